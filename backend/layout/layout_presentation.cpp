@@ -75,40 +75,69 @@ Json LayoutPresentation::selections(std::int64_t companyId, const Json &layout)
     return selections;
 }
 
+Json LayoutPresentation::area(std::int64_t companyId, const Json &boxes, const Json &id,
+    const std::string &name, const std::function<bool(const Json &)> &standsHere)
+{
+    std::map<std::string, std::int64_t> counts;
+    std::vector<std::string> order;
+    Json appliances = Json::array();
+    for (const Json &box : boxes) {
+        if (!standsHere(textOrNull(box, "wall_id")))
+            continue;
+        if (box.contains("appliance")) {
+            appliances.push_back(Json { { "type", box["appliance"] },
+                { "width_in", box.value("width_in", Json()) }, { "qty", 1 } });
+            continue;
+        }
+        const std::string item = box.value("catalog_item_id", std::string());
+        if (counts[item]++ == 0)
+            order.push_back(item);
+    }
+    Json items = Json::array();
+    for (const std::string &item : order) {
+        const auto itemId = parseId(fromStd(item));
+        const auto found
+            = itemId ? _records.find(scopeOf(companyId, "catalog/items"), *itemId) : std::nullopt;
+        items.push_back(Json { { "sku", found ? textOrNull(*found, "sku") : Json(item) },
+            { "description", found ? textOrNull(*found, "description") : Json() },
+            { "qty", counts[item] } });
+    }
+    if (items.empty() && appliances.empty())
+        return Json();
+    return Json { { "id", id }, { "name", name }, { "items", items },
+        { "appliances", appliances } };
+}
+
 Json LayoutPresentation::areas(std::int64_t companyId, const Json &layout)
 {
     Json areas = Json::array();
     const Json walls = layout.value("walls", Json::array());
     const Json boxes = layout.value("placements", Json::array());
+    const auto keep = [&areas](Json found) {
+        if (!found.is_null())
+            areas.push_back(std::move(found));
+    };
     for (std::size_t i = 0; i < walls.size(); ++i) {
         const Json wallId = textOrNull(walls[i], "id");
-        std::map<std::string, std::int64_t> counts;
-        std::vector<std::string> order;
-        Json appliances = Json::array();
-        for (const Json &box : boxes) {
-            if (textOrNull(box, "wall_id") != wallId)
-                continue;
-            if (box.contains("appliance")) {
-                appliances.push_back(Json { { "type", box["appliance"] },
-                    { "width_in", box.value("width_in", Json()) }, { "qty", 1 } });
-                continue;
-            }
-            const std::string item = box.value("catalog_item_id", std::string());
-            if (counts[item]++ == 0)
-                order.push_back(item);
-        }
-        Json items = Json::array();
-        for (const std::string &item : order) {
-            const auto id = parseId(fromStd(item));
-            const auto found
-                = id ? _records.find(scopeOf(companyId, "catalog/items"), *id) : std::nullopt;
-            items.push_back(Json { { "sku", found ? textOrNull(*found, "sku") : Json(item) },
-                { "description", found ? textOrNull(*found, "description") : Json() },
-                { "qty", counts[item] } });
-        }
-        if (!items.empty() || !appliances.empty())
-            areas.push_back(Json { { "id", wallId }, { "name", "Wall " + std::to_string(i + 1) },
-                { "items", items }, { "appliances", appliances } });
+        keep(area(companyId, boxes, wallId, "Wall " + std::to_string(i + 1),
+            [&wallId](const Json &boxWall) { return boxWall == wallId; }));
+    }
+    // An island or peninsula is one area: the boxes of both its sides ("<run id>:<side>").
+    const Json runs = layout.value("runs", Json::array());
+    std::map<std::string, int> ofType;
+    for (const Json &run : runs)
+        ++ofType[run.value("type", std::string())];
+    std::map<std::string, int> numbered;
+    for (const Json &run : runs) {
+        const std::string type = run.value("type", std::string());
+        const std::string runId = run.value("id", std::string());
+        std::string name = type == "peninsula" ? "Peninsula" : "Island";
+        ++numbered[type];
+        if (ofType[type] > 1)
+            name += " " + std::to_string(numbered[type]);
+        keep(area(companyId, boxes, Json(runId), name, [&runId](const Json &boxWall) {
+            return boxWall.is_string() && boxWall.get<std::string>().starts_with(runId + ":");
+        }));
     }
     return areas;
 }

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace backend {
 
 class Database;
@@ -29,6 +31,10 @@ private:
     Json company(std::int64_t companyId);
     Json selections(std::int64_t companyId, const Json &layout);
     Json areas(std::int64_t companyId, const Json &layout);
+    // The cabinet list of one area: the boxes whose wall id `standsHere` accepts; none when it
+    // holds nothing.
+    Json area(std::int64_t companyId, const Json &boxes, const Json &id, const std::string &name,
+        const std::function<bool(const Json &)> &standsHere);
 
     Database &_db;
     Records &_records;

@@ -1,5 +1,6 @@
 #include "backend/layout/project_layouts.h"
 
+#include "backend/company/settings_defaults.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/company_documents.h"
 #include "backend/server/database.h"
@@ -91,7 +92,26 @@ Response ProjectLayouts::save(
                 document[key] = before->at(key);
         }
     }
-    return Response::ok(store(companyId, project, std::move(document)));
+    Json saved = store(companyId, project, std::move(document));
+    if (!saved.value("walls", Json::array()).empty())
+        markKitchenDrawn(companyId, project);
+    return Response::ok(std::move(saved));
+}
+
+void ProjectLayouts::markKitchenDrawn(std::int64_t companyId, std::int64_t projectId)
+{
+    // The setup checklist's first step is done once a drawing with walls is saved, and its
+    // next step (the first quote) starts from that drawing's project.
+    const std::string name = "settings/onboarding";
+    Json settings = loadCompanyDocument(_db, companyId, name).value_or(settingsDefaults(name));
+    if (settings.value("has_kitchen_layout", Json(false)) == Json(true))
+        return;
+    settings["has_kitchen_layout"] = true;
+    settings["kitchen_layout_project_id"] = std::to_string(projectId);
+    auto write = _db.prepare(
+        "INSERT OR REPLACE INTO documents (company_id, user_id, name, data, updated_at) "
+        "VALUES (?, 0, ?, ?, ?)");
+    write.bind(1, companyId).bind(2, name).bind(3, dumpJson(settings)).bind(4, nowText()).run();
 }
 
 Response ProjectLayouts::copy(

@@ -33,6 +33,8 @@ private:
     std::int64_t projectOf(std::int64_t companyId, const QString &projectId);
     std::optional<Json> stored(std::int64_t companyId, std::int64_t projectId);
     Json store(std::int64_t companyId, std::int64_t projectId, Json document);
+    /// Marks in the company's onboarding settings that a kitchen was drawn, and on which project.
+    void markKitchenDrawn(std::int64_t companyId, std::int64_t projectId);
 
     Database &_db;
     Records &_records;

@@ -22,6 +22,26 @@ struct Page {
 
 constexpr int kPointsPerInch = 72;
 
+// The document's XMP packet: its title, its author and the program that made it. The texts are
+// the user's own, so they go in escaped.
+QByteArray xmpMetadata(const QString &title, const QString &author)
+{
+    const QString packet = QStringLiteral(
+        "<?xpacket begin=\"\uFEFF\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>\n"
+        "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">\n"
+        "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">\n"
+        "<rdf:Description rdf:about=\"\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\" "
+        "xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\">\n"
+        "<dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">%1</rdf:li></rdf:Alt></dc:title>\n"
+        "<dc:creator><rdf:Seq><rdf:li>%2</rdf:li></rdf:Seq></dc:creator>\n"
+        "<xmp:CreatorTool>Torvanel</xmp:CreatorTool>\n"
+        "</rdf:Description>\n"
+        "</rdf:RDF>\n"
+        "</x:xmpmeta>\n"
+        "<?xpacket end=\"w\"?>");
+    return packet.arg(title.toHtmlEscaped(), author.toHtmlEscaped()).toUtf8();
+}
+
 double bandHeight(
     const Canvas &canvas, const std::function<BlockPtr(const PageInfo &)> &band, double width)
 {
@@ -132,6 +152,8 @@ QByteArray Document::write(const std::function<void()> &betweenPages)
     writer.setCreator(QStringLiteral("Torvanel"));
     if (!_title.isEmpty())
         writer.setTitle(_title);
+    if (!_author.isEmpty())
+        writer.setDocumentXmpMetadata(xmpMetadata(_title, _author));
 
     Canvas canvas { &writer, &_theme, nullptr };
     QList<Page> pages;

@@ -46,6 +46,8 @@ public:
     void addSection(Section section);
     /// The title readers show for the document.
     void setTitle(QString title) { _title = std::move(title); }
+    /// Who the document is by (a company's name), in its XMP metadata with the title.
+    void setAuthor(QString author) { _author = std::move(author); }
     /// Lays out every section, then draws each page; `betweenPages` runs after each page.
     [[nodiscard]] QByteArray write(const std::function<void()> &betweenPages = {});
     /// Pages of the last write.
@@ -54,6 +56,7 @@ public:
 private:
     PdfTheme _theme;
     QString _title;
+    QString _author;
     QList<Section> _sections;
     int _pageCount = 0;
 };

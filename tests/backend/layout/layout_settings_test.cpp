@@ -3,7 +3,14 @@
 #include "data/datasources/layout/cut_list_prices_datasource.h"
 #include "data/datasources/layout/layout_datasource.h"
 
+#include "core/utils/pdf_fonts.h"
+#include "data/models/layout/kitchen_presentation.h"
+#include "features/layout/drawing/kitchen_scene.h"
+#include "features/layout/shop/presentation_pdf.h"
+#include "l10n/app_localizations.h"
+
 #include "../src/features/layout/domain/layout_fixtures.h"
+#include "../src/features/layout/shop/pdf_reading.h"
 
 #include <gtest/gtest.h>
 
@@ -73,19 +80,37 @@ TEST_F(LayoutSettingsLive, ThePresentationGathersTheProjectAndItsDrawing)
     EXPECT_TRUE(bare["selections"].is_null()); // nothing drawn yet
     EXPECT_EQ(bare["photos"], Json::array());
 
-    const layout::LayoutDocument doc(
-        layout::LayoutDocument::Fields { .walls = { wallOf(u"a"_s, 120), wallOf(u"b"_s, 96) },
-            .placements = { baseBox(u"b1"_s, u"a"_s, 0),
-                with(baseBox(u"b2"_s, u"a"_s, 24),
-                    [](layout::BoxPlacement &box) { box.catalogItemId = u"item-b1"_s; }),
-                layout::BoxPlacement::makeAppliance(
-                    u"range"_s, u"range"_s, u"a"_s, 48, 0, 30, 36, 25) } });
+    const layout::LayoutDocument doc(layout::LayoutDocument::Fields {
+        .walls = { wallOf(u"a"_s, 120), wallOf(u"b"_s, 96) },
+        .placements = { baseBox(u"b1"_s, u"a"_s, 0),
+            with(baseBox(u"b2"_s, u"a"_s, 24),
+                [](layout::BoxPlacement &box) { box.catalogItemId = u"item-b1"_s; }),
+            layout::BoxPlacement::makeAppliance(u"range"_s, u"range"_s, u"a"_s, 48, 0, 30, 36, 25),
+            baseBox(u"i1"_s, u"k:work"_s, 0), baseBox(u"i2"_s, u"k:seat"_s, 0) },
+        .runs = { layout::FreestandingRun::island(u"k"_s, 72, 12, 36, 80) } });
     awaitTask(LayoutDataSource(apiClient()).save(project, doc));
     const Json drawn = backend.get(path, ownerToken).data();
     EXPECT_FALSE(drawn["company"]["name"].get<std::string>().empty());
     const Json areas = drawn["selections"]["areas"];
-    ASSERT_EQ(areas.size(), 1u); // the second wall holds nothing
+    ASSERT_EQ(areas.size(), 2u); // the second wall holds nothing
     EXPECT_EQ(areas[0]["id"], "a");
+    // The island's cabinets, from both its sides, are listed as one area.
+    EXPECT_EQ(areas[1]["id"], "k");
+    EXPECT_EQ(areas[1]["name"], "Island");
+    EXPECT_EQ(areas[1]["items"].size(), 2u);
+
+    // The presentation PDF made from this reply lists every cabinet, the island's among them.
+    const layout::PresentationInputs inputs { .camera
+        = layout::KitchenScene::fromDoc(doc).isoView(),
+        .presentation = KitchenPresentation::fromJson(drawn),
+        .doc = doc,
+        .today = QDate(2026, 12, 31) };
+    const PdfReading reading = readPdf(layout::buildPresentationPdf(
+        inputs, AppLocalizations(u"en"_s), PdfFonts::shared().loadTheme()));
+    EXPECT_EQ(reading.checkExit, 0);
+    for (const QString &cabinet : { u"item-b1"_s, u"item-i1"_s, u"item-i2"_s })
+        EXPECT_TRUE(reading.text.contains(cabinet)) << cabinet.toStdString();
+    EXPECT_TRUE(reading.text.contains(QRegularExpression(u"\\n\\s*Island\\s*\\n"_s)));
     ASSERT_EQ(areas[0]["items"].size(), 1u); // both boxes are of one catalog item
     EXPECT_EQ(areas[0]["items"][0]["qty"], 2);
     EXPECT_EQ(areas[0]["appliances"][0]["type"], "range");

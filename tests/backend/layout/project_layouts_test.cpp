@@ -65,6 +65,26 @@ TEST_F(ProjectLayoutsLive, AProjectWithoutADrawingAnswersNoDocumentThenSavesAreV
     EXPECT_EQ(awaitTask(layouts.get(project))->walls().at(0).lengthIn, 144);
 }
 
+TEST_F(ProjectLayoutsLive, TheFirstDrawingWithWallsMarksTheKitchenDrawnOnItsProject)
+{
+    LayoutDataSource layouts(apiClient());
+    const QString onboarding = u"/companies/"_s + companyId + u"/settings/onboarding"_s;
+    const auto drawn = [&] { return backend.get(onboarding, ownerToken).data(); };
+    EXPECT_FALSE(drawn().value("has_kitchen_layout", false));
+
+    const QString empty = newProject(ownerToken);
+    awaitTask(layouts.save(empty, LayoutDocument({ .version = 1 })));
+    EXPECT_FALSE(drawn().value("has_kitchen_layout", false)); // nothing drawn on it yet
+
+    const QString first = newProject(ownerToken);
+    awaitTask(layouts.save(first, kitchen(120, 1)));
+    EXPECT_EQ(drawn()["has_kitchen_layout"], true);
+    EXPECT_EQ(drawn()["kitchen_layout_project_id"], first.toStdString());
+    // A later drawing elsewhere leaves the first one as the checklist's.
+    awaitTask(layouts.save(newProject(ownerToken), kitchen(96, 1)));
+    EXPECT_EQ(drawn()["kitchen_layout_project_id"], first.toStdString());
+}
+
 TEST_F(ProjectLayoutsLive, ASaveWithoutTheLookKeepsTheStoredLineAndColours)
 {
     LayoutDataSource layouts(apiClient());

@@ -78,8 +78,8 @@ LayoutDocument setJoin(const LayoutDocument &doc, const Corner &corner, WallJoin
     return LayoutDocument::fromJson(json);
 }
 
-LayoutDocument withPullFillers(
-    const LayoutPlanner &planner, const LayoutDocument &doc, const CatalogItem &fillerItem)
+LayoutDocument withPullFillers(const LayoutPlanner &planner, const LayoutDocument &doc,
+    const QList<const CatalogItem *> &fillerItems)
 {
     LayoutDocument current = doc;
     int n = 0;
@@ -107,13 +107,15 @@ LayoutDocument withPullFillers(
             });
             if (!partner || !(reach - depth > kReachIn) || position < 0)
                 continue;
+            const double width = reach - depth;
             const BoxPlacement filler { .id = u"filler-pull-"_s + QString::number(n),
                 .wallId = other,
-                .catalogItemId = fillerItem.id,
+                .catalogItemId
+                = LayoutPlanner::fillerStock(fillerItems, width, planner.tolerance()).id,
                 .kind = u"filler"_s,
                 .xIn = position,
                 .bottomIn = box.bottomIn,
-                .widthIn = reach - depth,
+                .widthIn = width,
                 .heightIn = box.heightIn };
             ++n;
             try {

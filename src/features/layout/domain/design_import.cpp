@@ -8,7 +8,9 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -69,10 +71,21 @@ std::optional<double> optionalNumber(const Json &object, const char *key)
     return number(object, key);
 }
 
+// A count of the reply truncated to a whole number and held within `int` (a count the size of
+// 1e30, or a NaN, must not reach the conversion): below 0 and NaN read as 0.
+int wholeCount(const Json &value)
+{
+    if (!value.is_number())
+        return 0;
+    const double number = value.get<double>();
+    if (!(number > 0))
+        return 0;
+    return int(std::min(std::trunc(number), double(std::numeric_limits<int>::max())));
+}
+
 int count(const Json &summary, const char *key)
 {
-    const Json &value = member(summary, key);
-    return value.is_number() ? int(value.get<double>()) : 0;
+    return wholeCount(member(summary, key));
 }
 
 CatalogItem suggestionOf(const Json &json, const QString &lineId)
@@ -182,7 +195,7 @@ ImportPreview ImportPreview::fromJson(const Json &data, const QString &lineId)
     const Json &ignored = member(summary, "ignored");
     if (ignored.is_object()) {
         for (const auto &[kind, value] : ignored.items()) {
-            const int n = value.is_number() ? int(value.get<double>()) : 0;
+            const int n = wholeCount(value);
             if (n > 0)
                 preview.ignored.append({ QString::fromStdString(kind), n });
         }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -39,7 +40,50 @@ bool touchesBathFixture(
     });
 }
 
+QList<const CatalogItem *> fillerItemsOf(const QList<const CatalogItem *> &items)
+{
+    QList<const CatalogItem *> fillers;
+    std::copy_if(items.begin(), items.end(), std::back_inserter(fillers),
+        [](const CatalogItem *item) { return isFillerItem(*item); });
+    return fillers;
+}
+
+// A filler closes a gap beside a box: a span whose both ends are a door, a wall end or a corner
+// (the strip beyond a doorway) has no cabinet to close up to and stays open.
+bool besideABox(const LayoutDocument &doc, const QString &wallId, const ElevationBand &band,
+    const WallSpan &span, double tolerance)
+{
+    const auto &boxes = doc.placements();
+    return std::any_of(boxes.begin(), boxes.end(), [&](const BoxPlacement &box) {
+        return box.wallId == wallId && box.plane == u"front"_s
+            && std::min(box.topIn(), band.topIn()) - std::max(box.bottomIn, band.bottomIn)
+            > tolerance
+            && (std::fabs(box.rightIn() - span.startIn) <= tolerance
+                || std::fabs(box.xIn - span.endIn) <= tolerance);
+    });
+}
+
 } // namespace
+
+const CatalogItem &LayoutPlanner::fillerStock(
+    const QList<const CatalogItem *> &fillerItems, double widthIn, double tolerance)
+{
+    const CatalogItem *narrowestFitting = nullptr;
+    const CatalogItem *widest = nullptr;
+    for (const CatalogItem *item : fillerItems) {
+        const double width = item->widthIn.value_or(0);
+        if (!(width > 0))
+            continue;
+        if (width >= widthIn - tolerance
+            && (!narrowestFitting || width < *narrowestFitting->widthIn))
+            narrowestFitting = item;
+        if (!widest || width > *widest->widthIn)
+            widest = item;
+    }
+    if (narrowestFitting)
+        return *narrowestFitting;
+    return widest ? *widest : *fillerItems.first();
+}
 
 LayoutDocument LayoutPlanner::withFillers(
     const LayoutDocument &doc, const QList<CatalogItem> &items, double wallHeight) const
@@ -47,9 +91,7 @@ LayoutDocument LayoutPlanner::withFillers(
     const auto &runs = doc.runs();
     const bool mixedLines = std::any_of(
         runs.begin(), runs.end(), [](const FreestandingRun &run) { return run.lineId; });
-    const auto documentItems = itemsOfLine(items, mixedLines, doc.lineId());
-    const auto pull = std::find_if(documentItems.begin(), documentItems.end(),
-        [](const CatalogItem *item) { return isFillerItem(*item); });
+    const auto pullItems = fillerItemsOf(itemsOfLine(items, mixedLines, doc.lineId()));
     if (std::none_of(items.begin(), items.end(), isFillerItem))
         return withoutFillers(doc);
 
@@ -64,9 +106,8 @@ LayoutDocument LayoutPlanner::withFillers(
             const std::optional<QString> lineId
                 = area && area->run.lineId ? area->run.lineId : doc.lineId();
             const auto areaItems = itemsOfLine(items, mixedLines, lineId);
-            const auto fillerItem = std::find_if(areaItems.begin(), areaItems.end(),
-                [](const auto *item) { return isFillerItem(*item); });
-            if (fillerItem == areaItems.end())
+            const auto fillerItems = fillerItemsOf(areaItems);
+            if (fillerItems.isEmpty())
                 continue;
             double narrowest = std::numeric_limits<double>::infinity();
             for (const CatalogItem *item : areaItems) {
@@ -88,11 +129,12 @@ LayoutDocument LayoutPlanner::withFillers(
             const auto candidates
                 = _engine.fillerCandidates(current, band, wall.id, largest, smallest);
             for (const FillerCandidate &candidate : candidates) {
-                if (touchesBathFixture(current, wall.id, candidate.span, tol))
+                if (touchesBathFixture(current, wall.id, candidate.span, tol)
+                    || !besideABox(current, wall.id, band, candidate.span, tol))
                     continue;
                 BoxPlacement filler { .id = u"filler-"_s + QString::number(counter),
                     .wallId = wall.id,
-                    .catalogItemId = (*fillerItem)->id,
+                    .catalogItemId = fillerStock(fillerItems, candidate.span.widthIn(), tol).id,
                     .kind = u"filler"_s,
                     .xIn = candidate.span.startIn,
                     .bottomIn = band.bottomIn,
@@ -103,8 +145,8 @@ LayoutDocument LayoutPlanner::withFillers(
             }
         }
     }
-    if (pull != documentItems.end())
-        return withPullFillers(*this, current, **pull);
+    if (!pullItems.isEmpty())
+        return withPullFillers(*this, current, pullItems);
     return current;
 }
 

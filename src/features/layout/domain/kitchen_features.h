@@ -32,7 +32,7 @@ const ApplianceSpec *applianceSpecOf(const QString &key);
 double bandBottomIn(ApplianceBand band);
 
 WallOpening defaultOpening(const QString &type, const QString &id, double offsetIn = 0);
-QString applianceLabel(const BoxPlacement &box, const ShopUnits &units = {});
+QString applianceLabel(const BoxPlacement &box, const ShopUnits &units);
 
 // Openings and appliances on walls, over one planner.
 class KitchenFeatures {

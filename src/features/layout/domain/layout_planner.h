@@ -69,6 +69,11 @@ public:
     static double bottomFor(const QString &kind);
 
     static bool isFiller(const BoxPlacement &box);
+    // The filler stock a strip of `widthIn` is cut from: the narrowest item at least as wide,
+    // else the widest there is (its pieces are then counted by width). `fillerItems` is not
+    // empty.
+    static const CatalogItem &fillerStock(
+        const QList<const CatalogItem *> &fillerItems, double widthIn, double tolerance);
     static LayoutDocument withoutFillers(const LayoutDocument &doc);
     [[nodiscard]] LayoutDocument withFillers(
         const LayoutDocument &doc, const QList<CatalogItem> &items, double wallHeight = 30) const;

@@ -188,7 +188,8 @@ LineSwitch switchLine(const LayoutDocument &doc, const QList<CatalogItem> &known
     for (BoxPlacement &box : boxes) {
         if (!included(box) || box.appliance || box.id.startsWith(u"filler-"_s))
             continue;
-        const QString label = box.kind + u' ' + formatInches(box.widthIn);
+        const QString label
+            = box.kind + u' ' + formatInches(box.widthIn, false, ShopUnits::current());
         if (const auto id = moveTo(box.catalogItemId, box.hinge, label)) {
             Json json = box.toJson();
             json["catalog_item_id"] = *id;

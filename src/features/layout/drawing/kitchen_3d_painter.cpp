@@ -194,6 +194,24 @@ void paintFrontDetail(
         view.line(painter, f.at(1, b + h / 2), f.at(w - 1, b + h / 2), bar);
         return;
     }
+    if (box.part == ScenePart::door) {
+        // A doorway reads as a door: a light casing round it, a leaf with two panels and a knob.
+        const double casing = std::min(3.5, w / 8);
+        view.fill(painter, f.rect(casing, w - casing, b, topY - casing), argb(0xFFA48F74));
+        const QPen panelLine = scenePen(argb(0xFF5A5247), 1.1);
+        const double inset = std::min(4.0, w / 6);
+        const double left = casing + inset;
+        const double right = w - casing - inset;
+        const double split = b + 0.45 * h;
+        view.outline(painter, f.rect(left, right, b + inset, split - inset / 2), panelLine.color());
+        view.outline(painter, f.rect(left, right, split + inset / 2, topY - casing - inset),
+            panelLine.color());
+        view.outline(painter, f.rect(0, w, b, topY), argb(0xFFE8E2D6));
+        const double knob = w - casing - std::min(2.5, w / 10);
+        view.line(painter, f.at(knob, b + 0.46 * h), f.at(knob, b + 0.48 * h),
+            scenePen(argb(0xFFD9C89A), 3));
+        return;
+    }
     if (box.part != ScenePart::appliance || !box.placement)
         return;
     const QString kind = box.placement->appliance.value_or(QString());

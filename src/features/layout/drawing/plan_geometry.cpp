@@ -36,14 +36,14 @@ CornerPoints toWallOutline(CornerType type, double w, double d, double r)
 
 QPointF PlanView::toScreen(QPointF plan) const
 {
-    return { (plan.x() - bounds.left()) * scale + kPlanMargin,
-        (plan.y() - bounds.top()) * scale + kPlanMargin };
+    return { (plan.x() - bounds.left()) * scale + origin.x(),
+        (plan.y() - bounds.top()) * scale + origin.y() };
 }
 
 QPointF PlanView::toPlan(QPointF screen) const
 {
-    return { (screen.x() - kPlanMargin) / scale + bounds.left(),
-        (screen.y() - kPlanMargin) / scale + bounds.top() };
+    return { (screen.x() - origin.x()) / scale + bounds.left(),
+        (screen.y() - origin.y()) / scale + bounds.top() };
 }
 
 QList<QPointF> PlanView::toScreen(const QList<QPointF> &plan) const
@@ -144,7 +144,11 @@ PlanView PlanGeometry::view(QSizeF canvas) const
     const double bh = std::max(b.height(), 1.0);
     const double scale = std::min(
         (canvas.width() - 2 * kPlanMargin) / bw, (canvas.height() - 2 * kPlanMargin) / bh);
-    return { .scale = scale, .bounds = b };
+    const QPointF origin(
+        (canvas.width() - b.width() * scale) / 2, (canvas.height() - b.height() * scale) / 2);
+    return { .scale = scale,
+        .bounds = b,
+        .origin = QPointF(std::max(origin.x(), kPlanMargin), std::max(origin.y(), kPlanMargin)) };
 }
 
 const FreestandingRun &PlanGeometry::run(const QString &runId) const

@@ -22,6 +22,9 @@ class WallLayoutEngine;
 struct PlanView {
     double scale = 1;
     QRectF bounds {};
+    // Where the bounds' top left lands on the canvas: the drawing sits in the middle of what the
+    // fit leaves over, at least a margin in from every edge.
+    QPointF origin {};
 
     [[nodiscard]] QPointF toScreen(QPointF plan) const;
     [[nodiscard]] QPointF toPlan(QPointF screen) const;

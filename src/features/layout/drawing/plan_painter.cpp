@@ -9,6 +9,9 @@
 #include "features/layout/drawing/wall_features_painting.h"
 
 #include <QPainter>
+#include <QtMath>
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -79,6 +82,17 @@ void paintBoxes(QPainter &painter, const PlanScene &scene)
     }
 }
 
+// The angle, in degrees, that turns text to run along `edge`, never upside down.
+double readableAngle(QPointF edge)
+{
+    double angle = qRadiansToDegrees(std::atan2(edge.y(), edge.x()));
+    if (angle > 90)
+        angle -= 180;
+    if (angle <= -90)
+        angle += 180;
+    return angle;
+}
+
 void paintCodes(QPainter &painter, const PlanScene &scene, const QHash<QString, BoxSpec> &specs)
 {
     for (const BoxPlacement &box : scene.doc.placements()) {
@@ -89,12 +103,25 @@ void paintCodes(QPainter &painter, const PlanScene &scene, const QHash<QString, 
         const QString code = spec == specs.constEnd() ? QString() : spec->sku;
         const double width = box.widthIn * scene.view.scale;
         const double depth = box.depthIn.value_or(depthFor(box.kind)) * scene.view.scale;
-        if (code.isEmpty() || !scene.ink.codeFits(code, width, depth))
+        if (code.isEmpty() || outline.size() < 3)
+            continue;
+        // A box too narrow for its code across its width carries it along its depth.
+        const bool across = scene.ink.codeFits(code, width, depth);
+        if (!across && !scene.ink.codeFits(code, depth, width))
             continue;
         const bool selected = box.id == scene.selection.boxId;
         const auto fill
             = selected ? std::nullopt : boxDoorColor(scene.doc, box.wallId, scene.doorColor);
-        scene.ink.tag(painter, code, centroidOf(outline), fill, width - 10);
+        const QPointF centre = centroidOf(outline);
+        if (across) {
+            scene.ink.tag(painter, code, centre, fill, width - 10);
+            continue;
+        }
+        painter.save();
+        painter.translate(centre);
+        painter.rotate(readableAngle(outline[2] - outline[1]));
+        scene.ink.tag(painter, code, QPointF(), fill, depth - 10);
+        painter.restore();
     }
 }
 

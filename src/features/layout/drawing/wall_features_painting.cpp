@@ -174,7 +174,8 @@ void paintElevationCooktop(
     DrawingInk::fillRect(painter, slab, ink.color(u"surface"));
     strokeRect(painter, slab, ink.stroke(1));
     strokeRect(painter, r, ink.stroke(2));
-    ink.tag(painter, applianceLabel(box), QPointF(r.center().x(), r.top() - 9 * q));
+    ink.tag(painter, applianceLabel(box, ShopUnits::current()),
+        QPointF(r.center().x(), r.top() - 9 * q));
 }
 
 void paintElevationDoor(QPainter &painter, const QRectF &o, const DrawingInk &ink)
@@ -271,7 +272,7 @@ void paintPlanAppliance(QPainter &painter, const QList<QPointF> &outline, const 
     paintPlanDetail(painter, outline, box, ink);
     if (!hasPlanLabel(box))
         return;
-    const QString label = applianceLabel(box);
+    const QString label = applianceLabel(box, ShopUnits::current());
     if (ink.text(label).width() + 10 < lengthOf(outline[1] - outline[0]))
         ink.tag(painter, label, (outline[0] + outline[1] + outline[2] + outline[3]) / 4);
 }
@@ -287,7 +288,7 @@ void paintElevationAppliance(QPainter &painter, const QRectF &rect, const BoxPla
     }
     paintElevationDetail(painter, rect, kind, ink);
     strokeRect(painter, rect, ink.stroke(2));
-    ink.tag(painter, applianceLabel(box), rect.center());
+    ink.tag(painter, applianceLabel(box, ShopUnits::current()), rect.center());
 }
 
 void paintElevationOpenings(QPainter &painter, const ElevationGeometry &geometry,

@@ -29,7 +29,7 @@ struct SheetContext {
 QString labelOf(const BoxPlacement &box, const QHash<QString, QString> &skuById)
 {
     if (box.appliance)
-        return applianceLabel(box);
+        return applianceLabel(box, ShopUnits::current());
     const QString sku = skuById.value(box.catalogItemId);
     return sku.isEmpty() ? box.kind.toUpper() : sku;
 }
@@ -167,14 +167,15 @@ QList<SheetCutout> cutoutsOf(const SheetContext &context, const PlacedPiece &pla
             continue;
         const FrameRange local
             = localRange(placed.frame, rectInFrame(frame, box.xIn, box.rightIn(), 0, depth));
-        cutouts.append(SheetCutout { .label = sink ? sku : applianceLabel(box),
-            .sink = sink,
-            .x0 = local.along0 - placed.s0,
-            .x1 = local.along1 - placed.s0,
-            .y0 = local.across0 - placed.t0,
-            .y1 = local.across1 - placed.t0,
-            .setbackIn = sink ? context.sinkSetbackIn : 0,
-            .fromBack = frame.dx * placed.frame.dx + frame.dy * placed.frame.dy < 0 });
+        cutouts.append(
+            SheetCutout { .label = sink ? sku : applianceLabel(box, ShopUnits::current()),
+                .sink = sink,
+                .x0 = local.along0 - placed.s0,
+                .x1 = local.along1 - placed.s0,
+                .y0 = local.across0 - placed.t0,
+                .y1 = local.across1 - placed.t0,
+                .setbackIn = sink ? context.sinkSetbackIn : 0,
+                .fromBack = frame.dx * placed.frame.dx + frame.dy * placed.frame.dy < 0 });
     }
     std::stable_sort(cutouts.begin(), cutouts.end(),
         [](const SheetCutout &a, const SheetCutout &b) { return a.x0 < b.x0; });

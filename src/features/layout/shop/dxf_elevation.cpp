@@ -215,7 +215,7 @@ void appliance(const Elevation &e, const BoxPlacement &box)
     const double cx = box.xIn + box.widthIn / 2;
     const double y
         = box.appliance == u"cooktop"_s ? box.topIn() + 9 : (box.bottomIn + box.topIn()) / 2;
-    e.label({ cx, y }, applianceLabel(box));
+    e.label({ cx, y }, applianceLabel(box, ShopUnits::current()));
 }
 
 void cornerReturns(const Elevation &e, const LayoutWall &wall)
@@ -267,11 +267,12 @@ void tags(const Elevation &e)
 
 void dimensions(const Elevation &e, const LayoutWall &wall)
 {
+    const ShopUnits &units = ShopUnits::current();
     for (const BoxPlacement &box : e.boxes) {
         if (box.bottomIn == 0)
-            e.dim(box.xIn, box.rightIn(), -6, formatInches(box.widthIn));
+            e.dim(box.xIn, box.rightIn(), -6, formatInches(box.widthIn, false, units));
     }
-    e.dim(0, wall.lengthIn, -14, formatInches(wall.lengthIn, true));
+    e.dim(0, wall.lengthIn, -14, formatInches(wall.lengthIn, true, units));
     QList<BoxPlacement> raised;
     for (const BoxPlacement &box : e.boxes) {
         if (box.bottomIn > 0 && (!box.appliance || box.bottomIn >= 53.99))
@@ -281,7 +282,7 @@ void dimensions(const Elevation &e, const LayoutWall &wall)
     for (const BoxPlacement &box : raised)
         y = std::max(y, box.topIn());
     for (const BoxPlacement &box : raised)
-        e.dim(box.xIn, box.rightIn(), y + 3, formatInches(box.widthIn));
+        e.dim(box.xIn, box.rightIn(), y + 3, formatInches(box.widthIn, false, units));
 }
 
 } // namespace

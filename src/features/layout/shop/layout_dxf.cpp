@@ -96,7 +96,7 @@ void planAppliance(DxfWriter &w, const BoxPlacement &box, const QList<QPointF> &
     }
     const bool hiddenLabel = (kind == u"wall_oven"_s || kind == u"microwave"_s) && box.bottomIn > 0;
     if (!hiddenLabel)
-        w.text(u"TEXT"_s, labelAt, applianceLabel(box), kPlanTextIn);
+        w.text(u"TEXT"_s, labelAt, applianceLabel(box, ShopUnits::current()), kPlanTextIn);
 }
 
 void planBox(DxfWriter &w, const PlanGeometry &geo, const BoxPlacement &box,
@@ -165,7 +165,7 @@ void runsAndClearances(DxfWriter &w, const PlanGeometry &geo, const LayoutDocume
         if (clearance.distanceIn > 0)
             w.dim(flipped(QPointF(clearance.from.x, clearance.from.y)),
                 flipped(QPointF(clearance.to.x, clearance.to.y)),
-                formatInches(clearance.distanceIn));
+                formatInches(clearance.distanceIn, false, ShopUnits::current()));
     }
 }
 
@@ -204,8 +204,8 @@ void planWall(DxfWriter &w, const PlanGeometry &geo, const LayoutWall &wall)
     }
     if (s < wall.lengthIn)
         band(s, wall.lengthIn);
-    w.dim(
-        at(0, 18), at(wall.lengthIn, 18), formatInches(wall.lengthIn, true), at(0, 19) - at(0, 18));
+    w.dim(at(0, 18), at(wall.lengthIn, 18), formatInches(wall.lengthIn, true, ShopUnits::current()),
+        at(0, 19) - at(0, 18));
 }
 
 void plan(DxfWriter &w, const LayoutDocument &doc, const QHash<QString, BoxSpec> &specs)

@@ -15,6 +15,16 @@ double cents(double value)
     return std::round(value * 100) / 100;
 }
 
+double tenThousandths(double value)
+{
+    return std::round(value * 10000) / 10000;
+}
+
+double markupFactor(const QHash<QString, double> &prices)
+{
+    return 1 + prices.value(u"markup"_s, 0) / 100;
+}
+
 } // namespace
 
 std::optional<double> typedPrice(const QString &text)
@@ -42,15 +52,20 @@ QString shortTotalLabel(const QString &label)
     return open < 0 ? label : label.left(open).trimmed();
 }
 
+double materialTotal(const QList<CutTotal> &totals, const QHash<QString, double> &prices)
+{
+    return cutListCost(totals, prices).sum * markupFactor(prices);
+}
+
 CatalogQuoteDraft materialQuoteDraft(
     const QList<CutTotal> &totals, const QHash<QString, double> &prices)
 {
-    const double markup = prices.value(u"markup"_s, 0);
+    const double factor = markupFactor(prices);
     CatalogQuoteDraft draft;
     for (const CutCostLine &line : cutListCost(totals, prices).lines)
         draft = draft.addCustom(DraftCustom { .name = shortTotalLabel(line.total.label),
             .qty = cents(line.total.qty),
-            .unitPrice = cents(line.price * (1 + markup / 100)),
+            .unitPrice = tenThousandths(line.price * factor),
             .isTaxable = true });
     return draft;
 }

@@ -17,7 +17,10 @@ std::optional<double> typedPrice(const QString &text);
 QString priceText(double price, bool decimalComma);
 // A totals label without its closing remark: "Sheets 0.75 in (cutting plan)" → "Sheets 0.75 in".
 QString shortTotalLabel(const QString &label);
-// One taxable custom line a priced row, at its price plus the markup (a percentage).
+// What the priced rows come to with the markup (a percentage) added: the dialog's total.
+double materialTotal(const QList<CutTotal> &totals, const QHash<QString, double> &prices);
+// One taxable custom line a priced row, at its price plus the markup (a percentage). The unit
+// price keeps four decimals, so that the line comes to its price with the markup to the cent.
 CatalogQuoteDraft materialQuoteDraft(
     const QList<CutTotal> &totals, const QHash<QString, double> &prices);
 

@@ -20,6 +20,7 @@ const QColor kLabelGrey(92, 104, 117);
 constexpr int kLabelsPerPage = 30;
 constexpr double kLabelWidthPt = 189;
 constexpr double kLabelHeightPt = 72;
+constexpr double kSmallestLabelPt = 4.5;
 
 QString labelBoard(const QString &material, const AppLocalizations &l10n)
 {
@@ -67,6 +68,26 @@ private:
         return y + height;
     }
 
+    // The last lines of a label: wrapped over the room left, and smaller when they need more
+    // lines than that, so that a long note is never cut off at the label's edge.
+    static void fittedLines(const pdf::Canvas &canvas, const QString &text, const QRectF &room,
+        const QFont &face, const QColor &colour)
+    {
+        constexpr int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+        QFont font = face;
+        for (double size = 7; size >= kSmallestLabelPt; size -= 0.5) {
+            font.setPointSizeF(size);
+            const QRectF needed
+                = QFontMetricsF(font, canvas.device).boundingRect(room, flags, text);
+            if (needed.height() <= room.height() && needed.width() <= room.width())
+                break;
+        }
+        QPainter &painter = *canvas.painter;
+        painter.setFont(font);
+        painter.setPen(colour);
+        painter.drawText(room, flags, text);
+    }
+
     void paintLabel(const pdf::Canvas &canvas, const PartLabel &label, const QRectF &box) const
     {
         QPainter &painter = *canvas.painter;
@@ -91,7 +112,8 @@ private:
         QString edges = texts::cutColEdges(_l10n) + u": "_s + bandedEdges(part);
         if (part.note)
             edges += u" · "_s + *part.note;
-        line(canvas, edges, area, y, theme.base, 7, kLabelGrey);
+        fittedLines(canvas, edges, QRectF(area.left(), y, area.width(), area.bottom() - y),
+            theme.base, kLabelGrey);
         painter.restore();
     }
 

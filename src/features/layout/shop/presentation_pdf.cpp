@@ -241,7 +241,7 @@ QString presentationApplianceLabel(
 {
     QStringList words { texts::wfAppliance(l10n, appliance.type) };
     if (appliance.widthIn)
-        words.append(formatInches(*appliance.widthIn));
+        words.append(formatInches(*appliance.widthIn, false, ShopUnits::current()));
     if (appliance.qty > 1)
         words.append(u"× "_s + QString::number(appliance.qty));
     return words.join(u' ');
@@ -286,6 +286,7 @@ QByteArray buildPresentationPdf(
     const auto footer = footerOf(p, l10n);
     pdf::Document document(theme);
     document.setTitle(texts::presTitle(l10n) + u" - "_s + p.title.value_or(QString()));
+    document.setAuthor(p.companyName);
     document.addSection({ landscapeLetter(), {}, footer,
         presentationCover(inputs, pdfImageFromBytes(images.first().bytes), l10n) });
     for (qsizetype i = 1; i < images.size() && i - 1 < captions.size(); ++i)

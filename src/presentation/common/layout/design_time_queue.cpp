@@ -119,31 +119,39 @@ QCoro::Task<void> DesignTimeQueue::sendStored()
     const std::optional<QString> user = _ports.userId();
     if (!user)
         co_return;
+    QList<DesignTimeWindow> waiting = stored();
     QList<DesignTimeWindow> kept;
-    bool stopped = false;
-    for (const DesignTimeWindow &window : stored()) {
-        if (stopped || window.userId != *user) {
+    while (!waiting.isEmpty()) {
+        const DesignTimeWindow window = waiting.takeFirst();
+        if (window.userId != *user) {
             kept.append(window);
             continue;
         }
+        bool stays = false;
         try {
             auto sending = _ports.send(window);
             // The project's design time reloads through the write's change notice.
             co_await std::move(sending);
-            if (!self)
-                co_return;
         } catch (const AppException &error) {
-            if (!self)
-                co_return;
             // A window the backend refused for good is dropped; one refused for now stays, and
             // so do the ones after it.
-            if (worthRetrying(error)) {
-                kept.append(window);
-                stopped = true;
-            }
+            stays = worthRetrying(error);
         } catch (const std::exception &failure) {
             qWarning().noquote() << "design time: dropped a window (" << failure.what() << ")";
+        } catch (...) {
+            qWarning().noquote() << "design time: a window stays after an unknown failure";
+            stays = true;
         }
+        // Gone with the run: the store goes with it. A window sent again later is known to the
+        // backend by its client session id.
+        if (!self)
+            co_return;
+        if (stays) {
+            kept.append(window);
+            kept.append(waiting);
+            waiting.clear();
+        }
+        // What went, or was refused for good, leaves the store at once, whatever comes next.
+        write(kept + waiting);
     }
-    write(kept);
 }

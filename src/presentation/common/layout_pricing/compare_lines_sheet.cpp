@@ -219,8 +219,8 @@ QCoro::Task<void> CompareLinesSheet::use(LinePriceComparison row)
 QCoro::Task<QString> CompareLinesSheet::quoteFor(const LinePriceComparison &row)
 {
     // A quote made before whose pricing failed is priced again rather than made twice.
-    if (const auto made = _unpriced.constFind(row.lineId); made != _unpriced.cend())
-        co_return made.value();
+    if (const auto made = _catalog->unpricedQuote(_args.projectId, row.lineId))
+        co_return *made;
     auto creating = _catalog->createQuote(_args.projectId, u"Kitchen – "_s + row.lineName);
     co_return co_await std::move(creating);
 }
@@ -240,7 +240,7 @@ QCoro::Task<void> CompareLinesSheet::create(QList<LinePriceComparison> rows)
             co_return;
         if (!quoteId)
             break;
-        _unpriced.insert(row.lineId, *quoteId);
+        _catalog->setUnpricedQuote(_args.projectId, row.lineId, *quoteId);
         Json request = _args.request;
         Json mapped = Json::array();
         for (const OpaqueJson &item : row.itemsMapped)
@@ -252,7 +252,7 @@ QCoro::Task<void> CompareLinesSheet::create(QList<LinePriceComparison> rows)
             co_return;
         if (!priced)
             break;
-        _unpriced.remove(row.lineId);
+        _catalog->setUnpricedQuote(_args.projectId, row.lineId, std::nullopt);
         _quotes.insert(row.lineId, *quoteId);
         rebuild();
     }

@@ -78,7 +78,5 @@ private:
     int _generation = 0;
     std::optional<QString> _busy;
     QHash<QString, QString> _quotes;
-    /// Quotes made here whose catalog pricing failed, by line.
-    QHash<QString, QString> _unpriced;
     QVBoxLayout *_body;
 };

@@ -134,6 +134,24 @@ QCoro::Task<CatalogLine> LayoutPricingHolder::addStarterCatalog()
 
 // Kept: no reads(...). The build only puts the holder over its sources and reads nothing, so no
 // change notice has anything to rebuild; every call asks the backend anew.
+std::optional<QString> LayoutPricingHolder::unpricedQuote(
+    const QString &projectId, const QString &lineId) const
+{
+    const auto made = _unpricedQuotes.constFind({ projectId, lineId });
+    if (made == _unpricedQuotes.cend())
+        return std::nullopt;
+    return made.value();
+}
+
+void LayoutPricingHolder::setUnpricedQuote(
+    const QString &projectId, const QString &lineId, std::optional<QString> quoteId)
+{
+    if (quoteId)
+        _unpricedQuotes.insert({ projectId, lineId }, *quoteId);
+    else
+        _unpricedQuotes.remove({ projectId, lineId });
+}
+
 const state::Provider<std::shared_ptr<LayoutPricingHolder>> layoutPricingProvider = state::provider(
     [](state::Ref &ref) {
         return std::make_shared<LayoutPricingHolder>(

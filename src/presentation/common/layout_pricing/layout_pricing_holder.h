@@ -8,6 +8,7 @@
 
 #include "state/providers.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -17,13 +18,16 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 class CatalogDataSource;
 class CrmRepository;
 
 /// What the kitchen drawings and the catalog quote read of the company's catalog when they price,
-/// and the writes they make from it. It keeps nothing: each read is the backend's answer of the
-/// moment, each failure (a refused write included) is thrown to the caller. A write's change
+/// and the writes they make from it. It keeps no reads: each read is the backend's answer of the
+/// moment, each failure (a refused write included) is thrown to the caller. It keeps only the
+/// quotes it made whose pricing then failed, so that a later try prices those instead of making
+/// more. A write's change
 /// notice reloads what shows the catalog or the quotes.
 class LayoutPricingHolder {
 public:
@@ -65,9 +69,17 @@ public:
         bool activate, std::optional<QString> lineId, QString manufacturerId);
     QCoro::Task<CatalogLine> addStarterCatalog();
 
+    /// The quote made for the project in the line whose pricing failed, if any: the next try,
+    /// from this sheet or one opened later, prices it again rather than making a second quote.
+    [[nodiscard]] std::optional<QString> unpricedQuote(
+        const QString &projectId, const QString &lineId) const;
+    void setUnpricedQuote(
+        const QString &projectId, const QString &lineId, std::optional<QString> quoteId);
+
 private:
     std::shared_ptr<CatalogDataSource> _catalog;
     std::shared_ptr<CrmRepository> _crm;
+    QHash<std::pair<QString, QString>, QString> _unpricedQuotes;
 };
 
 /// The holder on the session's catalog data source and CRM repository.

@@ -9,7 +9,10 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/import_dashboard_onboarding_facilities.h"
+#include "l10n/texts/kitchen_3d_viewer.h"
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
+#include "l10n/texts/project_page.h"
+#include "l10n/texts/team_members_contacts_accounts.h"
 
 #include <QRegularExpression>
 
@@ -60,6 +63,9 @@ QList<WorkspaceTabSpec> titledPages(const AppLocalizations &l10n)
         { locationOf(routeids::changelog), texts::changelog(l10n), u"auto_awesome"_s },
         { locationOf(routeids::globalSearchResults), texts::search(l10n), u"search"_s },
         { locationOf(routeids::notifications), texts::notifications(l10n), u"notifications"_s },
+        { locationOf(routeids::layout), texts::layTitle(l10n), u"architecture"_s },
+        { locationOf(routeids::layout3d), texts::lay3dTitle(l10n), u"3d_rotation"_s },
+        { locationOf(routeids::teamMap), texts::teamMap(l10n), u"map"_s },
     };
 }
 
@@ -85,9 +91,12 @@ const QList<DetailKind> &detailKinds()
     return kinds;
 }
 
+// The path's segments; the query and the fragment are no part of them ("/layout?projectId=4"
+// is the layout page).
 QStringList segmentsOf(const QString &route)
 {
-    return route.split(u'/', Qt::SkipEmptyParts);
+    static const QRegularExpression tail(u"[?#].*$"_s);
+    return QString(route).remove(tail).split(u'/', Qt::SkipEmptyParts);
 }
 
 qsizetype sharedLeadingSegments(const QStringList &a, const QStringList &b)

@@ -148,17 +148,7 @@ void appendLine(QList<QuotePdfItemElement> &elements, const QuotePdfContext &con
 void appendGroup(QList<QuotePdfItemElement> &elements, const QuotePdfContext &context,
     const QuoteAreaGroup &group)
 {
-    if (!group.key.isEmpty()) {
-        QString heading = group.key;
-        const qint64 units = areaUnitCount(group);
-        if (units >= 2)
-            heading += u"  × "_s + QString::number(units) + u" units"_s;
-        elements.append(
-            { pdf::column({ pdf::text(heading, style(9, context.colors.text, pdf::Face::bold)),
-                              pdf::rule(pdfcolors::black(), 0.5) },
-                  1),
-                kTallElement });
-    }
+    const qsizetype headingAt = elements.size();
     for (qsizetype i = 0; i < group.lines.size(); ++i) {
         const QuoteLineItem &line = group.lines.at(i);
         if (line.type == u"area_empty"_s) {
@@ -177,6 +167,23 @@ void appendGroup(QList<QuotePdfItemElement> &elements, const QuotePdfContext &co
                               style(8, context.colors.text, pdf::Face::bold)),
             kTallElement });
     }
+    if (group.key.isEmpty())
+        return;
+    QString heading = group.key;
+    const qint64 units = areaUnitCount(group);
+    if (units >= 2)
+        heading += u"  × "_s + QString::number(units) + u" units"_s;
+    const pdf::BlockPtr headingBlock
+        = pdf::column({ pdf::text(heading, style(9, context.colors.text, pdf::Face::bold)),
+                          pdf::rule(pdfcolors::black(), 0.5) },
+            1);
+    // The heading goes with the area's first line, so that a page never ends on a heading.
+    if (headingAt == elements.size()) {
+        elements.append({ headingBlock, kTallElement });
+        return;
+    }
+    QuotePdfItemElement &first = elements[headingAt];
+    first = { pdf::column({ headingBlock, first.block }, 2), kTallElement + first.estimate };
 }
 
 pdf::BlockPtr tableHeader(const QuotePdfContext &context)

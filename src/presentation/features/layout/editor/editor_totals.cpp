@@ -23,6 +23,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -52,6 +53,9 @@ QString gapKind(const AppLocalizations &l10n, const QString &kind)
 {
     return kind == u"wall" ? texts::layKindWall(l10n) : texts::layKindBase(l10n);
 }
+
+// The narrowest bar that shows "Fill walls" beside the pricing buttons.
+constexpr int kRoomForFilling = 720;
 
 } // namespace
 
@@ -84,6 +88,8 @@ EditorTotals::EditorTotals(LayoutEditorState &state, QWidget *parent)
     _totals->setFont(figures);
     _gaps->setObjectName(u"layoutOpenGaps"_s);
     new ui::FlowLayout(_gaps, theme.spacing.xs);
+    // The gaps wrap to the width the bar has: a long list never keeps the window from narrowing.
+    _gaps->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     auto *summary = new QVBoxLayout;
     summary->setSpacing(theme.spacing.xs);
@@ -131,6 +137,13 @@ void EditorTotals::paintEvent(QPaintEvent *)
     painter.drawLine(rect().topLeft(), rect().topRight());
 }
 
+void EditorTotals::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if ((event->oldSize().width() >= kRoomForFilling) != (width() >= kRoomForFilling))
+        refresh();
+}
+
 void EditorTotals::refresh()
 {
     const AppLocalizations l10n = pageTexts(this);
@@ -144,7 +157,13 @@ void EditorTotals::refresh()
     _hint->setText(texts::layFirstCabinetHint(l10n));
     _hint->setVisible(walls && summary.boxCount == 0);
     _fill->setText(texts::layFillWalls(l10n));
-    _fill->setVisible(walls && summary.boxCount == 0);
+    // The main action of an empty drawing; once boxes stand, it stays on hand to fill the room
+    // left beside them, where the bar is wide enough for it beside the pricing.
+    _fill->setVisible(walls && (summary.boxCount == 0 || width() >= kRoomForFilling));
+    _fill->setVariant(
+        summary.boxCount == 0 ? ui::Button::Variant::Filled : ui::Button::Variant::Text);
+    // Beside the pricing it keeps the bar from no narrower width: a narrow window still folds it.
+    _fill->setMinimumWidth(summary.boxCount == 0 ? 0 : 1);
     _price->setText(texts::layPriceIt(l10n));
     _price->setVisible(walls && summary.boxCount > 0);
     _compare->setText(texts::cmpTitle(l10n));

@@ -1,8 +1,8 @@
 #include "presentation/features/layout/editor/layout_editor_screen.h"
 
 #include "core/errors/error_messages.h"
+#include "core/navigation/pop_or_go.h"
 #include "core/navigation/push_page.h"
-#include "core/navigation/router_of.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/route_ids/placeholder_route_ids.h"
 #include "core/route_ids/workspace_route_ids.h"
@@ -44,7 +44,6 @@
 #include "presentation/features/layout/shop/countertop_sheet_dialog.h"
 #include "presentation/features/layout/shop/layout_export_menu.h"
 
-#include "router/router.h"
 #include "state/container.h"
 #include "ui/buttons/button.h"
 #include "ui/buttons/icon_button.h"
@@ -216,10 +215,7 @@ QWidget *LayoutEditorScreen::buildAppBar()
     row->addWidget(_saveIcon);
     row->addWidget(_save);
 
-    connect(_back, &ui::IconButton::clicked, this, [this] {
-        if (router::Router *router = routerOf(this); router && _args.projectId)
-            router->go(locationOf(routeids::projectDetail, { { u"id", *_args.projectId } }));
-    });
+    connect(_back, &ui::IconButton::clicked, this, &LayoutEditorScreen::leave);
     connect(_undo, &ui::IconButton::clicked, this, [this] { _state->undo(); });
     connect(_redo, &ui::IconButton::clicked, this, [this] { _state->undo(true); });
     const auto save = [this] {
@@ -324,11 +320,14 @@ void LayoutEditorScreen::importDesign()
 void LayoutEditorScreen::bindShortcuts()
 {
     const double fine = layout::LayoutPlanner::snap().stepIn();
-    ::bindShortcuts(this, KeyboardShortcutsService::layoutEditorShortcuts(),
-        Qt::WidgetWithChildrenShortcut,
+    const QList<KeyBinding> keys = KeyboardShortcutsService::layoutEditorShortcuts();
+    // Undo and redo belong to the editor's window: they still work while a panel's button, or
+    // anything else outside the drawing, has the focus. A text field keeps its own undo.
+    ::bindShortcuts(this, keys, Qt::WindowShortcut,
+        { { ShortcutIntent::UndoIntent, [this] { _state->undo(); } },
+            { ShortcutIntent::RedoIntent, [this] { _state->undo(true); } } });
+    ::bindShortcuts(this, keys, Qt::WidgetWithChildrenShortcut,
         { { ShortcutIntent::DeleteSelectionIntent, [this] { _state->remove(); } },
-            { ShortcutIntent::UndoIntent, [this] { _state->undo(); } },
-            { ShortcutIntent::RedoIntent, [this] { _state->undo(true); } },
             { ShortcutIntent::NudgeLeftIntent, [this] { _state->nudge(-0.5); } },
             { ShortcutIntent::NudgeRightIntent, [this] { _state->nudge(0.5); } },
             { ShortcutIntent::NudgeLeftFineIntent, [this, fine] { _state->nudge(-fine); } },
@@ -341,8 +340,17 @@ void LayoutEditorScreen::escape()
 {
     if (_state->dragging())
         _state->dragCancel();
-    else
+    else if (_state->selectedId())
         _state->selectBox(std::nullopt);
+    else
+        leave();
+}
+
+void LayoutEditorScreen::leave()
+{
+    popOrGo(this,
+        _args.projectId ? locationOf(routeids::projectDetail, { { u"id", *_args.projectId } })
+                        : locationOf(routeids::dashboard));
 }
 
 void LayoutEditorScreen::refresh()
@@ -355,8 +363,6 @@ void LayoutEditorScreen::refreshAppBar()
 {
     const AppLocalizations l10n = pageTexts(this);
     const bool narrow = width() < kNarrowWindow;
-    router::Router *router = routerOf(this);
-    _back->setVisible(router && !router->canPop() && _args.projectId);
     _back->setToolTip(texts::back(l10n));
     _title->setText(narrow ? texts::layTitleShort(l10n) : texts::layTitle(l10n));
     _undo->setToolTip(texts::layUndo(l10n));

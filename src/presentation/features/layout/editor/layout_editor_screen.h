@@ -80,6 +80,8 @@ private:
     QWidget *buildAppBar();
     QWidget *buildEditing();
     void bindShortcuts();
+    /// Back where the user came from: the page below, else the project's page.
+    void leave();
     void connectState();
     void refresh();
     void refreshAppBar();

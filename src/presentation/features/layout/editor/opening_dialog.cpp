@@ -18,6 +18,7 @@
 #include "ui/theme.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
@@ -104,6 +105,10 @@ void OpeningDialog::fill(const layout::WallOpening &opening)
     for (int i = 0; i < _fields.size(); ++i)
         _fields.at(i)->setText(layout::formatInches(values[i], false, units));
     _fields.at(sillField)->setVisible(opening.type != u"door");
+    // The card takes the height of what it now shows: a door has no sill row to leave room for.
+    if (QLayout *card = surface()->layout())
+        card->activate();
+    placeSurface();
 }
 
 void OpeningDialog::chooseType(const QString &type)

@@ -90,7 +90,7 @@ void CountertopSheetDialog::buildFields()
 
     _setback = new ui::TextField(texts::ctsSetback(l10n));
     _setback->setObjectName(u"cts-setback"_s);
-    _setback->setText(layout::formatInches(kDefaultSetbackIn));
+    _setback->setText(layout::formatInches(kDefaultSetbackIn, false, layout::ShopUnits::current()));
     _edge = new ui::TextField(texts::ctsEdgeProfile(l10n));
     _edge->setObjectName(u"cts-edge"_s);
     _edge->setHint(texts::ctsEdgeHint(l10n));
@@ -174,8 +174,9 @@ void CountertopSheetDialog::loadRemembered()
                 co_return;
             if (self->_email->text().isEmpty())
                 self->_email->setText(settings.fabricatorEmail.value_or(QString()));
-            if (self->_setback->text() == layout::formatInches(kDefaultSetbackIn))
-                self->_setback->setText(layout::formatInches(settings.sinkSetbackIn));
+            const layout::ShopUnits &units = layout::ShopUnits::current();
+            if (self->_setback->text() == layout::formatInches(kDefaultSetbackIn, false, units))
+                self->_setback->setText(layout::formatInches(settings.sinkSetbackIn, false, units));
         } catch (...) {
             qDebug().noquote() << u"countertop sheet settings: "_s
                     + describeFailure(std::current_exception());
@@ -203,17 +204,24 @@ void CountertopSheetDialog::loadRates()
 
 std::optional<double> CountertopSheetDialog::setbackIn() const
 {
-    const std::optional<double> setback = layout::parseInches(_setback->text());
+    const std::optional<double> setback
+        = layout::parseInches(_setback->text(), layout::ShopUnits::current());
     if (!setback || *setback > kDeepestSetbackIn + 1e-9)
         return std::nullopt;
     return setback;
 }
 
+bool CountertopSheetDialog::validateSetback()
+{
+    const bool setbackValid = setbackIn().has_value();
+    _setback->setErrorText(setbackValid ? QString() : texts::ctsSetbackError(pageTexts(this)));
+    return setbackValid;
+}
+
 bool CountertopSheetDialog::validate()
 {
     const AppLocalizations l10n = pageTexts(this);
-    const bool setbackValid = setbackIn().has_value();
-    _setback->setErrorText(setbackValid ? QString() : texts::ctsSetbackError(l10n));
+    const bool setbackValid = validateSetback();
     const QString email = _email->text().trimmed();
     const QString emailError = email.isEmpty() ? texts::pleaseEnterEmail(l10n)
         : isEmailAddress(email)                ? QString()
@@ -258,7 +266,8 @@ void CountertopSheetDialog::setBusy(bool busy)
 
 void CountertopSheetDialog::view()
 {
-    if (!validate())
+    // Looking at the sheet needs no fabricator: only sending asks for the address.
+    if (!validateSetback())
         return;
     setBusy(true);
     runForOwner(this, [self = QPointer(this)]() -> QCoro::Task<> {

@@ -50,6 +50,7 @@ private:
     void takeProject(const Project &project);
     void loadRemembered();
     void loadRates();
+    [[nodiscard]] bool validateSetback();
     [[nodiscard]] bool validate();
     [[nodiscard]] std::optional<double> setbackIn() const;
     [[nodiscard]] QString title() const;

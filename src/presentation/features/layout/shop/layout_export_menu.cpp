@@ -10,6 +10,7 @@
 #include "features/layout/shop/shop_exports.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
+#include "l10n/texts/kitchen_shop_files.h"
 #include "l10n/texts/layout_drawing_titles.h"
 #include "l10n/texts/layout_export.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
@@ -51,15 +52,16 @@ bool hasCabinet(const layout::LayoutDocument &doc)
         [](const layout::BoxPlacement &box) { return !box.appliance; });
 }
 
-// Saves the first file where the user chooses and the others beside it, in the same folder.
-void deliverFiles(state::Container &scope, const QList<layout::ShopFile> &files)
+// Saves the first file where the user chooses and the others beside it, in the same folder;
+// gives where they went, none when the user chose no place.
+std::optional<QString> deliverFiles(state::Container &scope, const QList<layout::ShopFile> &files)
 {
     const QString folder = scope.read(fileCopiesFolderProvider);
     const auto chooser = scope.read(fileSaveChooserProvider);
     const std::optional<QString> saved
         = FileDownloadHelper(folder, chooser).deliverBytes(files.first().bytes, files.first().name);
     if (!saved)
-        return;
+        return std::nullopt;
     const QDir chosenFolder = QFileInfo(*saved).dir();
     for (qsizetype i = 1; i < files.size(); ++i) {
         const QString beside
@@ -68,6 +70,17 @@ void deliverFiles(state::Container &scope, const QList<layout::ShopFile> &files)
             return std::optional(beside);
         }).deliverBytes(files[i].bytes, files[i].name);
     }
+    return saved;
+}
+
+// Where the export went, in the notice after it.
+QString savedNotice(
+    const AppLocalizations &l10n, const QString &saved, const QList<layout::ShopFile> &files)
+{
+    if (files.size() == 1)
+        return texts::layExportSaved(l10n, QDir::toNativeSeparators(saved));
+    return texts::layExportSavedMany(
+        l10n, int(files.size()), QDir::toNativeSeparators(QFileInfo(saved).absolutePath()));
 }
 
 QCoro::Task<QHash<QString, double>> pricesOf(state::Container &scope, QString projectId)
@@ -108,7 +121,10 @@ QCoro::Task<> exportFiles(QPointer<LayoutExportMenu> menu, state::Container *sco
         if (!menu)
             co_return;
         const AppLocalizations l10n = pageTexts(menu);
-        deliverFiles(*scope, layout::shopExportFiles(kind, inputs, l10n));
+        const QList<layout::ShopFile> files = layout::shopExportFiles(kind, inputs, l10n);
+        const std::optional<QString> saved = deliverFiles(*scope, files);
+        if (saved && menu)
+            SnackBarHelper::showSuccess(menu, savedNotice(l10n, *saved, files));
     } catch (...) {
         if (menu)
             SnackBarHelper::showApiError(menu, std::current_exception());

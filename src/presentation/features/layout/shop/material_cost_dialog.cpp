@@ -258,7 +258,7 @@ void MaterialCostDialog::follow()
                 : total.shown + u" × "_s + units.money(*price, tag) + u" = "_s
                     + units.money(total.qty * *price, tag));
     }
-    _total->setText(units.money(layout::cutListCost(_totals, priced).sum, tag));
+    _total->setText(units.money(layout::materialTotal(_totals, priced), tag));
     _progress->setVisible(_loading);
     _body->setVisible(!_loading);
     _save->setEnabled(!_saving && !_loading);

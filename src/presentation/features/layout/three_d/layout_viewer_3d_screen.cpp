@@ -1,6 +1,9 @@
 #include "presentation/features/layout/three_d/layout_viewer_3d_screen.h"
 
 #include "core/errors/error_messages.h"
+#include "core/navigation/pop_or_go.h"
+#include "core/providers/shared_state_providers.h"
+#include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/theme/hex_color.h"
 #include "features/layout/drawing/design_images.h"
@@ -8,7 +11,9 @@
 #include "features/layout/drawing/scene_export.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
+#include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/kitchen_3d_viewer.h"
+#include "l10n/texts/kitchen_shop_files.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/layout/layout_holder.h"
@@ -17,10 +22,12 @@
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/app_loader.h"
+#include "presentation/common/widgets/status/error_state.h"
 #include "presentation/features/layout/shop/presentation_pdf_button.h"
 #include "presentation/features/layout/three_d/ai_render_sheet.h"
 #include "presentation/features/layout/three_d/kitchen_3d_view.h"
 #include "presentation/features/layout/three_d/send_design_to_client.h"
+#include "presentation/features/layout/three_d/sent_design_images.h"
 #include "presentation/features/layout/three_d/share_3d_sheet.h"
 #include "presentation/features/layout/three_d/wall_color_sheet.h"
 
@@ -28,6 +35,7 @@
 #include "ui/bottom_sheet.h"
 #include "ui/buttons/button.h"
 #include "ui/buttons/chip.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/flow_layout.h"
 #include "ui/progress/circular_progress.h"
 #include "ui/theme.h"
@@ -38,6 +46,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -47,7 +56,7 @@ using layout::LayoutDocument;
 
 namespace {
 
-enum ViewerPage { viewerLoadingPage, viewerMessagePage, viewerScenePage };
+enum ViewerPage { viewerLoadingPage, viewerMessagePage, viewerErrorPage, viewerScenePage };
 
 constexpr int kSendIconSize = 16;
 
@@ -101,6 +110,7 @@ LayoutViewer3dScreen::LayoutViewer3dScreen(state::Scope &scope, QString projectI
     , _projectId(std::move(projectId))
     , _pages(new QStackedWidget(this))
     , _message(new QLabel(this))
+    , _loadError(new ErrorState({}, this))
     , _send(new ui::Button({}, ui::Button::Variant::Filled, this))
     , _sendSpinner(new ui::CircularProgress(_send))
 {
@@ -121,7 +131,16 @@ LayoutViewer3dScreen::LayoutViewer3dScreen(state::Scope &scope, QString projectI
     _send->setIconCover(_sendSpinner);
     connect(_send, &QAbstractButton::clicked, this, &LayoutViewer3dScreen::send);
 
+    auto *back = new ui::IconButton(u"arrow_back"_s, ui::IconButton::Variant::Standard, this);
+    back->setObjectName(u"layoutViewer3dBack"_s);
+    back->setToolTip(texts::back(l10n));
+    connect(back, &ui::IconButton::clicked, this, &LayoutViewer3dScreen::leave);
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, &LayoutViewer3dScreen::leave);
+
     auto *header = new QHBoxLayout;
+    header->addWidget(back);
     header->addWidget(title, 1);
     header->addWidget(_send);
 
@@ -133,6 +152,8 @@ LayoutViewer3dScreen::LayoutViewer3dScreen(state::Scope &scope, QString projectI
     _message->setWordWrap(true);
     _pages->insertWidget(viewerLoadingPage, loaderPage);
     _pages->insertWidget(viewerMessagePage, _message);
+    _loadError->setObjectName(u"layoutViewer3dLoadError"_s);
+    _pages->insertWidget(viewerErrorPage, _loadError);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(theme.spacing.page);
@@ -156,7 +177,7 @@ QCoro::Task<> LayoutViewer3dScreen::load()
         doc = co_await layouts->get(_projectId);
     } catch (...) {
         if (self)
-            showMessage(friendlyErrorMessage(std::current_exception()));
+            showLoadFailure(std::current_exception());
         co_return;
     }
     if (!self)
@@ -207,6 +228,25 @@ void LayoutViewer3dScreen::showLoaded(std::optional<LayoutDocument> doc,
     _pages->insertWidget(viewerScenePage, buildViewer());
     _pages->setCurrentIndex(viewerScenePage);
     _send->show();
+}
+
+void LayoutViewer3dScreen::showLoadFailure(const std::exception_ptr &failure)
+{
+    _loadError->setOptions({ .title = texts::lay3dLoadFailed(pageTexts(this)),
+        .message = friendlyErrorMessage(failure),
+        .onRetry = [this] {
+            _pages->setCurrentIndex(viewerLoadingPage);
+            runForOwner(this, [this]() -> QCoro::Task<> { co_await load(); });
+        } });
+    _pages->setCurrentIndex(viewerErrorPage);
+    _send->hide();
+}
+
+void LayoutViewer3dScreen::leave()
+{
+    popOrGo(this,
+        _projectId.isEmpty() ? locationOf(routeids::dashboard)
+                             : locationOf(routeids::projectDetail, { { u"id", _projectId } }));
 }
 
 void LayoutViewer3dScreen::showMessage(const QString &text)
@@ -375,7 +415,9 @@ void LayoutViewer3dScreen::send()
         setSending(true);
         const QList<layout::DesignImage> images
             = layout::renderDesignImages(*_doc, _specs, _view->camera());
-        auto sending = awaitAction(this, sendDesignToClient(*files, _projectId, images));
+        const SentDesignImages sentBefore(_scope.read(preferencesSourceProvider));
+        auto sending
+            = awaitAction(this, sendDesignToClient(*files, _projectId, images, sentBefore));
         const std::optional<qsizetype> sent = co_await std::move(sending);
         if (!self)
             co_return;

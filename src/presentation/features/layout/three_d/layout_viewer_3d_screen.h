@@ -28,6 +28,8 @@ class Container;
 using Scope = Container;
 } // namespace state
 
+class ErrorState;
+
 namespace ui {
 class Button;
 class Chip;
@@ -50,6 +52,10 @@ private:
     void showLoaded(std::optional<layout::LayoutDocument> doc,
         QHash<QString, layout::BoxSpec> specs, std::optional<CatalogLine> line);
     void showMessage(const QString &text);
+    /// The failed read in words, with a retry that reads again.
+    void showLoadFailure(const std::exception_ptr &failure);
+    /// Back where the user came from: the page below, else the project's page.
+    void leave();
     void setDocument(const layout::LayoutDocument &doc);
     QWidget *buildViewer();
     void rebuildChips();
@@ -70,6 +76,7 @@ private:
 
     QStackedWidget *_pages;
     QLabel *_message;
+    ErrorState *_loadError;
     ui::Button *_send;
     ui::CircularProgress *_sendSpinner;
     Kitchen3dView *_view = nullptr;

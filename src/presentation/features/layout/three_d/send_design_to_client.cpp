@@ -2,6 +2,7 @@
 
 #include "data/models/files/project_file.h"
 #include "presentation/common/layout/layout_holder.h"
+#include "presentation/features/layout/three_d/sent_design_images.h"
 
 #include <QSet>
 
@@ -19,11 +20,13 @@ void collectFolderFiles(const ProjectFolder &folder, QList<ProjectFile> &into)
         collectFolderFiles(child, into);
 }
 
-QStringList earlierDesignImageIds(const ProjectFilesResponse &listing)
+// The images the last send left that are still there: known by their ids, and still named as
+// design images (a file renamed since is the user's now).
+QStringList earlierDesignImageIds(const ProjectFilesResponse &listing, const QStringList &sent)
 {
     QStringList ids;
     for (const ProjectFile &file : allProjectFiles(listing)) {
-        if (isEarlierDesignImage(file.originalName))
+        if (sent.contains(file.id) && isEarlierDesignImage(file.originalName))
             ids.append(file.id);
     }
     return ids;
@@ -45,12 +48,12 @@ QList<ProjectFile> allProjectFiles(const ProjectFilesResponse &listing)
     return files;
 }
 
-QCoro::Task<qsizetype> sendDesignToClient(
-    LayoutHolder &files, QString projectId, QList<layout::DesignImage> images)
+QCoro::Task<qsizetype> sendDesignToClient(LayoutHolder &files, QString projectId,
+    QList<layout::DesignImage> images, SentDesignImages sentBefore)
 {
     const FileOwner owner { .projectId = projectId };
     const ProjectFilesResponse listing = co_await files.projectFiles(owner);
-    const QStringList earlier = earlierDesignImageIds(listing);
+    const QStringList earlier = earlierDesignImageIds(listing, sentBefore.of(projectId));
 
     const std::optional<QString> topLevel;
     QList<FileToUpload> uploads;
@@ -60,8 +63,10 @@ QCoro::Task<qsizetype> sendDesignToClient(
     const QList<ProjectFile> created = co_await files.uploadProjectFiles(uploads, owner, topLevel);
 
     QSet<QString> createdIds;
+    QStringList createdList;
     for (const ProjectFile &file : created) {
         createdIds.insert(file.id);
+        createdList.append(file.id);
         const ProjectFileUpdate visible { .fileId = file.id, .clientVisible = true };
         co_await files.updateProjectFile(owner, visible);
     }
@@ -70,7 +75,13 @@ QCoro::Task<qsizetype> sendDesignToClient(
         if (!createdIds.contains(id))
             stale.append(id);
     }
-    if (!created.isEmpty() && !stale.isEmpty())
+    if (created.isEmpty())
+        co_return 0;
+    // Remembered before the removal: should it fail, the next send still knows the new set,
+    // and the earlier set stays remembered beside it.
+    sentBefore.remember(projectId, createdList + stale);
+    if (!stale.isEmpty())
         co_await files.deleteProjectFilesBulk(stale, projectId);
+    sentBefore.remember(projectId, createdList);
     co_return created.size();
 }

@@ -8,6 +8,7 @@
 #include <QString>
 
 class LayoutHolder;
+class SentDesignImages;
 struct ProjectFile;
 struct ProjectFilesResponse;
 
@@ -18,7 +19,8 @@ bool isEarlierDesignImage(const QString &originalName);
 QList<ProjectFile> allProjectFiles(const ProjectFilesResponse &listing);
 
 /// Uploads the images to the project's files, shows each to the client, then removes the
-/// design images of earlier sends, but only once new ones were made: a send that created
-/// nothing leaves the portal as it was. Gives the number of files the upload created.
-QCoro::Task<qsizetype> sendDesignToClient(
-    LayoutHolder &files, QString projectId, QList<layout::DesignImage> images);
+/// design images the earlier send left (`sentBefore`), but only once new ones were made: a send
+/// that created nothing leaves the portal as it was. Gives the number of files the upload
+/// created.
+QCoro::Task<qsizetype> sendDesignToClient(LayoutHolder &files, QString projectId,
+    QList<layout::DesignImage> images, SentDesignImages sentBefore);

@@ -51,11 +51,11 @@ TEST_F(CornerPlanning, PullFillerCoversTheReturnBeyondTheDepth)
 {
     const auto blind
         = *placeCorner(planner, corner, item(u"BBC36"_s, u"base"_s, 36), ab, u"c"_s, u"A"_s, 30);
-    EXPECT_EQ(
-        withPullFillers(planner, blind, item(u"F3"_s, u"filler"_s, 3)).placements().size(), 1);
+    const CatalogItem f3 = item(u"F3"_s, u"filler"_s, 3);
+    EXPECT_EQ(withPullFillers(planner, blind, { &f3 }).placements().size(), 1);
     const auto withBase
         = blind.withPlacements({ blind.placements()[0], baseBox(u"b"_s, u"B"_s, 60) });
-    const auto pulled = withPullFillers(planner, withBase, item(u"F3"_s, u"filler"_s, 3));
+    const auto pulled = withPullFillers(planner, withBase, { &f3 });
     const BoxPlacement &filler = pulled.placements().last();
     EXPECT_EQ(std::tuple(filler.id, filler.wallId, filler.xIn, filler.widthIn),
         std::tuple(u"filler-pull-0"_s, u"B"_s, 24.0, 3.0));

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <tuple>
+
 using namespace Qt::StringLiterals;
 
 namespace layout {
@@ -60,6 +63,20 @@ TEST(DesignImport, TheReplyIsReadWithItsCountsLeftOutKindsAndWarnings)
     EXPECT_EQ(preview.pending[0].suggestions.value(0).lineId, u"line1"_s);
     EXPECT_EQ(preview.warnings.value(0).second, QStringList { u"B30X"_s });
     EXPECT_EQ(ImportPreview::fromJson(Json::object(), u"l"_s).pending.size(), 0);
+}
+
+// Counts far outside `int`, negative or fractional are held to whole numbers `int` can carry.
+TEST(DesignImport, CountsAreTruncatedAndHeldWithinRange)
+{
+    const Json summary { { "walls", 1e30 }, { "islands", -3 }, { "cabinets_matched", 2.9 },
+        { "appliances", "4" }, { "ignored", { { "light", 1e300 }, { "molding", -1e30 } } } };
+    const ImportPreview preview
+        = ImportPreview::fromJson(Json { { "summary", summary } }, u"line1"_s);
+    EXPECT_EQ(std::tuple(preview.wallCount, preview.islandCount, preview.cabinetsMatched,
+                  preview.applianceCount),
+        std::tuple(std::numeric_limits<int>::max(), 0, 2, 0));
+    EXPECT_EQ(preview.ignored,
+        (QList<std::pair<QString, int>> { { u"light"_s, std::numeric_limits<int>::max() } }));
 }
 
 TEST(DesignImport, PendingCabinetsArePlacedWhereTheyWereElseAtTheFirstFreePlaceOrCounted)

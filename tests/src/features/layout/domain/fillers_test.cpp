@@ -26,6 +26,7 @@ struct FillerView {
     double width;
     double bottom;
     double height;
+    QString item = u"F3"_s;
     bool operator==(const FillerView &) const = default;
 };
 
@@ -34,8 +35,8 @@ std::vector<FillerView> fillersOf(const LayoutDocument &doc)
     std::vector<FillerView> views;
     for (const BoxPlacement &box : doc.placements()) {
         if (LayoutPlanner::isFiller(box))
-            views.push_back(
-                { box.id, box.wallId, box.xIn, box.widthIn, box.bottomIn, box.heightIn });
+            views.push_back({ box.id, box.wallId, box.xIn, box.widthIn, box.bottomIn, box.heightIn,
+                box.catalogItemId });
     }
     return views;
 }
@@ -43,7 +44,8 @@ std::vector<FillerView> fillersOf(const LayoutDocument &doc)
 void PrintTo(const FillerView &view, std::ostream *out)
 {
     *out << view.id.toStdString() << "@" << view.wallId.toStdString() << " x" << view.x << " w"
-         << view.width << " b" << view.bottom << " h" << view.height;
+         << view.width << " b" << view.bottom << " h" << view.height << " "
+         << view.item.toStdString();
 }
 
 struct FillerCase {
@@ -52,6 +54,7 @@ struct FillerCase {
     std::vector<FillerView> fillers;
     bool metric = false;
     QList<CatalogItem> items = kStock;
+    QList<WallOpening> openings = {};
 };
 
 class Fillers : public testing::TestWithParam<FillerCase> { };
@@ -60,7 +63,8 @@ TEST_P(Fillers, RebuildsTheFillersOfEveryBand)
 {
     const LayoutPlanner planner(
         WallLayoutEngine(0.0001), ShopUnits { .metric = GetParam().metric });
-    const LayoutDocument doc({ .walls = { wallOf(u"w"_s, 120) }, .placements = GetParam().boxes });
+    const LayoutDocument doc(
+        { .walls = { wallOf(u"w"_s, 120, GetParam().openings) }, .placements = GetParam().boxes });
     const LayoutDocument result = planner.withFillers(doc, GetParam().items);
     EXPECT_EQ(fillersOf(result), GetParam().fillers);
     const LayoutDocument again = planner.withFillers(result, GetParam().items);
@@ -75,6 +79,16 @@ BoxPlacement toilet()
 {
     return BoxPlacement::makeAppliance(u"toilet"_s, u"t"_s, u"w"_s, 0, 0, 20, 30, 28);
 }
+
+// Filler stock of 3 and 6 in beside bases of 9 in and more, listed widest first so that the
+// order of the catalogue does not decide.
+const QList<CatalogItem> kTwoFillerStocks { stockItem(u"B9"_s, u"base"_s, 9),
+    stockItem(u"B36"_s, u"base"_s, 36), stockItem(u"W12"_s, u"wall"_s, 12),
+    stockItem(u"F6"_s, u"filler"_s, 6), stockItem(u"F3"_s, u"filler"_s, 3) };
+
+const WallOpening kDoorTo116 {
+    .id = u"door"_s, .type = u"door"_s, .offsetIn = 84, .widthIn = 32, .heightIn = 80
+};
 
 INSTANTIATE_TEST_SUITE_P(Planner, Fillers,
     testing::Values(FillerCase { "narrowGapOnly",
@@ -97,6 +111,25 @@ INSTANTIATE_TEST_SUITE_P(Planner, Fillers,
             {}, false, { stockItem(u"B9"_s, u"base"_s, 9) } },
         FillerCase { "metricIgnoresATenthOfAnInch",
             { baseBox(u"a"_s, u"w"_s, 0, 36), baseBox(u"b"_s, u"w"_s, 36.1, 83.9) }, {}, true },
+        FillerCase { "eachGapTakesTheNarrowestStockAsWide",
+            { baseBox(u"a"_s, u"w"_s, 0, 36), baseBox(u"b"_s, u"w"_s, 39, 36),
+                baseBox(u"c"_s, u"w"_s, 79, 36), baseBox(u"d"_s, u"w"_s, 119, 1) },
+            { { u"filler-0"_s, u"w"_s, 36, 3, 0, 34.5, u"F3"_s },
+                { u"filler-1"_s, u"w"_s, 75, 4, 0, 34.5, u"F6"_s },
+                { u"filler-2"_s, u"w"_s, 115, 4, 0, 34.5, u"F6"_s } },
+            false, kTwoFillerStocks },
+        FillerCase { "gapWiderThanAnyStockTakesTheWidest",
+            { baseBox(u"a"_s, u"w"_s, 0, 36), baseBox(u"b"_s, u"w"_s, 44, 76) },
+            { { u"filler-0"_s, u"w"_s, 36, 8, 0, 34.5, u"F6"_s } }, false, kTwoFillerStocks },
+        FillerCase { "stripBeyondADoorwayStaysOpen",
+            { baseBox(u"a"_s, u"w"_s, 0, 36), baseBox(u"b"_s, u"w"_s, 36, 48),
+                wallBox(u"u"_s, u"w"_s, 0, 84) },
+            {}, false, kStock, { kDoorTo116 } },
+        FillerCase { "gapBetweenABoxAndADoorIsClosed",
+            { baseBox(u"a"_s, u"w"_s, 0, 36), baseBox(u"b"_s, u"w"_s, 36, 44),
+                wallBox(u"u"_s, u"w"_s, 0, 80) },
+            { { u"filler-0"_s, u"w"_s, 80, 4, 0, 34.5 }, { u"filler-1"_s, u"w"_s, 80, 4, 54, 30 } },
+            false, kStock, { kDoorTo116 } },
         FillerCase { "imperialClosesATenthOfAnInch",
             { baseBox(u"a"_s, u"w"_s, 0, 36), baseBox(u"b"_s, u"w"_s, 36.1, 83.9) },
             { { u"filler-0"_s, u"w"_s, 36, 36.1 - 36, 0, 34.5 } } }),

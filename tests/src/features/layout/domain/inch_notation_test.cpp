@@ -87,7 +87,7 @@ TEST(FormatInchesRoundTrip, EveryEighthReadsBackExactly)
     for (int eighths = 1; eighths < 8 * 200; ++eighths) {
         const double inches = eighths / 8.0;
         for (bool feet : { false, true })
-            EXPECT_EQ(parseInches(formatInches(inches, feet)), inches) << inches << feet;
+            EXPECT_EQ(parseInches(formatInches(inches, feet, {}), {}), inches) << inches << feet;
     }
 }
 

@@ -135,10 +135,13 @@ TEST_F(Features, ResizeGrowsToTheRightOrFails)
 
 TEST_F(Features, LabelsAndSizes)
 {
-    EXPECT_EQ(applianceLabel(BoxPlacement::makeAppliance(
-                  u"refrigerator"_s, u"f"_s, u"w"_s, 0, 0, 29.5, 70, 30)),
-        u"REF 29½"_s);
-    EXPECT_EQ(applianceLabel(baseBox(u"b"_s, u"w"_s, 0, 24)), u"BASE 24"_s);
+    const BoxPlacement fridge
+        = BoxPlacement::makeAppliance(u"refrigerator"_s, u"f"_s, u"w"_s, 0, 0, 29.5, 70, 30);
+    EXPECT_EQ(applianceLabel(fridge, {}), u"REF 29½"_s);
+    EXPECT_EQ(applianceLabel(baseBox(u"b"_s, u"w"_s, 0, 24), {}), u"BASE 24"_s);
+    // In the shop's own units: a metric shop reads centimetres.
+    EXPECT_EQ(applianceLabel(fridge, ShopUnits { .metric = true, .decimalComma = true }),
+        u"REF 74,9 cm"_s);
     const auto sizes = applianceSpecOf(u"bathtub"_s)->sizesIn();
     EXPECT_EQ(std::vector(sizes.begin(), sizes.end()),
         (std::vector<std::pair<double, double>> { { 60, 30 }, { 60, 32 } }));

@@ -48,7 +48,7 @@ TEST(PlanGeometry, BoundsTakeInWallsTheirInwardDepthAndRunCountertops)
     }
 }
 
-TEST(PlanGeometry, ChainsWallsClockwiseAndFitsTheViewWithAMarginAtTopLeft)
+TEST(PlanGeometry, ChainsWallsClockwiseAndFitsTheViewInTheMiddleOfTheCanvas)
 {
     const LayoutDocument doc = documentOf({ wallOf(u"w1"_s, 120), wallOf(u"w2"_s, 96) }, {});
     const PlanGeometry geometry(doc);
@@ -61,7 +61,9 @@ TEST(PlanGeometry, ChainsWallsClockwiseAndFitsTheViewWithAMarginAtTopLeft)
     const PlanGeometry single(documentOf({ wallOf(u"w1"_s, 120) }, {}));
     const PlanView view = single.view(QSizeF(400, 300));
     EXPECT_DOUBLE_EQ(view.scale, 2.6);
-    EXPECT_EQ(view.toScreen(QPointF(0, 0)), QPointF(44, 44));
+    // The width sets the scale and keeps its margin; the 62.4 px of height sit in the middle.
+    EXPECT_EQ(view.toScreen(QPointF(0, 0)), QPointF(44, (300 - 24 * 2.6) / 2));
+    EXPECT_EQ(view.toScreen(QPointF(120, 24)), QPointF(356, (300 + 24 * 2.6) / 2));
     const QPointF back = view.toPlan(view.toScreen(QPointF(37.5, 11.25)));
     EXPECT_NEAR(back.x(), 37.5, 1e-9);
     EXPECT_NEAR(back.y(), 11.25, 1e-9);

@@ -104,7 +104,22 @@ TEST(PlanPainter, CodesShowOnlyWhereTheyFit)
     // The tag takes the green of the door and white text.
     EXPECT_GT(countIn(image, doc, QRectF(64, 8, 16, 8), Qt::white, 30), 0);
     EXPECT_EQ(countIn(image, doc, QRectF(2, 13, 20, 10), Qt::white, 30), 0)
-        << "a code wider than its box is left out";
+        << "a code wider than its box either way is left out";
+}
+
+// A box too narrow for its code across carries it along its depth, turned a quarter.
+TEST(PlanPainter, ANarrowBoxCarriesItsCodeAlongItsDepth)
+{
+    const LayoutDocument doc = documentOf({ wallOf(u"w1"_s, 144) },
+        { baseBox(u"b1"_s, u"w1"_s, 0, 9), baseBox(u"b2"_s, u"w1"_s, 9, 36) });
+    const QHash<QString, BoxSpec> specs { { u"item-b1"_s, BoxSpec { .sku = u"B9"_s } },
+        { u"item-b2"_s, BoxSpec { .sku = u"B36"_s } } };
+    const DrawingInk ink(TvColors::light());
+    // At 2 px an inch the 9 in box is 18 px wide: too narrow for B9 across, not along its 24 in.
+    const QSizeF small(376, 376);
+    const QImage image = paintPlan(PlanPainter(doc, specs, ink, kGreen), small);
+    EXPECT_GT(countIn(image, doc, QRectF(1, 4, 7, 16), Qt::white, 30, small), 0)
+        << "the 9 in box shows B9";
 }
 
 struct ClearanceCase {

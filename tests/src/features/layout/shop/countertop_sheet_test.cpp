@@ -130,7 +130,7 @@ TEST(CountertopSheet, EdgesOfEachPiece)
 {
     const BoxPlacement fridge
         = BoxPlacement::makeAppliance(u"refrigerator"_s, u"f"_s, u"a"_s, 30, 0, 30, 84, 30);
-    const QString fridgeLabel = applianceLabel(fridge);
+    const QString fridgeLabel = applianceLabel(fridge, ShopUnits::current());
     QList<BoxPlacement> lBoxes = basesFrom(u"a"_s, 72, 2);
     lBoxes.append(basesFrom(u"b"_s, 0, 2));
     const auto peninsula = FreestandingRun::peninsula(true, u"p"_s, u"w"_s, 60, 12);

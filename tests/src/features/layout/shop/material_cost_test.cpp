@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace layout {
@@ -48,7 +50,7 @@ TEST(MaterialCost, QuoteDraftAddsTheMarkupToPricedRows)
         std::tuple(u"Sheets 0.75 in"_s, 3.0, 66.0, true));
     const DraftCustom &slides = draft.custom()[1];
     EXPECT_EQ(slides.name, u"Drawer slides"_s);
-    EXPECT_DOUBLE_EQ(slides.unitPrice, 13.58); // 12.345 × 1.1, to the cent
+    EXPECT_DOUBLE_EQ(slides.unitPrice, 13.5795); // 12.345 × 1.1
     EXPECT_TRUE(draft.items().isEmpty());
 
     const CatalogQuoteDraft plain = materialQuoteDraft(
@@ -56,6 +58,18 @@ TEST(MaterialCost, QuoteDraftAddsTheMarkupToPricedRows)
     ASSERT_EQ(plain.custom().size(), 1);
     EXPECT_DOUBLE_EQ(plain.custom()[0].qty, 41.33);
     EXPECT_DOUBLE_EQ(plain.custom()[0].unitPrice, 0.5);
+}
+
+// The marked-up lines come to the same money as the dialog's total: the unit price is not
+// rounded to the cent before it is multiplied.
+TEST(MaterialCost, MarkupReachesTheTotalAndTheQuoteToTheCent)
+{
+    const QList<CutTotal> totals { { u"banding"_s, u"Edge banding"_s, 559, u"559 ft"_s } };
+    const QHash<QString, double> prices { { u"banding"_s, 0.35 }, { u"markup"_s, 35 } };
+    EXPECT_NEAR(materialTotal(totals, prices), 264.1275, 1e-9);
+    EXPECT_NEAR(materialTotal(totals, { { u"banding"_s, 0.35 } }), 195.65, 1e-9);
+    const DraftCustom line = materialQuoteDraft(totals, prices).custom().at(0);
+    EXPECT_EQ(std::round(line.qty * line.unitPrice * 100) / 100, 264.13);
 }
 
 } // namespace

@@ -14,6 +14,7 @@ struct PdfReading {
     QString pageSize; // "612 x 792 pts (letter)"
     QString title;
     QString text;
+    QString metadata; // the XMP packet
 };
 
 inline PdfReading readPdf(const QByteArray &bytes)
@@ -35,6 +36,8 @@ inline PdfReading readPdf(const QByteArray &bytes)
                         .match(info)
                         .captured(1)
                         .trimmed();
+    reading.metadata
+        = testsupport::runProgram(QStringLiteral("pdfinfo"), { QStringLiteral("-meta"), path }).out;
     reading.text = testsupport::runProgram(
         QStringLiteral("pdftotext"), { QStringLiteral("-layout"), path, QStringLiteral("-") })
                        .out;

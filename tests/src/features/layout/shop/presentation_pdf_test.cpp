@@ -1,5 +1,6 @@
 #include "features/layout/shop/presentation_pdf.h"
 
+#include "../metric_shop.h"
 #include "core/utils/json/json_failures.h"
 #include "core/utils/pdf_fonts.h"
 #include "features/layout/drawing/kitchen_scene.h"
@@ -47,6 +48,10 @@ TEST(PresentationPdf, LabelsOfAppliancesAreasAndMoldings)
     EXPECT_EQ(presentationApplianceLabel({ u"range"_s, 30, 2 }, l10n), u"Range 30″ × 2"_s);
     EXPECT_EQ(presentationApplianceLabel({ u"range"_s, 30, 1 }, l10n), u"Range 30″"_s);
     EXPECT_EQ(presentationApplianceLabel({ u"sauna"_s, std::nullopt, 1 }, l10n), u"sauna"_s);
+    {
+        const MetricShop metric;
+        EXPECT_EQ(presentationApplianceLabel({ u"range"_s, 30, 1 }, l10n), u"Range 76.2 cm"_s);
+    }
 
     const LayoutDocument doc = islandShopKitchen().doc;
     EXPECT_EQ(
@@ -164,6 +169,8 @@ TEST(PresentationPdf, CoverPlatesSelectionsAndPhotos)
     EXPECT_EQ(reading.pages, 6);
     EXPECT_TRUE(reading.pageSize.startsWith(u"792 x 612 pts"_s)) << reading.pageSize.toStdString();
     EXPECT_EQ(reading.title, u"Kitchen design - Lee kitchen"_s);
+    EXPECT_TRUE(reading.metadata.contains(u"<rdf:li>Oak Kitchens</rdf:li>"_s))
+        << reading.metadata.toStdString();
     for (const QString &text : { u"Oak Kitchens"_s, u"March 7, 2025"_s, u"Prepared for Ann Lee"_s,
              u"Wall 1 · elevation"_s, u"Wall 2 · elevation"_s, u"Selections"_s, u"Oakline"_s,
              u"#2F4F4F"_s, u"Full height, up to the wall cabinets"_s, u"Sample door"_s,

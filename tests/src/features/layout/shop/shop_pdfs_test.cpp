@@ -5,8 +5,14 @@
 #include "kitchen_fixtures.h"
 #include "l10n/app_localizations.h"
 #include "pdf_reading.h"
+#include "support/outside_program.h"
+#include "support/temporary_data_folder.h"
 
 #include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -94,6 +100,41 @@ TEST(PartLabelsPdf, LettersOfThirtyLabels)
     EXPECT_TRUE(reading.text.contains(u"30 × 15 in · 0.75 in Fronts"_s));
     EXPECT_TRUE(reading.text.contains(u"Edges to band: 2 × 30 · grain up"_s));
     EXPECT_TRUE(reading.text.contains(u"S1 · 1"_s));
+}
+
+// The words of a PDF's first page with the right edge of each, as pdftotext places them.
+QList<std::pair<QString, double>> wordsWithRightEdges(const QByteArray &pdf)
+{
+    const testsupport::TemporaryDataFolder folder;
+    const QString path = folder.write(u"labels.pdf"_s, pdf);
+    const QString html = testsupport::runProgram(
+        u"pdftotext"_s, { u"-bbox"_s, u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, path, u"-"_s })
+                             .out;
+    static const QRegularExpression word(u"<word xMin=\"[^\"]+\" yMin=\"[^\"]+\" "
+                                         u"xMax=\"([^\"]+)\" yMax=\"[^\"]+\">([^<]*)</word>"_s);
+    QList<std::pair<QString, double>> words;
+    for (auto found = word.globalMatch(html); found.hasNext();) {
+        const auto match = found.next();
+        words.append({ match.captured(2), match.captured(1).toDouble() });
+    }
+    return words;
+}
+
+// A note too long for one line goes on over the label's last lines, every word of it inside
+// the label (the first label spans 13.5 to 202.5 pt).
+TEST(PartLabelsPdf, ALongNoteIsKeptWholeInsideItsLabel)
+{
+    CutPart part = pdfPart(u"Side"_s, 30, 24);
+    part.note = u"corner cabinet: check sizes against the site before cutting the return"_s;
+    const QByteArray pdf = buildPartLabelsPdf(
+        cuttingPlan({ part }), kEnglishPdf, std::nullopt, PdfFonts::shared().loadTheme());
+    const auto words = wordsWithRightEdges(pdf);
+    for (const QString &expected : part.note->split(u' ')) {
+        const auto found
+            = std::ranges::find_if(words, [&](const auto &word) { return word.first == expected; });
+        ASSERT_NE(found, words.end()) << expected.toStdString();
+        EXPECT_LE(found->second, 202.5 - 9 + 0.5) << expected.toStdString();
+    }
 }
 
 } // namespace

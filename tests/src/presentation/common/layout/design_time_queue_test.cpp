@@ -86,6 +86,12 @@ TEST_F(DesignTimeQueueTest, EachRefusalIsKeptForLaterOrDroppedForGoodByItsKind)
         { "404", status(404), {}, { u"s1"_s, u"s2"_s } },
         { "not an API failure: dropped", [] { throw std::runtime_error("broken"); }, {},
             { u"s1"_s, u"s2"_s } },
+        { "anything else thrown after one went: the sent one leaves, the refused one stays",
+            [this] {
+                if (tried.size() == 2)
+                    throw 7;
+            },
+            { u"s2"_s }, { u"s1"_s, u"s2"_s } },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

@@ -51,6 +51,14 @@ protected:
     {
         server.script(
             "GET", u"/api/v1/catalog/lines"_s, ScriptedReply::json(200, { { "data", kLines } }));
+        openSheet();
+    }
+
+    // A sheet over the same holder, as the editor opens each time it is asked.
+    void openSheet()
+    {
+        scope.reset();
+        sheet.reset();
         server.script("POST", u"/api/v1/catalog/price-compare"_s,
             ScriptedReply::json(200, { { "data", kComparison } }));
         sheet = std::make_unique<CompareLinesSheet>(catalog,
@@ -150,7 +158,7 @@ TEST_F(CompareLinesSheetTest, UnpickingDownToOneLineWhileComparingLeavesNoRowsNo
     EXPECT_EQ(child<QLabel>(u"compareHint"_s)->text(), u"Pick another line to compare."_s);
 }
 
-TEST_F(CompareLinesSheetTest, AQuoteWhosePricingFailedIsPricedAgainNotMadeTwice)
+TEST_F(CompareLinesSheetTest, AQuoteWhosePricingFailedIsPricedAgainNotMadeTwiceEvenInALaterSheet)
 {
     compareWithOak();
     server.script("POST", u"/api/v1/quotes"_s,
@@ -174,12 +182,18 @@ TEST_F(CompareLinesSheetTest, AQuoteWhosePricingFailedIsPricedAgainNotMadeTwice)
         auto *again = child<ui::Button>(u"compare-quote-oak"_s);
         return again && again->isEnabled();
     }));
+    // The sheet is closed and opened again before the next try.
+    openSheet();
+    compareWithOak();
     QTest::mouseClick(child<ui::Button>(u"compare-quote-oak"_s), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return child<QWidget>(u"compare-open-oak"_s) != nullptr; }));
 
     EXPECT_EQ(requestsTo("POST", u"/quotes"_s), 1);
     EXPECT_EQ(requestsTo("PUT", u"/quotes/q7/catalog-pricing"_s), 2);
-    const Json created = Json::parse(server.requests().at(2).body.toStdString());
+    const auto createdRequest = std::ranges::find_if(server.requests(), [](const auto &request) {
+        return request.method == "POST" && request.path.endsWith(u"/quotes"_s);
+    });
+    const Json created = Json::parse(createdRequest->body.toStdString());
     EXPECT_EQ(created["name"], "Kitchen – Oak");
     const Json pricing = Json::parse(server.requests().last().body.toStdString());
     EXPECT_EQ(pricing["items"], Json::parse(R"([{"catalog_item_id":"o7","qty":2}])"));

@@ -129,6 +129,40 @@ TEST(QuotePdfDocument, LongQuotesFlowOverPagesNumberedNOfN)
     EXPECT_TRUE(reading.text.contains(u"Line 200"_s));
 }
 
+// An area's heading never ends a page alone: wherever the page breaks fall, the page that shows
+// a heading shows the area's first line too.
+TEST(QuotePdfDocument, AnAreaHeadingStaysWithItsFirstLine)
+{
+    for (int areas = 20; areas <= 44; areas += 3) {
+        SCOPED_TRACE(areas);
+        QuotePdfInputs inputs;
+        inputs.quote = fixtureQuote(0);
+        Json items = Json::array();
+        for (int area = 1; area <= areas; ++area) {
+            const std::string name = "Wall " + std::to_string(area);
+            for (int n = 1; n <= 3; ++n)
+                items.push_back(
+                    line(("Item " + std::to_string(area) + "-" + std::to_string(n)).c_str(), 1, 10,
+                        name.c_str()));
+        }
+        Json json = inputs.quote.toJson();
+        json["line_items"] = items;
+        inputs.quote = Quote::fromJson(json);
+        inputs.settings.pageFormat = u"letter"_s;
+        const Reading reading = read(build(inputs).bytes);
+        ASSERT_GT(reading.pages, 1);
+        for (const QString &page : reading.text.split(u'\f')) {
+            static const QRegularExpression heading(
+                u"^\\s*Wall (\\d+)\\b"_s, QRegularExpression::MultilineOption);
+            auto found = heading.globalMatch(page);
+            while (found.hasNext()) {
+                const QString area = found.next().captured(1);
+                EXPECT_TRUE(page.contains(u"Item "_s + area + u"-1"_s)) << area.toStdString();
+            }
+        }
+    }
+}
+
 // Notes longer than a page go on over the next pages instead of being cut at the first one.
 TEST(QuotePdfDocument, NotesLongerThanAPageGoOnOverTheNextPages)
 {

@@ -161,7 +161,8 @@ TEST(QuotePdfItems, ShortListsStayInOneFrameLongOnesFlow)
     EXPECT_EQ(quotePdfItems(QuotePdfContext(thirty, AppLocalizations(u"en"_s))).size(), 1);
     const QuotePdfInputs fifty = linesInAreas(50, 3, "per_area");
     EXPECT_GT(estimateOf(fifty), 600);
-    EXPECT_EQ(quotePdfItems(QuotePdfContext(fifty, AppLocalizations(u"en"_s))).size(), 56);
+    // Fifty lines and three subtotals; each of the three headings goes with its first line.
+    EXPECT_EQ(quotePdfItems(QuotePdfContext(fifty, AppLocalizations(u"en"_s))).size(), 53);
     EXPECT_EQ(estimateOf(linesInAreas(30, 3, "total_only")), 3 * 22 + 30 * 13);
 }
 

@@ -104,7 +104,13 @@ INSTANTIATE_TEST_SUITE_P(Routes, SpecResolution,
         SpecCase { "searchWithQuery", u"/global-search-results"_s, {}, true,
             WorkspaceTabSpec { u"/global-search-results"_s, u"Search"_s, u"search"_s, {} } },
         SpecCase { "notifications", u"/notifications"_s, {}, true,
-            WorkspaceTabSpec { u"/notifications"_s, u"Notifications"_s, u"notifications"_s, {} } }),
+            WorkspaceTabSpec { u"/notifications"_s, u"Notifications"_s, u"notifications"_s, {} } },
+        SpecCase { "layoutEditorWithQuery", u"/layout?projectId=4"_s, {}, true,
+            WorkspaceTabSpec { u"/layout"_s, u"Kitchen layout"_s, u"architecture"_s, {} } },
+        SpecCase { "kitchenIn3d", u"/layout/3d?projectId=4"_s, {}, true,
+            WorkspaceTabSpec { u"/layout/3d"_s, u"Kitchen in 3D"_s, u"3d_rotation"_s, {} } },
+        SpecCase { "teamMap", u"/team-map"_s, {}, true,
+            WorkspaceTabSpec { u"/team-map"_s, u"Team Map"_s, u"map"_s, {} } }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(WorkspaceTabRouters, TheStartOfATabIsTheSessionsHomeNotABlankPage)

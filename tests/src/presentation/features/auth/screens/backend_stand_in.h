@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
+#include <QUrl>
 
 namespace authtest {
 
@@ -14,14 +16,58 @@ namespace authtest {
 /// the object lives; `baseUrl()` is empty when it did not start, and `failure()` tells why.
 class BackendStandIn {
 public:
-    BackendStandIn()
+    BackendStandIn() { launch(testsupport::standInArguments(_folder.path())); }
+
+    ~BackendStandIn() { stop(); }
+
+    /// Stops the stand-in, as a shop's server goes down; its data stays in its folder.
+    void stop()
     {
+        if (_process.state() != QProcess::NotRunning) {
+            _log += QString::fromUtf8(testsupport::takeStandardError(_process));
+            _process.terminate();
+            if (!_process.waitForFinished(5000))
+                _process.kill();
+            _process.waitForFinished(5000);
+        }
+    }
+
+    /// Starts it again over the same data and on the same port; false when it did not.
+    bool startAgain()
+    {
+        const QString port
+            = QUrl(_baseUrl).port() > 0 ? QString::number(QUrl(_baseUrl).port()) : QString();
+        if (port.isEmpty())
+            return false;
+        QStringList arguments = testsupport::standInArguments(_folder.path());
+        const qsizetype at = arguments.indexOf(QStringLiteral("--port"));
+        if (at < 0 || at + 1 >= arguments.size())
+            return false;
+        arguments[at + 1] = port;
+        const QString before = _baseUrl;
+        launch(arguments);
+        return _baseUrl == before;
+    }
+
+    [[nodiscard]] QString baseUrl() const { return _baseUrl; }
+    [[nodiscard]] QString failure() const { return _failure; }
+    /// Everything the program wrote to its log so far.
+    QString log()
+    {
+        _log += QString::fromUtf8(testsupport::takeStandardError(_process));
+        return _log;
+    }
+
+private:
+    void launch(const QStringList &arguments)
+    {
+        _baseUrl.clear();
         const QString program = QString::fromUtf8(TORVANEL_BACKEND);
         if (!QFileInfo(program).isExecutable()) {
             _failure = QStringLiteral("the backend stand-in was not built: ") + program;
             return;
         }
-        _process.start(program, testsupport::standInArguments(_folder.path()));
+        _process.start(program, arguments);
         if (!_process.waitForStarted(10000)
             || !testsupport::waitUntil(
                 [this] { return _process.canReadLine(); }, std::chrono::seconds(20))) {
@@ -38,26 +84,6 @@ public:
                 + QString::fromUtf8(line);
     }
 
-    ~BackendStandIn()
-    {
-        if (_process.state() != QProcess::NotRunning) {
-            _process.terminate();
-            if (!_process.waitForFinished(5000))
-                _process.kill();
-            _process.waitForFinished(5000);
-        }
-    }
-
-    [[nodiscard]] QString baseUrl() const { return _baseUrl; }
-    [[nodiscard]] QString failure() const { return _failure; }
-    /// Everything the program wrote to its log so far.
-    QString log()
-    {
-        _log += QString::fromUtf8(testsupport::takeStandardError(_process));
-        return _log;
-    }
-
-private:
     testsupport::TemporaryDataFolder _folder;
     QProcess _process;
     QString _baseUrl;

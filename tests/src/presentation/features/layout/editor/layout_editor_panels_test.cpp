@@ -7,6 +7,7 @@
 #include "presentation/features/layout/editor/inches_dialog.h"
 #include "presentation/features/layout/editor/layout_editor_screen.h"
 #include "presentation/features/layout/editor/layout_note_dialog.h"
+#include "presentation/features/layout/editor/opening_dialog.h"
 #include "presentation/features/layout/editor/takeoff_panel.h"
 
 #include "support/when_shown.h"
@@ -526,6 +527,72 @@ INSTANTIATE_TEST_SUITE_P(Languages, LayoutEditorPanelTexts,
         LanguageCase { "pt900", QLocale::Portuguese, 900, "Notas" },
         LanguageCase { "es899", QLocale::Spanish, 899, "Notas" }),
     [](const testing::TestParamInfo<LanguageCase> &info) { return std::string(info.param.name); });
+
+// The templates sheet, the design checks sheet and the opening dialog, in Portuguese and Spanish:
+// each is saved as a picture and every text on it must read.
+TEST_P(LayoutEditorPanelTexts, TheSheetsAndTheOpeningDialogSpeakTheLanguage)
+{
+    const LanguageCase &c = GetParam();
+    if (c.language == QLocale::English)
+        GTEST_SKIP() << "the English ones are pictured with their own tests";
+    LayoutEditorScreen *screen = openEditor(projectId, QSize(1280, 720), QLocale(c.language));
+    ASSERT_TRUE(screen);
+    LayoutEditorState &state = screen->state();
+    const QString language = QString::fromLatin1(c.name).left(2);
+    const auto picture = [&](QWidget *shown, const QString &name) {
+        testsupport::settleLayouts();
+        shown->grab().save(
+            QDir(testsupport::renderFolder())
+                .absoluteFilePath(u"layout-"_s + name + u"-"_s + language + u".png"_s));
+        const QStringList unreadable = testsupport::unreadableTexts(shown);
+        EXPECT_TRUE(unreadable.isEmpty()) << name.toStdString() << ":\n"
+                                          << unreadable.join(u'\n').toStdString();
+    };
+
+    bool templatesShown = false;
+    layouteditorfixture::whenTemplatesShown([&](TemplatesSheet *sheet) {
+        picture(sheet->window(), u"templates-sheet"_s);
+        templatesShown = true;
+        QTest::mouseClick(sheet->findChild<QWidget *>(u"tplCancel"_s), Qt::LeftButton);
+    });
+    shown<QToolButton>(u"layout-shape-menu"_s)
+        ->menu()
+        ->findChild<QAction *>(u"layout-template"_s)
+        ->trigger();
+    ASSERT_TRUE(waitUntil([&] { return templatesShown; }));
+
+    // A range with nothing beside it, so that the design checks have something to say.
+    state.editWall(std::nullopt, 120);
+    const QString wallId = state.doc().walls().first().id;
+    state.set(state.doc().withPlacements({ layout::BoxPlacement::makeAppliance(
+        u"range"_s, u"range-1"_s, wallId, 0, 0, 30, 36, 25) }));
+    auto *count = shown<QAbstractButton>(u"layoutChecksCount"_s);
+    ASSERT_TRUE(count);
+    {
+        QTest::mouseClick(count, Qt::LeftButton);
+        QWidget *first = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            first = screen->window()->findChild<QWidget *>(u"layout-check-0"_s);
+            return first && first->isVisible();
+        }));
+        picture(first->window(), u"guidelines-sheet"_s);
+        QTest::keyClick(first->window(), Qt::Key_Escape);
+    }
+
+    bool openingShown = false;
+    testsupport::whenShown<OpeningDialog>([&](OpeningDialog *dialog) {
+        picture(dialog, u"opening-dialog"_s);
+        auto *type = dialog->findChild<ui::SegmentedButton *>(u"layoutOpeningType"_s);
+        type->setSelected({ 1 });
+        picture(dialog, u"opening-dialog-door"_s);
+        openingShown = true;
+        dialog->reject();
+    });
+    auto *add = shown<QAbstractButton>(u"layoutAddOpening"_s);
+    ASSERT_TRUE(add);
+    QTest::mouseClick(add, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return openingShown; }));
+}
 
 // The appliance boxes of the drawing.
 QList<layout::BoxPlacement> appliances(const LayoutDocument &doc)

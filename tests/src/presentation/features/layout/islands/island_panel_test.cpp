@@ -215,8 +215,8 @@ TEST_F(IslandPanelTest, AnIslandTooCloseToAWallIsWarnedAndItsWarningSelectsTheWa
     ASSERT_TRUE(link);
     EXPECT_TRUE(waitUntil([link] { return link->isVisible(); }));
     const QString text = qobject_cast<ui::Button *>(link)->text();
-    EXPECT_TRUE(text.startsWith(
-        u"Island "_s + layout::formatInches(warnings.first().distanceIn) + u" from Wall "_s))
+    EXPECT_TRUE(text.startsWith(u"Island "_s
+        + layout::formatInches(warnings.first().distanceIn, false, {}) + u" from Wall "_s))
         << text.toStdString();
     EXPECT_TRUE(text.endsWith(u": under the 36″ walkway"_s)) << text.toStdString();
     state().selectArea(run(0).sideId(layout::RunSide::work));

@@ -2,6 +2,8 @@
 
 #include "../../../../features/layout/shop/kitchen_fixtures.h"
 #include "../editor/layout_editor_fixture.h"
+#include "data/models/identity/user_settings.h"
+#include "features/layout/domain/shop_units.h"
 #include "presentation/common/media/pdf_preview_dialog.h"
 #include "support/render_folder.h"
 #include "support/text_contrast.h"
@@ -199,6 +201,54 @@ TEST_F(CountertopSheetDialogTest, ANarrowWindowOpensTheSheetFromTheFileMenu)
     ASSERT_TRUE(testsupport::waitUntil(
         [&] { return (dialog = shown<CountertopSheetDialog>(u"countertopSheetDialog"_s)); }));
     dialog->reject();
+}
+
+} // namespace
+
+namespace {
+
+// A Brazilian shop that measures in centimetres, for as long as it lives.
+struct BrazilianMetricShop {
+    BrazilianMetricShop()
+    {
+        UserSettings settings;
+        settings.measurementUnit = u"metric"_s;
+        settings.currency = u"BRL"_s;
+        layout::ShopUnits::sync(settings);
+    }
+    ~BrazilianMetricShop() { layout::ShopUnits::sync(UserSettings {}); }
+    BrazilianMetricShop(const BrazilianMetricShop &) = delete;
+    BrazilianMetricShop &operator=(const BrazilianMetricShop &) = delete;
+};
+
+TEST_F(CountertopSheetDialogTest, AMetricShopTypesTheSetbackInCentimetres)
+{
+    const BrazilianMetricShop shop;
+    openEditor(projectId, QSize(1280, 720), QLocale(QLocale::Portuguese, QLocale::Brazil));
+    CountertopSheetDialog *dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(field(dialog, "cts-setback")->text(), u"7,6 cm"_s); // the 3 in it starts from
+    field(dialog, "cts-setback")->setText(u"7,5"_s);
+    // Looking at the sheet asks for no fabricator's address; sending does.
+    clickIn(dialog, "cts-view");
+    PdfPreviewDialog *preview = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return (preview = shown<PdfPreviewDialog>({})) && preview->isVisible(); }));
+    EXPECT_TRUE(field(dialog, "cts-email")->errorText().isEmpty());
+    preview->reject();
+    field(dialog, "cts-email")->setText(u"fab@stone.com"_s);
+    clickIn(dialog, "cts-send");
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return !shown<CountertopSheetDialog>(u"countertopSheetDialog"_s); }));
+    const layouteditorfixture::Json settings
+        = get(u"/projects/"_s + projectId + u"/layout/countertop-sheet"_s);
+    EXPECT_NEAR(settings["sink_setback_in"].get<double>(), 7.5 / 2.54, 1e-9);
+
+    CountertopSheetDialog *again = openDialog();
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        return field(again, "cts-setback")->text() == u"7,5 cm"_s;
+    })) << field(again, "cts-setback")->text().toStdString();
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "presentation/features/layout/shop/sheet_size_dialog.h"
 #include "support/wait.h"
 #include "support/when_shown.h"
+#include "ui/snack_bar.h"
 
 #include <QApplication>
 #include <QDir>
@@ -104,6 +105,13 @@ TEST_F(LayoutExportMenuTest, ExportsLandInTheChosenFolder)
     choose(menu, u"layout-export-cutting-plan"_s);
     ASSERT_TRUE(testsupport::waitUntil(
         [&] { return saved().contains(u"kitchen-a1b2c3d4-cutting-plan.pdf"_s); }));
+    // The notice says where the file went.
+    const QString planPath
+        = QDir::toNativeSeparators(chosen.filePath(u"kitchen-a1b2c3d4-cutting-plan.pdf"_s));
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        ui::SnackBar *bar = ui::SnackBar::current(&window);
+        return bar && bar->message() == u"Saved to "_s + planPath;
+    }));
     choose(menu, u"layout-export-cnc"_s);
     const QString cnc = chosen.filePath(u"kitchen-a1b2c3d4-cnc-sheets.dxf"_s);
     ASSERT_TRUE(testsupport::waitUntil([&] { return QFile::exists(cnc); }));
@@ -115,6 +123,13 @@ TEST_F(LayoutExportMenuTest, ExportsLandInTheChosenFolder)
     ASSERT_TRUE(
         testsupport::waitUntil([&] { return saved().contains(u"kitchen-a1b2c3d4.mtl"_s); }));
     EXPECT_TRUE(saved().contains(u"kitchen-a1b2c3d4.obj"_s));
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        ui::SnackBar *bar = ui::SnackBar::current(&window);
+        return bar
+            && bar->message()
+            == u"2 files saved in "_s
+                + QDir::toNativeSeparators(QDir(chosen.path()).absolutePath());
+    }));
     // The backend has no prices and no project here: the files go out without them.
     choose(menu, u"layout-export-labels"_s);
     ASSERT_TRUE(testsupport::waitUntil(

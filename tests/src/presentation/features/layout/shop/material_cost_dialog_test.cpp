@@ -110,6 +110,11 @@ TEST_F(MaterialCostDialogTest, PricesAreStoredForTheProjectAndQuoted)
     EXPECT_TRUE(button(dialog, "matcost-quote")->isEnabled());
     const QString total = textOf(dialog, u"matcost-total"_s);
     EXPECT_NE(total, u"$0.00"_s);
+    // The markup typed above the total is part of it.
+    priceField(dialog, u"markup"_s)->clear();
+    EXPECT_NE(textOf(dialog, u"matcost-total"_s), total);
+    QTest::keyClicks(priceField(dialog, u"markup"_s), u"10"_s);
+    EXPECT_EQ(textOf(dialog, u"matcost-total"_s), total);
 
     QTest::mouseClick(button(dialog, "matcost-save"), Qt::LeftButton);
     ASSERT_TRUE(testsupport::waitUntil(

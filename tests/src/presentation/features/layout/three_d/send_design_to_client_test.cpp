@@ -2,9 +2,14 @@
 
 #include "core/errors/app_exception.h"
 #include "core/network/api_client.h"
+#include "core/storage/preferences_source.h"
 #include "data/datasources/files/project_files_datasource.h"
 #include "data/models/files/project_file.h"
 #include "presentation/common/layout/layout_holder.h"
+#include "presentation/features/layout/three_d/sent_design_images.h"
+
+#include "prefs/preferences.h"
+#include "support/temporary_data_folder.h"
 
 #include "../../../../core/network/network_fixture.h"
 
@@ -22,7 +27,8 @@ Json fileJson(const char *id, const char *name)
 }
 
 // Two earlier design images (one deep in a folder), a photo rendering, a file whose name only
-// starts like one, and a file of the client's.
+// starts like one, a file of the client's, and a file the user stored under a design image's
+// name.
 Json listing()
 {
     const Json inner { { "id", "f2" }, { "name", "Old" },
@@ -34,7 +40,8 @@ Json listing()
     return Json { { "data",
         { { "files",
               Json::array({ fileJson("1", "Kitchen design – plan.png"),
-                  fileJson("2", "Kitchen design plan.png"), fileJson("5", "contract.pdf") }) },
+                  fileJson("2", "Kitchen design plan.png"), fileJson("5", "contract.pdf"),
+                  fileJson("6", "Kitchen design – my sketch.png") }) },
             { "folders", Json::array({ outer }) } } } };
 }
 
@@ -78,26 +85,41 @@ protected:
         return lines;
     }
 
+    // What the earlier send left: "1" and "3" are still there, "9" was removed since.
+    SentDesignImages sentBefore() const
+    {
+        const SentDesignImages sent(prefs);
+        if (!store.contains(u"sent_design_images/P"_s))
+            sent.remember(u"P"_s, { u"1"_s, u"3"_s, u"9"_s });
+        return sent;
+    }
+
     std::shared_ptr<ApiClient> api = std::make_shared<ApiClient>(client, context);
     LayoutHolder files { { .files = std::make_shared<ProjectFilesDataSource>(api) } };
+    testsupport::TemporaryDataFolder folder;
+    prefs::Preferences store { folder.filePath(u"prefs.ini"_s) };
+    std::shared_ptr<PreferencesSource> prefs
+        = std::make_shared<PreferencesSource>([this]() -> prefs::Preferences & { return store; });
 };
 
 TEST_F(SendDesignToClient, UploadsShowsEachNewImageThenRemovesOnlyEarlierDesignImages)
 {
     scriptSend();
-    EXPECT_EQ(awaitTask(sendDesignToClient(files, u"P"_s, images())), 2);
+    EXPECT_EQ(awaitTask(sendDesignToClient(files, u"P"_s, images(), sentBefore())), 2);
     EXPECT_EQ(requestLines(),
         QStringList({ u"GET /api/v1/projects/P/files"_s, u"POST /api/v1/projects/P/files"_s,
             u"PUT /api/v1/projects/P/files/10"_s, u"PUT /api/v1/projects/P/files/11"_s,
             u"POST /api/v1/projects/P/files/bulk-delete"_s }));
     EXPECT_EQ(server.requests()[2].json(), (Json { { "client_visible", true } }));
+    // The user's own "Kitchen design – my sketch.png" is not one the send made: it stays.
     EXPECT_EQ(server.requests()[4].json(), (Json { { "file_ids", Json::array({ "1", "3" }) } }));
+    EXPECT_EQ(SentDesignImages(prefs).of(u"P"_s), (QStringList { u"10"_s, u"11"_s }));
 }
 
 TEST_F(SendDesignToClient, AnUploadThatCreatedNothingLeavesTheEarlierImagesInThePortal)
 {
     scriptSend({}, Json::array());
-    EXPECT_EQ(awaitTask(sendDesignToClient(files, u"P"_s, images())), 0);
+    EXPECT_EQ(awaitTask(sendDesignToClient(files, u"P"_s, images(), sentBefore())), 0);
     EXPECT_EQ(requestLines(),
         QStringList({ u"GET /api/v1/projects/P/files"_s, u"POST /api/v1/projects/P/files"_s }));
 }
@@ -116,10 +138,15 @@ TEST_P(SendDesignFailure, EndsTheSendWithTheFailureAndRemovesNothingBeforeTheLas
 {
     const FailingStep &step = GetParam();
     scriptSend({ step.method, step.path });
-    EXPECT_THROW(awaitTask(sendDesignToClient(files, u"P"_s, images())), AppException);
+    EXPECT_THROW(
+        awaitTask(sendDesignToClient(files, u"P"_s, images(), sentBefore())), AppException);
     EXPECT_EQ(server.requests().size(), step.requestsMade);
     const bool deleted = requestLines().contains(u"POST /api/v1/projects/P/files/bulk-delete"_s);
     EXPECT_EQ(deleted, QByteArrayView(step.name) == "removal");
+    // A failed removal leaves both sets remembered, for the next send to remove the old one.
+    if (deleted)
+        EXPECT_EQ(
+            SentDesignImages(prefs).of(u"P"_s), (QStringList { u"10"_s, u"11"_s, u"1"_s, u"3"_s }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, SendDesignFailure,

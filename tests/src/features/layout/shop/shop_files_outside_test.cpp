@@ -1,0 +1,246 @@
+#include "features/layout/domain/layout_planner.h"
+#include "features/layout/drawing/kitchen_scene.h"
+#include "features/layout/shop/cnc_sheets_dxf.h"
+#include "features/layout/shop/cut_list.h"
+#include "features/layout/shop/cutting_plan.h"
+#include "features/layout/shop/layout_dxf.h"
+#include "features/layout/shop/layout_quote_draft.h"
+#include "features/layout/shop/scene_obj.h"
+#include "features/layout/shop/shop_csv.h"
+
+#include "../metric_shop.h"
+#include "dxf_reading.h"
+#include "kitchen_fixtures.h"
+#include "l10n/app_localizations.h"
+#include "support/outside_program.h"
+#include "support/temporary_data_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <QRegularExpression>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace layout::testing_support {
+namespace {
+
+const AppLocalizations kEnglishShop(u"en"_s);
+
+CatalogItem stock(const QString &sku, const QString &kind, double width)
+{
+    return CatalogItem { .id = sku, .lineId = u"L"_s, .sku = sku, .kind = kind, .widthIn = width };
+}
+
+BoxPlacement of(const QString &id, const QString &sku, const QString &wallId, double x, double w)
+{
+    BoxPlacement box = baseBox(id, wallId, x, w);
+    box.catalogItemId = sku;
+    return box;
+}
+
+// The L kitchen with an island, drawn as a designer leaves it: gaps of 3 and 4 in between its
+// bases, closed from filler stock of 3 and 6 in, and a door on the second wall.
+struct ShopKitchen {
+    LayoutDocument doc;
+    QList<CatalogItem> items;
+    QHash<QString, BoxSpec> specs;
+};
+
+ShopKitchen lKitchenWithIsland()
+{
+    const QList<CatalogItem> items { stock(u"B12"_s, u"base"_s, 12), stock(u"B24"_s, u"base"_s, 24),
+        stock(u"B30"_s, u"base"_s, 30), stock(u"B36"_s, u"base"_s, 36),
+        stock(u"F6"_s, u"filler"_s, 6), stock(u"F3"_s, u"filler"_s, 3) };
+    const WallOpening door {
+        .id = u"door"_s, .type = u"door"_s, .offsetIn = 84, .widthIn = 32, .heightIn = 80
+    };
+    const LayoutDocument drawn(LayoutDocument::Fields {
+        .walls = { wallOf(u"a"_s, 144), wallOf(u"b"_s, 120, { door }) },
+        .placements = { of(u"a1"_s, u"B30"_s, u"a"_s, 0, 30), of(u"a2"_s, u"B36"_s, u"a"_s, 33, 36),
+            of(u"a3"_s, u"B30"_s, u"a"_s, 73, 30), of(u"a4"_s, u"B36"_s, u"a"_s, 107, 36),
+            of(u"b1"_s, u"B24"_s, u"b"_s, 30, 24), of(u"b2"_s, u"B24"_s, u"b"_s, 58, 24),
+            of(u"i1"_s, u"B36"_s, u"k:work"_s, 0, 36), of(u"i2"_s, u"B36"_s, u"k:work"_s, 36, 36),
+            of(u"i3"_s, u"B24"_s, u"k:seat"_s, 0, 24) },
+        .runs = { FreestandingRun::island(u"k"_s, 72, 12, 36, 80) },
+        .lineId = u"L"_s });
+    const LayoutPlanner planner(WallLayoutEngine(0.0001));
+    return { planner.withFillers(drawn, items), items, boxSpecs(items) };
+}
+
+QList<BoxPlacement> fillerBoxesOf(const LayoutDocument &doc)
+{
+    QList<BoxPlacement> fillers;
+    for (const BoxPlacement &box : doc.placements()) {
+        if (LayoutPlanner::isFiller(box))
+            fillers.append(box);
+    }
+    return fillers;
+}
+
+double stockWidth(const ShopKitchen &kitchen, const QString &sku)
+{
+    for (const CatalogItem &item : kitchen.items) {
+        if (item.sku == sku)
+            return item.widthIn.value_or(0);
+    }
+    return 0;
+}
+
+// The rows of a CSV text as Python's csv module reads them.
+nlohmann::json csvRows(const QString &text)
+{
+    const testsupport::TemporaryDataFolder folder;
+    const QString path = folder.write(u"cut-list.csv"_s, text.toUtf8());
+    const testsupport::ProgramRun run = testsupport::runProgram(u"/usr/bin/python3"_s,
+        { u"-c"_s,
+            u"import csv,sys,json; print(json.dumps(list(csv.reader(open(sys.argv[1], "
+            u"newline='', encoding='utf-8')))))"_s,
+            path });
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    return nlohmann::json::parse(run.out.toStdString());
+}
+
+TEST(ShopFilesOutside, TheFixtureHasFillersOfBothStocks)
+{
+    const ShopKitchen kitchen = lKitchenWithIsland();
+    QStringList skus;
+    for (const BoxPlacement &filler : fillerBoxesOf(kitchen.doc))
+        skus.append(filler.catalogItemId);
+    EXPECT_TRUE(skus.contains(u"F3"_s)) << skus.join(u' ').toStdString();
+    EXPECT_TRUE(skus.contains(u"F6"_s)) << skus.join(u' ').toStdString();
+}
+
+TEST(ShopFilesOutside, TheCncSheetsNameTheirLayersForEzdxf)
+{
+    const ShopKitchen kitchen = lKitchenWithIsland();
+    const CuttingPlan plan = cuttingPlan(cutList(kitchen.doc, kitchen.specs, kEnglishShop));
+    const DxfReading reading = readDxf(cuttingPlanDxf(plan, kEnglishShop));
+    ASSERT_EQ(reading.exitCode, 0) << reading.err.toStdString();
+    EXPECT_EQ(reading.auditErrors, 0);
+    for (const QString &layer :
+        { u"SHEETS"_s, u"CARCASS"_s, u"BACK"_s, u"DRAWER"_s, u"OVERSIZE"_s, u"LABELS"_s })
+        EXPECT_TRUE(reading.layers.contains(layer)) << layer.toStdString();
+}
+
+// What the CSV lists of each material is what the cutting plan places (or leaves oversize).
+TEST(ShopFilesOutside, TheCutListSumsAreTheCuttingPlansPiecesPerMaterial)
+{
+    const ShopKitchen kitchen = lKitchenWithIsland();
+    const QList<CutPart> parts = cutList(kitchen.doc, kitchen.specs, kEnglishShop);
+    const CuttingPlan plan = cuttingPlan(parts);
+    const nlohmann::json rows = csvRows(cutListCsv(parts, kEnglishShop, {}));
+    ASSERT_GT(rows.size(), 1u);
+    const nlohmann::json header = rows[0];
+    const auto column = [&](const char *name) {
+        for (std::size_t i = 0; i < header.size(); ++i) {
+            if (header[i].get<std::string>().starts_with(name))
+                return i;
+        }
+        ADD_FAILURE() << name;
+        return std::size_t(0);
+    };
+    const std::size_t qty = column("Qty");
+    const std::size_t material = column("Material");
+    QHash<QString, int> listed;
+    for (std::size_t r = 1; r < rows.size() && !rows[r].empty(); ++r)
+        listed[QString::fromStdString(rows[r][material].get<std::string>())]
+            += std::stoi(rows[r][qty].get<std::string>());
+    const QHash<QString, QString> names { { u"carcass"_s, u"Carcass"_s },
+        { u"front"_s, u"Fronts"_s }, { u"back"_s, u"Back panel"_s },
+        { u"drawer"_s, u"Drawer box"_s } };
+    QHash<QString, int> placed;
+    for (const CutSheet &sheet : plan.sheets) {
+        for (const SheetPlacement &piece : sheet.parts)
+            ++placed[names.value(piece.part.material)];
+    }
+    for (const CutPart &piece : plan.oversize)
+        ++placed[names.value(piece.material)];
+    EXPECT_EQ(listed, placed);
+}
+
+// A filler's code names stock at least as wide as the filler, wherever the filler shows: the
+// cut list, the 3D model's object names and the quote's lines.
+TEST(ShopFilesOutside, EveryFillersCodeAgreesWithItsWidth)
+{
+    const ShopKitchen kitchen = lKitchenWithIsland();
+    const QList<BoxPlacement> fillers = fillerBoxesOf(kitchen.doc);
+    ASSERT_FALSE(fillers.isEmpty());
+
+    const QList<CutPart> parts = cutList(kitchen.doc, kitchen.specs, kEnglishShop);
+    const nlohmann::json rows = csvRows(cutListCsv(parts, kEnglishShop, {}));
+    int fillerRows = 0;
+    for (std::size_t r = 1; r < rows.size() && !rows[r].empty(); ++r) {
+        if (rows[r][1] != "Filler")
+            continue;
+        ++fillerRows;
+        const QString sku = QString::fromStdString(rows[r][0].get<std::string>()).section(u' ', 1);
+        const double width = std::stod(rows[r][4].get<std::string>());
+        EXPECT_GE(stockWidth(kitchen, sku) + 1e-9, width) << rows[r].dump();
+    }
+    EXPECT_EQ(fillerRows, fillers.size());
+
+    const SceneFiles obj
+        = sceneObj(KitchenScene::fromDoc(kitchen.doc), std::nullopt, u"k.mtl"_s, kitchen.specs);
+    static const QRegularExpression object(
+        u"^o (filler_\\d+_(\\S+))$"_s, QRegularExpression::MultilineOption);
+    int fillerObjects = 0;
+    for (auto found = object.globalMatch(obj.obj); found.hasNext();) {
+        const auto match = found.next();
+        ++fillerObjects;
+        // Its eight corners follow its name; the narrower of its two plan extents is its width.
+        const qsizetype at = obj.obj.indexOf(match.captured(0));
+        QStringList corners;
+        for (const QString &line : obj.obj.mid(at).split(u'\n')) {
+            if (line.startsWith(u"v "_s))
+                corners.append(line);
+            if (corners.size() == 8)
+                break;
+        }
+        ASSERT_EQ(corners.size(), 8);
+        double x0 = 1e9, x1 = -1e9, z0 = 1e9, z1 = -1e9;
+        for (const QString &line : corners) {
+            const QStringList v = line.split(u' ');
+            ASSERT_EQ(v.size(), 4) << line.toStdString();
+            x0 = std::min(x0, v[1].toDouble());
+            x1 = std::max(x1, v[1].toDouble());
+            z0 = std::min(z0, v[3].toDouble());
+            z1 = std::max(z1, v[3].toDouble());
+        }
+        EXPECT_GE(stockWidth(kitchen, match.captured(2)) + 1e-6, std::min(x1 - x0, z1 - z0))
+            << match.captured(1).toStdString();
+    }
+    EXPECT_EQ(fillerObjects, fillers.size());
+
+    // One piece of stock a filler: the quote counts as many of each stock as fillers cut from it.
+    QHash<QString, int> cut;
+    for (const BoxPlacement &filler : fillers)
+        ++cut[filler.catalogItemId];
+    QHash<QString, int> quoted;
+    const CatalogQuoteDraft draft = layoutQuoteDraft(kitchen.doc, kitchen.items);
+    for (const DraftItem &line : draft.items()) {
+        if (line.catalogItemId.startsWith(u'F'))
+            quoted[line.catalogItemId] += line.qty;
+    }
+    EXPECT_EQ(quoted, cut);
+}
+
+// In a metric shop the DXF's labels and dimensions read in centimetres and metres.
+TEST(ShopFilesOutside, AMetricShopsDxfLabelsReadInCentimetres)
+{
+    const MetricShop metric;
+    const ShopKitchen kitchen = lKitchenWithIsland();
+    const DxfReading reading = readDxf(layoutDxf(kitchen.doc, kitchen.specs, kEnglishShop));
+    ASSERT_EQ(reading.exitCode, 0) << reading.err.toStdString();
+    EXPECT_EQ(reading.auditErrors, 0);
+    EXPECT_TRUE(reading.texts.contains(u"91.4 cm"_s)) << reading.texts.join(u" | ").toStdString();
+    EXPECT_TRUE(reading.texts.contains(u"3.66 m"_s)) << reading.texts.join(u" | ").toStdString();
+    for (const QString &text : reading.texts)
+        EXPECT_FALSE(text.contains(u'″') || text.contains(u'′')) << text.toStdString();
+}
+
+} // namespace
+} // namespace layout::testing_support
