@@ -60,6 +60,7 @@ QList<WorkspaceTabSpec> titledPages(const AppLocalizations &l10n)
         { locationOf(routeids::changelog), texts::changelog(l10n), u"auto_awesome"_s },
         { locationOf(routeids::globalSearchResults), texts::search(l10n), u"search"_s },
         { locationOf(routeids::notifications), texts::notifications(l10n), u"notifications"_s },
+        { locationOf(routeids::catalogQuote), texts::catalogQuoteTitle(l10n), u"request_quote"_s },
     };
 }
 

@@ -45,12 +45,15 @@ QHBoxLayout *draftRow(QWidget *row, const QString &title, const QString &subtitl
     const ui::Theme &theme = ui::theme();
     auto *texts = new QVBoxLayout;
     texts->setSpacing(0);
+    // Box labels, modification and extra-line names are typed by users: never read as markup.
     auto *name = new QLabel(title, row);
+    name->setTextFormat(Qt::PlainText);
     name->setObjectName(u"catalog-quote-row-title"_s);
     name->setFont(theme.font(theme.text.bodyMedium));
     texts->addWidget(name);
     if (!subtitle.isEmpty()) {
         auto *below = new QLabel(subtitle, row);
+        below->setTextFormat(Qt::PlainText);
         below->setObjectName(u"catalog-quote-row-subtitle"_s);
         below->setFont(theme.font(theme.text.bodySmall));
         below->setWordWrap(true);
