@@ -117,6 +117,8 @@ CatalogQuoteScreen::CatalogQuoteScreen(
     , _unpricedActions(nullptr)
     , _sections(new CatalogDraftSections(_content))
     , _totals(plainTextLabel(this, "catalogQuoteTotals", ui::theme().text.titleSmall))
+    , _margin(plainTextLabel(this, "catalog-quote-margin", ui::theme().text.bodySmall))
+    , _setMultiplier(new ui::Button(QString(), ui::Button::Variant::Text, this))
     , _save(new ui::Button(QString(), ui::Button::Variant::Filled, this))
 {
     setObjectName(u"catalogQuoteScreen"_s);
@@ -179,8 +181,24 @@ CatalogQuoteScreen::CatalogQuoteScreen(
     auto *barLayout = new QHBoxLayout(bar);
     barLayout->setContentsMargins(
         theme.spacing.lg, theme.spacing.sm, theme.spacing.lg, theme.spacing.sm);
-    barLayout->addWidget(_totals, 1);
+    auto *figures = new QVBoxLayout;
+    figures->setSpacing(0);
+    figures->addWidget(_totals);
+    auto *margin = new QHBoxLayout;
+    margin->addWidget(_margin);
+    margin->addWidget(_setMultiplier);
+    margin->addStretch(1);
+    figures->addLayout(margin);
+    barLayout->addLayout(figures, 1);
     barLayout->addWidget(_save);
+    _setMultiplier->setObjectName(u"catalog-quote-set-multiplier"_s);
+    _setMultiplier->setText(texts::catalogQuoteSetMultiplier(l10n));
+    keepMutedText(_margin);
+    connect(_setMultiplier, &ui::Button::clicked, this, [this] {
+        runOwned([](CatalogQuoteScreen &page) {
+            return page.openThenReprice(locationOf(routeids::catalog) + u"?tab=multipliers"_s);
+        });
+    });
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
     layout->setSpacing(0);
@@ -819,6 +837,15 @@ void CatalogQuoteScreen::showTotals()
     if (_repricing)
         totals.append(texts::catalogQuotePricing(l10n));
     _totals->setText(totals.join(u"  ·  "_s));
+    // A margin worked out from costs without a multiplier is no margin: the link sets one.
+    const bool margin = _pricing && _pricing->grossMargin;
+    const bool unknownCost = margin && _pricing->hasCostWithoutMultiplier;
+    _margin->setVisible(margin);
+    _margin->setText(!margin ? QString()
+            : unknownCost
+            ? texts::catalogQuoteMargin(l10n)
+            : texts::catalogQuoteMargin(l10n) + u' ' + moneyText(this, *_pricing->grossMargin));
+    _setMultiplier->setVisible(unknownCost);
     _save->setVisible(mayBeSaved());
     _save->setEnabled(!_saving);
 }

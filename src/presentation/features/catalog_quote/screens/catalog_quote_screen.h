@@ -139,6 +139,8 @@ private:
     QWidget *_unpricedActions;
     CatalogDraftSections *_sections;
     QLabel *_totals;
+    QLabel *_margin;
+    ui::Button *_setMultiplier;
     ui::Button *_save;
     QString _shownMode;
 };

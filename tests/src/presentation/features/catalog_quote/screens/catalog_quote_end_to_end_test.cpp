@@ -116,6 +116,10 @@ TEST_F(CatalogQuoteEndToEnd, AKitchenIsPutTogetherByMouseAndSavedIntoOneQuoteOfT
     find<ui::TextField>("catalog-quote-sku-field")->lineEdit()->clear();
     search(u"B24"_s);
     click(u"catalog-quote-add-B24-L"_s);
+    // The company set no multiplier: its cost is unknown, and the bar asks for one.
+    ASSERT_TRUE(
+        waitUntil([&] { return find<QWidget>("catalog-quote-set-multiplier")->isVisible(); }));
+    EXPECT_EQ(find<QLabel>("catalog-quote-margin")->text(), u"Margin"_s);
     BoxListDialog *dialog = pasteDialog();
     ASSERT_TRUE(dialog);
     dialog->findChild<ui::TextArea *>(u"catalog-quote-paste-input"_s)
