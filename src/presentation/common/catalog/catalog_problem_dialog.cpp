@@ -62,7 +62,7 @@ CatalogProblemDialog::CatalogProblemDialog(const CatalogProblem &problem, QWidge
     content->addWidget(reasons);
     _note = new ui::TextArea(texts::catReportNote(l10n), kProblemNoteLines, this);
     _note->setObjectName(u"catalog-problem-note"_s);
-    _note->textEdit()->setPlaceholderText(texts::catReportNoteHint(l10n));
+    _note->setHint(texts::catReportNoteHint(l10n));
     content->addWidget(_note);
     addAction(texts::cancel(l10n), ActionRole::Secondary, QDialog::Rejected)
         ->setObjectName(u"catalog-problem-cancel"_s);
