@@ -54,6 +54,52 @@ const Json &requestItems(const Json &request)
     return found != request.end() && found->is_array() ? *found : none;
 }
 
+const Json &modsOf(const Json &entry)
+{
+    static const Json none = Json::array();
+    const auto found = entry.find("mods");
+    return found != entry.end() && found->is_array() ? *found : none;
+}
+
+// What the box's modifications add to its list price; a price that is no number adds nothing.
+double modsListPrice(const Json &entry)
+{
+    double total = 0;
+    for (const Json &mod : modsOf(entry)) {
+        if (mod.is_object())
+            total += std::max(0.0, numberOf(mod, "list_price").value_or(0));
+    }
+    return total;
+}
+
+// The figures a user typed into the request: a tax or discount percentage between 0 and 100, no
+// negative amount or quantity. A request outside them is refused rather than priced as
+// something else.
+void checkPricingRequest(const Json &body)
+{
+    const auto percentage = [&](const Json &object, const char *key, const std::string &field) {
+        const auto found = object.find(key);
+        if (found == object.end() || found->is_null())
+            return;
+        if (!found->is_number() || found->get<double>() < 0 || found->get<double>() > 100)
+            throw refusal(field, "A percentage must be a number from 0 to 100.");
+    };
+    percentage(body, "tax_percentage", "tax_percentage");
+    if (const auto discount = body.find("discount");
+        discount != body.end() && discount->is_object()) {
+        if (discount->value("type", Json()) == "percentage")
+            percentage(*discount, "value", "discount.value");
+        else if (numberOf(*discount, "value").value_or(0) < 0)
+            throw refusal("discount.value", "A discount cannot be negative.");
+    }
+    for (const Json &entry : requestItems(body)) {
+        for (const Json &mod : modsOf(entry)) {
+            if (!mod.is_object() || numberOf(mod, "list_price").value_or(0) < 0)
+                throw refusal("items.mods", "A modification's price cannot be negative.");
+        }
+    }
+}
+
 bool listed(const std::vector<std::string> &texts, const std::string &text)
 {
     return std::ranges::find(texts, text) != texts.end();
@@ -123,17 +169,21 @@ LinePricing::Multiplier LinePricing::multiplierOf(std::int64_t companyId, const 
                 && (std::string(key) == "line_id" || entry.value("line_id", Json()).is_null());
         });
     };
+    const auto of = [](const Json &entry, const char *source) {
+        return Multiplier { amountOf(entry, "cost_multiplier"), source,
+            numberOf(entry, "sell_markup") };
+    };
     if (auto found = named("line_id", line.at("id")); found != multipliers.end())
-        return { amountOf(*found, "cost_multiplier"), "line" };
+        return of(*found, "line");
     if (auto found = named("manufacturer_id", line.value("manufacturer_id", Json()));
         found != multipliers.end())
-        return { amountOf(*found, "cost_multiplier"), "manufacturer" };
+        return of(*found, "manufacturer");
     const auto company = std::ranges::find_if(multipliers, [](const Json &entry) {
         return entry.value("line_id", Json()).is_null()
             && entry.value("manufacturer_id", Json()).is_null();
     });
     if (company != multipliers.end())
-        return { amountOf(*company, "cost_multiplier"), "company" };
+        return of(*company, "company");
     return {};
 }
 
@@ -309,9 +359,12 @@ Response LinePricing::priceByRun(
 
 Json LinePricing::pricedQuote(std::int64_t companyId, const Json &body, Json quote, Json *unpriced)
 {
+    checkPricingRequest(body);
     const RecordScope items = scopeOf(companyId, "catalog/items");
     const RecordScope lines = scopeOf(companyId, "catalog/lines");
     Json lineItems = Json::array();
+    Json costs = Json::array();
+    double margin = 0;
     for (const Json &entry : requestItems(body)) {
         const auto itemId = idOf(entry, "catalog_item_id");
         const auto item = itemId ? _records.find(items, *itemId) : std::nullopt;
@@ -326,11 +379,19 @@ Json LinePricing::pricedQuote(std::int64_t companyId, const Json &body, Json quo
         }
         const auto lineOfItem = idOf(*item, "line_id");
         const auto line = lineOfItem ? _records.find(lines, *lineOfItem) : std::nullopt;
-        const double multiplier = line ? multiplierOf(companyId, *line).value : 1;
-        lineItems.push_back(Json { { "type", "catalog" }, { "name", item->value("sku", Json("")) },
+        const Multiplier multiplier = line ? multiplierOf(companyId, *line) : Multiplier {};
+        // The box's modifications are ordered with it, at their list prices.
+        const double listWithMods = list + modsListPrice(entry);
+        const double cost = listWithMods * multiplier.value;
+        const double sell = cost * multiplier.sellMarkup.value_or(1);
+        const double qty = amountOf(entry, "qty");
+        margin += (sell - cost) * qty;
+        costs.push_back(Json { { "catalog_item_id", item->at("id") }, { "cost", cents(cost) },
+            { "multiplier_source", multiplier.source } });
+        lineItems.push_back(Json { { "type", "cabinet" }, { "name", item->value("sku", Json("")) },
             { "sku", item->value("sku", Json("")) }, { "catalog_item_id", item->at("id") },
-            { "qty", amountOf(entry, "qty") }, { "unit_price", cents(list * multiplier) },
-            { "unit", "each" }, { "area_name", entry.value("area_name", Json()) } });
+            { "qty", qty }, { "unit_price", cents(sell) }, { "unit", "each" },
+            { "area_name", entry.value("area_name", Json()) } });
     }
     laborAndCustom(companyId, body, &lineItems);
     // A tax percentage of the request taxes every taxable line at that rate.
@@ -346,7 +407,11 @@ Json LinePricing::pricedQuote(std::int64_t companyId, const Json &body, Json quo
     }
     for (auto &[key, value] : changes.items())
         quote[key] = value;
-    return withQuoteFigures(std::move(quote), DepositTaking::FromPercentage);
+    Json figured = withQuoteFigures(std::move(quote), DepositTaking::FromPercentage);
+    // Kept beside the quote's own fields for the pricing answer only.
+    figured["catalog_costs"] = std::move(costs);
+    figured["catalog_margin"] = cents(margin);
+    return figured;
 }
 
 Json LinePricing::pricingOf(const Json &quote, Json unpriced)
@@ -358,11 +423,56 @@ Json LinePricing::pricingOf(const Json &quote, Json unpriced)
             { "catalog_item_id", line.value("catalog_item_id", Json()) },
             { "unit", line.value("unit", Json("each")) },
             { "total", line.value("total", Json(0)) } });
+    Json costs = quote.value("catalog_costs", Json::array());
+    Json margin = costs.empty() ? Json() : quote.value("catalog_margin", Json());
     return Json { { "line_items", std::move(priced) },
-        { "subtotal", quote.value("subtotal", Json(0)) },
+        { "subtotal", quote.value("subtotal", Json(0)) }, { "costs", std::move(costs) },
+        { "gross_margin", std::move(margin) },
         { "discount_amount", quote.value("discount_amount", Json(0)) },
         { "tax", quote.value("tax", Json(0)) }, { "total", quote.value("total", Json(0)) },
         { "unpriced", std::move(unpriced) } };
+}
+
+Json LinePricing::rememberedMods(std::int64_t companyId, const Json &body)
+{
+    const RecordScope remembered = scopeOf(companyId, "catalog/remembered-mods");
+    const RecordScope items = scopeOf(companyId, "catalog/items");
+    std::vector<Json> known = _records.list(remembered, everyPricingRecord()).items;
+    const auto find = [&](const Json &line, const Json &name) {
+        return std::ranges::find_if(known, [&](const Json &entry) {
+            return idText(entry.value("line_id", Json())) == idText(line)
+                && entry.value("name", Json()) == name;
+        });
+    };
+    Json answer = Json::array();
+    const Json &boxes = requestItems(body);
+    for (std::size_t index = 0; index < boxes.size(); ++index) {
+        const auto itemId = idOf(boxes[index], "catalog_item_id");
+        const auto item = itemId ? _records.find(items, *itemId) : std::nullopt;
+        if (!item)
+            continue;
+        const Json line = item->value("line_id", Json());
+        for (const Json &mod : modsOf(boxes[index])) {
+            if (!mod.is_object() || !mod.contains("name") || !mod.at("name").is_string())
+                continue;
+            const double price = numberOf(mod, "list_price").value_or(0);
+            const auto before = find(line, mod.at("name"));
+            if (price > 0 && before == known.end()) {
+                known.push_back(_records.insert(remembered,
+                    Json { { "line_id", line }, { "name", mod.at("name") },
+                        { "list_price", price } }));
+            } else if (price > 0) {
+                const auto id = idOf(*before, "id");
+                if (id)
+                    *before = _records.update(remembered, *id, Json { { "list_price", price } })
+                                  .value_or(*before);
+            } else if (before != known.end()) {
+                answer.push_back(Json { { "index", index }, { "name", mod.at("name") },
+                    { "list_price", before->value("list_price", Json(0)) } });
+            }
+        }
+    }
+    return answer;
 }
 
 Response LinePricing::price(const Session &session, const Request &request)
@@ -372,6 +482,7 @@ Response LinePricing::price(const Session &session, const Request &request)
     Json unpriced = Json::array();
     const Json quote = pricedQuote(companyId, body, Json::object(), &unpriced);
     Json pricing = pricingOf(quote, std::move(unpriced));
+    pricing["remembered_mods"] = rememberedMods(companyId, body);
     const auto tax = numberOf(body, "tax_percentage");
     pricing["tax_percentage"] = tax ? Json(*tax) : Json();
     pricing["tax_rate_source"] = tax ? "quote" : "none";
@@ -410,7 +521,9 @@ Response LinePricing::saveToQuote(
             stored[key] = quote.at(key);
     }
     _records.update(quotes, *id, stored);
-    return Response::ok(Json { { "pricing", pricingOf(quote, std::move(unpriced)) } });
+    Json pricing = pricingOf(quote, std::move(unpriced));
+    pricing["remembered_mods"] = rememberedMods(companyId, body);
+    return Response::ok(Json { { "pricing", std::move(pricing) } });
 }
 
 } // namespace backend

@@ -42,6 +42,8 @@ private:
     struct Multiplier {
         double value = 1;
         const char *source = "none";
+        /// Sell price over cost; none sells at cost times one.
+        std::optional<double> sellMarkup;
     };
     Multiplier multiplierOf(std::int64_t companyId, const Json &line);
     std::vector<Json> itemsOfLine(std::int64_t companyId, const std::string &lineId);
@@ -51,6 +53,10 @@ private:
     /// price go to `unpriced`.
     Json pricedQuote(std::int64_t companyId, const Json &body, Json quote, Json *unpriced);
     static Json pricingOf(const Json &quote, Json unpriced);
+    /// The modification prices of the request's boxes that are still 0, from the prices the
+    /// company gave the same modification on the same line before; the prices it gives now are
+    /// kept for next time.
+    Json rememberedMods(std::int64_t companyId, const Json &body);
     double laborAndCustom(std::int64_t companyId, const Json &request, Json *lines);
 
     Records &_records;

@@ -16,4 +16,7 @@ list(APPEND TORVANEL_SANITIZED_TESTS
     ${PROJECT_SOURCE_DIR}/tests/platform/state/notifier_test.cpp
     ${PROJECT_SOURCE_DIR}/tests/platform/state/paged_list_test.cpp
     ${PROJECT_SOURCE_DIR}/tests/platform/state/retry_test.cpp
-    ${PROJECT_SOURCE_DIR}/tests/platform/router/matcher_test.cpp)
+    ${PROJECT_SOURCE_DIR}/tests/platform/router/matcher_test.cpp
+    ${PROJECT_SOURCE_DIR}/tests/src/presentation/features/catalog_quote/box_list/box_list_fuzzing_test.cpp
+    ${PROJECT_SOURCE_DIR}/tests/src/presentation/features/catalog_quote/box_list/kit_parser_test.cpp
+    ${PROJECT_SOURCE_DIR}/tests/src/presentation/features/catalog_quote/box_list/box_list_parser_test.cpp)

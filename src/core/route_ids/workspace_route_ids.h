@@ -76,6 +76,7 @@ inline constexpr RouteId bestDayRoute { u"/best-day-route" };
 inline constexpr RouteId dailyRoutes { u"/daily-routes" };
 inline constexpr RouteId teamMap { u"/team-map" };
 inline constexpr RouteId catalog { u"/catalog" };
+inline constexpr RouteId catalogQuote { u"/catalog/quote" };
 inline constexpr RouteId csvImport { u"/csv-import" };
 inline constexpr RouteId quickbooks { u"/quickbooks" };
 inline constexpr RouteId quickbooksSyncHistory { u"/quickbooks/sync-history" };

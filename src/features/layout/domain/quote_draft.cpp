@@ -123,6 +123,15 @@ CatalogQuoteDraft CatalogQuoteDraft::setDiscount(double percentage) const
     return copy;
 }
 
+CatalogQuoteDraft CatalogQuoteDraft::withDiscount(
+    std::optional<QString> type, std::optional<double> value) const
+{
+    CatalogQuoteDraft copy = *this;
+    copy._discountType = std::move(type);
+    copy._discountValue = value;
+    return copy;
+}
+
 CatalogQuoteDraft CatalogQuoteDraft::setLabor(
     const QString &laborRateId, const QString &name, double qty) const
 {

@@ -64,6 +64,9 @@ public:
     /// The item at `index` with these modifications.
     [[nodiscard]] CatalogQuoteDraft setItemMods(qsizetype index, QList<DraftMod> mods) const;
     [[nodiscard]] CatalogQuoteDraft setDiscount(double percentage) const;
+    /// A discount of any kind, as a saved quote brings it back; only both together are sent.
+    [[nodiscard]] CatalogQuoteDraft withDiscount(
+        std::optional<QString> type, std::optional<double> value) const;
     [[nodiscard]] CatalogQuoteDraft withTaxPercentage(double percentage) const;
     [[nodiscard]] CatalogQuoteDraft addCustom(DraftCustom line) const;
     [[nodiscard]] CatalogQuoteDraft removeCustom(qsizetype index) const;

@@ -9,7 +9,11 @@ using namespace Qt::StringLiterals;
 std::optional<QString> defaultLineId(const QList<CatalogLine> &lines)
 {
     for (const CatalogLine &line : lines) {
-        if (!line.isStarter)
+        if (line.companyId && !line.isStarter)
+            return line.id;
+    }
+    for (const CatalogLine &line : lines) {
+        if (line.isStarter)
             return line.id;
     }
     if (!lines.isEmpty())

@@ -8,8 +8,9 @@
 
 #include <optional>
 
-/// The line new drawings and quotes start from: the first line of the company's own, else the
-/// first starter line, else the first line; none without lines.
+/// The line new drawings and quotes start from: the first of the company's own lines that is not
+/// a starter line (a public library line is not the company's), else the first starter line,
+/// else the first line; none without lines.
 std::optional<QString> defaultLineId(const QList<CatalogLine> &lines);
 
 /// What the layout reads of a catalog item.

@@ -1,6 +1,6 @@
 #include "presentation/features/catalog_quote/catalog_quote_routes.h"
 
-#include "core/route_ids/placeholder_route_ids.h"
+#include "core/route_ids/workspace_route_ids.h"
 #include "core/router/route_arguments.h"
 #include "core/router/route_kinds.h"
 #include "core/router/route_query.h"

@@ -4,6 +4,7 @@
 #include "presentation/common/catalog/catalog_lines.h"
 #include "presentation/common/layout_pricing/layout_pricing_holder.h"
 #include "presentation/common/layout_pricing/ready_catalog_sheet.h"
+#include "presentation/features/catalog_quote/draft/draft_moves.h"
 
 #include <QHash>
 #include <QPointer>
@@ -18,21 +19,6 @@ QStringList distinctItemIds(const layout::CatalogQuoteDraft &draft)
             ids.append(item.catalogItemId);
     }
     return ids;
-}
-
-layout::CatalogQuoteDraft withMovedItems(
-    const layout::CatalogQuoteDraft &draft, const QHash<QString, layout::CatalogItem> &moves)
-{
-    QList<layout::DraftItem> items = draft.items();
-    for (layout::DraftItem &item : items) {
-        const auto moved = moves.constFind(item.catalogItemId);
-        if (moved == moves.cend())
-            continue;
-        item.catalogItemId = moved->id;
-        item.sku = moved->sku;
-        item.label = moved->description ? moved->sku + u' ' + *moved->description : moved->sku;
-    }
-    return draft.withItems(std::move(items));
 }
 
 } // namespace
@@ -75,6 +61,6 @@ QCoro::Task<std::optional<ReadyLineMove>> moveToReadyLine(QWidget *context,
         else
             move.kept.append(candidate.sku);
     }
-    move.draft = withMovedItems(draft, moves);
+    move.draft = moveItems(draft, moves);
     co_return move;
 }

@@ -1,9 +1,12 @@
 #include "presentation/features/catalog_quote/draft/saved_draft.h"
 
-#include <QHash>
+#include "core/utils/json/json_failures.h"
+
+#include <QStringList>
 
 #include <nlohmann/json.hpp>
 
+#include <string>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -12,98 +15,138 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+const Json *savedValue(const Json &entry, const char *key)
+{
+    const auto found = entry.find(key);
+    return found == entry.end() || found->is_null() ? nullptr : &*found;
+}
+
 std::optional<QString> savedText(const Json &entry, const char *key)
 {
-    const auto found = entry.find(key);
-    if (found == entry.end() || !found->is_string())
+    const Json *value = savedValue(entry, key);
+    if (!value)
         return std::nullopt;
-    return QString::fromStdString(found->get<std::string>());
+    if (!value->is_string())
+        throw JsonTypeError(std::string("saved catalog input: ") + key + " is not a text");
+    return QString::fromStdString(value->get<std::string>());
 }
 
-std::optional<double> savedNumber(const Json &entry, const char *key)
+QString requiredText(const Json &entry, const char *key)
 {
-    const auto found = entry.find(key);
-    return found != entry.end() && found->is_number() ? std::optional(found->get<double>())
-                                                      : std::nullopt;
+    if (!savedValue(entry, key))
+        throw JsonMissingError(std::string("saved catalog input: ") + key + " is missing");
+    return *savedText(entry, key);
 }
 
-const Json &savedList(const Json &input, const char *key)
+std::optional<double> optionalNumber(const Json &entry, const char *key)
+{
+    const Json *value = savedValue(entry, key);
+    if (!value)
+        return std::nullopt;
+    if (!value->is_number())
+        throw JsonTypeError(std::string("saved catalog input: ") + key + " is not a number");
+    return value->get<double>();
+}
+
+double requiredNumber(const Json &entry, const char *key)
+{
+    if (!savedValue(entry, key))
+        throw JsonMissingError(std::string("saved catalog input: ") + key + " is missing");
+    return *optionalNumber(entry, key);
+}
+
+// Catalog item ids were stored as numbers by older backends; both read as the same text.
+QString itemId(const Json &entry)
+{
+    const Json *value = savedValue(entry, "catalog_item_id");
+    if (value && value->is_number_integer())
+        return QString::number(value->get<qint64>());
+    return requiredText(entry, "catalog_item_id");
+}
+
+const Json &listOf(const Json &input, const char *key)
 {
     static const Json none = Json::array();
-    const auto found = input.find(key);
-    return found != input.end() && found->is_array() ? *found : none;
+    const Json *value = savedValue(input, key);
+    if (!value)
+        return none;
+    if (!value->is_array())
+        throw JsonTypeError(std::string("saved catalog input: ") + key + " is not a list");
+    return *value;
 }
 
-// Each priced box's SKU and name by its catalog item; the unpriced ones by their SKU.
-QHash<QString, std::pair<QString, QString>> savedNames(const CatalogPricing &pricing)
+QList<const PricedLine *> linesOfType(const CatalogPricing &pricing, const QString &type)
 {
-    QHash<QString, std::pair<QString, QString>> names;
-    for (const UnpricedItem &item : pricing.unpriced)
-        names.insert(item.itemId, { item.sku, item.sku });
+    QList<const PricedLine *> lines;
     for (const PricedLine &line : pricing.lineItems) {
-        if (line.catalogItemId && (line.type == u"cabinet"_s || line.type == u"catalog"_s))
-            names.insert(*line.catalogItemId, { line.sku.value_or(line.name), line.name });
+        if (line.type == type)
+            lines.append(&line);
     }
-    return names;
+    return lines;
 }
 
 QList<layout::DraftMod> savedMods(const Json &entry)
 {
     QList<layout::DraftMod> mods;
-    for (const Json &mod : savedList(entry, "mods")) {
-        const auto name = savedText(mod, "name");
-        const auto price = savedNumber(mod, "list_price");
-        if (name && price)
-            mods.append({ *price, *name });
-    }
+    for (const Json &mod : listOf(entry, "mods"))
+        mods.append({ requiredNumber(mod, "list_price"), requiredText(mod, "name") });
     return mods;
+}
+
+QList<layout::DraftItem> savedItems(const Json &input, const CatalogPricing &pricing)
+{
+    // Boxes and priced cabinet lines pair up by position.
+    const QList<const PricedLine *> cabinets = linesOfType(pricing, u"cabinet"_s);
+    QList<layout::DraftItem> items;
+    for (const Json &entry : listOf(input, "items")) {
+        const PricedLine *line
+            = items.size() < cabinets.size() ? cabinets.at(items.size()) : nullptr;
+        const std::optional<double> position = optionalNumber(entry, "position");
+        items.append({ itemId(entry), line ? line->sku.value_or(QString()) : QString(),
+            line ? line->name : QString(), int(requiredNumber(entry, "qty")),
+            savedText(entry, "hinge"), savedMods(entry), savedText(entry, "area_name"),
+            savedText(entry, "wall_ref"),
+            position ? std::optional(int(*position)) : std::nullopt });
+    }
+    return items;
+}
+
+bool taxableOf(const Json &entry)
+{
+    const Json *value = savedValue(entry, "is_taxable");
+    if (!value)
+        return true;
+    if (!value->is_boolean())
+        throw JsonTypeError("saved catalog input: is_taxable is not a yes or no");
+    return value->get<bool>();
 }
 
 } // namespace
 
 layout::CatalogQuoteDraft draftFromSaved(const Json &input, const CatalogPricing &pricing)
 {
-    const QHash<QString, std::pair<QString, QString>> names = savedNames(pricing);
-    QList<layout::DraftItem> items;
-    for (const Json &entry : savedList(input, "items")) {
-        std::optional<QString> id = savedText(entry, "catalog_item_id");
-        if (!id && entry.contains("catalog_item_id")
-            && entry["catalog_item_id"].is_number_integer())
-            id = QString::number(entry["catalog_item_id"].get<qint64>());
-        const auto qty = savedNumber(entry, "qty");
-        if (!id || !qty || *qty < 1)
-            continue;
-        const auto [sku, label] = names.value(*id, { QString(), QString() });
-        const auto position = savedNumber(entry, "position");
-        items.append({ *id, sku, label, int(*qty), savedText(entry, "hinge"), savedMods(entry),
-            savedText(entry, "area_name"), savedText(entry, "wall_ref"),
-            position ? std::optional(int(*position)) : std::nullopt });
+    if (!input.is_object())
+        throw JsonTypeError("saved catalog input is not an object");
+    layout::CatalogQuoteDraft draft
+        = layout::CatalogQuoteDraft {}.withItems(savedItems(input, pricing));
+    const QList<const PricedLine *> laborLines = linesOfType(pricing, u"labor"_s);
+    qsizetype index = 0;
+    for (const Json &entry : listOf(input, "labor")) {
+        const QString name = index < laborLines.size() ? laborLines.at(index)->name : QString();
+        draft = draft.setLabor(
+            requiredText(entry, "labor_rate_id"), name, requiredNumber(entry, "qty"));
+        ++index;
     }
-    layout::CatalogQuoteDraft draft = layout::CatalogQuoteDraft {}.withItems(std::move(items));
-    for (const Json &entry : savedList(input, "labor")) {
-        const auto rate = savedText(entry, "labor_rate_id");
-        const auto qty = savedNumber(entry, "qty");
-        if (rate && qty)
-            draft = draft.setLabor(*rate, QString(), *qty);
+    for (const Json &entry : listOf(input, "custom")) {
+        draft = draft.addCustom({ .name = requiredText(entry, "name"),
+            .qty = optionalNumber(entry, "qty").value_or(1),
+            .unitPrice = requiredNumber(entry, "unit_price"),
+            .isTaxable = taxableOf(entry) });
     }
-    for (const Json &entry : savedList(input, "custom")) {
-        const auto name = savedText(entry, "name");
-        if (!name)
-            continue;
-        const auto taxable = entry.find("is_taxable");
-        draft = draft.addCustom({ .name = *name,
-            .qty = savedNumber(entry, "qty").value_or(1),
-            .unitPrice = savedNumber(entry, "unit_price").value_or(0),
-            .isTaxable
-            = taxable == entry.end() || !taxable->is_boolean() || taxable->get<bool>() });
-    }
-    if (const auto discount = input.find("discount");
-        discount != input.end() && discount->is_object()) {
-        const auto value = savedNumber(*discount, "value");
-        if (savedText(*discount, "type") == u"percentage"_s && value)
-            draft = draft.setDiscount(*value);
-    }
-    if (const auto tax = savedNumber(input, "tax_percentage"))
+    if (const Json *discount = savedValue(input, "discount"); discount && discount->is_object())
+        draft
+            = draft.withDiscount(savedText(*discount, "type"), optionalNumber(*discount, "value"));
+    if (const auto tax = optionalNumber(input, "tax_percentage"))
         draft = draft.withTaxPercentage(*tax);
     return draft;
 }

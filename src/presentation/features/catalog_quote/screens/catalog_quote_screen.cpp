@@ -2,13 +2,16 @@
 
 #include "core/errors/error_messages.h"
 #include "core/errors/failure_log.h"
+#include "core/navigation/pop_or_go.h"
 #include "core/navigation/router_of.h"
+#include "core/route_ids/placeholder_route_ids.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
 #include "features/layout/domain/inch_notation.h"
 #include "features/layout/domain/shop_units.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
+#include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/catalog_quote_changelog_reviews_invitations.h"
 #include "l10n/texts/catalog_quote_screen.h"
 #include "l10n/texts/layout_price_notice.h"
@@ -16,6 +19,8 @@
 #include "l10n/texts/quote_page_sending.h"
 #include "l10n/texts/schedule_review_team_quote_detail_texts.h"
 #include "presentation/common/catalog/catalog_lines.h"
+#include "presentation/common/catalog/catalog_problem_dialog.h"
+#include "presentation/common/catalog/no_price_links.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/layout_pricing/layout_pricing_holder.h"
@@ -28,6 +33,7 @@
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/common/widgets/status/error_state.h"
+#include "presentation/features/catalog_quote/draft/draft_moves.h"
 #include "presentation/features/catalog_quote/draft/ready_line_move.h"
 #include "presentation/features/catalog_quote/draft/saved_draft.h"
 #include "presentation/features/catalog_quote/widgets/box_list_dialog.h"
@@ -48,6 +54,7 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QSet>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -70,6 +77,11 @@ QWidget *quoteNotice(QWidget *parent, const char *name, QLabel **text)
     (*text)->setWordWrap(true);
     layout->addWidget(*text);
     return notice;
+}
+
+QColor unpricedTextColour()
+{
+    return ui::theme().colors.error;
 }
 
 QCoro::Task<bool> nothingPriced()
@@ -101,9 +113,12 @@ CatalogQuoteScreen::CatalogQuoteScreen(
     , _modeLayout(new QVBoxLayout(_modeArea))
     , _unpricedNotice(nullptr)
     , _unpriced(nullptr)
-    , _unpricedReady(nullptr)
+    , _starterActions(nullptr)
+    , _unpricedActions(nullptr)
     , _sections(new CatalogDraftSections(_content))
     , _totals(plainTextLabel(this, "catalogQuoteTotals", ui::theme().text.titleSmall))
+    , _margin(plainTextLabel(this, "catalog-quote-margin", ui::theme().text.bodySmall))
+    , _setMultiplier(new ui::Button(QString(), ui::Button::Variant::Text, this))
     , _save(new ui::Button(QString(), ui::Button::Variant::Filled, this))
 {
     setObjectName(u"catalogQuoteScreen"_s);
@@ -132,25 +147,9 @@ CatalogQuoteScreen::CatalogQuoteScreen(
     QLabel *starterText = nullptr;
     _starterNotice = quoteNotice(_content, "catalog-quote-starter-notice", &starterText);
     starterText->setText(texts::starterNotice(l10n));
-    auto *starterRates = new ui::Button(
-        texts::starterRatesAction(l10n), ui::Button::Variant::Text, _starterNotice);
-    starterRates->setObjectName(u"catalog-quote-starter-rates"_s);
-    _starterNotice->layout()->addWidget(starterRates);
-    auto *starterReady = new ui::Button(
-        texts::readyCatalogAction(l10n), ui::Button::Variant::Text, _starterNotice);
-    starterReady->setObjectName(u"catalog-quote-ready-catalog"_s);
-    _starterNotice->layout()->addWidget(starterReady);
     _unpricedNotice = quoteNotice(_content, "catalog-quote-unpriced", &_unpriced);
     _unpriced->setObjectName(u"catalogQuoteUnpriced"_s);
-    setTextColor(_unpriced, theme.colors.error);
-    auto *unpricedRates = new ui::Button(
-        texts::starterRatesAction(l10n), ui::Button::Variant::Text, _unpricedNotice);
-    unpricedRates->setObjectName(u"catalog-quote-unpriced-rates"_s);
-    _unpricedNotice->layout()->addWidget(unpricedRates);
-    _unpricedReady = new ui::Button(
-        texts::readyCatalogAction(l10n), ui::Button::Variant::Text, _unpricedNotice);
-    _unpricedReady->setObjectName(u"catalog-quote-unpriced-ready-catalog"_s);
-    _unpricedNotice->layout()->addWidget(_unpricedReady);
+    keepTextColor(_unpriced, unpricedTextColour);
     _modeLayout->setContentsMargins({});
 
     auto *column = new QVBoxLayout(_content);
@@ -182,14 +181,41 @@ CatalogQuoteScreen::CatalogQuoteScreen(
     auto *barLayout = new QHBoxLayout(bar);
     barLayout->setContentsMargins(
         theme.spacing.lg, theme.spacing.sm, theme.spacing.lg, theme.spacing.sm);
-    barLayout->addWidget(_totals, 1);
+    auto *figures = new QVBoxLayout;
+    figures->setSpacing(0);
+    figures->addWidget(_totals);
+    auto *margin = new QHBoxLayout;
+    margin->addWidget(_margin);
+    margin->addWidget(_setMultiplier);
+    margin->addStretch(1);
+    figures->addLayout(margin);
+    barLayout->addLayout(figures, 1);
     barLayout->addWidget(_save);
+    _setMultiplier->setObjectName(u"catalog-quote-set-multiplier"_s);
+    _setMultiplier->setText(texts::catalogQuoteSetMultiplier(l10n));
+    keepMutedText(_margin);
+    connect(_setMultiplier, &ui::Button::clicked, this, [this] {
+        runOwned([](CatalogQuoteScreen &page) {
+            return page.openThenReprice(locationOf(routeids::catalog) + u"?tab=multipliers"_s);
+        });
+    });
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
     layout->setSpacing(0);
     auto *header = new QHBoxLayout;
-    header->setContentsMargins(theme.spacing.lg, theme.spacing.lg, theme.spacing.lg, 0);
+    header->setContentsMargins(theme.spacing.sm, theme.spacing.lg, theme.spacing.lg, 0);
+    header->setSpacing(theme.spacing.xs);
+    auto *back = new ui::IconButton(u"arrow_back"_s, ui::IconButton::Variant::Standard, this);
+    back->setObjectName(u"catalog-quote-back"_s);
+    back->setToolTip(texts::back(l10n));
+    back->setAccessibleName(texts::back(l10n));
+    header->addWidget(back);
     header->addWidget(title, 1);
+    connect(back, &ui::IconButton::clicked, this, &CatalogQuoteScreen::leave);
+    // Alt+Left is the window's own; Esc leaves the page like its back button.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, &CatalogQuoteScreen::leave);
     auto *manage = new ui::IconButton(u"tune"_s, ui::IconButton::Variant::Standard, this);
     manage->setObjectName(u"catalog-quote-manage"_s);
     manage->setToolTip(texts::catalogQuoteManage(l10n));
@@ -228,38 +254,6 @@ CatalogQuoteScreen::CatalogQuoteScreen(
                 co_await self->editMods(index);
         });
     });
-    connect(starterRates, &ui::Button::clicked, this, [this] {
-        runForOwner(this, [self = QPointer(this)]() -> QCoro::Task<> {
-            if (self)
-                co_await self->priceByFoot(std::nullopt);
-        });
-    });
-    connect(starterReady, &ui::Button::clicked, this, [this] {
-        runForOwner(this, [self = QPointer(this)]() -> QCoro::Task<> {
-            if (!self)
-                co_return;
-            QSet<QString> none;
-            co_await self->useReadyCatalog(std::move(none));
-        });
-    });
-    connect(unpricedRates, &ui::Button::clicked, this, [this] {
-        if (!_pricing || _pricing->unpriced.isEmpty())
-            return;
-        runForOwner(this,
-            [self = QPointer(this), line = _pricing->unpriced.first().lineId]() -> QCoro::Task<> {
-                if (self)
-                    co_await self->priceByFoot(line);
-            });
-    });
-    connect(_unpricedReady, &ui::Button::clicked, this, [this] {
-        QSet<QString> from;
-        for (const UnpricedItem &item : _pricing ? _pricing->unpriced : QList<UnpricedItem> {})
-            from.insert(item.lineId);
-        runForOwner(this, [self = QPointer(this), from]() -> QCoro::Task<> {
-            if (self)
-                co_await self->useReadyCatalog(from);
-        });
-    });
     connect(_save, &ui::Button::clicked, this, [this] {
         runForOwner(this, [self = QPointer(this)]() -> QCoro::Task<> {
             if (self)
@@ -292,6 +286,11 @@ CatalogQuoteScreen::CatalogQuoteScreen(
         });
     if (!_draft.isEmpty())
         QTimer::singleShot(0, this, [this] { reprice(); });
+}
+
+void CatalogQuoteScreen::leave()
+{
+    popOrGo(this, locationOf(routeids::quotes));
 }
 
 QCoro::Task<void> CatalogQuoteScreen::loadLines()
@@ -348,13 +347,16 @@ QCoro::Task<void> CatalogQuoteScreen::loadSaved()
         CatalogPricing answer = co_await std::move(pricing);
         if (!self)
             co_return;
-        layout::CatalogQuoteDraft draft = draftFromSaved(*input, answer);
+        layout::CatalogQuoteDraft draft
+            = withRememberedMods(draftFromSaved(*input, answer), answer.rememberedMods);
         if (!_args.lineId && !draft.items().isEmpty()) {
             auto finding = catalog->itemsByIds({ draft.items().first().catalogItemId });
             const QList<CatalogItem> found = co_await std::move(finding);
             if (!self)
                 co_return;
-            if (!found.isEmpty())
+            if (!found.isEmpty() && _lines
+                && std::ranges::any_of(*_lines,
+                    [&](const CatalogLine &line) { return line.id == found.first().lineId; }))
                 _lineId = found.first().lineId;
         }
         _draft = std::move(draft);
@@ -487,6 +489,10 @@ void CatalogQuoteScreen::showMode()
                 co_await self->useReadyCatalog(std::move(from));
             });
         });
+        connect(estimate, &QuickEstimatePanel::importAsked, this, [this] {
+            if (_lineId)
+                openImport(*_lineId);
+        });
         connect(estimate, &QuickEstimatePanel::useAsLines, this,
             &CatalogQuoteScreen::takeEstimateLines);
         connect(
@@ -519,8 +525,25 @@ QCoro::Task<void> CatalogQuoteScreen::editMods(qsizetype index)
         co_return;
     QPointer self(this);
     const layout::DraftItem item = _draft.items().at(index);
-    const std::optional<QList<layout::DraftMod>> mods
-        = co_await ModsSheet::ask(this, item, _scope.read(layoutPricingProvider), _lineId);
+    std::function<void(QWidget *)> report;
+    // Only the public library's lines are the service's to correct.
+    if (const std::optional<CatalogLine> line = selectedLine(); line && !line->companyId) {
+        CatalogProblem problem { .lineId = line->id,
+            .lineTitle = line->manufacturer && !line->manufacturer->name.isEmpty()
+                ? line->name + u" · "_s + line->manufacturer->name
+                : line->name,
+            .itemId = item.catalogItemId,
+            .sku = item.sku };
+        report = [this, problem](QWidget *sheet) {
+            runForOwner(
+                sheet, [sheet = QPointer(sheet), scope = &_scope, problem]() -> QCoro::Task<> {
+                    if (sheet)
+                        co_await reportCatalogProblem(sheet, *scope, problem);
+                });
+        };
+    }
+    const std::optional<QList<layout::DraftMod>> mods = co_await ModsSheet::ask(
+        this, item, _scope.read(layoutPricingProvider), _lineId, std::move(report));
     // The box may have left the draft meanwhile; its row is then another box's.
     if (!self || !mods || index >= _draft.items().size()
         || _draft.items().at(index).catalogItemId != item.catalogItemId)
@@ -533,8 +556,8 @@ QCoro::Task<void> CatalogQuoteScreen::pasteBoxList()
     if (!_lineId)
         co_return;
     QPointer self(this);
-    const QList<std::pair<layout::CatalogItem, BoxListEntry>> found
-        = co_await BoxListDialog::ask(this, _scope.read(layoutPricingProvider), *_lineId);
+    const QList<std::pair<layout::CatalogItem, BoxListEntry>> found = co_await BoxListDialog::ask(
+        this, _scope.read(layoutPricingProvider), *_lineId, _scope.read(boxListFilePickerProvider));
     if (!self || found.isEmpty())
         co_return;
     layout::CatalogQuoteDraft draft = _draft;
@@ -632,6 +655,115 @@ void CatalogQuoteScreen::takeEstimateBoxes(const QuickEstimate &estimate)
         this, texts::catalogQuoteBoxesAdded(pageTexts(this), count, openText));
 }
 
+void CatalogQuoteScreen::runOwned(std::function<QCoro::Task<>(CatalogQuoteScreen &)> work)
+{
+    runForOwner(this, [self = QPointer(this), work = std::move(work)]() -> QCoro::Task<> {
+        if (self)
+            co_await work(*self);
+    });
+}
+
+QCoro::Task<void> CatalogQuoteScreen::openThenReprice(QString location)
+{
+    router::Router *router = routerOf(this);
+    if (!router)
+        co_return;
+    QPointer self(this);
+    co_await router->push(location);
+    if (self && !_draft.isEmpty())
+        co_await reprice();
+}
+
+void CatalogQuoteScreen::openImport(const QString &lineId)
+{
+    runOwned([lineId](CatalogQuoteScreen &page) {
+        return page.openThenReprice(locationOf(routeids::catalogLineImport, { { u"id", lineId } }));
+    });
+}
+
+void CatalogQuoteScreen::showStarterActions()
+{
+    const QString key = _quick ? u"quick"_s : u"sku"_s;
+    if (_starterActions && _starterActions->property("shownFor").toString() == key)
+        return;
+    delete _starterActions;
+    const AppLocalizations l10n = pageTexts(this);
+    const auto toCatalog = [this] {
+        runOwned([](CatalogQuoteScreen &page) {
+            return page.openThenReprice(locationOf(routeids::catalog));
+        });
+    };
+    const auto readyCatalog
+        = [this] { runOwned([](CatalogQuoteScreen &page) { return page.useReadyCatalog({}); }); };
+    if (!_quick) {
+        _starterActions = new NoPriceLinks(
+            NoPriceActions { .rates =
+                                 [this] {
+                                     runOwned([](CatalogQuoteScreen &page) -> QCoro::Task<> {
+                                         co_await page.priceByFoot(std::nullopt);
+                                     });
+                                 },
+                .import = toCatalog,
+                .readyCatalog = readyCatalog,
+                .ratesId = u"catalog-quote-starter-rates"_s,
+                .readyCatalogId = u"catalog-quote-ready-catalog"_s,
+                .importId = u"catalog-quote-starter-import"_s },
+            _starterNotice);
+    } else {
+        // The quick estimate asks the price per foot itself.
+        _starterActions = new QWidget(_starterNotice);
+        auto *row = new QHBoxLayout(_starterActions);
+        row->setContentsMargins({});
+        auto *ready = new ui::Button(
+            texts::readyCatalogAction(l10n), ui::Button::Variant::Text, _starterActions);
+        ready->setObjectName(u"catalog-quote-ready-catalog"_s);
+        connect(ready, &ui::Button::clicked, this, readyCatalog);
+        auto *load = new ui::Button(
+            texts::starterLoadPrices(l10n), ui::Button::Variant::Text, _starterActions);
+        load->setObjectName(u"catalog-quote-starter-load-prices"_s);
+        connect(load, &ui::Button::clicked, this, toCatalog);
+        row->addWidget(ready);
+        row->addWidget(load);
+        row->addStretch(1);
+    }
+    _starterActions->setProperty("shownFor", key);
+    _starterNotice->layout()->addWidget(_starterActions);
+}
+
+void CatalogQuoteScreen::showUnpricedActions()
+{
+    if (!_pricing || _pricing->unpriced.isEmpty())
+        return;
+    const QString line = _pricing->unpriced.first().lineId;
+    // The ready catalog is offered only when no box of the draft has a price.
+    const bool ready = !somethingPriced();
+    const QString key = line + (ready ? u"|ready"_s : u"|"_s);
+    if (_unpricedActions && _unpricedActions->property("shownFor").toString() == key)
+        return;
+    delete _unpricedActions;
+    NoPriceActions actions { .rates =
+                                 [this, line] {
+                                     runOwned([line](CatalogQuoteScreen &page) -> QCoro::Task<> {
+                                         co_await page.priceByFoot(line);
+                                     });
+                                 },
+        .import = [this, line] { openImport(line); },
+        .ratesId = u"catalog-quote-unpriced-rates"_s,
+        .readyCatalogId = u"catalog-quote-unpriced-ready-catalog"_s,
+        .importId = u"catalog-quote-unpriced-import"_s };
+    if (ready) {
+        actions.readyCatalog = [this] {
+            QSet<QString> from;
+            for (const UnpricedItem &item : _pricing ? _pricing->unpriced : QList<UnpricedItem> {})
+                from.insert(item.lineId);
+            runOwned([from](CatalogQuoteScreen &page) { return page.useReadyCatalog(from); });
+        };
+    }
+    _unpricedActions = new NoPriceLinks(std::move(actions), _unpricedNotice);
+    _unpricedActions->setProperty("shownFor", key);
+    _unpricedNotice->layout()->addWidget(_unpricedActions);
+}
+
 bool CatalogQuoteScreen::mayBeSaved() const
 {
     return !_draft.isEmpty() && (_args.quoteId || _args.projectId);
@@ -673,7 +805,7 @@ void CatalogQuoteScreen::refresh()
     // In the quick estimate the estimate itself asks for the price per foot.
     _starterNotice->findChild<QLabel *>(u"catalog-quote-notice-text"_s)
         ->setText(_quick ? texts::catalogQuoteStarterQuick(l10n) : texts::starterNotice(l10n));
-    _starterNotice->findChild<QWidget *>(u"catalog-quote-starter-rates"_s)->setVisible(!_quick);
+    showStarterActions();
     QStringList unpriced;
     if (_pricing) {
         for (const UnpricedItem &item : _pricing->unpriced) {
@@ -683,7 +815,7 @@ void CatalogQuoteScreen::refresh()
     }
     _unpriced->setText(texts::catUnpriced(l10n, unpriced.join(u", "_s)));
     _unpricedNotice->setVisible(!starter && !unpriced.isEmpty());
-    _unpricedReady->setVisible(!somethingPriced());
+    showUnpricedActions();
     _sections->show(_draft, _pricing, _clientDiscount);
     showTotals();
 }
@@ -705,6 +837,15 @@ void CatalogQuoteScreen::showTotals()
     if (_repricing)
         totals.append(texts::catalogQuotePricing(l10n));
     _totals->setText(totals.join(u"  ·  "_s));
+    // A margin worked out from costs without a multiplier is no margin: the link sets one.
+    const bool margin = _pricing && _pricing->grossMargin;
+    const bool unknownCost = margin && _pricing->hasCostWithoutMultiplier;
+    _margin->setVisible(margin);
+    _margin->setText(!margin ? QString()
+            : unknownCost
+            ? texts::catalogQuoteMargin(l10n)
+            : texts::catalogQuoteMargin(l10n) + u' ' + moneyText(this, *_pricing->grossMargin));
+    _setMultiplier->setVisible(unknownCost);
     _save->setVisible(mayBeSaved());
     _save->setEnabled(!_saving);
 }
@@ -729,6 +870,8 @@ QCoro::Task<void> CatalogQuoteScreen::reprice()
         CatalogPricing answer = co_await std::move(pricing);
         if (!self || turn != _priceTurn)
             co_return;
+        // The draft as it is now, which may have changed while the price was asked.
+        _draft = withRememberedMods(_draft, answer.rememberedMods);
         _pricing = std::move(answer);
     } catch (...) {
         if (!self || turn != _priceTurn)
@@ -746,36 +889,36 @@ QCoro::Task<void> CatalogQuoteScreen::save()
     _saving = true;
     showTotals();
     QPointer self(this);
-    const bool made = !_args.quoteId;
-    // A new quote is made first, then priced from the draft.
-    auto storing
-        = [](std::shared_ptr<LayoutPricingHolder> pricing, std::optional<QString> quoteId,
-              std::optional<QString> projectId,
-              nlohmann::ordered_json request) -> QCoro::Task<std::pair<QString, CatalogPricing>> {
-        QString id = quoteId.value_or(QString());
-        if (!quoteId)
-            id = co_await pricing->createQuote(std::move(projectId), std::nullopt);
-        CatalogPricing answer = co_await pricing->saveToQuote(id, std::move(request));
-        co_return std::pair { id, std::move(answer) };
-    }(_scope.read(layoutPricingProvider), _args.quoteId, _args.projectId, _draft.toRequest());
-    auto saving = awaitAction(this, std::move(storing));
-    std::optional<std::pair<QString, CatalogPricing>> saved = co_await std::move(saving);
-    if (!self)
-        co_return;
+    const std::shared_ptr<LayoutPricingHolder> catalog = _scope.read(layoutPricingProvider);
+    // A quote made for the project by an earlier try is priced again rather than made twice.
+    std::optional<QString> quoteId = _args.quoteId ? _args.quoteId : _madeQuoteId;
+    if (!quoteId) {
+        auto making = awaitAction(this, catalog->createQuote(_args.projectId, std::nullopt));
+        quoteId = co_await std::move(making);
+        if (!self)
+            co_return;
+        _madeQuoteId = quoteId;
+    }
+    std::optional<CatalogPricing> saved;
+    if (quoteId) {
+        auto saving = awaitAction(this, catalog->saveToQuote(*quoteId, _draft.toRequest()));
+        saved = co_await std::move(saving);
+        if (!self)
+            co_return;
+    }
     _saving = false;
     if (!saved) {
         showTotals();
         co_return;
     }
-    const QString quoteId = saved->first;
-    _pricing = std::move(saved->second);
+    _pricing = std::move(saved);
     refresh();
     SnackBarHelper::showSuccess(this, texts::catalogQuoteSaved(pageTexts(this)));
     router::Router *router = routerOf(this);
     if (!router)
         co_return;
-    if (made)
-        router->replace(locationOf(routeids::quoteDetail, { { u"id", quoteId } }));
+    if (!_args.quoteId)
+        router->replace(locationOf(routeids::quoteDetail, { { u"id", *quoteId } }));
     else if (router->canPop())
         router->pop(true);
 }

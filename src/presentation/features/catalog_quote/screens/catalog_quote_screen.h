@@ -10,6 +10,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <functional>
 #include <optional>
 
 class AppDropdownField;
@@ -69,6 +70,8 @@ public:
     QCoro::Task<void> save();
 
 private:
+    /// Back to the page that opened this one, else to the quotes.
+    void leave();
     QCoro::Task<void> loadLines();
     /// Turns the linked library line on when the company lacks it, then reads the lines.
     QCoro::Task<void> activateLinkedLine();
@@ -85,6 +88,16 @@ private:
     /// picks; undone from the message that says so.
     QCoro::Task<void> useReadyCatalog(QSet<QString> from);
     void chooseLine();
+    /// Runs `work` on this page while it is shown.
+    void runOwned(std::function<QCoro::Task<>(CatalogQuoteScreen &)> work);
+    /// Opens `location` and prices the draft again on return.
+    QCoro::Task<void> openThenReprice(QString location);
+    void openImport(const QString &lineId);
+    /// The starter notice's actions: price by the foot, ready catalog and import, or in the
+    /// quick estimate a ready catalog and the catalog's management.
+    void showStarterActions();
+    /// The unpriced notice's actions, for the line of its first box.
+    void showUnpricedActions();
     void showMode();
     void refresh();
     void showTotals();
@@ -102,6 +115,8 @@ private:
     std::optional<QString> _linesError;
     std::optional<QString> _lineId;
     std::optional<double> _clientDiscount;
+    /// The quote made for the project by a save whose pricing then failed.
+    std::optional<QString> _madeQuoteId;
     bool _quick = false;
     bool _repricing = false;
     bool _saving = false;
@@ -120,9 +135,12 @@ private:
     QVBoxLayout *_modeLayout;
     QWidget *_unpricedNotice;
     QLabel *_unpriced;
-    ui::Button *_unpricedReady;
+    QWidget *_starterActions;
+    QWidget *_unpricedActions;
     CatalogDraftSections *_sections;
     QLabel *_totals;
+    QLabel *_margin;
+    ui::Button *_setMultiplier;
     ui::Button *_save;
     QString _shownMode;
 };

@@ -1,5 +1,6 @@
 #include "presentation/features/catalog_quote/widgets/box_list_dialog.h"
 
+#include "core/errors/failure_log.h"
 #include "features/layout/domain/shop_units.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
@@ -10,13 +11,12 @@
 #include "presentation/common/layout_pricing/layout_pricing_holder.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
 #include "presentation/common/widgets/labels/theme_text.h"
+#include "presentation/features/catalog_quote/box_list/kit_parser.h"
 
 #include "ui/buttons/button.h"
 #include "ui/text_area.h"
 #include "ui/theme.h"
 
-#include <QFile>
-#include <QFileDialog>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -31,11 +31,18 @@ constexpr int kBoxListLines = 8;
 
 QLabel *boxListText(const QString &name, const ui::TextStyle &style, QWidget *parent)
 {
+    // The texts name SKUs the user pasted: shown as they stand.
     auto *label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
     label->setObjectName(name);
     label->setWordWrap(true);
     label->setFont(ui::theme().font(style));
     return label;
+}
+
+QColor missingSkusColour()
+{
+    return ui::theme().colors.error;
 }
 
 qint64 pastedBoxCount(const BoxListMatch &match)
@@ -48,11 +55,12 @@ qint64 pastedBoxCount(const BoxListMatch &match)
 
 } // namespace
 
-BoxListDialog::BoxListDialog(
-    std::shared_ptr<LayoutPricingHolder> catalog, QString lineId, QWidget *parent)
+BoxListDialog::BoxListDialog(std::shared_ptr<LayoutPricingHolder> catalog, QString lineId,
+    BoxListFilePicker picker, QWidget *parent)
     : ui::Dialog(texts::catalogQuotePasteList(pageTexts(parent)), parent)
     , _catalog(std::move(catalog))
     , _lineId(std::move(lineId))
+    , _picker(std::move(picker))
     , _input(new ui::TextArea(QString(), kBoxListLines, this))
     , _openFile(new ui::Button(QString(), ui::Button::Variant::Text, this))
     , _found(boxListText(u"catalog-quote-paste-found"_s, ui::theme().text.labelLarge, this))
@@ -77,7 +85,7 @@ BoxListDialog::BoxListDialog(
     _openFile->setIconName(u"upload_file"_s);
     content->addWidget(_openFile, 0, Qt::AlignLeft);
     content->addWidget(_found);
-    setTextColor(_missing, ui::theme().colors.error);
+    keepTextColor(_missing, missingSkusColour);
     content->addWidget(_missing);
 
     addAction(texts::cancel(l10n), ActionRole::Secondary, QDialog::Rejected)
@@ -94,9 +102,11 @@ BoxListDialog::BoxListDialog(
 }
 
 QCoro::Task<QList<std::pair<layout::CatalogItem, BoxListEntry>>> BoxListDialog::ask(
-    QWidget *context, std::shared_ptr<LayoutPricingHolder> catalog, QString lineId)
+    QWidget *context, std::shared_ptr<LayoutPricingHolder> catalog, QString lineId,
+    BoxListFilePicker picker)
 {
-    QPointer dialog = new BoxListDialog(std::move(catalog), std::move(lineId), context);
+    QPointer dialog
+        = new BoxListDialog(std::move(catalog), std::move(lineId), std::move(picker), context);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     auto added = std::make_shared<QList<std::pair<layout::CatalogItem, BoxListEntry>>>();
     connect(dialog, &QDialog::accepted, dialog,
@@ -143,19 +153,21 @@ QCoro::Task<void> BoxListDialog::match()
 
 void BoxListDialog::openFile()
 {
-    const QString path = QFileDialog::getOpenFileName(
-        this, QString(), QString(), u"Box lists (*.csv *.tsv *.txt)"_s);
-    if (path.isEmpty())
-        return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        SnackBarHelper::showError(this, texts::catalogQuotePasteNothing(pageTexts(this)));
+    QPointer self(this);
+    QString text;
+    try {
+        const std::optional<QByteArray> bytes = _picker(this);
+        if (!self || !bytes || bytes->isEmpty())
+            return;
+        text = isKitFile(*bytes) ? kitListText(parseKit(*bytes)) : QString::fromUtf8(*bytes);
+    } catch (...) {
+        // A damaged drawing or an unreadable file: the text typed so far stays.
+        logIgnoredFailure(u"[BoxList] reading the chosen file"_s, std::current_exception());
+        if (self)
+            SnackBarHelper::showError(this, texts::catalogQuotePasteNothing(pageTexts(this)));
         return;
     }
-    const QByteArray bytes = file.readAll();
-    if (bytes.isEmpty())
-        return;
-    _input->setText(QString::fromUtf8(bytes));
+    _input->setText(text);
     _result.reset();
     refresh();
 }

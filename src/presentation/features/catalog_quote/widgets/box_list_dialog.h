@@ -2,6 +2,7 @@
 
 #include "features/layout/domain/line_switch.h"
 #include "presentation/features/catalog_quote/box_list/box_list_parser.h"
+#include "presentation/features/catalog_quote/widgets/box_list_file_picker.h"
 
 #include "ui/dialog.h"
 
@@ -23,11 +24,12 @@ class TextArea;
 class BoxListDialog : public ui::Dialog {
     Q_OBJECT
 public:
-    BoxListDialog(std::shared_ptr<LayoutPricingHolder> catalog, QString lineId, QWidget *parent);
+    BoxListDialog(std::shared_ptr<LayoutPricingHolder> catalog, QString lineId,
+        BoxListFilePicker picker, QWidget *parent);
 
     /// Opens the dialog over `context`; the boxes found and added, none when dismissed.
-    static QCoro::Task<QList<std::pair<layout::CatalogItem, BoxListEntry>>> ask(
-        QWidget *context, std::shared_ptr<LayoutPricingHolder> catalog, QString lineId);
+    static QCoro::Task<QList<std::pair<layout::CatalogItem, BoxListEntry>>> ask(QWidget *context,
+        std::shared_ptr<LayoutPricingHolder> catalog, QString lineId, BoxListFilePicker picker);
 
     [[nodiscard]] const QList<std::pair<layout::CatalogItem, BoxListEntry>> &added() const
     {
@@ -42,6 +44,7 @@ private:
 
     std::shared_ptr<LayoutPricingHolder> _catalog;
     QString _lineId;
+    BoxListFilePicker _picker;
     ui::TextArea *_input;
     ui::Button *_openFile;
     QLabel *_found;

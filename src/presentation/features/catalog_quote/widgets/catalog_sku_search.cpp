@@ -3,6 +3,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/catalog_quote_changelog_reviews_invitations.h"
+#include "l10n/texts/catalog_texts.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/layout_pricing/layout_pricing_holder.h"
 #include "presentation/common/widgets/labels/plain_text_label.h"
@@ -30,23 +31,26 @@ QWidget *skuResultRow(const CatalogItem &item, QWidget *parent)
     const ui::Theme &theme = ui::theme();
     auto *row = new QWidget(parent);
     row->setObjectName(u"catalog-quote-sku-"_s + item.sku);
-    auto *texts = new QVBoxLayout;
-    texts->setSpacing(0);
+    auto *column = new QVBoxLayout;
+    column->setSpacing(0);
     QFont bold = theme.font(theme.text.bodyMedium);
     bold.setWeight(QFont::DemiBold);
+    // SKUs and descriptions are typed by users: shown as they stand, never as markup.
     auto *sku = new QLabel(item.sku, row);
+    sku->setTextFormat(Qt::PlainText);
     sku->setFont(bold);
-    texts->addWidget(sku);
-    QString subtitle = item.kind;
+    column->addWidget(sku);
+    QString subtitle = texts::catKindLabel(pageTexts(parent), item.kind);
     if (item.description && !item.description->isEmpty())
         subtitle += u" · "_s + *item.description;
     auto *kind = new QLabel(subtitle, row);
+    kind->setTextFormat(Qt::PlainText);
     kind->setFont(theme.font(theme.text.bodySmall));
     keepMutedText(kind);
-    texts->addWidget(kind);
+    column->addWidget(kind);
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, theme.spacing.xs, 0, theme.spacing.xs);
-    layout->addLayout(texts, 1);
+    layout->addLayout(column, 1);
     return row;
 }
 

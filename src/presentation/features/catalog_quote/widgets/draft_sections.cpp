@@ -45,12 +45,15 @@ QHBoxLayout *draftRow(QWidget *row, const QString &title, const QString &subtitl
     const ui::Theme &theme = ui::theme();
     auto *texts = new QVBoxLayout;
     texts->setSpacing(0);
+    // Box labels, modification and extra-line names are typed by users: never read as markup.
     auto *name = new QLabel(title, row);
+    name->setTextFormat(Qt::PlainText);
     name->setObjectName(u"catalog-quote-row-title"_s);
     name->setFont(theme.font(theme.text.bodyMedium));
     texts->addWidget(name);
     if (!subtitle.isEmpty()) {
         auto *below = new QLabel(subtitle, row);
+        below->setTextFormat(Qt::PlainText);
         below->setObjectName(u"catalog-quote-row-subtitle"_s);
         below->setFont(theme.font(theme.text.bodySmall));
         below->setWordWrap(true);
@@ -211,35 +214,62 @@ QString CatalogDraftSections::itemSubtitle(qsizetype index) const
 
 void CatalogDraftSections::showItems()
 {
-    const ui::Theme &theme = ui::theme();
-    deleteLayoutItems(_items->layout());
     const QList<layout::DraftItem> &items = _draft.items();
+    QLayout *column = _items->layout();
+    // Only the rows whose box changed are made again: an edit of one box of many redraws one.
     for (qsizetype i = 0; i < items.size(); ++i) {
-        auto *row = new QWidget(_items);
-        row->setObjectName(u"catalog-quote-item-"_s + QString::number(i));
-        QHBoxLayout *layout = draftRow(row, items.at(i).label, itemSubtitle(i));
-        const int qty = items.at(i).qty;
-        auto *less = new ui::IconButton(u"remove"_s, ui::IconButton::Variant::Standard, row);
-        less->setObjectName(u"catalog-quote-less"_s);
-        auto *count = new QLabel(QString::number(qty), row);
-        count->setObjectName(u"catalog-quote-qty"_s);
-        count->setFont(theme.font(theme.text.titleMedium));
-        auto *more = new ui::IconButton(u"add"_s, ui::IconButton::Variant::Standard, row);
-        more->setObjectName(u"catalog-quote-more"_s);
-        connect(less, &ui::IconButton::clicked, this,
-            [this, i, qty] { emit changed(_draft.setItemQty(i, qty - 1)); });
-        connect(more, &ui::IconButton::clicked, this,
-            [this, i, qty] { emit changed(_draft.setItemQty(i, qty + 1)); });
-        auto *mods = new ui::IconButton(u"tune"_s, ui::IconButton::Variant::Standard, row);
-        mods->setObjectName(u"catalog-quote-mods"_s);
-        mods->setToolTip(texts::catalogQuoteModsTitle(pageTexts(this), items.at(i).sku));
-        connect(mods, &ui::IconButton::clicked, this, [this, i] { emit modsAsked(i); });
-        layout->addWidget(mods);
-        layout->addWidget(less);
-        layout->addWidget(count);
-        layout->addWidget(more);
-        _items->layout()->addWidget(row);
+        const QString key = items.at(i).label + u'\x1f' + itemSubtitle(i) + u'\x1f'
+            + QString::number(items.at(i).qty) + u'\x1f' + items.at(i).sku;
+        if (i < _itemKeys.size() && _itemKeys.at(i) == key)
+            continue;
+        QWidget *row = itemRow(i);
+        if (i < _itemRows.size()) {
+            column->replaceWidget(_itemRows.at(i), row);
+            _itemRows.at(i)->deleteLater();
+            _itemRows[i] = row;
+            _itemKeys[i] = key;
+        } else {
+            column->addWidget(row);
+            _itemRows.append(row);
+            _itemKeys.append(key);
+        }
     }
+    while (_itemRows.size() > items.size()) {
+        QWidget *gone = _itemRows.takeLast();
+        _itemKeys.removeLast();
+        column->removeWidget(gone);
+        gone->deleteLater();
+    }
+}
+
+QWidget *CatalogDraftSections::itemRow(qsizetype i)
+{
+    const ui::Theme &theme = ui::theme();
+    const layout::DraftItem &item = _draft.items().at(i);
+    auto *row = new QWidget(_items);
+    row->setObjectName(u"catalog-quote-item-"_s + QString::number(i));
+    QHBoxLayout *layout = draftRow(row, item.label, itemSubtitle(i));
+    auto *less = new ui::IconButton(u"remove"_s, ui::IconButton::Variant::Standard, row);
+    less->setObjectName(u"catalog-quote-less"_s);
+    auto *count = new QLabel(QString::number(item.qty), row);
+    count->setObjectName(u"catalog-quote-qty"_s);
+    count->setFont(theme.font(theme.text.titleMedium));
+    auto *more = new ui::IconButton(u"add"_s, ui::IconButton::Variant::Standard, row);
+    more->setObjectName(u"catalog-quote-more"_s);
+    // The quantity is read when clicked: the row stays while other boxes change.
+    connect(less, &ui::IconButton::clicked, this,
+        [this, i] { emit changed(_draft.setItemQty(i, _draft.items().at(i).qty - 1)); });
+    connect(more, &ui::IconButton::clicked, this,
+        [this, i] { emit changed(_draft.setItemQty(i, _draft.items().at(i).qty + 1)); });
+    auto *mods = new ui::IconButton(u"tune"_s, ui::IconButton::Variant::Standard, row);
+    mods->setObjectName(u"catalog-quote-mods"_s);
+    mods->setToolTip(texts::catalogQuoteModsTitle(pageTexts(this), item.sku));
+    connect(mods, &ui::IconButton::clicked, this, [this, i] { emit modsAsked(i); });
+    layout->addWidget(mods);
+    layout->addWidget(less);
+    layout->addWidget(count);
+    layout->addWidget(more);
+    return row;
 }
 
 void CatalogDraftSections::showCustom()

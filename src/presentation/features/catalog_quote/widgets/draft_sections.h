@@ -5,6 +5,7 @@
 #include "features/layout/domain/quote_draft.h"
 
 #include <QHash>
+#include <QStringList>
 #include <QWidget>
 
 #include <qcoro/qcorotask.h>
@@ -37,6 +38,7 @@ signals:
 
 private:
     void showItems();
+    [[nodiscard]] QWidget *itemRow(qsizetype index);
     void showCustom();
     void showAmounts();
     QCoro::Task<void> addExtra();
@@ -52,6 +54,8 @@ private:
     QLabel *_heading;
     QLabel *_empty;
     QWidget *_items;
+    QList<QWidget *> _itemRows;
+    QStringList _itemKeys;
     QWidget *_labor;
     QWidget *_custom;
     ui::TextField *_discount;

@@ -7,6 +7,7 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/catalog_quote_changelog_reviews_invitations.h"
 #include "l10n/texts/catalog_quote_screen.h"
+#include "l10n/texts/catalog_texts.h"
 #include "l10n/texts/common_actions.h"
 #include "presentation/common/layout_pricing/layout_pricing_holder.h"
 #include "presentation/common/layout_pricing/money_text.h"
@@ -70,7 +71,7 @@ ui::TextField *modPriceField(const QString &label, QWidget *parent)
 } // namespace
 
 ModsSheet::ModsSheet(const layout::DraftItem &item, std::shared_ptr<LayoutPricingHolder> catalog,
-    std::optional<QString> lineId, QWidget *parent)
+    std::optional<QString> lineId, std::function<void(QWidget *)> report, QWidget *parent)
     : QWidget(parent)
     , _catalog(std::move(catalog))
     , _lineId(std::move(lineId))
@@ -118,7 +119,16 @@ ModsSheet::ModsSheet(const layout::DraftItem &item, std::shared_ptr<LayoutPricin
     layout->setContentsMargins(
         theme.spacing.lg, theme.spacing.md, theme.spacing.lg, theme.spacing.lg);
     layout->setSpacing(theme.spacing.sm);
-    layout->addWidget(title);
+    auto *header = new QHBoxLayout;
+    header->addWidget(title, 1);
+    if (report) {
+        auto *flag = new ui::IconButton(u"flag"_s, ui::IconButton::Variant::Standard, this);
+        flag->setObjectName(u"mods-report-problem"_s);
+        flag->setToolTip(texts::catReportItemTitle(l10n, item.sku));
+        connect(flag, &ui::IconButton::clicked, this, [this, report] { report(this); });
+        header->addWidget(flag);
+    }
+    layout->addLayout(header);
     layout->addWidget(hint);
     layout->addWidget(_none);
     layout->addWidget(_rowsBox);
@@ -147,9 +157,9 @@ ModsSheet::ModsSheet(const layout::DraftItem &item, std::shared_ptr<LayoutPricin
 
 QCoro::Task<std::optional<QList<layout::DraftMod>>> ModsSheet::ask(QWidget *context,
     const layout::DraftItem &item, std::shared_ptr<LayoutPricingHolder> catalog,
-    std::optional<QString> lineId)
+    std::optional<QString> lineId, std::function<void(QWidget *)> report)
 {
-    auto *content = new ModsSheet(item, std::move(catalog), std::move(lineId));
+    auto *content = new ModsSheet(item, std::move(catalog), std::move(lineId), std::move(report));
     ui::BottomSheet *sheet = AppBottomSheet::build(context, content, 0, true);
     auto result = std::make_shared<std::optional<QList<layout::DraftMod>>>();
     QPointer guard(sheet);
@@ -207,7 +217,10 @@ void ModsSheet::showRows()
         auto *row = new QWidget(_rowsBox);
         auto *line = new QHBoxLayout(row);
         line->setContentsMargins({});
-        line->addWidget(new QLabel(_rows.at(i).first, row), 1);
+        // A typed name is shown as it was typed, never read as markup.
+        auto *name = plainTextLabel(row, "mod-name", ui::theme().text.bodyMedium);
+        name->setText(_rows.at(i).first);
+        line->addWidget(name, 1);
         ui::TextField *price = modPriceField(QString(), row);
         price->setObjectName(u"mod-price-"_s + QString::number(i));
         price->setText(_rows.at(i).second);

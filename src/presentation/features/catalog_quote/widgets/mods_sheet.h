@@ -8,6 +8,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -25,13 +26,16 @@ class ModsSheet : public QWidget {
     Q_OBJECT
 
 public:
+    /// With `report`, a flag in the header reports a problem with the box's catalog item.
     ModsSheet(const layout::DraftItem &item, std::shared_ptr<LayoutPricingHolder> catalog,
-        std::optional<QString> lineId, QWidget *parent = nullptr);
+        std::optional<QString> lineId, std::function<void(QWidget *)> report = {},
+        QWidget *parent = nullptr);
 
     /// Opens the sheet over `context`; the new modifications, none when it was dismissed.
+    /// `report`, when given, is called with the sheet to report a problem with the item.
     static QCoro::Task<std::optional<QList<layout::DraftMod>>> ask(QWidget *context,
         const layout::DraftItem &item, std::shared_ptr<LayoutPricingHolder> catalog,
-        std::optional<QString> lineId);
+        std::optional<QString> lineId, std::function<void(QWidget *)> report = {});
 
     /// The rows as they read now: prices that do not read, or are negative, count as 0.
     [[nodiscard]] QList<layout::DraftMod> mods() const;

@@ -8,6 +8,7 @@
 #include "l10n/texts/catalog_quote_changelog_reviews_invitations.h"
 #include "l10n/texts/layout_price_notice.h"
 #include "l10n/texts/layout_sheets_reports.h"
+#include "presentation/common/catalog/no_price_links.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/layout_pricing/layout_pricing_holder.h"
 #include "presentation/common/layout_pricing/money_text.h"
@@ -82,15 +83,14 @@ QuickEstimatePanel::QuickEstimatePanel(
     noticeText->setWordWrap(true);
     noticeText->setText(texts::catNoPricesYet(l10n));
     notice->addWidget(noticeText);
-    auto *rates
-        = new ui::Button(texts::starterRatesAction(l10n), ui::Button::Variant::Text, _notice);
-    rates->setObjectName(u"catalog-quote-quick-rates"_s);
-    notice->addWidget(rates, 0, Qt::AlignLeft);
-    auto *ready
-        = new ui::Button(texts::readyCatalogAction(l10n), ui::Button::Variant::Text, _notice);
-    ready->setObjectName(u"catalog-quote-quick-ready-catalog"_s);
-    notice->addWidget(ready, 0, Qt::AlignLeft);
-    connect(ready, &ui::Button::clicked, this, &QuickEstimatePanel::readyCatalogAsked);
+    notice->addWidget(
+        new NoPriceLinks(NoPriceActions { .rates = [this] { priceByFootThenEstimate(); },
+                             .import = [this] { emit importAsked(); },
+                             .readyCatalog = [this] { emit readyCatalogAsked(); },
+                             .ratesId = u"catalog-quote-quick-rates"_s,
+                             .readyCatalogId = u"catalog-quote-quick-ready-catalog"_s,
+                             .importId = u"catalog-quote-quick-import"_s },
+            _notice));
     layout->addWidget(_notice);
 
     layout->addWidget(_total);
@@ -106,15 +106,6 @@ QuickEstimatePanel::QuickEstimatePanel(
     layout->addLayout(actions);
 
     connect(_estimateButton, &ui::Button::clicked, this, [this] { estimate(); });
-    connect(rates, &ui::Button::clicked, this, [this] {
-        runForOwner(this, [self = QPointer(this)]() -> QCoro::Task<> {
-            if (!self || !self->_priceByFoot)
-                co_return;
-            const bool applied = co_await self->_priceByFoot();
-            if (self && applied)
-                co_await self->estimate();
-        });
-    });
     connect(_boxes, &ui::Button::clicked, this, [this] {
         if (_estimate)
             emit toBoxes(*_estimate);
@@ -224,4 +215,15 @@ void QuickEstimatePanel::refresh()
     _lines->setVariant(
         _estimate->boxes.isEmpty() ? ui::Button::Variant::Outlined : ui::Button::Variant::Text);
     _lines->setEnabled(!_estimate->custom.isEmpty());
+}
+
+void QuickEstimatePanel::priceByFootThenEstimate()
+{
+    runForOwner(this, [self = QPointer(this)]() -> QCoro::Task<> {
+        if (!self || !self->_priceByFoot)
+            co_return;
+        const bool applied = co_await self->_priceByFoot();
+        if (self && applied)
+            co_await self->estimate();
+    });
 }

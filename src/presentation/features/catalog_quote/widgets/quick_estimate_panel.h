@@ -49,9 +49,13 @@ signals:
     void toBoxes(const QuickEstimate &estimate);
     /// The user asks to move the quote onto a ready line of the library.
     void readyCatalogAsked();
+    /// The user asks to import the line's price list.
+    void importAsked();
 
 private:
     void refresh();
+    /// Lets the user price the line by the foot, then estimates again when prices came.
+    void priceByFootThenEstimate();
     ui::TextField *figureField(const char *name, const QString &label, std::optional<double> value);
 
     std::shared_ptr<LayoutPricingHolder> _catalog;

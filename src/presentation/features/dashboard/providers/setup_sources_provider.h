@@ -2,8 +2,6 @@
 
 #include "core/network/backend_resources.h"
 #include "data/datasources/administration/webhooks_datasource_provider.h"
-#include "data/datasources/catalog/catalog_datasource_provider.h"
-#include "data/models/catalog/catalog.h"
 #include "presentation/common/company/company_tax_rates_provider.h"
 
 #include "state/providers.h"
@@ -11,15 +9,6 @@
 #include <QList>
 
 #include <qcoro/qcorotask.h>
-
-/// Every catalog line of the company, the inactive ones too: the setup checklist looks for the
-/// company's own price list among them.
-inline const auto allCatalogLinesProvider
-    = state::futureProvider([](state::Ref &ref) -> QCoro::Task<QList<CatalogLine>> {
-          ref.reads({ backendresource::catalog });
-          const auto catalog = ref.watch(catalogDataSourceProvider);
-          co_return co_await catalog->getLines(true);
-      });
 
 /// How many webhooks the company has set up.
 inline const auto companyWebhookCountProvider

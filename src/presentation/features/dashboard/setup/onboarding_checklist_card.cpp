@@ -10,6 +10,7 @@
 #include "l10n/texts/dashboard_setup_checklist.h"
 #include "l10n/texts/import_dashboard_onboarding_facilities.h"
 #include "l10n/texts/pipeline_contract_dashboard_quickbooks_texts.h"
+#include "presentation/common/catalog/catalog_providers.h"
 #include "presentation/common/clients/client_lists_provider.h"
 #include "presentation/common/company/company_details_provider.h"
 #include "presentation/common/company/facilities_list_provider.h"
@@ -110,7 +111,7 @@ void OnboardingChecklistCard::watchSources(const QString &companyId)
     _sources.push_back(state::listen(_scope, quickBooksConnectionProvider, this, later));
     _sources.push_back(state::listen(_scope, companyTaxRatesProvider(companyId), this, later));
     _sources.push_back(state::listen(_scope, paymentMethodsListProvider, this, later));
-    _sources.push_back(state::listen(_scope, allCatalogLinesProvider, this, later));
+    _sources.push_back(state::listen(_scope, allLinesProvider, this, later));
     if (webhooks)
         _sources.push_back(state::listen(_scope, companyWebhookCountProvider, this, later));
 }
@@ -130,7 +131,7 @@ std::optional<SetupFacts> OnboardingChecklistCard::readFacts(const QString &comp
     facts.hasKitchenLayout = settings.kitchenLayout == KitchenLayoutMark::drawn;
     facts.hasFirstQuote = settings.hasFirstQuote;
     facts.hasTaxRates = hasEntries(taxRates);
-    facts.hasOwnPriceList = hasOwnPriceList(_scope.read(allCatalogLinesProvider).valueOr({}));
+    facts.hasOwnPriceList = hasOwnPriceList(_scope.read(allLinesProvider).valueOr({}));
     facts.hasClients = hasEntries(_scope.read(clientsListProvider(ClientsListKey {})));
     facts.hasFacilities = hasEntries(facilities);
     facts.teamSize = team.hasValue() ? int(team.value().size()) : 0;

@@ -2,7 +2,7 @@
 
 #include "core/navigation/push_page.h"
 #include "core/navigation/router_of.h"
-#include "core/route_ids/placeholder_route_ids.h"
+#include "core/route_ids/workspace_route_ids.h"
 #include "features/layout/domain/quote_draft.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/layout_editor.h"

@@ -98,6 +98,28 @@ QString hintWidth(const std::optional<layout::CatalogItem> &item, const layout::
     return QString::number(*item->widthIn, 'g', 15);
 }
 
+QStringList offeredKinds(const QList<layout::CatalogItem> &items)
+{
+    QStringList kinds;
+    for (const QString &kind : kCabinetKinds) {
+        if (!boxesOfKind(items, kind).isEmpty())
+            kinds.append(kind);
+    }
+    return kinds;
+}
+
+QList<layout::CatalogItem> boxesOfKind(const QList<layout::CatalogItem> &items, const QString &kind)
+{
+    QList<layout::CatalogItem> boxes;
+    for (const layout::CatalogItem &item : items) {
+        if (item.kind == kind && !layout::cornerTypeForSku(item.sku))
+            boxes.append(item);
+    }
+    std::ranges::stable_sort(
+        boxes, {}, [](const layout::CatalogItem &item) { return item.widthIn.value_or(0); });
+    return boxes;
+}
+
 QString emptyWallSkus(const QList<layout::CatalogItem> &items)
 {
     const std::optional<layout::CatalogItem> base = hintBox(items, u"base"_s, u"B24"_s);

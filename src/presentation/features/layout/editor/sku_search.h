@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -22,4 +23,11 @@ std::optional<layout::CatalogItem> hintBox(
 /// The example width to type, in the shop's units: "24" without a box.
 QString hintWidth(const std::optional<layout::CatalogItem> &item, const layout::ShopUnits &units);
 /// "B24, W3030", or the line's own nearest sizes.
+/// The kinds the search offers without a query, in the order base, vanity, wall, tall: those of
+/// which the line has a box that is no corner box.
+QStringList offeredKinds(const QList<layout::CatalogItem> &items);
+/// The line's boxes of `kind` that are no corner boxes, narrowest first.
+QList<layout::CatalogItem> boxesOfKind(
+    const QList<layout::CatalogItem> &items, const QString &kind);
+
 QString emptyWallSkus(const QList<layout::CatalogItem> &items);

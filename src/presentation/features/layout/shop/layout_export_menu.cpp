@@ -3,7 +3,7 @@
 #include "core/errors/failure_log.h"
 #include "core/navigation/router_of.h"
 #include "core/providers/shared_state_providers.h"
-#include "core/route_ids/placeholder_route_ids.h"
+#include "core/route_ids/workspace_route_ids.h"
 #include "core/storage/preferences_source.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/file_download_helper.h"

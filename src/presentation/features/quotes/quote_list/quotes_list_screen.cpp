@@ -1,6 +1,5 @@
 #include "presentation/features/quotes/quote_list/quotes_list_screen.h"
 
-#include "core/route_ids/placeholder_route_ids.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/shortcuts/list_shortcuts_wrapper.h"
 #include "core/tasks/run_for_owner.h"

@@ -1,7 +1,7 @@
 #include "presentation/features/quotes/quote_page/send/quote_send_confirmations.h"
 
 #include "core/navigation/router_of.h"
-#include "core/route_ids/placeholder_route_ids.h"
+#include "core/route_ids/workspace_route_ids.h"
 #include "core/services/permission_service.h"
 #include "core/tasks/run_for_owner.h"
 #include "data/models/quotes/quote_line_item.h"

@@ -1,0 +1,80 @@
+#include "presentation/features/catalog_quote/draft/saved_draft.h"
+
+#include "core/utils/json/json_failures.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+using namespace Qt::StringLiterals;
+
+namespace saveddrafttest {
+
+using Json = nlohmann::ordered_json;
+
+CatalogPricing pricingOf(const char *lines)
+{
+    return CatalogPricing::fromJson(Json { { "line_items", Json::parse(lines) } });
+}
+
+TEST(SavedCatalogDraft, BoxesTakeThePricedLinesNamesByPosition)
+{
+    const Json input = Json::parse(R"({
+        "items": [
+            {"catalog_item_id": "a", "qty": 2.7, "hinge": "L",
+             "mods": [{"name": "Deep", "list_price": 45}], "area_name": "Kitchen",
+             "wall_ref": "w1", "position": 3},
+            {"catalog_item_id": 17, "qty": 1},
+            {"catalog_item_id": "c", "qty": 1}],
+        "labor": [{"labor_rate_id": "r1", "qty": 3}],
+        "custom": [{"name": "Top", "unit_price": 900}],
+        "discount": {"type": "fixed", "value": 50},
+        "tax_percentage": 7.5})");
+    // The second priced line names another item: lines pair with boxes by position only.
+    const CatalogPricing pricing = pricingOf(R"([
+        {"type": "cabinet", "name": "B24 Base", "sku": "B24", "catalog_item_id": "a"},
+        {"type": "labor", "name": "Install"},
+        {"type": "cabinet", "name": "W3030 Wall", "sku": "W3030", "catalog_item_id": "zz"}])");
+    const layout::CatalogQuoteDraft draft = draftFromSaved(input, pricing);
+    ASSERT_EQ(draft.items().size(), 3);
+    const layout::DraftItem &first = draft.items()[0];
+    EXPECT_EQ(first.sku, u"B24"_s);
+    EXPECT_EQ(first.label, u"B24 Base"_s);
+    EXPECT_EQ(first.qty, 2) << "a saved 2.7 is cut to a whole box count";
+    EXPECT_EQ(first.hinge, u"L"_s);
+    EXPECT_EQ(first.mods, (QList<layout::DraftMod> { { 45, u"Deep"_s } }));
+    EXPECT_EQ(first.areaName, u"Kitchen"_s);
+    EXPECT_EQ(first.position, 3);
+    EXPECT_EQ(draft.items()[1].catalogItemId, u"17"_s);
+    EXPECT_EQ(draft.items()[1].sku, u"W3030"_s);
+    EXPECT_EQ(draft.items()[2].sku, QString()) << "a third box with two priced lines";
+    EXPECT_EQ(draft.items()[2].label, QString());
+    ASSERT_EQ(draft.labor().size(), 1);
+    EXPECT_EQ(draft.labor()[0].name, u"Install"_s);
+    EXPECT_EQ(draft.labor()[0].qty, 3);
+    ASSERT_EQ(draft.custom().size(), 1);
+    EXPECT_EQ(draft.custom()[0].qty, 1);
+    EXPECT_TRUE(draft.custom()[0].isTaxable);
+    EXPECT_EQ(draft.discountType(), u"fixed"_s) << "a saved discount of another kind is kept";
+    EXPECT_EQ(draft.discountValue(), 50);
+    EXPECT_EQ(draft.taxPercentage(), 7.5);
+    EXPECT_EQ(draft.toRequest()["discount"]["type"], "fixed");
+}
+
+TEST(SavedCatalogDraft, AValueOfTheWrongKindFailsTheWholeRead)
+{
+    for (const char *input : {
+             R"({"items": [{"catalog_item_id": "a", "qty": "2"}]})",
+             R"({"items": [{"catalog_item_id": "a"}]})",
+             R"({"items": [{"catalog_item_id": "a", "qty": 1, "hinge": 4}]})",
+             R"({"items": [{"catalog_item_id": "a", "qty": 1, "mods": [{"name": "Deep"}]}]})",
+             R"({"labor": [{"qty": 1}]})",
+             R"({"custom": [{"name": "Top", "unit_price": 1, "is_taxable": "yes"}]})",
+             R"({"items": {}})",
+             R"([])",
+         }) {
+        EXPECT_THROW(draftFromSaved(Json::parse(input), CatalogPricing {}), JsonReadError) << input;
+    }
+}
+
+} // namespace saveddrafttest
