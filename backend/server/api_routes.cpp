@@ -1,5 +1,6 @@
 #include "backend/server/api.h"
 
+#include "backend/billing/invoice_totals.h"
 #include "backend/company/subdomains.h"
 #include "backend/geocoding/map_tiles.h"
 #include "backend/identity/ai_connections.h"
@@ -209,6 +210,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         };
     };
     const auto changeInvoice = [this](const SignedInCall &call, std::int64_t invoice) {
+        requirePermission(call.session, "invoices.edit");
         const std::int64_t company = requireCompany(call.session);
         requireRecord(_records, scopeOf(company, "invoices"), invoice);
         return _invoices.update(company, invoice, parseObjectBody(call.request.body));
@@ -276,6 +278,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         };
     };
     const auto changeInstallment = [this](const SignedInCall &call, std::int64_t installment) {
+        requirePermission(call.session, "payments.manage_plans");
         return _paymentPlans.change(
             requireCompany(call.session), installment, parseObjectBody(call.request.body));
     };
@@ -301,6 +304,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         };
     };
     const auto sendInvoice = [this](const SignedInCall &call, const PathMatch &path) {
+        requirePermission(call.session, "invoices.send");
         return _sending.sendDocument(call.session, "invoices", requireId(path), call.request);
     };
     const auto sendingSetting = [this](Response (Sending::*action)(std::int64_t, const Request &)) {
@@ -1622,36 +1626,68 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         needCompany(u"/invoices/*"_s),
         answer("POST", u"/invoices"_s,
             [this](const SignedInCall &call, const PathMatch &) {
-                return _invoices.create(
-                    requireCompany(call.session), parseObjectBody(call.request.body));
+                requirePermission(call.session, "invoices.create");
+                return _invoices.create(requireCompany(call.session),
+                    withAmountsFromLines(parseObjectBody(call.request.body)));
             }),
         { "GET", u"/invoices"_s,
             [this](const SignedInCall &call, const PathMatch &) {
+                requirePermission(call.session, "invoices.view");
                 return replyOrPass(
                     call.respond, _invoices.list(requireCompany(call.session), call.request));
             } },
         answer("GET", u"/invoices/stats"_s,
             [this](const SignedInCall &call, const PathMatch &) {
+                requirePermission(call.session, "invoices.view");
                 return _invoices.stats(requireCompany(call.session), call.request);
+            }),
+        answer("GET", u"/invoices/defaults"_s,
+            [](const SignedInCall &call, const PathMatch &) {
+                requirePermission(call.session, "invoices.create");
+                return InvoiceDelivery::defaults();
+            }),
+        answerById("POST", u"/invoices/:id/share-pdf"_s,
+            [this](const SignedInCall &call, std::int64_t invoice) {
+                requirePermission(call.session, "invoices.send");
+                const std::int64_t company = requireCompany(call.session);
+                return _invoiceDelivery.sharePdf(company,
+                    requireRecord(_records, scopeOf(company, "invoices"), invoice), call.request);
+            }),
+        answerById("POST", u"/invoices/:id/email-preview"_s,
+            [this](const SignedInCall &call, std::int64_t invoice) {
+                requirePermission(call.session, "invoices.send");
+                const std::int64_t company = requireCompany(call.session);
+                return _invoiceDelivery.emailPreview(company,
+                    requireRecord(_records, scopeOf(company, "invoices"), invoice), call.request);
             }),
         answer("POST", u"/invoices/from-order/:id"_s,
             [this](const SignedInCall &call, const PathMatch &path) {
+                requirePermission(call.session, "invoices.create");
                 const std::int64_t order = requireId(path);
                 requireRecord(_records, scopeOf(requireCompany(call.session), "orders"), order);
                 return _invoices.fromOrder(call.session, order, parseObjectBody(call.request.body));
             }),
         answerById("GET", u"/invoices/:id"_s,
             [this](const SignedInCall &call, std::int64_t invoice) {
+                requirePermission(call.session, "invoices.view");
                 return _invoices.read(requireCompany(call.session), invoice);
             }),
         answerById("PUT", u"/invoices/:id"_s, changeInvoice),
         answerById("PATCH", u"/invoices/:id"_s, changeInvoice),
+        // A deleted invoice goes to the trash, through the collection's own row.
+        { "DELETE", u"/invoices/:id"_s,
+            [](const SignedInCall &call, const PathMatch &) {
+                requirePermission(call.session, "invoices.delete");
+                return false;
+            } },
         answerById("POST", u"/invoices/:id/activate"_s,
             [this](const SignedInCall &call, std::int64_t invoice) {
+                requirePermission(call.session, "invoices.send");
                 return _invoices.activate(requireCompany(call.session), invoice);
             }),
         answerById("GET", u"/invoices/:id/payments"_s,
             [this](const SignedInCall &call, std::int64_t invoice) {
+                requirePermission(call.session, "payments.view");
                 return _invoices.payments(requireCompany(call.session), invoice);
             }),
         needCompany(u"/payments/*"_s),
@@ -1688,12 +1724,14 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         needCompany(u"/payment-plans/*"_s),
         answer("POST", u"/payment-plans"_s,
             [this](const SignedInCall &call, const PathMatch &) {
+                requirePermission(call.session, "payments.manage_plans");
                 return _paymentPlans.create(
                     requireCompany(call.session), parseObjectBody(call.request.body));
             }),
         { {}, u"/payment-plans/:id/*"_s, checkRecord("payment-plans") },
         answerById("PUT", u"/payment-plans/:id/installments"_s,
             [this](const SignedInCall &call, std::int64_t plan) {
+                requirePermission(call.session, "payments.manage_plans");
                 return _paymentPlans.save(
                     requireCompany(call.session), plan, parseObjectBody(call.request.body));
             }),
@@ -1703,20 +1741,29 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         answerById("PATCH", u"/installments/:id"_s, changeInstallment),
         answerById("DELETE", u"/installments/:id"_s,
             [this](const SignedInCall &call, std::int64_t installment) {
+                requirePermission(call.session, "payments.manage_plans");
                 return _paymentPlans.remove(requireCompany(call.session), installment);
+            }),
+        answerById("POST", u"/installments/:id/send"_s,
+            [this](const SignedInCall &call, std::int64_t installment) {
+                requirePermission(call.session, "invoices.send");
+                return _sending.sendInstallment(call.session, installment, call.request);
             }),
         answerById("POST", u"/installments/:id/split"_s,
             [this](const SignedInCall &call, std::int64_t installment) {
+                requirePermission(call.session, "payments.manage_plans");
                 return _paymentPlans.split(
                     requireCompany(call.session), installment, parseObjectBody(call.request.body));
             }),
         answerById("POST", u"/installments/:id/link-payment"_s,
             [this](const SignedInCall &call, std::int64_t installment) {
+                requirePermission(call.session, "payments.manage_plans");
                 return _paymentPlans.link(
                     requireCompany(call.session), installment, parseObjectBody(call.request.body));
             }),
         answerById("DELETE", u"/installments/:id/link-payment"_s,
             [this](const SignedInCall &call, std::int64_t installment) {
+                requirePermission(call.session, "payments.manage_plans");
                 return _paymentPlans.unlink(requireCompany(call.session), installment);
             }),
         answer("GET", u"/analytics/sales-tax"_s,
