@@ -12,14 +12,17 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/invoices_payments_plans.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/files/stored_file_fetch.h"
+#include "presentation/common/invoices/invoice_actions_holder.h"
 #include "presentation/common/invoices/invoices_filter_notifier.h"
 #include "presentation/common/invoices/invoices_provider.h"
 #include "presentation/common/payments/financial_visibility_provider.h"
 #include "presentation/common/projects/board_views/project_routes_navigation.h"
 #include "presentation/common/session/signed_in_company_provider.h"
 #include "presentation/common/settings/user_settings_provider.h"
+#include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/fields/search_filter_panel.h"
 #include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/common/widgets/page/list_page_header.h"
@@ -33,10 +36,12 @@
 #include "state/widgets.h"
 #include "ui/box_layouts.h"
 #include "ui/buttons/icon_button.h"
+#include "ui/popup_menu.h"
 #include "ui/theme.h"
 
 #include <QDateTime>
 #include <QLineEdit>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
@@ -155,9 +160,46 @@ QWidget *InvoicesListScreen::buildList(const QList<Invoice> &invoices)
     auto *column = new QVBoxLayout(list);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
+    connect(table, &InvoicesTableView::invoiceMenuRequested, this,
+        [this](const Invoice &invoice, const QPoint &at) { showMenu(invoice, at); });
     column->addWidget(table, 1);
     column->addWidget(new InvoiceTotalsStrip(invoices, formats, this));
     return list;
+}
+
+void InvoicesListScreen::showMenu(const Invoice &invoice, const QPoint &globalPosition)
+{
+    const AppLocalizations l10n = pageTexts(this);
+    ui::PopupMenu menu(this);
+    menu.setObjectName(u"invoiceActionsMenu"_s);
+    menu.addItem(u"open_in_new"_s, texts::open(l10n), u"open"_s);
+    if (may(u"invoices.delete"_s)) {
+        menu.addSeparator();
+        menu.addDestructiveItem(u"delete"_s, texts::delete_(l10n), u"delete"_s);
+    }
+    const QPointer<InvoicesListScreen> alive(this);
+    const std::optional<QVariant> chosen = menu.choose(globalPosition);
+    if (!alive || !chosen)
+        return;
+    if (chosen->toString() == u"open"_s)
+        pushLocation(this, locationOf(routeids::invoiceDetail, { { u"id", invoice.id } }));
+    else
+        deleteInvoice(invoice);
+}
+
+void InvoicesListScreen::deleteInvoice(const Invoice &invoice)
+{
+    const AppLocalizations l10n = pageTexts(this);
+    const std::optional<bool> confirmed = ConfirmationDialog::showSoftDelete(
+        this, texts::deleteInvoice(l10n), texts::deleteInvoiceConfirmation(l10n));
+    if (confirmed != true)
+        return;
+    // The list hides the invoice at once and shows it again when the deletion is refused.
+    const auto actions = _scope.notifier(invoiceActionsProvider);
+    runAction(
+        this, [actions, id = invoice.id] { return actions->deleteInvoice(id); }, { .done = [this] {
+            SnackBarHelper::showSuccess(this, texts::invoiceDeletedSuccess(pageTexts(this)));
+        } });
 }
 
 void InvoicesListScreen::resizeEvent(QResizeEvent *event)

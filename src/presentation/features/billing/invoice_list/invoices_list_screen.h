@@ -15,6 +15,7 @@ using Scope = Container;
 } // namespace state
 
 class HolderArea;
+class QPoint;
 class ListPageHeader;
 struct Invoice;
 
@@ -47,6 +48,8 @@ private:
     void chooseStatus(const std::optional<QString> &status);
     void search(const QString &text);
     void exportCsv();
+    void showMenu(const Invoice &invoice, const QPoint &globalPosition);
+    void deleteInvoice(const Invoice &invoice);
     [[nodiscard]] QList<Invoice> listed() const;
     [[nodiscard]] bool may(const QString &permission) const;
 

@@ -95,6 +95,8 @@ InvoicesTableView::InvoicesTableView(
     options.rowCount = int(_invoices.size());
     options.cellsBuilder = [this](int row) { return cells(row); };
     options.onRowTap = [this](int row) { emit invoiceOpened(_invoices.at(row)); };
+    options.onRowContextMenu
+        = [this](int row, const QPoint &at) { emit invoiceMenuRequested(_invoices.at(row), at); };
     _table = new VirtualTable(std::move(options));
     _table->setObjectName(u"invoicesTable"_s);
     auto *layout = new QVBoxLayout(this);

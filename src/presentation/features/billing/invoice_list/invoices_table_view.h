@@ -23,6 +23,7 @@ public:
 
 signals:
     void invoiceOpened(const Invoice &invoice);
+    void invoiceMenuRequested(const Invoice &invoice, const QPoint &globalPosition);
 
 private:
     [[nodiscard]] QList<QWidget *> cells(int row) const;
