@@ -10,6 +10,10 @@
 #include "presentation/features/billing/invoice_list/invoices_list_screen.h"
 
 #include "support/wait.h"
+#include "support/when_shown.h"
+
+#include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "ui/popup_menu.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -104,6 +108,32 @@ TEST_F(InvoicesListTest, TheSearchNarrowsTheList)
     ASSERT_NE(box, nullptr);
     QTest::keyClicks(box, u"0002"_s);
     EXPECT_TRUE(tableRows(1));
+}
+
+// A deleted invoice leaves the list at once and lies in the trash afterwards.
+TEST_F(InvoicesListTest, ARowsMenuMovesTheInvoiceToTheTrash)
+{
+    open(u"/invoices"_s, QLocale(QLocale::English), QSize(1280, 720));
+    ASSERT_TRUE(tableRows(3));
+    testsupport::whenShown<ui::PopupMenu>([](ui::PopupMenu *menu) {
+        for (QAction *action : menu->actions()) {
+            if (action->data().toString() == u"delete"_s)
+                menu->setActiveAction(action);
+        }
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    testsupport::whenShown<ConfirmationDialogView>([](ConfirmationDialogView *dialog) {
+        QTest::mouseClick(
+            dialog->findChild<QAbstractButton *>(u"confirmationConfirm"_s), Qt::LeftButton);
+    });
+    QWidget *row = table()->rowWidget(0);
+    ASSERT_NE(row, nullptr);
+    QTest::mouseClick(row, Qt::RightButton);
+    EXPECT_TRUE(tableRows(2));
+    const Json trashed
+        = testsupport::awaitTask(container.read(apiClientProvider)->get(u"/trash/invoices"_s))
+              .data["data"]["data"];
+    EXPECT_EQ(trashed.size(), 1u) << trashed.dump();
 }
 
 struct LookCase {
