@@ -3,6 +3,7 @@
 #include "core/errors/error_messages.h"
 #include "core/route_ids/route_id.h"
 #include "core/route_ids/workspace_route_ids.h"
+#include "core/shortcuts/list_shortcuts_wrapper.h"
 #include "core/utils/file_download_helper.h"
 #include "data/models/identity/permission_dependencies.h"
 #include "l10n/app_localizations.h"
@@ -90,17 +91,23 @@ InvoicesListScreen::InvoicesListScreen(
     if (may(u"invoices.create"_s)) {
         ui::IconButton *add
             = _header->addAction(u"add"_s, u"invoicesAdd"_s, texts::newInvoice(l10n));
-        connect(add, &ui::IconButton::clicked, this, [this] {
-            QString location = locationOf(routeids::invoiceCreate);
-            if (_context.projectId)
-                location += u"?projectId="_s + *_context.projectId;
-            pushLocation(this, location);
-        });
+        connect(add, &ui::IconButton::clicked, this, [this] { createInvoice(); });
     }
     _stats->setVisible(!_context.projectId);
+    auto *page = new QWidget;
     auto *column
-        = ui::column(this, theme.spacing.sm, { _header, panel, _stats, _body }, theme.spacing.page);
+        = ui::column(page, theme.spacing.sm, { _header, panel, _stats, _body }, theme.spacing.page);
     column->setStretchFactor(_body, 1);
+    auto *shortcuts = new ListShortcutsWrapper(page,
+        { .onNewItem =
+                [this] {
+                    if (may(u"invoices.create"_s))
+                        createInvoice();
+                },
+            .onSearch = [this] { _header->setSearchOpen(true); },
+            .onFilters = {},
+            .onRefresh = [this] { refresh(); } });
+    ui::column(this, 0, { shortcuts });
     _body->setEmpty({ .icon = u"receipt_long"_s, .title = texts::noInvoicesFound(l10n) });
     const auto again = [this](const auto &) { renderList(); };
     _watches.push_back(state::watch(scope, invoicesFilterProvider, this, again));
@@ -118,6 +125,22 @@ void InvoicesListScreen::watchList()
     const InvoicesQuery query { _context.status, std::nullopt, _context.projectId };
     _listWatch = state::watch(
         _scope, invoicesProvider(query), this, [this](const auto &) { renderList(); });
+}
+
+void InvoicesListScreen::createInvoice()
+{
+    QString location = locationOf(routeids::invoiceCreate);
+    if (_context.projectId)
+        location += u"?projectId="_s + *_context.projectId;
+    pushLocation(this, location);
+}
+
+void InvoicesListScreen::refresh()
+{
+    _scope.invalidate(
+        invoicesProvider(InvoicesQuery { _context.status, std::nullopt, _context.projectId }));
+    if (!_context.projectId)
+        _scope.invalidate(invoiceStatsProvider);
 }
 
 bool InvoicesListScreen::may(const QString &permission) const

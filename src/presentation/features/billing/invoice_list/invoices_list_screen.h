@@ -48,6 +48,8 @@ private:
     void chooseStatus(const std::optional<QString> &status);
     void search(const QString &text);
     void exportCsv();
+    void createInvoice();
+    void refresh();
     void showMenu(const Invoice &invoice, const QPoint &globalPosition);
     void deleteInvoice(const Invoice &invoice);
     [[nodiscard]] QList<Invoice> listed() const;
