@@ -1,4 +1,5 @@
 #include "presentation/features/billing/invoice_list/invoice_list_figures.h"
+#include "presentation/features/billing/invoice_list/invoice_list_formats.h"
 #include "presentation/features/billing/invoice_list/invoices_csv.h"
 
 #include "support/outside_program.h"
@@ -149,3 +150,31 @@ TEST(StatusTiles, MissingFiguresCountAsZero)
 }
 
 } // namespace invoicelistfigurestest
+
+namespace invoicelistformatstest {
+
+// Dates are the user's calendar days, in the user's zone across a change of the clocks; money
+// is written in the user's language with the invoice's own currency.
+TEST(InvoiceListFormatsTest, WriteDaysInTheUsersZoneAndMoneyInTheUsersLanguage)
+{
+    InvoiceListFormats formats;
+    formats.money = { AppCurrency::brl, LocaleCode::parse(u"pt-BR"_s) };
+    formats.zone = QTimeZone("America/New_York");
+    // 04:30 UTC is still the evening before in New York, on either side of the spring change.
+    EXPECT_EQ(formats.date(*DateTime::parse(u"2026-03-08T04:30:00Z")),
+        formats.date(*DateTime::parse(u"2026-03-07")));
+    EXPECT_EQ(formats.date(*DateTime::parse(u"2026-03-09T03:30:00Z")),
+        formats.date(*DateTime::parse(u"2026-03-08")));
+    // A day sent without a time stays the day it names.
+    EXPECT_TRUE(formats.date(*DateTime::parse(u"2026-03-07")).contains(u"7"_s));
+    EXPECT_TRUE(formats.date(*DateTime::parse(u"2026-03-07")).contains(u"mar"_s))
+        << formats.date(*DateTime::parse(u"2026-03-07")).toStdString();
+
+    const QString real = formats.invoiceAmount(1234.5, u"BRL"_s);
+    EXPECT_TRUE(real.contains(u"1.234,50"_s)) << real.toStdString();
+    EXPECT_TRUE(formats.invoiceAmount(1234.5, u"EUR"_s).contains(u"€"_s));
+    formats.showMoney = false;
+    EXPECT_EQ(formats.invoiceAmount(1234.5, u"BRL"_s), u"••••"_s);
+}
+
+} // namespace invoicelistformatstest
