@@ -3,6 +3,7 @@
 #include <QTime>
 
 #include <algorithm>
+#include <vector>
 
 namespace invoicesfilter {
 namespace {
@@ -12,14 +13,16 @@ qint64 micros(const QDateTime &value)
     return value.toMSecsSinceEpoch() * 1000;
 }
 
+// Compared without case and without making a lower-case copy of each text: the list is
+// filtered again on every keystroke.
 bool containsNeedle(const std::optional<QString> &text, const QString &needle)
 {
-    return text && text->toLower().contains(needle);
+    return text && text->contains(needle, Qt::CaseInsensitive);
 }
 
 bool matchesSearch(const Invoice &invoice, const QString &needle)
 {
-    return invoice.invoiceNumber.toLower().contains(needle)
+    return invoice.invoiceNumber.contains(needle, Qt::CaseInsensitive)
         || containsNeedle(invoice.clientName, needle) || containsNeedle(invoice.accountName, needle)
         || containsNeedle(invoice.clientEmail, needle)
         || containsNeedle(invoice.projectName, needle) || containsNeedle(invoice.notes, needle);
@@ -91,15 +94,20 @@ bool InvoicesFilter::hasFilters() const
 QList<Invoice> InvoicesFilter::apply(const QList<Invoice> &invoices) const
 {
     const QString needle = search.value_or(QString()).toLower();
-    QList<Invoice> kept;
-    kept.reserve(invoices.size());
+    // The survivors are ordered by reference, then copied once in their order.
+    std::vector<const Invoice *> kept;
+    kept.reserve(std::size_t(invoices.size()));
     for (const Invoice &invoice : invoices) {
         if (invoicesfilter::passes(invoice, *this, needle))
-            kept.append(invoice);
+            kept.push_back(&invoice);
     }
-    std::stable_sort(kept.begin(), kept.end(), [this](const Invoice &a, const Invoice &b) {
-        const int order = invoicesfilter::compareInvoices(a, b, sortBy);
+    std::stable_sort(kept.begin(), kept.end(), [this](const Invoice *a, const Invoice *b) {
+        const int order = invoicesfilter::compareInvoices(*a, *b, sortBy);
         return sortAscending ? order < 0 : order > 0;
     });
-    return kept;
+    QList<Invoice> result;
+    result.reserve(qsizetype(kept.size()));
+    for (const Invoice *invoice : kept)
+        result.append(*invoice);
+    return result;
 }
