@@ -21,8 +21,10 @@ std::vector<router::Route> billingRoutes(state::Container &container)
             const QString value = state.queryParameters.value(key);
             return value.isEmpty() ? std::nullopt : std::optional(value);
         };
-        return new InvoicesListScreen(
-            *scope, { .status = query(u"status"_s), .projectId = query(u"projectId"_s) });
+        return new InvoicesListScreen(*scope,
+            { .status = query(u"status"_s),
+                .projectId = query(u"projectId"_s),
+                .clientId = query(u"clientId"_s) });
     };
     return { routes::withChildren(
         keyedPage(routeids::invoices, list, true), { std::move(detail) }) };

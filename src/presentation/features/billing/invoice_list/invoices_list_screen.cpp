@@ -93,7 +93,7 @@ InvoicesListScreen::InvoicesListScreen(
             = _header->addAction(u"add"_s, u"invoicesAdd"_s, texts::newInvoice(l10n));
         connect(add, &ui::IconButton::clicked, this, [this] { createInvoice(); });
     }
-    _stats->setVisible(!_context.projectId);
+    _stats->setVisible(!narrowed());
     auto *page = new QWidget;
     auto *column
         = ui::column(page, theme.spacing.sm, { _header, panel, _stats, _body }, theme.spacing.page);
@@ -113,7 +113,7 @@ InvoicesListScreen::InvoicesListScreen(
     _watches.push_back(state::watch(scope, invoicesFilterProvider, this, again));
     _watches.push_back(state::watch(scope, financialVisibilityProvider, this, again));
     _watches.push_back(state::watch(scope, userSettingsProvider, this, again));
-    if (!_context.projectId) {
+    if (!narrowed()) {
         _watches.push_back(state::watch(
             scope, invoiceStatsProvider, this, [this](const auto &) { renderStats(); }));
     }
@@ -122,9 +122,8 @@ InvoicesListScreen::InvoicesListScreen(
 
 void InvoicesListScreen::watchList()
 {
-    const InvoicesQuery query { _context.status, std::nullopt, _context.projectId };
     _listWatch = state::watch(
-        _scope, invoicesProvider(query), this, [this](const auto &) { renderList(); });
+        _scope, invoicesProvider(query()), this, [this](const auto &) { renderList(); });
 }
 
 void InvoicesListScreen::createInvoice()
@@ -137,10 +136,14 @@ void InvoicesListScreen::createInvoice()
 
 void InvoicesListScreen::refresh()
 {
-    _scope.invalidate(
-        invoicesProvider(InvoicesQuery { _context.status, std::nullopt, _context.projectId }));
-    if (!_context.projectId)
+    _scope.invalidate(invoicesProvider(query()));
+    if (!narrowed())
         _scope.invalidate(invoiceStatsProvider);
+}
+
+InvoicesQuery InvoicesListScreen::query() const
+{
+    return { _context.status, _context.clientId, _context.projectId };
 }
 
 bool InvoicesListScreen::may(const QString &permission) const
@@ -152,8 +155,7 @@ bool InvoicesListScreen::may(const QString &permission) const
 
 QList<Invoice> InvoicesListScreen::listed() const
 {
-    const InvoicesQuery query { _context.status, std::nullopt, _context.projectId };
-    const auto invoices = _scope.read(invoicesProvider(query));
+    const auto invoices = _scope.read(invoicesProvider(query()));
     if (!invoices.hasValue())
         return {};
     return _scope.read(invoicesFilterProvider).apply(invoices.value());
@@ -161,11 +163,10 @@ QList<Invoice> InvoicesListScreen::listed() const
 
 void InvoicesListScreen::renderList()
 {
-    const InvoicesQuery query { _context.status, std::nullopt, _context.projectId };
     const InvoicesFilter filter = _scope.read(invoicesFilterProvider);
-    const auto retry = [this, query] { _scope.invalidate(invoicesProvider(query)); };
+    const auto retry = [this] { _scope.invalidate(invoicesProvider(query())); };
     _body->show<QList<Invoice>>(
-        _scope.read(invoicesProvider(query)), retry,
+        _scope.read(invoicesProvider(query())), retry,
         [filter](const QList<Invoice> &invoices) { return filter.apply(invoices).isEmpty(); },
         [this, filter](
             const QList<Invoice> &invoices) { return buildList(filter.apply(invoices)); });
@@ -238,7 +239,7 @@ void InvoicesListScreen::renderStats()
     const auto retry = [this] { _scope.invalidate(invoiceStatsProvider); };
     const bool none = stats.hasValue() && !stats.isLoading()
         && statusTileFigures(stats.value()).front().count == 0;
-    _stats->setVisible(!_context.projectId && !none);
+    _stats->setVisible(!narrowed() && !none);
     _stats->show<nlohmann::ordered_json>(
         stats, retry, [](const auto &) { return false; },
         [this](const nlohmann::ordered_json &figures) {
@@ -270,9 +271,8 @@ void InvoicesListScreen::search(const QString &text)
 void InvoicesListScreen::exportCsv()
 {
     const AppLocalizations l10n = pageTexts(this);
-    const InvoicesQuery query { _context.status, std::nullopt, _context.projectId };
     // Only a list that was read can be exported: a failed or pending read is no empty file.
-    if (!_scope.read(invoicesProvider(query)).hasValue())
+    if (!_scope.read(invoicesProvider(query())).hasValue())
         return;
     try {
         const QByteArray bytes = invoicesCsv(listed(), invoiceslistscreen::csvHeaders(l10n));

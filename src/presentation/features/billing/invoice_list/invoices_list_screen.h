@@ -1,5 +1,7 @@
 #pragma once
 
+#include "presentation/common/invoices/invoices_provider.h"
+
 #include "state/subscription.h"
 
 #include <QList>
@@ -19,11 +21,12 @@ class QPoint;
 class ListPageHeader;
 struct Invoice;
 
-/// What the invoices list is opened for: a status tile chosen beforehand, or one project's
-/// invoices only.
+/// What the invoices list is opened for: a status tile chosen beforehand, or one client's or
+/// one project's invoices only.
 struct InvoicesListContext {
     std::optional<QString> status;
     std::optional<QString> projectId;
+    std::optional<QString> clientId;
 };
 
 /// The company's invoices: the figures by status (a tile lists only its status), the search,
@@ -53,6 +56,10 @@ private:
     void showMenu(const Invoice &invoice, const QPoint &globalPosition);
     void deleteInvoice(const Invoice &invoice);
     [[nodiscard]] QList<Invoice> listed() const;
+    [[nodiscard]] InvoicesQuery query() const;
+    /// Whether the list holds one client's or one project's invoices, whose figures by status
+    /// the company's statistics are not.
+    [[nodiscard]] bool narrowed() const { return _context.projectId || _context.clientId; }
     [[nodiscard]] bool may(const QString &permission) const;
 
     state::Scope &_scope;

@@ -110,6 +110,21 @@ TEST_F(InvoicesListTest, TheSearchNarrowsTheList)
     EXPECT_TRUE(tableRows(1));
 }
 
+// The client page's way in: that client's invoices only, without the company's figures.
+TEST_F(InvoicesListTest, OneClientsListHoldsItsInvoicesAlone)
+{
+    const auto client = container.read(apiClientProvider);
+    const Json other
+        = testsupport::awaitTask(client->post(u"/clients"_s, Json { { "name", "Rui Costa" } }))
+              .data["data"];
+    testsupport::awaitTask(client->post(u"/invoices"_s,
+        Json { { "status", "sent" }, { "client_id", other["id"] }, { "total", 90 } }));
+    open(u"/invoices?clientId="_s + QString::fromStdString(other["id"].get<std::string>()),
+        QLocale(QLocale::English), QSize(1280, 720));
+    EXPECT_TRUE(tableRows(1));
+    EXPECT_TRUE(window->findChildren<InvoiceStatusTile *>().isEmpty());
+}
+
 // A deleted invoice leaves the list at once and lies in the trash afterwards.
 TEST_F(InvoicesListTest, ARowsMenuMovesTheInvoiceToTheTrash)
 {
