@@ -1,6 +1,7 @@
 #include "backend/billing/invoices.h"
 
 #include "backend/billing/balances.h"
+#include "backend/billing/invoice_totals.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/json_text.h"
 #include "backend/server/session.h"
@@ -90,6 +91,16 @@ bool isOverdue(const Json &invoice)
         && textOf(invoice, "due_date").substr(0, 10) < todayText();
 }
 
+// An invoice billed to an account names one of the company's accounts.
+void checkBillTo(FieldReader &reader, Records &records, std::int64_t companyId, const Json &invoice)
+{
+    if (textOf(invoice, "bill_to_type") != "account")
+        return;
+    const auto account = idOf(invoice, "bill_to_account_id");
+    if (!account || !records.find(scopeOf(companyId, "accounts"), *account))
+        reader.fail("bill_to_account_id", "Choose an account of the company to bill.");
+}
+
 ApiError invoiceExists(const Json &invoice)
 {
     ApiError error(422, "invoice_exists", "Invoice already exists for this order");
@@ -148,6 +159,7 @@ Response Invoices::create(std::int64_t companyId, Json fields)
                 reader.fail(key, std::string("The ") + key + " does not exist.");
         }
     }
+    checkBillTo(reader, _records, companyId, fields);
     reader.throwIfFailed();
 
     // What is paid and due is summed below; a number the client brings (an imported invoice)
@@ -216,14 +228,26 @@ Response Invoices::update(std::int64_t companyId, std::int64_t invoiceId, const 
                 "The status follows the payments; it can be draft, sent or "
                 "cancelled.");
     }
-    reader.throwIfFailed();
     const Json invoice = requireRecord(_records, scopeOf(companyId, kInvoices), invoiceId);
-    const double paid = amountOf(invoice, "total_paid");
-    if (body.contains("total") && cents(amountOf(body, "total")) < paid)
-        throw refusal("total", "The total cannot be less than what was paid.");
     Json changes = body;
     for (const char *key : kInvoiceServerOwned)
         changes.erase(key);
+    Json merged = invoice;
+    merged.update(changes);
+    if (changes.contains("bill_to_type") || changes.contains("bill_to_account_id"))
+        checkBillTo(reader, _records, companyId, merged);
+    reader.throwIfFailed();
+    // A change of the lines, the tax or the discount sums the invoice again from its lines.
+    if (changes.contains("line_items") || changes.contains("tax")
+        || changes.contains("discount_amount")) {
+        const Json summed = withAmountsFromLines(merged);
+        for (const char *key : { "line_items", "subtotal", "tax", "discount_amount", "total" })
+            if (summed.contains(key) && summed[key] != invoice.value(key, Json()))
+                changes[key] = summed[key];
+    }
+    const double paid = amountOf(invoice, "total_paid");
+    if (changes.contains("total") && cents(amountOf(changes, "total")) < paid)
+        throw refusal("total", "The total cannot be less than what was paid.");
     _records.update(scopeOf(companyId, kInvoices), invoiceId, changes);
     return Response::ok(withPlan(companyId, settleInvoice(_records, companyId, invoiceId)));
 }

@@ -131,30 +131,37 @@ Response PaymentPlans::create(std::int64_t companyId, const Json &body)
 
 Response PaymentPlans::save(std::int64_t companyId, std::int64_t planId, const Json &body)
 {
-    const std::vector<Part> parts = readParts(body, 1);
+    // The editor sends the instalments still to pay; the paid ones stay as they are and the
+    // amounts sent add up to what is left of the plan.
+    const std::vector<Part> sent = readParts(body, 1);
     const Json plan = requireRecord(_records, scopeOf(companyId, kPlans), planId);
-    if (sumOf(parts) != cents(amountOf(plan, "total_amount")))
-        throw refusal("installments", "The instalments must add up to the plan's amount.");
     const RecordScope scope = scopeOf(companyId, kInstallments);
     const auto existing
         = recordsWhere(_records, scope, "payment_plan_id", plan["id"].get<std::string>());
-    for (const Part &part : parts) {
+    double paid = 0.0;
+    for (const Json &one : existing)
+        if (isPaid(one))
+            paid += amountOf(one, "amount");
+    std::vector<Part> parts;
+    for (const Part &part : sent) {
         const auto found = std::find_if(existing.begin(), existing.end(),
             [&](const Json &one) { return part.id && recordId(one) == *part.id; });
         if (part.id && found == existing.end())
             throw refusal("installments", "An instalment does not belong to this plan.");
-        if (found != existing.end() && isPaid(*found)
-            && cents(amountOf(*found, "amount")) != part.amount)
+        if (found == existing.end() || !isPaid(*found)) {
+            parts.push_back(part);
+            continue;
+        }
+        if (cents(amountOf(*found, "amount")) != part.amount)
             throw refusal("installments", "A paid instalment keeps its amount.");
     }
+    if (sumOf(parts) != cents(amountOf(plan, "total_amount") - paid))
+        throw refusal("installments", "The instalments must add up to what is left to pay.");
     for (const Json &one : existing) {
         const bool kept = std::any_of(parts.begin(), parts.end(),
             [&](const Part &part) { return part.id && *part.id == recordId(one); });
-        if (kept)
-            continue;
-        if (isPaid(one))
-            throw refusal("installments", "A paid instalment cannot be removed.");
-        _records.remove(scope, recordId(one));
+        if (!kept && !isPaid(one))
+            _records.remove(scope, recordId(one));
     }
     for (const Part &part : parts) {
         const Json values { { "amount", part.amount }, { "due_date", part.dueDate } };

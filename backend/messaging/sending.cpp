@@ -1,5 +1,6 @@
 #include "backend/messaging/sending.h"
 
+#include "backend/billing/invoice_delivery.h"
 #include "backend/quotes/quote_delivery.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/company_documents.h"
@@ -87,9 +88,13 @@ Response Sending::sendDocument(
     if (!looksLikeEmail(recipient))
         throw ApiError::validation({ { "email", "Give the address to send to." } });
     const bool quote = kind == "quotes";
-    // A quote goes to nobody while one of its copies has no valid address.
-    for (const Json &copy : body.value("cc", Json::array())) {
-        if (quote && (!copy.is_string() || !looksLikeEmail(copy.get<std::string>())))
+    const bool invoice = kind == "invoices";
+    // A quote or an invoice goes to nobody while one of its copies has no valid address.
+    const Json copies = body.value("cc", Json::array());
+    if ((quote || invoice) && !copies.is_array())
+        throw ApiError::validation({ { "cc", "Every copy needs a valid address." } });
+    for (const Json &copy : copies) {
+        if ((quote || invoice) && (!copy.is_string() || !looksLikeEmail(copy.get<std::string>())))
             throw ApiError::validation({ { "cc", "Every copy needs a valid address." } });
     }
     const std::string singular = kind.substr(0, kind.size() - 1);
@@ -99,10 +104,13 @@ Response Sending::sendDocument(
                        companyId, *document, flagOf(body, "send_link"), flagOf(body, "send_pdf"))
                     + attachedForms(companyId, body)
                  : std::string());
-    _outbox.send(companyId,
-        OutgoingMail { singular, recipient,
-            "Your " + singular + (number.empty() ? "" : " " + number), text,
-            document->value("project_id", Json()), clientId.empty() ? Json() : Json(clientId) });
+    OutgoingMail mail { singular, recipient,
+        "Your " + singular + (number.empty() ? "" : " " + number), text,
+        document->value("project_id", Json()), clientId.empty() ? Json() : Json(clientId) };
+    if (invoice)
+        mail.metadata["attachments"] = InvoiceDelivery(_records).mailAttachments(
+            companyId, *document, flagOf(body, "use_shared_pdfs"));
+    _outbox.send(companyId, mail);
     for (const Json &copy : body.value("cc", Json::array())) {
         if (copy.is_string() && looksLikeEmail(copy.get<std::string>())) {
             _outbox.send(companyId,
@@ -111,9 +119,57 @@ Response Sending::sendDocument(
                     clientId.empty() ? Json() : Json(clientId) });
         }
     }
-    Response response = Response::ok(quote ? _quotes.recordSent(session, id, body) : *document);
+    Json sent = *document;
+    if (quote)
+        sent = _quotes.recordSent(session, id, body);
+    else if (invoice)
+        sent = recordInvoiceSent(companyId, id, *document);
+    Response response = Response::ok(sent);
     response.body["message"] = kNotDelivered;
     return response;
+}
+
+Response Sending::sendInstallment(const Session &session, std::int64_t id, const Request &request)
+{
+    const std::int64_t companyId = requireCompany(session);
+    const auto installment = _records.find({ companyId, "installments", std::nullopt }, id);
+    if (!installment)
+        throw ApiError::notFound();
+    const auto invoiceId = parseId(fromStd(textField(*installment, "invoice_id")));
+    const auto invoice = invoiceId
+        ? _records.find({ companyId, "invoices", std::nullopt }, *invoiceId)
+        : std::nullopt;
+    if (!invoice)
+        throw ApiError::notFound();
+    const Json body
+        = request.body.trimmed().isEmpty() ? Json::object() : parseObjectBody(request.body);
+    std::string recipient = textField(body, "email");
+    const std::string clientId = textField(*invoice, "client_id");
+    if (recipient.empty()) {
+        if (const auto client = parseId(fromStd(clientId))) {
+            if (const auto found = _records.find({ companyId, "clients", std::nullopt }, *client))
+                recipient = textField(*found, "email");
+        }
+    }
+    if (!looksLikeEmail(recipient))
+        throw ApiError::validation({ { "email", "Give the address to send to." } });
+    const std::string number = textField(*invoice, "invoice_number");
+    _outbox.send(companyId,
+        OutgoingMail { "invoice", recipient,
+            "Instalment of your invoice" + (number.empty() ? "" : " " + number),
+            textField(body, "custom_message"), invoice->value("project_id", Json()),
+            clientId.empty() ? Json() : Json(clientId) });
+    return Response::ok(
+        Json { { "email_sent", true }, { "sms_sent", false }, { "message", kNotDelivered } });
+}
+
+Json Sending::recordInvoiceSent(std::int64_t companyId, std::int64_t id, const Json &invoice)
+{
+    // A draft is issued by its first send; a sent or paid one keeps its status.
+    Json changes { { "sent_at", nowText() } };
+    if (textField(invoice, "status") == "draft")
+        changes["status"] = "sent";
+    return _records.update({ companyId, "invoices", std::nullopt }, id, changes).value_or(invoice);
 }
 
 std::string Sending::attachedForms(std::int64_t companyId, const Json &body)

@@ -31,6 +31,9 @@ public:
     /// invoices).
     Response sendDocument(
         const Session &session, const std::string &kind, std::int64_t id, const Request &request);
+    /// POST /installments/{id}/send: the instalment's reminder to the given address or the
+    /// client's, logged as the invoice's mail. The stand-in sends no text messages.
+    Response sendInstallment(const Session &session, std::int64_t id, const Request &request);
     /// POST /email-logs/send and /email-logs/{id}/resend.
     Response custom(const Session &session, const Request &request);
     Response resend(const Session &session, std::int64_t id);
@@ -52,6 +55,8 @@ private:
     /// The names of the company's forms the body attaches, as a line of the mail; refuses an
     /// id that is not one of them.
     std::string attachedForms(std::int64_t companyId, const Json &body);
+    /// Marks an invoice sent now; a draft becomes sent. Gives the stored invoice.
+    Json recordInvoiceSent(std::int64_t companyId, std::int64_t id, const Json &invoice);
     // The attachment ids of a mail, refused unless each is a file of the mail's project.
     /// The files named, each as stored, with the id as it was sent.
     Json checkedAttachments(std::int64_t companyId, const Json &body);

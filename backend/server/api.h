@@ -4,6 +4,7 @@
 #include "backend/administration/company_reviews.h"
 #include "backend/administration/trash.h"
 #include "backend/billing/commissions.h"
+#include "backend/billing/invoice_delivery.h"
 #include "backend/billing/invoices.h"
 #include "backend/billing/payment_plans.h"
 #include "backend/billing/payments.h"
@@ -158,6 +159,7 @@ private:
     QuoteDelivery _quoteDelivery;
     Orders _orders;
     Invoices _invoices;
+    InvoiceDelivery _invoiceDelivery;
     Payments _payments;
     PaymentPlans _paymentPlans;
     SalesReports _salesReports;

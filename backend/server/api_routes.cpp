@@ -1,5 +1,6 @@
 #include "backend/server/api.h"
 
+#include "backend/billing/invoice_totals.h"
 #include "backend/company/subdomains.h"
 #include "backend/geocoding/map_tiles.h"
 #include "backend/identity/ai_connections.h"
@@ -1731,8 +1732,8 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         needCompany(u"/invoices/*"_s),
         answer("POST", u"/invoices"_s, need("invoices.create"),
             [this](const SignedInCall &call, const PathMatch &) {
-                return _invoices.create(
-                    requireCompany(call.session), parseRequiredBody(call.request.body));
+                return _invoices.create(requireCompany(call.session),
+                    withAmountsFromLines(parseRequiredBody(call.request.body)));
             }),
         { "GET", u"/invoices"_s, need("invoices.view"),
             [this](const SignedInCall &call, const PathMatch &) {
@@ -1742,6 +1743,22 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         answer("GET", u"/invoices/stats"_s, need("invoices.view"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _invoices.stats(requireCompany(call.session), call.request);
+            }),
+        answer("GET", u"/invoices/defaults"_s, need("invoices.create"),
+            [](const SignedInCall &call, const PathMatch &) {
+                return InvoiceDelivery::defaults();
+            }),
+        answerById("POST", u"/invoices/:id/share-pdf"_s, need("invoices.send"),
+            [this](const SignedInCall &call, std::int64_t invoice) {
+                const std::int64_t company = requireCompany(call.session);
+                return _invoiceDelivery.sharePdf(company,
+                    requireRecord(_records, scopeOf(company, "invoices"), invoice), call.request);
+            }),
+        answerById("POST", u"/invoices/:id/email-preview"_s, need("invoices.send"),
+            [this](const SignedInCall &call, std::int64_t invoice) {
+                const std::int64_t company = requireCompany(call.session);
+                return _invoiceDelivery.emailPreview(company,
+                    requireRecord(_records, scopeOf(company, "invoices"), invoice), call.request);
             }),
         answer("POST", u"/invoices/from-order/:id"_s, need("invoices.create"),
             [this](const SignedInCall &call, const PathMatch &path) {
@@ -1755,7 +1772,10 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             }),
         answerById("PUT", u"/invoices/:id"_s, need("invoices.edit"), changeInvoice),
         answerById("PATCH", u"/invoices/:id"_s, need("invoices.edit"), changeInvoice),
-        answerById("POST", u"/invoices/:id/activate"_s, need("invoices.edit"),
+        // A deleted invoice goes to the trash, through the collection's own row.
+        { "DELETE", u"/invoices/:id"_s, need("invoices.delete"),
+            [](const SignedInCall &, const PathMatch &) { return false; } },
+        answerById("POST", u"/invoices/:id/activate"_s, need("invoices.send"),
             [this](const SignedInCall &call, std::int64_t invoice) {
                 return _invoices.activate(requireCompany(call.session), invoice);
             }),
@@ -1768,7 +1788,6 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         // record one.
         { "POST", u"/payments/:id/refund"_s, need("payments.refund"),
             [](const SignedInCall &call, const PathMatch &) {
-                requirePermission(call.session, "payments.refund");
                 return false;
             } },
         { {}, u"/payments"_s, anyMember(), needPaymentRight },
@@ -1814,6 +1833,10 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         answerById("DELETE", u"/installments/:id"_s, need("payments.manage_plans"),
             [this](const SignedInCall &call, std::int64_t installment) {
                 return _paymentPlans.remove(requireCompany(call.session), installment);
+            }),
+        answerById("POST", u"/installments/:id/send"_s, need("invoices.send"),
+            [this](const SignedInCall &call, std::int64_t installment) {
+                return _sending.sendInstallment(call.session, installment, call.request);
             }),
         answerById("POST", u"/installments/:id/split"_s, need("payments.manage_plans"),
             [this](const SignedInCall &call, std::int64_t installment) {

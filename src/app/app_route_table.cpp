@@ -6,6 +6,7 @@
 #include "presentation/common/navigation/entry_routes.h"
 #include "presentation/common/navigation/placeholder_routes.h"
 #include "presentation/features/auth/auth_routes.h"
+#include "presentation/features/billing/billing_routes.h"
 #include "presentation/features/calendar/calendar_routes.h"
 #include "presentation/features/calendar_import/calendar_import_routes.h"
 #include "presentation/features/catalog_quote/catalog_quote_routes.h"
@@ -53,6 +54,7 @@ std::vector<router::Route> buildAppRoutes(state::Container &container, OperatorC
     append(workspace, clientsRoutes(container));
     append(workspace, projectsRoutes(container));
     append(workspace, quotesRoutes(container));
+    append(workspace, billingRoutes(container));
     append(workspace, settingsRoutes(container));
     append(workspace, calendarRoutes(container));
     append(workspace, calendarImportRoutes(container));

@@ -40,6 +40,16 @@ const std::vector<PathResources> &table()
         { { u"orders"_s }, { res::orders, res::projects } },
         { { u"invoices"_s }, { res::invoices, res::projects } },
         { { u"payments"_s }, { res::payments, res::invoices, res::projects } },
+        // A sent invoice is logged with the e-mails it went with.
+        { { u"invoices"_s, u"*"_s, u"send"_s }, { res::invoices, res::projects, res::emailLogs } },
+        { { u"invoices"_s, u"*"_s, u"resend"_s },
+            { res::invoices, res::projects, res::emailLogs } },
+        // A PDF kept for a later send changes nothing an invoice view shows.
+        { { u"invoices"_s, u"*"_s, u"share-pdf"_s }, {} },
+        // An invoice's plan and its instalments are shown with the invoice.
+        { { u"payment-plans"_s }, { res::invoices, res::payments } },
+        { { u"installments"_s }, { res::invoices, res::payments } },
+        { { u"installments"_s, u"*"_s, u"send"_s }, { res::emailLogs } },
         { { u"contracts"_s }, { res::contracts, res::projects } },
         { { u"clients"_s }, { res::clients } },
         { { u"clients"_s, u"*"_s, u"contacts"_s }, { res::contacts } },

@@ -292,3 +292,44 @@ INSTANTIATE_TEST_SUITE_P(Backend, PaymentPlanOfAnotherCompany,
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+// The editor saves the instalments still to pay; a paid one stays without being sent, and what
+// is sent adds up to what is left.
+TEST(PaymentPlanSavingAfterAPayment, TakesTheUnpaidInstalmentsAndKeepsThePaidOne)
+{
+    SalesShop &s = planShop();
+    const Plan plan = makePlan(s);
+    const QString payment = idOf(s.pay(plan.invoice, 250));
+    ASSERT_EQ(s.backend
+                  .json("POST", u"/installments/"_s + plan.installments[0] + u"/link-payment"_s,
+                      Json { { "payment_id", payment.toStdString() } }, s.ann)
+                  .status,
+        200);
+    const QString path = u"/payment-plans/"_s + plan.plan + u"/installments"_s;
+    const auto save = [&](Json list) {
+        return s.backend.json("PUT", path, Json { { "installments", std::move(list) } }, s.ann);
+    };
+    const auto part = [](const QString &id, double amount, const char *due) {
+        Json one { { "amount", amount }, { "due_date", due } };
+        if (!id.isEmpty())
+            one["id"] = id.toStdString();
+        return one;
+    };
+
+    EXPECT_EQ(save(Json::array({ part(plan.installments[1], 1000, "2099-03-01") })).status, 422)
+        << "the whole plan again, though a quarter is paid";
+    EXPECT_EQ(save(Json::array({ part(plan.installments[0], 100, "2099-01-31"),
+                       part(plan.installments[1], 650, "2099-03-01") }))
+                  .status,
+        422)
+        << "a paid instalment keeps its amount";
+    const Reply saved = save(Json::array(
+        { part(plan.installments[1], 500, "2099-03-01"), part({}, 250, "2099-04-01") }));
+    ASSERT_EQ(saved.status, 200) << saved.bytes.toStdString();
+    EXPECT_EQ(amountsOf(s, plan), (std::vector<double> { 250, 500, 250 }));
+    EXPECT_EQ(s.invoiceRecord(plan.invoice)["payment_plan"]["installments"][0]["status"], "paid");
+}
+
+} // namespace

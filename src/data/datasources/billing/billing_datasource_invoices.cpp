@@ -19,8 +19,9 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-// Pages of the invoice list asked for at most, whatever the backend says is the last one.
-constexpr int kMaxInvoicePages = 50;
+// Pages of the invoice list read at most. A list said to be longer is refused whole rather
+// than cut short: its totals and exports would leave invoices out without a word.
+constexpr int kMaxInvoicePages = 1000;
 constexpr int kInvoicePageSize = 100;
 
 http::Query invoiceListQuery(const InvoiceFilter &filter, int page, int perPage = kInvoicePageSize)
@@ -55,10 +56,10 @@ InvoicePage readInvoicePage(const Json &body)
     const Json *lastPage = meta && meta->is_object() ? jsonio::find(*meta, "last_page") : nullptr;
     if (!lastPage)
         return page;
-    // Cut toward zero and held within the pages asked for at most: a larger value lists them all.
+    // Cut toward zero; anything beyond the pages read at most stands as one more than those.
     const auto pages = jsonio::lenientReal(*lastPage, "last_page", jsonio::numbers::records).value;
     if (pages)
-        page.lastPage = int(std::clamp(*pages, 1.0, double(kMaxInvoicePages)));
+        page.lastPage = int(std::clamp(*pages, 1.0, double(kMaxInvoicePages + 1)));
     return page;
 }
 
@@ -128,6 +129,9 @@ QCoro::Task<QList<Invoice>> BillingDatasource::getInvoices(InvoiceFilter filter)
             },
             readInvoicePage, u"Failed to load invoices: "_s);
         const InvoicePage read = co_await std::move(call);
+        if (read.lastPage > kMaxInvoicePages)
+            throw AppException(u"Failed to load invoices: the list has more than %1 pages"_s.arg(
+                kMaxInvoicePages));
         invoices.append(read.invoices);
         if (page >= read.lastPage || read.invoices.isEmpty())
             break;

@@ -1,5 +1,7 @@
 #include "features/layout/shop/csv_rows.h"
 
+#include "core/utils/csv_text.h"
+
 using namespace Qt::StringLiterals;
 
 namespace layout {
@@ -17,10 +19,7 @@ QString csvCell(const QString &cell)
 
 QString csvText(const QString &text)
 {
-    static const QString formulaStarts = u"=+-@"_s;
-    if (!text.isEmpty() && formulaStarts.contains(text.front()))
-        return u'\'' + text;
-    return text;
+    return csvSafeText(text);
 }
 
 QString csvFile(const QList<CsvRow> &rows)

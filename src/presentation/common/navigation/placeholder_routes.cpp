@@ -86,8 +86,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(
                 unnamedPlaceholder(routeids::orders, routeids::orderFulfillment),
                 unnamedPlaceholder(routeids::orders, routeids::orderDeliveryCheck),
                 unnamedPlaceholder(routeids::orders, routeids::orderClaim) }),
-        withChildren(placeholder(routeids::invoices),
-            { keyedPlaceholder(routeids::invoices, routeids::invoiceDetail) }),
         placeholder(routeids::payments),
         placeholder(routeids::commissions),
         placeholder(routeids::companyTeam),

@@ -250,10 +250,10 @@ void PrintTo(const PagingCase &value, std::ostream *out)
 class InvoicePaging : public BillingDatasourceTest,
                       public testing::WithParamInterface<PagingCase> { };
 
-TEST_P(InvoicePaging, StopsAtTheLastPageAnEmptyPageOrFifty)
+TEST_P(InvoicePaging, ReadsEveryPageUpToTheLastOrAnEmptyOne)
 {
     const PagingCase &paging = GetParam();
-    for (int page = 1; page <= 60; ++page) {
+    for (int page = 1; page <= 130; ++page) {
         Json invoices = Json::array();
         if (paging.emptyFromPage == 0 || page < paging.emptyFromPage) {
             for (int i = 0; i < paging.pageSize; ++i)
@@ -276,13 +276,26 @@ INSTANTIATE_TEST_SUITE_P(Replies, InvoicePaging,
     testing::Values(PagingCase { "noMetaIsOnePage", nullptr, 100, 0, 1 },
         PagingCase { "lastPageThree", { { "last_page", 3 } }, 2, 0, 3 },
         PagingCase { "lastPageAsReal", { { "last_page", 2.9 } }, 2, 0, 2 },
-        PagingCase { "neverMoreThanFifty", { { "last_page", 999 } }, 1, 0, 50 },
-        PagingCase { "beyondAnIntListsFifty", { { "last_page", 3e9 } }, 1, 0, 50 },
-        PagingCase { "hugeListsFifty", { { "last_page", 1e300 } }, 1, 0, 50 },
+        PagingCase { "beyondFiftyReadsThemAll", { { "last_page", 120 } }, 1, 0, 120 },
+        PagingCase { "anEmptyPageEndsEarly", { { "last_page", 120 } }, 1, 4, 4 },
         PagingCase { "belowAnIntIsOnePage", { { "last_page", -3e9 } }, 1, 0, 1 },
         PagingCase { "lastPageAsText", { { "last_page", "3" } }, 1, 0, 3 },
         PagingCase { "textThatIsNoNumberIsOnePage", { { "last_page", "many" } }, 1, 0, 1 }),
     [](const auto &info) { return std::string(info.param.name); });
+
+// A list too long to read whole is refused at its first page, never handed over cut short.
+TEST_F(BillingDatasourceTest, AListOfTooManyPagesIsRefusedWhole)
+{
+    for (const Json &lastPage : { Json(1001), Json(3e9), Json(1e300) }) {
+        answer("GET", u"/invoices"_s, 200,
+            Json { { "data", { kInvoice } }, { "meta", { { "last_page", lastPage } } } });
+        EXPECT_TRUE(failureOf([&] { awaitTask(datasource.getInvoices()); })
+                        .message()
+                        .contains(u"more than 1000 pages"_s))
+            << lastPage.dump();
+    }
+    EXPECT_EQ(server.requests().size(), 3);
+}
 
 TEST_F(BillingDatasourceTest, AnEmptyPageEndsTheListing)
 {

@@ -1,0 +1,126 @@
+// Prints, for a list of 5,000 invoices: the time from the backend's reply (its bytes) to the
+// painted table, the time the list's filter and sort take on each keystroke of a search, and the
+// time of each frame while the table scrolls to its end in steps of 120 px.
+
+#include "data/models/billing/invoice.h"
+#include "presentation/common/invoices/invoices_filter.h"
+#include "presentation/common/widgets/tables/virtual_table.h"
+#include "presentation/common/widgets/tables/virtual_table_body.h"
+#include "presentation/features/billing/invoice_list/invoices_table_view.h"
+
+#include "l10n/localization_scope.h"
+
+#include "bench_timing.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QScrollBar>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+constexpr int kInvoices = 5000;
+constexpr int kStep = 120;
+constexpr double kReplyBudget = 100;
+constexpr double kKeystrokeBudget = 20;
+
+std::string replyBytes()
+{
+    static const char *const statuses[]
+        = { "draft", "sent", "partially_paid", "paid", "cancelled" };
+    Json list = Json::array();
+    for (int i = 0; i < kInvoices; ++i) {
+        const std::string day
+            = "2026-0" + std::to_string(1 + i % 9) + "-1" + std::to_string(i % 10);
+        list.push_back(Json { { "id", std::to_string(i + 1) }, { "company_id", "1" },
+            { "invoice_number", "INV-2026-" + std::to_string(10000 + i) },
+            { "client_name", "Client " + std::to_string(i % 700) },
+            { "project_name", "Kitchen " + std::to_string(i) }, { "status", statuses[i % 5] },
+            { "issue_date", day }, { "due_date", day }, { "currency", i % 4 ? "USD" : "EUR" },
+            { "subtotal", 1000 + i }, { "tax", 82.5 }, { "total", 1082.5 + i },
+            { "total_paid", (i % 3) * 100 }, { "balance_due", 982.5 + i },
+            { "created_at", day + "T10:00:00Z" }, { "updated_at", day + "T10:00:00Z" } });
+    }
+    return Json { { "success", true }, { "data", list } }.dump();
+}
+
+QList<Invoice> readReply(const std::string &bytes)
+{
+    const Json body = Json::parse(bytes);
+    QList<Invoice> invoices;
+    invoices.reserve(kInvoices);
+    for (const Json &each : body["data"])
+        invoices.append(Invoice::fromJson(each));
+    return invoices;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QWidget window;
+    LocalizationScope scope(&window, QLocale(QLocale::English));
+    window.resize(1280, 800);
+    const std::string bytes = replyBytes();
+
+    QElapsedTimer clock;
+    clock.start();
+    const QList<Invoice> invoices = readReply(bytes);
+    const QList<Invoice> listed = InvoicesFilter {}.apply(invoices);
+    auto *view = new InvoicesTableView(listed, InvoiceListFormats {}, false, &window);
+    view->resize(window.size());
+    window.show();
+    QImage frame(window.size(), QImage::Format_ARGB32_Premultiplied);
+    window.render(&frame);
+    const double painted = double(clock.nsecsElapsed()) / 1e6;
+    std::printf("reply of %d invoices to the painted table: %.1f ms (budget %.0f ms)\n", kInvoices,
+        painted, kReplyBudget);
+
+    // A search typed a letter at a time, sorted by client as the user chose.
+    const QString typed = u"client 12"_s;
+    std::vector<double> keystrokes;
+    InvoicesFilter filter;
+    filter.sortBy = InvoicesSortBy::client;
+    filter.sortAscending = true;
+    for (qsizetype length = 1; length <= typed.size(); ++length) {
+        filter.search = typed.left(length);
+        clock.restart();
+        const QList<Invoice> found = filter.apply(invoices);
+        keystrokes.push_back(double(clock.nsecsElapsed()) / 1e6);
+        if (found.size() > kInvoices)
+            return 1;
+    }
+    std::printf("filter and sort per keystroke: median %.2f ms, worst %.2f ms (budget %.0f ms)\n",
+        bench::percentile(keystrokes, 0.5), bench::percentile(keystrokes, 1.0), kKeystrokeBudget);
+
+    QScrollBar *bar = view->table()->body()->verticalScrollBar();
+    std::vector<double> frames;
+    while (bar->value() < bar->maximum()) {
+        clock.restart();
+        bar->setValue(bar->value() + kStep);
+        // What the event loop does between two frames: every posted event is delivered, the
+        // rows scrolled out are deleted.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        window.render(&frame);
+        frames.push_back(double(clock.nsecsElapsed()) / 1e6);
+    }
+    const auto over
+        = std::count_if(frames.begin(), frames.end(), [](double ms) { return ms > 1000.0 / 60; });
+    std::printf("scrolling %zu frames of %d px: median %.2f ms, 95th %.2f ms, worst %.2f ms, %ld "
+                "over 16.7 ms\n",
+        frames.size(), kStep, bench::percentile(frames, 0.5), bench::percentile(frames, 0.95),
+        bench::percentile(frames, 1.0), long(over));
+    return 0;
+}

@@ -1,0 +1,31 @@
+#include "presentation/features/billing/billing_routes.h"
+
+#include "core/route_ids/workspace_route_ids.h"
+#include "core/router/route_kinds.h"
+#include "presentation/common/navigation/placeholder_page.h"
+#include "presentation/features/billing/invoice_list/invoices_list_screen.h"
+
+using namespace Qt::StringLiterals;
+using routes::keyedPage;
+
+std::vector<router::Route> billingRoutes(state::Container &container)
+{
+    state::Container *scope = &container;
+    // The invoice's own page is still to come: its place below the list shows the placeholder.
+    router::Route detail = keyedPage(pathBelow(routeids::invoices, routeids::invoiceDetail),
+        routeids::invoiceDetail.name.toString(), [](const router::RouteState &state) {
+            return new PlaceholderPage(routeids::invoiceDetail.name.toString(), state);
+        });
+    const router::PageBuilder list = [scope](const router::RouteState &state) {
+        const auto query = [&state](const QString &key) {
+            const QString value = state.queryParameters.value(key);
+            return value.isEmpty() ? std::nullopt : std::optional(value);
+        };
+        return new InvoicesListScreen(*scope,
+            { .status = query(u"status"_s),
+                .projectId = query(u"projectId"_s),
+                .clientId = query(u"clientId"_s) });
+    };
+    return { routes::withChildren(
+        keyedPage(routeids::invoices, list, true), { std::move(detail) }) };
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "presentation/features/billing/invoice_list/invoice_list_figures.h"
+#include "presentation/features/billing/invoice_list/invoice_list_formats.h"
+
+#include <QList>
+#include <QWidget>
+
+#include <optional>
+
+class QGridLayout;
+
+/// The invoices' figures by status as tiles; a tile shows only its status's invoices, the
+/// chosen one (or the total) shows them all again. From four tiles a row they stand in a grid,
+/// below that in one row that scrolls, which leaves out the statuses without invoices.
+class InvoiceStatusTiles : public QWidget {
+    Q_OBJECT
+public:
+    InvoiceStatusTiles(QList<StatusTileFigures> figures, std::optional<QString> selected,
+        InvoiceListFormats formats, QWidget *parent = nullptr);
+
+signals:
+    /// The status to list, none for all.
+    void statusChosen(const std::optional<QString> &status);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void arrange();
+    QWidget *tileFor(const StatusTileFigures &figures);
+
+    QList<StatusTileFigures> _figures;
+    std::optional<QString> _selected;
+    InvoiceListFormats _formats;
+    QWidget *_arranged = nullptr;
+    int _columns = 0;
+};

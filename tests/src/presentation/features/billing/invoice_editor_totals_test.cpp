@@ -1,0 +1,89 @@
+#include "presentation/features/billing/invoice_editor/invoice_editor_totals.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace invoiceeditortotalstest {
+
+struct CentsCase {
+    double amount;
+    double cents;
+};
+
+// The exact binary value decides, an exact half goes away from zero.
+TEST(InvoiceCents, RoundTheExactBinaryValueWithHalvesAwayFromZero)
+{
+    for (const CentsCase c :
+        { CentsCase { 0.125, 0.13 }, CentsCase { 1.005, 1.00 }, CentsCase { -0.125, -0.13 },
+            CentsCase { 1.115, 1.11 }, CentsCase { 2.675, 2.67 }, CentsCase { 0.999, 1.00 },
+            CentsCase { 3.3033, 3.30 }, CentsCase { 1e6 + 0.005, 1e6 + 0.01 }, CentsCase { 0, 0 } })
+        EXPECT_DOUBLE_EQ(invoiceCents(c.amount), c.cents) << c.amount;
+}
+
+TEST(InvoiceEditorTotals, SumTheLinesTaxTheTaxableAndRoundTheTotal)
+{
+    // 0.33 × 10.01 = 3.3033 on a taxable line at 8.25 %.
+    const QList<InvoiceEditorLine> lines { { 0.33, 10.01, true } };
+    const InvoiceEditorTotals before = invoiceEditorTotals(lines, 0, 0);
+    EXPECT_DOUBLE_EQ(before.subtotal, 3.30);
+    EXPECT_DOUBLE_EQ(before.taxableSubtotal, 0.33 * 10.01);
+    TaxRate rate;
+    rate.taxPercentage = 8.25;
+    const double tax = recalculatedInvoiceTax(true, rate, before.taxableSubtotal, 0);
+    EXPECT_DOUBLE_EQ(tax, 0.27);
+    EXPECT_DOUBLE_EQ(invoiceEditorTotals(lines, tax, 0).total, 3.57);
+
+    const QList<InvoiceEditorLine> mixed { { 2, 50, true }, { 1, 25, false } };
+    const InvoiceEditorTotals discounted = invoiceEditorTotals(mixed, 8.25, 10);
+    EXPECT_DOUBLE_EQ(discounted.taxableSubtotal, 100);
+    EXPECT_DOUBLE_EQ(discounted.total, 123.25);
+    EXPECT_DOUBLE_EQ(invoiceEditorTotals({ { 1, 0.125, true } }, 0, 0).subtotal, 0.13);
+}
+
+// Switched off the tax is nothing; a loaded tax that matched no rate stays until one is chosen.
+TEST(InvoiceEditorTax, FollowsTheSwitchAndTheRateAndKeepsALoadedTaxWithoutOne)
+{
+    TaxRate rate;
+    rate.taxPercentage = 10;
+    EXPECT_DOUBLE_EQ(recalculatedInvoiceTax(false, rate, 100, 7.5), 0);
+    EXPECT_DOUBLE_EQ(recalculatedInvoiceTax(true, rate, 100, 7.5), 10);
+    EXPECT_DOUBLE_EQ(recalculatedInvoiceTax(true, std::nullopt, 120, 7.5), 7.5);
+}
+
+TaxRate rateOf(const char *name, double percentage)
+{
+    TaxRate rate;
+    rate.name = QString::fromLatin1(name);
+    rate.taxPercentage = percentage;
+    return rate;
+}
+
+struct ImpliedCase {
+    const char *name;
+    QList<TaxRate> rates;
+    double tax;
+    double taxable;
+    std::optional<QString> chosen;
+};
+
+class ImpliedRate : public testing::TestWithParam<ImpliedCase> { };
+
+TEST_P(ImpliedRate, IsTheNearestWithinATenthOfAPoint)
+{
+    const ImpliedCase &c = GetParam();
+    const std::optional<TaxRate> rate = impliedInvoiceTaxRate(c.rates, c.tax, c.taxable);
+    EXPECT_EQ(rate ? std::optional(rate->name) : std::nullopt, c.chosen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ImpliedRate,
+    testing::Values(ImpliedCase { "nearestNotFirst", { rateOf("A", 8.2), rateOf("B", 8.25) }, 8.25,
+                        100, u"B"_s },
+        ImpliedCase { "withinATenth", { rateOf("A", 8.0), rateOf("B", 8.3) }, 8.25, 100, u"B"_s },
+        ImpliedCase { "tooFar", { rateOf("A", 8.0), rateOf("B", 9.0) }, 8.5, 100, std::nullopt },
+        ImpliedCase {
+            "equallyNearTakesTheFirst", { rateOf("A", 8.2), rateOf("B", 8.3) }, 8.25, 100, u"A"_s },
+        ImpliedCase { "nothingTaxable", { rateOf("A", 8.25) }, 8.25, 0, std::nullopt }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace invoiceeditortotalstest
