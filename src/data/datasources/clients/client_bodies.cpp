@@ -116,9 +116,46 @@ Json changedMembers(const Json &body, const Json &before)
     return changed;
 }
 
+// Removes `key` from `body`, answering whether it was there.
+bool take(Json &body, const char *key)
+{
+    return body.erase(key) > 0;
+}
+
+// A switched-off limit is removed; one switched on, or a changed amount or note of one that is
+// on, is set again. A note typed while the limit stays off changes nothing.
+void takeCreditLimit(Json &body, const ClientFields &fields, crmbody::ClientActionChanges &changes)
+{
+    const bool switched = take(body, "credit_limit_enabled");
+    const bool amount = take(body, "credit_limit");
+    const bool notes = take(body, "credit_limit_notes");
+    const bool enabled = fields.creditLimitEnabled.value_or(fields.creditLimit.has_value());
+    if (!enabled) {
+        changes.removeCreditLimit = switched;
+        return;
+    }
+    if (!switched && !amount && !notes)
+        return;
+    Json limit = Json::object();
+    put(limit, "credit_limit", fields.creditLimit);
+    put(limit, "notes", fields.creditLimitNotes);
+    changes.creditLimit = std::move(limit);
+}
+
 } // namespace
 
 namespace crmbody {
+
+ClientActionChanges takeActionChanges(Json &body, const ClientFields &fields)
+{
+    ClientActionChanges changes;
+    if (const auto rule = body.find("po_required"); rule != body.end()) {
+        changes.poRequired = rule->get<bool>();
+        body.erase(rule);
+    }
+    takeCreditLimit(body, fields, changes);
+    return changes;
+}
 
 Json newClient(const NewClient &client)
 {

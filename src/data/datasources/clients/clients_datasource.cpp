@@ -168,13 +168,27 @@ QCoro::Task<Client> ClientsDataSource::createClient(NewClient client)
     co_return co_await std::move(call);
 }
 
+// The plain members go in the update itself; a changed purchase-order rule or credit limit
+// through its own action after it. The first refusal ends the save.
 QCoro::Task<Client> ClientsDataSource::updateClient(ClientUpdate update)
 {
     auto call = apiCall([this, &update]() -> QCoro::Task<Client> {
-        const QString path = ApiConstants::clientById(update.id);
-        const Json body = crmbody::clientUpdate(update);
-        const http::Response response = co_await _client->put(path, body);
-        co_return Client::fromJson(replyshape::namedRecord(response.data, "client"));
+        Json body = crmbody::clientUpdate(update);
+        const crmbody::ClientActionChanges actions
+            = crmbody::takeActionChanges(body, update.fields);
+        std::optional<http::Response> response;
+        if (!body.empty() || !actions.any())
+            response = co_await _client->put(ApiConstants::clientById(update.id), body);
+        if (actions.poRequired) {
+            const Json rule { { "po_required", *actions.poRequired } };
+            response = co_await _client->post(ApiConstants::clientPoRequired(update.id), rule);
+        }
+        const QString creditPath = ApiConstants::clientCreditLimit(update.id);
+        if (actions.removeCreditLimit)
+            response = co_await _client->deleteRequest(creditPath);
+        if (actions.creditLimit)
+            response = co_await _client->post(creditPath, *actions.creditLimit);
+        co_return Client::fromJson(replyshape::namedRecord(response->data, "client"));
     });
     co_return co_await std::move(call);
 }

@@ -256,14 +256,6 @@ INSTANTIATE_TEST_SUITE_P(ClientBodies, CrmClientRequests,
         RequestCase { "updateClearsTheCustomDealerTypeOnlyWhenAsked", "PUT", u"/clients/c1"_s,
             kClientReply, updateClient(withDealerTypeCustom(std::nullopt, true)), {},
             R"({"name":"Ann","dealer_type":null,"dealer_type_custom":null})" },
-        RequestCase { "updateInDocumentedOrderWithClearingFlags", "PUT", u"/clients/c1"_s,
-            kClientReply, updateClient(fullClientUpdate()), {},
-            R"({"name":"Ann","default_pricing_tier_id":null,"discount_percentage":5.0,)"
-            R"("type":"dealer","dealer_type":"designer","account_name":"Oak",)"
-            R"("email":"ann@example.com","locale":null,"tags":["vip","new"],"latitude":-23.5,)"
-            R"("po_required":false,"surcharge_override":true,"credit_limit":1500.5,)"
-            R"("avatar_url":"https://cdn.example.com/a.png","commission_type":"deductive",)"
-            R"("commission_rate_type":"fixed"})" },
         RequestCase { "clearingTheAccountDropsTheAccountName", "PUT", u"/clients/c1"_s,
             kClientReply, updateClient(clearingAccount(std::nullopt)), {},
             R"({"name":"Ann","dealer_type":null,"account_id":null})" },
@@ -282,6 +274,110 @@ INSTANTIATE_TEST_SUITE_P(ClientBodies, CrmClientRequests,
         RequestCase { "surchargeOffIsFalse", "POST", u"/clients"_s, kClientReply,
             createClient(withSurcharge(u"off"_s)), {},
             R"({"name":"Ann","surcharge_override":false})" }),
+    crmtest::kCaseName);
+
+// One request of an update that sends several.
+struct SentRequest {
+    QByteArray method;
+    QString path;
+    std::string body;
+};
+
+// A client update and the requests it sends, in order: the plain members in the update, the
+// purchase-order rule and the credit limit through their own actions.
+struct UpdateCase {
+    const char *name;
+    ClientUpdate update;
+    std::vector<SentRequest> requests;
+};
+
+void PrintTo(const UpdateCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class CrmClientUpdates : public crmtest::CrmCaseTest<UpdateCase> { };
+
+TEST_P(CrmClientUpdates, SendsThePlainMembersAndEachChangedActionInOrder)
+{
+    const UpdateCase &c = GetParam();
+    for (const SentRequest &request : c.requests)
+        server.script(
+            request.method, u"/api/v1"_s + request.path, ScriptedReply::json(200, kClientReply));
+    awaitTask(crm.clients.updateClient(c.update));
+
+    ASSERT_EQ(server.requests().size(), qsizetype(c.requests.size()));
+    for (std::size_t i = 0; i < c.requests.size(); ++i) {
+        const auto &request = server.requests().at(qsizetype(i));
+        const SentRequest &expected = c.requests.at(i);
+        EXPECT_EQ(request.method, expected.method) << i;
+        EXPECT_EQ(request.path, u"/api/v1"_s + expected.path) << i;
+        if (expected.body.empty())
+            EXPECT_TRUE(request.body.isEmpty()) << request.body.toStdString();
+        else
+            EXPECT_EQ(request.json().dump(), expected.body) << i;
+    }
+}
+
+// The form's values when it was opened and when it is saved.
+ClientUpdate edited(ClientFields opened, ClientFields saved)
+{
+    ClientUpdate update = clientUpdate(std::move(saved));
+    update.opened = std::make_shared<const ClientUpdate>(clientUpdate(std::move(opened)));
+    return update;
+}
+
+ClientFields withTerms(bool poRequired, bool creditOn, std::optional<double> limit,
+    std::optional<QString> notes = std::nullopt)
+{
+    ClientFields fields = named();
+    fields.poRequired = poRequired;
+    fields.creditLimitEnabled = creditOn;
+    fields.creditLimit = limit;
+    fields.creditLimitNotes = std::move(notes);
+    return fields;
+}
+
+ClientFields renamed(ClientFields fields)
+{
+    fields.name = u"Bea"_s;
+    return fields;
+}
+
+INSTANTIATE_TEST_SUITE_P(ClientUpdateRequests, CrmClientUpdates,
+    testing::Values(
+        UpdateCase { "updateInDocumentedOrderWithClearingFlags", fullClientUpdate(),
+            { { "PUT", u"/clients/c1"_s,
+                  R"({"name":"Ann","default_pricing_tier_id":null,"discount_percentage":5.0,)"
+                  R"("type":"dealer","dealer_type":"designer","account_name":"Oak",)"
+                  R"("email":"ann@example.com","locale":null,"tags":["vip","new"],)"
+                  R"("latitude":-23.5,"surcharge_override":true,)"
+                  R"("avatar_url":"https://cdn.example.com/a.png",)"
+                  R"("commission_type":"deductive","commission_rate_type":"fixed"})" },
+                { "POST", u"/clients/c1/po-required"_s, R"({"po_required":false})" },
+                { "POST", u"/clients/c1/credit-limit"_s, R"({"credit_limit":1500.5})" } } },
+        UpdateCase { "aChangedRuleAndLimitAloneSendNoPlainUpdate",
+            edited(withTerms(false, false, std::nullopt),
+                withTerms(true, true, 2000.0, u"Approved by Rui"_s)),
+            { { "POST", u"/clients/c1/po-required"_s, R"({"po_required":true})" },
+                { "POST", u"/clients/c1/credit-limit"_s,
+                    R"({"credit_limit":2000.0,"notes":"Approved by Rui"})" } } },
+        UpdateCase { "aNewAmountSetsTheLimitAgainWithItsNotes",
+            edited(withTerms(true, true, 500.0, u"Yearly"_s),
+                renamed(withTerms(true, true, 750.0, u"Yearly"_s))),
+            { { "PUT", u"/clients/c1"_s, R"({"name":"Bea"})" },
+                { "POST", u"/clients/c1/credit-limit"_s,
+                    R"({"credit_limit":750.0,"notes":"Yearly"})" } } },
+        UpdateCase { "switchingTheLimitOffRemovesIt",
+            edited(withTerms(false, true, 500.0), withTerms(false, false, std::nullopt)),
+            { { "DELETE", u"/clients/c1/credit-limit"_s, "" } } },
+        UpdateCase { "aNoteTypedWhileTheLimitStaysOffSendsNoLimit",
+            edited(withTerms(false, false, std::nullopt),
+                renamed(withTerms(false, false, std::nullopt, u"Later"_s))),
+            { { "PUT", u"/clients/c1"_s, R"({"name":"Bea"})" } } },
+        UpdateCase { "anUnchangedRuleAndLimitStayOutOfTheUpdate",
+            edited(withTerms(true, true, 500.0), renamed(withTerms(true, true, 500.0))),
+            { { "PUT", u"/clients/c1"_s, R"({"name":"Bea"})" } } }),
     crmtest::kCaseName);
 
 INSTANTIATE_TEST_SUITE_P(AccountBodies, CrmClientRequests,
@@ -499,6 +595,34 @@ TEST_F(CrmClientReplies, ARefusalOfTheBackendArrivesTyped)
     } catch (const AppException &failure) {
         EXPECT_EQ(failure.statusCode(), 422);
     }
+}
+
+// A refused request ends the save: the caller hears the backend's message and the actions
+// after it are not sent.
+TEST_F(CrmClientReplies, ARefusedActionFailsTheWholeUpdate)
+{
+    server.script("PUT", u"/api/v1/clients/c1"_s, ScriptedReply::json(200, kClientReply));
+    server.script("POST", u"/api/v1/clients/c1/po-required"_s,
+        ScriptedReply::json(403, { { "message", "You may not edit clients." } }));
+    const ClientUpdate update = fullClientUpdate();
+    try {
+        awaitTask(crm.clients.updateClient(update));
+        FAIL() << "the update was taken";
+    } catch (const AppException &failure) {
+        EXPECT_EQ(failure.statusCode(), 403);
+        EXPECT_EQ(failure.message(), u"You may not edit clients."_s);
+    }
+    ASSERT_EQ(server.requests().size(), 2);
+    EXPECT_EQ(lastRequest().path, u"/api/v1/clients/c1/po-required"_s);
+}
+
+TEST_F(CrmClientReplies, ARefusedPlainUpdateSendsNoAction)
+{
+    server.script("PUT", u"/api/v1/clients/c1"_s,
+        ScriptedReply::json(422, { { "message", "The email has already been taken." } }));
+    const ClientUpdate update = fullClientUpdate();
+    EXPECT_THROW(awaitTask(crm.clients.updateClient(update)), AppException);
+    EXPECT_EQ(server.requests().size(), 1);
 }
 
 TEST_F(CrmClientReplies, ALostConnectionArrivesTyped)

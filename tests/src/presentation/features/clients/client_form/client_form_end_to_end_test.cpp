@@ -11,6 +11,7 @@
 #include "../../auth/screens/auth_screen_fixture.h"
 
 #include "http/response.h"
+#include "ui/buttons/switch.h"
 #include "ui/text_field.h"
 
 #include <QApplication>
@@ -83,6 +84,34 @@ protected:
             return save != nullptr;
         }));
         QTest::mouseClick(save, Qt::LeftButton);
+    }
+
+    /// Adds Fay to the owner's company in `role` and signs her in in place of the owner.
+    void signInAsMember(const char *role)
+    {
+        const QString company = container.read(authProvider).user->company->id;
+        post(u"/companies/"_s + company + u"/team/create-with-user"_s,
+            Json { { "name", "Fay" }, { "email", "fay@shop.com" }, { "password", "fay-secret-1" },
+                { "role", role }, { "facility_ids", Json::array() } });
+        ASSERT_TRUE(testsupport::awaitTask(
+            container.notifier(authProvider)->login(u"fay@shop.com"_s, u"fay-secret-1"_s)));
+    }
+
+    /// Opens the client's edit form, tall enough to show its terms, once it shows them.
+    void openEdit(const Json &client)
+    {
+        open(u"/clients/edit/"_s + idText(client), QLocale(QLocale::English), QSize(520, 2600));
+        ASSERT_TRUE(testsupport::waitUntil([&] { return shows("clientPoRequired"); }));
+    }
+
+    /// Turns on the purchase-order rule and a credit limit, its digits typed as the user does
+    /// (the field reads them as cents).
+    void requirePoAndLimitCredit(const QString &limit)
+    {
+        QTest::mouseClick(find<ui::Switch>("clientPoRequired"), Qt::LeftButton);
+        QTest::mouseClick(find<ui::Switch>("clientCreditEnabled"), Qt::LeftButton);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return shows("clientCreditLimit"); }));
+        type("clientCreditLimit", limit);
     }
 
     /// The visible button of that name anywhere on screen, dialogs included.
@@ -183,6 +212,46 @@ TEST_F(ClientScreens, AnEditToATakenEmailIsRefusedAndKeepsWhatWasTyped)
     EXPECT_EQ(email->text(), u"ash@oak.io"_s);
     EXPECT_EQ(location(), u"/clients/edit/"_s + idText(elm));
     EXPECT_EQ(clients()[1]["email"], "elm@oak.io");
+}
+
+// The purchase-order rule and the credit limit are saved through their own actions, with the
+// form's other changes.
+TEST_F(ClientScreens, AnOwnerSavesTheCreditLimitAndPoRuleWithTheForm)
+{
+    const Json elm = post(u"/clients"_s, Json { { "name", "Elm" } });
+    ASSERT_NO_FATAL_FAILURE(openEdit(elm));
+    type("clientName", u" Kitchens"_s);
+    ASSERT_NO_FATAL_FAILURE(requirePoAndLimitCredit(u"250000"_s));
+    clickSave();
+
+    ASSERT_TRUE(testsupport::waitUntil([&] { return location() == u"/clients"_s; }))
+        << location().toStdString() << " " << notice().toStdString();
+    const Json stored = clients()[0];
+    EXPECT_EQ(stored["name"], "Elm Kitchens");
+    EXPECT_EQ(stored["po_required"], true);
+    EXPECT_EQ(stored["credit_limit_enabled"], true);
+    EXPECT_EQ(stored["credit_limit"].get<double>(), 2500.0) << stored.dump();
+}
+
+TEST_F(ClientScreens, AMemberWithoutTheRightIsRefusedAndKeepsTheTerms)
+{
+    const Json elm = post(u"/clients"_s, Json { { "name", "Elm" } });
+    ASSERT_NO_FATAL_FAILURE(signInAsMember("finance"));
+    ASSERT_NO_FATAL_FAILURE(openEdit(elm));
+    ASSERT_NO_FATAL_FAILURE(requirePoAndLimitCredit(u"250000"_s));
+    clickSave();
+
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return notice().startsWith(u"Missing permission: \"Edit clients\""_s);
+    })) << notice().toStdString();
+    EXPECT_FALSE(window->findChild<ClientFormScreen *>()->isSaving());
+    EXPECT_EQ(location(), u"/clients/edit/"_s + idText(elm));
+    EXPECT_TRUE(find<ui::Switch>("clientPoRequired")->isChecked());
+    EXPECT_TRUE(find<ui::Switch>("clientCreditEnabled")->isChecked());
+    EXPECT_EQ(find<ui::TextField>("clientCreditLimit")->text(), u"2,500.00"_s);
+    const Json stored = clients()[0];
+    EXPECT_EQ(stored.value("po_required", Json(false)), false) << stored.dump();
+    EXPECT_TRUE(stored.value("credit_limit", Json()).is_null()) << stored.dump();
 }
 
 TEST_F(ClientScreens, QuickCreatePreselectsTheTypedAccountAndAnswersTheClient)
