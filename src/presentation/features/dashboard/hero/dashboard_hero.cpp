@@ -31,7 +31,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kHeroAvatarRadius = 24;
-constexpr int kChevron = 24;
+constexpr int kSwitchChevron = 24;
 
 } // namespace
 
@@ -72,8 +72,8 @@ DashboardHero::DashboardHero(state::Scope &scope, QWidget *parent)
     _titleRow->setSpacing(theme.spacing.lg);
     _titleRow->addWidget(_title);
     _switchChevron->setObjectName(u"heroCompanyChevron"_s);
-    _switchChevron->setPixmap(ui::icon(u"keyboard_arrow_down"_s, theme.colors.onSurface, kChevron)
-                                  .pixmap(kChevron, kChevron));
+    _switchChevron->setPixmap(ui::icon(u"keyboard_arrow_down"_s, theme.colors.onSurface, kSwitchChevron)
+                                  .pixmap(kSwitchChevron, kSwitchChevron));
     _switchChevron->hide();
     _titleRow->addWidget(_switchChevron, 0, Qt::AlignVCenter);
     _titleRow->addStretch(1);

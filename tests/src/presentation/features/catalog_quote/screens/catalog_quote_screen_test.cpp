@@ -211,7 +211,8 @@ TEST_F(CatalogQuoteScreenTest, TheClientsDiscountAndATypedTaxReachThePrice)
     const CatalogPricing &pricing = *page->pricing();
     const double lines = pricing.subtotal + pricing.discountAmount;
     EXPECT_NEAR(pricing.discountAmount, lines * 0.1, 0.01);
-    EXPECT_NEAR(pricing.tax, lines * 0.075, 0.02);
+    // The discount lowers the taxed amount, as on every quote that does not say otherwise.
+    EXPECT_NEAR(pricing.tax, (lines - pricing.discountAmount) * 0.075, 0.02);
     tax->lineEdit()->clear();
     EXPECT_EQ(page->draft().taxPercentage(), 7.5) << "an emptied field keeps the tax";
     EXPECT_TRUE(tax->text().isEmpty());
