@@ -72,8 +72,9 @@ DashboardHero::DashboardHero(state::Scope &scope, QWidget *parent)
     _titleRow->setSpacing(theme.spacing.lg);
     _titleRow->addWidget(_title);
     _switchChevron->setObjectName(u"heroCompanyChevron"_s);
-    _switchChevron->setPixmap(ui::icon(u"keyboard_arrow_down"_s, theme.colors.onSurface, kSwitchChevron)
-                                  .pixmap(kSwitchChevron, kSwitchChevron));
+    _switchChevron->setPixmap(
+        ui::icon(u"keyboard_arrow_down"_s, theme.colors.onSurface, kSwitchChevron)
+            .pixmap(kSwitchChevron, kSwitchChevron));
     _switchChevron->hide();
     _titleRow->addWidget(_switchChevron, 0, Qt::AlignVCenter);
     _titleRow->addStretch(1);
