@@ -99,7 +99,10 @@ Api::Api(const QString &dataFolder, Log log, HashCost hashCost)
     , _openRoutes(openRoutes())
     , _signedInRoutes(signedInRoutes())
 {
-    _db.transaction([&] { _secrets.sealClearSecrets(); });
+    _db.transaction([&] {
+        _secrets.sealClearSecrets();
+        _layoutShares.hashClearLinks();
+    });
 }
 
 void Api::dispatch(Request request, const Responder &respond)
