@@ -102,6 +102,7 @@ Api::Api(const QString &dataFolder, Log log, HashCost hashCost)
     _db.transaction([&] {
         _secrets.sealClearSecrets();
         _layoutShares.hashClearLinks();
+        _leadSources.hashClearAddresses();
     });
 }
 
