@@ -8,6 +8,9 @@
 
 #include <QUrlQuery>
 
+#include <tuple>
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 namespace backend {
@@ -75,11 +78,13 @@ std::string leadValue(const Json &payload, const Json &fieldMap, const std::stri
     return {};
 }
 
-// A source as it is answered: the last payload is read through its own path.
-Json answered(Json source)
+// A source as it is answered: the last payload is read through its own path. Its address is
+// kept only as its token's hash, so only the write that made it (`madeUrl`) answers it.
+Json answered(Json source, const QString &madeUrl = {})
 {
     source.erase("last_payload");
     source.emplace("field_map", Json::object());
+    source["endpoint_url"] = madeUrl.isEmpty() ? Json() : Json(toStd(madeUrl));
     return source;
 }
 
@@ -122,7 +127,7 @@ Json LeadSources::readFields(std::int64_t companyId, const Request &request, boo
     return fields;
 }
 
-void LeadSources::issueToken(std::int64_t companyId, std::int64_t sourceId)
+QString LeadSources::issueToken(std::int64_t companyId, std::int64_t sourceId)
 {
     const QByteArray token = newToken();
     auto write = _db.prepare(
@@ -130,10 +135,31 @@ void LeadSources::issueToken(std::int64_t companyId, std::int64_t sourceId)
         "VALUES (?, ?, ?, ?, NULL)");
     write.bind(1, kLeadSourceSecret).bind(2, companyId).bind(3, sourceId);
     write.bindBlob(4, tokenHash(token)).run();
-    const QString url
-        = _uploads.publicBase() + u"/lead-sources/hook/"_s + QString::fromLatin1(token);
-    _records.update(
-        scopeOf(companyId, kLeadSources), sourceId, Json { { "endpoint_url", toStd(url) } });
+    return _uploads.publicBase() + u"/lead-sources/hook/"_s + QString::fromLatin1(token);
+}
+
+void LeadSources::hashClearAddresses()
+{
+    auto clear = _db.prepare(
+        "SELECT id, company_id, json_extract(data, '$.endpoint_url') FROM records WHERE "
+        "collection = ? AND json_extract(data, '$.endpoint_url') IS NOT NULL");
+    clear.bind(1, std::string(kLeadSources));
+    std::vector<std::tuple<std::int64_t, std::int64_t, QString>> found;
+    while (clear.step())
+        found.emplace_back(clear.integer(0), clear.integer(1), clear.text(2));
+    for (const auto &[sourceId, companyId, url] : found) {
+        const QByteArray token = url.section(u'/', -1).toUtf8();
+        if (!token.isEmpty()) {
+            auto keep = _db.prepare(
+                "INSERT OR IGNORE INTO secrets (kind, company_id, record_id, hash, expires_at) "
+                "VALUES (?, ?, ?, ?, NULL)");
+            keep.bind(1, kLeadSourceSecret).bind(2, companyId).bind(3, sourceId);
+            keep.bindBlob(4, tokenHash(token)).run();
+        }
+        auto forget = _db.prepare(
+            "UPDATE records SET data = json_remove(data, '$.endpoint_url') WHERE id = ?");
+        forget.bind(1, sourceId).run();
+    }
 }
 
 Response LeadSources::list(const Session &session)
@@ -157,10 +183,8 @@ Response LeadSources::create(const Session &session, const Request &request)
     fields["received_count"] = 0;
     fields["leads_count"] = 0;
     const Json created = _records.insert(scopeOf(companyId, kLeadSources), fields);
-    issueToken(companyId, recordId(created));
-    const Json stored
-        = requireRecord(_records, scopeOf(companyId, kLeadSources), recordId(created));
-    return Response::ok(answered(stored), 201);
+    const QString url = issueToken(companyId, recordId(created));
+    return Response::ok(answered(created, url), 201);
 }
 
 Response LeadSources::change(const Session &session, const QString &id, const Request &request)
@@ -189,9 +213,9 @@ Response LeadSources::regenerateToken(const Session &session, const QString &id)
     const std::int64_t companyId = requireCompany(session);
     const std::int64_t sourceId = leadSourceIdOf(id);
     requireRecord(_records, scopeOf(companyId, kLeadSources), sourceId);
-    issueToken(companyId, sourceId);
+    const QString url = issueToken(companyId, sourceId);
     return Response::ok(
-        answered(requireRecord(_records, scopeOf(companyId, kLeadSources), sourceId)));
+        answered(requireRecord(_records, scopeOf(companyId, kLeadSources), sourceId), url));
 }
 
 Response LeadSources::lastPayload(const Session &session, const QString &id)

@@ -14,7 +14,9 @@ struct Session;
 
 /// The company's inbound lead endpoints. Each source has a secret address; a form posted to it
 /// (no session needed) is kept as the source's last payload and becomes a client and a project
-/// in the source's column, its fields taken by the source's map or by common field names.
+/// in the source's column, its fields taken by the source's map or by common field names. The
+/// address is kept only as its token's hash: the create and the regenerate that make it answer
+/// it, every other reply answers no `endpoint_url`.
 class LeadSources {
 public:
     LeadSources(Database &db, Records &records, Resources &resources, Uploads &uploads)
@@ -32,10 +34,13 @@ public:
     Response lastPayload(const Session &session, const QString &id);
     /// A submission to the address holding `token`; refused while the source is off.
     Response receive(const QString &token, const Request &request);
+    /// Keeps only the hashes of the addresses an older run stored in clear with its sources.
+    void hashClearAddresses();
 
 private:
     Json readFields(std::int64_t companyId, const Request &request, bool creating);
-    void issueToken(std::int64_t companyId, std::int64_t sourceId);
+    /// A new address for the source, replacing its earlier one; gives it.
+    QString issueToken(std::int64_t companyId, std::int64_t sourceId);
     Json makeLead(std::int64_t companyId, const Json &source, const Json &payload);
 
     Database &_db;

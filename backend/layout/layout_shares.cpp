@@ -9,6 +9,9 @@
 #include <QDateTime>
 #include <QTimeZone>
 
+#include <tuple>
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 namespace backend {
@@ -48,10 +51,11 @@ bool isLive(const Json &share)
         && share.value("expires_epoch", std::int64_t(0)) > QDateTime::currentSecsSinceEpoch();
 }
 
-// The share as the designer reads it; the scene and the bookkeeping stay inside.
+// The share as the designer reads it; the scene and the bookkeeping stay inside. The address is
+// kept only as its token's hash, so a read answers none: only the write that made it does.
 Json shareView(const Json &share)
 {
-    return Json { { "url", share["url"] }, { "expires_at", share["expires_at"] },
+    return Json { { "url", nullptr }, { "expires_at", share["expires_at"] },
         { "view_count", share.value("view_count", 0) },
         { "last_viewed_at", share.value("last_viewed_at", Json()) },
         { "client_response", share.value("client_response", Json()) },
@@ -81,7 +85,8 @@ std::optional<Json> LayoutShares::currentShare(std::int64_t companyId, const Jso
     return shares.back();
 }
 
-Response LayoutShares::state(std::int64_t companyId, const Json &project)
+Response LayoutShares::state(
+    std::int64_t companyId, const Json &project, const std::optional<QByteArray> &madeToken)
 {
     const std::optional<Json> share = currentShare(companyId, project);
     Json client = nullptr;
@@ -92,9 +97,12 @@ Response LayoutShares::state(std::int64_t companyId, const Json &project)
                 { "phone", found->value("phone", Json()) } };
         }
     }
+    Json view = share ? shareView(*share) : Json();
+    if (share && madeToken)
+        view["url"] = toStd(linkOf(*madeToken));
     // The stand-in sends no text messages, so it never offers them.
-    return Response::ok(Json { { "share", share ? shareView(*share) : Json() },
-        { "client", std::move(client) }, { "sms_available", false } });
+    return Response::ok(Json { { "share", std::move(view) }, { "client", std::move(client) },
+        { "sms_available", false } });
 }
 
 Response LayoutShares::publish(std::int64_t companyId, const Json &project, const Request &request)
@@ -108,9 +116,15 @@ Response LayoutShares::publish(std::int64_t companyId, const Json &project, cons
     const Json changes { { "scene", *scene }, { "expires_at", shareExpiryText(expiresAt) },
         { "expires_epoch", expiresAt } };
     if (const std::optional<Json> live = currentShare(companyId, project)) {
-        // The client's link keeps working: the same address shows the new scene.
         const std::int64_t id = recordId(*live);
         _records.update(sharesOf(companyId), id, changes);
+        if (flagOf(body, "new_link")) {
+            // A new address for the same share; the one given before stops opening.
+            const QByteArray token = newToken();
+            storeSecret(companyId, id, token, expiresAt);
+            return state(companyId, project, token);
+        }
+        // The client's link keeps working: the same address shows the new scene.
         auto extend
             = _db.prepare("UPDATE secrets SET expires_at = ? WHERE kind = ? AND record_id = ?");
         extend.bind(1, expiresAt).bind(2, std::string(kShareSecretKind)).bind(3, id).run();
@@ -119,12 +133,44 @@ Response LayoutShares::publish(std::int64_t companyId, const Json &project, cons
     const QByteArray token = newToken();
     Json fields = changes;
     fields["project_id"] = std::to_string(recordId(project));
-    fields["url"] = toStd(_uploads.publicBase() + u"/share/layout/"_s + QString::fromLatin1(token));
     fields["view_count"] = 0;
     fields["revoked"] = false;
     const Json stored = _records.insert(sharesOf(companyId), fields);
     storeSecret(companyId, recordId(stored), token, expiresAt);
-    return state(companyId, project);
+    return state(companyId, project, token);
+}
+
+QString LayoutShares::linkOf(const QByteArray &token) const
+{
+    return _uploads.publicBase() + u"/share/layout/"_s + QString::fromLatin1(token);
+}
+
+void LayoutShares::hashClearLinks()
+{
+    auto clear = _db.prepare(
+        "SELECT id, company_id, json_extract(data, '$.url'), json_extract(data, '$.expires_epoch') "
+        "FROM records WHERE collection = 'layout-shares' AND json_extract(data, '$.url') IS NOT "
+        "NULL");
+    std::vector<std::tuple<std::int64_t, std::int64_t, QString, std::int64_t>> found;
+    while (clear.step())
+        found.emplace_back(clear.integer(0), clear.integer(1), clear.text(2), clear.integer(3));
+    for (const auto &[shareId, companyId, url, expiresAt] : found) {
+        const QByteArray token = url.section(u'/', -1).toUtf8();
+        if (!token.isEmpty()) {
+            auto keep = _db.prepare(
+                "INSERT OR IGNORE INTO secrets (kind, company_id, record_id, hash, expires_at) "
+                "VALUES (?, ?, ?, ?, ?)");
+            keep.bind(1, std::string(kShareSecretKind))
+                .bind(2, companyId)
+                .bind(3, shareId)
+                .bindBlob(4, tokenHash(token))
+                .bind(5, expiresAt);
+            keep.run();
+        }
+        auto forget
+            = _db.prepare("UPDATE records SET data = json_remove(data, '$.url') WHERE id = ?");
+        forget.bind(1, shareId).run();
+    }
 }
 
 void LayoutShares::storeSecret(
@@ -162,6 +208,11 @@ Response LayoutShares::send(std::int64_t companyId, const Json &project, const R
     const std::optional<Json> share = currentShare(companyId, project);
     if (!share)
         throw ApiError(422, "no_share_link", "Publish the 3D link before sending it.");
+    // Only the token's hash is kept, so the designer sends the address they were given, and only
+    // the share's current one goes out.
+    const QByteArray token = fromStd(textOf(body, "url")).section(u'/', -1).toUtf8();
+    if (!opensShare(token, recordId(*share)))
+        throw ApiError(422, "share_link_unknown", "Make a new 3D link to send it.");
     if (channel == "sms")
         throw ApiError(422, "sms_unavailable", "Text messages are not set up; nothing was sent.");
     const auto clientId = idOf(project, "client_id");
@@ -174,7 +225,7 @@ Response LayoutShares::send(std::int64_t companyId, const Json &project, const R
         OutgoingMail { .type = "layout_share",
             .recipient = email,
             .subject = "Your kitchen in 3D",
-            .body = "Here is your kitchen design in 3D: " + (*share)["url"].get<std::string>(),
+            .body = "Here is your kitchen design in 3D: " + toStd(linkOf(token)),
             .projectId = std::to_string(recordId(project)),
             .clientId = std::to_string(*clientId) });
     return Response::ok(Json { { "to", email } });
@@ -196,6 +247,17 @@ std::optional<Response> LayoutShares::handleLink(const Request &request, const Q
     if (request.method != "GET")
         throw ApiError(405, "method_not_allowed", "This method is not allowed.");
     return open(link);
+}
+
+bool LayoutShares::opensShare(const QByteArray &token, std::int64_t shareId)
+{
+    if (token.isEmpty())
+        return false;
+    auto find = _db.prepare("SELECT 1 FROM secrets WHERE kind = ? AND record_id = ? AND hash = ?");
+    find.bind(1, std::string(kShareSecretKind)).bind(2, shareId).bindBlob(3, tokenHash(token));
+    const bool found = find.step();
+    find.run();
+    return found;
 }
 
 LayoutShares::Link LayoutShares::liveLink(const QString &token)

@@ -101,7 +101,11 @@ Api::Api(const QString &dataFolder, Log log, HashCost hashCost)
     , _openRoutes(openRoutes())
     , _signedInRoutes(signedInRoutes())
 {
-    _db.transaction([&] { _secrets.sealClearSecrets(); });
+    _db.transaction([&] {
+        _secrets.sealClearSecrets();
+        _layoutShares.hashClearLinks();
+        _leadSources.hashClearAddresses();
+    });
 }
 
 void Api::dispatch(Request request, const Responder &respond)

@@ -64,6 +64,26 @@ TEST_F(LeadSourcesLive, AFormPostedToTheAddressBecomesALeadInTheSourcesColumn)
     EXPECT_EQ(counted.leadsCount, 1);
 }
 
+// The address is given by the write that made it; a list or a change answers none of it.
+TEST_F(LeadSourcesLive, OnlyTheCreateAndTheNewAddressAnswerIt)
+{
+    LeadSourceDataSource sources(apiClient());
+    const LeadSource created = awaitTask(sources.createSource(u"Landing page"_s, std::nullopt));
+    const QByteArray token = created.endpointUrl.section(u'/', -1).toUtf8();
+    ASSERT_FALSE(token.isEmpty());
+    const backendtest::Reply list = backend.get(u"/lead-sources"_s, ownerToken);
+    const backendtest::Reply changed = backend.json(
+        "PUT", u"/lead-sources/"_s + created.id, Json { { "name", "Landing" } }, ownerToken);
+    for (const backendtest::Reply &reply : { list, changed }) {
+        EXPECT_EQ(reply.status, 200);
+        EXPECT_FALSE(reply.bytes.contains(token));
+    }
+    EXPECT_TRUE(list.data()[0]["endpoint_url"].is_null());
+    EXPECT_TRUE(changed.data()["endpoint_url"].is_null());
+    EXPECT_TRUE(awaitTask(sources.getSources()).constFirst().endpointUrl.isEmpty());
+    EXPECT_EQ(submit(created.endpointUrl, Json { { "name", "Ana" } }).status, 201);
+}
+
 TEST_F(LeadSourcesLive, TheMapNamesTheFormFieldThatFillsALeadField)
 {
     LeadSourceDataSource sources(apiClient());

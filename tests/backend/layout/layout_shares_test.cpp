@@ -56,9 +56,11 @@ TEST_F(LayoutSharesLive, APublishedLinkKeepsItsAddressHonoursItsValidityAndCount
     ASSERT_EQ(opened.status, 200);
     EXPECT_EQ(opened.data()["scene"], scene());
 
+    // Publishing again keeps the address, which only the publish that made it answered.
     const LayoutShareState longer = awaitTask(shares.share(project, scene(), 365));
     ASSERT_TRUE(longer.link);
-    EXPECT_EQ(longer.link->url, first.link->url);
+    EXPECT_EQ(longer.link->url, QString());
+    EXPECT_EQ(backend.get(linkPath(first.link->url), {}).status, 200);
     EXPECT_EQ(longer.link->viewCount, 1);
     EXPECT_TRUE(longer.link->lastViewedAt);
     EXPECT_NEAR(daysFromNow(*longer.link->expiresAt), 365, 1);
@@ -69,6 +71,26 @@ TEST_F(LayoutSharesLive, APublishedLinkKeepsItsAddressHonoursItsValidityAndCount
                 Json { { "scene", scene() }, { "expires_in_days", refused } }, ownerToken);
         EXPECT_EQ(reply.status, 422) << refused;
     }
+}
+
+TEST_F(LayoutSharesLive, AReadAnswersNoAddressAndANewLinkEndsTheOldOne)
+{
+    LayoutShareDataSource shares(apiClient());
+    const QString project = projectOf(Json { { "name", "Ann Lee" } });
+    const QString old = linkPath(awaitTask(shares.share(project, scene(), 30)).link->url);
+    const backendtest::Reply read
+        = backend.get(u"/projects/"_s + project + u"/layout/share"_s, ownerToken);
+    ASSERT_EQ(read.status, 200);
+    EXPECT_TRUE(read.data()["share"]["url"].is_null());
+    EXPECT_FALSE(read.bytes.contains(old.section(u'/', -1).toUtf8()));
+
+    const LayoutShareState renewed = awaitTask(shares.share(project, scene(), 90, true));
+    ASSERT_TRUE(renewed.link);
+    const QString fresh = linkPath(renewed.link->url);
+    ASSERT_FALSE(renewed.link->url.isEmpty());
+    EXPECT_NE(fresh, old);
+    EXPECT_EQ(backend.get(fresh, {}).status, 200);
+    EXPECT_EQ(backend.get(old, {}).status, 404);
 }
 
 TEST_F(LayoutSharesLive, TheClientsAnswerShowsInTheStateAndATurnedOffLinkIsGone)
@@ -118,15 +140,20 @@ TEST_F(LayoutSharesLive, AnEmailGoesToTheClientsAddressAndATextIsRefusedAsUndeli
     LayoutShareDataSource shares(apiClient());
     const QString project = projectOf(
         Json { { "name", "Ann Lee" }, { "email", "ann@home.com" }, { "phone", "5551234" } });
-    EXPECT_THROW(awaitTask(shares.send(project, u"email"_s)), AppException);
-    awaitTask(shares.share(project, scene(), 30));
+    EXPECT_THROW(awaitTask(shares.send(project, u"email"_s, {})), AppException);
+    const QString url = awaitTask(shares.share(project, scene(), 30)).link->url;
 
-    EXPECT_EQ(awaitTask(shares.send(project, u"email"_s)), u"ann@home.com"_s);
+    // Only the share's current address is mailed: none, or one that opens nothing, is refused.
+    for (const QString &refused : { QString(), url + u"0"_s, url.section(u'/', 0, -2) + u"/abc"_s })
+        EXPECT_THROW(awaitTask(shares.send(project, u"email"_s, refused)), AppException)
+            << refused.toStdString();
+    EXPECT_TRUE(backend.get(u"/email-logs"_s, ownerToken).json["data"].empty());
+    EXPECT_EQ(awaitTask(shares.send(project, u"email"_s, url)), u"ann@home.com"_s);
     EXPECT_TRUE(backend.log().contains("layout_share to ann@home.com"));
     const Json logs = backend.get(u"/email-logs"_s, ownerToken).json["data"];
     ASSERT_EQ(logs.size(), 1u);
     EXPECT_EQ(logs[0]["recipient_email"], "ann@home.com");
-    EXPECT_THROW(awaitTask(shares.send(project, u"sms"_s)), AppException);
+    EXPECT_THROW(awaitTask(shares.send(project, u"sms"_s, url)), AppException);
 }
 
 } // namespace layoutsharestest

@@ -25,6 +25,24 @@ const std::string kGatewaySecret = "sk_live_gateway_secret_5150";
 const std::string kCardNumber = "4242424242424242";
 const std::string kCvv = "987";
 
+// The token of a link: what follows its last slash.
+std::string tokenOf(const std::string &link)
+{
+    return link.substr(link.rfind('/') + 1);
+}
+
+// Publishes a 3D link of a new project; gives the project's share path and the link's address.
+std::pair<QString, std::string> publishedLayout(BackendProcess &backend, const QString &user)
+{
+    const std::string project
+        = backend.json("POST", u"/projects"_s, Json { { "title", "Kitchen" } }, user).data()["id"];
+    const QString path = u"/projects/"_s + QString::fromStdString(project) + u"/layout/share"_s;
+    const Reply published = backend.json("POST", path,
+        Json { { "scene", { { "walls", Json::array() } } }, { "expires_in_days", 30 } }, user);
+    EXPECT_EQ(published.status, 200) << published.bytes.toStdString();
+    return { path, published.data()["share"]["url"] };
+}
+
 // Every text and blob value of every table of the database in `folder`, one string each.
 std::vector<std::string> storedValues(const QString &folder)
 {
@@ -92,7 +110,8 @@ std::vector<std::string> notPrivate(const QString &folder)
 }
 
 // A shop's day with every kind of secret: a mail server and a gateway set up, a card typed
-// where it does not belong, an API token, a portal link, a calendar feed and an invitation.
+// where it does not belong, an API token, a portal link, a calendar feed, a 3D link, a lead
+// source and an invitation.
 // Gives the plain secrets handed out.
 std::vector<std::string> runTheShop(BackendProcess &backend)
 {
@@ -132,6 +151,10 @@ std::vector<std::string> runTheShop(BackendProcess &backend)
     handedOut.push_back(portal.substr(portal.rfind('/') + 1));
     const std::string feed = backend.get(u"/calendar-feed"_s, ann).data()["url"];
     handedOut.push_back(feed.substr(feed.rfind('/') + 1, 64));
+    handedOut.push_back(tokenOf(publishedLayout(backend, ann).second));
+    handedOut.push_back(
+        tokenOf(backend.json("POST", u"/lead-sources"_s, Json { { "name", "Site" } }, ann)
+                    .data()["endpoint_url"]));
     const QString bob = backend.memberOf(ann, u"bob@example.com"_s, u"member"_s);
     handedOut.push_back(backend.invitationToken(u"bob@example.com"_s).toStdString());
     handedOut.push_back(bob.toStdString());
@@ -169,10 +192,15 @@ TEST(StoredSecrets, AnOlderRunsClearSecretsAreSealedAndItsFilesClosedAtStart)
     testsupport::TemporaryDataFolder parent;
     const QString folder = parent.filePath(u"shop"_s);
     QString oak;
+    std::pair<QString, std::string> layout;
+    std::string leadAddress;
     {
         BackendProcess backend(folder);
         const QString ann = backend.ownerWithCompany(u"ann@example.com"_s, u"Oak"_s);
         oak = backend.companyId(ann);
+        layout = publishedLayout(backend, ann);
+        leadAddress = backend.json("POST", u"/lead-sources"_s, Json { { "name", "Site" } }, ann)
+                          .data()["endpoint_url"];
         backend.json("PUT", u"/companies/"_s + oak + u"/settings/email-template/smtp"_s,
             Json { { "host", "smtp.oak.test" }, { "password", "replaced below" } }, ann);
         backend.json("PUT", u"/payment-gateways/stripe"_s,
@@ -186,13 +214,24 @@ TEST(StoredSecrets, AnOlderRunsClearSecretsAreSealedAndItsFilesClosedAtStart)
         const std::string clear = "UPDATE documents SET data = '{\"password\":\"" + kSmtpPassword
             + "\"}' WHERE name = 'secrets/smtp-password'; UPDATE documents SET data = "
               "json_set(data, '$.credentials', json('{\"secret_key\":\""
-            + kGatewaySecret + "\"}')) WHERE name = 'gateways/stripe';";
+            + kGatewaySecret
+            + "\"}')) WHERE name = 'gateways/stripe'; UPDATE records SET data = json_set(data, "
+              "'$.url', '"
+            + layout.second
+            + "') WHERE collection = 'layout-shares'; UPDATE records SET data = json_set(data, "
+              "'$.endpoint_url', '"
+            + leadAddress
+            + "') WHERE collection = 'lead-sources'; DELETE FROM secrets WHERE kind IN "
+              "('layout-share', 'lead_source');";
         ASSERT_EQ(sqlite3_exec(db, clear.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
         sqlite3_close(db);
         chmod(path.constData(), 0644);
         chmod(QFile::encodeName(folder).constData(), 0755);
     }
-    ASSERT_EQ(foundInClear(folder, { kSmtpPassword }).size(), 1u) << "the fixture holds it";
+    const std::string layoutToken = tokenOf(layout.second);
+    const std::string leadToken = tokenOf(leadAddress);
+    ASSERT_EQ(foundInClear(folder, { kSmtpPassword, layoutToken, leadToken }).size(), 3u)
+        << "the fixture holds them";
 
     BackendProcess restarted(folder);
     const QString ann
@@ -204,8 +243,22 @@ TEST(StoredSecrets, AnOlderRunsClearSecretsAreSealedAndItsFilesClosedAtStart)
               .c_str();
     const Reply gateways = restarted.get(u"/payment-gateways"_s, ann);
     EXPECT_EQ(gateways.data()[0]["has_credentials"], true);
+    const std::string link = layout.second;
+    EXPECT_EQ(
+        restarted.get(QString::fromStdString(link.substr(link.find("/share/layout/"))), {}).status,
+        200);
+    EXPECT_TRUE(restarted.get(layout.first, ann).data()["share"]["url"].is_null());
+    EXPECT_EQ(
+        restarted
+            .json("POST",
+                QString::fromStdString(leadAddress.substr(leadAddress.find("/lead-sources/hook/"))),
+                Json { { "name", "Ana" } })
+            .status,
+        201);
+    EXPECT_TRUE(restarted.get(u"/lead-sources"_s, ann).data()[0]["endpoint_url"].is_null());
     restarted.stop();
-    EXPECT_EQ(foundInClear(folder, { kSmtpPassword, kGatewaySecret }), std::vector<std::string>());
+    EXPECT_EQ(foundInClear(folder, { kSmtpPassword, kGatewaySecret, layoutToken, leadToken }),
+        std::vector<std::string>());
     EXPECT_EQ(notPrivate(folder), std::vector<std::string>());
 }
 

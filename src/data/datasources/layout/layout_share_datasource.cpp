@@ -22,22 +22,24 @@ QCoro::Task<Json> LayoutShareDataSource::presentation(QString projectId)
 }
 
 QCoro::Task<LayoutShareState> LayoutShareDataSource::share(
-    QString projectId, Json scene, int daysValid)
+    QString projectId, Json scene, int daysValid, bool newLink)
 {
     auto call = apiCall([&]() -> QCoro::Task<LayoutShareState> {
         const QString path = ApiConstants::projectLayoutShare(projectId);
-        const Json body { { "scene", scene }, { "expires_in_days", daysValid } };
+        Json body { { "scene", scene }, { "expires_in_days", daysValid } };
+        if (newLink)
+            body["new_link"] = true;
         const http::Response response = co_await _client->post(path, body);
         co_return LayoutShareState::fromJson(replyshape::dataObject(response.data));
     });
     co_return co_await std::move(call);
 }
 
-QCoro::Task<QString> LayoutShareDataSource::send(QString projectId, QString channel)
+QCoro::Task<QString> LayoutShareDataSource::send(QString projectId, QString channel, QString url)
 {
     auto call = apiCall([&]() -> QCoro::Task<QString> {
         const QString path = ApiConstants::projectLayoutShareSend(projectId);
-        const Json body { { "channel", channel } };
+        const Json body { { "channel", channel }, { "url", url } };
         const http::Response response = co_await _client->post(path, body);
         co_return jsonio::readOptionalString(replyshape::dataObject(response.data), "to")
             .value_or(QString());

@@ -15,10 +15,13 @@ public:
     explicit LayoutShareDataSource(std::shared_ptr<ApiClient> client);
 
     QCoro::Task<Json> presentation(QString projectId);
-    /// Publishes `scene` for `daysValid` days.
-    QCoro::Task<LayoutShareState> share(QString projectId, Json scene, int daysValid);
-    /// Sends the link by "sms" or "email"; gives the number or address it went to, or empty.
-    QCoro::Task<QString> send(QString projectId, QString channel);
+    /// Publishes `scene` for `daysValid` days, at a new address when `newLink` (the old one stops
+    /// opening).
+    QCoro::Task<LayoutShareState> share(
+        QString projectId, Json scene, int daysValid, bool newLink = false);
+    /// Sends `url`, the link's address as its publish gave it, by "sms" or "email"; gives the
+    /// number or address it went to, or empty.
+    QCoro::Task<QString> send(QString projectId, QString channel, QString url);
     QCoro::Task<void> revoke(QString projectId);
 
 private:

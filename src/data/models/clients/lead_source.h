@@ -12,6 +12,7 @@
 struct LeadSource {
     QString id;
     QString name;
+    // Answered only by the write that made it (create, new address); empty in a later read.
     QString endpointUrl;
     // None: the board's default column.
     std::optional<QString> kanbanStageId;

@@ -56,15 +56,15 @@ const auto &layoutShareLinkFields()
     using namespace jsonio;
     using namespace recordfields;
     using R = LayoutShareLink;
-    static const auto fields
-        = describe("LayoutShareLink", field("url", &R::url, readString).as(HiddenForm {}),
-            field("expires_at", &R::expiresAt, readLocalMoment),
-            field("view_count", &R::viewCount, readIntOr, 0),
-            field("last_viewed_at", &R::lastViewedAt, readLocalMoment),
-            field("client_response", &R::clientResponse, readOptionalString),
-            field("client_name", &R::clientName, readOptionalString),
-            field("client_note", &R::clientNote, readOptionalString),
-            field("responded_at", &R::respondedAt, readLocalMoment));
+    static const auto fields = describe("LayoutShareLink",
+        field("url", &R::url, readStringOr, QString()).as(HiddenForm {}),
+        field("expires_at", &R::expiresAt, readLocalMoment),
+        field("view_count", &R::viewCount, readIntOr, 0),
+        field("last_viewed_at", &R::lastViewedAt, readLocalMoment),
+        field("client_response", &R::clientResponse, readOptionalString),
+        field("client_name", &R::clientName, readOptionalString),
+        field("client_note", &R::clientNote, readOptionalString),
+        field("responded_at", &R::respondedAt, readLocalMoment));
     return fields;
 }
 

@@ -10,7 +10,8 @@
 #include <optional>
 
 // The published web link of a project's 3D kitchen and what the client did with it. Anyone who
-// holds the link sees the kitchen, so the text form never shows it.
+// holds the link sees the kitchen, so the text form never shows it. Only the publish that made
+// the link answers its address; a later read leaves `url` empty.
 struct LayoutShareLink {
     QString url;
     std::optional<DateTime> expiresAt;

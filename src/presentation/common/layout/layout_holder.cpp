@@ -64,16 +64,17 @@ QCoro::Task<LayoutHolder::Json> LayoutHolder::presentation(QString projectId)
     co_return co_await shares->presentation(std::move(projectId));
 }
 
-QCoro::Task<LayoutShareState> LayoutHolder::share(QString projectId, Json scene, int daysValid)
+QCoro::Task<LayoutShareState> LayoutHolder::share(
+    QString projectId, Json scene, int daysValid, bool newLink)
 {
     const auto shares = _sources.shares;
-    co_return co_await shares->share(std::move(projectId), std::move(scene), daysValid);
+    co_return co_await shares->share(std::move(projectId), std::move(scene), daysValid, newLink);
 }
 
-QCoro::Task<QString> LayoutHolder::sendShareLink(QString projectId, QString channel)
+QCoro::Task<QString> LayoutHolder::sendShareLink(QString projectId, QString channel, QString url)
 {
     const auto shares = _sources.shares;
-    co_return co_await shares->send(std::move(projectId), std::move(channel));
+    co_return co_await shares->send(std::move(projectId), std::move(channel), std::move(url));
 }
 
 QCoro::Task<void> LayoutHolder::revokeShare(QString projectId)

@@ -75,9 +75,10 @@ public:
     // The share link and the presentation
     QCoro::Task<Json> presentation(QString projectId);
     /// Publishes `scene` for `daysValid` days.
-    QCoro::Task<LayoutShareState> share(QString projectId, Json scene, int daysValid);
+    QCoro::Task<LayoutShareState> share(
+        QString projectId, Json scene, int daysValid, bool newLink = false);
     /// Sends the link by "sms" or "email"; gives the number or address it went to, or empty.
-    QCoro::Task<QString> sendShareLink(QString projectId, QString channel);
+    QCoro::Task<QString> sendShareLink(QString projectId, QString channel, QString url);
     QCoro::Task<void> revokeShare(QString projectId);
 
     // The cut list's material prices

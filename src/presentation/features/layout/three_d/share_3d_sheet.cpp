@@ -7,6 +7,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/kitchen_3d_viewer.h"
+#include "l10n/texts/share_3d_link.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/files/stored_file_fetch.h"
@@ -133,22 +134,33 @@ void Share3dSheet::start(std::function<QCoro::Task<>()> work)
     runForOwner(this, std::move(work));
 }
 
-QCoro::Task<> Share3dSheet::publish()
+QCoro::Task<> Share3dSheet::publish(bool newLink)
 {
     QPointer self(this);
     setBusy(true);
     _failure = nullptr;
     try {
-        LayoutShareState state = co_await _api->share(_projectId, _scene, _days);
+        LayoutShareState state = co_await _api->share(_projectId, _scene, _days, newLink);
         if (!self)
             co_return;
-        _state = std::move(state);
+        keepLink(std::move(state));
     } catch (...) {
         if (!self)
             co_return;
         _failure = std::current_exception();
     }
     setBusy(false);
+}
+
+void Share3dSheet::keepLink(LayoutShareState state)
+{
+    // Publishing again keeps the address, and the reply then gives none: the one this sheet was
+    // given still holds.
+    if (state.link && !state.link->url.isEmpty())
+        _url = state.link->url;
+    else if (state.link)
+        state.link->url = _url;
+    _state = std::move(state);
 }
 
 QCoro::Task<bool> Share3dSheet::confirm(QString question, QString action)
@@ -172,7 +184,7 @@ QCoro::Task<> Share3dSheet::sendTo(QString channel, QString address)
     if (!self || !yes)
         co_return;
     setBusy(true);
-    auto sending = awaitAction(this, _api->sendShareLink(_projectId, channel));
+    auto sending = awaitAction(this, _api->sendShareLink(_projectId, channel, _url));
     const std::optional<QString> to = co_await std::move(sending);
     if (!self)
         co_return;
@@ -261,13 +273,18 @@ QWidget *Share3dSheet::linkPanel(const LayoutShareLink &link)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(theme.spacing.md);
 
-    auto *url = shareSheetText(link.url, u"share3d-url"_s, panel);
-    url->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    url->setAutoFillBackground(true);
-    url->setContentsMargins(theme.spacing.md, theme.spacing.md, theme.spacing.md, theme.spacing.md);
-    url->setStyleSheet(u"QLabel#share3d-url { background: %1; border-radius: 8px; }"_s.arg(
-        theme.colors.surfaceContainerHighest.name()));
-    column->addWidget(url);
+    if (link.url.isEmpty()) {
+        column->addWidget(hiddenLinkRow());
+    } else {
+        auto *url = shareSheetText(link.url, u"share3d-url"_s, panel);
+        url->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        url->setAutoFillBackground(true);
+        url->setContentsMargins(
+            theme.spacing.md, theme.spacing.md, theme.spacing.md, theme.spacing.md);
+        url->setStyleSheet(u"QLabel#share3d-url { background: %1; border-radius: 8px; }"_s.arg(
+            theme.colors.surfaceContainerHighest.name()));
+        column->addWidget(url);
+    }
     column->addWidget(
         shareSheetText(texts::share3dOpened(l10n, link.viewCount, dateText(link.lastViewedAt)),
             u"share3dOpened"_s, panel));
@@ -288,7 +305,8 @@ QWidget *Share3dSheet::linkPanel(const LayoutShareLink &link)
     column->addWidget(answer);
 
     column->addWidget(validityRow(link));
-    column->addWidget(linkActions(link));
+    if (!link.url.isEmpty())
+        column->addWidget(linkActions(link));
     auto *turnOff = sheetButton(texts::share3dRevoke(l10n), u"link_off"_s,
         ui::Button::Variant::Text, u"share3dRevoke"_s, panel);
     turnOff->setDestructive(true);
@@ -297,6 +315,25 @@ QWidget *Share3dSheet::linkPanel(const LayoutShareLink &link)
         turnOff, &QAbstractButton::clicked, this, [this] { start([this] { return revoke(); }); });
     column->addWidget(turnOff, 0, Qt::AlignLeft);
     return panel;
+}
+
+QWidget *Share3dSheet::hiddenLinkRow()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    auto *row = new QWidget(this);
+    auto *column = new QVBoxLayout(row);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(ui::theme().spacing.sm);
+    auto *told = shareSheetText(texts::share3dLinkHidden(l10n), u"share3dLinkHidden"_s, row);
+    keepMutedText(told);
+    auto *renew = sheetButton(texts::share3dNewLink(l10n), u"refresh"_s,
+        ui::Button::Variant::Filled, u"share3dNewLink"_s, row);
+    renew->setEnabled(!_busy);
+    connect(renew, &QAbstractButton::clicked, this,
+        [this] { start([this] { return publish(true); }); });
+    column->addWidget(told);
+    column->addWidget(renew, 0, Qt::AlignLeft);
+    return row;
 }
 
 QWidget *Share3dSheet::validityRow(const LayoutShareLink &link)

@@ -27,7 +27,8 @@ class LinearProgress;
 
 /// The web link to the kitchen in 3D: published on opening, then copied, sent to the client by
 /// e-mail or SMS, opened in the browser, given another validity or turned off, with what the
-/// client did with it.
+/// client did with it. The link's address comes only in the reply of the publish that made it;
+/// for a link made before the sheet opened, the sheet offers a new link instead.
 class Share3dSheet : public QWidget {
     Q_OBJECT
 public:
@@ -44,7 +45,8 @@ signals:
     void closeRequested();
 
 private:
-    QCoro::Task<> publish();
+    QCoro::Task<> publish(bool newLink = false);
+    void keepLink(LayoutShareState state);
     QCoro::Task<> sendTo(QString channel, QString address);
     QCoro::Task<> revoke();
     QCoro::Task<bool> confirm(QString question, QString action);
@@ -52,6 +54,7 @@ private:
     void setBusy(bool busy);
     void render();
     QWidget *linkPanel(const LayoutShareLink &link);
+    QWidget *hiddenLinkRow();
     QWidget *validityRow(const LayoutShareLink &link);
     QWidget *linkActions(const LayoutShareLink &link);
     [[nodiscard]] QString dateText(const std::optional<DateTime> &when) const;
@@ -61,6 +64,7 @@ private:
     QString _projectId;
     nlohmann::ordered_json _scene;
     std::optional<LayoutShareState> _state;
+    QString _url; // the address a publish of this sheet was given, kept for later replies
     std::exception_ptr _failure;
     bool _busy = false;
     int _days = kDefaultDays;

@@ -91,11 +91,12 @@ TEST_P(ShareSendReply, GivesWhereTheLinkWent)
     server.script("POST", u"/api/v1/projects/P/layout/share/send"_s,
         ScriptedReply::bytes(200, GetParam().reply, "application/json"));
     if (!GetParam().to) {
-        EXPECT_THROW(awaitTask(shares.send(u"P"_s, u"sms"_s)), JsonTypeError);
+        EXPECT_THROW(awaitTask(shares.send(u"P"_s, u"sms"_s, u"https://k/s/t"_s)), JsonTypeError);
         return;
     }
-    EXPECT_EQ(awaitTask(shares.send(u"P"_s, u"sms"_s)), *GetParam().to);
-    EXPECT_EQ(server.requests().first().json(), Json::parse(R"({"channel":"sms"})"));
+    EXPECT_EQ(awaitTask(shares.send(u"P"_s, u"sms"_s, u"https://k/s/t"_s)), *GetParam().to);
+    EXPECT_EQ(server.requests().first().json(),
+        Json::parse(R"({"channel":"sms","url":"https://k/s/t"})"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Replies, ShareSendReply,
@@ -197,7 +198,8 @@ TEST_P(ShareHostileSegment, IsEncodedOrRefusedBeforeAnyRequest)
         { [&] { awaitTask(shares.presentation(value)); }, u"/projects/{}/layout/presentation"_s },
         { [&] { awaitTask(shares.share(value, Json::object(), 30)); },
             u"/projects/{}/layout/share"_s },
-        { [&] { awaitTask(shares.send(value, u"email"_s)); }, u"/projects/{}/layout/share/send"_s },
+        { [&] { awaitTask(shares.send(value, u"email"_s, {})); },
+            u"/projects/{}/layout/share/send"_s },
         { [&] { awaitTask(shares.revoke(value)); }, u"/projects/{}/layout/share"_s },
         { [&] {
              awaitTask(

@@ -55,7 +55,9 @@ INSTANTIATE_TEST_SUITE_P(Json, LayoutShareStateRead,
                 EXPECT_EQ(s.email, u"a@b.c"_s);
             } },
         ReadCase<LayoutShareState> { "shareAsText", R"({"share":"u"})", Outcome::Type },
-        ReadCase<LayoutShareState> { "linkWithoutUrl", R"({"share":{}})", Outcome::Missing },
+        // A read after the publish that made the link answers no address.
+        ReadCase<LayoutShareState> { "linkWithoutUrl", R"({"share":{"url":null}})", Outcome::Value,
+            [](const LayoutShareState &s) { EXPECT_EQ(s.link->url, QString()); } },
         ReadCase<LayoutShareState> {
             "viewCountAsText", R"({"share":{"url":"u","view_count":"3"}})", Outcome::Type },
         ReadCase<LayoutShareState> { "clientAsList", R"({"client":[]})", Outcome::Type },

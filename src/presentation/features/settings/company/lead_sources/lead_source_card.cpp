@@ -9,6 +9,7 @@
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/company_roles_schedules.h"
 #include "l10n/texts/invoice_defaults_workflow_designer.h"
+#include "l10n/texts/lead_source_address.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
@@ -119,6 +120,13 @@ QWidget *LeadSourceCard::endpointRow()
     column->setContentsMargins({});
     column->setSpacing(ui::theme().spacing.xs);
     column->addWidget(new QLabel(texts::leadSourceEndpoint(l10n)));
+    if (_source.endpointUrl.isEmpty()) {
+        // Made before this session: its address is no longer given; a new one is, below.
+        auto *hidden = leadSourceHint(texts::leadSourceEndpointHidden(l10n));
+        hidden->setObjectName(u"leadSourceEndpointHidden"_s);
+        column->addWidget(hidden);
+        return row;
+    }
     const ui::Theme &theme = ui::theme();
     auto *box = new ui::Card(ui::Card::Variant::Filled);
     auto *line = new QHBoxLayout;

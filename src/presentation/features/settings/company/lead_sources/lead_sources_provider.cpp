@@ -9,8 +9,23 @@ QCoro::Task<QList<LeadSource>> loadLeadSources(state::Ref &ref)
 {
     ref.watch(currentCompanyIdProvider);
     ref.reads({ backendresource::leadSources });
+    const QHash<QString, QString> made = ref.watch(leadSourcesManagerProvider);
     const auto datasource = ref.watch(leadSourceDataSourceProvider);
-    co_return co_await datasource->getSources();
+    QList<LeadSource> sources = co_await datasource->getSources();
+    for (LeadSource &source : sources) {
+        if (source.endpointUrl.isEmpty())
+            source.endpointUrl = made.value(source.id);
+    }
+    co_return sources;
+}
+
+void LeadSourcesManager::keepAddress(const LeadSource &source)
+{
+    if (source.endpointUrl.isEmpty())
+        return;
+    QHash<QString, QString> made = state();
+    made.insert(source.id, source.endpointUrl);
+    setState(std::move(made));
 }
 
 QCoro::Task<LeadSourceSample> loadLeadSourceSample(state::Ref &ref, QString sourceId)
@@ -24,7 +39,7 @@ QCoro::Task<> LeadSourcesManager::create(QString name, std::optional<QString> ka
 {
     const auto datasource = read(leadSourceDataSourceProvider);
     auto creating = datasource->createSource(std::move(name), std::move(kanbanStageId));
-    co_await std::move(creating);
+    keepAddress(co_await std::move(creating));
 }
 
 QCoro::Task<> LeadSourcesManager::update(QString id, LeadSourceUpdate update)
@@ -38,7 +53,7 @@ QCoro::Task<> LeadSourcesManager::regenerateToken(QString id)
 {
     const auto datasource = read(leadSourceDataSourceProvider);
     auto regenerating = datasource->regenerateToken(std::move(id));
-    co_await std::move(regenerating);
+    keepAddress(co_await std::move(regenerating));
 }
 
 QCoro::Task<> LeadSourcesManager::remove(QString id)

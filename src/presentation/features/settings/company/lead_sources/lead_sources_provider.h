@@ -6,6 +6,7 @@
 
 #include "state/state.h"
 
+#include <QHash>
 #include <QList>
 
 #include <qcoro/qcorotask.h>
@@ -13,6 +14,7 @@
 #include <optional>
 
 /// The company's lead sources, in the backend's order; loaded again after every write to them.
+/// A list answers no address: a source shows the one this session's create or new address gave.
 QCoro::Task<QList<LeadSource>> loadLeadSources(state::Ref &ref);
 
 inline const auto leadSourcesProvider = state::futureProvider(loadLeadSources);
@@ -24,15 +26,19 @@ inline const auto leadSourceSampleProvider
     = state::futureProviderFamily<QString>(loadLeadSourceSample);
 
 /// Creates, changes and deletes the company's lead sources. Each write's change notice loads
-/// the list again; a failure reaches the caller.
-class LeadSourcesManager final : public state::Notifier<bool> {
+/// the list again; a failure reaches the caller. Its state is the addresses its creates and new
+/// addresses were given, by source id: the only time the backend answers one.
+class LeadSourcesManager final : public state::Notifier<QHash<QString, QString>> {
 public:
-    bool build() override { return true; }
+    QHash<QString, QString> build() override { return {}; }
 
     QCoro::Task<> create(QString name, std::optional<QString> kanbanStageId);
     QCoro::Task<> update(QString id, LeadSourceUpdate update);
     QCoro::Task<> regenerateToken(QString id);
     QCoro::Task<> remove(QString id);
+
+private:
+    void keepAddress(const LeadSource &source);
 };
 
 inline const auto leadSourcesManagerProvider = state::notifierProvider<LeadSourcesManager>();

@@ -62,7 +62,9 @@ protected:
     [[nodiscard]] bool settled() const
     {
         return !sheet->isBusy()
-            && !(text("share3d-url") + text("share3dError") + text("share3dMaking")).isEmpty();
+            && !(text("share3d-url") + text("share3dError") + text("share3dMaking")
+                + text("share3dLinkHidden"))
+                    .isEmpty();
     }
 
     [[nodiscard]] QString text(const char *name) const
@@ -236,7 +238,47 @@ TEST_F(Share3dSheetTest, ASendAsksFirstAndNamesTheButtonsAddressWhenTheReplyName
         const ui::SnackBar *bar = ui::SnackBar::current(sheet);
         return bar && bar->message() == u"Sent to ann@home.com"_s;
     }));
-    EXPECT_EQ(server.requests().last().json(), (Json { { "channel", "email" } }));
+    EXPECT_EQ(server.requests().last().json(),
+        (Json { { "channel", "email" }, { "url", "https://share.example/k/abc" } }));
+}
+
+// A link made before the sheet opened comes without its address: the sheet offers a new one
+// instead of copy and send, and keeps the address a new one brought when a later publish (another
+// validity) answers none.
+TEST_F(Share3dSheetTest, ALinkMadeEarlierOffersANewOneWhoseAddressIsKeptForCopyAndSend)
+{
+    const Json client { { "email", "ann@home.com" } };
+    server.script("POST", kSharePath,
+        ScriptedReply::json(200, stateJson(linkJson({ { "url", nullptr } }), client)));
+    server.script("POST", kSharePath, ScriptedReply::json(200, stateJson(linkJson(), client)));
+    server.script("POST", kSharePath,
+        ScriptedReply::json(200, stateJson(linkJson({ { "url", nullptr } }), client)));
+    server.script("POST", kSharePath + u"/send"_s,
+        ScriptedReply::json(200, Json { { "data", Json::object() } }));
+    ASSERT_NO_FATAL_FAILURE(openSheet());
+    EXPECT_EQ(text("share3d-url"), QString());
+    EXPECT_FALSE(text("share3dLinkHidden").isEmpty());
+    EXPECT_FALSE(button("share3dCopy") || button("share3dEmail") || button("share3dOpenLink"));
+    ASSERT_NO_FATAL_FAILURE(render(u"share-sheet-made-earlier"_s));
+    EXPECT_FALSE(server.requests()[0].json().contains("new_link"));
+
+    ASSERT_TRUE(testsupport::waitUntil([this] { return button("share3dNewLink"); }));
+    QTest::mouseClick(button("share3dNewLink"), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return !text("share3d-url").isEmpty(); }));
+    EXPECT_EQ(server.requests()[1].json()["new_link"], true);
+
+    auto *days = sheet->findChild<ui::Dropdown *>(u"share3dDays"_s);
+    ASSERT_NE(days, nullptr);
+    days->setCurrentIndex(2);
+    ASSERT_TRUE(
+        testsupport::waitUntil([this] { return server.requests().size() == 3 && settled(); }));
+    EXPECT_FALSE(server.requests()[2].json().contains("new_link"));
+    EXPECT_EQ(text("share3d-url"), u"https://share.example/k/abc"_s);
+
+    QTest::mouseClick(button("share3dEmail"), Qt::LeftButton);
+    ASSERT_NO_FATAL_FAILURE(answerConfirmation(true));
+    ASSERT_TRUE(testsupport::waitUntil([this] { return server.requests().size() == 4; }));
+    EXPECT_EQ(server.requests()[3].json()["url"], "https://share.example/k/abc");
 }
 
 } // namespace share3dsheettest

@@ -137,8 +137,11 @@ TEST_F(LeadSourcesTest, ASourceIsCreatedWithAColumnReceivesALeadIsMappedAndRenew
     EXPECT_EQ(card->source().kanbanStageId, QString::fromStdString(stageId));
     EXPECT_EQ(card->tile()->header()->subtitle(), u"Waiting for the first submission"_s);
 
+    // The list the card came from gives no address; the create's reply did.
+    EXPECT_TRUE(backendGet(u"/lead-sources"_s)[0]["endpoint_url"].is_null());
     clickIn(card, u"leadSourceCopy"_s);
     const QString address = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(address.contains(u"/lead-sources/hook/"_s)) << address.toStdString();
     EXPECT_EQ(address, card->source().endpointUrl);
     EXPECT_TRUE(waitForNoticeContaining(u"Copied"_s));
 
@@ -225,6 +228,7 @@ TEST_F(LeadSourcesTest, MappingSaveStaysOffUntilTheSampleLoadsAndAfterItFailed)
     QTest::mouseClick(shown->cancelButton(), Qt::LeftButton);
 }
 
+// A source made outside this session shows no address and offers a new one instead.
 TEST_F(LeadSourcesTest, RendersLightAndDark)
 {
     signInToBackend(true);
@@ -238,6 +242,9 @@ TEST_F(LeadSourcesTest, RendersLightAndDark)
             open(u"/settings/lead-sources"_s, locale, size);
             LeadSourceCard *card = openedCard();
             ASSERT_NE(card, nullptr);
+            EXPECT_EQ(card->findChild<QAbstractButton *>(u"leadSourceCopy"_s), nullptr);
+            EXPECT_NE(card->findChild<QWidget *>(u"leadSourceEndpointHidden"_s), nullptr);
+            EXPECT_NE(card->findChild<QAbstractButton *>(u"leadSourceRegenerate"_s), nullptr);
             testsupport::finishAnimations(*window);
             render(u"lead-sources-"_s + locale.name().left(2) + u"-"_s
                 + QString::number(size.width()));
