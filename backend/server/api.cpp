@@ -103,6 +103,7 @@ Api::Api(const QString &dataFolder, Log log, HashCost hashCost)
         _secrets.sealClearSecrets();
         _layoutShares.hashClearLinks();
         _leadSources.hashClearAddresses();
+        _quoteDelivery.hashClearPdfLinks();
     });
 }
 
