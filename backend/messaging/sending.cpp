@@ -100,8 +100,8 @@ Response Sending::sendDocument(
     const std::string singular = kind.substr(0, kind.size() - 1);
     const std::string number = textField(*document, (singular + "_number").c_str());
     const std::string text = textField(body, "custom_message")
-        + (quote ? _quotes.linksOfSending(
-                       companyId, *document, flagOf(body, "send_link"), flagOf(body, "send_pdf"))
+        + (quote ? _quotes.linksOfSending(companyId, *document, flagOf(body, "send_link"),
+                       flagOf(body, "send_pdf"), textField(body, "pdf_url"))
                     + attachedForms(companyId, body)
                  : std::string());
     OutgoingMail mail { singular, recipient,

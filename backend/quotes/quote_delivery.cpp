@@ -12,6 +12,9 @@
 #include <QDateTime>
 #include <QTimeZone>
 
+#include <tuple>
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 namespace backend {
@@ -185,7 +188,8 @@ Response QuoteDelivery::sharePdf(std::int64_t companyId, const Json &quote, cons
     const std::string url
         = newLink(companyId, quoteId, kPdfLinkKind, "/quote-links/pdf/", expiresAt);
     const FormPart *mode = formPart(*parts, u"pricing_mode"_s);
-    const Json share { { "stored_name", path.substr(path.find('/') + 1) }, { "url", url },
+    // The link opens the PDF to whoever holds it: it is answered here, once, and kept as a hash.
+    const Json share { { "stored_name", path.substr(path.find('/') + 1) },
         { "valid_until", epochText(expiresAt) },
         { "pricing_mode", mode ? toStd(QString::fromUtf8(mode->data)) : std::string() } };
     _records.update(scopeOf(companyId, "quotes"), quoteId, Json { { "pdf_share", share } });
@@ -273,8 +277,8 @@ void QuoteDelivery::countView(const Link &link, const char *source)
     _records.update(scopeOf(link.companyId, "quotes"), recordId(link.quote), changes);
 }
 
-std::string QuoteDelivery::linksOfSending(
-    std::int64_t companyId, const Json &quote, bool sendLink, bool sendPdf)
+std::string QuoteDelivery::linksOfSending(std::int64_t companyId, const Json &quote, bool sendLink,
+    bool sendPdf, const std::string &pdfUrl)
 {
     std::string lines;
     if (sendLink) {
@@ -282,10 +286,53 @@ std::string QuoteDelivery::linksOfSending(
             + newLink(companyId, recordId(quote), kViewLinkKind, "/quote-links/view/",
                 validUntilOf({}, quote));
     }
-    const Json share = quote.value("pdf_share", Json());
-    if (sendPdf && share.is_object())
-        lines += "\nQuote PDF: " + textOf(share, "url");
-    return lines;
+    if (!sendPdf || pdfUrl.empty())
+        return lines;
+    const QByteArray token = fromStd(pdfUrl).section(u'/', -1).toUtf8();
+    auto current = _db.prepare(
+        "SELECT 1 FROM secrets WHERE kind = ? AND company_id = ? AND record_id = ? AND hash = ?");
+    current.bind(1, std::string(kPdfLinkKind))
+        .bind(2, companyId)
+        .bind(3, recordId(quote))
+        .bindBlob(4, tokenHash(token));
+    const bool known = !token.isEmpty() && current.step();
+    current.run();
+    if (!known)
+        throw ApiError::validation({ { "pdf_url", "Share the PDF again to send its link." } });
+    return lines + "\nQuote PDF: " + toStd(_uploads.publicBase()) + "/quote-links/pdf/"
+        + token.toStdString();
+}
+
+void QuoteDelivery::hashClearPdfLinks()
+{
+    auto clear = _db.prepare(
+        "SELECT id, company_id, json_extract(data, '$.pdf_share.url'), json_extract(data, "
+        "'$.pdf_share.valid_until') FROM records WHERE collection = 'quotes' AND "
+        "json_extract(data, '$.pdf_share.url') IS NOT NULL");
+    std::vector<std::tuple<std::int64_t, std::int64_t, QString, QString>> found;
+    while (clear.step())
+        found.emplace_back(clear.integer(0), clear.integer(1), clear.text(2), clear.text(3));
+    for (const auto &[quoteId, companyId, url, validUntil] : found) {
+        const QByteArray token = url.section(u'/', -1).toUtf8();
+        if (!token.isEmpty()) {
+            const QDateTime until = QDateTime::fromString(validUntil, Qt::ISODate);
+            const std::int64_t expiresAt = until.isValid()
+                ? until.toSecsSinceEpoch()
+                : QDateTime::currentSecsSinceEpoch() + kLinkDays * kDaySeconds;
+            auto keep = _db.prepare(
+                "INSERT OR IGNORE INTO secrets (kind, company_id, record_id, hash, expires_at) "
+                "VALUES (?, ?, ?, ?, ?)");
+            keep.bind(1, std::string(kPdfLinkKind))
+                .bind(2, companyId)
+                .bind(3, quoteId)
+                .bindBlob(4, tokenHash(token))
+                .bind(5, expiresAt);
+            keep.run();
+        }
+        auto forget = _db.prepare(
+            "UPDATE records SET data = json_remove(data, '$.pdf_share.url') WHERE id = ?");
+        forget.bind(1, quoteId).run();
+    }
 }
 
 Json QuoteDelivery::recordSent(const Session &session, std::int64_t quoteId, const Json &body)

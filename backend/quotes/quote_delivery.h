@@ -34,9 +34,13 @@ public:
     std::optional<Response> handleLink(const Request &request, const QStringList &path);
 
     /// The lines a sent quote's e-mail adds under its message: the view link when asked for
-    /// (made now), the shared PDF's link when asked for and there is one.
-    std::string linksOfSending(
-        std::int64_t companyId, const Json &quote, bool sendLink, bool sendPdf);
+    /// (made now), and the shared PDF's link when asked for and given (`pdfUrl`, as the share
+    /// made for this mail answered it): only its token's hash is kept, and a link that is not
+    /// the quote's current one is refused.
+    std::string linksOfSending(std::int64_t companyId, const Json &quote, bool sendLink,
+        bool sendPdf, const std::string &pdfUrl);
+    /// Keeps only the hashes of the PDF links an older run stored in clear with its quotes.
+    void hashClearPdfLinks();
     /// Marks a draft as sent, logs the sending and schedules the follow-ups; gives the quote.
     Json recordSent(const Session &session, std::int64_t quoteId, const Json &body);
 

@@ -105,6 +105,7 @@ Api::Api(const QString &dataFolder, Log log, HashCost hashCost)
         _secrets.sealClearSecrets();
         _layoutShares.hashClearLinks();
         _leadSources.hashClearAddresses();
+        _quoteDelivery.hashClearPdfLinks();
     });
 }
 

@@ -60,7 +60,10 @@ TEST_F(QuoteDelivery, ASharedPdfIsServedWithoutASessionAndEachOpeningCounts)
     ASSERT_EQ(shared.status, 201) << shared.bytes.toStdString();
     const QString url = QString::fromStdString(shared.data()["url"].get<std::string>());
     EXPECT_TRUE(url.contains(u"/quote-links/pdf/"_s));
-    EXPECT_EQ(storedQuote()["pdf_share"]["url"], shared.data()["url"]);
+    // Answered once, by the share: the quote as read holds no link.
+    EXPECT_FALSE(storedQuote()["pdf_share"].contains("url"));
+    EXPECT_FALSE(
+        backend.get(u"/quotes/"_s + quote, ann).bytes.contains(url.section(u'/', -1).toUtf8()));
 
     const Reply opened = backend.getUrl(url, {});
     ASSERT_EQ(opened.status, 200);
@@ -184,9 +187,12 @@ TEST_F(QuoteDelivery, TheApprovalRequestPreviewIsAddressedToTheApproverChosen)
 
 TEST_F(QuoteDelivery, SendingADraftMakesItSentWithItsLinksLogged)
 {
-    ASSERT_EQ(sharePdf(kSmallPdf).status, 201);
+    const Reply shared = sharePdf(kSmallPdf);
+    ASSERT_EQ(shared.status, 201);
     const Reply sent = backend.json("POST", u"/quotes/"_s + quote + u"/send"_s,
-        Json { { "send_pdf", true }, { "send_link", true }, { "custom_message", "Hello" } }, ann);
+        Json { { "send_pdf", true }, { "send_link", true }, { "custom_message", "Hello" },
+            { "pdf_url", shared.data()["url"] } },
+        ann);
     ASSERT_EQ(sent.status, 200) << sent.bytes.toStdString();
     EXPECT_EQ(sent.data()["status"], "sent");
     const Json stored = storedQuote();
@@ -201,6 +207,26 @@ TEST_F(QuoteDelivery, SendingADraftMakesItSentWithItsLinksLogged)
         = backend.get(u"/email-logs"_s, ann).data()[0]["body_html"].get<std::string>();
     EXPECT_NE(body.find("/quote-links/pdf/"), std::string::npos);
     EXPECT_NE(body.find("/quote-links/view/"), std::string::npos);
+}
+
+// The mail's PDF link is the one the share made for it: an earlier one, or one that opens
+// nothing, stops the sending.
+TEST_F(QuoteDelivery, OnlyTheQuotesCurrentPdfLinkIsMailed)
+{
+    const std::string earlier = sharePdf(kSmallPdf).data()["url"];
+    const std::string current = sharePdf(kSmallPdf).data()["url"];
+    ASSERT_NE(earlier, current);
+    for (const std::string &given : { earlier, current + "0", std::string("x") }) {
+        const Reply sent = backend.json("POST", u"/quotes/"_s + quote + u"/send"_s,
+            Json { { "send_pdf", true }, { "pdf_url", given } }, ann);
+        EXPECT_EQ(sent.status, 422) << given;
+    }
+    EXPECT_TRUE(backend.get(u"/email-logs"_s, ann).data().empty());
+    EXPECT_EQ(backend
+                  .json("POST", u"/quotes/"_s + quote + u"/send"_s,
+                      Json { { "send_pdf", true }, { "pdf_url", current } }, ann)
+                  .status,
+        200);
 }
 
 TEST_F(QuoteDelivery, AnInvalidCopyOrAnotherCompanysFormStopsTheSending)

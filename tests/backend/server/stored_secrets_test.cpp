@@ -43,6 +43,18 @@ std::pair<QString, std::string> publishedLayout(BackendProcess &backend, const Q
     return { path, published.data()["share"]["url"] };
 }
 
+// Shares a new quote's PDF; gives the link.
+std::string sharedQuotePdf(BackendProcess &backend, const QString &user)
+{
+    const std::string quote
+        = backend.json("POST", u"/quotes"_s, Json { { "status", "draft" } }, user).data()["id"];
+    const Reply shared
+        = backend.form(u"/quotes/"_s + QString::fromStdString(quote) + u"/share-pdf"_s, {},
+            { FilePart { u"pdf"_s, u"quote.pdf"_s, "application/pdf", "%PDF-1.4 quote" } }, user);
+    EXPECT_EQ(shared.status, 201) << shared.bytes.toStdString();
+    return shared.data()["url"];
+}
+
 // Every text and blob value of every table of the database in `folder`, one string each.
 std::vector<std::string> storedValues(const QString &folder)
 {
@@ -110,8 +122,8 @@ std::vector<std::string> notPrivate(const QString &folder)
 }
 
 // A shop's day with every kind of secret: a mail server and a gateway set up, a card typed
-// where it does not belong, an API token, a portal link, a calendar feed, a 3D link, a lead
-// source and an invitation.
+// where it does not belong, an API token, a portal link, a calendar feed, a 3D link, a quote's
+// PDF link, a lead source and an invitation.
 // Gives the plain secrets handed out.
 std::vector<std::string> runTheShop(BackendProcess &backend)
 {
@@ -152,6 +164,7 @@ std::vector<std::string> runTheShop(BackendProcess &backend)
     const std::string feed = backend.get(u"/calendar-feed"_s, ann).data()["url"];
     handedOut.push_back(feed.substr(feed.rfind('/') + 1, 64));
     handedOut.push_back(tokenOf(publishedLayout(backend, ann).second));
+    handedOut.push_back(tokenOf(sharedQuotePdf(backend, ann)));
     handedOut.push_back(
         tokenOf(backend.json("POST", u"/lead-sources"_s, Json { { "name", "Site" } }, ann)
                     .data()["endpoint_url"]));
@@ -194,6 +207,7 @@ TEST(StoredSecrets, AnOlderRunsClearSecretsAreSealedAndItsFilesClosedAtStart)
     QString oak;
     std::pair<QString, std::string> layout;
     std::string leadAddress;
+    std::string pdfLink;
     {
         BackendProcess backend(folder);
         const QString ann = backend.ownerWithCompany(u"ann@example.com"_s, u"Oak"_s);
@@ -201,6 +215,7 @@ TEST(StoredSecrets, AnOlderRunsClearSecretsAreSealedAndItsFilesClosedAtStart)
         layout = publishedLayout(backend, ann);
         leadAddress = backend.json("POST", u"/lead-sources"_s, Json { { "name", "Site" } }, ann)
                           .data()["endpoint_url"];
+        pdfLink = sharedQuotePdf(backend, ann);
         backend.json("PUT", u"/companies/"_s + oak + u"/settings/email-template/smtp"_s,
             Json { { "host", "smtp.oak.test" }, { "password", "replaced below" } }, ann);
         backend.json("PUT", u"/payment-gateways/stripe"_s,
@@ -221,8 +236,11 @@ TEST(StoredSecrets, AnOlderRunsClearSecretsAreSealedAndItsFilesClosedAtStart)
             + "') WHERE collection = 'layout-shares'; UPDATE records SET data = json_set(data, "
               "'$.endpoint_url', '"
             + leadAddress
-            + "') WHERE collection = 'lead-sources'; DELETE FROM secrets WHERE kind IN "
-              "('layout-share', 'lead_source');";
+            + "') WHERE collection = 'lead-sources'; UPDATE records SET data = json_set(data, "
+              "'$.pdf_share.url', '"
+            + pdfLink
+            + "') WHERE collection = 'quotes'; DELETE FROM secrets WHERE kind IN "
+              "('layout-share', 'lead_source', 'quote-pdf');";
         ASSERT_EQ(sqlite3_exec(db, clear.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
         sqlite3_close(db);
         chmod(path.constData(), 0644);
@@ -230,7 +248,8 @@ TEST(StoredSecrets, AnOlderRunsClearSecretsAreSealedAndItsFilesClosedAtStart)
     }
     const std::string layoutToken = tokenOf(layout.second);
     const std::string leadToken = tokenOf(leadAddress);
-    ASSERT_EQ(foundInClear(folder, { kSmtpPassword, layoutToken, leadToken }).size(), 3u)
+    const std::string pdfToken = tokenOf(pdfLink);
+    ASSERT_EQ(foundInClear(folder, { kSmtpPassword, layoutToken, leadToken, pdfToken }).size(), 4u)
         << "the fixture holds them";
 
     BackendProcess restarted(folder);
@@ -256,8 +275,13 @@ TEST(StoredSecrets, AnOlderRunsClearSecretsAreSealedAndItsFilesClosedAtStart)
             .status,
         201);
     EXPECT_TRUE(restarted.get(u"/lead-sources"_s, ann).data()[0]["endpoint_url"].is_null());
+    EXPECT_EQ(
+        restarted.get(QString::fromStdString(pdfLink.substr(pdfLink.find("/quote-links/pdf/"))), {})
+            .status,
+        200);
     restarted.stop();
-    EXPECT_EQ(foundInClear(folder, { kSmtpPassword, kGatewaySecret, layoutToken, leadToken }),
+    EXPECT_EQ(
+        foundInClear(folder, { kSmtpPassword, kGatewaySecret, layoutToken, leadToken, pdfToken }),
         std::vector<std::string>());
     EXPECT_EQ(notPrivate(folder), std::vector<std::string>());
 }

@@ -175,6 +175,8 @@ Json sendingBody(const QuoteSending &sending)
         body["custom_message"] = message;
     if (sending.sendAsAlternative)
         body["send_as_alternative"] = true;
+    if (sending.sendPdf && !sending.pdfUrl.isEmpty())
+        body["pdf_url"] = sending.pdfUrl;
     return body;
 }
 

@@ -145,6 +145,8 @@ struct QuoteSending {
     bool sendAsAlternative = false;
     bool sendLink = false;
     bool sendPdf = false;
+    // The PDF link the share made for this mail answered; it is given by no later read.
+    QString pdfUrl;
     std::optional<QString> locale;
 
     bool operator==(const QuoteSending &) const = default;

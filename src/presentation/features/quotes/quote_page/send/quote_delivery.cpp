@@ -33,7 +33,8 @@ QCoro::Task<Quote> deliverQuote(
         share.fileName = pdf->fileName;
         share.pdf = pdf->bytes;
         share.pricingMode = pdf->pricingMode;
-        co_await notifier->shareQuotePdf(quoteId, std::move(share));
+        // Its link is answered only here: the mail carries this one.
+        sending.pdfUrl = co_await notifier->shareQuotePdf(quoteId, std::move(share));
     }
     co_return co_await notifier->sendQuote(quoteId, std::move(sending));
 }

@@ -9,6 +9,7 @@
 #include "ui/buttons/radio_button.h"
 #include "ui/dialog.h"
 
+#include <QRegularExpression>
 #include <QTextBrowser>
 #include <QVariantAnimation>
 
@@ -343,11 +344,14 @@ TEST_F(QuoteDetailScreens, TheNarrowSendBarAsksForTermsThenSendsTheQuoteWithItsP
     EXPECT_EQ(sent["payment_terms"], "custom");
     const QString log = backend->log();
     EXPECT_TRUE(log.contains(u"quote to ann@lee.com"_s));
-    EXPECT_TRUE(log.contains(u"/quote-links/pdf/"_s));
+    // The mail carries the link the share made for it; the quote as read holds none.
+    const QRegularExpressionMatch mailed
+        = QRegularExpression(u"Quote PDF: (\\S+/quote-links/pdf/\\S+)"_s).match(log);
+    ASSERT_TRUE(mailed.hasMatch()) << log.toStdString();
+    EXPECT_FALSE(sent["pdf_share"].contains("url"));
     // The document kept for the link is one a PDF checker accepts.
     QNetworkAccessManager network;
-    QNetworkReply *reply = network.get(
-        QNetworkRequest(QUrl(QString::fromStdString(sent["pdf_share"]["url"].get<std::string>()))));
+    QNetworkReply *reply = network.get(QNetworkRequest(QUrl(mailed.captured(1))));
     ASSERT_TRUE(testsupport::waitUntil([reply] { return reply->isFinished(); }));
     const QByteArray pdf = reply->readAll();
     reply->deleteLater();

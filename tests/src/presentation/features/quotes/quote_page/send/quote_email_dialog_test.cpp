@@ -19,6 +19,7 @@
 #include "ui/list_tile.h"
 
 #include <QListWidget>
+#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
@@ -148,10 +149,13 @@ TEST_F(QuoteEmailDialogs, SendsTheLookOfATemplateChangedByHandAndReloadsTheProje
         const auto logs = container.read(projectEmailLogsProvider(projectId));
         return logs.hasValue() && logs.valueOrNull()->size() == logsBefore + 1;
     }));
-    // The document kept for the e-mail carries the template's title and the detailed prices.
+    // The document kept for the e-mail, at the link the mail carries, has the template's title
+    // and the detailed prices.
+    const QRegularExpressionMatch mailed
+        = QRegularExpression(u"Quote PDF: (\\S+/quote-links/pdf/\\S+)"_s).match(backend->log());
+    ASSERT_TRUE(mailed.hasMatch());
     QNetworkAccessManager network;
-    QNetworkReply *reply = network.get(QNetworkRequest(
-        QUrl(QString::fromStdString(fetchQuote()["pdf_share"]["url"].get<std::string>()))));
+    QNetworkReply *reply = network.get(QNetworkRequest(QUrl(mailed.captured(1))));
     ASSERT_TRUE(testsupport::waitUntil([reply] { return reply->isFinished(); }));
     QTemporaryFile file;
     ASSERT_TRUE(file.open());
