@@ -26,13 +26,35 @@ std::int64_t centsAt(const Json &record, const char *key)
                                                        : 0;
 }
 
+/// Records a deposit of `amount` paid by check, as the user's own action does.
+void recordDeposit(SalesShop &shop, const QString &quoteId, double amount)
+{
+    const Reply reply = shop.quoteAction(quoteId, "record-deposit",
+        Json { { "payment_method", "check" }, { "payment_date", "2026-04-02" },
+            { "export_quickbooks", false }, { "amount", amount } });
+    ASSERT_EQ(reply.status, 200) << reply.bytes.toStdString();
+}
+
+/// The case's quote built the way a user builds it: created with what the user set, and a
+/// deposit marked paid recorded through its action, since no plain write sets it.
+QString quoteAsSet(SalesShop &shop, const FigureCase &c)
+{
+    Json fields = Json::parse(c.row);
+    fields.erase("deposit_paid");
+    const QString id = shop.quote(fields);
+    if (c.paid > 0)
+        recordDeposit(shop, id, double(c.paid) / 100);
+    return id;
+}
+
 class StoredQuoteFigures : public testing::TestWithParam<FigureCase> { };
 
 TEST_P(StoredQuoteFigures, AreTheRuleOfWhatTheUserSet)
 {
     const FigureCase &c = GetParam();
     SalesShop &shop = figuresShop();
-    const Json stored = shop.quoteRecord(shop.quote(Json::parse(c.row)));
+    const Json stored = shop.quoteRecord(quoteAsSet(shop, c));
+    EXPECT_EQ(stored.value("deposit_paid", Json(false)) == true, c.paid > 0);
     EXPECT_EQ(centsAt(stored, "discount_amount"), c.discount);
     EXPECT_EQ(centsAt(stored, "subtotal"), c.subtotal);
     EXPECT_EQ(centsAt(stored, "tax"), c.tax);
@@ -129,8 +151,9 @@ TEST(QuoteFigures, ADepositFollowsWhatTheUserSetAcrossLaterUpdates)
         200);
     EXPECT_EQ(shop.quoteRecord(typed)["deposit_amount"], 300.0) << "a typed amount stays";
 
-    quote["deposit_paid"] = true;
     const QString paid = shop.quote(quote);
+    recordDeposit(shop, paid, 300);
+    ASSERT_EQ(shop.quoteRecord(paid)["deposit_paid"], true);
     lines[0]["unit_price"] = 3000;
     ASSERT_EQ(
         shop.backend.json("PUT", u"/quotes/"_s + paid, Json { { "line_items", lines } }, shop.ann)

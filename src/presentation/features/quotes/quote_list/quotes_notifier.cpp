@@ -80,6 +80,20 @@ QCoro::Task<Quote> QuotesNotifier::updateQuote(QString quoteId, QuoteChanges cha
     }
 }
 
+QCoro::Task<Quote> QuotesNotifier::recordDeposit(QString quoteId, ManualDeposit deposit)
+{
+    try {
+        const auto repository = read(crmRepositoryProvider);
+        const Quote updated
+            = co_await repository->recordManualQuoteDeposit(quoteId, std::move(deposit));
+        co_await readersSettled(backendresource::quotes);
+        co_return updated;
+    } catch (...) {
+        logQuoteFailure(u"recording deposit"_s, std::current_exception());
+        throw;
+    }
+}
+
 QCoro::Task<> QuotesNotifier::deleteQuote(QString quoteId)
 {
     const state::AsyncValue<QList<Quote>> previous = state();

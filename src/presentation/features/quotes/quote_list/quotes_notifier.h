@@ -2,6 +2,7 @@
 
 #include "data/datasources/quotes/quote_acceptance_requests.h"
 #include "data/models/projects/visualizer_requests.h"
+#include "data/models/quotes/manual_deposit.h"
 #include "data/models/quotes/quote.h"
 #include "data/models/quotes/quote_requests.h"
 #include "presentation/features/quotes/quote_list/quotes_filter.h"
@@ -51,6 +52,9 @@ public:
     /// Returns before the list has reloaded.
     QCoro::Task<Quote> markQuoteAsAccepted(QString quoteId, QuoteAcceptance acceptance);
     QCoro::Task<Quote> cancelQuoteAcceptance(QString quoteId, std::optional<QString> reason);
+    /// Records a deposit paid outside the payment gateways; the quote it answers is marked
+    /// paid by the backend.
+    QCoro::Task<Quote> recordDeposit(QString quoteId, ManualDeposit deposit);
     QCoro::Task<> sendDepositRequest(QString quoteId, QStringList cc, QString email);
     QCoro::Task<nlohmann::ordered_json> depositRequestPreview(QString quoteId);
     /// The link through which the client accepts the quote.

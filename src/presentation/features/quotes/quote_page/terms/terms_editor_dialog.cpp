@@ -300,6 +300,8 @@ QWidget *QuoteTermsEditorDialog::paidBlock()
     auto *paid = new ui::Switch(texts::markAsPaid(l10n));
     paid->setObjectName(u"quoteTermsEditorPaid"_s);
     paid->setChecked(_draft.paid);
+    // A paid deposit is a recorded payment: it is changed where the payments are, not here.
+    paid->setEnabled(!_draft.paidBefore);
     connect(paid, &ui::Switch::toggled, this, [this](bool on) {
         _draft.paid = on;
         if (!on) {
@@ -315,12 +317,14 @@ QWidget *QuoteTermsEditorDialog::paidBlock()
     for (const QString &code : kDepositMethods)
         method->addItem(depositPaymentMethodLabel(code, l10n), code);
     method->setCurrentIndex(_draft.method ? int(kDepositMethods.indexOf(*_draft.method)) : -1);
+    method->setEnabled(!_draft.paidBefore);
     connect(method, &ui::Dropdown::currentIndexChanged, this, [this](int index) {
         _draft.method = index >= 0 ? std::optional(kDepositMethods.at(index)) : std::nullopt;
     });
     auto *reference = new ui::TextField(texts::depositPaymentReference(l10n));
     reference->setObjectName(u"quoteTermsEditorReference"_s);
     reference->setText(_draft.reference);
+    reference->setEnabled(!_draft.paidBefore);
     connect(reference, &ui::TextField::textChanged, this,
         [this](const QString &text) { _draft.reference = text; });
     auto *subtitle = editorCaption(texts::depositPaid(l10n), true);

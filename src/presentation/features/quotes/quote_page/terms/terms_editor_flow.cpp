@@ -40,19 +40,23 @@ QCoro::Task<QString> companyInvoicingText(state::Scope &scope, AppLocalizations 
     co_return texts::invoicingDefaultSingle(l10n);
 }
 
-/// Saves the dialog's terms; the dialog closes only once the quote took them, and stays with
-/// what was typed, for another try, when the save failed.
+/// Saves the dialog's terms, then records a deposit marked paid; the dialog closes only once the
+/// quote took them, and stays with what was typed, for another try, when the save failed.
 void saveEditedTerms(
     QPointer<QuoteTermsEditorDialog> dialog, QWidget *page, state::Scope &scope, Quote quote)
 {
-    const QuoteChanges changes
-        = termsEditorChanges(dialog->draft(), quote, DateTime::currentLocal());
+    const QuoteChanges changes = termsEditorChanges(dialog->draft(), quote);
+    const std::optional<ManualDeposit> deposit
+        = termsEditorDeposit(dialog->draft(), quote, DateTime::currentLocal());
     const std::shared_ptr<QuotesNotifier> quotes = scope.notifier(quotesProvider);
     dialog->setSaving(true);
     const QPointer<QWidget> alive(page);
     runAction(page,
-        [quotes, id = quote.id, changes]() -> QCoro::Task<void> {
+        [quotes, id = quote.id, changes, deposit]() -> QCoro::Task<void> {
             co_await quotes->updateQuote(id, changes);
+            // After the terms, so that the payment is checked against the deposit now asked.
+            if (deposit)
+                co_await quotes->recordDeposit(id, *deposit);
         },
         { .done =
                 [dialog, alive] {

@@ -1,6 +1,7 @@
 #include "presentation/features/quotes/quote_page/terms/terms_editor_values.h"
 
 #include "core/utils/icu_text.h"
+#include "core/utils/time/date_time.h"
 #include "data/models/quotes/quote.h"
 #include "data/models/quotes/quote_requests.h"
 #include "presentation/features/quotes/quote_page/quote_cents.h"
@@ -186,6 +187,7 @@ TermsEditorDraft TermsEditorDraft::of(const Quote &quote, const TermsEditorTexts
         draft.dueDate = quote.paymentDueDate->toQDateTime().toLocalTime().date();
     draft.invoicing = quote.taxAllocationStrategy;
     draft.paid = quote.depositPaid;
+    draft.paidBefore = quote.depositPaid;
     draft.method = quote.depositPaymentMethod;
     draft.reference = quote.depositPaymentReference.value_or(QString());
     if (draft.byPercent && quote.total > 0)
@@ -328,8 +330,7 @@ std::optional<QString> TermsEditorDraft::savedDescription() const
     return text.isEmpty() ? std::nullopt : std::optional(text);
 }
 
-QuoteChanges termsEditorChanges(
-    const TermsEditorDraft &draft, const Quote &quote, const DateTime &now)
+QuoteChanges termsEditorChanges(const TermsEditorDraft &draft, const Quote &quote)
 {
     const bool payInFull = draft.kind == u"pay_in_full";
     const bool deposit = draft.depositRequired && !payInFull;
@@ -344,15 +345,6 @@ QuoteChanges termsEditorChanges(
         else if (draft.depositAmount && quote.total > 0)
             changes.depositPercentage = *draft.depositAmount / quote.total * 100;
         changes.depositAmount = draft.depositAmount;
-    }
-    const bool paid = deposit && draft.paid;
-    changes.depositPaid = paid;
-    if (paid) {
-        if (!quote.depositPaid)
-            changes.depositPaidAt = now;
-        changes.depositPaymentMethod = draft.method;
-        if (!draft.reference.trimmed().isEmpty())
-            changes.depositPaymentReference = draft.reference.trimmed();
     }
     if (instalments) {
         changes.installmentsCount = draft.instalments.size();
@@ -378,4 +370,18 @@ QuoteChanges termsEditorChanges(
             changes.clearTaxAllocationStrategy = true;
     }
     return changes;
+}
+
+std::optional<ManualDeposit> termsEditorDeposit(
+    const TermsEditorDraft &draft, const Quote &quote, const DateTime &now)
+{
+    const bool deposit = draft.depositRequired && draft.kind != u"pay_in_full";
+    if (!deposit || !draft.paid || quote.depositPaid || draft.deposit() <= 0)
+        return std::nullopt;
+    const QString reference = draft.reference.trimmed();
+    // A deposit ticked paid without a method was paid in some way the list does not name.
+    return ManualDeposit { .amount = draft.deposit(),
+        .paymentMethod = draft.method.value_or(u"other"_s),
+        .paymentDate = now.toLocal(),
+        .referenceNumber = reference.isEmpty() ? std::nullopt : std::optional(reference) };
 }

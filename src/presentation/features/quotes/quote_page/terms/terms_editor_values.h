@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/models/quotes/manual_deposit.h"
 #include "presentation/common/quotes/quote_totals.h"
 
 #include <QDate>
@@ -10,7 +11,6 @@
 #include <functional>
 #include <optional>
 
-class DateTime;
 struct Quote;
 struct QuoteChanges;
 
@@ -45,6 +45,8 @@ struct TermsEditorDraft {
     bool byPercent = true;
     double percent = 50;
     bool paid = false;
+    /// The quote's deposit was paid when the editor opened: its payment is no longer edited here.
+    bool paidBefore = false;
     std::optional<QString> method;
     QString reference;
     std::optional<QDate> dueDate;
@@ -81,7 +83,11 @@ struct TermsEditorDraft {
 /// `balance` in `count` parts to the cent, the remainder of the rounding on the last.
 [[nodiscard]] QList<double> evenInstalments(double balance, int count);
 
-/// The update Save sends. A deposit paid only now is dated `now`; one already paid keeps its
-/// date.
-[[nodiscard]] QuoteChanges termsEditorChanges(
+/// The update Save sends: the terms alone. Whether the deposit is paid is no field of the
+/// update; a deposit marked paid is recorded as a payment (`termsEditorDeposit`).
+[[nodiscard]] QuoteChanges termsEditorChanges(const TermsEditorDraft &draft, const Quote &quote);
+
+/// The deposit Save records when the user marked it paid and it was not: the deposit's amount,
+/// the chosen method, the reference, paid on `now`'s date in the user's zone. None otherwise.
+[[nodiscard]] std::optional<ManualDeposit> termsEditorDeposit(
     const TermsEditorDraft &draft, const Quote &quote, const DateTime &now);

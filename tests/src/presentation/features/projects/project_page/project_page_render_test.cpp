@@ -46,21 +46,37 @@ protected:
                 { "city", "Austin" }, { "state", "TX" }, { "latitude", 30.2672 },
                 { "longitude", -97.7431 } }));
         const std::string id = project.toStdString();
-        const QString accepted = idText(post(u"/quotes"_s,
-            Json { { "project_id", id }, { "name", "Shaker, second try" }, { "status", "accepted" },
-                { "total", 1200 } }));
-        superseded = idText(post(u"/quotes"_s,
-            Json { { "project_id", id }, { "name", "Shaker" }, { "status", "superseded" },
-                { "superseded_by_id", accepted.toStdString() }, { "total", 900 } }));
-        post(u"/orders"_s,
-            Json { { "project_id", id }, { "quote_id", accepted.toStdString() },
-                { "number", "ORD-2" }, { "total", 1200 } });
+        // The first quote is accepted and invoiced in part; a second one accepted later takes
+        // its place, which leaves the first superseded with its invoice still open.
+        superseded = acceptedQuote(id, "Shaker", 900, false);
         const QString oldOrder = idText(post(u"/orders"_s,
             Json { { "project_id", id }, { "quote_id", superseded.toStdString() },
                 { "number", "ORD-1" }, { "total", 900 } }));
         invoice = idText(post(u"/invoices"_s,
             Json { { "project_id", id }, { "order_id", oldOrder.toStdString() },
-                { "invoice_number", "INV-7" }, { "total", 450 }, { "status", "sent" } }));
+                { "invoice_number", "INV-7" }, { "status", "sent" },
+                { "line_items",
+                    Json::array({ Json { { "description", "First half" }, { "quantity", 1 },
+                        { "unit_price", 450 }, { "is_taxable", false } } }) } }));
+        const QString accepted = acceptedQuote(id, "Shaker, second try", 1200, true);
+        post(u"/orders"_s,
+            Json { { "project_id", id }, { "quote_id", accepted.toStdString() },
+                { "number", "ORD-2" }, { "total", 1200 } });
+    }
+
+    /// A quote of one untaxed line of `amount`, accepted through its action; `replacing` confirms
+    /// that it takes the place of the project's accepted one.
+    QString acceptedQuote(
+        const std::string &projectId, const char *name, double amount, bool replacing)
+    {
+        const QString quote = idText(post(u"/quotes"_s,
+            Json { { "project_id", projectId }, { "name", name },
+                { "line_items",
+                    Json::array({ Json { { "name", name }, { "qty", 1 }, { "unit_price", amount },
+                        { "tax_rate", 0 }, { "is_taxable", false } } }) } }));
+        post(u"/quotes/"_s + quote + u"/mark-accepted"_s,
+            replacing ? Json { { "confirm_supersede", true } } : Json::object());
+        return quote;
     }
 
     /// Opens the menu of the quote row `quote` and chooses `value`; the confirmation it leads

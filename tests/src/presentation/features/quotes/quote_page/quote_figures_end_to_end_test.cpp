@@ -7,6 +7,7 @@
 #include "support/temporary_data_folder.h"
 
 #include "ui/buttons/segmented_button.h"
+#include "ui/buttons/switch.h"
 
 namespace quotedetailscreentest {
 
@@ -121,6 +122,14 @@ TEST_F(QuoteFiguresEndToEnd, DiscountOnTaxHalfDepositAndATypedPaidDepositReadBac
     ASSERT_TRUE(testsupport::waitUntil([this] {
         return shownTexts(u"quoteTermsDeposit"_s).join(u' ').contains(u"$300.00"_s);
     })) << shownTexts(u"quoteTermsDeposit"_s).join(u'|').toStdString();
+
+    // The paid deposit is a recorded payment now: the editor shows it, no longer to be undone.
+    click(u"quoteTermsEdit"_s);
+    ui::Switch *paid = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return paid = shown<ui::Switch>(u"quoteTermsEditorPaid"_s); }));
+    EXPECT_TRUE(paid->isChecked());
+    EXPECT_FALSE(paid->isEnabled());
 }
 
 } // namespace quotedetailscreentest

@@ -7,10 +7,13 @@
 #include "presentation/features/quotes/quote_page/terms/default_terms_values.h"
 #include "presentation/features/quotes/quote_page/terms/payment_terms_texts.h"
 #include "presentation/features/quotes/quote_page/terms/terms_editor_values.h"
+#include "src/core/utils/local_zone_guard.h"
 
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -263,7 +266,6 @@ TEST(TermsEditorValues, FreeTextFillsTheDepositNoteFirst)
 
 TEST(TermsEditorValues, SaveSendsTheKindsOwnFields)
 {
-    const DateTime now = *DateTime::parse(u"2026-05-04T10:00:00"_s);
     Quote quote = quoteOf(1000, 1000);
     quote.paymentTerms = u"cash"_s;
     quote.taxAllocationStrategy = u"last_invoice"_s;
@@ -271,36 +273,84 @@ TEST(TermsEditorValues, SaveSendsTheKindsOwnFields)
     EXPECT_EQ(draft.kind, u"pay_in_full"_s);
     draft.depositRequired = true;
     draft.invoicing.reset();
-    QuoteChanges changes = termsEditorChanges(draft, quote, now);
+    QuoteChanges changes = termsEditorChanges(draft, quote);
     EXPECT_EQ(changes.paymentTerms, u"cash"_s);
     EXPECT_EQ(changes.depositRequired, false);
-    EXPECT_EQ(changes.depositPaid, false);
     EXPECT_TRUE(changes.clearPaymentDueDate);
     EXPECT_TRUE(changes.clearTaxAllocationStrategy);
     EXPECT_FALSE(changes.installmentsSchedule);
 
-    // A deposit marked paid now is dated today; one paid before keeps its own date.
+    // A deposit marked paid is no field of the update: the backend owns it.
     draft.kind = u"custom"_s;
     draft.paid = true;
     draft.method = u"check"_s;
     draft.reference = u"  #42 "_s;
     draft.invoicing = quote.taxAllocationStrategy;
-    changes = termsEditorChanges(draft, quote, now);
-    EXPECT_EQ(changes.depositPaidAt, now);
-    EXPECT_EQ(changes.depositPaymentReference, u"#42"_s);
+    changes = termsEditorChanges(draft, quote);
+    EXPECT_FALSE(changes.depositPaid);
+    EXPECT_FALSE(changes.depositPaidAt);
+    EXPECT_FALSE(changes.depositPaymentMethod);
+    EXPECT_FALSE(changes.depositPaymentReference);
     EXPECT_FALSE(changes.taxAllocationStrategy);
     EXPECT_FALSE(changes.clearTaxAllocationStrategy);
-    quote.depositPaid = true;
-    EXPECT_FALSE(termsEditorChanges(draft, quote, now).depositPaidAt);
 
     draft.kind = u"installments"_s;
     draft.instalments = { { 400, QDate(2026, 6, 1) }, { 400, std::nullopt } };
-    changes = termsEditorChanges(draft, quote, now);
+    changes = termsEditorChanges(draft, quote);
     EXPECT_EQ(changes.installmentsCount, 2);
     EXPECT_EQ(*changes.installmentsSchedule,
         Json::parse(
             R"([{"amount":400.0,"due_date":"2026-06-01"},{"amount":400.0,"due_date":null}])"));
     EXPECT_FALSE(changes.clearPaymentDueDate);
+}
+
+// Late in the evening of 3 May in New York (summer time, four hours behind) it is already the
+// 4th in UTC: the deposit is paid on the user's own date.
+TEST(TermsEditorValues, ADepositMarkedPaidIsRecordedOnceOnTheUsersDate)
+{
+    const testsupport::LocalZoneGuard zone("America/New_York");
+    const DateTime now = *DateTime::parse(u"2026-05-04T02:30:00Z"_s);
+    Quote quote = quoteOf(1000, 1000);
+    quote.paymentTerms = u"custom"_s;
+    quote.depositRequired = true;
+    quote.depositAmount = 300;
+    TermsEditorDraft draft = TermsEditorDraft::of(quote, textsIn(u"en"_s));
+    draft.byPercent = false;
+    draft.depositAmount = 300;
+    EXPECT_FALSE(termsEditorDeposit(draft, quote, now)) << "not marked paid";
+
+    draft.paid = true;
+    draft.method = u"check"_s;
+    draft.reference = u"  #42 "_s;
+    const std::optional<ManualDeposit> deposit = termsEditorDeposit(draft, quote, now);
+    ASSERT_TRUE(deposit);
+    EXPECT_EQ(deposit->amount, 300);
+    EXPECT_EQ(deposit->paymentMethod, u"check"_s);
+    EXPECT_EQ(deposit->referenceNumber, u"#42"_s);
+    EXPECT_EQ(deposit->paymentDate.toLocal().toQDateTime().date(), QDate(2026, 5, 3));
+    EXPECT_TRUE(deposit->paymentDate.toIso8601().startsWith(u"2026-05-03"_s))
+        << deposit->paymentDate.toIso8601().toStdString();
+
+    draft.method.reset();
+    draft.reference.clear();
+    EXPECT_EQ(termsEditorDeposit(draft, quote, now)->paymentMethod, u"other"_s);
+    EXPECT_FALSE(termsEditorDeposit(draft, quote, now)->referenceNumber);
+
+    const struct {
+        const char *name;
+        std::function<void(TermsEditorDraft &, Quote &)> change;
+    } kNoPayment[] = {
+        { "already paid", [](TermsEditorDraft &, Quote &q) { q.depositPaid = true; } },
+        { "no deposit asked", [](TermsEditorDraft &d, Quote &) { d.depositRequired = false; } },
+        { "paid in full", [](TermsEditorDraft &d, Quote &) { d.kind = u"pay_in_full"_s; } },
+        { "nothing to pay", [](TermsEditorDraft &d, Quote &) { d.depositAmount = 0; } },
+    };
+    for (const auto &[name, change] : kNoPayment) {
+        TermsEditorDraft changed = draft;
+        Quote stored = quote;
+        change(changed, stored);
+        EXPECT_FALSE(termsEditorDeposit(changed, stored, now)) << name;
+    }
 }
 
 } // namespace paymenttermsvaluestest
