@@ -146,12 +146,17 @@ TEST_F(CardDesignerTest, WithoutProjectsThePreviewAsksForOne)
 {
     signInToBackend(true);
     openDesigner();
-    auto *preview = window->findChild<KanbanCardPreview *>();
-    ASSERT_NE(preview, nullptr);
     ASSERT_TRUE(
         waitUntil([this] { return container.read(projectsByKanbanStageProvider).hasValue(); }));
+    // The page lays out its content again once its reads have come, so the preview is looked
+    // up only then: one found earlier may be gone.
+    ASSERT_TRUE(waitUntil([this] {
+        auto *hint = window->findChild<QWidget *>(u"kanbanCardPreviewHint"_s);
+        return hint && hint->isVisible();
+    }));
+    auto *preview = window->findChild<KanbanCardPreview *>();
+    ASSERT_NE(preview, nullptr);
     EXPECT_FALSE(preview->showsCard());
-    EXPECT_TRUE(window->findChild<QWidget *>(u"kanbanCardPreviewHint"_s)->isVisible());
 }
 
 TEST_F(CardDesignerTest, RendersLightAndDark)
