@@ -144,7 +144,8 @@ std::optional<CatalogItem> LineSkuMatcher::suggest(const CatalogItem &source) co
 }
 
 LineSwitch switchLine(const LayoutDocument &doc, const QList<CatalogItem> &knownItems,
-    const QString &lineId, const QList<CatalogItem> &lineItems, const std::optional<QString> &runId)
+    const QString &lineId, const QList<CatalogItem> &lineItems, const ShopUnits &units,
+    const std::optional<QString> &runId)
 {
     QHash<QString, CatalogItem> known;
     QHash<QString, QStringList> skusByLine;
@@ -188,8 +189,7 @@ LineSwitch switchLine(const LayoutDocument &doc, const QList<CatalogItem> &known
     for (BoxPlacement &box : boxes) {
         if (!included(box) || box.appliance || box.id.startsWith(u"filler-"_s))
             continue;
-        const QString label
-            = box.kind + u' ' + formatInches(box.widthIn, false, ShopUnits::current());
+        const QString label = box.kind + u' ' + formatInches(box.widthIn, false, units);
         if (const auto id = moveTo(box.catalogItemId, box.hinge, label)) {
             Json json = box.toJson();
             json["catalog_item_id"] = *id;

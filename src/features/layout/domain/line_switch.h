@@ -2,6 +2,7 @@
 
 #include "features/layout/domain/catalog_item.h"
 #include "features/layout/domain/layout_document.h"
+#include "features/layout/domain/shop_units.h"
 
 #include <QHash>
 #include <QList>
@@ -50,8 +51,9 @@ struct LineSwitch {
     QList<UnmatchedSku> unmatched;
 };
 
+/// `units` write the labels of the boxes that find no match in the shop's notation.
 LineSwitch switchLine(const LayoutDocument &doc, const QList<CatalogItem> &knownItems,
-    const QString &lineId, const QList<CatalogItem> &lineItems,
+    const QString &lineId, const QList<CatalogItem> &lineItems, const ShopUnits &units,
     const std::optional<QString> &runId = std::nullopt);
 
 struct OutsideLine {

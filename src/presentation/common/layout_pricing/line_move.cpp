@@ -164,7 +164,8 @@ QCoro::Task<LineSwitchResult> moveToLine(std::shared_ptr<LayoutPricingHolder> ca
                 known.append(item);
         }
     }
-    const layout::LineSwitch switched = layout::switchLine(doc, known, lineId, target);
+    const layout::LineSwitch switched
+        = layout::switchLine(doc, known, lineId, target, layout::ShopUnits::current());
     co_return LineSwitchResult { .doc = switched.doc,
         .items = items,
         .lineId = lineId,

@@ -102,8 +102,8 @@ QCoro::Task<void> changeRunLook(QWidget *view, LayoutEditorState &state, QString
     }
     if (!guard || !editor || !runToLook(editor->doc(), runId))
         co_return;
-    const layout::LineSwitch switched
-        = layout::switchLine(editor->doc(), editor->items(), *target, targetItems, runId);
+    const layout::LineSwitch switched = layout::switchLine(
+        editor->doc(), editor->items(), *target, targetItems, layout::ShopUnits::current(), runId);
     if (!switched.unmatched.isEmpty()) {
         QStringList skus;
         for (const layout::UnmatchedSku &missing : switched.unmatched)

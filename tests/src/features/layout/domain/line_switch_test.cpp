@@ -107,7 +107,7 @@ TEST_F(SwitchLine, MovesTheKitchenAndReportsWhatHasNoEquivalent)
 {
     QList<CatalogItem> known = source;
     known.append(target);
-    const LineSwitch result = switchLine(kitchen(), known, u"T"_s, target);
+    const LineSwitch result = switchLine(kitchen(), known, u"T"_s, target, ShopUnits {});
     QStringList items;
     for (const BoxPlacement &b : result.doc.placements())
         items.append(b.catalogItemId);
@@ -129,7 +129,7 @@ TEST_F(SwitchLine, RunSwitchTouchesOnlyThatRun)
 {
     QList<CatalogItem> known = source;
     known.append(target);
-    const LineSwitch result = switchLine(kitchen(), known, u"T"_s, target, u"k"_s);
+    const LineSwitch result = switchLine(kitchen(), known, u"T"_s, target, ShopUnits {}, u"k"_s);
     EXPECT_EQ(result.doc.placements()[0].catalogItemId, u"S/B30"_s);
     EXPECT_EQ(result.doc.placements()[6].catalogItemId, u"T/b 30"_s);
     EXPECT_EQ(result.doc.lineId(), u"S"_s);
