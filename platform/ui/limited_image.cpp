@@ -16,8 +16,12 @@ QImage decodeLimitedImage(const QByteArray &bytes, const QSize &maxSize, qsizety
     const QSize size = reader.size();
     if (!size.isValid() || size.width() > maxSize.width() || size.height() > maxSize.height())
         return {};
-    // Four bytes a pixel, rounded up to whole megabytes.
-    const qint64 needed = qint64(size.width()) * size.height() * 4;
+    // The bytes a pixel of the format the reader decodes to (eight for a 16-bit PNG), rounded
+    // up to whole megabytes; eight when the reader cannot tell.
+    const QImage::Format format = reader.imageFormat();
+    const int bitsPerPixel
+        = format == QImage::Format_Invalid ? 64 : QImage::toPixelFormat(format).bitsPerPixel();
+    const qint64 needed = qint64(size.width()) * size.height() * qMax(bitsPerPixel / 8, 4);
     reader.setAllocationLimit(int(needed / (1024 * 1024)) + 1);
     return reader.read();
 }

@@ -29,9 +29,9 @@ namespace mapviewtest {
 using ui::GeoPoint;
 namespace mapmath = ui::mapmath;
 
-QByteArray pngOf(QSize size)
+QByteArray pngOf(QSize size, QImage::Format format = QImage::Format_RGB32)
 {
-    QImage image(size, QImage::Format_RGB32);
+    QImage image(size, format);
     image.fill(Qt::red);
     QByteArray png;
     QBuffer buffer(&png);
@@ -47,6 +47,12 @@ TEST(LimitedImage, DecodesOnlyWithinTheLimits)
     EXPECT_TRUE(ui::decodeLimitedImage("not a picture", { 256, 256 }).isNull());
     EXPECT_TRUE(ui::decodeLimitedImage(pngOf({ 64, 64 }), { 256, 256 }, 16).isNull());
     EXPECT_TRUE(ui::decodeLimitedImage({}, { 256, 256 }).isNull());
+    // A 16-bit photo decodes at eight bytes a pixel: 1,000 x 1,000 needs 8 MB, over the
+    // allocation a four-byte estimate allows.
+    const QImage deep
+        = ui::decodeLimitedImage(pngOf({ 1000, 1000 }, QImage::Format_RGBA64), { 4096, 4096 });
+    EXPECT_FALSE(deep.isNull());
+    EXPECT_EQ(deep.size(), QSize(1000, 1000));
 }
 
 TEST(DiskImageCache, StaysUnderItsCapByDroppingTheLeastRecentlyUsed)
