@@ -82,7 +82,11 @@ const icu::number::LocalizedNumberFormatter *currencyFormatter(
     const icu::CurrencyUnit unit = currencyUnit(currencyCode, status);
     std::shared_ptr<icu::number::LocalizedNumberFormatter> formatter;
     if (U_SUCCESS(status)) {
-        auto localized = icu::number::NumberFormatter::withLocale(icuLocale(localeTag)).unit(unit);
+        // Every amount grouped the same way: Spanish data leaves four-digit amounts ungrouped
+        // ("9360,00" beside "10.400,00"), which a column of totals must not do.
+        auto localized = icu::number::NumberFormatter::withLocale(icuLocale(localeTag))
+                             .unit(unit)
+                             .grouping(UNUM_GROUPING_ON_ALIGNED);
         if (decimalDigits)
             localized = localized.precision(icu::number::Precision::fixedFraction(*decimalDigits));
         formatter = std::make_shared<icu::number::LocalizedNumberFormatter>(std::move(localized));

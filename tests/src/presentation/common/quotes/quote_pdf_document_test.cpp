@@ -353,13 +353,13 @@ INSTANTIATE_TEST_SUITE_P(Kinds, QuotePdfKinds,
         KindCase { "quoteTotalOnlyPt", PdfDocumentKind::quote, "total_only", "pt", "ORÇAMENTO",
             "1.944,00" },
         KindCase {
-            "quotePerAreaEs", PdfDocumentKind::quote, "per_area", "es", "COTIZACIÓN", "1944,00" },
+            "quotePerAreaEs", PdfDocumentKind::quote, "per_area", "es", "COTIZACIÓN", "1.944,00" },
         KindCase { "invoicePerAreaEn", PdfDocumentKind::invoice, "per_area", "en", "INVOICE",
             "$1,944.00" },
         KindCase {
             "invoiceDetailedPt", PdfDocumentKind::invoice, "detailed", "pt", "FATURA", "1.944,00" },
         KindCase { "invoiceTotalOnlyEs", PdfDocumentKind::invoice, "total_only", "es", "FACTURA",
-            "1944,00" }),
+            "1.944,00" }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(QuotePdfDocument, FileNameFallsBackToTheId)
