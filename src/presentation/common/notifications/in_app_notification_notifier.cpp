@@ -5,6 +5,7 @@
 #include "core/providers/shared_state_providers.h"
 #include "data/datasources/messaging/notification_datasource.h"
 #include "data/datasources/messaging/notification_datasource_provider.h"
+#include "presentation/common/company/current_company_id_provider.h"
 #include "presentation/common/notifications/notifications_provider.h"
 #include "presentation/common/session/signed_in_user_provider.h"
 
@@ -89,7 +90,8 @@ QCoro::Task<> InAppNotificationNotifier::checkForNewNotifications()
         co_return;
     const auto self = shared_from_this();
     const std::optional<QString> userId = read(signedInUserIdProvider);
-    if (!userId)
+    // Before the user's company exists there are no notifications to ask for.
+    if (!userId || !read(currentCompanyIdProvider))
         co_return;
     forgetUser(userId);
     const std::shared_ptr<NotificationDataSource> dataSource = _dataSource;

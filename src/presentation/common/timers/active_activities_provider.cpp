@@ -6,6 +6,7 @@
 #include "data/datasources/calendar/calendar_datasource.h"
 #include "data/datasources/calendar/calendar_datasource_provider.h"
 #include "data/wire/reply_shapes.h"
+#include "presentation/common/company/current_company_id_provider.h"
 #include "presentation/common/session/signed_in_user_provider.h"
 
 #include <nlohmann/json.hpp>
@@ -59,7 +60,8 @@ QList<ScheduledActivity> readActiveActivities(const Json &body)
 
 QCoro::Task<QList<ScheduledActivity>> loadActiveActivities(state::Ref &ref)
 {
-    if (!ref.watch(signedInUserIdProvider))
+    // Before the user's company exists nobody has an activity to run.
+    if (!ref.watch(signedInUserIdProvider) || !ref.watch(currentCompanyIdProvider))
         co_return {};
     ref.reads({ backendresource::activities });
     ref.watch(activeActivityRefreshProvider);

@@ -5,6 +5,7 @@
 #include "core/network/app_state_tracker.h"
 #include "core/providers/dio_provider.h"
 #include "core/providers/shared_state_providers.h"
+#include "presentation/common/company/current_company_id_provider.h"
 #include "presentation/common/session/signed_in_user_provider.h"
 
 #include "../../../core/network/network_fixture.h"
@@ -159,6 +160,9 @@ TEST(ActiveActivities, ReadsThePlainAndThePagedList)
 inline const auto pollUserProvider = state::stateProvider(
     [](state::Ref &) { return std::optional<QString>(QStringLiteral("u1")); },
     state::Lifetime::KeepAlive);
+inline const auto pollCompanyProvider = state::stateProvider(
+    [](state::Ref &) { return std::optional<QString>(QStringLiteral("c1")); },
+    state::Lifetime::KeepAlive);
 
 // The running-activities poll of a signed-in user against a scripted backend.
 class ActivePoll : public nettest::SharedClientTest {
@@ -168,6 +172,8 @@ protected:
         container.overrideWithValue(dioProvider, client);
         container.overrideWith(
             signedInUserIdProvider, [](state::Ref &ref) { return ref.watch(pollUserProvider); });
+        container.overrideWith(currentCompanyIdProvider,
+            [](state::Ref &ref) { return ref.watch(pollCompanyProvider); });
     }
 
     void answer(ScriptedReply reply) { server.script("GET", u"/api/v1/activities"_s, reply); }
@@ -184,6 +190,15 @@ protected:
         return container.listen(activeActivitiesProvider, [](const auto &, const auto &) {});
     }
 };
+
+// Signed in before the company exists: nothing runs, and the backend is not asked (it refuses).
+TEST_F(ActivePoll, AsksNothingBeforeTheCompanyExists)
+{
+    container.set(pollCompanyProvider, std::optional<QString>());
+    const state::Subscription watching = follow();
+    EXPECT_TRUE(settled().isEmpty());
+    EXPECT_TRUE(server.requests().isEmpty());
+}
 
 TEST_F(ActivePoll, AsksForTheRunningOnesAndFetchesOnceMoreOnABumpEvenInTheBackground)
 {

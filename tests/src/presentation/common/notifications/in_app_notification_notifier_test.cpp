@@ -1,6 +1,7 @@
 #include "presentation/common/notifications/in_app_notification_notifier.h"
 
 #include "core/providers/dio_provider.h"
+#include "presentation/common/company/current_company_id_provider.h"
 #include "presentation/common/session/signed_in_user_provider.h"
 
 #include "../../../core/network/network_fixture.h"
@@ -15,6 +16,9 @@ namespace inappnotificationtest {
 
 inline const auto bannerUserProvider = state::stateProvider(
     [](state::Ref &) { return std::optional<QString>(QStringLiteral("u1")); },
+    state::Lifetime::KeepAlive);
+inline const auto bannerCompanyProvider = state::stateProvider(
+    [](state::Ref &) { return std::optional<QString>(QStringLiteral("c1")); },
     state::Lifetime::KeepAlive);
 
 // An unread notification of a kind that earns a banner ("project_message"), or of another
@@ -35,6 +39,8 @@ protected:
         container.overrideWithValue(dioProvider, client);
         container.overrideWith(
             signedInUserIdProvider, [](state::Ref &ref) { return ref.watch(bannerUserProvider); });
+        container.overrideWith(currentCompanyIdProvider,
+            [](state::Ref &ref) { return ref.watch(bannerCompanyProvider); });
     }
 
     void nextList(const Json &items)
@@ -168,12 +174,18 @@ TEST_F(BannerPoll, ANewUserStartsAfresh)
     EXPECT_EQ(shown(), u"8"_s);
 }
 
-TEST_F(BannerPoll, NothingIsAskedWhileSignedOut)
+// Signed out, or signed in before the user's company exists (the backend refuses both).
+TEST_F(BannerPoll, NothingIsAskedWhileSignedOutOrWithoutACompany)
 {
-    container.set(bannerUserProvider, std::optional<QString>());
-    notifier = container.notifier(inAppNotificationProvider);
-    check();
-    EXPECT_TRUE(server.requests().isEmpty());
+    for (const bool signedIn : { false, true }) {
+        SCOPED_TRACE(signedIn ? "without a company" : "signed out");
+        container.set(bannerUserProvider,
+            signedIn ? std::optional<QString>(u"u1"_s) : std::optional<QString>());
+        container.set(bannerCompanyProvider, std::optional<QString>());
+        notifier = container.notifier(inAppNotificationProvider);
+        check();
+        EXPECT_TRUE(server.requests().isEmpty());
+    }
 }
 
 } // namespace inappnotificationtest
