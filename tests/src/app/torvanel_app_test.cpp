@@ -145,6 +145,15 @@ protected:
             [&](const auto &request) { return request.method == method && request.path == path; });
     }
 
+    qsizetype lastIndexOf(const QByteArray &method, const QString &path) const
+    {
+        for (qsizetype i = server.requests().size() - 1; i >= 0; --i) {
+            if (server.requests()[i].method == method && server.requests()[i].path == path)
+                return i;
+        }
+        return -1;
+    }
+
     const testsupport::RecordedRequest *firstOf(const QByteArray &method, const QString &path) const
     {
         for (const testsupport::RecordedRequest &request : server.requests()) {
@@ -272,6 +281,9 @@ TEST_F(StartedApplication, TracksTheSignedInSessionWhileTheWindowIsUp)
     testsupport::awaitTask(sequence->container().notifier(authProvider)->logout());
     EXPECT_TRUE(testsupport::waitUntil(
         [this] { return countOf("POST", u"/api/v1/sessions/s-1/end"_s) == 2; }));
+    // Ended while the sign-in still held, so the backend knew whose session it was.
+    EXPECT_LT(lastIndexOf("POST", u"/api/v1/sessions/s-1/end"_s),
+        lastIndexOf("POST", u"/api/v1/auth/logout"_s));
 }
 
 TEST_F(StartedApplication, TheLanguageOfTheUsersSettingsBecomesTheApplications)

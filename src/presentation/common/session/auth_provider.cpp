@@ -315,6 +315,8 @@ QCoro::Task<> AuthNotifier::logout()
     tokens->markLoggingOut();
     const SessionServices services = read(sessionServicesProvider);
     // Each step is tried whatever became of the one before: the user is signed out in any case.
+    // The tracked session ends first, while the token it was opened with is still valid.
+    co_await services.endTrackedSession();
     try {
         co_await services.removePushToken();
     } catch (...) {

@@ -4,6 +4,7 @@
 #include "core/services/badge_service_provider.h"
 #include "core/services/notification_service.h"
 #include "core/services/notification_service_provider.h"
+#include "core/services/session_tracking_service_provider.h"
 #include "core/services/timezone_service.h"
 #include "core/utils/provider_cache.h"
 #include "presentation/common/providers/locale_provider.h"
@@ -34,5 +35,7 @@ SessionServices buildSessionServices(state::Ref &ref)
     services.removePushToken = [notifications] { return notifications->removeTokenFromServer(); };
     services.removeBadge
         = [badge = ref.read(badgeServiceProvider)] { return badge->removeBadge(); };
+    services.endTrackedSession
+        = [tracking = ref.read(sessionTrackingServiceProvider)] { return tracking->endSession(); };
     return services;
 }

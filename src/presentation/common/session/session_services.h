@@ -22,6 +22,8 @@ struct SessionServices {
     /// Unregisters this device's push token before a sign-out or an account deletion.
     std::function<QCoro::Task<>()> removePushToken = []() -> QCoro::Task<> { co_return; };
     std::function<QCoro::Task<>()> removeBadge = []() -> QCoro::Task<> { co_return; };
+    /// Ends the tracked session while the sign-in that opened it still holds.
+    std::function<QCoro::Task<>()> endTrackedSession = []() -> QCoro::Task<> { co_return; };
 };
 
 /// The application's language state and user-scoped reset behind the session.
