@@ -10,8 +10,6 @@
 
 #include "http/failure.h"
 
-#include <QRegularExpression>
-
 using namespace Qt::StringLiterals;
 
 using Json = nlohmann::ordered_json;
@@ -61,15 +59,6 @@ std::optional<Json> objectField(const Json &body, const char *key)
 QString firstText(std::optional<QString> first, std::optional<QString> second, QString fallback)
 {
     return first ? *first : second ? *second : fallback;
-}
-
-// Transport texts may quote the request URL, whose path or query can carry a token: only the
-// scheme and host are kept.
-QString withoutUrlDetails(const QString &text)
-{
-    static const QRegularExpression url(uR"(\b([a-zA-Z][a-zA-Z0-9+.-]*://[^\s/"'?#]*)[^\s"']*)"_s);
-    QString result = text;
-    return result.replace(url, u"\\1"_s);
 }
 
 std::exception_ptr forbidden(const Json &body)
@@ -168,8 +157,12 @@ std::exception_ptr fromAnswer(const std::optional<http::Response> &response)
     case 400:
         return std::make_exception_ptr(BusinessRuleException(
             textField(body, "message").value_or(currentText(&texts::failureInvalidOperation))));
-    case 401:
-        return std::make_exception_ptr(UnauthorizedException(textField(body, "message")));
+    case 401: {
+        std::optional<QString> message = textField(body, "message");
+        if (message)
+            message = translateBackendText(*message);
+        return std::make_exception_ptr(UnauthorizedException(message));
+    }
     case 403:
         return forbidden(body);
     case 404:
