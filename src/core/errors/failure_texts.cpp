@@ -5,6 +5,8 @@
 #include "l10n/texts/network_and_sign_in.h"
 #include "l10n/texts/pipeline_project_page.h"
 
+#include <QRegularExpression>
+
 #include <array>
 
 using namespace Qt::StringLiterals;
@@ -17,7 +19,8 @@ struct BackendPhrase {
 };
 
 // First match wins; the backend's wording is matched with its letter case.
-const std::array<BackendPhrase, 9> kBackendPhrases { {
+const std::array<BackendPhrase, 10> kBackendPhrases { {
+    { u"Invalid email or password", &texts::invalidEmailOrPassword },
     { u"email address is already in use", &texts::emailAlreadyInUse },
     { u"password is invalid", &texts::incorrectPassword },
     { u"wrong password", &texts::incorrectPassword },
@@ -50,4 +53,11 @@ QString translateBackendText(const QString &text)
     if (text == u"An error occurred"_s)
         return texts::errorOccurred(*l10n);
     return text;
+}
+
+QString withoutUrlDetails(const QString &text)
+{
+    static const QRegularExpression url(uR"(\b([a-zA-Z][a-zA-Z0-9+.-]*://[^\s/"'?#]*)[^\s"']*)"_s);
+    QString result = text;
+    return result.replace(url, u"\\1"_s);
 }

@@ -13,3 +13,7 @@ QString currentText(CatalogueMessage message);
 /// A few well-known backend texts in the current language; every other text unchanged. Without
 /// a catalogue nothing is translated.
 QString translateBackendText(const QString &text);
+
+/// A transport text without the request URL's path and query, which can carry a token: only the
+/// scheme and host are kept.
+QString withoutUrlDetails(const QString &text);

@@ -1,7 +1,7 @@
 #include "core/services/permission_service.h"
 
 #include "core/errors/crash_reporting.h"
-#include "core/errors/error_messages.h"
+#include "core/errors/failure_log.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/services/os_permissions.h"
 #include "core/services/os_permissions_provider.h"
@@ -76,7 +76,7 @@ QCoro::Task<> PermissionNotifier::initialize()
     } catch (...) {
         // The state stays loading, so no prompt is shown in this run.
         const QString message = u"[PermissionNotifier] initial read failed: "_s
-            + friendlyErrorMessage(std::current_exception());
+            + describeFailure(std::current_exception());
         qWarning().noquote() << message;
         read(crashReportingProvider)->captureMessage(message);
     }
@@ -96,7 +96,7 @@ QCoro::Task<> PermissionNotifier::readInitialState()
         notificationsAuthorized = co_await facility->readNotificationAuthorization();
     } catch (...) {
         qDebug().noquote() << u"Failed to check notification permission: "_s
-                + friendlyErrorMessage(std::current_exception());
+                + describeFailure(std::current_exception());
     }
     publish({
         .locationPermissionAsked = locationAsked,
@@ -139,7 +139,7 @@ QCoro::Task<bool> PermissionNotifier::requestNotificationPermission()
     }
     if (failure) {
         qDebug().noquote() << u"❌ Failed to request notification permission: "_s
-                + friendlyErrorMessage(failure);
+                + describeFailure(failure);
         publish({ .notificationPermissionAsked = true, .hasNotificationPermission = false });
         co_return false;
     }

@@ -1,6 +1,6 @@
 #include "presentation/common/calendar/activity_actions_notifier.h"
 
-#include "core/errors/error_messages.h"
+#include "core/errors/failure_log.h"
 #include "data/datasources/calendar/calendar_datasource.h"
 #include "data/datasources/calendar/calendar_datasource_provider.h"
 #include "data/datasources/calendar/task_datasource.h"
@@ -50,7 +50,7 @@ QCoro::Task<bool> createReturnVisit(std::shared_ptr<CalendarDatasource> calendar
         }
     } catch (...) {
         qDebug().noquote() << u"[RETURN VISIT] failed: "_s
-                + friendlyErrorMessage(std::current_exception());
+                + describeFailure(std::current_exception());
         co_return false;
     }
     // The calendar and the project's schedule reload on the creation's change notice.
@@ -66,8 +66,7 @@ QCoro::Task<> ActivityActionsNotifier::run(QString logName, CalendarWork work)
         const auto calendar = read(calendarDatasourceProvider);
         co_await work(*calendar);
     } catch (...) {
-        qDebug().noquote() << logName + u" error: "_s
-                + friendlyErrorMessage(std::current_exception());
+        qDebug().noquote() << logName + u" error: "_s + describeFailure(std::current_exception());
         throw;
     }
 }
@@ -227,7 +226,7 @@ QCoro::Task<> ActivityActionsNotifier::rescheduleActivity(
         // The calendar's warnings are a question for the user, not a fault.
         const std::exception_ptr failure = std::current_exception();
         if (!calendarWarningsOf(failure))
-            qDebug().noquote() << u"rescheduleActivity error: "_s + friendlyErrorMessage(failure);
+            qDebug().noquote() << u"rescheduleActivity error: "_s + describeFailure(failure);
         throw;
     }
 }
@@ -248,7 +247,7 @@ QCoro::Task<CascadePlan> ActivityActionsNotifier::previewCascade(
         co_return plan;
     } catch (...) {
         qDebug().noquote() << u"rescheduleCascadePreview error: "_s
-                + friendlyErrorMessage(std::current_exception());
+                + describeFailure(std::current_exception());
         throw;
     }
 }
@@ -262,7 +261,7 @@ QCoro::Task<int> ActivityActionsNotifier::applyCascade(QString activityId, Casca
         co_return int(plan.changes.size());
     } catch (...) {
         qDebug().noquote() << u"rescheduleCascadeApply error: "_s
-                + friendlyErrorMessage(std::current_exception());
+                + describeFailure(std::current_exception());
         throw;
     }
 }

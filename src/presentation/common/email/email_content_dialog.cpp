@@ -1,5 +1,6 @@
 #include "presentation/common/email/email_content_dialog.h"
 
+#include "core/errors/failure_log.h"
 #include "presentation/common/email/communication_logs_provider.h"
 #include "presentation/common/email/email_attachments.h"
 #include "presentation/common/html/html_preview_widget.h"
@@ -115,7 +116,7 @@ void EmailContentDialog::load()
                 return;
             // The raw text is for the debug log; the person sees the user message.
             qDebug().noquote() << u"E-mail content failed to load: %1"_s.arg(
-                friendlyErrorMessage(failure));
+                describeFailure(failure));
             self->_error = apiErrorUserMessage(failure, pageTexts(self->parentWidget()));
             self->display(Shown::error);
         });

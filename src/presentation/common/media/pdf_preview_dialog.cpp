@@ -1,5 +1,6 @@
 #include "presentation/common/media/pdf_preview_dialog.h"
 
+#include "core/errors/failure_log.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/media/pdf_page_view.h"
 #include "presentation/common/widgets/status/app_loader.h"
@@ -220,7 +221,7 @@ void PdfPreviewDialog::print()
         _services.print(_bytes, _fileName);
     } catch (...) {
         const std::exception_ptr failure = std::current_exception();
-        qDebug().noquote() << u"Print failed: %1"_s.arg(friendlyErrorMessage(failure));
+        qDebug().noquote() << u"Print failed: %1"_s.arg(describeFailure(failure));
         if (isVisible())
             SnackBarHelper::showError(this, friendlyErrorMessage(failure));
     }

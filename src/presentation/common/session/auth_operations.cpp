@@ -29,14 +29,14 @@ QCoro::Task<bool> AuthNotifier::login(QString email, QString password)
         setState(state().copyWith({ .status = AuthStatus::authenticated,
             .user = response.user,
             .needsUserType = false }));
-        qDebug().noquote() << u"Login successful for "_s + email;
+        qDebug().noquote() << u"Login successful"_s;
         scheduleNotificationStart();
         co_return true;
     } catch (...) {
         failure = std::current_exception();
     }
     if (isA<ValidationException>(failure))
-        qDebug().noquote() << u"Login validation error: "_s + friendlyErrorMessage(failure);
+        qDebug().noquote() << u"Login validation error: "_s + describeFailure(failure);
     failWithFieldErrors(failure);
     co_return false;
 }
@@ -150,7 +150,7 @@ QCoro::Task<> AuthNotifier::completeOAuthLogin(QString token, bool skipPushSync)
         const auto repo = repository();
         co_await repo->saveToken(token);
         const AuthUserStatus loaded = co_await repo->getCurrentUser();
-        qDebug().noquote() << u"OAuth login completed for "_s + loaded.user.email;
+        qDebug().noquote() << u"OAuth login completed"_s;
         startNewSession();
         const bool stepsPending = loaded.needsUserType || loaded.needsName;
         if (!stepsPending)
@@ -244,7 +244,7 @@ QCoro::Task<> AuthNotifier::updateProfile(
 {
     const auto self = shared_from_this();
     beginOperation(false, false);
-    qDebug().noquote() << u"updateProfile called - Name: "_s + name + u", Email: "_s + email;
+    qDebug().noquote() << u"updateProfile called"_s;
     std::optional<AuthUser> user;
     try {
         const auto authRepository = repository();

@@ -100,7 +100,7 @@ QCoro::Task<bool> AuthNotifier::startImpersonation(QString token, QString userNa
         .isImpersonating = true,
         .impersonatedUserName = name,
         .originalToken = *operatorToken }));
-    qDebug().noquote() << u"Impersonating user: "_s + userName;
+    qDebug().noquote() << u"Impersonating another user"_s;
     co_return true;
 }
 

@@ -5,6 +5,10 @@
 #include "src/core/utils/captured_log.h"
 
 #include "http/failure.h"
+#include "l10n/localization_scope.h"
+
+#include <QLocale>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -66,6 +70,23 @@ INSTANTIATE_TEST_SUITE_P(Failures, DescribeFailure,
             "http::Failure [badResponse] (status 500): Boom" },
         DescriptionCase { "notAnException", std::make_exception_ptr(42), "a failure of type int" }),
     [](const auto &info) { return std::string(info.param.name); });
+
+// The developer's log is written in English whatever the user's language: a failed request is
+// described by the backend's own words or the English texts, and a failure already worded for a
+// Portuguese user keeps only its type and status.
+TEST(DescribeFailure, IsInEnglishWhileTheApplicationSpeaksPortuguese)
+{
+    QWidget root;
+    const LocalizationScope scope { &root, QLocale(QLocale::Portuguese, QLocale::Brazil) };
+    EXPECT_EQ(describeFailure(failedRequest(http::FailureKind::BadResponse, u"status 500"_s, 500,
+                  R"({"message":"network unreachable"})")),
+        u"http::Failure [badResponse] (status 500): network unreachable"_s);
+    EXPECT_EQ(describeFailure(failedRequest(http::FailureKind::BadResponse, u"status 401"_s, 401,
+                  R"({"message":"Invalid email or password."})")),
+        u"http::Failure [badResponse] (status 401): Invalid email or password."_s);
+    EXPECT_EQ(describeFailure(std::make_exception_ptr(NotFoundException(u"Pedido 7 sumiu"_s))),
+        u"NotFoundException (status 404)"_s);
+}
 
 TEST(LogIgnoredFailure, WritesOneLineWithTheContext)
 {

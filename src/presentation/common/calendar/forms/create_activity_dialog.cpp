@@ -1,6 +1,6 @@
 #include "presentation/common/calendar/forms/create_activity_dialog.h"
 
-#include "core/errors/error_messages.h"
+#include "core/errors/failure_log.h"
 #include "core/navigation/router_sharing.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/provider_future.h"
@@ -802,7 +802,7 @@ QCoro::Task<> CreateActivityDialog::create(bool force)
         co_return;
     setBusy(false);
     const CreateFailure refused = createFailureOf(failure, AppLocalizations::of(this));
-    qDebug().noquote() << u"[CREATE ACTIVITY] Error: "_s + friendlyErrorMessage(failure);
+    qDebug().noquote() << u"[CREATE ACTIVITY] Error: "_s + describeFailure(failure);
     if (refused.calendarWarning) {
         const bool again = co_await showScheduleWarningDialog(this, refused.warnings);
         if (again && self)
@@ -811,6 +811,5 @@ QCoro::Task<> CreateActivityDialog::create(bool force)
     }
     if (!refused.errorKeys.isEmpty())
         selectTab(fieldErrorsTab(refused.errorKeys, int(_draft.linked.size())));
-    qDebug().noquote() << u"[CREATE ACTIVITY] Displayed error: "_s + refused.message;
     SnackBarHelper::showError(this, refused.message, std::chrono::seconds(5));
 }

@@ -1,7 +1,7 @@
 #include "presentation/common/projects/board_views/project_search_dropdown.h"
 
 #include "core/constants/localization_constants.h"
-#include "core/errors/error_messages.h"
+#include "core/errors/failure_log.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/provider_future.h"
 #include "l10n/app_localizations.h"
@@ -107,7 +107,7 @@ void ProjectSearchDropdown::mergeRemoteResults(const QString &text)
             reply = co_await std::move(searching);
         } catch (...) {
             qDebug().noquote() << u"Project search remote pass failed: "_s
-                    + friendlyErrorMessage(std::current_exception());
+                    + describeFailure(std::current_exception());
             if (self && searchReplyIsCurrent(self->_field->text(), text)) {
                 self->_searching = false;
                 self->openOrRedraw();

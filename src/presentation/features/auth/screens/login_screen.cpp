@@ -205,7 +205,7 @@ QCoro::Task<> LoginScreen::handleLogin()
     QPointer<LoginScreen> self(this);
     const QString email = _email->text().trimmed();
     const QString password = _password->text();
-    qDebug().noquote() << "Attempting login for" << email;
+    qDebug().noquote() << "Attempting login";
     const auto notifier = _scope.notifier(authProvider);
     // The session answers failures in its state; anything else reaches the page's notice.
     const bool signedIn = co_await notifier->login(email, password);

@@ -1,7 +1,7 @@
 #include "presentation/features/permissions/screens/location_permission_screen.h"
 
 #include "core/errors/crash_reporting.h"
-#include "core/errors/error_messages.h"
+#include "core/errors/failure_log.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/services/permission_service.h"
 #include "core/tasks/run_for_owner.h"
@@ -45,7 +45,7 @@ PermissionRequestScaffold::Content locationContent(const AppLocalizations &l10n)
 void reportLocationFailure(
     CrashReporting &reporting, const QString &what, const std::exception_ptr &failure)
 {
-    const QString message = u"[LocationPermission] "_s + what + friendlyErrorMessage(failure);
+    const QString message = u"[LocationPermission] "_s + what + describeFailure(failure);
     qWarning().noquote() << message;
     reporting.captureMessage(message);
 }

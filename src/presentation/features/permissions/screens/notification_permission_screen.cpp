@@ -1,6 +1,6 @@
 #include "presentation/features/permissions/screens/notification_permission_screen.h"
 
-#include "core/errors/error_messages.h"
+#include "core/errors/failure_log.h"
 #include "core/navigation/router_of.h"
 #include "core/services/permission_service.h"
 #include "core/tasks/run_for_owner.h"
@@ -117,7 +117,7 @@ void NotificationPermissionScreen::tellSaveFailure(const QString &action,
     const std::exception_ptr &failure, void (NotificationPermissionScreen::*retry)())
 {
     qDebug().noquote() << u"🔔 NotificationPermissionScreen: "_s + action + u" failed: "_s
-            + friendlyErrorMessage(failure);
+            + describeFailure(failure);
     dismissFailure();
     _failure = showSaveFailure(this);
     connect(_failure, &ui::SnackBar::actionTriggered, this, retry);

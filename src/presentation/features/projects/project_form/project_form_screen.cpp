@@ -1,6 +1,7 @@
 #include "presentation/features/projects/project_form/project_form_screen.h"
 
 #include "core/errors/error_messages.h"
+#include "core/errors/failure_log.h"
 #include "core/navigation/push_page.h"
 #include "core/navigation/router_of.h"
 #include "core/providers/shared_state_providers.h"
@@ -281,7 +282,7 @@ QCoro::Task<> ProjectFormScreen::loadPreSelectedClient()
             onClientSelected(client);
     } catch (...) {
         qDebug().noquote() << u"Failed to load pre-selected client: "_s
-                + friendlyErrorMessage(std::current_exception());
+                + describeFailure(std::current_exception());
     }
 }
 
@@ -297,7 +298,7 @@ QCoro::Task<> ProjectFormScreen::loadAccount(QString accountId)
         redraw();
     } catch (...) {
         qDebug().noquote() << u"Failed to load account: "_s
-                + friendlyErrorMessage(std::current_exception());
+                + describeFailure(std::current_exception());
     }
 }
 

@@ -1,7 +1,7 @@
 #include "presentation/features/projects/project_form/project_form_writes_holder.h"
 
 #include "core/errors/app_exception.h"
-#include "core/errors/error_messages.h"
+#include "core/errors/failure_log.h"
 #include "core/providers/shared_state_providers.h"
 #include "data/repositories/company/company_repository.h"
 #include "data/repositories/company/company_repository_provider.h"
@@ -65,7 +65,7 @@ QCoro::Task<> uploadLocalFiles(state::Container &container, LocalFileTree tree, 
         co_await std::move(folders);
     } catch (...) {
         qDebug().noquote() << u"Error uploading files: "_s
-                + friendlyErrorMessage(std::current_exception());
+                + describeFailure(std::current_exception());
         throw;
     }
 }
@@ -88,7 +88,7 @@ QCoro::Task<> sendAreaNames(state::Container &container, Project project, Projec
         co_await std::move(updating);
     } catch (...) {
         qDebug().noquote() << u"Failed to update area names: "_s
-                + friendlyErrorMessage(std::current_exception());
+                + describeFailure(std::current_exception());
     }
 }
 

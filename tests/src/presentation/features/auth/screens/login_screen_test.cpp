@@ -4,6 +4,7 @@
 #include "auth_screen_fixture.h"
 
 #include "core/utils/app_info.h"
+#include "src/core/utils/captured_log.h"
 
 #include "ui/buttons/button.h"
 #include "ui/dialog.h"
@@ -84,6 +85,7 @@ TEST_F(LoginScreenTest, AWrongPasswordIsToldAndTheRightOneLeadsToTheAskedPage)
 {
     ASSERT_TRUE(useBackend());
     registerUser();
+    const CapturedLog log("default");
     open(u"/auth/login?redirect=%2Fprojects"_s);
 
     signIn(u"  ana@shop.com "_s, u"wrong horse"_s);
@@ -95,6 +97,9 @@ TEST_F(LoginScreenTest, AWrongPasswordIsToldAndTheRightOneLeadsToTheAskedPage)
     ASSERT_TRUE(testsupport::waitUntil([this] { return location() == u"/projects"_s; }))
         << location().toStdString();
     EXPECT_EQ(container.read(authProvider).status, AuthStatus::authenticated);
+    // The developer's log names no one.
+    EXPECT_FALSE(log.lines().join(u'\n').contains(u"ana@shop.com"_s))
+        << log.lines().join(u'\n').toStdString();
 }
 
 TEST_F(LoginScreenTest, ARedirectToTheSignUpPageIsIgnored)
