@@ -1,5 +1,8 @@
 #include "backend/company/settings_defaults.h"
 
+#include <initializer_list>
+#include <utility>
+
 namespace backend {
 
 namespace {
@@ -81,6 +84,53 @@ Json onboarding()
         { "feature_interests", Json::array() } };
 }
 
+// One automatic transition: on or off, the stage it moves from (any when none) and its target.
+Json rule(bool enabled, const char *from, const char *to)
+{
+    return Json { { "enabled", enabled }, { "from_slug", from ? Json(from) : Json() },
+        { "to_slug", to }, { "require_confirmation", false } };
+}
+
+// The transitions a company runs until it stores its own, in the workflow designer's order.
+Json crmWorkflow()
+{
+    Json transitions = Json::object();
+    for (const auto &[event, definition] : std::initializer_list<std::pair<const char *, Json>> {
+             { "quote_created", rule(true, "lead", "design") },
+             { "drawing_created", rule(true, "lead", "design") },
+             { "quote_sent", rule(true, "design", "quoted") },
+             { "quote_accepted_internally", rule(true, "quoted", "approved") },
+             { "quote_accepted_by_client", rule(true, "quoted", "approved") },
+             { "quote_rejected", rule(true, "quoted", "design") },
+             { "contract_signed", rule(true, "quoted", "approved") },
+             { "contract_sent", rule(false, nullptr, "template") },
+             { "deposit_paid", rule(false, "approved", "template") },
+             { "order_created", rule(false, "approved", "template") },
+             { "fabrication_scheduled", rule(true, "layout", "production") },
+             { "template_completed", rule(false, "template", "layout") },
+             { "fabrication_completed", rule(false, "production", "installation") },
+             { "installation_scheduled", rule(true, "production", "installation") },
+             { "installation_completed", rule(true, "installation", "invoice") },
+             { "invoice_created", rule(false, "installation", "invoice") },
+             { "invoice_paid", rule(false, "invoice", "completed") },
+             { "template_scheduled", rule(false, "approved", "template") },
+             { "measurement_scheduled", rule(false, "approved", "template") },
+             { "measurement_completed", rule(false, "template", "layout") },
+             { "layout_scheduled", rule(false, "template", "layout") },
+             { "layout_completed", rule(false, "layout", "production") },
+             { "delivery_scheduled", rule(false, "production", "installation") },
+             { "delivery_completed", rule(false, "installation", "invoice") },
+             { "inspection_completed", rule(false, "installation", "invoice") },
+             { "repair_scheduled", rule(false, "completed", "installation") },
+             { "repair_completed", rule(false, "installation", "completed") },
+             { "all_activities_completed", rule(false, nullptr, "completed") },
+         })
+        transitions[event] = definition;
+    return Json { { "automatic_transitions", std::move(transitions) },
+        { "restrict_salesperson_pm_roles", false }, { "account_first_projects", false },
+        { "hide_project_values", false } };
+}
+
 } // namespace
 
 Json settingsDefaults(std::string_view section)
@@ -97,6 +147,8 @@ Json settingsDefaults(std::string_view section)
         return notifications();
     if (section == "settings/onboarding")
         return onboarding();
+    if (section == "settings/crm-workflow")
+        return crmWorkflow();
     return nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "backend/quotes/orders.h"
 
 #include "backend/billing/balances.h"
+#include "backend/projects/stage_automation.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/json_text.h"
 #include "backend/server/session.h"
@@ -76,6 +77,7 @@ Response Orders::fromQuote(const Session &session, std::int64_t quoteId, const J
     if (status == "sent") {
         _records.update(scopeOf(companyId, "quotes"), quoteId,
             Json { { "status", "accepted" }, { "accepted_at", nowText() } });
+        _automation.onQuoteEvent(companyId, quote, "quote_accepted_internally");
     }
 
     Json fields = orderFields(quote, body);
@@ -88,6 +90,7 @@ Response Orders::fromQuote(const Session &session, std::int64_t quoteId, const J
     fields["skip_contract"] = flagOf(body, "skip_contract");
     const Json created = _records.insert(scopeOf(companyId, kOrders), fields);
     const Json order = settleOrder(_records, companyId, recordId(created));
+    _automation.onQuoteEvent(companyId, quote, "order_created");
     _records.insert(RecordScope { companyId, "quotes/approval-history", quoteId },
         Json { { "user_id", std::to_string(session.userId) }, { "actor_type", "user" },
             { "actor_name", userName(_db, session.userId) }, { "action", "converted_to_order" },

@@ -9,6 +9,7 @@
 
 namespace backend {
 
+class StageAutomation;
 struct Session;
 
 /// Orders made from accepted quotes: creation with each refusal the client tells apart (an
@@ -17,9 +18,10 @@ struct Session;
 /// company's order statistics.
 class Orders {
 public:
-    Orders(Database &db, Records &records)
+    Orders(Database &db, Records &records, StageAutomation &automation)
         : _db(db)
         , _records(records)
+        , _automation(automation)
     { }
 
     /// The order actions under /orders.
@@ -38,6 +40,7 @@ private:
 
     Database &_db;
     Records &_records;
+    StageAutomation &_automation;
 };
 
 } // namespace backend

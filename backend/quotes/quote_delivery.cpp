@@ -1,5 +1,6 @@
 #include "backend/quotes/quote_delivery.h"
 
+#include "backend/projects/stage_automation.h"
 #include "backend/quotes/quotes.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/json_text.h"
@@ -354,6 +355,7 @@ Json QuoteDelivery::recordSent(const Session &session, std::int64_t quoteId, con
     }
     changes["follow_up_settings"] = followUps;
     const Json updated = *_records.update(scopeOf(companyId, "quotes"), quoteId, changes);
+    _automation.onQuoteEvent(companyId, updated, "quote_sent");
     _quotes.log(session, quoteId, "sent", body.value("custom_message", Json()), "Sent to client",
         Json { { "send_pdf", flagOf(body, "send_pdf") }, { "send_link", flagOf(body, "send_link") },
             { "send_as_alternative", flagOf(body, "send_as_alternative") } });

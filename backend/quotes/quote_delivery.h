@@ -10,6 +10,7 @@
 
 namespace backend {
 
+class StageAutomation;
 class Quotes;
 struct Session;
 class Uploads;
@@ -19,11 +20,13 @@ class Uploads;
 /// hash, served with no session until it expires; every opening is counted on the quote.
 class QuoteDelivery {
 public:
-    QuoteDelivery(Database &db, Records &records, Uploads &uploads, Quotes &quotes)
+    QuoteDelivery(Database &db, Records &records, Uploads &uploads, Quotes &quotes,
+        StageAutomation &automation)
         : _db(db)
         , _records(records)
         , _uploads(uploads)
         , _quotes(quotes)
+        , _automation(automation)
     { }
 
     /// POST /quotes/{id}/email-preview, /share-pdf and /share-link, for a quote of the company.
@@ -62,6 +65,7 @@ private:
     Records &_records;
     Uploads &_uploads;
     Quotes &_quotes;
+    StageAutomation &_automation;
 };
 
 } // namespace backend

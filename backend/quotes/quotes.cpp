@@ -1,6 +1,7 @@
 #include "backend/quotes/quotes.h"
 
 #include "backend/billing/balances.h"
+#include "backend/projects/stage_automation.h"
 #include "backend/quotes/quote_figures.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/json_text.h"
@@ -147,6 +148,7 @@ Response Quotes::create(const Session &session, const Request &request)
     requireFiguresFollow(fields, figured);
     const Json quote = _records.insert(scopeOf(companyId, kQuotes), figured);
     log(session, recordId(quote), "created", nullptr);
+    _automation.onQuoteEvent(companyId, quote, "quote_created");
     Response response = Response::ok(quote, 201);
     response.body["message"] = "Created";
     return response;
@@ -297,6 +299,7 @@ Response Quotes::accept(const Session &session, std::int64_t quoteId, const Json
         changes["deposit_paid"] = netPaid(_records, companyId, "quote_id", quoteId) >= required;
     Json updated = update(companyId, quoteId, changes);
     log(session, quoteId, "accepted_by_client", body.value("notes", Json()), "Marked as accepted");
+    _automation.onQuoteEvent(companyId, updated, "quote_accepted_internally");
     return Response::ok(std::move(updated));
 }
 

@@ -9,6 +9,7 @@
 
 namespace backend {
 
+class StageAutomation;
 struct Session;
 
 /// The life of a quote on the company's stored quotes: numbering, the internal approval
@@ -16,9 +17,10 @@ struct Session;
 /// accepted quote of the project only when confirmed) and its cancellation, and deposits.
 class Quotes {
 public:
-    Quotes(Database &db, Records &records)
+    Quotes(Database &db, Records &records, StageAutomation &automation)
         : _db(db)
         , _records(records)
+        , _automation(automation)
     { }
 
     /// GET /quotes/{id}: the quote with its project, and the project's client, embedded.
@@ -56,6 +58,7 @@ private:
 
     Database &_db;
     Records &_records;
+    StageAutomation &_automation;
 };
 
 } // namespace backend

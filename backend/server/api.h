@@ -55,6 +55,7 @@
 #include "backend/projects/project_estimates.h"
 #include "backend/projects/project_records.h"
 #include "backend/projects/punch_list.h"
+#include "backend/projects/stage_automation.h"
 #include "backend/projects/stage_moves.h"
 #include "backend/projects/stage_preview.h"
 #include "backend/projects/stage_requirements.h"
@@ -155,6 +156,7 @@ private:
     Settings _settings;
     Messages _messages;
     ChangelogInteractions _changelogInteractions;
+    StageAutomation _stageAutomation;
     Quotes _quotes;
     QuoteDelivery _quoteDelivery;
     Orders _orders;

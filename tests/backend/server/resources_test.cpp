@@ -219,7 +219,10 @@ TEST_F(Resources, SettingsAndPreferencesAreStoredDocuments)
     const QString company = QString::fromStdString(
         backend.get(u"/auth/user"_s, token).data()["user"]["company"]["id"]);
     const QString settings = u"/companies/"_s + company + u"/settings/crm-workflow"_s;
-    EXPECT_EQ(backend.get(settings, token).status, 404);
+    // Until the company stores its own, the workflow reads as the rules the stand-in runs.
+    const Reply defaults = backend.get(settings, token);
+    ASSERT_EQ(defaults.status, 200) << defaults.bytes.toStdString();
+    EXPECT_EQ(defaults.data()["automatic_transitions"].size(), 28u);
     ASSERT_EQ(
         backend.json("PUT", settings, Json { { "automatic_transitions", Json::object() } }, token)
             .status,

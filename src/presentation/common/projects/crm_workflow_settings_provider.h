@@ -7,7 +7,8 @@
 #include <qcoro/qcorotask.h>
 
 /// The active company's CRM workflow settings; the built-in defaults while no company is
-/// signed in.
+/// signed in. Kept while the company stays: every board, form and card reads it, each for a
+/// moment, and one answer serves them all.
 class CrmWorkflowSettingsNotifier : public state::AsyncNotifier<CrmWorkflowSettings> {
 public:
     QCoro::Task<CrmWorkflowSettings> build() override;
@@ -17,4 +18,4 @@ public:
 };
 
 inline const auto crmWorkflowSettingsProvider
-    = state::asyncNotifierProvider<CrmWorkflowSettingsNotifier>();
+    = state::asyncNotifierProvider<CrmWorkflowSettingsNotifier>(state::Lifetime::KeepAlive);

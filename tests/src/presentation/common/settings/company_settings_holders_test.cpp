@@ -148,6 +148,24 @@ TEST_F(CompanySettingsHolders, ASectionLoadsAgainWhenTheCompanyChanges)
     EXPECT_TRUE(waitUntil([&] { return reads() == 2; }));
 }
 
+// Every board, form and card of a screen reads the workflow rules, each for a moment: one answer
+// serves them all while the company stays.
+TEST_F(CompanySettingsHolders, TheCrmWorkflowIsAskedOnceHoweverManyReadersComeAndGo)
+{
+    server.script("GET", kSettings + u"crm-workflow"_s,
+        ScriptedReply::json(200, Json { { "data", Json::object() } }));
+    for (int reader = 0; reader < 3; ++reader) {
+        QObject owner;
+        const state::Subscription watching
+            = state::watch(container, crmWorkflowSettingsProvider, &owner, [](const auto &) {});
+        ASSERT_TRUE(
+            waitUntil([&] { return !container.read(crmWorkflowSettingsProvider).isLoading(); }));
+    }
+    EXPECT_EQ(std::ranges::count_if(server.requests(),
+                  [](const auto &request) { return request.path.endsWith(u"crm-workflow"_s); }),
+        1);
+}
+
 TEST_F(CompanySettingsHolders, AFacilitysCalendarSettingsNameTheFacilityInEveryRequest)
 {
     CalendarSettings stored = CalendarSettings::defaults();

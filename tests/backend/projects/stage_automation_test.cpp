@@ -1,0 +1,111 @@
+#include "backend_process.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+using backendtest::BackendProcess;
+using backendtest::Json;
+using backendtest::Reply;
+
+namespace stageautomationtest {
+
+QString textId(const Json &record)
+{
+    return QString::fromStdString(record["id"].get<std::string>());
+}
+
+// A shop with a client and a project in the Lead stage; the project's stage follows its quote.
+class StageAutomation : public testing::Test {
+protected:
+    StageAutomation()
+    {
+        owner = backend.ownerWithCompany(u"ann@example.com"_s, u"Oak"_s);
+        company = QString::fromStdString(
+            backend.get(u"/auth/user"_s, owner).data()["user"]["company"]["id"]);
+        client = textId(send(
+            "POST", u"/clients"_s, Json { { "name", "Tom Hill" }, { "email", "tom@example.com" } })
+                            .data());
+        project = textId(send("POST", u"/projects"_s,
+            Json { { "title", "Hill kitchen" }, { "client_id", client.toStdString() } })
+                             .data());
+    }
+
+    Reply send(const QByteArray &method, const QString &path, const Json &body = Json::object())
+    {
+        return backend.json(method, path, body, owner);
+    }
+
+    std::string stage() { return backend.get(u"/projects/"_s + project, owner).data()["stage"]; }
+
+    QString newQuote()
+    {
+        const Reply made = send("POST", u"/quotes"_s,
+            Json { { "project_id", project.toStdString() }, { "client_id", client.toStdString() },
+                { "status", "draft" } });
+        EXPECT_EQ(made.status, 201) << made.bytes.toStdString();
+        return textId(made.data());
+    }
+
+    void expectDone(const Reply &reply)
+    {
+        EXPECT_LT(reply.status, 300) << reply.bytes.toStdString();
+    }
+
+    void storeRules(const Json &transitions)
+    {
+        expectDone(send("PUT", u"/companies/"_s + company + u"/settings/crm-workflow"_s,
+            Json { { "automatic_transitions", transitions } }));
+    }
+
+    BackendProcess backend;
+    QString owner, company, client, project;
+};
+
+TEST_F(StageAutomation, TheDefaultRulesCarryTheProjectAlongItsQuote)
+{
+    ASSERT_EQ(stage(), "lead");
+    const QString quote = newQuote();
+    EXPECT_EQ(stage(), "design");
+    expectDone(send("POST", u"/quotes/"_s + quote + u"/send"_s,
+        Json { { "send_pdf", false }, { "send_link", true } }));
+    EXPECT_EQ(stage(), "quoted");
+    expectDone(send("POST", u"/quotes/"_s + quote + u"/mark-accepted"_s));
+    EXPECT_EQ(stage(), "approved");
+    // The default rule of a new order is off: the project stays where the acceptance put it.
+    expectDone(send("POST", u"/orders/from-quote/"_s + quote, Json { { "skip_contract", true } }));
+    EXPECT_EQ(stage(), "approved");
+}
+
+TEST_F(StageAutomation, TheCompanysOwnRulesHoldWhereItHasThem)
+{
+    storeRules(Json { { "quote_created", Json { { "enabled", false } } },
+        { "quote_accepted_internally",
+            Json { { "enabled", true }, { "from_slug", nullptr }, { "to_slug", "approved" } } },
+        { "order_created",
+            Json { { "enabled", true }, { "from_slug", "approved" },
+                { "to_slug", "production" } } } });
+    const QString quote = newQuote();
+    EXPECT_EQ(stage(), "lead") << "a rule turned off moves nothing";
+    expectDone(send("POST", u"/quotes/"_s + quote + u"/mark-accepted"_s));
+    EXPECT_EQ(stage(), "approved") << "a rule without a stage to start from moves from any";
+    expectDone(send("POST", u"/orders/from-quote/"_s + quote, Json { { "skip_contract", true } }));
+    EXPECT_EQ(stage(), "production");
+}
+
+TEST_F(StageAutomation, ARuleThatCannotMoveLeavesTheProjectAndTheWriteStands)
+{
+    storeRules(Json {
+        { "quote_created",
+            Json { { "enabled", true }, { "from_slug", "lead" }, { "to_slug", "no-such-stage" } } },
+        { "quote_accepted_internally",
+            Json { { "enabled", true }, { "from_slug", nullptr }, { "to_slug", "approved" },
+                { "require_confirmation", true } } } });
+    const QString quote = newQuote();
+    EXPECT_EQ(stage(), "lead");
+    expectDone(send("POST", u"/quotes/"_s + quote + u"/mark-accepted"_s));
+    EXPECT_EQ(stage(), "lead") << "a move that waits for a user's word is not made";
+    EXPECT_EQ(backend.get(u"/quotes/"_s + quote, owner).data()["status"], "accepted");
+}
+
+} // namespace stageautomationtest
