@@ -1,8 +1,10 @@
 #include "backend/quotes/orders.h"
 
 #include "backend/billing/balances.h"
+#include "backend/billing/invoices.h"
 #include "backend/projects/stage_automation.h"
 #include "backend/quotes/sales_support.h"
+#include "backend/server/company_documents.h"
 #include "backend/server/json_text.h"
 #include "backend/server/session.h"
 #include "backend/team/rights.h"
@@ -12,6 +14,16 @@ using namespace Qt::StringLiterals;
 namespace backend {
 
 namespace {
+
+// The company's invoice settings defer the invoice until the order is completed.
+bool defersInvoices(Database &db, std::int64_t companyId)
+{
+    const std::optional<Json> settings = loadCompanyDocument(db, companyId, "settings/invoice");
+    if (!settings || !settings->is_object())
+        return false;
+    const auto defer = settings->find("defer_invoice_until_completion");
+    return defer != settings->end() && defer->is_boolean() && defer->get<bool>();
+}
 
 const char *const kOrders = "orders";
 
@@ -98,6 +110,12 @@ Response Orders::fromQuote(const Session &session, std::int64_t quoteId, const J
             { "metadata", Json { { "order_id", order["id"] } } } });
     Response response = Response::ok(order, 201);
     response.body["message"] = "Order created";
+    // The invoice comes with the order, unless the company invoices once an order is completed.
+    if (!defersInvoices(_db, companyId)) {
+        const Response invoiced
+            = Invoices(_db, _records).fromOrder(session, recordId(order), Json::object());
+        response.body["invoice"] = invoiced.body["data"];
+    }
     return response;
 }
 

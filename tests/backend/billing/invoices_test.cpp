@@ -14,9 +14,18 @@ using salestest::SalesShop;
 
 namespace {
 
+// A shared shop that invoices its orders on completion, so that the cases invoice them by hand.
 SalesShop &invoiceShop()
 {
-    static SalesShop *shared = &keptForTheRun(std::make_unique<SalesShop>());
+    static SalesShop *shared = [] {
+        SalesShop *created = &keptForTheRun(std::make_unique<SalesShop>());
+        const std::string company
+            = created->backend.get(u"/auth/user"_s, created->ann).data()["user"]["company"]["id"];
+        created->backend.json("PUT",
+            u"/companies/"_s + QString::fromStdString(company) + u"/settings/invoice"_s,
+            Json { { "defer_invoice_until_completion", true } }, created->ann);
+        return created;
+    }();
     return *shared;
 }
 

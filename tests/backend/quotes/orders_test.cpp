@@ -216,6 +216,44 @@ TEST(OrderFromQuoteRefusal, TheDepositOfTheSubtotalPaidLetsTheOrderThrough)
     EXPECT_EQ(order.status, 201) << order.bytes.toStdString();
 }
 
+// The order's invoice is made with it, unless the company's invoice settings wait for the
+// order's completion.
+TEST(OrderFromQuoteInvoice, ComesWithTheOrderUnlessTheCompanyInvoicesOnCompletion)
+{
+    SalesShop s;
+    const std::string company
+        = s.backend.get(u"/auth/user"_s, s.ann).data()["user"]["company"]["id"];
+    for (const bool defer : { false, true }) {
+        SCOPED_TRACE(defer ? "invoiced on completion" : "invoiced with the order");
+        ASSERT_LT(
+            s.backend
+                .json("PUT",
+                    u"/companies/"_s + QString::fromStdString(company) + u"/settings/invoice"_s,
+                    Json { { "defer_invoice_until_completion", defer } }, s.ann)
+                .status,
+            300);
+        const QString quoteId
+            = s.quote(Json { { "subtotal", 1000 }, { "tax", 0 }, { "total", 1000 } });
+        ASSERT_EQ(s.quoteAction(quoteId, "mark-accepted").status, 200);
+        const Reply order
+            = s.backend.json("POST", u"/orders/from-quote/"_s + quoteId, kPlainOrder, s.ann);
+        ASSERT_EQ(order.status, 201) << order.bytes.toStdString();
+        const Json invoices
+            = s.backend
+                  .get(u"/invoices?order_id="_s
+                          + QString::fromStdString(order.data()["id"].get<std::string>()),
+                      s.ann)
+                  .data();
+        if (defer) {
+            EXPECT_TRUE(invoices.empty()) << invoices.dump();
+            continue;
+        }
+        ASSERT_EQ(invoices.size(), 1u) << invoices.dump();
+        EXPECT_EQ(invoices[0]["total"], 1000.0);
+        EXPECT_EQ(invoices[0]["order_id"], order.data()["id"]);
+    }
+}
+
 struct PaymentCase {
     const char *name;
     std::vector<Json> payments; // bodies sent one after another

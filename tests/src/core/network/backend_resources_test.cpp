@@ -39,6 +39,8 @@ TEST(BackendResources, AWritesPathNamesWhatItChanged)
         { "/payment-plans/2/installments", { res::invoices, res::payments } },
         { "/installments/8/link-payment", { res::invoices, res::payments } },
         { "/installments/8/send", { res::emailLogs } },
+        { "/orders/from-quote/5",
+            { res::orders, res::quotes, res::invoices, res::payments, res::projects } },
         { "/kanban-stages/7", { res::kanbanStages } },
         { "/kanban-stages/reorder", { res::kanbanStages } },
         { "/kanban-stages/7/restore", { res::kanbanStages, res::kanbanStageTrash } },
