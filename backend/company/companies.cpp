@@ -200,7 +200,8 @@ Response Companies::create(const Session &session, const Request &request)
     auto current = _db.prepare("UPDATE users SET current_company_id = ? WHERE id = ?");
     current.bind(1, companyId).bind(2, session.userId).run();
     seedCompany(_records, companyId);
-    CompanyReviews::startReview(_db, companyId);
+    if (_heldForReview)
+        CompanyReviews::startReview(_db, companyId);
 
     Response response = Response::ok(*load(companyId), 201);
     response.body["message"] = "Company created";

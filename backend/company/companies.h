@@ -27,6 +27,9 @@ public:
 
     /// The user's membership in the company as the signed-in user's `company` carries it.
     Json membershipJson(std::int64_t userId, std::int64_t companyId);
+    /// Whether a new company waits for the operators' review: only where operators are named
+    /// (`--operator`), since otherwise nobody could ever approve it.
+    void holdNewCompaniesForReview(bool held) { _heldForReview = held; }
 
 private:
     Response create(const Session &session, const Request &request);
@@ -40,6 +43,7 @@ private:
     Records &_records;
     Uploads &_uploads;
     Resources &_resources;
+    bool _heldForReview = false;
 };
 
 } // namespace backend

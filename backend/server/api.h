@@ -101,7 +101,11 @@ public:
     /// The origin the links handed out start with (`--public-origin`).
     void setPublicOrigin(const QString &origin) { _secrets.setPublicOrigin(origin); }
     /// The accounts that may open /admin (their e-mail addresses).
-    void setOperators(const QStringList &emails) { _admin.setOperators(emails); }
+    void setOperators(const QStringList &emails)
+    {
+        _admin.setOperators(emails);
+        _companies.holdNewCompaniesForReview(!emails.isEmpty());
+    }
 
     /// Answers one request through `respond`, now or (for password hashing) later.
     void dispatch(Request request, const Responder &respond);

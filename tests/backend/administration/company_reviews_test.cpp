@@ -45,6 +45,15 @@ protected:
     QString operatorToken;
 };
 
+// A server that names no operator has nobody to review a company: a new one starts approved.
+TEST(CompanyReviewsWithoutOperators, ANewCompanyStartsApproved)
+{
+    BackendProcess backend;
+    const QString owner = backend.ownerWithCompany(u"owner@shop.test"_s, u"Oak Cabinets"_s);
+    EXPECT_EQ(backend.get(u"/auth/user"_s, owner).data()["user"]["company"]["approval_status"],
+        "approved");
+}
+
 TEST_F(CompanyReviews, ANewCompanyWaitsForTheOperatorsWhoApproveOrRejectWithAReason)
 {
     EXPECT_EQ(membership(owner)["approval_status"], "pending");
