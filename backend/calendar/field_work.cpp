@@ -809,11 +809,7 @@ Response FieldWork::createSignOff(const Session &session, const Request &request
         if (auto found = _records.find({ companyId, "clients", std::nullopt }, *clientId))
             client = std::move(*found);
     }
-    auto read = _db.prepare("SELECT json_extract(data, '$.name') FROM companies WHERE id = ?");
-    read.bind(1, companyId);
-    read.step();
-    const std::string companyName = read.text(0).toStdString();
-    read.run();
+    const std::string companyName = backend::companyName(_db, companyId);
 
     ListQuery templates;
     templates.limit = 1;

@@ -1,5 +1,7 @@
 #include "backend/projects/contracts.h"
 
+#include "backend/server/company_documents.h"
+
 #include "backend/projects/job_header_pdf.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/html_text.h"
@@ -73,7 +75,7 @@ Response Contracts::create(std::int64_t companyId, const Request &request)
               { "{{project_title}}", textOf(project, "title") },
               { "{{project_code}}", textOf(project, "code") },
               { "{{project_address}}", textOf(project, "address") },
-              { "{{company_name}}", companyName(companyId) },
+              { "{{company_name}}", companyName(_db, companyId) },
               { "{{contract_number}}", number.text }, { "{{date}}", todayText() } };
     std::string html = textOf(templ, "body_html");
     for (const auto &[name, value] : variables)
@@ -150,16 +152,6 @@ Json Contracts::withClient(std::int64_t companyId, Json contract)
                       { "email", textOrNull(*client, "email") } };
     }
     return contract;
-}
-
-std::string Contracts::companyName(std::int64_t companyId)
-{
-    auto read = _db.prepare("SELECT json_extract(data, '$.name') FROM companies WHERE id = ?");
-    read.bind(1, companyId);
-    read.step();
-    const std::string name = read.text(0).toStdString();
-    read.run();
-    return name;
 }
 
 } // namespace backend

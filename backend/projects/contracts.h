@@ -36,7 +36,6 @@ public:
 private:
     /// The stored contract with its client's `name` and `email` as they are now.
     Json withClient(std::int64_t companyId, Json contract);
-    std::string companyName(std::int64_t companyId);
 
     Database &_db;
     Records &_records;

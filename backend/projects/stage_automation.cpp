@@ -11,7 +11,7 @@ namespace {
 constexpr const char *kWorkflow = "settings/crm-workflow";
 
 // A rule's stage slug; none when it names none (any stage) or an empty one.
-std::optional<std::string> slugOf(const Json &rule, const char *key)
+std::optional<std::string> ruleSlug(const Json &rule, const char *key)
 {
     const auto slug = rule.find(key);
     if (slug == rule.end() || !slug->is_string() || slug->get<std::string>().empty())
@@ -60,12 +60,12 @@ void StageAutomation::onEvent(
     const std::optional<Json> rule = ruleFor(companyId, event);
     if (!rule || !flagOr(*rule, "enabled", true) || flagOr(*rule, "require_confirmation", false))
         return;
-    const std::optional<std::string> to = slugOf(*rule, "to_slug");
+    const std::optional<std::string> to = ruleSlug(*rule, "to_slug");
     const std::optional<Json> project = _records.find(scopeOf(companyId, "projects"), *projectId);
     if (!to || !project)
         return;
     const std::string current = currentSlug(companyId, *project);
-    const std::optional<std::string> from = slugOf(*rule, "from_slug");
+    const std::optional<std::string> from = ruleSlug(*rule, "from_slug");
     if ((from && *from != current) || *to == current)
         return;
     try {

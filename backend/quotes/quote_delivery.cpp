@@ -1,5 +1,8 @@
 #include "backend/quotes/quote_delivery.h"
 
+#include "backend/quotes/quote_approval_page.h"
+#include "backend/server/company_documents.h"
+
 #include "backend/projects/stage_automation.h"
 #include "backend/quotes/quotes.h"
 #include "backend/quotes/sales_support.h"
@@ -17,6 +20,8 @@
 #include <vector>
 
 using namespace Qt::StringLiterals;
+
+#include <QUrlQuery>
 
 namespace backend {
 
@@ -40,6 +45,16 @@ Json publicLineItems(const Json &items)
         shown.push_back(std::move(line));
     }
     return shown;
+}
+
+Response publicQuote(const Json &quote)
+{
+    return Response::ok(Json { { "number", quote.value("number", Json()) },
+        { "name", quote.value("name", Json()) }, { "status", quote.value("status", Json()) },
+        { "currency", quote.value("currency", Json("USD")) },
+        { "total", quote.value("total", Json(0)) },
+        { "valid_until", quote.value("valid_until", Json()) },
+        { "line_items", publicLineItems(quote.value("line_items", Json::array())) } });
 }
 
 const char *const kPdfLinkKind = "quote-pdf";
@@ -224,27 +239,88 @@ std::string QuoteDelivery::newLink(std::int64_t companyId, std::int64_t quoteId,
 
 std::optional<Response> QuoteDelivery::handleLink(const Request &request, const QStringList &path)
 {
-    if (path.size() != 3 || path.at(0) != u"quote-links")
+    if ((path.size() != 3 && path.size() != 4) || path.at(0) != u"quote-links")
         return std::nullopt;
     const bool pdf = path.at(1) == u"pdf";
     if (!pdf && path.at(1) != u"view")
         return std::nullopt;
-    if (request.method != "GET")
+    const QString step = path.size() == 4 ? path.at(3) : QString();
+    if (pdf && !step.isEmpty())
+        return std::nullopt;
+    const bool decision = step == u"approve" || step == u"decline";
+    if (!step.isEmpty() && !decision && step != u"pdf")
+        return std::nullopt;
+    if (request.method != (decision ? "POST" : "GET"))
         throw ApiError(405, "method_not_allowed", "This method is not allowed.");
     const Link link = liveLink(pdf ? kPdfLinkKind : kViewLinkKind, path.at(2));
+    if (decision)
+        return decideOnLink(link, request, step == u"approve");
     // Both are direct links, as the page names the sources of views.
     countView(link, "api");
-    if (pdf) {
-        const Json share = link.quote.value("pdf_share", Json::object());
+    const Json share = link.quote.value("pdf_share", Json::object());
+    if (pdf || step == u"pdf")
         return _uploads.serve(link.companyId, QString::fromStdString(textOf(share, "stored_name")));
+    // A browser asks for a page; a program keeps the quote's public fields.
+    if (!request.header("Accept").contains("text/html"))
+        return publicQuote(link.quote);
+    return QuoteApprovalPage { companyName(_db, link.companyId), link.quote,
+        toStd(_uploads.publicBase()) + "/quote-links/view/" + toStd(path.at(2)),
+        !textOf(share, "stored_name").empty() }
+        .render();
+}
+
+Response QuoteDelivery::decideOnLink(const Link &link, const Request &request, bool approve)
+{
+    const QUrlQuery form(QString::fromUtf8(request.body).replace(u'+', u' '));
+    const QString signer = form.queryItemValue(u"signer_name"_s, QUrl::FullyDecoded).trimmed();
+    if (signer.isEmpty() || signer.size() > 120)
+        return quoteDecisionPage(422, "Your name is needed",
+            "Please go back and give your full name to approve or decline the quote.");
+    const std::string status = textOf(link.quote, "status");
+    if (status == "accepted" || status == "rejected")
+        return quoteDecisionPage(409, "Already decided",
+            std::string("This quote was already ")
+                + (status == "accepted" ? "approved." : "declined."));
+    if (status != "sent")
+        return quoteDecisionPage(409, "Not open for a decision",
+            "This quote can no longer be decided here; please contact us.");
+    const std::int64_t quoteId = recordId(link.quote);
+    const std::string name = toStd(signer);
+    if (approve && anotherAcceptedQuote(link))
+        return quoteDecisionPage(409, "Please contact us",
+            "Another quote of this project is already approved; we will be in touch.");
+    Json changes = approve
+        ? Json { { "status", "accepted" }, { "accepted_at", nowText() },
+              { "accepted_by_name", name }, { "superseded_by_id", nullptr } }
+        : Json { { "status", "rejected" }, { "rejected_at", nowText() }, { "rejected_by", name },
+              { "rejection_reason",
+                  toStd(
+                      form.queryItemValue(u"reason"_s, QUrl::FullyDecoded).trimmed().left(500)) } };
+    const Json updated = *_records.update(scopeOf(link.companyId, "quotes"), quoteId, changes);
+    _records.insert(RecordScope { link.companyId, "quotes/approval-history", quoteId },
+        Json { { "user_id", nullptr }, { "actor_type", "client" }, { "actor_name", name },
+            { "action", approve ? "accepted_by_client" : "rejected_by_client" },
+            { "action_label", approve ? "Approved online" : "Declined online" },
+            { "comment", nullptr }, { "metadata", Json::object() } });
+    _automation.onQuoteEvent(
+        link.companyId, updated, approve ? "quote_accepted_by_client" : "quote_rejected");
+    return approve
+        ? quoteDecisionPage(200, "Thank you", "The quote is approved. We will be in touch.")
+        : quoteDecisionPage(
+            200, "Thank you", "The quote is declined. Thank you for letting us know.");
+}
+
+bool QuoteDelivery::anotherAcceptedQuote(const Link &link)
+{
+    const std::string projectId = textOf(link.quote, "project_id");
+    if (projectId.empty())
+        return false;
+    for (const Json &other :
+        recordsWhere(_records, scopeOf(link.companyId, "quotes"), "project_id", projectId)) {
+        if (textOf(other, "status") == "accepted" && other["id"] != link.quote["id"])
+            return true;
     }
-    const Json &quote = link.quote;
-    return Response::ok(Json { { "number", quote.value("number", Json()) },
-        { "name", quote.value("name", Json()) }, { "status", quote.value("status", Json()) },
-        { "currency", quote.value("currency", Json("USD")) },
-        { "total", quote.value("total", Json(0)) },
-        { "valid_until", quote.value("valid_until", Json()) },
-        { "line_items", publicLineItems(quote.value("line_items", Json::array())) } });
+    return false;
 }
 
 QuoteDelivery::Link QuoteDelivery::liveLink(const char *kind, const QString &token)

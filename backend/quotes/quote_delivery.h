@@ -33,7 +33,8 @@ public:
     Response emailPreview(const Session &session, const Json &quote, const Request &request);
     Response sharePdf(std::int64_t companyId, const Json &quote, const Request &request);
     Response shareLink(std::int64_t companyId, const Json &quote);
-    /// GET /quote-links/pdf/{token} and /quote-links/view/{token}, with no session.
+    /// GET /quote-links/pdf/{token}, /quote-links/view/{token} (the approval page) and its
+    /// /pdf, and POST /quote-links/view/{token}/approve and /decline, with no session.
     std::optional<Response> handleLink(const Request &request, const QStringList &path);
 
     /// The lines a sent quote's e-mail adds under its message: the view link when asked for
@@ -59,6 +60,9 @@ private:
     std::string newLink(std::int64_t companyId, std::int64_t quoteId, const char *kind,
         const char *route, std::int64_t expiresAt);
     Link liveLink(const char *kind, const QString &token);
+    /// The client's decision on the approval page, signed with the name the form gives.
+    Response decideOnLink(const Link &link, const Request &request, bool approve);
+    bool anotherAcceptedQuote(const Link &link);
     void countView(const Link &link, const char *source);
 
     Database &_db;

@@ -159,6 +159,11 @@ std::vector<Route<Api::Call>> Api::openRoutes()
                 return replyOrPass(
                     call.respond, _quoteDelivery.handleLink(call.request, call.request.segments));
             } },
+        { "POST", u"/quote-links/view/*"_s, publicRow(),
+            [this](const Call &call, const PathMatch &) {
+                return replyOrPass(
+                    call.respond, _quoteDelivery.handleLink(call.request, call.request.segments));
+            } },
         { "GET", u"/file-links/:token"_s, publicRow(),
             [this](const Call &call, const PathMatch &path) {
                 return reply(call.respond, _ownerFiles.serveLink(path.parameter(u"token"_s)));

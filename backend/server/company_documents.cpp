@@ -18,4 +18,14 @@ std::optional<Json> loadCompanyDocument(
     return stored;
 }
 
+std::string companyName(Database &db, std::int64_t companyId)
+{
+    auto read = db.prepare("SELECT json_extract(data, '$.name') FROM companies WHERE id = ?");
+    read.bind(1, companyId);
+    read.step();
+    const std::string name = read.text(0).toStdString();
+    read.run();
+    return name;
+}
+
 } // namespace backend

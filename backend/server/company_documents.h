@@ -15,4 +15,7 @@ class Database;
 std::optional<Json> loadCompanyDocument(
     Database &db, std::int64_t companyId, const std::string &name);
 
+/// The company's name as stored; empty for a company that is gone.
+std::string companyName(Database &db, std::int64_t companyId);
+
 } // namespace backend

@@ -1,0 +1,139 @@
+#include "backend_process.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+using backendtest::BackendProcess;
+using backendtest::Json;
+using backendtest::Reply;
+
+namespace quoteapprovalpagetest {
+
+QString textId(const Json &record)
+{
+    return QString::fromStdString(record["id"].get<std::string>());
+}
+
+// A quote with one line whose name holds markup, sent to its client; the client decides on the
+// page its view link opens.
+class QuoteApprovalPage : public testing::Test {
+protected:
+    QuoteApprovalPage()
+    {
+        ann = backend.ownerWithCompany(u"ann@example.com"_s, u"Oak <Cabinets>"_s);
+        const QString client
+            = textId(backend
+                         .json("POST", u"/clients"_s,
+                             Json { { "name", "Tom Hill" }, { "email", "tom@example.com" } }, ann)
+                         .data());
+        project = textId(
+            backend
+                .json("POST", u"/projects"_s,
+                    Json { { "title", "Hill kitchen" }, { "client_id", client.toStdString() } },
+                    ann)
+                .data());
+        const Reply made = backend.json("POST", u"/quotes"_s,
+            Json { { "project_id", project.toStdString() }, { "client_id", client.toStdString() },
+                { "line_items",
+                    Json::array({ Json { { "name", "Base <b>B24</b>" }, { "qty", 2 },
+                        { "unit_price", 250 }, { "total", 500 } } }) },
+                { "subtotal", 500 }, { "tax", 0 }, { "total", 500 } },
+            ann);
+        EXPECT_EQ(made.status, 201) << made.bytes.toStdString();
+        quote = textId(made.data());
+        const Reply sent = backend.json("POST", u"/quotes/"_s + quote + u"/send"_s,
+            Json { { "send_pdf", false }, { "send_link", true } }, ann);
+        EXPECT_EQ(sent.status, 200) << sent.bytes.toStdString();
+        // The link as the client receives it (the mail log keeps none in the clear).
+        const Reply shared
+            = backend.json("POST", u"/quotes/"_s + quote + u"/share-link"_s, Json::object(), ann);
+        const QString url = QString::fromStdString(shared.data().value("url", std::string()));
+        link = QRegularExpression(u"(/quote-links/view/[A-Za-z0-9_-]+)$"_s).match(url).captured(1);
+        EXPECT_FALSE(link.isEmpty()) << shared.bytes.toStdString();
+    }
+
+    Reply decide(const char *decision, const QByteArray &form)
+    {
+        return backend.send("POST", link + u'/' + QString::fromLatin1(decision), form, {},
+            "application/x-www-form-urlencoded");
+    }
+
+    // The link as a browser opens it.
+    Reply page()
+    {
+        return backend.json(
+            "GET", link, Json::object(), {}, { { "Accept", "text/html,application/xhtml+xml" } });
+    }
+
+    Json stored() { return backend.get(u"/quotes/"_s + quote, ann).data(); }
+    std::string stage() { return backend.get(u"/projects/"_s + project, ann).data()["stage"]; }
+
+    BackendProcess backend;
+    QString ann, project, quote, link;
+};
+
+TEST_F(QuoteApprovalPage, ShowsTheQuoteAsAPageWithItsTextsEscaped)
+{
+    const Reply opened = page();
+    ASSERT_EQ(opened.status, 200);
+    const QString html = QString::fromUtf8(opened.bytes);
+    EXPECT_TRUE(html.startsWith(u"<!DOCTYPE html>"_s)) << html.left(80).toStdString();
+    EXPECT_TRUE(html.contains(u"Base &lt;b&gt;B24&lt;/b&gt;"_s));
+    EXPECT_FALSE(html.contains(u"<b>B24"_s));
+    EXPECT_TRUE(html.contains(u"Oak &lt;Cabinets&gt;"_s));
+    EXPECT_TRUE(html.contains(u"500.00 USD"_s));
+    EXPECT_TRUE(html.contains(link + u"/approve"_s));
+    EXPECT_TRUE(html.contains(link + u"/decline"_s));
+    EXPECT_TRUE(html.contains(u"name=signer_name"_s));
+}
+
+TEST_F(QuoteApprovalPage, TheClientApprovesWithTheirNameOnceAndTheProjectMoves)
+{
+    EXPECT_EQ(decide("approve", "signer_name=+").status, 422);
+    EXPECT_EQ(stored()["status"], "sent");
+
+    const Reply approved = decide("approve", "signer_name=Maria+Souza%20%3Cx%3E");
+    ASSERT_EQ(approved.status, 200) << approved.bytes.toStdString();
+    const Json quoteNow = stored();
+    EXPECT_EQ(quoteNow["status"], "accepted");
+    EXPECT_EQ(quoteNow["accepted_by_name"], "Maria Souza <x>");
+    EXPECT_EQ(stage(), "approved");
+    const Json history = backend.get(u"/quotes/"_s + quote + u"/approval-history"_s, ann).data();
+    EXPECT_EQ(history["history"][0]["action"], "accepted_by_client");
+
+    EXPECT_EQ(decide("approve", "signer_name=Maria").status, 409);
+    EXPECT_EQ(decide("decline", "signer_name=Maria").status, 409);
+    EXPECT_TRUE(QString::fromUtf8(page().bytes).contains(u"was approved"_s));
+}
+
+TEST_F(QuoteApprovalPage, TheClientDeclinesWithAReasonAndTheProjectGoesBackToDesign)
+{
+    const Reply declined = decide("decline", "signer_name=Tom&reason=Too+dear");
+    ASSERT_EQ(declined.status, 200) << declined.bytes.toStdString();
+    const Json quoteNow = stored();
+    EXPECT_EQ(quoteNow["status"], "rejected");
+    EXPECT_EQ(quoteNow["rejected_by"], "Tom");
+    EXPECT_EQ(quoteNow["rejection_reason"], "Too dear");
+    EXPECT_EQ(stage(), "design");
+}
+
+TEST_F(QuoteApprovalPage, AnUnknownLinkOrAWrongMethodOpensNothing)
+{
+    EXPECT_EQ(backend
+                  .json("GET", u"/quote-links/view/not-a-token"_s, Json::object(), {},
+                      { { "Accept", "text/html" } })
+                  .status,
+        404);
+    EXPECT_EQ(backend
+                  .send("POST", u"/quote-links/view/not-a-token/approve"_s, "signer_name=Maria", {},
+                      "application/x-www-form-urlencoded")
+                  .status,
+        404);
+    EXPECT_EQ(backend.send("GET", link + u"/approve"_s).status, 405);
+    EXPECT_EQ(stored()["status"], "sent");
+}
+
+} // namespace quoteapprovalpagetest
