@@ -99,14 +99,19 @@ Response Sending::sendDocument(
     }
     const std::string singular = kind.substr(0, kind.size() - 1);
     const std::string number = textField(*document, (singular + "_number").c_str());
-    const std::string text = textField(body, "custom_message")
-        + (quote ? _quotes.linksOfSending(companyId, *document, flagOf(body, "send_link"),
-                       flagOf(body, "send_pdf"), textField(body, "pdf_url"))
-                    + attachedForms(companyId, body)
-                 : std::string());
-    OutgoingMail mail { singular, recipient,
-        "Your " + singular + (number.empty() ? "" : " " + number), text,
-        document->value("project_id", Json()), clientId.empty() ? Json() : Json(clientId) };
+    std::string subject = "Your " + singular + (number.empty() ? "" : " " + number);
+    std::string text = textField(body, "custom_message");
+    // A quote's mail is the one its preview showed.
+    if (quote) {
+        const QuoteDelivery::QuoteMail written = _quotes.mailOf(companyId, *document, body,
+            _quotes.linksOfSending(companyId, *document, flagOf(body, "send_link"),
+                flagOf(body, "send_pdf"), textField(body, "pdf_url"))
+                + _quotes.attachedForms(companyId, body));
+        subject = written.subject;
+        text = written.html;
+    }
+    OutgoingMail mail { singular, recipient, subject, text, document->value("project_id", Json()),
+        clientId.empty() ? Json() : Json(clientId) };
     if (invoice)
         mail.metadata["attachments"] = InvoiceDelivery(_records).mailAttachments(
             companyId, *document, flagOf(body, "use_shared_pdfs"));
@@ -170,24 +175,6 @@ Json Sending::recordInvoiceSent(std::int64_t companyId, std::int64_t id, const J
     if (textField(invoice, "status") == "draft")
         changes["status"] = "sent";
     return _records.update({ companyId, "invoices", std::nullopt }, id, changes).value_or(invoice);
-}
-
-std::string Sending::attachedForms(std::int64_t companyId, const Json &body)
-{
-    const Json ids = body.value("form_document_ids", Json::array());
-    if (!ids.is_array() || ids.empty())
-        return {};
-    std::string names;
-    for (const Json &each : ids) {
-        const auto id = each.is_string() ? parseId(fromStd(each.get<std::string>())) : std::nullopt;
-        const auto form
-            = id ? _records.find(scopeOf(companyId, "company-form-documents"), *id) : std::nullopt;
-        // Only the company's own forms go out.
-        if (!form)
-            throw ApiError::validation({ { "form_document_ids", "Choose forms of the company." } });
-        names += (names.empty() ? "" : ", ") + textField(*form, "name");
-    }
-    return "\nAttached forms: " + names;
 }
 
 Response Sending::custom(const Session &session, const Request &request)

@@ -54,7 +54,6 @@ public:
 private:
     /// The names of the company's forms the body attaches, as a line of the mail; refuses an
     /// id that is not one of them.
-    std::string attachedForms(std::int64_t companyId, const Json &body);
     /// Marks an invoice sent now; a draft becomes sent. Gives the stored invoice.
     Json recordInvoiceSent(std::int64_t companyId, std::int64_t id, const Json &invoice);
     // The attachment ids of a mail, refused unless each is a file of the mail's project.

@@ -2,6 +2,7 @@
 
 #include "backend/quotes/quote_approval_page.h"
 #include "backend/server/company_documents.h"
+#include "backend/server/html_text.h"
 
 #include "backend/projects/stage_automation.h"
 #include "backend/quotes/quotes.h"
@@ -66,11 +67,6 @@ constexpr int kFollowUpsAtMost = 3;
 // A quote's document stays far below this; a bigger upload is refused.
 constexpr qsizetype kPdfLimit = 20 * 1024 * 1024;
 
-std::string escaped(const std::string &text)
-{
-    return toStd(QString::fromStdString(text).toHtmlEscaped());
-}
-
 /// The display label of the client's own contact in the language the request asks for:
 /// Portuguese and Spanish read "Cliente", any other "Client".
 std::string clientContactLabel(const Request &request)
@@ -133,24 +129,16 @@ Response QuoteDelivery::emailPreview(
         return approvalRequestPreview(session, quote, body);
     const std::int64_t companyId = *session.companyId;
     const Json client = clientOf(_records, companyId, quote);
-    const std::string number = textOf(quote, "number");
-    const std::string subject = "Your quote" + (number.empty() ? "" : " " + number);
-    std::string html
-        = "<p>Hello " + escaped(client.is_object() ? textOf(client, "name") : "") + ",</p>";
-    const std::string message = textOf(body, "custom_message");
-    if (!message.empty())
-        html += "<p>" + escaped(message) + "</p>";
-    html += "<p>Your quote " + escaped(number) + " is ready for your review.</p>";
-    if (flagOf(body, "send_pdf"))
-        html += "<p>The quote is attached as a PDF.</p>";
+    const QuoteMail mail
+        = mailOf(companyId, quote, body, previewLinks(body) + attachedForms(companyId, body));
     Json contacts = Json::array();
     if (client.is_object() && !textOf(client, "email").empty()) {
         contacts.push_back(
             Json { { "email", client["email"] }, { "name", client.value("name", Json()) },
                 { "contact_type_label", clientContactLabel(request) } });
     }
-    return Response::ok(
-        Json { { "subject", subject }, { "html", html }, { "contacts", std::move(contacts) } });
+    return Response::ok(Json {
+        { "subject", mail.subject }, { "html", mail.html }, { "contacts", std::move(contacts) } });
 }
 
 Response QuoteDelivery::approvalRequestPreview(
@@ -169,12 +157,13 @@ Response QuoteDelivery::approvalRequestPreview(
     const std::optional<Person> submitter = findPerson(_db, session.userId);
     const std::string number = textOf(quote, "number");
     const std::string subject = "Approval requested: quote" + (number.empty() ? "" : " " + number);
-    std::string html = "<p>Hello" + (approver ? " " + escaped(approver->name) : "") + ",</p>";
-    html += "<p>" + escaped(submitter ? submitter->name : "A team member")
-        + " asks you to review quote " + escaped(number) + " before it is sent to the client.</p>";
+    std::string html = "<p>Hello" + (approver ? " " + escapeHtml(approver->name) : "") + ",</p>";
+    html += "<p>" + escapeHtml(submitter ? submitter->name : "A team member")
+        + " asks you to review quote " + escapeHtml(number)
+        + " before it is sent to the client.</p>";
     const std::string comment = textOf(body, "comment");
     if (!comment.empty())
-        html += "<blockquote>" + escaped(comment) + "</blockquote>";
+        html += "<blockquote>" + escapeHtml(comment) + "</blockquote>";
     Json preview { { "subject", subject }, { "html", html } };
     if (approver)
         preview["recipient_email"] = approver->email;
@@ -352,6 +341,54 @@ void QuoteDelivery::countView(const Link &link, const char *source)
         { "id", std::to_string(views.size() + 1) }, { "source", source }, { "viewed_at", now } });
     const Json changes { { "views", views }, { "view_count", views.size() }, { "viewed_at", now } };
     _records.update(scopeOf(link.companyId, "quotes"), recordId(link.quote), changes);
+}
+
+QuoteDelivery::QuoteMail QuoteDelivery::mailOf(
+    std::int64_t companyId, const Json &quote, const Json &body, const std::string &extraLines)
+{
+    const Json client = clientOf(_records, companyId, quote);
+    const std::string number = textOf(quote, "number");
+    QuoteMail mail { "Your quote" + (number.empty() ? "" : " " + number), {} };
+    mail.html
+        = "<p>Hello " + escapeHtml(client.is_object() ? textOf(client, "name") : "") + ",</p>";
+    const std::string message = textOf(body, "custom_message");
+    if (!message.empty())
+        mail.html += "<p>" + escapeHtml(message) + "</p>";
+    mail.html += "<p>Your quote " + escapeHtml(number) + " is ready for your review.</p>";
+    if (flagOf(body, "send_pdf"))
+        mail.html += "<p>The quote is attached as a PDF.</p>";
+    for (const QString &line : fromStd(extraLines).split(u'\n', Qt::SkipEmptyParts))
+        mail.html += "<p>" + escapeHtml(toStd(line)) + "</p>";
+    return mail;
+}
+
+std::string QuoteDelivery::previewLinks(const Json &body) const
+{
+    const std::string base = toStd(_uploads.publicBase());
+    std::string lines;
+    if (flagOf(body, "send_link"))
+        lines += "\nView and approve online: " + base + "/quote-links/view/[token]";
+    if (flagOf(body, "send_pdf") && !textOf(body, "pdf_url").empty())
+        lines += "\nQuote PDF: " + base + "/quote-links/pdf/[token]";
+    return lines;
+}
+
+std::string QuoteDelivery::attachedForms(std::int64_t companyId, const Json &body)
+{
+    const Json ids = body.value("form_document_ids", Json::array());
+    if (!ids.is_array() || ids.empty())
+        return {};
+    std::string names;
+    for (const Json &each : ids) {
+        const auto id = each.is_string() ? parseId(fromStd(each.get<std::string>())) : std::nullopt;
+        const auto form
+            = id ? _records.find(scopeOf(companyId, "company-form-documents"), *id) : std::nullopt;
+        // Only the company's own forms go out.
+        if (!form)
+            throw ApiError::validation({ { "form_document_ids", "Choose forms of the company." } });
+        names += (names.empty() ? "" : ", ") + textOf(*form, "name");
+    }
+    return "\nAttached forms: " + names;
 }
 
 std::string QuoteDelivery::linksOfSending(std::int64_t companyId, const Json &quote, bool sendLink,

@@ -37,6 +37,18 @@ public:
     /// /pdf, and POST /quote-links/view/{token}/approve and /decline, with no session.
     std::optional<Response> handleLink(const Request &request, const QStringList &path);
 
+    /// A quote's e-mail as the client reads it, for the preview and the sending alike: the
+    /// greeting, the message, the ready line and the PDF line, then `extraLines` (the links and
+    /// the forms, one a line).
+    struct QuoteMail {
+        std::string subject;
+        std::string html;
+    };
+    QuoteMail mailOf(
+        std::int64_t companyId, const Json &quote, const Json &body, const std::string &extraLines);
+    /// The names of the company's forms the body attaches ("Attached forms: …"); another
+    /// company's form is refused.
+    std::string attachedForms(std::int64_t companyId, const Json &body);
     /// The lines a sent quote's e-mail adds under its message: the view link when asked for
     /// (made now), and the shared PDF's link when asked for and given (`pdfUrl`, as the share
     /// made for this mail answered it): only its token's hash is kept, and a link that is not
@@ -60,6 +72,8 @@ private:
     std::string newLink(std::int64_t companyId, std::int64_t quoteId, const char *kind,
         const char *route, std::int64_t expiresAt);
     Link liveLink(const char *kind, const QString &token);
+    /// The links as the sending writes them, their tokens masked as the mail log keeps them.
+    std::string previewLinks(const Json &body) const;
     /// The client's decision on the approval page, signed with the name the form gives.
     Response decideOnLink(const Link &link, const Request &request, bool approve);
     bool anotherAcceptedQuote(const Link &link);

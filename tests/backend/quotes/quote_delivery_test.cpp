@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 using backendtest::BackendProcess;
 using backendtest::FilePart;
@@ -143,6 +145,36 @@ TEST_F(QuoteDelivery, ThePreviewEscapesWhatItQuotes)
     EXPECT_EQ(html.find("<b>"), std::string::npos);
     EXPECT_NE(html.find("&lt;script&gt;"), std::string::npos);
     EXPECT_EQ(preview.data()["contacts"][0]["email"], "tom@example.com");
+}
+
+// What the preview shows is the mail that goes out: the same subject, the same paragraphs and
+// links (the log keeps the links' tokens masked, as the preview shows them).
+TEST_F(QuoteDelivery, ThePreviewIsTheMailThatIsSent)
+{
+    const std::string pdfUrl = sharePdf(kSmallPdf).data()["url"];
+    for (const Json &body : { Json { { "custom_message", "Here it is" }, { "send_link", true } },
+             Json { { "send_pdf", true }, { "send_link", true }, { "pdf_url", pdfUrl } } }) {
+        SCOPED_TRACE(body.dump());
+        Json asked = body;
+        asked["type"] = "send_to_client";
+        const Reply preview
+            = backend.json("POST", u"/quotes/"_s + quote + u"/email-preview"_s, asked, ann);
+        ASSERT_EQ(preview.status, 200) << preview.bytes.toStdString();
+        const Reply sent = backend.json("POST", u"/quotes/"_s + quote + u"/send"_s, body, ann);
+        ASSERT_EQ(sent.status, 200) << sent.bytes.toStdString();
+        const Json logged = backend.get(u"/email-logs"_s, ann).data();
+        ASSERT_FALSE(logged.empty());
+        const Json &mail
+            = *std::max_element(logged.begin(), logged.end(), [](const Json &a, const Json &b) {
+                  return std::stoll(a["id"].get<std::string>())
+                      < std::stoll(b["id"].get<std::string>());
+              });
+        EXPECT_EQ(mail["subject"], preview.data()["subject"]);
+        EXPECT_EQ(mail["body_html"], preview.data()["html"]);
+        EXPECT_NE(preview.data()["subject"].get<std::string>().find(
+                      storedQuote()["number"].get<std::string>()),
+            std::string::npos);
+    }
 }
 
 TEST_F(QuoteDelivery, ThePreviewLabelsTheClientsContactInTheLanguageAskedFor)

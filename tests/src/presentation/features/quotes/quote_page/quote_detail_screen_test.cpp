@@ -346,7 +346,7 @@ TEST_F(QuoteDetailScreens, TheNarrowSendBarAsksForTermsThenSendsTheQuoteWithItsP
     EXPECT_TRUE(log.contains(u"quote to ann@lee.com"_s));
     // The mail carries the link the share made for it; the quote as read holds none.
     const QRegularExpressionMatch mailed
-        = QRegularExpression(u"Quote PDF: (\\S+/quote-links/pdf/\\S+)"_s).match(log);
+        = QRegularExpression(u"Quote PDF: (\\S+/quote-links/pdf/[^\\s<]+)"_s).match(log);
     ASSERT_TRUE(mailed.hasMatch()) << log.toStdString();
     EXPECT_FALSE(sent["pdf_share"].contains("url"));
     // The document kept for the link is one a PDF checker accepts.
