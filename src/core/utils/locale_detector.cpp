@@ -236,7 +236,9 @@ QString measurementCountry(const LocaleCode &locale)
     if (locale.hasCountry())
         return locale.canonicalCountry();
     const QString language = locale.canonicalLanguage();
-    if (language == u"en")
+    // A machine that names no language at all (the C locale) is given English (US), as its
+    // locale code is, and measures in the units of that region.
+    if (language == u"en" || language.isEmpty() || language.compare(u"C", Qt::CaseInsensitive) == 0)
         return u"US"_s;
     if (language == u"pt")
         return u"BR"_s;

@@ -124,7 +124,8 @@ INSTANTIATE_TEST_SUITE_P(Machines, UnitDetection,
         MachineCase { "englishWithoutRegion", "en", 0, "imperial" },
         MachineCase { "myanmar", "my_MM", 0, "imperial" },
         MachineCase { "myanmarOldCode", "my_BU", 0, "imperial" },
-        MachineCase { "otherLanguageWithoutRegion", "de", 0, "metric" }),
+        MachineCase { "otherLanguageWithoutRegion", "de", 0, "metric" },
+        MachineCase { "noLanguageAtAll", "C", 0, "imperial" }),
     caseName);
 
 struct CorrectionCase {
