@@ -192,10 +192,13 @@ ProjectSiteMap::ProjectSiteMap(state::Scope &scope, QString projectId, QString l
         .onTap = open });
     map->setObjectName(u"projectHeaderMapView"_s);
     stack->addWidget(map, 0, 0);
-    auto *badge = new IconView(u"open_in_full"_s, 16, theme.colors.onSurfaceVariant);
-    badge->setAttribute(Qt::WA_TransparentForMouseEvents);
-    badge->setContentsMargins(0, theme.spacing.sm, theme.spacing.sm, 0);
-    stack->addWidget(badge, 0, 0, Qt::AlignTop | Qt::AlignRight);
+    // The badge stands clear of the rounded corner and lets the click through to the map.
+    auto *corner = new QWidget;
+    corner->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto *inset = new QHBoxLayout(corner);
+    inset->setContentsMargins(0, theme.spacing.sm, theme.spacing.sm, 0);
+    inset->addWidget(new IconView(u"open_in_full"_s, 16, theme.colors.onSurfaceVariant));
+    stack->addWidget(corner, 0, 0, Qt::AlignTop | Qt::AlignRight);
     column->addWidget(frame);
 }
 
