@@ -7,6 +7,7 @@
 #include "presentation/common/files/project_files_provider.h"
 #include "presentation/common/files/project_files_section.h"
 #include "presentation/common/payments/financial_visibility_provider.h"
+#include "presentation/common/session/signed_in_company_provider.h"
 #include "presentation/common/widgets/cards/tabbed_section_card.h"
 #include "presentation/features/projects/project_page/files_card/companycam_project_panel.h"
 #include "presentation/features/projects/project_page/project_activity_photos_section.h"
@@ -54,6 +55,8 @@ ProjectFilesCard::ProjectFilesCard(
     layout->addWidget(_card);
     _inventory = state::watch(scope, projectInventoryFilesProvider(_projectId), this,
         [this](const auto &) { refreshTabs(); });
+    _company = state::watch(
+        scope, signedInCompanyProvider, this, [this](const auto &) { refreshTabs(); });
     _tabsKey = u"-"_s;
     refreshTabs();
 }

@@ -34,4 +34,5 @@ private:
     TabbedSectionCard *_card;
     QString _tabsKey;
     state::Subscription _inventory;
+    state::Subscription _company;
 };
