@@ -1795,7 +1795,9 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             [](const SignedInCall &call, const PathMatch &) {
                 return false;
             } },
-        { {}, u"/payments"_s, anyMember(), needPaymentRight },
+        // The company's payments are listed to who may see payments, as an invoice's are.
+        { {}, u"/payments"_s, need("payments.view").toWrite("payments.create"),
+            [](const SignedInCall &, const PathMatch &) { return false; } },
         { {}, u"/payments/:id"_s, anyMember(), needPaymentRight },
         answer("POST", u"/payments"_s, need("payments.create"),
             [this](const SignedInCall &call, const PathMatch &) {

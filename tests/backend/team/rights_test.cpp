@@ -107,6 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Guards,
         GuardCase { "RecordADeposit", "POST", "/quotes/999999/record-deposit", "payments.create" },
         GuardCase {
             "PayAnEstimate", "POST", "/project-estimates/999999/payments", "payments.create" },
+        GuardCase { "ListPayments", "GET", "/payments", "payments.view" },
         GuardCase { "RecordPayment", "POST", "/payments", "payments.create" },
         GuardCase { "EditPayment", "PUT", "/payments/999999", "payments.create" },
         GuardCase { "DeletePayment", "DELETE", "/payments/999999", "payments.create" },

@@ -20,6 +20,20 @@ QString quoteName(const Quote &quote)
 
 } // namespace
 
+std::optional<Quote> acceptedQuoteReplacedBy(const Quote &quote, const QList<Quote> &quotes)
+{
+    static const QList<QuoteStatus> kReplacing { QuoteStatus::Draft, QuoteStatus::Sent,
+        QuoteStatus::Superseded };
+    if (!kReplacing.contains(quote.status))
+        return std::nullopt;
+    for (const Quote &other : quotes) {
+        if (other.id != quote.id && other.projectId == quote.projectId
+            && other.status == QuoteStatus::Accepted)
+            return other;
+    }
+    return std::nullopt;
+}
+
 void replaceAcceptedQuote(QWidget *context, const Quote &acceptedQuote, const Quote &quote)
 {
     const AppLocalizations l10n = pageTexts(context);

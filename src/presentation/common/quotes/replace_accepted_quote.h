@@ -1,7 +1,16 @@
 #pragma once
 
+#include <QList>
+
+#include <optional>
+
 class QWidget;
 struct Quote;
+
+/// The accepted quote of the same project that accepting `quote` would replace; none for a
+/// quote that is not a draft, sent or superseded.
+[[nodiscard]] std::optional<Quote> acceptedQuoteReplacedBy(
+    const Quote &quote, const QList<Quote> &quotes);
 
 /// Asks whether `quote` is to take the place of the project's accepted quote ("Replace Accepted
 /// Quote", naming both by number, else by id), and on yes runs the guided accept of `quote`:

@@ -27,6 +27,8 @@ TEST(BackendResources, AWritesPathNamesWhatItChanged)
         { "/projects/12/messages/mark-read", {} },
         { "/projects/12/typing", {} },
         { "/projects/12/files/9", { res::files, res::projects } },
+        { "/companycam/projects/12/link", { res::projects } },
+        { "/companycam/projects/12/pull-photos", { res::files, res::projects } },
         { "/clients/3/document-folders/2", { res::files, res::clients } },
         { "/pieces/41/files", { res::files } },
         { "/quotes/4/mark-accepted", { res::quotes, res::projects } },

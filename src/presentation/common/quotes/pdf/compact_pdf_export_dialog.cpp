@@ -6,11 +6,11 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
 #include "l10n/texts/quote_page_project_form.h"
+#include "presentation/common/quotes/pdf/pdf_pricing_choices.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "ui/buttons/button.h"
 #include "ui/buttons/checkbox.h"
-#include "ui/buttons/radio_button.h"
 #include "ui/buttons/segmented_button.h"
 #include "ui/divider.h"
 #include "ui/icons.h"
@@ -168,29 +168,11 @@ void CompactPdfExportDialog::addBillTo(QVBoxLayout *column)
 
 void CompactPdfExportDialog::addPricing(QVBoxLayout *column)
 {
-    const AppLocalizations l10n = pageTexts(this);
-    column->addWidget(compactHeading(texts::pdfPricingMode(l10n)));
-    const QStringList titles { texts::pdfPricingDetailed(l10n), texts::pdfPricingPerArea(l10n),
-        texts::pdfPricingTotalOnly(l10n) };
-    const QStringList notes { texts::pdfPricingDetailedDescription(l10n),
-        texts::pdfPricingPerAreaDescription(l10n), texts::pdfPricingTotalOnlyDescription(l10n) };
-    for (qsizetype i = 0; i < pdfPricingModes().size(); ++i) {
-        const QString &mode = pdfPricingModes().at(i);
-        QString title = titles.at(i);
-        if (mode == _args.defaultPricingMode)
-            title += u" ("_s + texts::fontSizeDefault(l10n) + u")"_s;
-        auto *radio = new ui::RadioButton(title);
-        radio->setObjectName(u"compactPdfPricing_"_s + mode);
-        radio->setAutoExclusive(true);
-        radio->setChecked(mode == _choices.pricingMode);
-        connect(radio, &ui::RadioButton::toggled, this, [this, mode](bool on) {
-            if (on)
+    addPdfPricingChoices(column, pageTexts(this),
+        { .defaultMode = _args.defaultPricingMode,
+            .chosenMode = _choices.pricingMode,
+            .namePrefix = u"compactPdfPricing_"_s,
+            .chosen = [this](const QString &mode) {
                 _choices = _choices.copyWith({ .pricingMode = mode });
-        });
-        auto *pair = new QVBoxLayout;
-        pair->setSpacing(0);
-        pair->addWidget(radio);
-        pair->addWidget(note(notes.at(i)));
-        column->addLayout(pair);
-    }
+            } });
 }

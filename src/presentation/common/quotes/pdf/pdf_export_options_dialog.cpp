@@ -16,6 +16,7 @@
 #include "presentation/common/company/document_templates_provider.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/quotes/pdf/live_pdf_preview.h"
+#include "presentation/common/quotes/pdf/pdf_pricing_choices.h"
 #include "presentation/common/widgets/dialogs/dialog_header.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/app_loader.h"
@@ -303,28 +304,13 @@ void PdfExportOptionsDialog::addBillTo(QVBoxLayout *column)
 
 void PdfExportOptionsDialog::addPricing(QVBoxLayout *column)
 {
-    const AppLocalizations l10n = pageTexts(this);
-    column->addWidget(optionHeading(texts::pdfPricingMode(l10n)));
-    const QStringList titles { texts::pdfPricingDetailed(l10n), texts::pdfPricingPerArea(l10n),
-        texts::pdfPricingTotalOnly(l10n) };
-    const QStringList notes { texts::pdfPricingDetailedDescription(l10n),
-        texts::pdfPricingPerAreaDescription(l10n), texts::pdfPricingTotalOnlyDescription(l10n) };
-    QList<ui::RadioButton *> radios;
-    for (qsizetype i = 0; i < pdfPricingModes().size(); ++i) {
-        const QString &mode = pdfPricingModes().at(i);
-        QString title = titles.at(i);
-        if (mode == _args.defaultPricingMode)
-            title += u" ("_s + texts::fontSizeDefault(l10n) + u")"_s;
-        auto *radio = new ui::RadioButton(title);
-        radio->setObjectName(u"pdfPricing_"_s + mode);
-        radio->setAutoExclusive(true);
-        connect(radio, &ui::RadioButton::toggled, this, [this, mode](bool on) {
-            if (on)
+    const QList<ui::RadioButton *> radios = addPdfPricingChoices(column, pageTexts(this),
+        { .defaultMode = _args.defaultPricingMode,
+            .chosenMode = _choices.pricingMode,
+            .namePrefix = u"pdfPricing_"_s,
+            .chosen = [this](const QString &mode) {
                 update(_choices.copyWith({ .pricingMode = mode }));
-        });
-        addOption(column, radio, description(notes.at(i)));
-        radios.append(radio);
-    }
+            } });
     const auto previous = _refreshOptions;
     _refreshOptions = [this, radios, previous] {
         if (previous)

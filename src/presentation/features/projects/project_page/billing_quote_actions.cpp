@@ -32,24 +32,11 @@ void openQuoteRoute(QWidget *from, RouteId route, const QString &quoteId)
 
 } // namespace
 
-std::optional<Quote> acceptedQuoteToReplace(const Quote &quote, const QList<Quote> &quotes)
-{
-    if (quote.status != QuoteStatus::Draft && quote.status != QuoteStatus::Sent
-        && quote.status != QuoteStatus::Superseded)
-        return std::nullopt;
-    for (const Quote &other : quotes) {
-        if (other.id != quote.id && other.projectId == quote.projectId
-            && other.status == QuoteStatus::Accepted)
-            return other;
-    }
-    return std::nullopt;
-}
-
 void showBillingQuoteMenu(QWidget *card, state::Scope &scope, const Quote &quote,
     const QList<Quote> &quotes, const QPoint &globalPosition)
 {
     const AppLocalizations l10n = pageTexts(card);
-    const std::optional<Quote> accepted = acceptedQuoteToReplace(quote, quotes);
+    const std::optional<Quote> accepted = acceptedQuoteReplacedBy(quote, quotes);
     ui::PopupMenu menu(card);
     menu.setObjectName(u"billingQuoteMenu"_s);
     menu.addItem(u"visibility"_s, texts::viewQuote(l10n), u"view"_s);

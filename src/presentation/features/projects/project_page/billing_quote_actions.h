@@ -14,11 +14,6 @@ class Container;
 using Scope = Container;
 } // namespace state
 
-/// The project's accepted quote that `quote` could take the place of: for a draft, sent or
-/// superseded quote the first other accepted quote of its project; none otherwise.
-[[nodiscard]] std::optional<Quote> acceptedQuoteToReplace(
-    const Quote &quote, const QList<Quote> &quotes);
-
 /// The menu of a quote of the billing tree at `globalPosition`: view, edit, replace the accepted
 /// quote (when there is one it could replace) and delete.
 void showBillingQuoteMenu(QWidget *card, state::Scope &scope, const Quote &quote,

@@ -12,6 +12,8 @@
 #include "l10n/texts/project_client_sections.h"
 #include "l10n/texts/quote_page_project_form.h"
 #include "presentation/common/calendar/activity_providers.h"
+#include "presentation/common/clients/clickable_row.h"
+#include "presentation/common/files/image_gallery_viewer.h"
 #include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/common/widgets/images/tv_network_image.h"
 #include "presentation/common/widgets/labels/theme_text.h"
@@ -29,6 +31,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -43,7 +47,21 @@ QString photoAddress(const ActivityPhoto &photo)
     return photo.url.value_or(QString());
 }
 
-QWidget *thumbnail(const ActivityPhoto &photo)
+// What the gallery shows of a photo: the picture itself (its thumbnail without one), named by
+// its caption, else by its activity.
+ProjectFile galleryPicture(const ActivityPhoto &photo, const QString &groupTitle)
+{
+    ProjectFile picture;
+    picture.id = photo.id;
+    picture.name = photo.caption && !photo.caption->isEmpty() ? *photo.caption : groupTitle;
+    picture.originalName = picture.name;
+    picture.url = photo.url && !photo.url->isEmpty() ? *photo.url : photoAddress(photo);
+    picture.thumbnailUrl = photo.thumbnailUrl;
+    picture.isImage = true;
+    return picture;
+}
+
+QWidget *thumbnail(const ActivityPhoto &photo, std::function<void()> open)
 {
     const ui::ColorScheme &colors = ui::theme().colors;
     auto *broken = new IconView(u"broken_image"_s, 24, colors.onSurfaceVariant);
@@ -52,9 +70,14 @@ QWidget *thumbnail(const ActivityPhoto &photo)
         .height = kThumbnail,
         .placeholder = new AppLoader(20),
         .errorView = broken });
-    picture->setObjectName(u"activityPhotoThumbnail"_s);
     picture->setFixedSize(kThumbnail, kThumbnail);
-    return picture;
+    auto *tap = new ClickableRow(std::move(open));
+    tap->setObjectName(u"activityPhotoThumbnail"_s);
+    tap->setFixedSize(kThumbnail, kThumbnail);
+    auto *fill = new QVBoxLayout(tap);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(picture);
+    return tap;
 }
 
 } // namespace
@@ -177,8 +200,14 @@ QWidget *ProjectActivityPhotosSection::groupView(const ProjectActivityPhotoGroup
     auto *row = new QHBoxLayout(strip);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(theme.spacing.sm);
+    QList<ProjectFile> pictures;
     for (const ActivityPhoto &photo : group.photos)
-        row->addWidget(thumbnail(photo));
+        pictures.append(galleryPicture(photo, title->text()));
+    for (qsizetype index = 0; index < pictures.size(); ++index) {
+        row->addWidget(thumbnail(group.photos.at(index), [this, pictures, index] {
+            ImageGalleryViewer::open(_scope, this, pictures.at(index), pictures);
+        }));
+    }
     row->addStretch(1);
     auto *scroll = new QScrollArea;
     scroll->setFrameShape(QFrame::NoFrame);

@@ -15,7 +15,8 @@ using Scope = Container;
 } // namespace state
 
 /// The photos taken during the project's calendar activities, one strip of thumbnails per
-/// activity under its type, date and photo count, with a way to the activity.
+/// activity under its type, date and photo count, with a way to the activity; a thumbnail opens
+/// the activity's photos over the whole window at that photo.
 class ProjectActivityPhotosSection : public QWidget {
     Q_OBJECT
 public:

@@ -22,7 +22,6 @@
 #include "presentation/common/chat/floating_project_chat_provider.h"
 #include "presentation/common/checklist/project_checklist_card.h"
 #include "presentation/common/email/communication_logs_provider.h"
-#include "presentation/common/files/project_files_section.h"
 #include "presentation/common/projects/contract_provider.h"
 #include "presentation/common/projects/project_children_provider.h"
 #include "presentation/common/projects/project_lookups_provider.h"
@@ -41,7 +40,7 @@
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/features/projects/project_page/customize_cards_dialog.h"
 #include "presentation/features/projects/project_page/duplicate_project.h"
-#include "presentation/features/projects/project_page/project_activity_photos_section.h"
+#include "presentation/features/projects/project_page/files_card/project_files_card.h"
 #include "presentation/features/projects/project_page/project_billing_card.h"
 #include "presentation/features/projects/project_page/project_card_slot.h"
 #include "presentation/features/projects/project_page/project_cards_view.h"
@@ -317,13 +316,7 @@ QWidget *ProjectDetailScreen::buildCard(ProjectDetailCardId card)
     case ProjectDetailCardId::files:
         return lazy(
             [this, label, name] {
-                auto *files
-                    = new ProjectFilesSection(_scope, { .projectId = _args.id, .canEdit = true });
-                auto *card = new TabbedSectionCard({
-                    { label, u"folder"_s, files },
-                    { texts::photos(pageTexts(this)), u"photo_library"_s,
-                        new ProjectActivityPhotosSection(_scope, _args.id) },
-                });
+                auto *card = new ProjectFilesCard(_scope, _args.id, label);
                 card->setObjectName(name);
                 return card;
             },

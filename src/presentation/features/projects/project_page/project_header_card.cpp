@@ -318,7 +318,8 @@ QWidget *ProjectHeaderCard::addressRow(const QString &address)
         std::optional<SitePosition> at;
         if (const std::optional<HeaderSitePosition> site = headerSitePosition(_project))
             at = SitePosition { site->latitude, site->longitude };
-        confirmNavigateToAddress(this, _scope, address, at);
+        runForOwner(this,
+            [this, address, at] { return confirmNavigateToAddress(this, _scope, address, at); });
     };
     connect(text, &ui::Button::clicked, this, navigate);
     connect(directions, &ui::IconButton::clicked, this, navigate);

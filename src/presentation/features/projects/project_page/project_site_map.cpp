@@ -2,6 +2,8 @@
 
 #include "core/providers/platform_providers.h"
 #include "core/utils/contact_launcher.h"
+#include "core/utils/debug_log.h"
+#include "core/utils/provider_future.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
@@ -13,6 +15,7 @@
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
 #include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/common/widgets/labels/theme_text.h"
+#include "presentation/features/projects/project_page/site_position_provider.h"
 
 #include "plugins/names.h"
 #include "plugins/registry.h"
@@ -30,6 +33,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QPainterPath>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -44,6 +48,7 @@ const QString kSiteDirections = u"https://www.google.com/maps/dir/?api=1&destina
 const QString kSiteNavigationApp = u"https://waze.com/ul?"_s;
 
 constexpr int kPreviewHeight = 150;
+constexpr int kSiteMapRadius = 12;
 constexpr int kSheetMapHeight = 140;
 constexpr double kPreviewZoom = 15;
 constexpr double kExpandedZoom = 14;
@@ -85,7 +90,7 @@ ui::MapMarkerData siteMarker(const QString &id, const QString &label, SitePositi
         .color = ui::theme().colors.primary };
 }
 
-/// The map area of the preview: a click anywhere opens the large map.
+/// The map area of the preview, its corners rounded: a click anywhere opens the large map.
 class MapPreviewFrame : public QWidget {
 public:
     explicit MapPreviewFrame(std::function<void()> onClick)
@@ -99,6 +104,14 @@ protected:
     {
         if (event->button() == Qt::LeftButton && _onClick)
             _onClick();
+    }
+
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QWidget::resizeEvent(event);
+        QPainterPath rounded;
+        rounded.addRoundedRect(QRectF(rect()), kSiteMapRadius, kSiteMapRadius);
+        setMask(QRegion(rounded.toFillPolygon().toPolygon()));
     }
 
 private:
@@ -179,10 +192,13 @@ ProjectSiteMap::ProjectSiteMap(state::Scope &scope, QString projectId, QString l
         .onTap = open });
     map->setObjectName(u"projectHeaderMapView"_s);
     stack->addWidget(map, 0, 0);
-    auto *badge = new IconView(u"open_in_full"_s, 16, theme.colors.onSurfaceVariant);
-    badge->setAttribute(Qt::WA_TransparentForMouseEvents);
-    badge->setContentsMargins(0, theme.spacing.sm, theme.spacing.sm, 0);
-    stack->addWidget(badge, 0, 0, Qt::AlignTop | Qt::AlignRight);
+    // The badge stands clear of the rounded corner and lets the click through to the map.
+    auto *corner = new QWidget;
+    corner->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto *inset = new QHBoxLayout(corner);
+    inset->setContentsMargins(0, theme.spacing.sm, theme.spacing.sm, 0);
+    inset->addWidget(new IconView(u"open_in_full"_s, 16, theme.colors.onSurfaceVariant));
+    stack->addWidget(corner, 0, 0, Qt::AlignTop | Qt::AlignRight);
     column->addWidget(frame);
 }
 
@@ -232,11 +248,25 @@ void showExpandedSiteMap(QWidget *context, state::Scope &scope, const QString &p
     overlay->open();
 }
 
-void confirmNavigateToAddress(
+namespace {
+
+QCoro::Task<std::optional<SitePosition>> geocodedSitePosition(state::Scope &scope, QString address)
+{
+    try {
+        const std::optional<GeocodingCoordinates> found
+            = co_await readProviderFuture(scope, addressPositionProvider(address));
+        if (found)
+            co_return SitePosition { found->latitude, found->longitude };
+    } catch (const std::exception &error) {
+        // Without the position the sheet opens without its map and the links use the address.
+        debugLog(u"Could not geocode the job site: "_s + QString::fromUtf8(error.what()));
+    }
+    co_return std::nullopt;
+}
+
+void openNavigationSheet(
     QWidget *context, state::Scope &scope, const QString &address, std::optional<SitePosition> at)
 {
-    if (!context)
-        return;
     const AppLocalizations l10n = pageTexts(context);
     const ui::Theme &theme = ui::theme();
     auto *content = new QWidget;
@@ -281,4 +311,17 @@ void confirmNavigateToAddress(
         siteNavigationLink(address, at));
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     sheet->open();
+}
+
+} // namespace
+
+QCoro::Task<void> confirmNavigateToAddress(
+    QWidget *context, state::Scope &scope, QString address, std::optional<SitePosition> at)
+{
+    const QPointer<QWidget> alive(context);
+    if (!at)
+        at = co_await geocodedSitePosition(scope, address);
+    if (!alive)
+        co_return;
+    openNavigationSheet(alive, scope, address, at);
 }

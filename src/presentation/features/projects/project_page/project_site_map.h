@@ -4,6 +4,8 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <qcoro/qcorotask.h>
+
 #include <functional>
 #include <optional>
 
@@ -37,7 +39,8 @@ public:
 void showExpandedSiteMap(QWidget *context, state::Scope &scope, const QString &projectId,
     const QString &label, SitePosition at);
 
-/// The sheet that drives to the address: its map when the position is known, then the map
-/// service's directions or the navigation app.
-void confirmNavigateToAddress(
-    QWidget *context, state::Scope &scope, const QString &address, std::optional<SitePosition> at);
+/// The sheet that drives to the address: its map when the position is known (looked up by the
+/// address when not given; a failed lookup leaves it unknown), then the map service's directions
+/// or the navigation app. Completes once the sheet is open, or at once when `context` went.
+QCoro::Task<void> confirmNavigateToAddress(
+    QWidget *context, state::Scope &scope, QString address, std::optional<SitePosition> at);

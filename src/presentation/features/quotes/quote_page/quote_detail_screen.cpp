@@ -32,6 +32,7 @@
 #include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/projects/quickbooks_associate_project_button.h"
 #include "presentation/common/projects/visualizer_link_dialog.h"
+#include "presentation/common/quotes/embedded_route_page.h"
 #include "presentation/common/quotes/pdf/quote_pdf_export.h"
 #include "presentation/common/quotes/pricing_settings_provider.h"
 #include "presentation/common/quotes/quote_lookups_provider.h"
@@ -41,6 +42,7 @@
 #include "presentation/common/shell/workspace_tabs_provider.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/common/widgets/embedded_screen_dialog.h"
 #include "presentation/common/widgets/labels/selectable_text_label.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/layout_clearing.h"
@@ -436,6 +438,20 @@ void QuoteDetailScreen::openLocation(const QString &location)
         pushFromEmbedded(this, *router, location);
 }
 
+void QuoteDetailScreen::openOrder(const QString &orderId)
+{
+    // Inside a dialog (the guided accept's among them) the order follows as the dialog's next
+    // page, so the user comes back to the quote instead of leaving the page underneath.
+    router::Router *router = routerOf(this);
+    EmbeddedScreenDialog *dialog = _args.embedded ? EmbeddedScreenDialog::of(this) : nullptr;
+    QWidget *page
+        = router && dialog ? embeddedRoutePage(*router, routeids::orderDetail, orderId) : nullptr;
+    if (page)
+        dialog->pushPage(page);
+    else
+        openLocation(locationOf(routeids::orderDetail, { { u"id", orderId } }));
+}
+
 void QuoteDetailScreen::launchLink(const QUrl &link)
 {
     const plugins::Registry *registry = _scope.read(pluginRegistryProvider);
@@ -731,10 +747,7 @@ void QuoteDetailScreen::markAccepted()
         return;
     runForOwner(this, [this, quote = *quote] {
         return markQuoteAcceptedFromPage(
-            this, _scope, quote,
-            [this](const QString &orderId) {
-                openLocation(locationOf(routeids::orderDetail, { { u"id", orderId } }));
-            },
+            this, _scope, quote, [this](const QString &orderId) { openOrder(orderId); },
             [self = QPointer(this)] {
                 if (self)
                     self->createOrder();
@@ -748,8 +761,10 @@ void QuoteDetailScreen::createOrder()
     if (!quote)
         return;
     runForOwner(this, [this, quote = *quote] {
-        return createOrderFromQuotePage(this, _scope, quote, moneyFormat(quote),
-            [this](const QString &location) { openLocation(location); });
+        return createOrderFromQuotePage(
+            this, _scope, quote, moneyFormat(quote),
+            [this](const QString &location) { openLocation(location); },
+            [this](const QString &orderId) { openOrder(orderId); });
     });
 }
 

@@ -69,6 +69,7 @@ private:
     QWidget *sendBar(const Quote &quote);
     [[nodiscard]] QuoteMoneyFormat moneyFormat(const Quote &quote) const;
     void openLocation(const QString &location);
+    void openOrder(const QString &orderId);
     void launchLink(const QUrl &link);
     void sendToClient();
     void submitForApproval();

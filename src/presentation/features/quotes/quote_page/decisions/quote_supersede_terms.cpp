@@ -1,7 +1,6 @@
 #include "presentation/features/quotes/quote_page/decisions/quote_supersede_terms.h"
 
 #include "core/utils/numbers/number_text.h"
-#include "data/models/quotes/quote.h"
 #include "presentation/features/quotes/quote_page/quote_cents.h"
 
 #include <nlohmann/json.hpp>
@@ -43,18 +42,4 @@ SupersedePayment supersedePaymentFrom(const std::optional<nlohmann::ordered_json
     if (currency != existing->end() && currency->is_string())
         payment.currency = QString::fromStdString(currency->get<std::string>());
     return payment;
-}
-
-std::optional<Quote> acceptedQuoteReplacedBy(const Quote &quote, const QList<Quote> &quotes)
-{
-    static const QList<QuoteStatus> kReplacing { QuoteStatus::Draft, QuoteStatus::Sent,
-        QuoteStatus::Superseded };
-    if (!kReplacing.contains(quote.status))
-        return std::nullopt;
-    for (const Quote &other : quotes) {
-        if (other.id != quote.id && other.projectId == quote.projectId
-            && other.status == QuoteStatus::Accepted)
-            return other;
-    }
-    return std::nullopt;
 }

@@ -1,13 +1,10 @@
 #pragma once
 
-#include <QList>
 #include <QString>
 
 #include <nlohmann/json_fwd.hpp>
 
 #include <optional>
-
-struct Quote;
 
 /// The payment made on the accepted quote that accepting another one of its project replaces,
 /// as the backend's conflict tells it; any part may be missing.
@@ -28,8 +25,3 @@ struct SupersedePayment {
 /// Read from the conflict's `existing_payment`; nothing of a missing object or key.
 [[nodiscard]] SupersedePayment supersedePaymentFrom(
     const std::optional<nlohmann::ordered_json> &existing);
-
-/// The accepted quote of the same project that accepting `quote` would replace; none for a
-/// quote that is not a draft, sent or superseded.
-[[nodiscard]] std::optional<Quote> acceptedQuoteReplacedBy(
-    const Quote &quote, const QList<Quote> &quotes);

@@ -91,19 +91,19 @@ QString orderFailureText(const AppLocalizations &l10n, const CreateOrderResult &
 }
 
 void orderMade(QWidget *page, state::Scope &scope, const Quote &quote, const Order &order,
-    const OpenLocation &open)
+    const OpenMadeOrder &openOrder)
 {
     // Kept: an order's notice reaches the readers of orders and projects (the project's bundle
     // among them); the quote it was made from shows the order too.
     scope.invalidate(quoteDetailProvider(quote.id));
     SnackBarHelper::showSuccess(page, texts::orderCreatedSuccess(pageTexts(page)));
-    open(locationOf(routeids::orderDetail, { { u"id", order.id } }));
+    openOrder(order.id);
 }
 
 } // namespace
 
-QCoro::Task<void> createOrderFromQuotePage(
-    QWidget *page, state::Scope &scope, Quote quote, QuoteMoneyFormat money, OpenLocation open)
+QCoro::Task<void> createOrderFromQuotePage(QWidget *page, state::Scope &scope, Quote quote,
+    QuoteMoneyFormat money, OpenLocation open, OpenMadeOrder openOrder)
 {
     const QPointer<QWidget> alive(page);
     const AppLocalizations l10n = pageTexts(page);
@@ -146,7 +146,7 @@ QCoro::Task<void> createOrderFromQuotePage(
         co_return;
     CreateOrderResult result = std::move(*asked);
     if (result.order) {
-        orderMade(page, scope, quote, *result.order, open);
+        orderMade(page, scope, quote, *result.order, openOrder);
         co_return;
     }
     // One retry, with only what the refusal asked for.
@@ -174,14 +174,13 @@ QCoro::Task<void> createOrderFromQuotePage(
     } else if (result.existingOrderId) {
         // Kept: the refusal sends no notice, and the quote shows the order it already has.
         scope.invalidate(quoteDetailProvider(quote.id));
-        const QString location
-            = locationOf(routeids::orderDetail, { { u"id", *result.existingOrderId } });
         SnackBarHelper::showError(page, result.errorMessage.value_or(texts::unknownError(l10n)),
             std::chrono::seconds(6),
-            SnackBarAction { texts::viewDetails(l10n), [alive, open, location] {
-                                if (alive)
-                                    open(location);
-                            } });
+            SnackBarAction {
+                texts::viewDetails(l10n), [alive, openOrder, order = *result.existingOrderId] {
+                    if (alive)
+                        openOrder(order);
+                } });
         co_return;
     } else {
         SnackBarHelper::showError(page, orderFailureText(l10n, result), std::chrono::seconds(5));
@@ -191,7 +190,7 @@ QCoro::Task<void> createOrderFromQuotePage(
     if (!alive || !asked)
         co_return;
     if (asked->order) {
-        orderMade(page, scope, quote, *asked->order, open);
+        orderMade(page, scope, quote, *asked->order, openOrder);
         co_return;
     }
     // A second refusal gets no dialog of its own.

@@ -3,11 +3,13 @@
 #include "core/errors/app_exception.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/calendar/activity_providers.h"
+#include "presentation/common/files/image_gallery_viewer.h"
 
 #include "state/container.h"
 #include "support/wait.h"
 
 #include <QLabel>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -81,6 +83,29 @@ TEST_F(ActivityPhotos, ShowEachActivityWithItsCountOrSayThereAreNone)
         [&] { return shown<QLabel>(u"activityPhotoGroupCount"_s) != nullptr; }));
     EXPECT_EQ(shown<QLabel>(u"activityPhotoGroupCount"_s)->text(), u"3"_s);
     EXPECT_EQ(window.findChildren<QWidget *>(u"activityPhotoThumbnail"_s).size(), 3);
+}
+
+// A tap on a thumbnail opens the activity's photos over the window, at the photo tapped.
+TEST_F(ActivityPhotos, AThumbnailOpensTheGalleryAtItsPhoto)
+{
+    const ProjectActivityPhotoGroup measured = group("measure", u"Measure"_s, std::nullopt, 3);
+    container.overrideWithValue(
+        projectActivityPhotosProvider(u"p1"_s), QList<ProjectActivityPhotoGroup> { measured });
+    show();
+    for (const int tapped : { 1, 2 }) {
+        QList<QWidget *> thumbnails;
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            thumbnails = window.findChildren<QWidget *>(u"activityPhotoThumbnail"_s);
+            return thumbnails.size() == 3 && thumbnails.at(tapped)->isVisible();
+        }));
+        QTest::mouseClick(thumbnails.at(tapped), Qt::LeftButton);
+        ImageGalleryViewer *gallery = nullptr;
+        ASSERT_TRUE(testsupport::waitUntil(
+            [&] { return (gallery = window.findChild<ImageGalleryViewer *>()) != nullptr; }));
+        EXPECT_EQ(gallery->count(), 3);
+        EXPECT_EQ(gallery->currentIndex(), tapped);
+        delete gallery;
+    }
 }
 
 TEST_F(ActivityPhotos, NoneSaySo)

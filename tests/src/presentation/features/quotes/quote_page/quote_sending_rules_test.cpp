@@ -3,6 +3,7 @@
 #include "data/models/quotes/quote_line_item.h"
 #include "data/models/team/team_member.h"
 #include "l10n/app_localizations.h"
+#include "presentation/common/quotes/replace_accepted_quote.h"
 #include "presentation/features/quotes/quote_page/decisions/quote_approval_flows.h"
 #include "presentation/features/quotes/quote_page/decisions/quote_supersede_terms.h"
 #include "presentation/features/quotes/quote_page/lines/quote_unpriced_banner.h"

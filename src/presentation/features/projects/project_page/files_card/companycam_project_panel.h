@@ -1,0 +1,33 @@
+#pragma once
+
+#include "state/subscription.h"
+
+#include <QString>
+#include <QWidget>
+
+class QVBoxLayout;
+
+namespace state {
+class Container;
+using Scope = Container;
+} // namespace state
+
+/// The project's CompanyCam photos: while the project is linked to a CompanyCam project, a way
+/// to bring that project's photos into the project's files; otherwise a way to make a
+/// CompanyCam project for the job. The backend alone talks to CompanyCam.
+class CompanyCamProjectPanel : public QWidget {
+    Q_OBJECT
+public:
+    CompanyCamProjectPanel(state::Scope &scope, QString projectId, QWidget *parent = nullptr);
+
+private:
+    void render();
+    void linkToNewProject();
+    void pullPhotos();
+
+    state::Scope &_scope;
+    QString _projectId;
+    QVBoxLayout *_layout;
+    QWidget *_content = nullptr;
+    state::Subscription _link;
+};

@@ -1,0 +1,72 @@
+// The billing card's payments against the stand-in: who may see payments reads what was paid;
+// a member who sees the project's orders and invoices but not its payments sees the refusal
+// with a retry, never a total of nothing.
+
+#include "project_page_fixture.h"
+
+#include "presentation/common/projects/project_children_provider.h"
+#include "presentation/common/session/auth_provider.h"
+
+#include <QLabel>
+
+using namespace Qt::StringLiterals;
+
+namespace projectbillingpaymentstest {
+
+using authtest::Json;
+
+class BillingPayments : public projectpagetest::ProjectPageTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(ProjectPageTest::SetUp());
+        const QString quote = idText(post(u"/quotes"_s,
+            Json { { "project_id", projectId.toStdString() }, { "status", "sent" },
+                { "line_items",
+                    Json::array(
+                        { Json { { "name", "Cabinets" }, { "qty", 1 }, { "unit_price", 1000 },
+                            { "tax_rate", 0 }, { "is_taxable", false } } }) } }));
+        post(u"/quotes/"_s + quote + u"/mark-accepted"_s, Json::object());
+        post(u"/quotes/"_s + quote + u"/record-deposit"_s,
+            Json { { "payment_method", "cash" }, { "payment_date", "2026-03-05" },
+                { "amount", 300 } });
+    }
+
+    /// Adds Fay to the owner's company in `role` with `permissions` changed, and signs her in in
+    /// place of the owner.
+    void signInAsMember(const char *role, const Json &permissions)
+    {
+        const QString company = container.read(authProvider).user->company->id;
+        post(u"/companies/"_s + company + u"/team/create-with-user"_s,
+            Json { { "name", "Fay" }, { "email", "fay@shop.com" }, { "password", "fay-secret-1" },
+                { "role", role }, { "facility_ids", Json::array() },
+                { "permissions", permissions } });
+        ASSERT_TRUE(testsupport::awaitTask(
+            container.notifier(authProvider)->login(u"fay@shop.com"_s, u"fay-secret-1"_s)));
+    }
+};
+
+TEST_F(BillingPayments, WhoMaySeePaymentsReadsWhatWasPaid)
+{
+    openProject(projectId, 1280, 1400);
+    QLabel *paid = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] { return paid = shown<QLabel>(u"billingPaid"_s); }));
+    EXPECT_EQ(paid->text(), u"$300.00"_s);
+    EXPECT_FALSE(shown<QWidget>(u"billingLoadError"_s));
+}
+
+TEST_F(BillingPayments, AMemberRefusedThePaymentsSeesTheRefusalNotAZero)
+{
+    ASSERT_NO_FATAL_FAILURE(signInAsMember("finance", Json { { "payments.view", false } }));
+    openProject(projectId, 1280, 1400);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [this] { return shown<QWidget>(u"billingLoadError"_s) != nullptr; }));
+    testsupport::runQueuedWork();
+    EXPECT_FALSE(shown<QWidget>(u"billingTotals"_s));
+    EXPECT_FALSE(shown<QLabel>(u"billingPaid"_s));
+    // The orders and invoices were read: it is the payments that were refused.
+    EXPECT_TRUE(container.read(projectOrdersProvider(projectId)).hasValue());
+    EXPECT_TRUE(container.read(projectInvoicesProvider(projectId)).hasValue());
+}
+
+} // namespace projectbillingpaymentstest

@@ -1,0 +1,88 @@
+// Renders the files card on its CompanyCam tab, not linked and linked, in the application's
+// themes and languages for people to look at, and checks that every text on it can be read:
+// build/ui-renders/project-files-companycam-*.png.
+
+#include "presentation/features/projects/project_page/files_card/companycam_project_holder.h"
+#include "presentation/features/projects/project_page/files_card/project_files_card.h"
+
+#include "l10n/localization_scope.h"
+#include "presentation/common/files/project_files_provider.h"
+#include "presentation/common/session/signed_in_company_provider.h"
+#include "presentation/common/widgets/cards/tabbed_section_card.h"
+
+#include "state/container.h"
+#include "ui/theme_controller.h"
+
+#include "../../../../core/theme/app_theme_for_tests.h"
+#include "support/render_folder.h"
+#include "support/text_contrast.h"
+#include "support/wait.h"
+
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace projectfilescardrendertest {
+
+struct RenderCase {
+    int width;
+    bool dark;
+    const char *language;
+};
+
+class FilesCardRender : public testing::TestWithParam<RenderCase> {
+protected:
+    ~FilesCardRender() override { ui::applyTheme(ui::Theme::light()); }
+};
+
+TEST_P(FilesCardRender, TheCompanyCamTabIntoPngFilesWithReadableTexts)
+{
+    const RenderCase &c = GetParam();
+    testsupport::applyAppTheme(c.dark);
+    for (const bool linked : { false, true }) {
+        state::Container container;
+        AuthCompany company;
+        company.id = u"1"_s;
+        company.availableIntegrations = { u"companycam"_s };
+        container.overrideWithValue(signedInCompanyProvider, std::optional<AuthCompany>(company));
+        container.overrideWithValue(
+            projectInventoryFilesProvider(u"p1"_s), QList<InventoryGroup> {});
+        container.overrideWithValue(companyCamProjectLinkProvider(u"p1"_s),
+            linked ? std::optional<QString>(u"cc-7"_s) : std::nullopt);
+        QWidget window;
+        window.resize(c.width, 360);
+        new LocalizationScope(&window, QLocale(QString::fromLatin1(c.language)));
+        auto *card = new ProjectFilesCard(container, u"p1"_s, u"Files"_s);
+        (new QVBoxLayout(&window))->addWidget(card);
+        window.show();
+        card->findChild<TabbedSectionCard *>()->select(2);
+        const QString shown = linked ? u"companyCamPullPhotos"_s : u"companyCamCreateProject"_s;
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            QWidget *button = card->findChild<QWidget *>(shown);
+            return button && button->isVisible();
+        }));
+        testsupport::finishAnimations(window);
+        const QString name
+            = u"project-files-companycam-%1-%2-%3-%4"_s.arg(linked ? u"linked"_s : u"unlinked"_s)
+                  .arg(c.width)
+                  .arg(QString::fromLatin1(c.language))
+                  .arg(c.dark ? u"dark"_s : u"light"_s);
+        ASSERT_TRUE(
+            window.grab().toImage().save(testsupport::renderFolder() + u'/' + name + u".png"_s));
+        const QStringList unreadable = testsupport::unreadableTexts(card);
+        EXPECT_TRUE(unreadable.isEmpty()) << unreadable.join(u'\n').toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, FilesCardRender,
+    testing::Values(RenderCase { 500, false, "en" }, RenderCase { 500, true, "pt_BR" },
+        RenderCase { 500, false, "es" }, RenderCase { 1280, true, "en" },
+        RenderCase { 1280, false, "pt_BR" }, RenderCase { 1280, true, "es" }),
+    [](const auto &info) {
+        return std::to_string(info.param.width) + "_" + info.param.language + "_"
+            + (info.param.dark ? "dark" : "light");
+    });
+
+} // namespace projectfilescardrendertest
