@@ -1,14 +1,12 @@
 #include "presentation/features/projects/project_page/files_card/companycam_project_panel.h"
 
-#include "core/errors/error_messages.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/project_files_card.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/labels/theme_text.h"
-#include "presentation/common/widgets/status/app_loader.h"
-#include "presentation/common/widgets/status/error_state.h"
+#include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/features/projects/project_page/files_card/companycam_project_holder.h"
 
 #include "state/container.h"
@@ -27,10 +25,12 @@ CompanyCamProjectPanel::CompanyCamProjectPanel(
     : QWidget(parent)
     , _scope(scope)
     , _projectId(std::move(projectId))
-    , _layout(new QVBoxLayout(this))
+    , _area(new HolderArea(u"companyCamProject"_s, this))
 {
     setObjectName(u"companyCamProjectPanel"_s);
-    _layout->setContentsMargins(0, 0, 0, 0);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(_area);
     _link = state::watch(
         scope, companyCamProjectLinkProvider(_projectId), this, [this](const auto &) { render(); });
     render();
@@ -38,49 +38,40 @@ CompanyCamProjectPanel::CompanyCamProjectPanel(
 
 void CompanyCamProjectPanel::render()
 {
+    _area->show<std::optional<QString>>(
+        _scope.read(companyCamProjectLinkProvider(_projectId)),
+        [this] { _scope.invalidate(companyCamProjectLinkProvider(_projectId)); },
+        [](const std::optional<QString> &) { return false; },
+        [this](const std::optional<QString> &link) { return linkContent(link.has_value()); });
+}
+
+QWidget *CompanyCamProjectPanel::linkContent(bool linked)
+{
     const AppLocalizations l10n = pageTexts(this);
-    const auto link = _scope.read(companyCamProjectLinkProvider(_projectId));
-    if (_content) {
-        _layout->removeWidget(_content);
-        _content->hide();
-        _content->deleteLater();
-    }
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(ui::theme().spacing.sm);
-    if (link.hasError() && !link.isLoading()) {
-        auto *error = new ErrorState({ .message = friendlyErrorMessage(link.error()),
-            .onRetry = [this] { _scope.invalidate(companyCamProjectLinkProvider(_projectId)); },
-            .compact = true });
-        error->setObjectName(u"companyCamProjectError"_s);
-        column->addWidget(error);
-    } else if (!link.hasValue()) {
-        column->addWidget(new AppLoader(40), 0, Qt::AlignCenter);
-    } else {
-        const bool linked = link.value().has_value();
-        auto *text
-            = new QLabel(linked ? texts::companyCamLinked(l10n) : texts::companyCamNotLinked(l10n));
-        text->setObjectName(u"companyCamProjectState"_s);
-        text->setTextFormat(Qt::PlainText);
-        text->setWordWrap(true);
-        keepMutedText(text);
-        column->addWidget(text);
-        auto *action = new ui::Button(
-            linked ? texts::companyCamPullPhotos(l10n) : texts::companyCamCreateProject(l10n),
-            ui::Button::Variant::Outlined);
-        action->setObjectName(linked ? u"companyCamPullPhotos"_s : u"companyCamCreateProject"_s);
-        action->setIconName(linked ? u"download"_s : u"add_a_photo"_s);
-        connect(action, &ui::Button::clicked, this, [this, linked] {
-            if (linked)
-                pullPhotos();
-            else
-                linkToNewProject();
-        });
-        column->addWidget(action, 0, Qt::AlignLeft);
-    }
-    _content = content;
-    _layout->addWidget(content);
+    auto *text
+        = new QLabel(linked ? texts::companyCamLinked(l10n) : texts::companyCamNotLinked(l10n));
+    text->setObjectName(u"companyCamProjectState"_s);
+    text->setTextFormat(Qt::PlainText);
+    text->setWordWrap(true);
+    keepMutedText(text);
+    column->addWidget(text);
+    auto *action = new ui::Button(
+        linked ? texts::companyCamPullPhotos(l10n) : texts::companyCamCreateProject(l10n),
+        ui::Button::Variant::Outlined);
+    action->setObjectName(linked ? u"companyCamPullPhotos"_s : u"companyCamCreateProject"_s);
+    action->setIconName(linked ? u"download"_s : u"add_a_photo"_s);
+    connect(action, &ui::Button::clicked, this, [this, linked] {
+        if (linked)
+            pullPhotos();
+        else
+            linkToNewProject();
+    });
+    column->addWidget(action, 0, Qt::AlignLeft);
+    return content;
 }
 
 void CompanyCamProjectPanel::linkToNewProject()

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QWidget>
 
-class QVBoxLayout;
+class HolderArea;
 
 namespace state {
 class Container;
@@ -22,12 +22,12 @@ public:
 
 private:
     void render();
+    QWidget *linkContent(bool linked);
     void linkToNewProject();
     void pullPhotos();
 
     state::Scope &_scope;
     QString _projectId;
-    QVBoxLayout *_layout;
-    QWidget *_content = nullptr;
+    HolderArea *_area;
     state::Subscription _link;
 };
