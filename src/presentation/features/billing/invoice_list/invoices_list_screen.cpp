@@ -44,6 +44,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QResizeEvent>
+#include <QUrl>
+#include <QUrlQuery>
 #include <QVBoxLayout>
 
 #include <nlohmann/json.hpp>
@@ -128,10 +130,14 @@ void InvoicesListScreen::watchList()
 
 void InvoicesListScreen::createInvoice()
 {
-    QString location = locationOf(routeids::invoiceCreate);
+    QUrlQuery query;
+    if (_context.clientId)
+        query.addQueryItem(u"clientId"_s, *_context.clientId);
     if (_context.projectId)
-        location += u"?projectId="_s + *_context.projectId;
-    pushLocation(this, location);
+        query.addQueryItem(u"projectId"_s, *_context.projectId);
+    QUrl location(locationOf(routeids::invoiceCreate));
+    location.setQuery(query);
+    pushLocation(this, location.toString());
 }
 
 void InvoicesListScreen::refresh()
