@@ -46,6 +46,7 @@
 #include "presentation/features/billing/invoice_editor/invoice_editor_sections.h"
 #include "presentation/features/billing/invoice_editor/invoice_editor_sources_holder.h"
 #include "presentation/features/billing/invoice_editor/invoice_line_card.h"
+#include "presentation/features/billing/invoice_editor/invoice_quickbooks_notice.h"
 #include "state/widgets.h"
 
 #include "ui/box_layouts.h"
@@ -167,9 +168,11 @@ QWidget *InvoiceEditorScreen::buildForm()
     auto *content = new QWidget;
     content->setObjectName(u"invoiceEditorContent"_s);
     content->setMaximumWidth(invoiceeditorscreen::kFormWidth);
+    auto *notice = new QWidget;
+    _noticeLayout = ui::column(notice, 0, {});
     QVBoxLayout *column = ui::column(content, theme.spacing.lg,
-        { buildBasicCard(), buildDetailsCard(), buildLinesCard(), buildTaxCard(), buildTotalsCard(),
-            buildNotesCard(), buildAttachmentsCard() });
+        { notice, buildBasicCard(), buildDetailsCard(), buildLinesCard(), buildTaxCard(),
+            buildTotalsCard(), buildNotesCard(), buildAttachmentsCard() });
     column->addSpacing(theme.spacing.xxl);
     column->addStretch();
     auto *centred = new QWidget;
@@ -552,6 +555,16 @@ void InvoiceEditorScreen::setBusy(bool busy)
 
 void InvoiceEditorScreen::showDraft()
 {
+    if (_draft.projectId && !_quickBooks) {
+        const std::optional<UserSettings> settings = invoiceeditorscreen::heldSettings(_scope);
+        _quickBooks = new InvoiceQuickBooksNotice(
+            _scope, *_draft.projectId, [this, settings](double amount) {
+                return showsMoney() ? CurrencyFormatter::formatFromSettings(
+                           LocaleCode::parse(u"en-US"_s), settings, amount)
+                                    : u"***"_s;
+            });
+        _noticeLayout->addWidget(_quickBooks);
+    }
     _filling = true;
     showClient();
     showBillTo();

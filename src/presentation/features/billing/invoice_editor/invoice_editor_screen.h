@@ -22,6 +22,7 @@ class HolderArea;
 class InvoiceAttachmentsSection;
 class InvoiceDateField;
 class InvoiceLineCard;
+class InvoiceQuickBooksNotice;
 class InvoiceTaxSection;
 class PairRow;
 class PriceRow;
@@ -104,6 +105,8 @@ private:
     QStackedWidget *_stack = nullptr;
     HolderArea *_status = nullptr;
     QWidget *_form = nullptr;
+    QVBoxLayout *_noticeLayout = nullptr;
+    InvoiceQuickBooksNotice *_quickBooks = nullptr;
     SaveButtonBar *_bar = nullptr;
     FormSaveFlow *_flow = nullptr;
     ClientSelectorField *_client = nullptr;

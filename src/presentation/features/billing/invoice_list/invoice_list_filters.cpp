@@ -9,6 +9,7 @@
 #include "presentation/common/invoices/invoices_filter_notifier.h"
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/fields/app_form_field.h"
+#include "presentation/common/widgets/fields/date_range_field.h"
 #include "presentation/common/widgets/fields/numeric_input_formatter.h"
 #include "presentation/common/widgets/fields/search_filter_panel.h"
 #include "presentation/common/widgets/page/form_page.h"
@@ -184,7 +185,28 @@ InvoiceFilterFields::InvoiceFilterFields(state::Scope &scope, QWidget *parent)
     _maximum = amountField(u"invoiceMaximum"_s, texts::maximumLabel(l10n), filter.maxAmount);
     auto *amounts = new PairRow(_minimum, _maximum);
     amounts->setSideBySide(true);
-    ui::column(this, theme.spacing.sm, { _salesperson, amounts });
+    _dates = new DateRangeField(l10n);
+    _dates->setObjectName(u"invoiceDateRange"_s);
+    const auto day = [](const std::optional<QDateTime> &bound) -> std::optional<QDate> {
+        return bound ? std::optional(bound->date()) : std::nullopt;
+    };
+    _dates->setRange(day(filter.dateFrom), day(filter.dateTo));
+    const auto instant = [](const std::optional<QDate> &date) -> std::optional<QDateTime> {
+        return date ? std::optional(QDateTime(*date, QTime(0, 0))) : std::nullopt;
+    };
+    connect(_dates, &DateRangeField::startChanged, this,
+        [this, instant, day](std::optional<QDate> date) {
+            const InvoicesFilter now = _scope.read(invoicesFilterProvider);
+            _scope.notifier(invoicesFilterProvider)->setDateRange(instant(date), now.dateTo);
+            _dates->setRange(date, day(now.dateTo));
+        });
+    connect(
+        _dates, &DateRangeField::endChanged, this, [this, instant, day](std::optional<QDate> date) {
+            const InvoicesFilter now = _scope.read(invoicesFilterProvider);
+            _scope.notifier(invoicesFilterProvider)->setDateRange(now.dateFrom, instant(date));
+            _dates->setRange(day(now.dateFrom), date);
+        });
+    ui::column(this, theme.spacing.sm, { _salesperson, _dates, amounts });
 }
 
 void InvoiceFilterFields::offerSalespeople(const QList<Invoice> &invoices)
@@ -206,6 +228,7 @@ void InvoiceFilterFields::clearAmounts()
 {
     _minimum->setText({});
     _maximum->setText({});
+    _dates->setRange(std::nullopt, std::nullopt);
 }
 
 void InvoiceFilterFields::applyAmounts()

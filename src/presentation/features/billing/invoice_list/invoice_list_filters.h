@@ -14,6 +14,7 @@
 
 class AppFormField;
 class AppLocalizations;
+class DateRangeField;
 class QHBoxLayout;
 namespace ui {
 class Dropdown;
@@ -38,8 +39,8 @@ private:
     state::Subscription _watch;
 };
 
-/// The further filters: the salesperson among those of the invoices read, and the range of the
-/// total.
+/// The further filters: the salesperson among those of the invoices read, the issue dates and
+/// the range of the total.
 class InvoiceFilterFields : public QWidget {
     Q_OBJECT
 public:
@@ -47,7 +48,7 @@ public:
 
     /// The salespeople of the invoices as read, before any filter.
     void offerSalespeople(const QList<Invoice> &invoices);
-    /// Empties both amount fields.
+    /// Empties the dates and both amount fields.
     void clearAmounts();
 
 private:
@@ -57,6 +58,7 @@ private:
     ui::Dropdown *_salesperson = nullptr;
     AppFormField *_minimum = nullptr;
     AppFormField *_maximum = nullptr;
+    DateRangeField *_dates = nullptr;
     bool _offering = false;
 };
 
