@@ -168,13 +168,13 @@ QWidget *InvoiceEditorScreen::buildForm()
     auto *content = new QWidget;
     content->setObjectName(u"invoiceEditorContent"_s);
     content->setMaximumWidth(invoiceeditorscreen::kFormWidth);
-    auto *notice = new QWidget;
-    _noticeLayout = ui::column(notice, 0, {});
     QVBoxLayout *column = ui::column(content, theme.spacing.lg,
-        { notice, buildBasicCard(), buildDetailsCard(), buildLinesCard(), buildTaxCard(),
-            buildTotalsCard(), buildNotesCard(), buildAttachmentsCard() });
+        { buildBasicCard(), buildDetailsCard(), buildLinesCard(), buildTaxCard(), buildTotalsCard(),
+            buildNotesCard(), buildAttachmentsCard() });
     column->addSpacing(theme.spacing.xxl);
     column->addStretch();
+    // The QuickBooks notice goes on top once the invoice's project is known.
+    _noticeLayout = column;
     auto *centred = new QWidget;
     QHBoxLayout *row = ui::row(
         centred, 0, {}, { theme.spacing.lg, theme.spacing.lg, theme.spacing.lg, theme.spacing.lg });
@@ -563,7 +563,7 @@ void InvoiceEditorScreen::showDraft()
                            LocaleCode::parse(u"en-US"_s), settings, amount)
                                     : u"***"_s;
             });
-        _noticeLayout->addWidget(_quickBooks);
+        _noticeLayout->insertWidget(0, _quickBooks);
     }
     _filling = true;
     showClient();

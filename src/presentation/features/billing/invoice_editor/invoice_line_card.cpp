@@ -27,10 +27,13 @@
 #include "ui/theme.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -58,6 +61,15 @@ const ItemType kItemTypes[] = {
     { u"discount", texts::discount },
     { u"other", texts::accountTypeOther },
 };
+
+// The taxable column is as wide as its heading in the user's language, 48 pixels at least.
+int taxableWidth(const AppLocalizations &l10n)
+{
+    const ui::Theme &theme = ui::theme();
+    const QFontMetrics metrics(theme.font(theme.text.labelSmall.withWeight(600)));
+    return std::max(
+        kTaxableWidth, metrics.horizontalAdvance(texts::taxable(l10n)) + theme.spacing.sm);
+}
 
 QLabel *headerCell(const QString &text, Qt::Alignment alignment)
 {
@@ -98,7 +110,7 @@ InvoiceLineCard::InvoiceLineCard(
     setObjectName(u"invoiceLine"_s + suffix);
     buildFields(l10n, suffix);
     if (_args.wide)
-        layOutWide();
+        layOutWide(l10n);
     else
         layOutNarrow(l10n);
     refreshTotal();
@@ -186,7 +198,7 @@ void InvoiceLineCard::buildFields(const AppLocalizations &l10n, const QString &s
     _remove = remove;
 }
 
-void InvoiceLineCard::layOutWide()
+void InvoiceLineCard::layOutWide(const AppLocalizations &l10n)
 {
     const ui::Theme &theme = ui::theme();
     QHBoxLayout *row = ui::row(this, theme.spacing.sm, {});
@@ -202,7 +214,7 @@ void InvoiceLineCard::layOutWide()
     }
     row->addSpacing(theme.spacing.xs);
     auto *taxable = new QWidget;
-    taxable->setFixedWidth(invoicelinecard::kTaxableWidth);
+    taxable->setFixedWidth(invoicelinecard::taxableWidth(l10n));
     QHBoxLayout *centred = ui::row(taxable, 0, {});
     centred->addStretch();
     centred->addWidget(_taxable);
@@ -300,7 +312,7 @@ QWidget *invoiceLineItemsHeader(const AppLocalizations &l10n, bool showMoney)
             invoicelinecard::kPriceWidth);
     row->addSpacing(theme.spacing.xs);
     fixed(invoicelinecard::headerCell(texts::taxable(l10n), Qt::AlignHCenter),
-        invoicelinecard::kTaxableWidth);
+        invoicelinecard::taxableWidth(l10n));
     if (showMoney)
         fixed(invoicelinecard::headerCell(texts::total(l10n), Qt::AlignRight),
             invoicelinecard::kTotalWidth);

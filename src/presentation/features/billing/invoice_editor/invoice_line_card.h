@@ -45,7 +45,7 @@ public:
 
 private:
     void buildFields(const AppLocalizations &l10n, const QString &suffix);
-    void layOutWide();
+    void layOutWide(const AppLocalizations &l10n);
     void layOutNarrow(const AppLocalizations &l10n);
     void changed();
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -182,6 +182,24 @@ TEST_F(InvoiceEditorTest, ACancelledInvoiceClosesTheEditorWithAWarning)
     EXPECT_TRUE(waitUntil([&] { return !editor(); }));
 }
 
+// Saving follows the rights: a member who may not create invoices gets the form without a save.
+TEST_F(InvoiceEditorTest, AMemberWithoutTheRightToCreateCannotSave)
+{
+    const QString company = container.read(authProvider).user->company->id;
+    post(u"/companies/"_s + company + u"/team/create-with-user"_s,
+        Json { { "name", "Fay" }, { "email", "fay@shop.com" }, { "password", "fay-secret-1" },
+            { "role", "sales" }, { "facility_ids", Json::array() } });
+    const auto notifier = container.notifier(authProvider);
+    ASSERT_TRUE(testsupport::awaitTask(notifier->login(u"fay@shop.com"_s, u"fay-secret-1"_s)));
+    open(u"/invoices/create?clientId="_s + clientId, QLocale(QLocale::English), QSize(1280, 900));
+    ASSERT_TRUE(waitUntil([&] { return editor() != nullptr; }));
+    EXPECT_NE(window->findChild<QWidget *>(u"invoiceEditorNoRight"_s), nullptr);
+    auto *save = find<QAbstractButton>("invoiceEditorSave");
+    ASSERT_NE(save, nullptr);
+    testsupport::runQueuedWork();
+    EXPECT_FALSE(save->isEnabled());
+}
+
 // The editor for people to look at: wide and narrow, light and dark, in the three languages.
 TEST_F(InvoiceEditorTest, RendersReadablyInEveryThemeLanguageAndWidth)
 {
