@@ -130,7 +130,6 @@ InvoicesListScreen::InvoicesListScreen(
             .onFilters = {},
             .onRefresh = [this] { refresh(); } });
     ui::column(this, 0, { shortcuts });
-    _body->setEmpty({ .icon = u"receipt_long"_s, .title = texts::noInvoicesFound(l10n) });
     const auto again = [this](const auto &) { renderList(); };
     _watches.push_back(state::watch(scope, invoicesFilterProvider, this, again));
     _watches.push_back(state::watch(scope, financialVisibilityProvider, this, again));
@@ -158,6 +157,31 @@ void InvoicesListScreen::showEvent(QShowEvent *event)
             _viewMode, mode == ListViewMode::table, texts::gridView(l10n), texts::tableView(l10n));
         renderList();
     });
+}
+
+// Nothing listed: with a filter or a status, the way to clear them; else the way to a first
+// invoice, for those who may create one.
+void InvoicesListScreen::setEmptyView(const InvoicesFilter &filter)
+{
+    const AppLocalizations l10n = pageTexts(this);
+    EmptyStateOptions options { .icon = u"receipt_long"_s, .title = texts::noInvoicesFound(l10n) };
+    if (filter.hasFilters() || _context.status) {
+        options.message = texts::tryAdjustingFiltersShort(l10n);
+        options.actionLabel = texts::clearFilters(l10n);
+        options.actionIcon = u"clear_all"_s;
+        options.onAction = [this] {
+            _scope.notifier(invoicesFilterProvider)->clearAll();
+            _scope.set(invoiceListSearchProvider, std::nullopt);
+            chooseStatus(std::nullopt);
+        };
+    } else {
+        options.message = texts::createFirstInvoice(l10n);
+        if (may(u"invoices.create"_s)) {
+            options.actionLabel = texts::newInvoice(l10n);
+            options.onAction = [this] { createInvoice(); };
+        }
+    }
+    _body->setEmpty(std::move(options));
 }
 
 // "Clear all" cleared the filter; the status and the search text go with it.
@@ -219,6 +243,7 @@ void InvoicesListScreen::renderList()
 {
     const InvoicesFilter filter = _scope.read(invoicesFilterProvider);
     const auto read = _scope.read(invoicesProvider(query()));
+    setEmptyView(filter);
     _filterFields->offerSalespeople(read.hasValue() ? read.value() : QList<Invoice> {});
     const auto retry = [this] { _scope.invalidate(invoicesProvider(query())); };
     _body->show<QList<Invoice>>(

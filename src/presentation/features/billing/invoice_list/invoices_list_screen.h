@@ -28,6 +28,7 @@ class InvoiceSortChips;
 class QPoint;
 class ListPageHeader;
 struct Invoice;
+struct InvoicesFilter;
 
 /// What the invoices list is opened for: a status tile chosen beforehand, or one client's or
 /// one project's invoices only.
@@ -65,6 +66,7 @@ private:
     QWidget *buildBulkBar();
     void bulkAction(const QString &value);
     void clearedAll();
+    void setEmptyView(const InvoicesFilter &filter);
     void chooseStatus(const std::optional<QString> &status);
     void search(const QString &text);
     void exportCsv();

@@ -230,6 +230,21 @@ TEST_F(InvoicesListTest, TickedRowsGoInOneBulkDeletion)
     EXPECT_EQ(trashed.size(), 2u) << trashed.dump();
 }
 
+// A status that lists nothing offers to clear the filters, which lists everything again.
+TEST_F(InvoicesListTest, AnEmptyStatusOffersToClearTheFilters)
+{
+    open(u"/invoices?status=paid"_s, QLocale(QLocale::English), QSize(1280, 720));
+    ASSERT_TRUE(waitUntil([&] {
+        auto *action = window->findChild<QAbstractButton *>(u"emptyStateAction"_s);
+        return action && action->isVisible();
+    }));
+    auto *message = find<QLabel>("emptyStateMessage");
+    EXPECT_EQ(message->text(), u"Try adjusting the filters"_s);
+    QTest::mouseClick(find<QAbstractButton>("emptyStateAction"), Qt::LeftButton);
+    EXPECT_TRUE(tableRows(3));
+    EXPECT_EQ(find<InvoicesListScreen>("invoicesListScreen")->status(), std::nullopt);
+}
+
 struct LookCase {
     int width;
     const char *language;
