@@ -11,6 +11,7 @@
 #include "l10n/localization_scope.h"
 
 #include "bench_timing.h"
+#include "scroll_frames.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -18,7 +19,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -78,7 +78,8 @@ int main(int argc, char **argv)
     clock.start();
     const QList<Invoice> invoices = readReply(bytes);
     const QList<Invoice> listed = InvoicesFilter {}.apply(invoices);
-    auto *view = new InvoicesTableView(listed, InvoiceListFormats {}, false, &window);
+    auto *view
+        = new InvoicesTableView(listed, InvoiceListFormats {}, false, QStringList {}, &window);
     view->resize(window.size());
     window.show();
     QImage frame(window.size(), QImage::Format_ARGB32_Premultiplied);
@@ -104,23 +105,8 @@ int main(int argc, char **argv)
     std::printf("filter and sort per keystroke: median %.2f ms, worst %.2f ms (budget %.0f ms)\n",
         bench::percentile(keystrokes, 0.5), bench::percentile(keystrokes, 1.0), kKeystrokeBudget);
 
-    QScrollBar *bar = view->table()->body()->verticalScrollBar();
-    std::vector<double> frames;
-    while (bar->value() < bar->maximum()) {
-        clock.restart();
-        bar->setValue(bar->value() + kStep);
-        // What the event loop does between two frames: every posted event is delivered, the
-        // rows scrolled out are deleted.
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        window.render(&frame);
-        frames.push_back(double(clock.nsecsElapsed()) / 1e6);
-    }
-    const auto over
-        = std::count_if(frames.begin(), frames.end(), [](double ms) { return ms > 1000.0 / 60; });
-    std::printf("scrolling %zu frames of %d px: median %.2f ms, 95th %.2f ms, worst %.2f ms, %ld "
-                "over 16.7 ms\n",
-        frames.size(), kStep, bench::percentile(frames, 0.5), bench::percentile(frames, 0.95),
-        bench::percentile(frames, 1.0), long(over));
+    const std::vector<double> frames
+        = bench::scrollFrames(*view->table()->body()->verticalScrollBar(), window, frame, kStep);
+    bench::reportScrollFrames(frames, kStep);
     return 0;
 }

@@ -10,13 +10,13 @@
 #include "l10n/localization_scope.h"
 
 #include "bench_timing.h"
+#include "scroll_frames.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QScrollBar>
 
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -78,24 +78,8 @@ int main(int argc, char **argv)
     std::printf("first paint of %d rows: %.1f ms (%lld rows built)\n", kRows,
         double(clock.nsecsElapsed()) / 1e6, static_cast<long long>(table->builtRows().size()));
 
-    QScrollBar *bar = table->body()->verticalScrollBar();
-    std::vector<double> frames;
-    while (bar->value() < bar->maximum()) {
-        clock.restart();
-        bar->setValue(bar->value() + kStep);
-        // What the event loop does between two frames: every posted event is delivered, the
-        // rows scrolled out are deleted.
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        window.render(&frame);
-        frames.push_back(double(clock.nsecsElapsed()) / 1e6);
-    }
-    const auto over
-        = std::count_if(frames.begin(), frames.end(), [](double ms) { return ms > 1000.0 / 60; });
-    std::printf(
-        "scrolling %zu frames of %d px: median %.2f ms, 95th %.2f ms, worst %.2f ms, %ld over "
-        "16.7 ms\n",
-        frames.size(), kStep, bench::percentile(frames, 0.5), bench::percentile(frames, 0.95),
-        bench::percentile(frames, 1.0), long(over));
+    const std::vector<double> frames
+        = bench::scrollFrames(*table->body()->verticalScrollBar(), window, frame, kStep);
+    bench::reportScrollFrames(frames, kStep);
     return 0;
 }

@@ -107,8 +107,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(
         placeholder(routeids::companyNotificationSettings),
         placeholder(routeids::csvImport),
         placeholder(routeids::importHistory),
-        placeholder(routeids::invoiceCreate),
-        keyedPlaceholder(routeids::invoiceEdit),
         keyedPlaceholder(routeids::payment),
         keyedPlaceholder(routeids::paymentDetail),
         placeholder(routeids::quickPayment),

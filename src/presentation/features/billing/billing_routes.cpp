@@ -3,6 +3,7 @@
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/router/route_kinds.h"
 #include "presentation/common/navigation/placeholder_page.h"
+#include "presentation/features/billing/invoice_editor/invoice_editor_screen.h"
 #include "presentation/features/billing/invoice_list/invoices_list_screen.h"
 
 using namespace Qt::StringLiterals;
@@ -26,6 +27,21 @@ std::vector<router::Route> billingRoutes(state::Container &container)
                 .projectId = query(u"projectId"_s),
                 .clientId = query(u"clientId"_s) });
     };
-    return { routes::withChildren(
-        keyedPage(routeids::invoices, list, true), { std::move(detail) }) };
+    const auto editor = [scope](std::optional<QString> invoiceId) {
+        return [scope, invoiceId](const router::RouteState &state) {
+            const auto query = [&state](const QString &key) {
+                const QString value = state.queryParameters.value(key);
+                return value.isEmpty() ? std::nullopt : std::optional(value);
+            };
+            InvoiceEditorRoute route { .invoiceId
+                = invoiceId ? std::optional(state.pathParameters.value(u"id"_s)) : std::nullopt,
+                .orderId = query(u"orderId"_s),
+                .clientId = query(u"clientId"_s),
+                .projectId = query(u"projectId"_s) };
+            return new InvoiceEditorScreen(*scope, std::move(route));
+        };
+    };
+    return { routes::withChildren(keyedPage(routeids::invoices, list, true), { std::move(detail) }),
+        routes::page(routeids::invoiceCreate, editor(std::nullopt)),
+        keyedPage(routeids::invoiceEdit, editor(u"id"_s)) };
 }

@@ -23,7 +23,7 @@ DividerSectionHeader::DividerSectionHeader(
     label->setObjectName(u"dividerSectionTitle"_s);
     label->setTextFormat(Qt::PlainText);
     label->setFont(theme.font(theme.text.labelLarge.withWeight(600)));
-    setTextColor(label, theme.colors.primary);
+    keepTextColor(label, [] { return ui::theme().colors.primary; });
     row->addWidget(label);
     row->addWidget(new ui::Divider, 1);
 }

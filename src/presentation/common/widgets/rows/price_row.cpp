@@ -66,10 +66,10 @@ void PriceRow::setLabel(const QString &label)
 // A row built without an amount has no value label until it is given one.
 void PriceRow::addValue(const QString &value)
 {
-    const QColor color = _options.valueColor.isValid() ? _options.valueColor
-        : _options.isTotal                             ? ui::theme().colors.primary
-                                                       : QColor();
-    _value = priceText(
-        u"priceValue"_s, value, _options.valueFont, _options.isTotal ? 700 : 500, color);
+    _value = priceText(u"priceValue"_s, value, _options.valueFont, _options.isTotal ? 700 : 500,
+        _options.valueColor);
+    // A total without a colour of its own stands in the theme's primary colour, in either theme.
+    if (_options.isTotal && !_options.valueColor.isValid())
+        keepTextColor(_value, [] { return ui::theme().colors.primary; });
     layout()->addWidget(_value);
 }

@@ -4,6 +4,7 @@
 #include "core/route_ids/route_id.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/shortcuts/list_shortcuts_wrapper.h"
+#include "core/tasks/run_for_owner.h"
 #include "core/utils/file_download_helper.h"
 #include "data/models/identity/permission_dependencies.h"
 #include "l10n/app_localizations.h"
@@ -22,12 +23,18 @@
 #include "presentation/common/payments/financial_visibility_provider.h"
 #include "presentation/common/projects/board_views/project_routes_navigation.h"
 #include "presentation/common/session/signed_in_company_provider.h"
+#include "presentation/common/settings/screen_view_preferences_provider.h"
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/fields/search_filter_panel.h"
 #include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/common/widgets/page/list_page_header.h"
+#include "presentation/common/widgets/tables/bulk_action_bar.h"
+#include "presentation/common/widgets/tables/bulk_action_menu.h"
+#include "presentation/features/billing/invoice_list/invoice_bulk_delete.h"
+#include "presentation/features/billing/invoice_list/invoice_list_card.h"
 #include "presentation/features/billing/invoice_list/invoice_list_figures.h"
+#include "presentation/features/billing/invoice_list/invoice_list_filters.h"
 #include "presentation/features/billing/invoice_list/invoice_status_tiles.h"
 #include "presentation/features/billing/invoice_list/invoice_totals_strip.h"
 #include "presentation/features/billing/invoice_list/invoices_csv.h"
@@ -41,9 +48,14 @@
 #include "ui/theme.h"
 
 #include <QDateTime>
+#include <QFrame>
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QPointer>
 #include <QResizeEvent>
+#include <QScrollArea>
+#include <QUrl>
+#include <QUrlQuery>
 #include <QVBoxLayout>
 
 #include <nlohmann/json.hpp>
@@ -81,8 +93,18 @@ InvoicesListScreen::InvoicesListScreen(
     const AppLocalizations l10n = pageTexts(parent);
     const ui::Theme &theme = ui::theme();
     _header->layout()->setContentsMargins({});
-    SearchFilterPanel *panel = _header->addSearch(
-        l10n, texts::searchInvoices(l10n), { .hintText = texts::searchInvoices(l10n) });
+    _sortChips = new InvoiceSortChips(
+        scope, [this] { return _context.status.has_value(); }, [this] { clearedAll(); });
+    _filterFields = new InvoiceFilterFields(scope, parent);
+    SearchFilterPanel *panel = _header->addSearch(l10n, texts::searchInvoices(l10n),
+        { .hintText = texts::searchInvoices(l10n),
+            .filters = { _sortChips },
+            .extraFilters = _filterFields });
+    _viewMode = _header->addAction(u"grid_view"_s, u"invoicesViewMode"_s, texts::gridView(l10n));
+    connect(_viewMode, &ui::IconButton::clicked, this, [this] {
+        _scope.notifier(screenViewPreferencesProvider)
+            ->toggleListMode(ListViewScreen::invoices, _mode);
+    });
     connect(
         panel, &SearchFilterPanel::changed, this, [this](const QString &text) { search(text); });
     ui::IconButton *exporting
@@ -108,7 +130,6 @@ InvoicesListScreen::InvoicesListScreen(
             .onFilters = {},
             .onRefresh = [this] { refresh(); } });
     ui::column(this, 0, { shortcuts });
-    _body->setEmpty({ .icon = u"receipt_long"_s, .title = texts::noInvoicesFound(l10n) });
     const auto again = [this](const auto &) { renderList(); };
     _watches.push_back(state::watch(scope, invoicesFilterProvider, this, again));
     _watches.push_back(state::watch(scope, financialVisibilityProvider, this, again));
@@ -120,6 +141,59 @@ InvoicesListScreen::InvoicesListScreen(
     watchList();
 }
 
+void InvoicesListScreen::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // The mode that nothing stored chooses depends on the width of the window, known once shown.
+    if (_modeWatch.active())
+        return;
+    _modeWatch = watchListMode(_scope, this, ListViewScreen::invoices, [this](ListViewMode mode) {
+        _mode = mode;
+        // Cards offer no selection.
+        if (mode == ListViewMode::cards)
+            _selection.close();
+        const AppLocalizations l10n = pageTexts(this);
+        ListPageHeader::showViewMode(
+            _viewMode, mode == ListViewMode::table, texts::gridView(l10n), texts::tableView(l10n));
+        renderList();
+    });
+}
+
+// Nothing listed: with a filter or a status, the way to clear them; else the way to a first
+// invoice, for those who may create one.
+void InvoicesListScreen::setEmptyView(const InvoicesFilter &filter)
+{
+    const AppLocalizations l10n = pageTexts(this);
+    EmptyStateOptions options { .icon = u"receipt_long"_s, .title = texts::noInvoicesFound(l10n) };
+    if (filter.hasFilters() || _context.status) {
+        options.message = texts::tryAdjustingFiltersShort(l10n);
+        options.actionLabel = texts::clearFilters(l10n);
+        options.actionIcon = u"clear_all"_s;
+        options.onAction = [this] {
+            _scope.notifier(invoicesFilterProvider)->clearAll();
+            _scope.set(invoiceListSearchProvider, std::nullopt);
+            chooseStatus(std::nullopt);
+        };
+    } else {
+        options.message = texts::createFirstInvoice(l10n);
+        if (may(u"invoices.create"_s)) {
+            options.actionLabel = texts::newInvoice(l10n);
+            options.onAction = [this] { createInvoice(); };
+        }
+    }
+    _body->setEmpty(std::move(options));
+}
+
+// "Clear all" cleared the filter; the status and the search text go with it.
+void InvoicesListScreen::clearedAll()
+{
+    _header->search()->searchBox()->clear();
+    _filterFields->clearAmounts();
+    _scope.notifier(invoicesFilterProvider)->clearAll();
+    _scope.set(invoiceListSearchProvider, std::nullopt);
+    chooseStatus(std::nullopt);
+}
+
 void InvoicesListScreen::watchList()
 {
     _listWatch = state::watch(
@@ -128,10 +202,14 @@ void InvoicesListScreen::watchList()
 
 void InvoicesListScreen::createInvoice()
 {
-    QString location = locationOf(routeids::invoiceCreate);
+    QUrlQuery query;
+    if (_context.clientId)
+        query.addQueryItem(u"clientId"_s, *_context.clientId);
     if (_context.projectId)
-        location += u"?projectId="_s + *_context.projectId;
-    pushLocation(this, location);
+        query.addQueryItem(u"projectId"_s, *_context.projectId);
+    QUrl location(locationOf(routeids::invoiceCreate));
+    location.setQuery(query);
+    pushLocation(this, location.toString());
 }
 
 void InvoicesListScreen::refresh()
@@ -164,6 +242,9 @@ QList<Invoice> InvoicesListScreen::listed() const
 void InvoicesListScreen::renderList()
 {
     const InvoicesFilter filter = _scope.read(invoicesFilterProvider);
+    const auto read = _scope.read(invoicesProvider(query()));
+    setEmptyView(filter);
+    _filterFields->offerSalespeople(read.hasValue() ? read.value() : QList<Invoice> {});
     const auto retry = [this] { _scope.invalidate(invoicesProvider(query())); };
     _body->show<QList<Invoice>>(
         _scope.read(invoicesProvider(query())), retry,
@@ -174,21 +255,117 @@ void InvoicesListScreen::renderList()
 
 QWidget *InvoicesListScreen::buildList(const QList<Invoice> &invoices)
 {
-    const InvoiceListFormats formats = invoiceListFormats(_scope);
-    auto *list = new QWidget;
     _narrow = width() < invoiceslistscreen::kNarrowBelow;
-    auto *table = new InvoicesTableView(invoices, formats, _narrow, this);
+    auto *list = new QWidget;
+    QVBoxLayout *column = ui::column(list, 0, {});
+    column->addWidget(
+        _mode == ListViewMode::cards ? buildCards(invoices) : buildTable(invoices), 1);
+    if (_selection.selectionMode && !_selection.ids.isEmpty())
+        column->addWidget(buildBulkBar());
+    else
+        column->addWidget(new InvoiceTotalsStrip(invoices, invoiceListFormats(_scope), this));
+    return list;
+}
+
+QWidget *InvoicesListScreen::buildTable(const QList<Invoice> &invoices)
+{
+    auto *table = new InvoicesTableView(invoices, invoiceListFormats(_scope), _narrow,
+        may(u"invoices.edit"_s) ? std::optional(_selection.ids) : std::nullopt, this);
     connect(table, &InvoicesTableView::invoiceOpened, this, [this](const Invoice &invoice) {
         pushLocation(this, locationOf(routeids::invoiceDetail, { { u"id", invoice.id } }));
     });
-    auto *column = new QVBoxLayout(list);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
     connect(table, &InvoicesTableView::invoiceMenuRequested, this,
         [this](const Invoice &invoice, const QPoint &at) { showMenu(invoice, at); });
-    column->addWidget(table, 1);
-    column->addWidget(new InvoiceTotalsStrip(invoices, formats, this));
-    return list;
+    connect(table, &InvoicesTableView::checkChanged, this, [this](const QString &id, bool on) {
+        _selection.setChecked(id, on);
+        QMetaObject::invokeMethod(
+            this, [this] { renderList(); }, Qt::QueuedConnection);
+    });
+    connect(table, &InvoicesTableView::allChecked, this, [this, invoices](bool on) {
+        for (const Invoice &invoice : invoices) {
+            if (on && !_selection.contains(invoice.id))
+                _selection.ids.append(invoice.id);
+            if (!on)
+                _selection.ids.removeAll(invoice.id);
+        }
+        _selection.selectionMode = on;
+        QMetaObject::invokeMethod(
+            this, [this] { renderList(); }, Qt::QueuedConnection);
+    });
+    return table;
+}
+
+// The cards side by side as the list's width allows, in a column that scrolls.
+QWidget *InvoicesListScreen::buildCards(const QList<Invoice> &invoices)
+{
+    const ui::Theme &theme = ui::theme();
+    const AppLocalizations l10n = pageTexts(this);
+    const InvoiceListFormats formats = invoiceListFormats(_scope);
+    const int columns = invoiceCardColumns(width(), invoices.size());
+    auto *grid = new QWidget;
+    grid->setObjectName(u"invoicesCards"_s);
+    auto *layout = new QGridLayout(grid);
+    layout->setContentsMargins(
+        theme.spacing.lg, theme.spacing.lg, theme.spacing.lg, theme.spacing.lg);
+    layout->setHorizontalSpacing(theme.spacing.md);
+    layout->setVerticalSpacing(theme.spacing.md);
+    for (qsizetype i = 0; i < invoices.size(); ++i) {
+        const Invoice &invoice = invoices.at(i);
+        auto *card = new InvoiceListCard(l10n, invoice, formats, _narrow);
+        connect(card, &InvoiceListCard::opened, this, [this, id = invoice.id] {
+            pushLocation(this, locationOf(routeids::invoiceDetail, { { u"id", id } }));
+        });
+        connect(card, &InvoiceListCard::menuRequested, this,
+            [this, invoice](const QPoint &at) { showMenu(invoice, at); });
+        layout->addWidget(card, int(i / columns), int(i % columns), Qt::AlignTop);
+    }
+    for (int c = 0; c < columns; ++c)
+        layout->setColumnStretch(c, 1);
+    layout->setRowStretch(int((invoices.size() + columns - 1) / columns), 1);
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(u"invoicesCardsScroll"_s);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(grid);
+    return scroll;
+}
+
+QWidget *InvoicesListScreen::buildBulkBar()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    QList<QWidget *> actions;
+    if (may(u"invoices.edit"_s)) {
+        auto *menu = new BulkActionMenu(texts::bulkActions(l10n),
+            { { u"delete"_s, texts::deleteSelected(l10n), u"delete"_s, true } },
+            [this](const QString &value) { bulkAction(value); });
+        menu->setObjectName(u"invoicesBulkMenu"_s);
+        actions.append(menu);
+    }
+    auto *bar = new BulkActionBar(texts::itemsSelected(l10n, int(_selection.ids.size())), actions);
+    bar->setObjectName(u"invoicesBulkBar"_s);
+    return bar;
+}
+
+void InvoicesListScreen::bulkAction(const QString &value)
+{
+    if (value != u"delete"_s)
+        return;
+    const AppLocalizations l10n = pageTexts(this);
+    const QPointer<QWidget> alive(this);
+    const std::optional<bool> confirmed = ConfirmationDialog::showDelete(this,
+        texts::deleteSelected(l10n), texts::confirmBatchDelete(l10n, int(_selection.ids.size())));
+    if (confirmed != true || !alive)
+        return;
+    QPointer<QWidget> self(this);
+    runForOwner(this, [this, self, ids = _selection.ids]() -> QCoro::Task<> {
+        auto run = deleteInvoicesInBulk(_scope, self, ids);
+        const std::optional<BulkDeleteResult> result = co_await std::move(run);
+        if (!self || !result)
+            co_return;
+        _selection.close();
+        renderList();
+        showBulkDeleteMessage(this, invoiceBulkDeleteMessage(*result, pageTexts(this)));
+    });
 }
 
 void InvoicesListScreen::showMenu(const Invoice &invoice, const QPoint &globalPosition)
@@ -229,7 +406,10 @@ void InvoicesListScreen::deleteInvoice(const Invoice &invoice)
 void InvoicesListScreen::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if ((width() < invoiceslistscreen::kNarrowBelow) != _narrow && _body->content())
+    const bool columnsChanged = _mode == ListViewMode::cards
+        && invoiceCardColumns(width(), 4) != invoiceCardColumns(event->oldSize().width(), 4);
+    if (((width() < invoiceslistscreen::kNarrowBelow) != _narrow || columnsChanged)
+        && _body->content())
         renderList();
 }
 

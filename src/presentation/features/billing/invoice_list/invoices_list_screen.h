@@ -1,5 +1,8 @@
 #pragma once
 
+#include "presentation/common/projects/project_selection.h"
+#include "presentation/common/settings/screen_view_preferences.h"
+
 #include "presentation/common/invoices/invoices_provider.h"
 
 #include "state/subscription.h"
@@ -11,15 +14,21 @@
 #include <optional>
 #include <vector>
 
+namespace ui {
+class IconButton;
+}
 namespace state {
 class Container;
 using Scope = Container;
 } // namespace state
 
 class HolderArea;
+class InvoiceFilterFields;
+class InvoiceSortChips;
 class QPoint;
 class ListPageHeader;
 struct Invoice;
+struct InvoicesFilter;
 
 /// What the invoices list is opened for: a status tile chosen beforehand, or one client's or
 /// one project's invoices only.
@@ -40,14 +49,24 @@ public:
     /// The status listed, none for all.
     [[nodiscard]] const std::optional<QString> &status() const { return _context.status; }
 
+    [[nodiscard]] ListViewMode mode() const { return _mode; }
+    [[nodiscard]] const ProjectSelection &selection() const { return _selection; }
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void watchList();
     void renderList();
     void renderStats();
     QWidget *buildList(const QList<Invoice> &invoices);
+    QWidget *buildCards(const QList<Invoice> &invoices);
+    QWidget *buildTable(const QList<Invoice> &invoices);
+    QWidget *buildBulkBar();
+    void bulkAction(const QString &value);
+    void clearedAll();
+    void setEmptyView(const InvoicesFilter &filter);
     void chooseStatus(const std::optional<QString> &status);
     void search(const QString &text);
     void exportCsv();
@@ -69,5 +88,11 @@ private:
     HolderArea *_body;
     std::vector<state::Subscription> _watches;
     state::Subscription _listWatch;
+    state::Subscription _modeWatch;
+    ListViewMode _mode = ListViewMode::table;
+    ProjectSelection _selection;
+    ui::IconButton *_viewMode = nullptr;
+    InvoiceSortChips *_sortChips = nullptr;
+    InvoiceFilterFields *_filterFields = nullptr;
     bool _narrow = false;
 };

@@ -6,6 +6,7 @@
 #include "l10n/texts/invoices_payments_plans.h"
 #include "presentation/common/invoices/invoice_status_badge.h"
 #include "presentation/common/tables/crm_table_cells.h"
+#include "presentation/common/widgets/fields/select_all_checkbox.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/tables/virtual_table.h"
 
@@ -15,11 +16,14 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace invoicestableview {
 namespace {
 
+constexpr int kCheckColumn = 48;
 constexpr int kNumberColumn = 150;
 constexpr int kDateColumn = 110;
 constexpr int kAmountColumn = 120;
@@ -67,12 +71,13 @@ QString payerOf(const Invoice &invoice)
 } // namespace
 } // namespace invoicestableview
 
-InvoicesTableView::InvoicesTableView(
-    QList<Invoice> invoices, InvoiceListFormats formats, bool narrow, QWidget *parent)
+InvoicesTableView::InvoicesTableView(QList<Invoice> invoices, InvoiceListFormats formats,
+    bool narrow, std::optional<QStringList> selectedIds, QWidget *parent)
     : QWidget(parent)
     , _invoices(std::move(invoices))
     , _formats(std::move(formats))
     , _narrow(narrow)
+    , _selected(narrow ? std::nullopt : std::move(selectedIds))
 {
     using namespace invoicestableview;
     setObjectName(u"invoicesTableView"_s);
@@ -91,6 +96,16 @@ InvoicesTableView::InvoicesTableView(
             { tableHeaderText(texts::dueDateLabel(l10n)), kDateColumn, 0 },
             { tableHeaderText(texts::total(l10n), Qt::AlignRight), kAmountColumn, 0 },
             { tableHeaderText(texts::balanceDue(l10n), Qt::AlignRight), kAmountColumn, 0 } };
+    }
+    if (_selected) {
+        const int checked = int(std::count_if(_invoices.begin(), _invoices.end(),
+            [this](const Invoice &invoice) { return _selected->contains(invoice.id); }));
+        auto *all = new SelectAllCheckbox(
+            checked, int(_invoices.size()), [this](bool on) { emit allChecked(on); });
+        all->setObjectName(u"invoicesSelectAll"_s);
+        options.columns.prepend({ all, kCheckColumn, 0 });
+        options.isRowSelected
+            = [this](int row) { return _selected->contains(_invoices.at(row).id); };
     }
     options.rowCount = int(_invoices.size());
     options.cellsBuilder = [this](int row) { return cells(row); };
@@ -120,10 +135,20 @@ QList<QWidget *> InvoicesTableView::cells(int row) const
             startAligned(invoiceStatusBadge(l10n, invoice)), total };
     QLabel *balance = tableCellText(_formats.invoiceAmount(invoice.balanceDue(), invoice.currency));
     balance->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return { number, tableCellText(payerOf(invoice)),
-        twoLines(
-            tableCellText(orNone(invoice.projectName)), invoice.projectCode.value_or(QString())),
-        startAligned(invoiceStatusBadge(l10n, invoice)),
-        tableCellText(_formats.date(invoice.issueDate)),
-        tableCellText(_formats.date(invoice.dueDate)), total, balance };
+    QList<QWidget *> lead;
+    if (_selected) {
+        auto *self = const_cast<InvoicesTableView *>(this);
+        QWidget *check = selectableTableCheckboxCell(
+            [self, id = invoice.id](bool on) { emit self->checkChanged(id, on); },
+            _selected->contains(invoice.id));
+        check->setObjectName(u"invoiceRowCheck"_s);
+        lead.append(check);
+    }
+    return lead
+        + QList<QWidget *> { number, tableCellText(payerOf(invoice)),
+              twoLines(tableCellText(orNone(invoice.projectName)),
+                  invoice.projectCode.value_or(QString())),
+              startAligned(invoiceStatusBadge(l10n, invoice)),
+              tableCellText(_formats.date(invoice.issueDate)),
+              tableCellText(_formats.date(invoice.dueDate)), total, balance };
 }

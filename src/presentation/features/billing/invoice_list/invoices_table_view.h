@@ -5,7 +5,10 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
+
+#include <optional>
 
 class QLabel;
 class VirtualTable;
@@ -16,14 +19,19 @@ class VirtualTable;
 class InvoicesTableView : public QWidget {
     Q_OBJECT
 public:
+    /// `selectedIds` given, a wide table leads each row with its selection box.
     InvoicesTableView(QList<Invoice> invoices, InvoiceListFormats formats, bool narrow,
-        QWidget *parent = nullptr);
+        std::optional<QStringList> selectedIds = std::nullopt, QWidget *parent = nullptr);
 
     [[nodiscard]] VirtualTable *table() const { return _table; }
 
 signals:
     void invoiceOpened(const Invoice &invoice);
     void invoiceMenuRequested(const Invoice &invoice, const QPoint &globalPosition);
+    /// A row's box was ticked or cleared.
+    void checkChanged(const QString &invoiceId, bool checked);
+    /// The header's box was ticked or cleared.
+    void allChecked(bool checked);
 
 private:
     [[nodiscard]] QList<QWidget *> cells(int row) const;
@@ -31,5 +39,6 @@ private:
     QList<Invoice> _invoices;
     InvoiceListFormats _formats;
     bool _narrow;
+    std::optional<QStringList> _selected;
     VirtualTable *_table = nullptr;
 };

@@ -4,7 +4,9 @@
 #include "../auth/screens/auth_screen_fixture.h"
 
 #include "core/network/api_client.h"
+#include "presentation/common/invoices/invoices_filter_notifier.h"
 #include "presentation/common/widgets/tables/virtual_table.h"
+#include "presentation/features/billing/invoice_list/invoice_list_card.h"
 #include "presentation/features/billing/invoice_list/invoice_status_tile.h"
 #include "presentation/features/billing/invoice_list/invoice_totals_strip.h"
 #include "presentation/features/billing/invoice_list/invoices_list_screen.h"
@@ -151,6 +153,98 @@ TEST_F(InvoicesListTest, ARowsMenuMovesTheInvoiceToTheTrash)
     EXPECT_EQ(trashed.size(), 1u) << trashed.dump();
 }
 
+// Cards or table: the switch shows the other and the choice outlives the page.
+TEST_F(InvoicesListTest, TheViewSwitchShowsCardsAndTheChoiceIsKept)
+{
+    open(u"/invoices"_s, QLocale(QLocale::English), QSize(1280, 720));
+    ASSERT_TRUE(tableRows(3));
+    QTest::mouseClick(find<QAbstractButton>("invoicesViewMode"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return window->findChildren<InvoiceListCard *>().size() == 3; }));
+    open(u"/invoices"_s, QLocale(QLocale::English), QSize(1280, 720));
+    ASSERT_TRUE(waitUntil([&] { return window->findChildren<InvoiceListCard *>().size() == 3; }));
+    EXPECT_EQ(find<InvoicesListScreen>("invoicesListScreen")->mode(), ListViewMode::cards);
+    QTest::mouseClick(find<QAbstractButton>("invoicesViewMode"), Qt::LeftButton);
+    EXPECT_TRUE(tableRows(3));
+}
+
+// A sort away from the default offers "Clear all", which puts it back and goes.
+TEST_F(InvoicesListTest, ClearAllPutsTheSortBackAndGoes)
+{
+    open(u"/invoices"_s, QLocale(QLocale::English), QSize(1280, 720));
+    ASSERT_TRUE(tableRows(3));
+    QTest::mouseClick(find<QAbstractButton>("invoicesSearchToggle"), Qt::LeftButton);
+    ASSERT_TRUE(
+        waitUntil([&] { return window->findChild<QAbstractButton *>(u"invoiceSortDirection"_s); }));
+    EXPECT_EQ(window->findChild<QAbstractButton *>(u"invoiceClearAll"_s), nullptr);
+    QTest::mouseClick(find<QAbstractButton>("invoiceSortDirection"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] {
+        auto *clear = window->findChild<QAbstractButton *>(u"invoiceClearAll"_s);
+        return clear && clear->isVisible();
+    }));
+    EXPECT_TRUE(container.read(invoicesFilterProvider).sortAscending);
+    QTest::mouseClick(find<QAbstractButton>("invoiceClearAll"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] {
+        auto *clear = window->findChild<QAbstractButton *>(u"invoiceClearAll"_s);
+        return !clear || !clear->isVisible();
+    }));
+    EXPECT_FALSE(container.read(invoicesFilterProvider).sortAscending);
+}
+
+// Two rows ticked go in one deletion behind the progress dialog, into the trash.
+TEST_F(InvoicesListTest, TickedRowsGoInOneBulkDeletion)
+{
+    open(u"/invoices"_s, QLocale(QLocale::English), QSize(1280, 720));
+    ASSERT_TRUE(tableRows(3));
+    for (int row = 0; row < 2; ++row) {
+        ASSERT_TRUE(waitUntil([&] { return table()->rowWidget(row) != nullptr; }));
+        auto *box = table()->rowWidget(row)->findChild<QAbstractButton *>();
+        ASSERT_NE(box, nullptr);
+        QTest::mouseClick(box, Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] {
+            return find<InvoicesListScreen>("invoicesListScreen")->selection().ids.size()
+                == row + 1;
+        }));
+    }
+    ASSERT_TRUE(waitUntil([&] { return window->findChild<QWidget *>(u"invoicesBulkMenu"_s); }));
+    testsupport::whenShown<ui::PopupMenu>([](ui::PopupMenu *menu) {
+        for (QAction *action : menu->actions()) {
+            if (action->data().toString() == u"delete"_s)
+                menu->setActiveAction(action);
+        }
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    testsupport::whenShown<ConfirmationDialogView>([](ConfirmationDialogView *dialog) {
+        QTest::mouseClick(
+            dialog->findChild<QAbstractButton *>(u"confirmationConfirm"_s), Qt::LeftButton);
+    });
+    auto *menu = find<QWidget>("invoicesBulkMenu");
+    auto *button = menu->findChild<QAbstractButton *>();
+    QTest::mouseClick(button ? static_cast<QWidget *>(button) : menu, Qt::LeftButton);
+    ASSERT_TRUE(
+        waitUntil([&] { return notice() == u"2 invoices deleted"_s; }, std::chrono::seconds(20)))
+        << notice().toStdString();
+    EXPECT_TRUE(tableRows(1));
+    const Json trashed
+        = testsupport::awaitTask(container.read(apiClientProvider)->get(u"/trash/invoices"_s))
+              .data["data"]["data"];
+    EXPECT_EQ(trashed.size(), 2u) << trashed.dump();
+}
+
+// A status that lists nothing offers to clear the filters, which lists everything again.
+TEST_F(InvoicesListTest, AnEmptyStatusOffersToClearTheFilters)
+{
+    open(u"/invoices?status=paid"_s, QLocale(QLocale::English), QSize(1280, 720));
+    ASSERT_TRUE(waitUntil([&] {
+        auto *action = window->findChild<QAbstractButton *>(u"emptyStateAction"_s);
+        return action && action->isVisible();
+    }));
+    auto *message = find<QLabel>("emptyStateMessage");
+    EXPECT_EQ(message->text(), u"Try adjusting the filters"_s);
+    QTest::mouseClick(find<QAbstractButton>("emptyStateAction"), Qt::LeftButton);
+    EXPECT_TRUE(tableRows(3));
+    EXPECT_EQ(find<InvoicesListScreen>("invoicesListScreen")->status(), std::nullopt);
+}
+
 struct LookCase {
     int width;
     const char *language;
@@ -162,7 +256,12 @@ TEST_P(InvoicesListLook, IntoPngFilesWithReadableTexts)
 {
     const LookCase &c = GetParam();
     open(u"/invoices"_s, QLocale(QString::fromLatin1(c.language)), QSize(c.width, 720));
-    ASSERT_TRUE(tableRows(3));
+    // A phone shows cards unless a table was chosen.
+    if (c.width < 600)
+        ASSERT_TRUE(
+            waitUntil([&] { return window->findChildren<InvoiceListCard *>().size() == 3; }));
+    else
+        ASSERT_TRUE(tableRows(3));
     testsupport::runQueuedWork();
     render(u"invoices-list-%1-%2"_s.arg(c.width).arg(QString::fromLatin1(c.language)));
 }

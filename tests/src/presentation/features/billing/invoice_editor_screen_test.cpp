@@ -1,0 +1,223 @@
+// The invoice editor opened through the application's route table against the backend stand-in:
+// what it saves, what the server makes of it, and what a refused save leaves on screen. Its
+// pictures go to build/ui-renders/invoice-editor-*.png.
+
+#include "../auth/screens/auth_screen_fixture.h"
+
+#include "core/network/api_client.h"
+#include "presentation/common/widgets/fields/app_form_field.h"
+#include "presentation/features/billing/invoice_editor/invoice_editor_screen.h"
+
+#include "support/wait.h"
+
+#include "ui/text_area.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace invoiceeditorscreentest {
+
+using authtest::Json;
+using testsupport::waitUntil;
+
+class InvoiceEditorTest : public authtest::AuthScreenTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(useBackend());
+        signInAsCompanyOwner();
+        const Json client = post(u"/clients"_s, Json { { "name", "Marta Lima" } });
+        clientId = idOf(client);
+        projectId = idOf(post(u"/projects"_s,
+            Json { { "title", "Lima kitchen" }, { "custom_title", "Kitchen and island" },
+                { "client_id", client["id"] } }));
+        const QString company = container.read(authProvider).user->company->id;
+        post(u"/companies/"_s + company + u"/tax-rates"_s,
+            Json { { "name", "City" }, { "tax_percentage", 8.25 }, { "is_active", true } });
+    }
+
+    Json post(const QString &path, const Json &body)
+    {
+        return testsupport::awaitTask(container.read(apiClientProvider)->post(path, body))
+            .data["data"];
+    }
+
+    Json get(const QString &path)
+    {
+        return testsupport::awaitTask(container.read(apiClientProvider)->get(path)).data["data"];
+    }
+
+    static QString idOf(const Json &record)
+    {
+        return QString::fromStdString(record["id"].dump()).remove(u'"');
+    }
+
+    InvoiceEditorScreen *editor() const { return window->findChild<InvoiceEditorScreen *>(); }
+
+    void type(const QString &name, const QString &text)
+    {
+        auto *field = window->findChild<AppFormField *>(name);
+        ASSERT_NE(field, nullptr) << name.toStdString();
+        field->lineEdit()->selectAll();
+        QTest::keyClicks(field->lineEdit(), text);
+    }
+
+    // Three lines as a user types them: two taxable, one not.
+    void typeThreeLines()
+    {
+        for (int i = 0; i < 2; ++i)
+            QTest::mouseClick(find<QAbstractButton>("invoiceEditorAddLine"), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return editor()->draft().lines.size() == 3; }));
+        const char *rows[][3] = { { "Shaker doors", "3", "120.10" },
+            { "Quartz top", "0.33", "10.01" }, { "Delivery", "1", "45.00" } };
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_TRUE(waitUntil([&] {
+                return window->findChild<AppFormField *>(
+                    u"invoiceLinePrice"_s + QString::number(i));
+            }));
+            type(u"invoiceLineDescription"_s + QString::number(i), QString::fromLatin1(rows[i][0]));
+            type(u"invoiceLineQuantity"_s + QString::number(i), QString::fromLatin1(rows[i][1]));
+            type(u"invoiceLinePrice"_s + QString::number(i), QString::fromLatin1(rows[i][2]));
+        }
+        auto *taxable = find<QAbstractButton>("invoiceLineTaxable2");
+        ASSERT_NE(taxable, nullptr);
+        if (taxable->isChecked())
+            QTest::mouseClick(taxable, Qt::LeftButton);
+        for (const char *name : { "invoiceLineTaxable0", "invoiceLineTaxable1" }) {
+            auto *box = find<QAbstractButton>(name);
+            if (!box->isChecked())
+                QTest::mouseClick(box, Qt::LeftButton);
+        }
+    }
+
+    QString clientId;
+    QString projectId;
+};
+
+// A new invoice for a project: three lines with tax at the company's one rate; the server's
+// figures are the editor's to the cent.
+TEST_F(InvoiceEditorTest, TheServersTotalsEqualTheEditorsForThreeTaxedLines)
+{
+    open(u"/invoices/create?projectId="_s + projectId, QLocale(QLocale::English), QSize(1280, 900));
+    ASSERT_TRUE(waitUntil([&] { return editor() && editor()->draft().clientId == clientId; }));
+    typeThreeLines();
+    // The company's rate is taken once the tax section has it.
+    ASSERT_TRUE(waitUntil([&] { return editor()->draft().rate.has_value(); }));
+    const InvoiceEditorDraft &draft = editor()->draft();
+    // 360.30 + 3.3033 taxable at 8.25 %, 45 not.
+    EXPECT_DOUBLE_EQ(draft.subtotal(), 408.60);
+    EXPECT_EQ(draft.taxText, u"30.00"_s);
+    const double total = draft.total();
+    EXPECT_DOUBLE_EQ(total, 438.60);
+    clickWhenEnabled("invoiceEditorSave");
+    ASSERT_TRUE(waitUntil([&] { return !editor(); }, std::chrono::seconds(10)));
+    const Json invoices = get(u"/invoices?project_id="_s + projectId);
+    ASSERT_EQ(invoices.size(), 1u) << invoices.dump();
+    const Json &saved = invoices[0];
+    EXPECT_DOUBLE_EQ(saved["subtotal"].get<double>(), 408.60);
+    EXPECT_DOUBLE_EQ(saved["tax"].get<double>(), 30.00);
+    EXPECT_DOUBLE_EQ(saved["total"].get<double>(), total);
+    EXPECT_EQ(saved["line_items"].size(), 3u);
+    EXPECT_EQ(saved["notes"], "Kitchen and island");
+}
+
+// A refused save says so and keeps every field as the user left it.
+TEST_F(InvoiceEditorTest, ARefusedSaveSaysSoAndKeepsTheInput)
+{
+    open(u"/invoices/create?clientId="_s + clientId, QLocale(QLocale::English), QSize(1280, 900));
+    ASSERT_TRUE(waitUntil([&] { return editor() != nullptr; }));
+    type(u"invoiceLineDescription0"_s, u"Shaker doors"_s);
+    type(u"invoiceLinePrice0"_s, u"100.00"_s);
+    auto *notes = find<ui::TextArea>("invoiceEditorNotes");
+    notes->setText(u"Deliver on Monday"_s);
+    // The stand-in goes away: the save cannot reach it.
+    backend.reset();
+    clickWhenEnabled("invoiceEditorSave");
+    ASSERT_TRUE(waitUntil([&] { return !notice().isEmpty(); }, std::chrono::seconds(20)));
+    ASSERT_NE(editor(), nullptr);
+    EXPECT_TRUE(waitUntil([&] { return find<QAbstractButton>("invoiceEditorSave")->isEnabled(); }));
+    EXPECT_EQ(editor()->draft().lines[0].description, u"Shaker doors"_s);
+    EXPECT_EQ(notes->text(), u"Deliver on Monday"_s);
+}
+
+// An edited invoice opens in its own currency, keeps its tax and sends only the changed terms.
+TEST_F(InvoiceEditorTest, AnEditKeepsTheInvoicesCurrencyAndSendsOnlyTheChange)
+{
+    const Json invoice = post(u"/invoices"_s,
+        Json { { "client_id", clientId.toStdString() }, { "currency", "EUR" }, { "tax", 5 },
+            { "notes", "Original" },
+            { "line_items",
+                Json::array({ Json { { "description", "Doors" }, { "quantity", 2 },
+                    { "unit_price", 100 }, { "is_taxable", true } } }) } });
+    open(u"/invoices/edit/"_s + idOf(invoice), QLocale(QLocale::English), QSize(1280, 900));
+    ASSERT_TRUE(waitUntil([&] {
+        return editor() && !editor()->draft().lines.isEmpty()
+            && editor()->draft().lines[0].description == u"Doors"_s;
+    }));
+    EXPECT_EQ(editor()->draft().currency, u"EUR"_s);
+    auto *terms = find<ui::TextArea>("invoiceEditorTerms");
+    terms->setText(u"Net 15"_s);
+    clickWhenEnabled("invoiceEditorSave");
+    ASSERT_TRUE(waitUntil([&] { return !editor(); }, std::chrono::seconds(10)));
+    const Json saved = get(u"/invoices/"_s + idOf(invoice));
+    EXPECT_EQ(saved["terms"], "Net 15");
+    EXPECT_EQ(saved["currency"], "EUR");
+    EXPECT_EQ(saved["notes"], "Original");
+    EXPECT_DOUBLE_EQ(saved["tax"].get<double>(), 5);
+}
+
+// A cancelled invoice is not opened for editing.
+TEST_F(InvoiceEditorTest, ACancelledInvoiceClosesTheEditorWithAWarning)
+{
+    const Json invoice = post(u"/invoices"_s,
+        Json { { "client_id", clientId.toStdString() }, { "currency", "USD" }, { "total", 10 } });
+    testsupport::awaitTask(
+        container.read(apiClientProvider)
+            ->put(u"/invoices/"_s + idOf(invoice), Json { { "status", "cancelled" } }));
+    open(u"/invoices/edit/"_s + idOf(invoice), QLocale(QLocale::English), QSize(1280, 900));
+    ASSERT_TRUE(
+        waitUntil([&] { return notice() == u"Paid or cancelled invoices cannot be edited"_s; }));
+    EXPECT_TRUE(waitUntil([&] { return !editor(); }));
+}
+
+// Saving follows the rights: a member who may not create invoices gets the form without a save.
+TEST_F(InvoiceEditorTest, AMemberWithoutTheRightToCreateCannotSave)
+{
+    const QString company = container.read(authProvider).user->company->id;
+    post(u"/companies/"_s + company + u"/team/create-with-user"_s,
+        Json { { "name", "Fay" }, { "email", "fay@shop.com" }, { "password", "fay-secret-1" },
+            { "role", "sales" }, { "facility_ids", Json::array() } });
+    const auto notifier = container.notifier(authProvider);
+    ASSERT_TRUE(testsupport::awaitTask(notifier->login(u"fay@shop.com"_s, u"fay-secret-1"_s)));
+    open(u"/invoices/create?clientId="_s + clientId, QLocale(QLocale::English), QSize(1280, 900));
+    ASSERT_TRUE(waitUntil([&] { return editor() != nullptr; }));
+    EXPECT_NE(window->findChild<QWidget *>(u"invoiceEditorNoRight"_s), nullptr);
+    auto *save = find<QAbstractButton>("invoiceEditorSave");
+    ASSERT_NE(save, nullptr);
+    testsupport::runQueuedWork();
+    EXPECT_FALSE(save->isEnabled());
+}
+
+// The editor for people to look at: wide and narrow, light and dark, in the three languages.
+TEST_F(InvoiceEditorTest, RendersReadablyInEveryThemeLanguageAndWidth)
+{
+    struct Look {
+        const char *language;
+        int width;
+    };
+    for (const Look look : { Look { "en", 1280 }, Look { "pt_BR", 1280 }, Look { "es", 1280 },
+             Look { "en", 500 }, Look { "pt_BR", 500 }, Look { "es", 500 } }) {
+        open(u"/invoices/create?projectId="_s + projectId,
+            QLocale(QString::fromLatin1(look.language)), QSize(look.width, 1400));
+        ASSERT_TRUE(waitUntil([&] { return editor() && editor()->draft().clientId == clientId; }));
+        ASSERT_TRUE(waitUntil([&] { return editor()->draft().rate.has_value(); }));
+        type(u"invoiceLineDescription0"_s, u"Shaker doors, painted"_s);
+        type(u"invoiceLinePrice0"_s, u"120.10"_s);
+        render(u"invoice-editor-"_s + QString::fromLatin1(look.language) + u'-'
+            + QString::number(look.width));
+    }
+}
+
+} // namespace invoiceeditorscreentest
