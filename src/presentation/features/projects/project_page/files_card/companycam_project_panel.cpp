@@ -38,9 +38,9 @@ CompanyCamProjectPanel::CompanyCamProjectPanel(
 
 void CompanyCamProjectPanel::render()
 {
+    const auto retry = [this] { _scope.invalidate(companyCamProjectLinkProvider(_projectId)); };
     _area->show<std::optional<QString>>(
-        _scope.read(companyCamProjectLinkProvider(_projectId)),
-        [this] { _scope.invalidate(companyCamProjectLinkProvider(_projectId)); },
+        _scope.read(companyCamProjectLinkProvider(_projectId)), retry,
         [](const std::optional<QString> &) { return false; },
         [this](const std::optional<QString> &link) { return linkContent(link.has_value()); });
 }
