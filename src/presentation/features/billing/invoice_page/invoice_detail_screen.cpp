@@ -47,6 +47,8 @@
 #include "presentation/features/billing/invoice_page/invoice_payments_card.h"
 #include "presentation/features/billing/invoice_page/invoice_pdf_export.h"
 #include "presentation/features/billing/invoice_page/invoice_plan_card.h"
+#include "presentation/features/billing/invoice_send/send_invoice_dialog.h"
+#include "presentation/features/billing/invoice_send/share_invoice_pdfs.h"
 
 #include "plugins/names.h"
 #include "plugins/registry.h"
@@ -449,35 +451,48 @@ void InvoiceDetailScreen::sendInvoice(bool again)
     const std::optional<Invoice> invoice = loadedInvoice();
     if (!invoice)
         return;
-    const AppLocalizations l10n = pageTexts(this);
-    const QString email = invoiceRecipientEmail(*invoice);
-    if (email.isEmpty()) {
-        SnackBarHelper::showError(this, texts::invoiceNoRecipient(l10n));
-        return;
-    }
-    const QPointer<InvoiceDetailScreen> alive(this);
-    const auto answer = ConfirmationDialog::show(this,
-        again ? texts::resendInvoice(l10n) : texts::sendInvoiceToClient(l10n),
-        texts::invoiceSendConfirm(l10n, email), { .iconName = u"send"_s });
-    if (!alive || answer != true)
-        return;
+    const InvoicePayer payer = invoicePayer(*invoice);
+    const QString name = invoice->billToType == u"account"
+        ? payer.name.value_or(QString())
+        : invoice->clientName.value_or(QString());
+    runForOwner(this,
+        [self = QPointer(this), email = invoiceRecipientEmail(*invoice), name, again,
+            number = invoice->invoiceNumber]() -> QCoro::Task<void> {
+            const auto chosen = co_await showSendInvoiceEmailDialog(
+                self, self->_scope, email, name, self->_args.id, again);
+            if (!self || !chosen)
+                co_return;
+            self->deliver(*chosen, again);
+        });
+}
+
+void InvoiceDetailScreen::deliver(const InvoiceSendChoices &chosen, bool again)
+{
     setBusy(InvoicePageAction::send, true);
     const auto actions = _scope.notifier(invoiceActionsProvider);
-    InvoiceSending sending { .recipientEmail = email };
     ::runAction(this,
-        [actions, id = _args.id, sending, again]() -> QCoro::Task<void> {
+        [self = QPointer(this), actions, id = _args.id, chosen, again]() -> QCoro::Task<void> {
+            const nlohmann::ordered_json extra
+                = co_await shareInvoicePdfsForSend(QPointer<QWidget>(self.data()), self->_scope,
+                    pageTexts(self), id, chosen.pdfLayout);
+            // A page closed while the documents were made sends nothing.
+            if (!self)
+                co_return;
+            const InvoiceSending sending { .copyRecipients = chosen.cc,
+                .customMessage = chosen.customMessage,
+                .recipientEmail = chosen.email };
             if (again)
-                co_await actions->resendInvoice(id, sending, nlohmann::ordered_json::object());
+                co_await actions->resendInvoice(id, sending, extra);
             else
-                co_await actions->sendInvoice(id, sending, nlohmann::ordered_json::object());
+                co_await actions->sendInvoice(id, sending, extra);
         },
         { .done =
                 [this, again] {
                     setBusy(InvoicePageAction::send, false);
-                    const AppLocalizations texts = pageTexts(this);
+                    const AppLocalizations l10n = pageTexts(this);
                     SnackBarHelper::showSuccess(this,
-                        again ? texts::invoiceResentSuccess(texts)
-                              : texts::invoiceSentSuccess(texts));
+                        again ? texts::invoiceResentSuccess(l10n)
+                              : texts::invoiceSentSuccess(l10n));
                 },
             .failed = [this](std::exception_ptr) { setBusy(InvoicePageAction::send, false); } });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "presentation/features/billing/invoice_page/invoice_page_rules.h"
+#include "presentation/features/billing/invoice_send/invoice_send_choices.h"
 
 #include "state/subscription.h"
 
@@ -58,6 +59,7 @@ private:
     void openMenu();
     void runAction(InvoicePageAction action);
     void sendInvoice(bool again);
+    void deliver(const InvoiceSendChoices &chosen, bool again);
     void activateInvoice();
     void exportToQuickBooks();
     void openPaymentLink(bool copy);

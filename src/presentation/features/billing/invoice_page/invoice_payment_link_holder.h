@@ -20,4 +20,5 @@ public:
     QCoro::Task<QString> request(QString invoiceId);
 };
 
-inline const auto invoicePaymentLinkProvider = state::notifierProvider<InvoicePaymentLink>();
+inline const auto invoicePaymentLinkProvider
+    = state::notifierProvider<InvoicePaymentLink>(state::Lifetime::KeepAlive);
