@@ -46,7 +46,6 @@ using Json = nlohmann::ordered_json;
 namespace {
 
 constexpr int kInvoiceSendSideBySideFrom = 1100;
-constexpr int kOptionsMin = 280;
 constexpr int kOptionsMax = 360;
 constexpr int kInvoiceMessageLimit = 2000;
 
@@ -92,7 +91,8 @@ SendInvoiceDialog::SendInvoiceDialog(state::Scope &scope, SendInvoiceSetup setup
     options->setFrameShape(QFrame::NoFrame);
     options->setWidget(optionsPanel());
     if (wide) {
-        options->setMinimumWidth(kOptionsMin);
+        // The widest the options take, so that the fields' labels have their room.
+        options->setMinimumWidth(kOptionsMax);
         options->setMaximumWidth(kOptionsMax);
     }
     panels->addWidget(options, wide ? 0 : 1);

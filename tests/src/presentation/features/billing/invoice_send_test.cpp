@@ -171,3 +171,56 @@ TEST_F(InvoiceSendTest, AFailedPreviewOffersARetryAndSendWaitsForAValidAddress)
 }
 
 } // namespace invoicesendtest
+
+namespace invoicesendtest {
+
+class InvoiceSendLook : public InvoiceSendTest,
+                        public testing::WithParamInterface<const char *> { };
+
+DocumentTemplate preset(const char *name, const char *group)
+{
+    DocumentTemplate made;
+    made.id = QString::fromLatin1(name);
+    made.name = QString::fromLatin1(name);
+    made.settings.presetGroup = QString::fromLatin1(group);
+    return made;
+}
+
+// The dialog with two presets chosen, one of them internal, beside the e-mail's preview.
+TEST_P(InvoiceSendLook, IntoPngFilesWithReadableTexts)
+{
+    const Json invoice = post(u"/invoices"_s,
+        Json { { "status", "sent" }, { "client_name", "Marta Lima" },
+            { "client_email", "marta@example.com" }, { "total", 360 } });
+    open(u"/invoices"_s, QLocale(QString::fromLatin1(GetParam())), QSize(1280, 720));
+    QPointer<SendInvoiceDialog> dialog = new SendInvoiceDialog(container,
+        { .invoiceId = QString::fromStdString(invoice["id"].get<std::string>()),
+            .recipientEmail = u"marta@example.com"_s,
+            .recipientName = u"Marta Lima"_s,
+            .isResend = true,
+            .templates = { preset("Detailed", "quote"), preset("Receipt", "agreement"),
+                preset("Cost breakdown", "internal") } },
+        window);
+    dialog->open();
+    ASSERT_TRUE(waitUntil([&] {
+        auto *preview = dialog->findChild<QWidget *>(u"sendInvoicePreview"_s);
+        return preview && preview->isVisible();
+    }));
+    const auto chips = dialog->findChildren<ui::Chip *>(u"sendInvoicePreset"_s);
+    ASSERT_EQ(chips.size(), 3);
+    QTest::mouseClick(chips.at(0), Qt::LeftButton);
+    QTest::mouseClick(
+        dialog->findChildren<ui::Chip *>(u"sendInvoicePreset"_s).at(2), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] {
+        auto *warning = dialog->findChild<QWidget *>(u"sendInvoiceInternalWarning"_s);
+        return warning && warning->isVisible();
+    }));
+    testsupport::runQueuedWork();
+    render(u"invoice-send-%1"_s.arg(QString::fromLatin1(GetParam())), dialog);
+    dialog->reject();
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, InvoiceSendLook, testing::Values("en", "pt_BR", "es"),
+    [](const auto &info) { return std::string(info.param); });
+
+} // namespace invoicesendtest
