@@ -21,10 +21,12 @@
 #include "ui/icons.h"
 #include "ui/theme.h"
 
-#include <QGridLayout>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -40,6 +42,14 @@ const ui::TextTheme &linesText()
     return ui::theme().text;
 }
 
+// The tax column: as wide as its heading needs in the language shown, 36 at least.
+int taxColumnWidth(const AppLocalizations &l10n)
+{
+    const QFontMetrics metrics(ui::theme().font(linesText().labelSmall));
+    return std::max(
+        kTaxColumn, metrics.horizontalAdvance(texts::tax(l10n)) + ui::theme().spacing.xs);
+}
+
 QLabel *taxMark(const InvoiceLineItem &line, const AppLocalizations &l10n)
 {
     const bool taxable = resolveInvoiceLineItemIsTaxable(line.toJson());
@@ -50,7 +60,7 @@ QLabel *taxMark(const InvoiceLineItem &line, const AppLocalizations &l10n)
     mark->setPixmap(ui::icon(taxable ? u"check_circle"_s : u"remove"_s, colour, 16).pixmap(16, 16));
     mark->setToolTip(taxable ? texts::taxable(l10n) : texts::nonTaxable(l10n));
     mark->setAlignment(Qt::AlignCenter);
-    mark->setFixedWidth(kTaxColumn);
+    mark->setFixedWidth(taxColumnWidth(l10n));
     return mark;
 }
 
@@ -121,7 +131,7 @@ QWidget *headings(const AppLocalizations &l10n)
         label->setAlignment(alignment);
         layout->addWidget(label);
     };
-    heading(texts::tax(l10n), kTaxColumn, Qt::AlignCenter);
+    heading(texts::tax(l10n), taxColumnWidth(l10n), Qt::AlignCenter);
     heading(texts::quantity(l10n), kQuantityColumn, Qt::AlignCenter);
     heading(texts::price(l10n), kLinePriceColumn, Qt::AlignRight);
     heading(texts::total(l10n), kAmountColumn, Qt::AlignRight);
