@@ -14,6 +14,8 @@
 
 #include "ui/popup_menu.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QTest>
 
@@ -158,6 +160,22 @@ TEST_F(InvoicePageTest, ActivatingADraftTurnsItsCommandsIntoThoseOfAnIssuedInvoi
     ASSERT_TRUE(appears("invoiceRecordPaymentButton"));
     EXPECT_EQ(shownNamed("invoiceActivateButton"), nullptr);
     EXPECT_EQ(stored(id)["status"], "sent");
+}
+
+// The payment link is asked for anew and copied as the stand-in answered it.
+TEST_F(InvoicePageTest, CopyPaymentLinkPutsTheStandInsNewLinkOnTheClipboard)
+{
+    const std::string id = invoice("sent");
+    testsupport::awaitTask(container.read(apiClientProvider)
+                               ->put(u"/invoices/"_s + QString::fromStdString(id),
+                                   Json { { "payment_url", "https://pay.example/old" } }));
+    QGuiApplication::clipboard()->clear();
+    openInvoice(id);
+    ASSERT_TRUE(appears("invoiceCopyPaymentLinkButton"));
+    QTest::mouseClick(shownNamed("invoiceCopyPaymentLinkButton"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([] {
+        return QGuiApplication::clipboard()->text().contains(u"/invoice-links/pay/"_s);
+    })) << QGuiApplication::clipboard()->text().toStdString();
 }
 
 // Deleting from the page's menu leaves the page and puts the invoice in the trash.
