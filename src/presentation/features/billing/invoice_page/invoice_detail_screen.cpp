@@ -29,6 +29,7 @@
 #include "presentation/common/invoices/invoices_provider.h"
 #include "presentation/common/navigation/embedded_navigation.h"
 #include "presentation/common/payments/financial_visibility_provider.h"
+#include "presentation/common/payments/payment_plan_actions_holder.h"
 #include "presentation/common/payments/quickbooks_connection_provider.h"
 #include "presentation/common/session/signed_in_company_provider.h"
 #include "presentation/common/session/signed_in_right.h"
@@ -47,6 +48,7 @@
 #include "presentation/features/billing/invoice_page/invoice_payments_card.h"
 #include "presentation/features/billing/invoice_page/invoice_pdf_export.h"
 #include "presentation/features/billing/invoice_page/invoice_plan_card.h"
+#include "presentation/features/billing/invoice_page/invoice_plan_editor.h"
 #include "presentation/features/billing/invoice_send/send_invoice_dialog.h"
 #include "presentation/features/billing/invoice_send/share_invoice_pdfs.h"
 
@@ -307,9 +309,7 @@ QList<QWidget *> InvoiceDetailScreen::mainCards(const Invoice &invoice)
         const auto payments = _scope.read(invoicePaymentsProvider(_args.id));
         const bool held = payments.hasValue() && !payments.hasError();
         cards << invoicePlanCard(invoice, held ? payments.value() : QList<Payment>(), formats, l10n,
-            rights().managePlans ? std::function<void()>([this] {
-                pushAndReload(locationOf(routeids::paymentPlan, { { u"invoiceId", _args.id } }));
-            })
+            rights().managePlans ? std::function<void()>([this] { editPlan(); })
                                  : std::function<void()>());
     }
     cards << paymentsSection(invoice);
@@ -665,4 +665,24 @@ void InvoiceDetailScreen::deleteInvoice()
 void InvoiceDetailScreen::exportPdf()
 {
     runForOwner(this, [this]() { return exportInvoicePdf(this, _scope, _args.id); });
+}
+
+void InvoiceDetailScreen::editPlan()
+{
+    const std::optional<Invoice> invoice = loadedInvoice();
+    if (!invoice || !invoice->paymentPlan)
+        return;
+    const PaymentPlan plan = *invoice->paymentPlan;
+    const QPointer<InvoiceDetailScreen> alive(this);
+    InvoicePlanEditor editor(plan, invoicePageFormats(_scope), this);
+    if (editor.exec() != QDialog::Accepted || !alive)
+        return;
+    const auto plans = _scope.notifier(paymentPlanActionsProvider);
+    ::runAction(this,
+        [plans, id = plan.id, rows = editor.installments()]() -> QCoro::Task<void> {
+            co_await plans->saveInstallments(id, rows);
+        },
+        { .done = [this] {
+            SnackBarHelper::showSuccess(this, texts::paymentPlanUpdated(pageTexts(this)));
+        } });
 }

@@ -69,6 +69,7 @@ private:
     void openEditor();
     void deleteInvoice();
     void exportPdf();
+    void editPlan();
     void setBusy(InvoicePageAction action, bool busy);
 
     state::Scope &_scope;

@@ -224,3 +224,11 @@ QDate nextInstallmentDueDate(QDate last)
     // addMonths keeps to the last day of a shorter month.
     return last.addMonths(1);
 }
+
+double planRemaining(double target, const QList<double> &amounts)
+{
+    double cents = std::round(target * 100);
+    for (double amount : amounts)
+        cents -= std::round(amount * 100);
+    return cents / 100;
+}

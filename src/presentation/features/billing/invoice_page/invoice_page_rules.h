@@ -117,3 +117,7 @@ struct InvoiceCommunication {
 /// The due date of an instalment added after one due on `last`: a month later, on the last
 /// day of a shorter month (31 January gives the end of February).
 [[nodiscard]] QDate nextInstallmentDueDate(QDate last);
+
+/// What the plan editor's rows still have to allocate: the unpaid balance they started from
+/// minus their amounts, in cents. Zero when they add up.
+[[nodiscard]] double planRemaining(double target, const QList<double> &amounts);

@@ -274,3 +274,15 @@ TEST(InvoicePageLayout, TheSideColumnIsAShareOfTheBodyWithinItsBounds)
 }
 
 } // namespace
+
+namespace {
+
+TEST(InvoicePlanRemaining, CountsInCentsSoThatAHundredthStillShows)
+{
+    EXPECT_EQ(planRemaining(300, { 100, 100, 100 }), 0);
+    EXPECT_DOUBLE_EQ(planRemaining(300, { 100, 100, 99.99 }), 0.01);
+    EXPECT_DOUBLE_EQ(planRemaining(300, { 100, 100, 100.01 }), -0.01);
+    EXPECT_DOUBLE_EQ(planRemaining(0.3, { 0.1, 0.2 }), 0);
+}
+
+} // namespace
