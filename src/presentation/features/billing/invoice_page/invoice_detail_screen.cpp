@@ -49,6 +49,7 @@
 #include "presentation/features/billing/invoice_page/invoice_pdf_export.h"
 #include "presentation/features/billing/invoice_page/invoice_plan_card.h"
 #include "presentation/features/billing/invoice_page/invoice_plan_editor.h"
+#include "presentation/features/billing/invoice_page/invoice_reminder_dialog.h"
 #include "presentation/features/billing/invoice_send/send_invoice_dialog.h"
 #include "presentation/features/billing/invoice_send/share_invoice_pdfs.h"
 
@@ -310,7 +311,10 @@ QList<QWidget *> InvoiceDetailScreen::mainCards(const Invoice &invoice)
         const bool held = payments.hasValue() && !payments.hasError();
         cards << invoicePlanCard(invoice, held ? payments.value() : QList<Payment>(), formats, l10n,
             rights().managePlans ? std::function<void()>([this] { editPlan(); })
-                                 : std::function<void()>());
+                                 : std::function<void()>(),
+            rights().send ? std::function<void(const Installment &)>(
+                [this](const Installment &installment) { remind(installment); })
+                          : std::function<void(const Installment &)>());
     }
     cards << paymentsSection(invoice);
     if (!invoice.projectId.value_or(QString()).isEmpty())
@@ -685,4 +689,40 @@ void InvoiceDetailScreen::editPlan()
         { .done = [this] {
             SnackBarHelper::showSuccess(this, texts::paymentPlanUpdated(pageTexts(this)));
         } });
+}
+
+void InvoiceDetailScreen::remind(const Installment &installment)
+{
+    const std::optional<Invoice> invoice = loadedInvoice();
+    if (!invoice)
+        return;
+    const AppLocalizations l10n = pageTexts(this);
+    const InvoicePageFormats formats = invoicePageFormats(_scope);
+    const QString summary = texts::installmentNumber(l10n, installment.installmentNumber) + u" · "_s
+        + formats.userAmount(installment.amount) + u" · "_s + formats.date(installment.dueDate);
+    const QPointer<InvoiceDetailScreen> alive(this);
+    InvoiceReminderDialog dialog(
+        invoice->clientName.value_or(QString()), invoiceRecipientEmail(*invoice), summary, this);
+    if (dialog.exec() != QDialog::Accepted || !alive)
+        return;
+    const auto plans = _scope.notifier(paymentPlanActionsProvider);
+    ::runAction<nlohmann::ordered_json>(
+        this,
+        [plans, id = installment.id,
+            sending = InstallmentSending { .customMessage = dialog.message(),
+                .email = dialog.email() }]() { return plans->sendInstallmentInvoice(id, sending); },
+        [this](nlohmann::ordered_json result) {
+            const auto sent = [&](const char *key) {
+                return result.contains(key) && result[key].is_boolean() && result[key].get<bool>();
+            };
+            QStringList channels;
+            if (sent("email_sent"))
+                channels << u"Email"_s;
+            if (sent("sms_sent"))
+                channels << u"SMS"_s;
+            if (channels.isEmpty())
+                channels << u"Email"_s;
+            SnackBarHelper::showSuccess(
+                this, texts::reminderSentVia(pageTexts(this)) + u' ' + channels.join(u" & "_s));
+        });
 }

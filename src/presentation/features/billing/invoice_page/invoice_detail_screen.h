@@ -70,6 +70,7 @@ private:
     void deleteInvoice();
     void exportPdf();
     void editPlan();
+    void remind(const Installment &installment);
     void setBusy(InvoicePageAction action, bool busy);
 
     state::Scope &_scope;

@@ -78,7 +78,7 @@ QLabel *struck(QLabel *label, bool paid)
 
 QWidget *installmentRow(const Installment &installment, const Invoice &invoice,
     const QHash<QString, Payment> &payments, const InvoicePageFormats &formats,
-    const AppLocalizations &l10n)
+    const AppLocalizations &l10n, const std::function<void(const Installment &)> &remind)
 {
     const bool paid = installment.status == InstallmentStatus::Paid;
     const bool overdue = installment.status == InstallmentStatus::Overdue;
@@ -108,6 +108,14 @@ QWidget *installmentRow(const Installment &installment, const Invoice &invoice,
                           : invoiceMutedText(formats.date(installment.dueDate),
                               planText().bodySmall, "invoiceInstallmentDue");
     line->addWidget(due);
+    if (!paid && remind) {
+        auto *send = new ui::IconButton(u"send"_s);
+        send->setObjectName(u"invoiceInstallmentRemind"_s);
+        send->setToolTip(texts::sendPaymentReminder(l10n));
+        QObject::connect(
+            send, &ui::IconButton::clicked, send, [remind, installment] { remind(installment); });
+        line->addWidget(send);
+    }
     column->addLayout(line);
     if (!installment.invoiceId)
         column->addWidget(invoiceMutedText(texts::installmentAwaitingGeneration(l10n),
@@ -137,7 +145,7 @@ bool isPlanEditable(const Invoice &invoice)
 
 QWidget *invoicePlanCard(const Invoice &invoice, const QList<Payment> &payments,
     const InvoicePageFormats &formats, const AppLocalizations &l10n,
-    const std::function<void()> &editPlan)
+    const std::function<void()> &editPlan, const std::function<void(const Installment &)> &remind)
 {
     if (!invoice.paymentPlan)
         return nullptr;
@@ -170,7 +178,7 @@ QWidget *invoicePlanCard(const Invoice &invoice, const QList<Payment> &payments,
         column->addLayout(row);
     }
     for (const Installment &installment : plan.installments)
-        column->addWidget(installmentRow(installment, invoice, byId, formats, l10n));
+        column->addWidget(installmentRow(installment, invoice, byId, formats, l10n, remind));
 
     auto *trailing = new QWidget;
     QHBoxLayout *head = ui::row(trailing, ui::theme().spacing.sm);

@@ -34,7 +34,7 @@ namespace {
 constexpr int kEditorWidth = 400;
 constexpr int kRowsHeight = 320;
 
-QDate dayOf(const DateTime &value)
+QDate planDayOf(const DateTime &value)
 {
     return value.toQDateTime().date();
 }
@@ -74,7 +74,7 @@ InvoicePlanEditor::InvoicePlanEditor(
         if (installment.status == InstallmentStatus::Paid)
             continue;
         _target += installment.amount;
-        appendRow(installment.id, installment.amount, dayOf(installment.dueDate));
+        appendRow(installment.id, installment.amount, planDayOf(installment.dueDate));
     }
     renderRows();
 }

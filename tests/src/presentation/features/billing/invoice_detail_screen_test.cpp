@@ -4,10 +4,15 @@
 #include "../auth/screens/auth_screen_fixture.h"
 
 #include "core/network/api_client.h"
+#include "core/utils/numbers/typed_amount.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/rows/price_row.h"
 #include "presentation/features/billing/invoice_list/invoices_list_screen.h"
 #include "presentation/features/billing/invoice_page/invoice_detail_screen.h"
+#include "presentation/features/billing/invoice_page/invoice_plan_editor.h"
+
+#include "ui/buttons/button.h"
+#include "ui/text_field.h"
 
 #include "support/wait.h"
 #include "support/when_shown.h"
@@ -176,6 +181,34 @@ TEST_F(InvoicePageTest, CopyPaymentLinkPutsTheStandInsNewLinkOnTheClipboard)
     ASSERT_TRUE(waitUntil([] {
         return QGuiApplication::clipboard()->text().contains(u"/invoice-links/pay/"_s);
     })) << QGuiApplication::clipboard()->text().toStdString();
+}
+
+// The plan card shows the stand-in's instalments; its editor saves them spread anew, and the
+// page shows what the stand-in then holds.
+TEST_F(InvoicePageTest, ThePlanEditorSavesTheInstalmentsSpreadAnew)
+{
+    const std::string id = invoice("sent");
+    post(u"/payment-plans"_s,
+        Json { { "invoice_id", id }, { "frequency", "monthly" }, { "start_date", "2099-01-31" },
+            { "total_installments", 2 } });
+    openInvoice(id);
+    ASSERT_TRUE(appears("invoicePlanCard"));
+    EXPECT_EQ(window->findChildren<QWidget *>(u"invoiceInstallmentRow"_s).size(), 2);
+    testsupport::whenShown<InvoicePlanEditor>([](InvoicePlanEditor *editor) {
+        editor->addRow();
+        const auto amounts = editor->findChildren<ui::TextField *>(u"invoicePlanAmount"_s);
+        const double first = parseTypedAmount(amounts.at(0)->text()).value_or(0);
+        amounts.at(0)->setText(QString::number(first - 100, 'f', 2));
+        amounts.at(2)->setText(u"100.00"_s);
+        QTest::mouseClick(editor->findChild<ui::Button *>(u"invoicePlanSave"_s), Qt::LeftButton);
+    });
+    QTest::mouseClick(shownNamed("invoiceEditPlan"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil(
+        [&] { return window->findChildren<QWidget *>(u"invoiceInstallmentRow"_s).size() == 3; }));
+    const Json plan = stored(id)["payment_plan"];
+    ASSERT_EQ(plan["installments"].size(), 3u) << plan.dump();
+    EXPECT_EQ(plan["installments"][2]["due_date"].get<std::string>().substr(0, 10), "2099-03-28")
+        << plan.dump();
 }
 
 // Deleting from the page's menu leaves the page and puts the invoice in the trash.

@@ -3,6 +3,7 @@
 
 #include "l10n/localization_scope.h"
 #include "presentation/features/billing/invoice_page/invoice_plan_editor.h"
+#include "presentation/features/billing/invoice_page/invoice_reminder_dialog.h"
 
 #include "ui/buttons/button.h"
 #include "ui/buttons/icon_button.h"
@@ -78,6 +79,29 @@ TEST_F(InvoicePlanEditorTest, ARowAddedAfterTheThirtyFirstFallsDueAtTheNextMonth
     EXPECT_EQ(rows[1]["due_date"], "2026-02-28");
     EXPECT_EQ(rows[1]["amount"], 0);
     EXPECT_FALSE(rows[1].contains("id"));
+}
+
+} // namespace
+
+namespace {
+
+// A reminder goes only to an address that is one.
+TEST(InvoiceReminderDialogTest, SendWaitsForAValidAddress)
+{
+    QWidget page;
+    new LocalizationScope(&page, QLocale(QLocale::English));
+    InvoiceReminderDialog dialog(u"Marta Lima"_s, QString(), u"Installment 2"_s, &page);
+    auto *send = dialog.findChild<ui::Button *>(u"invoiceReminderSend"_s);
+    auto *email = dialog.findChild<ui::TextField *>(u"invoiceReminderEmail"_s);
+    EXPECT_FALSE(send->isEnabled());
+    for (const QString &bad : { u"marta"_s, u"marta@example"_s, u"marta @example.com"_s }) {
+        email->setText(bad);
+        EXPECT_FALSE(send->isEnabled()) << bad.toStdString();
+    }
+    email->setText(u" marta@example.com "_s);
+    EXPECT_TRUE(send->isEnabled());
+    EXPECT_EQ(dialog.email(), u"marta@example.com"_s);
+    EXPECT_EQ(dialog.message(), std::nullopt);
 }
 
 } // namespace
