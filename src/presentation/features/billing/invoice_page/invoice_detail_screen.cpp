@@ -160,13 +160,10 @@ QWidget *InvoiceDetailScreen::titleBar()
     title->setFont(ui::theme().font(ui::theme().text.titleLarge));
     row->addWidget(title, 1);
     if (!_args.embedded) {
-        auto *dashboard = new ui::IconButton(u"dashboard"_s);
+        auto *dashboard = _dashboard = new ui::IconButton(u"dashboard"_s);
         dashboard->setObjectName(u"invoiceDashboardButton"_s);
         dashboard->setToolTip(texts::dashboard(l10n));
-        connect(dashboard, &ui::IconButton::clicked, this, [this] {
-            if (router::Router *router = routerOf(this))
-                router->replace(locationOf(routeids::dashboard));
-        });
+        connect(dashboard, &ui::IconButton::clicked, this, &InvoiceDetailScreen::openDashboard);
         row->addWidget(dashboard);
     }
     auto *preview = new ui::IconButton(u"picture_as_pdf"_s);
@@ -207,8 +204,12 @@ void InvoiceDetailScreen::render()
 {
     const auto value = _scope.read(invoiceProvider(_args.id));
     const bool shown = value.hasValue() && !value.hasError();
-    _edit->setVisible(shown && rights().edit);
-    _preview->setVisible(shown);
+    // Under 600 wide the bar's commands move into its menu.
+    const bool roomy = window()->width() >= kNarrowBelow;
+    _edit->setVisible(shown && roomy && rights().edit);
+    _preview->setVisible(shown && roomy);
+    if (_dashboard)
+        _dashboard->setVisible(shown && roomy);
     _menu->setVisible(shown);
     if (value.hasError() && !value.isLoading() && isMissingInvoice(value.error())) {
         _scroll = nullptr;
@@ -252,7 +253,7 @@ QWidget *InvoiceDetailScreen::pageView(const Invoice &invoice)
     const AppLocalizations l10n = pageTexts(this);
     const int width = _area->width() > 0 ? _area->width() : this->width();
     _wide = width >= kTwoColumnsFrom;
-    _narrow = this->width() < kNarrowBelow;
+    _narrow = window()->width() < kNarrowBelow;
     const InvoicePageFormats formats = invoicePageFormats(_scope);
     const auto clock = _scope.read(appClockProvider);
     QWidget *header = invoiceHeaderCard(invoice, formats, l10n, *clock,
@@ -372,8 +373,9 @@ QWidget *InvoiceDetailScreen::actionColumn(const Invoice &invoice)
 void InvoiceDetailScreen::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    const bool crossed
-        = _wide && ((width() >= kTwoColumnsFrom) != *_wide || (width() < kNarrowBelow) != _narrow);
+    const bool crossed = _wide
+        && ((width() >= kTwoColumnsFrom) != *_wide
+            || (window()->width() < kNarrowBelow) != _narrow);
     if (crossed)
         render();
 }
@@ -389,6 +391,14 @@ void InvoiceDetailScreen::openMenu()
     const AppLocalizations l10n = pageTexts(this);
     ui::PopupMenu menu(this);
     menu.setObjectName(u"invoiceDetailMenuList"_s);
+    if (window()->width() < kNarrowBelow) {
+        if (!_args.embedded)
+            menu.addAction(texts::dashboard(l10n))->setData(u"dashboard"_s);
+        if (rights().edit)
+            menu.addAction(texts::edit(l10n))->setData(u"edit"_s);
+        menu.addAction(texts::preview(l10n))->setData(u"preview"_s);
+        menu.addSeparator();
+    }
     QAction *download = menu.addAction(texts::downloadPdf(l10n));
     download->setData(u"download"_s);
     if (signedInMay(_scope, u"invoices.delete"_s)) {
@@ -398,10 +408,15 @@ void InvoiceDetailScreen::openMenu()
     const QAction *chosen = menu.exec(_menu->mapToGlobal(QPoint(0, _menu->height())));
     if (!chosen)
         return;
-    if (chosen->data().toString() == u"delete")
+    const QString entry = chosen->data().toString();
+    if (entry == u"delete")
         deleteInvoice();
-    else if (chosen->data().toString() == u"download")
+    else if (entry == u"download" || entry == u"preview")
         exportPdf();
+    else if (entry == u"edit")
+        openEditor();
+    else if (entry == u"dashboard")
+        openDashboard();
 }
 
 void InvoiceDetailScreen::runAction(InvoicePageAction action)
@@ -725,4 +740,10 @@ void InvoiceDetailScreen::remind(const Installment &installment)
             SnackBarHelper::showSuccess(
                 this, texts::reminderSentVia(pageTexts(this)) + u' ' + channels.join(u" & "_s));
         });
+}
+
+void InvoiceDetailScreen::openDashboard()
+{
+    if (router::Router *router = routerOf(this))
+        router->replace(locationOf(routeids::dashboard));
 }

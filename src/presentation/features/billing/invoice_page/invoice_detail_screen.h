@@ -70,6 +70,7 @@ private:
     void deleteInvoice();
     void exportPdf();
     void editPlan();
+    void openDashboard();
     void remind(const Installment &installment);
     void setBusy(InvoicePageAction action, bool busy);
 
@@ -77,6 +78,7 @@ private:
     InvoiceDetailArgs _args;
     HolderArea *_area = nullptr;
     QScrollArea *_scroll = nullptr;
+    ui::IconButton *_dashboard = nullptr;
     ui::IconButton *_preview = nullptr;
     ui::IconButton *_edit = nullptr;
     ui::IconButton *_menu = nullptr;

@@ -211,6 +211,30 @@ TEST_F(InvoicePageTest, ThePlanEditorSavesTheInstalmentsSpreadAnew)
         << plan.dump();
 }
 
+// Under 600 wide the bar's commands move into its menu, before a divider and Download PDF.
+TEST_F(InvoicePageTest, ANarrowBarMovesItsCommandsIntoTheMenu)
+{
+    const std::string id = invoice("sent");
+    for (const int width : { 600, 599 }) {
+        openInvoice(id, QSize(width, 720));
+        ASSERT_TRUE(appears("invoiceDetailMenu"));
+        EXPECT_EQ(shownNamed("invoicePreviewButton") != nullptr, width == 600);
+        EXPECT_EQ(shownNamed("invoiceEditButton") != nullptr, width == 600);
+        QStringList entries;
+        testsupport::whenShown<ui::PopupMenu>([&entries](ui::PopupMenu *menu) {
+            for (QAction *action : menu->actions())
+                entries << (action->isSeparator() ? u"|"_s : action->data().toString());
+            menu->close();
+        });
+        QTest::mouseClick(shownNamed("invoiceDetailMenu"), Qt::LeftButton);
+        const QStringList expected = width == 600
+            ? QStringList { u"download"_s, u"delete"_s }
+            : QStringList { u"dashboard"_s, u"edit"_s, u"preview"_s, u"|"_s, u"download"_s,
+                  u"delete"_s };
+        EXPECT_EQ(entries, expected) << width;
+    }
+}
+
 // Deleting from the page's menu leaves the page and puts the invoice in the trash.
 TEST_F(InvoicePageTest, TheMenuDeletesTheInvoiceIntoTheTrash)
 {
