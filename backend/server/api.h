@@ -5,6 +5,7 @@
 #include "backend/administration/trash.h"
 #include "backend/billing/commissions.h"
 #include "backend/billing/invoice_delivery.h"
+#include "backend/billing/invoice_payment_links.h"
 #include "backend/billing/invoices.h"
 #include "backend/billing/payment_plans.h"
 #include "backend/billing/payments.h"
@@ -166,6 +167,7 @@ private:
     Orders _orders;
     Invoices _invoices;
     InvoiceDelivery _invoiceDelivery;
+    InvoicePaymentLinks _invoicePaymentLinks;
     Payments _payments;
     PaymentPlans _paymentPlans;
     SalesReports _salesReports;

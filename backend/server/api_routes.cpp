@@ -164,6 +164,10 @@ std::vector<Route<Api::Call>> Api::openRoutes()
                 return replyOrPass(
                     call.respond, _quoteDelivery.handleLink(call.request, call.request.segments));
             } },
+        { "GET", u"/invoice-links/pay/:token"_s, publicRow(),
+            [this](const Call &call, const PathMatch &path) {
+                return reply(call.respond, _invoicePaymentLinks.open(path.parameter(u"token"_s)));
+            } },
         { "GET", u"/file-links/:token"_s, publicRow(),
             [this](const Call &call, const PathMatch &path) {
                 return reply(call.respond, _ownerFiles.serveLink(path.parameter(u"token"_s)));
@@ -1780,6 +1784,12 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         // A deleted invoice goes to the trash, through the collection's own row.
         { "DELETE", u"/invoices/:id"_s, need("invoices.delete"),
             [](const SignedInCall &, const PathMatch &) { return false; } },
+        answerById("POST", u"/invoices/:id/payment-link"_s, need("payments.create"),
+            [this](const SignedInCall &call, std::int64_t invoice) {
+                const std::int64_t company = requireCompany(call.session);
+                return _invoicePaymentLinks.create(
+                    company, requireRecord(_records, scopeOf(company, "invoices"), invoice));
+            }),
         answerById("POST", u"/invoices/:id/activate"_s, need("invoices.send"),
             [this](const SignedInCall &call, std::int64_t invoice) {
                 return _invoices.activate(requireCompany(call.session), invoice);

@@ -123,7 +123,7 @@ std::vector<std::string> notPrivate(const QString &folder)
 
 // A shop's day with every kind of secret: a mail server and a gateway set up, a card typed
 // where it does not belong, an API token, a portal link, a calendar feed, a 3D link, a quote's
-// PDF link, a lead source and an invitation.
+// PDF link, an invoice's payment link, a lead source and an invitation.
 // Gives the plain secrets handed out.
 std::vector<std::string> runTheShop(BackendProcess &backend)
 {
@@ -165,6 +165,14 @@ std::vector<std::string> runTheShop(BackendProcess &backend)
     handedOut.push_back(feed.substr(feed.rfind('/') + 1, 64));
     handedOut.push_back(tokenOf(publishedLayout(backend, ann).second));
     handedOut.push_back(tokenOf(sharedQuotePdf(backend, ann)));
+    const std::string invoice
+        = backend.json("POST", u"/invoices"_s, Json { { "status", "sent" }, { "total", 80 } }, ann)
+              .data()["id"];
+    handedOut.push_back(tokenOf(
+        backend
+            .send("POST", u"/invoices/"_s + QString::fromStdString(invoice) + u"/payment-link"_s,
+                {}, ann)
+            .data()["url"]));
     handedOut.push_back(
         tokenOf(backend.json("POST", u"/lead-sources"_s, Json { { "name", "Site" } }, ann)
                     .data()["endpoint_url"]));

@@ -5,6 +5,7 @@
 #include "presentation/common/navigation/placeholder_page.h"
 #include "presentation/features/billing/invoice_editor/invoice_editor_screen.h"
 #include "presentation/features/billing/invoice_list/invoices_list_screen.h"
+#include "presentation/features/billing/invoice_page/invoice_detail_screen.h"
 
 using namespace Qt::StringLiterals;
 using routes::keyedPage;
@@ -12,10 +13,11 @@ using routes::keyedPage;
 std::vector<router::Route> billingRoutes(state::Container &container)
 {
     state::Container *scope = &container;
-    // The invoice's own page is still to come: its place below the list shows the placeholder.
     router::Route detail = keyedPage(pathBelow(routeids::invoices, routeids::invoiceDetail),
-        routeids::invoiceDetail.name.toString(), [](const router::RouteState &state) {
-            return new PlaceholderPage(routeids::invoiceDetail.name.toString(), state);
+        routeids::invoiceDetail.name.toString(), [scope](const router::RouteState &state) {
+            return new InvoiceDetailScreen(*scope,
+                { .id = state.pathParameters.value(u"id"_s),
+                    .embedded = state.queryParameters.value(u"embedded"_s) == u"1"_s });
         });
     const router::PageBuilder list = [scope](const router::RouteState &state) {
         const auto query = [&state](const QString &key) {

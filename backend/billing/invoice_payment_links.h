@@ -1,0 +1,39 @@
+#pragma once
+
+#include "backend/server/database.h"
+#include "backend/server/http_types.h"
+#include "backend/server/records.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace backend {
+
+class Uploads;
+
+/// The link on which a client opens an invoice to pay it: a random token kept only as its
+/// hash, answered with no session, every opening counted on the invoice. A new link replaces
+/// the invoice's previous one.
+class InvoicePaymentLinks {
+public:
+    InvoicePaymentLinks(Database &db, Records &records, Uploads &uploads)
+        : _db(db)
+        , _records(records)
+        , _uploads(uploads)
+    { }
+
+    /// POST /invoices/{id}/payment-link, for an invoice of the company that is open for
+    /// payment (sent, overdue or partly paid; 422 otherwise): `url`, answered this once.
+    Response create(std::int64_t companyId, const Json &invoice);
+    /// GET /invoice-links/pay/{token}, with no session: what the client pays, and the view
+    /// counted (`view_count`, `first_viewed_at`, `last_viewed_at`). 404 for an unknown token.
+    Response open(const QString &token);
+
+private:
+    Database &_db;
+    Records &_records;
+    Uploads &_uploads;
+};
+
+} // namespace backend

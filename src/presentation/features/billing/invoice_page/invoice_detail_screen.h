@@ -1,0 +1,93 @@
+#pragma once
+
+#include "presentation/features/billing/invoice_page/invoice_page_rules.h"
+#include "presentation/features/billing/invoice_send/invoice_send_choices.h"
+
+#include "state/subscription.h"
+
+#include <QSet>
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+
+class HolderArea;
+class QScrollArea;
+
+namespace ui {
+class IconButton;
+}
+
+namespace state {
+class Container;
+using Scope = Container;
+} // namespace state
+
+/// The width of the column of the summary and the commands beside the cards of a page whose
+/// body is `bodyWidth` wide: 0.28 of it, from 280 to 380.
+[[nodiscard]] int invoiceSideColumnWidth(int bodyWidth);
+
+/// How the invoice page was opened: the invoice, and whether it stands in an embedded dialog.
+struct InvoiceDetailArgs {
+    QString id;
+    bool embedded = false;
+};
+
+/// One invoice: its header, who pays it, its lines, plan and payments, what was sent, and its
+/// commands, in one column under 900 wide and in two beside each other from there on.
+class InvoiceDetailScreen : public QWidget {
+    Q_OBJECT
+public:
+    InvoiceDetailScreen(state::Scope &scope, InvoiceDetailArgs args, QWidget *parent = nullptr);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QWidget *titleBar();
+    void render();
+    QWidget *notFoundView();
+    QWidget *pageView(const Invoice &invoice);
+    QList<QWidget *> mainCards(const Invoice &invoice);
+    QWidget *paymentsSection(const Invoice &invoice);
+    QWidget *summaryCard(const Invoice &invoice);
+    QWidget *actionColumn(const Invoice &invoice);
+    [[nodiscard]] std::optional<Invoice> loadedInvoice() const;
+    [[nodiscard]] InvoicePageRights rights() const;
+    void reload();
+    void openLocation(const QString &location);
+    void openMenu();
+    void runAction(InvoicePageAction action);
+    void sendInvoice(bool again);
+    void deliver(const InvoiceSendChoices &chosen, bool again);
+    void activateInvoice();
+    void exportToQuickBooks();
+    void openPaymentLink(bool copy);
+    void pushAndReload(const QString &location);
+    void editDueDate();
+    void switchPayer(const PayerSwitch &change);
+    void openEditor();
+    void deleteInvoice();
+    void exportPdf();
+    void editPlan();
+    void openDashboard();
+    void remind(const Installment &installment);
+    void setBusy(InvoicePageAction action, bool busy);
+
+    state::Scope &_scope;
+    InvoiceDetailArgs _args;
+    HolderArea *_area = nullptr;
+    QScrollArea *_scroll = nullptr;
+    ui::IconButton *_dashboard = nullptr;
+    ui::IconButton *_preview = nullptr;
+    ui::IconButton *_edit = nullptr;
+    ui::IconButton *_menu = nullptr;
+    std::optional<bool> _wide;
+    bool _narrow = false;
+    QSet<InvoicePageAction> _busy;
+    state::Subscription _invoice;
+    state::Subscription _payments;
+    state::Subscription _moneyShown;
+    state::Subscription _settings;
+    state::Subscription _quickBooks;
+};

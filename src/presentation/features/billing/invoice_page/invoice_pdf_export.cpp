@@ -1,0 +1,131 @@
+#include "presentation/features/billing/invoice_page/invoice_pdf_export.h"
+
+#include "core/errors/error_messages.h"
+#include "core/utils/debug_log.h"
+#include "core/utils/provider_future.h"
+#include "data/models/billing/invoice.h"
+#include "data/models/quotes/quote.h"
+#include "data/models/quotes/quote_pdf_settings.h"
+#include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
+#include "l10n/texts/commissions_invoice_documents.h"
+#include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/invoices/invoices_provider.h"
+#include "presentation/common/projects/project_documents_provider.h"
+#include "presentation/common/quotes/pdf/pdf_export_options_dialog.h"
+#include "presentation/common/quotes/pdf/quote_pdf_inputs.h"
+#include "presentation/common/settings/company_settings_holders.h"
+#include "presentation/features/billing/invoice_page/invoice_pdf_document.h"
+
+#include "state/container.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QCoro::Task<QuotePdfSettings> freshSettings(state::Scope &scope)
+{
+    try {
+        // Kept: the export reads the company's document settings afresh each time.
+        scope.invalidate(quotePdfSettingsProvider);
+        co_return co_await readProviderFuture(scope, quotePdfSettingsProvider);
+    } catch (...) {
+        debugLog(u"Invoice PDF: settings unavailable, using defaults: "_s
+            + friendlyErrorMessage(std::current_exception()));
+    }
+    co_return QuotePdfSettings {};
+}
+
+QCoro::Task<std::optional<QList<Quote>>> projectQuotes(state::Scope &scope, QString projectId)
+{
+    if (projectId.isEmpty())
+        co_return std::nullopt;
+    try {
+        co_return co_await readProviderFuture(scope, projectQuotesOnlyProvider(projectId));
+    } catch (...) {
+        co_return std::nullopt;
+    }
+}
+
+qsizetype imageCount(const Invoice &invoice)
+{
+    return std::count_if(
+        invoice.attachments.begin(), invoice.attachments.end(), [](const OpaqueJson &attachment) {
+            const auto &type = attachment.at("mime_type");
+            return type.is_string() && type.get<std::string>().starts_with("image/");
+        });
+}
+
+} // namespace
+
+QString invoiceExportPricing(
+    const QuotePdfSettings &settings, const std::optional<QList<Quote>> &projectQuotes)
+{
+    const QString shown = settings.defaultPricingMode;
+    if (projectQuotes && !projectQuotes->isEmpty()) {
+        // The newest quote decides; of two equally new, the later in the list.
+        const Quote *newest = &projectQuotes->first();
+        for (const Quote &quote : *projectQuotes) {
+            const auto at = [](const Quote &q) {
+                return q.createdAt ? q.createdAt->toQDateTime() : QDateTime();
+            };
+            if (at(quote) >= at(*newest))
+                newest = &quote;
+        }
+        return newest->showPriceDetails ? shown : u"total_only"_s;
+    }
+    return settings.defaultShowPriceDetails ? shown : u"total_only"_s;
+}
+
+QCoro::Task<void> exportInvoicePdf(QWidget *context, state::Scope &scope, QString invoiceId)
+{
+    QPointer<QWidget> alive(context);
+    std::optional<Invoice> invoice;
+    try {
+        invoice = co_await readProviderFuture(scope, invoiceProvider(invoiceId));
+    } catch (...) {
+        if (alive)
+            SnackBarHelper::showApiError(context, std::current_exception());
+        co_return;
+    }
+    const QuotePdfSettings settings = co_await freshSettings(scope);
+    const auto quotes = co_await projectQuotes(scope, invoice->projectId.value_or(QString()));
+    if (!alive)
+        co_return;
+    PdfExportDialogArgs args;
+    args.fileName = u"invoice_"_s
+        + (invoice->invoiceNumber.isEmpty() ? invoice->id : invoice->invoiceNumber) + u".pdf"_s;
+    args.initialChoices.pricingMode = invoiceExportPricing(settings, quotes);
+    args.defaultPricingMode = settings.defaultPricingMode;
+    args.clientName = invoice->clientName.value_or(QString());
+    args.attachmentCount = int(imageCount(*invoice));
+    args.hasAttachments = args.attachmentCount > 0;
+    args.attachmentsOption = true;
+    args.settingsScreen = RelatedSettingsScreen::invoices;
+    args.buildPdf = [&scope, l10n = pageTexts(context), invoiceId, alive](
+                        PdfExportChoices choices) -> QCoro::Task<std::optional<QByteArray>> {
+        if (!alive)
+            co_return std::nullopt;
+        try {
+            const QuotePdfBuildResult built = co_await buildInvoicePdf(scope, l10n, invoiceId,
+                { .includeAttachments = choices.includeAttachments,
+                    .pricingMode = choices.pricingMode,
+                    .showQuantities = choices.showQuantities,
+                    .showSignature = choices.showSignature,
+                    .documentTitle = choices.documentTitle,
+                    .refreshSettings = false });
+            co_return built.bytes;
+        } catch (...) {
+            if (alive)
+                SnackBarHelper::showError(
+                    alive, texts::pdfError(l10n, friendlyErrorMessage(std::current_exception())));
+        }
+        co_return std::nullopt;
+    };
+    PdfExportOptionsDialog::show(scope, std::move(args), context);
+}

@@ -1,0 +1,167 @@
+#include "presentation/features/billing/invoice_page/invoice_plan_editor.h"
+
+#include "core/utils/numbers/typed_amount.h"
+#include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
+#include "l10n/texts/common_actions.h"
+#include "l10n/texts/invoices_field_completion_app_shell.h"
+#include "l10n/texts/quote_page_project_form.h"
+#include "presentation/common/widgets/labels/theme_text.h"
+#include "presentation/common/widgets/layout_clearing.h"
+#include "presentation/features/billing/invoice_page/invoice_page_parts.h"
+#include "presentation/features/billing/invoice_page/invoice_page_rules.h"
+
+#include "ui/box_layouts.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
+#include "ui/divider.h"
+#include "ui/pickers/date_picker.h"
+#include "ui/text_field.h"
+#include "ui/theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+constexpr int kEditorWidth = 400;
+constexpr int kRowsHeight = 320;
+
+QDate planDayOf(const DateTime &value)
+{
+    return value.toQDateTime().date();
+}
+
+} // namespace
+
+InvoicePlanEditor::InvoicePlanEditor(
+    const PaymentPlan &plan, InvoicePageFormats formats, QWidget *parent)
+    : ui::Dialog(texts::editPaymentPlan(pageTexts(parent)), parent)
+    , _formats(std::move(formats))
+{
+    setObjectName(u"invoicePlanEditor"_s);
+    const AppLocalizations l10n = pageTexts(parent);
+    // The editor's money is always shown: the amounts are what it edits.
+    _formats.showMoney = true;
+    auto *rows = new QWidget(this);
+    _list = ui::column(rows, ui::theme().spacing.sm);
+    auto *scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(rows);
+    scroll->setMaximumHeight(kRowsHeight);
+    scroll->setMinimumWidth(kEditorWidth);
+    contentLayout()->addWidget(scroll);
+    auto *add = new ui::Button(texts::addInstallment(l10n), ui::Button::Variant::Text, this);
+    add->setObjectName(u"invoicePlanAddRow"_s);
+    add->setIconName(u"add"_s);
+    connect(add, &ui::Button::clicked, this, &InvoicePlanEditor::addRow);
+    contentLayout()->addWidget(add, 0, Qt::AlignLeft);
+    contentLayout()->addWidget(new ui::Divider(Qt::Horizontal, this));
+    _remaining = invoiceText({}, ui::theme().text.bodyMedium, "invoicePlanRemaining");
+    contentLayout()->addWidget(_remaining);
+    addAction(texts::cancel(l10n), ActionRole::Secondary, QDialog::Rejected);
+    _save = addAction(texts::save(l10n), ActionRole::Primary, QDialog::Accepted);
+    _save->setObjectName(u"invoicePlanSave"_s);
+    for (const Installment &installment : plan.installments) {
+        if (installment.status == InstallmentStatus::Paid)
+            continue;
+        _target += installment.amount;
+        appendRow(installment.id, installment.amount, planDayOf(installment.dueDate));
+    }
+    renderRows();
+}
+
+void InvoicePlanEditor::appendRow(std::optional<QString> id, double amount, QDate due)
+{
+    auto *field = new ui::TextField({}, this);
+    field->setObjectName(u"invoicePlanAmount"_s);
+    field->setText(QString::number(amount, 'f', 2));
+    connect(field, &ui::TextField::textChanged, this, &InvoicePlanEditor::refreshRemaining);
+    _rows << Row { std::move(id), field, due };
+}
+
+void InvoicePlanEditor::addRow()
+{
+    const QDate last = _rows.isEmpty() ? QDate::currentDate() : _rows.last().due;
+    appendRow(std::nullopt, 0, nextInstallmentDueDate(last));
+    renderRows();
+}
+
+void InvoicePlanEditor::renderRows()
+{
+    // The amount fields stay: only the rows around them are made again.
+    for (const Row &row : _rows)
+        row.amount->setParent(this);
+    deleteLayoutItems(_list);
+    for (qsizetype i = 0; i < _rows.size(); ++i) {
+        auto *line = new QWidget;
+        line->setObjectName(u"invoicePlanRow"_s);
+        QHBoxLayout *layout = ui::row(line, ui::theme().spacing.sm);
+        layout->addWidget(invoiceText(u"#%1"_s.arg(i + 1), ui::theme().text.bodyMedium));
+        layout->addWidget(_rows.at(i).amount, 1);
+        _rows.at(i).amount->show();
+        auto *date = new ui::Button(
+            _formats.date(
+                DateTime::parse(_rows.at(i).due.toString(Qt::ISODate)).value_or(DateTime())),
+            ui::Button::Variant::Text);
+        date->setObjectName(u"invoicePlanDue"_s);
+        connect(date, &ui::Button::clicked, this, [this, i] { pickDate(i); });
+        layout->addWidget(date);
+        auto *remove = new ui::IconButton(u"delete_outline"_s);
+        remove->setObjectName(u"invoicePlanRemoveRow"_s);
+        remove->setEnabled(_rows.size() >= 2);
+        connect(remove, &ui::IconButton::clicked, this, [this, i] {
+            _rows.takeAt(i).amount->deleteLater();
+            renderRows();
+        });
+        layout->addWidget(remove);
+        _list->addWidget(line);
+    }
+    refreshRemaining();
+}
+
+void InvoicePlanEditor::pickDate(qsizetype index)
+{
+    const AppLocalizations l10n = pageTexts(this);
+    ui::DatePicker picker({ texts::editPaymentPlan(l10n), texts::save(l10n), texts::cancel(l10n) },
+        _rows.at(index).due, this);
+    picker.setRange(QDate(2020, 1, 1), QDate(2035, 1, 1));
+    if (picker.exec() != QDialog::Accepted)
+        return;
+    _rows[index].due = picker.selectedDate();
+    renderRows();
+}
+
+void InvoicePlanEditor::refreshRemaining()
+{
+    QList<double> amounts;
+    for (const Row &row : _rows)
+        amounts << parseTypedAmount(row.amount->text()).value_or(0);
+    const double remaining = planRemaining(_target, amounts);
+    const bool balanced = std::abs(remaining) < 0.01;
+    _remaining->setText(
+        texts::remainingToAllocate(pageTexts(this), _formats.userAmount(remaining)));
+    setTextColor(_remaining, readableAccent(balanced ? invoiceGreen() : invoiceRed()));
+    _save->setEnabled(balanced);
+}
+
+Json InvoicePlanEditor::installments() const
+{
+    Json rows = Json::array();
+    for (const Row &row : _rows) {
+        Json item { { "amount", parseTypedAmount(row.amount->text()).value_or(0) },
+            { "due_date", row.due.toString(Qt::ISODate).toStdString() } };
+        if (row.id)
+            item["id"] = row.id->toStdString();
+        rows.push_back(item);
+    }
+    return rows;
+}

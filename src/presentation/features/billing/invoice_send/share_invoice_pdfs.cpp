@@ -1,0 +1,81 @@
+#include "presentation/features/billing/invoice_send/share_invoice_pdfs.h"
+
+#include "core/errors/error_messages.h"
+#include "core/utils/debug_log.h"
+#include "core/utils/provider_future.h"
+#include "data/models/quotes/quote_pdf_settings.h"
+#include "l10n/app_localizations.h"
+#include "presentation/common/quotes/pdf/quote_pdf_inputs.h"
+#include "presentation/common/settings/company_settings_holders.h"
+#include "presentation/features/billing/invoice_page/invoice_pdf_document.h"
+#include "presentation/features/billing/invoice_send/invoice_send_choices.h"
+#include "presentation/features/billing/invoice_send/invoice_send_holder.h"
+
+#include "state/container.h"
+
+using namespace Qt::StringLiterals;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+QCoro::Task<QString> defaultPricing(state::Scope &scope)
+{
+    try {
+        const QuotePdfSettings settings
+            = co_await readProviderFuture(scope, quotePdfSettingsProvider);
+        co_return settings.defaultPricingMode;
+    } catch (...) {
+        co_return u"total_only"_s;
+    }
+}
+
+std::optional<QString> layoutText(const Json &layout, const char *key)
+{
+    if (!layout.contains(key) || !layout[key].is_string())
+        return std::nullopt;
+    return QString::fromStdString(layout[key].get<std::string>());
+}
+
+bool layoutFlag(const Json &layout, const char *key, bool fallback)
+{
+    return layout.contains(key) && layout[key].is_boolean() ? layout[key].get<bool>() : fallback;
+}
+
+} // namespace
+
+QCoro::Task<Json> shareInvoicePdfsForSend(QPointer<QWidget> context, state::Scope &scope,
+    AppLocalizations l10n, QString invoiceId, Json payload)
+{
+    try {
+        const QString pricing = co_await defaultPricing(scope);
+        const auto keeper = scope.notifier(invoiceSendPreparationProvider);
+        const QList<Json> layouts = invoicePdfLayouts(payload);
+        for (qsizetype i = 0; i < layouts.size(); ++i) {
+            if (!context)
+                co_return payload;
+            const Json &layout = layouts.at(i);
+            const QuotePdfBuildResult built = co_await buildInvoicePdf(scope, l10n, invoiceId,
+                { .includeAttachments = true,
+                    .pricingMode = layoutText(layout, "pricing_mode").value_or(pricing),
+                    .showQuantities = layoutFlag(layout, "show_quantities", true),
+                    .showSignature = layoutFlag(layout, "show_signature", false),
+                    .documentTitle = layoutText(layout, "document_title"),
+                    .refreshSettings = i == 0 });
+            if (built.bytes.isEmpty())
+                co_return payload;
+            const std::optional<QString> label = layoutText(layout, "label");
+            co_await keeper->keepPdf(invoiceId,
+                { .fileName = built.fileName,
+                    .label = label && !label->isEmpty() ? label : std::nullopt,
+                    .bytes = built.bytes,
+                    .replace = i == 0 });
+        }
+    } catch (...) {
+        debugLog(u"Invoice PDF share failed, server will render: "_s
+            + friendlyErrorMessage(std::current_exception()));
+        co_return payload;
+    }
+    Json shared = payload.is_object() ? payload : Json::object();
+    shared["use_shared_pdfs"] = true;
+    co_return shared;
+}

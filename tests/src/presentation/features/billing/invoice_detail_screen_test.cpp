@@ -1,0 +1,289 @@
+// The invoice page opened through the application's route table against the backend stand-in;
+// its pictures go to build/ui-renders/invoice-page-*.png.
+
+#include "../auth/screens/auth_screen_fixture.h"
+
+#include "core/network/api_client.h"
+#include "core/utils/numbers/typed_amount.h"
+#include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/common/widgets/rows/price_row.h"
+#include "presentation/features/billing/invoice_list/invoices_list_screen.h"
+#include "presentation/features/billing/invoice_page/invoice_detail_screen.h"
+#include "presentation/features/billing/invoice_page/invoice_plan_editor.h"
+
+#include "ui/buttons/button.h"
+#include "ui/text_field.h"
+
+#include "support/wait.h"
+#include "support/when_shown.h"
+
+#include "ui/popup_menu.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace invoicedetailscreentest {
+
+using authtest::Json;
+using testsupport::waitUntil;
+
+class InvoicePageTest : public authtest::AuthScreenTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(useBackend());
+        signInAsCompanyOwner();
+        const Json client = post(
+            u"/clients"_s, Json { { "name", "Marta Lima" }, { "email", "marta@example.com" } });
+        clientId = client["id"];
+        const Json project
+            = post(u"/projects"_s, Json { { "title", "Lima kitchen" }, { "client_id", clientId } });
+        projectId = project["id"];
+    }
+
+    Json post(const QString &path, const Json &body)
+    {
+        return testsupport::awaitTask(container.read(apiClientProvider)->post(path, body))
+            .data["data"];
+    }
+
+    Json stored(const std::string &id)
+    {
+        return testsupport::awaitTask(
+            container.read(apiClientProvider)->get(u"/invoices/"_s + QString::fromStdString(id)))
+            .data["data"];
+    }
+
+    std::string invoice(const char *status)
+    {
+        const Json made = post(u"/invoices"_s,
+            Json { { "status", status }, { "currency", "USD" }, { "client_id", clientId },
+                { "client_name", "Marta Lima" }, { "client_email", "marta@example.com" },
+                { "project_id", projectId }, { "issue_date", "2026-03-01" },
+                { "due_date", "2026-03-31" }, { "notes", "<b>Deliver</b> after noon" },
+                { "line_items",
+                    Json::array({ Json { { "description", "Kitchen - Shaker doors" },
+                                      { "quantity", 12 }, { "unit_price", 180 } },
+                        Json { { "description", "Kitchen - Drawer fronts" }, { "quantity", 4 },
+                            { "unit_price", 95.5 } },
+                        Json { { "description", "Quartz top" }, { "area_name", "Island" },
+                            { "quantity", 1 }, { "unit_price", 2400 } } }) } });
+        return made["id"];
+    }
+
+    void pay(const std::string &invoiceId, double amount)
+    {
+        post(u"/payments"_s,
+            Json { { "invoice_id", invoiceId }, { "amount", amount }, { "payment_method", "Cash" },
+                { "payment_date", "2026-03-10" }, { "status", "completed" } });
+    }
+
+    QWidget *openInvoice(const std::string &id, QSize size = QSize(1280, 720),
+        const QLocale &locale = QLocale(QLocale::English))
+    {
+        return open(u"/invoices/detail/"_s + QString::fromStdString(id), locale, size);
+    }
+
+    QWidget *shownNamed(const char *name) const
+    {
+        for (QWidget *each : window->findChildren<QWidget *>(QString::fromLatin1(name))) {
+            if (each->isVisible())
+                return each;
+        }
+        return nullptr;
+    }
+
+    bool appears(const char *name) const
+    {
+        return waitUntil([&] { return shownNamed(name) != nullptr; });
+    }
+
+    static void confirmNextDialog()
+    {
+        testsupport::whenShown<ConfirmationDialogView>([](ConfirmationDialogView *dialog) {
+            QTest::mouseClick(
+                dialog->findChild<QAbstractButton *>(u"confirmationConfirm"_s), Qt::LeftButton);
+        });
+    }
+
+    Json clientId;
+    Json projectId;
+};
+
+// The page shows what the stand-in holds: the number, the grouped lines, what was paid in
+// words of the user's settings, and the notes as typed, never as markup.
+TEST_F(InvoicePageTest, ShowsTheInvoiceItsPaymentsAndWhatIsStillOwed)
+{
+    const std::string id = invoice("sent");
+    pay(id, 500);
+    openInvoice(id);
+    ASSERT_TRUE(appears("invoicePaymentRow"));
+    auto *title = find<QLabel>("invoiceHeaderTitle");
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(title->text().startsWith(u"Invoice #"_s)) << title->text().toStdString();
+    QStringList groups;
+    for (auto *label : window->findChildren<QLabel *>(u"invoiceLineGroup"_s))
+        groups << label->text();
+    EXPECT_EQ(groups, (QStringList { u"Kitchen"_s, u"Island"_s }));
+    auto *balance = find<PriceRow>("invoiceBalanceRow");
+    ASSERT_NE(balance, nullptr);
+    const auto values = balance->findChildren<QLabel *>();
+    EXPECT_TRUE(std::any_of(values.begin(), values.end(),
+        [](QLabel *label) { return label->text() == u"$4,442.00"_s; }));
+    auto *notes = find<QLabel>("invoiceNotes");
+    ASSERT_NE(notes, nullptr);
+    EXPECT_EQ(notes->textFormat(), Qt::PlainText);
+    EXPECT_EQ(notes->text(), u"<b>Deliver</b> after noon"_s);
+    EXPECT_NE(shownNamed("invoiceRecordPaymentButton"), nullptr);
+    EXPECT_NE(shownNamed("invoiceResendButton"), nullptr);
+    EXPECT_EQ(shownNamed("invoiceSendButton"), nullptr);
+}
+
+// An invoice the stand-in does not know is told apart from a failure by its status alone.
+TEST_F(InvoicePageTest, AnUnknownInvoiceShowsNotFoundWithAWayBack)
+{
+    openInvoice("987654");
+    ASSERT_TRUE(appears("invoiceNotFound"));
+    EXPECT_EQ(shownNamed("invoiceDetailError"), nullptr);
+    EXPECT_EQ(shownNamed("invoiceDetailMenu"), nullptr);
+}
+
+// A draft is activated from its column: the stand-in issues it, and the column follows.
+TEST_F(InvoicePageTest, ActivatingADraftTurnsItsCommandsIntoThoseOfAnIssuedInvoice)
+{
+    const std::string id = invoice("draft");
+    openInvoice(id);
+    ASSERT_TRUE(appears("invoiceActivateButton"));
+    EXPECT_NE(shownNamed("invoiceSendButton"), nullptr);
+    EXPECT_EQ(shownNamed("invoiceRecordPaymentButton"), nullptr);
+    confirmNextDialog();
+    QTest::mouseClick(shownNamed("invoiceActivateButton"), Qt::LeftButton);
+    ASSERT_TRUE(appears("invoiceRecordPaymentButton"));
+    EXPECT_EQ(shownNamed("invoiceActivateButton"), nullptr);
+    EXPECT_EQ(stored(id)["status"], "sent");
+}
+
+// The payment link is asked for anew and copied as the stand-in answered it.
+TEST_F(InvoicePageTest, CopyPaymentLinkPutsTheStandInsNewLinkOnTheClipboard)
+{
+    const std::string id = invoice("sent");
+    testsupport::awaitTask(container.read(apiClientProvider)
+                               ->put(u"/invoices/"_s + QString::fromStdString(id),
+                                   Json { { "payment_url", "https://pay.example/old" } }));
+    QGuiApplication::clipboard()->clear();
+    openInvoice(id);
+    ASSERT_TRUE(appears("invoiceCopyPaymentLinkButton"));
+    QTest::mouseClick(shownNamed("invoiceCopyPaymentLinkButton"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([] {
+        return QGuiApplication::clipboard()->text().contains(u"/invoice-links/pay/"_s);
+    })) << QGuiApplication::clipboard()->text().toStdString();
+}
+
+// The plan card shows the stand-in's instalments; its editor saves them spread anew, and the
+// page shows what the stand-in then holds.
+TEST_F(InvoicePageTest, ThePlanEditorSavesTheInstalmentsSpreadAnew)
+{
+    const std::string id = invoice("sent");
+    post(u"/payment-plans"_s,
+        Json { { "invoice_id", id }, { "frequency", "monthly" }, { "start_date", "2099-01-31" },
+            { "total_installments", 2 } });
+    openInvoice(id);
+    ASSERT_TRUE(appears("invoicePlanCard"));
+    EXPECT_EQ(window->findChildren<QWidget *>(u"invoiceInstallmentRow"_s).size(), 2);
+    testsupport::whenShown<InvoicePlanEditor>([](InvoicePlanEditor *editor) {
+        editor->addRow();
+        const auto amounts = editor->findChildren<ui::TextField *>(u"invoicePlanAmount"_s);
+        const double first = parseTypedAmount(amounts.at(0)->text()).value_or(0);
+        amounts.at(0)->setText(QString::number(first - 100, 'f', 2));
+        amounts.at(2)->setText(u"100.00"_s);
+        QTest::mouseClick(editor->findChild<ui::Button *>(u"invoicePlanSave"_s), Qt::LeftButton);
+    });
+    QTest::mouseClick(shownNamed("invoiceEditPlan"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil(
+        [&] { return window->findChildren<QWidget *>(u"invoiceInstallmentRow"_s).size() == 3; }));
+    const Json plan = stored(id)["payment_plan"];
+    ASSERT_EQ(plan["installments"].size(), 3u) << plan.dump();
+    EXPECT_EQ(plan["installments"][2]["due_date"].get<std::string>().substr(0, 10), "2099-03-28")
+        << plan.dump();
+}
+
+// Under 600 wide the bar's commands move into its menu, before a divider and Download PDF.
+TEST_F(InvoicePageTest, ANarrowBarMovesItsCommandsIntoTheMenu)
+{
+    const std::string id = invoice("sent");
+    for (const int width : { 600, 599 }) {
+        openInvoice(id, QSize(width, 720));
+        ASSERT_TRUE(appears("invoiceDetailMenu"));
+        EXPECT_EQ(shownNamed("invoicePreviewButton") != nullptr, width == 600);
+        EXPECT_EQ(shownNamed("invoiceEditButton") != nullptr, width == 600);
+        QStringList entries;
+        testsupport::whenShown<ui::PopupMenu>([&entries](ui::PopupMenu *menu) {
+            for (QAction *action : menu->actions())
+                entries << (action->isSeparator() ? u"|"_s : action->data().toString());
+            menu->close();
+        });
+        QTest::mouseClick(shownNamed("invoiceDetailMenu"), Qt::LeftButton);
+        const QStringList expected = width == 600
+            ? QStringList { u"download"_s, u"delete"_s }
+            : QStringList { u"dashboard"_s, u"edit"_s, u"preview"_s, u"|"_s, u"download"_s,
+                  u"delete"_s };
+        EXPECT_EQ(entries, expected) << width;
+    }
+}
+
+// Deleting from the page's menu leaves the page and puts the invoice in the trash.
+TEST_F(InvoicePageTest, TheMenuDeletesTheInvoiceIntoTheTrash)
+{
+    const std::string id = invoice("sent");
+    openInvoice(id);
+    ASSERT_TRUE(appears("invoiceDetailMenu"));
+    testsupport::whenShown<ui::PopupMenu>([](ui::PopupMenu *menu) {
+        for (QAction *action : menu->actions()) {
+            if (action->data().toString() == u"delete"_s)
+                menu->setActiveAction(action);
+        }
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    confirmNextDialog();
+    QPointer<QWidget> screen = shownNamed("invoiceDetailScreen");
+    QTest::mouseClick(shownNamed("invoiceDetailMenu"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return !screen; }));
+    EXPECT_NE(qobject_cast<InvoicesListScreen *>(appRouter->currentPage()), nullptr);
+    const Json trashed
+        = testsupport::awaitTask(container.read(apiClientProvider)->get(u"/trash/invoices"_s))
+              .data["data"]["data"];
+    EXPECT_EQ(trashed.size(), 1u) << trashed.dump();
+}
+
+struct LookCase {
+    int width;
+    const char *language;
+};
+
+class InvoicePageLook : public InvoicePageTest, public testing::WithParamInterface<LookCase> { };
+
+TEST_P(InvoicePageLook, IntoPngFilesWithReadableTexts)
+{
+    const LookCase &c = GetParam();
+    const std::string id = invoice("sent");
+    pay(id, 500);
+    openInvoice(id, QSize(c.width, 720), QLocale(QString::fromLatin1(c.language)));
+    ASSERT_TRUE(appears("invoicePaymentRow"));
+    ASSERT_TRUE(appears("invoiceCommunicationCard"));
+    testsupport::runQueuedWork();
+    render(u"invoice-page-%1-%2"_s.arg(c.width).arg(QString::fromLatin1(c.language)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, InvoicePageLook,
+    testing::Values(LookCase { 1280, "en" }, LookCase { 1280, "pt_BR" }, LookCase { 1280, "es" },
+        LookCase { 500, "en" }, LookCase { 500, "pt_BR" }, LookCase { 500, "es" }),
+    [](const auto &info) {
+        return std::string(info.param.width == 1280 ? "wide" : "narrow") + "_"
+            + std::string(info.param.language);
+    });
+
+} // namespace invoicedetailscreentest

@@ -1,0 +1,226 @@
+// The send dialog and the sending it starts from the invoice page, against the backend
+// stand-in: the documents kept for the e-mail, the e-mail logged, the invoice sent.
+
+#include "../auth/screens/auth_screen_fixture.h"
+
+#include "core/network/api_client.h"
+#include "data/models/quotes/document_template.h"
+#include "presentation/features/billing/invoice_send/invoice_send_choices.h"
+#include "presentation/features/billing/invoice_send/send_invoice_dialog.h"
+
+#include "support/wait.h"
+#include "support/when_shown.h"
+
+#include "ui/buttons/button.h"
+#include "ui/buttons/chip.h"
+#include "ui/text_field.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace invoicesendtest {
+
+using authtest::Json;
+using testsupport::waitUntil;
+
+struct AllowedCase {
+    const char *name;
+    const char *to;
+    QStringList cc;
+    bool allowed;
+};
+
+class InvoiceSendAllowed : public testing::TestWithParam<AllowedCase> { };
+
+TEST_P(InvoiceSendAllowed, NeedsAValidToAndValidCopies)
+{
+    EXPECT_EQ(
+        invoiceSendAllowed(QString::fromLatin1(GetParam().to), GetParam().cc), GetParam().allowed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, InvoiceSendAllowed,
+    testing::Values(AllowedCase { "valid", "ana@shop.test", {}, true },
+        AllowedCase { "validWithCopies", " ana@shop.test ", { u"bo@shop.test"_s }, true },
+        AllowedCase { "empty", "", {}, false }, AllowedCase { "noDomain", "ana@shop", {}, false },
+        AllowedCase { "badCopy", "ana@shop.test", { u"bo@"_s }, false }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(InvoicePdfLayouts, ATemplatesLayoutAndThePayloadsLayouts)
+{
+    DocumentTemplate detailed;
+    detailed.id = u"t1"_s;
+    detailed.name = u"Detailed"_s;
+    detailed.settings.defaultPricingMode = u"detailed"_s;
+    detailed.settings.documentTitle = u"Statement"_s;
+    const Json layout = invoicePdfLayoutOf(detailed);
+    EXPECT_EQ(layout["pricing_mode"], "detailed");
+    EXPECT_EQ(layout["document_title"], "Statement");
+    EXPECT_EQ(layout["label"], "Detailed");
+    EXPECT_EQ(layout["template_id"], "t1");
+    DocumentTemplate starter;
+    starter.id = QString();
+    EXPECT_FALSE(invoicePdfLayoutOf(starter).contains("template_id"));
+
+    EXPECT_EQ(invoicePdfLayouts(Json::object()), QList<Json> { Json::object() });
+    EXPECT_EQ(invoicePdfLayouts(Json { { "pdf_layouts", Json::array() } }),
+        QList<Json> { Json::object() });
+    const Json two { { "pdf_layouts", Json::array({ layout, 7, Json { { "label", "B" } } }) } };
+    EXPECT_EQ(invoicePdfLayouts(two).size(), 2);
+}
+
+class InvoiceSendTest : public authtest::AuthScreenTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(useBackend());
+        signInAsCompanyOwner();
+    }
+
+    Json post(const QString &path, const Json &body)
+    {
+        return testsupport::awaitTask(container.read(apiClientProvider)->post(path, body))
+            .data["data"];
+    }
+
+    Json get(const QString &path)
+    {
+        return testsupport::awaitTask(container.read(apiClientProvider)->get(path)).data["data"];
+    }
+};
+
+// The page's Send opens the dialog; two presets make two documents, kept on the stand-in and
+// attached to the logged e-mail, and the draft becomes sent.
+TEST_F(InvoiceSendTest, SentWithTwoPresetsKeepsTwoPdfsAndLogsTheEmail)
+{
+    const QString company = container.read(authProvider).user->company->id;
+    for (const char *name : { "Detailed", "Totals" }) {
+        post(u"/companies/"_s + company + u"/document-templates"_s,
+            Json { { "doc_type", "invoice" }, { "name", name },
+                { "settings",
+                    { { "default_pricing_mode",
+                        std::string_view(name) == "Detailed" ? "detailed" : "total_only" } } } });
+    }
+    const Json invoice = post(u"/invoices"_s,
+        Json { { "status", "draft" }, { "currency", "USD" }, { "client_name", "Marta Lima" },
+            { "client_email", "marta@example.com" }, { "due_date", "2026-03-31" },
+            { "line_items",
+                Json::array({ Json { { "description", "Shaker doors" }, { "quantity", 2 },
+                    { "unit_price", 180 } } }) } });
+    const std::string id = invoice["id"];
+    open(u"/invoices/detail/"_s + QString::fromStdString(id), QLocale(QLocale::English),
+        QSize(1280, 720));
+    ASSERT_TRUE(waitUntil([&] {
+        auto *send = window->findChild<QAbstractButton *>(u"invoiceSendButton"_s);
+        return send && send->isVisible();
+    }));
+    QTest::mouseClick(window->findChild<QAbstractButton *>(u"invoiceSendButton"_s), Qt::LeftButton);
+    SendInvoiceDialog *dialog = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        dialog = window->findChild<SendInvoiceDialog *>();
+        return dialog && dialog->isVisible();
+    }));
+    ASSERT_TRUE(waitUntil([&] {
+        auto *preview = dialog->findChild<QWidget *>(u"sendInvoicePreview"_s);
+        return preview && preview->isVisible();
+    }));
+    const auto presets = dialog->findChildren<ui::Chip *>(u"sendInvoicePreset"_s);
+    ASSERT_EQ(presets.size(), 2);
+    for (ui::Chip *chip : presets)
+        QTest::mouseClick(chip, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] {
+        auto *count = dialog->findChild<QWidget *>(u"sendInvoicePresetCount"_s);
+        return count && count->isVisible();
+    }));
+    QTest::mouseClick(dialog->findChild<ui::Button *>(u"sendInvoiceSend"_s), Qt::LeftButton);
+
+    ASSERT_TRUE(waitUntil(
+        [&] { return get(u"/invoices/"_s + QString::fromStdString(id))["status"] == "sent"; },
+        std::chrono::seconds(30)));
+    const Json logs = get(u"/email-logs"_s);
+    const Json &list = logs.is_array() ? logs : logs["data"];
+    bool twoAttached = false;
+    for (const Json &log : list) {
+        const Json attachments = log.value("metadata", Json::object()).value("attachments", Json());
+        if (attachments.is_array() && attachments.size() == 2)
+            twoAttached
+                = attachments[0]["label"] == "Detailed" && attachments[1]["label"] == "Totals";
+    }
+    EXPECT_TRUE(twoAttached) << logs.dump();
+}
+
+// A preview the stand-in cannot give is shown as failed, with a retry rather than endless tries;
+// Send waits for a valid address.
+TEST_F(InvoiceSendTest, AFailedPreviewOffersARetryAndSendWaitsForAValidAddress)
+{
+    open(u"/invoices"_s, QLocale(QLocale::English), QSize(1280, 720));
+    QPointer<SendInvoiceDialog> dialog = new SendInvoiceDialog(
+        container, { .invoiceId = u"987654"_s, .recipientEmail = u"not an address"_s }, window);
+    dialog->open();
+    ASSERT_TRUE(waitUntil([&] {
+        auto *failure = dialog->findChild<QWidget *>(u"sendInvoicePreviewError"_s);
+        return failure && failure->isVisible();
+    }));
+    auto *send = dialog->findChild<ui::Button *>(u"sendInvoiceSend"_s);
+    EXPECT_FALSE(send->isEnabled());
+    auto *to = dialog->findChild<ui::TextField *>(u"sendInvoiceTo"_s);
+    to->setText(u"marta@example.com"_s);
+    EXPECT_TRUE(send->isEnabled());
+    dialog->reject();
+}
+
+} // namespace invoicesendtest
+
+namespace invoicesendtest {
+
+class InvoiceSendLook : public InvoiceSendTest,
+                        public testing::WithParamInterface<const char *> { };
+
+DocumentTemplate preset(const char *name, const char *group)
+{
+    DocumentTemplate made;
+    made.id = QString::fromLatin1(name);
+    made.name = QString::fromLatin1(name);
+    made.settings.presetGroup = QString::fromLatin1(group);
+    return made;
+}
+
+// The dialog with two presets chosen, one of them internal, beside the e-mail's preview.
+TEST_P(InvoiceSendLook, IntoPngFilesWithReadableTexts)
+{
+    const Json invoice = post(u"/invoices"_s,
+        Json { { "status", "sent" }, { "client_name", "Marta Lima" },
+            { "client_email", "marta@example.com" }, { "total", 360 } });
+    open(u"/invoices"_s, QLocale(QString::fromLatin1(GetParam())), QSize(1280, 720));
+    QPointer<SendInvoiceDialog> dialog = new SendInvoiceDialog(container,
+        { .invoiceId = QString::fromStdString(invoice["id"].get<std::string>()),
+            .recipientEmail = u"marta@example.com"_s,
+            .recipientName = u"Marta Lima"_s,
+            .isResend = true,
+            .templates = { preset("Detailed", "quote"), preset("Receipt", "agreement"),
+                preset("Cost breakdown", "internal") } },
+        window);
+    dialog->open();
+    ASSERT_TRUE(waitUntil([&] {
+        auto *preview = dialog->findChild<QWidget *>(u"sendInvoicePreview"_s);
+        return preview && preview->isVisible();
+    }));
+    const auto chips = dialog->findChildren<ui::Chip *>(u"sendInvoicePreset"_s);
+    ASSERT_EQ(chips.size(), 3);
+    QTest::mouseClick(chips.at(0), Qt::LeftButton);
+    QTest::mouseClick(
+        dialog->findChildren<ui::Chip *>(u"sendInvoicePreset"_s).at(2), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] {
+        auto *warning = dialog->findChild<QWidget *>(u"sendInvoiceInternalWarning"_s);
+        return warning && warning->isVisible();
+    }));
+    testsupport::runQueuedWork();
+    render(u"invoice-send-%1"_s.arg(QString::fromLatin1(GetParam())), dialog);
+    dialog->reject();
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, InvoiceSendLook, testing::Values("en", "pt_BR", "es"),
+    [](const auto &info) { return std::string(info.param); });
+
+} // namespace invoicesendtest
