@@ -25,6 +25,7 @@
 #include "state/widgets.h"
 #include "ui/buttons/button.h"
 #include "ui/dialog.h"
+#include "ui/flow_layout.h"
 #include "ui/icons.h"
 #include "ui/snack_bar.h"
 #include "ui/theme.h"
@@ -142,6 +143,7 @@ void ApprovalStatusBanner::render(const Shown &shown)
     auto *title = new QLabel(
         shown.rejected ? texts::companyRejected(l10n) : texts::companyPendingApproval(l10n));
     title->setObjectName(u"approvalStatusTitle"_s);
+    title->setWordWrap(true);
     QFont semiBold = ui::theme().font(ui::theme().text.titleSmall);
     semiBold.setWeight(QFont::DemiBold);
     title->setFont(semiBold);
@@ -161,8 +163,8 @@ void ApprovalStatusBanner::render(const Shown &shown)
     head->addLayout(texts, 1);
     column->addLayout(head);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(ui::theme().spacing.sm);
+    // The buttons go below one another where a narrow window cannot hold them side by side.
+    auto *buttons = new ui::FlowLayout(nullptr, ui::theme().spacing.sm);
     if (shown.rejected) {
         auto *edit = bannerButton(
             texts::editCompany(l10n), u"edit"_s, colors, false, u"approvalEditCompany"_s);
@@ -175,8 +177,8 @@ void ApprovalStatusBanner::render(const Shown &shown)
         const QString companyId = shown.companyId;
         connect(resubmit, &QAbstractButton::clicked, this,
             [this, companyId] { showResubmitDialog(companyId); });
-        buttons->addWidget(edit, 1);
-        buttons->addWidget(resubmit, 1);
+        buttons->addWidget(edit);
+        buttons->addWidget(resubmit);
     } else {
         auto *check = bannerButton(
             texts::checkAgain(l10n), u"refresh"_s, colors, false, u"approvalCheckAgain"_s);
@@ -186,7 +188,7 @@ void ApprovalStatusBanner::render(const Shown &shown)
             check, &QAbstractButton::clicked, this, &ApprovalStatusBanner::refreshApprovalStatus);
         connect(blocked, &QAbstractButton::clicked, this,
             &ApprovalStatusBanner::showBlockedFeaturesDialog);
-        buttons->addWidget(check, 1);
+        buttons->addWidget(check);
         buttons->addWidget(blocked);
     }
     column->addLayout(buttons);

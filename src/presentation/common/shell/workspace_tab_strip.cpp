@@ -14,6 +14,7 @@
 #include "ui/buttons/icon_button.h"
 #include "ui/theme.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QScrollArea>
@@ -87,6 +88,16 @@ WorkspaceTabStrip::WorkspaceTabStrip(
         connect(_mainRouter, &router::Router::stateChanged, this, [this] { renderMainChip(); });
     _tabs = state::watch(_scope, workspaceTabsProvider, this,
         [this](const WorkspaceTabsState &state) { render(state); });
+}
+
+// The chips and the buttons' tips are told again in a new language at once.
+void WorkspaceTabStrip::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LocaleChange)
+        return;
+    _newTab->setToolTip(texts::openInNewTab(AppLocalizations::of(this)));
+    render(_scope.read(workspaceTabsProvider));
 }
 
 QList<WorkspaceTabSpec> WorkspaceTabStrip::catalog() const

@@ -1,6 +1,7 @@
 #include "presentation/common/widgets/settings_scope_chip.h"
 
 #include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
 #include "l10n/texts/shared_view_invoice_field_work_texts.h"
 
 #include "presentation/common/widgets/labels/theme_text.h"
@@ -54,9 +55,7 @@ SettingsScopeChip::SettingsScopeChip(SettingsScope scope, bool compact, QWidget 
 {
     setObjectName(u"settingsScopeChip"_s);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    const AppLocalizations l10n = AppLocalizations::of(parent);
     const bool company = scope == SettingsScope::company;
-    setToolTip(company ? texts::scopeCompanyHint(l10n) : texts::scopePersonalHint(l10n));
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(ui::theme().spacing.sm, ui::theme().spacing.xxs, ui::theme().spacing.sm,
         ui::theme().spacing.xxs);
@@ -71,17 +70,34 @@ SettingsScopeChip::SettingsScopeChip(SettingsScope scope, bool compact, QWidget 
     paintIcon();
     connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, icon, paintIcon);
     row->addWidget(icon);
-    if (compact)
-        return;
-    const ui::Theme &t = ui::theme();
-    auto *label = new QLabel(company ? texts::scopeCompany(l10n) : texts::scopePersonal(l10n));
-    label->setObjectName(u"settingsScopeLabel"_s);
-    QFont font = t.font(t.text.labelSmall);
-    font.setPixelSize(10);
-    font.setWeight(QFont::DemiBold);
-    label->setFont(font);
-    keepTextColor(label, company ? companyScopeText : personalScopeText);
-    row->addWidget(label);
+    if (!compact) {
+        const ui::Theme &t = ui::theme();
+        _label = new QLabel;
+        _label->setObjectName(u"settingsScopeLabel"_s);
+        QFont font = t.font(t.text.labelSmall);
+        font.setPixelSize(10);
+        font.setWeight(QFont::DemiBold);
+        _label->setFont(font);
+        keepTextColor(_label, company ? companyScopeText : personalScopeText);
+        row->addWidget(_label);
+    }
+    localize();
+}
+
+void SettingsScopeChip::localize()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    const bool company = _scope == SettingsScope::company;
+    setToolTip(company ? texts::scopeCompanyHint(l10n) : texts::scopePersonalHint(l10n));
+    if (_label)
+        _label->setText(company ? texts::scopeCompany(l10n) : texts::scopePersonal(l10n));
+}
+
+void SettingsScopeChip::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LocaleChange)
+        localize();
 }
 
 void SettingsScopeChip::paintEvent(QPaintEvent *)
@@ -96,15 +112,33 @@ void SettingsScopeChip::paintEvent(QPaintEvent *)
 SettingsScopeTitle::SettingsScopeTitle(const QString &title, SettingsScope scope, QWidget *parent)
     : QWidget(parent)
     , _scope(scope)
+    , _label(new QLabel(title))
 {
     setObjectName(u"settingsScopeTitle"_s);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(ui::theme().spacing.sm);
-    auto *label = new QLabel(title);
-    label->setObjectName(u"settingsScopeTitleText"_s);
-    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    row->addWidget(label, 1);
+    _label->setObjectName(u"settingsScopeTitleText"_s);
+    _label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    row->addWidget(_label, 1);
+}
+
+SettingsScopeTitle::SettingsScopeTitle(TitleText title, SettingsScope scope, QWidget *parent)
+    : SettingsScopeTitle(title(pageTexts(parent)), scope, parent)
+{
+    _titleText = title;
+}
+
+QString SettingsScopeTitle::title() const
+{
+    return _label->text();
+}
+
+void SettingsScopeTitle::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LocaleChange && _titleText)
+        _label->setText(_titleText(pageTexts(this)));
 }
 
 void SettingsScopeTitle::showEvent(QShowEvent *event)

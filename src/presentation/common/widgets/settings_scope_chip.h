@@ -2,6 +2,9 @@
 
 #include <QWidget>
 
+class AppLocalizations;
+class QLabel;
+
 /// Whom a setting applies to: the whole company or the signed-in user alone.
 enum class SettingsScope { company, personal };
 
@@ -16,10 +19,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void localize();
+
     SettingsScope _scope;
     bool _compact;
+    QLabel *_label = nullptr;
 };
 
 /// A setting's title with its scope chip, compact on windows narrower than 480.
@@ -27,18 +34,27 @@ class SettingsScopeTitle : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kCompactBelow = 480;
+    using TitleText = QString (*)(const AppLocalizations &);
 
     SettingsScopeTitle(const QString &title, SettingsScope scope, QWidget *parent);
+    /// The title of the catalogue text `title`, told again in the window's language whenever
+    /// that changes.
+    SettingsScopeTitle(TitleText title, SettingsScope scope, QWidget *parent);
+
+    [[nodiscard]] QString title() const;
 
     [[nodiscard]] SettingsScopeChip *chip() const { return _chip; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void followWindowWidth();
 
     SettingsScope _scope;
+    QLabel *_label;
+    TitleText _titleText = nullptr;
     SettingsScopeChip *_chip = nullptr;
 };

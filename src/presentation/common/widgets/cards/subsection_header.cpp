@@ -14,12 +14,16 @@ SubsectionHeader::SubsectionHeader(SubsectionHeaderOptions options, QWidget *par
     : QWidget(parent)
 {
     const ui::Theme &theme = ui::theme();
-    const QColor color = options.color.isValid() ? options.color : theme.colors.primary;
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(options.padding);
     row->setSpacing(ui::theme().spacing.sm);
-    if (!options.icon.isEmpty())
-        row->addWidget(new IconView(options.icon, options.iconSize, color));
+    // The icon follows the theme as the title does.
+    if (!options.icon.isEmpty()) {
+        const QColor accent = options.color;
+        row->addWidget(IconView::themed(options.icon, options.iconSize, [accent] {
+            return accent.isValid() ? readableAccent(accent) : ui::theme().colors.primary;
+        }));
+    }
     auto *title = new QLabel(options.title);
     title->setObjectName(u"subsectionTitle"_s);
     title->setTextFormat(Qt::PlainText);

@@ -1,6 +1,7 @@
 #include "presentation/common/widgets/images/icon_view.h"
 
 #include "ui/icons.h"
+#include "ui/theme_controller.h"
 
 #include <QPainter>
 
@@ -11,6 +12,15 @@ IconView::IconView(QString iconName, int size, QColor color, QWidget *parent)
 {
     setFixedSize(size, size);
     setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+IconView *IconView::themed(
+    QString iconName, int size, std::function<QColor()> color, QWidget *parent)
+{
+    auto *view = new IconView(std::move(iconName), size, color(), parent);
+    connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, view,
+        [view, color = std::move(color)] { view->setColor(color()); });
+    return view;
 }
 
 void IconView::setColor(const QColor &color)

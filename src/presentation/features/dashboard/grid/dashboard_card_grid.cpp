@@ -12,7 +12,10 @@
 
 #include "state/widgets.h"
 
+#include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -83,11 +86,40 @@ int DashboardCardGrid::windowWidth() const
     return window() ? window()->width() : width();
 }
 
+// The width the page's view leaves the cards, within their indentation: the window's width
+// names the columns, but an open sidebar or a long language may leave less than they need.
+int DashboardCardGrid::roomForCards() const
+{
+    for (const QWidget *above = parentWidget(); above; above = above->parentWidget()) {
+        if (const auto *area = qobject_cast<const QScrollArea *>(above))
+            return area->viewport()->width() - 2 * kGridGap;
+    }
+    return width() - 2 * kGridGap;
+}
+
+// The rows of the window's width, each run of cards with only as many columns as the room
+// holds at the cards' least width.
+QList<DashboardGridRow> DashboardCardGrid::fittedRows(const QList<DashboardCardId> &shown)
+{
+    QList<DashboardGridRow> rows = dashboardGridRows(shown, windowWidth());
+    const int room = roomForCards();
+    for (DashboardGridRow &row : rows) {
+        if (row.columns < 2)
+            continue;
+        int least = 0;
+        for (const DashboardCardId card : std::as_const(row.cards))
+            least = std::max(least, slotFor(card)->minimumSizeHint().width());
+        while (row.columns > 1 && row.columns * least + (row.columns - 1) * kGridGap > room)
+            --row.columns;
+    }
+    return rows;
+}
+
 void DashboardCardGrid::refresh()
 {
     _editing = _scope.read(dashboardEditModeProvider);
     const QList<DashboardCardId> shown = chooseCards();
-    const QList<DashboardGridRow> rows = dashboardGridRows(shown, windowWidth());
+    const QList<DashboardGridRow> rows = fittedRows(shown);
     if (shown != _shown || rows != _rows) {
         _shown = shown;
         _rows = rows;
@@ -100,7 +132,7 @@ void DashboardCardGrid::refresh()
 void DashboardCardGrid::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (dashboardGridRows(_shown, windowWidth()) != _rows)
+    if (fittedRows(_shown) != _rows)
         refresh();
 }
 
@@ -147,7 +179,7 @@ void DashboardCardGrid::relayout()
     }
     for (const DashboardGridRow &row : std::as_const(_rows)) {
         QWidget *content = nullptr;
-        if (row.columns == 1) {
+        if (row.cards.size() == 1 && row.columns == 1) {
             content = slotFor(row.cards.first());
         } else {
             auto *run = new DashboardMasonry(row.columns, kGridGap);

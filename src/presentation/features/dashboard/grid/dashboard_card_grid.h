@@ -38,6 +38,8 @@ private:
     void refresh();
     [[nodiscard]] QList<DashboardCardId> chooseCards() const;
     [[nodiscard]] int windowWidth() const;
+    [[nodiscard]] QList<DashboardGridRow> fittedRows(const QList<DashboardCardId> &shown);
+    [[nodiscard]] int roomForCards() const;
     DashboardCardSlot *slotFor(DashboardCardId card);
     void relayout();
     void clearRows();

@@ -10,6 +10,7 @@
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
 #include "presentation/common/company/company_switcher.h"
 #include "presentation/common/session/session_user_provider.h"
+#include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/images/user_avatar.h"
 #include "presentation/features/dashboard/hero/hero_briefing.h"
 #include "presentation/features/dashboard/hero/hero_greeting.h"
@@ -32,6 +33,17 @@ namespace {
 
 constexpr int kHeroAvatarRadius = 24;
 constexpr int kSwitchChevron = 24;
+
+// The zone the user's own clock reads: their settings' zone once read, else the company's.
+std::optional<QString> greetingZone(state::Scope &scope, const AuthUser &user)
+{
+    const auto &settings = scope.read(userSettingsProvider);
+    if (const auto value = settings.valueOrNull(); value && !value->timezone.trimmed().isEmpty())
+        return value->timezone.trimmed();
+    if (user.company && user.company->timezone && !user.company->timezone->trimmed().isEmpty())
+        return user.company->timezone->trimmed();
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -91,6 +103,8 @@ DashboardHero::DashboardHero(state::Scope &scope, QWidget *parent)
         state::watch(_scope, sessionUserProvider, this, [this](const auto &) { render(); }));
     _watched.push_back(state::watch(
         _scope, hasMultipleCompaniesProvider, this, [this](const auto &) { render(); }));
+    _watched.push_back(
+        state::watch(_scope, userSettingsProvider, this, [this](const auto &) { render(); }));
 }
 
 void DashboardHero::showActions(QWidget *actions)
@@ -106,8 +120,9 @@ void DashboardHero::render()
     if (!user)
         return;
     const AppLocalizations l10n = pageTexts(this);
-    const int hour = _scope.read(appClockProvider)->now().time().hour();
-    _greeting->setText(heroGreeting(hour, l10n) + u", "_s + firstNameOf(user->name));
+    const QString greeting
+        = heroGreetingAt(_scope.read(appClockProvider)->now(), greetingZone(_scope, *user), l10n);
+    _greeting->setText(greeting + u", "_s + firstNameOf(user->name));
     _title->setText(user->company ? user->company->name : texts::dashboard(l10n));
     const auto several = _scope.read(hasMultipleCompaniesProvider);
     _canSwitch = user->company && several.hasValue() && several.value();

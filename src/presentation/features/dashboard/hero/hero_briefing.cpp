@@ -21,6 +21,7 @@
 #include "state/widgets.h"
 #include "ui/flow_layout.h"
 #include "ui/theme.h"
+#include "ui/theme_controller.h"
 
 #include <QEvent>
 
@@ -70,6 +71,9 @@ HeroBriefing::HeroBriefing(state::Scope &scope, QWidget *parent)
     _watched.push_back(state::watch(_scope, sidebarCountersProvider, this, rerender));
     _watched.push_back(state::watch(_scope, signedInCompanyProvider, this, rerender));
     _watched.push_back(state::watch(_scope, aiConnectionsProvider, this, rerender));
+    // The assistants' marks are tinted in the theme's ink, also after the theme changes.
+    connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, this,
+        [this] { render(); });
 }
 
 bool HeroBriefing::shows(const QString &permission) const

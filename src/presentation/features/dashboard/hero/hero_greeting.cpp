@@ -1,8 +1,10 @@
 #include "presentation/features/dashboard/hero/hero_greeting.h"
 
+#include "core/services/timezone_service.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/dashboard_tasks_import_report.h"
 
+#include <QDateTime>
 #include <QRegularExpression>
 
 QString heroGreeting(int hour, const AppLocalizations &l10n)
@@ -12,6 +14,14 @@ QString heroGreeting(int hour, const AppLocalizations &l10n)
     if (hour < 18)
         return texts::goodAfternoon(l10n);
     return texts::goodEvening(l10n);
+}
+
+QString heroGreetingAt(
+    const QDateTime &instant, const std::optional<QString> &zone, const AppLocalizations &l10n)
+{
+    const QDateTime wall
+        = zone ? TimezoneService::convertToTimezone(instant, *zone) : instant.toLocalTime();
+    return heroGreeting(wall.time().hour(), l10n);
 }
 
 QString firstNameOf(const QString &name)

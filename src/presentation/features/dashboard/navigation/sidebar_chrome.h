@@ -83,5 +83,6 @@ private:
     bool _visible;
 };
 
-inline constexpr QRgb kSupportShownBlue = fixedcolors::kBlue500;
-inline constexpr QRgb kSupportHiddenGrey = fixedcolors::kGrey500;
+// Shades that read at 3:1 on the sidebar of either theme.
+inline constexpr QRgb kSupportShownBlue = fixedcolors::kBlue700;
+inline constexpr QRgb kSupportHiddenGrey = fixedcolors::kGrey600;

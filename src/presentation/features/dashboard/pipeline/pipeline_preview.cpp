@@ -49,6 +49,7 @@
 #include "ui/icons.h"
 #include "ui/progress/linear_progress.h"
 #include "ui/theme.h"
+#include "ui/theme_controller.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -233,6 +234,9 @@ QWidget *PipelinePreview::buildFilled()
     connect(_collapse, &ui::IconButton::clicked, this, [this] {
         _scope.notifier(dashboardPreferencesProvider)->toggleCollapsed(DashboardCardId::kanban);
     });
+    // The view's mark is drawn in the theme's primary, also after the theme changes.
+    connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, _icon,
+        [this] { paintHeaderIcon(); });
     header->addWidget(_icon);
     header->addWidget(_title, 1);
     header->addWidget(filter);
@@ -248,6 +252,13 @@ QWidget *PipelinePreview::buildFilled()
     return card;
 }
 
+void PipelinePreview::paintHeaderIcon()
+{
+    _icon->setPixmap(ui::icon(previewListMode(_scope) ? u"view_list"_s : u"view_kanban"_s,
+        ui::theme().colors.primary, kPreviewIconSize)
+                         .pixmap(kPreviewIconSize, kPreviewIconSize));
+}
+
 void PipelinePreview::renderFilled()
 {
     const AppLocalizations l10n = pageTexts(this);
@@ -257,9 +268,7 @@ void PipelinePreview::renderFilled()
     renderPrompt();
     _reloading->setVisible(_scope.read(kanbanStagesListProvider).isLoading()
         || _scope.read(projectsByKanbanStageProvider).isLoading());
-    _icon->setPixmap(ui::icon(
-        listMode ? u"view_list"_s : u"view_kanban"_s, ui::theme().colors.primary, kPreviewIconSize)
-                         .pixmap(kPreviewIconSize, kPreviewIconSize));
+    paintHeaderIcon();
     _title->setText(texts::projects(l10n));
     _more->setState(listMode, prefs.maxProjectsPerStage);
     _collapse->setIconName(folded ? u"keyboard_arrow_down"_s : u"keyboard_arrow_up"_s);

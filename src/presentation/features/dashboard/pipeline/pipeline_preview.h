@@ -54,6 +54,7 @@ private:
     void setShape(Shape shape);
     QWidget *buildFilled();
     void renderFilled();
+    void paintHeaderIcon();
     void renderPrompt();
     void renderBody();
     void fitBoardHeight();

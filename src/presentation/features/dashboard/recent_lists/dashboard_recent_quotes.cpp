@@ -57,9 +57,8 @@ void DashboardRecentQuotes::render()
             QList<QWidget *> tiles;
             for (const Quote &quote : quotes.value()) {
                 const QString location = locationOf(routeids::quoteDetail, { { u"id", quote.id } });
-                tiles.append(
-                    new QuoteTile(quote, amountsShown, money, pageTexts(this).languageCode(),
-                        [this, location] { openFromDashboard(this, location); }));
+                tiles.append(new QuoteTile(quote, amountsShown, money, l10n,
+                    [this, location] { openFromDashboard(this, location); }));
             }
             return tiles;
         }));

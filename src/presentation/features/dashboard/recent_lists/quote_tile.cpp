@@ -3,8 +3,9 @@
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
 #include "core/utils/icu_text.h"
-#include "core/utils/json/json_io.h"
+#include "l10n/app_localizations.h"
 #include "presentation/common/projects/project_code_badge.h"
+#include "presentation/common/quotes/quote_status_badge.h"
 #include "presentation/common/widgets/labels/pill_label.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/dashboard/parts/dashboard_tile_parts.h"
@@ -37,7 +38,7 @@ QColor QuoteTile::statusColor(QuoteStatus status)
 }
 
 QuoteTile::QuoteTile(const Quote &quote, bool amountsShown, const CurrencyFormatContext &money,
-    const QString &language, std::function<void()> onTap, QWidget *parent)
+    const AppLocalizations &l10n, std::function<void()> onTap, QWidget *parent)
     : QWidget(parent)
     , _onTap(std::move(onTap))
 {
@@ -55,8 +56,8 @@ QuoteTile::QuoteTile(const Quote &quote, bool amountsShown, const CurrencyFormat
         lines->addWidget(dashboardTileLine(quote.project->client->name, false));
     lines->addWidget(dashboardTileLine(u'#' + quote.number.value_or(u"—"_s), true));
     if (quote.createdAt) {
-        auto *date = dashboardTileLine(
-            icutext::formatSkeleton(language, u"MMMd"_s, quote.createdAt->toLocal().toQDateTime()),
+        auto *date = dashboardTileLine(icutext::formatSkeleton(l10n.languageCode(), u"MMMd"_s,
+                                           quote.createdAt->toLocal().toQDateTime()),
             false);
         date->setFont(theme.font(theme.text.bodySmall));
         keepMutedText(date);
@@ -75,7 +76,7 @@ QuoteTile::QuoteTile(const Quote &quote, bool amountsShown, const CurrencyFormat
     auto *status = new PillLabel(
         [color] { return ui::withAlpha(color, 0.12); }, [color] { return readableAccent(color); });
     status->setObjectName(u"quoteTileStatus"_s);
-    status->setText(QString::fromLatin1(jsonio::wireName(kQuoteStatusNames, quote.status)));
+    status->setText(quoteStatusLabel(l10n, quote.status));
     right->addWidget(status, 0, Qt::AlignRight);
     row->addLayout(right);
 }

@@ -8,13 +8,16 @@
 
 #include <functional>
 
+class AppLocalizations;
+
 /// A quote of the recent-quotes card: its project's code and client, its number and date, its
-/// total while amounts are shown, and its status as the backend names it. A click opens it.
+/// total while amounts are shown, and its status by its label in the window's language. A click
+/// opens it.
 class QuoteTile : public QWidget {
     Q_OBJECT
 public:
     QuoteTile(const Quote &quote, bool amountsShown, const CurrencyFormatContext &money,
-        const QString &language, std::function<void()> onTap, QWidget *parent = nullptr);
+        const AppLocalizations &l10n, std::function<void()> onTap, QWidget *parent = nullptr);
 
     /// The colour of a quote's status chip.
     static QColor statusColor(QuoteStatus status);

@@ -20,6 +20,7 @@
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/team/team_members_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/dashboard/first_quote_route.h"
 #include "presentation/features/dashboard/parts/dashboard_card_surface.h"
@@ -33,7 +34,6 @@
 #include "state/widgets.h"
 #include "ui/buttons/button.h"
 #include "ui/buttons/icon_button.h"
-#include "ui/icons.h"
 #include "ui/progress/circular_progress.h"
 #include "ui/theme.h"
 
@@ -186,8 +186,8 @@ QWidget *OnboardingChecklistCard::buildCard()
     column->setContentsMargins(
         theme.spacing.md, theme.spacing.sm, theme.spacing.sm, theme.spacing.md);
     auto *header = new QHBoxLayout;
-    auto *rocket = new QLabel;
-    rocket->setPixmap(ui::icon(u"rocket_launch"_s, theme.colors.primary, 22).pixmap(22, 22));
+    auto *rocket
+        = IconView::themed(u"rocket_launch"_s, 22, [] { return ui::theme().colors.primary; });
     header->addWidget(rocket, 0, Qt::AlignTop);
     auto *titles = new QVBoxLayout;
     titles->setSpacing(0);

@@ -31,7 +31,8 @@ SetupStepTile::SetupStepTile(const SetupStep &step, std::function<void()> onOpen
     auto *boxLayout = static_cast<QHBoxLayout *>(box->layout());
     boxLayout->setContentsMargins(ui::theme().spacing.sm, ui::theme().spacing.sm,
         ui::theme().spacing.sm, ui::theme().spacing.sm);
-    boxLayout->addWidget(new IconView(step.icon, 20, theme.colors.primary));
+    boxLayout->addWidget(
+        IconView::themed(step.icon, 20, [] { return ui::theme().colors.primary; }));
     row->addWidget(box);
     auto *lines = new QVBoxLayout;
     lines->setSpacing(ui::theme().spacing.xxs);
@@ -49,7 +50,8 @@ SetupStepTile::SetupStepTile(const SetupStep &step, std::function<void()> onOpen
     skip->setObjectName(u"setupStepSkip"_s);
     connect(skip, &ui::IconButton::clicked, this, [this] { _onSkip(); });
     row->addWidget(skip);
-    row->addWidget(rowIcon(u"chevron_right"_s, theme.colors.onSurfaceVariant, 18));
+    row->addWidget(IconView::themed(
+        u"chevron_right"_s, 18, [] { return ui::theme().colors.onSurfaceVariant; }));
 }
 
 void SetupStepTile::mousePressEvent(QMouseEvent *event)

@@ -11,11 +11,17 @@
 #include "state/widgets.h"
 #include "ui/buttons/button.h"
 #include "ui/dialog.h"
+#include "ui/icons.h"
+#include "ui/theme.h"
 
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -23,6 +29,90 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kDialogContentWidth = 400;
+
+constexpr int kTickBox = 18;
+constexpr int kTickBoxRadius = 2;
+
+/// Draws each row's tick in the theme's colours (the platform's own drew a black square in
+/// either state): an outlined box, filled with the primary and marked when ticked.
+class ThemedTickDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+        const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem rest(option);
+        rest.rect.setLeft(rest.rect.left() + room());
+        QStyledItemDelegate::paint(painter, rest, index);
+        paintTick(
+            *painter, tickBox(option.rect), index.data(Qt::CheckStateRole).toInt() == Qt::Checked);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const QSize text = QStyledItemDelegate::sizeHint(option, index);
+        return { text.width() + room(),
+            std::max(text.height(), kTickBox + ui::theme().spacing.sm) };
+    }
+
+    /// A click on the box ticks or unticks the row; the rest of the row keeps selecting and
+    /// dragging it.
+    bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
+        const QModelIndex &index) override
+    {
+        const auto type = event->type();
+        if (type != QEvent::MouseButtonRelease && type != QEvent::MouseButtonPress
+            && type != QEvent::MouseButtonDblClick)
+            return QStyledItemDelegate::editorEvent(event, model, option, index);
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() != Qt::LeftButton
+            || !tickBox(option.rect).contains(mouse->position().toPoint()))
+            return false;
+        if (type == QEvent::MouseButtonRelease) {
+            const bool ticked = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+            model->setData(index, ticked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+        }
+        return true;
+    }
+
+    /// Where the row's box stands within the row's rectangle.
+    static QRect tickBox(const QRect &row)
+    {
+        return { row.left() + ui::theme().spacing.sm, row.center().y() - kTickBox / 2 + 1, kTickBox,
+            kTickBox };
+    }
+
+protected:
+    // The platform's own tick is left out: this delegate draws its own.
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->features &= ~QStyleOptionViewItem::HasCheckIndicator;
+    }
+
+private:
+    static int room() { return kTickBox + 2 * ui::theme().spacing.sm; }
+
+    static void paintTick(QPainter &painter, const QRect &box, bool ticked)
+    {
+        const ui::ColorScheme &colors = ui::theme().colors;
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF frame = QRectF(box).adjusted(1, 1, -1, -1);
+        if (ticked) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(colors.primary);
+            painter.drawRoundedRect(frame, kTickBoxRadius, kTickBoxRadius);
+            ui::paintIcon(painter, frame, u"check"_s, colors.onPrimary);
+        } else {
+            painter.setPen(QPen(colors.onSurfaceVariant, 2));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRoundedRect(frame.adjusted(1, 1, -1, -1), kTickBoxRadius, kTickBoxRadius);
+        }
+        painter.restore();
+    }
+};
 
 /// The list of the dialog: one row per listed card, ticked when shown, dragged to reorder.
 class CardChoiceList : public QListWidget {
@@ -36,6 +126,7 @@ public:
         setDefaultDropAction(Qt::MoveAction);
         setSelectionMode(QAbstractItemView::SingleSelection);
         setFixedWidth(kDialogContentWidth);
+        setItemDelegate(new ThemedTickDelegate(this));
         connect(this, &QListWidget::itemChanged, this, [this](QListWidgetItem *item) {
             if (_filling)
                 return;

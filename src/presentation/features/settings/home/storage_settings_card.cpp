@@ -33,8 +33,8 @@ public:
         setFixedSize(kInner + 2 * kInset, kInner + 2 * kInset);
         auto *layout = new QHBoxLayout(this);
         layout->setContentsMargins(kInset, kInset, kInset, kInset);
-        layout->addWidget(
-            new IconView(u"storage"_s, kInner, ui::theme().colors.onPrimaryContainer));
+        layout->addWidget(IconView::themed(
+            u"storage"_s, kInner, [] { return ui::theme().colors.onPrimaryContainer; }));
     }
 
 protected:
@@ -110,7 +110,8 @@ void StorageSettingsCard::showUsage(const QString &usage)
     texts->addWidget(title);
     texts->addWidget(amount);
     row->addLayout(texts, 1);
-    row->addWidget(new IconView(u"chevron_right"_s, 24, theme.colors.onSurfaceVariant));
+    row->addWidget(IconView::themed(
+        u"chevron_right"_s, 24, [] { return ui::theme().colors.onSurfaceVariant; }));
     card->contentLayout()->addLayout(row);
     _content = swapLayoutWidget(_layout, _content, card);
     setVisible(true);

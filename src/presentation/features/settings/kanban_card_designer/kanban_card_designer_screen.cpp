@@ -51,7 +51,7 @@ KanbanCardDesignerScreen::KanbanCardDesignerScreen(state::Scope &scope, QWidget 
     layout->setContentsMargins(ui::theme().spacing.page);
     auto *header = new QHBoxLayout;
     header->addWidget(
-        new SettingsScopeTitle(texts::customizeCards(l10n), SettingsScope::personal, this), 1);
+        new SettingsScopeTitle(texts::customizeCards, SettingsScope::personal, this), 1);
     _resetStyles = new ui::Button(texts::resetStyles(l10n), ui::Button::Variant::Text);
     _resetStyles->setObjectName(u"kanbanCardResetStyles"_s);
     _resetStyles->setIconName(u"format_color_reset"_s);

@@ -83,8 +83,7 @@ ProjectTableColumnsScreen::ProjectTableColumnsScreen(state::Scope &scope, QWidge
     layout->setContentsMargins(ui::theme().spacing.page);
     auto *header = new QHBoxLayout;
     header->addWidget(
-        new SettingsScopeTitle(texts::customizeProjectColumns(l10n), SettingsScope::personal, this),
-        1);
+        new SettingsScopeTitle(texts::customizeProjectColumns, SettingsScope::personal, this), 1);
     auto *reset = new ui::Button(texts::resetToDefaults(l10n), ui::Button::Variant::Text);
     reset->setObjectName(u"projectTableColumnsReset"_s);
     reset->setIconName(u"restore"_s);

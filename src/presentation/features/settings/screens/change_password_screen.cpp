@@ -9,6 +9,7 @@
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/widgets/fields/app_form_field.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/settings_scope_chip.h"
 #include "presentation/features/settings/profile/password_rules.h"
 
@@ -16,7 +17,6 @@
 #include "state/container.h"
 #include "ui/buttons/button.h"
 #include "ui/card.h"
-#include "ui/icons.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -25,6 +25,12 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kInfoIcon = 20;
+
+} // namespace
 
 ChangePasswordScreen::ChangePasswordScreen(state::Scope &scope, QWidget *parent)
     : QWidget(parent)
@@ -36,17 +42,24 @@ ChangePasswordScreen::ChangePasswordScreen(state::Scope &scope, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(theme.spacing.page);
     layout->setSpacing(theme.spacing.lg);
-    layout->addWidget(
-        new SettingsScopeTitle(texts::changePassword(l10n), SettingsScope::personal, this));
+    layout->addWidget(new SettingsScopeTitle(texts::changePassword, SettingsScope::personal, this));
 
+    // The card lays out its own content: the row goes inside it, so the text wraps beside the
+    // icon rather than over it.
     auto *info = new ui::Card(ui::Card::Variant::Outlined, this);
-    auto *infoRow = new QHBoxLayout(info);
+    info->setObjectName(u"passwordRequirementBanner"_s);
+    auto *infoRow = new QHBoxLayout;
+    infoRow->setSpacing(theme.spacing.md);
     auto *icon = new QLabel(info);
-    icon->setPixmap(ui::icon(u"info"_s, theme.colors.primary, 20).pixmap(20, 20));
-    infoRow->addWidget(icon);
+    icon->setObjectName(u"passwordRequirementIcon"_s);
+    keepAccentIcon(icon, u"info"_s, kInfoIcon, theme.colors.primary);
+    infoRow->addWidget(icon, 0, Qt::AlignTop);
     auto *infoText = new QLabel(texts::passwordRequirementInfo(l10n), info);
+    infoText->setObjectName(u"passwordRequirementText"_s);
+    infoText->setTextFormat(Qt::PlainText);
     infoText->setWordWrap(true);
     infoRow->addWidget(infoText, 1);
+    info->contentLayout()->addLayout(infoRow);
     layout->addWidget(info);
 
     _current = AppFormField::password(

@@ -140,8 +140,7 @@ PreferencesScreen::PreferencesScreen(state::Scope &scope, QWidget *parent)
     setObjectName(u"preferencesScreen"_s);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(ui::theme().spacing.page);
-    auto *title = new SettingsScopeTitle(
-        texts::preferences(pageTexts(this)), SettingsScope::personal, this);
+    auto *title = new SettingsScopeTitle(texts::preferences, SettingsScope::personal, this);
     title->setObjectName(u"preferencesTitle"_s);
     layout->addWidget(title);
     layout->addLayout(_body, 1);

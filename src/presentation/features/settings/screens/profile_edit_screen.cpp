@@ -151,8 +151,7 @@ ProfileEditScreen::ProfileEditScreen(
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(theme.spacing.page);
-    layout->addWidget(
-        new SettingsScopeTitle(texts::editProfile(l10n), SettingsScope::personal, this));
+    layout->addWidget(new SettingsScopeTitle(texts::editProfile, SettingsScope::personal, this));
 
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);

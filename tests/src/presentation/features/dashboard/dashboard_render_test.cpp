@@ -1,6 +1,7 @@
 // Renders the whole dashboard, with every card the application builds (the tasks card and the
-// pipeline included), in the three languages, wide, narrow and in edit mode, and checks that
-// every text on it can be read: build/ui-renders/dashboard-whole-*.png.
+// pipeline included), in the three languages, wide, middling, narrow and in edit mode, light and
+// dark, and checks that every text and icon on it can be read and that the page fits its window:
+// build/ui-renders/dashboard-whole-*.png.
 
 #include "core/network/api_client.h"
 #include "data/repositories/company/settings_repository.h"
@@ -10,6 +11,8 @@
 #include "presentation/features/dashboard/kpi/dashboard_kpi_cards.h"
 
 #include "../auth/screens/auth_screen_fixture.h"
+
+#include "support/wider_than_window.h"
 
 #include <QDate>
 
@@ -24,6 +27,7 @@ class DashboardRender : public authtest::AuthScreenTest {
 protected:
     void SetUp() override
     {
+        iconsJudged = true;
         ASSERT_TRUE(useBackend());
         ASSERT_NO_FATAL_FAILURE(signInAsCompanyOwner());
         const auto api = container.read(apiClientProvider);
@@ -39,12 +43,13 @@ protected:
                     QDate::currentDate().addDays(1).toString(Qt::ISODate).toStdString() } }));
     }
 
-    void openDashboard(QSize size, const QLocale &locale)
+    // The sidebar stands open, as a new user meets it, unless asked folded.
+    void openDashboard(QSize size, const QLocale &locale, bool sidebarFolded = false)
     {
         delete window;
         window = nullptr;
         appRouter.reset();
-        preferences().setBool(dashboardprefs::kSidebarCollapsedKey, true);
+        preferences().setBool(dashboardprefs::kSidebarCollapsedKey, sidebarFolded);
         open(u"/dashboard"_s, locale, size);
         ASSERT_TRUE(testsupport::waitUntil([this] {
             const auto *kpi = window->findChild<DashboardKpiCards *>();
@@ -66,15 +71,19 @@ TEST_F(DashboardRender, EveryCardReadsInEachLanguageWideNarrowAndInEditMode)
     const QList<QLocale> locales { QLocale(QLocale::English),
         QLocale(QLocale::Portuguese, QLocale::Brazil), QLocale(QLocale::Spanish) };
     for (const QLocale &locale : locales) {
-        for (const QSize size : { QSize(1280, 720), QSize(500, 1100) }) {
+        for (const QSize size : { QSize(1280, 720), QSize(800, 900), QSize(500, 1100) }) {
             ASSERT_NO_FATAL_FAILURE(openDashboard(size, locale));
-            render(u"dashboard-whole-"_s + locale.name() + u'-' + QString::number(size.width()));
+            const QString name
+                = u"dashboard-whole-"_s + locale.name() + u'-' + QString::number(size.width());
+            testsupport::settleLayouts();
+            EXPECT_EQ(testsupport::widerThanWindow(window), QStringList()) << name.toStdString();
+            render(name);
         }
     }
     // Edit mode lasts while the application runs, so it is still on in each new window.
     clickWhenEnabled("dashboardEditLayout");
     for (const QLocale &locale : locales) {
-        ASSERT_NO_FATAL_FAILURE(openDashboard(QSize(1280, 720), locale));
+        ASSERT_NO_FATAL_FAILURE(openDashboard(QSize(1280, 720), locale, true));
         ASSERT_TRUE(testsupport::waitUntil(
             [this] { return find<QWidget>("dashboardEditBar")->isVisible(); }));
         testsupport::settleLayouts();

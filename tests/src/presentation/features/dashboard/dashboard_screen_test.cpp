@@ -1,9 +1,11 @@
 #include "core/config/ai_assistant_links.h"
 #include "core/network/api_client.h"
 #include "core/network/api_constants.h"
+#include "core/services/timezone_service.h"
 #include "data/repositories/company/settings_repository.h"
 #include "data/repositories/company/settings_repository_provider.h"
 #include "presentation/common/ai/launch_ai_url.h"
+#include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/shell/app_scaffold.h"
 #include "presentation/common/shell/dashboard_preferences_provider.h"
 #include "presentation/common/widgets/dialogs/choice_dialog.h"
@@ -413,7 +415,10 @@ TEST_F(DashboardScreenTest, ACardFoldsAwayOverAMomentAndOpensWithItsShade)
     ASSERT_NE(summary, nullptr);
     auto *shade = summary->findChild<QWidget *>(u"dashboardSectionShadow"_s);
     ASSERT_NE(shade, nullptr);
-    EXPECT_TRUE(shade->isVisible()) << "an open card shades the top of its body";
+    // The cards are placed once the page knows the room its view leaves them.
+    EXPECT_TRUE(testsupport::waitUntil([shade] { return shade->isVisible(); }))
+        << "an open card shades the top of its body";
+    testsupport::settleLayouts();
     const int openHeight = summary->height();
     ASSERT_NO_FATAL_FAILURE(clickIn(Card::kpiCards, "dashboardSectionChevron"));
     ASSERT_TRUE(testsupport::waitUntil([summary] { return summary->isFolded(); }));
@@ -517,6 +522,43 @@ TEST_F(DashboardScreenTest, AUserOfTwoCompaniesSwitchesFromTheCompanysName)
     }));
 }
 
+struct GreetingCase {
+    const char *name;
+    const char *utc; // the instant, as a machine in UTC reads it
+    const char *greeting;
+};
+
+class DashboardGreeting : public DashboardScreenTest,
+                          public testing::WithParamInterface<GreetingCase> { };
+
+// The hero greets by the hour of the user's own zone, in summer and winter time alike, whatever
+// zone the machine keeps.
+TEST_P(DashboardGreeting, FollowsTheHourOfTheUsersZone)
+{
+    testsupport::awaitTask(TimezoneService::initialize());
+    // The session's clock is moved to the instant; minutes pass in the test at most.
+    const QDateTime instant
+        = QDateTime::fromString(QString::fromLatin1(GetParam().utc), Qt::ISODate);
+    clock->moveAhead(QDateTime::currentDateTime().msecsTo(instant));
+    testsupport::awaitTask(
+        container.notifier(userSettingsProvider)->updateTimezone(u"America/Chicago"_s));
+    ASSERT_NO_FATAL_FAILURE(openDashboard());
+    EXPECT_TRUE(testsupport::waitUntil([this] {
+        return find<QLabel>("heroGreeting")->text()
+            == QString::fromLatin1(GetParam().greeting) + u", Ana"_s;
+    })) << find<QLabel>("heroGreeting")->text().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Chicago, DashboardGreeting,
+    testing::Values(
+        // 12:10 in Chicago's summer time, 17:10 in UTC.
+        GreetingCase { "summerNoon", "2026-07-01T17:10:00Z", "Good afternoon" },
+        // 21:30 of the day before in Chicago, 02:30 in UTC.
+        GreetingCase { "summerNight", "2026-07-01T02:30:00Z", "Good evening" },
+        // 11:30 in Chicago's winter time, 17:30 in UTC.
+        GreetingCase { "winterMorning", "2026-01-15T17:30:00Z", "Good morning" }),
+    [](const auto &info) { return std::string(info.param.name); });
+
 TEST_F(DashboardScreenTest, TheLatestPaymentsOpenTheirInvoices)
 {
     const auto api = container.read(apiClientProvider);
@@ -553,8 +595,11 @@ TEST_F(DashboardScreenTest, TheLatestPaymentsOpenTheirInvoices)
 
 TEST_F(DashboardScreenTest, ReadsWellInEachLanguageWideAndNarrow)
 {
-    for (const QLocale &locale : { QLocale(QLocale::English),
-             QLocale(QLocale::Portuguese, QLocale::Brazil), QLocale(QLocale::Spanish) }) {
+    // The sent quote's status as each language names it.
+    const std::pair<QLocale, QString> languages[] { { QLocale(QLocale::English), u"Sent"_s },
+        { QLocale(QLocale::Portuguese, QLocale::Brazil), u"Enviado"_s },
+        { QLocale(QLocale::Spanish), u"Enviada"_s } };
+    for (const auto &[locale, sent] : languages) {
         for (const QSize size : { QSize(1280, 720), QSize(500, 1100) }) {
             delete window;
             window = nullptr;
@@ -568,6 +613,9 @@ TEST_F(DashboardScreenTest, ReadsWellInEachLanguageWideAndNarrow)
                 return std::none_of(loaders.begin(), loaders.end(),
                     [](const QWidget *loader) { return loader->isVisible(); });
             }));
+            const auto *status = window->findChild<QLabel *>(u"quoteTileStatus"_s);
+            ASSERT_NE(status, nullptr);
+            EXPECT_EQ(status->text(), sent);
             render(u"dashboard-"_s + locale.name() + u'-' + QString::number(size.width()));
         }
     }
@@ -583,7 +631,7 @@ TEST_F(DashboardScreenTest, TheNewestQuotesOpenTheirPages)
         status = card->findChild<QLabel *>(u"quoteTileStatus"_s);
         return status != nullptr;
     }));
-    EXPECT_EQ(status->text(), u"sent"_s);
+    EXPECT_EQ(status->text(), u"Sent"_s);
     EXPECT_EQ(card->findChild<QLabel *>(u"quoteTileTotal"_s)->text(), u"$1,234.50"_s);
     const Json quotes
         = testsupport::awaitTask(container.read(apiClientProvider)->get(u"/quotes"_s)).data["data"];

@@ -1,6 +1,7 @@
 #include "settings_screen_fixture.h"
 
 #include "presentation/common/settings/settings_nav_tile.h"
+#include "presentation/common/shell/workspace_tab_chip.h"
 #include "presentation/features/settings/home/profile_section.h"
 #include "presentation/features/settings/home/storage_settings_card.h"
 #include "presentation/features/settings/providers/profile_image_picker_provider.h"
@@ -8,9 +9,11 @@
 #include "presentation/features/settings/screens/profile_edit_screen.h"
 #include "presentation/features/settings/screens/settings_screen.h"
 
+#include "l10n/localization_scope.h"
 #include "router/router.h"
 #include "support/temporary_data_folder.h"
 #include "support/wait.h"
+#include "support/wider_than_window.h"
 #include "ui/text_field.h"
 
 #include <QDialog>
@@ -198,10 +201,11 @@ TEST_F(SettingsHomeTest, ARefusedProfileChangeIsToldAndKeepsTheInput)
     EXPECT_FALSE(container.read(authProvider).errorMessage);
 }
 
-// The personal pages as a company's owner sees them, wide and narrow, light and dark, in the
-// three languages; every text readable.
+// The personal pages as a company's owner sees them, wide, middling and narrow, light and dark,
+// in the three languages; every text and icon readable, and no page wider than its window.
 TEST_F(SettingsHomeTest, ThePersonalPagesRenderReadably)
 {
+    iconsJudged = true;
     signInToBackend(true);
     const std::pair<QString, const char *> pages[] { { u"/settings"_s, "home" },
         { u"/settings/preferences"_s, "preferences" }, { u"/settings/profile"_s, "profile" },
@@ -210,7 +214,7 @@ TEST_F(SettingsHomeTest, ThePersonalPagesRenderReadably)
              QLocale(QLocale::Portuguese, QLocale::Brazil), QLocale(QLocale::Spanish) }) {
         for (const auto &[path, name] : pages) {
             const QString &location = path; // clang before 16 cannot capture a binding
-            for (const QSize size : { QSize(1280, 720), QSize(500, 900) }) {
+            for (const QSize size : { QSize(1280, 720), QSize(800, 900), QSize(500, 900) }) {
                 delete window;
                 open(location, locale, size);
                 ASSERT_TRUE(waitUntil([this, &location] {
@@ -218,11 +222,68 @@ TEST_F(SettingsHomeTest, ThePersonalPagesRenderReadably)
                         && appRouter->currentPage()->isVisible();
                 }));
                 testsupport::finishAnimations(*window);
-                render(u"settings-%1-%2-%3"_s.arg(QString::fromLatin1(name), locale.name().left(2),
-                    QString::number(size.width())));
+                const QString picture = u"settings-%1-%2-%3"_s.arg(QString::fromLatin1(name),
+                    locale.name().left(2), QString::number(size.width()));
+                testsupport::settleLayouts();
+                EXPECT_EQ(testsupport::widerThanWindow(window), QStringList())
+                    << picture.toStdString();
+                render(picture);
             }
         }
     }
+}
+
+// The requirement note wraps beside its icon, whole, however narrow the page and long the
+// language's text.
+TEST_F(SettingsHomeTest, ThePasswordNoteWrapsBesideItsIcon)
+{
+    signInScripted();
+    for (const QLocale &locale : { QLocale(QLocale::English), QLocale(QLocale::Spanish) }) {
+        open(u"/settings/profile/change-password"_s, locale, QSize(500, 900));
+        QLabel *text = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            text = window->findChild<QLabel *>(u"passwordRequirementText"_s);
+            return text && text->isVisible();
+        }));
+        testsupport::settleLayouts();
+        const auto *icon = window->findChild<QLabel *>(u"passwordRequirementIcon"_s);
+        ASSERT_NE(icon, nullptr);
+        const QRect iconArea(icon->mapTo(window, QPoint()), icon->size());
+        const QRect textArea(text->mapTo(window, QPoint()), text->size());
+        EXPECT_FALSE(iconArea.intersects(textArea)) << locale.name().toStdString();
+        EXPECT_GE(text->height(), text->heightForWidth(text->width()))
+            << locale.name().toStdString() << ": the note is cut";
+    }
+}
+
+// A new language reaches the open page's title and scope chip and the workspace's tab at once,
+// with no page opened anew.
+TEST_F(SettingsHomeTest, TheTitleChipAndTabFollowANewLanguageAtOnce)
+{
+    signInToBackend(true);
+    open(u"/settings/preferences"_s, QLocale(QLocale::Portuguese, QLocale::Brazil),
+        QSize(1280, 720));
+    QLabel *title = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        auto *header = window->findChild<QWidget *>(u"preferencesTitle"_s);
+        title = header ? header->findChild<QLabel *>(u"settingsScopeTitleText"_s) : nullptr;
+        return title && title->isVisible();
+    }));
+    const auto chip = [this] {
+        auto *header = window->findChild<QWidget *>(u"preferencesTitle"_s);
+        return header->findChild<QLabel *>(u"settingsScopeLabel"_s);
+    };
+    auto *tab = find<WorkspaceTabChip>("workspaceMainChip");
+    ASSERT_NE(tab, nullptr);
+    ASSERT_NE(chip(), nullptr);
+    EXPECT_EQ(title->text(), u"Preferências"_s);
+    EXPECT_EQ(chip()->text(), u"Só você"_s);
+    EXPECT_EQ(tab->label(), u"Configurações"_s);
+
+    LocalizationScope::find(window)->setLocale(QLocale(QLocale::Spanish));
+    EXPECT_EQ(title->text(), u"Preferencias"_s);
+    EXPECT_EQ(chip()->text(), u"Solo tú"_s);
+    EXPECT_EQ(tab->label(), u"Configuración"_s);
 }
 
 } // namespace settingshometest

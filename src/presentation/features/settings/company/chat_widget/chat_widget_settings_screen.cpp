@@ -87,8 +87,7 @@ ChatWidgetSettingsScreen::ChatWidgetSettingsScreen(state::Scope &scope, QWidget 
         _companyId = session.user->company->id;
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(ui::theme().spacing.page);
-    layout->addWidget(
-        new SettingsScopeTitle(texts::chatWidget(l10n), SettingsScope::company, this));
+    layout->addWidget(new SettingsScopeTitle(texts::chatWidget, SettingsScope::company, this));
     _loadError->setObjectName(u"chatWidgetLoadError"_s);
     _body->addWidget(new AppLoader(40));
     _body->addWidget(_loadError);

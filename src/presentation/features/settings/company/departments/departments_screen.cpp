@@ -49,8 +49,8 @@ DepartmentsScreen::DepartmentsScreen(state::Scope &scope, QWidget *parent)
     setObjectName(u"departmentsScreen"_s);
     const AppLocalizations l10n = pageTexts(parent);
     const ui::Theme &theme = ui::theme();
-    auto *header = new ListPageHeader(u"departments"_s,
-        new SettingsScopeTitle(texts::departments(l10n), SettingsScope::company, this));
+    auto *header = new ListPageHeader(
+        u"departments"_s, new SettingsScopeTitle(texts::departments, SettingsScope::company, this));
     // The page's own margins hold the header too.
     header->layout()->setContentsMargins({});
     ui::IconButton *add

@@ -58,7 +58,7 @@ CompanyModulesSettingsScreen::CompanyModulesSettingsScreen(state::Scope &scope, 
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(ui::theme().spacing.page);
-    auto *title = new SettingsScopeTitle(texts::modulesScreens(l10n), SettingsScope::company, this);
+    auto *title = new SettingsScopeTitle(texts::modulesScreens, SettingsScope::company, this);
     title->setObjectName(u"companyModulesTitle"_s);
     layout->addWidget(title);
 

@@ -157,7 +157,7 @@ ClientPortalSettingsScreen::ClientPortalSettingsScreen(state::Scope &scope, QWid
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(ui::theme().spacing.page);
     auto *header = new QHBoxLayout;
-    auto *title = new SettingsScopeTitle(texts::clientPortal(l10n), SettingsScope::company, this);
+    auto *title = new SettingsScopeTitle(texts::clientPortal, SettingsScope::company, this);
     title->setObjectName(u"clientPortalTitle"_s);
     header->addWidget(title, 1);
     _savingProgress->setObjectName(u"clientPortalSaving"_s);
