@@ -197,9 +197,16 @@ QCoro::Task<> AuthNotifier::startSession(quint64 build)
     auto limited3
         = withTimeout(repo->getSettings(), kSettingsLimit, u"Auth settings timed out"_s, clock);
     const UserSettings settings = co_await std::move(limited3);
+    // The services reach into the container that built them: after each wait, it may be gone.
+    if (!isCurrentBuild(build))
+        co_return;
     tokens->markAuthenticated();
     co_await services.initializeTimezones();
+    if (!isCurrentBuild(build))
+        co_return;
     co_await services.syncLocale(settings.locale);
+    if (!isCurrentBuild(build))
+        co_return;
     co_await syncThemeFromSettings(settings);
     pendingSettings->set(settings);
     const std::optional<ImpersonationSession> impersonation
@@ -209,8 +216,7 @@ QCoro::Task<> AuthNotifier::startSession(quint64 build)
     const AuthState next = withLoadedUser(state(), loaded, impersonation);
     setState(next);
     if (impersonation)
-        qDebug().noquote() << u"Restored impersonation session for "_s
-                + next.impersonatedUserName.value_or(QString());
+        qDebug().noquote() << u"Restored an impersonation session"_s;
     else
         co_await ensureNotificationSetupForAuthenticatedUser();
 }
