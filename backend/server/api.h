@@ -102,6 +102,13 @@ public:
     /// The accounts that may open /admin (their e-mail addresses).
     void setOperators(const QStringList &emails) { _admin.setOperators(emails); }
 
+    /// Tells `watcher` the text of every statement the requests run from now on (for checking
+    /// their query plans); an empty one stops it.
+    void watchStatements(std::function<void(const char *sql)> watcher)
+    {
+        _db.watchStatements(std::move(watcher));
+    }
+
     /// Answers one request through `respond`, now or (for password hashing) later.
     void dispatch(Request request, const Responder &respond);
 

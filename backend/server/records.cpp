@@ -37,6 +37,10 @@ const char *indexedCondition(const std::string &key)
         { "quote_id", " AND CAST(json_extract(data, '$.quote_id') AS TEXT) = ?" },
         { "project_id", " AND CAST(json_extract(data, '$.project_id') AS TEXT) = ?" },
         { "payment_plan_id", " AND CAST(json_extract(data, '$.payment_plan_id') AS TEXT) = ?" },
+        { "activity_id", " AND CAST(json_extract(data, '$.activity_id') AS TEXT) = ?" },
+        { "client_id", " AND CAST(json_extract(data, '$.client_id') AS TEXT) = ?" },
+        { "kanban_stage_id", " AND CAST(json_extract(data, '$.kanban_stage_id') AS TEXT) = ?" },
+        { "slug", " AND CAST(json_extract(data, '$.slug') AS TEXT) = ?" },
     };
     for (const auto &[name, condition] : kIndexed) {
         if (key == name)
