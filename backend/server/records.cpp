@@ -201,12 +201,14 @@ Records::Page Records::list(const RecordScope &scope, const ListQuery &query)
     };
 
     Page page;
-    const std::string countSql = "SELECT COUNT(*) FROM records WHERE " + where;
-    auto count = _db.prepare(countSql.c_str());
-    bindAll(count);
-    count.step();
-    page.total = count.integer(0);
-    count.run();
+    if (query.counted) {
+        const std::string countSql = "SELECT COUNT(*) FROM records WHERE " + where;
+        auto count = _db.prepare(countSql.c_str());
+        bindAll(count);
+        count.step();
+        page.total = count.integer(0);
+        count.run();
+    }
 
     const std::string selectSql = "SELECT id, data, created_at, updated_at FROM records WHERE "
         + where + " ORDER BY id LIMIT ? OFFSET ?";
@@ -215,6 +217,8 @@ Records::Page Records::list(const RecordScope &scope, const ListQuery &query)
     select.bind(next, query.limit).bind(next + 1, query.offset);
     while (select.step())
         page.items.push_back(compose(scope, select));
+    if (!query.counted)
+        page.total = std::int64_t(page.items.size());
     return page;
 }
 
