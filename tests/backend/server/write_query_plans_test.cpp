@@ -147,4 +147,43 @@ TEST(WriteQueryPlans, TheWritesOfTheShopsRecordsReadNoGrowingTableWhole)
     EXPECT_EQ(whole, std::vector<std::string>());
 }
 
+// A data file of the run before the lookup indexes opens and gains them.
+TEST(WriteQueryPlans, AnOlderDataFileGainsTheLookupIndexesWhenOpened)
+{
+    const testsupport::TemporaryDataFolder folder;
+    const QByteArray path = QDir(folder.path()).filePath(u"backend.sqlite3"_s).toUtf8();
+    {
+        InProcess shop(folder.path());
+    }
+    const auto scalar = [&path](const char *sql) {
+        sqlite3 *db = nullptr;
+        EXPECT_EQ(sqlite3_open(path.constData(), &db), SQLITE_OK);
+        sqlite3_stmt *statement = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(db, sql, -1, &statement, nullptr), SQLITE_OK) << sql;
+        const std::int64_t value
+            = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int64(statement, 0) : -1;
+        sqlite3_finalize(statement);
+        sqlite3_close(db);
+        return value;
+    };
+    const char *kLookupIndexes = "SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND "
+                                 "name IN ('records_client_email', 'records_activity_id')";
+    ASSERT_EQ(scalar(kLookupIndexes), 2);
+    const std::int64_t version = scalar("PRAGMA user_version");
+    const std::string older = "DROP INDEX records_client_email; DROP INDEX records_activity_id; "
+                              "PRAGMA user_version = "
+        + std::to_string(version - 1);
+    sqlite3 *db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.constData(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, older.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    ASSERT_EQ(scalar(kLookupIndexes), 0);
+
+    {
+        InProcess reopened(folder.path());
+    }
+    EXPECT_EQ(scalar("PRAGMA user_version"), version);
+    EXPECT_EQ(scalar(kLookupIndexes), 2);
+}
+
 } // namespace writequeryplanstest
