@@ -171,22 +171,42 @@ void ClientRecords::checkWrite(
         = QString::fromStdString(textOf(body, "email")).trimmed().toLower().toStdString();
     if (email.empty())
         return;
-    // SQLite's LIKE ignores letter case in ASCII only: such an address narrows the clients to
-    // those holding it somewhere before each is compared; any other is compared with them all.
-    ListQuery query;
-    query.limit = 100000;
-    if (std::all_of(email.begin(), email.end(), [](unsigned char c) { return c < 0x80; }))
-        query.search = email;
-    for (const Json &client : _records.list(scopeOf(companyId, "clients"), query).items) {
-        if (clientId && idOf(client, "id") == clientId)
-            continue;
-        if (QString::fromStdString(textOf(client, "email")).trimmed().toLower().toStdString()
-            == email) {
-            ApiError taken(422, "CLIENT_EMAIL_EXISTS", "A client with this e-mail already exists.");
-            taken.extra["existing_client_id"] = client["id"];
-            throw taken;
-        }
+    if (const std::optional<std::int64_t> holder = clientWithEmail(companyId, email, clientId)) {
+        ApiError taken(422, "CLIENT_EMAIL_EXISTS", "A client with this e-mail already exists.");
+        taken.extra["existing_client_id"] = std::to_string(*holder);
+        throw taken;
     }
+}
+
+std::optional<std::int64_t> ClientRecords::clientWithEmail(
+    std::int64_t companyId, const std::string &email, std::optional<std::int64_t> except)
+{
+    // SQLite lowers letters of ASCII only, as the index does: an address of ASCII letters is
+    // found through it; any other is compared with every client's, letter case folded here.
+    if (!std::all_of(email.begin(), email.end(), [](unsigned char c) { return c < 0x80; })) {
+        for (const Json &client : all(companyId, "clients")) {
+            if ((!except || idOf(client, "id") != except)
+                && QString::fromStdString(textOf(client, "email")).trimmed().toLower().toStdString()
+                    == email)
+                return idOf(client, "id");
+        }
+        return std::nullopt;
+    }
+    auto found = _db.prepare(
+        "SELECT id FROM records WHERE company_id = ? AND collection = 'clients' "
+        "AND deleted_at IS NULL AND json_extract(data, '$.email') IS NOT NULL "
+        "AND lower(trim(json_extract(data, '$.email'), char(32, 9, 10, 11, 12, 13))) = ? "
+        "AND id IS NOT ? LIMIT 1");
+    found.bind(1, companyId).bind(2, email);
+    if (except)
+        found.bind(3, *except);
+    else
+        found.bindNull(3);
+    if (!found.step())
+        return std::nullopt;
+    const std::int64_t id = found.integer(0);
+    found.run();
+    return id;
 }
 
 std::vector<Json> ClientRecords::all(std::int64_t companyId, const char *collection)

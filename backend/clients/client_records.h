@@ -54,6 +54,10 @@ public:
 
 private:
     std::vector<Json> all(std::int64_t companyId, const char *collection);
+    /// The client other than `except` whose address, trimmed and in lower case, is `email`
+    /// (given so).
+    std::optional<std::int64_t> clientWithEmail(
+        std::int64_t companyId, const std::string &email, std::optional<std::int64_t> except);
 
     void endPortalLinks(std::int64_t companyId, std::int64_t clientId);
 

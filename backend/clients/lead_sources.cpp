@@ -3,12 +3,12 @@
 #include "backend/quotes/sales_support.h"
 #include "backend/server/clock.h"
 #include "backend/server/json_text.h"
+#include "backend/server/link_secrets.h"
 #include "backend/server/multipart.h"
 #include "backend/server/session.h"
 
 #include <QUrlQuery>
 
-#include <tuple>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -130,36 +130,15 @@ Json LeadSources::readFields(std::int64_t companyId, const Request &request, boo
 QString LeadSources::issueToken(std::int64_t companyId, std::int64_t sourceId)
 {
     const QByteArray token = newToken();
-    auto write = _db.prepare(
-        "INSERT OR REPLACE INTO secrets (kind, company_id, record_id, hash, expires_at) "
-        "VALUES (?, ?, ?, ?, NULL)");
-    write.bind(1, kLeadSourceSecret).bind(2, companyId).bind(3, sourceId);
-    write.bindBlob(4, tokenHash(token)).run();
+    storeLinkSecret(_db, kLeadSourceSecret, companyId, sourceId, token, std::nullopt);
     return _uploads.publicBase() + u"/lead-sources/hook/"_s + QString::fromLatin1(token);
 }
 
 void LeadSources::hashClearAddresses()
 {
-    auto clear = _db.prepare(
-        "SELECT id, company_id, json_extract(data, '$.endpoint_url') FROM records WHERE "
-        "collection = ? AND json_extract(data, '$.endpoint_url') IS NOT NULL");
-    clear.bind(1, std::string(kLeadSources));
-    std::vector<std::tuple<std::int64_t, std::int64_t, QString>> found;
-    while (clear.step())
-        found.emplace_back(clear.integer(0), clear.integer(1), clear.text(2));
-    for (const auto &[sourceId, companyId, url] : found) {
-        const QByteArray token = url.section(u'/', -1).toUtf8();
-        if (!token.isEmpty()) {
-            auto keep = _db.prepare(
-                "INSERT OR IGNORE INTO secrets (kind, company_id, record_id, hash, expires_at) "
-                "VALUES (?, ?, ?, ?, NULL)");
-            keep.bind(1, kLeadSourceSecret).bind(2, companyId).bind(3, sourceId);
-            keep.bindBlob(4, tokenHash(token)).run();
-        }
-        auto forget = _db.prepare(
-            "UPDATE records SET data = json_remove(data, '$.endpoint_url') WHERE id = ?");
-        forget.bind(1, sourceId).run();
-    }
+    hashClearLinks(_db,
+        { kLeadSourceSecret, kLeadSources, "$.endpoint_url",
+            [](const QByteArray &) { return std::optional<std::int64_t>(); } });
 }
 
 Response LeadSources::list(const Session &session)

@@ -2,6 +2,7 @@
 
 #include "backend/server/company_documents.h"
 #include "backend/server/json_text.h"
+#include "backend/server/link_secrets.h"
 #include "backend/server/session.h"
 #include "backend/team/rights.h"
 
@@ -97,15 +98,8 @@ QByteArray Secrets::issue(const std::string &kind, std::int64_t companyId, std::
     std::int64_t seconds, const QByteArray &prefix)
 {
     const QByteArray secret = prefix + newToken();
-    auto write = _db.prepare(
-        "INSERT OR REPLACE INTO secrets (kind, company_id, record_id, hash, expires_at) "
-        "VALUES (?, ?, ?, ?, ?)");
-    write.bind(1, kind).bind(2, companyId).bind(3, recordId).bindBlob(4, tokenHash(secret));
-    if (seconds > 0)
-        write.bind(5, QDateTime::currentSecsSinceEpoch() + seconds);
-    else
-        write.bindNull(5);
-    write.run();
+    storeLinkSecret(_db, kind, companyId, recordId, secret,
+        seconds > 0 ? std::optional(QDateTime::currentSecsSinceEpoch() + seconds) : std::nullopt);
     return secret;
 }
 
@@ -426,13 +420,8 @@ void Secrets::hashClearFeeds()
         const auto userId = parseId(fromStd(name.substr(std::string_view("feeds/").size())));
         const std::string token = data.value("token", std::string());
         if (userId && !token.empty() && expires.isValid()) {
-            auto write = _db.prepare(
-                "INSERT OR REPLACE INTO secrets (kind, company_id, record_id, hash, expires_at) "
-                "VALUES ('calendar-feed', ?, ?, ?, ?)");
-            write.bind(1, companyId)
-                .bind(2, *userId)
-                .bindBlob(3, tokenHash(QByteArray::fromStdString(token)));
-            write.bind(4, expires.toSecsSinceEpoch()).run();
+            storeLinkSecret(_db, "calendar-feed", companyId, *userId,
+                QByteArray::fromStdString(token), expires.toSecsSinceEpoch());
         }
         storeDocument(companyId, name, nullptr);
     }

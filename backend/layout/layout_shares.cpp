@@ -3,14 +3,12 @@
 #include "backend/messaging/outbox.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/json_text.h"
+#include "backend/server/link_secrets.h"
 #include "backend/server/session.h"
 #include "backend/server/uploads.h"
 
 #include <QDateTime>
 #include <QTimeZone>
-
-#include <tuple>
-#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -147,44 +145,18 @@ QString LayoutShares::linkOf(const QByteArray &token) const
 
 void LayoutShares::hashClearLinks()
 {
-    auto clear = _db.prepare(
-        "SELECT id, company_id, json_extract(data, '$.url'), json_extract(data, '$.expires_epoch') "
-        "FROM records WHERE collection = 'layout-shares' AND json_extract(data, '$.url') IS NOT "
-        "NULL");
-    std::vector<std::tuple<std::int64_t, std::int64_t, QString, std::int64_t>> found;
-    while (clear.step())
-        found.emplace_back(clear.integer(0), clear.integer(1), clear.text(2), clear.integer(3));
-    for (const auto &[shareId, companyId, url, expiresAt] : found) {
-        const QByteArray token = url.section(u'/', -1).toUtf8();
-        if (!token.isEmpty()) {
-            auto keep = _db.prepare(
-                "INSERT OR IGNORE INTO secrets (kind, company_id, record_id, hash, expires_at) "
-                "VALUES (?, ?, ?, ?, ?)");
-            keep.bind(1, std::string(kShareSecretKind))
-                .bind(2, companyId)
-                .bind(3, shareId)
-                .bindBlob(4, tokenHash(token))
-                .bind(5, expiresAt);
-            keep.run();
-        }
-        auto forget
-            = _db.prepare("UPDATE records SET data = json_remove(data, '$.url') WHERE id = ?");
-        forget.bind(1, shareId).run();
-    }
+    // A share kept without its end in clear stays ended.
+    const auto expiresAt = [](const QByteArray &data) {
+        const Json expires = parseStored(data).value("expires_epoch", Json());
+        return std::optional(expires.is_number() ? expires.get<std::int64_t>() : std::int64_t(0));
+    };
+    backend::hashClearLinks(_db, { kShareSecretKind, "layout-shares", "$.url", expiresAt });
 }
 
 void LayoutShares::storeSecret(
     std::int64_t companyId, std::int64_t shareId, const QByteArray &token, std::int64_t expiresAt)
 {
-    auto write = _db.prepare(
-        "INSERT OR REPLACE INTO secrets (kind, company_id, record_id, hash, expires_at) "
-        "VALUES (?, ?, ?, ?, ?)");
-    write.bind(1, std::string(kShareSecretKind))
-        .bind(2, companyId)
-        .bind(3, shareId)
-        .bindBlob(4, tokenHash(token))
-        .bind(5, expiresAt);
-    write.run();
+    storeLinkSecret(_db, kShareSecretKind, companyId, shareId, token, expiresAt);
 }
 
 Response LayoutShares::revoke(std::int64_t companyId, const Json &project)

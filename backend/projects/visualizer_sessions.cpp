@@ -2,6 +2,7 @@
 
 #include "backend/quotes/sales_support.h"
 #include "backend/server/json_text.h"
+#include "backend/server/link_secrets.h"
 #include "backend/server/session.h"
 
 #include <QDateTime>
@@ -83,15 +84,7 @@ Response VisualizerSessions::create(std::int64_t companyId, const Request &reque
 
     // The link is shown once; only its hash is kept.
     const QByteArray token = newToken();
-    auto write = _db.prepare(
-        "INSERT OR REPLACE INTO secrets (kind, company_id, record_id, hash, expires_at) "
-        "VALUES (?, ?, ?, ?, ?)");
-    write.bind(1, std::string(kSecretKind))
-        .bind(2, companyId)
-        .bind(3, recordId(stored))
-        .bindBlob(4, tokenHash(token))
-        .bind(5, std::int64_t(expiresAt));
-    write.run();
+    storeLinkSecret(_db, kSecretKind, companyId, recordId(stored), token, expiresAt);
     Json answer = withRenders(std::move(stored));
     answer["url"] = "/visualizer/photo/" + token.toStdString();
     return Response::ok(std::move(answer), 201);

@@ -8,6 +8,7 @@
 #include "backend/quotes/quotes.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/json_text.h"
+#include "backend/server/link_secrets.h"
 #include "backend/server/multipart.h"
 #include "backend/server/session.h"
 #include "backend/server/uploads.h"
@@ -16,9 +17,6 @@
 #include <QDate>
 #include <QDateTime>
 #include <QTimeZone>
-
-#include <tuple>
-#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -214,15 +212,7 @@ std::string QuoteDelivery::newLink(std::int64_t companyId, std::int64_t quoteId,
 {
     const QByteArray token = newToken();
     // A new link of a kind replaces the quote's previous one.
-    auto write = _db.prepare(
-        "INSERT OR REPLACE INTO secrets (kind, company_id, record_id, hash, expires_at) "
-        "VALUES (?, ?, ?, ?, ?)");
-    write.bind(1, std::string(kind))
-        .bind(2, companyId)
-        .bind(3, quoteId)
-        .bindBlob(4, tokenHash(token))
-        .bind(5, expiresAt);
-    write.run();
+    storeLinkSecret(_db, kind, companyId, quoteId, token, expiresAt);
     return toStd(_uploads.publicBase() + QString::fromLatin1(route) + QString::fromLatin1(token));
 }
 
@@ -419,34 +409,15 @@ std::string QuoteDelivery::linksOfSending(std::int64_t companyId, const Json &qu
 
 void QuoteDelivery::hashClearPdfLinks()
 {
-    auto clear = _db.prepare(
-        "SELECT id, company_id, json_extract(data, '$.pdf_share.url'), json_extract(data, "
-        "'$.pdf_share.valid_until') FROM records WHERE collection = 'quotes' AND "
-        "json_extract(data, '$.pdf_share.url') IS NOT NULL");
-    std::vector<std::tuple<std::int64_t, std::int64_t, QString, QString>> found;
-    while (clear.step())
-        found.emplace_back(clear.integer(0), clear.integer(1), clear.text(2), clear.text(3));
-    for (const auto &[quoteId, companyId, url, validUntil] : found) {
-        const QByteArray token = url.section(u'/', -1).toUtf8();
-        if (!token.isEmpty()) {
-            const QDateTime until = QDateTime::fromString(validUntil, Qt::ISODate);
-            const std::int64_t expiresAt = until.isValid()
+    const auto expiresAt = [](const QByteArray &data) {
+        const Json share = parseStored(data).value("pdf_share", Json::object());
+        const QDateTime until = QDateTime::fromString(
+            fromStd(share.value("valid_until", std::string())), Qt::ISODate);
+        return std::optional(until.isValid()
                 ? until.toSecsSinceEpoch()
-                : QDateTime::currentSecsSinceEpoch() + kLinkDays * kDaySeconds;
-            auto keep = _db.prepare(
-                "INSERT OR IGNORE INTO secrets (kind, company_id, record_id, hash, expires_at) "
-                "VALUES (?, ?, ?, ?, ?)");
-            keep.bind(1, std::string(kPdfLinkKind))
-                .bind(2, companyId)
-                .bind(3, quoteId)
-                .bindBlob(4, tokenHash(token))
-                .bind(5, expiresAt);
-            keep.run();
-        }
-        auto forget = _db.prepare(
-            "UPDATE records SET data = json_remove(data, '$.pdf_share.url') WHERE id = ?");
-        forget.bind(1, quoteId).run();
-    }
+                : QDateTime::currentSecsSinceEpoch() + kLinkDays * kDaySeconds);
+    };
+    hashClearLinks(_db, { kPdfLinkKind, "quotes", "$.pdf_share.url", expiresAt });
 }
 
 Json QuoteDelivery::recordSent(const Session &session, std::int64_t quoteId, const Json &body)

@@ -127,6 +127,7 @@ std::vector<Json> recordsWhere(
     ListQuery query;
     query.equals.emplace_back(key, value);
     query.limit = kMaxRecordsRead;
+    query.counted = false;
     return records.list(scope, query).items;
 }
 

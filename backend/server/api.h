@@ -108,6 +108,13 @@ public:
         _companies.holdNewCompaniesForReview(!emails.isEmpty());
     }
 
+    /// Tells `watcher` the text of every statement the requests run from now on (for checking
+    /// their query plans); an empty one stops it.
+    void watchStatements(std::function<void(const char *sql)> watcher)
+    {
+        _db.watchStatements(std::move(watcher));
+    }
+
     /// Answers one request through `respond`, now or (for password hashing) later.
     void dispatch(Request request, const Responder &respond);
 

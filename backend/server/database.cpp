@@ -208,6 +208,28 @@ CREATE TABLE idempotent_writes (
     PRIMARY KEY (user_id, idempotency_key)
 );
 )sql",
+    // The lookups of a create or update go through an index, so that writes cost the same
+    // however many records the shop keeps: a client by its e-mail address (as compared, in
+    // lower case and trimmed), an activity's checklist items, a client's projects, a stage's
+    // column of projects, a stage by its slug.
+    R"sql(
+CREATE INDEX IF NOT EXISTS records_client_email ON records(company_id,
+    lower(trim(json_extract(data, '$.email'), char(32, 9, 10, 11, 12, 13))))
+    WHERE collection = 'clients' AND deleted_at IS NULL
+        AND json_extract(data, '$.email') IS NOT NULL;
+CREATE INDEX IF NOT EXISTS records_activity_id ON records(company_id, collection, parent_id,
+    CAST(json_extract(data, '$.activity_id') AS TEXT))
+    WHERE CAST(json_extract(data, '$.activity_id') AS TEXT) IS NOT NULL;
+CREATE INDEX IF NOT EXISTS records_client_id ON records(company_id, collection, parent_id,
+    CAST(json_extract(data, '$.client_id') AS TEXT))
+    WHERE CAST(json_extract(data, '$.client_id') AS TEXT) IS NOT NULL;
+CREATE INDEX IF NOT EXISTS records_kanban_stage_id ON records(company_id, collection, parent_id,
+    CAST(json_extract(data, '$.kanban_stage_id') AS TEXT))
+    WHERE CAST(json_extract(data, '$.kanban_stage_id') AS TEXT) IS NOT NULL;
+CREATE INDEX IF NOT EXISTS records_slug ON records(company_id, collection, parent_id,
+    CAST(json_extract(data, '$.slug') AS TEXT))
+    WHERE CAST(json_extract(data, '$.slug') AS TEXT) IS NOT NULL;
+)sql",
 };
 
 } // namespace
@@ -318,8 +340,15 @@ Database::~Database()
     sqlite3_close(_db);
 }
 
+void Database::watchStatements(std::function<void(const char *sql)> watcher)
+{
+    _watcher = std::move(watcher);
+}
+
 Statement Database::prepare(const char *sql)
 {
+    if (_watcher)
+        _watcher(sql);
     auto found = _statements.find(sql);
     if (found == _statements.end()) {
         sqlite3_stmt *statement = nullptr;

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -66,6 +67,8 @@ public:
     Statement prepare(const char *sql);
     void execute(const char *sql);
     [[nodiscard]] std::int64_t lastInsertId() const;
+    /// Tells `watcher` the text of every statement taken from now on; an empty one stops it.
+    void watchStatements(std::function<void(const char *sql)> watcher);
     [[nodiscard]] int changes() const;
 
     /// Runs `work` in one transaction: committed when it returns, rolled back when it throws.
@@ -94,6 +97,7 @@ private:
     sqlite3 *_db = nullptr;
     std::unique_ptr<WalCheckpointer> _checkpointer;
     std::unordered_map<std::string, sqlite3_stmt *> _statements;
+    std::function<void(const char *sql)> _watcher;
 };
 
 } // namespace backend

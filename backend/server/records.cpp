@@ -37,6 +37,10 @@ const char *indexedCondition(const std::string &key)
         { "quote_id", " AND CAST(json_extract(data, '$.quote_id') AS TEXT) = ?" },
         { "project_id", " AND CAST(json_extract(data, '$.project_id') AS TEXT) = ?" },
         { "payment_plan_id", " AND CAST(json_extract(data, '$.payment_plan_id') AS TEXT) = ?" },
+        { "activity_id", " AND CAST(json_extract(data, '$.activity_id') AS TEXT) = ?" },
+        { "client_id", " AND CAST(json_extract(data, '$.client_id') AS TEXT) = ?" },
+        { "kanban_stage_id", " AND CAST(json_extract(data, '$.kanban_stage_id') AS TEXT) = ?" },
+        { "slug", " AND CAST(json_extract(data, '$.slug') AS TEXT) = ?" },
     };
     for (const auto &[name, condition] : kIndexed) {
         if (key == name)
@@ -197,12 +201,14 @@ Records::Page Records::list(const RecordScope &scope, const ListQuery &query)
     };
 
     Page page;
-    const std::string countSql = "SELECT COUNT(*) FROM records WHERE " + where;
-    auto count = _db.prepare(countSql.c_str());
-    bindAll(count);
-    count.step();
-    page.total = count.integer(0);
-    count.run();
+    if (query.counted) {
+        const std::string countSql = "SELECT COUNT(*) FROM records WHERE " + where;
+        auto count = _db.prepare(countSql.c_str());
+        bindAll(count);
+        count.step();
+        page.total = count.integer(0);
+        count.run();
+    }
 
     const std::string selectSql = "SELECT id, data, created_at, updated_at FROM records WHERE "
         + where + " ORDER BY id LIMIT ? OFFSET ?";
@@ -211,6 +217,8 @@ Records::Page Records::list(const RecordScope &scope, const ListQuery &query)
     select.bind(next, query.limit).bind(next + 1, query.offset);
     while (select.step())
         page.items.push_back(compose(scope, select));
+    if (!query.counted)
+        page.total = std::int64_t(page.items.size());
     return page;
 }
 

@@ -27,6 +27,7 @@ struct ListQuery {
     std::int64_t limit = 15;
     std::int64_t offset = 0;
     bool deleted = false; // list deleted records instead
+    bool counted = true; // false: the page's `total` is only the number of its items
 };
 
 /// The company's business records as JSON objects. The stored object keeps the client's key

@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTcpSocket>
@@ -37,22 +38,26 @@ struct Totals {
     std::vector<QByteArray> clientIds; // records that updates may change
     bool business = false;
     std::size_t firstStep = 0; // where a business turn starts
+    QByteArray approverToken; // business mix: a second user, who approves what others submit
+    int created = 0; // records mix: clients created so far, for unique addresses
 };
 
 // One step of the business turn. A step that creates a record keeps its id under `keeps`
 // ('q' quote, 'v' invoice, 'a' activity, 'i' checklist item); later steps name it as "{q}",
-// "{v}", "{a}" or "{i}".
+// "{v}", "{a}" or "{i}". A step `byApprover` is sent by the approver, since no one approves a
+// quote they submitted.
 struct FieldStep {
     const char *method;
     const char *path;
     const char *body;
     char keeps = 0;
+    bool byApprover = false;
 };
 
 const FieldStep kFieldSteps[] = {
     { "POST", "/api/v1/quotes", R"({"title":"Bench kitchen","total":1000})", 'q' },
     { "POST", "/api/v1/quotes/{q}/submit-for-approval", "{}" },
-    { "POST", "/api/v1/quotes/{q}/approve", R"({"comment":"Fine"})" },
+    { "POST", "/api/v1/quotes/{q}/approve", R"({"comment":"Fine"})", 0, true },
     { "POST", "/api/v1/invoices", R"({"total":100,"status":"sent"})", 'v' },
     { "POST", "/api/v1/payments",
         R"({"invoice_id":"{v}","amount":40,"payment_method":"cash","payment_date":"2026-05-04"})" },
@@ -115,7 +120,8 @@ private:
             return;
         if (_totals.business) {
             const FieldStep &step = kFieldSteps[_step];
-            _socket.write(requestBytes(step.method, filled(step.path), _token, filled(step.body)));
+            const QByteArray &token = step.byApprover ? _totals.approverToken : _token;
+            _socket.write(requestBytes(step.method, filled(step.path), token, filled(step.body)));
             _busy = true;
             _clock.start();
             return;
@@ -126,10 +132,11 @@ private:
             const QByteArray page = QByteArray::number(QRandomGenerator::global()->bounded(1, 10));
             _socket.write(requestBytes("GET", "/api/v1/clients?per_page=20&page=" + page, _token));
         } else if (pick < 80) {
+            const QByteArray email
+                = "load-" + QByteArray::number(++_totals.created) + "@example.com";
             _socket.write(requestBytes("POST", "/api/v1/clients", _token,
-                R"({"name":")" + name
-                    + R"(","email":"load@example.com",)"
-                      R"("tags":["bench"],"status":"active"})"));
+                R"({"name":")" + name + R"(","email":")" + email
+                    + R"(","tags":["bench"],"status":"active"})"));
         } else {
             const auto &ids = _totals.clientIds;
             const QByteArray &id = ids.at(QRandomGenerator::global()->bounded(int(ids.size())));
@@ -217,6 +224,31 @@ nlohmann::json setUpCall(quint16 port, const QByteArray &method, const QByteArra
     return nlohmann::json::parse(body_.begin(), body_.end(), nullptr, false);
 }
 
+// The token of a second user of the shop of `ownerToken`, an admin who may approve quotes. The
+// invitation's link is read from the backend's log, where the stand-in writes the mail it sends.
+QByteArray approverOf(
+    quint16 port, const QByteArray &ownerToken, const QByteArray &companyId, const QString &logFile)
+{
+    const auto registered = setUpCall(port, "POST", "/api/v1/auth/register", {},
+        R"({"name":"Approver","email":"approver@example.com","password":"load-pass-1",)"
+        R"("password_confirmation":"load-pass-1"})");
+    const QByteArray token = QByteArray::fromStdString(registered["data"]["token"]);
+    setUpCall(port, "POST", "/api/v1/companies/" + companyId + "/team", ownerToken,
+        R"({"email":"approver@example.com","role":"admin"})");
+    QFile log(logFile);
+    if (!log.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray text = log.readAll();
+    const qsizetype mail = text.lastIndexOf("invitation to approver@example.com");
+    const qsizetype start = text.indexOf("/invitations/", mail);
+    const qsizetype end = text.indexOf("/accept", start);
+    if (mail < 0 || start < 0 || end < 0)
+        return {};
+    const auto accepted
+        = setUpCall(port, "POST", text.mid(start, end - start + 7).prepend("/api/v1"), token, "{}");
+    return accepted.is_object() && accepted.contains("data") ? token : QByteArray();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -230,9 +262,11 @@ int main(int argc, char **argv)
     QTemporaryDir data;
     QProcess backend;
     backend.setProcessChannelMode(QProcess::SeparateChannels);
-    // BACKEND_LOAD_LOG names a file for the backend's log (one line per request with its time).
-    const QString logFile = qEnvironmentVariable("BACKEND_LOAD_LOG");
-    backend.setStandardErrorFile(logFile.isEmpty() ? QProcess::nullDevice() : logFile);
+    // BACKEND_LOAD_LOG names a file for the backend's log (one line per request with its time);
+    // without it the log goes to the temporary folder.
+    const QString logFile
+        = qEnvironmentVariable("BACKEND_LOAD_LOG", data.filePath(u"backend.log"_s));
+    backend.setStandardErrorFile(logFile);
     backend.start(QString::fromUtf8(TORVANEL_BACKEND),
         { u"--host"_s, u"127.0.0.1"_s, u"--port"_s, u"0"_s, u"--data"_s, data.path() });
     if (!backend.waitForStarted() || !backend.waitForReadyRead(20000)) {
@@ -246,10 +280,19 @@ int main(int argc, char **argv)
         R"({"name":"Load","email":"load@example.com","password":"load-pass-1",)"
         R"("password_confirmation":"load-pass-1"})");
     const QByteArray token = QByteArray::fromStdString(registered["data"]["token"]);
-    setUpCall(port, "POST", "/api/v1/companies", token, R"({"name":"Load shop"})");
+    const auto company
+        = setUpCall(port, "POST", "/api/v1/companies", token, R"({"name":"Load shop"})");
 
     Totals totals;
     totals.business = business;
+    if (business) {
+        const QByteArray companyId = QByteArray::fromStdString(company["data"]["id"]);
+        totals.approverToken = approverOf(port, token, companyId, logFile);
+        if (totals.approverToken.isEmpty()) {
+            std::fprintf(stderr, "the approver could not join the shop\n");
+            return 1;
+        }
+    }
     // The field part of the turn starts where the activity is booked.
     if (mix == "field") {
         while (QByteArrayView(kFieldSteps[totals.firstStep].path) != "/api/v1/activities")

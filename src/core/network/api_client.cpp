@@ -201,10 +201,12 @@ QCoro::Task<http::Response> ApiClient::post(QString path, http::Body body, http:
     co_return co_await client->post(path, std::move(body), std::move(query), std::move(request));
 }
 
-QCoro::Task<http::Response> ApiClient::put(QString path, http::Body body, http::Query query)
+QCoro::Task<http::Response> ApiClient::put(
+    QString path, http::Body body, http::Query query, std::optional<http::RequestOptions> options)
 {
     const std::shared_ptr<http::Client> client = _client;
-    co_return co_await client->put(path, std::move(body), std::move(query));
+    co_return co_await client->put(path, std::move(body), std::move(query),
+        std::move(options).value_or(http::RequestOptions {}));
 }
 
 QCoro::Task<http::Response> ApiClient::patch(QString path, http::Body body)

@@ -36,7 +36,8 @@ public:
     QCoro::Task<http::Response> post(QString path, http::Body body = {}, http::Query query = {},
         std::optional<http::RequestOptions> options = std::nullopt,
         std::optional<http::CancelToken> cancelToken = std::nullopt);
-    QCoro::Task<http::Response> put(QString path, http::Body body = {}, http::Query query = {});
+    QCoro::Task<http::Response> put(QString path, http::Body body = {}, http::Query query = {},
+        std::optional<http::RequestOptions> options = std::nullopt);
     QCoro::Task<http::Response> patch(QString path, http::Body body = {});
     QCoro::Task<http::Response> deleteRequest(
         QString path, http::Body body = {}, http::Query query = {});

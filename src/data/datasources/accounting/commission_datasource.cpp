@@ -2,6 +2,7 @@
 
 #include "core/network/api_client.h"
 #include "core/network/api_constants.h"
+#include "data/datasources/datasource_request.h"
 #include "data/wire/reply_shapes.h"
 
 using namespace Qt::StringLiterals;
@@ -66,8 +67,11 @@ QCoro::Task<CommissionPayable> CommissionDatasource::cancel(QString id)
 
 QCoro::Task<CommissionPayable> CommissionDatasource::markPaid(QString id, Json payment)
 {
-    auto call = apiCall([this, &id, &payment]() -> QCoro::Task<CommissionPayable> {
-        auto putting = _client->put(ApiConstants::commissionMarkPaid(id), payment);
+    // One key for this payment, so that the stand-in records it once however often it arrives.
+    const http::Headers key = idempotencyKeyHeader();
+    auto call = apiCall([this, &id, &payment, &key]() -> QCoro::Task<CommissionPayable> {
+        auto putting = _client->put(
+            ApiConstants::commissionMarkPaid(id), payment, http::Query {}, idempotentWrite(key));
         const http::Response response = co_await std::move(putting);
         co_return CommissionPayable::fromJson(replyshape::dataObject(response.data));
     });
