@@ -1,6 +1,7 @@
 #include "presentation/features/calendar/activity_detail/activity_time_card.h"
 
 #include "core/providers/shared_state_providers.h"
+#include "core/services/os_permissions_provider.h"
 #include "core/services/position_source.h"
 #include "core/services/position_source_provider.h"
 #include "core/utils/time/app_clock.h"
@@ -13,6 +14,7 @@
 #include "presentation/common/calendar/activity_check_out.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/maps/consented_position.h"
 #include "presentation/common/timers/activity_timer_text.h"
 
 #include "state/container.h"
@@ -190,13 +192,9 @@ QCoro::Task<> ActivityTimeCard::checkOutNow()
 
 QCoro::Task<std::optional<PositionFix>> ActivityTimeCard::bestEffortPosition()
 {
-    try {
-        const auto source = _scope.read(positionSourceProvider);
-        const std::chrono::milliseconds limit = 10s;
-        co_return co_await source->currentPosition(limit);
-    } catch (...) {
-        co_return std::nullopt;
-    }
+    // Only with the user's agreement, as the location sharing asks it; never a prompt here.
+    co_return co_await consentedPosition(_scope.read(osPermissionsProvider),
+        _scope.read(positionSourceProvider), _scope.read(appClockProvider));
 }
 
 QWidget *activityTimeCard(state::Container &scope, QWidget *page, const ScheduledActivity &activity)
