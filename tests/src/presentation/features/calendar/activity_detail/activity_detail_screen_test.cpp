@@ -17,6 +17,9 @@
 #include "presentation/common/calendar/activity_photo_picker_provider.h"
 #include "presentation/common/maps/universal_map.h"
 #include "presentation/common/permissions/permission_label.h"
+#include "presentation/common/timers/activity_timer_panel.h"
+#include "presentation/common/timers/floating_activity_bubble.h"
+#include "presentation/common/timers/floating_activity_timer.h"
 
 #include "../screens/calendar_screen_fixture.h"
 #include "src/core/services/fake_os_permissions.h"
@@ -744,6 +747,79 @@ TEST_F(ActivityDetailScreenTest, AnUnreadableSignOffIsToldWithARetryAndTheComple
     press(u"completionAllGood"_s);
     press(u"completionConfirm"_s);
     EXPECT_TRUE(testsupport::waitUntil([&] { return stored(activity)["status"] == "completed"; }));
+}
+
+// The crew reports a problem, asks a return visit and completes; the completion is refused
+// after the task and the visit were made (the office cancelled the job meanwhile). Completed
+// again once the job is back on, the same task and visit stand: nothing is made twice.
+TEST_F(ActivityDetailScreenTest, ACompletionTriedAgainMakesOneTaskAndOneVisit)
+{
+    const auto count = [&](const QString &path) {
+        const Json reply = testsupport::awaitTask(client()->get(path)).data;
+        const Json &data = reply.contains("data") ? reply["data"] : reply;
+        return (data.is_object() && data.contains("data") ? data["data"] : data).size();
+    };
+    testsupport::awaitTask(
+        client()->post(u"/activities/"_s + activity + u"/check-in"_s, Json::object()));
+    const auto activitiesBefore = count(u"/activities"_s);
+    const auto tasksBefore = count(u"/tasks"_s);
+    openPage(900, 1400);
+    const auto completeWithAProblem = [&] {
+        press(u"activityBarAction"_s);
+        press(u"confirmationCancel"_s); // "Skip Sign-Off"
+        press(u"completionHadIssues"_s);
+        auto *problem = waitForChild<ui::TextArea>(u"followUpProblem"_s);
+        ASSERT_NE(problem, nullptr);
+        problem->setText(u"Door hinge missing"_s);
+        if (auto *title = window->findChild<ui::TextField *>(u"followUpTitle"_s))
+            title->lineEdit()->setText(u"Bring the hinge"_s);
+        press(u"followUpReturnVisit"_s);
+        press(u"completionConfirm"_s);
+    };
+    testsupport::awaitTask(client()->post(
+        u"/activities/"_s + activity + u"/cancel"_s, Json { { "reason", "Office" } }));
+    completeWithAProblem();
+    EXPECT_TRUE(
+        waitForNotice([](const QString &notice) { return notice.contains(u"cancelled"_s); }));
+    ASSERT_EQ(stored(activity)["status"], "cancelled");
+    EXPECT_EQ(count(u"/tasks"_s), tasksBefore + 1);
+    EXPECT_EQ(count(u"/activities"_s), activitiesBefore + 1);
+
+    testsupport::awaitTask(
+        client()->post(u"/activities/"_s + activity + u"/reopen"_s, Json::object()));
+    testsupport::awaitTask(
+        client()->put(u"/activities/"_s + activity, Json { { "status", "in_progress" } }));
+    openPage(900, 1400);
+    completeWithAProblem();
+    EXPECT_TRUE(testsupport::waitUntil([&] { return stored(activity)["status"] == "completed"; }));
+    EXPECT_EQ(count(u"/tasks"_s), tasksBefore + 1);
+    EXPECT_EQ(count(u"/activities"_s), activitiesBefore + 1);
+}
+
+// The running job's floating timer, over the page, completes it through the page's own flow.
+TEST_F(ActivityDetailScreenTest, TheFloatingTimerCompletesAJobThroughTheCompletionFlow)
+{
+    testsupport::awaitTask(
+        client()->post(u"/activities/"_s + activity + u"/check-in"_s, Json::object()));
+    openPage(1280, 900);
+    auto *bubble = new FloatingActivityBubble(container, window, [](const QString &) {});
+    FloatingActivityTimer *timer = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        timer = bubble->timers().isEmpty() ? nullptr : bubble->timers().first();
+        return timer != nullptr;
+    }));
+    timer->setExpanded(true);
+    QWidget *complete = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        complete = timer->panel()->findChild<QWidget *>(u"activityTimerComplete"_s);
+        return complete && complete->isVisible();
+    }));
+    QTest::mouseClick(complete, Qt::LeftButton, {}, QPoint(5, 5));
+    press(u"confirmationCancel"_s); // "Skip Sign-Off"
+    press(u"completionAllGood"_s);
+    press(u"completionConfirm"_s);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return stored(activity)["status"] == "completed"; }));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return bubble->timers().isEmpty(); }));
 }
 
 TEST_F(ActivityDetailScreenTest, ARepairRetrySendsOnlyThePhotosNotYetSentThenItsNote)
