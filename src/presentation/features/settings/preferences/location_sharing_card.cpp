@@ -24,19 +24,20 @@ LocationSharingCard::LocationSharingCard(state::Scope &scope, QWidget *parent)
     : QWidget(parent)
     , _scope(scope)
     , _toggle(new ui::Switch)
+    , _note(new WrappedTextLabel(QString()))
 {
     setObjectName(u"preferencesLocationSharingCard"_s);
     const AppLocalizations l10n = pageTexts(this);
     _toggle->setObjectName(u"locationSharingSwitch"_s);
     // Who sees the position is read in full, never cut to a row's subtitle.
-    auto *note = new WrappedTextLabel(texts::locationPrivacyNote(l10n));
-    note->setObjectName(u"locationSharingNote"_s);
-    note->setTextFormat(Qt::PlainText);
+    _note->setText(texts::locationPrivacyNote(l10n));
+    _note->setObjectName(u"locationSharingNote"_s);
+    _note->setTextFormat(Qt::PlainText);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
     layout->addWidget(new SettingsCard(texts::locationSharing(l10n), u"location_on"_s,
         { settingsSwitchRow(texts::shareMyLocation(l10n), QString(), _toggle, u"share_location"_s),
-            note },
+            _note },
         SettingsScope::personal, this));
     connect(_toggle, &QAbstractButton::clicked, this, [this](bool on) { change(on); });
     // The switch shows the agreement of whoever is signed in now, never a stored guess.
@@ -48,6 +49,14 @@ LocationSharingCard::LocationSharingCard(state::Scope &scope, QWidget *parent)
     runForOwner(this, [notifier = scope.notifier(permissionProvider)]() -> QCoro::Task<> {
         co_await notifier->refreshLocationPermission();
     });
+}
+
+void LocationSharingCard::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // The cards around take no height for width from their rows: the note asks for the lines
+    // its width needs itself.
+    _note->setMinimumHeight(_note->heightForWidth(_note->width()));
 }
 
 void LocationSharingCard::change(bool share)

@@ -9,6 +9,8 @@ class Container;
 using Scope = Container;
 } // namespace state
 
+class QLabel;
+
 namespace ui {
 class Switch;
 }
@@ -21,11 +23,15 @@ class LocationSharingCard : public QWidget {
 public:
     explicit LocationSharingCard(state::Scope &scope, QWidget *parent = nullptr);
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void change(bool share);
 
     state::Scope &_scope;
     ui::Switch *_toggle;
+    QLabel *_note;
     bool _changing = false;
     state::Subscription _permissions;
 };
