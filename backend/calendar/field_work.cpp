@@ -2,6 +2,7 @@
 
 #include "backend/calendar/linked_activities.h"
 #include "backend/quotes/sales_support.h"
+#include "backend/server/clock.h"
 #include "backend/server/company_documents.h"
 #include "backend/server/html_text.h"
 #include "backend/server/json_text.h"
@@ -42,7 +43,7 @@ QDateTime parseTime(const Json &value)
 std::int64_t secondsSince(const Json &value)
 {
     const QDateTime then = parseTime(value);
-    return then.isValid() ? std::max<qint64>(0, then.secsTo(QDateTime::currentDateTimeUtc())) : 0;
+    return then.isValid() ? std::max<qint64>(0, then.secsTo(clockNow())) : 0;
 }
 
 bool isSet(const Json &record, const char *key)
@@ -111,7 +112,8 @@ Response FieldWork::action(
     const std::int64_t companyId = requireCompany(session);
     const Json current = activity(companyId, id);
     const Json body = parseObjectBody(request.body);
-    const std::string now = nowText();
+    // The crew's steps are stamped by the stand-in's clock, which tests may set.
+    const std::string now = clockNowText();
     const std::string status = statusOf(current);
     const bool closed = status == "completed" || status == "cancelled";
     const auto person = findPerson(_db, session.userId);
@@ -145,16 +147,20 @@ Response FieldWork::action(
         changes["started_at"] = now;
         changes["started_by_name"] = byName;
     } else if (word == u"undo-start") {
-        if (!isSet(current, "started_at") || isSet(current, "checked_in_at"))
+        // The page offers the undo to a crew on its way too, before anyone checked in.
+        if ((!isSet(current, "started_at") && !isSet(current, "travel_started_at"))
+            || isSet(current, "checked_in_at"))
             throw refused("Only a started activity without a check-in can be undone.");
-        changes["status"] = "scheduled";
+        changes["status"] = isSet(current, "confirmed_at") ? "confirmed" : "scheduled";
         for (const char *key : { "started_at", "started_by_name", "travel_started_at" })
             changes[key] = nullptr;
     } else if (word == u"travel") {
         if (isSet(current, "checked_in_at"))
             throw refused("The crew has already checked in.");
-        changes["travel_started_at"] = now;
-        changes["status"] = "in_progress";
+        // A crew on its way is not at work yet: the status stays until the check-in, and a
+        // repeated travel keeps the time the crew first left.
+        if (!isSet(current, "travel_started_at"))
+            changes["travel_started_at"] = now;
     } else if (word == u"check-in") {
         if (isSet(current, "checked_in_at"))
             throw refused("The crew has already checked in.");
@@ -302,6 +308,22 @@ Response FieldWork::bulkDelete(const Session &session, const Request &request)
     return Response::ok(Json { { "deleted", found.size() } });
 }
 
+std::optional<std::string> FieldWork::rescheduleReason(
+    std::int64_t companyId, const Json &body, const std::string &key)
+{
+    const auto given = body.find("change_reason");
+    const std::string reason = given != body.end() && given->is_string()
+        ? QString::fromStdString(given->get<std::string>()).trimmed().toStdString()
+        : std::string();
+    const Json calendar
+        = loadCompanyDocument(_db, companyId, "settings/calendar").value_or(Json::object());
+    if (reason.empty() && calendar.value("require_reschedule_reason", false) == true)
+        throw ApiError::validation({ { key, "A reason is required to reschedule." } });
+    if (reason.empty())
+        return std::nullopt;
+    return reason;
+}
+
 std::vector<std::string> FieldWork::calendarWarnings(std::int64_t companyId, std::int64_t id,
     const Json &current, const std::string &date, const Json &time)
 {
@@ -430,6 +452,7 @@ Response FieldWork::batchReschedule(const Session &session, const Request &reque
     if (!updates.is_array() || updates.empty())
         throw ApiError::validation({ { "updates", "The updates must be a non-empty list." } });
     const bool force = body.value("force_schedule", false) == true;
+    const std::optional<std::string> reason = rescheduleReason(companyId, body, "change_reason");
     struct Move {
         std::int64_t id;
         Json before;
@@ -471,6 +494,7 @@ Response FieldWork::batchReschedule(const Session &session, const Request &reque
     for (const Move &move : moves) {
         Json changes = move.changes;
         changes["rolled_from_date"] = nullptr;
+        changes["change_reason"] = reason ? Json(*reason) : Json();
         changes["last_changed_at"] = nowText();
         changes["last_changed_by"] = session.userId;
         moved.push_back(saveChange(session, move.id, "rescheduled", move.before, changes));
@@ -491,13 +515,14 @@ Response FieldWork::reschedule(const Session &session, std::int64_t id, const Re
             { { "scheduled_date", "The scheduled date is not a valid date." } });
     const Json time = body.contains("scheduled_time") ? body["scheduled_time"]
                                                       : current.value("scheduled_time", Json());
+    const std::optional<std::string> reason = rescheduleReason(companyId, body, "change_reason");
     if (body.value("force_schedule", false) != true) {
         const auto warnings = calendarWarnings(companyId, id, current, *date, time);
         if (!warnings.empty())
             throw calendarWarning(warnings);
     }
     Json changes = Json { { "scheduled_date", *date }, { "scheduled_time", time },
-        { "rolled_from_date", nullptr }, { "change_reason", body.value("change_reason", Json()) },
+        { "rolled_from_date", nullptr }, { "change_reason", reason ? Json(*reason) : Json() },
         { "last_changed_at", nowText() }, { "last_changed_by", session.userId } };
     if (statusOf(current) == "confirmed") {
         changes["status"] = "scheduled";
@@ -581,16 +606,21 @@ Response FieldWork::cascade(const Session &session, std::int64_t id, const Reque
         }
     }
     if (!dryRun) {
+        // A preview moves nothing; the move itself needs the reason the company asks for.
+        const std::optional<std::string> reason
+            = rescheduleReason(companyId, body, "change_reason");
+        const Json reasonValue = reason ? Json(*reason) : Json();
         const std::string now = nowText();
         _records.update(activities(companyId), id,
             Json { { "scheduled_date", *date },
                 { "scheduled_time",
                     body.value("scheduled_time", moved.value("scheduled_time", Json())) },
-                { "last_changed_at", now }, { "last_changed_by", session.userId } });
+                { "change_reason", reasonValue }, { "last_changed_at", now },
+                { "last_changed_by", session.userId } });
         for (const Json &change : changes) {
             _records.update(activities(companyId), std::stoll(change["id"].get<std::string>()),
-                Json { { "scheduled_date", change["new_date"] }, { "last_changed_at", now },
-                    { "last_changed_by", session.userId } });
+                Json { { "scheduled_date", change["new_date"] }, { "change_reason", reasonValue },
+                    { "last_changed_at", now }, { "last_changed_by", session.userId } });
         }
     }
     return Response::ok(

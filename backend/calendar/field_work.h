@@ -78,6 +78,10 @@ private:
     /// `schedule`, those of each linked one under `linked_activities.N.schedule`.
     void refuseWarnings(std::int64_t companyId, const std::vector<std::string> &warnings,
         const Json &main, const std::vector<Json> &linked);
+    /// The trimmed `change_reason` of a move, none when blank; refuses (422, under `key`) a
+    /// move without one when the company requires a reason to reschedule.
+    std::optional<std::string> rescheduleReason(
+        std::int64_t companyId, const Json &body, const std::string &key);
     std::vector<std::string> calendarWarnings(std::int64_t companyId, std::int64_t id,
         const Json &activity, const std::string &date, const Json &time);
 

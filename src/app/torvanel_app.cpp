@@ -4,6 +4,7 @@
 #include "app/auto_error_tickets.h"
 #include "app/auto_save_notice.h"
 #include "app/kitchen_card_binding.h"
+#include "app/location_consent_binding.h"
 #include "app/maintenance_overlay.h"
 #include "app/native_splash.h"
 #include "app/router_binding.h"
@@ -130,6 +131,7 @@ void TorvanelApp::buildFrame(const Settings &settings)
 
     bindKitchenCard(_container);
     bindActivityQuickView(_container);
+    bindLocationConsent(_container);
     bindAppRouter(_container);
     _router = _container.read(appRouterProvider);
     auto *layout = new QVBoxLayout(this);

@@ -4,7 +4,9 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 /// The operating system's answer about location access.
 enum class LocationPermission { denied, deniedForever, whileInUse, always, unableToDetermine };
@@ -24,6 +26,9 @@ public:
     virtual QCoro::Task<LocationPermission> checkLocationPermission() = 0;
     /// Shows the system's own question where it has one.
     virtual QCoro::Task<LocationPermission> requestLocationPermission() = 0;
+    /// Takes back the signed-in user's agreement to location access, where the application
+    /// keeps one; the system's own setting stays as the user left it.
+    virtual QCoro::Task<> withdrawLocationPermission() = 0;
     virtual QCoro::Task<bool> isLocationServiceEnabled() = 0;
     /// Whether the system's location settings could be opened.
     virtual QCoro::Task<bool> openLocationServiceSettings() = 0;
@@ -37,6 +42,10 @@ public:
 
 class PreferencesSource;
 
-/// This desktop's facility; the user's answer to location access is kept in `preferences`.
+/// The signed-in user's id, none while nobody is signed in.
+using CurrentUserId = std::function<std::optional<QString>()>;
+
+/// This desktop's facility; each user's answer to location access is kept in `preferences`
+/// under that user's id, so one user's yes is not another's on the same machine.
 std::shared_ptr<OsPermissions> makeDesktopOsPermissions(
-    std::shared_ptr<PreferencesSource> preferences);
+    std::shared_ptr<PreferencesSource> preferences, CurrentUserId currentUser);

@@ -121,6 +121,23 @@ QCoro::Task<bool> PermissionNotifier::requestLocationPermission()
     co_return granted;
 }
 
+QCoro::Task<> PermissionNotifier::withdrawLocationPermission()
+{
+    const auto self = shared_from_this();
+    const std::shared_ptr<OsPermissions> facility = read(osPermissionsProvider);
+    co_await facility->withdrawLocationPermission();
+    publish({ .hasLocationPermission = false });
+}
+
+QCoro::Task<bool> PermissionNotifier::refreshLocationPermission()
+{
+    const auto self = shared_from_this();
+    const std::shared_ptr<OsPermissions> facility = read(osPermissionsProvider);
+    const bool granted = grantsLocation(co_await facility->checkLocationPermission());
+    publish({ .hasLocationPermission = granted });
+    co_return granted;
+}
+
 QCoro::Task<bool> PermissionNotifier::requestNotificationPermission()
 {
     const auto self = shared_from_this();

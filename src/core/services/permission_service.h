@@ -55,6 +55,10 @@ public:
 
     /// Whether location is granted after the request. Failures reach the caller.
     QCoro::Task<bool> requestLocationPermission();
+    /// Takes back the signed-in user's agreement to location access. Failures reach the caller.
+    QCoro::Task<> withdrawLocationPermission();
+    /// Asks again whether location is granted, for whoever is signed in now.
+    QCoro::Task<bool> refreshLocationPermission();
     /// Whether notifications are granted after the request; the prompt counts as answered
     /// either way. Failures to store the answer reach the caller.
     QCoro::Task<bool> requestNotificationPermission();

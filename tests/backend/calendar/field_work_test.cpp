@@ -1,6 +1,6 @@
 #include "backend_process.h"
 
-#include <QThread>
+#include "support/temporary_data_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +47,10 @@ protected:
 
     Json stored(const QString &id) { return backend.get(u"/activities/"_s + id, ann).data(); }
 
-    BackendProcess backend;
+    // Empty, the stand-in keeps the system's time; a case that times the crew writes its own.
+    testsupport::TemporaryDataFolder clockFolder;
+    BackendProcess backend { QString(),
+        QStringList { u"--clock-file"_s, clockFolder.filePath(u"now"_s) } };
     QString ann, cat, project, activity;
 };
 
@@ -97,27 +100,72 @@ INSTANTIATE_TEST_SUITE_P(Cases, FieldActions,
                 { "check-in", 200 }, { "undo-start", 422 } },
             "in_progress" },
         SequenceCase { "UndoneStartIsScheduledAgain", { { "start", 200 }, { "undo-start", 200 } },
-            "scheduled" }),
+            "scheduled" },
+        SequenceCase {
+            "TravelIsNotWorkYet", { { "travel", 200 }, { "travel", 200 } }, "scheduled" },
+        SequenceCase { "TravelUndoneBeforeArrival",
+            { { "travel", 200 }, { "undo-start", 200 }, { "undo-start", 422 },
+                { "check-in", 200 } },
+            "in_progress" },
+        SequenceCase { "ConfirmedStaysConfirmedWhenUndone",
+            { { "confirm", 200 }, { "start", 200 }, { "undo-start", 200 } }, "confirmed" }),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST_F(FieldWork, PausesAddUpAndCheckOutClosesARunningPause)
+TEST_F(FieldWork, ASecondTravelKeepsTheTimeTheCrewFirstLeft)
 {
+    ASSERT_EQ(act(activity, "travel").status, 200);
+    const Json first = stored(activity)["travel_started_at"];
+    ASSERT_TRUE(first.is_string());
+    ASSERT_EQ(act(activity, "travel").status, 200);
+    EXPECT_EQ(stored(activity)["travel_started_at"], first);
+    ASSERT_EQ(act(activity, "undo-start").status, 200);
+    EXPECT_TRUE(stored(activity)["travel_started_at"].is_null());
+}
+
+// A member who sees only her own activities acts on those alone, whatever the action.
+TEST_F(FieldWork, AMemberLimitedToHerOwnActivitiesFindsNoOtherOnAnyFieldAction)
+{
+    const QString mia = backend.memberOf(ann, u"mia@example.com"_s, u"member"_s);
+    const QString own = addActivity(
+        "2026-03-02", "11:00", Json { { "assigned_to", backend.userId(mia).toStdString() } });
+    for (const char *action : { "start", "undo-start", "travel", "check-in", "pause", "resume",
+             "check-out", "complete", "reopen", "cancel", "confirm", "unconfirm" })
+        EXPECT_EQ(act(activity, action, Json::object(), mia).status, 404) << action;
+    EXPECT_EQ(
+        act(activity, "signature",
+            Json { { "signature", "data:image/png;base64,AA==" }, { "customer_name", "Al" } }, mia)
+            .status,
+        404);
+    EXPECT_EQ(stored(activity)["status"], "scheduled");
+    EXPECT_TRUE(stored(activity)["confirmed_at"].is_null());
+    EXPECT_EQ(act(own, "check-in", Json::object(), mia).status, 200);
+    EXPECT_EQ(act(own, "cancel", Json { { "reason", "Rain" } }, mia).status, 200);
+}
+
+TEST_F(FieldWork, PausesAddUpToTheSecondAndCheckOutClosesARunningPause)
+{
+    const auto at = [&](const char *time) { clockFolder.write(u"now"_s, time); };
+    at("2026-03-02T09:00:00.000Z");
     ASSERT_EQ(
         act(activity, "check-in", Json { { "latitude", 38.7 }, { "longitude", -9.1 } }).status,
         200);
+    at("2026-03-02T10:00:00.000Z");
     ASSERT_EQ(act(activity, "pause").status, 200);
     EXPECT_FALSE(stored(activity)["paused_at"].is_null());
-    QThread::msleep(1100);
+    at("2026-03-02T10:01:15.000Z");
     ASSERT_EQ(act(activity, "resume").status, 200);
     const Json resumed = stored(activity);
     EXPECT_TRUE(resumed["paused_at"].is_null());
-    EXPECT_GE(resumed["total_paused_seconds"].get<int>(), 1);
+    EXPECT_EQ(resumed["total_paused_seconds"].get<int>(), 75);
+    at("2026-03-02T11:00:00.000Z");
     ASSERT_EQ(act(activity, "pause").status, 200);
-    QThread::msleep(1100);
+    at("2026-03-02T11:00:45.000Z");
     const Json out = act(activity, "check-out").data();
     EXPECT_TRUE(out["paused_at"].is_null());
-    EXPECT_GE(out["total_paused_seconds"].get<int>(), 2);
-    EXPECT_FALSE(out["checked_out_at"].is_null());
+    EXPECT_EQ(out["total_paused_seconds"].get<int>(), 120);
+    EXPECT_EQ(out["checked_out_at"], "2026-03-02T11:00:45.000Z");
+    // Two hours and 45 seconds on site, two minutes of them paused.
+    EXPECT_EQ(out["actual_duration_minutes"].get<int>(), 118);
     EXPECT_EQ(out["check_in_latitude"], 38.7);
 }
 
@@ -293,6 +341,62 @@ INSTANTIATE_TEST_SUITE_P(Cases, Reschedule,
         RescheduleCase { "NoDate", "", "09:00", false, 422, false },
         RescheduleCase { "NotADate", "2026-02-30", "09:00", true, 422, false }),
     [](const auto &info) { return std::string(info.param.name); });
+
+// Every kind of move of a company that asks a reason: the activity's own reschedule, the week
+// schedule's drag (a batch) and the cascade's move; a preview moves nothing and asks none.
+TEST_F(FieldWork, AMoveWithoutTheReasonTheCompanyRequiresIsRefused)
+{
+    ASSERT_EQ(backend
+                  .json("PUT", u"/companies/"_s + backend.companyId(ann) + u"/settings/calendar"_s,
+                      Json { { "require_reschedule_reason", true } }, ann)
+                  .status,
+        200);
+    struct Move {
+        const char *name;
+        QByteArray method;
+        QString path;
+        Json body;
+    };
+    const QString at = u"/activities/"_s + activity;
+    const std::vector<Move> moves {
+        { "reschedule", "POST", at + u"/reschedule"_s,
+            Json { { "scheduled_date", "2026-03-04" }, { "force_schedule", true } } },
+        { "weekDrag", "PATCH", u"/activities/batch/reschedule"_s,
+            Json { { "updates",
+                       Json::array({ Json { { "id", activity.toStdString() },
+                           { "scheduled_date", "2026-03-04" } } }) },
+                { "force_schedule", true } } },
+        { "cascade", "POST", at + u"/reschedule-cascade"_s,
+            Json { { "scheduled_date", "2026-03-04" }, { "mode", "preserve_gaps" },
+                { "dry_run", false } } },
+    };
+    for (const Move &move : moves) {
+        SCOPED_TRACE(move.name);
+        for (const Json &reason : { Json(), Json("  ") }) {
+            Json body = move.body;
+            if (!reason.is_null())
+                body["change_reason"] = reason;
+            const Reply refused = backend.json(move.method, move.path, body, ann);
+            EXPECT_EQ(refused.status, 422) << refused.bytes.toStdString();
+            EXPECT_TRUE(refused.json["errors"].contains("change_reason"));
+            EXPECT_EQ(stored(activity)["scheduled_date"], "2026-03-02");
+        }
+        Json body = move.body;
+        body["change_reason"] = " Client asked ";
+        const Reply moved = backend.json(move.method, move.path, body, ann);
+        EXPECT_EQ(moved.status, 200) << moved.bytes.toStdString();
+        EXPECT_EQ(stored(activity)["scheduled_date"], "2026-03-04");
+        EXPECT_EQ(stored(activity)["change_reason"], "Client asked");
+        ASSERT_EQ(act(activity, "reschedule",
+                      Json { { "scheduled_date", "2026-03-02" }, { "force_schedule", true },
+                          { "change_reason", "back" } })
+                      .status,
+            200);
+    }
+    const Reply preview = backend.json("POST", at + u"/reschedule-cascade"_s,
+        Json { { "scheduled_date", "2026-03-04" }, { "mode", "preserve_gaps" } }, ann);
+    EXPECT_EQ(preview.status, 200) << preview.bytes.toStdString();
+}
 
 TEST_F(FieldWork, ACascadePreviewsThenMovesTheFollowersItMay)
 {

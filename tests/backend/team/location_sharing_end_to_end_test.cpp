@@ -144,4 +144,33 @@ TEST_F(LocationSharingEndToEnd, ASendThatFindsTheSessionEndedStopsSharing)
     EXPECT_TRUE(team().empty());
 }
 
+TEST_F(LocationSharingEndToEnd, AWithdrawalStopsAtOnceAndTheTeamForgetsThePosition)
+{
+    testsupport::awaitTask(tracker().startSharing());
+    ASSERT_EQ(team().size(), 1u);
+    testsupport::awaitTask(tracker().withdraw());
+    EXPECT_FALSE(tracker().sharing());
+    EXPECT_FALSE(headers());
+    EXPECT_TRUE(team().empty());
+    clock->advance(60'000);
+    testsupport::awaitTask(tracker().heartbeat());
+    EXPECT_EQ(positions->asked, 1);
+    EXPECT_TRUE(team().empty());
+}
+
+// A run that never shared, after one that did and ended without telling the backend.
+TEST_F(LocationSharingEndToEnd, AWithdrawalInARunThatIsNotSharingStillClearsTheLastPosition)
+{
+    const auto datasource = std::make_shared<LocationTrackingDataSource>(apiClient());
+    testsupport::awaitTask(datasource->updateLocation(DevicePosition { .latitude = -22.9,
+        .longitude = -43.2,
+        .accuracy = 5,
+        .speed = 0,
+        .heading = std::nullopt }));
+    ASSERT_EQ(team().size(), 1u);
+    ASSERT_FALSE(tracker().sharing());
+    testsupport::awaitTask(tracker().withdraw());
+    EXPECT_TRUE(team().empty());
+}
+
 } // namespace locationsharingendtoend

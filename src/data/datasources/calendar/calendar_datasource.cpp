@@ -135,9 +135,12 @@ QCoro::Task<Order> CalendarDatasource::getOrder(QString orderId)
     co_return replyshape::readRecord<Order>(body);
 }
 
-QCoro::Task<ScheduledActivity> CalendarDatasource::createActivity(Json fields)
+QCoro::Task<ScheduledActivity> CalendarDatasource::createActivity(
+    Json fields, QByteArray idempotencyKey)
 {
-    const DatasourceRequest request { "POST", ApiConstants::activities(), fields };
+    DatasourceRequest request { "POST", ApiConstants::activities(), fields };
+    if (!idempotencyKey.isEmpty())
+        request.headers.set("Idempotency-Key", idempotencyKey);
     const Json body = co_await send(request);
     co_return replyshape::readRecord<ScheduledActivity>(body);
 }

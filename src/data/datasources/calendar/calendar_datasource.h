@@ -54,7 +54,8 @@ public:
     QCoro::Task<QList<ProjectActivityPhotoGroup>> getProjectActivityPhotos(QString projectId);
     QCoro::Task<Order> getOrder(QString orderId);
 
-    QCoro::Task<ScheduledActivity> createActivity(Json fields);
+    /// A new activity; a write sent again under the same `idempotencyKey` makes none.
+    QCoro::Task<ScheduledActivity> createActivity(Json fields, QByteArray idempotencyKey = {});
     QCoro::Task<QList<ScheduleTemplate>> getScheduleTemplates();
     // A new template, or the new name and items of an existing one.
     QCoro::Task<> createScheduleTemplate(QString name, QList<ScheduleTemplateItem> items);
@@ -79,7 +80,10 @@ public:
     QCoro::Task<CascadePlan> rescheduleCascade(QString activityId, CascadeRequest cascade);
     // A life-cycle step without a record in the reply that the caller reads (start, undo-start,
     // complete, reopen, confirm, unconfirm, cancel).
-    QCoro::Task<> postActivityAction(QString activityId, QString action, Json body);
+    /// One action of the activity; one sent again under the same `idempotencyKey` is carried out
+    /// once.
+    QCoro::Task<> postActivityAction(
+        QString activityId, QString action, Json body, QByteArray idempotencyKey = {});
     // `notes` and `internal_notes`, each only when given.
     QCoro::Task<> updateActivityNotes(
         QString activityId, std::optional<QString> notes, std::optional<QString> internalNotes);

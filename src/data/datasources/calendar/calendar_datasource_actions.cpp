@@ -11,10 +11,13 @@
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
 
-QCoro::Task<> CalendarDatasource::postActivityAction(QString activityId, QString action, Json body)
+QCoro::Task<> CalendarDatasource::postActivityAction(
+    QString activityId, QString action, Json body, QByteArray idempotencyKey)
 {
-    const DatasourceRequest request { "POST", ApiConstants::activityAction(activityId, action),
+    DatasourceRequest request { "POST", ApiConstants::activityAction(activityId, action),
         body.is_null() ? http::Body {} : http::Body(body) };
+    if (!idempotencyKey.isEmpty())
+        request.headers.set("Idempotency-Key", idempotencyKey);
     co_await send(request);
 }
 

@@ -25,6 +25,8 @@ Json cascadeBody(const CascadeRequest &request)
     body["dry_run"] = request.dryRun;
     if (!request.includeConfirmedIds.isEmpty())
         body["include_confirmed_ids"] = jsonio::write(request.includeConfirmedIds);
+    if (!request.changeReason.isEmpty())
+        body["change_reason"] = request.changeReason.toStdString();
     return body;
 }
 

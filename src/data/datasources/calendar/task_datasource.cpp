@@ -2,6 +2,7 @@
 
 #include "core/network/api_constants.h"
 #include "core/utils/json/json_io.h"
+#include "data/datasources/datasource_request.h"
 #include "data/models/calendar/task.h"
 #include "data/models/calendar/task_comment.h"
 #include "data/wire/reply_shapes.h"
@@ -82,9 +83,13 @@ QCoro::Task<Task> TaskDatasource::getTask(QString taskId)
     co_return replyshape::readRecord<Task>(response.data);
 }
 
-QCoro::Task<Task> TaskDatasource::createTask(Json fields)
+QCoro::Task<Task> TaskDatasource::createTask(Json fields, QByteArray idempotencyKey)
 {
-    auto posting = _client->post(ApiConstants::tasks(), fields);
+    http::Headers key;
+    if (!idempotencyKey.isEmpty())
+        key.set("Idempotency-Key", idempotencyKey);
+    auto posting
+        = _client->post(ApiConstants::tasks(), fields, http::Query {}, idempotentWrite(key));
     const http::Response response = co_await std::move(posting);
     co_return replyshape::readRecord<Task>(response.data);
 }

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -37,7 +38,8 @@ public:
     QCoro::Task<QList<Task>> getTodayTasks();
     QCoro::Task<TaskStats> getStats();
     QCoro::Task<Task> getTask(QString taskId);
-    QCoro::Task<Task> createTask(Json fields);
+    /// A new task; a write sent again under the same `idempotencyKey` makes none.
+    QCoro::Task<Task> createTask(Json fields, QByteArray idempotencyKey = {});
     QCoro::Task<Task> updateTask(QString taskId, Json changes);
     QCoro::Task<Task> completeTask(QString taskId);
     QCoro::Task<Task> reopenTask(QString taskId);

@@ -41,6 +41,7 @@ struct CascadeRequest {
     QString mode;
     bool dryRun = true;
     QStringList includeConfirmedIds;
+    QString changeReason; // why the activities move; sent only when given
 };
 
 // Where a reschedule moves an activity. A time left out keeps the current one; `clearTime`

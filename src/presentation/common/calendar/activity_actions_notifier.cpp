@@ -13,6 +13,7 @@
 #include "data/models/calendar/scheduled_activity.h"
 #include "presentation/common/calendar/calendar_refusal.h"
 #include "presentation/common/calendar/completion_dates.h"
+#include "presentation/common/calendar/completion_keys.h"
 
 #include "http/form_data.h"
 
@@ -37,16 +38,17 @@ QByteArray fileBytes(const QString &path)
 
 // The return visit and, when asked, the paperwork release; false when either failed.
 QCoro::Task<bool> createReturnVisit(std::shared_ptr<CalendarDatasource> calendar, QString projectId,
-    FollowUpInput input, Task task, QDate today)
+    FollowUpInput input, Task task, QDate today, std::shared_ptr<CompletionKeys> keys,
+    QString activityId)
 {
     const QDate day = input.returnDate.value_or(nextWorkdayAfter(today));
     try {
         const Json visit = returnVisitFields(projectId, input, day);
-        co_await calendar->createActivity(visit);
+        co_await calendar->createActivity(visit, keys->keyFor(activityId, "visit"));
         if (input.paperwork) {
             const Json release = paperworkReleaseFields(
                 projectId, task.title, input.problem, paperworkDateFor(day, today));
-            co_await calendar->createActivity(release);
+            co_await calendar->createActivity(release, keys->keyFor(activityId, "paperwork"));
         }
     } catch (...) {
         qDebug().noquote() << u"[RETURN VISIT] failed: "_s
@@ -140,7 +142,14 @@ QCoro::Task<> ActivityActionsNotifier::completeActivity(
         body["follow_up_task_id"] = extras.followUpTaskId->toStdString();
     if (extras.projectStage)
         body["project_stage"] = extras.projectStage->toStdString();
-    co_await post(u"completeActivity"_s, activityId, u"complete"_s, body);
+    // A completion whose answer was lost is answered again, not refused as already complete.
+    const std::shared_ptr<CompletionKeys> keys = read(completionKeysProvider);
+    const QByteArray key = keys->keyFor(activityId, "complete");
+    co_await run(u"completeActivity"_s,
+        [activityId, body, key](CalendarDatasource &calendar) -> QCoro::Task<> {
+            co_await calendar.postActivityAction(activityId, u"complete"_s, body, key);
+        });
+    keys->settle(activityId);
 }
 
 QCoro::Task<> ActivityActionsNotifier::reopenActivity(QString activityId)
@@ -316,9 +325,10 @@ QCoro::Task<FollowUpOutcome> ActivityActionsNotifier::sendFollowUp(ScheduledActi
 {
     const auto tasks = read(taskDatasourceProvider);
     const auto calendar = read(calendarDatasourceProvider);
+    const std::shared_ptr<CompletionKeys> keys = read(completionKeysProvider);
     if (!progress->created) {
         const Json fields = followUpTaskFields(activity, input);
-        progress->created = co_await tasks->createTask(fields);
+        progress->created = co_await tasks->createTask(fields, keys->keyFor(activity.id, "task"));
     }
     Task task = *progress->created;
     if (!input.photos.isEmpty()) {
@@ -330,8 +340,8 @@ QCoro::Task<FollowUpOutcome> ActivityActionsNotifier::sendFollowUp(ScheduledActi
     FollowUpOutcome outcome { .taskId = task.id };
     const QString projectId = activity.projectId.value_or(QString());
     if (input.returnVisit && !projectId.isEmpty())
-        outcome.returnVisitFailed
-            = !co_await createReturnVisit(calendar, projectId, input, task, today);
+        outcome.returnVisitFailed = !co_await createReturnVisit(
+            calendar, projectId, input, task, today, keys, activity.id);
     co_return outcome;
 }
 

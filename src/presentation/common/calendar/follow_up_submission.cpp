@@ -3,6 +3,8 @@
 #include "data/models/calendar/scheduled_activity.h"
 #include "presentation/common/tasks/task_display.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
 
@@ -75,5 +77,7 @@ Json paperworkReleaseFields(
 
 QString uploadFileName(const QString &path)
 {
-    return path.mid(path.lastIndexOf(u'\\') + 1);
+    // Either separator: the folders a file came from stay on this machine.
+    const qsizetype last = std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/'));
+    return path.mid(last + 1);
 }

@@ -36,7 +36,8 @@ struct FollowUpInput {
 // The salesperson's release of the paperwork, carrying the task's title and the problem.
 [[nodiscard]] nlohmann::ordered_json paperworkReleaseFields(
     const QString &projectId, const QString &taskTitle, const QString &problem, QDate day);
-// The name an upload gives the file at `path`: what follows its last backslash.
+// The name an upload gives the file at `path`: the file's own name, what follows its last
+// slash or backslash, never the folders it lies in.
 [[nodiscard]] QString uploadFileName(const QString &path);
 
 // Carries the task from one try to the next: a try whose photos failed made the task already,

@@ -1,9 +1,12 @@
 #include "presentation/common/calendar/install_sign_off_gate.h"
 
+#include "core/errors/error_messages.h"
 #include "core/utils/provider_future.h"
 #include "data/models/projects/install_sign_off.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/calendar_scheduling.h"
+#include "l10n/texts/common_actions.h"
+#include "l10n/texts/field_work_offline.h"
 #include "l10n/texts/pipeline_project_page.h"
 #include "presentation/common/calendar/calendar_settings_provider.h"
 #include "presentation/common/calendar/install_sign_off_holder.h"
@@ -19,6 +22,42 @@
 #include <functional>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The activity's sign-off (none when it has none yet), or nothing when reading it failed and
+// the user gave up: each failure is shown with its reason and a retry, and the step goes on
+// only once the read went through.
+QCoro::Task<std::optional<std::optional<InstallSignOff>>> readSignOffOrRetry(
+    QWidget *context, std::shared_ptr<InstallSignOffHolder> signOffs, QString activityId)
+{
+    QPointer<QWidget> view = context;
+    while (view) {
+        std::exception_ptr failure;
+        try {
+            std::optional<InstallSignOff> found = co_await signOffs->forActivity(activityId);
+            co_return std::optional(std::move(found));
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (!view)
+            break;
+        const AppLocalizations l10n = AppLocalizations::of(view);
+        ConfirmationDialogOptions options;
+        options.confirmLabel = texts::retry(l10n);
+        options.type = ConfirmationDialogType::warning;
+        options.iconName = u"error_outline"_s;
+        const QString title = texts::installSignOffLoadFailed(l10n);
+        const QString reason = friendlyErrorMessage(failure);
+        const std::optional<bool> again
+            = co_await ConfirmationDialog::ask(view, title, reason, options);
+        if (again != true)
+            break;
+    }
+    co_return std::nullopt;
+}
+
+} // namespace
 
 QCoro::Task<bool> companyRequiresInstallSignOff(state::Container &scope)
 {
@@ -52,9 +91,11 @@ QCoro::Task<std::optional<bool>> runInstallSignOffStep(
     QPointer<QWidget> view = context;
     const AppLocalizations l10n = AppLocalizations::of(context);
     const auto signOffs = scope.notifier(installSignOffHolderProvider);
-    std::optional<InstallSignOff> signOff = co_await signOffs->forActivity(activityId);
-    if (!view)
+    const std::optional<std::optional<InstallSignOff>> read
+        = co_await readSignOffOrRetry(view, signOffs, activityId);
+    if (!read || !view)
         co_return std::nullopt;
+    std::optional<InstallSignOff> signOff = *read;
     if (signOff && signOff->isAccepted)
         co_return true;
     ConfirmationDialogOptions options;
@@ -82,8 +123,9 @@ QCoro::Task<std::optional<bool>> runInstallSignOffStep(
     const std::optional<bool> signedNow = co_await std::move(signing);
     if (signedNow != true || !view)
         co_return std::nullopt;
-    const std::optional<InstallSignOff> after = co_await signOffs->forActivity(activityId);
-    if (!view)
+    const std::optional<std::optional<InstallSignOff>> after
+        = co_await readSignOffOrRetry(view, signOffs, activityId);
+    if (!after || !view)
         co_return std::nullopt;
-    co_return after && after->isAccepted;
+    co_return *after && (*after)->isAccepted;
 }

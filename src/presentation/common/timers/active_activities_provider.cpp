@@ -6,8 +6,11 @@
 #include "data/datasources/calendar/calendar_datasource.h"
 #include "data/datasources/calendar/calendar_datasource_provider.h"
 #include "data/wire/reply_shapes.h"
+#include "presentation/common/calendar/activity_completion_flow.h"
 #include "presentation/common/company/current_company_id_provider.h"
 #include "presentation/common/session/signed_in_user_provider.h"
+
+#include "state/container.h"
 
 #include <nlohmann/json.hpp>
 
@@ -94,4 +97,14 @@ QCoro::Task<QList<CompanyActivityType>> loadActiveCompanyActivityTypes(state::Re
     std::copy_if(types.cbegin(), types.cend(), std::back_inserter(active),
         [](const CompanyActivityType &type) { return type.isActive; });
     co_return active;
+}
+
+ActivityCompletionFlow buildActivityCompletionFlow(state::Ref &ref)
+{
+    state::Container *container = &ref.container();
+    return [container](ScheduledActivity activity, QWidget *context) -> QCoro::Task<bool> {
+        const std::optional<bool> completed
+            = co_await runActivityCompletionFlow(std::move(activity), context, *container);
+        co_return completed.value_or(false);
+    };
 }

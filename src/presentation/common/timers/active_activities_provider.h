@@ -51,10 +51,9 @@ inline const auto activeCompanyActivityTypesProvider
 using ActivityCompletionFlow
     = std::function<QCoro::Task<bool>(ScheduledActivity activity, QWidget *context)>;
 
-/// The completion flow of the field-work screens; until they provide it nothing is completed.
-inline const auto activityCompletionFlowProvider = state::provider(
-    [](state::Ref &) {
-        return ActivityCompletionFlow(
-            [](ScheduledActivity, QWidget *) -> QCoro::Task<bool> { co_return false; });
-    },
-    state::Lifetime::KeepAlive);
+/// The activity page's own completion flow (sign-off, documentation, signature, the completion
+/// dialog), run over the container the timers live in.
+ActivityCompletionFlow buildActivityCompletionFlow(state::Ref &ref);
+
+inline const auto activityCompletionFlowProvider
+    = state::provider(buildActivityCompletionFlow, state::Lifetime::KeepAlive);

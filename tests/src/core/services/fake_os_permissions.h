@@ -45,6 +45,12 @@ public:
         co_return location;
     }
 
+    QCoro::Task<> withdrawLocationPermission() override
+    {
+        location = LocationPermission::denied;
+        co_return;
+    }
+
     QCoro::Task<bool> isLocationServiceEnabled() override { co_return serviceEnabled; }
 
     QCoro::Task<bool> openLocationServiceSettings() override

@@ -267,7 +267,7 @@ TEST_F(PermissionServiceTest, LocationServiceQuestionsGoToTheSystem)
 
 TEST_F(PermissionServiceTest, OnThisDesktopLocationWaitsForTheUsersYesAndNotificationsAreNot)
 {
-    facility = makeDesktopOsPermissions(source);
+    facility = makeDesktopOsPermissions(source, [] { return std::optional(u"7"_s); });
     const PermissionState loaded = startRun();
     EXPECT_FALSE(loaded.hasLocationPermission);
     EXPECT_FALSE(loaded.hasNotificationPermission);
@@ -277,6 +277,10 @@ TEST_F(PermissionServiceTest, OnThisDesktopLocationWaitsForTheUsersYesAndNotific
     EXPECT_TRUE(testsupport::awaitTask(notifier()->isLocationServiceEnabled()));
     EXPECT_FALSE(testsupport::awaitTask(notifier()->requestNotificationPermission()));
     EXPECT_TRUE(state().notificationPermissionAsked);
+    // Withdrawn, it stays withdrawn in the next run.
+    testsupport::awaitTask(notifier()->withdrawLocationPermission());
+    EXPECT_FALSE(state().hasLocationPermission);
+    EXPECT_FALSE(startRun().hasLocationPermission);
 }
 
 TEST(PhotoLibraryAccess, IsAlwaysGrantedOnTheDesktop)

@@ -10,6 +10,7 @@
 #include "l10n/texts/support_field_workflow_workspace.h"
 #include "presentation/common/calendar/activity_actions_notifier.h"
 #include "presentation/common/calendar/forms/cascade_reschedule_dialog.h"
+#include "presentation/common/calendar/forms/reschedule_reason_dialog.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 
@@ -67,8 +68,13 @@ QCoro::Task<bool> maybeOfferCascade(ScheduledActivity activity, bool clearTime, 
         co_return true;
     if (!answer->apply)
         co_return false;
+    // The move of the whole chain needs the reason the company asks for, as a single move does.
+    const std::optional<QString> reason = co_await askRescheduleReasonIfRequired(view, scope);
+    if (!view || !reason)
+        co_return true;
     request.mode = answer->mode;
     request.includeConfirmedIds = answer->includeConfirmedIds;
+    request.changeReason = *reason;
     request.dryRun = false;
     auto applying = awaitAction(view, actions->applyCascade(activity.id, request));
     const std::optional<int> followers = co_await std::move(applying);

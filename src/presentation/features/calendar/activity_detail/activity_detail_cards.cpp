@@ -221,7 +221,7 @@ QWidget *activityScheduleCard(
         const QDate day = cardDayOf(*activity.scheduledDate);
         layout->addWidget(
             scheduleRow(u"calendar_today"_s, pageLocale(l10n).toString(day, QLocale::LongFormat),
-                day == QDate::currentDate() ? texts::today(l10n) : QString(),
+                day == context.now.date() ? texts::today(l10n) : QString(),
                 open ? context.onPickDate : std::function<void()>(), u"activityDateRow"_s));
     }
     if (activity.scheduledTime) {
@@ -233,8 +233,7 @@ QWidget *activityScheduleCard(
                 open ? context.onPickTime : std::function<void()>(), u"activityTimeRow"_s));
     }
     if (activity.scheduledDate && open) {
-        const ActivityCountdown countdown
-            = activityCountdown(l10n, activity, QDateTime::currentDateTime());
+        const ActivityCountdown countdown = activityCountdown(l10n, activity, context.now);
         const bool late = countdown.kind == ActivityCountdown::Kind::Overdue;
         QLabel *line = textLine(countdown.text, u"activityCountdown"_s);
         keepAccentText(line, QColor::fromRgba(late ? fixedcolors::kBrick : fixedcolors::kForest));

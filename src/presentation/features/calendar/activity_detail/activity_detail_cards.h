@@ -3,6 +3,7 @@
 #include "data/models/calendar/calendar_requests.h"
 #include "l10n/app_localizations.h"
 
+#include <QDateTime>
 #include <QString>
 
 #include <qcoro/qcorofwd.h>
@@ -24,6 +25,8 @@ using Scope = Container;
 struct ActivityCardContext {
     const ScheduledActivity &activity;
     AppLocalizations l10n;
+    // Now on the application's clock, which says what "today" is.
+    QDateTime now;
     bool overdue = false;
     std::function<void()> onReschedule;
     std::function<void()> onPickDate;

@@ -161,8 +161,9 @@ QWidget *ActivityDetailContent::buildCards(int layoutIndex)
     QPointer<ActivityDetailContent> self(this);
     const ScheduledActivity activity = _activity;
     state::Container *scope = &_scope;
-    ActivityCardContext context { .activity = _activity, .l10n = l10n };
-    context.overdue = _activity.isOverdue(*_scope.read(appClockProvider));
+    const std::shared_ptr<const AppClock> clock = _scope.read(appClockProvider);
+    ActivityCardContext context { .activity = _activity, .l10n = l10n, .now = clock->now() };
+    context.overdue = _activity.isOverdue(*clock);
     context.onReschedule = _onReschedule;
     context.onPickDate = [self, scope, activity] {
         runForOwner(self,

@@ -226,14 +226,23 @@ QWidget *ActivityDetailScreen::buildBottomBar(const ScheduledActivity &activity)
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     const ScheduledActivity shown = activity;
     connect(button, &ui::Button::clicked, this, [this, action, shown] {
-        runForOwner(this, [this, action, shown]() -> QCoro::Task<> {
-            if (action == ActivityBarAction::Reopen)
-                co_await reopen();
-            else if (action == ActivityBarAction::Complete)
-                co_await complete(shown);
-            else
-                co_await startNow();
-        });
+        if (_barFlowRunning)
+            return;
+        _barFlowRunning = true;
+        runForOwner(
+            this,
+            [this, action, shown]() -> QCoro::Task<> {
+                const QPointer<ActivityDetailScreen> self(this);
+                if (action == ActivityBarAction::Reopen)
+                    co_await reopen();
+                else if (action == ActivityBarAction::Complete)
+                    co_await complete(shown);
+                else
+                    co_await startNow();
+                if (self)
+                    _barFlowRunning = false;
+            },
+            [this](std::exception_ptr) { _barFlowRunning = false; });
     });
     row->addWidget(button);
     return bar;

@@ -57,4 +57,7 @@ private:
     QStackedLayout *_stack;
     QPointer<QWidget> _page;
     state::Subscription _activity;
+    // The bottom bar's flow (start, complete, reopen) under way: a second click, on this bar or
+    // on the one the refresh builds meanwhile, starts nothing.
+    bool _barFlowRunning = false;
 };

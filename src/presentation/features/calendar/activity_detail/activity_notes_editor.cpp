@@ -62,12 +62,20 @@ QCoro::Task<> openEditNotesDialog(
 {
     QPointer<QWidget> view = context;
     const QString current = activity.notes.value_or(QString());
-    const std::optional<QString> edited = co_await askActivityNotes(context, current);
-    if (!edited || !view || *edited == current.trimmed())
-        co_return;
-    const auto actions = scope.notifier(activityActionsProvider);
-    auto saving
-        = awaitAction(view, actions->updateActivityNotes(activity.id, *edited, std::nullopt));
-    if (co_await std::move(saving) && view)
-        SnackBarHelper::showSuccess(view, texts::notesUpdated(AppLocalizations::of(view)));
+    // A refused save opens the editor again on what the user typed, never on the stored notes.
+    QString draft = current;
+    while (view) {
+        const std::optional<QString> edited = co_await askActivityNotes(view, draft);
+        if (!edited || !view || *edited == current.trimmed())
+            co_return;
+        const auto actions = scope.notifier(activityActionsProvider);
+        auto saving
+            = awaitAction(view, actions->updateActivityNotes(activity.id, *edited, std::nullopt));
+        if (co_await std::move(saving)) {
+            if (view)
+                SnackBarHelper::showSuccess(view, texts::notesUpdated(AppLocalizations::of(view)));
+            co_return;
+        }
+        draft = *edited;
+    }
 }

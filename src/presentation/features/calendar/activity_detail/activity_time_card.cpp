@@ -1,9 +1,11 @@
 #include "presentation/features/calendar/activity_detail/activity_time_card.h"
 
 #include "core/providers/shared_state_providers.h"
+#include "core/services/os_permissions_provider.h"
 #include "core/services/position_source.h"
 #include "core/services/position_source_provider.h"
 #include "core/utils/time/app_clock.h"
+#include "data/labels/calendar_labels.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/invoices_field_completion_app_shell.h"
@@ -13,6 +15,7 @@
 #include "presentation/common/calendar/activity_check_out.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/maps/consented_position.h"
 #include "presentation/common/timers/activity_timer_text.h"
 
 #include "state/container.h"
@@ -57,16 +60,22 @@ ActivityTimeCard::ActivityTimeCard(
     status->setObjectName(u"activityTimeStatus"_s);
     status->setFont(ui::theme().font(ui::theme().text.titleSmall));
     layout->addWidget(status);
-    const bool onSite = _activity.checkedInAt && !_activity.checkedOutAt;
-    if (_activity.checkedOutAt) {
+    // A cancelled job is over wherever the crew was: its clock stands and no step is offered.
+    const bool cancelled = _activity.status == Status::Cancelled;
+    const bool onSite = _activity.checkedInAt && !_activity.checkedOutAt && !cancelled;
+    if (cancelled) {
+        status->setText(activityStatusLabel(l10n, Status::Cancelled));
+    } else if (_activity.checkedOutAt) {
         status->setText(texts::workingTime(l10n));
     } else if (onSite && _activity.pausedAt) {
         status->setText(texts::jobPaused(l10n));
         addStep(
             texts::quoteFollowUpsResume(l10n), u"play_arrow"_s, u"fieldResume"_s,
             [this] { return resumeNow(); }, texts::jobResumed(l10n));
-        addStep(texts::doCheckout(l10n), u"logout"_s, u"fieldCheckOut"_s,
-            [this] { return checkOutNow(); });
+        // The job is resumed before the crew checks out.
+        addStep(texts::doCheckout(l10n), u"logout"_s, u"fieldCheckOut"_s, [this] {
+            return checkOutNow();
+        })->setEnabled(false);
     } else if (onSite) {
         status->setText(texts::workingTime(l10n));
         addStep(
@@ -101,6 +110,7 @@ ActivityTimeCard::ActivityTimeCard(
         tick();
         if (onSite && !_activity.pausedAt) {
             _ticks = new QTimer(this);
+            _ticks->setObjectName(u"activityWorkedTimeTicks"_s);
             _ticks->setInterval(1s);
             connect(_ticks, &QTimer::timeout, this, &ActivityTimeCard::tick);
             _ticks->start();
@@ -108,8 +118,8 @@ ActivityTimeCard::ActivityTimeCard(
     }
 }
 
-void ActivityTimeCard::addStep(const QString &label, const QString &icon, const QString &name,
-    std::function<QCoro::Task<>()> step, QString done)
+ui::Button *ActivityTimeCard::addStep(const QString &label, const QString &icon,
+    const QString &name, std::function<QCoro::Task<>()> step, QString done)
 {
     auto *button = new ui::Button(label, ui::Button::Variant::Tonal);
     button->setObjectName(name);
@@ -132,12 +142,18 @@ void ActivityTimeCard::addStep(const QString &label, const QString &icon, const 
                     } });
     });
     layout()->addWidget(button);
+    return button;
 }
 
 void ActivityTimeCard::tick()
 {
     const auto clock = _scope.read(appClockProvider);
-    _clock->setText(formatActivityElapsed(_activity.workedDuration(*clock)));
+    // A cancelled job's time ends when it was cancelled.
+    const ManualClock cancelledAt(
+        _activity.cancelledAt ? _activity.cancelledAt->toQDateTime() : QDateTime());
+    const bool stopped = _activity.status == Status::Cancelled && _activity.cancelledAt;
+    _clock->setText(
+        formatActivityElapsed(_activity.workedDuration(stopped ? cancelledAt : *clock)));
 }
 
 QCoro::Task<> ActivityTimeCard::startTravelNow()
@@ -190,13 +206,9 @@ QCoro::Task<> ActivityTimeCard::checkOutNow()
 
 QCoro::Task<std::optional<PositionFix>> ActivityTimeCard::bestEffortPosition()
 {
-    try {
-        const auto source = _scope.read(positionSourceProvider);
-        const std::chrono::milliseconds limit = 10s;
-        co_return co_await source->currentPosition(limit);
-    } catch (...) {
-        co_return std::nullopt;
-    }
+    // Only with the user's agreement, as the location sharing asks it; never a prompt here.
+    co_return co_await consentedPosition(_scope.read(osPermissionsProvider),
+        _scope.read(positionSourceProvider), _scope.read(appClockProvider));
 }
 
 QWidget *activityTimeCard(state::Container &scope, QWidget *page, const ScheduledActivity &activity)

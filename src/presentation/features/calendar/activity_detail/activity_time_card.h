@@ -15,6 +15,9 @@ struct PositionFix;
 namespace state {
 class Container;
 }
+namespace ui {
+class Button;
+}
 
 // The field steps of one activity on its page: travel, arrival, pause, resume and check-out,
 // with the working time counting each second while the crew is on site.
@@ -26,8 +29,8 @@ public:
 
 private:
     // A button that runs `step`, a write that throws on failure, and shows `done` once it went
-    // through (nothing when empty: the step reports for itself).
-    void addStep(const QString &label, const QString &icon, const QString &name,
+    // through (nothing when empty: the step reports for itself); the button, added to the card.
+    ui::Button *addStep(const QString &label, const QString &icon, const QString &name,
         std::function<QCoro::Task<>()> step, QString done = {});
     void tick();
     QCoro::Task<> startTravelNow();
@@ -35,7 +38,8 @@ private:
     QCoro::Task<> pauseNow();
     QCoro::Task<> resumeNow();
     QCoro::Task<> checkOutNow();
-    // The device's position when it gives one within the time limit; never asks or reports.
+    // The device's position, with the user's agreement, when it comes in time; never asks or
+    // reports.
     QCoro::Task<std::optional<PositionFix>> bestEffortPosition();
 
     state::Container &_scope;

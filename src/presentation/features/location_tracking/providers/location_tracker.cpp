@@ -101,7 +101,8 @@ QCoro::Task<> LocationTracker::sendPosition()
             + trackerFailureText(std::current_exception()));
         co_return;
     }
-    if (!self)
+    // Sharing may have been stopped or withdrawn while the position was on its way.
+    if (!self || !_sharing)
         co_return;
     if (!sources.signedIn()) {
         co_await stopSharing();
@@ -127,9 +128,7 @@ QCoro::Task<> LocationTracker::stopSharing()
 {
     if (!_sharing)
         co_return;
-    _tick->stop();
-    setSharing(false);
-    _sources.headers->setPosition(std::nullopt);
+    stopHere();
     QPointer<LocationTracker> self(this);
     const auto stop = _sources.stopSharing;
     try {
@@ -140,4 +139,20 @@ QCoro::Task<> LocationTracker::stopSharing()
             + trackerFailureText(std::current_exception()));
     }
     debugLog(u"📍 Location sharing stopped"_s);
+}
+
+void LocationTracker::stopHere()
+{
+    _tick->stop();
+    setSharing(false);
+    _lastSend.reset();
+    _sources.headers->setPosition(std::nullopt);
+}
+
+QCoro::Task<> LocationTracker::withdraw()
+{
+    stopHere();
+    auto stopping = _sources.stopSharing();
+    co_await std::move(stopping);
+    debugLog(u"📍 Location sharing withdrawn"_s);
 }

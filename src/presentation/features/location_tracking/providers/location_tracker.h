@@ -43,6 +43,10 @@ public:
     /// Nothing without the user's agreement to location access; nothing when already sharing.
     QCoro::Task<> startSharing();
     QCoro::Task<> stopSharing();
+    /// The user took the agreement back: sharing stops at once and the backend is told to
+    /// forget the last position, whether or not this run was sharing. A failure to tell it
+    /// reaches the caller.
+    QCoro::Task<> withdraw();
     /// One tick: a send unless the last one is under 30 s old.
     QCoro::Task<> heartbeat();
 
@@ -52,6 +56,7 @@ signals:
 private:
     QCoro::Task<> sendPosition();
     void setSharing(bool sharing);
+    void stopHere();
 
     Sources _sources;
     bool _sharing = false;

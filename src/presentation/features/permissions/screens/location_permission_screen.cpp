@@ -9,6 +9,7 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/permission_prompts.h"
+#include "presentation/common/maps/location_consent_hook.h"
 #include "presentation/common/navigation/auth_routing.h"
 #include "presentation/common/widgets/sign_in/auth_page_layout.h"
 #include "presentation/features/permissions/screens/permission_prompt_target.h"
@@ -90,7 +91,8 @@ QCoro::Task<> LocationPermissionScreen::requestPermission()
         offerLocationSettings(); // stays busy until the dialog is answered
         co_return;
     }
-    co_await notifier->requestLocationPermission();
+    const LocationConsent consent = _scope.read(locationConsentProvider);
+    co_await consent.give(_scope);
     if (self)
         goFrom(self, permissionPromptTarget(_scope, _next));
     if (self)

@@ -33,6 +33,7 @@
 #include "presentation/common/widgets/status/error_state.h"
 #include "presentation/common/widgets/window_width_watch.h"
 #include "presentation/features/settings/preferences/appearance_card.h"
+#include "presentation/features/settings/preferences/location_sharing_card.h"
 #include "presentation/features/settings/preferences/preference_options.h"
 #include "presentation/features/settings/widgets/settings_switch_row.h"
 
@@ -225,6 +226,7 @@ void PreferencesScreen::showContent(const UserSettings &settings)
     QWidget *notifications = buildNotificationsCard(settings);
     QWidget *timeClock = hasTimeClockCard(session) ? buildTimeClockCard(settings) : nullptr;
     QWidget *account = buildAccountCard();
+    QWidget *sharing = session.user ? new LocationSharingCard(_scope, this) : nullptr;
 
     auto *content = new QWidget;
     const int gap = ui::theme().spacing.lg;
@@ -237,8 +239,10 @@ void PreferencesScreen::showContent(const UserSettings &settings)
             if (card)
                 left->addWidget(card);
         }
-        for (QWidget *card : { units, notifications, account })
-            right->addWidget(card);
+        for (QWidget *card : { units, notifications, sharing, account }) {
+            if (card)
+                right->addWidget(card);
+        }
         left->addStretch(1);
         right->addStretch(1);
         columns->addLayout(left, 1);
@@ -247,7 +251,7 @@ void PreferencesScreen::showContent(const UserSettings &settings)
         auto *column = new QVBoxLayout(content);
         column->setSpacing(gap);
         for (QWidget *card : { location, units, static_cast<QWidget *>(appearance), notifications,
-                 timeClock, account }) {
+                 sharing, timeClock, account }) {
             if (card)
                 column->addWidget(card);
         }

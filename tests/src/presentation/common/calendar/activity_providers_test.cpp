@@ -9,6 +9,7 @@
 #include "presentation/common/session/signed_in_user_provider.h"
 
 #include "../../../core/network/network_fixture.h"
+#include "../../../core/utils/local_zone_guard.h"
 
 #include <nlohmann/json.hpp>
 
@@ -28,11 +29,6 @@ Json activityJson(const char *id, const char *date, const char *rolledFrom = nul
     return json;
 }
 
-ScheduledActivity activity(const char *id, const char *date, const char *rolledFrom = nullptr)
-{
-    return ScheduledActivity::fromJson(activityJson(id, date, rolledFrom));
-}
-
 // Each painted day with the ids it holds, carried-over copies marked "+".
 QStringList daysOf(const CalendarDays &days)
 {
@@ -48,7 +44,7 @@ QStringList daysOf(const CalendarDays &days)
 
 struct PaintCase {
     const char *name;
-    QList<ScheduledActivity> activities; // all under their scheduled day
+    QList<Json> activities; // all under their scheduled day, read in the test's zone
     QDate start;
     QDate end;
     QStringList painted;
@@ -56,12 +52,17 @@ struct PaintCase {
 
 class CarriedOverPainting : public testing::TestWithParam<PaintCase> { };
 
+// Run where daylight saving once began at midnight, so that a day read as a local time of its
+// midnight is a day that starts at one o'clock.
 TEST_P(CarriedOverPainting, CopiesOnEveryDayCarriedOverWithinTheRange)
 {
+    const testsupport::LocalZoneGuard zone("America/Sao_Paulo");
     const PaintCase &c = GetParam();
     CalendarDays days;
-    for (const ScheduledActivity &entry : c.activities)
+    for (const Json &json : c.activities) {
+        const ScheduledActivity entry = ScheduledActivity::fromJson(json);
         days[entry.scheduledDate->toIsoDate()].append(entry);
+    }
     const CalendarDays before = days;
     EXPECT_EQ(daysOf(paintCarriedOverDays(days, c.start, c.end)), c.painted);
     EXPECT_EQ(days, before);
@@ -69,29 +70,29 @@ TEST_P(CarriedOverPainting, CopiesOnEveryDayCarriedOverWithinTheRange)
 
 INSTANTIATE_TEST_SUITE_P(Cases, CarriedOverPainting,
     testing::Values(
-        PaintCase { "wholeMonth", { activity("1", "2024-03-07", "2024-03-04") }, QDate(2024, 3, 1),
-            QDate(2024, 3, 31),
+        PaintCase { "wholeMonth", { activityJson("1", "2024-03-07", "2024-03-04") },
+            QDate(2024, 3, 1), QDate(2024, 3, 31),
             { u"2024-03-04 1+"_s, u"2024-03-05 1+"_s, u"2024-03-06 1+"_s, u"2024-03-07 1"_s } },
-        PaintCase { "rangeStartsMidway", { activity("1", "2024-03-07", "2024-03-04") },
+        PaintCase { "rangeStartsMidway", { activityJson("1", "2024-03-07", "2024-03-04") },
             QDate(2024, 3, 5), QDate(2024, 3, 31),
             { u"2024-03-05 1+"_s, u"2024-03-06 1+"_s, u"2024-03-07 1"_s } },
-        PaintCase { "rangeEndsMidway", { activity("1", "2024-03-07", "2024-03-04") },
+        PaintCase { "rangeEndsMidway", { activityJson("1", "2024-03-07", "2024-03-04") },
             QDate(2024, 3, 1), QDate(2024, 3, 5),
             { u"2024-03-04 1+"_s, u"2024-03-05 1+"_s, u"2024-03-07 1"_s } },
-        PaintCase { "rolledFromTheSameDay", { activity("1", "2024-03-07", "2024-03-07") },
+        PaintCase { "rolledFromTheSameDay", { activityJson("1", "2024-03-07", "2024-03-07") },
             QDate(2024, 3, 1), QDate(2024, 3, 31), { u"2024-03-07 1"_s } },
-        PaintCase { "rolledFromLater", { activity("1", "2024-03-07", "2024-03-09") },
+        PaintCase { "rolledFromLater", { activityJson("1", "2024-03-07", "2024-03-09") },
             QDate(2024, 3, 1), QDate(2024, 3, 31), { u"2024-03-07 1"_s } },
-        PaintCase { "neverRolled", { activity("1", "2024-03-07") }, QDate(2024, 3, 1),
+        PaintCase { "neverRolled", { activityJson("1", "2024-03-07") }, QDate(2024, 3, 1),
             QDate(2024, 3, 31), { u"2024-03-07 1"_s } },
         PaintCase { "acrossBothDaylightSavingChanges",
-            { activity("1", "2024-03-11", "2024-03-09"),
-                activity("2", "2024-04-01", "2024-03-30") },
-            QDate(2024, 3, 1), QDate(2024, 4, 30),
-            { u"2024-03-09 1+"_s, u"2024-03-10 1+"_s, u"2024-03-11 1"_s, u"2024-03-30 2+"_s,
-                u"2024-03-31 2+"_s, u"2024-04-01 2"_s } },
+            { activityJson("1", "2018-02-19", "2018-02-17"),
+                activityJson("2", "2018-11-05", "2018-11-03") },
+            QDate(2018, 2, 1), QDate(2018, 11, 30),
+            { u"2018-02-17 1+"_s, u"2018-02-18 1+"_s, u"2018-02-19 1"_s, u"2018-11-03 2+"_s,
+                u"2018-11-04 2+"_s, u"2018-11-05 2"_s } },
         PaintCase { "copiesFollowTheDaysOwn",
-            { activity("1", "2024-03-07", "2024-03-05"), activity("2", "2024-03-06") },
+            { activityJson("1", "2024-03-07", "2024-03-05"), activityJson("2", "2024-03-06") },
             QDate(2024, 3, 1), QDate(2024, 3, 31),
             { u"2024-03-05 1+"_s, u"2024-03-06 2,1+"_s, u"2024-03-07 1"_s } }),
     [](const auto &info) { return std::string(info.param.name); });

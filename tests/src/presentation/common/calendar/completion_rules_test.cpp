@@ -165,10 +165,18 @@ TEST(FollowUpFields, LeaveOutWhatWasNotGiven)
         paperworkReleaseFields(u"2"_s, u"Title"_s, u"  "_s, QDate(2027, 1, 3))["notes"], "Title");
 }
 
-TEST(FollowUpFields, NameUploadsAfterTheLastBackslash)
+TEST(FollowUpFields, AnUploadIsNamedByTheFileAloneNeverItsFolders)
 {
-    EXPECT_EQ(uploadFileName(u"C:\\photos\\door.jpg"_s), u"door.jpg"_s);
-    EXPECT_EQ(uploadFileName(u"/tmp/photos/door.jpg"_s), u"/tmp/photos/door.jpg"_s);
+    struct Case {
+        QString path;
+        QString name;
+    };
+    for (const Case &c : QList<Case> { { u"C:\\photos\\door.jpg"_s, u"door.jpg"_s },
+             { u"/home/ana/photos/door.jpg"_s, u"door.jpg"_s },
+             { u"C:/Users/ana\\door.jpg"_s, u"door.jpg"_s }, { u"door.jpg"_s, u"door.jpg"_s } }) {
+        SCOPED_TRACE(c.path.toStdString());
+        EXPECT_EQ(uploadFileName(c.path), c.name);
+    }
 }
 
 } // namespace completionrulestest

@@ -112,6 +112,33 @@ TEST_F(PermissionScreenTest, RendersBothPrompts)
     render(u"permission-notification"_s);
 }
 
+// The location prompt says who sees the position and where sharing stops, in each language
+// and at a phone's width too.
+TEST_F(PermissionScreenTest, TheLocationPromptTellsWhoSeesThePositionInEachLanguage)
+{
+    struct Case {
+        QLocale locale;
+        const char *code;
+        const char *seenBy;
+    };
+    for (const Case &c : { Case { QLocale(QLocale::English), "en", "team map" },
+             Case { QLocale(QLocale::Portuguese, QLocale::Brazil), "pt_BR", "mapa da equipe" },
+             Case { QLocale(QLocale::Spanish), "es", "mapa del equipo" } }) {
+        for (const int width : { 1280, 500 }) {
+            SCOPED_TRACE(std::string(c.code) + " " + std::to_string(width));
+            open(u"/location-permission"_s, c.locale, QSize(width, 900));
+            ASSERT_TRUE(testsupport::waitUntil([this] { return promptShown(); }));
+            bool told = false;
+            for (const QLabel *label : window->findChildren<QLabel *>())
+                told = told
+                    || (label->isVisible() && label->text().contains(QString::fromUtf8(c.seenBy)));
+            EXPECT_TRUE(told);
+            render(u"location-consent-"_s + QString::fromLatin1(c.code) + u'-'
+                + QString::number(width));
+        }
+    }
+}
+
 TEST_F(PermissionScreenTest, OnlyTheNotificationPromptOffersMaybeLater)
 {
     open(u"/location-permission"_s);

@@ -10,14 +10,19 @@
 #include "core/services/geocoding_service.h"
 #include "core/services/geocoding_service_provider.h"
 #include "core/services/image_picker_service.h"
+#include "core/services/os_permissions_provider.h"
 #include "core/services/position_source.h"
 #include "core/services/position_source_provider.h"
 #include "core/storage/preferences_source.h"
 #include "presentation/common/calendar/activity_photo_picker_provider.h"
 #include "presentation/common/maps/universal_map.h"
 #include "presentation/common/permissions/permission_label.h"
+#include "presentation/common/timers/activity_timer_panel.h"
+#include "presentation/common/timers/floating_activity_bubble.h"
+#include "presentation/common/timers/floating_activity_timer.h"
 
 #include "../screens/calendar_screen_fixture.h"
+#include "src/core/services/fake_os_permissions.h"
 
 #include "http/client.h"
 #include "prefs/preferences.h"
@@ -102,6 +107,10 @@ protected:
                 new OnePicture(pictures.filePath(u"after.jpg"_s))));
         container.overrideWithValue(
             positionSourceProvider, std::shared_ptr<PositionSource>(new FixedPosition));
+        // The installer agreed to share the position unless a case says otherwise.
+        permissions->location = LocationPermission::whileInUse;
+        container.overrideWithValue(
+            osPermissionsProvider, std::shared_ptr<OsPermissions>(permissions));
         signIn();
         activity = addActivity(0, u"09:00"_s);
     }
@@ -164,6 +173,7 @@ protected:
 
     QTemporaryDir pictures;
     QString activity;
+    std::shared_ptr<FakeOsPermissions> permissions = std::make_shared<FakeOsPermissions>();
 };
 
 TEST_F(ActivityDetailScreenTest, ACrewTravelsChecksInPausesResumesAndChecksOutWithTheMouse)
@@ -280,6 +290,24 @@ TEST_F(ActivityDetailScreenTest, ACrewTravelsChecksInPausesResumesAndChecksOutWi
     })) << steps.join(u", "_s).toStdString();
 }
 
+TEST_F(ActivityDetailScreenTest, WithoutTheUsersAgreementACheckInAndOutSendNoPosition)
+{
+    permissions->location = LocationPermission::denied;
+    openPage();
+    press(u"fieldStartTravel"_s);
+    ASSERT_TRUE(storedHas("travel_started_at"));
+    press(u"fieldCheckIn"_s);
+    ASSERT_TRUE(storedHas("checked_in_at"));
+    press(u"fieldCheckOut"_s);
+    press(u"confirmationCancel"_s); // the install's sign-off, left for the completion
+    ASSERT_TRUE(storedHas("checked_out_at"));
+    const Json done = stored(activity);
+    EXPECT_TRUE(done["check_in_latitude"].is_null());
+    EXPECT_TRUE(done["check_in_longitude"].is_null());
+    EXPECT_TRUE(done["check_out_latitude"].is_null());
+    EXPECT_EQ(permissions->locationRequests, 0);
+}
+
 TEST_F(ActivityDetailScreenTest, AClosedActivityOffersOnlyReopeningAndReopensIt)
 {
     testsupport::awaitTask(client()->post(
@@ -347,6 +375,28 @@ TEST_F(ActivityDetailScreenTest, TheNotesAreEditedFromTheirCardAndUnchangedOnesA
     EXPECT_EQ(trailSize(), before);
 }
 
+TEST_F(ActivityDetailScreenTest, NotesTypedWhileTheBackendIsDownAreOfferedAgainAndSavedLater)
+{
+    openPage(900, 900);
+    press(u"activityNotesEdit"_s);
+    auto *field = waitForChild<ui::TextArea>(u"activityNotesField"_s);
+    ASSERT_NE(field, nullptr);
+    field->textEdit()->setPlainText(u"Side gate, ring twice"_s);
+    backend->stop();
+    press(u"activityNotesSave"_s);
+    // The refusal is told, and the editor comes back holding what was typed.
+    ui::TextArea *again = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        again = window->findChild<ui::TextArea *>(u"activityNotesField"_s);
+        return again && again != field && again->isVisible();
+    }));
+    EXPECT_EQ(again->text(), u"Side gate, ring twice"_s);
+    ASSERT_TRUE(backend->startAgain());
+    press(u"activityNotesSave"_s);
+    EXPECT_TRUE(waitForNotice([](const QString &notice) { return notice == u"Notes updated"_s; }));
+    EXPECT_EQ(stored(activity)["notes"], "Side gate, ring twice");
+}
+
 TEST_F(ActivityDetailScreenTest, AnInternalNoteIsAddedAndDeletedByItsAuthor)
 {
     openPage(900, 1200);
@@ -383,6 +433,8 @@ TEST(SignedAt, IsShownInLocalTimeMonthFirstOnlyInEnglish)
 
 TEST_F(ActivityDetailScreenTest, TheAddressCardDrawsTheDriveFromTheCompanyAndTheDayAround)
 {
+    // Without the crew's agreement to share the position, the drive starts at the company.
+    permissions->location = LocationPermission::denied;
     // Addresses stay off the public geocoder: it answers from nowhere here.
     container.overrideWithValue(geocodingServiceProvider,
         std::make_shared<GeocodingService>(std::make_shared<http::Client>(http::BaseOptions {
@@ -638,6 +690,136 @@ TEST_F(ActivityDetailScreenTest, SkippingTheSignOffCompletesWithoutAForm)
     press(u"completionConfirm"_s);
     EXPECT_TRUE(testsupport::waitUntil([&] { return stored(activity)["status"] == "completed"; }));
     EXPECT_TRUE(signOffOf(activity).is_null());
+}
+
+TEST_F(ActivityDetailScreenTest, ASecondClickOnTheBottomBarWhileItsFlowRunsStartsNothing)
+{
+    testsupport::awaitTask(
+        client()->post(u"/activities/"_s + activity + u"/start"_s, Json::object()));
+    openPage(900, 1400);
+    QAbstractButton *complete = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        complete = window->findChild<QAbstractButton *>(u"activityBarAction"_s);
+        return complete && complete->isVisible() && complete->isEnabled();
+    }));
+    QTest::mouseClick(complete, Qt::LeftButton);
+    QTest::mouseClick(complete, Qt::LeftButton);
+    ASSERT_NE(waitForChild<QWidget>(u"confirmationCancel"_s), nullptr);
+    press(u"confirmationCancel"_s); // "Skip Sign-Off"
+    ASSERT_NE(waitForChild<QWidget>(u"activityCompletionDialog"_s), nullptr);
+    // One flow: once the answered question has closed, no second one waits behind the dialog.
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        const auto questions = window->findChildren<QWidget *>(u"confirmationCancel"_s);
+        return std::ranges::none_of(questions, [](QWidget *button) { return button->isVisible(); });
+    }));
+    press(u"completionAllGood"_s);
+    press(u"completionConfirm"_s);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return stored(activity)["status"] == "completed"; }));
+}
+
+TEST_F(ActivityDetailScreenTest, AnUnreadableSignOffIsToldWithARetryAndTheCompletionGoesOnAfterIt)
+{
+    testsupport::awaitTask(
+        client()->post(u"/activities/"_s + activity + u"/start"_s, Json::object()));
+    openPage(900, 1400);
+    backend->stop();
+    press(u"activityBarAction"_s);
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        for (const QLabel *label : window->findChildren<QLabel *>()) {
+            if (label->isVisible()
+                && label->text() == u"The install sign-off could not be loaded"_s)
+                return true;
+        }
+        return false;
+    }));
+    ASSERT_TRUE(backend->startAgain());
+    press(u"confirmationConfirm"_s); // "Retry"
+    // Read at last: the sign-off question of the completion.
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        for (const QLabel *label : window->findChildren<QLabel *>()) {
+            if (label->isVisible()
+                && label->text() == u"Collect the install sign-off before completing?"_s)
+                return true;
+        }
+        return false;
+    }));
+    press(u"confirmationCancel"_s); // "Skip Sign-Off"
+    press(u"completionAllGood"_s);
+    press(u"completionConfirm"_s);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return stored(activity)["status"] == "completed"; }));
+}
+
+// The crew reports a problem, asks a return visit and completes; the completion is refused
+// after the task and the visit were made (the office cancelled the job meanwhile). Completed
+// again once the job is back on, the same task and visit stand: nothing is made twice.
+TEST_F(ActivityDetailScreenTest, ACompletionTriedAgainMakesOneTaskAndOneVisit)
+{
+    const auto count = [&](const QString &path) {
+        const Json reply = testsupport::awaitTask(client()->get(path)).data;
+        const Json &data = reply.contains("data") ? reply["data"] : reply;
+        return (data.is_object() && data.contains("data") ? data["data"] : data).size();
+    };
+    testsupport::awaitTask(
+        client()->post(u"/activities/"_s + activity + u"/check-in"_s, Json::object()));
+    const auto activitiesBefore = count(u"/activities"_s);
+    const auto tasksBefore = count(u"/tasks"_s);
+    openPage(900, 1400);
+    const auto completeWithAProblem = [&] {
+        press(u"activityBarAction"_s);
+        press(u"confirmationCancel"_s); // "Skip Sign-Off"
+        press(u"completionHadIssues"_s);
+        auto *problem = waitForChild<ui::TextArea>(u"followUpProblem"_s);
+        ASSERT_NE(problem, nullptr);
+        problem->setText(u"Door hinge missing"_s);
+        if (auto *title = window->findChild<ui::TextField *>(u"followUpTitle"_s))
+            title->lineEdit()->setText(u"Bring the hinge"_s);
+        press(u"followUpReturnVisit"_s);
+        press(u"completionConfirm"_s);
+    };
+    testsupport::awaitTask(client()->post(
+        u"/activities/"_s + activity + u"/cancel"_s, Json { { "reason", "Office" } }));
+    completeWithAProblem();
+    EXPECT_TRUE(
+        waitForNotice([](const QString &notice) { return notice.contains(u"cancelled"_s); }));
+    ASSERT_EQ(stored(activity)["status"], "cancelled");
+    EXPECT_EQ(count(u"/tasks"_s), tasksBefore + 1);
+    EXPECT_EQ(count(u"/activities"_s), activitiesBefore + 1);
+
+    testsupport::awaitTask(
+        client()->post(u"/activities/"_s + activity + u"/reopen"_s, Json::object()));
+    testsupport::awaitTask(
+        client()->put(u"/activities/"_s + activity, Json { { "status", "in_progress" } }));
+    openPage(900, 1400);
+    completeWithAProblem();
+    EXPECT_TRUE(testsupport::waitUntil([&] { return stored(activity)["status"] == "completed"; }));
+    EXPECT_EQ(count(u"/tasks"_s), tasksBefore + 1);
+    EXPECT_EQ(count(u"/activities"_s), activitiesBefore + 1);
+}
+
+// The running job's floating timer, over the page, completes it through the page's own flow.
+TEST_F(ActivityDetailScreenTest, TheFloatingTimerCompletesAJobThroughTheCompletionFlow)
+{
+    testsupport::awaitTask(
+        client()->post(u"/activities/"_s + activity + u"/check-in"_s, Json::object()));
+    openPage(1280, 900);
+    auto *bubble = new FloatingActivityBubble(container, window, [](const QString &) {});
+    FloatingActivityTimer *timer = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        timer = bubble->timers().isEmpty() ? nullptr : bubble->timers().first();
+        return timer != nullptr;
+    }));
+    timer->setExpanded(true);
+    QWidget *complete = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        complete = timer->panel()->findChild<QWidget *>(u"activityTimerComplete"_s);
+        return complete && complete->isVisible();
+    }));
+    QTest::mouseClick(complete, Qt::LeftButton, {}, QPoint(5, 5));
+    press(u"confirmationCancel"_s); // "Skip Sign-Off"
+    press(u"completionAllGood"_s);
+    press(u"completionConfirm"_s);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return stored(activity)["status"] == "completed"; }));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return bubble->timers().isEmpty(); }));
 }
 
 TEST_F(ActivityDetailScreenTest, ARepairRetrySendsOnlyThePhotosNotYetSentThenItsNote)

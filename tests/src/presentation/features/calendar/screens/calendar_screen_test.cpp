@@ -149,9 +149,27 @@ TEST_F(CalendarScreenTest, TheReasonIsAskedWhenRequiredAndACascadeMovesTheFollow
     auto *apply = waitForChild<QAbstractButton>(u"cascadeApply"_s);
     ASSERT_NE(apply, nullptr);
     QTest::mouseClick(apply, Qt::LeftButton);
+    // The chain's move asks the reason too, and both carry it.
+    ui::TextArea *chainReason = nullptr;
+    QAbstractButton *chainConfirm = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        for (auto *shown : window->findChildren<ui::TextArea *>(u"rescheduleReasonField"_s)) {
+            if (shown->isVisible())
+                chainReason = shown;
+        }
+        for (auto *shown : window->findChildren<QAbstractButton *>(u"rescheduleReasonConfirm"_s)) {
+            if (shown->isVisible())
+                chainConfirm = shown;
+        }
+        return chainReason && chainConfirm;
+    }));
+    chainReason->setText(u"Cabinets arrive late"_s);
+    QTest::mouseClick(chainConfirm, Qt::LeftButton);
     ASSERT_TRUE(testsupport::waitUntil(
         [&] { return text(stored(follower)["scheduled_date"]).left(10) == day(3); }));
     EXPECT_EQ(text(stored(first)["scheduled_date"]).left(10), day(1));
+    EXPECT_EQ(text(stored(first)["change_reason"]), u"Cabinets arrive late"_s);
+    EXPECT_EQ(text(stored(follower)["change_reason"]), u"Cabinets arrive late"_s);
 }
 
 TEST_F(CalendarScreenTest, AMemberSeesHerOwnActivitiesAndCannotMoveThem)
