@@ -101,6 +101,7 @@ Json Calendar::requireVisible(const Session &session, std::int64_t activityId)
 
 Response Calendar::days(const Session &session, const Request &request)
 {
+    const std::int64_t companyId = requireCompany(session);
     const auto [start, end] = rangeOf(request);
     const QStringList assignees
         = request.queryValue(u"assigned_to"_s).split(u',', Qt::SkipEmptyParts);
@@ -117,12 +118,8 @@ Response Calendar::days(const Session &session, const Request &request)
             && !salespeople.contains(fromStd(field(activity, "salesperson_id"))))
             continue;
         const std::string day = field(activity, "scheduled_date").substr(0, 10);
-        // Each day names the assignee, as the calendar shows who does what.
-        const auto assignee = parseId(fromStd(field(activity, "assigned_to")));
-        if (assignee && !activity.contains("assigned_user"))
-            if (const auto person = findPerson(_db, *assignee))
-                activity["assigned_user"] = person->toJson();
-        calendar[day]["activities"].push_back(std::move(activity));
+        // A day's card names the people and the job as the activity's own page does.
+        calendar[day]["activities"].push_back(withProject(companyId, std::move(activity)));
     }
     return Response::ok(Json { { "calendar", calendar } });
 }

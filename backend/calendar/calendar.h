@@ -34,7 +34,7 @@ public:
     Response search(const Session &session, const Request &request);
     /// The page `request` asks for of the member's own activities among the `listed` ones.
     Response ownPage(const Session &session, const Response &listed, const Request &request);
-    /// The activity with its project, and the project's client, for a search result or a read.
+    /// The activity as every view shows it (see `shownActivity`).
     Json withProject(std::int64_t companyId, Json activity);
     /// GET /activities/{id} with its project and client: a member who sees only their own
     /// activities gets 404 for others.

@@ -1,5 +1,7 @@
 #include "backend/calendar/calendar.h"
 
+#include "backend/calendar/activity_view.h"
+
 #include "backend/quotes/sales_support.h"
 #include "backend/server/json_text.h"
 #include "backend/server/session.h"
@@ -64,17 +66,7 @@ QString searchHaystack(const Json &activity)
 
 Json Calendar::withProject(std::int64_t companyId, Json activity)
 {
-    const auto projectId = parseId(searchedText(activity, "project_id"));
-    if (!projectId)
-        return activity;
-    auto project = _records.find({ companyId, "projects", std::nullopt }, *projectId);
-    if (!project)
-        return activity;
-    if (const auto clientId = parseId(searchedText(*project, "client_id")))
-        if (auto client = _records.find({ companyId, "clients", std::nullopt }, *clientId))
-            (*project)["client"] = std::move(*client);
-    activity["project"] = std::move(*project);
-    return activity;
+    return shownActivity(_db, _records, companyId, std::move(activity));
 }
 
 Response Calendar::ownPage(const Session &session, const Response &listed, const Request &request)

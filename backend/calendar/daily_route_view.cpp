@@ -70,9 +70,16 @@ std::optional<GeoPoint> activityPoint(const Json &activity)
 {
     const auto latitude = numberOf(activity, "latitude");
     const auto longitude = numberOf(activity, "longitude");
-    if (!latitude || !longitude)
+    if (latitude && longitude)
+        return GeoPoint { *latitude, *longitude };
+    // An address typed without a pick from the suggestions is placed as the geocoder places it.
+    const std::string address = fullAddressOf(activity);
+    if (address.empty())
         return std::nullopt;
-    return GeoPoint { *latitude, *longitude };
+    const auto point = Geocoding::pointOf(fromStd(address));
+    if (!point)
+        return std::nullopt;
+    return GeoPoint { point->first, point->second };
 }
 
 bool hasActivityAddress(const Json &activity)
@@ -117,6 +124,16 @@ Json DailyRouteView::person(std::int64_t userId) const
         { "avatar_url", nullptr } };
 }
 
+Json DailyRouteView::companyTypeName(const std::string &key) const
+{
+    // A built-in kind has no name here: the client names it in the user's language.
+    ListQuery query;
+    query.equals = { { "key", key } };
+    query.limit = 1;
+    const auto found = _records.list(scopeOf(_companyId, "company-activity-types"), query).items;
+    return found.empty() ? Json() : textOrNull(found.front(), "name");
+}
+
 Json DailyRouteView::activityBrief(const Json &activity) const
 {
     Json project = nullptr;
@@ -141,7 +158,7 @@ Json DailyRouteView::activityBrief(const Json &activity) const
     }
     const auto duration = numberOf(activity, "duration_minutes");
     return Json { { "id", textOf(activity, "id") }, { "type", textOf(activity, "type") },
-        { "type_label", textOrNull(activity, "type_label") },
+        { "type_label", companyTypeName(textOf(activity, "type")) },
         { "color", textOrNull(activity, "color") }, { "status", textOrNull(activity, "status") },
         { "scheduled_time", textOrNull(activity, "scheduled_time") },
         { "duration_minutes", duration ? Json(std::llround(*duration)) : Json() },
@@ -184,6 +201,7 @@ Json DailyRouteView::route(const Json &stored) const
     std::int64_t travel = 0;
     std::int64_t work = 0;
     std::int64_t done = 0;
+    bool measured = false;
     Json stops = Json::array();
     const Json storedStops = stored.value("stops", Json::array());
     for (const Json &entry : storedStops) {
@@ -193,6 +211,7 @@ Json DailyRouteView::route(const Json &stored) const
         if (point && previous) {
             const double leg = legKilometres(*previous, *point);
             kilometres += leg;
+            measured = true;
             travel += drivingMinutes(leg);
             shown["distance_from_previous_meters"] = std::llround(leg * 1000);
             shown["distance_human"] = readableDistance(leg);
@@ -221,6 +240,8 @@ Json DailyRouteView::route(const Json &stored) const
     const auto assignee = idOf(stored, "assigned_to");
     const auto count = std::int64_t(stops.size());
     const bool figures = count > 0;
+    // No leg placed on the map measures nothing: the distance is unknown, not nought.
+    const bool distance = figures && measured;
     return Json { { "id", routeId }, { "company_id", std::to_string(_companyId) },
         { "assigned_to", assignee ? Json(*assignee) : Json() },
         { "assigned_user", assignee ? person(*assignee) : Json() }, { "crew", crew },
@@ -230,8 +251,8 @@ Json DailyRouteView::route(const Json &stored) const
         { "start_longitude", start ? Json(start->longitude) : Json() }, { "end_address", nullptr },
         { "end_latitude", nullptr }, { "end_longitude", nullptr },
         { "return_to_start", stored.value("return_to_start", true) }, { "total_stops", count },
-        { "total_distance_meters", figures ? Json(std::llround(kilometres * 1000)) : Json() },
-        { "total_distance_human", figures ? Json(readableDistance(kilometres)) : Json() },
+        { "total_distance_meters", distance ? Json(std::llround(kilometres * 1000)) : Json() },
+        { "total_distance_human", distance ? Json(readableDistance(kilometres)) : Json() },
         { "total_duration_minutes", figures ? Json(travel + work) : Json() },
         { "total_duration_human", figures ? Json(readableDuration(travel + work)) : Json() },
         { "total_travel_minutes", figures ? Json(travel) : Json() },

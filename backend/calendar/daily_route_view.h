@@ -43,6 +43,8 @@ private:
     [[nodiscard]] Json stop(const Json &stored, const std::string &routeId,
         const std::optional<Json> &activity, std::int64_t order) const;
     [[nodiscard]] Json activityBrief(const Json &activity) const;
+    /// The company's name for its own activity type `key`; null for a built-in type.
+    [[nodiscard]] Json companyTypeName(const std::string &key) const;
     [[nodiscard]] Json person(std::int64_t userId) const;
     [[nodiscard]] std::optional<Json> activity(const std::string &id) const;
 

@@ -230,6 +230,16 @@ Response DailyRoutes::create(std::int64_t companyId, const Request &request)
         if (const auto id = parseId(fromStd(member)))
             crew.push_back(*id);
     }
+    // One route per person and day: a second one for them takes the first one's place.
+    std::optional<Json> existing;
+    if (assignee) {
+        for (Json &route : routesOn(companyId, date)) {
+            if (idOf(route, "assigned_to") == assignee) {
+                existing = std::move(route);
+                break;
+            }
+        }
+    }
     Json route { { "route_date", date }, { "assigned_to", assignee ? Json(*assignee) : Json() },
         { "crew_user_ids", crew }, { "name", body.value("name", Json()) },
         { "notes", body.value("notes", Json()) },
@@ -238,6 +248,14 @@ Response DailyRoutes::create(std::int64_t companyId, const Request &request)
         { "start_latitude", body.value("start_latitude", Json()) },
         { "start_longitude", body.value("start_longitude", Json()) }, { "status", "draft" },
         { "is_optimized", false }, { "stops", Json::array() }, { "next_stop_id", 1 } };
+    if (existing) {
+        for (const Json &member : crew) {
+            Json &kept = (*existing)["crew_user_ids"];
+            if (std::find(kept.begin(), kept.end(), member) == kept.end())
+                kept.push_back(member);
+        }
+        route = std::move(*existing);
+    }
     if (flagOf(body, "auto_populate")) {
         std::vector<std::string> people = idTexts(crew);
         if (assignee)
@@ -252,6 +270,8 @@ Response DailyRoutes::create(std::int64_t companyId, const Request &request)
                 route["stops"].push_back(newStop(route, id));
         }
     }
+    if (route.contains("id"))
+        return Response::ok(shown(companyId, save(companyId, route)));
     const Json created = _records.insert(routeScope(companyId), route);
     return Response::ok(shown(companyId, created), 201);
 }

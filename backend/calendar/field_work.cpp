@@ -1,6 +1,7 @@
 #include "backend/calendar/field_work.h"
 
 #include "backend/calendar/linked_activities.h"
+#include "backend/projects/stage_moves.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/clock.h"
 #include "backend/server/company_documents.h"
@@ -195,6 +196,7 @@ Response FieldWork::action(
         changes["status"] = "completed";
         changes["completed_at"] = now;
         changes["completed_by_name"] = byName;
+        moveProjectOnCompletion(session, current, body);
     } else if (word == u"reopen") {
         if (!closed)
             throw refused("Only a completed or cancelled activity can be reopened.");
@@ -225,6 +227,24 @@ Response FieldWork::action(
     changes["last_changed_at"] = now;
     changes["last_changed_by"] = session.userId;
     return Response::ok(saveChange(session, id, word.toStdString(), current, changes));
+}
+
+void FieldWork::moveProjectOnCompletion(
+    const Session &session, const Json &activity, const Json &body)
+{
+    // The stage chosen in the completion dialog moves the activity's project there, under the
+    // same rules as a move on the board; a refused move fails the completion before it is saved.
+    const auto stage = body.find("project_stage");
+    if (stage == body.end() || stage->is_null())
+        return;
+    if (!stage->is_string() || stage->get<std::string>().empty())
+        throw ApiError::validation(
+            { { "project_stage", "Name the stage to move the project to." } });
+    const auto projectId = idOf(activity, "project_id");
+    if (!projectId)
+        return;
+    StageMoves(_db, _records, _resources)
+        .move(requireCompany(session), *projectId, Json { { "stage", *stage } }, false);
 }
 
 Json FieldWork::saveChange(const Session &session, std::int64_t id, const std::string &event,
@@ -583,7 +603,8 @@ Response FieldWork::cascade(const Session &session, std::int64_t id, const Reque
         const bool confirmed = isSet(follower, "confirmed_at");
         const std::string status = statusOf(follower);
         Json entry = Json { { "id", follower["id"] }, { "type", follower.value("type", Json("")) },
-            { "label", follower.value("title", follower.value("type", Json(""))) },
+            // Without a title of its own the client names the type in the user's language.
+            { "label", follower.value("title", Json("")) },
             { "old_date", textIn(follower, "scheduled_date") },
             { "new_date", toStd(when.addDays(shift).toString(Qt::ISODate)) },
             { "old_time", follower.value("scheduled_time", Json()) },

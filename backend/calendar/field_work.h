@@ -56,6 +56,8 @@ public:
     Response auditTrail(const Session &session, std::int64_t id);
 
 private:
+    /// Moves the activity's project to the `project_stage` of a completion's body, if any.
+    void moveProjectOnCompletion(const Session &session, const Json &activity, const Json &body);
     // Keeps the activity's checklist counters in step with its items.
     void recountChecklist(std::int64_t companyId, std::int64_t activityId);
     /// A form posted in place of a PATCH (its `_method` field says so).

@@ -43,6 +43,10 @@ const KnownAddress kAddresses[] {
         "United States", "US", 40.7614, -73.9855 },
     { "us-oak-12", "12", "Oak Avenue", "Austin", "Texas", "TX", "78701", "United States", "US",
         30.2672, -97.7431 },
+    { "us-congress-1100", "1100", "Congress Avenue", "Austin", "Texas", "TX", "78701",
+        "United States", "US", 30.2747, -97.7404 },
+    { "us-lamar-2100", "2100", "South Lamar Boulevard", "Austin", "Texas", "TX", "78704",
+        "United States", "US", 30.2470, -97.7791 },
 };
 
 bool isBrazilian(const KnownAddress &address)
@@ -190,6 +194,27 @@ Response Geocoding::reverse(const Request &request)
     return Response::ok(Json { { "address", nullptr } });
 }
 
+namespace {
+
+const KnownAddress *knownAddressOf(const QString &address)
+{
+    for (const KnownAddress &known : kAddresses) {
+        if (holdsEveryWord(known, address))
+            return &known;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+std::optional<std::pair<double, double>> Geocoding::pointOf(const QString &address)
+{
+    const KnownAddress *known = knownAddressOf(address);
+    if (!known)
+        return std::nullopt;
+    return std::pair(known->latitude, known->longitude);
+}
+
 Response Geocoding::geocode(const Request &request)
 {
     const Json body = parseObjectBody(request.body);
@@ -197,14 +222,12 @@ Response Geocoding::geocode(const Request &request)
     if (address == body.end() || !address->is_string()
         || fromStd(address->get<std::string>()).trimmed().isEmpty())
         throw ApiError::validation({ { "address", "This value is required." } });
-    for (const KnownAddress &known : kAddresses) {
-        if (holdsEveryWord(known, fromStd(address->get<std::string>()))) {
-            return Response::ok(Json { { "coordinates",
-                { { "latitude", known.latitude }, { "longitude", known.longitude },
-                    { "formatted_address", formatted(known).toStdString() } } } });
-        }
-    }
-    return Response::ok(Json { { "coordinates", nullptr } });
+    const KnownAddress *known = knownAddressOf(fromStd(address->get<std::string>()));
+    if (!known)
+        return Response::ok(Json { { "coordinates", nullptr } });
+    return Response::ok(Json { { "coordinates",
+        { { "latitude", known->latitude }, { "longitude", known->longitude },
+            { "formatted_address", formatted(*known).toStdString() } } } });
 }
 
 Response Geocoding::directions(const Request &request)

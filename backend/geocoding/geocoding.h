@@ -5,6 +5,9 @@
 #include <QSet>
 #include <QString>
 
+#include <optional>
+#include <utility>
+
 namespace backend {
 
 /// Distance in kilometres along the earth's surface between two points in degrees.
@@ -21,6 +24,8 @@ public:
     static Response reverse(const Request &request);
     // POST /geocoding/geocode: the built-in address that holds every word of `address`.
     static Response geocode(const Request &request);
+    /// Latitude and longitude of the built-in address that holds every word of `address`.
+    static std::optional<std::pair<double, double>> pointOf(const QString &address);
     // GET /geocoding/directions: the great-circle leg between two points at 40 km/h, drawn as
     // a line from one to the other.
     static Response directions(const Request &request);

@@ -59,6 +59,13 @@ Failure::Failure(
     , _what(toString().toStdString())
 { }
 
+Failure Failure::serverSilent(QString message, RequestOptions request)
+{
+    Failure failure(FailureKind::ConnectionError, std::move(message), std::move(request));
+    failure._serverSilent = true;
+    return failure;
+}
+
 QString Failure::toString() const
 {
     return u"HttpFailure ["_s + description(_kind) + u"]: "_s + _message;

@@ -337,6 +337,9 @@ Failure transportFailure(const QNetworkReply &reply, const RequestOptions &optio
         return Failure(FailureKind::ConnectionTimeout, reply.errorString(), options);
     case QNetworkReply::OperationCanceledError:
         return Failure(FailureKind::Unknown, reply.errorString(), options);
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::RemoteHostClosedError:
+        return Failure::serverSilent(u"The connection errored: "_s + reply.errorString(), options);
     default:
         break;
     }

@@ -8,6 +8,7 @@
 #include "core/providers/dio_provider.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/company/current_company_id_provider.h"
+#include "presentation/common/session/signed_in_user_provider.h"
 
 #include "support/render_folder.h"
 #include "support/text_contrast.h"
@@ -58,6 +59,9 @@ protected:
         language.setLocale(GetParam().locale);
         container.overrideWithValue(apiClientProvider, apiClient());
         container.overrideWithValue(dioProvider, live);
+        // The pages read the user's own settings (their units) as the signed-in owner.
+        container.overrideWithValue(
+            signedInUserIdProvider, std::optional<QString>(backend.userId(ownerToken)));
         container.overrideWith(currentCompanyIdProvider,
             [company = companyId](state::Ref &) { return std::optional<QString>(company); });
         owner = backend.userId(ownerToken).toLongLong();
@@ -103,8 +107,14 @@ protected:
                       ownerToken)
                   .data();
         const QString id = QString::fromStdString(running["id"]);
+        // A person has one route a day: the empty one is an installer's.
+        const qint64 installer
+            = backend
+                  .userId(backend.memberOf(
+                      ownerToken, QStringLiteral("ivy@shop.test"), QStringLiteral("fabricator")))
+                  .toLongLong();
         backend.json("POST", QStringLiteral("/daily-routes"),
-            Json { { "route_date", today() }, { "assigned_to", owner } }, ownerToken);
+            Json { { "route_date", today() }, { "assigned_to", installer } }, ownerToken);
         backend.json("POST", QStringLiteral("/daily-routes/") + id + QStringLiteral("/start"),
             Json::object(), ownerToken);
         const std::string first = running["stops"][0]["id"];

@@ -7,6 +7,7 @@
 #include "l10n/texts/network_and_sign_in.h"
 #include "l10n/texts/quote_page_project_form.h"
 #include "l10n/texts/request_failures.h"
+#include "l10n/texts/server_reachability.h"
 
 #include "http/failure.h"
 
@@ -200,7 +201,10 @@ std::exception_ptr AppException::fromDioException(const http::Failure &failure)
     case http::FailureKind::ReceiveTimeout:
         return std::make_exception_ptr(AppException(currentText(&texts::receiveTimeoutError)));
     case http::FailureKind::ConnectionError:
-        return std::make_exception_ptr(AppException(currentText(&texts::noInternetConnection)));
+        // The network carried the request and no server took it: the server is named, not
+        // the user's connection.
+        return std::make_exception_ptr(AppException(currentText(
+            failure.isServerSilent() ? &texts::serverNotAnswering : &texts::noInternetConnection)));
     case http::FailureKind::BadResponse:
         return fromAnswer(failure.response());
     case http::FailureKind::Cancelled:

@@ -5,6 +5,7 @@
 class ApiMutationEvents;
 class AppClock;
 class AppStateTracker;
+class BackendReachability;
 class FacilityScopeCache;
 class LocaleHeaderCache;
 class MaintenanceModeManager;
@@ -30,6 +31,7 @@ struct RequestContext {
     std::shared_ptr<UnexpectedErrorManager> unexpectedErrors;
     std::shared_ptr<ApiMutationEvents> mutations;
     std::shared_ptr<const AppClock> clock;
+    std::shared_ptr<BackendReachability> reachability;
 
     bool operator==(const RequestContext &) const = default;
 };

@@ -3,6 +3,7 @@
 #include "core/config/env_config.h"
 #include "core/network/api_client.h"
 #include "core/network/auth_interceptor.h"
+#include "core/network/backend_reachability_interceptor.h"
 #include "core/network/mutation_notice_interceptor.h"
 #include "core/network/upload_resilience_interceptor.h"
 #include "core/providers/shared_state_providers.h"
@@ -21,10 +22,14 @@ std::shared_ptr<http::Client> makeSharedClient(
     });
     // Requests, responses and failures pass the steps in this order: the token and context
     // first, the upload retries next (they send a multipart request again through this client),
-    // the change notices last, once a request's outcome is final.
+    // the change notices and whether the backend answered last, once a request's outcome is
+    // final.
     client->addInterceptor(std::make_shared<AuthInterceptor>(context));
     client->addInterceptor(std::make_shared<UploadResilienceInterceptor>(*client));
     client->addInterceptor(std::make_shared<MutationNoticeInterceptor>(context.mutations));
+    if (context.reachability)
+        client->addInterceptor(
+            std::make_shared<BackendReachabilityInterceptor>(context.reachability));
     return client;
 }
 

@@ -1,8 +1,10 @@
 #include "core/providers/shared_state_providers.h"
 
+#include "core/config/env_config.h"
 #include "core/errors/crash_reporting.h"
 #include "core/network/api_mutation_events.h"
 #include "core/network/app_state_tracker.h"
+#include "core/network/backend_reachability.h"
 #include "core/network/facility_scope_cache.h"
 #include "core/network/locale_header_cache.h"
 #include "core/network/maintenance_mode_manager.h"
@@ -117,6 +119,11 @@ std::shared_ptr<CrashReporting> buildCrashReporting(state::Ref &)
     return std::make_shared<CrashReporting>();
 }
 
+std::shared_ptr<BackendReachability> buildBackendReachability(state::Ref &)
+{
+    return std::make_shared<BackendReachability>(EnvConfig::apiBaseUrl());
+}
+
 RequestContext buildRequestContext(state::Ref &ref)
 {
     return {
@@ -132,5 +139,6 @@ RequestContext buildRequestContext(state::Ref &ref)
         .unexpectedErrors = ref.watch(unexpectedErrorManagerProvider),
         .mutations = ref.watch(apiMutationEventsProvider),
         .clock = ref.watch(appClockProvider),
+        .reachability = ref.watch(backendReachabilityProvider),
     };
 }

@@ -28,6 +28,7 @@ std::shared_ptr<TimezoneHeaderCache> buildTimezoneHeaderCache(state::Ref &ref);
 std::shared_ptr<PositionHeaderCache> buildPositionHeaderCache(state::Ref &ref);
 std::shared_ptr<MaintenanceModeManager> buildMaintenanceModeManager(state::Ref &ref);
 std::shared_ptr<UnexpectedErrorManager> buildUnexpectedErrorManager(state::Ref &ref);
+std::shared_ptr<BackendReachability> buildBackendReachability(state::Ref &ref);
 std::shared_ptr<ApiMutationEvents> buildApiMutationEvents(state::Ref &ref);
 std::shared_ptr<LocaleDetector> buildLocaleDetector(state::Ref &ref);
 std::shared_ptr<LastSignedOutEmail> buildLastSignedOutEmail(state::Ref &ref);
@@ -68,6 +69,9 @@ inline const auto unexpectedErrorManagerProvider
     = state::provider(buildUnexpectedErrorManager, state::Lifetime::KeepAlive);
 inline const auto apiMutationEventsProvider
     = state::provider(buildApiMutationEvents, state::Lifetime::KeepAlive);
+/// Whether the backend answers, as the shared client's requests find it.
+inline const auto backendReachabilityProvider
+    = state::provider(buildBackendReachability, state::Lifetime::KeepAlive);
 /// This machine's language and time zone, its zone from the registered plug-in.
 inline const auto localeDetectorProvider
     = state::provider(buildLocaleDetector, state::Lifetime::KeepAlive);

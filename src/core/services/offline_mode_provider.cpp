@@ -1,6 +1,7 @@
 #include "core/services/offline_mode_provider.h"
 
-#include "core/providers/connectivity_provider.h"
+#include "core/network/backend_reachability.h"
+#include "core/providers/shared_state_providers.h"
 #include "core/services/local_cache_service.h"
 #include "core/services/local_cache_service_provider.h"
 #include "core/services/offline_sync_service_provider.h"
@@ -9,6 +10,7 @@ OfflineModeState OfflineModeState::copyWith(const Changes &changes) const
 {
     return {
         .isOnline = changes.isOnline.value_or(isOnline),
+        .serverSilent = changes.serverSilent.value_or(serverSilent),
         .pendingOperations = changes.pendingOperations.value_or(pendingOperations),
         .syncStatus = changes.syncStatus.value_or(syncStatus),
         .lastSyncTime = changes.lastSyncTime ? changes.lastSyncTime : lastSyncTime,
@@ -17,10 +19,12 @@ OfflineModeState OfflineModeState::copyWith(const Changes &changes) const
 
 OfflineModeState OfflineModeNotifier::build()
 {
-    listen(connectivityProvider,
-        [this](const std::optional<ConnectivityState> &, const ConnectivityState &next) {
-            apply({ .isOnline = next.isOnline });
+    const std::shared_ptr<BackendReachability> backend = read(backendReachabilityProvider);
+    const auto subscription = QObject::connect(
+        backend.get(), &BackendReachability::changed, backend.get(), [this, raw = backend.get()] {
+            apply({ .isOnline = raw->answers(), .serverSilent = raw->serverSilent() });
         });
+    onDispose([subscription] { QObject::disconnect(subscription); });
     listen(syncStatusProvider, [this](const auto &, const state::AsyncValue<SyncStatus> &next) {
         if (next.hasValue())
             apply({ .syncStatus = next.value() });
@@ -35,7 +39,8 @@ OfflineModeState OfflineModeNotifier::build()
     const auto status = read(syncStatusProvider);
     const auto count = read(pendingOperationsCountProvider);
     return OfflineModeState {
-        .isOnline = read(connectivityProvider).isOnline,
+        .isOnline = backend->answers(),
+        .serverSilent = backend->serverSilent(),
         .pendingOperations = count.hasValue() && !count.hasError() ? count.value() : 0,
         .syncStatus = status.hasValue() ? status.value() : SyncStatus::Idle,
         .lastSyncTime = loadLastSyncTime(),

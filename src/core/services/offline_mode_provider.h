@@ -7,9 +7,11 @@
 
 #include <optional>
 
-/// What the offline banner shows: the network, the queue and the last sync.
+/// What the offline banner shows: whether the backend answers, the queue and the last sync.
 struct OfflineModeState {
     bool isOnline = true;
+    /// Offline because the server does not answer although the network carried the request.
+    bool serverSilent = false;
     qint64 pendingOperations = 0;
     SyncStatus syncStatus = SyncStatus::Idle;
     std::optional<DateTime> lastSyncTime;
@@ -17,6 +19,7 @@ struct OfflineModeState {
     /// An absent change keeps the current value, so no field can be cleared this way.
     struct Changes {
         std::optional<bool> isOnline;
+        std::optional<bool> serverSilent;
         std::optional<qint64> pendingOperations;
         std::optional<SyncStatus> syncStatus;
         std::optional<DateTime> lastSyncTime;
@@ -25,8 +28,10 @@ struct OfflineModeState {
     bool operator==(const OfflineModeState &) const = default;
 };
 
-/// Gathers the connectivity, the sync service's statuses and queue length and the cache's last
-/// sync time. Its first use creates the connectivity state and the sync service.
+/// Gathers whether the backend answers (not whether the machine has a network: a backend on this
+/// machine answers without one, and a network does not make a stopped server answer), the sync
+/// service's statuses and queue length and the cache's last sync time. Its first use creates the
+/// sync service.
 class OfflineModeNotifier final : public state::Notifier<OfflineModeState> {
 public:
     OfflineModeState build() override;

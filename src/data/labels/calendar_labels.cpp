@@ -1,5 +1,7 @@
 #include "data/labels/calendar_labels.h"
 
+#include "core/utils/numbers/distance_utils.h"
+
 #include "l10n/app_localizations.h"
 #include "l10n/texts/calendar_records.h"
 #include "l10n/texts/calendar_scheduling.h"
@@ -209,4 +211,27 @@ std::optional<QString> activityTimeRange(const ScheduledActivity &activity)
 std::optional<QString> routeStopTimeRange(const RouteStopActivity &activity)
 {
     return timeRange(activity.scheduledTime, std::nullopt, activity.durationMinutes);
+}
+
+QString routeStopTypeLabel(const AppLocalizations &l10n, const RouteStopActivity &activity)
+{
+    if (activity.typeLabel && !activity.typeLabel->trimmed().isEmpty())
+        return *activity.typeLabel;
+    return activityTypeKeyLabel(l10n, activity.type);
+}
+
+QString activityTypeKeyLabel(const AppLocalizations &l10n, const QString &key)
+{
+    for (const auto &entry : kScheduledActivityTypeNames) {
+        if (entry.value != ScheduledActivityType::Custom && key == QLatin1StringView(entry.wire))
+            return activityTypeLabel(l10n, entry.value);
+    }
+    return key;
+}
+
+std::optional<QString> routeDistanceText(std::optional<qint64> meters, bool metric)
+{
+    if (!meters)
+        return std::nullopt;
+    return DistanceUtils::formatDistance(!metric, double(*meters) / 1000.0);
 }

@@ -25,3 +25,11 @@ QString dailyRouteStatusLabel(DailyRouteStatus status);
 std::optional<QString> activityTimeRange(const ScheduledActivity &activity);
 // The same span for the short activity of a route stop, which has no end time.
 std::optional<QString> routeStopTimeRange(const RouteStopActivity &activity);
+// The kind of a route stop's activity: the company's name for its own kind, the catalogue's
+// for a built-in one; the key as sent only for a kind the company no longer names.
+QString routeStopTypeLabel(const AppLocalizations &l10n, const RouteStopActivity &activity);
+// The catalogue's name of the built-in type `key` ("install" is "Installation"); any other key,
+// a company's own, as it stands.
+QString activityTypeKeyLabel(const AppLocalizations &l10n, const QString &key);
+// A route's or a leg's length in the user's units ("3.1 mi", "5 km"); none when not measured.
+std::optional<QString> routeDistanceText(std::optional<qint64> meters, bool metric);

@@ -3,6 +3,7 @@
 #include "core/providers/dio_provider.h"
 #include "core/providers/platform_providers.h"
 #include "l10n/localization_scope.h"
+#include "presentation/common/session/signed_in_user_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/dialogs/text_prompt_dialog.h"
 #include "presentation/common/widgets/status/empty_state.h"
@@ -50,6 +51,9 @@ protected:
     {
         container.overrideWithValue(apiClientProvider, apiClient());
         container.overrideWithValue(dioProvider, live);
+        // The pages read the user's own settings (their units) as the signed-in owner.
+        container.overrideWithValue(
+            signedInUserIdProvider, std::optional<QString>(backend.userId(ownerToken)));
         registry.add(QString::fromLatin1(plugins::names::kUrlLauncher), &launcher);
         container.overrideWithValue(pluginRegistryProvider, &std::as_const(registry));
         owner = backend.userId(ownerToken).toLongLong();
@@ -337,6 +341,29 @@ TEST_F(DailyRoutesEndToEnd, TickedActivitiesAreAddedInTheOrderTheyWereTicked)
     ASSERT_TRUE(waitUntil([&] { return screen->stopCards().size() == 2; }));
     EXPECT_EQ(stored(id)["stops"][0]["scheduled_activity_id"], second);
     EXPECT_EQ(stored(id)["stops"][1]["scheduled_activity_id"], first);
+}
+
+TEST_F(DailyRoutesEndToEnd, ARouteWithStopsTakesAFurtherOneBookedLater)
+{
+    activity(-23.1, "First");
+    const QString id = route();
+    ASSERT_EQ(stored(id)["stops"].size(), 1u);
+    const std::string later = activity(-23.2, "Later");
+    RouteDetailScreen *screen = openDetail(id);
+    ASSERT_TRUE(waitUntil([&] { return screen->stopCards().size() == 1; }));
+    ASSERT_TRUE(click(screen, u"routeAddMoreStops"_s));
+    AddStopsSheet *sheet = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (!sheet)
+                sheet = top->findChild<AddStopsSheet *>();
+        }
+        return sheet && visible<ui::Checkbox>(sheet, u"addStopsTick"_s) != nullptr;
+    }));
+    QTest::mouseClick(visible<ui::Checkbox>(sheet, u"addStopsTick"_s), Qt::LeftButton);
+    QTest::mouseClick(sheet->addButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return screen->stopCards().size() == 2; }));
+    EXPECT_EQ(stored(id)["stops"][1]["scheduled_activity_id"], later);
 }
 
 TEST_F(DailyRoutesEndToEnd, TheDayListCreatesARouteForTheChosenUserAndStartsIt)

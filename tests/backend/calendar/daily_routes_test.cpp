@@ -92,17 +92,22 @@ TEST(DailyRoutes, CreatingWithAutoPopulateTakesTheCrewsAddressedUnroutedActiviti
     EXPECT_EQ(created.data()["total_stops"], 2);
     EXPECT_EQ(created.data()["crew"].size(), 2u);
 
-    // What one route holds, another does not take again.
+    // Ann has one route that day: asked for another, she gets hers with the activity booked
+    // since as a further stop.
+    const std::string later = s.activity(s.at(-23.57, -46.64, s.annId));
     const Reply second = s.post(u"/daily-routes"_s,
         Json { { "route_date", kDay }, { "assigned_to", s.annId }, { "auto_populate", true } });
-    EXPECT_TRUE(second.data()["stops"].empty());
+    ASSERT_EQ(second.status, 200) << second.bytes.toStdString();
+    EXPECT_EQ(second.data()["id"], created.data()["id"]);
+    EXPECT_EQ(stopActivities(second.data()), (std::vector<std::string> { mine, crews, later }));
+    EXPECT_EQ(second.data()["crew"].size(), 2u);
 
     const Json listed = s.backend
                             .get(u"/daily-routes?start_date=%1&assigned_to=%2"_s.arg(
                                      QString::fromLatin1(kDay), QString::number(s.annId)),
                                 s.ann)
                             .data();
-    EXPECT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed.size(), 1u);
     EXPECT_TRUE(s.backend.get(u"/daily-routes?start_date=2026-05-05"_s, s.ann).data().empty());
     EXPECT_TRUE(
         s.backend.get(u"/daily-routes?start_date=%1"_s.arg(QString::fromLatin1(kDay)), s.bob)
@@ -236,4 +241,59 @@ TEST(DailyRoutes, AutoPlanPlacesUnroutedActivitiesByAssigneeAndLeavesRoutedStops
     EXPECT_EQ(stopActivities(removed), (std::vector<std::string> { bens }));
     EXPECT_EQ(s.backend.send("DELETE", u"/daily-routes/"_s + held, {}, s.ann).status, 200);
     EXPECT_EQ(s.backend.get(u"/daily-routes/"_s + held, s.ann).status, 404);
+}
+
+TEST(DailyRoutes, StopsTypedByAddressAreMeasuredAsTheGeocoderPlacesThem)
+{
+    RouteShop s;
+    const auto typed = [&](const char *street) {
+        return s.activity(Json { { "address", street }, { "city", "Austin" }, { "state", "TX" },
+            { "assigned_to", s.annId } });
+    };
+    typed("12 Oak Avenue");
+    typed("1100 Congress Avenue");
+    typed("2100 South Lamar Boulevard");
+    const Json route = s.post(u"/daily-routes"_s,
+                            Json { { "route_date", kDay }, { "assigned_to", s.annId },
+                                { "auto_populate", true } })
+                           .data();
+    ASSERT_EQ(route["stops"].size(), 3u) << route.dump();
+    EXPECT_TRUE(route["stops"][0]["distance_from_previous_meters"].is_null());
+    for (int leg : { 1, 2 }) {
+        SCOPED_TRACE(leg);
+        EXPECT_TRUE(route["stops"][leg]["has_coordinates"].get<bool>());
+        EXPECT_GT(route["stops"][leg]["distance_from_previous_meters"].get<std::int64_t>(), 500);
+    }
+    EXPECT_GT(route["total_distance_meters"].get<std::int64_t>(), 4000);
+
+    // Stops nobody can place measure nothing: the distance is unknown, not nought.
+    const std::int64_t ole = s.installer(u"ole@example.com"_s);
+    for (const char *street : { "Somewhere", "Elsewhere" })
+        s.activity(Json { { "address", street }, { "assigned_to", ole } });
+    const Json unplaced
+        = s.post(u"/daily-routes"_s,
+               Json { { "route_date", kDay }, { "assigned_to", ole }, { "auto_populate", true } })
+              .data();
+    ASSERT_EQ(unplaced["stops"].size(), 2u);
+    EXPECT_TRUE(unplaced["total_distance_meters"].is_null());
+    EXPECT_TRUE(unplaced["total_distance_human"].is_null());
+}
+
+TEST(DailyRoutes, AStopNamesTheCompanysOwnTypeAndLeavesBuiltInOnesToTheClient)
+{
+    RouteShop s;
+    ASSERT_EQ(s.post(u"/company-activity-types"_s,
+                   Json { { "key", "cabinet_check" }, { "name", "Cabinet check" } })
+                  .status
+            / 100,
+        2);
+    s.activity(s.at(-23.56, -46.65, s.annId, Json { { "type", "cabinet_check" } }));
+    s.activity(s.at(-23.55, -46.66, s.annId, Json { { "type", "delivery" } }));
+    const Json route = s.post(u"/daily-routes"_s,
+                            Json { { "route_date", kDay }, { "assigned_to", s.annId },
+                                { "auto_populate", true } })
+                           .data();
+    ASSERT_EQ(route["stops"].size(), 2u);
+    EXPECT_EQ(route["stops"][0]["activity"]["type_label"], "Cabinet check");
+    EXPECT_TRUE(route["stops"][1]["activity"]["type_label"].is_null());
 }

@@ -3,6 +3,7 @@
 #include "core/providers/dio_provider.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/company/current_company_id_provider.h"
+#include "presentation/common/session/signed_in_user_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/features/scheduling/planner/planner_activity_card.h"
 #include "presentation/features/scheduling/planner/planner_column.h"
@@ -43,6 +44,9 @@ protected:
     {
         container.overrideWithValue(apiClientProvider, apiClient());
         container.overrideWithValue(dioProvider, live);
+        // The pages read the user's own settings (their units) as the signed-in owner.
+        container.overrideWithValue(
+            signedInUserIdProvider, std::optional<QString>(backend.userId(ownerToken)));
         container.overrideWith(currentCompanyIdProvider,
             [company = companyId](state::Ref &) { return std::optional<QString>(company); });
         owner = backend.userId(ownerToken).toLongLong();

@@ -44,8 +44,8 @@ TEST_P(RoutePlannerRender, ThePlannerWideAndNarrow)
             && !planner->busy();
     }));
     save(&window, u"route-planner-wide"_s);
-    window.resize(900, 720);
-    ASSERT_TRUE(waitUntil([&] { return planner->width() <= 900; }));
+    window.resize(500, 800);
+    ASSERT_TRUE(waitUntil([&] { return planner->width() <= 500; }));
     save(&window, u"route-planner-narrow"_s);
 }
 

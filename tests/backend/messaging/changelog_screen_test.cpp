@@ -206,7 +206,8 @@ TEST_F(ChangelogPage, ARefusedReactionIsUndoneAndTold)
     ASSERT_TRUE(
         testsupport::waitUntil([this] { return ui::SnackBar::current(window) != nullptr; }));
     // The one failure text, where the page once had words of its own.
-    EXPECT_EQ(ui::SnackBar::current(window)->message(), u"No internet connection"_s);
+    EXPECT_EQ(ui::SnackBar::current(window)->message(),
+        u"The server does not answer. Check that it is running, then try again."_s);
     EXPECT_EQ(like->text(), u"0"_s);
     EXPECT_TRUE(like->isEnabled());
 }

@@ -582,9 +582,12 @@ TEST_F(ChecklistCardEndToEnd, AFailedApplyIsReportedAsAnError)
     ASSERT_TRUE(waitUntil([&] { return dialog() != nullptr; }));
     backend.stop();
     answerDialog(u"checklistTemplateApply"_s);
-    // The one failure text of every refused write, here the lost connection's, where the card
+    // The one failure text of every refused write, here the stopped server's, where the card
     // once said only that the checklist was not updated.
-    EXPECT_TRUE(waitUntil([&] { return notice() == u"No internet connection"_s; }));
+    EXPECT_TRUE(waitUntil([&] {
+        return notice()
+            == u"The server does not answer. Check that it is running, then try again."_s;
+    }));
 }
 
 TEST_F(ChecklistCardEndToEnd, ARefusedTickIsToldAndTheItemStaysAsItWas)

@@ -273,7 +273,9 @@ TEST_F(HttpClientTest, DroppedConnectionIsAConnectionError)
 {
     server.script("GET", u"/api/v1/drop"_s, ScriptedReply::drop());
 
-    EXPECT_EQ(failureOf(client.get(u"/drop"_s)).kind(), http::FailureKind::ConnectionError);
+    const auto failure = failureOf(client.get(u"/drop"_s));
+    EXPECT_EQ(failure.kind(), http::FailureKind::ConnectionError);
+    EXPECT_TRUE(failure.isServerSilent()); // the network carried it; the server let it go
 }
 
 TEST_F(HttpClientTest, RefusedConnectionIsAConnectionError)
@@ -286,6 +288,7 @@ TEST_F(HttpClientTest, RefusedConnectionIsAConnectionError)
     const auto failure = failureOf(client.get(u"http://127.0.0.1:%1/x"_s.arg(port)));
 
     EXPECT_EQ(failure.kind(), http::FailureKind::ConnectionError);
+    EXPECT_TRUE(failure.isServerSilent()); // the host is there, no server listens
     EXPECT_FALSE(failure.response().has_value());
 }
 

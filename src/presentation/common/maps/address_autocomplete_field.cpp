@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QDebug>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QVBoxLayout>
@@ -97,6 +98,12 @@ bool AddressAutocompleteField::eventFilter(QObject *watched, QEvent *event)
         onFocusLost();
     if (watched == _field && event->type() == QEvent::Resize)
         updateEnd();
+    // Esc closes the suggestions alone: the dialog around the field stays open.
+    if (_layer && watched == _field->lineEdit() && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        removeLayer();
+        return true;
+    }
     // A press anywhere but in the field or its suggestions takes the focus from the field.
     if (event->type() == QEvent::MouseButtonPress && _layer && watched->isWidgetType()) {
         auto *target = static_cast<QWidget *>(watched);

@@ -7,6 +7,7 @@
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/invoices_field_completion_app_shell.h"
 #include "l10n/texts/quote_page_project_form.h"
+#include "l10n/texts/server_reachability.h"
 
 #include "ui/icons.h"
 #include "ui/progress/circular_progress.h"
@@ -39,7 +40,8 @@ std::optional<OfflineBannerLook> OfflineBannerLook::of(
         const Trailing trailing = syncing ? Trailing::spinner
             : pending >= 1                ? Trailing::pendingPill
                                           : Trailing::none;
-        return OfflineBannerLook { kOfflineBarGrey, u"cloud_off"_s, texts::offlineMode(l10n),
+        return OfflineBannerLook { kOfflineBarGrey, u"cloud_off"_s,
+            state.serverSilent ? texts::serverNotAnsweringTitle(l10n) : texts::offlineMode(l10n),
             pending >= 1 ? texts::pendingChanges(l10n, pending) : texts::usingCachedData(l10n),
             trailing };
     }

@@ -85,6 +85,14 @@ INSTANTIATE_TEST_SUITE_P(Transport, FailureMapping,
             "Gone" }),
     nameOf);
 
+TEST(FailureMapping, AServerThatDoesNotAnswerIsNamedNotTheConnection)
+{
+    const http::Failure silent = http::Failure::serverSilent(u"refused"_s, {});
+    EXPECT_EQ(describe(AppException::fromDioException(silent)),
+        u"AppException | - | The server does not answer. Check that it is running, then try "
+        u"again."_s);
+}
+
 INSTANTIATE_TEST_SUITE_P(Answers, FailureMapping,
     testing::Values(FailureCase { "listBody", BadResponse, 500, R"([1,2])", "",
                         "AppException | 500 | Server error" },

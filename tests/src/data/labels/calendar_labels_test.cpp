@@ -78,4 +78,45 @@ TEST(CalendarLabels, NameTypesStatesAndRoutesInTheCataloguesLanguage)
     EXPECT_EQ(dailyRouteStatusLabel(DailyRouteStatus::InProgress), u"In Progress"_s);
 }
 
+// A route stop names its kind from the catalogue, the company's own kinds by their names.
+TEST(RouteStopLabels, TypesAndDistancesAsTheUserReadsThem)
+{
+    const AppLocalizations en(u"en"_s);
+    const AppLocalizations pt(u"pt"_s, u"BR"_s);
+    const struct {
+        const char *type;
+        std::optional<QString> companyName;
+        const AppLocalizations *l10n;
+        QString shown;
+    } types[] = {
+        { "template", std::nullopt, &en, u"Field measure"_s },
+        { "delivery", std::nullopt, &pt, u"Entrega"_s },
+        { "install", std::nullopt, &pt, u"Instalação"_s },
+        { "cabinet_check", u"Cabinet check"_s, &en, u"Cabinet check"_s },
+        { "cabinet_check", std::nullopt, &en, u"cabinet_check"_s },
+    };
+    for (const auto &c : types) {
+        SCOPED_TRACE(c.type);
+        const RouteStopActivity stop { .type = QString::fromLatin1(c.type),
+            .typeLabel = c.companyName };
+        EXPECT_EQ(routeStopTypeLabel(*c.l10n, stop), c.shown);
+    }
+
+    const struct {
+        std::optional<qint64> meters;
+        bool metric;
+        std::optional<QString> shown;
+    } distances[] = {
+        { 5600, true, u"5.6 km"_s },
+        { 5600, false, u"3.5 mi"_s },
+        { 870, false, u"0.5 mi"_s },
+        { 0, false, u"0 ft"_s },
+        { std::nullopt, false, std::nullopt },
+    };
+    for (const auto &c : distances) {
+        SCOPED_TRACE(c.meters.value_or(-1));
+        EXPECT_EQ(routeDistanceText(c.meters, c.metric), c.shown);
+    }
+}
+
 } // namespace

@@ -22,6 +22,8 @@ struct LinkedActivityDraft {
     QString offsetDaysText;
     QString notes;
     QList<int> participantIds;
+
+    bool operator==(const LinkedActivityDraft &) const = default;
 };
 
 // Everything the create dialog holds before it sends the activity.
@@ -44,6 +46,8 @@ struct ActivityDraft {
     std::optional<QString> phaseId;
     bool syncToGoogle = true;
     QList<LinkedActivityDraft> linked;
+
+    bool operator==(const ActivityDraft &) const = default;
 };
 
 inline constexpr int kMaxLinkedActivities = 10;

@@ -1,6 +1,7 @@
 #include "presentation/common/calendar/forms/cascade_reschedule_dialog.h"
 
 #include "core/tasks/run_for_owner.h"
+#include "data/labels/calendar_labels.h"
 #include "data/models/calendar/calendar_requests.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
@@ -74,9 +75,9 @@ QStringList includedIds(const CascadeDialogState &state)
     return ids;
 }
 
-QString nameOf(const CascadeChange &change)
+QString nameOf(const CascadeChange &change, const AppLocalizations &l10n)
 {
-    return change.label.isEmpty() ? change.type : change.label;
+    return change.label.isEmpty() ? activityTypeKeyLabel(l10n, change.type) : change.label;
 }
 
 void refreshPlan(const std::shared_ptr<CascadeDialogState> &state);
@@ -97,14 +98,14 @@ void showPlan(const std::shared_ptr<CascadeDialogState> &state)
         delete item;
     }
     for (const CascadeChange &change : state->plan.changes)
-        column->addWidget(followerRow(nameOf(change),
+        column->addWidget(followerRow(nameOf(change, l10n),
             followerDay(l10n, change.oldDate) + u"  →  "_s + followerDay(l10n, change.newDate)));
     const QList<CascadeChange> confirmed = state->plan.confirmedAwaiting();
     if (!confirmed.isEmpty()) {
         column->addWidget(activityHintText(texts::cascadeConfirmedHeader(l10n)));
         for (const CascadeChange &change : confirmed) {
-            auto *box
-                = new ui::Checkbox(nameOf(change) + u" · "_s + followerDay(l10n, change.oldDate));
+            auto *box = new ui::Checkbox(
+                nameOf(change, l10n) + u" · "_s + followerDay(l10n, change.oldDate));
             box->setObjectName(u"cascadeConfirmed_"_s + change.id);
             box->setCheckState(state->included.contains(change.id) ? Qt::Checked : Qt::Unchecked);
             QObject::connect(box, &ui::Checkbox::checkStateChanged, box,
@@ -122,7 +123,7 @@ void showPlan(const std::shared_ptr<CascadeDialogState> &state)
     if (!locked.isEmpty()) {
         column->addWidget(activityHintText(texts::cascadeLockedHeader(l10n)));
         for (const CascadeChange &change : locked) {
-            QWidget *row = followerRow(nameOf(change), followerDay(l10n, change.oldDate));
+            QWidget *row = followerRow(nameOf(change, l10n), followerDay(l10n, change.oldDate));
             row->setEnabled(false);
             column->addWidget(row);
         }

@@ -1,10 +1,12 @@
 #include "presentation/common/calendar/forms/cascade_reschedule_flow.h"
 
+#include "data/labels/calendar_labels.h"
 #include "data/models/calendar/calendar_requests.h"
 #include "data/models/calendar/cascade_plan.h"
 #include "data/models/calendar/route_stop.h"
 #include "data/models/calendar/scheduled_activity.h"
 #include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
@@ -31,10 +33,9 @@ QString apiDate(QDate date)
 
 } // namespace
 
-QString cascadeTypeName(const ScheduledActivity &activity)
+QString cascadeTypeName(const AppLocalizations &l10n, const ScheduledActivity &activity)
 {
-    // The type's English name, as the route stops give it.
-    return activityTypeEnglishName(activity.type);
+    return activityTypeKeyLabel(l10n, activity.typeKeyOrName());
 }
 
 QCoro::Task<bool> maybeOfferCascade(ScheduledActivity activity, bool clearTime, QWidget *context,
@@ -61,7 +62,8 @@ QCoro::Task<bool> maybeOfferCascade(ScheduledActivity activity, bool clearTime, 
         co_return true;
     if (!plan || !plan->hasFollowers())
         co_return false;
-    const CascadeQuestion question { activity.id, cascadeTypeName(activity), newDate, newTime };
+    const CascadeQuestion question { activity.id, cascadeTypeName(pageTexts(view), activity),
+        newDate, newTime };
     const std::optional<CascadeRescheduleResult> answer
         = co_await showCascadeRescheduleDialog(view, scope, question, *plan);
     if (!view || !answer)

@@ -7,6 +7,7 @@
 
 #include <optional>
 
+class AppLocalizations;
 class QWidget;
 struct ScheduledActivity;
 namespace state {
@@ -19,5 +20,6 @@ class Container;
 QCoro::Task<bool> maybeOfferCascade(ScheduledActivity activity, bool clearTime, QWidget *context,
     QDate newDate, std::optional<QString> newTime, state::Container &scope);
 
-// The English name of a built-in type, as the cascade question words it.
-[[nodiscard]] QString cascadeTypeName(const ScheduledActivity &activity);
+// The activity's type as the cascade question words it, in the catalogue's language.
+[[nodiscard]] QString cascadeTypeName(
+    const AppLocalizations &l10n, const ScheduledActivity &activity);

@@ -10,6 +10,7 @@
 #include "data/models/team/member_day_override.h"
 #include "data/models/team/team_member.h"
 #include "l10n/app_localizations.h"
+#include "l10n/texts/activity_form_close.h"
 #include "l10n/texts/calendar_scheduling.h"
 #include "l10n/texts/chat_team_settings_templates.h"
 #include "l10n/texts/common_actions.h"
@@ -39,6 +40,7 @@
 #include "presentation/common/widgets/fields/searchable_dropdown_field.h"
 #include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/common/widgets/labels/theme_text.h"
+#include "presentation/common/widgets/page/form_page.h"
 #include "presentation/common/widgets/scale_effect.h"
 
 #include "state/container.h"
@@ -151,6 +153,8 @@ CreateActivityDialog::CreateActivityDialog(
     , _templateMode(args.templateMode)
     , _editedTemplate(args.scheduleTemplate)
     , _draft(draftFrom(args))
+    , _opened(_draft)
+    , _typeFollowsCompany(!args.initialType && !args.scheduleTemplate)
 {
     const AppLocalizations l10n = AppLocalizations::of(parent);
     setObjectName(u"createActivityDialog"_s);
@@ -197,7 +201,11 @@ CreateActivityDialog::CreateActivityDialog(
         });
     });
     _types = state::watch(_scope, companyActivityTypesProvider, this,
-        [this](const state::AsyncValue<QList<CompanyActivityType>> &) { rebuildSoon(); });
+        [this](const state::AsyncValue<QList<CompanyActivityType>> &types) {
+            takeCompanyDefaultType(types.valueOr({}));
+            rebuildSoon();
+        });
+    takeCompanyDefaultType(_scope.read(companyActivityTypesProvider).valueOr({}));
     startAddPulse();
     _google = state::watch(_scope, googleCalendarStatusProvider, this,
         [this](const state::AsyncValue<GoogleCalendarStatus> &) { rebuildSoon(); });
@@ -207,6 +215,33 @@ CreateActivityDialog::CreateActivityDialog(
     render();
     if (_templateName)
         _templateName->lineEdit()->setFocus(Qt::OtherFocusReason);
+}
+
+void CreateActivityDialog::takeCompanyDefaultType(const QList<CompanyActivityType> &types)
+{
+    if (!_typeFollowsCompany)
+        return;
+    // The company's first type in use, as its settings order them, is what it books by default.
+    const CompanyActivityType *first = nullptr;
+    for (const CompanyActivityType &type : types) {
+        if (type.isActive && (!first || type.sortOrder < first->sortOrder))
+            first = &type;
+    }
+    if (first) {
+        _draft.typeKey = first->key;
+        _opened.typeKey = first->key;
+    }
+}
+
+void CreateActivityDialog::reject()
+{
+    if (!_created && !_busy && _draft != _opened) {
+        const AppLocalizations l10n = AppLocalizations::of(this);
+        if (!askLeaveWithChanges(this, texts::activityFormDiscardTitle(l10n),
+                texts::activityFormDiscardMessage(l10n)))
+            return;
+    }
+    ui::Dialog::reject();
 }
 
 void CreateActivityDialog::watchWarningInputs()
@@ -518,8 +553,10 @@ QWidget *CreateActivityDialog::mainForm()
         outer->addLayout(right);
     }
 
-    left->addWidget(
-        typeSection(_draft.typeKey, [this](const QString &key) { _draft.typeKey = key; }));
+    left->addWidget(typeSection(_draft.typeKey, [this](const QString &key) {
+        _draft.typeKey = key;
+        _typeFollowsCompany = false;
+    }));
     if (_templateMode)
         left->addWidget(activityFormSection(texts::scheduleTemplateDayOffset(l10n),
             texts::scheduleTemplateFirstStepHint(l10n), nullptr));

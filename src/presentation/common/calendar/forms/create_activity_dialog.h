@@ -6,12 +6,14 @@
 #include "state/subscription.h"
 #include "ui/dialog.h"
 
+#include <QList>
 #include <QPointer>
 
 #include <qcoro/qcorotask.h>
 
 #include <optional>
 
+struct CompanyActivityType;
 class QLayout;
 class QScrollArea;
 namespace state {
@@ -55,6 +57,9 @@ public:
     CreateActivityDialog(
         state::Scope &scope, const CreateActivityDialogArgs &args, QWidget *parent);
 
+    /// Closing a dialog whose details the user changed asks first; they stay when it is kept.
+    void reject() override;
+
     [[nodiscard]] const ActivityDraft &draft() const { return _draft; }
     [[nodiscard]] int activeTab() const { return _activeTab; }
     [[nodiscard]] bool created() const { return _created; }
@@ -85,12 +90,17 @@ private:
     QCoro::Task<> saveAsTemplate();
     void setBusy(bool busy);
     void startAddPulse();
+    /// A new activity the caller gave no type takes the company's first type in use, until the
+    /// user picks one.
+    void takeCompanyDefaultType(const QList<CompanyActivityType> &types);
     void applyAddPulse(qreal scale);
 
     state::Scope &_scope;
     bool _templateMode = false;
     std::optional<ScheduleTemplate> _editedTemplate;
     ActivityDraft _draft;
+    ActivityDraft _opened; // as the dialog opened, to tell whether the user changed anything
+    bool _typeFollowsCompany = false;
     int _activeTab = 0;
     bool _created = false;
     bool _busy = false;

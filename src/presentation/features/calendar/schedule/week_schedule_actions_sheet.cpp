@@ -30,6 +30,7 @@
 #include "presentation/common/widgets/fields/selector_row_parts.h"
 #include "presentation/features/calendar/activity_detail/activity_cancellation_dialog.h"
 #include "presentation/features/calendar/schedule/week_schedule_chip_painter.h"
+#include "presentation/features/calendar/widgets/calendar_clock.h"
 
 #include "router/router.h"
 #include "ui/bottom_sheet.h"
@@ -315,7 +316,7 @@ private:
     {
         QPointer<QWidget> view = screen;
         const AppLocalizations words = pageTexts(screen);
-        const QDate today = QDate::currentDate();
+        const QDate today = calendarToday(scope);
         ui::DatePicker picker(ui::PickerTexts { texts::reschedule(words), texts::confirm(words),
                                   texts::cancel(words) },
             activity.scheduledDate

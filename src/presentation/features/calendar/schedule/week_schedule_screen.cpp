@@ -31,6 +31,7 @@
 #include "presentation/features/calendar/schedule/week_schedule_grid.h"
 #include "presentation/features/calendar/schedule/week_schedule_prefs_provider.h"
 #include "presentation/features/calendar/schedule/week_schedule_toolbar.h"
+#include "presentation/features/calendar/widgets/calendar_clock.h"
 
 #include "prefs/preferences.h"
 #include "state/widgets.h"
@@ -64,8 +65,8 @@ QString scheduleApiDay(QDate date)
 WeekScheduleScreen::WeekScheduleScreen(state::Container &scope, QWidget *parent)
     : QWidget(parent)
     , _scope(scope)
-    , _weekStart(scheduleMonday(QDate::currentDate()))
-    , _dayAnchor(QDate::currentDate())
+    , _weekStart(scheduleMonday(calendarToday(scope)))
+    , _dayAnchor(calendarToday(scope))
 {
     setObjectName(u"weekScheduleScreen"_s);
     auto *layout = new QVBoxLayout(this);
@@ -303,9 +304,9 @@ void WeekScheduleScreen::render()
     content.rows = scheduleRows(data, shownPrefs, _selectedTypes, texts::unassigned(l10n));
     if (isDayView()) {
         const QString day = data.days.isEmpty() ? scheduleApiDay(_dayAnchor) : data.days.first();
-        content.columns = scheduleHourColumns(content.rows, day, QDateTime::currentDateTime());
+        content.columns = scheduleHourColumns(content.rows, day, calendarNow(_scope));
     } else {
-        content.columns = scheduleDayColumns(data.days, QDate::currentDate());
+        content.columns = scheduleDayColumns(data.days, calendarToday(_scope));
     }
     content.sqftByDate = scheduleSqftByDate(content.rows);
     content.canManage = may(u"calendar.manage"_s);
@@ -336,7 +337,7 @@ void WeekScheduleScreen::next()
 
 void WeekScheduleScreen::today()
 {
-    _dayAnchor = QDate::currentDate();
+    _dayAnchor = calendarToday(_scope);
     _weekStart = scheduleMonday(_dayAnchor);
     watchRange();
     render();
@@ -346,7 +347,7 @@ void WeekScheduleScreen::setDayView(bool dayView)
 {
     const bool wasDay = isDayView();
     if (!wasDay && dayView) {
-        const QDate now = QDate::currentDate();
+        const QDate now = calendarToday(_scope);
         _dayAnchor = now >= _weekStart && now <= _weekStart.addDays(6) ? now : _weekStart;
     } else if (wasDay && !dayView) {
         _weekStart = scheduleMonday(_dayAnchor);
@@ -376,7 +377,11 @@ void WeekScheduleScreen::moveActivity(
     runAction(this,
         [actions, updates]() -> QCoro::Task<> { co_await actions->moveActivities(updates); },
         { .done = [this, target, day = column.date] {
-            SnackBarHelper::showSuccess(this, texts::activityMovedTo(pageTexts(this), target, day));
+            const AppLocalizations l10n = pageTexts(this);
+            // The day in the user's language, not as the API writes it.
+            const QString shown
+                = calendarDateText(l10n, QDate::fromString(day, Qt::ISODate), u"yMMMd"_s);
+            SnackBarHelper::showSuccess(this, texts::activityMovedTo(l10n, target, shown));
         } });
 }
 

@@ -44,6 +44,26 @@ QDate calendarDateForPage(CalendarViewMode mode, int page, QDate today)
     return today;
 }
 
+QDate calendarFocusFor(CalendarViewMode mode, QDate periodDate, QDate focused, QDate today)
+{
+    const auto holds = [mode, periodDate](QDate day) {
+        if (!day.isValid())
+            return false;
+        switch (mode) {
+        case CalendarViewMode::Week:
+            return calendarWeekStart(day) == periodDate;
+        case CalendarViewMode::Month:
+            return day.year() == periodDate.year() && day.month() == periodDate.month();
+        case CalendarViewMode::Day:
+            break;
+        }
+        return day == periodDate;
+    };
+    if (holds(focused))
+        return focused;
+    return holds(today) ? today : periodDate;
+}
+
 int calendarPageForDate(CalendarViewMode mode, QDate date, QDate today)
 {
     switch (mode) {

@@ -28,6 +28,11 @@ struct CalendarRange {
 
 // The date that stands for a page's period: the day, the week's Monday or the month's first day.
 [[nodiscard]] QDate calendarDateForPage(CalendarViewMode mode, int page, QDate today);
+// The day a page whose period stands at `periodDate` keeps in focus, the day that a change of
+// view opens: the day focused before when the period holds it, else today when it holds today,
+// else the period's date.
+[[nodiscard]] QDate calendarFocusFor(
+    CalendarViewMode mode, QDate periodDate, QDate focused, QDate today);
 // The page whose period holds `date`.
 [[nodiscard]] int calendarPageForDate(CalendarViewMode mode, QDate date, QDate today);
 // The days a period's page loads: a day alone, Monday to Sunday, or the whole weeks that cover

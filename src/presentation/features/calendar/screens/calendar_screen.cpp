@@ -24,6 +24,7 @@
 #include "presentation/common/settings/related_settings_menu_button.h"
 #include "presentation/common/widgets/fields/search_filter_panel.h"
 #include "presentation/features/calendar/google/google_calendar_button.h"
+#include "presentation/features/calendar/widgets/calendar_clock.h"
 #include "presentation/features/calendar/widgets/calendar_day_page.h"
 #include "presentation/features/calendar/widgets/calendar_month_page.h"
 #include "presentation/features/calendar/widgets/calendar_search_results.h"
@@ -61,6 +62,8 @@ constexpr int kNewActivityMargin = 16;
 // A sideways swipe this long pages once: a wheel notch, or 120 px of a trackpad.
 constexpr int kSwipeDistance = 120;
 constexpr int kCalendarSearchDelayMs = 500;
+// How often the screen looks whether the user's day has turned.
+constexpr int kMidnightCheckMs = 30'000;
 constexpr int kShortestSearch = 2;
 
 const PermissionDependencies &permissionDependencies()
@@ -86,10 +89,14 @@ CalendarScreen::CalendarScreen(
     state::Container &scope, std::optional<QString> activityId, QWidget *parent)
     : QWidget(parent)
     , _scope(scope)
-    , _today(QDate::currentDate())
+    , _today(calendarToday(scope))
     , _focusedDate(_today)
 {
     setObjectName(u"calendarScreen"_s);
+    _midnight = new QTimer(this);
+    _midnight->setInterval(kMidnightCheckMs);
+    connect(_midnight, &QTimer::timeout, this, &CalendarScreen::followMidnight);
+    _midnight->start();
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -245,6 +252,7 @@ void CalendarScreen::fitHeader()
         _overflow->setVisible(folded);
     // The day view shows its week above it on a narrow window.
     if (_weekStrip) {
+        _weekStrip->setToday(_today);
         _weekStrip->setSelected(_focusedDate);
         _weekStrip->setVisible(folded && _viewMode == CalendarViewMode::Day && !_results);
     }
@@ -371,7 +379,8 @@ void CalendarScreen::updateSearchResults()
 void CalendarScreen::showPage(int page)
 {
     _page = page;
-    _focusedDate = calendarDateForPage(_viewMode, page, _today);
+    const QDate period = calendarDateForPage(_viewMode, page, _today);
+    _focusedDate = calendarFocusFor(_viewMode, period, _focusedDate, _today);
     if (_pageWidget) {
         _pageWidget->hide();
         _pageWidget->deleteLater();
@@ -384,20 +393,20 @@ void CalendarScreen::showPage(int page)
     connect(modeButton, &CalendarViewModeButton::modeChosen, this,
         [this](CalendarViewMode mode) { changeViewMode(mode); });
     if (_viewMode == CalendarViewMode::Day) {
-        auto *day = new CalendarDayPage(_scope, _focusedDate, _filters, modeButton);
+        auto *day = new CalendarDayPage(_scope, period, _filters, modeButton);
         connect(day, &CalendarDayPage::previousPeriod, this, [this] { navigateBy(-1); });
         connect(day, &CalendarDayPage::nextPeriod, this, [this] { navigateBy(1); });
         connect(day, &CalendarDayPage::workloadOpened, this,
             [this] { push(locationOf(routeids::calendarWorkload)); });
         _pageWidget = day;
     } else if (_viewMode == CalendarViewMode::Month) {
-        auto *month = new CalendarMonthPage(_scope, _focusedDate, _filters, modeButton);
+        auto *month = new CalendarMonthPage(_scope, period, _filters, modeButton);
         connect(month, &CalendarMonthPage::previousPeriod, this, [this] { navigateBy(-1); });
         connect(month, &CalendarMonthPage::nextPeriod, this, [this] { navigateBy(1); });
         connect(month, &CalendarMonthPage::dayOpened, this, [this](QDate day) { openDay(day); });
         _pageWidget = month;
     } else {
-        auto *week = new CalendarWeekPage(_scope, _focusedDate, _filters, canManage(), modeButton);
+        auto *week = new CalendarWeekPage(_scope, period, _filters, canManage(), modeButton);
         connect(week, &CalendarWeekPage::previousPeriod, this, [this] { navigateBy(-1); });
         connect(week, &CalendarWeekPage::nextPeriod, this, [this] { navigateBy(1); });
         connect(week, &CalendarWeekPage::dayOpened, this, [this](QDate day) { openDay(day); });
@@ -438,6 +447,19 @@ void CalendarScreen::goToToday()
         return;
     }
     showPage(kCalendarTodayPage);
+}
+
+void CalendarScreen::followMidnight()
+{
+    const QDate now = calendarToday(_scope);
+    if (now == _today)
+        return;
+    const bool onToday = _page == kCalendarTodayPage && _focusedDate == _today;
+    _today = now;
+    if (onToday)
+        _focusedDate = now;
+    if (_body && !_results)
+        showPage(calendarPageForDate(_viewMode, _focusedDate, _today));
 }
 
 void CalendarScreen::goToDate(QDate date)

@@ -48,6 +48,8 @@ public:
 
     void navigateBy(int delta);
     void goToToday();
+    /// Moves "today" on when the user's day has turned since it was read.
+    void followMidnight();
     void goToDate(QDate date);
     void openDay(QDate date);
     void changeViewMode(CalendarViewMode mode);
@@ -116,6 +118,7 @@ private:
     MobileWeekStrip *_weekStrip = nullptr;
     SearchFilterPanel *_searchPanel = nullptr;
     QTimer *_searchDebounce = nullptr;
+    QTimer *_midnight = nullptr;
     QString _typedSearch;
     QString _searchQuery;
     bool _searchOpen = false;

@@ -14,6 +14,7 @@
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/common/widgets/status/error_state.h"
+#include "presentation/features/calendar/widgets/calendar_clock.h"
 #include "presentation/features/calendar/widgets/period_summary_card.h"
 #include "presentation/features/calendar/widgets/workload_capacity.h"
 
@@ -110,7 +111,7 @@ DailyWorkloadScreen::DailyWorkloadScreen(state::Container &scope, QWidget *paren
     , _scope(scope)
 {
     setObjectName(u"dailyWorkloadScreen"_s);
-    const QDate today = QDate::currentDate();
+    const QDate today = calendarToday(_scope);
     _monthStart = QDate(today.year(), today.month(), 1);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -17,6 +17,7 @@
 #include "presentation/features/calendar/quick_view/activity_quick_view.h"
 #include "presentation/features/calendar/schedule/week_schedule_chip_painter.h"
 #include "presentation/features/calendar/screens/calendar_periods.h"
+#include "presentation/features/calendar/widgets/calendar_clock.h"
 #include "presentation/features/calendar/widgets/calendar_day_rules.h"
 #include "presentation/features/calendar/widgets/calendar_page_frame.h"
 #include "presentation/features/calendar/widgets/calendar_period_nav_bar.h"
@@ -146,7 +147,7 @@ void CalendarDayPage::showActivities(const QList<ScheduledActivity> &activities)
 {
     const AppLocalizations l10n = pageTexts(this);
     const QList<ScheduledActivity> shown = orderedDayActivities(activities);
-    const QString label = calendarDayLabel(l10n, _day, QDate::currentDate());
+    const QString label = calendarDayLabel(l10n, _day, calendarToday(_scope));
     const QString date = calendarDateText(l10n, _day, u"yMMMMEEEEd"_s);
     _frame->bar()->setDayTitle(label, date, texts::activitiesCount(l10n, int(shown.size())));
     _workload->setActivities(shown);

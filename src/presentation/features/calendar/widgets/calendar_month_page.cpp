@@ -5,6 +5,7 @@
 #include "presentation/common/calendar/calendar_data_provider.h"
 #include "presentation/common/calendar/calendar_date_text.h"
 #include "presentation/features/calendar/screens/calendar_periods.h"
+#include "presentation/features/calendar/widgets/calendar_clock.h"
 #include "presentation/features/calendar/widgets/calendar_page_frame.h"
 #include "presentation/features/calendar/widgets/calendar_period_nav_bar.h"
 #include "presentation/features/calendar/widgets/calendar_week_page.h"
@@ -44,7 +45,7 @@ CalendarMonthPage::CalendarMonthPage(state::Container &scope, QDate month, Calen
               }
               _canvas->setDays(_month,
                   calendarDays(days, range.start, int(range.start.daysTo(range.end)) + 1,
-                      _filters.typeKeys, QDate::currentDate()),
+                      _filters.typeKeys, calendarToday(scope)),
                   overdue);
           }))
 {

@@ -15,6 +15,7 @@
 #include "presentation/features/calendar/widgets/activity_chip_confirm.h"
 #include "presentation/features/calendar/widgets/activity_hover_controller.h"
 #include "presentation/features/calendar/widgets/calendar_activity_reschedule.h"
+#include "presentation/features/calendar/widgets/calendar_clock.h"
 #include "presentation/features/calendar/widgets/calendar_day_rules.h"
 #include "presentation/features/calendar/widgets/calendar_page_frame.h"
 #include "presentation/features/calendar/widgets/calendar_period_nav_bar.h"
@@ -106,9 +107,10 @@ CalendarWeekPage::CalendarWeekPage(state::Container &scope, QDate weekStart,
     layout->addWidget(_frame);
     connectCanvas();
     connect(_clock, &QTimer::timeout, _canvas, [this] {
-        _canvas->setNow(QDateTime::currentDateTime());
-        showCardFacts();
+        _canvas->setNow(calendarNow(_scope));
+        showDays();
     });
+    _canvas->setNow(calendarNow(_scope));
     _clock->start(kClockRefreshMs);
     _settings = state::watch(
         _scope, calendarSettingsProvider(QString()), this, [this](const auto &settings) {
@@ -134,7 +136,7 @@ void CalendarWeekPage::showDays()
 {
     showCardFacts();
     _canvas->setDays(withGoogleEvents(
-        calendarDays(_shownDays, _weekStart, 7, _filters.typeKeys, QDate::currentDate()),
+        calendarDays(_shownDays, _weekStart, 7, _filters.typeKeys, calendarToday(_scope)),
         _googleEvents));
 }
 

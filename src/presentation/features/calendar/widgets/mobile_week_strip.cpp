@@ -21,11 +21,18 @@ constexpr qreal kWeekStripPad = 4;
 
 MobileWeekStrip::MobileWeekStrip(QWidget *parent)
     : QWidget(parent)
-    , _selected(QDate::currentDate())
 {
     setObjectName(u"mobileWeekStrip"_s);
     setCursor(Qt::PointingHandCursor);
     setFixedHeight(kWeekStripHeight);
+}
+
+void MobileWeekStrip::setToday(QDate today)
+{
+    if (today == _today)
+        return;
+    _today = today;
+    update();
 }
 
 void MobileWeekStrip::setSelected(QDate selected)
@@ -60,7 +67,7 @@ void MobileWeekStrip::paintEvent(QPaintEvent *)
     painter.fillRect(rect(), theme.colors.surfaceContainerLow);
     painter.fillRect(
         QRectF(0, height() - 1, width(), 1), ui::withAlpha(theme.colors.outlineVariant, 0.5));
-    const QDate today = QDate::currentDate();
+    const QDate today = _today;
     QFont letterFont = theme.font(theme.text.labelSmall);
     letterFont.setWeight(QFont::DemiBold);
     QFont dayFont = theme.font(theme.text.titleSmall);

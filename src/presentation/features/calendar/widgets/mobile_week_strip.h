@@ -13,6 +13,8 @@ public:
     explicit MobileWeekStrip(QWidget *parent = nullptr);
 
     void setSelected(QDate selected);
+    /// The day marked as today: the user's, which the screen reads from its clock.
+    void setToday(QDate today);
     [[nodiscard]] QDate weekStart() const;
     [[nodiscard]] QRectF cellRect(int index) const;
 
@@ -27,4 +29,5 @@ protected:
 
 private:
     QDate _selected;
+    QDate _today;
 };

@@ -6,6 +6,7 @@
 #include "data/models/calendar/scheduled_activity_type_style.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/activities_calendar_routes.h"
+#include "l10n/texts/activity_workload_catalog_quote.h"
 #include "l10n/texts/card_payment_reviews_routes.h"
 #include "l10n/texts/chat_route_backoffice_settings_texts.h"
 #include "l10n/texts/common_actions.h"
@@ -152,9 +153,9 @@ PlannerColumn *PlannerColumn::forRoute(const PlannerRouteVm &vm, PlannerDrag *dr
     title->setText(title->fontMetrics().elidedText(vm.title(), Qt::ElideRight, 150));
     title->setToolTip(vm.title());
     titles->addWidget(title);
-    QString line = QString::number(vm.route.stops.size()) + u' ' + texts::stops(l10n);
-    if (vm.route.totalDistanceHuman && !vm.route.totalDistanceHuman->isEmpty())
-        line += u" · "_s + *vm.route.totalDistanceHuman;
+    QString line = texts::stopsCount(l10n, int(vm.route.stops.size()));
+    if (const auto distance = routeDistanceText(vm.route.totalDistanceMeters, vm.metric))
+        line += u" · "_s + *distance;
     auto *counts = new QLabel(line);
     counts->setObjectName(u"plannerRouteCounts"_s);
     counts->setFont(ui::theme().font(ui::theme().text.bodySmall));

@@ -4,6 +4,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
+#include "l10n/texts/activity_workload_catalog_quote.h"
 #include "l10n/texts/card_payment_reviews_routes.h"
 #include "l10n/texts/common_actions.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
@@ -35,7 +36,7 @@ QLabel *sheetTitle(const QString &text)
 }
 
 // A route's row: the driver's face ringed in the route's colour, the title and its stops.
-QWidget *routeRow(const PlannerRouteVm &vm)
+QWidget *routeRow(const PlannerRouteVm &vm, const AppLocalizations &l10n)
 {
     auto *row = new QWidget;
     auto *line = new QHBoxLayout(row);
@@ -47,7 +48,7 @@ QWidget *routeRow(const PlannerRouteVm &vm)
             .radius = 16,
             .borderColor = vm.color,
             .borderWidth = 2 }));
-    auto *tile = new ui::ListTile(vm.title(), QString::number(vm.route.stops.size()) + u" stops"_s);
+    auto *tile = new ui::ListTile(vm.title(), texts::stopsCount(l10n, int(vm.route.stops.size())));
     tile->setObjectName(u"plannerRouteChoice"_s);
     tile->setProperty("routeId", vm.route.id);
     line->addWidget(tile, 1);
@@ -67,7 +68,7 @@ PlannerRouteChoiceSheet::PlannerRouteChoiceSheet(const QString &title,
         ui::theme().spacing.lg, ui::theme().spacing.lg);
     layout->addWidget(sheetTitle(title));
     for (const PlannerRouteVm &vm : routes) {
-        QWidget *row = routeRow(vm);
+        QWidget *row = routeRow(vm, l10n);
         const QString routeId = vm.route.id;
         connect(row->findChild<ui::ListTile *>(), &ui::ListTile::clicked, this,
             [this, routeId] { emit chosen(routeId); });

@@ -22,6 +22,8 @@ struct PlannerRouteVm {
     QColor color;
     QString letter;
     QStringList allStopIds;
+    /// The user measures in metres, not miles.
+    bool metric = false;
 
     /// The crew, else the route's name, else "Route" and the letter.
     [[nodiscard]] QString title() const;

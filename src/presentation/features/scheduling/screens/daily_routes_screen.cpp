@@ -1,6 +1,7 @@
 #include "presentation/features/scheduling/screens/daily_routes_screen.h"
 
 #include "presentation/features/scheduling/providers/daily_routes_providers.h"
+#include "presentation/features/scheduling/providers/route_units.h"
 
 #include "core/errors/error_messages.h"
 #include "core/navigation/push_page.h"
@@ -182,7 +183,7 @@ QWidget *DailyRoutesScreen::buildList(const QList<DailyRoute> &routes)
         ui::theme().spacing.lg, ui::theme().spacing.lg);
     column->setSpacing(ui::theme().spacing.md);
     for (const DailyRoute &route : routes) {
-        auto *card = new DailyRouteCard(route, l10n);
+        auto *card = new DailyRouteCard(route, l10n, usesMetric(_scope));
         connect(card, &DailyRouteCard::opened, this, &DailyRoutesScreen::openRoute);
         connect(card, &DailyRouteCard::optimizeRequested, this,
             [this](const QString &id) { runOnRoute(id, true); });

@@ -1,12 +1,14 @@
 #include "presentation/features/scheduling/screens/route_detail_screen.h"
 
 #include "presentation/features/scheduling/providers/daily_routes_providers.h"
+#include "presentation/features/scheduling/providers/route_units.h"
 
 #include "core/errors/error_messages.h"
 #include "core/navigation/pop_or_go.h"
 #include "core/navigation/router_of.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
+#include "data/labels/calendar_labels.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/card_payment_reviews_routes.h"
@@ -237,7 +239,8 @@ QWidget *RouteDetailScreen::summaryBand(const DailyRoute &route)
     row->setSpacing(ui::theme().spacing.xl);
     row->addWidget(summaryItem(u"location_on"_s, QString::number(route.totalStops),
         texts::stops(l10n), u"routeSummaryStops"_s));
-    row->addWidget(summaryItem(u"straighten"_s, route.totalDistanceHuman.value_or(u"-"_s),
+    row->addWidget(summaryItem(u"straighten"_s,
+        routeDistanceText(route.totalDistanceMeters, usesMetric(_scope)).value_or(u"-"_s),
         texts::distance(l10n), u"routeSummaryDistance"_s));
     row->addWidget(summaryItem(u"schedule"_s, route.totalDurationHuman.value_or(u"-"_s),
         texts::duration(l10n), u"routeSummaryDuration"_s));
@@ -277,8 +280,8 @@ QWidget *RouteDetailScreen::stopList(const DailyRoute &route)
     column->setSpacing(ui::theme().spacing.sm);
     for (qsizetype i = 0; i < route.stops.size(); ++i) {
         const DailyRouteStop &stop = route.stops.at(i);
-        auto *card
-            = new RouteStopCard(stop, int(i), i == route.stops.size() - 1, route.status, l10n);
+        auto *card = new RouteStopCard(
+            stop, int(i), i == route.stops.size() - 1, route.status, l10n, usesMetric(_scope));
         connect(card, &RouteStopCard::navigateRequested, this, &RouteDetailScreen::navigate);
         connect(card, &RouteStopCard::startWorkRequested, this, &RouteDetailScreen::startWork);
         connect(card, &RouteStopCard::completeRequested, this, &RouteDetailScreen::completeStop);
@@ -287,6 +290,15 @@ QWidget *RouteDetailScreen::stopList(const DailyRoute &route)
             [this, id = stop.id](const QPoint &at) { dropStop(id, at); });
         column->addWidget(card);
         _cards.append(card);
+    }
+    // A route with stops takes further ones until it is done.
+    if (route.status != DailyRouteStatus::Completed
+        && route.status != DailyRouteStatus::Cancelled) {
+        auto *more = new ui::Button(texts::addStops(l10n), ui::Button::Variant::Text);
+        more->setObjectName(u"routeAddMoreStops"_s);
+        more->setIconName(u"add_location_alt"_s);
+        connect(more, &ui::Button::clicked, this, [this, route] { openAddStops(route); });
+        column->addWidget(more, 0, Qt::AlignLeft);
     }
     column->addStretch(1);
     scroll->setWidget(list);

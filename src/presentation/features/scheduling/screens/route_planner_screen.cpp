@@ -39,6 +39,7 @@
 #include "presentation/features/scheduling/planner/planner_map.h"
 #include "presentation/features/scheduling/planner/planner_sheets.h"
 #include "presentation/features/scheduling/providers/daily_routes_providers.h"
+#include "presentation/features/scheduling/providers/route_units.h"
 
 #include "prefs/preferences.h"
 #include "router/router.h"
@@ -311,6 +312,8 @@ QWidget *RoutePlannerScreen::dayContent()
     const QList<ScheduledActivity> unassigned
         = plannerFilteredActivities(allUnassigned, _typeFilter);
     _vms = plannerRouteVms(routes.value(), _typeFilter);
+    for (PlannerRouteVm &vm : _vms)
+        vm.metric = usesMetric(_scope);
     QList<PlannerRouteVm> onMap;
     for (const PlannerRouteVm &vm : std::as_const(_vms)) {
         if (!_hiddenRouteIds.contains(vm.route.id))

@@ -2,6 +2,7 @@
 
 #include "data/labels/calendar_labels.h"
 #include "l10n/app_localizations.h"
+#include "l10n/texts/activity_workload_catalog_quote.h"
 #include "l10n/texts/card_payment_reviews_routes.h"
 #include "l10n/texts/chat_route_backoffice_settings_texts.h"
 #include "l10n/texts/daily_routes_workflow.h"
@@ -31,7 +32,7 @@ bool routeCardAwaitsStart(DailyRouteStatus status)
 } // namespace
 
 DailyRouteCard::DailyRouteCard(
-    const DailyRoute &route, const AppLocalizations &l10n, QWidget *parent)
+    const DailyRoute &route, const AppLocalizations &l10n, bool metric, QWidget *parent)
     : ui::Card(ui::Card::Variant::Outlined, parent)
     , _routeId(route.id)
 {
@@ -46,7 +47,7 @@ DailyRouteCard::DailyRouteCard(
     name->setObjectName(u"dailyRouteName"_s);
     name->setFont(ui::theme().font(ui::theme().text.titleMedium));
     column->addWidget(name);
-    column->addWidget(figures(route, l10n));
+    column->addWidget(figures(route, l10n, metric));
     if (route.status == DailyRouteStatus::InProgress)
         column->addWidget(progress(route, l10n));
     if (routeCardAwaitsStart(route.status))
@@ -79,7 +80,7 @@ QWidget *DailyRouteCard::header(const DailyRoute &route, const AppLocalizations 
     return row;
 }
 
-QWidget *DailyRouteCard::figures(const DailyRoute &route, const AppLocalizations &l10n)
+QWidget *DailyRouteCard::figures(const DailyRoute &route, const AppLocalizations &l10n, bool metric)
 {
     auto *row = new QWidget;
     auto *layout = new QHBoxLayout(row);
@@ -94,10 +95,9 @@ QWidget *DailyRouteCard::figures(const DailyRoute &route, const AppLocalizations
         item->setObjectName(name);
         layout->addWidget(item);
     };
-    figure(u"location_on"_s, QString::number(route.totalStops) + u' ' + texts::stops(l10n),
-        u"dailyRouteStops"_s);
-    if (route.totalDistanceHuman)
-        figure(u"straighten"_s, *route.totalDistanceHuman, u"dailyRouteDistance"_s);
+    figure(u"location_on"_s, texts::stopsCount(l10n, int(route.totalStops)), u"dailyRouteStops"_s);
+    if (const auto distance = routeDistanceText(route.totalDistanceMeters, metric))
+        figure(u"straighten"_s, *distance, u"dailyRouteDistance"_s);
     if (route.totalDurationHuman)
         figure(u"schedule"_s, *route.totalDurationHuman, u"dailyRouteDuration"_s);
     layout->addStretch(1);

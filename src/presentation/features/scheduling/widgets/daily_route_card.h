@@ -12,8 +12,9 @@ class AppLocalizations;
 class DailyRouteCard : public ui::Card {
     Q_OBJECT
 public:
-    DailyRouteCard(
-        const DailyRoute &route, const AppLocalizations &l10n, QWidget *parent = nullptr);
+    /// `metric`: the user measures in metres, not miles.
+    DailyRouteCard(const DailyRoute &route, const AppLocalizations &l10n, bool metric,
+        QWidget *parent = nullptr);
 
     [[nodiscard]] const QString &routeId() const { return _routeId; }
 
@@ -24,7 +25,7 @@ signals:
 
 private:
     QWidget *header(const DailyRoute &route, const AppLocalizations &l10n);
-    QWidget *figures(const DailyRoute &route, const AppLocalizations &l10n);
+    QWidget *figures(const DailyRoute &route, const AppLocalizations &l10n, bool metric);
     QWidget *progress(const DailyRoute &route, const AppLocalizations &l10n);
     QWidget *actions(const DailyRoute &route, const AppLocalizations &l10n);
 

@@ -2,6 +2,7 @@
 
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
+#include "data/labels/calendar_labels.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/card_payment_reviews_routes.h"
 #include "l10n/texts/commissions_invoice_documents.h"
@@ -89,9 +90,10 @@ QLabel *stopTextLine(const QString &text, const QString &name)
 } // namespace
 
 RouteStopCard::RouteStopCard(const DailyRouteStop &stop, int index, bool isLast,
-    DailyRouteStatus routeStatus, const AppLocalizations &l10n, QWidget *parent)
+    DailyRouteStatus routeStatus, const AppLocalizations &l10n, bool metric, QWidget *parent)
     : QWidget(parent)
     , _stop(stop)
+    , _metric(metric)
 {
     setObjectName(u"routeStopCard"_s);
     auto *row = new QHBoxLayout(this);
@@ -123,7 +125,7 @@ QWidget *RouteStopCard::content(DailyRouteStatus routeStatus, const AppLocalizat
     column->setSpacing(ui::theme().spacing.xs);
     const std::optional<RouteStopActivity> &activity = _stop.activity;
     if (activity) {
-        auto *type = new InfoChip({ .label = activity->typeLabel.value_or(activity->type),
+        auto *type = new InfoChip({ .label = routeStopTypeLabel(l10n, *activity),
             .color = routeActivityColor(activity->color),
             .compact = true });
         type->setObjectName(u"routeStopType"_s);
@@ -145,7 +147,7 @@ QWidget *RouteStopCard::content(DailyRouteStatus routeStatus, const AppLocalizat
         address->setMaximumHeight(address->fontMetrics().lineSpacing() * 2 + 2);
         column->addWidget(address);
     }
-    if (_stop.estimatedArrival || _stop.travelTimeHuman)
+    if (_stop.estimatedArrival || _stop.travelTimeHuman || _stop.distanceFromPreviousMeters)
         column->addWidget(chips(l10n));
     const bool open
         = _stop.status != RouteStopStatus::Completed && _stop.status != RouteStopStatus::Skipped;
@@ -165,7 +167,7 @@ QWidget *RouteStopCard::chips(const AppLocalizations &)
     };
     chip(_stop.travelTimeHuman, u"directions_car"_s);
     chip(_stop.estimatedArrival, u"schedule"_s);
-    chip(_stop.distanceHuman, u"straighten"_s);
+    chip(routeDistanceText(_stop.distanceFromPreviousMeters, _metric), u"straighten"_s);
     return row;
 }
 

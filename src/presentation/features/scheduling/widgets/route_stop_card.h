@@ -12,8 +12,9 @@ class AppLocalizations;
 class RouteStopCard : public QWidget {
     Q_OBJECT
 public:
+    /// `metric`: the user measures in metres, not miles.
     RouteStopCard(const DailyRouteStop &stop, int index, bool isLast, DailyRouteStatus routeStatus,
-        const AppLocalizations &l10n, QWidget *parent = nullptr);
+        const AppLocalizations &l10n, bool metric, QWidget *parent = nullptr);
 
     [[nodiscard]] const DailyRouteStop &stop() const { return _stop; }
 
@@ -32,4 +33,5 @@ private:
     QWidget *actions(const AppLocalizations &l10n);
 
     DailyRouteStop _stop;
+    bool _metric = false;
 };

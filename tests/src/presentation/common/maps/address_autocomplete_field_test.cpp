@@ -14,6 +14,7 @@
 #include "ui/text_field.h"
 
 #include <QAbstractButton>
+#include <QDialog>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -388,6 +389,27 @@ TEST_F(AddressFieldTest, TheSectionsToggleShowsAndHidesTheManualFields)
 
     EXPECT_FALSE(section->manualFieldsShown());
     EXPECT_EQ(section->toggle()->text(), u"Enter address manually"_s);
+}
+
+TEST_F(AddressFieldTest, EscClosesTheSuggestionsAloneThenTheDialogAroundTheField)
+{
+    server.script("GET", kSuggestPath, ScriptedReply::json(200, suggestionsReply({ "p1" })));
+    QDialog dialog;
+    field = new AddressAutocompleteField(
+        std::make_shared<AddressLookup>(geocoding), clock, l10n, {}, &dialog);
+    (new QVBoxLayout(&dialog))->addWidget(field);
+    dialog.resize(500, 500);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    edit()->setFocus();
+    suggest(u"Oak"_s);
+
+    QTest::keyClick(edit(), Qt::Key_Escape);
+    EXPECT_EQ(field->layer(), nullptr);
+    EXPECT_TRUE(dialog.isVisible());
+    QTest::keyClick(edit(), Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
 }
 
 } // namespace addressautocompletetest

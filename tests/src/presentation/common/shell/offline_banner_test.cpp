@@ -25,6 +25,7 @@ using Trailing = OfflineBannerLook::Trailing;
 struct LookCase {
     const char *name;
     bool online;
+    bool serverSilent;
     SyncStatus sync;
     qint64 pending;
     bool shown;
@@ -41,6 +42,7 @@ TEST_P(OfflineBarLooks, FollowTheNetworkAndTheQueue)
     const LookCase &c = GetParam();
     OfflineModeState state;
     state.isOnline = c.online;
+    state.serverSilent = c.serverSilent;
     state.syncStatus = c.sync;
     state.pendingOperations = c.pending;
     const auto look = OfflineBannerLook::of(state, AppLocalizations(u"en"_s));
@@ -54,20 +56,22 @@ TEST_P(OfflineBarLooks, FollowTheNetworkAndTheQueue)
 }
 
 INSTANTIATE_TEST_SUITE_P(States, OfflineBarLooks,
-    testing::Values(
-        LookCase { "onlineIdle", true, SyncStatus::Idle, 0, false, 0, {}, {}, Trailing::none },
-        LookCase { "offlineNothingQueued", false, SyncStatus::Idle, 0, true, 0xFF616161,
+    testing::Values(LookCase { "onlineIdle", true, false, SyncStatus::Idle, 0, false, 0, {}, {},
+                        Trailing::none },
+        LookCase { "offlineNothingQueued", false, false, SyncStatus::Idle, 0, true, 0xFF616161,
             u"Offline Mode"_s, u"Using cached data"_s, Trailing::none },
-        LookCase { "offlineThreeQueued", false, SyncStatus::Idle, 3, true, 0xFF616161,
+        LookCase { "offlineThreeQueued", false, false, SyncStatus::Idle, 3, true, 0xFF616161,
             u"Offline Mode"_s, u"3 pending changes"_s, Trailing::pendingPill },
-        LookCase { "offlineWhileSyncing", false, SyncStatus::Syncing, 3, true, 0xFF616161,
+        LookCase { "offlineWhileSyncing", false, false, SyncStatus::Syncing, 3, true, 0xFF616161,
             u"Offline Mode"_s, u"3 pending changes"_s, Trailing::spinner },
-        LookCase { "onlineSyncing", true, SyncStatus::Syncing, 3, true, 0xFF1E88E5, u"Syncing..."_s,
-            {}, Trailing::spinner },
-        LookCase { "onlinePartial", true, SyncStatus::Partial, 2, true, 0xFFFB8C00,
+        LookCase { "serverSilentThreeQueued", false, true, SyncStatus::Idle, 3, true, 0xFF616161,
+            u"The server does not answer"_s, u"3 pending changes"_s, Trailing::pendingPill },
+        LookCase { "onlineSyncing", true, false, SyncStatus::Syncing, 3, true, 0xFF1E88E5,
+            u"Syncing..."_s, {}, Trailing::spinner },
+        LookCase { "onlinePartial", true, false, SyncStatus::Partial, 2, true, 0xFFFB8C00,
             u"Sync pending"_s, u"2 pending changes"_s, Trailing::none },
-        LookCase { "onlineError", true, SyncStatus::Error, 2, true, 0xFFE53935, u"Sync error"_s, {},
-            Trailing::none }),
+        LookCase { "onlineError", true, false, SyncStatus::Error, 2, true, 0xFFE53935,
+            u"Sync error"_s, {}, Trailing::none }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(OfflineBar, ShowsThePillOnlyForQueuedChangesOffline)

@@ -475,7 +475,8 @@ TEST_F(ActivityDetailScreenTest, TheAddressCardDrawsTheDriveFromTheCompanyAndThe
         scroll->ensureWidgetVisible(rows.first());
     render(u"activity-same-day"_s);
 
-    EXPECT_EQ(rows.first()->findChild<QLabel *>(u"activitySameDayTitle"_s)->text(), u"Install"_s);
+    // The other activity is named by its project, which the day's list carries.
+    EXPECT_EQ(rows.first()->findChild<QLabel *>(u"activitySameDayTitle"_s)->text(), u"Kitchen"_s);
     EXPECT_EQ(
         rows.first()->findChild<QLabel *>(u"activitySameDayStatus"_s)->text(), u"Scheduled"_s);
 

@@ -76,6 +76,7 @@ TEST_P(ActivityFormsRender, FormsIntoPngFilesWithReadableTexts)
     ASSERT_TRUE(testsupport::waitUntil([&] { return dialog->activeTab() == 1; }));
     waitForChild<QWidget>(u"linkedActivityForm"_s);
     save(dialog, u"create-linked"_s);
+    discardOnQuestion();
     dialog->reject();
     ASSERT_TRUE(
         testsupport::waitUntil([&] { return !window->findChild<CreateActivityDialog *>(); }));
@@ -86,6 +87,7 @@ TEST_P(ActivityFormsRender, FormsIntoPngFilesWithReadableTexts)
     QTest::mouseClick(waitForChild<QAbstractButton>(u"createActivityAddTab"_s), Qt::LeftButton);
     ASSERT_NE(waitForChild<QWidget>(u"linkedActivityOffsetDays"_s), nullptr);
     save(templateDialog, u"template-linked"_s);
+    discardOnQuestion();
     templateDialog->reject();
     EXPECT_FALSE(testsupport::awaitTask(std::move(editing)));
 

@@ -77,4 +77,22 @@ TEST_F(CascadeRescheduleDialogTest, KeepAsIsAfterAnotherModeStillKeepsTheGapsAnd
     EXPECT_EQ(*answer, CascadeRescheduleResult {});
 }
 
+TEST_F(CascadeRescheduleDialogTest, AFollowerWithoutATitleIsNamedByItsTypeInTheUsersLanguage)
+{
+    signIn();
+    const QString moved = addActivity(0, u"09:00"_s);
+    addActivity(2, u"09:00"_s);
+    openCalendar(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    open(moved);
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        const auto labels = window->findChildren<QLabel *>();
+        return std::any_of(labels.begin(), labels.end(), [](const QLabel *label) {
+            return label->isVisible() && label->text() == u"Instalação"_s;
+        });
+    }));
+    const auto labels = window->findChildren<QLabel *>();
+    EXPECT_TRUE(std::none_of(labels.begin(), labels.end(),
+        [](const QLabel *label) { return label->isVisible() && label->text() == u"install"_s; }));
+}
+
 } // namespace cascaderescheduledialogtest

@@ -1,10 +1,12 @@
 #include "../screens/calendar_screen_fixture.h"
 
 #include "presentation/common/calendar/forms/create_activity_dialog.h"
+#include "presentation/features/calendar/widgets/calendar_clock.h"
 
 #include "presentation/common/settings/related_settings_menu_button.h"
 #include "presentation/common/widgets/scale_effect.h"
 
+#include "ui/text_area.h"
 #include "ui/text_field.h"
 
 #include <QLineEdit>
@@ -48,7 +50,8 @@ protected:
 TEST_F(CreateActivityDialogTest, AHolidayWarnsAndScheduleAnywayCreatesTheLinkedActivitiesToo)
 {
     signIn();
-    const QString focused = day(0);
+    // A new activity starts on the user's today, the day the week focuses.
+    const QString focused = calendarToday(container).toString(u"yyyy-MM-dd"_s);
     putCalendarSettings(Json { { "holidays",
         Json::array(
             { Json { { "date", focused.toStdString() }, { "name", "Founders' Day" } } }) } });
@@ -101,7 +104,8 @@ TEST_F(CreateActivityDialogTest, AnInstallFromATemplateWarnsOfTheHolidayAndIsCre
     testsupport::awaitTask(client()->post(u"/schedule-templates"_s,
         Json { { "name", "Kitchen install" }, { "is_active", true }, { "sort_order", 0 },
             { "items", items } }));
-    const QString focused = day(0);
+    // A new activity starts on the user's today, the day the week focuses.
+    const QString focused = calendarToday(container).toString(u"yyyy-MM-dd"_s);
     putCalendarSettings(Json { { "holidays",
         Json::array(
             { Json { { "date", focused.toStdString() }, { "name", "Founders' Day" } } }) } });
@@ -131,6 +135,45 @@ TEST_F(CreateActivityDialogTest, AnInstallFromATemplateWarnsOfTheHolidayAndIsCre
     const QString week = screen->focusedDate().addDays(7).toString(u"yyyy-MM-dd"_s);
     ASSERT_EQ(activitiesOn(week).size(), 1u);
     EXPECT_EQ(activitiesOn(week).first()["type"], "repair");
+}
+
+TEST_F(CreateActivityDialogTest, ANewActivityTakesTheCompanysFirstTypeInUse)
+{
+    signIn();
+    for (const auto &[key, order, active] : { std::tuple { "old_visit", 0, false },
+             std::tuple { "site_check", 2, true }, std::tuple { "cabinet_check", 1, true } })
+        testsupport::awaitTask(client()->post(u"/company-activity-types"_s,
+            Json { { "key", key }, { "name", key }, { "sort_order", order },
+                { "is_active", active } }));
+    openCalendar();
+    click(u"calendarNewActivity"_s);
+    auto *dialog = waitForChild<CreateActivityDialog>(u"createActivityDialog"_s);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(
+        testsupport::waitUntil([&] { return dialog->draft().typeKey == u"cabinet_check"_s; }));
+    EXPECT_EQ(dialog->draft().date, calendarToday(container));
+}
+
+TEST_F(CreateActivityDialogTest, ClosingAChangedFormAsksAndKeepingItKeepsWhatWasTyped)
+{
+    signIn();
+    openCalendar();
+    click(u"calendarNewActivity"_s);
+    auto *dialog = waitForChild<CreateActivityDialog>(u"createActivityDialog"_s);
+    ASSERT_NE(dialog, nullptr);
+    auto *notes = waitForChild<ui::TextArea>(u"createActivityNotes"_s);
+    ASSERT_NE(notes, nullptr);
+    notes->setText(u"Gate code 4411"_s);
+    answerNextQuestion(u"confirmationCancel"_s);
+    dialog->reject();
+    ASSERT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->draft().notes, u"Gate code 4411"_s);
+
+    QPointer<CreateActivityDialog> closing(dialog);
+    discardOnQuestion();
+    closing->reject();
+    EXPECT_TRUE(testsupport::waitUntil([&] { return !closing || !closing->isVisible(); }));
+    EXPECT_EQ(storedCount(), 0u);
 }
 
 TEST_F(CreateActivityDialogTest, ADoubleClickOnCreateMakesOneActivity)

@@ -78,6 +78,13 @@ protected:
             .data["data"];
     }
 
+    // The day as a reader in the United States writes it ("Dec 30, 2026").
+    QString usDay(int offset) const
+    {
+        return QLocale(QLocale::English, QLocale::UnitedStates)
+            .toString(monday.addDays(offset), u"MMM d, yyyy"_s);
+    }
+
     qint64 me = 0;
     qint64 fay = 0;
 };
@@ -99,7 +106,7 @@ TEST_F(WeekScheduleScreenTest, AChipDraggedToAnotherMemberAndDayMovesThereInOneB
     }));
     EXPECT_EQ(text(stored(id)["scheduled_time"]).left(5), u"09:00"_s);
     EXPECT_TRUE(waitForNotice(
-        [&](const QString &shown) { return shown == u"Moved to Fay on "_s + day(2); }));
+        [&](const QString &shown) { return shown == u"Moved to Fay on "_s + usDay(2); }));
     // The change notice reloads the grid: the chip now sits in Fay's row.
     ASSERT_TRUE(testsupport::waitUntil([&] {
         const auto rect = grid->chipRect(id);

@@ -75,6 +75,34 @@ TEST(CalendarPeriods, rangesCoverWholeWeeks)
             << entry.period.toString(Qt::ISODate).toStdString();
 }
 
+TEST(CalendarPeriods, aChangeOfViewKeepsTheFocusedDayElseToday)
+{
+    // Tuesday 2026-12-29 is today.
+    const QDate today(2026, 12, 29);
+    const struct {
+        const char *name;
+        CalendarViewMode mode;
+        QDate period;
+        QDate focused;
+        QDate expected;
+    } cases[] = {
+        { "a month keeps the day chosen in it", CalendarViewMode::Month, QDate(2026, 12, 1),
+            QDate(2026, 12, 17), QDate(2026, 12, 17) },
+        { "this week focuses today, not its Monday", CalendarViewMode::Week, QDate(2026, 12, 28),
+            QDate(2026, 12, 1), today },
+        { "a week keeps its focused Thursday", CalendarViewMode::Week, QDate(2026, 12, 28),
+            QDate(2026, 12, 31), QDate(2026, 12, 31) },
+        { "another month starts at its first day", CalendarViewMode::Month, QDate(2027, 2, 1),
+            QDate(2026, 12, 17), QDate(2027, 2, 1) },
+        { "a day is its own", CalendarViewMode::Day, QDate(2026, 12, 30), QDate(2026, 12, 17),
+            QDate(2026, 12, 30) },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(calendarFocusFor(c.mode, c.period, c.focused, today), c.expected);
+    }
+}
+
 TEST(CalendarPeriods, viewModeNamesReadBack)
 {
     for (const auto mode :

@@ -43,7 +43,7 @@ TEST_P(CalendarQuickViewRender, TheSheetsIntoPngFiles)
     WeekGridCanvas *canvas = openCalendar(QLocale(QString::fromLatin1(GetParam())));
     ASSERT_NE(canvas, nullptr);
     ASSERT_NE(canvasShowing(id), nullptr);
-    QTest::mouseClick(canvas, Qt::LeftButton, {}, canvas->cardRect(id)->center().toPoint());
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, openingPointOf(canvas, id));
     QDialog *quick = overlay(u"activityQuickViewSheet"_s);
     ASSERT_NE(waitForChild<QLabel>(u"quickViewCreator"_s), nullptr);
     ASSERT_NE(waitForChild<QAbstractButton>(u"quickViewDetails"_s), nullptr);

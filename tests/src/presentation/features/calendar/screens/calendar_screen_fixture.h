@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/network/api_client.h"
+#include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/features/calendar/screens/calendar_periods.h"
 #include "presentation/features/calendar/screens/calendar_screen.h"
 #include "presentation/features/calendar/widgets/week_grid_canvas.h"
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QLocale>
 #include <QScrollBar>
+#include <QTimer>
 
 namespace calendarscreentest {
 
@@ -49,6 +51,12 @@ protected:
         companyId = text(created.data["data"]["id"]);
         testsupport::awaitTask(notifier->refreshUserSilently());
         ASSERT_TRUE(container.read(authProvider).user->company.has_value());
+        // As at the application's start, the user's settings (language, zone, units) are
+        // read before a page opens.
+        container.read(userSettingsProvider);
+        ASSERT_TRUE(testsupport::waitUntil(
+            [&] { return !container.read(userSettingsProvider).isLoading(); }));
+        testsupport::settleLayouts();
         project = text(
             testsupport::awaitTask(client()->post(u"/projects"_s, Json { { "title", "Kitchen" } }))
                 .data["data"]["id"]);
@@ -115,6 +123,26 @@ protected:
             return shown != nullptr;
         });
         return shown;
+    }
+
+    /// A point of the activity's card that opens it: outside its time, chip and people, which
+    /// act on their own, and above its lower edge, which resizes it.
+    QPoint openingPointOf(WeekGridCanvas *canvas, const QString &activityId)
+    {
+        using calendarcard::Spot;
+        const QRectF card = *canvas->cardRect(activityId);
+        QList<QRectF> acting;
+        for (const Spot spot : { Spot::Time, Spot::StateChip, Spot::People, Spot::Unassigned,
+                 Spot::DayOff, Spot::GoogleLink })
+            if (const auto rect = canvas->cardSpotRect(activityId, spot))
+                acting.append(*rect);
+        for (qreal y = card.top() + 2; y < card.bottom() - 10; y += 2) {
+            const QPointF point(card.center().x(), y);
+            if (std::none_of(acting.begin(), acting.end(),
+                    [&](const QRectF &rect) { return rect.contains(point); }))
+                return point.toPoint();
+        }
+        return card.center().toPoint();
     }
 
     /// Drags the activity's card by a point 10 px into it and lets go at `to`.
@@ -185,6 +213,18 @@ protected:
         }
         ui::applyTheme(ui::Theme::light());
     }
+
+    /// Answers the next confirmation question with its `button` ("confirmationConfirm",
+    /// "confirmationCancel") once it shows; the question waits in its own event loop.
+    void answerNextQuestion(const QString &button)
+    {
+        QTimer::singleShot(0, window, [this, button] {
+            auto *choice = waitForChild<QAbstractButton>(button);
+            ASSERT_NE(choice, nullptr) << button.toStdString();
+            QTest::mouseClick(choice, Qt::LeftButton);
+        });
+    }
+    void discardOnQuestion() { answerNextQuestion(u"confirmationConfirm"_s); }
 
     template <typename W> W *waitForChild(const QString &name)
     {

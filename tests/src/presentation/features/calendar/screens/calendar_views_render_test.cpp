@@ -5,6 +5,7 @@
 #include "calendar_screen_fixture.h"
 
 #include "presentation/features/calendar/widgets/activity_hover_popover.h"
+#include "presentation/features/calendar/widgets/calendar_clock.h"
 
 #include "support/render_folder.h"
 
@@ -22,6 +23,7 @@ protected:
         signIn();
         const QString me = container.read(authProvider).user->id;
         putCalendarSettings(Json { { "daily_install_capacity", 12 } });
+        const qint64 fay = addMember(u"fay@shop.com"_s, u"member"_s).toLongLong();
         for (const auto &[time, minutes, notes] :
             { std::tuple { "08:00", 90, "Bring the template jig" },
                 std::tuple { "09:00", 60, "Gate code 4411" }, std::tuple { "13:30", 120, "" } }) {
@@ -29,7 +31,8 @@ protected:
                 { "scheduled_date", QDate::currentDate().toString(Qt::ISODate).toStdString() },
                 { "scheduled_time", time }, { "duration_minutes", minutes },
                 { "assigned_to", me.toLongLong() }, { "notes", notes },
-                { "address", "12 Oak Street" }, { "force_schedule", true } };
+                { "address", "12 Oak Street" }, { "participant_ids", Json::array({ fay }) },
+                { "force_schedule", true } };
             const http::Response created
                 = testsupport::awaitTask(client()->post(u"/activities"_s, fields));
             if (firstId.isEmpty())
@@ -40,7 +43,6 @@ protected:
                 { "scheduled_date", QDate::currentDate().toString(Qt::ISODate).toStdString() },
                 { "scheduled_time", "11:00" }, { "duration_minutes", 30 },
                 { "force_schedule", true } }));
-        addMember(u"fay@shop.com"_s, u"member"_s);
         // A department shown among the filters, whose types the type sheet lists.
         testsupport::awaitTask(client()->post(u"/departments"_s,
             Json { { "name", "Installers" }, { "color", "#4CAF50" },
@@ -142,6 +144,32 @@ TEST_P(CalendarViewsRender, TheViewsIntoPngFiles)
         EXPECT_EQ(testsupport::unreadableTexts(popover), QStringList()) << file.toStdString();
     }
     ui::applyTheme(ui::Theme::light());
+}
+
+// Day (with its person board), week and month, on a wide window and on a narrow one.
+TEST_P(CalendarViewsRender, ThePeriodsAtTwoWidthsIntoPngFiles)
+{
+    seed();
+    open(u"/calendar"_s, locale(), QSize(1280, 800));
+    auto *screen = waitForChild<CalendarScreen>(u"calendarScreen"_s);
+    ASSERT_NE(screen, nullptr);
+    screen->changeViewMode(CalendarViewMode::Week);
+    ASSERT_NE(canvasShowing(firstId), nullptr);
+    renderSettled("week-1280");
+    screen->changeViewMode(CalendarViewMode::Month);
+    ASSERT_NE(waitForChild<QWidget>(u"calendarMonthPage"_s), nullptr);
+    renderSettled("month-1280");
+    screen->openDay(calendarToday(container));
+    ASSERT_NE(waitForChild<QWidget>(u"personBoard"_s), nullptr);
+    renderSettled("day-1280");
+
+    window->resize(500, 900);
+    testsupport::settleLayouts();
+    ASSERT_NE(waitForChild<QWidget>(u"mobileWeekStrip"_s), nullptr);
+    renderSettled("day-500");
+    screen->changeViewMode(CalendarViewMode::Month);
+    ASSERT_NE(waitForChild<QWidget>(u"calendarMonthPage"_s), nullptr);
+    renderSettled("month-500");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, CalendarViewsRender, testing::Values("en", "pt_BR", "es"));

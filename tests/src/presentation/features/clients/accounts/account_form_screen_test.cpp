@@ -215,7 +215,7 @@ TEST_F(AccountForm, ASaveTheBackendNeverTakesIsToldAndKeepsWhatWasTyped)
     backend.reset(); // the save fails to connect
     clickSave();
     ASSERT_TRUE(testsupport::waitUntil([&] { return !notice().isEmpty(); }));
-    EXPECT_EQ(notice(), u"No internet connection"_s);
+    EXPECT_EQ(notice(), u"The server does not answer. Check that it is running, then try again."_s);
     EXPECT_FALSE(form()->isSaving());
     EXPECT_EQ(find<ui::TextField>("accountCity")->text(), u"Porto"_s);
     EXPECT_EQ(location(), u"/accounts/edit/"_s + id);

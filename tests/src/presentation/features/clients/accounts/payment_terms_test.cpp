@@ -214,7 +214,8 @@ TEST_F(PaymentTerms, AFailedSaveKeepsTheDialogOpenWithTheEditedList)
     ASSERT_NE(bar, nullptr);
     // The refusal shows in the one failure text of every write: here, that the backend is out
     // of reach.
-    EXPECT_EQ(bar->message(), u"No internet connection"_s);
+    EXPECT_EQ(
+        bar->message(), u"The server does not answer. Check that it is running, then try again."_s);
     shown->reject();
 }
 

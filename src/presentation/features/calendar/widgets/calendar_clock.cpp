@@ -1,0 +1,19 @@
+#include "presentation/features/calendar/widgets/calendar_clock.h"
+
+#include "core/providers/shared_state_providers.h"
+#include "core/services/timezone_service.h"
+#include "core/utils/time/app_clock.h"
+#include "presentation/common/company/company_timezone_provider.h"
+
+#include "state/container.h"
+
+QDateTime calendarNow(state::Container &scope)
+{
+    return TimezoneService::convertToTimezone(
+        scope.read(appClockProvider)->now(), scope.read(companyTimezoneProvider));
+}
+
+QDate calendarToday(state::Container &scope)
+{
+    return calendarNow(scope).date();
+}

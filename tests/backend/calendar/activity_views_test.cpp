@@ -1,0 +1,116 @@
+#include "backend_process.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+using backendtest::BackendProcess;
+using backendtest::Json;
+
+namespace {
+
+// Ann's project "Oak kitchen" has a drawing of 14 boxes, a range and a filler strip; Ivy, an
+// installer, takes part in its installation on 2026-03-02, which nobody is assigned to.
+class ActivityViewsStandIn : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ann = backend.ownerWithCompany(u"ann@example.com"_s, u"Oak"_s);
+        ivy = backend.memberOf(ann, u"ivy@example.com"_s, u"fabricator"_s);
+        project = backend.json("POST", u"/projects"_s, Json { { "title", "Oak kitchen" } }, ann)
+                      .data()["id"]
+                      .get<std::string>();
+        Json placements = Json::array();
+        for (int box = 0; box < 14; ++box)
+            placements.push_back(Json { { "id", "b" + std::to_string(box) }, { "wall_id", "w1" },
+                { "catalog_item_id", "1" } });
+        placements.push_back(
+            Json { { "id", "range" }, { "wall_id", "w1" }, { "appliance", "range" } });
+        placements.push_back(Json { { "id", "filler-1" }, { "wall_id", "w1" } });
+        const auto saved
+            = backend.json("PUT", u"/projects/"_s + QString::fromStdString(project) + u"/layout"_s,
+                Json { { "version", 0 }, { "walls", Json::array({ Json { { "id", "w1" } } }) },
+                    { "placements", placements } },
+                ann);
+        ASSERT_EQ(saved.status, 200) << saved.bytes.toStdString();
+        const auto created = backend.json("POST", u"/activities"_s,
+            Json { { "type", "install" }, { "scheduled_date", "2026-03-02" },
+                { "scheduled_time", "09:00" }, { "project_id", project },
+                { "participant_ids", Json::array({ backend.userId(ivy).toLongLong() }) },
+                { "force_schedule", true } },
+            ann);
+        ASSERT_EQ(created.status / 100, 2) << created.bytes.toStdString();
+        activity = QString::fromStdString(created.data()["id"].get<std::string>());
+    }
+
+    BackendProcess backend;
+    QString ann, ivy, activity;
+    std::string project;
+};
+
+// Every read the calendar's views make names the participant and the job with its boxes.
+TEST_F(ActivityViewsStandIn, EveryViewNamesTheParticipantAndTheProjectWithItsBoxes)
+{
+    const QString range = u"start_date=2026-03-01&end_date=2026-03-07"_s;
+    const auto calendarDay = [&](const Json &body) {
+        return body["data"]["calendar"]["2026-03-02"]["activities"].at(0);
+    };
+    const auto scheduleDay
+        = [&](const Json &body) { return body["data"]["unassigned"]["2026-03-02"].at(0); };
+    const auto searched = [&](const Json &body) { return body["data"].at(0); };
+    const auto alone = [&](const Json &body) { return body["data"]; };
+    const struct {
+        const char *view;
+        QString path;
+        std::function<Json(const Json &)> activityIn;
+    } reads[] = {
+        { "calendar", u"/activities/calendar?"_s + range, calendarDay },
+        { "week schedule", u"/activities/schedule?"_s + range, scheduleDay },
+        { "search", u"/activities?q=oak"_s, searched },
+        { "activity page", u"/activities/"_s + activity, alone },
+    };
+    for (const auto &read : reads) {
+        SCOPED_TRACE(read.view);
+        const auto reply = backend.get(read.path, ann);
+        ASSERT_EQ(reply.status, 200) << reply.bytes.toStdString();
+        const Json shown = read.activityIn(reply.json);
+        ASSERT_EQ(shown["participants"].size(), 1u) << shown.dump();
+        EXPECT_EQ(shown["participants"][0]["id"], backend.userId(ivy).toStdString());
+        EXPECT_FALSE(shown["participants"][0]["name"].get<std::string>().empty());
+        EXPECT_EQ(shown["project"]["id"], project);
+        EXPECT_EQ(shown["project"]["title"], "Oak kitchen");
+        EXPECT_EQ(shown["project"]["box_count"], 14);
+    }
+}
+
+// An installer who sees only their own activities finds the one they take part in.
+TEST_F(ActivityViewsStandIn, AParticipantSeesTheActivityAsTheirOwn)
+{
+    const auto reply
+        = backend.get(u"/activities/calendar?start_date=2026-03-02&end_date=2026-03-02"_s, ivy);
+    ASSERT_EQ(reply.status, 200) << reply.bytes.toStdString();
+    const Json day = reply.json["data"]["calendar"]["2026-03-02"]["activities"];
+    ASSERT_EQ(day.size(), 1u);
+    EXPECT_EQ(day[0]["participants"][0]["id"], backend.userId(ivy).toStdString());
+}
+
+// Completing with a stage chosen moves the activity's project there; a stage that cannot be
+// reached fails the completion, which is then not saved.
+TEST_F(ActivityViewsStandIn, CompletingWithAStageMovesTheProject)
+{
+    const QString completePath = u"/activities/"_s + activity + u"/complete"_s;
+    const auto refused = backend.json(
+        "POST", completePath, Json { { "force", true }, { "project_stage", "nowhere" } }, ivy);
+    EXPECT_EQ(refused.status / 100, 4) << refused.bytes.toStdString();
+    EXPECT_NE(backend.get(u"/activities/"_s + activity, ann).data()["status"], "completed");
+
+    const auto completed = backend.json(
+        "POST", completePath, Json { { "force", true }, { "project_stage", "invoice" } }, ivy);
+    ASSERT_EQ(completed.status, 200) << completed.bytes.toStdString();
+    EXPECT_EQ(completed.data()["status"], "completed");
+    const Json moved = backend.get(u"/projects/"_s + QString::fromStdString(project), ann).data();
+    EXPECT_EQ(moved["kanban_stage"]["slug"], "invoice");
+}
+
+} // namespace
