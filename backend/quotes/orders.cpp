@@ -89,6 +89,7 @@ Response Orders::fromQuote(const Session &session, std::int64_t quoteId, const J
     if (status == "sent") {
         _records.update(scopeOf(companyId, "quotes"), quoteId,
             Json { { "status", "accepted" }, { "accepted_at", nowText() } });
+        setProjectValue(_records, companyId, quote, true);
         _automation.onQuoteEvent(companyId, quote, "quote_accepted_internally");
     }
 

@@ -281,6 +281,8 @@ Response QuoteDelivery::decideOnLink(const Link &link, const Request &request, b
             { "action", approve ? "accepted_by_client" : "rejected_by_client" },
             { "action_label", approve ? "Approved online" : "Declined online" },
             { "comment", nullptr }, { "metadata", Json::object() } });
+    if (approve)
+        setProjectValue(_records, link.companyId, updated, true);
     _automation.onQuoteEvent(
         link.companyId, updated, approve ? "quote_accepted_by_client" : "quote_rejected");
     return approve

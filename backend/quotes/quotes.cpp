@@ -299,6 +299,7 @@ Response Quotes::accept(const Session &session, std::int64_t quoteId, const Json
         changes["deposit_paid"] = netPaid(_records, companyId, "quote_id", quoteId) >= required;
     Json updated = update(companyId, quoteId, changes);
     log(session, quoteId, "accepted_by_client", body.value("notes", Json()), "Marked as accepted");
+    setProjectValue(_records, companyId, updated, true);
     _automation.onQuoteEvent(companyId, updated, "quote_accepted_internally");
     return Response::ok(std::move(updated));
 }
@@ -362,6 +363,7 @@ Response Quotes::cancelAcceptance(const Session &session, std::int64_t quoteId, 
     Json updated = update(companyId, quoteId,
         Json { { "status", wasSent ? "sent" : "draft" }, { "accepted_at", nullptr },
             { "accepted_by_name", nullptr }, { "acceptance_notes", nullptr } });
+    setProjectValue(_records, companyId, updated, false);
     const std::string reason = textOf(body, "reason");
     log(session, quoteId, "revision_requested", reason.empty() ? Json() : Json(reason),
         "Acceptance cancelled");

@@ -258,4 +258,13 @@ ApiError refusal(const std::string &field, const std::string &message)
     return ApiError::validation({ { field, message } });
 }
 
+void setProjectValue(Records &records, std::int64_t companyId, const Json &quote, bool accepted)
+{
+    const std::optional<std::int64_t> projectId = idOf(quote, "project_id");
+    if (!projectId || !records.find(scopeOf(companyId, "projects"), *projectId))
+        return;
+    records.update(scopeOf(companyId, "projects"), *projectId,
+        Json { { "total_value", accepted ? Json(amountOf(quote, "total")) : Json() } });
+}
+
 } // namespace backend

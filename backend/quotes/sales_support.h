@@ -43,6 +43,10 @@ std::string todayText();
 /// Whether `text` starts with a valid yyyy-MM-dd date.
 bool isDateText(const std::string &text);
 
+/// The job's value on the quote's project: the quote's total once it is accepted, none once its
+/// acceptance is withdrawn. A quote of no project changes nothing.
+void setProjectValue(Records &records, std::int64_t companyId, const Json &quote, bool accepted);
+
 /// The top-level collection `name` of the company.
 RecordScope scopeOf(std::int64_t companyId, const char *name);
 /// The record of the company; 404 when it does not exist, was deleted or is another company's.

@@ -42,7 +42,11 @@ protected:
     {
         const Reply made = send("POST", u"/quotes"_s,
             Json { { "project_id", project.toStdString() }, { "client_id", client.toStdString() },
-                { "status", "draft" } });
+                { "status", "draft" },
+                { "line_items",
+                    Json::array({ Json { { "name", "Base B24" }, { "qty", 2 },
+                        { "unit_price", 250 }, { "total", 500 } } }) },
+                { "subtotal", 500 }, { "tax", 0 }, { "total", 500 } });
         EXPECT_EQ(made.status, 201) << made.bytes.toStdString();
         return textId(made.data());
     }
@@ -72,6 +76,8 @@ TEST_F(StageAutomation, TheDefaultRulesCarryTheProjectAlongItsQuote)
     EXPECT_EQ(stage(), "quoted");
     expectDone(send("POST", u"/quotes/"_s + quote + u"/mark-accepted"_s));
     EXPECT_EQ(stage(), "approved");
+    // The accepted quote is the job's value, which the board adds up.
+    EXPECT_EQ(backend.get(u"/projects/"_s + project, owner).data()["total_value"], 500.0);
     // The default rule of a new order is off: the project stays where the acceptance put it.
     expectDone(send("POST", u"/orders/from-quote/"_s + quote, Json { { "skip_contract", true } }));
     EXPECT_EQ(stage(), "approved");
