@@ -351,6 +351,9 @@ Json Resources::decorate(const RecordScope &scope, Json record)
     }
     record["kanban_stage"] = std::move(stage);
     record["client"] = nestedRecord(scope.companyId, "clients", record, "client_id");
+    // A project billed to an account shows and prints the account's current name.
+    const Json account = nestedRecord(scope.companyId, "accounts", record, "bill_to_account_id");
+    record["bill_to_account_name"] = account.is_object() ? account.value("name", Json()) : Json();
     record["project_types"] = projectTypesOf(scope.companyId, record);
     record["quotes_count"] = countOf(scope.companyId, "quotes", record);
     record["drawings_count"] = countOf(scope.companyId, "drawings", record);
