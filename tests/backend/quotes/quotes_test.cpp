@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+
 using namespace Qt::StringLiterals;
 using salestest::Json;
 using salestest::Reply;
@@ -304,6 +305,10 @@ TEST_P(QuoteDeposit, RecordsAPaymentOnTheQuoteOrNamesTheFieldRefused)
     const Json quote = reply.data()["quote"];
     EXPECT_EQ(quote["deposit_paid"], payments[0]["amount"].get<double>() >= 300.0);
     EXPECT_EQ(quote["deposit_payment_method"], c.body["payment_method"]);
+    const Json listed = shop.backend.get(u"/quotes/"_s + id, shop.ann).data()["payments"];
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0]["method"], c.body["payment_method"])
+        << "the quote lists the deposit by the method it was paid with";
 }
 
 Json deposit(Json amount, Json method = "check", Json date = "2026-04-02")
