@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 
 using namespace Qt::StringLiterals;
+using salestest::idOf;
 using salestest::Json;
 using salestest::Reply;
 using salestest::SalesShop;
@@ -123,6 +125,27 @@ TEST(QuoteHistory, LogsEveryStepNewestFirstWithItsActorAndComment)
     EXPECT_EQ(quote["approval_notes"], "Fine");
     EXPECT_FALSE(quote["approved_by"].is_null());
     EXPECT_EQ(quote["is_approved"], true);
+}
+
+TEST(QuoteList, ShowsEachQuotesProjectAndClientAsSoonAsTheQuoteIsMade)
+{
+    SalesShop s;
+    const Reply client
+        = s.backend.json("POST", u"/clients"_s, Json { { "name", "Maria Gonzalez" } }, s.ann);
+    const QString project = idOf(s.backend.json("POST", u"/projects"_s,
+        Json { { "title", "Gonzalez kitchen remodel" }, { "client_id", client.data()["id"] } },
+        s.ann));
+    const QString made = s.quote(Json { { "project_id", project.toStdString() } });
+    const QString loose = s.quote(Json { { "project_id", nullptr } });
+
+    std::map<std::string, Json> listed;
+    for (const Json &quote : s.backend.get(u"/quotes"_s, s.ann).data())
+        listed[quote["id"].get<std::string>()] = quote;
+    const Json &withProject = listed.at(made.toStdString());
+    EXPECT_EQ(withProject["project"]["title"], "Gonzalez kitchen remodel");
+    EXPECT_EQ(withProject["project"]["client"]["name"], "Maria Gonzalez");
+    EXPECT_FALSE(listed.at(loose.toStdString()).contains("project"))
+        << "a quote without a project lists none";
 }
 
 TEST(QuoteNumbers, AreSequentialPerCompanyAndNeverGivenTwice)
