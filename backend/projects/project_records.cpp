@@ -319,6 +319,10 @@ Response ProjectRecords::detailsBundle(std::int64_t companyId, std::int64_t proj
     if (const auto clientId = idOf(project, "client_id"))
         project["client"]
             = _records.find(scopeOf(companyId, "clients"), *clientId).value_or(Json());
+    const auto accountId = idOf(project, "bill_to_account_id");
+    const auto account
+        = accountId ? _records.find(scopeOf(companyId, "accounts"), *accountId) : std::nullopt;
+    project["bill_to_account_name"] = account ? account->value("name", Json()) : Json();
     project["phases"] = projectPhaseList(_records, companyId, projectId);
     project["latest_countertop_drawing"]
         = ProjectUploads::latestCountertopDrawing(_records, companyId, projectId);

@@ -124,6 +124,9 @@ Response Quotes::detail(const Session &session, const QString &quoteId)
     const std::string idText = std::to_string(*id);
     for (const char *related : { "orders", "payments", "contracts" })
         quote[related] = recordsWhere(_records, scopeOf(companyId, related), "quote_id", idText);
+    // A payment is stored with its payment_method; the quote lists it by its method.
+    for (Json &payment : quote["payments"])
+        payment["method"] = payment.value("payment_method", Json("cash"));
     return Response::ok(quote);
 }
 

@@ -338,6 +338,8 @@ Json Resources::decorate(const RecordScope &scope, Json record)
         record = withDaysInStage(std::move(record));
     if (scope.collection == "accounts")
         record["clients_count"] = clientsCountOf(scope.companyId, record);
+    if (scope.collection == "quotes")
+        return withProject(scope.companyId, std::move(record));
     if (scope.collection != "projects")
         return record;
     Json stage;
@@ -351,6 +353,9 @@ Json Resources::decorate(const RecordScope &scope, Json record)
     }
     record["kanban_stage"] = std::move(stage);
     record["client"] = nestedRecord(scope.companyId, "clients", record, "client_id");
+    // A project billed to an account shows and prints the account's current name.
+    const Json account = nestedRecord(scope.companyId, "accounts", record, "bill_to_account_id");
+    record["bill_to_account_name"] = account.is_object() ? account.value("name", Json()) : Json();
     record["project_types"] = projectTypesOf(scope.companyId, record);
     record["quotes_count"] = countOf(scope.companyId, "quotes", record);
     record["drawings_count"] = countOf(scope.companyId, "drawings", record);
@@ -358,6 +363,17 @@ Json Resources::decorate(const RecordScope &scope, Json record)
         record["latest_countertop_drawing"]
             = ProjectUploads::latestCountertopDrawing(_records, scope.companyId, *id);
     return record;
+}
+
+Json Resources::withProject(std::int64_t companyId, Json quote)
+{
+    // The quotes list shows each quote's project and client, as the quote page does.
+    Json project = nestedRecord(companyId, "projects", quote, "project_id");
+    if (!project.is_object())
+        return quote;
+    project["client"] = nestedRecord(companyId, "clients", project, "client_id");
+    quote["project"] = std::move(project);
+    return quote;
 }
 
 Json Resources::nestedRecord(

@@ -39,10 +39,11 @@ public:
     static bool isCollectionName(const QString &segment);
 
     /// A record as it is answered: a project with its stage, client, types, counts and days
-    /// in its stage; a phase with its days in its stage.
+    /// in its stage; a phase with its days in its stage; a quote with its project and client.
     Json decorate(const RecordScope &scope, Json record);
 
 private:
+    Json withProject(std::int64_t companyId, Json quote);
     // The record that `record[key]` names in `collection`, or null.
     Json nestedRecord(
         std::int64_t companyId, const char *collection, const Json &record, const char *key);

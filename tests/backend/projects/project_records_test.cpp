@@ -103,6 +103,35 @@ TEST(ProjectDetailsBundle, EmbedsTheProjectsClient)
                     .is_null());
 }
 
+TEST(ProjectBilledToAnAccount, CarriesTheAccountsCurrentNameOnEveryRead)
+{
+    SalesShop s;
+    const Reply account = s.backend.json(
+        "POST", u"/accounts"_s, Json { { "name", "Oak Builders" }, { "type", "builder" } }, s.ann);
+    ASSERT_EQ(account.status, 201) << account.bytes.toStdString();
+    const Reply client
+        = s.backend.json("POST", u"/clients"_s, Json { { "name", "Maria Gonzalez" } }, s.ann);
+    const Reply project = s.backend.json("POST", u"/projects"_s,
+        Json { { "title", "Gonzalez kitchen remodel" }, { "client_id", client.data()["id"] },
+            { "bill_to_type", "account" }, { "bill_to_account_id", account.data()["id"] } },
+        s.ann);
+    ASSERT_LT(project.status, 300) << project.bytes.toStdString();
+    const QString path = u"/projects/"_s + idOf(project);
+    const QString accountPath = u"/accounts/"_s + idOf(account);
+    ASSERT_EQ(
+        s.backend.json("PUT", accountPath, Json { { "name", "Oak & Sons" } }, s.ann).status, 200);
+
+    EXPECT_EQ(s.backend.get(path, s.ann).data()["bill_to_account_name"], "Oak & Sons");
+    EXPECT_EQ(
+        s.backend.get(path + u"/details-bundle"_s, s.ann).data()["project"]["bill_to_account_name"],
+        "Oak & Sons");
+    EXPECT_TRUE(s.backend.get(u"/projects/"_s + s.project(), s.ann)
+                    .data()
+                    .value("bill_to_account_name", Json())
+                    .is_null())
+        << "a project billed to its client names no account";
+}
+
 TEST(ProjectJobHeader, IsAOnePagePdfWithItsTextEscaped)
 {
     SalesShop s;

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 using namespace Qt::StringLiterals;
+using salestest::idOf;
 using salestest::Json;
 using salestest::Reply;
 using salestest::SalesShop;
@@ -122,6 +125,27 @@ TEST(QuoteHistory, LogsEveryStepNewestFirstWithItsActorAndComment)
     EXPECT_EQ(quote["approval_notes"], "Fine");
     EXPECT_FALSE(quote["approved_by"].is_null());
     EXPECT_EQ(quote["is_approved"], true);
+}
+
+TEST(QuoteList, ShowsEachQuotesProjectAndClientAsSoonAsTheQuoteIsMade)
+{
+    SalesShop s;
+    const Reply client
+        = s.backend.json("POST", u"/clients"_s, Json { { "name", "Maria Gonzalez" } }, s.ann);
+    const QString project = idOf(s.backend.json("POST", u"/projects"_s,
+        Json { { "title", "Gonzalez kitchen remodel" }, { "client_id", client.data()["id"] } },
+        s.ann));
+    const QString made = s.quote(Json { { "project_id", project.toStdString() } });
+    const QString loose = s.quote(Json { { "project_id", nullptr } });
+
+    std::map<std::string, Json> listed;
+    for (const Json &quote : s.backend.get(u"/quotes"_s, s.ann).data())
+        listed[quote["id"].get<std::string>()] = quote;
+    const Json &withProject = listed.at(made.toStdString());
+    EXPECT_EQ(withProject["project"]["title"], "Gonzalez kitchen remodel");
+    EXPECT_EQ(withProject["project"]["client"]["name"], "Maria Gonzalez");
+    EXPECT_FALSE(listed.at(loose.toStdString()).contains("project"))
+        << "a quote without a project lists none";
 }
 
 TEST(QuoteNumbers, AreSequentialPerCompanyAndNeverGivenTwice)
@@ -304,6 +328,10 @@ TEST_P(QuoteDeposit, RecordsAPaymentOnTheQuoteOrNamesTheFieldRefused)
     const Json quote = reply.data()["quote"];
     EXPECT_EQ(quote["deposit_paid"], payments[0]["amount"].get<double>() >= 300.0);
     EXPECT_EQ(quote["deposit_payment_method"], c.body["payment_method"]);
+    const Json listed = shop.backend.get(u"/quotes/"_s + id, shop.ann).data()["payments"];
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0]["method"], c.body["payment_method"])
+        << "the quote lists the deposit by the method it was paid with";
 }
 
 Json deposit(Json amount, Json method = "check", Json date = "2026-04-02")

@@ -19,6 +19,7 @@
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/payments/delete_payment_dialog.h"
 #include "presentation/common/payments/edit_payment_dialog.h"
+#include "presentation/common/payments/payment_labels.h"
 #include "presentation/common/payments/payment_link_pickers.h"
 #include "presentation/common/payments/payment_sheet_actions.h"
 #include "presentation/common/payments/payment_sheet_parts.h"
@@ -110,8 +111,8 @@ void PaymentDetailSheet::build()
     layout->setContentsMargins(
         ui::theme().spacing.lg, 0, ui::theme().spacing.lg, ui::theme().spacing.lg);
     layout->setSpacing(ui::theme().spacing.sm);
-    const PaymentStatusLook look = paymentStatusLook(_payment.status);
     const AppLocalizations l10n = AppLocalizations::of(this);
+    const PaymentStatusLook look = paymentStatusLook(_payment.status, l10n);
     auto *header = new QHBoxLayout;
     header->addWidget(paymentStatusMark(look, 28, 12));
     auto *titles = new QVBoxLayout;
@@ -141,7 +142,7 @@ void PaymentDetailSheet::build()
 void PaymentDetailSheet::addAmountPanel(QVBoxLayout *layout)
 {
     const AppLocalizations l10n = AppLocalizations::of(this);
-    const PaymentStatusLook look = paymentStatusLook(_payment.status);
+    const PaymentStatusLook look = paymentStatusLook(_payment.status, l10n);
     auto *panel = new QFrame;
     panel->setObjectName(u"paymentAmountPanel"_s);
     panel->setStyleSheet(
@@ -187,7 +188,8 @@ void PaymentDetailSheet::addInformation(QVBoxLayout *layout)
                   add(label, *value, icon);
           };
     add(texts::paymentDate(l10n), longDate(l10n, _payment.paymentDate), u"calendar_today"_s);
-    add(texts::paymentMethod(l10n), _payment.paymentMethod, u"credit_card"_s);
+    add(texts::paymentMethod(l10n), paymentMethodLabel(_payment.paymentMethod, l10n),
+        u"credit_card"_s);
     addWhenSet(texts::referenceNumber(l10n), _payment.referenceNumber, u"tag"_s);
     addWhenSet(texts::transactionId(l10n), _payment.transactionId, u"receipt_long"_s);
     addWhenSet(texts::gateway(l10n), _payment.gateway, u"account_balance"_s);

@@ -5,6 +5,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_labels.h"
+#include "presentation/common/payments/payment_labels.h"
 #include "presentation/common/payments/payment_sheet_parts.h"
 #include "presentation/common/payments/payment_status_look.h"
 #include "presentation/common/widgets/labels/theme_text.h"
@@ -55,7 +56,7 @@ PaymentPreviewRow::PaymentPreviewRow(
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     const AppLocalizations l10n = pageTexts(this);
-    const PaymentStatusLook look = paymentStatusLook(payment.status);
+    const PaymentStatusLook look = paymentStatusLook(payment.status, l10n);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(ui::theme().spacing.xs, ui::theme().spacing.sm, ui::theme().spacing.xs,
         ui::theme().spacing.sm);
@@ -65,7 +66,7 @@ PaymentPreviewRow::PaymentPreviewRow(
 
     auto *middle = new QVBoxLayout;
     auto *top = new QHBoxLayout;
-    auto *method = rowLabel(payment.paymentMethod, u"paymentRowMethod"_s);
+    auto *method = rowLabel(paymentMethodLabel(payment.paymentMethod, l10n), u"paymentRowMethod"_s);
     QFont semiBold = ui::theme().font(ui::theme().text.bodyMedium);
     semiBold.setWeight(QFont::DemiBold);
     method->setFont(semiBold);

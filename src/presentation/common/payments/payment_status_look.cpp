@@ -3,6 +3,7 @@
 #include "core/theme/app_colors.h"
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
+#include "presentation/common/payments/payment_labels.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 
 #include "ui/icons.h"
@@ -18,17 +19,16 @@ PaymentStatusLook rawLook(PaymentStatus status)
 {
     switch (status) {
     case PaymentStatus::Pending:
-        return { argb(fixedcolors::kUmber), u"schedule"_s, u"Pending"_s };
+        return { argb(fixedcolors::kUmber), u"schedule"_s, {} };
     case PaymentStatus::Completed:
-        return { argb(fixedcolors::kForest), u"check_circle"_s, u"Completed"_s };
+        return { argb(fixedcolors::kForest), u"check_circle"_s, {} };
     case PaymentStatus::Failed:
-        return { argb(fixedcolors::kBrick), u"schedule"_s, u"Failed"_s };
+        return { argb(fixedcolors::kBrick), u"schedule"_s, {} };
     case PaymentStatus::Refunded:
-        return { argb(fixedcolors::kPurple500), u"undo"_s, u"Refunded"_s };
     case PaymentStatus::PartiallyRefunded:
-        return { argb(fixedcolors::kPurple500), u"undo"_s, u"Partially Refunded"_s };
+        return { argb(fixedcolors::kPurple500), u"undo"_s, {} };
     }
-    return { argb(fixedcolors::kUmber), u"schedule"_s, u"Pending"_s };
+    return { argb(fixedcolors::kUmber), u"schedule"_s, {} };
 }
 
 QString tintStyle(const QColor &color, int radius)
@@ -40,9 +40,11 @@ QString tintStyle(const QColor &color, int radius)
 
 } // namespace
 
-PaymentStatusLook paymentStatusLook(PaymentStatus status)
+PaymentStatusLook paymentStatusLook(PaymentStatus status, const AppLocalizations &l10n)
 {
-    return rawLook(status);
+    PaymentStatusLook look = rawLook(status);
+    look.pill = paymentStatusLabel(status, l10n);
+    return look;
 }
 
 QColor PaymentStatusLook::onTheme() const

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QString>
 
+class AppLocalizations;
 class QLabel;
 
 /// How a payment's status shows in a row and in its sheet.
@@ -13,10 +14,10 @@ struct PaymentStatusLook {
     /// The colour as it reads on the current theme.
     [[nodiscard]] QColor onTheme() const;
     QString iconName;
-    QString pill; // the same English word in every language
+    QString pill; // the status word in the user's language
 };
 
-PaymentStatusLook paymentStatusLook(PaymentStatus status);
+PaymentStatusLook paymentStatusLook(PaymentStatus status, const AppLocalizations &l10n);
 
 /// The status word on a tint of its colour; `large` in the sheet, small in a row.
 QLabel *paymentStatusPill(const PaymentStatusLook &look, bool large);

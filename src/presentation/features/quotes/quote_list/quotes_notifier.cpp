@@ -33,7 +33,8 @@ void logQuoteFailure(const QString &action, const std::exception_ptr &failure)
 
 QCoro::Task<QList<Quote>> QuotesNotifier::build()
 {
-    reads({ backendresource::quotes });
+    // Each row shows its quote's project and that project's client.
+    reads({ backendresource::quotes, backendresource::projects, backendresource::clients });
     const auto repository = read(crmRepositoryProvider);
     QuoteFilters filters;
     filters.projectId = _projectId;
@@ -58,6 +59,7 @@ QCoro::Task<Quote> QuotesNotifier::createQuote(QuoteDraft draft)
     try {
         const auto repository = read(crmRepositoryProvider);
         const Quote created = co_await repository->createQuote(std::move(draft));
+        co_await readersSettled(backendresource::quotes);
         co_return created;
     } catch (...) {
         qDebug().noquote() << u"Error creating quote: "_s

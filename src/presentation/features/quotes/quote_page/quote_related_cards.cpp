@@ -155,7 +155,7 @@ QWidget *orderTile(const OrderSummary &order, const QuoteRelatedContext &context
 
 QWidget *paymentTile(const PaymentSummary &payment, const QuoteRelatedContext &context)
 {
-    const PaymentMethodLook method = paymentMethodLook(payment.method);
+    const PaymentMethodLook method = paymentMethodLook(payment.method, context.l10n);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(ui::theme().spacing.xxs);
     auto *label = new QLabel(method.label);

@@ -11,6 +11,7 @@
 #include "l10n/texts/order_payment_plan_report_texts.h"
 #include "l10n/texts/quote_form_list_stage_move.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
+#include "presentation/common/payments/payment_labels.h"
 
 #include <QList>
 
@@ -33,19 +34,19 @@ QString relatedOrderStatusLabel(const QString &paymentStatus, const AppLocalizat
     return paymentStatus;
 }
 
-PaymentMethodLook paymentMethodLook(const QString &method)
+PaymentMethodLook paymentMethodLook(const QString &method, const AppLocalizations &l10n)
 {
-    static const QList<std::pair<QString, PaymentMethodLook>> kMethods {
-        { u"cash"_s, { u"Cash"_s, u"payments"_s } },
-        { u"check"_s, { u"Check"_s, u"description"_s } },
-        { u"credit_card"_s, { u"Credit Card"_s, u"credit_card"_s } },
-        { u"bank_transfer"_s, { u"Bank Transfer"_s, u"account_balance"_s } },
-        { u"zelle"_s, { u"Zelle"_s, u"smartphone"_s } },
-        { u"venmo"_s, { u"Venmo"_s, u"smartphone"_s } },
+    static const QList<std::pair<QString, QString>> kIcons {
+        { u"cash"_s, u"payments"_s },
+        { u"check"_s, u"description"_s },
+        { u"credit_card"_s, u"credit_card"_s },
+        { u"bank_transfer"_s, u"account_balance"_s },
+        { u"zelle"_s, u"smartphone"_s },
+        { u"venmo"_s, u"smartphone"_s },
     };
-    for (const auto &[code, look] : kMethods) {
+    for (const auto &[code, icon] : kIcons) {
         if (code == method)
-            return look;
+            return { paymentMethodLabel(method, l10n), icon };
     }
     return { QString(method).replace(u'_', u' '), u"payment"_s };
 }

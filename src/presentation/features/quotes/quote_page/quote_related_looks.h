@@ -18,12 +18,13 @@ struct PaymentSummary;
 [[nodiscard]] QString relatedOrderStatusLabel(
     const QString &paymentStatus, const AppLocalizations &l10n);
 
-/// A payment method's label (the same in every language) and its icon.
+/// A payment method's label in the user's language (a brand's name as it is) and its icon.
 struct PaymentMethodLook {
     QString label;
     QString icon;
 };
-[[nodiscard]] PaymentMethodLook paymentMethodLook(const QString &method);
+[[nodiscard]] PaymentMethodLook paymentMethodLook(
+    const QString &method, const AppLocalizations &l10n);
 
 /// The day a payment is listed under: its payment date, else the day it was recorded; none when
 /// neither can be read.

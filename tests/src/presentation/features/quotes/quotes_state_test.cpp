@@ -2,6 +2,7 @@
 
 #include "../../../core/providers/scratch_container.h"
 
+#include "core/network/backend_resources.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/services/app_review_service.h"
 
@@ -89,6 +90,21 @@ TEST_F(QuotesState, DeleteReloadsEveryShownQuoteList)
     container.settle();
     EXPECT_TRUE(testsupport::waitUntil([&] { return source->count(u"getQuotes"_s) == before + 2; }))
         << "the project's quotes and the quotes screen's list";
+}
+
+TEST_F(QuotesState, AWriteToAQuotesProjectOrClientReloadsTheList)
+{
+    loadList();
+    for (const QString &resource :
+        { backendresource::quotes, backendresource::projects, backendresource::clients }) {
+        const qsizetype before = source->count(u"getQuotes"_s);
+        container.resourcesChanged({ resource });
+        container.settle();
+        EXPECT_TRUE(testsupport::waitUntil([&] {
+            return source->count(u"getQuotes"_s) == before + 1;
+        })) << "each row shows its project and client: "
+            << resource.toStdString();
+    }
 }
 
 /// The review prompt counts sent quotes and paid deposits in the test's own preferences.

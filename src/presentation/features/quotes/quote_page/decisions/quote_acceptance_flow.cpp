@@ -28,6 +28,7 @@
 #include "presentation/features/quotes/quote_list/quotes_notifier.h"
 #include "presentation/features/quotes/quote_page/decisions/quote_supersede_dialog.h"
 #include "presentation/features/quotes/quote_page/decisions/quote_supersede_terms.h"
+#include "presentation/features/quotes/quote_page/stage_move_notice.h"
 
 #include "state/container.h"
 #include "ui/buttons/button.h"
@@ -59,17 +60,16 @@ QCoro::Task<std::optional<QString>> askWithComment(QPointer<ui::Dialog> dialog, 
     co_return accepted ? std::optional(text) : std::nullopt;
 }
 
-QCoro::Task<std::optional<QString>> askAcceptanceComment(QWidget *page)
+QCoro::Task<std::optional<QString>> askAcceptanceComment(QWidget *page, QString explanation)
 {
     const AppLocalizations l10n = pageTexts(page);
     QPointer<ui::Dialog> dialog
         = new ui::Dialog(texts::quoteApprovedInternallyLabel(l10n), page->window());
     dialog->setObjectName(u"markAcceptedDialog"_s);
     dialog->setMessage(texts::quoteApprovedInternallyTrigger(l10n));
-    dialog->contentLayout()->addWidget(
-        new InfoBanner({ .message = texts::markAsAcceptedExplanation(l10n),
-            .title = texts::whatHappensNext(l10n),
-            .type = InfoBannerType::info }));
+    dialog->contentLayout()->addWidget(new InfoBanner({ .message = explanation,
+        .title = texts::whatHappensNext(l10n),
+        .type = InfoBannerType::info }));
     auto *field = new ui::TextArea(texts::commentOptional(l10n), 3);
     field->setObjectName(u"markAcceptedComment"_s);
     dialog->contentLayout()->addWidget(field);
@@ -214,7 +214,12 @@ QCoro::Task<void> markQuoteAcceptedFromPage(QWidget *page, state::Scope &scope, 
     OpenOrder openOrder, std::function<void()> createOrder)
 {
     const QPointer<QWidget> alive(page);
-    const std::optional<QString> comment = co_await askAcceptanceComment(page);
+    const std::optional<KanbanStage> target
+        = co_await readRuleTargetStage(scope, kQuoteAcceptedInternallyRule.toString());
+    if (!alive)
+        co_return;
+    const std::optional<QString> comment
+        = co_await askAcceptanceComment(page, acceptanceExplanation(target, pageTexts(page)));
     if (!alive || !comment)
         co_return;
     const std::optional<KanbanStage> stage = co_await approvedStage(scope);

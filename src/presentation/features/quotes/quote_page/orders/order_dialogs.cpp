@@ -1,4 +1,5 @@
 #include "presentation/features/quotes/quote_page/orders/order_dialogs.h"
+#include "presentation/features/quotes/quote_page/stage_move_notice.h"
 
 #include "core/errors/app_exception.h"
 #include "core/theme/fixed_colors.h"
@@ -103,6 +104,11 @@ QString invoicingNote(const AppLocalizations &l10n, const OrderTerms &terms)
 QCoro::Task<bool> confirmOrderCreation(
     QWidget *page, state::Scope &scope, Quote quote, OrderTerms terms, QuoteMoneyFormat money)
 {
+    const QPointer<QWidget> alive(page);
+    const std::optional<KanbanStage> target
+        = co_await readRuleTargetStage(scope, kOrderCreatedRule.toString());
+    if (!alive)
+        co_return false;
     const AppLocalizations l10n = pageTexts(page);
     QPointer<ui::Dialog> dialog = new ui::Dialog(texts::createOrder(l10n), page->window());
     dialog->setObjectName(u"createOrderDialog"_s);
@@ -114,7 +120,7 @@ QCoro::Task<bool> confirmOrderCreation(
         }));
     QVBoxLayout *column = dialog->contentLayout();
     column->setSpacing(ui::theme().spacing.md);
-    column->addWidget(new InfoBanner({ .message = texts::createOrderExplanation(l10n),
+    column->addWidget(new InfoBanner({ .message = orderCreationExplanation(target, l10n),
         .title = texts::whatHappensNext(l10n),
         .type = InfoBannerType::info }));
     if (quote.status == QuoteStatus::Sent) {

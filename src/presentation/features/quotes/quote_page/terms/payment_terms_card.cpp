@@ -1,4 +1,5 @@
 #include "presentation/features/quotes/quote_page/terms/payment_terms_card.h"
+#include "presentation/common/payments/payment_labels.h"
 
 #include "core/theme/fixed_colors.h"
 #include "data/models/quotes/quote.h"
@@ -167,8 +168,8 @@ QWidget *depositPaidLine(const AppLocalizations &l10n, const Quote &quote)
     keepAccentText(paid, green);
     row->addWidget(paid);
     if (quote.depositPaymentMethod && !quote.depositPaymentMethod->isEmpty()) {
-        auto *method = new QLabel(
-            u"("_s + depositPaymentMethodLabel(*quote.depositPaymentMethod, l10n) + u")"_s);
+        auto *method
+            = new QLabel(u"("_s + paymentMethodLabel(*quote.depositPaymentMethod, l10n) + u")"_s);
         method->setObjectName(u"quoteTermsDepositMethod"_s);
         keepMutedText(method);
         row->addWidget(method);

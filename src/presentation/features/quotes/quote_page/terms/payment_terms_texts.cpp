@@ -26,21 +26,6 @@ QString paymentTermsLabel(const QString &kind, const AppLocalizations &l10n)
     return texts::customPayment(l10n);
 }
 
-QString depositPaymentMethodLabel(const QString &method, const AppLocalizations &l10n)
-{
-    if (method == u"cash")
-        return texts::commissionPaymentMethodCash(l10n);
-    if (method == u"check")
-        return texts::commissionPaymentMethodCheck(l10n);
-    if (method == u"credit_card")
-        return texts::creditCard(l10n);
-    if (method == u"bank_transfer")
-        return texts::commissionPaymentMethodBankTransfer(l10n);
-    if (method == u"other")
-        return texts::accountTypeOther(l10n);
-    return method;
-}
-
 bool quoteHasPaymentTerms(const Quote &quote)
 {
     return quote.paymentTerms && !quote.paymentTerms->isEmpty();

@@ -13,10 +13,6 @@ struct QuoteMoneyFormat;
 /// custom for anything else.
 [[nodiscard]] QString paymentTermsLabel(const QString &kind, const AppLocalizations &l10n);
 
-/// The label of a deposit's payment method; an unknown method as stored.
-[[nodiscard]] QString depositPaymentMethodLabel(
-    const QString &method, const AppLocalizations &l10n);
-
 /// The quote states how it is paid: its terms are present and not empty.
 [[nodiscard]] bool quoteHasPaymentTerms(const Quote &quote);
 

@@ -1,4 +1,5 @@
 #include "presentation/features/quotes/quote_page/terms/terms_editor_dialog.h"
+#include "presentation/common/payments/payment_labels.h"
 
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
@@ -315,7 +316,7 @@ QWidget *QuoteTermsEditorDialog::paidBlock()
     auto *method = new ui::Dropdown(texts::depositPaymentMethod(l10n));
     method->setObjectName(u"quoteTermsEditorMethod"_s);
     for (const QString &code : kDepositMethods)
-        method->addItem(depositPaymentMethodLabel(code, l10n), code);
+        method->addItem(paymentMethodLabel(code, l10n), code);
     method->setCurrentIndex(_draft.method ? int(kDepositMethods.indexOf(*_draft.method)) : -1);
     method->setEnabled(!_draft.paidBefore);
     connect(method, &ui::Dropdown::currentIndexChanged, this, [this](int index) {

@@ -168,7 +168,8 @@ TEST_F(QuoteFormScreenTest, ANewQuoteForAProjectIsSavedWithTheTotalsShown)
     ASSERT_TRUE(draft.lineItems);
     EXPECT_EQ(draft.lineItems->size(), 2u);
     EXPECT_EQ((*draft.lineItems)[0]["name"], "Countertop");
-    EXPECT_FALSE(screen->hasUnsavedChanges());
+    // Saved once the quotes list holds the new quote.
+    EXPECT_TRUE(testsupport::waitUntil([&] { return !screen->hasUnsavedChanges(); }));
 }
 
 // A deposit without its percentage and instalments without a count stop the save, each with its

@@ -50,18 +50,22 @@ TEST(RelatedLooks, OrderStatusesShowTheirLabelAndColour)
     }
 }
 
-TEST(RelatedLooks, PaymentMethodsHaveFixedLabels)
+TEST(RelatedLooks, PaymentMethodsAreLabelledInTheUsersLanguage)
 {
-    const std::vector<std::tuple<const char *, const char *, const char *>> cases {
-        { "cash", "Cash", "payments" }, { "check", "Check", "description" },
-        { "credit_card", "Credit Card", "credit_card" },
-        { "bank_transfer", "Bank Transfer", "account_balance" }, { "zelle", "Zelle", "smartphone" },
-        { "venmo", "Venmo", "smartphone" }, { "wire_transfer", "wire transfer", "payment" }
+    const AppLocalizations portuguese(u"pt"_s, u"BR"_s);
+    const std::vector<std::tuple<const char *, const char *, const char *, const char *>> cases {
+        { "cash", "Cash", "Dinheiro", "payments" }, { "check", "Check", "Cheque", "description" },
+        { "credit_card", "Credit Card", "Cartão de Crédito", "credit_card" },
+        { "bank_transfer", "Bank Transfer", "Transferência Bancária", "account_balance" },
+        { "zelle", "Zelle", "Zelle", "smartphone" }, { "venmo", "Venmo", "Venmo", "smartphone" },
+        { "wire_transfer", "wire transfer", "wire transfer", "payment" }
     };
-    for (const auto &[code, label, icon] : cases) {
-        const PaymentMethodLook look = paymentMethodLook(QString::fromUtf8(code));
-        EXPECT_EQ(look.label, QString::fromUtf8(label));
+    for (const auto &[code, english, brazilian, icon] : cases) {
+        const PaymentMethodLook look = paymentMethodLook(QString::fromUtf8(code), kEnglish);
+        EXPECT_EQ(look.label, QString::fromUtf8(english));
         EXPECT_EQ(look.icon, QString::fromUtf8(icon));
+        EXPECT_EQ(paymentMethodLook(QString::fromUtf8(code), portuguese).label,
+            QString::fromUtf8(brazilian));
     }
 }
 

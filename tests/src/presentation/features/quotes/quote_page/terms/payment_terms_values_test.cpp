@@ -4,6 +4,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/invoices_payments_plans.h"
+#include "presentation/common/payments/payment_labels.h"
 #include "presentation/features/quotes/quote_page/terms/default_terms_values.h"
 #include "presentation/features/quotes/quote_page/terms/payment_terms_texts.h"
 #include "presentation/features/quotes/quote_page/terms/terms_editor_values.h"
@@ -39,8 +40,8 @@ TEST(PaymentTermsCard, LabelsAndDepositRead)
     EXPECT_EQ(paymentTermsLabel(u"cash"_s, en), u"Pay in Full"_s);
     EXPECT_EQ(paymentTermsLabel(u"pay_in_full"_s, en), u"Pay in Full"_s);
     EXPECT_EQ(paymentTermsLabel(u"net_30"_s, en), u"Custom"_s);
-    EXPECT_EQ(depositPaymentMethodLabel(u"bank_transfer"_s, en), u"Bank Transfer"_s);
-    EXPECT_EQ(depositPaymentMethodLabel(u"voucher"_s, en), u"voucher"_s);
+    EXPECT_EQ(paymentMethodLabel(u"bank_transfer"_s, en), u"Bank Transfer"_s);
+    EXPECT_EQ(paymentMethodLabel(u"voucher"_s, en), u"voucher"_s);
 
     Quote quote = quoteOf(1000, 1080);
     EXPECT_FALSE(quoteHasPaymentTerms(quote));
