@@ -20,6 +20,7 @@
 #include "backend/catalog/catalog_multipliers.h"
 #include "backend/catalog/drawing_catalog.h"
 #include "backend/catalog/line_pricing.h"
+#include "backend/catalog/state_base_rates.h"
 #include "backend/clients/account_types.h"
 #include "backend/clients/client_addresses.h"
 #include "backend/clients/client_locks.h"
@@ -209,6 +210,7 @@ private:
     CatalogMultipliers _catalogMultipliers;
     CatalogLibrary _catalogLibrary;
     LinePricing _linePricing;
+    StateBaseRates _stateBaseRates;
     CompanyFiles _companyFiles;
     PeerReviews _peerReviews;
     DesignTimes _designTimes;

@@ -746,6 +746,15 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                 return reply(call.respond,
                     _chatWidget.save(call.session, path.parameter(u"id"_s), call.request));
             } },
+        answerById("GET", u"/companies/:id/tax-rates-state-base"_s, anyMember().inPathCompany(),
+            [this](const SignedInCall &, std::int64_t company) {
+                return _stateBaseRates.offer(company);
+            }),
+        answerById("POST", u"/companies/:id/tax-rates-state-base"_s,
+            need("company.edit").inPathCompany(),
+            [this](const SignedInCall &, std::int64_t company) {
+                return _stateBaseRates.apply(company);
+            }),
         { "GET", u"/company-form-documents"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _companyForms.list(call.session));
