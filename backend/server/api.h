@@ -18,6 +18,7 @@
 #include "backend/calendar/tasks.h"
 #include "backend/catalog/catalog_library.h"
 #include "backend/catalog/catalog_multipliers.h"
+#include "backend/catalog/catalog_records.h"
 #include "backend/catalog/drawing_catalog.h"
 #include "backend/catalog/line_pricing.h"
 #include "backend/catalog/state_base_rates.h"
@@ -209,6 +210,7 @@ private:
     SupportTickets _supportTickets;
     CatalogMultipliers _catalogMultipliers;
     CatalogLibrary _catalogLibrary;
+    CatalogRecords _catalogRecords;
     LinePricing _linePricing;
     StateBaseRates _stateBaseRates;
     CompanyFiles _companyFiles;
