@@ -1,0 +1,22 @@
+#include "presentation/features/catalog/catalog_routes.h"
+
+#include "core/route_ids/workspace_route_ids.h"
+#include "core/router/route_kinds.h"
+#include "presentation/common/navigation/placeholder_routes.h"
+#include "presentation/features/catalog/manage/catalog_manage_screen.h"
+
+using namespace Qt::StringLiterals;
+
+std::vector<router::Route> catalogRoutes(state::Container &container)
+{
+    state::Container *scope = &container;
+    // Keyed by its query too: another `tab` opens the page again on that tab.
+    router::Route manage = routes::keyedPage(
+        routeids::catalog,
+        [scope](const router::RouteState &route) -> QWidget * {
+            return new CatalogManageScreen(
+                *scope, catalogTabFromQuery(route.queryParameters.value(u"tab"_s)));
+        },
+        true);
+    return { routes::withChildren(std::move(manage), buildCatalogPlaceholderChildren()) };
+}
