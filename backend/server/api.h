@@ -21,6 +21,7 @@
 #include "backend/catalog/catalog_records.h"
 #include "backend/catalog/drawing_catalog.h"
 #include "backend/catalog/line_pricing.h"
+#include "backend/catalog/line_swatches.h"
 #include "backend/catalog/state_base_rates.h"
 #include "backend/clients/account_types.h"
 #include "backend/clients/client_addresses.h"
@@ -211,6 +212,7 @@ private:
     CatalogMultipliers _catalogMultipliers;
     CatalogLibrary _catalogLibrary;
     CatalogRecords _catalogRecords;
+    LineSwatches _lineSwatches;
     LinePricing _linePricing;
     StateBaseRates _stateBaseRates;
     CompanyFiles _companyFiles;

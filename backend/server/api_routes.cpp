@@ -2122,6 +2122,21 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             _catalogRecords.refuseLibraryChange(
                 call.session, call.request, "catalog/lines", path.parameter(u"id"_s));
         }),
+        checks(u"/catalog/lines/:id/swatch-image"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                _catalogRecords.refuseLibraryChange(
+                    call.session, call.request, "catalog/lines", path.parameter(u"id"_s));
+            }),
+        answer("POST", u"/catalog/lines/:id/swatch-image"_s, need("pricing.manage_price_lists"),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _lineSwatches.upload(
+                    requireCompany(call.session), path.parameter(u"id"_s), call.request);
+            }),
+        answer("DELETE", u"/catalog/lines/:id/swatch-image"_s, need("pricing.manage_price_lists"),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _lineSwatches.remove(requireCompany(call.session), path.parameter(u"id"_s));
+            }),
+        refuseOtherMethods(u"/catalog/lines/:id/swatch-image"_s),
         records("POST", u"/catalog/lines"_s, need("pricing.manage_price_lists")),
         records("PUT", u"/catalog/lines/:id"_s, need("pricing.manage_price_lists")),
         records("DELETE", u"/catalog/lines/:id"_s, need("pricing.manage_price_lists")),

@@ -143,4 +143,85 @@ TEST_F(CatalogRecords, AnotherCompanysRecordsAreAbsent)
     }
 }
 
+TEST_F(CatalogRecords, LinesCountTheirItemsAndNameTheirMaker)
+{
+    const Json lines = backend.get(u"/catalog/lines?include_inactive=1"_s, ownerToken).data();
+    bool own = false;
+    bool library = false;
+    for (const Json &entry : lines) {
+        if (entry["id"] == line) {
+            own = true;
+            EXPECT_EQ(entry["items_count"], 1);
+            EXPECT_EQ(entry["manufacturer"]["name"], "Oak Works");
+            EXPECT_FALSE(entry["company_id"].is_null());
+        } else if (entry["id"] == libraryLine) {
+            library = true;
+            EXPECT_GE(entry["items_count"].get<int>(), 1);
+            EXPECT_TRUE(entry["company_id"].is_null());
+        }
+    }
+    EXPECT_TRUE(own && library);
+}
+
+const QByteArray kPng = QByteArray("\x89PNG\r\n\x1A\n", 8) + QByteArray(32, 'p');
+
+TEST_F(CatalogRecords, ALinesDoorPhotoIsAPictureByItsBytesServedFromTheLine)
+{
+    const QString swatch = at("lines", line) + u"/swatch-image"_s;
+    const struct {
+        const char *what;
+        QString name;
+        QByteArray bytes;
+        int status;
+    } uploads[] {
+        { "a GIF", u"image"_s, QByteArray("GIF89a") + QByteArray(16, 'g'), 422 },
+        { "PNG bytes in another part", u"photo"_s, kPng, 422 },
+        { "too big", u"image"_s, kPng + QByteArray(8 * 1024 * 1024, 'x'), 422 },
+        { "a PNG", u"image"_s, kPng, 200 },
+    };
+    for (const auto &upload : uploads) {
+        SCOPED_TRACE(upload.what);
+        EXPECT_EQ(backend
+                      .form(swatch, {},
+                          { { upload.name, u"door.png"_s, "image/png", upload.bytes } }, ownerToken)
+                      .status,
+            upload.status);
+    }
+    const Json stored = backend.get(at("lines", line), ownerToken).data();
+    ASSERT_TRUE(stored["swatch_image_url"].is_string());
+    EXPECT_EQ(backend
+                  .getUrl(QString::fromStdString(stored["swatch_image_url"].get<std::string>()),
+                      ownerToken)
+                  .bytes,
+        kPng);
+    EXPECT_EQ(backend.send("DELETE", swatch, {}, ownerToken).status, 200);
+    EXPECT_TRUE(backend.get(at("lines", line), ownerToken).data()["swatch_image_url"].is_null());
+}
+
+TEST_F(CatalogRecords, ADoorPhotoNeedsTheRightAndAnOwnLineOfTheCompany)
+{
+    const QString member = backend.memberOf(ownerToken, u"dee@shop.test"_s, u"member"_s);
+    const QString stranger = backend.ownerWithCompany(u"other@shop.test"_s, u"Other"_s);
+    const struct {
+        const char *who;
+        std::string line;
+        QString token;
+        int status;
+    } cases[] {
+        { "a member without the right", line, member, 403 },
+        { "the owner, on a library line", libraryLine, ownerToken, 403 },
+        { "another company", line, stranger, 404 },
+    };
+    for (const auto &write : cases) {
+        SCOPED_TRACE(write.who);
+        const QString swatch = at("lines", write.line) + u"/swatch-image"_s;
+        EXPECT_EQ(
+            backend
+                .form(swatch, {}, { { u"image"_s, u"door.png"_s, "image/png", kPng } }, write.token)
+                .status,
+            write.status);
+        EXPECT_EQ(backend.send("DELETE", swatch, {}, write.token).status, write.status);
+    }
+}
+
 } // namespace catalogrecordstest
