@@ -64,8 +64,7 @@ router::Route unnamedPlaceholder(RouteId parent, RouteId child)
 
 std::vector<router::Route> buildCatalogPlaceholderChildren()
 {
-    return { unnamedPlaceholder(routeids::catalog, routeids::catalogManufacturer),
-        unnamedPlaceholder(routeids::catalog, routeids::catalogLibrary),
+    return { unnamedPlaceholder(routeids::catalog, routeids::catalogLibrary),
         unnamedPlaceholder(routeids::catalog, routeids::catalogLine),
         unnamedPlaceholder(routeids::catalog, routeids::catalogLineImport) };
 }

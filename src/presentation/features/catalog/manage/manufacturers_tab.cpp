@@ -20,6 +20,7 @@
 #include "presentation/common/session/signed_in_right.h"
 #include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/common/widgets/page/list_page_body.h"
+#include "presentation/features/catalog/catalog_route_ids.h"
 #include "presentation/features/catalog/manage/manufacturer_rules.h"
 #include "presentation/features/catalog/shared/catalog_manager.h"
 #include "presentation/features/catalog/shared/manufacturer_form.h"

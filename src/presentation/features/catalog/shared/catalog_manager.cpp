@@ -57,3 +57,54 @@ QCoro::Task<> CatalogManager::addStarterCatalog()
         throw;
     }
 }
+
+QCoro::Task<CatalogLine> CatalogManager::saveLine(
+    std::optional<QString> id, nlohmann::ordered_json body)
+{
+    try {
+        const auto catalog = read(catalogDataSourceProvider);
+        auto saving = catalog->saveLine(std::move(id), std::move(body));
+        CatalogLine saved = co_await std::move(saving);
+        co_return saved;
+    } catch (...) {
+        logCatalogFailure(u"save line"_s, std::current_exception());
+        throw;
+    }
+}
+
+QCoro::Task<> CatalogManager::uploadDoorPhoto(QString lineId, QByteArray image, QString fileName)
+{
+    try {
+        const auto catalog = read(catalogDataSourceProvider);
+        auto uploading = catalog->uploadLineSwatchImage(
+            std::move(lineId), std::move(image), std::move(fileName));
+        co_await std::move(uploading);
+    } catch (...) {
+        logCatalogFailure(u"upload door photo"_s, std::current_exception());
+        throw;
+    }
+}
+
+QCoro::Task<> CatalogManager::removeDoorPhoto(QString lineId)
+{
+    try {
+        const auto catalog = read(catalogDataSourceProvider);
+        auto removing = catalog->removeLineSwatchImage(std::move(lineId));
+        co_await std::move(removing);
+    } catch (...) {
+        logCatalogFailure(u"remove door photo"_s, std::current_exception());
+        throw;
+    }
+}
+
+QCoro::Task<> CatalogManager::deleteLine(QString id)
+{
+    try {
+        const auto catalog = read(catalogDataSourceProvider);
+        auto deleting = catalog->deleteEntity(u"lines"_s, std::move(id));
+        co_await std::move(deleting);
+    } catch (...) {
+        logCatalogFailure(u"delete line"_s, std::current_exception());
+        throw;
+    }
+}

@@ -36,7 +36,7 @@ struct ManufacturerFields {
     }
 };
 
-QList<QWidget *> buildFields(const AppLocalizations &l10n,
+QList<QWidget *> buildManufacturerFields(const AppLocalizations &l10n,
     const std::optional<Manufacturer> &manufacturer, ManufacturerFields &fields)
 {
     fields.name = new ui::TextField(texts::name(l10n));
@@ -69,8 +69,9 @@ QCoro::Task<> editManufacturer(
     const QString title
         = manufacturer ? texts::catEditManufacturer(l10n) : texts::catNewManufacturer(l10n);
     QPointer<QWidget> owner(context);
-    auto build = [l10n, manufacturer, fields](
-                     std::function<void()>) { return buildFields(l10n, manufacturer, *fields); };
+    auto build = [l10n, manufacturer, fields](std::function<void()>) {
+        return buildManufacturerFields(l10n, manufacturer, *fields);
+    };
     auto save = [l10n, owner, &scope, manufacturer, fields]() -> QCoro::Task<bool> {
         const ManufacturerInput input = fields->input();
         const bool named = !input.name.trimmed().isEmpty();
