@@ -122,6 +122,8 @@ TEST_F(CatalogManageScreenTest, TheTabsRenderInEveryLanguageAndWidth)
             ASSERT_TRUE(openCatalog(u"/catalog"_s, locale, QSize(width, 800)));
             ASSERT_TRUE(waitUntil([&] { return shows(u"manufacturersList"_s); }));
             render(u"catalog-manufacturers-"_s + locale.name() + u"-"_s + QString::number(width));
+            ASSERT_TRUE(openCatalog(u"/catalog?tab=multipliers"_s, locale, QSize(width, 800)));
+            render(u"catalog-multipliers-"_s + locale.name() + u"-"_s + QString::number(width));
         }
     }
 }
