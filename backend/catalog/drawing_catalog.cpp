@@ -150,9 +150,6 @@ Response DrawingCatalog::lines(const Session &session, const Request &request)
         if (makerNames.contains(maker))
             line["manufacturer"]
                 = Json { { "id", line.at("manufacturer_id") }, { "name", makerNames.at(maker) } };
-        // A line of the library is no company's own.
-        if (line.contains("library_key"))
-            line["company_id"] = nullptr;
         lines.push_back(std::move(line));
     }
     return Response::ok(Json(std::move(lines)));

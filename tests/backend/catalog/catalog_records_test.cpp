@@ -157,7 +157,6 @@ TEST_F(CatalogRecords, LinesCountTheirItemsAndNameTheirMaker)
         } else if (entry["id"] == libraryLine) {
             library = true;
             EXPECT_GE(entry["items_count"].get<int>(), 1);
-            EXPECT_TRUE(entry["company_id"].is_null());
         }
     }
     EXPECT_TRUE(own && library);
