@@ -8,6 +8,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <map>
 
 using namespace Qt::StringLiterals;
 
@@ -127,13 +128,29 @@ Response DrawingCatalog::lines(const Session &session, const Request &request)
     const std::int64_t companyId = requireCompany(session);
     const QString inactive = request.queryValue(u"include_inactive"_s);
     const bool everyLine = inactive == u"1" || inactive == u"true";
+    std::map<std::string, std::int64_t> itemsOf;
+    for (const Json &item :
+        _records.list(scopeOf(companyId, "catalog/items"), everyCatalogRecord()).items)
+        ++itemsOf[textOf(item, "line_id")];
+    std::map<std::string, std::string> makerNames;
+    for (const Json &maker :
+        _records.list(scopeOf(companyId, "catalog/manufacturers"), everyCatalogRecord()).items)
+        makerNames[textOf(maker, "id")] = textOf(maker, "name");
     std::vector<Json> lines;
     for (Json &line :
         _records.list(scopeOf(companyId, "catalog/lines"), everyCatalogRecord()).items) {
         if (CatalogLibrary::hiddenLine(line))
             continue;
-        if (everyLine || !line.contains("is_active") || line.at("is_active") != Json(false))
-            lines.push_back(std::move(line));
+        if (!everyLine && line.contains("is_active") && line.at("is_active") == Json(false))
+            continue;
+        const std::string id = textOf(line, "id");
+        if (!flagOf(line, "is_starter"))
+            line["items_count"] = itemsOf.contains(id) ? itemsOf.at(id) : 0;
+        const std::string maker = textOf(line, "manufacturer_id");
+        if (makerNames.contains(maker))
+            line["manufacturer"]
+                = Json { { "id", line.at("manufacturer_id") }, { "name", makerNames.at(maker) } };
+        lines.push_back(std::move(line));
     }
     return Response::ok(Json(std::move(lines)));
 }

@@ -1,6 +1,7 @@
 #include "backend/catalog/line_pricing.h"
 
 #include "backend/catalog/catalog_library.h"
+#include "backend/catalog/state_base_rates.h"
 #include "backend/quotes/quote_figures.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/json_text.h"
@@ -394,8 +395,9 @@ Json LinePricing::pricedQuote(std::int64_t companyId, const Json &body, Json quo
             { "area_name", entry.value("area_name", Json()) } });
     }
     laborAndCustom(companyId, body, &lineItems);
-    // A tax percentage of the request taxes every taxable line at that rate.
-    if (const auto tax = numberOf(body, "tax_percentage"); tax && *tax >= 0) {
+    // A tax percentage of the request, else the company's default rate, taxes every taxable
+    // line at that rate.
+    if (const auto tax = taxOf(companyId, body); tax && *tax >= 0) {
         for (Json &line : lineItems)
             line["tax_rate"] = *tax;
     }
@@ -475,6 +477,13 @@ Json LinePricing::rememberedMods(std::int64_t companyId, const Json &body)
     return answer;
 }
 
+std::optional<double> LinePricing::taxOf(std::int64_t companyId, const Json &body)
+{
+    if (const auto typed = numberOf(body, "tax_percentage"))
+        return typed;
+    return StateBaseRates::defaultPercentage(_records, companyId);
+}
+
 Response LinePricing::price(const Session &session, const Request &request)
 {
     const std::int64_t companyId = requireCompany(session);
@@ -483,9 +492,10 @@ Response LinePricing::price(const Session &session, const Request &request)
     const Json quote = pricedQuote(companyId, body, Json::object(), &unpriced);
     Json pricing = pricingOf(quote, std::move(unpriced));
     pricing["remembered_mods"] = rememberedMods(companyId, body);
-    const auto tax = numberOf(body, "tax_percentage");
+    const auto typed = numberOf(body, "tax_percentage");
+    const auto tax = taxOf(companyId, body);
     pricing["tax_percentage"] = tax ? Json(*tax) : Json();
-    pricing["tax_rate_source"] = tax ? "quote" : "none";
+    pricing["tax_rate_source"] = typed ? "quote" : tax ? "company_default" : "none";
     return Response::ok(std::move(pricing));
 }
 

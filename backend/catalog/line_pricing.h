@@ -52,6 +52,8 @@ private:
     /// The quote with the request's priced lines, discount and figures; the items without a
     /// price go to `unpriced`.
     Json pricedQuote(std::int64_t companyId, const Json &body, Json quote, Json *unpriced);
+    /// The request's tax percentage, else the company's default rate.
+    std::optional<double> taxOf(std::int64_t companyId, const Json &body);
     static Json pricingOf(const Json &quote, Json unpriced);
     /// The modification prices of the request's boxes that are still 0, from the prices the
     /// company gave the same modification on the same line before; the prices it gives now are

@@ -19,8 +19,11 @@
 #include "backend/calendar/tasks.h"
 #include "backend/catalog/catalog_library.h"
 #include "backend/catalog/catalog_multipliers.h"
+#include "backend/catalog/catalog_records.h"
 #include "backend/catalog/drawing_catalog.h"
 #include "backend/catalog/line_pricing.h"
+#include "backend/catalog/line_swatches.h"
+#include "backend/catalog/state_base_rates.h"
 #include "backend/clients/account_types.h"
 #include "backend/clients/client_addresses.h"
 #include "backend/clients/client_locks.h"
@@ -223,7 +226,10 @@ private:
     SupportTickets _supportTickets;
     CatalogMultipliers _catalogMultipliers;
     CatalogLibrary _catalogLibrary;
+    CatalogRecords _catalogRecords;
+    LineSwatches _lineSwatches;
     LinePricing _linePricing;
+    StateBaseRates _stateBaseRates;
     CompanyFiles _companyFiles;
     PeerReviews _peerReviews;
     DesignTimes _designTimes;

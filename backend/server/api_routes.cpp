@@ -755,6 +755,15 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                 return reply(call.respond,
                     _chatWidget.save(call.session, path.parameter(u"id"_s), call.request));
             } },
+        answerById("GET", u"/companies/:id/tax-rates-state-base"_s, anyMember().inPathCompany(),
+            [this](const SignedInCall &, std::int64_t company) {
+                return _stateBaseRates.offer(company);
+            }),
+        answerById("POST", u"/companies/:id/tax-rates-state-base"_s,
+            need("company.edit").inPathCompany(),
+            [this](const SignedInCall &, std::int64_t company) {
+                return _stateBaseRates.apply(company);
+            }),
         { "GET", u"/company-form-documents"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _companyForms.list(call.session));
@@ -2112,6 +2121,52 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _drawingCatalog.items(call.session, call.request));
             } },
+        // The catalog's own records: every change needs the price lists' right, and what the
+        // library owns is changed by no one.
+        answer("GET", u"/catalog/manufacturers"_s, anyMember(),
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _catalogRecords.manufacturers(call.session);
+            }),
+        checks(u"/catalog/manufacturers/:id"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                _catalogRecords.refuseLibraryChange(
+                    call.session, call.request, "catalog/manufacturers", path.parameter(u"id"_s));
+            }),
+        records("POST", u"/catalog/manufacturers"_s, need("pricing.manage_price_lists")),
+        records("PUT", u"/catalog/manufacturers/:id"_s, need("pricing.manage_price_lists")),
+        records("DELETE", u"/catalog/manufacturers/:id"_s, need("pricing.manage_price_lists")),
+        checks(u"/catalog/lines/:id"_s, [this](const SignedInCall &call, const PathMatch &path) {
+            _catalogRecords.refuseLibraryChange(
+                call.session, call.request, "catalog/lines", path.parameter(u"id"_s));
+        }),
+        checks(u"/catalog/lines/:id/swatch-image"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                _catalogRecords.refuseLibraryChange(
+                    call.session, call.request, "catalog/lines", path.parameter(u"id"_s));
+            }),
+        answer("POST", u"/catalog/lines/:id/swatch-image"_s, need("pricing.manage_price_lists"),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _lineSwatches.upload(
+                    requireCompany(call.session), path.parameter(u"id"_s), call.request);
+            }),
+        answer("DELETE", u"/catalog/lines/:id/swatch-image"_s, need("pricing.manage_price_lists"),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _lineSwatches.remove(requireCompany(call.session), path.parameter(u"id"_s));
+            }),
+        refuseOtherMethods(u"/catalog/lines/:id/swatch-image"_s),
+        records("POST", u"/catalog/lines"_s, need("pricing.manage_price_lists")),
+        records("PUT", u"/catalog/lines/:id"_s, need("pricing.manage_price_lists")),
+        records("DELETE", u"/catalog/lines/:id"_s, need("pricing.manage_price_lists")),
+        checks(u"/catalog/items"_s, [this](const SignedInCall &call, const PathMatch &) {
+            _catalogRecords.refuseLibraryLineItem(call.session, call.request);
+        }),
+        checks(u"/catalog/items/:id"_s, [this](const SignedInCall &call, const PathMatch &path) {
+            _catalogRecords.refuseLibraryChange(
+                call.session, call.request, "catalog/items", path.parameter(u"id"_s));
+        }),
+        records("POST", u"/catalog/items"_s, need("pricing.manage_price_lists")),
+        records("PUT", u"/catalog/items/:id"_s, need("pricing.manage_price_lists")),
+        records("DELETE", u"/catalog/items/:id"_s, need("pricing.manage_price_lists")),
         { "POST", u"/catalog/starter"_s, need("pricing.manage_price_lists"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _drawingCatalog.starter(call.session));
@@ -2871,7 +2926,8 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         { {}, u"/layout-shares/*"_s, signedIn(),
             [](const SignedInCall &, const PathMatch &) -> bool { refuseMethod(); } },
         // Labour rates are costs.
-        records({}, u"/catalog/labor-rates/*"_s, need("pricing.view_costs")),
+        records({}, u"/catalog/labor-rates/*"_s,
+            need("pricing.view_costs").toWrite("pricing.manage_price_lists")),
         // The families of the permission map that the stored collections serve.
         records("GET", u"/projects"_s, need("projects.view")),
         records("GET", u"/projects/:id"_s, need("projects.view")),

@@ -9,6 +9,7 @@
 #include "presentation/features/billing/billing_routes.h"
 #include "presentation/features/calendar/calendar_routes.h"
 #include "presentation/features/calendar_import/calendar_import_routes.h"
+#include "presentation/features/catalog/catalog_routes.h"
 #include "presentation/features/catalog_quote/catalog_quote_routes.h"
 #include "presentation/features/changelog/changelog_routes.h"
 #include "presentation/features/clients/clients_routes.h"
@@ -66,6 +67,7 @@ std::vector<router::Route> buildAppRoutes(state::Container &container, OperatorC
     append(workspace, layout3dRoutes(container));
     append(workspace, layoutRoutes(container));
     append(workspace, catalogQuoteRoutes(container));
+    append(workspace, catalogRoutes(container));
     append(workspace,
         companyRoutes(container, [&container] { return companySetupDestination(container); }));
     append(workspace, buildPlaceholderWorkspaceRoutes(container, std::move(isOperator)));

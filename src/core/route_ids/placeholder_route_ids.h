@@ -11,7 +11,6 @@ inline constexpr RouteId clientContactImport { u"/clients/contact-import" };
 inline constexpr RouteId clientContactImportPreview { u"/clients/contact-import/preview" };
 inline constexpr RouteId punchList { u"/punch-list" };
 
-inline constexpr RouteId catalogManufacturer { u"/catalog/manufacturers/:id", u"" };
 inline constexpr RouteId catalogLibrary { u"/catalog/library", u"" };
 inline constexpr RouteId catalogLine { u"/catalog/lines/:id", u"" };
 inline constexpr RouteId catalogLineImport { u"/catalog/lines/:id/import", u"" };

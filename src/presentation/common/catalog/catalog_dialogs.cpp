@@ -16,6 +16,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -23,6 +24,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kCatalogFormWidth = 440;
+// What a dialog keeps around its content in the window: its margins and its padding.
+constexpr int kDialogRoom = 112;
 constexpr int kFieldGap = 12;
 
 bool validateFields(QWidget *form)
@@ -61,7 +64,8 @@ QCoro::Task<bool> showCatalogForm(
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     auto *form = new QWidget;
     form->setObjectName(u"catalog-form-fields"_s);
-    form->setFixedWidth(kCatalogFormWidth);
+    // As wide as the dialog lets it be, up to the form's own width: never scrolled sideways.
+    form->setMaximumWidth(kCatalogFormWidth);
     auto *column = new QVBoxLayout(form);
     column->setContentsMargins({});
     column->setSpacing(kFieldGap);
@@ -70,6 +74,10 @@ QCoro::Task<bool> showCatalogForm(
     auto *scroll = new QScrollArea(dialog);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The dialog's margins and padding take their room from the window's width.
+    const int room = context->window()->width() - kDialogRoom;
+    scroll->setMinimumWidth(std::clamp(room, 0, kCatalogFormWidth));
     scroll->setWidget(form);
     dialog->contentLayout()->addWidget(scroll);
     ui::Button *cancel = dialog->addAction(

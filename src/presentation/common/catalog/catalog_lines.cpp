@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 std::optional<QString> defaultLineId(const QList<CatalogLine> &lines)
@@ -50,4 +52,12 @@ QString lineLabel(const CatalogLine &line)
     if (line.manufacturer && !line.manufacturer->name.isEmpty())
         return line.manufacturer->name + u" · "_s + line.name;
     return line.name;
+}
+
+bool hasOwnPriceList(const QList<CatalogLine> &lines)
+{
+    return std::any_of(lines.begin(), lines.end(), [](const CatalogLine &line) {
+        return line.companyId && !line.companyId->isEmpty() && !line.isStarter
+            && line.itemsCount > 0;
+    });
 }

@@ -17,5 +17,9 @@ std::optional<QString> defaultLineId(const QList<CatalogLine> &lines);
 layout::CatalogItem layoutItemOf(const CatalogItem &item);
 QList<layout::CatalogItem> layoutItemsOf(const QList<CatalogItem> &items);
 
+/// Whether a line of the company's own, not a starter line, has items: the company loaded its
+/// own prices.
+bool hasOwnPriceList(const QList<CatalogLine> &lines);
+
 /// "Maker · Line", or the line's name alone when it names no maker.
 QString lineLabel(const CatalogLine &line);

@@ -38,3 +38,11 @@ inline const auto catalogLibraryProvider
           const auto catalog = ref.watch(catalogDataSourceProvider);
           co_return co_await catalog->getLibrary();
       });
+
+/// The company's manufacturers with the public ones it switched on, in the backend's order.
+inline const auto manufacturersProvider
+    = state::futureProvider([](state::Ref &ref) -> QCoro::Task<QList<Manufacturer>> {
+          ref.reads({ backendresource::catalog });
+          const auto catalog = ref.watch(catalogDataSourceProvider);
+          co_return co_await catalog->getManufacturers();
+      });

@@ -62,6 +62,13 @@ router::Route unnamedPlaceholder(RouteId parent, RouteId child)
 
 } // namespace
 
+std::vector<router::Route> buildCatalogPlaceholderChildren()
+{
+    return { unnamedPlaceholder(routeids::catalog, routeids::catalogLibrary),
+        unnamedPlaceholder(routeids::catalog, routeids::catalogLine),
+        unnamedPlaceholder(routeids::catalog, routeids::catalogLineImport) };
+}
+
 std::vector<router::Route> buildPlaceholderEntryRoutes()
 {
     return {
@@ -75,11 +82,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(
     return {
         placeholder(routeids::messages),
         placeholder(routeids::analytics),
-        withChildren(placeholder(routeids::catalog),
-            { unnamedPlaceholder(routeids::catalog, routeids::catalogManufacturer),
-                unnamedPlaceholder(routeids::catalog, routeids::catalogLibrary),
-                unnamedPlaceholder(routeids::catalog, routeids::catalogLine),
-                unnamedPlaceholder(routeids::catalog, routeids::catalogLineImport) }),
         guarded(placeholder(routeids::punchList), pagerules::punchListNeedsProject),
         withChildren(placeholder(routeids::orders),
             { keyedPlaceholder(routeids::orders, routeids::orderDetail),

@@ -67,6 +67,7 @@ QList<WorkspaceTabSpec> titledPages(const AppLocalizations &l10n)
         { locationOf(routeids::layout3d), texts::lay3dTitle(l10n), u"3d_rotation"_s },
         { locationOf(routeids::teamMap), texts::teamMap(l10n), u"map"_s },
         { locationOf(routeids::catalogQuote), texts::catalogQuoteTitle(l10n), u"request_quote"_s },
+        { locationOf(routeids::catalog), texts::catalog(l10n), u"menu_book"_s },
     };
 }
 

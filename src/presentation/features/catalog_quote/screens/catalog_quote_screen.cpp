@@ -4,9 +4,11 @@
 #include "core/errors/failure_log.h"
 #include "core/navigation/pop_or_go.h"
 #include "core/navigation/router_of.h"
+#include "core/providers/shared_state_providers.h"
 #include "core/route_ids/placeholder_route_ids.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
+#include "core/utils/time/clock_timer.h"
 #include "features/layout/domain/inch_notation.h"
 #include "features/layout/domain/shop_units.h"
 #include "l10n/app_localizations.h"
@@ -100,7 +102,7 @@ CatalogQuoteScreen::CatalogQuoteScreen(
                            : _args.draft.value_or(layout::CatalogQuoteDraft {}))
     , _lineId(_args.lineId)
     , _quick(_args.quick)
-    , _debounce(new QTimer(this))
+    , _debounce(new ClockTimer(scope.read(appClockProvider), this))
     , _body(new QStackedWidget(this))
     , _loading(new AppLoader(40, QString(), _body))
     , _failed(new ErrorState({}, _body))
@@ -115,7 +117,7 @@ CatalogQuoteScreen::CatalogQuoteScreen(
     , _unpriced(nullptr)
     , _starterActions(nullptr)
     , _unpricedActions(nullptr)
-    , _sections(new CatalogDraftSections(_content))
+    , _sections(new CatalogDraftSections(scope, _content))
     , _totals(plainTextLabel(this, "catalogQuoteTotals", ui::theme().text.titleSmall))
     , _margin(plainTextLabel(this, "catalog-quote-margin", ui::theme().text.bodySmall))
     , _setMultiplier(new ui::Button(QString(), ui::Button::Variant::Text, this))
@@ -231,9 +233,8 @@ CatalogQuoteScreen::CatalogQuoteScreen(
     layout->addWidget(new ui::Divider(Qt::Horizontal, this));
     layout->addWidget(bar);
 
-    _debounce->setSingleShot(true);
-    _debounce->setInterval(kRepriceDelayMs);
-    connect(_debounce, &QTimer::timeout, this, [this] { reprice(); });
+    _debounce->setObjectName(u"catalog-quote-reprice-pause"_s);
+    connect(_debounce, &ClockTimer::timeout, this, [this] { reprice(); });
     connect(_mode, &ui::SegmentedButton::selectionChanged, this, [this](const QSet<int> &selected) {
         _quick = selected.contains(quickSegment);
         showMode();
@@ -248,6 +249,15 @@ CatalogQuoteScreen::CatalogQuoteScreen(
     });
     connect(_sections, &CatalogDraftSections::changed, this,
         [this](const layout::CatalogQuoteDraft &draft) { update(draft); });
+    connect(_sections, &CatalogDraftSections::taxRatesAsked, this, [this] {
+        runOwned([](CatalogQuoteScreen &page) {
+            return page.openThenReprice(locationOf(routeids::taxRateSettings));
+        });
+    });
+    connect(_sections, &CatalogDraftSections::taxRateApplied, this, [this] {
+        if (!_draft.isEmpty())
+            reprice();
+    });
     connect(_sections, &CatalogDraftSections::modsAsked, this, [this](qsizetype index) {
         runForOwner(this, [self = QPointer(this), index]() -> QCoro::Task<> {
             if (self)
@@ -500,7 +510,8 @@ void CatalogQuoteScreen::showMode()
         _modeLayout->addWidget(estimate);
         return;
     }
-    auto *search = new CatalogSkuSearch(catalog, *_lineId, _modeArea);
+    auto *search
+        = new CatalogSkuSearch(catalog, _scope.read(appClockProvider), *_lineId, _modeArea);
     connect(search, &CatalogSkuSearch::picked, this,
         [this](const CatalogItem &item, const std::optional<QString> &hinge) {
             update(_draft.addItem(layoutItemOf(item), 1, hinge));
@@ -784,7 +795,7 @@ void CatalogQuoteScreen::update(layout::CatalogQuoteDraft draft)
 {
     _draft = std::move(draft);
     refresh();
-    _debounce->start();
+    _debounce->start(kRepriceDelay);
 }
 
 void CatalogQuoteScreen::refresh()

@@ -10,6 +10,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -17,7 +18,7 @@ class AppDropdownField;
 class CatalogDraftSections;
 class QLabel;
 class QStackedWidget;
-class QTimer;
+class ClockTimer;
 class QVBoxLayout;
 
 namespace state {
@@ -51,7 +52,7 @@ class CatalogQuoteScreen : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int kRepriceDelayMs = 400;
+    static constexpr std::chrono::milliseconds kRepriceDelay { 400 };
 
     CatalogQuoteScreen(state::Container &scope, CatalogQuoteArgs args, QWidget *parent = nullptr);
 
@@ -122,7 +123,7 @@ private:
     bool _saving = false;
     quint64 _priceTurn = 0;
     int _priceRequests = 0;
-    QTimer *_debounce;
+    ClockTimer *_debounce;
     QStackedWidget *_body;
     QWidget *_loading;
     QWidget *_failed;

@@ -1,5 +1,6 @@
 #include "presentation/features/catalog_quote/widgets/catalog_sku_search.h"
 
+#include "core/utils/time/clock_timer.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/catalog_quote_changelog_reviews_invitations.h"
@@ -19,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -56,15 +56,15 @@ QWidget *skuResultRow(const CatalogItem &item, QWidget *parent)
 
 } // namespace
 
-CatalogSkuSearch::CatalogSkuSearch(
-    std::shared_ptr<LayoutPricingHolder> catalog, QString lineId, QWidget *parent)
+CatalogSkuSearch::CatalogSkuSearch(std::shared_ptr<LayoutPricingHolder> catalog,
+    std::shared_ptr<const AppClock> clock, QString lineId, QWidget *parent)
     : QWidget(parent)
     , _catalog(std::move(catalog))
     , _lineId(std::move(lineId))
     , _field(new ui::TextField(QString(), this))
     , _results(new QWidget(this))
     , _noResults(plainTextLabel(this, "catalogQuoteNoResults", ui::theme().text.bodySmall))
-    , _pause(new QTimer(this))
+    , _pause(new ClockTimer(std::move(clock), this))
 {
     setObjectName(u"catalog-quote-sku-search"_s);
     const AppLocalizations l10n = pageTexts(parent ? parent : this);
@@ -89,10 +89,9 @@ CatalogSkuSearch::CatalogSkuSearch(
     layout->addWidget(_field);
     layout->addWidget(_noResults);
     layout->addWidget(_results);
-    _pause->setSingleShot(true);
-    _pause->setInterval(kPauseMs);
-    connect(_field, &ui::TextField::textChanged, _pause, qOverload<>(&QTimer::start));
-    connect(_pause, &QTimer::timeout, this, [this] { search(); });
+    _pause->setObjectName(u"catalog-quote-sku-pause"_s);
+    connect(_field, &ui::TextField::textChanged, _pause, [this] { _pause->start(kPause); });
+    connect(_pause, &ClockTimer::timeout, this, [this] { search(); });
 }
 
 QCoro::Task<void> CatalogSkuSearch::search()

@@ -7,12 +7,14 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 
+class AppClock;
+class ClockTimer;
 class LayoutPricingHolder;
 class QLabel;
-class QTimer;
 
 namespace ui {
 class TextField;
@@ -25,10 +27,11 @@ class CatalogSkuSearch : public QWidget {
 
 public:
     static constexpr int kShown = 12;
-    static constexpr int kPauseMs = 300;
+    static constexpr std::chrono::milliseconds kPause { 300 };
 
-    CatalogSkuSearch(
-        std::shared_ptr<LayoutPricingHolder> catalog, QString lineId, QWidget *parent = nullptr);
+    /// The pause in typing is measured on `clock`.
+    CatalogSkuSearch(std::shared_ptr<LayoutPricingHolder> catalog,
+        std::shared_ptr<const AppClock> clock, QString lineId, QWidget *parent = nullptr);
 
     [[nodiscard]] ui::TextField *field() const { return _field; }
 
@@ -44,7 +47,7 @@ private:
     ui::TextField *_field;
     QWidget *_results;
     QLabel *_noResults;
-    QTimer *_pause;
+    ClockTimer *_pause;
     QList<CatalogItem> _found;
     bool _searched = false;
 };

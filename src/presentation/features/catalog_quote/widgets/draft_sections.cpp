@@ -7,7 +7,9 @@
 #include "l10n/texts/activity_workload_catalog_quote.h"
 #include "l10n/texts/catalog_quote_changelog_reviews_invitations.h"
 #include "l10n/texts/catalog_quote_screen.h"
+#include "l10n/texts/catalog_texts.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
+#include "presentation/common/catalog/state_base_rate_offer.h"
 #include "presentation/common/layout_pricing/money_text.h"
 #include "presentation/common/widgets/labels/plain_text_label.h"
 #include "presentation/common/widgets/labels/theme_text.h"
@@ -76,8 +78,9 @@ qint64 draftBoxCount(const layout::CatalogQuoteDraft &draft)
 
 } // namespace
 
-CatalogDraftSections::CatalogDraftSections(QWidget *parent)
+CatalogDraftSections::CatalogDraftSections(state::Container &scope, QWidget *parent)
     : QWidget(parent)
+    , _scope(scope)
     , _heading(plainTextLabel(this, "catalog-quote-cabinets", ui::theme().text.titleMedium))
     , _empty(plainTextLabel(this, "catalogQuoteEmpty", ui::theme().text.bodyMedium))
     , _items(new QWidget(this))
@@ -85,6 +88,7 @@ CatalogDraftSections::CatalogDraftSections(QWidget *parent)
     , _custom(new QWidget(this))
     , _discount(new ui::TextField(QString(), this))
     , _tax(new ui::TextField(QString(), this))
+    , _noTaxRate(new QWidget(this))
 {
     const ui::Theme &theme = ui::theme();
     const AppLocalizations l10n = pageTexts(parent ? parent : this);
@@ -134,6 +138,15 @@ CatalogDraftSections::CatalogDraftSections(QWidget *parent)
     amounts->setSpacing(theme.spacing.md);
     amounts->addWidget(_discount, 1);
     amounts->addWidget(_tax, 1);
+    _noTaxRate->setObjectName(u"catalog-quote-no-tax"_s);
+    ui::column(_noTaxRate, theme.spacing.sm);
+    auto *setTaxRate
+        = new ui::Button(texts::catalogQuoteNoTaxRate(l10n), ui::Button::Variant::Text, _noTaxRate);
+    setTaxRate->setObjectName(u"catalog-quote-no-tax-rate"_s);
+    setTaxRate->setIconName(u"percent"_s);
+    connect(setTaxRate, &ui::Button::clicked, this, &CatalogDraftSections::taxRatesAsked);
+    _noTaxRate->layout()->addWidget(setTaxRate);
+    _noTaxRate->hide();
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
@@ -145,6 +158,7 @@ CatalogDraftSections::CatalogDraftSections(QWidget *parent)
     layout->addLayout(extras);
     layout->addWidget(_custom);
     layout->addLayout(amounts);
+    layout->addWidget(_noTaxRate);
 }
 
 void CatalogDraftSections::setLaborRates(const QList<LaborRate> &rates)
@@ -305,6 +319,7 @@ void CatalogDraftSections::showAmounts()
                             fieldDecimalText(QLocale(pageTexts(this).languageCode()),
                                 _pricing->taxPercentage.value_or(0)))
                                    : QString());
+    showNoTaxRate();
     for (const LaborRate &rate : _rates) {
         auto *field = _labor->findChild<ui::TextField *>(u"labor-"_s + rate.id);
         std::optional<double> qty;
@@ -314,6 +329,18 @@ void CatalogDraftSections::showAmounts()
         }
         if (field)
             keepValue(field, qty);
+    }
+}
+
+void CatalogDraftSections::showNoTaxRate()
+{
+    const bool none = !_draft.taxPercentage() && _pricing && _pricing->taxRateSource == u"none"_s;
+    _noTaxRate->setVisible(none);
+    // The offer is asked of the backend the first time it could show.
+    if (none && !_taxOffer) {
+        _taxOffer = new StateBaseRateOffer(
+            _scope, [this] { emit taxRateApplied(); }, _noTaxRate);
+        _noTaxRate->layout()->addWidget(_taxOffer);
     }
 }
 

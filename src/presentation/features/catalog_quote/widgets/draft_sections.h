@@ -13,6 +13,11 @@
 #include <optional>
 
 class QLabel;
+class StateBaseRateOffer;
+
+namespace state {
+class Container;
+}
 
 namespace ui {
 class TextField;
@@ -25,7 +30,7 @@ class CatalogDraftSections : public QWidget {
     Q_OBJECT
 
 public:
-    explicit CatalogDraftSections(QWidget *parent = nullptr);
+    explicit CatalogDraftSections(state::Container &scope, QWidget *parent = nullptr);
 
     void setLaborRates(const QList<LaborRate> &rates);
     void show(const layout::CatalogQuoteDraft &draft, const std::optional<CatalogPricing> &pricing,
@@ -35,18 +40,25 @@ signals:
     void changed(const layout::CatalogQuoteDraft &draft);
     /// The user asks to edit the modifications of the box at `index`.
     void modsAsked(qsizetype index);
+    /// The company has no sales tax rate and the user asks to set one.
+    void taxRatesAsked();
+    /// The offered base rate became the company's rate: the draft is worth pricing again.
+    void taxRateApplied();
 
 private:
     void showItems();
     [[nodiscard]] QWidget *itemRow(qsizetype index);
     void showCustom();
     void showAmounts();
+    /// Without a tax of its own and without a company rate, the way to set one.
+    void showNoTaxRate();
     QCoro::Task<void> addExtra();
     [[nodiscard]] QString itemSubtitle(qsizetype index) const;
     /// Puts a new `value` in the field unless its text already reads as it, so that typing is
     /// never overwritten by its own result.
     void keepValue(ui::TextField *field, std::optional<double> value);
 
+    state::Container &_scope;
     layout::CatalogQuoteDraft _draft;
     std::optional<CatalogPricing> _pricing;
     std::optional<double> _clientDiscount;
@@ -60,5 +72,7 @@ private:
     QWidget *_custom;
     ui::TextField *_discount;
     ui::TextField *_tax;
+    QWidget *_noTaxRate;
+    StateBaseRateOffer *_taxOffer = nullptr;
     QHash<ui::TextField *, std::optional<double>> _shownValues;
 };

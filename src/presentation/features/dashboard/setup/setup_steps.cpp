@@ -30,13 +30,6 @@ bool featureDone(const QString &key, const SetupFacts &facts)
 
 } // namespace
 
-bool hasOwnPriceList(const QList<CatalogLine> &lines)
-{
-    return std::any_of(lines.begin(), lines.end(), [](const CatalogLine &line) {
-        return stepFilled(line.companyId) && !line.isStarter && line.itemsCount > 0;
-    });
-}
-
 QList<SetupStep> setupSteps(const SetupFacts &facts, const AppLocalizations &l10n)
 {
     const Company &company = facts.company;

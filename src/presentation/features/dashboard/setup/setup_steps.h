@@ -2,6 +2,7 @@
 
 #include "data/models/catalog/catalog.h"
 #include "data/models/identity/user.h"
+#include "presentation/common/catalog/catalog_lines.h"
 
 #include <QList>
 #include <QSet>
@@ -41,10 +42,6 @@ struct SetupStep {
 
 inline const QString kFirstKitchenStep = QStringLiteral("first_kitchen");
 inline const QString kFirstQuoteStep = QStringLiteral("first_quote");
-
-/// Whether a line of the company's own, not a starter line, has items: the company loaded its
-/// own prices.
-bool hasOwnPriceList(const QList<CatalogLine> &lines);
 
 /// Every step in the checklist's order, judged from `facts`: the first kitchen and quote, the
 /// company's profile, tax rates, price list, clients, facilities, team and payment methods, the

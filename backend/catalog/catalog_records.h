@@ -1,0 +1,36 @@
+#pragma once
+
+#include "backend/server/http_types.h"
+#include "backend/server/records.h"
+
+#include <QString>
+
+namespace backend {
+
+struct Session;
+
+/// The company's catalog records with their rules: manufacturers counted by their lines, and no
+/// change to a manufacturer, line or item that the shared library owns.
+class CatalogRecords {
+public:
+    explicit CatalogRecords(Records &records)
+        : _records(records)
+    { }
+
+    /// GET /catalog/manufacturers: the company's own and the library's it turned a line of on,
+    /// each with `lines_count`; a library manufacturer names no company.
+    Response manufacturers(const Session &session);
+    /// Refuses (403) a change to the library's record `id` of `collection` ("catalog/lines"),
+    /// or to an item of a library line; reads pass.
+    void refuseLibraryChange(
+        const Session &session, const Request &request, const char *collection, const QString &id);
+    /// Refuses (403) a new item for a library line.
+    void refuseLibraryLineItem(const Session &session, const Request &request);
+
+private:
+    [[nodiscard]] bool libraryLine(std::int64_t companyId, const Json &lineId);
+
+    Records &_records;
+};
+
+} // namespace backend

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/route_ids/route_id.h"
+
+namespace routeids {
+
+/// The lines of one manufacturer, below the catalog page.
+inline constexpr RouteId catalogManufacturer { u"/catalog/manufacturers/:id", u"" };
+
+} // namespace routeids

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "data/models/catalog/catalog.h"
+
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+
+/// The kinds of catalog item, in the order every list of them shows.
+const QStringList &catalogKinds();
+
+/// One price-list row on its way into a line; the review changes it in place.
+struct ImportRow {
+    QString sku;
+    QString kind;
+    std::optional<QString> description;
+    std::optional<double> widthIn;
+    std::optional<double> heightIn;
+    std::optional<double> depthIn;
+    std::optional<double> listPrice;
+    std::optional<int> doors;
+    std::optional<int> drawers;
+    std::optional<bool> sink;
+    std::optional<bool> falseFront;
+    /// The kind was not given and was guessed from the SKU.
+    bool guessed = false;
+    /// The row's record in the file, the header being 1; none for rows the backend read.
+    std::optional<int> lineNo;
+    bool included = true;
+
+    /// As sent to the backend: the seven plain keys always, the options only when present.
+    [[nodiscard]] nlohmann::ordered_json toJson() const;
+    bool operator==(const ImportRow &) const = default;
+};
+
+/// What can be wrong with an import row, in the order a review lists them.
+enum class ImportIssue { missingSku, missingPrice, badKind, duplicateSku, kindGuessed };
+
+using ImportIssues = QList<ImportIssue>;
+
+struct CsvImportResult {
+    QList<ImportRow> rows;
+    /// No header row with both `sku` and `list_price`; no rows then.
+    bool headerMissing = false;
+};
+
+/// The rows of a comma-separated text, each a list of cells; quotes may open anywhere in a
+/// cell. Never fails.
+QList<QStringList> parseCsv(const QString &text);
+/// A price list's rows for one line; `metric` lets plain size columns read as centimetres.
+CsvImportResult parseCatalogCsv(const QString &text, bool metric);
+/// A price as a list writes it ("$1,234.50"): dollar signs, commas and blanks left out.
+std::optional<double> parseCatalogAmount(const QString &text);
+/// yes, true, 1, on and no, false, 0, off in any case; none for anything else.
+std::optional<bool> parseCatalogFlag(const QString &text);
+/// A line's items as a CSV file the reader takes back: a byte-order mark, CR LF line ends,
+/// text cells that a spreadsheet would read as formulas written as text.
+QString catalogItemsCsv(const QList<CatalogItem> &items);
+
+/// The kind a cabinet code names ("B24" base, "W3030" wall); "accessory" when none.
+QString kindFromSku(const QString &sku);
+/// The width in inches a cabinet code names, none when it names none.
+std::optional<double> widthFromSku(const QString &sku);
+
+/// Each row's issues, in row order; duplicates count among included rows only.
+QList<ImportIssues> reviewRows(const QList<ImportRow> &rows);
+/// True when any issue is more than a warning.
+bool isBlocking(const ImportIssues &issues);

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "data/models/catalog/catalog.h"
+
+class QWidget;
+
+/// What stands in front of a line's row: its swatch colour, else its price group's tag, else
+/// none (the row shows the generic icon).
+QWidget *lineSwatch(const CatalogLine &line);

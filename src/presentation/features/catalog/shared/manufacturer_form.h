@@ -1,0 +1,19 @@
+#pragma once
+
+#include "data/models/catalog/catalog.h"
+
+#include <qcoro/qcorotask.h>
+
+#include <optional>
+
+class QWidget;
+
+namespace state {
+class Container;
+using Scope = Container;
+} // namespace state
+
+/// Opens the manufacturer form: a new manufacturer without one to edit. Ends when the form
+/// closes; a refused save keeps the form open with what was typed.
+QCoro::Task<> editManufacturer(
+    QWidget *context, state::Scope &scope, std::optional<Manufacturer> manufacturer);
