@@ -6,6 +6,7 @@
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/invoices_field_completion_app_shell.h"
+#include "presentation/common/payments/payment_labels.h"
 #include "presentation/common/payments/payment_method_icon.h"
 #include "presentation/common/payments/payment_status_look.h"
 #include "presentation/common/widgets/cards/section_card.h"
@@ -34,9 +35,10 @@ const ui::TextTheme &paymentsText()
 
 QString methodText(const Payment &payment, const AppLocalizations &l10n)
 {
+    const QString method = paymentMethodLabel(payment.paymentMethod, l10n);
     if (payment.gateway == u"quickbooks"_s)
-        return texts::methodViaQuickbooks(l10n, payment.paymentMethod);
-    return payment.paymentMethod;
+        return texts::methodViaQuickbooks(l10n, method);
+    return method;
 }
 
 QString depositMark(const Payment &payment, const AppLocalizations &l10n)
@@ -54,7 +56,7 @@ QWidget *paymentRow(const Payment &payment, const Invoice &invoice,
 {
     auto *row = new InvoicePaymentRow;
     row->setObjectName(u"invoicePaymentRow"_s);
-    const PaymentStatusLook look = paymentStatusLook(payment.status);
+    const PaymentStatusLook look = paymentStatusLook(payment.status, l10n);
     QHBoxLayout *layout = ui::row(row, ui::theme().spacing.md, {},
         QMargins(0, ui::theme().spacing.xs, 0, ui::theme().spacing.xs));
     layout->addWidget(
