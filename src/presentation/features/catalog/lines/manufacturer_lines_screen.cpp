@@ -19,6 +19,7 @@
 #include "presentation/features/catalog/lines/line_rules.h"
 #include "presentation/features/catalog/lines/line_swatch.h"
 #include "presentation/features/catalog/shared/catalog_manager.h"
+#include "presentation/features/catalog/shared/editable_row.h"
 #include "presentation/features/catalog/shared/manufacturer_form.h"
 
 #include "router/router.h"
@@ -29,7 +30,6 @@
 #include "ui/buttons/icon_button.h"
 #include "ui/divider.h"
 #include "ui/list_tile.h"
-#include "ui/popup_menu.h"
 #include "ui/theme.h"
 
 #include <QLabel>
@@ -158,30 +158,13 @@ QWidget *ManufacturerLinesScreen::buildRow(const CatalogLine &line)
         tile->setTrailingIcon(u"chevron_right"_s);
         return tile;
     }
-    auto *row = new QWidget;
-    auto *menu = new ui::IconButton(u"more_vert"_s);
-    menu->setObjectName(u"line-menu-"_s + line.id);
-    menu->setToolTip(texts::edit(l10n));
-    connect(menu, &ui::IconButton::clicked, this, [this, menu, line] { openMenu(menu, line); });
-    ui::row(row, 0, { tile, menu })->setStretchFactor(tile, 1);
-    return row;
-}
-
-void ManufacturerLinesScreen::openMenu(QWidget *anchor, const CatalogLine &line)
-{
-    const AppLocalizations l10n = pageTexts(this);
-    // On the window: the list may reload, and this row go, while the menu is open.
-    QPointer<ManufacturerLinesScreen> self(this);
-    ui::PopupMenu menu(window());
-    menu.addItem(u"edit"_s, texts::edit(l10n), u"edit"_s);
-    menu.addDestructiveItem(u"delete"_s, texts::delete_(l10n), u"delete"_s);
-    const auto chosen = menu.choose(anchor->mapToGlobal(QPoint(0, anchor->height())));
-    if (!chosen || !self)
-        return;
-    if (chosen->toString() == u"edit")
-        runForOwner(this, [this, line] { return editLine(this, _scope, _manufacturerId, line); });
-    else
-        deleteLine(line);
+    return editableRow(
+        this, tile, u"line-menu-"_s + line.id,
+        [this, line] {
+            runForOwner(
+                this, [this, line] { return editLine(this, _scope, _manufacturerId, line); });
+        },
+        [this, line] { deleteLine(line); });
 }
 
 void ManufacturerLinesScreen::newLine()

@@ -36,7 +36,6 @@ private:
     void renderHeader();
     QWidget *buildList(const QList<CatalogLine> &lines);
     QWidget *buildRow(const CatalogLine &line);
-    void openMenu(QWidget *anchor, const CatalogLine &line);
     void openLine(const CatalogLine &line);
     void newLine();
     [[nodiscard]] std::optional<Manufacturer> manufacturer() const;

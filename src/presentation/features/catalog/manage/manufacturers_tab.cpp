@@ -23,6 +23,7 @@
 #include "presentation/features/catalog/catalog_route_ids.h"
 #include "presentation/features/catalog/manage/manufacturer_rules.h"
 #include "presentation/features/catalog/shared/catalog_manager.h"
+#include "presentation/features/catalog/shared/editable_row.h"
 #include "presentation/features/catalog/shared/manufacturer_form.h"
 
 #include "router/router.h"
@@ -30,10 +31,8 @@
 #include "state/widgets.h"
 #include "ui/box_layouts.h"
 #include "ui/buttons/floating_action_button.h"
-#include "ui/buttons/icon_button.h"
 #include "ui/divider.h"
 #include "ui/list_tile.h"
-#include "ui/popup_menu.h"
 #include "ui/theme.h"
 
 #include <QPointer>
@@ -157,32 +156,13 @@ QWidget *ManufacturersTab::buildRow(const Manufacturer &manufacturer, const QSet
         tile->setTrailingIcon(u"chevron_right"_s);
         return tile;
     }
-    auto *row = new QWidget;
-    auto *menu = new ui::IconButton(u"more_vert"_s);
-    menu->setObjectName(u"manufacturer-menu-"_s + manufacturer.id);
-    menu->setToolTip(texts::edit(l10n));
-    connect(menu, &ui::IconButton::clicked, this,
-        [this, menu, manufacturer] { openMenu(menu, manufacturer); });
-    ui::row(row, 0, { tile, menu })->setStretchFactor(tile, 1);
-    return row;
-}
-
-void ManufacturersTab::openMenu(QWidget *anchor, const Manufacturer &manufacturer)
-{
-    const AppLocalizations l10n = pageTexts(this);
-    // On the window: the list may reload, and this row go, while the menu is open.
-    QPointer<ManufacturersTab> self(this);
-    ui::PopupMenu menu(window());
-    menu.addItem(u"edit"_s, texts::edit(l10n), u"edit"_s);
-    menu.addDestructiveItem(u"delete"_s, texts::delete_(l10n), u"delete"_s);
-    const auto chosen = menu.choose(anchor->mapToGlobal(QPoint(0, anchor->height())));
-    if (!chosen || !self)
-        return;
-    if (chosen->toString() == u"edit")
-        runForOwner(
-            this, [this, manufacturer] { return editManufacturer(this, _scope, manufacturer); });
-    else
-        deleteManufacturer(manufacturer);
+    return editableRow(
+        this, tile, u"manufacturer-menu-"_s + manufacturer.id,
+        [this, manufacturer] {
+            runForOwner(this,
+                [this, manufacturer] { return editManufacturer(this, _scope, manufacturer); });
+        },
+        [this, manufacturer] { deleteManufacturer(manufacturer); });
 }
 
 void ManufacturersTab::openManufacturer(const Manufacturer &manufacturer)

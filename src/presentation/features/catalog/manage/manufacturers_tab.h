@@ -37,7 +37,6 @@ private:
     void renderStarterRow();
     QWidget *buildList(const QList<Manufacturer> &manufacturers);
     QWidget *buildRow(const Manufacturer &manufacturer, const QSet<QString> &starters);
-    void openMenu(QWidget *anchor, const Manufacturer &manufacturer);
     void openLibrary();
     [[nodiscard]] bool mayManage() const;
 
