@@ -2,6 +2,13 @@
 
 #include "core/errors/error_messages.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+
+#include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
+#include "l10n/texts/common_actions.h"
+
+#include <QPointer>
 
 using namespace Qt::StringLiterals;
 
@@ -31,4 +38,16 @@ void showBulkDeleteMessage(QWidget *context, const BulkDeleteMessage &message)
         SnackBarHelper::showError(context, message.text);
         return;
     }
+}
+
+bool confirmBulkDelete(QWidget *context, int count, BulkDeleteKind kind)
+{
+    const AppLocalizations l10n = pageTexts(context);
+    const QPointer<QWidget> alive(context);
+    const QString title = texts::deleteSelected(l10n);
+    const QString message = texts::confirmBatchDelete(l10n, count);
+    const std::optional<bool> confirmed = kind == BulkDeleteKind::archive
+        ? ConfirmationDialog::showSoftDelete(context, title, message)
+        : ConfirmationDialog::showDelete(context, title, message);
+    return confirmed == true && alive;
 }

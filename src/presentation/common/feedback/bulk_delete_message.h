@@ -21,5 +21,12 @@ struct BulkDeleteMessage {
 BulkDeleteMessage bulkDeleteOutcome(
     const BulkDeleteResult &result, const QString &success, const QString &fallback);
 
+/// How the selected records go: for good, or archived where they can be had back.
+enum class BulkDeleteKind { delete_, archive };
+
+/// Asks whether the `count` selected records are to go, as `kind` says; true only when the
+/// user confirmed and `context` is still there.
+bool confirmBulkDelete(QWidget *context, int count, BulkDeleteKind kind);
+
 /// Shows the message on the snack bar of its kind.
 void showBulkDeleteMessage(QWidget *context, const BulkDeleteMessage &message);

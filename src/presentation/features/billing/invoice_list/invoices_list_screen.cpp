@@ -1,4 +1,5 @@
 #include "presentation/features/billing/invoice_list/invoices_list_screen.h"
+#include "presentation/common/feedback/bulk_delete_message.h"
 
 #include "core/errors/error_messages.h"
 #include "core/route_ids/route_id.h"
@@ -350,11 +351,7 @@ void InvoicesListScreen::bulkAction(const QString &value)
 {
     if (value != u"delete"_s)
         return;
-    const AppLocalizations l10n = pageTexts(this);
-    const QPointer<QWidget> alive(this);
-    const std::optional<bool> confirmed = ConfirmationDialog::showDelete(this,
-        texts::deleteSelected(l10n), texts::confirmBatchDelete(l10n, int(_selection.ids.size())));
-    if (confirmed != true || !alive)
+    if (!confirmBulkDelete(this, int(_selection.ids.size()), BulkDeleteKind::delete_))
         return;
     QPointer<QWidget> self(this);
     runForOwner(this, [this, self, ids = _selection.ids]() -> QCoro::Task<> {

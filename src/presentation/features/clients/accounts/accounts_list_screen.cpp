@@ -1,4 +1,5 @@
 #include "presentation/features/clients/accounts/accounts_list_screen.h"
+#include "presentation/common/feedback/bulk_delete_message.h"
 
 #include "core/navigation/push_page.h"
 #include "core/navigation/router_of.h"
@@ -403,11 +404,7 @@ void AccountsListScreen::bulkAction(const QString &value)
 {
     if (value != u"delete"_s)
         return;
-    const AppLocalizations l10n = pageTexts(this);
-    const QPointer<QWidget> alive(this);
-    const std::optional<bool> confirmed = ConfirmationDialog::showDelete(this,
-        texts::deleteSelected(l10n), texts::confirmBatchDelete(l10n, int(_selection.ids.size())));
-    if (confirmed != true || !alive)
+    if (!confirmBulkDelete(this, int(_selection.ids.size()), BulkDeleteKind::delete_))
         return;
     QPointer<QWidget> self(this);
     runForOwner(this, [this, self, ids = _selection.ids]() -> QCoro::Task<> {

@@ -1,4 +1,5 @@
 #include "presentation/features/clients/client_list/clients_list_screen.h"
+#include "presentation/common/feedback/bulk_delete_message.h"
 
 #include "core/constants/app_constants.h"
 #include "core/navigation/push_page.h"
@@ -706,9 +707,7 @@ void ClientsListScreen::deleteSelected()
         }
         bool detach = false;
         if (projects < 1) {
-            const std::optional<bool> confirmed = ConfirmationDialog::showDelete(this,
-                texts::deleteSelected(l10n), texts::confirmBatchDelete(l10n, int(ids.size())));
-            if (confirmed != true || !self)
+            if (!confirmBulkDelete(this, int(ids.size()), BulkDeleteKind::delete_) || !self)
                 co_return;
         } else {
             auto asking = ClientDeleteDialog::show(this, _scope, withProjects,

@@ -1,4 +1,5 @@
 #include "presentation/features/projects/board/projects_board_views.h"
+#include "presentation/common/feedback/bulk_delete_message.h"
 
 #include "core/constants/localization_constants.h"
 #include "core/tasks/run_for_owner.h"
@@ -277,10 +278,7 @@ QCoro::Task<> ProjectsBoardViews::handleBulkAction(QString key)
     if (key != u"delete")
         co_return;
     const QPointer<ProjectsBoardViews> self(this);
-    const AppLocalizations l10n = pageTexts(this);
-    const std::optional<bool> confirmed = ConfirmationDialog::showSoftDelete(this,
-        texts::deleteSelected(l10n), texts::confirmBatchDelete(l10n, int(_selection.ids.size())));
-    if (!self || confirmed != true)
+    if (!confirmBulkDelete(this, int(_selection.ids.size()), BulkDeleteKind::archive))
         co_return;
     const QStringList ids = _selection.ids;
     const std::function<void()> onRemoved

@@ -1,4 +1,5 @@
 #include "presentation/features/quotes/quote_list/quotes_list_screen.h"
+#include "presentation/common/feedback/bulk_delete_message.h"
 
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/shortcuts/list_shortcuts_wrapper.h"
@@ -480,11 +481,7 @@ void QuotesListScreen::bulkAction(const QString &value)
 {
     if (value != u"delete"_s)
         return;
-    const AppLocalizations l10n = pageTexts(this);
-    const int count = int(_selection.ids.size());
-    const std::optional<bool> confirmed = ConfirmationDialog::showSoftDelete(
-        this, texts::deleteSelected(l10n), texts::confirmBatchDelete(l10n, count));
-    if (confirmed != true)
+    if (!confirmBulkDelete(this, int(_selection.ids.size()), BulkDeleteKind::archive))
         return;
     QPointer<QWidget> self(this);
     runForOwner(this, [this, self, ids = _selection.ids]() -> QCoro::Task<> {
