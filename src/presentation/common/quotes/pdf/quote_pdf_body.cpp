@@ -4,6 +4,7 @@
 #include "core/pdf/pdf_blocks.h"
 #include "core/utils/json/json_io.h"
 #include "core/utils/numbers/number_text.h"
+#include "core/utils/phone_formatter.h"
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/quote_optional_addons.h"
@@ -113,7 +114,10 @@ pdf::BlockPtr billToColumn(const QuotePdfContext &context, const BillTo &billTo)
     QList<pdf::BlockPtr> lines { pdf::text(texts::pdfBillTo(context.l10n),
                                      pdfBodyText(8, context.colors.accent, pdf::Face::bold)),
         pdf::text(billTo.name, pdfBodyText(9, text, pdf::Face::bold)) };
-    for (const auto &line : { billTo.address, billTo.email, billTo.phone }) {
+    const std::optional<QString> phone = pdfFilled(billTo.phone)
+        ? std::optional(PhoneFormatter::format(billTo.phone))
+        : std::nullopt;
+    for (const auto &line : { billTo.address, billTo.email, phone }) {
         if (pdfFilled(line))
             lines.append(pdf::text(*line, pdfBodyText(8, text)));
     }

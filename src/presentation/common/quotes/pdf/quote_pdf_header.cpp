@@ -241,7 +241,9 @@ pdf::BlockPtr quotePdfFooter(const QuotePdfContext &context, int pageNumber, int
     const auto &company = context.in.company;
     if (settings.showCompanyContacts && company) {
         QStringList contacts;
-        for (const auto &part : { company->phone, company->email, company->website }) {
+        if (headerPresent(company->phone))
+            contacts.append(PhoneFormatter::format(company->phone));
+        for (const auto &part : { company->email, company->website }) {
             if (headerPresent(part))
                 contacts.append(*part);
         }

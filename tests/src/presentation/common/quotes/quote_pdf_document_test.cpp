@@ -116,6 +116,23 @@ TEST(QuotePdfDocument, WritesAValidDocumentInRobotoWithItsFigures)
     EXPECT_TRUE(showsPageNumber(reading.text, 1, 1));
 }
 
+// A phone stored with its country code prints in its national form, in the header, the footer
+// and the bill-to column alike.
+TEST(QuotePdfDocument, PhonesPrintInTheirNationalForm)
+{
+    QuotePdfInputs inputs;
+    inputs.quote = fixtureQuote();
+    inputs.pricingMode = u"detailed"_s;
+    Company company;
+    company.id = u"c1"_s;
+    company.name = u"Oak Cabinets"_s;
+    company.phone = u"+15155550142"_s;
+    inputs.company = company;
+    const Reading reading = read(build(inputs).bytes);
+    EXPECT_TRUE(reading.text.contains(u"(515) 555-0142"_s)) << reading.text.toStdString();
+    EXPECT_FALSE(reading.text.contains(u"+15155550142"_s)) << reading.text.toStdString();
+}
+
 TEST(QuotePdfDocument, LongQuotesFlowOverPagesNumberedNOfN)
 {
     QuotePdfInputs inputs;
