@@ -14,6 +14,8 @@
 #include "core/services/position_source.h"
 #include "core/services/position_source_provider.h"
 #include "core/storage/preferences_source.h"
+#include "l10n/app_localizations.h"
+#include "l10n/texts/support_field_workflow_workspace.h"
 #include "presentation/common/calendar/activity_photo_picker_provider.h"
 #include "presentation/common/maps/universal_map.h"
 #include "presentation/common/permissions/permission_label.h"
@@ -766,6 +768,13 @@ TEST_F(ActivityDetailScreenTest, ACompletionTriedAgainMakesOneTaskAndOneVisit)
     const auto tasksBefore = count(u"/tasks"_s);
     openPage(900, 1400);
     const auto completeWithAProblem = [&] {
+        // The page shows the job in progress once it has read it (a page opened again first
+        // shows what it held before).
+        const QString complete = texts::completeActivity(AppLocalizations(u"en"_s));
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            const auto *action = window->findChild<QAbstractButton *>(u"activityBarAction"_s);
+            return action && action->isVisible() && action->text() == complete;
+        }));
         press(u"activityBarAction"_s);
         press(u"confirmationCancel"_s); // "Skip Sign-Off"
         press(u"completionHadIssues"_s);
