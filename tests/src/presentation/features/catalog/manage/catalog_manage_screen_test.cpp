@@ -36,7 +36,9 @@ TEST_F(CatalogManageScreenTest, AManufacturerIsCreatedFromTheEmptyListThenEdited
 {
     ASSERT_TRUE(openCatalog());
     ASSERT_TRUE(waitUntil([&] { return shows(u"manufacturersEmpty"_s); }));
-    EXPECT_TRUE(shows(u"catalog-add-starter"_s)) << "no starter line yet";
+    // The starter row follows its own read, which may answer after the makers'.
+    EXPECT_TRUE(waitUntil([&] { return shows(u"catalog-add-starter"_s); }))
+        << "no starter line yet";
     clickShown(u"new-manufacturer"_s);
     ASSERT_TRUE(waitUntil([&] { return shows(u"catalog-form"_s); }));
     clickShown(u"catalog-form-save"_s);
