@@ -4,6 +4,11 @@
 
 using namespace Qt::StringLiterals;
 
+QString ApiConstants::systemHealth()
+{
+    return u"/system/health"_s;
+}
+
 QString ApiConstants::sessionEnd(const QString &sessionId)
 {
     return u"/sessions/"_s + pathSegment(sessionId) + u"/end"_s;

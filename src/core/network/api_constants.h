@@ -12,6 +12,8 @@ public:
 
     // Sessions
     static QString sessionEnd(const QString &sessionId);
+    /// Whether the backend answers, and whether it is under maintenance.
+    static QString systemHealth();
     static QString sessionHeartbeat(const QString &sessionId);
 
     /// The outside AI assistants the signed-in user connected.
