@@ -13,8 +13,6 @@ namespace backend {
 
 namespace {
 
-constexpr std::int64_t kEveryLibraryRecord = 100000;
-
 struct LibrarySize {
     const char *sku;
     const char *kind;
@@ -78,13 +76,6 @@ bool leftOut(const LibraryLineSpec &line, const std::string &sku)
     return skus.contains(QString::fromStdString(sku));
 }
 
-ListQuery everyLibraryRecord()
-{
-    ListQuery query;
-    query.limit = kEveryLibraryRecord;
-    return query;
-}
-
 Json libraryLineOf(const Json &copy, std::int64_t items, std::int64_t priced)
 {
     return Json { { "id", copy.at("id") }, { "name", copy.value("name", Json("")) },
@@ -123,7 +114,7 @@ std::vector<Json> CatalogLibrary::companyCopies(std::int64_t companyId)
 {
     const RecordScope lines = scopeOf(companyId, "catalog/lines");
     std::vector<Json> copies;
-    for (Json &line : _records.list(lines, everyLibraryRecord()).items) {
+    for (Json &line : _records.list(lines, wholeCollection()).items) {
         if (line.contains("library_key"))
             copies.push_back(std::move(line));
     }
@@ -163,7 +154,7 @@ Response CatalogLibrary::list(const Session &session)
     const RecordScope items = scopeOf(companyId, "catalog/items");
     Json makers = Json::array();
     for (const Json &copy : copies) {
-        ListQuery query = everyLibraryRecord();
+        ListQuery query = wholeCollection();
         query.equals.emplace_back("line_id", idText(copy.at("id")));
         std::int64_t count = 0;
         std::int64_t priced = 0;

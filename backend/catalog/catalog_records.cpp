@@ -13,15 +13,6 @@ namespace backend {
 
 namespace {
 
-constexpr std::int64_t kEveryOwnCatalogRecord = 100000;
-
-ListQuery everyOwnCatalogRecord()
-{
-    ListQuery query;
-    query.limit = kEveryOwnCatalogRecord;
-    return query;
-}
-
 [[noreturn]] void refuseLibrary()
 {
     throw ApiError(403, "library_record", "The catalog library's records cannot be changed.");
@@ -34,13 +25,13 @@ Response CatalogRecords::manufacturers(const Session &session)
     const std::int64_t companyId = requireCompany(session);
     std::map<std::string, std::int64_t> linesOf;
     for (const Json &line :
-        _records.list(scopeOf(companyId, "catalog/lines"), everyOwnCatalogRecord()).items) {
+        _records.list(scopeOf(companyId, "catalog/lines"), wholeCollection()).items) {
         if (!CatalogLibrary::hiddenLine(line))
             ++linesOf[textOf(line, "manufacturer_id")];
     }
     Json makers = Json::array();
     for (Json &maker :
-        _records.list(scopeOf(companyId, "catalog/manufacturers"), everyOwnCatalogRecord()).items) {
+        _records.list(scopeOf(companyId, "catalog/manufacturers"), wholeCollection()).items) {
         const auto count = linesOf.find(textOf(maker, "id"));
         const std::int64_t lines = count == linesOf.end() ? 0 : count->second;
         // A library manufacturer shows once the company turned one of its lines on.

@@ -16,7 +16,6 @@ namespace backend {
 
 namespace {
 
-constexpr std::int64_t kEveryCatalogRecord = 100000;
 constexpr std::int64_t kMaxItemsPage = 500;
 constexpr std::int64_t kDefaultItemsPage = 15;
 
@@ -114,13 +113,6 @@ QSet<QString> requestedIds(const Request &request)
     return ids;
 }
 
-ListQuery everyCatalogRecord()
-{
-    ListQuery query;
-    query.limit = kEveryCatalogRecord;
-    return query;
-}
-
 } // namespace
 
 Response DrawingCatalog::lines(const Session &session, const Request &request)
@@ -130,15 +122,14 @@ Response DrawingCatalog::lines(const Session &session, const Request &request)
     const bool everyLine = inactive == u"1" || inactive == u"true";
     std::map<std::string, std::int64_t> itemsOf;
     for (const Json &item :
-        _records.list(scopeOf(companyId, "catalog/items"), everyCatalogRecord()).items)
+        _records.list(scopeOf(companyId, "catalog/items"), wholeCollection()).items)
         ++itemsOf[textOf(item, "line_id")];
     std::map<std::string, std::string> makerNames;
     for (const Json &maker :
-        _records.list(scopeOf(companyId, "catalog/manufacturers"), everyCatalogRecord()).items)
+        _records.list(scopeOf(companyId, "catalog/manufacturers"), wholeCollection()).items)
         makerNames[textOf(maker, "id")] = textOf(maker, "name");
     std::vector<Json> lines;
-    for (Json &line :
-        _records.list(scopeOf(companyId, "catalog/lines"), everyCatalogRecord()).items) {
+    for (Json &line : _records.list(scopeOf(companyId, "catalog/lines"), wholeCollection()).items) {
         if (CatalogLibrary::hiddenLine(line))
             continue;
         if (!everyLine && line.contains("is_active") && line.at("is_active") == Json(false))
@@ -158,7 +149,7 @@ Response DrawingCatalog::lines(const Session &session, const Request &request)
 Response DrawingCatalog::items(const Session &session, const Request &request)
 {
     const std::int64_t companyId = requireCompany(session);
-    ListQuery query = everyCatalogRecord();
+    ListQuery query = wholeCollection();
     for (const char *key : { "line_id", "kind" }) {
         const QString value = request.queryValue(QString::fromLatin1(key));
         if (!value.isEmpty())
@@ -183,7 +174,7 @@ Response DrawingCatalog::starter(const Session &session)
 {
     const std::int64_t companyId = requireCompany(session);
     const RecordScope lines = scopeOf(companyId, "catalog/lines");
-    for (Json &line : _records.list(lines, everyCatalogRecord()).items) {
+    for (Json &line : _records.list(lines, wholeCollection()).items) {
         if (flagOf(line, "is_starter"))
             return Response::ok(std::move(line));
     }

@@ -19,15 +19,6 @@ namespace backend {
 
 namespace {
 
-constexpr std::int64_t kEveryPricingRecord = 100000;
-
-ListQuery everyPricingRecord()
-{
-    ListQuery query;
-    query.limit = kEveryPricingRecord;
-    return query;
-}
-
 // A SKU as the line switch compares it: without blanks, in capitals.
 std::string normalSku(const std::string &sku)
 {
@@ -155,7 +146,7 @@ struct Unmatched {
 
 std::vector<Json> LinePricing::itemsOfLine(std::int64_t companyId, const std::string &lineId)
 {
-    ListQuery query = everyPricingRecord();
+    ListQuery query = wholeCollection();
     query.equals.emplace_back("line_id", lineId);
     return _records.list(scopeOf(companyId, "catalog/items"), query).items;
 }
@@ -163,7 +154,7 @@ std::vector<Json> LinePricing::itemsOfLine(std::int64_t companyId, const std::st
 LinePricing::Multiplier LinePricing::multiplierOf(std::int64_t companyId, const Json &line)
 {
     const std::vector<Json> multipliers
-        = _records.list(scopeOf(companyId, "catalog/multipliers"), everyPricingRecord()).items;
+        = _records.list(scopeOf(companyId, "catalog/multipliers"), wholeCollection()).items;
     const auto named = [&](const char *key, const Json &want) {
         return std::ranges::find_if(multipliers, [&](const Json &entry) {
             return idText(entry.value(key, Json())) == idText(want)
@@ -335,7 +326,7 @@ Response LinePricing::priceByRun(
         const auto id = parseId(*lineId);
         line = id ? _records.find(lines, *id) : std::nullopt;
     } else {
-        for (Json &candidate : _records.list(lines, everyPricingRecord()).items) {
+        for (Json &candidate : _records.list(lines, wholeCollection()).items) {
             if (flagOf(candidate, "is_starter"))
                 line = std::move(candidate);
         }
@@ -439,7 +430,7 @@ Json LinePricing::rememberedMods(std::int64_t companyId, const Json &body)
 {
     const RecordScope remembered = scopeOf(companyId, "catalog/remembered-mods");
     const RecordScope items = scopeOf(companyId, "catalog/items");
-    std::vector<Json> known = _records.list(remembered, everyPricingRecord()).items;
+    std::vector<Json> known = _records.list(remembered, wholeCollection()).items;
     const auto find = [&](const Json &line, const Json &name) {
         return std::ranges::find_if(known, [&](const Json &entry) {
             return idText(entry.value("line_id", Json())) == idText(line)

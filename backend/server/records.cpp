@@ -243,4 +243,11 @@ Json Records::compose(const RecordScope &scope, Statement &row) const
         row.text(3).toStdString());
 }
 
+ListQuery wholeCollection()
+{
+    ListQuery query;
+    query.limit = 100000;
+    return query;
+}
+
 } // namespace backend

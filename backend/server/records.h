@@ -30,6 +30,10 @@ struct ListQuery {
     bool counted = true; // false: the page's `total` is only the number of its items
 };
 
+/// A query of every record of a collection at once (up to 100,000), for the reads that take a
+/// whole collection.
+ListQuery wholeCollection();
+
 /// The company's business records as JSON objects. The stored object keeps the client's key
 /// order; `id`, `company_id`, the parent's key and the times are added when a record is read,
 /// so a client can never set them.
