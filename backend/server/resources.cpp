@@ -113,6 +113,12 @@ void convertProjectForm(Json &object)
         Json parsed = Json::parse(found->get<std::string>(), nullptr, false);
         *found = parsed.is_array() ? parsed : Json::array();
     }
+    // The title typed in the project form is the project's own title: it wins over the names
+    // of its types wherever the project is shown, and the form reads it back from there.
+    if (const auto found = object.find("title"); found != object.end() && found->is_string()) {
+        const QString typed = fromStd(found->get<std::string>()).trimmed();
+        object["custom_title"] = typed.isEmpty() ? Json() : Json(toStd(typed));
+    }
 }
 
 Json listEnvelope(const Records::Page &page, std::int64_t currentPage, std::int64_t perPage,

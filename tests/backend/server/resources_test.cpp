@@ -179,6 +179,15 @@ TEST_F(Resources, ProjectFormAndStageMoves)
     const Reply updated = backend.form(
         path, { { u"_method"_s, u"PUT"_s }, { u"title"_s, u"Island"_s } }, {}, token);
     EXPECT_EQ(updated.data()["title"], "Island");
+    // The typed title is the one every view shows, ahead of the project's types.
+    EXPECT_EQ(project["custom_title"], "Kitchen");
+    EXPECT_EQ(updated.data()["custom_title"], "Island");
+    const Reply untouched = backend.form(
+        path, { { u"_method"_s, u"PUT"_s }, { u"description"_s, u"Two runs"_s } }, {}, token);
+    EXPECT_EQ(untouched.data()["custom_title"], "Island");
+    const Reply emptied
+        = backend.form(path, { { u"_method"_s, u"PUT"_s }, { u"title"_s, u" "_s } }, {}, token);
+    EXPECT_TRUE(emptied.data()["custom_title"].is_null());
 
     const Reply moved
         = backend.json("PATCH", path + u"/stage"_s, Json { { "stage", "design" } }, token);
