@@ -99,13 +99,18 @@ Json withClientFigures(Records &records, std::int64_t companyId, Json client)
         const std::string status = textOf(project, "status");
         return status != "completed" && status != "cancelled" && status != "archived";
     });
+    // What the client's orders bring in and still owe; a cancelled order counts for neither.
     double pending = 0;
+    double revenue = 0;
     const std::vector<Json> orders = belonging("orders");
     for (const Json &order : orders) {
-        if (textOf(order, "status") != "cancelled")
-            pending += amountOf(order, "balance_due");
+        if (textOf(order, "status") == "cancelled")
+            continue;
+        pending += amountOf(order, "balance_due");
+        revenue += amountOf(order, "total");
     }
     pending = cents(pending);
+    client["total_revenue"] = cents(revenue);
     client["projects_count"] = projects.size();
     client["jobs_count"] = projects.size();
     client["active_projects_count"] = active;

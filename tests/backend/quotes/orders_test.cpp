@@ -151,6 +151,13 @@ TEST(OrderFromQuoteRefusal, ASecondOrderNamesTheFirstAndCreditCountsOpenBalances
     EXPECT_EQ(
         s.backend.json("POST", u"/orders/from-quote/"_s + secondQuote, kPlainOrder, s.ann).status,
         201);
+
+    // The client's revenue is what its orders bring in, on its page and in the list alike.
+    EXPECT_EQ(s.backend.get(u"/clients/"_s + client, s.ann).data()["total_revenue"], 1700.0);
+    for (const Json &listed : s.backend.get(u"/clients?per_page=100"_s, s.ann).data()) {
+        if (listed["id"] == client.toStdString())
+            EXPECT_EQ(listed["total_revenue"], 1700.0);
+    }
 }
 
 // The order of a sent quote accepts it; going past the credit limit is for those who approve.

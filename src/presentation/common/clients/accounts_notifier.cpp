@@ -33,7 +33,8 @@ QList<Account> withoutAccount(const QList<Account> &accounts, const QString &acc
 
 QCoro::Task<QList<Account>> loadAccountsList(state::Ref &ref)
 {
-    ref.reads({ backendresource::accounts });
+    // Each listed account counts its clients, and is active while it has any.
+    ref.reads({ backendresource::accounts, backendresource::clients });
     const auto repository = ref.watch(crmRepositoryProvider);
     co_return co_await repository->getAccounts();
 }
@@ -48,7 +49,7 @@ QCoro::Task<Account> loadAccountDetail(state::Ref &ref, QString accountId)
 
 QCoro::Task<QList<Account>> AccountsNotifier::build()
 {
-    reads({ backendresource::accounts });
+    reads({ backendresource::accounts, backendresource::clients });
     watch(currentCompanyIdProvider);
     const auto repository = read(crmRepositoryProvider);
     co_return co_await repository->getAccounts();

@@ -13,6 +13,13 @@ namespace {
 
 constexpr int kAccountClientsPageSize = 50;
 
+// A listed client carries the counts of its projects, quotes and orders.
+QStringList clientFigureResources()
+{
+    return { backendresource::clients, backendresource::projects, backendresource::quotes,
+        backendresource::orders };
+}
+
 } // namespace
 
 std::size_t qHash(const ClientsListKey &key, std::size_t seed)
@@ -32,7 +39,7 @@ std::size_t qHash(const AccountClientsKey &key, std::size_t seed)
 
 QCoro::Task<QList<Client>> loadClientsList(state::Ref &ref, ClientsListKey key)
 {
-    ref.reads({ backendresource::clients });
+    ref.reads(clientFigureResources());
     const auto repository = ref.watch(crmRepositoryProvider);
     ClientListQuery query;
     query.all = key.all;
@@ -54,7 +61,7 @@ QCoro::Task<QList<Client>> loadClientsSearch(state::Ref &ref, ClientsSearchKey k
 
 QCoro::Task<QList<Client>> loadAccountClients(state::Ref &ref, AccountClientsKey key)
 {
-    ref.reads({ backendresource::clients });
+    ref.reads(clientFigureResources());
     ref.watch(clientsProvider);
     const auto repository = ref.watch(crmRepositoryProvider);
     ClientListQuery query;

@@ -5,8 +5,9 @@
 
 QCoro::Task<Client> loadClientDetail(state::Ref &ref, QString clientId)
 {
-    // A client's page lists the client's projects.
-    ref.reads({ backendresource::clients, backendresource::projects });
+    // A client's page lists the client's projects and counts its quotes, orders and revenue.
+    ref.reads({ backendresource::clients, backendresource::projects, backendresource::quotes,
+        backendresource::orders });
     const auto repository = ref.watch(crmRepositoryProvider);
     co_return co_await repository->getClient(clientId);
 }

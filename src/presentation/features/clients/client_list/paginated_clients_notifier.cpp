@@ -14,9 +14,12 @@ const ProviderRegistration kPaginatedClientsRegistration(
 
 } // namespace
 
-// Each build reads({ backendresource::clients }) through `startFrom`, from the list's resources.
+// Each build reads the list's resources through `startFrom`: the clients, and the projects,
+// quotes and orders that each row counts.
 PaginatedClientsNotifier::PaginatedClientsNotifier()
-    : PagedList(state::FirstPageLoad::OnBuild, { backendresource::clients })
+    : PagedList(state::FirstPageLoad::OnBuild,
+        { backendresource::clients, backendresource::projects, backendresource::quotes,
+            backendresource::orders })
 { }
 
 state::AsyncValue<QList<Client>> PaginatedClientsNotifier::build()

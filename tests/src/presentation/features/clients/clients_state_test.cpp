@@ -1,5 +1,6 @@
 #include "../../common/projects/crm_state_fixture.h"
 
+#include "core/network/backend_resources.h"
 #include "presentation/common/clients/accounts_notifier.h"
 #include "presentation/common/clients/client_lists_provider.h"
 #include "presentation/common/clients/client_lookups_provider.h"
@@ -79,6 +80,50 @@ TEST_F(CrmStateTest, ClientSearchesFollowTheFullList)
             >= 2;
     }));
 }
+
+struct FigureReloadCase {
+    const char *name;
+    testsupport::CaseCall<void(state::Container &, std::vector<state::Subscription> &)> watch;
+    QString load;
+    QString writtenPath;
+};
+
+class ClientFiguresAfterAWrite : public CrmStateTest,
+                                 public testing::WithParamInterface<FigureReloadCase> { };
+
+// A list shows what a write elsewhere changed without a restart: the rows' counts and
+// revenue come from other records, so a write to those reads the list again.
+TEST_P(ClientFiguresAfterAWrite, ReadTheListAgain)
+{
+    GetParam().watch(container, subscriptions);
+    container.settle();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return source->count(GetParam().load) >= 1; }));
+    container.settle();
+    const qsizetype before = source->count(GetParam().load);
+    container.resourcesChanged(resourcesChangedBy(GetParam().writtenPath));
+    container.settle();
+    EXPECT_TRUE(testsupport::waitUntil([&] { return source->count(GetParam().load) > before; }))
+        << GetParam().writtenPath.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Writes, ClientFiguresAfterAWrite,
+    testing::Values(
+        FigureReloadCase { "clientsListCountsProjects", watching(paginatedClientsProvider),
+            u"getClientsPaginated"_s, u"/projects"_s },
+        FigureReloadCase { "clientsListCountsQuotes", watching(paginatedClientsProvider),
+            u"getClientsPaginated"_s, u"/quotes"_s },
+        FigureReloadCase { "clientPageCountsOrderRevenue", watching(clientDetailProvider(u"c3"_s)),
+            u"getClient"_s, u"/orders/from-quote/9"_s },
+        FigureReloadCase { "accountsListCountsClients", watching(accountsProvider),
+            u"getAccounts"_s, u"/clients"_s },
+        FigureReloadCase { "accountsPickerCountsClients", watching(accountsListProvider),
+            u"getAccounts"_s, u"/clients/4"_s },
+        FigureReloadCase { "accountsClientsCountProjects",
+            watching(accountClientsProvider(AccountClientsKey { u"a7"_s, std::nullopt })),
+            u"getClients"_s, u"/projects/5"_s }),
+    [](const testing::TestParamInfo<FigureReloadCase> &info) {
+        return std::string(info.param.name);
+    });
 
 struct OptimisticDeleteCase {
     const char *name;
