@@ -33,8 +33,7 @@ QList<Account> withoutAccount(const QList<Account> &accounts, const QString &acc
 
 QCoro::Task<QList<Account>> loadAccountsList(state::Ref &ref)
 {
-    // Each listed account counts its clients, and is active while it has any.
-    ref.reads({ backendresource::accounts, backendresource::clients });
+    ref.reads({ backendresource::accounts });
     const auto repository = ref.watch(crmRepositoryProvider);
     co_return co_await repository->getAccounts();
 }
@@ -49,6 +48,7 @@ QCoro::Task<Account> loadAccountDetail(state::Ref &ref, QString accountId)
 
 QCoro::Task<QList<Account>> AccountsNotifier::build()
 {
+    // The accounts page counts each account's clients, and shows it active while it has any.
     reads({ backendresource::accounts, backendresource::clients });
     watch(currentCompanyIdProvider);
     const auto repository = read(crmRepositoryProvider);
