@@ -21,7 +21,7 @@ std::optional<QString> systemStageName(const QString &slug, const AppLocalizatio
     if (slug == u"lead"_s)
         return texts::projectStageLead(l10n);
     if (slug == u"design"_s)
-        return u"Design"_s;
+        return texts::projectStageDesign(l10n);
     if (slug == u"quoted"_s)
         return texts::projectStageQuoted(l10n);
     if (slug == u"approved"_s)

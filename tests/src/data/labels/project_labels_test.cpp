@@ -121,7 +121,9 @@ TEST(ProjectLabels, KanbanSlugsShowTheCatalogueNameInEveryLanguage)
         });
     };
     EXPECT_EQ(getLocalizedName(named("design"), portuguese), u"Design"_s);
-    EXPECT_EQ(getLocalizedName(named("design"), spanish), u"Design"_s);
+    EXPECT_EQ(getLocalizedName(named("design"), spanish), u"Diseño"_s);
+    EXPECT_EQ(getLocalizedName(named("lead"), portuguese), u"Prospecção"_s);
+    EXPECT_EQ(getLocalizedName(named("lead"), spanish), u"Prospección"_s);
     EXPECT_EQ(getLocalizedName(named("template"), english()), u"Field measure"_s);
     EXPECT_EQ(getLocalizedName(named("Lead"), english()), u"Own"_s);
     EXPECT_EQ(getLocalizedName(named("lost"), spanish), u"Perdido"_s);
@@ -139,7 +141,7 @@ TEST(ProjectLabels, OnlyBuiltInTypesAreTranslated)
 TEST(ProjectLabels, StageAndPriorityLabels)
 {
     const AppLocalizations spanish(u"es"_s);
-    EXPECT_EQ(getLabel(ProjectStage::Design, spanish), u"Design"_s);
+    EXPECT_EQ(getLabel(ProjectStage::Design, spanish), u"Diseño"_s);
     EXPECT_EQ(getLabel(ProjectStage::Completed, spanish), u"Completado"_s);
     EXPECT_EQ(getLabel(ProjectStage::Cancelled, english()), u"Cancelled"_s);
     EXPECT_EQ(getLabel(ProjectPriority::Medium, spanish), u"Media"_s);
