@@ -148,7 +148,10 @@ Response Companies::handle(const Session &session, const Request &request, const
         // The pricing settings carry the company's default terms and its order rules.
         if (section == "settings/pricing" && request.method != "GET")
             requirePermission(memberSession(_db, session, *companyId), "pricing.manage_settings");
-        return _resources.document(*companyId, 0, section, request, settingsDefaults(section));
+        const Json defaults = section == "settings/quote-pdf"
+            ? quotePdfDefaults(load(*companyId)->value("country", std::string()))
+            : settingsDefaults(section);
+        return _resources.document(*companyId, 0, section, request, defaults);
     }
     if (kCompanyCollections.contains(word) && path.size() <= 3) {
         const RecordScope scope { *companyId, toStd(u"companies/"_s + word), *companyId };

@@ -133,6 +133,13 @@ Json crmWorkflow()
 
 } // namespace
 
+Json quotePdfDefaults(std::string_view country)
+{
+    if (country == "US" || country == "CA")
+        return Json { { "page_format", "letter" } };
+    return nullptr;
+}
+
 Json settingsDefaults(std::string_view section)
 {
     if (section == "settings/calendar")

@@ -12,4 +12,8 @@ namespace backend {
 /// which is not found until first saved.
 Json settingsDefaults(std::string_view section);
 
+/// The quote and invoice PDF settings until the company saves them: a shop in the United States
+/// or Canada prints on US Letter paper, any other on A4 (the settings' own default).
+Json quotePdfDefaults(std::string_view country);
+
 } // namespace backend

@@ -86,6 +86,36 @@ TEST_F(Companies, OnlyAnEditorChangesTheCompany)
 }
 
 // Two companies side by side: nothing of one is reachable with the other's token.
+// Until a shop saves its PDF settings, its documents print on the paper of its country.
+TEST_F(Companies, APdfIsOnTheCountrysPaperUntilTheShopChoosesOne)
+{
+    const struct {
+        const char *country;
+        Json paper;
+    } cases[] = { { "US", "letter" }, { "CA", "letter" }, { "PT", nullptr }, { "BR", nullptr } };
+    for (const auto &c : cases) {
+        const QString token = backend.registerUser(
+            u"owner-"_s + QString::fromLatin1(c.country) + u"@example.com"_s);
+        ASSERT_EQ(backend
+                      .json("POST", u"/companies"_s,
+                          Json { { "name", "Shop" }, { "country", c.country } }, token)
+                      .status,
+            201);
+        const QString settings
+            = u"/companies/"_s + backend.companyId(token) + u"/settings/quote-pdf"_s;
+        const Reply read = backend.get(settings, token);
+        if (c.paper.is_null()) {
+            EXPECT_EQ(read.status, 404) << c.country;
+            continue;
+        }
+        ASSERT_EQ(read.status, 200) << c.country;
+        EXPECT_EQ(read.data()["page_format"], c.paper) << c.country;
+        // What the shop saves stands.
+        backend.json("PUT", settings, Json { { "page_format", "a4" } }, token);
+        EXPECT_EQ(backend.get(settings, token).data()["page_format"], "a4") << c.country;
+    }
+}
+
 class Scoping : public testing::Test {
 protected:
     void SetUp() override
