@@ -85,48 +85,107 @@ void ClientRecords::refuseAccountWithClients(std::int64_t companyId, std::int64_
     }
 }
 
-Json withClientFigures(Records &records, std::int64_t companyId, Json client)
-{
-    const std::optional<std::int64_t> clientId = idOf(client, "id");
-    if (!clientId)
-        return client;
-    const std::string id = QString::number(*clientId).toStdString();
-    const auto belonging = [&](const char *collection) {
-        return recordsWhere(records, scopeOf(companyId, collection), "client_id", id);
-    };
-    const std::vector<Json> projects = belonging("projects");
-    const auto active = std::count_if(projects.begin(), projects.end(), [](const Json &project) {
-        const std::string status = textOf(project, "status");
-        return status != "completed" && status != "cancelled" && status != "archived";
-    });
-    // What the client's orders bring in and still owe; a cancelled order counts for neither.
+namespace {
+
+struct ClientFigures {
+    std::size_t projects = 0;
+    std::size_t activeProjects = 0;
+    std::size_t quotes = 0;
+    std::size_t orders = 0;
     double pending = 0;
     double revenue = 0;
-    const std::vector<Json> orders = belonging("orders");
-    for (const Json &order : orders) {
-        if (textOf(order, "status") == "cancelled")
-            continue;
-        pending += amountOf(order, "balance_due");
-        revenue += amountOf(order, "total");
+};
+
+// The projects, quotes and orders of the given clients, each read as the few fields counted.
+std::map<std::string, ClientFigures> figuresOf(
+    Database &db, std::int64_t companyId, const std::vector<std::string> &clientIds)
+{
+    std::map<std::string, ClientFigures> figures;
+    if (clientIds.empty())
+        return figures;
+    std::string sql
+        = "SELECT collection, CAST(json_extract(data, '$.client_id') AS TEXT), "
+          "json_object('status', json_extract(data, '$.status'), 'balance_due', "
+          "json_extract(data, '$.balance_due'), 'total', json_extract(data, '$.total')) "
+          "FROM records WHERE company_id = ? AND collection IN ('projects', 'quotes', "
+          "'orders') AND parent_id IS NULL AND deleted_at IS NULL "
+          "AND CAST(json_extract(data, '$.client_id') AS TEXT) IN (";
+    for (std::size_t i = 0; i < clientIds.size(); ++i)
+        sql += i == 0 ? "?" : ", ?";
+    sql += ")";
+    auto read = db.prepare(sql.c_str());
+    read.bind(1, companyId);
+    for (std::size_t i = 0; i < clientIds.size(); ++i)
+        read.bind(int(i) + 2, clientIds[i]);
+    while (read.step()) {
+        ClientFigures &of = figures[read.text(1).toStdString()];
+        const QString collection = read.text(0);
+        const Json fields = parseStored(read.bytes(2));
+        const std::string status = textOf(fields, "status");
+        if (collection == u"projects") {
+            ++of.projects;
+            if (status != "completed" && status != "cancelled" && status != "archived")
+                ++of.activeProjects;
+        } else if (collection == u"quotes") {
+            ++of.quotes;
+        } else {
+            ++of.orders;
+            // A cancelled order neither brings in nor owes anything.
+            if (status != "cancelled") {
+                of.pending += amountOf(fields, "balance_due");
+                of.revenue += amountOf(fields, "total");
+            }
+        }
     }
-    pending = cents(pending);
-    client["total_revenue"] = cents(revenue);
-    client["projects_count"] = projects.size();
-    client["jobs_count"] = projects.size();
-    client["active_projects_count"] = active;
-    client["quotes_count"] = belonging("quotes").size();
-    client["orders_count"] = orders.size();
+    read.run();
+    return figures;
+}
+
+void applyFigures(Json &client, const ClientFigures &of)
+{
+    const double pending = cents(of.pending);
+    client["projects_count"] = of.projects;
+    client["jobs_count"] = of.projects;
+    client["active_projects_count"] = of.activeProjects;
+    client["quotes_count"] = of.quotes;
+    client["orders_count"] = of.orders;
     client["pending_amount"] = pending;
+    client["total_revenue"] = cents(of.revenue);
     const auto limit = numberOf(client, "credit_limit");
     const bool limited = limit && client.value("credit_limit_enabled", false) == true;
     client["available_credit"] = limited ? Json(cents(*limit - pending)) : Json();
     client["is_over_credit_limit"] = limited && pending > *limit;
-    return client;
+}
+
+} // namespace
+
+void addClientFigures(Database &db, std::int64_t companyId, std::vector<Json> &clients)
+{
+    std::vector<std::string> ids;
+    for (const Json &client : clients) {
+        if (const auto id = idOf(client, "id"))
+            ids.push_back(std::to_string(*id));
+    }
+    const std::map<std::string, ClientFigures> figures = figuresOf(db, companyId, ids);
+    for (Json &client : clients) {
+        const auto id = idOf(client, "id");
+        if (!id)
+            continue;
+        const auto found = figures.find(std::to_string(*id));
+        applyFigures(client, found == figures.end() ? ClientFigures {} : found->second);
+    }
+}
+
+Json withClientFigures(Database &db, std::int64_t companyId, Json client)
+{
+    std::vector<Json> one { std::move(client) };
+    addClientFigures(db, companyId, one);
+    return std::move(one.front());
 }
 
 Response ClientRecords::withFigures(std::int64_t companyId, Json client)
 {
-    return Response::ok(withClientFigures(_records, companyId, std::move(client)));
+    return Response::ok(withClientFigures(_db, companyId, std::move(client)));
 }
 
 Response ClientRecords::remove(const Session &session, std::int64_t clientId, bool detachProjects)
@@ -244,8 +303,9 @@ std::optional<Response> ClientRecords::listByTags(std::int64_t companyId, const 
         const std::set<std::string> tags = tagsOf(client);
         if (std::any_of(wanted.begin(), wanted.end(),
                 [&tags](const std::string &tag) { return tags.contains(tag); }))
-            matching.push_back(withClientFigures(_records, companyId, std::move(client)));
+            matching.push_back(std::move(client));
     }
+    addClientFigures(_db, companyId, matching);
     return pageOf(std::move(matching), request);
 }
 

@@ -5,14 +5,18 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace backend {
 
 struct Session;
 
-/// The client with what the backend counts for it: its projects (all and active), jobs, quotes
-/// and orders, the amount still due on its orders and what is left of its credit limit.
-Json withClientFigures(Records &records, std::int64_t companyId, Json client);
+/// The clients with what the backend counts for each: its projects (all and active), jobs,
+/// quotes and orders, what its orders bring in and still owe, and what is left of its credit
+/// limit. One read of the records serves every client of the list.
+void addClientFigures(Database &db, std::int64_t companyId, std::vector<Json> &clients);
+/// One client with its figures.
+Json withClientFigures(Database &db, std::int64_t companyId, Json client);
 
 /// The company's clients and accounts beyond their stored fields: the tag filter of the
 /// client list and the filter options it offers, a client's controls (purchase orders, credit

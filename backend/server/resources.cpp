@@ -247,12 +247,11 @@ Response Resources::collection(const RecordScope &scope, const Request &request)
         perPage = std::max<std::int64_t>(1, result.total);
     std::vector<Json> items;
     items.reserve(result.items.size());
-    for (Json &record : result.items) {
-        // A listed client carries its counts, as a read of one client does.
-        if (scope.collection == "clients")
-            record = withClientFigures(_records, scope.companyId, std::move(record));
+    // A listed client carries its counts, as a read of one client does.
+    if (scope.collection == "clients")
+        addClientFigures(_db, scope.companyId, result.items);
+    for (Json &record : result.items)
         items.push_back(decorate(scope, std::move(record)));
-    }
     if (!sort.isEmpty()) {
         sortByField(items, sort);
         const auto first = std::min<std::size_t>(items.size(), std::size_t((page - 1) * perPage));

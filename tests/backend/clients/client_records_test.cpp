@@ -161,6 +161,57 @@ TEST(ClientAddresses, EachClientHasOnePrimaryAndOneBillingAddress)
     EXPECT_EQ(s.backend.get(ashAddresses, s.ann).data().size(), 1u);
 }
 
+// A client's counts and money read the same in the list, the list by tag and on its page.
+TEST(ClientFigures, ReadTheSameWhereverTheClientIsListed)
+{
+    SalesShop s;
+    const auto created = [&](const char *name) {
+        return s.backend
+            .json("POST", u"/clients"_s,
+                Json { { "name", name }, { "tags", Json::array({ "rush" }) } }, s.ann)
+            .data()["id"]
+            .get<std::string>();
+    };
+    const std::string ash = created("Ash");
+    const std::string birch = created("Birch");
+    for (const char *status : { "active", "completed" })
+        s.backend.json("POST", u"/projects"_s,
+            Json { { "title", "Kitchen" }, { "client_id", ash }, { "status", status } }, s.ann);
+    s.order(Json { { "client_id", ash }, { "total", 1000 } });
+    const QString cancelled = s.order(Json { { "client_id", ash }, { "total", 300 } });
+    ASSERT_EQ(s.backend
+                  .json("POST", u"/orders/"_s + cancelled + u"/cancel"_s,
+                      Json { { "reason", "Changed plans" } }, s.ann)
+                  .status,
+        200);
+
+    const Json expected[] = {
+        Json { { "id", ash }, { "projects_count", 2 }, { "active_projects_count", 1 },
+            { "quotes_count", 2 }, { "orders_count", 2 }, { "pending_amount", 1000.0 },
+            { "total_revenue", 1000.0 } },
+        Json { { "id", birch }, { "projects_count", 0 }, { "active_projects_count", 0 },
+            { "quotes_count", 0 }, { "orders_count", 0 }, { "pending_amount", 0.0 },
+            { "total_revenue", 0.0 } },
+    };
+    const auto listedAs = [&](const QString &path) {
+        std::map<std::string, Json> byId;
+        for (const Json &client : s.backend.get(path, s.ann).data())
+            byId[client["id"].get<std::string>()] = client;
+        return byId;
+    };
+    const std::map<std::string, Json> listed = listedAs(u"/clients?per_page=100"_s);
+    const std::map<std::string, Json> tagged = listedAs(u"/clients?tags=rush"_s);
+    for (const Json &figures : expected) {
+        const std::string id = figures["id"];
+        const Json page = s.backend.get(u"/clients/"_s + QString::fromStdString(id), s.ann).data();
+        for (const auto &[key, value] : figures.items()) {
+            EXPECT_EQ(listed.at(id)[key], value) << id << " " << key;
+            EXPECT_EQ(tagged.at(id)[key], value) << id << " " << key;
+            EXPECT_EQ(page[key], value) << id << " " << key;
+        }
+    }
+}
+
 TEST(ClientLifecycle, ALockedClientGetsNothingNewAndDeletingChoosesForItsProjects)
 {
     SalesShop s;
