@@ -14,8 +14,8 @@ const ProviderRegistration kPaginatedClientsRegistration(
 
 } // namespace
 
-// Each build reads the list's resources through `startFrom`: the clients, and the projects,
-// quotes and orders that each row counts.
+// Each build reads(...) the list's resources through `startFrom`: the clients, and the
+// projects, quotes and orders that each row counts.
 PaginatedClientsNotifier::PaginatedClientsNotifier()
     : PagedList(state::FirstPageLoad::OnBuild,
         { backendresource::clients, backendresource::projects, backendresource::quotes,
