@@ -41,6 +41,7 @@
 #include "ui/buttons/button.h"
 #include "ui/buttons/icon_button.h"
 #include "ui/buttons/radio_button.h"
+#include "ui/flow_layout.h"
 #include "ui/popup_menu.h"
 #include "ui/theme.h"
 
@@ -72,14 +73,14 @@ ui::Button *headerChip(const QString &label, const QString &icon, const QString 
     return chip;
 }
 
+// The chips side by side, on as many rows as the card's width needs.
 QWidget *flowOf(QList<QWidget *> widgets)
 {
     auto *holder = new QWidget;
-    auto *row = new QHBoxLayout(holder);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto *flow = new ui::FlowLayout(holder, ui::theme().spacing.sm);
+    flow->setContentsMargins(0, 0, 0, 0);
     for (QWidget *widget : widgets)
-        row->addWidget(widget);
-    row->addStretch(1);
+        flow->addWidget(widget);
     return holder;
 }
 

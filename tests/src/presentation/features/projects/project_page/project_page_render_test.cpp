@@ -12,6 +12,7 @@
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 
 #include "support/when_shown.h"
+#include "support/wider_than_window.h"
 #include "ui/dialog.h"
 
 #include <QApplication>
@@ -131,6 +132,8 @@ TEST_F(ProjectPageRender, HeaderMapBillingTreeAndStageInformation)
                     u"INV-7 ($450.00) is still outstanding on ORD-1. Review it before creating "
                     u"another invoice for ORD-2."_s);
             ASSERT_TRUE(testsupport::finishAnimations(*window));
+            EXPECT_EQ(testsupport::widerThanWindow(window), QStringList())
+                << language << " " << width;
             render(u"project-page-header"_s + suffix, window->findChild<ProjectHeaderCard *>());
             render(u"project-page-billing"_s + suffix, window->findChild<ProjectBillingCard *>());
 
