@@ -36,9 +36,7 @@ QWidget *historyLine(const ChecklistHistoryEntry &entry, const AppLocalizations 
         0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(0);
-    auto *what = new QLabel(u"<b>"_s + entry.changedByName.toHtmlEscaped() + u"</b>"_s
-        + (entry.newValue ? u" marcou "_s : u" desmarcou "_s) + u"<b>"_s
-        + entry.fieldLabel.toHtmlEscaped() + u"</b>"_s);
+    auto *what = new QLabel(checklistHistoryText(entry, l10n));
     what->setTextFormat(Qt::RichText);
     what->setWordWrap(true);
     texts->addWidget(what);

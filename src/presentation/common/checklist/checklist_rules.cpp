@@ -3,6 +3,7 @@
 #include "core/theme/hex_color.h"
 #include "core/utils/time/date_format_context.h"
 #include "l10n/app_localizations.h"
+#include "l10n/texts/checklist_history.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/project_client_sections.h"
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
@@ -71,6 +72,28 @@ QStringList checklistCategoryKeys(const QList<CustomChecklistItem> &items,
     if (hasOther)
         keys.append(kOtherCategory);
     return keys;
+}
+
+std::optional<QString> fixedChecklistItemLabel(const QString &key, const AppLocalizations &l10n)
+{
+    if (key == u"deposit_received"_s)
+        return texts::depositReceived(l10n);
+    if (key == u"material_ordered"_s)
+        return texts::materialOrdered(l10n);
+    if (key == u"material_received"_s)
+        return texts::materialReceived(l10n);
+    if (key == u"tearout_completed"_s)
+        return texts::removeExistingCounter(l10n);
+    return std::nullopt;
+}
+
+QString checklistHistoryText(const ChecklistHistoryEntry &entry, const AppLocalizations &l10n)
+{
+    const QString item = fixedChecklistItemLabel(entry.fieldName, l10n).value_or(entry.fieldLabel);
+    const QString verb = entry.newValue ? texts::checklistHistoryTicked(l10n)
+                                        : texts::checklistHistoryCleared(l10n);
+    return u"<b>"_s + entry.changedByName.toHtmlEscaped() + u"</b> "_s + verb.toHtmlEscaped()
+        + u" <b>"_s + item.toHtmlEscaped() + u"</b>"_s;
 }
 
 QString customItemCategoryLabel(const QString &key, const AppLocalizations &l10n)

@@ -24,6 +24,14 @@ class AppLocalizations;
     const JobWorkflowSettings &settings, const QList<KanbanStage> &stages);
 /// "Measure", "Manufacturer order", "Installation", "Other", else the key's words capitalised.
 [[nodiscard]] QString customItemCategoryLabel(const QString &key, const AppLocalizations &l10n);
+/// "Deposit Received", "Material Ordered", "Material Received" and "Remove Existing Counter":
+/// the name of a fixed item by its key; none for any other key.
+[[nodiscard]] std::optional<QString> fixedChecklistItemLabel(
+    const QString &key, const AppLocalizations &l10n);
+/// "Ann ticked Material Ordered": who ticked or cleared which item, the names in bold, as rich
+/// text with every name escaped; a fixed item named in the user's language.
+[[nodiscard]] QString checklistHistoryText(
+    const ChecklistHistoryEntry &entry, const AppLocalizations &l10n);
 /// The colour of a "#RRGGBB", "RRGGBB" or "AARRGGBB" text; none for anything else.
 [[nodiscard]] std::optional<QColor> checklistColor(const std::optional<QString> &text);
 /// "Just now", "12m", "5h", "3d", else the date: how long ago an ISO-8601 moment was; empty when

@@ -332,9 +332,9 @@ void ProjectChecklistCard::buildFixedItems(const ProjectChecklist &checklist, QV
     const QString projectId = _projectId;
     state::Scope *scope = &_scope;
     const QDateTime now = QDateTime::currentDateTime();
-    const auto fixedRow = [&](const QString &key, const QString &title, const QString &subtitle,
-                              bool done, const std::optional<DateTime> &at,
-                              const std::optional<QString> &by) {
+    const auto fixedRow = [&](const QString &key, const QString &subtitle, bool done,
+                              const std::optional<DateTime> &at, const std::optional<QString> &by) {
+        const QString title = fixedChecklistItemLabel(key, l10n).value_or(key);
         ItemMarks marks { .doneBy = by,
             .doneAt = at ? checklistDoneTime(*at, now, l10n) : QString() };
         if (checklist.isFixedItemIgnored(key) && checklist.ignoredItems) {
@@ -356,14 +356,13 @@ void ProjectChecklistCard::buildFixedItems(const ProjectChecklist &checklist, QV
     const QString deposit = !checklist.depositAmount ? QString()
         : _showMoney ? displayCurrencyOf(_userSettings).format(*checklist.depositAmount)
                      : u"***"_s;
-    fixedRow(u"deposit_received"_s, texts::depositReceived(l10n), deposit,
-        checklist.depositReceived, checklist.depositReceivedAt, checklist.depositReceivedByName);
+    fixedRow(u"deposit_received"_s, deposit, checklist.depositReceived, checklist.depositReceivedAt,
+        checklist.depositReceivedByName);
     column->addWidget(subheading(texts::material(l10n), u"inventory_2"_s));
-    fixedRow(u"material_ordered"_s, texts::materialOrdered(l10n),
-        checklist.materialOrderReference.value_or(QString()), checklist.materialOrdered,
-        checklist.materialOrderedAt, checklist.materialOrderedByName);
-    fixedRow(u"material_received"_s, texts::materialReceived(l10n), {}, checklist.materialReceived,
-        checklist.materialReceivedAt, checklist.materialReceivedByName);
+    fixedRow(u"material_ordered"_s, checklist.materialOrderReference.value_or(QString()),
+        checklist.materialOrdered, checklist.materialOrderedAt, checklist.materialOrderedByName);
+    fixedRow(u"material_received"_s, {}, checklist.materialReceived, checklist.materialReceivedAt,
+        checklist.materialReceivedByName);
     if (checklist.stockMaterial) {
         QLabel *stock
             = checklistSmallLine(texts::usingStockMaterial(l10n), ui::theme().colors.primary);
@@ -373,9 +372,8 @@ void ProjectChecklistCard::buildFixedItems(const ProjectChecklist &checklist, QV
     }
     if (checklist.tearoutRequired) {
         column->addWidget(subheading(texts::preparation(l10n), u"construction"_s));
-        fixedRow(u"tearout_completed"_s, texts::removeExistingCounter(l10n), {},
-            checklist.tearoutCompleted, checklist.tearoutCompletedAt,
-            checklist.tearoutCompletedByName);
+        fixedRow(u"tearout_completed"_s, {}, checklist.tearoutCompleted,
+            checklist.tearoutCompletedAt, checklist.tearoutCompletedByName);
     }
 }
 

@@ -77,6 +77,37 @@ TEST(ChecklistRules, CategoryLabelsAndColours)
     }
 }
 
+// A history entry reads in the user's language: a fixed item by its name there, an item of the
+// shop's own by the name it was given, every name as plain text.
+TEST(ChecklistRules, HistoryEntriesReadInTheUsersLanguage)
+{
+    const auto entry = [](const char *field, const char *label, bool ticked) {
+        ChecklistHistoryEntry e;
+        e.fieldName = QString::fromUtf8(field);
+        e.fieldLabel = QString::fromUtf8(label);
+        e.newValue = ticked;
+        e.changedByName = u"Ana <i>"_s;
+        return e;
+    };
+    const struct {
+        ChecklistHistoryEntry entry;
+        const char *language;
+        QString shown;
+    } cases[] = {
+        { entry("material_ordered", "material_ordered", true), "en",
+            u"<b>Ana &lt;i&gt;</b> ticked <b>Material Ordered</b>"_s },
+        { entry("deposit_received", "deposit_received", false), "pt",
+            u"<b>Ana &lt;i&gt;</b> desmarcou <b>Entrada Recebida</b>"_s },
+        { entry("c7", "Hang <b>doors</b>", true), "es",
+            u"<b>Ana &lt;i&gt;</b> marcó <b>Hang &lt;b&gt;doors&lt;/b&gt;</b>"_s },
+    };
+    for (const auto &c : cases) {
+        const AppLocalizations l10n(QString::fromLatin1(c.language));
+        EXPECT_EQ(checklistHistoryText(c.entry, l10n), c.shown) << c.language;
+    }
+    EXPECT_EQ(fixedChecklistItemLabel(u"c7"_s, AppLocalizations(u"en"_s)), std::nullopt);
+}
+
 TEST(ChecklistRules, TimesReadAsAgesClocksOrDates)
 {
     const AppLocalizations l10n(u"en"_s);
