@@ -28,12 +28,13 @@ QColor colourOf(ActivityDeparture::Kind kind)
     switch (kind) {
     case ActivityDeparture::Kind::Late:
         return QColor::fromRgba(fixedcolors::kBrick);
+    // The orange and the blue in the shades that read as text on a light card.
     case ActivityDeparture::Kind::Soon:
-        return QColor::fromRgba(fixedcolors::kOrange500);
+        return QColor::fromRgba(fixedcolors::kUmber);
     case ActivityDeparture::Kind::Ahead:
         break;
     }
-    return QColor::fromRgba(fixedcolors::kBlue500);
+    return QColor::fromRgba(fixedcolors::kBlue700);
 }
 
 } // namespace
