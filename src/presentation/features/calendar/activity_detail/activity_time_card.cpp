@@ -6,7 +6,6 @@
 #include "core/services/position_source_provider.h"
 #include "core/theme/fixed_colors.h"
 #include "core/utils/time/app_clock.h"
-#include "data/labels/calendar_labels.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/invoices_field_completion_app_shell.h"
@@ -85,16 +84,15 @@ ActivityTimeCard::ActivityTimeCard(
     auto *status = new QLabel;
     status->setObjectName(u"activityTimeStatus"_s);
     status->setFont(ui::theme().font(ui::theme().text.titleSmall));
+    // The card's title; where the job stands is the badge's.
+    status->setText(texts::workingTime(l10n));
     layout->addWidget(status);
     // A cancelled job is over wherever the crew was: its clock stands and no step is offered.
     const bool cancelled = _activity.status == Status::Cancelled;
     const bool onSite = _activity.checkedInAt && !_activity.checkedOutAt && !cancelled;
-    if (cancelled) {
-        status->setText(activityStatusLabel(l10n, Status::Cancelled));
-    } else if (_activity.checkedOutAt) {
-        status->setText(texts::workingTime(l10n));
+    if (cancelled || _activity.checkedOutAt) {
+        // Nothing more to do in the field.
     } else if (onSite && _activity.pausedAt) {
-        status->setText(texts::jobPaused(l10n));
         addStep(
             texts::quoteFollowUpsResume(l10n), u"play_arrow"_s, u"fieldResume"_s,
             [this] { return resumeNow(); }, texts::jobResumed(l10n));
@@ -103,19 +101,16 @@ ActivityTimeCard::ActivityTimeCard(
             return checkOutNow();
         })->setEnabled(false);
     } else if (onSite) {
-        status->setText(texts::workingTime(l10n));
         addStep(
             texts::pauseJob(l10n), u"pause"_s, u"fieldPause"_s, [this] { return pauseNow(); },
             texts::jobPaused(l10n));
         addStep(texts::doCheckout(l10n), u"logout"_s, u"fieldCheckOut"_s,
             [this] { return checkOutNow(); });
     } else if (_activity.travelStartedAt) {
-        status->setText(texts::inTransit(l10n));
         addStep(
             texts::arrivedHere(l10n), u"place"_s, u"fieldCheckIn"_s,
             [this] { return checkInNow(); }, texts::checkInSuccess(l10n));
     } else if (_activity.crewTravels()) {
-        status->setText(texts::notStarted(l10n));
         addStep(
             texts::startTravel(l10n), u"directions_car"_s, u"fieldStartTravel"_s,
             [this] { return startTravelNow(); }, texts::travelStarted(l10n));
@@ -123,7 +118,6 @@ ActivityTimeCard::ActivityTimeCard(
             texts::alreadyAtLocation(l10n), u"place"_s, u"fieldCheckIn"_s,
             [this] { return checkInNow(); }, texts::checkInSuccess(l10n));
     } else {
-        status->setText(texts::readyToStartJob(l10n));
         addStep(
             texts::startWork(l10n), u"play_arrow"_s, u"fieldCheckIn"_s,
             [this] { return checkInNow(); }, texts::checkInSuccess(l10n));

@@ -486,6 +486,12 @@ TEST_F(ActivityDetailScreenTest, AnInstallInProgressWithAWaitingPauseRendersRead
         render(u"activity-in-progress-waiting-1280-"_s + tag);
         window->resize(500, 1100);
         render(u"activity-in-progress-waiting-500-"_s + tag);
+        // Scrolled down to the time card.
+        auto *scroll = window->findChild<QScrollArea *>(u"activityDetailScroll"_s);
+        auto *card = window->findChild<QWidget *>(u"activityTimeCard"_s);
+        ASSERT_TRUE(scroll && card);
+        scroll->ensureWidgetVisible(card, 0, 0);
+        render(u"activity-in-progress-timecard-500-"_s + tag);
         ASSERT_TRUE(backend->startAgain());
         container.read(fieldActionQueueProvider)->sendWaiting();
         ASSERT_TRUE(testsupport::waitUntil(
