@@ -474,8 +474,9 @@ TEST_F(ActivityDetailScreenTest, AnInstallInProgressWithAWaitingPauseRendersRead
              std::pair { QLocale(QLocale::Spanish, QLocale::Spain), u"es"_s } }) {
         SCOPED_TRACE(tag.toStdString());
         openPage(1280, 900, locale);
+        // The page has read the job as running again, not as it was kept from before.
         ASSERT_TRUE(testsupport::waitUntil(
-            [&] { return window->findChild<QLabel *>(u"activityWorkedTime"_s) != nullptr; }));
+            [&] { return window->findChild<QAbstractButton *>(u"fieldPause"_s) != nullptr; }));
         backend->stop();
         testsupport::awaitTask(
             container.notifier(activityActionsProvider)->pauseActivity(activity));
