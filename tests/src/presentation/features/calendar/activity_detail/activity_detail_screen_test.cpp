@@ -502,6 +502,16 @@ TEST_F(ActivityDetailScreenTest, AnInstallInProgressWithAWaitingPauseRendersRead
     }
 }
 
+TEST_F(ActivityDetailScreenTest, AStepTheServerDidNotHearIsToldAsWaitingNotAsDone)
+{
+    openPage(900, 1000);
+    backend->stop();
+    press(u"fieldStartTravel"_s);
+    EXPECT_TRUE(waitForNotice([](const QString &shown) {
+        return shown == u"Saved on this computer. It will be sent when the server answers."_s;
+    })) << notice().toStdString();
+}
+
 TEST_F(ActivityDetailScreenTest, AFieldStepTheServerRefusesOnReturnIsShownWithItsReason)
 {
     openPage(900, 1000);
