@@ -24,6 +24,24 @@ namespace backend {
 
 namespace {
 
+// The first `length` characters of a text field, or empty: a stored date may carry a time and a
+// stored time seconds.
+std::string leading(const Json &record, const char *field, std::size_t length)
+{
+    const auto found = record.find(field);
+    return found != record.end() && found->is_string() ? found->get<std::string>().substr(0, length)
+                                                       : std::string();
+}
+
+bool movesDayOrTime(const Json &before, const Json &changes)
+{
+    if (changes.contains("scheduled_date")
+        && leading(changes, "scheduled_date", 10) != leading(before, "scheduled_date", 10))
+        return true;
+    return changes.contains("scheduled_time")
+        && leading(changes, "scheduled_time", 5) != leading(before, "scheduled_time", 5);
+}
+
 RecordScope activities(std::int64_t companyId)
 {
     return { companyId, "activities", std::nullopt };
@@ -329,7 +347,7 @@ Response FieldWork::bulkDelete(const Session &session, const Request &request)
 }
 
 std::optional<std::string> FieldWork::rescheduleReason(
-    std::int64_t companyId, const Json &body, const std::string &key)
+    std::int64_t companyId, const Json &body, const std::string &key, bool movesSchedule)
 {
     const auto given = body.find("change_reason");
     const std::string reason = given != body.end() && given->is_string()
@@ -337,7 +355,8 @@ std::optional<std::string> FieldWork::rescheduleReason(
         : std::string();
     const Json calendar
         = loadCompanyDocument(_db, companyId, "settings/calendar").value_or(Json::object());
-    if (reason.empty() && calendar.value("require_reschedule_reason", false) == true)
+    if (reason.empty() && movesSchedule
+        && calendar.value("require_reschedule_reason", false) == true)
         throw ApiError::validation({ { key, "A reason is required to reschedule." } });
     if (reason.empty())
         return std::nullopt;
@@ -472,7 +491,6 @@ Response FieldWork::batchReschedule(const Session &session, const Request &reque
     if (!updates.is_array() || updates.empty())
         throw ApiError::validation({ { "updates", "The updates must be a non-empty list." } });
     const bool force = body.value("force_schedule", false) == true;
-    const std::optional<std::string> reason = rescheduleReason(companyId, body, "change_reason");
     struct Move {
         std::int64_t id;
         Json before;
@@ -508,13 +526,20 @@ Response FieldWork::batchReschedule(const Session &session, const Request &reque
         }
         moves.push_back(std::move(move));
     }
+    // Only a change of day or time needs the reason; another assignee alone does not.
+    const bool movesSchedule = std::any_of(moves.begin(), moves.end(),
+        [](const Move &move) { return movesDayOrTime(move.before, move.changes); });
+    const std::optional<std::string> reason
+        = rescheduleReason(companyId, body, "change_reason", movesSchedule);
     if (!warnings.empty())
         throw calendarWarning(warnings);
     Json moved = Json::array();
     for (const Move &move : moves) {
         Json changes = move.changes;
         changes["rolled_from_date"] = nullptr;
-        changes["change_reason"] = reason ? Json(*reason) : Json();
+        // An earlier reason stays when this move gives none and keeps the day and time.
+        if (reason || movesDayOrTime(move.before, move.changes))
+            changes["change_reason"] = reason ? Json(*reason) : Json();
         changes["last_changed_at"] = nowText();
         changes["last_changed_by"] = session.userId;
         moved.push_back(saveChange(session, move.id, "rescheduled", move.before, changes));

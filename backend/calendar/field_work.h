@@ -81,9 +81,10 @@ private:
     void refuseWarnings(std::int64_t companyId, const std::vector<std::string> &warnings,
         const Json &main, const std::vector<Json> &linked);
     /// The trimmed `change_reason` of a move, none when blank; refuses (422, under `key`) a
-    /// move without one when the company requires a reason to reschedule.
-    std::optional<std::string> rescheduleReason(
-        std::int64_t companyId, const Json &body, const std::string &key);
+    /// move of the day or time (`movesSchedule`) without one when the company requires a reason
+    /// to reschedule.
+    std::optional<std::string> rescheduleReason(std::int64_t companyId, const Json &body,
+        const std::string &key, bool movesSchedule = true);
     std::vector<std::string> calendarWarnings(std::int64_t companyId, std::int64_t id,
         const Json &activity, const std::string &date, const Json &time);
 

@@ -28,6 +28,7 @@
 #include "data/datasources/messaging/support_data_source_provider.h"
 #include "l10n/framework_localizations.h"
 #include "l10n/localization_scope.h"
+#include "presentation/common/calendar/field_action_queue_manager.h"
 #include "presentation/common/chat/floating_project_chat_host.h"
 #include "presentation/common/feedback/auto_save_feedback.h"
 #include "presentation/common/notifications/badge_sync_provider.h"
@@ -72,6 +73,8 @@ TorvanelApp::TorvanelApp(state::Container &container, Settings settings, QWidget
     setObjectName(u"torvanelApp"_s);
     // Kept for the whole run: from now on every money change refreshes the money views.
     _container.read(billingFreshnessServiceProvider);
+    // From the start: the crew's steps left waiting by an earlier run are sent once it can.
+    _container.read(fieldActionQueueProvider);
 
     _splashTimeout->setSingleShot(true);
     _splashTimeout->setInterval(settings.splashTimeout);

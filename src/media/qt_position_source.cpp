@@ -64,6 +64,12 @@ public:
 
     QCoro::Task<PositionFix> currentPosition(std::chrono::milliseconds limit) override
     {
+        co_return co_await currentPositionAt(limit, PositionAccuracy::Low);
+    }
+
+    QCoro::Task<PositionFix> currentPositionAt(
+        std::chrono::milliseconds limit, PositionAccuracy accuracy) override
+    {
         if (!_source)
             throw std::runtime_error("No positioning on this machine");
         auto answer = std::make_shared<Answer>();
@@ -78,6 +84,9 @@ public:
                 answer->error = error;
                 answer->wake();
             });
+        _source->setPreferredPositioningMethods(accuracy == PositionAccuracy::High
+                ? QGeoPositionInfoSource::AllPositioningMethods
+                : QGeoPositionInfoSource::NonSatellitePositioningMethods);
         _source->requestUpdate(int(limit.count()));
         auto pending = AnswerAwaiter { answer.get() };
         co_await std::move(pending);

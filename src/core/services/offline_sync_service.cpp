@@ -1,15 +1,22 @@
 #include "core/services/offline_sync_service.h"
 
 #include "core/network/app_state_tracker.h"
+#include "core/network/backend_reachability.h"
 #include "core/providers/connectivity_provider.h"
 #include "core/providers/platform_providers.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/services/offline_sync_service_provider.h"
 #include "core/storage/preferences_source.h"
+#include "core/tasks/run_for_owner.h"
 
 #include "prefs/preferences.h"
 
 #include <QDebug>
+#include <QSet>
+
+#include <qcoro/qcorotask.h>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -24,6 +31,16 @@ void logFailure(const QString &prefix, const std::exception &failure)
 {
     qDebug().noquote() << prefix + QString::fromUtf8(failure.what());
 }
+
+qsizetype indexOfOperation(const QList<PendingOperation> &queue, const QString &id)
+{
+    const auto found = std::find_if(
+        queue.begin(), queue.end(), [&](const PendingOperation &each) { return each.id == id; });
+    return found == queue.end() ? -1 : qsizetype(found - queue.begin());
+}
+
+// Three tries in all, then the operation is given up and told.
+constexpr qint64 kMaxSyncRetries = 2;
 
 } // namespace
 
@@ -91,6 +108,30 @@ void OfflineSyncService::manualSync()
     trigger(true);
 }
 
+void OfflineSyncService::syncNow()
+{
+    if (!_disposed)
+        startPass();
+}
+
+void OfflineSyncService::registerExecutor(const QString &type, OperationExecutor executor)
+{
+    _executors.insert(type, std::move(executor));
+}
+
+void OfflineSyncService::enqueue(const PendingOperation &operation)
+{
+    QList<PendingOperation> queue = readQueue();
+    queue.append(operation);
+    writeQueue(queue);
+    emit queueChanged();
+}
+
+QList<PendingOperation> OfflineSyncService::pendingOperations() const
+{
+    return readQueue();
+}
+
 void OfflineSyncService::trigger(bool force)
 {
     if (_running && !force)
@@ -99,7 +140,7 @@ void OfflineSyncService::trigger(bool force)
         throw plugins::Unavailable("no connectivity service on this machine");
     if (!isOnlineConnection(_connectivity->check()))
         return;
-    runPass();
+    startPass();
 }
 
 void OfflineSyncService::triggerUnattended()
@@ -111,30 +152,106 @@ void OfflineSyncService::triggerUnattended()
     }
 }
 
-void OfflineSyncService::runPass()
+void OfflineSyncService::startPass()
+{
+    if (!_running)
+        runForOwner(this, [this] { return runPass(); });
+}
+
+QCoro::Task<> OfflineSyncService::runPass()
 {
     if (_running)
-        return;
+        co_return;
+    const QPointer<OfflineSyncService> self(this);
     _running = true;
     publish(SyncStatus::Syncing);
+    PassCounts counts;
+    bool failed = false;
     try {
         const QList<PendingOperation> queue = readQueue();
         if (queue.isEmpty()) {
             publish(SyncStatus::Idle);
         } else {
             qDebug().noquote() << u"Syncing %1 pending operations..."_s.arg(queue.size());
-            // No request carries a queued operation out, so every operation stays queued as
-            // it was and none counts as succeeded or failed.
-            writeQueue(queue);
-            qDebug().noquote() << u"Sync complete: 0 succeeded, 0 failed, %1 remaining"_s.arg(
-                queue.size());
-            publish(SyncStatus::Partial);
+            co_await carryOut(counts);
+            if (!self)
+                co_return;
+            // The whole queue is written back, as it stands after the pass.
+            const QList<PendingOperation> remaining = readQueue();
+            writeQueue(remaining);
+            qDebug().noquote() << u"Sync complete: %1 succeeded, %2 failed, %3 remaining"_s
+                                      .arg(counts.succeeded)
+                                      .arg(counts.failed)
+                                      .arg(remaining.size());
+            publish(remaining.isEmpty() ? SyncStatus::Idle : SyncStatus::Partial);
         }
     } catch (const std::exception &failure) {
-        logFailure(u"Sync error: "_s, failure);
-        publish(SyncStatus::Error);
+        if (self) {
+            logFailure(u"Sync error: "_s, failure);
+            failed = true;
+        }
     }
+    if (!self)
+        co_return;
+    if (failed)
+        publish(SyncStatus::Error);
     _running = false;
+}
+
+QCoro::Task<> OfflineSyncService::carryOut(PassCounts &counts)
+{
+    const QPointer<OfflineSyncService> self(this);
+    QSet<QString> passedOver;
+    for (;;) {
+        const QList<PendingOperation> queue = readQueue();
+        const auto next = std::find_if(queue.begin(), queue.end(),
+            [&](const PendingOperation &each) { return !passedOver.contains(each.id); });
+        if (next == queue.end())
+            co_return;
+        const PendingOperation operation = *next;
+        const OperationExecutor executor = _executors.value(operation.type);
+        if (!executor) {
+            // No step carries this type out: it stays queued as it was.
+            passedOver.insert(operation.id);
+            continue;
+        }
+        const OperationOutcome outcome = co_await executor(operation);
+        if (!self || _disposed || !settle(operation, outcome, counts))
+            co_return;
+    }
+}
+
+bool OfflineSyncService::settle(
+    const PendingOperation &operation, const OperationOutcome &outcome, PassCounts &counts)
+{
+    using Kind = OperationOutcome::Kind;
+    if (outcome.kind == Kind::Waiting)
+        return false;
+    QList<PendingOperation> queue = readQueue();
+    const qsizetype at = indexOfOperation(queue, operation.id);
+    if (at < 0)
+        return true;
+    if (outcome.kind == Kind::Failed) {
+        ++counts.failed;
+        qDebug().noquote() << u"Failed to sync "_s + operation.type + u": "_s + outcome.message;
+        if (operation.retryCount <= kMaxSyncRetries) {
+            queue[at].retryCount += 1;
+            writeQueue(queue);
+            // Later operations wait behind it: they may build on it.
+            return false;
+        }
+        qDebug().noquote() << u"Max retries reached for "_s + operation.type + u", discarding"_s;
+    } else if (outcome.kind == Kind::Sent) {
+        ++counts.succeeded;
+    } else {
+        ++counts.failed;
+    }
+    queue.removeAt(at);
+    writeQueue(queue);
+    emit queueChanged();
+    if (outcome.kind != Kind::Sent)
+        emit operationRefused(operation, outcome.message);
+    return true;
 }
 
 QList<PendingOperation> OfflineSyncService::readQueue() const
@@ -168,6 +285,13 @@ std::shared_ptr<OfflineSyncService> createOfflineSyncService(state::Ref &ref)
             ref.read(preferencesSourceProvider), ref.read(appStateTrackerProvider));
     service->initialize();
     ref.onDispose([raw = service.get()] { raw->dispose(); });
+    // The backend heard again (a server back, a network back): what waits is sent.
+    const std::shared_ptr<BackendReachability> backend = ref.read(backendReachabilityProvider);
+    QObject::connect(backend.get(), &BackendReachability::changed, service.get(),
+        [raw = service.get(), reach = backend.get()] {
+            if (reach->answers())
+                raw->syncNow();
+        });
     ref.listen(connectivityProvider,
         [weak = std::weak_ptr<OfflineSyncService>(service)](
             const std::optional<ConnectivityState> &previous, const ConnectivityState &next) {

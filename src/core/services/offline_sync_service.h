@@ -4,11 +4,15 @@
 
 #include "plugins/connectivity.h"
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
 
+#include <qcoro/qcorofwd.h>
+
 #include <chrono>
+#include <functional>
 #include <memory>
 
 class AppStateTracker;
@@ -23,6 +27,21 @@ enum class SyncStatus {
 
 /// "SyncStatus." followed by the value's name.
 QString syncStatusText(SyncStatus status);
+
+/// What carrying one queued operation out came to.
+struct OperationOutcome {
+    enum class Kind {
+        Sent, // carried out: it leaves the queue
+        Waiting, // not delivered (no server, no session yet): it and all after it stay queued
+        Refused, // the backend refused it: it leaves the queue and is told with `message`
+        Failed, // the backend failed on it: tried again on a later pass, told after three tries
+    };
+    Kind kind = Kind::Sent;
+    QString message;
+};
+
+/// Carries one operation of a type out; it answers instead of throwing.
+using OperationExecutor = std::function<QCoro::Task<OperationOutcome>(PendingOperation)>;
 
 /// Keeps the queue of operations recorded while offline and runs sync passes over it: at
 /// start, every few minutes and when the network returns while the application is in the
@@ -50,16 +69,42 @@ public:
     /// Runs a pass now even when the application is in the background; throws when the
     /// platform cannot say whether the machine is online.
     void manualSync();
+    /// Runs a pass now without asking the platform: the backend has just been heard.
+    void syncNow();
+
+    /// Operations of `type` are carried out by `executor` from now on; a type without one stays
+    /// queued as it was.
+    void registerExecutor(const QString &type, OperationExecutor executor);
+    /// Appends the operation to the queue; throws when the queue cannot be read or written.
+    void enqueue(const PendingOperation &operation);
+    /// The queue in its order; throws when the stored queue cannot be read.
+    [[nodiscard]] QList<PendingOperation> pendingOperations() const;
 
 signals:
     /// Every status of every pass, to whoever listens at the time (nothing is replayed).
     void syncStatusChanged(SyncStatus status);
+    /// An operation was added to the queue or left it.
+    void queueChanged();
+    /// The operation left the queue without being carried out, for the reason in `message`.
+    void operationRefused(const PendingOperation &operation, const QString &message);
 
 private:
     void trigger(bool force);
     /// A trigger nobody awaits: its failure ends in the log.
     void triggerUnattended();
-    void runPass();
+    struct PassCounts {
+        qsizetype succeeded = 0;
+        qsizetype failed = 0;
+    };
+
+    void startPass();
+    QCoro::Task<> runPass();
+    /// Carries the queue out in order from its head, as far as it goes.
+    QCoro::Task<> carryOut(PassCounts &counts);
+    /// Takes the operation out of the queue, or counts a try of it, after `outcome`; gives false
+    /// when the pass must stop there.
+    bool settle(
+        const PendingOperation &operation, const OperationOutcome &outcome, PassCounts &counts);
     [[nodiscard]] QList<PendingOperation> readQueue() const;
     void writeQueue(const QList<PendingOperation> &operations);
     void publish(SyncStatus status);
@@ -71,6 +116,7 @@ private:
     std::chrono::milliseconds _syncInterval;
     QTimer _periodic;
     QMetaObject::Connection _connectivitySubscription;
+    QHash<QString, OperationExecutor> _executors;
     bool _running = false;
     bool _disposed = false;
 };

@@ -26,6 +26,15 @@ public:
         co_return co_await source->currentPosition(limit);
     }
 
+    QCoro::Task<PositionFix> currentPositionAt(
+        std::chrono::milliseconds limit, PositionAccuracy accuracy) override
+    {
+        PositionSource *source = _source.get();
+        if (!source)
+            throw std::runtime_error("No positioning on this machine");
+        co_return co_await source->currentPositionAt(limit, accuracy);
+    }
+
 private:
     MediaModuleFacility<PositionSource> _source { "torvanel_make_position_source" };
 };

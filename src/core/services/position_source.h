@@ -17,6 +17,10 @@ struct PositionFix {
     bool operator==(const PositionFix &) const = default;
 };
 
+/// How closely a fresh position is asked for: the lowest accuracy on offer (network, cells),
+/// or the highest (satellites as well), which takes longer and more power.
+enum class PositionAccuracy { Low, High };
+
 /// Where the device is, as the platform's positioning reports it.
 class PositionSource {
 public:
@@ -27,6 +31,12 @@ public:
     /// A fresh position at the lowest accuracy on offer; fails when none comes within `limit`
     /// or the platform has no positioning.
     virtual QCoro::Task<PositionFix> currentPosition(std::chrono::milliseconds limit) = 0;
+    /// A fresh position at `accuracy`; a platform without the choice gives `currentPosition`'s.
+    virtual QCoro::Task<PositionFix> currentPositionAt(
+        std::chrono::milliseconds limit, PositionAccuracy /*accuracy*/)
+    {
+        return currentPosition(limit);
+    }
 };
 
 /// The platform's positioning through Qt Positioning, in the media module, loaded at the first

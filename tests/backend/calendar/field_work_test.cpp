@@ -398,6 +398,26 @@ TEST_F(FieldWork, AMoveWithoutTheReasonTheCompanyRequiresIsRefused)
     EXPECT_EQ(preview.status, 200) << preview.bytes.toStdString();
 }
 
+TEST_F(FieldWork, AnotherAssigneeOnTheSameDayNeedsNoReasonAndKeepsTheEarlierOne)
+{
+    ASSERT_EQ(backend
+                  .json("PUT", u"/companies/"_s + backend.companyId(ann) + u"/settings/calendar"_s,
+                      Json { { "require_reschedule_reason", true } }, ann)
+                  .status,
+        200);
+    ASSERT_EQ(act(activity, "reschedule",
+                  Json { { "scheduled_date", "2026-03-03" }, { "force_schedule", true },
+                      { "change_reason", "Client asked" } })
+                  .status,
+        200);
+    const Json same { { "id", activity.toStdString() }, { "scheduled_date", "2026-03-03" },
+        { "assigned_to", nullptr } };
+    const Reply moved = backend.json("PATCH", u"/activities/batch/reschedule"_s,
+        Json { { "updates", Json::array({ same }) }, { "force_schedule", true } }, ann);
+    EXPECT_EQ(moved.status, 200) << moved.bytes.toStdString();
+    EXPECT_EQ(stored(activity)["change_reason"], "Client asked");
+}
+
 TEST_F(FieldWork, ACascadePreviewsThenMovesTheFollowersItMay)
 {
     const QString follower = addActivity("2026-03-05", "10:00");

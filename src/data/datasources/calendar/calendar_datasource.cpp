@@ -169,10 +169,12 @@ QCoro::Task<> CalendarDatasource::updateScheduleTemplate(
     co_await send(request);
 }
 
-QCoro::Task<> CalendarDatasource::batchReschedule(Json updates)
+QCoro::Task<> CalendarDatasource::batchReschedule(Json updates, QString changeReason)
 {
     Json body = Json::object();
     body["updates"] = std::move(updates);
+    if (!changeReason.isEmpty())
+        body["change_reason"] = changeReason.toStdString();
     const DatasourceRequest request { "PATCH", ApiConstants::activityBatchReschedule(), body };
     co_await send(request);
 }

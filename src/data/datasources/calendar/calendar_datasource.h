@@ -62,7 +62,8 @@ public:
     QCoro::Task<> updateScheduleTemplate(
         QString templateId, QString name, QList<ScheduleTemplateItem> items);
     // One update object per moved activity, sent as they are.
-    QCoro::Task<> batchReschedule(Json updates);
+    /// `changeReason` goes with every move when given.
+    QCoro::Task<> batchReschedule(Json updates, QString changeReason = {});
     QCoro::Task<ScheduledActivity> startTravel(QString activityId);
     QCoro::Task<ScheduledActivity> checkIn(
         QString activityId, std::optional<double> latitude, std::optional<double> longitude);
@@ -85,19 +86,19 @@ public:
     QCoro::Task<> postActivityAction(
         QString activityId, QString action, Json body, QByteArray idempotencyKey = {});
     // `notes` and `internal_notes`, each only when given.
-    QCoro::Task<> updateActivityNotes(
-        QString activityId, std::optional<QString> notes, std::optional<QString> internalNotes);
+    QCoro::Task<> updateActivityNotes(QString activityId, std::optional<QString> notes,
+        std::optional<QString> internalNotes, QByteArray idempotencyKey = {});
     QCoro::Task<> deleteActivity(QString activityId);
     QCoro::Task<> deleteActivities(QStringList activityIds);
 
     QCoro::Task<ActivityPhotoGroups> getActivityPhotos(QString activityId);
-    QCoro::Task<ActivityPhoto> uploadActivityPhotoBytes(
-        QString activityId, QByteArray bytes, QString fileName, QString photoType);
+    QCoro::Task<ActivityPhoto> uploadActivityPhotoBytes(QString activityId, QByteArray bytes,
+        QString fileName, QString photoType, QByteArray idempotencyKey = {});
     QCoro::Task<> deleteActivityPhoto(QString photoId);
     QCoro::Task<ChecklistPhases> getActivityChecklist(QString activityId);
     QCoro::Task<ActivityChecklistItem> addChecklistItem(QString activityId, QString title);
     QCoro::Task<ActivityChecklistItem> toggleChecklistItemCompletion(
-        QString itemId, std::optional<QString> note = std::nullopt);
+        QString itemId, std::optional<QString> note = std::nullopt, QByteArray idempotencyKey = {});
     QCoro::Task<QList<ActivityInternalNote>> listInternalNotes(QString activityId);
     QCoro::Task<ActivityInternalNote> createInternalNote(QString activityId,
         QList<InternalNoteFile> attachments = {}, std::optional<QString> body = std::nullopt);

@@ -21,14 +21,16 @@ QCoro::Task<> CalendarDatasource::postActivityAction(
     co_await send(request);
 }
 
-QCoro::Task<> CalendarDatasource::updateActivityNotes(
-    QString activityId, std::optional<QString> notes, std::optional<QString> internalNotes)
+QCoro::Task<> CalendarDatasource::updateActivityNotes(QString activityId,
+    std::optional<QString> notes, std::optional<QString> internalNotes, QByteArray idempotencyKey)
 {
     Json body = Json::object();
     given::put(body, "notes", notes);
     given::put(body, "internal_notes", internalNotes);
-    const DatasourceRequest request { "PATCH", ApiConstants::activityAction(activityId, u"notes"_s),
+    DatasourceRequest request { "PATCH", ApiConstants::activityAction(activityId, u"notes"_s),
         body };
+    if (!idempotencyKey.isEmpty())
+        request.headers.set("Idempotency-Key", idempotencyKey);
     co_await send(request);
 }
 

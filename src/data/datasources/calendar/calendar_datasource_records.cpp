@@ -55,14 +55,16 @@ QCoro::Task<ActivityPhotoGroups> CalendarDatasource::getActivityPhotos(QString a
     co_return photosByGroup(body);
 }
 
-QCoro::Task<ActivityPhoto> CalendarDatasource::uploadActivityPhotoBytes(
-    QString activityId, QByteArray bytes, QString fileName, QString photoType)
+QCoro::Task<ActivityPhoto> CalendarDatasource::uploadActivityPhotoBytes(QString activityId,
+    QByteArray bytes, QString fileName, QString photoType, QByteArray idempotencyKey)
 {
     http::FormData form;
     form.addField(u"type"_s, photoType);
     form.addFile(u"photo"_s, http::FormFile::fromBytes(bytes, fileName));
-    const DatasourceRequest request { "POST", ApiConstants::activityAction(activityId, u"photos"_s),
+    DatasourceRequest request { "POST", ApiConstants::activityAction(activityId, u"photos"_s),
         form };
+    if (!idempotencyKey.isEmpty())
+        request.headers.set("Idempotency-Key", idempotencyKey);
     const Json body = co_await send(request);
     co_return replyshape::readRecord<ActivityPhoto>(body);
 }
@@ -96,12 +98,14 @@ QCoro::Task<ActivityChecklistItem> CalendarDatasource::addChecklistItem(
 }
 
 QCoro::Task<ActivityChecklistItem> CalendarDatasource::toggleChecklistItemCompletion(
-    QString itemId, std::optional<QString> note)
+    QString itemId, std::optional<QString> note, QByteArray idempotencyKey)
 {
     Json fields = Json::object();
     if (note)
         fields["note"] = *note;
-    const DatasourceRequest request { "POST", ApiConstants::checklistItemToggle(itemId), fields };
+    DatasourceRequest request { "POST", ApiConstants::checklistItemToggle(itemId), fields };
+    if (!idempotencyKey.isEmpty())
+        request.headers.set("Idempotency-Key", idempotencyKey);
     const Json body = co_await send(request);
     co_return replyshape::readRecord<ActivityChecklistItem>(body);
 }

@@ -14,6 +14,7 @@
 #include "presentation/common/calendar/calendar_refusal.h"
 #include "presentation/common/calendar/completion_dates.h"
 #include "presentation/common/calendar/completion_keys.h"
+#include "presentation/common/calendar/field_action_queue_manager.h"
 
 #include "http/form_data.h"
 
@@ -28,12 +29,14 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-QByteArray fileBytes(const QString &path)
+Json positionFields(std::optional<double> latitude, std::optional<double> longitude)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(file.errorString().toStdString());
-    return file.readAll();
+    Json fields = Json::object();
+    if (latitude)
+        fields["latitude"] = *latitude;
+    if (longitude)
+        fields["longitude"] = *longitude;
+    return fields;
 }
 
 // The return visit and, when asked, the paperwork release; false when either failed.
@@ -73,6 +76,26 @@ QCoro::Task<> ActivityActionsNotifier::run(QString logName, CalendarWork work)
     }
 }
 
+QCoro::Task<> ActivityActionsNotifier::submitField(QString logName, FieldAction action)
+{
+    try {
+        const auto queue = read(fieldActionQueueProvider);
+        co_await queue->submit(std::move(action));
+    } catch (...) {
+        qDebug().noquote() << logName + u" error: "_s + describeFailure(std::current_exception());
+        throw;
+    }
+}
+
+QCoro::Task<> ActivityActionsNotifier::step(
+    QString logName, QString activityId, QString stepName, Json body)
+{
+    co_await submitField(std::move(logName),
+        FieldAction { .activityId = std::move(activityId),
+            .step = std::move(stepName),
+            .body = std::move(body) });
+}
+
 QCoro::Task<> ActivityActionsNotifier::post(
     QString logName, QString activityId, QString action, Json body)
 {
@@ -84,7 +107,7 @@ QCoro::Task<> ActivityActionsNotifier::post(
 
 QCoro::Task<> ActivityActionsNotifier::startActivity(QString activityId)
 {
-    co_await post(u"startActivity"_s, activityId, u"start"_s, Json());
+    co_await step(u"startActivity"_s, activityId, u"start"_s, Json());
 }
 
 QCoro::Task<> ActivityActionsNotifier::undoActivityStart(QString activityId)
@@ -94,42 +117,32 @@ QCoro::Task<> ActivityActionsNotifier::undoActivityStart(QString activityId)
 
 QCoro::Task<> ActivityActionsNotifier::startTravel(QString activityId)
 {
-    co_await run(u"startTravel"_s, [activityId](CalendarDatasource &calendar) -> QCoro::Task<> {
-        co_await calendar.startTravel(activityId);
-    });
+    co_await step(u"startTravel"_s, activityId, u"travel"_s, Json());
 }
 
 QCoro::Task<> ActivityActionsNotifier::checkIn(
     QString activityId, std::optional<double> latitude, std::optional<double> longitude)
 {
-    co_await run(u"checkIn"_s,
-        [activityId, latitude, longitude](CalendarDatasource &calendar) -> QCoro::Task<> {
-            co_await calendar.checkIn(activityId, latitude, longitude);
-        });
+    co_await step(u"checkIn"_s, activityId, u"check-in"_s, positionFields(latitude, longitude));
 }
 
 QCoro::Task<> ActivityActionsNotifier::pauseActivity(QString activityId)
 {
-    co_await run(u"pauseActivity"_s, [activityId](CalendarDatasource &calendar) -> QCoro::Task<> {
-        co_await calendar.pauseActivity(activityId);
-    });
+    co_await step(u"pauseActivity"_s, activityId, u"pause"_s, Json());
 }
 
 QCoro::Task<> ActivityActionsNotifier::resumeActivity(QString activityId)
 {
-    co_await run(u"resumeActivity"_s, [activityId](CalendarDatasource &calendar) -> QCoro::Task<> {
-        co_await calendar.resumeActivity(activityId);
-    });
+    co_await step(u"resumeActivity"_s, activityId, u"resume"_s, Json());
 }
 
 QCoro::Task<> ActivityActionsNotifier::checkOut(QString activityId, std::optional<double> latitude,
     std::optional<double> longitude, bool skipSignOff)
 {
-    co_await run(u"checkOut"_s,
-        [activityId, latitude, longitude, skipSignOff](
-            CalendarDatasource &calendar) -> QCoro::Task<> {
-            co_await calendar.checkOut(activityId, latitude, longitude, skipSignOff);
-        });
+    Json body = positionFields(latitude, longitude);
+    if (skipSignOff)
+        body["skip_sign_off"] = true;
+    co_await step(u"checkOut"_s, activityId, u"check-out"_s, body);
 }
 
 QCoro::Task<> ActivityActionsNotifier::completeActivity(
@@ -145,10 +158,8 @@ QCoro::Task<> ActivityActionsNotifier::completeActivity(
     // A completion whose answer was lost is answered again, not refused as already complete.
     const std::shared_ptr<CompletionKeys> keys = read(completionKeysProvider);
     const QByteArray key = keys->keyFor(activityId, "complete");
-    co_await run(u"completeActivity"_s,
-        [activityId, body, key](CalendarDatasource &calendar) -> QCoro::Task<> {
-            co_await calendar.postActivityAction(activityId, u"complete"_s, body, key);
-        });
+    co_await submitField(u"completeActivity"_s,
+        FieldAction { .activityId = activityId, .step = u"complete"_s, .body = body, .key = key });
     keys->settle(activityId);
 }
 
@@ -221,8 +232,14 @@ QCoro::Task<> ActivityActionsNotifier::updateActivityNotes(
 {
     if (!notes && !internalNotes)
         co_return;
-    const auto calendar = read(calendarDatasourceProvider);
-    co_await calendar->updateActivityNotes(activityId, notes, internalNotes);
+    Json body = Json::object();
+    if (notes)
+        body["notes"] = notes->toStdString();
+    if (internalNotes)
+        body["internal_notes"] = internalNotes->toStdString();
+    const auto queue = read(fieldActionQueueProvider);
+    co_await queue->submit(
+        FieldAction { .kind = FieldAction::Kind::Notes, .activityId = activityId, .body = body });
 }
 
 QCoro::Task<> ActivityActionsNotifier::rescheduleActivity(
@@ -240,10 +257,10 @@ QCoro::Task<> ActivityActionsNotifier::rescheduleActivity(
     }
 }
 
-QCoro::Task<> ActivityActionsNotifier::moveActivities(Json updates)
+QCoro::Task<> ActivityActionsNotifier::moveActivities(Json updates, QString changeReason)
 {
     const auto calendar = read(calendarDatasourceProvider);
-    co_await calendar->batchReschedule(updates);
+    co_await calendar->batchReschedule(updates, changeReason);
 }
 
 QCoro::Task<CascadePlan> ActivityActionsNotifier::previewCascade(
@@ -287,12 +304,12 @@ QCoro::Task<> ActivityActionsNotifier::saveSignature(
 QCoro::Task<> ActivityActionsNotifier::uploadActivityPhoto(
     QString activityId, QString filePath, QString photoType)
 {
-    co_await run(u"uploadActivityPhotoX"_s,
-        [activityId, filePath, photoType](CalendarDatasource &calendar) -> QCoro::Task<> {
-            const QByteArray bytes = fileBytes(filePath);
-            const QString fileName = QFileInfo(filePath).fileName();
-            co_await calendar.uploadActivityPhotoBytes(activityId, bytes, fileName, photoType);
-        });
+    co_await submitField(u"uploadActivityPhotoX"_s,
+        FieldAction { .kind = FieldAction::Kind::Photo,
+            .activityId = activityId,
+            .filePath = filePath,
+            .fileName = QFileInfo(filePath).fileName(),
+            .photoType = photoType });
 }
 
 QCoro::Task<> ActivityActionsNotifier::deleteActivityPhoto(QString photoId)
@@ -312,12 +329,16 @@ QCoro::Task<> ActivityActionsNotifier::addChecklistItem(QString activityId, QStr
 }
 
 QCoro::Task<> ActivityActionsNotifier::toggleChecklistItem(
-    QString itemId, std::optional<QString> note)
+    QString itemId, std::optional<QString> note, QString activityId)
 {
-    co_await run(
-        u"toggleChecklistItem"_s, [itemId, note](CalendarDatasource &calendar) -> QCoro::Task<> {
-            co_await calendar.toggleChecklistItemCompletion(itemId, note);
-        });
+    Json body = Json::object();
+    if (note)
+        body["note"] = note->toStdString();
+    co_await submitField(u"toggleChecklistItem"_s,
+        FieldAction { .kind = FieldAction::Kind::ChecklistTick,
+            .activityId = activityId,
+            .body = body,
+            .itemId = itemId });
 }
 
 QCoro::Task<FollowUpOutcome> ActivityActionsNotifier::sendFollowUp(ScheduledActivity activity,

@@ -19,6 +19,7 @@
 #include <optional>
 
 class CalendarDatasource;
+struct FieldAction;
 struct CascadePlan;
 struct ScheduleTemplateItem;
 
@@ -31,6 +32,9 @@ struct ActivityActionsIdle {
 /// company's schedule templates that book them. Each sends one
 /// request; a failure is logged under the operation's name and reaches the caller. The write's
 /// change notice then reloads what shows the activity, the running-activities poll included.
+/// The crew's field steps (start, travel, check-in and out, pause, resume, completion, checklist
+/// ticks, notes, photos) that cannot reach the backend wait in the offline queue instead
+/// (`FieldActionQueue`) and answer as done.
 class ActivityActionsNotifier final : public state::Notifier<ActivityActionsIdle> {
 public:
     ActivityActionsIdle build() override { return {}; }
@@ -68,8 +72,8 @@ public:
         QString activityId, std::optional<QString> notes, std::optional<QString> internalNotes);
     QCoro::Task<> rescheduleActivity(QString activityId, ActivityReschedule move);
     /// Several moves at once (`id`, `scheduled_date`, `scheduled_time`, `assigned_to` each):
-    /// all go through or none.
-    QCoro::Task<> moveActivities(nlohmann::ordered_json updates);
+    /// all go through or none. `changeReason`, when given, is the reason of every move.
+    QCoro::Task<> moveActivities(nlohmann::ordered_json updates, QString changeReason = {});
     /// The followers a move would take along, asked as a dry run that moves nothing.
     QCoro::Task<CascadePlan> previewCascade(QString activityId, CascadeRequest request);
     /// Moves the activity and its followers; answers how many followers moved.
@@ -81,7 +85,9 @@ public:
     QCoro::Task<> uploadActivityPhoto(QString activityId, QString filePath, QString photoType);
     QCoro::Task<> deleteActivityPhoto(QString photoId);
     QCoro::Task<> addChecklistItem(QString activityId, QString title);
-    QCoro::Task<> toggleChecklistItem(QString itemId, std::optional<QString> note);
+    /// `activityId` names the activity the item belongs to, for showing the tick while it waits.
+    QCoro::Task<> toggleChecklistItem(
+        QString itemId, std::optional<QString> note, QString activityId = {});
 
     /// The follow-up of an activity that had issues: creates the task (once), uploads its
     /// photos, then the return visit and the paperwork release when asked. A failure of the task
@@ -100,6 +106,10 @@ private:
     using CalendarWork = std::function<QCoro::Task<>(CalendarDatasource &)>;
 
     QCoro::Task<> run(QString logName, CalendarWork work);
+    /// A step of the crew's work: sent, or queued while the backend cannot be reached.
+    QCoro::Task<> submitField(QString logName, FieldAction action);
+    QCoro::Task<> step(
+        QString logName, QString activityId, QString step, nlohmann::ordered_json body);
     QCoro::Task<> post(
         QString logName, QString activityId, QString action, nlohmann::ordered_json body);
 };

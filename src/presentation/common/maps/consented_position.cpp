@@ -26,7 +26,9 @@ QCoro::Task<std::optional<PositionFix>> consentedPosition(
             std::move(asking), kAgreementLimit, u"Location permission query"_s, clock);
         if (!grantsLocation(permission))
             co_return std::nullopt;
-        QCoro::Task<PositionFix> fixing = positions->currentPosition(kFixLimit);
+        // Where a check-in or check-out was made is kept: the best fix the device can give.
+        QCoro::Task<PositionFix> fixing
+            = positions->currentPositionAt(kFixLimit, PositionAccuracy::High);
         co_return co_await withTimeout(
             std::move(fixing), kWholeFixLimit, u"Current position"_s, clock);
     } catch (...) {

@@ -239,6 +239,20 @@ QWidget *activityScheduleCard(
         keepAccentText(line, QColor::fromRgba(late ? fixedcolors::kBrick : fixedcolors::kForest));
         layout->addWidget(line);
     }
+    // The wide layouts show the state in the header's switch alone.
+    if (!embedAddress && activity.canToggleConfirmation()) {
+        const bool confirmed = activity.status == ScheduledActivityStatus::Confirmed;
+        QWidget *row = scheduleRow(confirmed ? u"check_circle"_s : u"help"_s,
+            confirmed ? texts::activityInitialStatusConfirmed(l10n)
+                      : texts::activityInitialStatusUnconfirmed(l10n),
+            texts::activityInitialStatus(l10n), {}, u"activityConfirmationState"_s);
+        keepAccentText(row->findChild<QLabel *>(),
+            QColor::fromRgba(confirmed ? fixedcolors::kForest : fixedcolors::kUmber));
+        layout->addWidget(row);
+    }
+    if (open && activity.scheduledDate && activity.scheduledTime && activity.crewTravels()
+        && context.makeDepartureTile)
+        layout->addWidget(context.makeDepartureTile());
     if (activity.assignedUser)
         layout->addWidget(scheduleRow(u"person"_s, activity.assignedUser->name,
             texts::responsible(l10n), {}, u"activityResponsibleRow"_s));

@@ -40,6 +40,8 @@ struct ActivityCardContext {
     std::function<void()> onOpenNavigation;
     // The map and drive under the address; none without one.
     std::function<QWidget *()> makeRouteBlock;
+    // When to leave, for a crew that travels; none otherwise.
+    std::function<QWidget *()> makeDepartureTile;
     // The offer to ask the client for a confirmation, under the confirmation switch.
     std::function<QWidget *()> makeConfirmationRequest;
     // The contacts card carried at the header's end (the rows layout has no card of its own).

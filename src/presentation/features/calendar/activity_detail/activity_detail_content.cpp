@@ -20,6 +20,7 @@
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/features/calendar/activity_detail/activity_checklist_card.h"
 #include "presentation/features/calendar/activity_detail/activity_contacts_card.h"
+#include "presentation/features/calendar/activity_detail/activity_departure_tile.h"
 #include "presentation/features/calendar/activity_detail/activity_detail_cards.h"
 #include "presentation/features/calendar/activity_detail/activity_internal_notes_card.h"
 #include "presentation/features/calendar/activity_detail/activity_notes_editor.h"
@@ -29,6 +30,7 @@
 #include "presentation/features/calendar/activity_detail/activity_route_block.h"
 #include "presentation/features/calendar/activity_detail/activity_time_card.h"
 #include "presentation/features/calendar/activity_detail/related_checklist_section.h"
+#include "presentation/features/calendar/activity_detail/waiting_field_actions_card.h"
 
 #include "state/widgets.h"
 #include "ui/page_scroll.h"
@@ -83,7 +85,9 @@ ActivityDetailContent::ActivityDetailContent(state::Container &scope, ScheduledA
     _scroll->setFrameShape(QFrame::NoFrame);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(_scroll);
+    // Above the cards and kept across their rebuilds: what the crew did that has not arrived.
+    layout->addWidget(new WaitingFieldActionsCard(_scope, _activity.id, this));
+    layout->addWidget(_scroll, 1);
     // Changes that arrive together rebuild the cards once.
     const auto again = [this](const auto &) { _rebuildSoon.request(); };
     _checklist = state::watch(_scope, activityChecklistProvider(_activity.id), this, again);
@@ -131,10 +135,12 @@ QWidget *ActivityDetailContent::checklistCard(const ChecklistPhases &phases)
         state::Container *scope = &_scope;
         const QString activityId = _activity.id;
         auto *card = new ActivityChecklistCard(
-            [self, scope](QString itemId, std::optional<QString> note) -> QCoro::Task<> {
-                runActivityAction(self, *scope, [itemId, note](ActivityActionsNotifier &actions) {
-                    return actions.toggleChecklistItem(itemId, note);
-                });
+            [self, scope, activityId](
+                QString itemId, std::optional<QString> note) -> QCoro::Task<> {
+                runActivityAction(
+                    self, *scope, [itemId, note, activityId](ActivityActionsNotifier &actions) {
+                        return actions.toggleChecklistItem(itemId, note, activityId);
+                    });
                 co_return;
             },
             [self, scope, activityId](QString title) {
@@ -182,6 +188,8 @@ QWidget *ActivityDetailContent::buildCards(int layoutIndex)
             return new ActivityRouteBlock(_scope, _activity, capped);
         };
     }
+    context.makeDepartureTile
+        = [this]() -> QWidget * { return new ActivityDepartureTile(_scope, _activity); };
     context.onEditNotes = [self, scope, activity] {
         runForOwner(
             self, [self, scope, activity] { return openEditNotesDialog(self, *scope, activity); });

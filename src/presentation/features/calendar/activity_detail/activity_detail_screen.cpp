@@ -14,7 +14,9 @@
 #include "presentation/common/calendar/activity_actions_notifier.h"
 #include "presentation/common/calendar/activity_completion_flow.h"
 #include "presentation/common/calendar/activity_providers.h"
+#include "presentation/common/calendar/field_action_queue_manager.h"
 #include "presentation/common/calendar/run_activity_action.h"
+#include "presentation/common/checklist/project_checklist_provider.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/status/app_loader.h"
@@ -110,6 +112,15 @@ void ActivityDetailScreen::reloadAll()
     _scope.invalidate(activityPhotosProvider(_id));
 }
 
+void ActivityDetailScreen::refreshAll(const std::optional<QString> &projectId)
+{
+    reloadAll();
+    // Kept: the refresh asks again by the user's wish; no change notice covers it.
+    if (projectId)
+        _scope.invalidate(projectChecklistProvider(*projectId));
+    _scope.read(fieldActionQueueProvider)->sendWaiting();
+}
+
 void ActivityDetailScreen::render()
 {
     const auto state = _scope.read(activityDetailProvider(_id));
@@ -166,6 +177,12 @@ QWidget *ActivityDetailScreen::buildTitleBar(const ScheduledActivity *activity)
     row->addWidget(title, 1);
     if (!activity)
         return bar;
+    auto *refresh = new ui::IconButton(u"refresh"_s);
+    refresh->setObjectName(u"activityRefresh"_s);
+    refresh->setToolTip(texts::refresh(l10n));
+    connect(refresh, &ui::IconButton::clicked, this,
+        [this, projectId = activity->projectId] { refreshAll(projectId); });
+    row->addWidget(refresh);
     if (!isClosedActivity(*activity)) {
         auto *editButton = new ui::IconButton(u"edit"_s);
         editButton->setObjectName(u"activityEdit"_s);

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 #include <qcoro/qcorotask.h>
 
@@ -38,6 +39,9 @@ private:
     void openMenu(const ScheduledActivity &activity, const QPoint &at);
     void dispatch(const QString &value, const ScheduledActivity &activity);
     void reloadAll();
+    /// The page's refresh: the activity, its lists and its project's checklist read again, and
+    /// the field steps still waiting sent.
+    void refreshAll(const std::optional<QString> &projectId);
 
     // Runs one change to this activity; `done` runs once it went through, while the page lives.
     void runWrite(

@@ -4,19 +4,24 @@
 #include "core/services/os_permissions_provider.h"
 #include "core/services/position_source.h"
 #include "core/services/position_source_provider.h"
+#include "core/theme/fixed_colors.h"
 #include "core/utils/time/app_clock.h"
-#include "data/labels/calendar_labels.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
+#include "l10n/texts/field_action_queue.h"
 #include "l10n/texts/invoices_field_completion_app_shell.h"
 #include "l10n/texts/quote_page_project_form.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
 #include "presentation/common/calendar/activity_actions_notifier.h"
 #include "presentation/common/calendar/activity_check_out.h"
+#include "presentation/common/calendar/field_action_queue_manager.h"
+#include "presentation/common/company/company_timezone_provider.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/maps/consented_position.h"
 #include "presentation/common/timers/activity_timer_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
+#include "presentation/features/calendar/activity_detail/time_card_rules.h"
 
 #include "state/container.h"
 #include "ui/buttons/button.h"
@@ -25,6 +30,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
+#include <QTimeZone>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -34,6 +40,27 @@ using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
 namespace {
+
+QColor toneColour(TimeCardTone tone)
+{
+    switch (tone) {
+    case TimeCardTone::Success:
+        return QColor::fromRgba(fixedcolors::kForest);
+    case TimeCardTone::Warning:
+        return QColor::fromRgba(fixedcolors::kUmber);
+    case TimeCardTone::Error:
+        return QColor::fromRgba(fixedcolors::kBrick);
+    // The information blue and the attention amber in the shades that read as text on a light
+    // card (the plain ones stay below 4.5:1 on white).
+    case TimeCardTone::Info:
+        return QColor::fromRgba(fixedcolors::kBlue700);
+    case TimeCardTone::Attention:
+        return QColor::fromRgba(fixedcolors::kUmber);
+    case TimeCardTone::Neutral:
+        break;
+    }
+    return QColor::fromRgba(fixedcolors::kGrey600);
+}
 
 using Status = ScheduledActivityStatus;
 
@@ -59,16 +86,15 @@ ActivityTimeCard::ActivityTimeCard(
     auto *status = new QLabel;
     status->setObjectName(u"activityTimeStatus"_s);
     status->setFont(ui::theme().font(ui::theme().text.titleSmall));
+    // The card's title; where the job stands is the badge's.
+    status->setText(texts::workingTime(l10n));
     layout->addWidget(status);
     // A cancelled job is over wherever the crew was: its clock stands and no step is offered.
     const bool cancelled = _activity.status == Status::Cancelled;
     const bool onSite = _activity.checkedInAt && !_activity.checkedOutAt && !cancelled;
-    if (cancelled) {
-        status->setText(activityStatusLabel(l10n, Status::Cancelled));
-    } else if (_activity.checkedOutAt) {
-        status->setText(texts::workingTime(l10n));
+    if (cancelled || _activity.checkedOutAt) {
+        // Nothing more to do in the field.
     } else if (onSite && _activity.pausedAt) {
-        status->setText(texts::jobPaused(l10n));
         addStep(
             texts::quoteFollowUpsResume(l10n), u"play_arrow"_s, u"fieldResume"_s,
             [this] { return resumeNow(); }, texts::jobResumed(l10n));
@@ -77,19 +103,16 @@ ActivityTimeCard::ActivityTimeCard(
             return checkOutNow();
         })->setEnabled(false);
     } else if (onSite) {
-        status->setText(texts::workingTime(l10n));
         addStep(
             texts::pauseJob(l10n), u"pause"_s, u"fieldPause"_s, [this] { return pauseNow(); },
             texts::jobPaused(l10n));
         addStep(texts::doCheckout(l10n), u"logout"_s, u"fieldCheckOut"_s,
             [this] { return checkOutNow(); });
     } else if (_activity.travelStartedAt) {
-        status->setText(texts::inTransit(l10n));
         addStep(
             texts::arrivedHere(l10n), u"place"_s, u"fieldCheckIn"_s,
             [this] { return checkInNow(); }, texts::checkInSuccess(l10n));
     } else if (_activity.crewTravels()) {
-        status->setText(texts::notStarted(l10n));
         addStep(
             texts::startTravel(l10n), u"directions_car"_s, u"fieldStartTravel"_s,
             [this] { return startTravelNow(); }, texts::travelStarted(l10n));
@@ -97,18 +120,19 @@ ActivityTimeCard::ActivityTimeCard(
             texts::alreadyAtLocation(l10n), u"place"_s, u"fieldCheckIn"_s,
             [this] { return checkInNow(); }, texts::checkInSuccess(l10n));
     } else {
-        status->setText(texts::readyToStartJob(l10n));
         addStep(
             texts::startWork(l10n), u"play_arrow"_s, u"fieldCheckIn"_s,
             [this] { return checkInNow(); }, texts::checkInSuccess(l10n));
     }
+    addTimeline(l10n, onSite);
     if (_activity.checkedInAt) {
         _clock = new QLabel;
         _clock->setObjectName(u"activityWorkedTime"_s);
         _clock->setFont(ui::theme().font(ui::theme().text.headlineSmall));
-        layout->addWidget(_clock);
+        layout->insertWidget(2, _clock);
         tick();
-        if (onSite && !_activity.pausedAt) {
+        // While paused too: the clock stands, the pause banner counts on.
+        if (onSite) {
             _ticks = new QTimer(this);
             _ticks->setObjectName(u"activityWorkedTimeTicks"_s);
             _ticks->setInterval(1s);
@@ -132,7 +156,17 @@ ui::Button *ActivityTimeCard::addStep(const QString &label, const QString &icon,
                     [this, pressed, done] {
                         if (pressed)
                             pressed->setEnabled(true);
-                        if (!done.isEmpty())
+                        if (done.isEmpty())
+                            return;
+                        // A step the server has not heard of waits: it is not done yet.
+                        const QList<WaitingFieldAction> waiting
+                            = _scope.read(fieldActionQueueProvider)->waiting(_activity.id);
+                        const bool waits = std::any_of(waiting.cbegin(), waiting.cend(),
+                            [](const WaitingFieldAction &each) { return !each.refused(); });
+                        if (waits)
+                            SnackBarHelper::showInfo(
+                                this, texts::fieldActionQueuedNotice(pageTexts(_page)));
+                        else
                             SnackBarHelper::showSuccess(this, done);
                     },
                 .failed =
@@ -145,6 +179,44 @@ ui::Button *ActivityTimeCard::addStep(const QString &label, const QString &icon,
     return button;
 }
 
+void ActivityTimeCard::addTimeline(const AppLocalizations &l10n, bool onSite)
+{
+    auto *column = static_cast<QVBoxLayout *>(layout());
+    const TimeCardBadge badge = timeCardBadge(l10n, _activity);
+    auto *pill = new QLabel(badge.text);
+    pill->setObjectName(u"activityTimeBadge"_s);
+    pill->setTextFormat(Qt::PlainText);
+    keepAccentText(pill, toneColour(badge.tone));
+    column->insertWidget(1, pill, 0, Qt::AlignLeft);
+    int at = 2;
+    if (onSite && _activity.pausedAt) {
+        _pauseBanner = new QLabel;
+        _pauseBanner->setObjectName(u"activityPauseBanner"_s);
+        _pauseBanner->setTextFormat(Qt::PlainText);
+        _pauseBanner->setWordWrap(true);
+        keepAccentText(_pauseBanner, toneColour(TimeCardTone::Warning));
+        column->insertWidget(at++, _pauseBanner);
+    }
+    const QTimeZone zone(_scope.read(companyTimezoneProvider).toUtf8());
+    for (const TimeCardRow &row :
+        timeCardRows(l10n, _activity, zone.isValid() ? zone : QTimeZone::systemTimeZone())) {
+        auto *line = new QLabel(row.label + u"  "_s + row.value
+            + (row.below.isEmpty() ? QString() : u"\n"_s + row.below));
+        line->setObjectName(row.name);
+        line->setTextFormat(Qt::PlainText);
+        keepAccentText(line, toneColour(row.tone));
+        column->insertWidget(at++, line);
+    }
+    if (const auto comparison = timeCardComparison(l10n, _activity)) {
+        auto *line = new QLabel(comparison->text
+            + (comparison->difference.isEmpty() ? QString() : u" "_s + comparison->difference));
+        line->setObjectName(u"activityTimeComparison"_s);
+        line->setTextFormat(Qt::PlainText);
+        keepAccentText(line, toneColour(comparison->tone));
+        column->insertWidget(at, line);
+    }
+}
+
 void ActivityTimeCard::tick()
 {
     const auto clock = _scope.read(appClockProvider);
@@ -152,8 +224,24 @@ void ActivityTimeCard::tick()
     const ManualClock cancelledAt(
         _activity.cancelledAt ? _activity.cancelledAt->toQDateTime() : QDateTime());
     const bool stopped = _activity.status == Status::Cancelled && _activity.cancelledAt;
-    _clock->setText(
-        formatActivityElapsed(_activity.workedDuration(stopped ? cancelledAt : *clock)));
+    const std::chrono::seconds worked = _activity.workedDuration(stopped ? cancelledAt : *clock);
+    _clock->setText(formatActivityElapsed(worked));
+    // Past the plan the clock turns to the error colour; while paused it stands in the warning's.
+    const bool overtime
+        = _activity.durationMinutes && worked.count() / 60 > *_activity.durationMinutes;
+    keepAccentText(_clock,
+        toneColour(_activity.pausedAt && !_activity.checkedOutAt ? TimeCardTone::Warning
+                : overtime                                       ? TimeCardTone::Error
+                                                                 : TimeCardTone::Success));
+    if (_pauseBanner && _activity.pausedAt) {
+        const AppLocalizations l10n = pageTexts(_page);
+        const QTimeZone zone(_scope.read(companyTimezoneProvider).toUtf8());
+        const QDateTime paused = _activity.pausedAt->toQDateTime();
+        _pauseBanner->setText(texts::jobPaused(l10n) + u"\n"_s + texts::pausedSince(l10n) + u' '
+            + paused.toTimeZone(zone.isValid() ? zone : QTimeZone::systemTimeZone())
+                  .toString(u"HH:mm"_s)
+            + u" · "_s + timeCardSeconds(paused.secsTo(clock->now())));
+    }
 }
 
 QCoro::Task<> ActivityTimeCard::startTravelNow()

@@ -9,6 +9,7 @@
 
 #include <optional>
 
+class AppLocalizations;
 class QLabel;
 class QTimer;
 struct PositionFix;
@@ -32,6 +33,8 @@ private:
     // through (nothing when empty: the step reports for itself); the button, added to the card.
     ui::Button *addStep(const QString &label, const QString &icon, const QString &name,
         std::function<QCoro::Task<>()> step, QString done = {});
+    /// The status badge, the pause banner, the day's timeline and worked against planned.
+    void addTimeline(const AppLocalizations &l10n, bool onSite);
     void tick();
     QCoro::Task<> startTravelNow();
     QCoro::Task<> checkInNow();
@@ -46,6 +49,7 @@ private:
     ScheduledActivity _activity;
     QPointer<QWidget> _page;
     QLabel *_clock = nullptr;
+    QLabel *_pauseBanner = nullptr;
     QTimer *_ticks = nullptr;
 };
 

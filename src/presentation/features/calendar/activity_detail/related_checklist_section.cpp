@@ -128,7 +128,7 @@ private:
         if (state.hasError() && !state.hasValue()) {
             auto *failure = new QLabel(texts::errorLoadingChecklist(l10n));
             failure->setObjectName(u"relatedChecklistError"_s);
-            setTextColor(failure, ui::theme().colors.error);
+            keepTextColor(failure, [] { return ui::theme().colors.error; });
             _column->addWidget(failure);
             return;
         }

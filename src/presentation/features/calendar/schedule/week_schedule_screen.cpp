@@ -18,6 +18,7 @@
 #include "presentation/common/calendar/activity_type_filter_bar.h"
 #include "presentation/common/calendar/calendar_date_text.h"
 #include "presentation/common/calendar/forms/create_activity_dialog.h"
+#include "presentation/common/calendar/forms/reschedule_reason_dialog.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/session/auth_provider.h"
@@ -372,17 +373,34 @@ void WeekScheduleScreen::moveActivity(
         if (row.userId == userId)
             target = row.name;
     }
-    const auto actions = _scope.notifier(activityActionsProvider);
-    const Json updates = Json::array({ *update });
-    runAction(this,
-        [actions, updates]() -> QCoro::Task<> { co_await actions->moveActivities(updates); },
-        { .done = [this, target, day = column.date] {
-            const AppLocalizations l10n = pageTexts(this);
-            // The day in the user's language, not as the API writes it.
-            const QString shown
-                = calendarDateText(l10n, QDate::fromString(day, Qt::ISODate), u"yMMMd"_s);
-            SnackBarHelper::showSuccess(this, texts::activityMovedTo(l10n, target, shown));
-        } });
+    const bool moved = (*update)["scheduled_date"] != drag.fromDate.toStdString()
+        || (update->contains("scheduled_time")
+            && (*update)["scheduled_time"]
+                != (drag.activity.scheduledTime ? Json(drag.activity.scheduledTime->toStdString())
+                                                : Json()));
+    runForOwner(this,
+        [this, moved, updates = Json::array({ *update }), target,
+            day = column.date]() -> QCoro::Task<> {
+            QPointer<WeekScheduleScreen> self = this;
+            // Only a change of day or time needs the reason the company may require.
+            std::optional<QString> reason = QString();
+            if (moved)
+                reason = co_await askRescheduleReasonIfRequired(this, _scope);
+            if (!self || !reason)
+                co_return;
+            const auto actions = _scope.notifier(activityActionsProvider);
+            runAction(this,
+                [actions, updates, reason = *reason]() -> QCoro::Task<> {
+                    co_await actions->moveActivities(updates, reason);
+                },
+                { .done = [this, target, day] {
+                    const AppLocalizations l10n = pageTexts(this);
+                    // The day in the user's language, not as the API writes it.
+                    const QString shown
+                        = calendarDateText(l10n, QDate::fromString(day, Qt::ISODate), u"yMMMd"_s);
+                    SnackBarHelper::showSuccess(this, texts::activityMovedTo(l10n, target, shown));
+                } });
+        });
 }
 
 void WeekScheduleScreen::addActivity(ScheduleColumn column, std::optional<qint64> userId)

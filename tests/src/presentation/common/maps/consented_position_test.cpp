@@ -22,6 +22,7 @@ public:
     enum class Answer { fix, fails, hangs } answer = Answer::fix;
     int asked = 0;
     std::chrono::milliseconds limit {};
+    std::optional<PositionAccuracy> accuracy;
 
     QCoro::Task<std::optional<PositionFix>> lastKnownPosition() override { co_return {}; }
     QCoro::Task<PositionFix> currentPosition(std::chrono::milliseconds given) override
@@ -33,6 +34,12 @@ public:
         if (answer == Answer::fails)
             throw std::runtime_error("location service off");
         co_return PositionFix { -23.55, -46.63, 9 };
+    }
+    QCoro::Task<PositionFix> currentPositionAt(
+        std::chrono::milliseconds given, PositionAccuracy asked) override
+    {
+        accuracy = asked;
+        co_return co_await currentPosition(given);
     }
 };
 
@@ -96,7 +103,9 @@ TEST_F(ConsentedPosition, IsTakenOnlyWithTheUsersAgreementAndNeverPrompts)
         EXPECT_EQ(positions->asked, c.taken ? 1 : 0);
         EXPECT_EQ(permissions->locationRequests, 0);
     }
+    // The position kept with a check-in is asked at the device's best accuracy within 10 s.
     EXPECT_EQ(positions->limit, 10s);
+    EXPECT_EQ(positions->accuracy, PositionAccuracy::High);
 }
 
 TEST_F(ConsentedPosition, AFailureOrAWaitPastItsLimitGivesNone)

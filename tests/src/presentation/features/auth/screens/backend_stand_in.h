@@ -4,6 +4,9 @@
 #include "support/temporary_data_folder.h"
 #include "support/wait.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QString>
@@ -16,7 +19,7 @@ namespace authtest {
 /// the object lives; `baseUrl()` is empty when it did not start, and `failure()` tells why.
 class BackendStandIn {
 public:
-    BackendStandIn() { launch(testsupport::standInArguments(_folder.path())); }
+    BackendStandIn() { launch(arguments()); }
 
     ~BackendStandIn() { stop(); }
 
@@ -39,14 +42,23 @@ public:
             = QUrl(_baseUrl).port() > 0 ? QString::number(QUrl(_baseUrl).port()) : QString();
         if (port.isEmpty())
             return false;
-        QStringList arguments = testsupport::standInArguments(_folder.path());
-        const qsizetype at = arguments.indexOf(QStringLiteral("--port"));
-        if (at < 0 || at + 1 >= arguments.size())
+        QStringList again = arguments();
+        const qsizetype at = again.indexOf(QStringLiteral("--port"));
+        if (at < 0 || at + 1 >= again.size())
             return false;
-        arguments[at + 1] = port;
+        again[at + 1] = port;
         const QString before = _baseUrl;
-        launch(arguments);
+        launch(again);
         return _baseUrl == before;
+    }
+
+    /// From now on the stand-in stamps what it records with `now` (UTC) instead of the
+    /// system's clock.
+    bool setClock(const QDateTime &now)
+    {
+        QFile file(clockFile());
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            && file.write(now.toUTC().toString(Qt::ISODateWithMs).toUtf8() + '\n') > 0;
     }
 
     [[nodiscard]] QString baseUrl() const { return _baseUrl; }
@@ -59,6 +71,17 @@ public:
     }
 
 private:
+    // Without a time in the clock file the stand-in keeps the system's clock.
+    [[nodiscard]] QString clockFile() const
+    {
+        return QDir(_folder.path()).filePath(QStringLiteral("now"));
+    }
+    [[nodiscard]] QStringList arguments() const
+    {
+        return testsupport::standInArguments(_folder.path())
+            << QStringLiteral("--clock-file") << clockFile();
+    }
+
     void launch(const QStringList &arguments)
     {
         _baseUrl.clear();

@@ -1,5 +1,6 @@
 #include "presentation/common/calendar/activity_actions_notifier.h"
 #include "presentation/common/calendar/customer_signature_card.h"
+#include "presentation/common/calendar/field_action_queue_manager.h"
 #include "presentation/common/calendar/repair_report_sheet.h"
 #include "presentation/features/calendar/activity_detail/activity_cancellation_dialog.h"
 #include "presentation/features/calendar/activity_detail/activity_detail_screen.h"
@@ -10,6 +11,7 @@
 #include "core/services/geocoding_service.h"
 #include "core/services/geocoding_service_provider.h"
 #include "core/services/image_picker_service.h"
+#include "core/services/offline_sync_service_provider.h"
 #include "core/services/os_permissions_provider.h"
 #include "core/services/position_source.h"
 #include "core/services/position_source_provider.h"
@@ -31,6 +33,7 @@
 #include "ui/buttons/checkbox.h"
 #include "ui/buttons/chip.h"
 #include "ui/buttons/segmented_button.h"
+#include "ui/list_tile.h"
 #include "ui/map/map_view.h"
 #include "ui/snack_bar.h"
 #include "ui/text_area.h"
@@ -190,10 +193,15 @@ TEST_F(ActivityDetailScreenTest, ACrewTravelsChecksInPausesResumesAndChecksOutWi
     press(u"fieldCheckIn"_s);
     ASSERT_TRUE(storedHas("checked_in_at"));
     EXPECT_EQ(stored(activity)["check_in_latitude"], -23.5);
+    // The break lasts 95 s on the stand-in's clock.
+    const QDateTime paused = QDateTime::currentDateTimeUtc().addSecs(60);
+    ASSERT_TRUE(backend->setClock(paused));
     press(u"fieldPause"_s);
     ASSERT_TRUE(storedHas("paused_at"));
+    ASSERT_TRUE(backend->setClock(paused.addSecs(95)));
     press(u"fieldResume"_s);
     ASSERT_TRUE(testsupport::waitUntil([&] { return stored(activity)["paused_at"].is_null(); }));
+    EXPECT_EQ(stored(activity)["total_paused_seconds"], 95);
     ASSERT_NE(window->findChild<QLabel *>(u"activityWorkedTime"_s), nullptr);
 
     auto *tick = waitForChild<QWidget>(u"checklistItem_"_s + text(item["id"]));
@@ -230,7 +238,7 @@ TEST_F(ActivityDetailScreenTest, ACrewTravelsChecksInPausesResumesAndChecksOutWi
     press(u"confirmationCancel"_s); // no photo now
     const Json done = stored(activity);
     EXPECT_EQ(done["check_out_latitude"], -23.5);
-    EXPECT_GE(done["total_paused_seconds"].get<int>(), 0);
+    EXPECT_EQ(done["total_paused_seconds"], 95);
     render(u"activity-detail-1280"_s);
 
     signOnThePad(u"Rita Gomes"_s);
@@ -377,26 +385,155 @@ TEST_F(ActivityDetailScreenTest, TheNotesAreEditedFromTheirCardAndUnchangedOnesA
     EXPECT_EQ(trailSize(), before);
 }
 
-TEST_F(ActivityDetailScreenTest, NotesTypedWhileTheBackendIsDownAreOfferedAgainAndSavedLater)
+TEST_F(ActivityDetailScreenTest, FieldWorkDoneWhileTheServerIsDownWaitsAcrossARestartAndArrivesOnce)
 {
-    openPage(900, 900);
+    const Json item = testsupport::awaitTask(
+        client()->post(u"/activities/"_s + activity + u"/checklist/items"_s,
+            Json { { "title", "Level the base" } }))
+                          .data["data"];
+    openPage(900, 1400);
+    press(u"fieldStartTravel"_s);
+    ASSERT_TRUE(storedHas("travel_started_at"));
+    press(u"fieldCheckIn"_s);
+    ASSERT_TRUE(storedHas("checked_in_at"));
+    EXPECT_EQ(stored(activity)["check_in_latitude"], -23.5);
+
+    backend->stop();
+    press(u"fieldPause"_s);
+    auto *tick = waitForChild<QWidget>(u"checklistItem_"_s + text(item["id"]));
+    ASSERT_NE(tick, nullptr);
+    QTest::mouseClick(tick, Qt::LeftButton);
     press(u"activityNotesEdit"_s);
     auto *field = waitForChild<ui::TextArea>(u"activityNotesField"_s);
     ASSERT_NE(field, nullptr);
     field->textEdit()->setPlainText(u"Side gate, ring twice"_s);
-    backend->stop();
     press(u"activityNotesSave"_s);
-    // The refusal is told, and the editor comes back holding what was typed.
-    ui::TextArea *again = nullptr;
-    ASSERT_TRUE(testsupport::waitUntil([&] {
-        again = window->findChild<ui::TextArea *>(u"activityNotesField"_s);
-        return again && again != field && again->isVisible();
-    }));
-    EXPECT_EQ(again->text(), u"Side gate, ring twice"_s);
+    const auto waitingRows = [&] {
+        QStringList shown;
+        for (auto *row : window->findChildren<ui::ListTile *>(u"waitingFieldAction"_s))
+            if (row->isVisible())
+                shown.append(row->text());
+        return shown;
+    };
+    ASSERT_TRUE(testsupport::waitUntil([&] { return waitingRows().contains(u"Notes"_s); }));
+    press(u"photosAdd_after"_s);
+    // Each step is shown waiting, in the order it was made.
+    const QStringList made { u"Pause"_s, u"Checklist item"_s, u"Notes"_s, u"Photo"_s };
+    ASSERT_TRUE(testsupport::waitUntil([&] { return waitingRows() == made; }))
+        << waitingRows().join(u", "_s).toStdString();
+    // The typed notes were not lost with the editor.
+    EXPECT_TRUE(window->findChild<QWidget *>(u"activityNotesEditor"_s) == nullptr);
+
+    // The application goes away while the server is down; what it kept is all the next run has.
+    delete window;
+    window = nullptr;
+    const std::weak_ptr<OfflineSyncService> before = container.read(offlineSyncServiceProvider);
+    container.invalidate(fieldActionQueueProvider);
+    container.invalidate(offlineSyncServiceProvider);
+    // Built anew, as at a start, from nothing but the stored queue.
+    container.read(fieldActionQueueProvider);
+    ASSERT_NE(container.read(offlineSyncServiceProvider).get(), before.lock().get());
     ASSERT_TRUE(backend->startAgain());
-    press(u"activityNotesSave"_s);
-    EXPECT_TRUE(waitForNotice([](const QString &notice) { return notice == u"Notes updated"_s; }));
-    EXPECT_EQ(stored(activity)["notes"], "Side gate, ring twice");
+
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        const Json now = stored(activity);
+        return !now.value("paused_at", Json()).is_null()
+            && now.value("notes", Json()) == "Side gate, ring twice";
+    }));
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        const Json photos
+            = testsupport::awaitTask(client()->get(u"/activities/"_s + activity + u"/photos"_s))
+                  .data["data"];
+        return photos.value("after", Json::array()).size() == 1;
+    }));
+    const Json checklist
+        = testsupport::awaitTask(client()->get(u"/activities/"_s + activity + u"/checklist"_s))
+              .data["data"];
+    EXPECT_NE(checklist.dump().find("\"is_completed\":true"), std::string::npos);
+    EXPECT_TRUE(testsupport::waitUntil(
+        [&] { return container.read(fieldActionQueueProvider)->waiting(activity).isEmpty(); }));
+    // A further pass sends nothing twice: still one photo, the tick still on.
+    container.read(fieldActionQueueProvider)->sendWaiting();
+    testsupport::settleLayouts();
+    const Json photos
+        = testsupport::awaitTask(client()->get(u"/activities/"_s + activity + u"/photos"_s))
+              .data["data"];
+    EXPECT_EQ(photos.value("after", Json::array()).size(), 1u);
+    openPage(900, 1400);
+    EXPECT_TRUE(waitingRows().isEmpty());
+}
+
+// An install in progress whose pause waits for the server, wide and narrow, in each language.
+TEST_F(ActivityDetailScreenTest, AnInstallInProgressWithAWaitingPauseRendersReadably)
+{
+    for (const char *step : { "travel", "check-in" })
+        testsupport::awaitTask(client()->post(
+            u"/activities/"_s + activity + u"/"_s + QString::fromLatin1(step), Json::object()));
+    for (const auto &[locale, tag] : { std::pair { QLocale(QLocale::English), u"en"_s },
+             std::pair { QLocale(QLocale::Portuguese, QLocale::Brazil), u"pt_BR"_s },
+             std::pair { QLocale(QLocale::Spanish, QLocale::Spain), u"es"_s } }) {
+        SCOPED_TRACE(tag.toStdString());
+        openPage(1280, 900, locale);
+        // The page has read the job as running again, not as it was kept from before.
+        ASSERT_TRUE(testsupport::waitUntil(
+            [&] { return window->findChild<QAbstractButton *>(u"fieldPause"_s) != nullptr; }));
+        backend->stop();
+        testsupport::awaitTask(
+            container.notifier(activityActionsProvider)->pauseActivity(activity));
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            auto *row = window->findChild<ui::ListTile *>(u"waitingFieldAction"_s);
+            return row && row->isVisible();
+        }));
+        render(u"activity-in-progress-waiting-1280-"_s + tag);
+        window->resize(500, 1100);
+        render(u"activity-in-progress-waiting-500-"_s + tag);
+        // Scrolled down to the time card.
+        auto *scroll = window->findChild<QScrollArea *>(u"activityDetailScroll"_s);
+        auto *card = window->findChild<QWidget *>(u"activityTimeCard"_s);
+        ASSERT_TRUE(scroll && card);
+        scroll->ensureWidgetVisible(card, 0, 0);
+        render(u"activity-in-progress-timecard-500-"_s + tag);
+        ASSERT_TRUE(backend->startAgain());
+        container.read(fieldActionQueueProvider)->sendWaiting();
+        ASSERT_TRUE(testsupport::waitUntil(
+            [&] { return !stored(activity).value("paused_at", Json()).is_null(); }));
+        testsupport::awaitTask(
+            client()->post(u"/activities/"_s + activity + u"/resume"_s, Json::object()));
+    }
+}
+
+TEST_F(ActivityDetailScreenTest, AStepTheServerDidNotHearIsToldAsWaitingNotAsDone)
+{
+    openPage(900, 1000);
+    backend->stop();
+    press(u"fieldStartTravel"_s);
+    EXPECT_TRUE(waitForNotice([](const QString &shown) {
+        return shown == u"Saved on this computer. It will be sent when the server answers."_s;
+    })) << notice().toStdString();
+}
+
+TEST_F(ActivityDetailScreenTest, AFieldStepTheServerRefusesOnReturnIsShownWithItsReason)
+{
+    openPage(900, 1000);
+    backend->stop();
+    // Paused before it was ever started: the stand-in refuses it once it hears of it.
+    container.read(fieldActionQueueProvider);
+    testsupport::awaitTask(container.notifier(activityActionsProvider)->pauseActivity(activity));
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return window->findChild<ui::ListTile *>(u"waitingFieldAction"_s) != nullptr; }));
+    ASSERT_TRUE(backend->startAgain());
+    container.read(fieldActionQueueProvider)->sendWaiting();
+    ui::ListTile *refused = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        refused = window->findChild<ui::ListTile *>(u"refusedFieldAction"_s);
+        return refused && refused->isVisible();
+    }));
+    EXPECT_TRUE(refused->subtitle().startsWith(u"Not sent: "_s))
+        << refused->subtitle().toStdString();
+    EXPECT_GT(refused->subtitle().size(), QString(u"Not sent: "_s).size());
+    press(u"refusedFieldActionDismiss"_s);
+    EXPECT_TRUE(testsupport::waitUntil(
+        [&] { return container.read(fieldActionQueueProvider)->waiting(activity).isEmpty(); }));
 }
 
 TEST_F(ActivityDetailScreenTest, AnInternalNoteIsAddedAndDeletedByItsAuthor)

@@ -54,4 +54,56 @@ TEST(ActivityScheduleCard, TodayAndTheCountdownFollowTheApplicationsClock)
     }
 }
 
+// The confirmation's state shows in the narrow layout for an activity that can be confirmed;
+// the departure tile only for a timed, open activity whose crew travels.
+TEST(ActivityScheduleCard, ShowsTheConfirmationStateAndTheDepartureWhereTheyApply)
+{
+    struct Case {
+        const char *name;
+        Json fields;
+        bool embedAddress;
+        std::optional<QString> confirmation; // the state shown, none when no row
+        bool departure;
+    };
+    const Json base { { "id", "7" }, { "company_id", "1" }, { "type", "install" },
+        { "scheduled_date", "2019-03-04" }, { "scheduled_time", "14:00" } };
+    const auto with = [&](Json changes) {
+        Json fields = base;
+        fields.update(changes);
+        return fields;
+    };
+    for (const Case &c : {
+             Case { "unconfirmed", with({ { "status", "scheduled" } }), false, u"Unconfirmed"_s,
+                 true },
+             Case { "confirmed", with({ { "status", "confirmed" } }), false, u"Confirmed"_s, true },
+             Case { "wideShowsNoState", with({ { "status", "scheduled" } }), true, std::nullopt,
+                 true },
+             Case { "withoutTimeNoDeparture",
+                 with({ { "status", "scheduled" }, { "scheduled_time", nullptr } }), false,
+                 u"Unconfirmed"_s, false },
+             Case { "completedNeither", with({ { "status", "completed" } }), false, std::nullopt,
+                 false },
+         }) {
+        SCOPED_TRACE(c.name);
+        const ScheduledActivity activity = ScheduledActivity::fromJson(c.fields);
+        ActivityCardContext context { .activity = activity,
+            .l10n = AppLocalizations(QLocale(QLocale::English)),
+            .now = QDateTime(QDate(2019, 3, 4), QTime(9, 0)) };
+        context.makeDepartureTile = [] {
+            auto *tile = new QLabel(u"Leave by"_s);
+            tile->setObjectName(u"activityDepartureTile"_s);
+            return tile;
+        };
+        const std::unique_ptr<QWidget> card(activityScheduleCard(context, nullptr, c.embedAddress));
+        ASSERT_NE(card, nullptr);
+        auto *state = card->findChild<QWidget *>(u"activityConfirmationState"_s);
+        EXPECT_EQ(state != nullptr, c.confirmation.has_value());
+        if (state && c.confirmation) {
+            EXPECT_TRUE(shows(card.get(), u"activityConfirmationState"_s, *c.confirmation));
+            EXPECT_TRUE(shows(card.get(), u"activityConfirmationState"_s, u"Initial status"_s));
+        }
+        EXPECT_EQ(card->findChild<QWidget *>(u"activityDepartureTile"_s) != nullptr, c.departure);
+    }
+}
+
 } // namespace activityschedulecardtest

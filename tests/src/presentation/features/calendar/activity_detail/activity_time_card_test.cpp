@@ -31,6 +31,8 @@ struct CardCase {
     QStringList disabled; // offered but not to be pressed yet
     const char *worked; // the working time shown
     bool ticking;
+    const char *badge;
+    const char *banner; // the pause banner, null when none
 };
 
 class ActivityTimeCardStates : public testing::TestWithParam<CardCase> { };
@@ -62,17 +64,24 @@ TEST_P(ActivityTimeCardStates, OfferTheStepsThatFitAndStopTheClockOfACancelledJo
     ASSERT_NE(worked, nullptr);
     EXPECT_EQ(worked->text(), QString::fromLatin1(c.worked));
     EXPECT_EQ(card->findChild<QTimer *>(u"activityWorkedTimeTicks"_s) != nullptr, c.ticking);
+    const auto *badge = card->findChild<QLabel *>(u"activityTimeBadge"_s);
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->text(), QString::fromUtf8(c.badge));
+    const auto *banner = card->findChild<QLabel *>(u"activityPauseBanner"_s);
+    EXPECT_EQ(banner ? banner->text() : QString(), QString::fromUtf8(c.banner ? c.banner : ""));
 }
 
 INSTANTIATE_TEST_SUITE_P(States, ActivityTimeCardStates,
-    testing::Values(CardCase { "working", "in_progress", false, nullptr,
-                        { u"fieldPause"_s, u"fieldCheckOut"_s }, {}, "02:00:00", true },
+    testing::Values(
+        CardCase { "working", "in_progress", false, nullptr,
+            { u"fieldPause"_s, u"fieldCheckOut"_s }, {}, "02:00:00", true, "In Progress", nullptr },
         CardCase { "pausedChecksOutOnceResumed", "in_progress", true, nullptr, { u"fieldResume"_s },
-            { u"fieldCheckOut"_s }, "01:00:00", false },
+            { u"fieldCheckOut"_s }, "01:00:00", true, "Job paused",
+            "Job paused\nPaused since 10:00 · 1h 00m" },
         CardCase { "cancelledOnSite", "cancelled", false, "2026-03-02T10:30:00Z", {}, {},
-            "01:30:00", false },
+            "01:30:00", false, "Cancelled", nullptr },
         CardCase { "cancelledWhilePaused", "cancelled", true, "2026-03-02T10:30:00Z", {}, {},
-            "01:00:00", false }),
+            "01:00:00", false, "Cancelled", nullptr }),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace activitytimecardtest

@@ -6,6 +6,7 @@
 #include "presentation/features/calendar/schedule/week_schedule_prefs_provider.h"
 
 #include "ui/buttons/checkbox.h"
+#include "ui/text_area.h"
 #include "ui/text_field.h"
 
 #include <QLineEdit>
@@ -117,6 +118,47 @@ TEST_F(WeekScheduleScreenTest, AChipDraggedToAnotherMemberAndDayMovesThereInOneB
     dragChip(grid, id, rowOf(grid, fay), 2);
     QCoreApplication::processEvents();
     EXPECT_EQ(requestsFor(u"/activities/batch/reschedule"_s), before);
+}
+
+TEST_F(WeekScheduleScreenTest, ADragToAnotherDayAsksTheReasonTheCompanyRequiresAndSendsIt)
+{
+    seedTeam();
+    putCalendarSettings(Json { { "require_reschedule_reason", true } });
+    const QString id = addAssigned(0, u"09:00"_s, me);
+    WeekScheduleGrid *grid = openSchedule();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_TRUE(waitForChip(grid, id));
+    // Cancelled: nothing moves.
+    dragChip(grid, id, rowOf(grid, me), 2);
+    auto *cancel = waitForChild<QAbstractButton>(u"rescheduleReasonCancel"_s);
+    ASSERT_NE(cancel, nullptr);
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return window->findChild<QWidget *>(u"rescheduleReasonDialog"_s) == nullptr; }));
+    EXPECT_NE(stored(id).value("scheduled_date", Json()).dump().find(day(0).toStdString()),
+        std::string::npos);
+
+    dragChip(grid, id, rowOf(grid, me), 2);
+    auto *field = waitForChild<ui::TextArea>(u"rescheduleReasonField"_s);
+    ASSERT_NE(field, nullptr);
+    field->setText(u"  Cabinets arrive late  "_s);
+    QTest::mouseClick(
+        window->findChild<QAbstractButton *>(u"rescheduleReasonConfirm"_s), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return stored(id).value("scheduled_date", Json()).dump().find(day(2).toStdString())
+            != std::string::npos;
+    }));
+    EXPECT_EQ(text(stored(id)["change_reason"]), u"Cabinets arrive late"_s);
+
+    // Another member on the same day is no move of the date: no reason is asked.
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        const auto rect = grid->chipRect(id);
+        return rect && grid->cellRect(rowOf(grid, me), 2).contains(rect->center());
+    }));
+    dragChip(grid, id, rowOf(grid, fay), 2);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return stored(id).value("assigned_to", Json()).dump() == std::to_string(fay); }));
+    EXPECT_EQ(window->findChild<QWidget *>(u"rescheduleReasonDialog"_s), nullptr);
 }
 
 TEST_F(WeekScheduleScreenTest, InTheDayViewADropOnTheUnassignedNoTimeCellClearsTimeAndAssignee)
