@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/models/calendar/activity_internal_note.h"
+
 #include "state/subscription.h"
 
 #include <QString>
@@ -26,6 +28,8 @@ public:
 
 private:
     void render();
+    QWidget *noteRow(const ActivityInternalNote &note);
+    QCoro::Task<void> editNote(ActivityInternalNote note);
     QCoro::Task<void> add();
     QCoro::Task<void> remove(QString noteId);
 
