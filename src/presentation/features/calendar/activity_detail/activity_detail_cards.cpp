@@ -37,6 +37,7 @@
 #include "ui/buttons/chip.h"
 #include "ui/buttons/icon_button.h"
 #include "ui/buttons/switch.h"
+#include "ui/flow_layout.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -160,8 +161,9 @@ QWidget *activityAddressContent(const ActivityCardContext &context)
     semiBold.setWeight(QFont::DemiBold);
     heading->setFont(semiBold);
     layout->addWidget(heading);
-    auto *chips = new QHBoxLayout;
-    chips->setSpacing(ui::theme().spacing.sm);
+    // The links wrap onto a second line in a narrow column.
+    auto *chipsHolder = new QWidget;
+    auto *chips = new ui::FlowLayout(chipsHolder, ui::theme().spacing.sm);
     const auto addChip = [chips](const QString &label, const QString &icon, const QString &name,
                              const std::function<void()> &action) {
         if (!action)
@@ -176,8 +178,7 @@ QWidget *activityAddressContent(const ActivityCardContext &context)
         context.onOpenDirections);
     addChip(texts::openInWaze(l10n), u"navigation"_s, u"activityOpenNavigation"_s,
         context.onOpenNavigation);
-    chips->addStretch(1);
-    layout->addLayout(chips);
+    layout->addWidget(chipsHolder);
     return body;
 }
 

@@ -137,10 +137,22 @@ void ActivityNotesCard::render()
         add->setObjectName(u"activityNotesAdd"_s);
         body = add;
     }
-    auto *card = new SectionCard({ .child = body,
+    // Who sees which notes, under the title across the card's width.
+    auto *content = new QWidget;
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(ui::theme().spacing.sm);
+    auto *hint = new QLabel(_internal ? texts::activityInternalNotesVisibilityHint(l10n)
+                                      : texts::activityNotesVisibilityHint(l10n));
+    hint->setObjectName(u"activityNotesHint"_s);
+    hint->setTextFormat(Qt::PlainText);
+    hint->setWordWrap(true);
+    hint->setFont(ui::theme().font(ui::theme().text.bodySmall));
+    keepMutedText(hint);
+    column->addWidget(hint);
+    column->addWidget(body);
+    auto *card = new SectionCard({ .child = content,
         .title = _internal ? texts::internalNotes(l10n) : texts::notes(l10n),
-        .subtitle = _internal ? texts::activityInternalNotesVisibilityHint(l10n)
-                              : texts::activityNotesVisibilityHint(l10n),
         .icon = _internal ? u"lock"_s : u"notes"_s,
         .trailing = buildControls() });
     card->setObjectName(_internal ? u"activityInternalNotesCard"_s : u"activityNotesSection"_s);

@@ -118,7 +118,6 @@ void ActivityPhotoGallery::rebuild(int index)
     _previous->raise();
     _next->raise();
     auto *strip = new QWidget;
-    strip->setAutoFillBackground(false);
     auto *row = new QHBoxLayout(strip);
     row->setContentsMargins(ui::theme().spacing.lg, 0, ui::theme().spacing.lg, 0);
     row->setSpacing(kStripSpacing);
@@ -131,6 +130,9 @@ void ActivityPhotoGallery::rebuild(int index)
         _thumbnails.append(thumbnail);
     }
     _strip->setWidget(strip);
+    // The scroll area fills its widget with the theme's window colour: the black page shows
+    // between the thumbnails instead.
+    strip->setAutoFillBackground(false);
     _strip->setVisible(_photos.size() > 1);
     _pages->setCurrentIndex(index);
     connect(_pages, &SlidingPages::currentChanged, this, &ActivityPhotoGallery::follow);

@@ -195,6 +195,9 @@ QWidget *ActivityPhotosCard::section(const QString &type, const QString &label, 
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setFixedHeight(kPhotoTileSide + ui::theme().spacing.md);
     scroll->setWidget(strip);
+    // The card shows between the tiles, not the theme's window colour.
+    scroll->viewport()->setAutoFillBackground(false);
+    strip->setAutoFillBackground(false);
     column->addWidget(scroll);
     return holder;
 }
@@ -212,7 +215,8 @@ QWidget *ActivityPhotosCard::tile(const QList<ActivityPhoto> &photos, int index)
     if (editable && onDelete) {
         auto *badge = new DeleteBadge(shown);
         badge->setObjectName(u"photoDelete"_s);
-        badge->move(kPhotoTileSide - kPhotoBadgeSide - ui::theme().spacing.xs, ui::theme().spacing.xs);
+        badge->move(
+            kPhotoTileSide - kPhotoBadgeSide - ui::theme().spacing.xs, ui::theme().spacing.xs);
         const QString id = photos.at(index).id;
         connect(badge, &QAbstractButton::clicked, this, [this, id] { confirmDelete(id); });
     }
