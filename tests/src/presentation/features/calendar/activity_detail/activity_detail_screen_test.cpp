@@ -431,6 +431,19 @@ TEST_F(ActivityDetailScreenTest, AnInternalNoteIsAddedAndDeletedByItsAuthor)
     EXPECT_EQ(notes()[0]["body"], "Bring the long ladder");
     const QString id = text(notes()[0]["id"]);
     ASSERT_TRUE(testsupport::waitUntil([&] { return field->text().isEmpty(); }));
+    // Its author may change it; surrounding blanks alone change nothing.
+    EXPECT_NE(waitForChild<QLabel>(u"internalNoteDate"_s), nullptr);
+    press(u"internalNoteEdit_"_s + id);
+    auto *editor = waitForChild<NoteEditor>(u"internalNoteEditor"_s);
+    ASSERT_NE(editor, nullptr);
+    editor->textEdit()->setPlainText(u"Bring the **short** ladder"_s);
+    press(u"internalNoteSave"_s);
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return notes()[0]["body"] == "Bring the **short** ladder"; }));
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        auto *body = window->findChild<NoteText *>(u"internalNoteBody"_s);
+        return body && body->note() == u"Bring the **short** ladder"_s;
+    }));
     press(u"internalNoteDelete_"_s + id);
     press(u"confirmationConfirm"_s);
     EXPECT_TRUE(testsupport::waitUntil([&] { return notes().empty(); }));

@@ -11,6 +11,7 @@
 #include "http/client.h"
 
 #include <QImage>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QTemporaryDir>
@@ -121,6 +122,33 @@ TEST_F(ActivityPageCards, TheFilesCardOpensTheActivitysFolderInTheProjectsFiles)
     const Json tree
         = testsupport::awaitTask(client()->get(u"/projects/"_s + project + u"/files"_s)).data;
     EXPECT_NE(tree.dump().find("\"activity_id\""), std::string::npos) << tree.dump();
+}
+
+// The header's notes row edits the project's note, which the page shows once saved.
+TEST_F(ActivityPageCards, TheProjectsNoteIsEditedFromTheHeader)
+{
+    openAt(899);
+    QWidget *row = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        row = window->findChild<QWidget *>(u"activityInfo_2"_s);
+        return row && row->isVisible();
+    }));
+    QTest::mouseClick(row, Qt::LeftButton);
+    QWidget *editor = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return (editor = window->findChild<QWidget *>(u"projectNoteEditor"_s)); }));
+    editor->findChild<QPlainTextEdit *>()->setPlainText(u"  Dog in the yard  "_s);
+    QTest::mouseClick(window->findChild<QAbstractButton *>(u"projectNoteSave"_s), Qt::LeftButton);
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        return testsupport::awaitTask(client()->get(u"/projects/"_s + project))
+                   .data["data"]["description"]
+            == "Dog in the yard";
+    }));
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        auto *shown = window->findChild<QWidget *>(u"activityInfo_2"_s);
+        auto *value = shown ? shown->findChild<QLabel *>(u"activityInfoValue"_s) : nullptr;
+        return value && value->text() == u"Dog in the yard"_s;
+    }));
 }
 
 // The page of an install under way with its photos, and the gallery, light and dark, in each
