@@ -8,9 +8,11 @@
 #include "l10n/texts/company_roles_schedules.h"
 #include "l10n/texts/shared_view_invoice_field_work_texts.h"
 #include "presentation/common/calendar/activity_actions_notifier.h"
+#include "presentation/common/calendar/activity_photo_picker_provider.h"
 #include "presentation/common/calendar/activity_providers.h"
 #include "presentation/common/calendar/run_activity_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/files/chosen_upload_files.h"
 #include "presentation/common/files/open_outside.h"
 #include "presentation/common/html/note_text.h"
 #include "presentation/common/html/notes_dialog.h"
@@ -78,11 +80,31 @@ ActivityInternalNotesCard::ActivityInternalNotesCard(
     _field->setObjectName(u"internalNoteField"_s);
     _field->setHint(texts::internalNotePlaceholder(l10n));
     layout->addWidget(_field);
+    _pendingRow = new QWidget;
+    _pendingRow->setObjectName(u"internalNotePending"_s);
+    new ui::FlowLayout(_pendingRow, ui::theme().spacing.sm);
+    _pendingRow->hide();
+    layout->addWidget(_pendingRow);
+    auto *actions = new QHBoxLayout;
+    _attachPhoto = new ui::IconButton(u"add_photo_alternate"_s);
+    _attachPhoto->setObjectName(u"internalNoteAttachPhoto"_s);
+    _attachPhoto->setToolTip(texts::attachPhoto(l10n));
+    connect(_attachPhoto, &ui::IconButton::clicked, this,
+        [this] { runForOwner(this, [this] { return attach(true); }); });
+    actions->addWidget(_attachPhoto);
+    _attachFile = new ui::IconButton(u"attach_file"_s);
+    _attachFile->setObjectName(u"internalNoteAttachFile"_s);
+    _attachFile->setToolTip(texts::attachFile(l10n));
+    connect(_attachFile, &ui::IconButton::clicked, this,
+        [this] { runForOwner(this, [this] { return attach(false); }); });
+    actions->addWidget(_attachFile);
+    actions->addStretch(1);
     _add = new ui::Button(texts::addInternalNote(l10n), ui::Button::Variant::Tonal);
     _add->setObjectName(u"internalNoteAdd"_s);
     connect(
         _add, &ui::Button::clicked, this, [this] { runForOwner(this, [this] { return add(); }); });
-    layout->addWidget(_add, 0, Qt::AlignRight);
+    actions->addWidget(_add);
+    layout->addLayout(actions);
     _notes = state::watch(scope, activityInternalNotesProvider(_activityId), this,
         [this](const auto &) { render(); });
 }
@@ -212,21 +234,76 @@ QCoro::Task<> ActivityInternalNotesCard::editNote(ActivityInternalNote note)
         });
 }
 
+void ActivityInternalNotesCard::setSubmitting(bool submitting)
+{
+    _add->setEnabled(!submitting);
+    _attachPhoto->setEnabled(!submitting);
+    _attachFile->setEnabled(!submitting);
+}
+
+void ActivityInternalNotesCard::showPending()
+{
+    QLayout *flow = _pendingRow->layout();
+    while (QLayoutItem *item = flow->takeAt(0)) {
+        if (QWidget *widget = item->widget())
+            widget->deleteLater();
+        delete item;
+    }
+    for (int index = 0; index < _pending.size(); ++index) {
+        auto *chip = new ui::Chip(_pending.at(index).filename, ui::Chip::Kind::Input);
+        chip->setObjectName(u"internalNotePendingFile"_s);
+        chip->setMaximumWidth(200);
+        connect(chip, &ui::Chip::deleteRequested, this, [this, index] {
+            if (index < _pending.size())
+                _pending.removeAt(index);
+            showPending();
+        });
+        flow->addWidget(chip);
+    }
+    _pendingRow->setVisible(!_pending.isEmpty());
+}
+
+QCoro::Task<> ActivityInternalNotesCard::attach(bool photos)
+{
+    QPointer<ActivityInternalNotesCard> self(this);
+    QStringList paths;
+    if (photos)
+        // Any number, as they are: no limit of count or size.
+        paths = co_await _scope.read(activityPhotoPickerProvider)->pickMultiple({}, 0);
+    else
+        paths = _scope.read(uploadFilesPickerProvider)(this);
+    if (!self || paths.isEmpty())
+        co_return;
+    const ChosenFiles chosen = co_await readChosenFiles(paths);
+    if (!self)
+        co_return;
+    for (const FileToUpload &file : chosen.files)
+        _pending.append({ .bytes = file.bytes, .filename = file.name });
+    showPending();
+}
+
 QCoro::Task<> ActivityInternalNotesCard::add()
 {
-    const QString body = _field->text().trimmed();
-    if (body.isEmpty())
+    const QString text = _field->text().trimmed();
+    if (text.isEmpty() && _pending.isEmpty())
         co_return;
-    _add->setEnabled(false);
+    setSubmitting(true);
+    const std::optional<QString> body = text.isEmpty() ? std::nullopt : std::optional(text);
+    // A copy: a mark removed while it is sent changes nothing sent.
+    const QList<InternalNoteFile> files = _pending;
     runActivityAction(this, _scope,
-        [id = _activityId, body](
-            ActivityActionsNotifier &actions) { return actions.createInternalNote(id, body); },
+        [id = _activityId, body, files](ActivityActionsNotifier &actions) {
+            return actions.createInternalNote(id, body, files);
+        },
         { .done =
                 [this] {
-                    _add->setEnabled(true);
+                    setSubmitting(false);
                     _field->setText(QString());
+                    _pending.clear();
+                    showPending();
                 },
-            .failed = [this](std::exception_ptr) { _add->setEnabled(true); } });
+            // What was written and attached stays for another try.
+            .failed = [this](std::exception_ptr) { setSubmitting(false); } });
     co_return;
 }
 

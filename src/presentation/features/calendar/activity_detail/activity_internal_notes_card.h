@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/models/calendar/activity_internal_note.h"
+#include "data/models/calendar/calendar_requests.h"
 
 #include "state/subscription.h"
 
@@ -15,6 +16,7 @@ class Container;
 }
 namespace ui {
 class Button;
+class IconButton;
 class TextArea;
 } // namespace ui
 
@@ -31,6 +33,10 @@ private:
     QWidget *noteRow(const ActivityInternalNote &note);
     QCoro::Task<void> editNote(ActivityInternalNote note);
     QCoro::Task<void> add();
+    // Adds photos or files to the note being written.
+    QCoro::Task<void> attach(bool photos);
+    void showPending();
+    void setSubmitting(bool submitting);
     QCoro::Task<void> remove(QString noteId);
 
     state::Container &_scope;
@@ -38,5 +44,9 @@ private:
     QVBoxLayout *_list;
     ui::TextArea *_field;
     ui::Button *_add;
+    ui::IconButton *_attachPhoto;
+    ui::IconButton *_attachFile;
+    QWidget *_pendingRow;
+    QList<InternalNoteFile> _pending;
     state::Subscription _notes;
 };

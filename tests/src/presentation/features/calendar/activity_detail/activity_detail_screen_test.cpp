@@ -449,6 +449,16 @@ TEST_F(ActivityDetailScreenTest, AnInternalNoteIsAddedAndDeletedByItsAuthor)
     EXPECT_TRUE(testsupport::waitUntil([&] { return notes().empty(); }));
     EXPECT_TRUE(testsupport::waitUntil(
         [&] { return window->findChild<QWidget *>(u"internalNote_"_s + id) == nullptr; }));
+    // A picture alone makes a note without text.
+    press(u"internalNoteAttachPhoto"_s);
+    ASSERT_NE(waitForChild<QWidget>(u"internalNotePendingFile"_s), nullptr);
+    press(u"internalNoteAdd"_s);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return notes().size() == 1; }));
+    const Json body = notes()[0].value("body", Json());
+    EXPECT_TRUE(body.is_null() || body == "") << notes().dump();
+    EXPECT_EQ(notes()[0].value("attachments", Json::array()).size(), 1u) << notes().dump();
+    EXPECT_TRUE(testsupport::waitUntil(
+        [&] { return window->findChild<QWidget *>(u"internalNotePendingFile"_s) == nullptr; }));
 }
 
 TEST(SignedAt, IsShownInLocalTimeMonthFirstOnlyInEnglish)
