@@ -528,3 +528,46 @@ Response OwnerFiles::removeFolder(const Owner &owner, std::int64_t folderId)
 }
 
 } // namespace backend
+
+namespace backend {
+
+namespace {
+
+// The activity named in the body, which must be one of the project's.
+std::int64_t projectActivityOf(
+    Records &records, std::int64_t companyId, std::int64_t projectId, const Json &body)
+{
+    const Json &given = body.value("activity_id", Json());
+    const std::optional<std::int64_t> activityId = given.is_string()
+        ? parseId(QString::fromStdString(given.get<std::string>()))
+        : (given.is_number_integer() ? std::optional(given.get<std::int64_t>()) : std::nullopt);
+    if (!activityId)
+        throw ApiError::validation({ { "activity_id", "The activity is required." } });
+    const Json activity = requireRecord(records, scopeOf(companyId, "activities"), *activityId);
+    if (idOf(activity, "project_id") != projectId)
+        throw ApiError::notFound();
+    return *activityId;
+}
+
+} // namespace
+
+Response OwnerFiles::activityFolder(const Place &place, const Request &request)
+{
+    const Owner owner = ownerAt(place);
+    const bool ofProject = place.owner == u"projects"_s;
+    const std::int64_t activityId = ofProject
+        ? projectActivityOf(_records, owner.companyId, owner.id, parseObjectBody(request.body))
+        : owner.id;
+    const char *mark = ofProject ? "activity_id" : "activity_root";
+    for (const Json &folder : owner.all(owner.folders(), _records)) {
+        if (ofProject ? idOf(folder, mark) == activityId : folder.value(mark, false) == true)
+            return Response::ok(folder);
+    }
+    Json fields { { "name",
+                      ofProject ? "Activity " + std::to_string(activityId) : "Activity files" },
+        { "parent_id", nullptr }, { "client_visible", false }, { "color", nullptr } };
+    fields[mark] = ofProject ? Json(activityId) : Json(true);
+    return Response::ok(_records.insert(owner.folders(), fields));
+}
+
+} // namespace backend

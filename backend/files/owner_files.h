@@ -47,6 +47,12 @@ public:
     Response changeFolder(const Place &place, std::int64_t folderId, const Request &request);
     Response removeFolder(const Place &place, std::int64_t folderId);
 
+    /// POST `/projects/{id}/activity-folder` with `activity_id`: the folder of that activity of
+    /// the project in the project's tree, made at its root on first use; POST
+    /// `/activities/{id}/root-folder`: the root folder of the activity's own files, made on first
+    /// use. An activity of another project or company is not found (404).
+    Response activityFolder(const Place &place, const Request &request);
+
     /// GET `/clients/{id}/files` (`files`): the files of the client's projects, project by
     /// project; GET `/clients/{id}/storage`: their total size, count and breakdown by type.
     Response clientSummary(std::int64_t companyId, const QString &clientId, bool files);

@@ -596,6 +596,9 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
     const auto createOwnedFolder = [this](const Place &at, const Request &request) -> Answer {
         return _ownerFiles.createFolder(at, request);
     };
+    const auto activityFolder = [this](const Place &at, const Request &request) -> Answer {
+        return _ownerFiles.activityFolder(at, request);
+    };
     const auto changeOwnedFile
         = [this](const Place &at, std::int64_t file, const Request &request) -> Answer {
         return _ownerFiles.changeFile(at, file, request);
@@ -2525,6 +2528,22 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             ownedItem(changeOwnedFolder) },
         { "DELETE", u"/activities/:id/folders/:item"_s, need("calendar.view"),
             ownedItem(removeOwnedFolder) },
+        // The activity's folder in its project's tree, and the root of its own files, made
+        // the first time the activity's page asks; the activity must be one the member sees.
+        { "POST", u"/projects/:id/activity-folder"_s, need("projects.view"),
+            [this, ownedFiles, activityFolder](const SignedInCall &call, const PathMatch &path) {
+                const Json body = parseObjectBody(call.request.body);
+                const Json &given = body.value("activity_id", Json());
+                const std::optional<std::int64_t> activity = given.is_number_integer()
+                    ? std::optional(given.get<std::int64_t>())
+                    : (given.is_string() ? parseId(QString::fromStdString(given.get<std::string>()))
+                                         : std::nullopt);
+                if (activity)
+                    _calendar.requireVisible(call.session, *activity);
+                return ownedFiles(activityFolder)(call, path);
+            } },
+        { "POST", u"/activities/:id/root-folder"_s, need("calendar.view"),
+            ownedFiles(activityFolder) },
         { "GET", u"/pieces/:id/files"_s, need("pieces.view"), ownedFiles(listOwnedFiles) },
         { "POST", u"/pieces/:id/files"_s, need("pieces.edit"), ownedFiles(uploadOwnedFiles) },
         checks(u"/pieces/:id/files"_s, ownedFiles(checkOwner)),

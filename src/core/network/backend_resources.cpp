@@ -25,6 +25,10 @@ const std::vector<PathResources> &table()
         // A project's chat and typing signal change nothing a project view shows.
         { { u"projects"_s, u"*"_s, u"messages"_s }, {} },
         { { u"projects"_s, u"*"_s, u"typing"_s }, {} },
+        // The activity's folder is found, or made once, when its page asks; the listing that
+        // follows shows it.
+        { { u"projects"_s, u"*"_s, u"activity-folder"_s }, {} },
+        { { u"activities"_s, u"*"_s, u"root-folder"_s }, {} },
         // A payment link is sent as a new invoice of the project.
         { { u"projects"_s, u"*"_s, u"send-payment-link"_s }, { res::invoices, res::projects } },
         // A document imported from QuickBooks may be of any billing kind.

@@ -3,10 +3,14 @@
 #include "core/services/photo_library_access.h"
 #include "core/utils/debug_log.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
 #include <QStandardPaths>
+#include <QUuid>
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
@@ -35,22 +39,36 @@ class DesktopImagePicker final : public ImagePickingFacility {
 public:
     bool hasCamera() const override { return false; }
 
-    QCoro::Task<QStringList> pickMultiple(PickLimits, int) override
+    QCoro::Task<QStringList> pickMultiple(PickLimits limits, int) override
     {
-        co_return QFileDialog::getOpenFileNames(nullptr, QString(), picturesFolder(), kImageFilter);
+        QStringList bounded;
+        for (const QString &path :
+            QFileDialog::getOpenFileNames(nullptr, QString(), picturesFolder(), kImageFilter)) {
+            if (const auto copy = boundedPicture(path, limits, copiesFolder()))
+                bounded.append(*copy);
+        }
+        co_return bounded;
     }
 
-    QCoro::Task<std::optional<QString>> pickSingle(ImageSource, PickLimits) override
+    QCoro::Task<std::optional<QString>> pickSingle(ImageSource, PickLimits limits) override
     {
         const QString path
             = QFileDialog::getOpenFileName(nullptr, QString(), picturesFolder(), kImageFilter);
-        co_return path.isEmpty() ? std::nullopt : std::optional(path);
+        if (path.isEmpty())
+            co_return std::nullopt;
+        co_return boundedPicture(path, limits, copiesFolder());
     }
 
 private:
     static QString picturesFolder()
     {
         return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    }
+    // The user's own cache: the reduced copies are nobody else's to read.
+    static QString copiesFolder()
+    {
+        return QStandardPaths::writableLocation(QStandardPaths::CacheLocation)
+            + u"/picked-pictures"_s;
     }
 };
 
@@ -68,6 +86,34 @@ QString describe(const ImagePickingError &error)
 
 } // namespace
 } // namespace imagepicker
+
+std::optional<QString> boundedPicture(
+    const QString &path, const PickLimits &limits, const QString &folder)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    QImage picture = reader.read();
+    if (picture.isNull())
+        return std::nullopt;
+    const int maxWidth = limits.maxWidth.value_or(picture.width());
+    const int maxHeight = limits.maxHeight.value_or(picture.height());
+    const bool tooLarge = picture.width() > maxWidth || picture.height() > maxHeight;
+    if (!tooLarge && !limits.quality)
+        return path;
+    if (tooLarge)
+        picture
+            = picture.scaled(maxWidth, maxHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QString own = folder + u'/' + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    if (!QDir().mkpath(own))
+        return std::nullopt;
+    QFile::setPermissions(
+        folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QString copy = own + u'/' + QFileInfo(path).completeBaseName() + u".jpg"_s;
+    if (!picture.convertToFormat(QImage::Format_RGB32)
+             .save(copy, "JPEG", limits.quality.value_or(85)))
+        return std::nullopt;
+    return copy;
+}
 
 ImagePickingError::ImagePickingError(QString code, const QString &message)
     : std::runtime_error(message.toStdString())

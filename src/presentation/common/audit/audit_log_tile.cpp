@@ -11,6 +11,7 @@
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
+#include <QTimeZone>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -37,12 +38,13 @@ QWidget *auditHeadline(
     QFont eventFont = theme.font(theme.text.labelSmall);
     eventFont.setWeight(QFont::DemiBold);
     event->setFont(eventFont);
-    setTextColor(event, readableAccent(look.color));
+    // Readable on the theme in force, also after it changes.
+    keepAccentText(event, look.color);
     layout->addWidget(event);
     return line;
 }
 
-QWidget *auditByRow(const AppLocalizations &l10n, const AuditLog &log)
+QWidget *auditByRow(const AppLocalizations &l10n, const AuditLog &log, const QTimeZone &zone)
 {
     const ui::Theme &theme = ui::theme();
     auto *line = new QWidget;
@@ -50,7 +52,7 @@ QWidget *auditByRow(const AppLocalizations &l10n, const AuditLog &log)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(ui::theme().spacing.xs);
     layout->addWidget(new IconView(u"person"_s, 12, theme.colors.onSurfaceVariant));
-    auto *by = new ElidedLine(auditByline(l10n, log));
+    auto *by = new ElidedLine(auditByline(l10n, log, zone));
     by->setObjectName(u"auditBy"_s);
     by->setFont(theme.font(theme.text.bodySmall));
     keepMutedText(by);
@@ -61,10 +63,14 @@ QWidget *auditByRow(const AppLocalizations &l10n, const AuditLog &log)
 } // namespace
 
 AuditLogTile::AuditLogTile(const AuditLog &log, QWidget *parent)
+    : AuditLogTile(log, pageTexts(parent), QTimeZone::systemTimeZone(), parent)
+{ }
+
+AuditLogTile::AuditLogTile(
+    const AuditLog &log, const AppLocalizations &l10n, const QTimeZone &zone, QWidget *parent)
     : LogEntryBox(parent)
 {
     setObjectName(u"auditLogTile_"_s + log.id);
-    const AppLocalizations l10n = pageTexts(parent);
     const AuditEventLook look = auditEventLook(l10n, log);
     auto *icon = new IconView(look.icon, 18, look.color);
     icon->setObjectName(u"auditEventIcon"_s);
@@ -73,7 +79,7 @@ AuditLogTile::AuditLogTile(const AuditLog &log, QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(ui::theme().spacing.xxs);
     column->addWidget(auditHeadline(l10n, log, look));
-    column->addWidget(auditByRow(l10n, log));
+    column->addWidget(auditByRow(l10n, log, zone));
     for (const AuditChange &change : log.changes()) {
         auto *line = new ElidedLine(auditFieldName(change.fieldName) + u": "_s
                 + auditValueText(change.oldValue) + u" → "_s + auditValueText(change.newValue),

@@ -2,6 +2,8 @@
 
 #include "presentation/common/audit/log_entry_box.h"
 
+class AppLocalizations;
+class QTimeZone;
 struct AuditLog;
 
 /// One entry of an audit trail: what happened to which record, by whom and when, and each
@@ -9,5 +11,9 @@ struct AuditLog;
 class AuditLogTile : public LogEntryBox {
     Q_OBJECT
 public:
+    /// In the page's language, its time in the machine's zone.
     explicit AuditLogTile(const AuditLog &log, QWidget *parent = nullptr);
+    /// In the words and the zone given, for a tile built before it joins its page.
+    AuditLogTile(const AuditLog &log, const AppLocalizations &l10n, const QTimeZone &zone,
+        QWidget *parent = nullptr);
 };

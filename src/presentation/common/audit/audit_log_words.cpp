@@ -18,6 +18,7 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <QTimeZone>
 
 #include <nlohmann/json.hpp>
 
@@ -85,12 +86,22 @@ QString auditValueText(const nlohmann::ordered_json &value)
 
 QString logMomentText(const AppLocalizations &l10n, const QDateTime &moment)
 {
-    return QLocale(l10n.languageCode()).toString(moment.toLocalTime(), u"MMM d, yyyy HH:mm"_s);
+    return logMomentText(l10n, moment, QTimeZone::systemTimeZone());
+}
+
+QString logMomentText(const AppLocalizations &l10n, const QDateTime &moment, const QTimeZone &zone)
+{
+    return QLocale(l10n.languageCode()).toString(moment.toTimeZone(zone), u"MMM d, yyyy HH:mm"_s);
+}
+
+QString auditByline(const AppLocalizations &l10n, const AuditLog &log, const QTimeZone &zone)
+{
+    const QString who = log.causerName ? *log.causerName : texts::themeSystem(l10n);
+    return texts::activityBy(l10n, who) + u" · "_s
+        + logMomentText(l10n, log.createdAt.toQDateTime(), zone);
 }
 
 QString auditByline(const AppLocalizations &l10n, const AuditLog &log)
 {
-    const QString who = log.causerName ? *log.causerName : texts::themeSystem(l10n);
-    return texts::activityBy(l10n, who) + u" · "_s
-        + logMomentText(l10n, log.createdAt.toQDateTime());
+    return auditByline(l10n, log, QTimeZone::systemTimeZone());
 }

@@ -8,6 +8,8 @@
 #include <optional>
 
 class AppLocalizations;
+class QDateTime;
+class QTimeZone;
 struct AuditLog;
 
 /// How an audit entry names what happened: the icon, its colour and the word.
@@ -26,7 +28,12 @@ struct AuditEventLook {
 [[nodiscard]] QString auditFieldName(const QString &name);
 /// A changed value as text; nothing and empty text read as a dash.
 [[nodiscard]] QString auditValueText(const nlohmann::ordered_json &value);
-/// "by <name> · <date>", the name "System" when nobody caused the change.
+/// "by <name> · <date>", the name "System" when nobody caused the change; the date in `zone`.
+[[nodiscard]] QString auditByline(
+    const AppLocalizations &l10n, const AuditLog &log, const QTimeZone &zone);
 [[nodiscard]] QString auditByline(const AppLocalizations &l10n, const AuditLog &log);
 /// A moment as the logs show it, "Mar 5, 2026 14:07" in local time, in the catalogue's language.
 [[nodiscard]] QString logMomentText(const AppLocalizations &l10n, const QDateTime &moment);
+/// The same moment in `zone`.
+[[nodiscard]] QString logMomentText(
+    const AppLocalizations &l10n, const QDateTime &moment, const QTimeZone &zone);

@@ -60,6 +60,9 @@ QCoro::Task<QList<ScheduledActivity>> loadActivitiesList(state::Ref &ref)
 
 QCoro::Task<ScheduledActivity> loadActivityDetail(state::Ref &ref, QString activityId)
 {
+    // The activity carries its project (notes, contacts, drawing), so a change of the project
+    // shows on the activity's page too.
+    ref.reads({ backendresource::projects });
     const auto repository = activityReader(ref);
     co_return co_await repository->getActivity(activityId);
 }

@@ -9,6 +9,7 @@
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/files/dark_page_bar.h"
 #include "presentation/common/files/file_browser_rules.h"
+#include "presentation/common/files/gallery_parts.h"
 #include "presentation/common/files/open_outside.h"
 #include "presentation/common/files/stored_file_fetch.h"
 #include "presentation/common/files/zoomable_picture_page.h"
@@ -36,10 +37,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int kThumbnailSize = 56;
 constexpr int kThumbnailSpacing = 8;
-constexpr int kArrowSide = 40;
-constexpr int kArrowIconSize = 24;
 constexpr int kArrowInset = 12;
 constexpr auto kPageSlide = 300ms;
 
@@ -47,79 +45,6 @@ bool isPicture(const ProjectFile &file)
 {
     return file.isImage || file.fileType == ProjectFileType::Image;
 }
-
-// One picture of the strip: framed in the primary colour while it is on screen, faded otherwise.
-class GalleryThumbnail : public QAbstractButton {
-public:
-    GalleryThumbnail(const QString &url, QWidget *parent)
-        : QAbstractButton(parent)
-        , _picture(new ui::NetworkPicture(&networkImageCache(), this))
-    {
-        setFixedSize(kThumbnailSize, kThumbnailSize);
-        setCheckable(true);
-        setCursor(Qt::PointingHandCursor);
-        connect(_picture, &ui::NetworkPicture::changed, this, qOverload<>(&QWidget::update));
-        _picture->setUrl(url);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const QRectF inner = QRectF(rect()).adjusted(2, 2, -2, -2);
-        QPainterPath rounded;
-        rounded.addRoundedRect(inner, 6, 6);
-        painter.setOpacity(isChecked() ? 1.0 : 0.5);
-        if (!_picture->image().isNull()) {
-            painter.setClipPath(rounded);
-            const QImage scaled = _picture->image().scaled(
-                inner.size().toSize(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-            painter.drawImage(inner.topLeft(), scaled);
-            painter.setClipping(false);
-        }
-        painter.setOpacity(1.0);
-        if (isChecked()) {
-            painter.setPen(QPen(ui::theme().colors.primary, 2));
-            painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 8, 8);
-        }
-    }
-
-private:
-    ui::NetworkPicture *_picture;
-};
-
-// A white chevron on a black disc at half opacity, over the pictures.
-class PageArrow : public QAbstractButton {
-public:
-    PageArrow(const QString &icon, const QString &name, QWidget *parent)
-        : QAbstractButton(parent)
-        , _icon(icon)
-    {
-        setObjectName(name);
-        setFixedSize(kArrowSide, kArrowSide);
-        setCursor(Qt::PointingHandCursor);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QColor disc = argb(fixedcolors::kBlack);
-        disc.setAlphaF(0.5);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(disc);
-        painter.drawEllipse(rect());
-        const QPixmap chevron
-            = ui::icon(_icon, argb(fixedcolors::kWhite), kArrowIconSize).pixmap(kArrowIconSize);
-        painter.drawPixmap(
-            (width() - kArrowIconSize) / 2, (height() - kArrowIconSize) / 2, chevron);
-    }
-
-private:
-    QString _icon;
-};
 
 ui::IconButton *roundArrow(const QString &icon, const QString &name, QWidget *parent)
 {
@@ -165,8 +90,8 @@ ImageGalleryViewer::ImageGalleryViewer(
     , _bar(new DarkPageBar(QString(), this))
     , _stage(new QWidget(this))
     , _pages(new SlidingPages(kPageSlide, _stage))
-    , _previous(new PageArrow(u"chevron_left"_s, u"galleryPrevious"_s, _stage))
-    , _next(new PageArrow(u"chevron_right"_s, u"galleryNext"_s, _stage))
+    , _previous(new GalleryArrow(u"chevron_left"_s, u"galleryPrevious"_s, _stage))
+    , _next(new GalleryArrow(u"chevron_right"_s, u"galleryNext"_s, _stage))
     , _download(roundArrow(u"download"_s, u"galleryDownload"_s, this))
     , _downloading(new ui::CircularProgress(this))
     , _strip(new QScrollArea(this))
@@ -207,7 +132,7 @@ ImageGalleryViewer::ImageGalleryViewer(
     _strip->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     _strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     _strip->setAlignment(Qt::AlignHCenter);
-    _strip->setFixedHeight(kThumbnailSize);
+    _strip->setFixedHeight(GalleryThumbnail::kSize);
     _strip->viewport()->setAutoFillBackground(false);
     _strip->setWidget(strip);
     // The scroll area fills its widget with the theme's window colour: the black page shows
@@ -241,9 +166,9 @@ bool ImageGalleryViewer::eventFilter(QObject *watched, QEvent *event)
 
 void ImageGalleryViewer::placeArrows()
 {
-    const int top = (_stage->height() - kArrowSide) / 2;
+    const int top = (_stage->height() - GalleryArrow::kSide) / 2;
     _previous->move(kArrowInset, top);
-    _next->move(_stage->width() - kArrowInset - kArrowSide, top);
+    _next->move(_stage->width() - kArrowInset - GalleryArrow::kSide, top);
 }
 
 void ImageGalleryViewer::buildThumbnails(QWidget *strip)

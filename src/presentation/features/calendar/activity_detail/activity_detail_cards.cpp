@@ -1,5 +1,6 @@
 #include "presentation/features/calendar/activity_detail/activity_detail_cards.h"
 
+#include "core/services/timezone_service.h"
 #include "core/theme/fixed_colors.h"
 #include "core/utils/json/json_io.h"
 #include "data/labels/calendar_labels.h"
@@ -18,23 +19,32 @@
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
 #include "l10n/texts/support_reviews_reports.h"
+#include "presentation/common/audit/audit_log_tile.h"
 #include "presentation/common/calendar/customer_signature_card.h"
-#include "presentation/common/files/project_files_section.h"
+#include "presentation/common/schedule/activity_area_chips.h"
 #include "presentation/common/widgets/cards/section_card.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/images/user_avatar.h"
 #include "presentation/common/widgets/labels/pill_label.h"
 #include "presentation/common/widgets/labels/theme_text.h"
+#include "presentation/common/widgets/status/app_loader.h"
+#include "presentation/features/calendar/activity_detail/activity_card_parts.h"
 #include "presentation/features/calendar/activity_detail/activity_countdown.h"
+#include "presentation/features/calendar/activity_detail/activity_files_card.h"
+#include "presentation/features/calendar/activity_detail/activity_photos_card.h"
 
 #include "ui/buttons/checkbox.h"
 #include "ui/buttons/chip.h"
 #include "ui/buttons/icon_button.h"
 #include "ui/buttons/switch.h"
+#include "ui/flow_layout.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QScrollArea>
+#include <QTimeZone>
 #include <QVBoxLayout>
 
 #include <nlohmann/json.hpp>
@@ -42,58 +52,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QLabel *textLine(const QString &text, const QString &name = {})
-{
-    auto *label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    if (!name.isEmpty())
-        label->setObjectName(name);
-    return label;
-}
-
-QLabel *secondaryLine(const QString &text)
-{
-    QLabel *label = textLine(text);
-    keepMutedText(label);
-    return label;
-}
-
-QWidget *activityCardBody(QVBoxLayout *&layout)
-{
-    auto *holder = new QWidget;
-    layout = new QVBoxLayout(holder);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(ui::theme().spacing.sm);
-    return holder;
-}
-
-QWidget *section(const QString &title, const QString &icon, QWidget *child, const QString &name,
-    QWidget *trailing = nullptr)
-{
-    auto *card
-        = new SectionCard({ .child = child, .title = title, .icon = icon, .trailing = trailing });
-    card->setObjectName(name);
-    return card;
-}
-
-// The state's colour tints the badge; its words keep the theme's text colour to stay readable.
-PillLabel *activityBadge(const QString &text, QRgb colour, const QString &name)
-{
-    const QColor tone = QColor::fromRgba(colour);
-    auto *pill = new PillLabel(
-        [tone] {
-            QColor tint = tone;
-            tint.setAlphaF(0.18);
-            return tint;
-        },
-        [] { return ui::theme().colors.onSurface; });
-    pill->setText(text);
-    pill->setObjectName(name);
-    return pill;
-}
 
 // An icon, a line and what it means below, tapped when `onTap` is given.
 QWidget *scheduleRow(const QString &icon, const QString &text, const QString &below,
@@ -107,9 +65,9 @@ QWidget *scheduleRow(const QString &icon, const QString &text, const QString &be
     symbol->setEnabled(false);
     layout->addWidget(symbol);
     auto *words = new QVBoxLayout;
-    words->addWidget(textLine(text));
+    words->addWidget(activityTextLine(text));
     if (!below.isEmpty())
-        words->addWidget(secondaryLine(below));
+        words->addWidget(activityMutedLine(below));
     layout->addLayout(words, 1);
     if (onTap) {
         auto *edit = new ui::IconButton(u"edit"_s);
@@ -136,78 +94,7 @@ bool closed(const ScheduledActivity &activity)
         || activity.status == ScheduledActivityStatus::Cancelled;
 }
 
-QString titleOf(const ActivityCardContext &context)
-{
-    const ScheduledActivity &activity = context.activity;
-    if (activity.project && activity.project->client && !activity.project->client->name.isEmpty())
-        return activity.project->client->name;
-    if (activity.project && activity.project->title && !activity.project->title->isEmpty())
-        return *activity.project->title;
-    return activityTypeLabel(context.l10n, activity.type);
-}
-
 } // namespace
-
-QWidget *activityHeaderCard(const ActivityCardContext &context)
-{
-    const ScheduledActivity &activity = context.activity;
-    const AppLocalizations &l10n = context.l10n;
-    QVBoxLayout *layout = nullptr;
-    QWidget *body = activityCardBody(layout);
-    if (context.overdue)
-        layout->addWidget(
-            activityBadge(texts::overdue(l10n), fixedcolors::kRed500, u"activityOverdue"_s), 0,
-            Qt::AlignLeft);
-    QLabel *title = textLine(titleOf(context), u"activityTitle"_s);
-    title->setFont(ui::theme().font(ui::theme().text.titleLarge));
-    layout->addWidget(title);
-    if (activity.project)
-        layout->addWidget(secondaryLine(activityTypeLabel(l10n, activity.type)));
-    auto *badges = new QHBoxLayout;
-    badges->addWidget(activityBadge(activityStatusLabel(l10n, activity.status),
-        fixedcolors::kBlue500, u"activityStatusBadge"_s));
-    const bool confirmed = activity.status == ScheduledActivityStatus::Confirmed;
-    if (activity.canToggleConfirmation()) {
-        badges->addWidget(activityBadge(confirmed ? texts::activityInitialStatusConfirmed(l10n)
-                                                  : texts::activityInitialStatusUnconfirmed(l10n),
-            confirmed ? fixedcolors::kForest : fixedcolors::kAmber500,
-            u"activityConfirmationBadge"_s));
-    }
-    badges->addStretch(1);
-    layout->addLayout(badges);
-    if (activity.canToggleConfirmation() && context.onConfirmationSwitched) {
-        auto *row = new QHBoxLayout;
-        row->addWidget(textLine(texts::activityInitialStatus(l10n)), 1);
-        auto *toggle = new ui::Switch;
-        toggle->setObjectName(u"activityConfirmationSwitch"_s);
-        toggle->setChecked(confirmed);
-        QObject::connect(toggle, &ui::Switch::toggled, toggle, context.onConfirmationSwitched);
-        row->addWidget(toggle);
-        layout->addLayout(row);
-        if (!confirmed && context.makeConfirmationRequest)
-            if (QWidget *request = context.makeConfirmationRequest())
-                layout->addWidget(request);
-    }
-    if (activity.bumpCount > 0)
-        layout->addWidget(secondaryLine(texts::activityAutoBumped(l10n, int(activity.bumpCount))));
-    if (activity.project) {
-        auto *open = new ui::IconButton(u"chevron_right"_s);
-        open->setObjectName(u"activityOpenProject"_s);
-        if (context.onOpenProject)
-            QObject::connect(open, &ui::IconButton::clicked, open, context.onOpenProject);
-        auto *row = new QHBoxLayout;
-        auto *words = new QVBoxLayout;
-        words->addWidget(
-            textLine(activity.project->title.value_or(QString()), u"activityProjectTitle"_s));
-        words->addWidget(secondaryLine(texts::project(l10n)));
-        row->addLayout(words, 1);
-        row->addWidget(open);
-        layout->addLayout(row);
-    }
-    if (context.headerContacts)
-        layout->addWidget(context.headerContacts);
-    return section({}, {}, body, u"activityHeaderCard"_s);
-}
 
 QWidget *activityScheduleCard(
     const ActivityCardContext &context, QWidget *timeTracking, bool embedAddress)
@@ -235,7 +122,7 @@ QWidget *activityScheduleCard(
     if (activity.scheduledDate && open) {
         const ActivityCountdown countdown = activityCountdown(l10n, activity, context.now);
         const bool late = countdown.kind == ActivityCountdown::Kind::Overdue;
-        QLabel *line = textLine(countdown.text, u"activityCountdown"_s);
+        QLabel *line = activityTextLine(countdown.text, u"activityCountdown"_s);
         keepAccentText(line, QColor::fromRgba(late ? fixedcolors::kBrick : fixedcolors::kForest));
         layout->addWidget(line);
     }
@@ -269,7 +156,7 @@ QWidget *activityScheduleCard(
         QObject::connect(button, &ui::IconButton::clicked, button, context.onReschedule);
         trailing = button;
     }
-    return section(
+    return activitySection(
         texts::scheduleHeading(l10n), u"event"_s, body, u"activityScheduleCard"_s, trailing);
 }
 
@@ -280,7 +167,7 @@ QWidget *activityAddressContent(const ActivityCardContext &context)
     const AppLocalizations &l10n = context.l10n;
     QVBoxLayout *layout = nullptr;
     QWidget *body = activityCardBody(layout);
-    layout->addWidget(textLine(context.activity.fullAddress(), u"activityFullAddress"_s));
+    layout->addWidget(activityTextLine(context.activity.fullAddress(), u"activityFullAddress"_s));
     if (context.makeRouteBlock)
         layout->addWidget(context.makeRouteBlock());
     auto *heading = new QLabel(texts::routeMap(l10n));
@@ -288,8 +175,9 @@ QWidget *activityAddressContent(const ActivityCardContext &context)
     semiBold.setWeight(QFont::DemiBold);
     heading->setFont(semiBold);
     layout->addWidget(heading);
-    auto *chips = new QHBoxLayout;
-    chips->setSpacing(ui::theme().spacing.sm);
+    // The links wrap onto a second line in a narrow column.
+    auto *chipsHolder = new QWidget;
+    auto *chips = new ui::FlowLayout(chipsHolder, ui::theme().spacing.sm);
     const auto addChip = [chips](const QString &label, const QString &icon, const QString &name,
                              const std::function<void()> &action) {
         if (!action)
@@ -304,8 +192,7 @@ QWidget *activityAddressContent(const ActivityCardContext &context)
         context.onOpenDirections);
     addChip(texts::openInWaze(l10n), u"navigation"_s, u"activityOpenNavigation"_s,
         context.onOpenNavigation);
-    chips->addStretch(1);
-    layout->addLayout(chips);
+    layout->addWidget(chipsHolder);
     return body;
 }
 
@@ -324,26 +211,8 @@ QWidget *activityAddressCard(const ActivityCardContext &context)
         QObject::connect(open, &ui::IconButton::clicked, open, context.onOpenInMaps);
         trailing = open;
     }
-    return section(texts::address(context.l10n), u"place"_s, activityAddressContent(context),
-        u"activityAddressCard"_s, trailing);
-}
-
-QWidget *activityNotesCard(const ActivityCardContext &context)
-{
-    const std::optional<QString> &notes = context.activity.notes;
-    const bool present = notes && !notes->isEmpty();
-    const AppLocalizations &l10n = context.l10n;
-    QWidget *trailing = nullptr;
-    if (context.onEditNotes) {
-        auto *edit = new ui::IconButton(present ? u"edit"_s : u"add"_s);
-        edit->setObjectName(u"activityNotesEdit"_s);
-        edit->setToolTip(present ? texts::editNotes(l10n) : texts::addNotes(l10n));
-        QObject::connect(edit, &ui::IconButton::clicked, edit, context.onEditNotes);
-        trailing = edit;
-    }
-    QLabel *body
-        = present ? textLine(*notes, u"activityNotesText"_s) : secondaryLine(texts::addNotes(l10n));
-    return section(texts::notes(l10n), u"notes"_s, body, u"activityNotesCard"_s, trailing);
+    return activitySection(texts::address(context.l10n), u"place"_s,
+        activityAddressContent(context), u"activityAddressCard"_s, trailing);
 }
 
 QWidget *activityParticipantsCard(const ActivityCardContext &context)
@@ -353,60 +222,99 @@ QWidget *activityParticipantsCard(const ActivityCardContext &context)
     QVBoxLayout *layout = nullptr;
     QWidget *body = activityCardBody(layout);
     for (const User &user : context.activity.participants) {
-        layout->addWidget(textLine(user.name));
+        auto *row = new QWidget;
+        row->setObjectName(u"activityParticipant_"_s + user.id);
+        auto *line = new QHBoxLayout(row);
+        line->setContentsMargins(0, 0, 0, 0);
+        line->setSpacing(ui::theme().spacing.md);
+        line->addWidget(
+            new UserAvatar(
+                { .avatarUrl = user.avatar.value_or(QString()), .name = user.name, .radius = 18 }),
+            0, Qt::AlignTop);
+        auto *words = new QVBoxLayout;
+        words->setSpacing(0);
+        words->addWidget(activityTextLine(user.name));
         if (!user.email.isEmpty())
-            layout->addWidget(secondaryLine(user.email));
+            words->addWidget(activityMutedLine(user.email));
+        line->addLayout(words, 1);
+        layout->addWidget(row);
     }
-    return section(
+    return activitySection(
         texts::participants(context.l10n), u"group"_s, body, u"activityParticipantsCard"_s);
 }
 
-QWidget *activityReasonCard(
-    const QString &title, const std::optional<QString> &reason, const QString &name)
+QWidget *activityLoaderCard(const QString &name)
 {
-    if (!reason || reason->trimmed().isEmpty())
+    auto *holder = new QWidget;
+    auto *layout = new QVBoxLayout(holder);
+    const int around = ui::theme().spacing.xxl;
+    layout->setContentsMargins(around, around, around, around);
+    layout->addWidget(new AppLoader(40), 0, Qt::AlignCenter);
+    return activitySection({}, {}, holder, name);
+}
+
+QWidget *activityReasonCard(const ActivityCardContext &context, ActivityReason kind)
+{
+    const ScheduledActivity &activity = context.activity;
+    const bool cancellation = kind == ActivityReason::Cancellation;
+    const std::optional<QString> &reason
+        = cancellation ? activity.cancellationReason : activity.changeReason;
+    if (!reason || reason->isEmpty())
         return nullptr;
-    return section(title, u"info"_s, textLine(reason->trimmed()), name);
+    const std::optional<DateTime> &when
+        = cancellation ? activity.cancelledAt : activity.lastChangedAt;
+    QVBoxLayout *layout = nullptr;
+    QWidget *body = activityCardBody(layout);
+    layout->addWidget(activityTextLine(*reason, u"activityReasonText"_s));
+    if (when) {
+        QLabel *date = activityMutedLine(activityMomentText(context, *when));
+        date->setObjectName(u"activityReasonDate"_s);
+        date->setFont(ui::theme().font(ui::theme().text.bodySmall));
+        layout->addWidget(date);
+    }
+    const QColor tint
+        = QColor::fromRgba(cancellation ? fixedcolors::kBrick : fixedcolors::kBlue500);
+    auto *card = new SectionCard({ .child = body,
+        .title = cancellation ? texts::cancellationReason(context.l10n)
+                              : texts::changeReason(context.l10n),
+        .icon = cancellation ? u"cancel"_s : u"edit_note"_s,
+        .backgroundColor = ui::withAlpha(tint, 0.05) });
+    card->setObjectName(cancellation ? u"activityCancellationReason"_s : u"activityChangeReason"_s);
+    return card;
+}
+
+QWidget *activityAreasCard(const ActivityCardContext &context, state::Scope &scope)
+{
+    const ScheduledActivity &activity = context.activity;
+    if (activity.areaIds.isEmpty() || !activity.projectId)
+        return nullptr;
+    return activitySection(texts::areas(context.l10n), u"crop_free"_s,
+        new ActivityAreaChips(scope, activity.projectId, activity.areaIds, false),
+        u"activityAreasCard"_s);
 }
 
 QWidget *activityPhotosCard(const ActivityCardContext &context, const ActivityPhotoGroups &groups)
 {
-    const AppLocalizations &l10n = context.l10n;
-    QVBoxLayout *layout = nullptr;
-    QWidget *body = activityCardBody(layout);
-    const auto countOf = [&groups](const QString &type) {
-        for (const auto &[group, photos] : groups) {
-            if (group == type)
-                return photos.size();
-        }
-        return qsizetype(0);
-    };
-    const QList<std::pair<QString, QString>> sections { { u"before"_s, texts::before(l10n) },
-        { u"during"_s, texts::during(l10n) }, { u"after"_s, texts::after(l10n) } };
-    for (const auto &[type, label] : sections) {
-        const qsizetype count = countOf(type);
-        if (type == u"during" && count == 0)
-            continue;
-        auto *row = new QHBoxLayout;
-        QLabel *line = textLine(u"%1 (%2)"_s.arg(label).arg(count), u"photos_"_s + type);
-        row->addWidget(line, 1);
-        if (context.onAddPhoto) {
-            auto *add = new ui::IconButton(u"add_a_photo"_s);
-            add->setObjectName(u"photosAdd_"_s + type);
-            add->setToolTip(texts::add(l10n));
-            const auto onAdd = context.onAddPhoto;
-            const QString kind = type;
-            QObject::connect(add, &ui::IconButton::clicked, add, [onAdd, kind] { onAdd(kind); });
-            row->addWidget(add);
-        }
-        layout->addLayout(row);
-    }
-    return section(texts::photos(l10n), u"photo_library"_s, body, u"activityPhotosCard"_s);
+    auto *photos = new ActivityPhotosCard({ .groups = groups,
+        .editable = context.activity.status != ScheduledActivityStatus::Cancelled,
+        .onAdd = context.onAddPhoto,
+        .onDelete = context.onDeletePhoto });
+    return activitySection(
+        texts::photos(context.l10n), u"photo_library"_s, photos, u"activityPhotosCard"_s);
+}
+
+bool activityTakesSignature(const ScheduledActivity &activity)
+{
+    return activity.type != ScheduledActivityType::Install
+        && (activity.status == ScheduledActivityStatus::InProgress
+            || activity.status == ScheduledActivityStatus::Completed);
 }
 
 QWidget *activitySignatureCard(const ActivityCardContext &context)
 {
     const ScheduledActivity &activity = context.activity;
+    if (!activityTakesSignature(activity))
+        return nullptr;
     const bool unsigned_ = !activity.customerSignature || activity.customerSignature->isEmpty();
     CustomerSignatureCard::Args args;
     args.signature = activity.customerSignature;
@@ -417,38 +325,43 @@ QWidget *activitySignatureCard(const ActivityCardContext &context)
     args.canCollect = unsigned_ && bool(context.onSaveSignature);
     if (activity.project && activity.project->client)
         args.defaultCustomerName = activity.project->client->name;
-    return section({}, {}, new CustomerSignatureCard(args), u"activitySignatureCard"_s);
+    return activitySection({}, {}, new CustomerSignatureCard(args), u"activitySignatureCard"_s);
 }
 
 namespace {
-
-// A changed field's value as the history shows it: a dash for none.
-QString changedValueText(const nlohmann::ordered_json &value)
-{
-    return value.is_null() ? u"—"_s : jsonio::textForm(value);
-}
 
 QString timeWithActor(const QString &time, const std::optional<QString> &actor)
 {
     return actor && !actor->isEmpty() ? time + u" · "_s + *actor : time;
 }
 
-QString historyTime(const AppLocalizations &l10n, const DateTime &moment)
+// A round badge of the row's icon in its colour, then the label over the muted value.
+QWidget *timelineItem(const QString &icon, QRgb colour, const QString &label, const QString &value,
+    const QString &name)
 {
-    return pageLocale(l10n).toString(moment.toQDateTime().toLocalTime(), u"dd MMM yyyy HH:mm"_s);
-}
-
-QWidget *historyRow(const QString &label, const QString &value, const QString &name)
-{
+    const ui::Theme &theme = ui::theme();
     auto *row = new QWidget;
     row->setObjectName(name);
-    auto *layout = new QVBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(ui::theme().spacing.xxs);
-    QLabel *title = textLine(label);
-    title->setFont(ui::theme().font(ui::theme().text.titleSmall));
-    layout->addWidget(title);
-    layout->addWidget(secondaryLine(value));
+    auto *line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(theme.spacing.md);
+    const QColor tone = QColor::fromRgba(colour);
+    auto *badge = new TintedBox([tone] { return ui::withAlpha(tone, 0.1); }, 18);
+    auto *badgeLayout = new QVBoxLayout(badge);
+    badgeLayout->setContentsMargins(
+        theme.spacing.sm, theme.spacing.sm, theme.spacing.sm, theme.spacing.sm);
+    badgeLayout->addWidget(new IconView(icon, 20, tone));
+    line->addWidget(badge, 0, Qt::AlignTop);
+    auto *words = new QVBoxLayout;
+    words->setSpacing(theme.spacing.xxs);
+    QLabel *title = activityTextLine(label);
+    title->setFont(theme.font(theme.text.titleSmall));
+    words->addWidget(title);
+    QLabel *below = activityMutedLine(value);
+    below->setObjectName(u"historyValue"_s);
+    below->setFont(theme.font(theme.text.bodySmall));
+    words->addWidget(below);
+    line->addLayout(words, 1);
     return row;
 }
 
@@ -464,37 +377,37 @@ QWidget *activityHistoryCard(
     QVBoxLayout *layout = nullptr;
     QWidget *rows = activityCardBody(layout);
     if (activity.startedAt)
-        layout->addWidget(historyRow(texts::startedLabel(l10n),
-            timeWithActor(historyTime(l10n, *activity.startedAt), activity.startedByName),
+        layout->addWidget(timelineItem(u"play_arrow"_s, fixedcolors::kBlue500,
+            texts::startedLabel(l10n),
+            timeWithActor(activityMomentText(context, *activity.startedAt), activity.startedByName),
             u"historyStarted"_s));
     if (activity.completedAt)
-        layout->addWidget(historyRow(texts::completed(l10n),
-            timeWithActor(historyTime(l10n, *activity.completedAt), activity.completedByName),
-            u"historyCompleted"_s));
-    for (const AuditLog &entry : trail) {
-        QStringList lines { timeWithActor(historyTime(l10n, entry.createdAt), entry.causerName) };
-        for (const AuditChange &change : entry.changes())
-            lines.append(u"%1: %2 → %3"_s.arg(change.fieldName, changedValueText(change.oldValue),
-                changedValueText(change.newValue)));
-        layout->addWidget(historyRow(entry.description.value_or(entry.event.value_or(QString())),
-            lines.join(u'\n'), u"historyEntry_"_s + entry.id));
-    }
+        layout->addWidget(
+            timelineItem(u"check_circle"_s, fixedcolors::kForest, texts::completed(l10n),
+                timeWithActor(
+                    activityMomentText(context, *activity.completedAt), activity.completedByName),
+                u"historyCompleted"_s));
+    const QTimeZone zone = context.zone.isEmpty() ? QTimeZone::systemTimeZone()
+                                                  : TimezoneService::getLocation(context.zone);
+    for (const AuditLog &entry : trail)
+        layout->addWidget(new AuditLogTile(entry, l10n, zone));
     QWidget *body = rows;
     if (capped) {
         auto *scroll = new QScrollArea;
+        scroll->setObjectName(u"activityHistoryScroll"_s);
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setWidgetResizable(true);
         scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         scroll->setMaximumHeight(360);
+        rows->layout()->setContentsMargins(0, 0, ui::theme().spacing.md, 0);
         scroll->setWidget(rows);
         body = scroll;
     }
-    return section(texts::approvalHistory(l10n), u"history"_s, body, u"activityHistoryCard"_s);
+    return activitySection(
+        texts::approvalHistory(l10n), u"history"_s, body, u"activityHistoryCard"_s);
 }
 
 QWidget *activityFilesCard(const ActivityCardContext &context, state::Scope &scope)
 {
-    auto *files
-        = new ProjectFilesSection(scope, { .activityId = context.activity.id, .canEdit = true });
-    return section(texts::files(context.l10n), u"folder"_s, files, u"activityFilesCard"_s);
+    return new ActivityFilesCard(scope, context.activity.id, context.activity.projectId);
 }

@@ -28,12 +28,19 @@ struct ActivityCardContext {
     // Now on the application's clock, which says what "today" is.
     QDateTime now;
     bool overdue = false;
+    // The zone the user reads times in; the machine's when empty.
+    QString zone;
+    // Areas in square metres rather than square feet.
+    bool metric = false;
     std::function<void()> onReschedule;
     std::function<void()> onPickDate;
     std::function<void()> onPickTime;
     std::function<void()> onOpenProject;
+    std::function<void()> onOpenAccount;
+    std::function<void()> onEditProjectNote;
     std::function<void(bool)> onConfirmationSwitched;
     std::function<void(QString photoType)> onAddPhoto;
+    std::function<QCoro::Task<void>(QString photoId)> onDeletePhoto;
     std::function<void()> onEditNotes;
     std::function<void()> onOpenInMaps;
     std::function<void()> onOpenDirections;
@@ -46,19 +53,24 @@ struct ActivityCardContext {
     std::function<QWidget *()> makeConfirmationRequest;
     // The contacts card carried at the header's end (the rows layout has no card of its own).
     QWidget *headerContacts = nullptr;
-    std::function<QCoro::Task<>(QString dataUrl, QString name)> onSaveSignature;
+    std::function<QCoro::Task<void>(QString dataUrl, QString name)> onSaveSignature;
 };
 
 // Each card, or null when the activity has nothing for it.
-QWidget *activityHeaderCard(const ActivityCardContext &context);
 // With `embedAddress` the address closes the card (the wide layouts have no address card).
 QWidget *activityScheduleCard(
     const ActivityCardContext &context, QWidget *timeTracking, bool embedAddress);
 QWidget *activityAddressCard(const ActivityCardContext &context);
-QWidget *activityNotesCard(const ActivityCardContext &context);
 QWidget *activityParticipantsCard(const ActivityCardContext &context);
-QWidget *activityReasonCard(
-    const QString &title, const std::optional<QString> &reason, const QString &name);
+// A card holding only the loader, while what it will show is read.
+QWidget *activityLoaderCard(const QString &name);
+enum class ActivityReason { Change, Cancellation };
+// The reason of the last change or of the cancellation, with its date, tinted by its kind.
+QWidget *activityReasonCard(const ActivityCardContext &context, ActivityReason kind);
+// The project's areas the activity works on; none without areas or project.
+QWidget *activityAreasCard(const ActivityCardContext &context, state::Scope &scope);
+// Only a started or completed activity that is no install takes the customer's signature.
+[[nodiscard]] bool activityTakesSignature(const ScheduledActivity &activity);
 QWidget *activityPhotosCard(const ActivityCardContext &context, const ActivityPhotoGroups &groups);
 QWidget *activitySignatureCard(const ActivityCardContext &context);
 // The start, the completion and the audit trail; in a box of its own height when `capped`.

@@ -15,14 +15,18 @@
 #include "presentation/common/calendar/activity_providers.h"
 #include "presentation/common/calendar/customer_signature_card.h"
 #include "presentation/common/calendar/run_activity_action.h"
+#include "presentation/common/company/company_timezone_provider.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/maps/outside_link.h"
+#include "presentation/common/settings/detail_layout_provider.h"
+#include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/features/calendar/activity_detail/activity_checklist_card.h"
 #include "presentation/features/calendar/activity_detail/activity_contacts_card.h"
 #include "presentation/features/calendar/activity_detail/activity_departure_tile.h"
 #include "presentation/features/calendar/activity_detail/activity_detail_cards.h"
-#include "presentation/features/calendar/activity_detail/activity_internal_notes_card.h"
+#include "presentation/features/calendar/activity_detail/activity_header_card.h"
+#include "presentation/features/calendar/activity_detail/activity_notes_card.h"
 #include "presentation/features/calendar/activity_detail/activity_notes_editor.h"
 #include "presentation/features/calendar/activity_detail/activity_page_rules.h"
 #include "presentation/features/calendar/activity_detail/activity_photo_upload.h"
@@ -93,6 +97,8 @@ ActivityDetailContent::ActivityDetailContent(state::Container &scope, ScheduledA
     _checklist = state::watch(_scope, activityChecklistProvider(_activity.id), this, again);
     _photos = state::watch(_scope, activityPhotosProvider(_activity.id), this, again);
     _trail = state::watch(_scope, activityAuditLogsProvider(_activity.id), this, again);
+    _rowsSetting
+        = state::watch(_scope, detailRowsLayoutProvider(DetailScreen::activity), this, again);
     // Built once it is shown in its window, whose width picks the layout; built meanwhile
     // against its own width, it would be built twice.
     _rebuildSoon.request();
@@ -109,15 +115,22 @@ void ActivityDetailContent::setActivity(ScheduledActivity activity)
 void ActivityDetailContent::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (_layout < 0 || int(activityLayoutFor(window()->width(), false)) != _layout)
+    if (_layout < 0 || int(currentLayout()) != _layout)
         rebuild();
+}
+
+ActivityLayout ActivityDetailContent::currentLayout() const
+{
+    // The window's width decides, as on every page, whatever the sidebar takes of it; then the
+    // user's rows or columns.
+    return activityLayoutFor(
+        window()->width(), _scope.read(detailRowsLayoutProvider(DetailScreen::activity)));
 }
 
 void ActivityDetailContent::rebuild()
 {
     _rebuildSoon.cancel();
-    // The window's width decides, as on every page, whatever the sidebar takes of it.
-    const ActivityLayout layout = activityLayoutFor(window()->width(), false);
+    const ActivityLayout layout = currentLayout();
     _layout = int(layout);
     const int scrolled = _scroll->verticalScrollBar()->value();
     QWidget *previous = _scroll->takeWidget();
@@ -170,6 +183,9 @@ QWidget *ActivityDetailContent::buildCards(int layoutIndex)
     const std::shared_ptr<const AppClock> clock = _scope.read(appClockProvider);
     ActivityCardContext context { .activity = _activity, .l10n = l10n, .now = clock->now() };
     context.overdue = _activity.isOverdue(*clock);
+    context.zone = _scope.read(companyTimezoneProvider);
+    const auto settings = _scope.read(userSettingsProvider);
+    context.metric = !settings.hasValue() || settings.value().measurementUnit == u"metric"_s;
     context.onReschedule = _onReschedule;
     context.onPickDate = [self, scope, activity] {
         runForOwner(self,
@@ -204,6 +220,19 @@ QWidget *ActivityDetailContent::buildCards(int layoutIndex)
             if (router::Router *router = self ? routerOf(self) : nullptr)
                 pushPage(*router, locationOf(routeids::projectDetail, { { u"id", projectId } }));
         };
+        context.onEditProjectNote = [self, scope, activity] {
+            runForOwner(self, [self, scope, activity] {
+                return openEditProjectNoteDialog(self, *scope, activity);
+            });
+        };
+    }
+    if (const auto &client = _activity.project ? _activity.project->client : std::nullopt;
+        client && client->accountId && !client->accountId->isEmpty()) {
+        const QString accountId = *client->accountId;
+        context.onOpenAccount = [self, accountId] {
+            if (router::Router *router = self ? routerOf(self) : nullptr)
+                pushPage(*router, locationOf(routeids::accountDetail, { { u"id", accountId } }));
+        };
     }
     context.onConfirmationSwitched = [self, scope, activity](bool on) {
         runForOwner(self, [self, scope, activity, on]() -> QCoro::Task<> {
@@ -225,6 +254,12 @@ QWidget *ActivityDetailContent::buildCards(int layoutIndex)
             });
         };
     }
+    context.onDeletePhoto = [self, scope](QString photoId) -> QCoro::Task<> {
+        runActivityAction(self, *scope, [photoId](ActivityActionsNotifier &actions) {
+            return actions.deleteActivityPhoto(photoId);
+        });
+        co_return;
+    };
     context.onSaveSignature = [scope, activityId](QString dataUrl, QString name) {
         return saveActivitySignature(
             scope->notifier(activityActionsProvider), activityId, name, dataUrl);
@@ -242,41 +277,36 @@ QWidget *ActivityDetailContent::buildCards(int layoutIndex)
         context.headerContacts = std::exchange(contacts, nullptr);
     put(ActivityCard::Contacts, contacts);
     put(ActivityCard::Header, activityHeaderCard(context));
-    // The office's internal notes follow the notes everyone sees. They follow their own holder,
-    // so one card serves every rebuild and a note being written survives them.
-    if (!_internalNotes) {
-        _internalNotes
-            = new SectionCard({ .child = new ActivityInternalNotesCard(_scope, _activity.id, this),
-                .title = texts::internalNotes(l10n),
-                .icon = u"lock"_s });
-        _internalNotes->setObjectName(u"activityInternalNotesCard"_s);
-    }
-    auto *notes = new QWidget;
-    auto *notesColumn = new QVBoxLayout(notes);
-    notesColumn->setContentsMargins(0, 0, 0, 0);
-    notesColumn->setSpacing(kActivityCardGap);
-    notesColumn->addWidget(activityNotesCard(context));
-    notesColumn->addWidget(_internalNotes);
-    put(ActivityCard::Notes, notes);
+    // One notes card serves every rebuild, so its switch and a note being written survive them.
+    if (!_notesCard)
+        _notesCard = new ActivityNotesCard(_scope, _activity.id, this);
+    _notesCard->setNotes(_activity.notes, context.onEditNotes);
+    put(ActivityCard::Notes, _notesCard);
     put(ActivityCard::Schedule,
         activityScheduleCard(
             context, activityTimeCard(_scope, this, _activity), layout != ActivityLayout::Narrow));
     if (layout == ActivityLayout::Narrow)
         put(ActivityCard::Address, activityAddressCard(context));
     put(ActivityCard::Participants, activityParticipantsCard(context));
-    put(ActivityCard::ChangeReason,
-        activityReasonCard(
-            texts::changeReason(l10n), _activity.changeReason, u"activityChangeReason"_s));
+    put(ActivityCard::Areas, activityAreasCard(context, _scope));
+    put(ActivityCard::ChangeReason, activityReasonCard(context, ActivityReason::Change));
     put(ActivityCard::CancellationReason,
-        activityReasonCard(texts::cancellationReason(l10n), _activity.cancellationReason,
-            u"activityCancellationReason"_s));
+        activityReasonCard(context, ActivityReason::Cancellation));
     put(ActivityCard::RelatedChecklist, relatedChecklistCard(_scope, _activity, l10n));
-    const auto checklist = _scope.read(activityChecklistProvider(_activity.id));
-    if (checklist.hasValue())
-        put(ActivityCard::Checklist, checklistCard(checklist.value()));
+    // No checklist card for an activity without items that is not being worked.
+    if (_activity.checklistTotalItems >= 1
+        || _activity.status == ScheduledActivityStatus::InProgress) {
+        const auto checklist = _scope.read(activityChecklistProvider(_activity.id));
+        if (checklist.hasValue())
+            put(ActivityCard::Checklist, checklistCard(checklist.value()));
+        else if (!checklist.hasError())
+            put(ActivityCard::Checklist, activityLoaderCard(u"activityChecklistLoading"_s));
+    }
     const auto photos = _scope.read(activityPhotosProvider(_activity.id));
     if (photos.hasValue())
         put(ActivityCard::Photos, activityPhotosCard(context, photos.value()));
+    else if (!photos.hasError())
+        put(ActivityCard::Photos, activityLoaderCard(u"activityPhotosLoading"_s));
     // A signature being drawn survives the page's refreshes.
     const auto *capturing = _signature ? _signature->findChild<CustomerSignatureCard *>() : nullptr;
     if (!capturing || !capturing->isCapturing())

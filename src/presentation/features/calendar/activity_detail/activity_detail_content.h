@@ -2,6 +2,7 @@
 
 #include "data/models/calendar/calendar_requests.h"
 #include "data/models/calendar/scheduled_activity.h"
+#include "presentation/features/calendar/activity_detail/activity_page_rules.h"
 
 #include "state/subscription.h"
 #include "ui/next_turn_call.h"
@@ -11,6 +12,7 @@
 
 #include <functional>
 
+class ActivityNotesCard;
 class QScrollArea;
 namespace state {
 class Container;
@@ -33,6 +35,7 @@ protected:
 
 private:
     void rebuild();
+    [[nodiscard]] ActivityLayout currentLayout() const;
     QWidget *buildCards(int layout);
     QWidget *checklistCard(const ChecklistPhases &phases);
 
@@ -43,9 +46,10 @@ private:
     ui::NextTurnCall _rebuildSoon;
     int _layout = -1;
     QPointer<QWidget> _signature;
-    QPointer<QWidget> _internalNotes;
+    QPointer<ActivityNotesCard> _notesCard;
     QPointer<QWidget> _checklistCard;
     state::Subscription _checklist;
     state::Subscription _photos;
     state::Subscription _trail;
+    state::Subscription _rowsSetting;
 };

@@ -5,23 +5,35 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/common_actions.h"
+#include "l10n/texts/company_roles_schedules.h"
+#include "l10n/texts/shared_view_invoice_field_work_texts.h"
 #include "presentation/common/calendar/activity_actions_notifier.h"
+#include "presentation/common/calendar/activity_photo_picker_provider.h"
 #include "presentation/common/calendar/activity_providers.h"
 #include "presentation/common/calendar/run_activity_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/files/chosen_upload_files.h"
+#include "presentation/common/files/open_outside.h"
+#include "presentation/common/html/note_text.h"
+#include "presentation/common/html/notes_dialog.h"
+#include "presentation/common/widgets/clipboard_helper.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/labels/theme_text.h"
+#include "presentation/common/widgets/status/app_loader.h"
 
 #include "state/container.h"
 #include "state/widgets.h"
 #include "ui/buttons/button.h"
+#include "ui/buttons/chip.h"
 #include "ui/buttons/icon_button.h"
+#include "ui/flow_layout.h"
 #include "ui/text_area.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayoutItem>
+#include <QLocale>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -68,11 +80,31 @@ ActivityInternalNotesCard::ActivityInternalNotesCard(
     _field->setObjectName(u"internalNoteField"_s);
     _field->setHint(texts::internalNotePlaceholder(l10n));
     layout->addWidget(_field);
+    _pendingRow = new QWidget;
+    _pendingRow->setObjectName(u"internalNotePending"_s);
+    new ui::FlowLayout(_pendingRow, ui::theme().spacing.sm);
+    _pendingRow->hide();
+    layout->addWidget(_pendingRow);
+    auto *actions = new QHBoxLayout;
+    _attachPhoto = new ui::IconButton(u"add_photo_alternate"_s);
+    _attachPhoto->setObjectName(u"internalNoteAttachPhoto"_s);
+    _attachPhoto->setToolTip(texts::attachPhoto(l10n));
+    connect(_attachPhoto, &ui::IconButton::clicked, this,
+        [this] { runForOwner(this, [this] { return attach(true); }); });
+    actions->addWidget(_attachPhoto);
+    _attachFile = new ui::IconButton(u"attach_file"_s);
+    _attachFile->setObjectName(u"internalNoteAttachFile"_s);
+    _attachFile->setToolTip(texts::attachFile(l10n));
+    connect(_attachFile, &ui::IconButton::clicked, this,
+        [this] { runForOwner(this, [this] { return attach(false); }); });
+    actions->addWidget(_attachFile);
+    actions->addStretch(1);
     _add = new ui::Button(texts::addInternalNote(l10n), ui::Button::Variant::Tonal);
     _add->setObjectName(u"internalNoteAdd"_s);
     connect(
         _add, &ui::Button::clicked, this, [this] { runForOwner(this, [this] { return add(); }); });
-    layout->addWidget(_add, 0, Qt::AlignRight);
+    actions->addWidget(_add);
+    layout->addLayout(actions);
     _notes = state::watch(scope, activityInternalNotesProvider(_activityId), this,
         [this](const auto &) { render(); });
 }
@@ -81,52 +113,197 @@ void ActivityInternalNotesCard::render()
 {
     const AppLocalizations l10n = pageTexts(this);
     clearNoteRows(_list);
-    const QList<ActivityInternalNote> notes
-        = _scope.read(activityInternalNotesProvider(_activityId)).valueOr({});
+    const auto state = _scope.read(activityInternalNotesProvider(_activityId));
+    if (!state.hasValue()) {
+        if (state.hasError()) {
+            // The composer stays usable below.
+            QLabel *failed = noteLine(texts::errorOccurred(l10n));
+            failed->setObjectName(u"internalNotesError"_s);
+            keepMutedText(failed);
+            _list->addWidget(failed);
+        } else {
+            auto *loading = new AppLoader(24);
+            loading->setObjectName(u"internalNotesLoading"_s);
+            _list->addWidget(loading, 0, Qt::AlignHCenter);
+        }
+        return;
+    }
+    const QList<ActivityInternalNote> &notes = state.value();
     if (notes.isEmpty()) {
         QLabel *none = noteLine(texts::noInternalNotesYet(l10n));
         keepMutedText(none);
         _list->addWidget(none);
     }
-    for (const ActivityInternalNote &note : notes) {
-        auto *row = new QWidget;
-        row->setObjectName(u"internalNote_"_s + note.id);
-        auto *line = new QHBoxLayout(row);
-        line->setContentsMargins(0, 0, 0, 0);
-        auto *words = new QVBoxLayout;
-        QLabel *author = noteLine(note.authorName.value_or(QString()));
-        keepMutedText(author);
-        words->addWidget(author);
-        words->addWidget(noteLine(note.body.value_or(QString())));
-        line->addLayout(words, 1);
-        if (note.canDelete) {
-            auto *remove = new ui::IconButton(u"delete_outline"_s);
-            remove->setObjectName(u"internalNoteDelete_"_s + note.id);
-            remove->setToolTip(texts::deleteNoteTitle(l10n));
-            const QString id = note.id;
-            connect(remove, &ui::IconButton::clicked, this,
-                [this, id] { runForOwner(this, [this, id] { return this->remove(id); }); });
-            line->addWidget(remove);
-        }
-        _list->addWidget(row);
+    for (const ActivityInternalNote &note : notes)
+        _list->addWidget(noteRow(note));
+}
+
+QWidget *ActivityInternalNotesCard::noteRow(const ActivityInternalNote &note)
+{
+    const AppLocalizations l10n = pageTexts(this);
+    auto *row = new QWidget;
+    row->setObjectName(u"internalNote_"_s + note.id);
+    auto *column = new QVBoxLayout(row);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(ui::theme().spacing.xxs);
+    auto *head = new QHBoxLayout;
+    QLabel *author = noteLine(note.authorName && !note.authorName->isEmpty()
+            ? *note.authorName
+            : texts::migratedNoteAuthor(l10n));
+    author->setObjectName(u"internalNoteAuthor"_s);
+    QFont semiBold = author->font();
+    semiBold.setWeight(QFont::DemiBold);
+    author->setFont(semiBold);
+    head->addWidget(author);
+    if (note.createdAt) {
+        // The day it was written, as the stamp gives it.
+        const QDate day = QDate::fromString(note.createdAt->toIsoDate(), Qt::ISODate);
+        QLabel *date = noteLine(QLocale(l10n.languageCode()).toString(day, QLocale::ShortFormat));
+        date->setObjectName(u"internalNoteDate"_s);
+        date->setFont(ui::theme().font(ui::theme().text.bodySmall));
+        keepMutedText(date);
+        head->addWidget(date);
     }
+    head->addStretch(1);
+    const QString body = note.body.value_or(QString());
+    if (!body.trimmed().isEmpty()) {
+        auto *copy = new ui::IconButton(u"content_copy"_s);
+        copy->setObjectName(u"internalNoteCopy_"_s + note.id);
+        copy->setToolTip(texts::copy(l10n));
+        connect(copy, &ui::IconButton::clicked, this,
+            [this, body] { ClipboardHelper::copy(this, pageTexts(this), body); });
+        head->addWidget(copy);
+    }
+    if (note.canEdit) {
+        auto *edit = new ui::IconButton(u"edit"_s);
+        edit->setObjectName(u"internalNoteEdit_"_s + note.id);
+        edit->setToolTip(texts::editNotes(l10n));
+        connect(edit, &ui::IconButton::clicked, this,
+            [this, note] { runForOwner(this, [this, note] { return editNote(note); }); });
+        head->addWidget(edit);
+    }
+    if (note.canDelete) {
+        auto *remove = new ui::IconButton(u"delete_outline"_s);
+        remove->setObjectName(u"internalNoteDelete_"_s + note.id);
+        remove->setToolTip(texts::deleteNoteTitle(l10n));
+        const QString id = note.id;
+        connect(remove, &ui::IconButton::clicked, this,
+            [this, id] { runForOwner(this, [this, id] { return this->remove(id); }); });
+        head->addWidget(remove);
+    }
+    column->addLayout(head);
+    if (!body.isEmpty()) {
+        auto *text = new NoteText(body);
+        text->setObjectName(u"internalNoteBody"_s);
+        column->addWidget(text);
+    }
+    if (!note.attachments.isEmpty()) {
+        auto *files = new QWidget;
+        auto *flow = new ui::FlowLayout(files, ui::theme().spacing.sm);
+        for (const ActivityInternalNoteAttachment &attachment : note.attachments) {
+            auto *chip = new ui::Chip(attachment.originalName, ui::Chip::Kind::Action);
+            chip->setObjectName(u"internalNoteAttachment"_s);
+            chip->setIconName(attachment.isImage ? u"image"_s : u"insert_drive_file"_s);
+            chip->setMaximumWidth(200);
+            if (attachment.url) {
+                const QString url = *attachment.url;
+                connect(chip, &ui::Chip::clicked, this, [this, url] { openOutside(_scope, url); });
+            }
+            flow->addWidget(chip);
+        }
+        column->addWidget(files);
+    }
+    return row;
+}
+
+QCoro::Task<> ActivityInternalNotesCard::editNote(ActivityInternalNote note)
+{
+    QPointer<ActivityInternalNotesCard> self(this);
+    const QString old = note.body.value_or(QString()).trimmed();
+    const std::optional<QString> edited
+        = co_await askNotes(this, note.body.value_or(QString()), { .name = u"internalNote"_s });
+    if (!self || !edited || *edited == old)
+        co_return;
+    // A note never keeps neither text nor attachments.
+    if (edited->isEmpty() && note.attachments.isEmpty())
+        co_return;
+    const std::optional<QString> body = edited->isEmpty() ? std::nullopt : edited;
+    runActivityAction(
+        this, _scope, [id = _activityId, noteId = note.id, body](ActivityActionsNotifier &actions) {
+            return actions.updateInternalNote(id, noteId, body);
+        });
+}
+
+void ActivityInternalNotesCard::setSubmitting(bool submitting)
+{
+    _add->setEnabled(!submitting);
+    _attachPhoto->setEnabled(!submitting);
+    _attachFile->setEnabled(!submitting);
+}
+
+void ActivityInternalNotesCard::showPending()
+{
+    QLayout *flow = _pendingRow->layout();
+    while (QLayoutItem *item = flow->takeAt(0)) {
+        if (QWidget *widget = item->widget())
+            widget->deleteLater();
+        delete item;
+    }
+    for (int index = 0; index < _pending.size(); ++index) {
+        auto *chip = new ui::Chip(_pending.at(index).filename, ui::Chip::Kind::Input);
+        chip->setObjectName(u"internalNotePendingFile"_s);
+        chip->setMaximumWidth(200);
+        connect(chip, &ui::Chip::deleteRequested, this, [this, index] {
+            if (index < _pending.size())
+                _pending.removeAt(index);
+            showPending();
+        });
+        flow->addWidget(chip);
+    }
+    _pendingRow->setVisible(!_pending.isEmpty());
+}
+
+QCoro::Task<> ActivityInternalNotesCard::attach(bool photos)
+{
+    QPointer<ActivityInternalNotesCard> self(this);
+    QStringList paths;
+    if (photos)
+        // Any number, as they are: no limit of count or size.
+        paths = co_await _scope.read(activityPhotoPickerProvider)->pickMultiple({}, 0);
+    else
+        paths = _scope.read(uploadFilesPickerProvider)(this);
+    if (!self || paths.isEmpty())
+        co_return;
+    const ChosenFiles chosen = co_await readChosenFiles(paths);
+    if (!self)
+        co_return;
+    for (const FileToUpload &file : chosen.files)
+        _pending.append({ .bytes = file.bytes, .filename = file.name });
+    showPending();
 }
 
 QCoro::Task<> ActivityInternalNotesCard::add()
 {
-    const QString body = _field->text().trimmed();
-    if (body.isEmpty())
+    const QString text = _field->text().trimmed();
+    if (text.isEmpty() && _pending.isEmpty())
         co_return;
-    _add->setEnabled(false);
+    setSubmitting(true);
+    const std::optional<QString> body = text.isEmpty() ? std::nullopt : std::optional(text);
+    // A copy: a mark removed while it is sent changes nothing sent.
+    const QList<InternalNoteFile> files = _pending;
     runActivityAction(this, _scope,
-        [id = _activityId, body](
-            ActivityActionsNotifier &actions) { return actions.createInternalNote(id, body); },
+        [id = _activityId, body, files](ActivityActionsNotifier &actions) {
+            return actions.createInternalNote(id, body, files);
+        },
         { .done =
                 [this] {
-                    _add->setEnabled(true);
+                    setSubmitting(false);
                     _field->setText(QString());
+                    _pending.clear();
+                    showPending();
                 },
-            .failed = [this](std::exception_ptr) { _add->setEnabled(true); } });
+            // What was written and attached stays for another try.
+            .failed = [this](std::exception_ptr) { setSubmitting(false); } });
     co_return;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "data/models/calendar/activity_internal_note.h"
+#include "data/models/calendar/calendar_requests.h"
+
 #include "state/subscription.h"
 
 #include <QString>
@@ -13,6 +16,7 @@ class Container;
 }
 namespace ui {
 class Button;
+class IconButton;
 class TextArea;
 } // namespace ui
 
@@ -26,7 +30,13 @@ public:
 
 private:
     void render();
+    QWidget *noteRow(const ActivityInternalNote &note);
+    QCoro::Task<void> editNote(ActivityInternalNote note);
     QCoro::Task<void> add();
+    // Adds photos or files to the note being written.
+    QCoro::Task<void> attach(bool photos);
+    void showPending();
+    void setSubmitting(bool submitting);
     QCoro::Task<void> remove(QString noteId);
 
     state::Container &_scope;
@@ -34,5 +44,9 @@ private:
     QVBoxLayout *_list;
     ui::TextArea *_field;
     ui::Button *_add;
+    ui::IconButton *_attachPhoto;
+    ui::IconButton *_attachFile;
+    QWidget *_pendingRow;
+    QList<InternalNoteFile> _pending;
     state::Subscription _notes;
 };

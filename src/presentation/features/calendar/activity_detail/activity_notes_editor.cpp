@@ -8,53 +8,19 @@
 #include "presentation/common/calendar/activity_actions_notifier.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
-#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/html/notes_dialog.h"
+#include "presentation/features/calendar/activity_detail/activity_project_note_holder.h"
 
-#include "ui/buttons/button.h"
-#include "ui/dialog.h"
-#include "ui/text_area.h"
-
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QWidget>
 
 #include <qcoro/qcorotask.h>
 
-#include <memory>
-
 using namespace Qt::StringLiterals;
-
-namespace {
-
-constexpr int kNotesSaved = 10;
-
-} // namespace
 
 QCoro::Task<std::optional<QString>> askActivityNotes(QWidget *context, QString current)
 {
-    const AppLocalizations l10n = AppLocalizations::of(context);
-    QPointer<ui::Dialog> dialog = new ui::Dialog(texts::notes(l10n), context);
-    dialog->setObjectName(u"activityNotesEditor"_s);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    auto *field = new ui::TextArea(QString(), 6);
-    field->setObjectName(u"activityNotesField"_s);
-    field->setHint(texts::notesHint(l10n));
-    field->setText(current);
-    field->setMaximumWidth(480);
-    dialog->contentLayout()->addWidget(field);
-    dialog->addAction(texts::cancel(l10n), ui::Dialog::ActionRole::Secondary, 0)
-        ->setObjectName(u"activityNotesCancel"_s);
-    dialog->addAction(texts::save(l10n), ui::Dialog::ActionRole::Primary, kNotesSaved)
-        ->setObjectName(u"activityNotesSave"_s);
-    auto answer = std::make_shared<std::optional<QString>>();
-    QObject::connect(dialog, &QDialog::finished, dialog, [answer, field](int result) {
-        if (result == kNotesSaved)
-            *answer = field->text().trimmed();
-    });
-    dialog->open();
-    field->textEdit()->setFocus();
-    co_await DialogClosed(dialog);
-    co_return *answer;
+    co_return co_await askNotes(context, std::move(current), { .name = u"activityNotes"_s });
 }
 
 QCoro::Task<> openEditNotesDialog(
@@ -71,6 +37,34 @@ QCoro::Task<> openEditNotesDialog(
         const auto actions = scope.notifier(activityActionsProvider);
         auto saving
             = awaitAction(view, actions->updateActivityNotes(activity.id, *edited, std::nullopt));
+        if (co_await std::move(saving)) {
+            if (view)
+                SnackBarHelper::showSuccess(view, texts::notesUpdated(AppLocalizations::of(view)));
+            co_return;
+        }
+        draft = *edited;
+    }
+}
+
+QCoro::Task<> openEditProjectNoteDialog(
+    QWidget *context, state::Container &scope, ScheduledActivity activity)
+{
+    if (!activity.projectId)
+        co_return;
+    QPointer<QWidget> view = context;
+    const QString projectId = *activity.projectId;
+    const QString current = activity.project
+        ? activity.project->description.value_or(QString()).trimmed()
+        : QString();
+    // A refused save opens the editor again on what the user typed.
+    QString draft = current;
+    while (view) {
+        const std::optional<QString> edited
+            = co_await askNotes(view, draft, { .name = u"projectNote"_s });
+        if (!edited || !view || *edited == current)
+            co_return;
+        const auto writes = scope.notifier(activityProjectNoteProvider);
+        auto saving = awaitAction(view, writes->save(projectId, *edited));
         if (co_await std::move(saving)) {
             if (view)
                 SnackBarHelper::showSuccess(view, texts::notesUpdated(AppLocalizations::of(view)));

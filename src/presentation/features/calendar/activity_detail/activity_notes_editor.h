@@ -18,3 +18,7 @@ QCoro::Task<std::optional<QString>> askActivityNotes(QWidget *context, QString c
 // Edits the activity's notes and saves them when they changed, saying how it went.
 QCoro::Task<> openEditNotesDialog(
     QWidget *context, state::Container &scope, ScheduledActivity activity);
+
+// Edits the note of the activity's project and saves it when it changed; nothing without one.
+QCoro::Task<> openEditProjectNoteDialog(
+    QWidget *context, state::Container &scope, ScheduledActivity activity);

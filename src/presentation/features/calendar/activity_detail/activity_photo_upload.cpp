@@ -21,18 +21,26 @@ QCoro::Task<> pickAndUploadActivityPhoto(
 {
     QPointer<QWidget> view = context;
     const auto picker = scope.read(activityPhotoPickerProvider);
-    std::optional<QString> file;
+    // At most 1920 px a side, as JPEG at quality 85: what a crew's phone photo needs.
+    const PickLimits limits { 1920, 1920, 85 };
+    QStringList files;
     try {
-        const ImageSource source = picker->hasCamera() ? ImageSource::camera : ImageSource::gallery;
-        const PickLimits limits { 1920, 1920, 80 };
-        file = co_await picker->pickSingle(source, limits);
+        if (picker->hasCamera()) {
+            if (auto taken = co_await picker->pickSingle(ImageSource::camera, limits))
+                files.append(*taken);
+        } else {
+            files = co_await picker->pickMultiple(limits, 0);
+        }
     } catch (const ImagePickingError &failure) {
         if (view && failure.code() != u"multiple_request")
             SnackBarHelper::showApiError(view, std::current_exception());
         co_return;
     }
-    if (!file || !view)
-        co_return;
     const auto actions = scope.notifier(activityActionsProvider);
-    co_await actions->uploadActivityPhoto(activityId, *file, photoType);
+    // One after the other, in the order picked; a refusal stops the rest and is shown.
+    for (const QString &file : files) {
+        if (!view)
+            co_return;
+        co_await actions->uploadActivityPhoto(activityId, file, photoType);
+    }
 }

@@ -1,5 +1,6 @@
 #include "presentation/features/calendar/activity_detail/activity_route_block.h"
 
+#include "core/tasks/run_for_owner.h"
 #include "core/theme/argb.h"
 #include "data/models/calendar/scheduled_activity_type_style.h"
 #include "l10n/page_texts.h"
@@ -10,6 +11,7 @@
 #include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/info_banner.h"
+#include "presentation/features/calendar/activity_detail/activity_map_dialog.h"
 #include "presentation/features/calendar/activity_detail/activity_route_map_content.h"
 #include "presentation/features/calendar/activity_detail/other_activities_today_card.h"
 #include "presentation/features/calendar/route_info/activity_route_info_provider.h"
@@ -18,6 +20,7 @@
 #include "ui/theme.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -120,9 +123,19 @@ void ActivityRouteBlock::showRoute(const std::optional<ActivityRouteInfo> &info)
         args.userLatitude = content.userPosition->latitude;
         args.userLongitude = content.userPosition->longitude;
     }
+    // A tap on the map or its corner button shows the same map at the window's size.
+    QPointer<ActivityRouteBlock> self(this);
+    const QString address = _activity.fullAddress();
+    const auto expand = [self, args, address] {
+        if (self)
+            runForOwner(
+                self, [self, args, address] { return showActivityMapDialog(self, args, address); });
+    };
+    args.onTap = expand;
     auto *map = new UniversalMap(args);
     map->setObjectName(u"activityRouteMap"_s);
     map->setFixedHeight(kRouteMapHeight);
+    activityMapExpandButton(map, expand);
     _column->addWidget(map);
     if (!info)
         return;

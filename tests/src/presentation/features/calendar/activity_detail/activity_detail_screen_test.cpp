@@ -19,6 +19,8 @@
 #include "l10n/app_localizations.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
 #include "presentation/common/calendar/activity_photo_picker_provider.h"
+#include "presentation/common/html/note_editor.h"
+#include "presentation/common/html/note_text.h"
 #include "presentation/common/maps/universal_map.h"
 #include "presentation/common/permissions/permission_label.h"
 #include "presentation/common/timers/activity_timer_panel.h"
@@ -44,6 +46,7 @@
 
 #include <QImage>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QTemporaryDir>
 
@@ -140,10 +143,12 @@ protected:
         QTest::mouseClick(button, Qt::LeftButton);
     }
 
-    // Writes the name and draws a stroke across the pad with the mouse, then saves.
-    void signOnThePad(const QString &name)
+    // Writes the name and draws a stroke across the pad with the mouse, then saves; `open`
+    // first opens a card's pad (a sheet opens on it).
+    void signOnThePad(const QString &name, bool open = true)
     {
-        press(u"signatureCollect"_s);
+        if (open)
+            press(u"signatureCollect"_s);
         auto *field = waitForChild<ui::TextField>(u"signatureName"_s);
         ASSERT_NE(field, nullptr);
         field->lineEdit()->setText(name);
@@ -227,21 +232,17 @@ TEST_F(ActivityDetailScreenTest, ACrewTravelsChecksInPausesResumesAndChecksOutWi
         return photos.value("after", Json::array()).size() == 1;
     }));
     EXPECT_TRUE(testsupport::waitUntil([&] {
-        auto *line = window->findChild<QLabel *>(u"photos_after"_s);
-        return line && line->text().endsWith(u"(1)"_s);
+        auto *section = window->findChild<QWidget *>(u"photos_after"_s);
+        return section
+            && section->findChildren<QWidget *>(QRegularExpression(u"^photoTile_"_s)).size() == 1;
     }));
 
     press(u"fieldCheckOut"_s);
     press(u"confirmationCancel"_s); // the install's sign-off, left for the completion
     ASSERT_TRUE(storedHas("checked_out_at"));
-    press(u"confirmationCancel"_s); // the signature, signed on the card below
-    press(u"confirmationCancel"_s); // no photo now
-    const Json done = stored(activity);
-    EXPECT_EQ(done["check_out_latitude"], -23.5);
-    EXPECT_EQ(done["total_paused_seconds"], 95);
-    render(u"activity-detail-1280"_s);
-
-    signOnThePad(u"Rita Gomes"_s);
+    // An install takes the customer's signature here: its page has no signature card.
+    press(u"confirmationConfirm"_s);
+    signOnThePad(u"Rita Gomes"_s, false);
     EXPECT_TRUE(testsupport::waitUntil([&] {
         const Json signedOne = stored(activity);
         const Json image = signedOne.value("customer_signature", Json());
@@ -250,7 +251,12 @@ TEST_F(ActivityDetailScreenTest, ACrewTravelsChecksInPausesResumesAndChecksOutWi
             && QString::fromStdString(image.get<std::string>())
                    .startsWith(u"data:image/png;base64,iVBOR"_s);
     }));
-    EXPECT_NE(waitForChild<QLabel>(u"signatureSignedAt"_s), nullptr);
+    press(u"confirmationCancel"_s); // no photo now
+    const Json done = stored(activity);
+    EXPECT_EQ(done["check_out_latitude"], -23.5);
+    EXPECT_EQ(done["total_paused_seconds"], 95);
+    EXPECT_EQ(window->findChild<QWidget *>(u"activitySignatureCard"_s), nullptr);
+    render(u"activity-detail-1280"_s);
 
     press(u"activityBarAction"_s);
     press(u"confirmationCancel"_s); // the install's sign-off, skipped here
@@ -284,7 +290,7 @@ TEST_F(ActivityDetailScreenTest, ACrewTravelsChecksInPausesResumesAndChecksOutWi
     EXPECT_NE(visits.dump().find("The left door rubs"), std::string::npos) << visits.dump();
 
     // The history card lists every stamped step of the trail, in its order.
-    const QStringList trail { u"created"_s, u"travel"_s, u"check-in"_s, u"pause"_s, u"resume"_s,
+    const QStringList trail { u"Created"_s, u"travel"_s, u"check-in"_s, u"pause"_s, u"resume"_s,
         u"check-out"_s, u"signature"_s, u"complete"_s };
     QStringList steps;
     EXPECT_TRUE(testsupport::waitUntil([&] {
@@ -293,8 +299,8 @@ TEST_F(ActivityDetailScreenTest, ACrewTravelsChecksInPausesResumesAndChecksOutWi
         if (!card || !card->findChild<QWidget *>(u"historyCompleted"_s))
             return false;
         for (QWidget *row : card->findChildren<QWidget *>()) {
-            if (row->objectName().startsWith(u"historyEntry_"_s))
-                steps.append(row->findChild<QLabel *>()->text());
+            if (row->objectName().startsWith(u"auditLogTile_"_s))
+                steps.append(row->findChild<QLabel *>(u"auditEvent"_s)->text());
         }
         return steps == trail;
     })) << steps.join(u", "_s).toStdString();
@@ -334,11 +340,16 @@ TEST_F(ActivityDetailScreenTest, AClosedActivityOffersOnlyReopeningAndReopensIt)
 
 TEST_F(ActivityDetailScreenTest, ARefusedSignatureIsReportedAndTheCardStaysUnsigned)
 {
-    openPage(900, 1400);
+    // A repair under way takes the customer's signature on its page.
+    testsupport::awaitTask(client()->put(
+        u"/activities/"_s + activity, Json { { "type", "repair" }, { "force_schedule", true } }));
     testsupport::awaitTask(
-        client()->post(u"/activities/"_s + activity + u"/cancel"_s, Json::object()));
-    // The refusal is shown in the one failure text, no longer in the card's own "Error saving:"
-    // words: the text the same refused write gives.
+        client()->post(u"/activities/"_s + activity + u"/start"_s, Json::object()));
+    openPage(900, 1400);
+    press(u"signatureCollect"_s);
+    // The failure is shown in the one failure text, no longer in the card's own "Error saving:"
+    // words: the text the same failed write gives.
+    backend->stop();
     QString expected;
     try {
         testsupport::awaitTask(
@@ -349,9 +360,10 @@ TEST_F(ActivityDetailScreenTest, ARefusedSignatureIsReportedAndTheCardStaysUnsig
             std::current_exception(), AppLocalizations(u"en"_s), permissionLabelForKey);
     }
     ASSERT_FALSE(expected.isEmpty());
-    signOnThePad(u"Rita"_s);
+    signOnThePad(u"Rita"_s, false);
     EXPECT_TRUE(waitForNotice([&](const QString &notice) { return notice == expected; }));
     EXPECT_NE(window->findChild<QWidget *>(u"signaturePad"_s), nullptr);
+    ASSERT_TRUE(backend->startAgain());
     EXPECT_TRUE(stored(activity).value("customer_signature", Json()).is_null());
 }
 
@@ -360,7 +372,7 @@ TEST_F(ActivityDetailScreenTest, TheNotesAreEditedFromTheirCardAndUnchangedOnesA
     openPage(900, 900);
     const auto editTo = [&](const QString &text) {
         press(u"activityNotesEdit"_s);
-        auto *field = waitForChild<ui::TextArea>(u"activityNotesField"_s);
+        auto *field = waitForChild<NoteEditor>(u"activityNotesEditor"_s);
         ASSERT_NE(field, nullptr);
         field->textEdit()->setPlainText(text);
         press(u"activityNotesSave"_s);
@@ -376,12 +388,12 @@ TEST_F(ActivityDetailScreenTest, TheNotesAreEditedFromTheirCardAndUnchangedOnesA
     };
     const auto before = trailSize();
     ASSERT_TRUE(testsupport::waitUntil([&] {
-        auto *text = window->findChild<QLabel *>(u"activityNotesText"_s);
-        return text && text->text() == u"Gate code 12"_s;
+        auto *text = window->findChild<NoteText *>(u"activityNotesText"_s);
+        return text && text->note() == u"Gate code 12"_s;
     }));
     editTo(u"Gate code 12\n"_s);
     ASSERT_TRUE(testsupport::waitUntil(
-        [&] { return window->findChild<QWidget *>(u"activityNotesEditor"_s) == nullptr; }));
+        [&] { return window->findChild<QWidget *>(u"activityNotesDialog"_s) == nullptr; }));
     EXPECT_EQ(trailSize(), before);
 }
 
@@ -404,7 +416,7 @@ TEST_F(ActivityDetailScreenTest, FieldWorkDoneWhileTheServerIsDownWaitsAcrossARe
     ASSERT_NE(tick, nullptr);
     QTest::mouseClick(tick, Qt::LeftButton);
     press(u"activityNotesEdit"_s);
-    auto *field = waitForChild<ui::TextArea>(u"activityNotesField"_s);
+    auto *field = waitForChild<NoteEditor>(u"activityNotesEditor"_s);
     ASSERT_NE(field, nullptr);
     field->textEdit()->setPlainText(u"Side gate, ring twice"_s);
     press(u"activityNotesSave"_s);
@@ -539,6 +551,10 @@ TEST_F(ActivityDetailScreenTest, AFieldStepTheServerRefusesOnReturnIsShownWithIt
 TEST_F(ActivityDetailScreenTest, AnInternalNoteIsAddedAndDeletedByItsAuthor)
 {
     openPage(900, 1200);
+    // The notes card switches to the office's notes at its lock.
+    auto *which = waitForChild<ui::SegmentedButton>(u"activityNotesSwitch"_s);
+    ASSERT_NE(which, nullptr);
+    QTest::mouseClick(which, Qt::LeftButton, {}, which->itemRect(1).center());
     auto *field = waitForChild<ui::TextArea>(u"internalNoteField"_s);
     ASSERT_NE(field, nullptr);
     field->textEdit()->setPlainText(u"  Bring the long ladder  "_s);
@@ -552,11 +568,34 @@ TEST_F(ActivityDetailScreenTest, AnInternalNoteIsAddedAndDeletedByItsAuthor)
     EXPECT_EQ(notes()[0]["body"], "Bring the long ladder");
     const QString id = text(notes()[0]["id"]);
     ASSERT_TRUE(testsupport::waitUntil([&] { return field->text().isEmpty(); }));
+    // Its author may change it; surrounding blanks alone change nothing.
+    EXPECT_NE(waitForChild<QLabel>(u"internalNoteDate"_s), nullptr);
+    press(u"internalNoteEdit_"_s + id);
+    auto *editor = waitForChild<NoteEditor>(u"internalNoteEditor"_s);
+    ASSERT_NE(editor, nullptr);
+    editor->textEdit()->setPlainText(u"Bring the **short** ladder"_s);
+    press(u"internalNoteSave"_s);
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return notes()[0]["body"] == "Bring the **short** ladder"; }));
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        auto *body = window->findChild<NoteText *>(u"internalNoteBody"_s);
+        return body && body->note() == u"Bring the **short** ladder"_s;
+    }));
     press(u"internalNoteDelete_"_s + id);
     press(u"confirmationConfirm"_s);
     EXPECT_TRUE(testsupport::waitUntil([&] { return notes().empty(); }));
     EXPECT_TRUE(testsupport::waitUntil(
         [&] { return window->findChild<QWidget *>(u"internalNote_"_s + id) == nullptr; }));
+    // A picture alone makes a note without text.
+    press(u"internalNoteAttachPhoto"_s);
+    ASSERT_NE(waitForChild<QWidget>(u"internalNotePendingFile"_s), nullptr);
+    press(u"internalNoteAdd"_s);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return notes().size() == 1; }));
+    const Json body = notes()[0].value("body", Json());
+    EXPECT_TRUE(body.is_null() || body == "") << notes().dump();
+    EXPECT_EQ(notes()[0].value("attachments", Json::array()).size(), 1u) << notes().dump();
+    EXPECT_TRUE(testsupport::waitUntil(
+        [&] { return window->findChild<QWidget *>(u"internalNotePendingFile"_s) == nullptr; }));
 }
 
 TEST(SignedAt, IsShownInLocalTimeMonthFirstOnlyInEnglish)
@@ -605,6 +644,19 @@ TEST_F(ActivityDetailScreenTest, TheAddressCardDrawsTheDriveFromTheCompanyAndThe
         ids.append(marker.id);
     EXPECT_TRUE(ids.contains(u"destination"_s));
     EXPECT_TRUE(ids.contains(u"company"_s));
+    // Its corner button shows the same map at the window's size, closed from its own button.
+    press(u"activityMapExpand"_s);
+    auto *dialog = waitForChild<QDialog>(u"activityMapDialog"_s);
+    ASSERT_NE(dialog, nullptr);
+    auto *large = dialog->findChild<UniversalMap *>(u"activityMapDialogMap"_s);
+    ASSERT_NE(large, nullptr);
+    EXPECT_EQ(large->mapView().features().markers.size(), map->mapView().features().markers.size());
+    EXPECT_EQ(dialog->findChild<QLabel *>(u"activityMapDialogAddress"_s)->text(),
+        u"Rua Augusta 9, Sao Paulo"_s);
+    EXPECT_GT(large->width(), window->width() * 8 / 10);
+    press(u"activityMapDialogClose"_s);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return window->findChild<QDialog *>(u"activityMapDialog"_s) == nullptr; }));
     const QList<QWidget *> rows = window->findChildren<QWidget *>(u"activitySameDayRow"_s);
     ASSERT_EQ(rows.size(), 1);
     if (auto *scroll = window->findChild<QScrollArea *>(u"activityDetailScroll"_s))

@@ -6,6 +6,7 @@
 #include "l10n/app_localizations.h"
 #include "presentation/common/calendar/activity_actions_notifier.h"
 #include "presentation/common/calendar/install_sign_off_holder.h"
+#include "presentation/common/html/note_editor.h"
 #include "presentation/common/permissions/permission_label.h"
 #include "presentation/common/team/team_member_writes_holder.h"
 #include "presentation/features/calendar/activity_detail/activity_notes_editor.h"
@@ -15,6 +16,8 @@
 #include "ui/text_area.h"
 
 #include <functional>
+
+#include <QPlainTextEdit>
 
 namespace calendarrescheduleflowtest {
 
@@ -88,9 +91,9 @@ TEST_F(RefusedActivityWrite, EditedNotesShowTheFailure)
     });
     runForOwner(window,
         [this]() -> QCoro::Task<> { co_await openEditNotesDialog(window, container, gone); });
-    auto *field = waitForChild<ui::TextArea>(u"activityNotesField"_s);
+    auto *field = waitForChild<NoteEditor>(u"activityNotesEditor"_s);
     ASSERT_NE(field, nullptr);
-    field->setText(u"Gate code 12"_s);
+    field->textEdit()->setPlainText(u"Gate code 12"_s);
     QTest::mouseClick(waitForChild<QAbstractButton>(u"activityNotesSave"_s), Qt::LeftButton);
     ASSERT_TRUE(testsupport::waitUntil([&] { return notice() == expected; }))
         << notice().toStdString();

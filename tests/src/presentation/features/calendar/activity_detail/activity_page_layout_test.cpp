@@ -1,0 +1,214 @@
+#include "core/providers/shared_state_providers.h"
+#include "core/services/geocoding_service.h"
+#include "core/services/geocoding_service_provider.h"
+#include "presentation/common/settings/detail_layout_provider.h"
+#include "presentation/common/widgets/images/user_avatar.h"
+
+#include "../screens/calendar_screen_fixture.h"
+
+#include "presentation/common/calendar/activity_actions_notifier.h"
+
+#include "http/client.h"
+
+#include <QImage>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QTemporaryDir>
+
+namespace activitypagelayouttest {
+
+using namespace Qt::StringLiterals;
+using calendarscreentest::Json;
+using calendarscreentest::text;
+
+class ActivityPageCards : public calendarscreentest::CalendarScreenTest {
+protected:
+    void SetUp() override
+    {
+        // Addresses stay off the public geocoder: it answers from nowhere here.
+        container.overrideWithValue(geocodingServiceProvider,
+            std::make_shared<GeocodingService>(std::make_shared<http::Client>(http::BaseOptions {
+                                                   .baseUrl = u"http://127.0.0.1:9"_s }),
+                container.read(appClockProvider), u"crew@example.com"_s));
+        signIn();
+        activity = addActivity(0, u"09:00"_s);
+        // The owner works on the job beside its responsible person.
+        const Json me = container.read(authProvider).user->id.toInt();
+        testsupport::awaitTask(client()->put(u"/activities/"_s + activity,
+            Json { { "participant_ids", Json::array({ me }) }, { "address", "1 Elm St" },
+                { "force_schedule", true } }));
+    }
+
+    // The page at `width`, once its cards are laid out for that width.
+    void openAt(int width)
+    {
+        open(u"/calendar/activity/"_s + activity, QLocale(QLocale::English), QSize(width, 900));
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            auto *schedule = window->findChild<QWidget *>(u"activityScheduleCard"_s);
+            return schedule && schedule->isVisible()
+                && window->findChild<QWidget *>(u"activityParticipantsCard"_s);
+        }));
+        testsupport::settleLayouts();
+    }
+
+    int leftOf(const QString &card)
+    {
+        auto *widget = window->findChild<QWidget *>(card);
+        return widget ? widget->mapTo(window, QPoint(0, 0)).x() : -1;
+    }
+
+    QString activity;
+};
+
+TEST_F(ActivityPageCards, TheWidthAndTheRowsSettingPlaceTheCards)
+{
+    // Columns: the header and the notes side by side, the address inside the schedule card.
+    openAt(1280);
+    EXPECT_NE(leftOf(u"activityHeaderCard"_s), leftOf(u"activityNotesCard"_s));
+    auto *schedule = window->findChild<QWidget *>(u"activityScheduleCard"_s);
+    EXPECT_NE(schedule->findChild<QWidget *>(u"activityFullAddress"_s), nullptr);
+
+    // The user's rows: one centred column no wider than 1040 px, every card at its left edge.
+    testsupport::awaitTask(container.notifier(userSettingsProvider)->updateDetailLayout(u"rows"_s));
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return container.read(detailRowsLayoutProvider(DetailScreen::activity)); }));
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return leftOf(u"activityHeaderCard"_s) == leftOf(u"activityNotesCard"_s)
+            && leftOf(u"activityNotesCard"_s) == leftOf(u"activityParticipantsCard"_s);
+    }));
+    auto *cards = window->findChild<QWidget *>(u"activityCards"_s);
+    auto *header = window->findChild<QWidget *>(u"activityHeaderCard"_s);
+    EXPECT_LE(header->width(), 1040);
+    const int left = header->mapTo(cards, QPoint(0, 0)).x();
+    const int right = cards->width() - left - header->width();
+    EXPECT_LE(std::abs(left - right), 2) << "centred";
+    schedule = window->findChild<QWidget *>(u"activityScheduleCard"_s);
+    EXPECT_NE(schedule->findChild<QWidget *>(u"activityFullAddress"_s), nullptr);
+
+    // Narrow: the address stands on its own card, the schedule card holds none.
+    openAt(899);
+    schedule = window->findChild<QWidget *>(u"activityScheduleCard"_s);
+    EXPECT_EQ(schedule->findChild<QWidget *>(u"activityFullAddress"_s), nullptr);
+    EXPECT_NE(window->findChild<QWidget *>(u"activityAddressCard"_s), nullptr);
+}
+
+TEST_F(ActivityPageCards, EachParticipantShowsWithTheirAvatar)
+{
+    openAt(899);
+    auto *card = window->findChild<QWidget *>(u"activityParticipantsCard"_s);
+    const QList<UserAvatar *> avatars = card->findChildren<UserAvatar *>();
+    ASSERT_EQ(avatars.size(), 1);
+    QStringList texts;
+    for (const QLabel *label : card->findChildren<QLabel *>())
+        texts.append(label->text());
+    EXPECT_TRUE(texts.contains(u"Ana Souza"_s)) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(texts.contains(u"ana@shop.com"_s));
+}
+
+// The files card opens the activity's folder in the project's tree, made the first time.
+TEST_F(ActivityPageCards, TheFilesCardOpensTheActivitysFolderInTheProjectsFiles)
+{
+    openAt(899);
+    QWidget *section = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return (section = window->findChild<QWidget *>(u"activity-files-prj"_s)); }));
+    auto *card = window->findChild<QWidget *>(u"activityFilesSection"_s);
+    EXPECT_EQ(card->findChild<QWidget *>(u"activityFilesScopes"_s), nullptr);
+    QStringList texts;
+    for (const QLabel *label : card->findChildren<QLabel *>())
+        texts.append(label->text());
+    EXPECT_TRUE(texts.contains(u"Activity Files"_s)) << texts.join(u'|').toStdString();
+    const Json tree
+        = testsupport::awaitTask(client()->get(u"/projects/"_s + project + u"/files"_s)).data;
+    EXPECT_NE(tree.dump().find("\"activity_id\""), std::string::npos) << tree.dump();
+}
+
+// The header's notes row edits the project's note, which the page shows once saved.
+TEST_F(ActivityPageCards, TheProjectsNoteIsEditedFromTheHeader)
+{
+    openAt(899);
+    QWidget *row = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        row = window->findChild<QWidget *>(u"activityInfo_2"_s);
+        return row && row->isVisible();
+    }));
+    QTest::mouseClick(row, Qt::LeftButton);
+    QWidget *editor = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return (editor = window->findChild<QWidget *>(u"projectNoteEditor"_s)); }));
+    editor->findChild<QPlainTextEdit *>()->setPlainText(u"  Dog in the yard  "_s);
+    QTest::mouseClick(window->findChild<QAbstractButton *>(u"projectNoteSave"_s), Qt::LeftButton);
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        return testsupport::awaitTask(client()->get(u"/projects/"_s + project))
+                   .data["data"]["description"]
+            == "Dog in the yard";
+    }));
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        auto *shown = window->findChild<QWidget *>(u"activityInfo_2"_s);
+        auto *value = shown ? shown->findChild<QLabel *>(u"activityInfoValue"_s) : nullptr;
+        return value && value->text() == u"Dog in the yard"_s;
+    }));
+}
+
+// The page of an install under way with its photos, and the gallery, light and dark, in each
+// language, wide and narrow: looked at after each change of the cards.
+TEST_F(ActivityPageCards, AnInstallUnderWayWithPhotosReadsInEachLanguageAndWidth)
+{
+    const QString customer = text(
+        testsupport::awaitTask(client()->post(u"/clients"_s,
+                                   Json { { "name", "Rita Gomes" }, { "cell", "(415) 555-0100" } }))
+            .data["data"]["id"]);
+    testsupport::awaitTask(client()->put(u"/projects/"_s + project,
+        Json { { "client_id", customer.toStdString() }, { "description", "Dog in the yard" },
+            { "purchase_order", "PO-88" } }));
+    testsupport::awaitTask(client()->put(u"/activities/"_s + activity,
+        Json { { "notes", "Bring the **long** ladder" }, { "force_schedule", true } }));
+    testsupport::awaitTask(
+        client()->post(u"/activities/"_s + activity + u"/start"_s, Json::object()));
+    QTemporaryDir pictures;
+    const auto actions = container.notifier(activityActionsProvider);
+    int made = 0;
+    for (const auto &[type, colour] : { std::pair { "before", Qt::darkGreen },
+             std::pair { "before", Qt::darkBlue }, std::pair { "after", Qt::darkRed } }) {
+        QImage picture(320, 240, QImage::Format_RGB32);
+        picture.fill(colour);
+        const QString path = pictures.filePath(QString::number(++made) + u".jpg"_s);
+        ASSERT_TRUE(picture.save(path, "JPEG", 80));
+        testsupport::awaitTask(
+            actions->uploadActivityPhoto(activity, path, QString::fromLatin1(type)));
+    }
+    struct Case {
+        QLocale locale;
+        const char *name;
+    };
+    for (const Case &c : { Case { QLocale(QLocale::English), "en" },
+             Case { QLocale(QLocale::Portuguese, QLocale::Brazil), "pt_BR" },
+             Case { QLocale(QLocale::Spanish, QLocale::Spain), "es" } }) {
+        for (const int width : { 1280, 500 }) {
+            SCOPED_TRACE(std::string(c.name) + " " + std::to_string(width));
+            open(u"/calendar/activity/"_s + activity, c.locale, QSize(width, 1400));
+            ASSERT_TRUE(testsupport::waitUntil([&] {
+                return window->findChildren<QWidget *>(QRegularExpression(u"^photoTile_"_s)).size()
+                    == 3;
+            }));
+            testsupport::settleLayouts();
+            render(u"activity-install-"_s + QString::fromLatin1(c.name) + u'-'
+                + QString::number(width));
+        }
+        auto *tile
+            = window->findChildren<QAbstractButton *>(QRegularExpression(u"^photoTile_"_s)).first();
+        if (auto *scroll = window->findChild<QScrollArea *>(u"activityDetailScroll"_s))
+            scroll->ensureWidgetVisible(tile);
+        QTest::mouseClick(tile, Qt::LeftButton);
+        QWidget *gallery = nullptr;
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            gallery = window->findChild<QWidget *>(u"activityPhotoGallery"_s);
+            return gallery && gallery->isVisible();
+        }));
+        render(u"activity-gallery-"_s + QString::fromLatin1(c.name));
+        gallery->close();
+    }
+}
+
+} // namespace activitypagelayouttest
