@@ -120,6 +120,7 @@ QWidget *PriceListImportScreen::buildPick()
     auto *chooseDocument = new ui::Button(texts::catChooseFile(l10n));
     chooseDocument->setObjectName(u"import-choose-document"_s);
     chooseDocument->setIconName(u"auto_awesome"_s);
+    chooseDocument->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(chooseDocument, &ui::Button::clicked, this, &PriceListImportScreen::chooseDocument);
     for (QWidget *part : QList<QWidget *> {
              importLabel(texts::catImportAi(l10n), theme.text.titleMedium, u"import-ai-title"_s),

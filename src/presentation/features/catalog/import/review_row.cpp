@@ -185,7 +185,10 @@ ReviewRow::ReviewRow(
         lines->addWidget(issuesView(l10n, issues));
     QLabel *price = reviewLabel(catalogMoney(this, row.listPrice), theme.text.titleMedium);
     price->setObjectName(u"review-price"_s);
-    ui::row(this, theme.spacing.sm, { tick, text, price })->setStretchFactor(text, 1);
+    auto *line = ui::row(this, theme.spacing.sm, { tick, text, price });
+    line->setStretchFactor(text, 1);
+    // Room above and below, so a row's issues keep clear of the divider under it.
+    line->setContentsMargins(0, theme.spacing.sm, 0, theme.spacing.sm);
 }
 
 void ReviewRow::mouseReleaseEvent(QMouseEvent *event)

@@ -102,8 +102,12 @@ QWidget *CatalogLibraryScreen::buildMaker(const LibraryManufacturer &maker)
     auto *row = new QWidget;
     auto *line = ui::row(row, 0, { tile });
     line->setStretchFactor(tile, 1);
-    QWidget *toggle = activationSwitch(maker.id, maker.activated, maker.id, std::nullopt);
-    line->addWidget(toggle, 0, Qt::AlignTop);
+    // Beside the maker's own row, not the middle of its open list.
+    auto *beside = new QWidget;
+    beside->setFixedHeight(tile->header()->sizeHint().height());
+    ui::row(beside, 0)->addWidget(
+        activationSwitch(maker.id, maker.activated, maker.id, std::nullopt), 0, Qt::AlignVCenter);
+    line->addWidget(beside, 0, Qt::AlignTop);
     return row;
 }
 
