@@ -72,6 +72,16 @@ QString itemSubtitle(const AppLocalizations &l10n, const CatalogItem &item)
     return parts.join(u" · "_s);
 }
 
+std::optional<QString> itemImageUrl(const CatalogItem &item)
+{
+    if (!item.options || !item.options->isObject())
+        return std::nullopt;
+    const Json &url = item.options->at("image_url");
+    if (!url.is_string() || url.get<std::string>().empty())
+        return std::nullopt;
+    return QString::fromStdString(url.get<std::string>());
+}
+
 nlohmann::ordered_json itemBody(
     const ItemInput &input, const QString &lineId, const std::optional<CatalogItem> &current)
 {

@@ -33,6 +33,9 @@ QString itemTitle(const AppLocalizations &l10n, const CatalogItem &item);
 /// An item row's subtitle: the kind's label (only under a description) and the sizes.
 QString itemSubtitle(const AppLocalizations &l10n, const CatalogItem &item);
 
+/// The address of an item's picture: a text under `image_url` of its options, else none.
+std::optional<QString> itemImageUrl(const CatalogItem &item);
+
 /// What the SKU form holds, the numbers as read from their fields.
 struct ItemInput {
     QString sku;

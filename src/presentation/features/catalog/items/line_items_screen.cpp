@@ -15,6 +15,7 @@
 #include "presentation/common/catalog/catalog_providers.h"
 #include "presentation/common/catalog/sku_tag.h"
 #include "presentation/common/feedback/run_action.h"
+#include "presentation/common/widgets/images/app_image.h"
 #include "presentation/common/widgets/labels/wrapped_text_label.h"
 #include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/common/widgets/page/list_page_body.h"
@@ -53,6 +54,25 @@ namespace {
 
 constexpr int kSearchPauseMs = 300;
 constexpr int kSkuTagWidth = 88;
+constexpr int kItemPictureSide = 44;
+
+/// In front of an item's row: its picture when it has one, then its SKU.
+QWidget *itemLeading(const CatalogItem &item)
+{
+    auto *sku = new SkuTag(item.sku, kSkuTagWidth);
+    const std::optional<QString> url = itemImageUrl(item);
+    if (!url)
+        return sku;
+    auto *picture = new AppImage({ .imageUrl = *url,
+        .width = kItemPictureSide,
+        .height = kItemPictureSide,
+        .fit = Qt::KeepAspectRatio });
+    picture->setObjectName(u"item-picture-"_s + item.id);
+    picture->setFixedSize(kItemPictureSide, kItemPictureSide);
+    auto *leading = new QWidget;
+    ui::row(leading, ui::theme().spacing.sm, { picture, sku });
+    return leading;
+}
 
 } // namespace
 
@@ -251,7 +271,7 @@ QWidget *LineItemsScreen::buildRow(const CatalogItem &item)
     const AppLocalizations l10n = pageTexts(this);
     auto *tile = new ui::ListTile(itemTitle(l10n, item), itemSubtitle(l10n, item));
     tile->setObjectName(u"item-"_s + item.id);
-    tile->setLeadingWidget(new SkuTag(item.sku, kSkuTagWidth));
+    tile->setLeadingWidget(itemLeading(item));
     tile->setTrailingText(catalogMoney(this, item.listPrice));
     if (!mayChange()) {
         if (owner() == LineOwner::library)

@@ -80,6 +80,19 @@ TEST(LineItemRows, TheDescriptionTitlesTheRowWithTheKindBelowElseTheKindTitlesIt
     EXPECT_EQ(itemSubtitle(english, item), QString()) << "neither a kind under a title nor sizes";
 }
 
+TEST(LineItemPicture, OnlyATextUnderImageUrlOfTheOptionsIsAPicture)
+{
+    CatalogItem item;
+    EXPECT_FALSE(itemImageUrl(item));
+    for (const Json &options : { Json { { "image_url", 5 } }, Json { { "image_url", "" } },
+             Json::array({ "https://x/b24.png" }) }) {
+        item.options = OpaqueJson(options);
+        EXPECT_FALSE(itemImageUrl(item)) << options.dump();
+    }
+    item.options = OpaqueJson(Json { { "image_url", "https://x/b24.png" } });
+    EXPECT_EQ(itemImageUrl(item), u"https://x/b24.png"_s);
+}
+
 TEST(LineItemBody, ANewItemNamesItsLineAndEveryFieldAChangedOneOnlyWhatDiffers)
 {
     const ItemInput input { u" w3030 "_s, u"wall"_s, u"  "_s, 30, 30, 12, 1234.5 };
