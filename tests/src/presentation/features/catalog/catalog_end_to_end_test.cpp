@@ -19,8 +19,8 @@ using testsupport::waitUntil;
 
 using CatalogEndToEndTest = catalogfixture::CatalogScreenTest;
 
-// From the catalog page by the mouse: a maker's line, a price list with a row to fix imported
-// into it, its SKU list downloaded and imported again, which changes the same items.
+// From the settings' catalog entry by the mouse: a maker's line, a price list with a row to fix
+// imported into it, its SKU list downloaded and imported again, which changes the same items.
 TEST_F(CatalogEndToEndTest, ALinesPriceListIsImportedThenItsSkuListComesBackAsTheSameItems)
 {
     const QString maker = makeManufacturer(Json { { "name", "Oak Works" } });
@@ -45,7 +45,9 @@ TEST_F(CatalogEndToEndTest, ALinesPriceListIsImportedThenItsSkuListComesBackAsTh
     container.overrideWithValue(priceListFilePickerProvider,
         PriceListFilePicker([&](QWidget *, const QSet<QString> &) { return picked; }));
 
-    ASSERT_TRUE(openCatalog());
+    open(u"/settings"_s, QLocale(QLocale::English), QSize(1280, 900));
+    clickShown(u"settingsTile_Catalog"_s);
+    ASSERT_TRUE(waitUntil([&] { return location() == u"/catalog"_s; }));
     clickShown(u"manufacturer-"_s + maker);
     clickShown(u"line-"_s + line);
     ASSERT_TRUE(waitUntil([&] { return shows(u"lineItemsEmpty"_s); }));
