@@ -779,7 +779,8 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             } },
         // The paths that reach an outside service: its own first segment, a record's
         // QuickBooks paths, the layout's AI render and design-file import, the price-list
-        // parser and the support assistant's chat. Each needs a company.
+        // parser (which reads a PDF's text here) and the support assistant's chat. Each needs a
+        // company.
         needCompany(u"/quickbooks/*"_s),
         needCompany(u"/google-calendar/*"_s),
         needCompany(u"/companycam/*"_s),
