@@ -72,13 +72,16 @@ std::string guessedKind(const QString &sku)
     return "accessory";
 }
 
-// One item of a text line "SKU description price"; none for a line of another shape.
+// One item of a text line "SKU description price", the SKU holding a figure; none for a line of
+// another shape.
 std::optional<Json> itemOfLine(const QString &line)
 {
     static const QRegularExpression shape(
         u"^\\s*([A-Za-z0-9][A-Za-z0-9\\-./]*)\\s+(.*?)\\s*\\$?\\s*([0-9][0-9,]*(?:\\.[0-9]+)?)\\s*$"_s);
+    static const QRegularExpression digit(u"[0-9]"_s);
     const QRegularExpressionMatch match = shape.match(line);
-    if (!match.hasMatch())
+    // A cabinet code holds a size: a heading such as "Shaker price list 2026" is no item.
+    if (!match.hasMatch() || !match.captured(1).contains(digit))
         return std::nullopt;
     bool number = false;
     const double price = QString(match.captured(3)).remove(u',').toDouble(&number);
