@@ -5,13 +5,11 @@
 #include "backend/server/json_text.h"
 #include "backend/server/multipart.h"
 #include "backend/server/session.h"
+#include "backend/server/uploaded_pdf.h"
 #include "backend/team/people.h"
 #include "backend/team/rights.h"
 
-#include <QBuffer>
 #include <QDate>
-#include <QPdfDocument>
-#include <QPdfSelection>
 
 using namespace Qt::StringLiterals;
 
@@ -24,32 +22,6 @@ constexpr std::int64_t kEveryImportRecord = 100000;
 RecordScope importedActivities(std::int64_t companyId)
 {
     return { companyId, "activities", std::nullopt };
-}
-
-const FormPart &uploadedFile(const Request &request)
-{
-    if (request.form) {
-        for (const FormPart &part : *request.form) {
-            if (part.name == u"file" && part.fileName && !part.data.isEmpty())
-                return part;
-        }
-    }
-    throw ApiError::validation({ { "file", "Choose a file to read." } });
-}
-
-QString uploadedPdfText(const QByteArray &bytes)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QPdfDocument document;
-    document.load(&buffer);
-    if (document.status() != QPdfDocument::Status::Ready)
-        throw ApiError::validation({ { "file", "The PDF could not be read." } });
-    QStringList pages;
-    for (int page = 0; page < document.pageCount(); ++page)
-        pages.append(document.getAllText(page).text());
-    return pages.join(u'\n');
 }
 
 std::string lowerTrimmed(const Json &value)
@@ -136,7 +108,7 @@ Response CalendarImport::parse(const Session &session, const Request &request)
 {
     const std::int64_t companyId = requireCompany(session);
     const FormPart &file = uploadedFile(request);
-    if (!file.data.startsWith("%PDF-"))
+    if (!looksLikePdf(file.data))
         throw ApiError(422, "unreadable_file", "the local backend reads PDF text only",
             { { "file", "the local backend reads PDF text only" } });
     std::vector<Json> events = readCalendarLines(uploadedPdfText(file.data));

@@ -23,6 +23,7 @@
 #include "backend/catalog/drawing_catalog.h"
 #include "backend/catalog/line_pricing.h"
 #include "backend/catalog/line_swatches.h"
+#include "backend/catalog/price_list_import.h"
 #include "backend/catalog/state_base_rates.h"
 #include "backend/clients/account_types.h"
 #include "backend/clients/client_addresses.h"
@@ -227,6 +228,7 @@ private:
     CatalogMultipliers _catalogMultipliers;
     CatalogLibrary _catalogLibrary;
     CatalogRecords _catalogRecords;
+    PriceListImport _priceListImport;
     LineSwatches _lineSwatches;
     LinePricing _linePricing;
     StateBaseRates _stateBaseRates;

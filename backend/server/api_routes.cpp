@@ -782,7 +782,8 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             } },
         // The paths that reach an outside service: its own first segment, a record's
         // QuickBooks paths, the layout's AI render and design-file import, the price-list
-        // parser and the support assistant's chat. Each needs a company.
+        // parser (which reads a PDF's text here) and the support assistant's chat. Each needs a
+        // company.
         needCompany(u"/quickbooks/*"_s),
         needCompany(u"/google-calendar/*"_s),
         needCompany(u"/companycam/*"_s),
@@ -845,7 +846,18 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         { {}, u"/:records/:id/quickbooks/*"_s, anyMember(), unreachable },
         { {}, u"/projects/:id/layout/ai-render/*"_s, anyMember(), unreachable },
         { {}, u"/projects/:id/layout/import/*"_s, anyMember(), unreachable },
-        { {}, u"/catalog/items/parse-price-list"_s, anyMember(), unreachable },
+        // The stand-in reads a price list's PDF text itself; a picture would need OCR.
+        { "POST", u"/catalog/items/parse-price-list"_s, need("pricing.manage_price_lists"),
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(call.respond, _priceListImport.parse(call.session, call.request));
+            } },
+        refuseOtherMethods(u"/catalog/items/parse-price-list"_s),
+        { "POST", u"/catalog/items/import-rows"_s, need("pricing.manage_price_lists"),
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(
+                    call.respond, _priceListImport.importRows(call.session, call.request));
+            } },
+        refuseOtherMethods(u"/catalog/items/import-rows"_s),
         { {}, u"/support/chat/*"_s, anyMember(), unreachable },
         answer("GET", u"/companies/:id/public"_s, signedIn(),
             [this](const SignedInCall &, const PathMatch &path) {
@@ -2730,6 +2742,11 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _catalogMultipliers.save(call.session, call.request));
             } },
+        // The multipliers' list is every member's; deleting one needs the price lists' right.
+        records("GET", u"/catalog/multipliers"_s, anyMember()),
+        records("DELETE", u"/catalog/multipliers/:id"_s, need("pricing.manage_price_lists")),
+        { {}, u"/catalog/multipliers/*"_s, anyMember(),
+            [](const SignedInCall &, const PathMatch &) -> bool { refuseMethod(); } },
         // The stand-in keeps no manufacturer orders, so no project has one to summarise.
         { "GET", u"/fulfillment/projects"_s, need("orders.view"),
             [](const SignedInCall &call, const PathMatch &) {

@@ -77,6 +77,10 @@ inline constexpr RouteId dailyRoutes { u"/daily-routes" };
 inline constexpr RouteId teamMap { u"/team-map" };
 inline constexpr RouteId catalog { u"/catalog" };
 inline constexpr RouteId catalogQuote { u"/catalog/quote" };
+/// The public catalogs a company may switch on, below the catalog page.
+inline constexpr RouteId catalogLibrary { u"/catalog/library", u"" };
+/// The price-list import of one line, below the catalog page.
+inline constexpr RouteId catalogLineImport { u"/catalog/lines/:id/import", u"" };
 inline constexpr RouteId csvImport { u"/csv-import" };
 inline constexpr RouteId quickbooks { u"/quickbooks" };
 inline constexpr RouteId quickbooksSyncHistory { u"/quickbooks/sync-history" };

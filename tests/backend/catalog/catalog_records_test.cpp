@@ -12,7 +12,8 @@ using testsupport::awaitTask;
 
 namespace catalogrecordstest {
 
-// The owner's own manufacturer with one line and one item, and a library line turned on.
+// The owner's own manufacturer with one line, one item and a multiplier, and a library line
+// turned on.
 class CatalogRecords : public backendtest::LiveClientTest {
 protected:
     void SetUp() override
@@ -22,6 +23,10 @@ protected:
             u"/catalog/lines"_s, Json { { "name", "Shaker" }, { "manufacturer_id", maker } });
         item = made(u"/catalog/items"_s,
             Json { { "line_id", line }, { "sku", "B24" }, { "kind", "base" } });
+        const auto saved = backend.json("PUT", u"/catalog/multipliers"_s,
+            Json { { "manufacturer_id", maker }, { "cost_multiplier", 0.5 } }, ownerToken);
+        ASSERT_LT(saved.status, 300) << saved.bytes.toStdString();
+        multiplier = saved.data()["id"].get<std::string>();
         CatalogDataSource catalog(apiClient());
         for (const LibraryManufacturer &entry : awaitTask(catalog.getLibrary())) {
             if (entry.lines.isEmpty() || !libraryLine.empty())
@@ -55,6 +60,7 @@ protected:
     std::string maker;
     std::string line;
     std::string item;
+    std::string multiplier;
     std::string libraryMaker;
     std::string libraryLine;
     std::string libraryItem;
@@ -96,12 +102,22 @@ TEST_F(CatalogRecords, EveryChangeNeedsThePriceListsRight)
         { "PUT", at("items", item), Json { { "list_price", 1 } } },
         { "DELETE", at("items", item), Json() },
         { "POST", u"/catalog/labor-rates"_s, Json { { "name", "Install" }, { "rate", 50 } } },
+        { "PUT", u"/catalog/multipliers"_s, Json { { "cost_multiplier", 0.4 } } },
+        { "DELETE", at("multipliers", multiplier), Json() },
     };
     for (const auto &write : writes) {
         SCOPED_TRACE(write.method.toStdString() + " " + write.path.toStdString());
         EXPECT_EQ(backend.json(write.method, write.path, write.body, member).status, 403);
     }
     EXPECT_EQ(backend.get(u"/catalog/manufacturers"_s, member).status, 200);
+    EXPECT_EQ(backend.get(u"/catalog/multipliers"_s, member).data().size(), 1u)
+        << "the refused delete left the multiplier";
+    // A multiplier is saved by its scope only, never posted as a bare record.
+    EXPECT_GE(
+        backend
+            .json("POST", u"/catalog/multipliers"_s, Json { { "cost_multiplier", 2 } }, ownerToken)
+            .status,
+        400);
     EXPECT_EQ(backend.get(at("items", item), ownerToken).data()["sku"], "B24")
         << "nothing refused changed the item";
 }

@@ -1,6 +1,8 @@
 #include "presentation/common/catalog/catalog_format.h"
 
 #include "core/utils/numbers/typed_amount.h"
+#include "l10n/app_localizations.h"
+#include "l10n/texts/layout_sheets_reports.h"
 #include "presentation/common/layout_pricing/money_text.h"
 
 #include <QLocale>
@@ -69,6 +71,14 @@ QString formatCatalogNumber(std::optional<double> value)
 std::optional<double> parseCatalogNumber(const QString &text)
 {
     return parseTypedAmount(text);
+}
+
+QString catalogPriceCoverage(const AppLocalizations &l10n, qint64 priced, qint64 total)
+{
+    if (priced >= 1 && priced >= total)
+        return texts::catPricesIncluded(l10n);
+    return texts::catPriceCoverage(
+        l10n, static_cast<int>(std::max<qint64>(priced, 0)), static_cast<int>(total));
 }
 
 int catalogTabFromQuery(const std::optional<QString> &query)

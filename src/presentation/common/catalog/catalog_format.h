@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class AppLocalizations;
 class QWidget;
 
 /// Catalog sizes are inches everywhere; they are written in eighths of an inch ("24 1/2″",
@@ -22,6 +23,9 @@ QString catalogMoney(const QWidget *view, std::optional<double> amount);
 QString formatCatalogNumber(std::optional<double> value);
 /// A number as the user typed it ("$1,234.50", "12,5", "1.234,50"); none for other text.
 std::optional<double> parseCatalogNumber(const QString &text);
+/// How many of a catalog's SKUs carry a price: none ("import yours"), all of them, or how many
+/// of how many.
+QString catalogPriceCoverage(const AppLocalizations &l10n, qint64 priced, qint64 total);
 /// The tab of the catalog's management that a `tab` query opens: by name (manufacturers,
 /// multipliers, labor) or by index, kept within 0 to 2; 0 for anything else.
 int catalogTabFromQuery(const std::optional<QString> &query);

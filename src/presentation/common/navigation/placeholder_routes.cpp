@@ -62,13 +62,6 @@ router::Route unnamedPlaceholder(RouteId parent, RouteId child)
 
 } // namespace
 
-std::vector<router::Route> buildCatalogPlaceholderChildren()
-{
-    return { unnamedPlaceholder(routeids::catalog, routeids::catalogLibrary),
-        unnamedPlaceholder(routeids::catalog, routeids::catalogLine),
-        unnamedPlaceholder(routeids::catalog, routeids::catalogLineImport) };
-}
-
 std::vector<router::Route> buildPlaceholderEntryRoutes()
 {
     return {

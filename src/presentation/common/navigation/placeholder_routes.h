@@ -10,8 +10,6 @@
 // route's name (or, unnamed, its full path pattern). A feature that builds one of these screens
 // declares the page among its own routes and takes its row out of here.
 
-/// The catalog page's nested pages without a screen, below `/catalog`.
-std::vector<router::Route> buildCatalogPlaceholderChildren();
 /// The top-level pages without a screen, placed after the features' entry pages.
 std::vector<router::Route> buildPlaceholderEntryRoutes();
 /// The workspace pages without a screen, in the shell's matching order; their pages live on

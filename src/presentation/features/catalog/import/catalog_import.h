@@ -33,6 +33,10 @@ struct ImportRow {
     std::optional<int> lineNo;
     bool included = true;
 
+    /// A row the backend read from a document: the SKU trimmed in capitals, numbers from JSON
+    /// numbers or numeric texts, the door and drawer counts cut to whole numbers, ticked. A key
+    /// holding a value of another type throws std::invalid_argument.
+    static ImportRow fromParsed(const nlohmann::ordered_json &parsed);
     /// As sent to the backend: the seven plain keys always, the options only when present.
     [[nodiscard]] nlohmann::ordered_json toJson() const;
     bool operator==(const ImportRow &) const = default;

@@ -1,7 +1,6 @@
 #include "presentation/features/catalog/lines/manufacturer_lines_screen.h"
 
 #include "core/navigation/router_of.h"
-#include "core/route_ids/placeholder_route_ids.h"
 #include "core/route_ids/route_id.h"
 #include "core/tasks/run_for_owner.h"
 #include "l10n/app_localizations.h"
@@ -11,14 +10,15 @@
 #include "presentation/common/catalog/catalog_dialogs.h"
 #include "presentation/common/catalog/catalog_providers.h"
 #include "presentation/common/feedback/run_action.h"
-#include "presentation/common/session/signed_in_right.h"
 #include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/common/widgets/page/list_page_body.h"
 #include "presentation/common/widgets/page/list_page_header.h"
+#include "presentation/features/catalog/catalog_route_ids.h"
 #include "presentation/features/catalog/lines/line_form.h"
 #include "presentation/features/catalog/lines/line_rules.h"
 #include "presentation/features/catalog/lines/line_swatch.h"
 #include "presentation/features/catalog/shared/catalog_manager.h"
+#include "presentation/features/catalog/shared/catalog_rights.h"
 #include "presentation/features/catalog/shared/editable_row.h"
 #include "presentation/features/catalog/shared/manufacturer_form.h"
 
@@ -82,7 +82,7 @@ ManufacturerLinesScreen::ManufacturerLinesScreen(
 
 bool ManufacturerLinesScreen::mayManage() const
 {
-    return signedInMay(_scope, u"pricing.manage_price_lists"_s);
+    return mayManageCatalog(_scope);
 }
 
 std::optional<Manufacturer> ManufacturerLinesScreen::manufacturer() const

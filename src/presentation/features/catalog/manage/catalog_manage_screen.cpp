@@ -7,9 +7,10 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/catalog_quote_changelog_reviews_invitations.h"
 #include "l10n/texts/catalog_texts.h"
-#include "presentation/common/navigation/placeholder_page.h"
 #include "presentation/common/widgets/page/list_page_header.h"
 #include "presentation/features/catalog/manage/manufacturers_tab.h"
+#include "presentation/features/catalog/rates/labor_rates_tab.h"
+#include "presentation/features/catalog/rates/multipliers_tab.h"
 
 #include "router/router.h"
 #include "ui/box_layouts.h"
@@ -20,16 +21,6 @@
 #include <QStackedWidget>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-/// A tab whose page is still to come: says so, as the application's other unbuilt pages do.
-QWidget *comingTab(const QString &name)
-{
-    return new PlaceholderPage(name, router::RouteState {});
-}
-
-} // namespace
 
 CatalogManageScreen::CatalogManageScreen(state::Scope &scope, CatalogTab first, QWidget *parent)
     : QWidget(parent)
@@ -52,8 +43,8 @@ CatalogManageScreen::CatalogManageScreen(state::Scope &scope, CatalogTab first, 
     _tabs->addTab(texts::catMultipliers(l10n));
     _tabs->addTab(texts::catLabor(l10n));
     _pages->addWidget(new ManufacturersTab(scope, this));
-    _pages->addWidget(comingTab(texts::catMultipliers(l10n)));
-    _pages->addWidget(comingTab(texts::catLabor(l10n)));
+    _pages->addWidget(new MultipliersTab(scope, this));
+    _pages->addWidget(new LaborRatesTab(scope, this));
     connect(_tabs, &ui::TabBar::currentChanged, _pages, &QStackedWidget::setCurrentIndex);
     ui::column(this, theme.spacing.sm, { header, _tabs, _pages }, theme.spacing.page)
         ->setStretchFactor(_pages, 1);

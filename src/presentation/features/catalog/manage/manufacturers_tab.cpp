@@ -1,7 +1,6 @@
 #include "presentation/features/catalog/manage/manufacturers_tab.h"
 
 #include "core/navigation/router_of.h"
-#include "core/route_ids/placeholder_route_ids.h"
 #include "core/route_ids/route_id.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
@@ -17,12 +16,12 @@
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/session/signed_in_company_provider.h"
-#include "presentation/common/session/signed_in_right.h"
 #include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/common/widgets/page/list_page_body.h"
 #include "presentation/features/catalog/catalog_route_ids.h"
 #include "presentation/features/catalog/manage/manufacturer_rules.h"
 #include "presentation/features/catalog/shared/catalog_manager.h"
+#include "presentation/features/catalog/shared/catalog_rights.h"
 #include "presentation/features/catalog/shared/editable_row.h"
 #include "presentation/features/catalog/shared/manufacturer_form.h"
 
@@ -40,12 +39,6 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-const QString kManagePriceLists = u"pricing.manage_price_lists"_s;
-
-} // namespace
 
 ManufacturersTab::ManufacturersTab(state::Scope &scope, QWidget *parent)
     : QWidget(parent)
@@ -91,7 +84,7 @@ ManufacturersTab::ManufacturersTab(state::Scope &scope, QWidget *parent)
 
 bool ManufacturersTab::mayManage() const
 {
-    return signedInMay(_scope, kManagePriceLists);
+    return mayManageCatalog(_scope);
 }
 
 void ManufacturersTab::render()

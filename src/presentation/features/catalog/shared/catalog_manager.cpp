@@ -108,3 +108,91 @@ QCoro::Task<> CatalogManager::deleteLine(QString id)
         throw;
     }
 }
+
+QCoro::Task<> CatalogManager::saveMultiplier(std::optional<QString> manufacturerId,
+    std::optional<QString> lineId, double costMultiplier, std::optional<double> sellMarkup)
+{
+    try {
+        const auto catalog = read(catalogDataSourceProvider);
+        auto saving = catalog->saveMultiplier(
+            std::move(manufacturerId), std::move(lineId), costMultiplier, sellMarkup);
+        co_await std::move(saving);
+    } catch (...) {
+        logCatalogFailure(u"save multiplier"_s, std::current_exception());
+        throw;
+    }
+}
+
+QCoro::Task<> CatalogManager::deleteMultiplier(QString id)
+{
+    try {
+        const auto catalog = read(catalogDataSourceProvider);
+        auto deleting = catalog->deleteEntity(u"multipliers"_s, std::move(id));
+        co_await std::move(deleting);
+    } catch (...) {
+        logCatalogFailure(u"delete multiplier"_s, std::current_exception());
+        throw;
+    }
+}
+
+QCoro::Task<> CatalogManager::saveLaborRate(std::optional<QString> id, nlohmann::ordered_json body)
+{
+    try {
+        const auto catalog = read(catalogDataSourceProvider);
+        auto saving = catalog->saveLaborRate(std::move(id), std::move(body));
+        co_await std::move(saving);
+    } catch (...) {
+        logCatalogFailure(u"save labor rate"_s, std::current_exception());
+        throw;
+    }
+}
+
+QCoro::Task<> CatalogManager::deleteLaborRate(QString id)
+{
+    try {
+        const auto catalog = read(catalogDataSourceProvider);
+        auto deleting = catalog->deleteEntity(u"labor-rates"_s, std::move(id));
+        co_await std::move(deleting);
+    } catch (...) {
+        logCatalogFailure(u"delete labor rate"_s, std::current_exception());
+        throw;
+    }
+}
+
+QCoro::Task<> CatalogManager::saveItem(std::optional<QString> id, nlohmann::ordered_json body)
+{
+    try {
+        const auto catalog = read(catalogDataSourceProvider);
+        auto saving = catalog->saveItem(std::move(id), std::move(body));
+        co_await std::move(saving);
+    } catch (...) {
+        logCatalogFailure(u"save item"_s, std::current_exception());
+        throw;
+    }
+}
+
+QCoro::Task<> CatalogManager::deleteItem(QString id)
+{
+    try {
+        const auto catalog = read(catalogDataSourceProvider);
+        auto deleting = catalog->deleteEntity(u"items"_s, std::move(id));
+        co_await std::move(deleting);
+    } catch (...) {
+        logCatalogFailure(u"delete item"_s, std::current_exception());
+        throw;
+    }
+}
+
+QCoro::Task<> CatalogManager::setLibraryActivation(
+    bool activate, QString manufacturerId, std::optional<QString> lineId)
+{
+    try {
+        const auto catalog = read(catalogDataSourceProvider);
+        auto switching
+            = catalog->setLibraryActivation(activate, std::move(lineId), std::move(manufacturerId));
+        co_await std::move(switching);
+    } catch (...) {
+        logCatalogFailure(u"switch library catalog"_s, std::current_exception());
+        throw;
+    }
+}

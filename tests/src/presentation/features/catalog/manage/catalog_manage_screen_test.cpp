@@ -117,7 +117,15 @@ TEST_F(CatalogManageScreenTest, AMemberWithoutThePriceListsRightIsOfferedNoChang
 
 TEST_F(CatalogManageScreenTest, TheTabsRenderInEveryLanguageAndWidth)
 {
-    makeManufacturer(Json { { "name", "TSG" }, { "website", "https://www.tsg.com" } });
+    const QString maker
+        = makeManufacturer(Json { { "name", "TSG" }, { "website", "https://www.tsg.com" } });
+    awaitTask(container.read(catalogDataSourceProvider)
+                  ->saveMultiplier(std::nullopt, std::nullopt, 0.42, 2.5));
+    awaitTask(container.read(catalogDataSourceProvider)
+                  ->saveMultiplier(maker, std::nullopt, 0.5, std::nullopt));
+    post(u"/catalog/labor-rates"_s,
+        Json { { "name", "Install base cabinets" }, { "kind", "per_lf_base" }, { "unit", "lf" },
+            { "rate", 1250.5 }, { "is_taxable", true } });
     for (const QLocale &locale : { QLocale(QLocale::English),
              QLocale(QLocale::Portuguese, QLocale::Brazil), QLocale(QLocale::Spanish) }) {
         for (const int width : { 1280, 500 }) {
@@ -125,7 +133,11 @@ TEST_F(CatalogManageScreenTest, TheTabsRenderInEveryLanguageAndWidth)
             ASSERT_TRUE(waitUntil([&] { return shows(u"manufacturersList"_s); }));
             render(u"catalog-manufacturers-"_s + locale.name() + u"-"_s + QString::number(width));
             ASSERT_TRUE(openCatalog(u"/catalog?tab=multipliers"_s, locale, QSize(width, 800)));
+            ASSERT_TRUE(waitUntil([&] { return shows(u"multipliersList"_s); }));
             render(u"catalog-multipliers-"_s + locale.name() + u"-"_s + QString::number(width));
+            ASSERT_TRUE(openCatalog(u"/catalog?tab=labor"_s, locale, QSize(width, 800)));
+            ASSERT_TRUE(waitUntil([&] { return shows(u"laborRatesList"_s); }));
+            render(u"catalog-labor-"_s + locale.name() + u"-"_s + QString::number(width));
         }
     }
 }

@@ -1,0 +1,182 @@
+#include "backend/catalog/price_list_import.h"
+
+#include "backend/quotes/sales_support.h"
+#include "backend/server/json_text.h"
+#include "backend/server/multipart.h"
+#include "backend/server/session.h"
+#include "backend/server/uploaded_pdf.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <map>
+#include <set>
+
+using namespace Qt::StringLiterals;
+
+namespace backend {
+
+namespace {
+
+const std::set<std::string> kItemKinds { "base", "wall", "tall", "vanity", "accessory", "panel",
+    "molding", "filler" };
+// The item fields a row may carry; anything else in a row is left out.
+const char *const kRowFields[] { "sku", "kind", "description", "width_in", "height_in", "depth_in",
+    "list_price", "doors", "drawers", "sink", "false_front", "options" };
+
+std::string skuOf(const Json &row)
+{
+    return toStd(fromStd(textOf(row, "sku")).trimmed());
+}
+
+// The row's problems, named by their field under `items.<index>.`.
+void checkRow(const Json &row, std::size_t index, std::set<std::string> &seen, FieldErrors &errors)
+{
+    const std::string prefix = "items." + std::to_string(index) + ".";
+    const std::string sku = skuOf(row);
+    if (sku.empty())
+        errors.emplace_back(prefix + "sku", "Give the row a SKU.");
+    else if (!seen.insert(sku).second)
+        errors.emplace_back(prefix + "sku", "The SKU " + sku + " is given twice.");
+    const auto price = numberOf(row, "list_price");
+    if (!price || *price < 0)
+        errors.emplace_back(prefix + "list_price", "Give a list price of zero or more.");
+    if (!kItemKinds.contains(textOf(row, "kind")))
+        errors.emplace_back(prefix + "kind", "The kind is none of the catalog's kinds.");
+}
+
+Json itemFields(const Json &row)
+{
+    Json fields = Json::object();
+    for (const char *key : kRowFields) {
+        if (row.contains(key))
+            fields[key] = row.at(key);
+    }
+    fields["sku"] = skuOf(row);
+    return fields;
+}
+
+// The kind a cabinet code's letters name, as a list's reader guesses it: base, wall, tall and
+// vanity codes, anything else an accessory.
+std::string guessedKind(const QString &sku)
+{
+    static const std::pair<const char16_t *, const char *> kPrefixes[] { { u"SB", "base" },
+        { u"DB", "base" }, { u"B", "base" }, { u"W", "wall" }, { u"UT", "tall" }, { u"T", "tall" },
+        { u"V", "vanity" } };
+    for (const auto &[prefix, kind] : kPrefixes) {
+        const QString letters = QString::fromUtf16(prefix);
+        if (sku.startsWith(letters) && sku.size() > letters.size()
+            && sku.at(letters.size()).isDigit())
+            return kind;
+    }
+    return "accessory";
+}
+
+// One item of a text line "SKU description price", the SKU holding a figure; none for a line of
+// another shape.
+std::optional<Json> itemOfLine(const QString &line)
+{
+    static const QRegularExpression shape(
+        u"^\\s*([A-Za-z0-9][A-Za-z0-9\\-./]*)\\s+(.*?)\\s*\\$?\\s*([0-9][0-9,]*(?:\\.[0-9]+)?)\\s*$"_s);
+    static const QRegularExpression digit(u"[0-9]"_s);
+    const QRegularExpressionMatch match = shape.match(line);
+    // A cabinet code holds a size: a heading such as "Shaker price list 2026" is no item.
+    if (!match.hasMatch() || !match.captured(1).contains(digit))
+        return std::nullopt;
+    bool number = false;
+    const double price = QString(match.captured(3)).remove(u',').toDouble(&number);
+    if (!number)
+        return std::nullopt;
+    const QString description = match.captured(2).trimmed();
+    const QString sku = match.captured(1).toUpper();
+    return Json { { "sku", toStd(sku) }, { "kind", guessedKind(sku) },
+        { "description", description.isEmpty() ? Json() : Json(toStd(description)) },
+        { "list_price", price }, { "issues", Json::array({ "kind_guessed" }) } };
+}
+
+} // namespace
+
+Json PriceListImport::ownLine(std::int64_t companyId, const Json &body)
+{
+    const auto id = idOf(body, "line_id");
+    if (!id)
+        throw ApiError::validation({ { "line_id", "Name the line to import into." } });
+    const auto line = _records.find(scopeOf(companyId, "catalog/lines"), *id);
+    if (!line)
+        throw ApiError::notFound();
+    if (line->contains("library_key"))
+        throw ApiError(403, "library_record", "The catalog library's records cannot be changed.");
+    return *line;
+}
+
+Response PriceListImport::importRows(const Session &session, const Request &request)
+{
+    const std::int64_t companyId = requireCompany(session);
+    const Json body = parseObjectBody(request.body);
+    const Json line = ownLine(companyId, body);
+    const Json rows = body.value("items", Json::array());
+    if (!rows.is_array())
+        throw ApiError::validation({ { "items", "Give the rows as a list." } });
+    FieldErrors errors;
+    std::set<std::string> seen;
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        if (rows[index].is_object())
+            checkRow(rows[index], index, seen, errors);
+        else
+            errors.emplace_back("items." + std::to_string(index), "Give each row as an object.");
+    }
+    if (!errors.empty())
+        throw ApiError::validation(std::move(errors));
+
+    const RecordScope items = scopeOf(companyId, "catalog/items");
+    std::map<std::string, std::int64_t> bySku;
+    const std::string lineId = idText(line.at("id"));
+    for (const Json &item : _records.list(items, wholeCollection()).items) {
+        if (idText(item.value("line_id", Json())) == lineId)
+            bySku[skuOf(item)] = recordId(item);
+    }
+    std::int64_t created = 0;
+    std::int64_t updated = 0;
+    for (const Json &row : rows) {
+        Json fields = itemFields(row);
+        if (const auto found = bySku.find(skuOf(row)); found != bySku.end()) {
+            _records.update(items, found->second, fields);
+            ++updated;
+            continue;
+        }
+        fields["line_id"] = line.at("id");
+        _records.insert(items, fields);
+        ++created;
+    }
+    return Response::ok(
+        Json { { "created", created }, { "updated", updated }, { "skipped", Json::array() } });
+}
+
+Response PriceListImport::parse(const Session &session, const Request &request)
+{
+    const std::int64_t companyId = requireCompany(session);
+    Json fields = Json::object();
+    if (request.form) {
+        for (const FormPart &part : *request.form) {
+            if (part.name == u"line_id" && !part.fileName)
+                fields["line_id"] = toStd(QString::fromUtf8(part.data));
+        }
+    }
+    ownLine(companyId, fields);
+    const FormPart &file = uploadedFile(request);
+    if (!looksLikePdf(file.data))
+        throw ApiError(422, "unreadable_file", "the local backend reads PDF text only",
+            { { "file", "the local backend reads PDF text only" } });
+    Json items = Json::array();
+    const QStringList lines = uploadedPdfText(file.data).split(u'\n');
+    for (const QString &line : lines) {
+        if (auto item = itemOfLine(line))
+            items.push_back(std::move(*item));
+    }
+    const Json note = items.empty() ? Json("No line of the PDF's text reads as SKU, description "
+                                           "and price.")
+                                    : Json();
+    return Response::ok(Json { { "items", std::move(items) }, { "note", note } });
+}
+
+} // namespace backend

@@ -1,0 +1,151 @@
+#include "../catalog_screen_fixture.h"
+
+#include "presentation/features/catalog/import/price_list_file_picker.h"
+#include "presentation/features/catalog/import/price_list_import_screen.h"
+
+#include "router/router.h"
+#include "support/text_pdf.h"
+#include "ui/buttons/button.h"
+
+#include <QLabel>
+
+using namespace Qt::StringLiterals;
+
+namespace pricelistimportscreentest {
+
+using authtest::Json;
+using testsupport::awaitTask;
+using testsupport::waitUntil;
+
+class PriceListImportScreenTest : public catalogfixture::CatalogScreenTest {
+protected:
+    void SetUp() override
+    {
+        catalogfixture::CatalogScreenTest::SetUp();
+        const QString maker = makeManufacturer(Json { { "name", "Oak Works" } });
+        line = QString::fromStdString(post(u"/catalog/lines"_s,
+                                          Json { { "name", "Shaker White" },
+                                              { "manufacturer_id", maker.toStdString() } })["id"]
+                                          .dump())
+                   .remove(u'"');
+        container.overrideWithValue(priceListFilePickerProvider,
+            PriceListFilePicker(
+                [this](QWidget *, const QSet<QString> &) -> std::optional<DroppedFile> {
+                    return picked;
+                }));
+    }
+
+    Json items()
+    {
+        return awaitTask(
+            container.read(apiClientProvider)->get(u"/catalog/items?line_id="_s + line))
+            .data["data"];
+    }
+
+    /// The line's items page with the import opened over it.
+    void openImport()
+    {
+        open(u"/catalog/lines/"_s + line, QLocale(QLocale::English), QSize(1280, 900));
+        ASSERT_TRUE(waitUntil([&] { return shows(u"lineItemsEmpty"_s); }));
+        clickShown(u"lineItemsImport"_s);
+        ASSERT_TRUE(waitUntil([&] { return shows(u"import-csv-card"_s); }));
+    }
+
+    QString text(const QString &name) const
+    {
+        auto *label = shown<QLabel>(name);
+        return label ? label->text() : QString();
+    }
+
+    QString line;
+    std::optional<DroppedFile> picked;
+};
+
+TEST_F(PriceListImportScreenTest, ACsvRowToFixIsFixedInItsFormThenTheReadyRowsAreSaved)
+{
+    picked = DroppedFile { u"prices.csv"_s,
+        QByteArray("sku,kind,description,list_price\r\nB24,base,Base 24,120\r\nW3030,wall,,\r\n") };
+    ASSERT_NO_FATAL_FAILURE(openImport());
+    EXPECT_EQ(text(u"importTitle"_s), u"Import price list"_s);
+    clickShown(u"import-choose-csv"_s);
+    ASSERT_TRUE(waitUntil([&] { return shows(u"import-review"_s); }));
+    EXPECT_EQ(text(u"importTitle"_s), u"Review before saving"_s);
+    EXPECT_EQ(text(u"importSubtitle"_s), u"Oak Works · Shaker White · prices.csv"_s);
+    EXPECT_EQ(text(u"import-summary"_s), u"2 rows · 1 ready · 1 to fix"_s);
+    EXPECT_FALSE(shown<ui::Button>(u"import-save"_s)->isEnabled()) << "a row is still to fix";
+    ASSERT_TRUE(shows(u"review-issue-missingPrice"_s));
+
+    clickShown(u"review-row-1"_s);
+    ASSERT_TRUE(waitUntil([&] { return shows(u"catalog-form"_s); }));
+    type(u"review-list-price"_s, u"1.234,50"_s);
+    clickShown(u"catalog-form-save"_s);
+    ASSERT_TRUE(
+        waitUntil([&] { return text(u"import-summary"_s) == u"2 rows · 2 ready · 0 to fix"_s; }));
+    auto *save = shown<ui::Button>(u"import-save"_s);
+    EXPECT_EQ(save->text(), u"Save 2 SKUs"_s);
+    clickShown(u"import-save"_s);
+    ASSERT_TRUE(waitUntil([&] { return notice() == u"2 SKUs created, 0 updated"_s; }));
+    EXPECT_TRUE(waitUntil([&] { return location() == u"/catalog/lines/"_s + line; }));
+    const Json stored = items();
+    ASSERT_EQ(stored.size(), 2u);
+    for (const Json &item : stored) {
+        if (item["sku"] == "W3030")
+            EXPECT_EQ(item["list_price"], 1234.5);
+    }
+    EXPECT_TRUE(waitUntil([&] {
+        auto *list = shown<QWidget>(u"lineItemsList"_s);
+        return list && list->findChildren<ui::ListTile *>().size() == 2;
+    })) << "the line's items list shows the saved rows";
+}
+
+TEST_F(PriceListImportScreenTest, ALeftOutRowAndOnlyRowsToFixChangeWhatIsCountedAndShown)
+{
+    picked
+        = DroppedFile { u"prices.csv"_s, QByteArray("sku,list_price\nB24,100\nB24,110\nW3030,\n") };
+    ASSERT_NO_FATAL_FAILURE(openImport());
+    clickShown(u"import-choose-csv"_s);
+    ASSERT_TRUE(waitUntil([&] { return shows(u"import-review"_s); }));
+    EXPECT_EQ(text(u"import-summary"_s), u"3 rows · 1 ready · 2 to fix"_s);
+    clickShown(u"import-only-to-fix"_s);
+    ASSERT_TRUE(waitUntil([&] { return !shows(u"review-row-0"_s); }));
+    EXPECT_TRUE(waitUntil([&] { return shows(u"review-row-1"_s) && shows(u"review-row-2"_s); }));
+    clickShown(u"import-untick"_s);
+    ASSERT_TRUE(
+        waitUntil([&] { return text(u"import-summary"_s) == u"3 rows · 1 ready · 0 to fix"_s; }));
+    EXPECT_TRUE(shown<ui::Button>(u"import-save"_s)->isEnabled());
+}
+
+TEST_F(PriceListImportScreenTest, ACsvWithoutItsHeaderIsRefusedAndAnEmptyOneReviewsNothing)
+{
+    picked = DroppedFile { u"prices.csv"_s, QByteArray("code,price\nB24,100\n") };
+    ASSERT_NO_FATAL_FAILURE(openImport());
+    clickShown(u"import-choose-csv"_s);
+    ASSERT_TRUE(waitUntil([&] { return !notice().isEmpty(); }));
+    EXPECT_EQ(notice(), u"The CSV needs a header row with at least sku and list_price."_s);
+    EXPECT_TRUE(shows(u"import-csv-card"_s));
+    picked = DroppedFile { u"blank.csv"_s, QByteArray("sku,list_price\n\n,\n") };
+    clickShown(u"import-choose-csv"_s);
+    ASSERT_TRUE(waitUntil([&] { return shows(u"import-review"_s); }));
+    EXPECT_TRUE(shows(u"import-nothing"_s));
+    EXPECT_FALSE(shown<ui::Button>(u"import-save"_s)->isEnabled());
+}
+
+TEST_F(PriceListImportScreenTest, APdfIsReadByTheBackendAndAPictureIsToldAsRefused)
+{
+    picked = DroppedFile { u"shot.png"_s, QByteArray("\x89PNG\r\n\x1a\n", 8) };
+    ASSERT_NO_FATAL_FAILURE(openImport());
+    clickShown(u"import-choose-document"_s);
+    ASSERT_TRUE(waitUntil([&] { return !notice().isEmpty(); }));
+    EXPECT_TRUE(waitUntil([&] { return shows(u"import-ai-card"_s); })) << "back on the pick step";
+    picked = DroppedFile { u"list.pdf"_s,
+        testsupport::textPdf({ u"B24 Base 24 inch 120"_s, u"W3030 Wall 30 x 30 275"_s }) };
+    clickShown(u"import-choose-document"_s);
+    ASSERT_TRUE(waitUntil([&] { return shows(u"import-review"_s); }));
+    EXPECT_EQ(text(u"import-summary"_s), u"2 rows · 2 ready · 0 to fix"_s);
+    EXPECT_TRUE(shows(u"review-issue-kindGuessed"_s));
+    clickShown(u"import-save"_s);
+    ASSERT_TRUE(waitUntil([&] { return notice() == u"2 SKUs created, 0 updated"_s; }));
+    EXPECT_EQ(items().size(), 2u);
+}
+
+} // namespace pricelistimportscreentest
