@@ -9,7 +9,7 @@
 #include "l10n/texts/company_roles_schedules.h"
 #include "presentation/common/calendar/work_hours_editor.h"
 #include "presentation/common/feedback/run_action.h"
-#include "presentation/common/team/team_member_writes_holder.h"
+#include "presentation/common/team/team_manager.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
 #include "presentation/common/widgets/fields/selector_row_parts.h"
 
@@ -63,13 +63,13 @@ QCoro::Task<> showMemberWorkHoursSheet(
     sheet->contentLayout()->addWidget(scroll, 1);
     QObject::connect(
         save, &QAbstractButton::clicked, sheet, [sheet, &scope, companyId, member, edited] {
-            const auto writes = scope.notifier(teamMemberWritesProvider);
+            const auto team = scope.notifier(teamManagerProvider);
             const QString role = QString::fromStdString(
                 jsonio::writeEnum(kTeamRoleNames, member.role).get<std::string>());
             runAction(sheet,
-                [writes, companyId, id = member.id, role, edited]() -> QCoro::Task<> {
-                    const nlohmann::ordered_json hours = edited->toJson();
-                    auto updating = writes->updateWorkHours(companyId, id, role, hours);
+                [team, companyId, id = member.id, role, edited]() -> QCoro::Task<> {
+                    const OpaqueJson hours(edited->toJson());
+                    auto updating = team->updateMemberWorkHours(companyId, id, role, hours);
                     co_await std::move(updating);
                 },
                 { .done = [sheet] { sheet->close(); } });
