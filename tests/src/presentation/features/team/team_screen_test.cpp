@@ -3,6 +3,7 @@
 
 #include "../auth/screens/auth_screen_fixture.h"
 
+#include "presentation/common/team/team_manager.h"
 #include "presentation/common/team/team_members_provider.h"
 #include "presentation/features/team/org_chart/team_org_chart.h"
 #include "presentation/features/team/team_page/pending_invitations_section.h"
@@ -118,5 +119,45 @@ INSTANTIATE_TEST_SUITE_P(Widths, TeamScreenRender,
     [](const auto &info) {
         return std::to_string(info.param.width) + "_" + std::string(info.param.language);
     });
+
+} // namespace teamscreentest
+
+namespace teamscreentest {
+
+TEST_F(TeamScreenTest, ARefusedWorkHoursSaveKeepsTheSheetAndItsEdits)
+{
+    TeamScreen *screen = openTeam(QSize(1280, 720));
+    ASSERT_NE(screen, nullptr);
+    const auto members = container.read(teamMembersProvider(companyId)).value();
+    const auto bruno = std::find_if(members.begin(), members.end(),
+        [](const TeamMember &member) { return member.user->name == u"Bruno Lima"_s; });
+    ASSERT_NE(bruno, members.end());
+    screen->actionsFor(*bruno).workHours();
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return window->window()->findChild<QWidget *>(u"memberWorkHoursSheet"_s); }));
+    QWidget *sheet = window->window()->findChild<QWidget *>(u"memberWorkHoursSheet"_s);
+    auto *own = sheet->findChild<QAbstractButton *>(u"memberWorkHoursOwn"_s);
+    ASSERT_NE(own, nullptr);
+    EXPECT_FALSE(own->isChecked());
+    own->click();
+    // Bruno leaves the team while the sheet is open: the save is refused.
+    testsupport::awaitTask(
+        container.read(apiClientProvider)
+            ->deleteRequest(u"/companies/"_s + companyId + u"/team/"_s + bruno->userId));
+    container.notifier(teamManagerProvider);
+    sheet->findChild<QAbstractButton *>(u"memberWorkHoursSave"_s)->click();
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return container.notifier(teamManagerProvider)->state().hasError(); }));
+    testsupport::runQueuedWork();
+    ASSERT_NE(window->window()->findChild<QWidget *>(u"memberWorkHoursSheet"_s), nullptr);
+    EXPECT_TRUE(own->isChecked());
+    EXPECT_TRUE(sheet->findChild<QWidget *>(u"memberWorkHoursEditor"_s)->isVisibleTo(sheet));
+    // Light only: the shared week editor keeps the theme it was built in.
+    testsupport::settleWindow(*sheet);
+    EXPECT_TRUE(
+        sheet->grab().save(testsupport::renderFolder() + u"/team-work-hours-sheet-light.png"_s));
+    const QStringList unreadable = testsupport::unreadableTexts(sheet);
+    EXPECT_TRUE(unreadable.isEmpty()) << unreadable.join(u'\n').toStdString();
+}
 
 } // namespace teamscreentest
