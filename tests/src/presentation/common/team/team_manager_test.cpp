@@ -1,5 +1,6 @@
 #include "../widgets/fields/selector_field_fixture.h"
 
+#include "core/errors/app_exception.h"
 #include "core/utils/provider_future.h"
 #include "data/models/identity/auth_response.h"
 #include "presentation/common/team/member_day_overrides_provider.h"

@@ -3,6 +3,7 @@
 
 #include "../auth/screens/auth_screen_fixture.h"
 
+#include "presentation/common/team/company_switcher_sheet.h"
 #include "presentation/common/team/team_manager.h"
 #include "presentation/common/team/team_members_provider.h"
 #include "presentation/features/team/org_chart/team_org_chart.h"
@@ -158,6 +159,56 @@ TEST_F(TeamScreenTest, ARefusedWorkHoursSaveKeepsTheSheetAndItsEdits)
         sheet->grab().save(testsupport::renderFolder() + u"/team-work-hours-sheet-light.png"_s));
     const QStringList unreadable = testsupport::unreadableTexts(sheet);
     EXPECT_TRUE(unreadable.isEmpty()) << unreadable.join(u'\n').toStdString();
+}
+
+} // namespace teamscreentest
+
+namespace teamscreentest {
+
+TEST_F(TeamScreenTest, TheSwitcherMarksTheCurrentCompanyAndSwitchesToAnother)
+{
+    open(u"/company/team"_s, QLocale(QLocale::English), QSize(1280, 720));
+    const QString oak = companyId;
+    const Json birch
+        = testsupport::awaitTask(container.read(apiClientProvider)
+                                     ->post(u"/companies"_s, Json { { "name", "Birch Cabinets" } }))
+              .data["data"];
+    const QString birchId = QString::fromStdString(
+        birch["id"].is_string() ? birch["id"].get<std::string>() : birch["id"].dump());
+    testsupport::awaitTask(
+        container.read(apiClientProvider)
+            ->post(u"/user/current-company"_s, Json { { "company_id", oak.toStdString() } }));
+    testsupport::awaitTask(container.notifier(authProvider)->reloadUser());
+
+    showCompanySwitcher(container, window);
+    QWidget *current = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        current = window->findChild<QWidget *>(u"companyTile_"_s + oak);
+        return current != nullptr && window->findChild<QWidget *>(u"companyTile_"_s + birchId);
+    }));
+    EXPECT_TRUE(current->property("current").toBool());
+    EXPECT_NE(window->findChild<QWidget *>(u"companySwitcherCreate"_s), nullptr);
+    render(u"team-company-switcher"_s, window->findChild<QWidget *>(u"companySwitcher"_s));
+
+    // The current company only closes the sheet.
+    QTest::mouseClick(current, Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return window->findChild<QWidget *>(u"companySwitcher"_s) == nullptr; }));
+    EXPECT_EQ(container.read(authProvider).user->company->id, oak);
+
+    showCompanySwitcher(container, window);
+    QWidget *other = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        other = window->findChild<QWidget *>(u"companyTile_"_s + birchId);
+        return other != nullptr;
+    }));
+    QTest::mouseClick(other, Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return container.read(authProvider).user->company->id == birchId
+            && window->findChild<QWidget *>(u"companySwitcher"_s) == nullptr;
+    }));
+    EXPECT_TRUE(
+        testsupport::waitUntil([&] { return notice() == u"Switched to Birch Cabinets"_s; }));
 }
 
 } // namespace teamscreentest
