@@ -29,6 +29,7 @@
 #include "presentation/features/quotes/quotes_routes.h"
 #include "presentation/features/scheduling/scheduling_routes.h"
 #include "presentation/features/settings/settings_routes.h"
+#include "presentation/features/team/team_routes.h"
 
 namespace {
 
@@ -61,6 +62,7 @@ std::vector<router::Route> buildAppRoutes(state::Container &container, OperatorC
     append(workspace, calendarImportRoutes(container));
     append(workspace, schedulingRoutes(container));
     append(workspace, locationTrackingRoutes(container));
+    append(workspace, teamRoutes(container));
     append(workspace, taskRoutes(container));
     append(workspace, reminderRoutes(container));
     append(workspace, searchRoutes(container));

@@ -8,6 +8,8 @@
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/shell/app_scaffold.h"
 #include "presentation/common/shell/dashboard_preferences_provider.h"
+#include "presentation/common/team/company_switcher_sheet.h"
+#include "presentation/common/team/user_companies_provider.h"
 #include "presentation/common/widgets/dialogs/choice_dialog.h"
 #include "presentation/features/dashboard/grid/dashboard_card_builders.h"
 #include "presentation/features/dashboard/grid/dashboard_card_grid.h"
@@ -21,7 +23,6 @@
 #include "presentation/features/dashboard/navigation/sidebar_menu_tile.h"
 #include "presentation/features/dashboard/notices/holiday_panel.h"
 #include "presentation/features/dashboard/parts/dashboard_section.h"
-#include "presentation/features/dashboard/providers/has_multiple_companies_provider.h"
 
 #include "../auth/screens/auth_screen_fixture.h"
 
@@ -484,7 +485,7 @@ TEST_F(DashboardScreenTest, AUserOfTwoCompaniesSwitchesFromTheCompanysName)
     EXPECT_FALSE(find<QWidget>("heroCompanyChevron")->isVisible());
     QTest::mouseClick(title, Qt::LeftButton);
     testsupport::runQueuedWork();
-    EXPECT_EQ(window->findChild<ChoiceDialog *>(), nullptr);
+    EXPECT_EQ(window->findChild<CompanySwitcherSheet *>(), nullptr);
 
     const QString oak = container.read(authProvider).user->company->id;
     const Json birch
@@ -502,20 +503,13 @@ TEST_F(DashboardScreenTest, AUserOfTwoCompaniesSwitchesFromTheCompanysName)
     EXPECT_TRUE(find<QWidget>("heroCompanyChevron")->isVisible());
     EXPECT_EQ(title->text(), u"Oak Kitchens"_s);
 
-    auto poll = std::make_shared<QTimer>();
-    poll->setInterval(20);
-    QObject::connect(poll.get(), &QTimer::timeout, [this, poll, birchId] {
-        auto *dialog = window->findChild<ChoiceDialog *>();
-        if (!dialog || !dialog->isVisible())
-            return;
-        poll->stop();
-        if (auto *row = dialog->findChild<QWidget *>(u"choice_"_s + birchId))
-            QTest::mouseClick(row, Qt::LeftButton);
-        else
-            dialog->reject();
-    });
-    poll->start();
     QTest::mouseClick(title, Qt::LeftButton);
+    QWidget *tile = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        tile = window->findChild<QWidget *>(u"companyTile_"_s + birchId);
+        return tile != nullptr && tile->isVisible();
+    }));
+    QTest::mouseClick(tile, Qt::LeftButton);
     EXPECT_TRUE(testsupport::waitUntil([&] {
         return container.read(authProvider).user->company->id == birchId
             && find<QLabel>("heroTitle")->text() == u"Birch Cabinets"_s;
