@@ -216,6 +216,10 @@ Response Orders::recordPayment(std::int64_t companyId, std::int64_t orderId, con
     const auto amount = numberOf(body, "amount");
     if (!amount || cents(*amount) <= 0)
         reader.fail("amount", "The amount must be greater than zero.");
+    const std::optional<std::string> methodName
+        = method ? paymentMethodName(companyId, *method) : std::nullopt;
+    if (method && !methodName)
+        reader.fail("method", "Choose one of the company's payment methods.");
     reader.throwIfFailed();
     const Json order = settleOrder(_records, companyId, orderId);
     if (textOf(order, "status") == "cancelled")
@@ -226,7 +230,7 @@ Response Orders::recordPayment(std::int64_t companyId, std::int64_t orderId, con
         Json { { "order_id", std::to_string(orderId) },
             { "project_id", order.value("project_id", Json()) },
             { "client_id", order.value("client_id", Json()) }, { "amount", cents(*amount) },
-            { "refunded_amount", 0 }, { "payment_method", *method },
+            { "refunded_amount", 0 }, { "payment_method", *methodName },
             { "payment_date", todayText() },
             { "reference_number", body.value("reference", Json()) }, { "status", "completed" },
             { "source", "manual" } });
@@ -235,13 +239,17 @@ Response Orders::recordPayment(std::int64_t companyId, std::int64_t orderId, con
 
 Response Orders::update(std::int64_t companyId, std::int64_t orderId, const Json &body)
 {
-    // What is paid follows the payments; the rest of the order is the client's to change.
+    // The money of an order follows its quote and its payments; the client changes the rest.
     Json changes = body;
-    for (const char *key : { "payments", "amount_paid", "balance_due", "payment_status" })
+    for (const char *key : { "payments", "amount_paid", "balance_due", "payment_status", "subtotal",
+             "tax", "discount_amount", "total" })
         changes.erase(key);
-    if (const auto total = changes.find("total");
-        total != changes.end() && !total->is_string() && !isAmount(*total))
-        throw refusal("total", "The total must be a number from zero to below a trillion.");
+    FieldReader reader(changes);
+    reader.optionalText("notes", 10000);
+    if (const auto due = changes.find("payment_due_date"); due != changes.end() && !due->is_null()
+        && (!due->is_string() || !isDateText(due->get<std::string>())))
+        reader.fail("payment_due_date", "The payment due date must be a date (YYYY-MM-DD).");
+    reader.throwIfFailed();
     _records.update(scopeOf(companyId, kOrders), orderId, changes);
     return Response::ok(settleOrder(_records, companyId, orderId));
 }
@@ -251,6 +259,29 @@ Response Orders::cancel(std::int64_t companyId, std::int64_t orderId)
     requireRecord(_records, scopeOf(companyId, kOrders), orderId);
     return Response::ok(
         *_records.update(scopeOf(companyId, kOrders), orderId, Json { { "status", "cancelled" } }));
+}
+
+Response Orders::disableQuickBooks(std::int64_t companyId, std::int64_t orderId)
+{
+    requireRecord(_records, scopeOf(companyId, kOrders), orderId);
+    return Response::ok(*_records.update(
+        scopeOf(companyId, kOrders), orderId, Json { { "quickbooks_status", "disabled" } }));
+}
+
+std::optional<std::string> Orders::paymentMethodName(
+    std::int64_t companyId, const std::string &given)
+{
+    // The method is named by its id, or by its name as older clients and the quote's deposit
+    // send it; the payment keeps the name.
+    const RecordScope methods = scopeOf(companyId, "payment-methods");
+    if (const auto id = parseId(fromStd(given))) {
+        if (const auto found = _records.find(methods, *id))
+            return textOf(*found, "name");
+    }
+    const std::vector<Json> named = recordsWhere(_records, methods, "name", given);
+    if (named.empty())
+        return std::nullopt;
+    return textOf(named.front(), "name");
 }
 
 Response Orders::stats(std::int64_t companyId)

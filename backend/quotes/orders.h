@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace backend {
 
@@ -30,6 +31,8 @@ public:
     Response fromQuote(const Session &session, std::int64_t quoteId, const Json &body);
     Response recordPayment(std::int64_t companyId, std::int64_t orderId, const Json &body);
     Response cancel(std::int64_t companyId, std::int64_t orderId);
+    /// POST /orders/{id}/disable-quickbooks: the order is left out of the QuickBooks export.
+    Response disableQuickBooks(std::int64_t companyId, std::int64_t orderId);
 
 private:
     void requireNoOrder(std::int64_t companyId, const Json &quote);
@@ -37,6 +40,9 @@ private:
     void requireDeposit(std::int64_t companyId, const Json &quote, const Json &body);
     void requireCredit(std::int64_t companyId, const Json &quote, const Json &body);
     std::optional<Json> billTo(std::int64_t companyId, const Json &quote);
+    /// The name of the company's payment method given by its id or its name; none when the
+    /// company has no such method.
+    std::optional<std::string> paymentMethodName(std::int64_t companyId, const std::string &given);
 
     Database &_db;
     Records &_records;

@@ -1666,6 +1666,14 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             deliverQuote([this](const SignedInCall &call, std::int64_t company, const Json &quote) {
                 return _quoteDelivery.sharePdf(company, quote, call.request);
             })),
+        answer("POST", u"/quotes/:id/deposit-request-preview"_s, need("crm.send_quotes"),
+            deliverQuote([this](const SignedInCall &call, std::int64_t company, const Json &quote) {
+                return _quoteDelivery.depositRequestPreview(company, quote, call.request);
+            })),
+        answer("POST", u"/quotes/:id/deposit-request"_s, need("crm.send_quotes"),
+            deliverQuote([this](const SignedInCall &call, std::int64_t company, const Json &quote) {
+                return _sending.sendDepositRequest(company, quote, call.request);
+            })),
         answer("POST", u"/quotes/:id/share-link"_s, need("crm.send_quotes"),
             deliverQuote([this](const SignedInCall &, std::int64_t company, const Json &quote) {
                 return _quoteDelivery.shareLink(company, quote);
@@ -1746,6 +1754,23 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         answerById("POST", u"/orders/:id/cancel"_s, need("orders.cancel"),
             [this](const SignedInCall &call, std::int64_t order) {
                 return _orders.cancel(requireCompany(call.session), order);
+            }),
+        answerById("POST", u"/orders/:id/disable-quickbooks"_s, need("orders.edit"),
+            [this](const SignedInCall &call, std::int64_t order) {
+                return _orders.disableQuickBooks(requireCompany(call.session), order);
+            }),
+        // The stand-in reaches no QuickBooks company to export to.
+        { "POST", u"/orders/:id/export-quickbooks"_s, need("orders.edit"),
+            [](const SignedInCall &call, const PathMatch &) -> bool {
+                refuseUnknownAction(call.request);
+            } },
+        { "POST", u"/orders/:id/retry-quickbooks"_s, need("orders.edit"),
+            [](const SignedInCall &call, const PathMatch &) -> bool {
+                refuseUnknownAction(call.request);
+            } },
+        answerById("GET", u"/orders/:id/fulfillment"_s, need("orders.view"),
+            [this](const SignedInCall &call, std::int64_t order) {
+                return _orderFulfillment.read(requireCompany(call.session), order);
             }),
         needCompany(u"/invoices/*"_s),
         answer("POST", u"/invoices"_s, need("invoices.create"),
@@ -2711,12 +2736,10 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _catalogMultipliers.save(call.session, call.request));
             } },
-        // The stand-in keeps no manufacturer orders, so no project has one to summarise.
-        { "GET", u"/fulfillment/projects"_s, need("orders.view"),
-            [](const SignedInCall &call, const PathMatch &) {
-                requireCompany(call.session);
-                return reply(call.respond, Response::ok(Json::object()));
-            } },
+        answer("GET", u"/fulfillment/projects"_s, need("orders.view"),
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _orderFulfillment.projects(requireCompany(call.session));
+            }),
         unknownAction(u"/fulfillment/*"_s),
         { {}, u"/kanban-stages/*"_s, anyMember(),
             [](const SignedInCall &call, const PathMatch &path) {
