@@ -138,10 +138,13 @@ void OrderEmailDialog::setCopies(const QStringList &copies)
 {
     _recipients.copies = copies;
     deleteLayoutItems(_copiesBox);
-    _copiesBox->addWidget(new EmailCcField(_scope, copies, [this](const QStringList &changed) {
-        QMetaObject::invokeMethod(
-            this, [this, changed] { setCopies(changed); }, Qt::QueuedConnection);
-    }));
+    _copiesBox->addWidget(new EmailCcField(
+        _scope, copies,
+        [this](const QStringList &changed) {
+            QMetaObject::invokeMethod(
+                this, [this, changed] { setCopies(changed); }, Qt::QueuedConnection);
+        },
+        this));
 }
 
 DepositRequestRecipients OrderEmailDialog::recipients() const
