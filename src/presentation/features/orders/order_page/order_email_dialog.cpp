@@ -94,6 +94,7 @@ OrderEmailDialog::OrderEmailDialog(state::Scope &scope, DepositRequestRecipients
     _subject = styledLabel({}, ui::theme().text.bodySmall);
     _subject->setObjectName(u"orderEmailSubject"_s);
     _subject->setTextFormat(Qt::PlainText);
+    _subject->setWordWrap(true);
     _subject->hide();
     mailColumn->addWidget(_subject);
     _preview = new HtmlPreviewWidget(l10n, std::nullopt, mail);

@@ -116,7 +116,8 @@ void OrderPlanDialog::renderLines()
         row->setObjectName(u"orderPlanRow"_s);
         QHBoxLayout *layout = ui::row(row, ui::theme().spacing.sm);
         layout->addWidget(
-            styledLabel(u"#%1"_s.arg(i + 1 + _rules.numberOffset), ui::theme().text.bodyMedium));
+            styledLabel(u"#%1"_s.arg(i + 1 + _rules.numberOffset), ui::theme().text.bodyMedium), 0,
+            Qt::AlignVCenter);
         layout->addWidget(_lines.at(i).amount, 1);
         _lines.at(i).amount->show();
         auto *date = new ui::Button(_formats.day(_lines.at(i).due), ui::Button::Variant::Text);
