@@ -38,6 +38,9 @@ const std::vector<PathResources> &table()
         { { u"project-types"_s }, { res::projectTypes } },
         { { u"quotes"_s }, { res::quotes, res::projects } },
         { { u"orders"_s }, { res::orders, res::projects } },
+        // A payment recorded on an order is a payment of the order's invoice.
+        { { u"orders"_s, u"*"_s, u"record-payment"_s },
+            { res::orders, res::payments, res::invoices, res::projects } },
         // An order made from a quote accepts a sent quote and comes with its invoice.
         { { u"orders"_s, u"from-quote"_s },
             { res::orders, res::quotes, res::invoices, res::payments, res::projects } },
