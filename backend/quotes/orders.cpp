@@ -9,6 +9,8 @@
 #include "backend/server/session.h"
 #include "backend/team/rights.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace backend {
@@ -26,6 +28,15 @@ bool defersInvoices(Database &db, std::int64_t companyId)
 }
 
 const char *const kOrders = "orders";
+constexpr std::int64_t kDefaultOrdersPage = 15;
+constexpr std::int64_t kMaxOrdersPage = 100;
+
+std::int64_t pageQueryNumber(const Request &request, const QString &key, std::int64_t fallback)
+{
+    bool ok = false;
+    const std::int64_t value = request.queryValue(key).toLongLong(&ok);
+    return ok ? value : fallback;
+}
 
 // A refusal of order creation: 422 with the markers the client reads beside the message.
 ApiError orderRefusal(const std::string &code, const std::string &message, Json markers)
@@ -282,6 +293,37 @@ std::optional<std::string> Orders::paymentMethodName(
     if (named.empty())
         return std::nullopt;
     return textOf(named.front(), "name");
+}
+
+Response Orders::list(std::int64_t companyId, const Request &request)
+{
+    ListQuery query;
+    for (const char *key : { "status", "payment_status", "project_id", "client_id", "quote_id" }) {
+        const QString value = request.queryValue(QString::fromLatin1(key));
+        if (!value.isEmpty())
+            query.equals.emplace_back(key, value.toStdString());
+    }
+    const std::int64_t page = std::max<std::int64_t>(1, pageQueryNumber(request, u"page"_s, 1));
+    const std::int64_t perPage = std::clamp<std::int64_t>(
+        pageQueryNumber(request, u"per_page"_s, kDefaultOrdersPage), 1, kMaxOrdersPage);
+    query.limit = perPage;
+    query.offset = (page - 1) * perPage;
+    Records::Page found = _records.list(scopeOf(companyId, kOrders), query);
+    const std::int64_t lastPage = std::max<std::int64_t>(1, (found.total + perPage - 1) / perPage);
+    Response response;
+    response.body = Json { { "success", true }, { "data", std::move(found.items) },
+        { "meta",
+            { { "current_page", page }, { "last_page", lastPage }, { "per_page", perPage },
+                { "total", found.total } } } };
+    return response;
+}
+
+Response Orders::remove(const Session &session, std::int64_t orderId)
+{
+    const std::int64_t companyId = requireCompany(session);
+    requireRecord(_records, scopeOf(companyId, kOrders), orderId);
+    _records.remove(scopeOf(companyId, kOrders), orderId, session.userId);
+    return Response::message(u"Order moved to the trash"_s);
 }
 
 Response Orders::stats(std::int64_t companyId)

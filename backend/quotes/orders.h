@@ -26,6 +26,11 @@ public:
     { }
 
     /// The order actions under /orders.
+    /// One page of the company's orders, narrowed by `status`, `payment_status`, `project_id`,
+    /// `client_id` and `quote_id` when given; `meta.last_page` tells how many pages there are.
+    Response list(std::int64_t companyId, const Request &request);
+    /// Moves the order to the trash, from which it can be restored.
+    Response remove(const Session &session, std::int64_t orderId);
     Response stats(std::int64_t companyId);
     Response update(std::int64_t companyId, std::int64_t orderId, const Json &body);
     Response fromQuote(const Session &session, std::int64_t quoteId, const Json &body);

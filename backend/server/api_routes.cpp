@@ -2964,9 +2964,17 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         records("GET", u"/quotes/:id"_s, need("crm.view_quotes")),
         records("DELETE", u"/quotes/:id"_s, need("crm.delete_quotes")),
         records({}, u"/quotes/:id/*"_s, need("crm.view_quotes").toWrite("crm.edit_quotes")),
-        records("GET", u"/orders"_s, need("orders.view")),
+        answer("GET", u"/orders"_s, need("orders.view"),
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _orders.list(requireCompany(call.session), call.request);
+            }),
         records("GET", u"/orders/:id"_s, need("orders.view")),
-        records("DELETE", u"/orders/:id"_s, need("orders.delete")),
+        // Deleting moves the order to the trash, so it takes the right to edit orders; erasing
+        // it from the trash takes the right to delete them.
+        answerById("DELETE", u"/orders/:id"_s, need("orders.edit"),
+            [this](const SignedInCall &call, std::int64_t order) {
+                return _orders.remove(call.session, order);
+            }),
         records({}, u"/orders/:id/*"_s, need("orders.view").toWrite("orders.edit")),
         records("GET", u"/invoices"_s, need("invoices.view")),
         records("GET", u"/invoices/:id"_s, need("invoices.view")),

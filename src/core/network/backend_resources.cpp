@@ -41,6 +41,9 @@ const std::vector<PathResources> &table()
         { { u"quotes"_s, u"*"_s, u"deposit-request-preview"_s }, {} },
         { { u"quotes"_s, u"*"_s, u"deposit-request"_s }, { res::emailLogs } },
         { { u"orders"_s }, { res::orders, res::projects } },
+        // A payment recorded on an order is a payment of the order's invoice.
+        { { u"orders"_s, u"*"_s, u"record-payment"_s },
+            { res::orders, res::payments, res::invoices, res::projects } },
         // An order made from a quote accepts a sent quote and comes with its invoice.
         { { u"orders"_s, u"from-quote"_s },
             { res::orders, res::quotes, res::invoices, res::payments, res::projects } },

@@ -44,6 +44,8 @@ TEST(BackendResources, AWritesPathNamesWhatItChanged)
         { "/payment-plans/2/installments", { res::invoices, res::payments, res::orders } },
         { "/installments/8/link-payment", { res::invoices, res::payments, res::orders } },
         { "/installments/8/send", { res::emailLogs } },
+        { "/orders/5/record-payment",
+            { res::orders, res::payments, res::invoices, res::projects } },
         { "/orders/from-quote/5",
             { res::orders, res::quotes, res::invoices, res::payments, res::projects } },
         { "/kanban-stages/7", { res::kanbanStages } },
