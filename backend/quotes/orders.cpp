@@ -245,7 +245,7 @@ Response Orders::recordPayment(std::int64_t companyId, std::int64_t orderId, con
             { "payment_date", todayText() },
             { "reference_number", body.value("reference", Json()) }, { "status", "completed" },
             { "source", "manual" } });
-    return Response::ok(settleOrder(_records, companyId, orderId));
+    return Response::ok(detailed(companyId, settleOrder(_records, companyId, orderId)));
 }
 
 Response Orders::update(std::int64_t companyId, std::int64_t orderId, const Json &body)
@@ -262,7 +262,7 @@ Response Orders::update(std::int64_t companyId, std::int64_t orderId, const Json
         reader.fail("payment_due_date", "The payment due date must be a date (YYYY-MM-DD).");
     reader.throwIfFailed();
     _records.update(scopeOf(companyId, kOrders), orderId, changes);
-    return Response::ok(settleOrder(_records, companyId, orderId));
+    return Response::ok(detailed(companyId, settleOrder(_records, companyId, orderId)));
 }
 
 Response Orders::cancel(std::int64_t companyId, std::int64_t orderId)
@@ -270,6 +270,18 @@ Response Orders::cancel(std::int64_t companyId, std::int64_t orderId)
     requireRecord(_records, scopeOf(companyId, kOrders), orderId);
     return Response::ok(
         *_records.update(scopeOf(companyId, kOrders), orderId, Json { { "status", "cancelled" } }));
+}
+
+Response Orders::read(std::int64_t companyId, std::int64_t orderId)
+{
+    return Response::ok(
+        detailed(companyId, requireRecord(_records, scopeOf(companyId, kOrders), orderId)));
+}
+
+Json Orders::detailed(std::int64_t companyId, Json order)
+{
+    order["invoices"] = Invoices(_db, _records).ofOrder(companyId, recordId(order));
+    return order;
 }
 
 Response Orders::disableQuickBooks(std::int64_t companyId, std::int64_t orderId)

@@ -32,6 +32,8 @@ public:
     /// Moves the order to the trash, from which it can be restored.
     Response remove(const Session &session, std::int64_t orderId);
     Response stats(std::int64_t companyId);
+    /// GET /orders/{id}: the order with the invoices billed for it and their plans.
+    Response read(std::int64_t companyId, std::int64_t orderId);
     Response update(std::int64_t companyId, std::int64_t orderId, const Json &body);
     Response fromQuote(const Session &session, std::int64_t quoteId, const Json &body);
     Response recordPayment(std::int64_t companyId, std::int64_t orderId, const Json &body);
@@ -45,6 +47,8 @@ private:
     void requireDeposit(std::int64_t companyId, const Json &quote, const Json &body);
     void requireCredit(std::int64_t companyId, const Json &quote, const Json &body);
     std::optional<Json> billTo(std::int64_t companyId, const Json &quote);
+    /// The order as its readers get it: with its invoices.
+    Json detailed(std::int64_t companyId, Json order);
     /// The name of the company's payment method given by its id or its name; none when the
     /// company has no such method.
     std::optional<std::string> paymentMethodName(std::int64_t companyId, const std::string &given);

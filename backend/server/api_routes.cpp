@@ -1734,6 +1734,11 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             }),
         answerById("PUT", u"/orders/:id"_s, need("orders.edit"), changeOrder),
         answerById("PATCH", u"/orders/:id"_s, need("orders.edit"), changeOrder),
+        // An order is read with the invoices billed for it and their plans.
+        answerById("GET", u"/orders/:id"_s, need("orders.view"),
+            [this](const SignedInCall &call, std::int64_t order) {
+                return _orders.read(requireCompany(call.session), order);
+            }),
         { "POST", u"/orders/:id/:action"_s, anyMember(),
             [](const SignedInCall &call, const PathMatch &) {
                 requireCompany(call.session);

@@ -125,6 +125,19 @@ void OrderEmailDialog::showPreview(const Json &preview)
             ? QString::fromStdString(found->get<std::string>())
             : QString();
     };
+    // The client the backend writes to, when the page knew no address.
+    if (_address->text().trimmed().isEmpty()) {
+        const auto contacts = preview.find("contacts");
+        if (contacts != preview.end() && contacts->is_array()) {
+            for (const Json &contact : *contacts) {
+                if (contact.is_object() && contact.contains("email") && contact["email"].is_string()
+                    && !contact["email"].get<std::string>().empty()) {
+                    _address->setText(QString::fromStdString(contact["email"].get<std::string>()));
+                    break;
+                }
+            }
+        }
+    }
     const QString html = text("html");
     if (html.isEmpty())
         return;

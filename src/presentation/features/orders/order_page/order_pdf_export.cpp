@@ -1,6 +1,7 @@
 #include "presentation/features/orders/order_page/order_pdf_export.h"
 
 #include "core/errors/error_messages.h"
+#include "core/utils/debug_log.h"
 #include "core/utils/provider_future.h"
 #include "data/models/quotes/quote.h"
 #include "data/models/quotes/quote_pdf_settings.h"
@@ -23,14 +24,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QCoro::Task<QuotePdfSettings> exportSettings(state::Scope &scope)
+QCoro::Task<QuotePdfSettings> orderExportSettings(state::Scope &scope)
 {
     try {
         // Kept: the export reads the company's document settings afresh each time.
         scope.invalidate(quotePdfSettingsProvider);
         co_return co_await readProviderFuture(scope, quotePdfSettingsProvider);
     } catch (...) {
-        // The built-in defaults: "total_only" pricing.
+        debugLog(u"Order PDF: settings unavailable, using defaults: "_s
+            + friendlyErrorMessage(std::current_exception()));
     }
     co_return QuotePdfSettings {};
 }
@@ -48,7 +50,7 @@ QCoro::Task<void> exportOrderQuotePdf(QWidget *context, state::Scope &scope, QSt
             SnackBarHelper::showApiError(context, std::current_exception());
         co_return;
     }
-    const QuotePdfSettings settings = co_await exportSettings(scope);
+    const QuotePdfSettings settings = co_await orderExportSettings(scope);
     if (!alive)
         co_return;
     PdfExportDialogArgs args;
