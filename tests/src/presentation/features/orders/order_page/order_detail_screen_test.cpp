@@ -195,6 +195,42 @@ TEST_F(OrderPageTest, APaidOrderIsCancelledThroughBothStepsThenDeletedIntoTheTra
     }));
 }
 
+TEST_F(OrderPageTest, ThePlanIsRedistributedIntoANewScheduleInOneSave)
+{
+    const Json made = order();
+    const QString id = QString::fromStdString(made["id"].get<std::string>());
+    const Json invoices = get(u"/invoices?order_id="_s + id);
+    ASSERT_EQ(invoices.size(), 1u);
+    const QString invoice = QString::fromStdString(invoices[0]["id"].get<std::string>());
+    post(u"/invoices/"_s + invoice + u"/activate"_s, Json::object());
+    post(u"/payment-plans"_s,
+        Json { { "invoice_id", invoice.toStdString() }, { "frequency", "monthly" },
+            { "start_date", "2099-01-31" }, { "total_installments", 3 } });
+    openOrder(made);
+    ASSERT_TRUE(appears("orderPlanRedistribute"));
+    whenShown<OrderPlanDialog>([](OrderPlanDialog *dialog) {
+        dialog->addRow();
+        dialog->findChild<ui::Button *>(u"orderPlanSpread"_s)->click();
+        auto *save = dialog->findChild<ui::Button *>(u"orderPlanSave"_s);
+        ASSERT_TRUE(save->isEnabled());
+        save->click();
+    });
+    QTest::mouseClick(shownNamed("orderPlanRedistribute"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] {
+        const Json plan = get(u"/invoices/"_s + invoice).value("payment_plan", Json());
+        return plan.is_object() && plan["installments"].size() == 4u;
+    }));
+    const Json plan = get(u"/invoices/"_s + invoice)["payment_plan"];
+    for (const Json &installment : plan["installments"]) {
+        const Json &amount = installment["amount"];
+        EXPECT_DOUBLE_EQ(
+            amount.is_string() ? std::stod(amount.get<std::string>()) : amount.get<double>(), 250.0)
+            << plan.dump();
+    }
+    ASSERT_TRUE(waitUntil(
+        [&] { return window->findChildren<QWidget *>(u"orderInstallmentRow"_s).size() == 4; }));
+}
+
 TEST_F(OrderPageTest, ADepositRequestIsLoggedForTheClient)
 {
     const Json made = order();
