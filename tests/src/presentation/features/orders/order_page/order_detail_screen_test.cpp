@@ -4,11 +4,14 @@
 #include "../../auth/screens/auth_screen_fixture.h"
 
 #include "core/network/api_client.h"
+#include "presentation/common/payments/payment_method_selector_field.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/features/orders/order_page/order_cancel_dialog.h"
 #include "presentation/features/orders/order_page/order_detail_screen.h"
 #include "presentation/features/orders/order_page/order_email_dialog.h"
+#include "presentation/features/orders/order_page/order_payment_dialog.h"
 #include "presentation/features/orders/order_page/order_plan_dialog.h"
+#include "ui/bottom_sheet.h"
 
 #include "ui/buttons/button.h"
 #include "ui/popup_menu.h"
@@ -229,6 +232,42 @@ TEST_F(OrderPageTest, ThePlanIsRedistributedIntoANewScheduleInOneSave)
     }
     ASSERT_TRUE(waitUntil(
         [&] { return window->findChildren<QWidget *>(u"orderInstallmentRow"_s).size() == 4; }));
+}
+
+// A company that invoices once an order is done: the payment goes on the order itself, and the
+// invoice is generated from the menu.
+TEST_F(OrderPageTest, APaymentIsRecordedOnTheOrderAndItsInvoiceGeneratedFromTheMenu)
+{
+    const std::string company
+        = testsupport::awaitTask(container.read(apiClientProvider)->get(u"/auth/user"_s))
+              .data["data"]["user"]["company"]["id"];
+    testsupport::awaitTask(
+        container.read(apiClientProvider)
+            ->put(u"/companies/"_s + QString::fromStdString(company) + u"/settings/invoice"_s,
+                Json { { "defer_invoice_until_completion", true } }));
+    const Json made = order();
+    const QString id = QString::fromStdString(made["id"].get<std::string>());
+    const PaymentMethod cash = PaymentMethod::fromJson(get(u"/payment-methods"_s)[0]);
+    openOrder(made);
+    ASSERT_TRUE(appears("orderRecordPayment"));
+    whenShown<OrderPaymentDialog>([&cash](OrderPaymentDialog *dialog) {
+        dialog->findChild<ui::TextField *>(u"orderPaymentAmount"_s)->setText(u"400"_s);
+        dialog->findChild<PaymentMethodSelectorField *>()->setValue(cash);
+        dialog->findChild<ui::Button *>(u"orderPaymentSave"_s)->click();
+    });
+    QTest::mouseClick(shownNamed("orderRecordPayment"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return get(u"/orders/"_s + id)["amount_paid"] == 400.0; }));
+    EXPECT_EQ(get(u"/orders/"_s + id)["payments"][0]["method"], "Cash");
+
+    ASSERT_TRUE(waitUntil([&] {
+        auto *balance = qobject_cast<QLabel *>(shownNamed("orderBalance"));
+        return balance && balance->text() == u"$600.00"_s;
+    }));
+    pickNextMenuEntry(u"generate_invoice"_s);
+    confirmNextDialog();
+    QTest::mouseClick(shownNamed("orderDetailMenu"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return get(u"/invoices?order_id="_s + id).size() == 1u; }));
+    EXPECT_EQ(get(u"/invoices?order_id="_s + id)[0]["total_paid"], 400.0);
 }
 
 TEST_F(OrderPageTest, ADepositRequestIsLoggedForTheClient)
