@@ -29,8 +29,8 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-constexpr int kRecipientsWidth = 320;
-constexpr int kPreviewMinWidth = 360;
+constexpr int kRecipientsWidth = 280;
+constexpr int kPreviewMinWidth = 320;
 constexpr int kPreviewMinHeight = 320;
 
 QString problemText(DepositRequestProblem problem, const AppLocalizations &l10n)
