@@ -42,6 +42,7 @@ private:
     void requireDeposit(std::int64_t companyId, const Json &quote, const Json &body);
     void requireCredit(std::int64_t companyId, const Json &quote, const Json &body);
     std::optional<Json> billTo(std::int64_t companyId, const Json &quote);
+    Json projectOf(std::int64_t companyId, const Json &order);
 
     Database &_db;
     Records &_records;
