@@ -321,6 +321,11 @@ Response Orders::list(std::int64_t companyId, const Request &request)
     query.limit = perPage;
     query.offset = (page - 1) * perPage;
     Records::Page found = _records.list(scopeOf(companyId, kOrders), query);
+    for (Json &order : found.items) {
+        order["project"] = projectOf(companyId, order);
+        order["invoices"] = recordsWhere(
+            _records, scopeOf(companyId, "invoices"), "order_id", order["id"].get<std::string>());
+    }
     const std::int64_t lastPage = std::max<std::int64_t>(1, (found.total + perPage - 1) / perPage);
     Response response;
     response.body = Json { { "success", true }, { "data", std::move(found.items) },
@@ -328,6 +333,21 @@ Response Orders::list(std::int64_t companyId, const Request &request)
             { { "current_page", page }, { "last_page", lastPage }, { "per_page", perPage },
                 { "total", found.total } } } };
     return response;
+}
+
+// The order's project as the list shows it, with the project's client.
+Json Orders::projectOf(std::int64_t companyId, const Json &order)
+{
+    const auto projectId = idOf(order, "project_id");
+    std::optional<Json> project
+        = projectId ? _records.find(scopeOf(companyId, "projects"), *projectId) : std::nullopt;
+    if (!project)
+        return nullptr;
+    const auto clientId = idOf(*project, "client_id");
+    const std::optional<Json> client
+        = clientId ? _records.find(scopeOf(companyId, "clients"), *clientId) : std::nullopt;
+    (*project)["client"] = client ? *client : Json();
+    return *project;
 }
 
 Response Orders::remove(const Session &session, std::int64_t orderId)

@@ -52,6 +52,7 @@ private:
     /// The name of the company's payment method given by its id or its name; none when the
     /// company has no such method.
     std::optional<std::string> paymentMethodName(std::int64_t companyId, const std::string &given);
+    Json projectOf(std::int64_t companyId, const Json &order);
 
     Database &_db;
     Records &_records;

@@ -25,6 +25,7 @@
 #include "presentation/features/notifications/notification_routes.h"
 #include "presentation/features/onboarding/onboarding_routes.h"
 #include "presentation/features/orders/order_page/order_page_routes.h"
+#include "presentation/features/orders/orders_routes.h"
 #include "presentation/features/permissions/permission_routes.h"
 #include "presentation/features/projects/projects_routes.h"
 #include "presentation/features/quotes/quotes_routes.h"
@@ -58,6 +59,7 @@ std::vector<router::Route> buildAppRoutes(state::Container &container, OperatorC
     append(workspace, quotesRoutes(container));
     append(workspace, billingRoutes(container));
     append(workspace, orderPageRoutes(container));
+    append(workspace, ordersRoutes(container));
     append(workspace, settingsRoutes(container));
     append(workspace, calendarRoutes(container));
     append(workspace, calendarImportRoutes(container));

@@ -72,6 +72,12 @@ TEST_P(OrdersListFilters, NarrowTheCompanysOrders)
         expected.append(o.orders.at(index));
     expected.sort();
     EXPECT_EQ(idsOf(reply.data()), expected);
+    // Each with its project and the invoice made with it.
+    for (const Json &order : reply.data()) {
+        EXPECT_EQ(order["project"]["id"], order["project_id"]) << order.dump();
+        ASSERT_EQ(order["invoices"].size(), 1u) << order.dump();
+        EXPECT_EQ(order["invoices"][0]["order_id"], order["id"]);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backend, OrdersListFilters,

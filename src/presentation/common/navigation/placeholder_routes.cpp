@@ -69,6 +69,13 @@ std::vector<router::Route> buildCatalogPlaceholderChildren()
         unnamedPlaceholder(routeids::catalog, routeids::catalogLineImport) };
 }
 
+std::vector<router::Route> buildOrderPlaceholderChildren()
+{
+    return { unnamedPlaceholder(routeids::orders, routeids::orderFulfillment),
+        unnamedPlaceholder(routeids::orders, routeids::orderDeliveryCheck),
+        unnamedPlaceholder(routeids::orders, routeids::orderClaim) };
+}
+
 std::vector<router::Route> buildPlaceholderEntryRoutes()
 {
     return {
@@ -83,10 +90,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(
         placeholder(routeids::messages),
         placeholder(routeids::analytics),
         guarded(placeholder(routeids::punchList), pagerules::punchListNeedsProject),
-        withChildren(placeholder(routeids::orders),
-            { unnamedPlaceholder(routeids::orders, routeids::orderFulfillment),
-                unnamedPlaceholder(routeids::orders, routeids::orderDeliveryCheck),
-                unnamedPlaceholder(routeids::orders, routeids::orderClaim) }),
         placeholder(routeids::payments),
         placeholder(routeids::commissions),
         placeholder(routeids::companyTeam),

@@ -12,6 +12,8 @@
 
 /// The catalog page's nested pages without a screen, below `/catalog`.
 std::vector<router::Route> buildCatalogPlaceholderChildren();
+/// The order's pages without a screen, below `/orders`.
+std::vector<router::Route> buildOrderPlaceholderChildren();
 /// The top-level pages without a screen, placed after the features' entry pages.
 std::vector<router::Route> buildPlaceholderEntryRoutes();
 /// The workspace pages without a screen, in the shell's matching order; their pages live on

@@ -1,5 +1,6 @@
 #include "presentation/common/orders/order_actions_holder.h"
 
+#include "data/datasources/billing/billing_requests.h"
 #include "data/repositories/projects/crm_repository.h"
 #include "data/repositories/projects/crm_repository_provider.h"
 #include "presentation/common/invoices/invoice_actions_holder.h"
@@ -41,11 +42,15 @@ QCoro::Task<> OrderActions::deleteOrder(QString orderId)
     co_await std::move(running);
 }
 
-QCoro::Task<Invoice> OrderActions::generateInvoice(QString orderId)
+QCoro::Task<OrderInvoice> OrderActions::generateInvoice(QString orderId)
 {
     const auto invoices = ref().container().notifier(invoiceActionsProvider);
-    auto running = invoices->createFromOrder(std::move(orderId));
-    co_return co_await std::move(running);
+    try {
+        auto running = invoices->createFromOrder(std::move(orderId));
+        co_return OrderInvoice { co_await std::move(running), false };
+    } catch (const InvoiceAlreadyExistsException &existing) {
+        co_return OrderInvoice { existing.invoice(), true };
+    }
 }
 
 QCoro::Task<Order> OrderActions::exportToQuickBooks(QString orderId)

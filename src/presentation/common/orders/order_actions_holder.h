@@ -13,6 +13,12 @@
 
 #include <optional>
 
+/// The invoice an order's invoicing ended on: the one made, or the one the order already had.
+struct OrderInvoice {
+    Invoice invoice;
+    bool alreadyExisted = false;
+};
+
 /// The order writes' state: they keep none, a failure reaches the caller.
 struct OrderActionsIdle {
     bool operator==(const OrderActionsIdle &) const = default;
@@ -33,7 +39,8 @@ public:
     QCoro::Task<Order> cancelOrder(QString orderId);
     /// Moves the order to the trash.
     QCoro::Task<> deleteOrder(QString orderId);
-    QCoro::Task<Invoice> generateInvoice(QString orderId);
+    /// Makes the order's invoice; an order already invoiced answers with its invoice.
+    QCoro::Task<OrderInvoice> generateInvoice(QString orderId);
     QCoro::Task<Order> exportToQuickBooks(QString orderId);
     QCoro::Task<Order> retryQuickBooksExport(QString orderId);
     QCoro::Task<Order> disableQuickBooksExport(QString orderId);

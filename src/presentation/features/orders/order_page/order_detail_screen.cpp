@@ -449,14 +449,17 @@ void OrderDetailScreen::generateInvoice(const Order &order)
         != true)
         return;
     const auto actions = _scope.notifier(orderActionsProvider);
-    runAction<Invoice>(
+    runAction<OrderInvoice>(
         this,
-        [actions, id = order.id]() -> QCoro::Task<Invoice> {
+        [actions, id = order.id]() -> QCoro::Task<OrderInvoice> {
             co_return co_await actions->generateInvoice(id);
         },
-        [this](Invoice invoice) {
-            SnackBarHelper::showSuccess(this, texts::invoiceCreatedSuccessfully(pageTexts(this)));
-            openInvoice(invoice.id);
+        [this](OrderInvoice made) {
+            // An invoice the backend already had is opened as it stands.
+            SnackBarHelper::showSuccess(this,
+                made.alreadyExisted ? texts::invoiceAlreadyExists(pageTexts(this))
+                                    : texts::invoiceCreatedSuccessfully(pageTexts(this)));
+            openInvoice(made.invoice.id);
         });
 }
 

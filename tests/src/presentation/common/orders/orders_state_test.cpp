@@ -111,6 +111,27 @@ TEST_F(OrdersState, ARefusedWriteReachesTheCaller)
         awaitTask(actions->recordPayment(u"o1"_s, u"m9"_s, std::nullopt, 10)), AppException);
 }
 
+// An order invoiced already answers with that invoice, which the caller opens like a new one;
+// any other refusal reaches the caller.
+TEST_F(OrdersState, InvoicingAnInvoicedOrderAnswersWithItsInvoice)
+{
+    const Json invoice { { "id", "i9" }, { "company_id", "co1" }, { "invoice_number", "INV-9" },
+        { "status", "sent" }, { "issue_date", "2026-03-01T00:00:00Z" },
+        { "due_date", "2026-03-31T00:00:00Z" }, { "currency", "USD" },
+        { "created_at", "2026-03-01T00:00:00Z" }, { "updated_at", "2026-03-01T00:00:00Z" } };
+    server.script("POST", u"/api/v1/invoices/from-order/o1"_s,
+        ScriptedReply::json(422,
+            Json { { "success", false }, { "error", "Invoice already exists" },
+                { "invoice", invoice } }));
+    server.script("POST", u"/api/v1/invoices/from-order/o2"_s,
+        ScriptedReply::json(403, Json { { "message", "Not allowed" } }));
+    const auto actions = container.notifier(orderActionsProvider);
+    const OrderInvoice existing = awaitTask(actions->generateInvoice(u"o1"_s));
+    EXPECT_TRUE(existing.alreadyExisted);
+    EXPECT_EQ(existing.invoice.id, u"i9"_s);
+    EXPECT_THROW(awaitTask(actions->generateInvoice(u"o2"_s)), AppException);
+}
+
 // How each answer of the backend comes back to the quote page: the order, or the refusal told
 // apart with what the page needs to ask for.
 struct CreateCase {
