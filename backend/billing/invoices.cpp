@@ -216,6 +216,15 @@ Response Invoices::read(std::int64_t companyId, std::int64_t invoiceId)
         withPlan(companyId, requireRecord(_records, scopeOf(companyId, kInvoices), invoiceId)));
 }
 
+Json Invoices::ofOrder(std::int64_t companyId, std::int64_t orderId)
+{
+    Json invoices = Json::array();
+    for (Json &invoice :
+        recordsWhere(_records, scopeOf(companyId, kInvoices), "order_id", std::to_string(orderId)))
+        invoices.push_back(withPlan(companyId, std::move(invoice)));
+    return invoices;
+}
+
 Response Invoices::update(std::int64_t companyId, std::int64_t invoiceId, const Json &body)
 {
     FieldReader reader(body);

@@ -31,6 +31,8 @@ public:
     Response update(std::int64_t companyId, std::int64_t invoiceId, const Json &changes);
     Response activate(std::int64_t companyId, std::int64_t invoiceId);
     Response payments(std::int64_t companyId, std::int64_t invoiceId);
+    /// The invoices billed for the order, oldest first, each with its payment plan.
+    Json ofOrder(std::int64_t companyId, std::int64_t orderId);
     /// POST /projects/{id}/send-payment-link: a sent invoice of the amount for the project's
     /// client. The local backend takes no online payments, so the answer carries no link.
     Response paymentLink(const Session &session, const QString &projectId, const Request &request);

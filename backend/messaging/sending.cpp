@@ -134,6 +134,37 @@ Response Sending::sendDocument(
     return response;
 }
 
+Response Sending::sendDepositRequest(
+    std::int64_t companyId, const Json &quote, const Request &request)
+{
+    const Json body = parseObjectBody(request.body);
+    std::string recipient = textField(body, "email");
+    const std::string clientId = textField(quote, "client_id");
+    if (recipient.empty()) {
+        if (const auto client = parseId(fromStd(clientId))) {
+            if (const auto found = _records.find({ companyId, "clients", std::nullopt }, *client))
+                recipient = textField(*found, "email");
+        }
+    }
+    if (!looksLikeEmail(recipient))
+        throw ApiError::validation({ { "email", "Give the address to send to." } });
+    const Json copies = checkedCopies(body);
+    const QuoteDelivery::QuoteMail mail
+        = _quotes.depositMail(companyId, quote, _quotes.depositLink(companyId, quote));
+    const Json client = clientId.empty() ? Json() : Json(clientId);
+    _outbox.send(companyId,
+        OutgoingMail { "deposit_request", recipient, mail.subject, mail.html,
+            quote.value("project_id", Json()), client, Json::array(), copies });
+    for (const Json &copy : copies) {
+        _outbox.send(companyId,
+            OutgoingMail { "deposit_request", copy.get<std::string>(), "Copy: " + mail.subject,
+                mail.html, quote.value("project_id", Json()), client });
+    }
+    Response response = Response::ok(Json { { "sent_to", recipient }, { "cc", copies } });
+    response.body["message"] = kNotDelivered;
+    return response;
+}
+
 Response Sending::sendInstallment(const Session &session, std::int64_t id, const Request &request)
 {
     const std::int64_t companyId = requireCompany(session);

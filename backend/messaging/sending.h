@@ -31,6 +31,10 @@ public:
     /// invoices).
     Response sendDocument(
         const Session &session, const std::string &kind, std::int64_t id, const Request &request);
+    /// POST /quotes/{id}/deposit-request: the quote's deposit request, with a new link to the
+    /// quote's page, to the given address or the client's and to every copy; nothing goes out
+    /// while an address is missing or malformed.
+    Response sendDepositRequest(std::int64_t companyId, const Json &quote, const Request &request);
     /// POST /installments/{id}/send: the instalment's reminder to the given address or the
     /// client's, logged as the invoice's mail. The stand-in sends no text messages.
     Response sendInstallment(const Session &session, std::int64_t id, const Request &request);

@@ -9,6 +9,8 @@
 #include "backend/server/session.h"
 #include "backend/team/rights.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace backend {
@@ -26,6 +28,15 @@ bool defersInvoices(Database &db, std::int64_t companyId)
 }
 
 const char *const kOrders = "orders";
+constexpr std::int64_t kDefaultOrdersPage = 15;
+constexpr std::int64_t kMaxOrdersPage = 100;
+
+std::int64_t pageQueryNumber(const Request &request, const QString &key, std::int64_t fallback)
+{
+    bool ok = false;
+    const std::int64_t value = request.queryValue(key).toLongLong(&ok);
+    return ok ? value : fallback;
+}
 
 // A refusal of order creation: 422 with the markers the client reads beside the message.
 ApiError orderRefusal(const std::string &code, const std::string &message, Json markers)
@@ -216,6 +227,10 @@ Response Orders::recordPayment(std::int64_t companyId, std::int64_t orderId, con
     const auto amount = numberOf(body, "amount");
     if (!amount || cents(*amount) <= 0)
         reader.fail("amount", "The amount must be greater than zero.");
+    const std::optional<std::string> methodName
+        = method ? paymentMethodName(companyId, *method) : std::nullopt;
+    if (method && !methodName)
+        reader.fail("method", "Choose one of the company's payment methods.");
     reader.throwIfFailed();
     const Json order = settleOrder(_records, companyId, orderId);
     if (textOf(order, "status") == "cancelled")
@@ -226,24 +241,28 @@ Response Orders::recordPayment(std::int64_t companyId, std::int64_t orderId, con
         Json { { "order_id", std::to_string(orderId) },
             { "project_id", order.value("project_id", Json()) },
             { "client_id", order.value("client_id", Json()) }, { "amount", cents(*amount) },
-            { "refunded_amount", 0 }, { "payment_method", *method },
+            { "refunded_amount", 0 }, { "payment_method", *methodName },
             { "payment_date", todayText() },
             { "reference_number", body.value("reference", Json()) }, { "status", "completed" },
             { "source", "manual" } });
-    return Response::ok(settleOrder(_records, companyId, orderId));
+    return Response::ok(detailed(companyId, settleOrder(_records, companyId, orderId)));
 }
 
 Response Orders::update(std::int64_t companyId, std::int64_t orderId, const Json &body)
 {
-    // What is paid follows the payments; the rest of the order is the client's to change.
+    // The money of an order follows its quote and its payments; the client changes the rest.
     Json changes = body;
-    for (const char *key : { "payments", "amount_paid", "balance_due", "payment_status" })
+    for (const char *key : { "payments", "amount_paid", "balance_due", "payment_status", "subtotal",
+             "tax", "discount_amount", "total" })
         changes.erase(key);
-    if (const auto total = changes.find("total");
-        total != changes.end() && !total->is_string() && !isAmount(*total))
-        throw refusal("total", "The total must be a number from zero to below a trillion.");
+    FieldReader reader(changes);
+    reader.optionalText("notes", 10000);
+    if (const auto due = changes.find("payment_due_date"); due != changes.end() && !due->is_null()
+        && (!due->is_string() || !isDateText(due->get<std::string>())))
+        reader.fail("payment_due_date", "The payment due date must be a date (YYYY-MM-DD).");
+    reader.throwIfFailed();
     _records.update(scopeOf(companyId, kOrders), orderId, changes);
-    return Response::ok(settleOrder(_records, companyId, orderId));
+    return Response::ok(detailed(companyId, settleOrder(_records, companyId, orderId)));
 }
 
 Response Orders::cancel(std::int64_t companyId, std::int64_t orderId)
@@ -251,6 +270,92 @@ Response Orders::cancel(std::int64_t companyId, std::int64_t orderId)
     requireRecord(_records, scopeOf(companyId, kOrders), orderId);
     return Response::ok(
         *_records.update(scopeOf(companyId, kOrders), orderId, Json { { "status", "cancelled" } }));
+}
+
+Response Orders::read(std::int64_t companyId, std::int64_t orderId)
+{
+    return Response::ok(
+        detailed(companyId, requireRecord(_records, scopeOf(companyId, kOrders), orderId)));
+}
+
+Json Orders::detailed(std::int64_t companyId, Json order)
+{
+    order["invoices"] = Invoices(_db, _records).ofOrder(companyId, recordId(order));
+    return order;
+}
+
+Response Orders::disableQuickBooks(std::int64_t companyId, std::int64_t orderId)
+{
+    requireRecord(_records, scopeOf(companyId, kOrders), orderId);
+    return Response::ok(*_records.update(
+        scopeOf(companyId, kOrders), orderId, Json { { "quickbooks_status", "disabled" } }));
+}
+
+std::optional<std::string> Orders::paymentMethodName(
+    std::int64_t companyId, const std::string &given)
+{
+    // The method is named by its id, or by its name as older clients and the quote's deposit
+    // send it; the payment keeps the name.
+    const RecordScope methods = scopeOf(companyId, "payment-methods");
+    if (const auto id = parseId(fromStd(given))) {
+        if (const auto found = _records.find(methods, *id))
+            return textOf(*found, "name");
+    }
+    const std::vector<Json> named = recordsWhere(_records, methods, "name", given);
+    if (named.empty())
+        return std::nullopt;
+    return textOf(named.front(), "name");
+}
+
+Response Orders::list(std::int64_t companyId, const Request &request)
+{
+    ListQuery query;
+    for (const char *key : { "status", "payment_status", "project_id", "client_id", "quote_id" }) {
+        const QString value = request.queryValue(QString::fromLatin1(key));
+        if (!value.isEmpty())
+            query.equals.emplace_back(key, value.toStdString());
+    }
+    const std::int64_t page = std::max<std::int64_t>(1, pageQueryNumber(request, u"page"_s, 1));
+    const std::int64_t perPage = std::clamp<std::int64_t>(
+        pageQueryNumber(request, u"per_page"_s, kDefaultOrdersPage), 1, kMaxOrdersPage);
+    query.limit = perPage;
+    query.offset = (page - 1) * perPage;
+    Records::Page found = _records.list(scopeOf(companyId, kOrders), query);
+    for (Json &order : found.items) {
+        order["project"] = projectOf(companyId, order);
+        order["invoices"] = recordsWhere(
+            _records, scopeOf(companyId, "invoices"), "order_id", order["id"].get<std::string>());
+    }
+    const std::int64_t lastPage = std::max<std::int64_t>(1, (found.total + perPage - 1) / perPage);
+    Response response;
+    response.body = Json { { "success", true }, { "data", std::move(found.items) },
+        { "meta",
+            { { "current_page", page }, { "last_page", lastPage }, { "per_page", perPage },
+                { "total", found.total } } } };
+    return response;
+}
+
+// The order's project as the list shows it, with the project's client.
+Json Orders::projectOf(std::int64_t companyId, const Json &order)
+{
+    const auto projectId = idOf(order, "project_id");
+    std::optional<Json> project
+        = projectId ? _records.find(scopeOf(companyId, "projects"), *projectId) : std::nullopt;
+    if (!project)
+        return nullptr;
+    const auto clientId = idOf(*project, "client_id");
+    const std::optional<Json> client
+        = clientId ? _records.find(scopeOf(companyId, "clients"), *clientId) : std::nullopt;
+    (*project)["client"] = client ? *client : Json();
+    return *project;
+}
+
+Response Orders::remove(const Session &session, std::int64_t orderId)
+{
+    const std::int64_t companyId = requireCompany(session);
+    requireRecord(_records, scopeOf(companyId, kOrders), orderId);
+    _records.remove(scopeOf(companyId, kOrders), orderId, session.userId);
+    return Response::message(u"Order moved to the trash"_s);
 }
 
 Response Orders::stats(std::int64_t companyId)

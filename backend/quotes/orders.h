@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace backend {
 
@@ -25,11 +26,20 @@ public:
     { }
 
     /// The order actions under /orders.
+    /// One page of the company's orders, narrowed by `status`, `payment_status`, `project_id`,
+    /// `client_id` and `quote_id` when given; `meta.last_page` tells how many pages there are.
+    Response list(std::int64_t companyId, const Request &request);
+    /// Moves the order to the trash, from which it can be restored.
+    Response remove(const Session &session, std::int64_t orderId);
     Response stats(std::int64_t companyId);
+    /// GET /orders/{id}: the order with the invoices billed for it and their plans.
+    Response read(std::int64_t companyId, std::int64_t orderId);
     Response update(std::int64_t companyId, std::int64_t orderId, const Json &body);
     Response fromQuote(const Session &session, std::int64_t quoteId, const Json &body);
     Response recordPayment(std::int64_t companyId, std::int64_t orderId, const Json &body);
     Response cancel(std::int64_t companyId, std::int64_t orderId);
+    /// POST /orders/{id}/disable-quickbooks: the order is left out of the QuickBooks export.
+    Response disableQuickBooks(std::int64_t companyId, std::int64_t orderId);
 
 private:
     void requireNoOrder(std::int64_t companyId, const Json &quote);
@@ -37,6 +47,12 @@ private:
     void requireDeposit(std::int64_t companyId, const Json &quote, const Json &body);
     void requireCredit(std::int64_t companyId, const Json &quote, const Json &body);
     std::optional<Json> billTo(std::int64_t companyId, const Json &quote);
+    /// The order as its readers get it: with its invoices.
+    Json detailed(std::int64_t companyId, Json order);
+    /// The name of the company's payment method given by its id or its name; none when the
+    /// company has no such method.
+    std::optional<std::string> paymentMethodName(std::int64_t companyId, const std::string &given);
+    Json projectOf(std::int64_t companyId, const Json &order);
 
     Database &_db;
     Records &_records;

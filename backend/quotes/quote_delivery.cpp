@@ -139,6 +139,47 @@ Response QuoteDelivery::emailPreview(
         { "subject", mail.subject }, { "html", mail.html }, { "contacts", std::move(contacts) } });
 }
 
+Response QuoteDelivery::depositRequestPreview(
+    std::int64_t companyId, const Json &quote, const Request &request)
+{
+    const QuoteMail mail
+        = depositMail(companyId, quote, toStd(_uploads.publicBase()) + "/quote-links/view/[token]");
+    const Json client = clientOf(_records, companyId, quote);
+    Json contacts = Json::array();
+    if (client.is_object() && !textOf(client, "email").empty()) {
+        contacts.push_back(
+            Json { { "email", client["email"] }, { "name", client.value("name", Json()) },
+                { "contact_type_label", clientContactLabel(request) } });
+    }
+    return Response::ok(Json {
+        { "subject", mail.subject }, { "html", mail.html }, { "contacts", std::move(contacts) } });
+}
+
+QuoteDelivery::QuoteMail QuoteDelivery::depositMail(
+    std::int64_t companyId, const Json &quote, const std::string &link)
+{
+    const Json client = clientOf(_records, companyId, quote);
+    const std::string number = textOf(quote, "number");
+    const double due = std::max(0.0,
+        cents(requiredDeposit(quote) - netPaid(_records, companyId, "quote_id", recordId(quote))));
+    const std::string currency
+        = textOf(quote, "currency").empty() ? "USD" : textOf(quote, "currency");
+    QuoteMail mail { "Deposit request for your quote" + (number.empty() ? "" : " " + number), {} };
+    mail.html
+        = "<p>Hello " + escapeHtml(client.is_object() ? textOf(client, "name") : "") + ",</p>";
+    mail.html += "<p>To start work on quote " + escapeHtml(number) + ", please pay the deposit of "
+        + escapeHtml(QString::number(due, 'f', 2).toStdString() + " " + currency) + ".</p>";
+    mail.html += "<p>Pay the deposit online: " + escapeHtml(link) + "</p>";
+    mail.html += "<p>Once the deposit is received, we send you the invoice.</p>";
+    return mail;
+}
+
+std::string QuoteDelivery::depositLink(std::int64_t companyId, const Json &quote)
+{
+    return newLink(
+        companyId, recordId(quote), kViewLinkKind, "/quote-links/view/", validUntilOf({}, quote));
+}
+
 Response QuoteDelivery::approvalRequestPreview(
     const Session &session, const Json &quote, const Json &body)
 {

@@ -46,6 +46,14 @@ public:
     };
     QuoteMail mailOf(
         std::int64_t companyId, const Json &quote, const Json &body, const std::string &extraLines);
+    /// POST /quotes/{id}/deposit-request-preview: the deposit request's mail as the client will
+    /// read it, its link masked, with the client's address among the contacts.
+    Response depositRequestPreview(
+        std::int64_t companyId, const Json &quote, const Request &request);
+    /// The deposit request's mail: the deposit still due and `link`, the quote's page.
+    QuoteMail depositMail(std::int64_t companyId, const Json &quote, const std::string &link);
+    /// A new link to the quote's page, which the deposit request carries.
+    std::string depositLink(std::int64_t companyId, const Json &quote);
     /// The names of the company's forms the body attaches ("Attached forms: …"); another
     /// company's form is refused.
     std::string attachedForms(std::int64_t companyId, const Json &body);

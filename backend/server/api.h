@@ -65,6 +65,7 @@
 #include "backend/projects/stage_preview.h"
 #include "backend/projects/stage_requirements.h"
 #include "backend/projects/visualizer_sessions.h"
+#include "backend/quotes/order_fulfillment.h"
 #include "backend/quotes/orders.h"
 #include "backend/quotes/quote_delivery.h"
 #include "backend/quotes/quotes.h"
@@ -176,6 +177,7 @@ private:
     Quotes _quotes;
     QuoteDelivery _quoteDelivery;
     Orders _orders;
+    OrderFulfillment _orderFulfillment;
     Invoices _invoices;
     InvoiceDelivery _invoiceDelivery;
     InvoicePaymentLinks _invoicePaymentLinks;

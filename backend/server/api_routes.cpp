@@ -1680,6 +1680,14 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             deliverQuote([this](const SignedInCall &call, std::int64_t company, const Json &quote) {
                 return _quoteDelivery.sharePdf(company, quote, call.request);
             })),
+        answer("POST", u"/quotes/:id/deposit-request-preview"_s, need("crm.send_quotes"),
+            deliverQuote([this](const SignedInCall &call, std::int64_t company, const Json &quote) {
+                return _quoteDelivery.depositRequestPreview(company, quote, call.request);
+            })),
+        answer("POST", u"/quotes/:id/deposit-request"_s, need("crm.send_quotes"),
+            deliverQuote([this](const SignedInCall &call, std::int64_t company, const Json &quote) {
+                return _sending.sendDepositRequest(company, quote, call.request);
+            })),
         answer("POST", u"/quotes/:id/share-link"_s, need("crm.send_quotes"),
             deliverQuote([this](const SignedInCall &, std::int64_t company, const Json &quote) {
                 return _quoteDelivery.shareLink(company, quote);
@@ -1740,6 +1748,11 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             }),
         answerById("PUT", u"/orders/:id"_s, need("orders.edit"), changeOrder),
         answerById("PATCH", u"/orders/:id"_s, need("orders.edit"), changeOrder),
+        // An order is read with the invoices billed for it and their plans.
+        answerById("GET", u"/orders/:id"_s, need("orders.view"),
+            [this](const SignedInCall &call, std::int64_t order) {
+                return _orders.read(requireCompany(call.session), order);
+            }),
         { "POST", u"/orders/:id/:action"_s, anyMember(),
             [](const SignedInCall &call, const PathMatch &) {
                 requireCompany(call.session);
@@ -1760,6 +1773,23 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         answerById("POST", u"/orders/:id/cancel"_s, need("orders.cancel"),
             [this](const SignedInCall &call, std::int64_t order) {
                 return _orders.cancel(requireCompany(call.session), order);
+            }),
+        answerById("POST", u"/orders/:id/disable-quickbooks"_s, need("orders.edit"),
+            [this](const SignedInCall &call, std::int64_t order) {
+                return _orders.disableQuickBooks(requireCompany(call.session), order);
+            }),
+        // The stand-in reaches no QuickBooks company to export to.
+        { "POST", u"/orders/:id/export-quickbooks"_s, need("orders.edit"),
+            [](const SignedInCall &call, const PathMatch &) -> bool {
+                refuseUnknownAction(call.request);
+            } },
+        { "POST", u"/orders/:id/retry-quickbooks"_s, need("orders.edit"),
+            [](const SignedInCall &call, const PathMatch &) -> bool {
+                refuseUnknownAction(call.request);
+            } },
+        answerById("GET", u"/orders/:id/fulfillment"_s, need("orders.view"),
+            [this](const SignedInCall &call, std::int64_t order) {
+                return _orderFulfillment.read(requireCompany(call.session), order);
             }),
         needCompany(u"/invoices/*"_s),
         answer("POST", u"/invoices"_s, need("invoices.create"),
@@ -2746,12 +2776,10 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         records("DELETE", u"/catalog/multipliers/:id"_s, need("pricing.manage_price_lists")),
         { {}, u"/catalog/multipliers/*"_s, anyMember(),
             [](const SignedInCall &, const PathMatch &) -> bool { refuseMethod(); } },
-        // The stand-in keeps no manufacturer orders, so no project has one to summarise.
-        { "GET", u"/fulfillment/projects"_s, need("orders.view"),
-            [](const SignedInCall &call, const PathMatch &) {
-                requireCompany(call.session);
-                return reply(call.respond, Response::ok(Json::object()));
-            } },
+        answer("GET", u"/fulfillment/projects"_s, need("orders.view"),
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _orderFulfillment.projects(requireCompany(call.session));
+            }),
         unknownAction(u"/fulfillment/*"_s),
         { {}, u"/kanban-stages/*"_s, anyMember(),
             [](const SignedInCall &call, const PathMatch &path) {
@@ -2976,9 +3004,17 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         records("GET", u"/quotes/:id"_s, need("crm.view_quotes")),
         records("DELETE", u"/quotes/:id"_s, need("crm.delete_quotes")),
         records({}, u"/quotes/:id/*"_s, need("crm.view_quotes").toWrite("crm.edit_quotes")),
-        records("GET", u"/orders"_s, need("orders.view")),
+        answer("GET", u"/orders"_s, need("orders.view"),
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _orders.list(requireCompany(call.session), call.request);
+            }),
         records("GET", u"/orders/:id"_s, need("orders.view")),
-        records("DELETE", u"/orders/:id"_s, need("orders.delete")),
+        // Deleting moves the order to the trash, so it takes the right to edit orders; erasing
+        // it from the trash takes the right to delete them.
+        answerById("DELETE", u"/orders/:id"_s, need("orders.edit"),
+            [this](const SignedInCall &call, std::int64_t order) {
+                return _orders.remove(call.session, order);
+            }),
         records({}, u"/orders/:id/*"_s, need("orders.view").toWrite("orders.edit")),
         records("GET", u"/invoices"_s, need("invoices.view")),
         records("GET", u"/invoices/:id"_s, need("invoices.view")),

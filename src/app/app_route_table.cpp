@@ -24,6 +24,8 @@
 #include "presentation/features/location_tracking/location_tracking_routes.h"
 #include "presentation/features/notifications/notification_routes.h"
 #include "presentation/features/onboarding/onboarding_routes.h"
+#include "presentation/features/orders/order_page/order_page_routes.h"
+#include "presentation/features/orders/orders_routes.h"
 #include "presentation/features/permissions/permission_routes.h"
 #include "presentation/features/projects/projects_routes.h"
 #include "presentation/features/quotes/quotes_routes.h"
@@ -57,6 +59,8 @@ std::vector<router::Route> buildAppRoutes(state::Container &container, OperatorC
     append(workspace, projectsRoutes(container));
     append(workspace, quotesRoutes(container));
     append(workspace, billingRoutes(container));
+    append(workspace, orderPageRoutes(container));
+    append(workspace, ordersRoutes(container));
     append(workspace, settingsRoutes(container));
     append(workspace, calendarRoutes(container));
     append(workspace, calendarImportRoutes(container));

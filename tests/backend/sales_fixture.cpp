@@ -47,7 +47,10 @@ SalesShop::SalesShop()
     : ann(backend.ownerWithCompany(u"ann@example.com"_s, u"Oak"_s))
     , bob(backend.ownerWithCompany(u"bob@example.com"_s, u"Birch"_s))
     , sam(backend.memberOf(ann, u"sam@example.com"_s, u"sales"_s))
-{ }
+{
+    // Payments on orders name one of the company's own methods.
+    backend.json("POST", u"/payment-methods"_s, Json { { "name", "cash" } }, ann);
+}
 
 QString SalesShop::project(const QString &token)
 {

@@ -41,21 +41,29 @@ const std::vector<PathResources> &table()
             { res::kanbanStages, res::kanbanStageTrash } },
         { { u"project-types"_s }, { res::projectTypes } },
         { { u"quotes"_s }, { res::quotes, res::projects } },
+        // A deposit request's preview changes nothing; its sending is logged.
+        { { u"quotes"_s, u"*"_s, u"deposit-request-preview"_s }, {} },
+        { { u"quotes"_s, u"*"_s, u"deposit-request"_s }, { res::emailLogs } },
         { { u"orders"_s }, { res::orders, res::projects } },
+        // A payment recorded on an order is a payment of the order's invoice.
+        { { u"orders"_s, u"*"_s, u"record-payment"_s },
+            { res::orders, res::payments, res::invoices, res::projects } },
         // An order made from a quote accepts a sent quote and comes with its invoice.
         { { u"orders"_s, u"from-quote"_s },
             { res::orders, res::quotes, res::invoices, res::payments, res::projects } },
         { { u"invoices"_s }, { res::invoices, res::projects } },
-        { { u"payments"_s }, { res::payments, res::invoices, res::projects } },
+        // An invoice made from an order is listed on the order.
+        { { u"invoices"_s, u"from-order"_s }, { res::invoices, res::orders, res::projects } },
+        { { u"payments"_s }, { res::payments, res::invoices, res::orders, res::projects } },
         // A sent invoice is logged with the e-mails it went with.
         { { u"invoices"_s, u"*"_s, u"send"_s }, { res::invoices, res::projects, res::emailLogs } },
         { { u"invoices"_s, u"*"_s, u"resend"_s },
             { res::invoices, res::projects, res::emailLogs } },
         // A PDF kept for a later send changes nothing an invoice view shows.
         { { u"invoices"_s, u"*"_s, u"share-pdf"_s }, {} },
-        // An invoice's plan and its instalments are shown with the invoice.
-        { { u"payment-plans"_s }, { res::invoices, res::payments } },
-        { { u"installments"_s }, { res::invoices, res::payments } },
+        // An invoice's plan and its instalments are shown with the invoice and its order.
+        { { u"payment-plans"_s }, { res::invoices, res::payments, res::orders } },
+        { { u"installments"_s }, { res::invoices, res::payments, res::orders } },
         { { u"installments"_s, u"*"_s, u"send"_s }, { res::emailLogs } },
         { { u"contracts"_s }, { res::contracts, res::projects } },
         { { u"clients"_s }, { res::clients } },

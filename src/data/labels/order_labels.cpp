@@ -4,6 +4,23 @@
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/order_records.h"
+#include "l10n/texts/order_screens_quote_link.h"
+#include "l10n/texts/quickbooks_accounting.h"
+
+QString getLabel(OrderStatus status, const AppLocalizations &l10n)
+{
+    switch (status) {
+    case OrderStatus::Active:
+        return texts::orderStatusActive(l10n);
+    case OrderStatus::Completed:
+        return texts::orderStatusCompleted(l10n);
+    case OrderStatus::Cancelled:
+        return texts::cancelled(l10n);
+    case OrderStatus::OnHold:
+        return texts::orderStatusOnHold(l10n);
+    }
+    return {};
+}
 
 QString getLabel(OrderPaymentStatus status, const AppLocalizations &l10n)
 {

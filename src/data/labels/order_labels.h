@@ -4,8 +4,11 @@
 
 class AppLocalizations;
 enum class OrderPaymentStatus;
+enum class OrderStatus;
 enum class QuickBooksStatus;
 
-// The names of an order's payment and QuickBooks export states in the catalogue's language.
+// The names of an order's life, payment and QuickBooks export states in the catalogue's
+// language.
+QString getLabel(OrderStatus status, const AppLocalizations &l10n);
 QString getLabel(OrderPaymentStatus status, const AppLocalizations &l10n);
 QString getLabel(QuickBooksStatus status, const AppLocalizations &l10n);

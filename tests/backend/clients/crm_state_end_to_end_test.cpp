@@ -146,7 +146,7 @@ TEST_F(CrmStateEndToEnd, QuotesCreatedChangedAndDeletedReachTheLists)
         projectQuotes, [&](const QList<Quote> &list) { return !containsId(list, created.id); }));
 }
 
-TEST_F(CrmStateEndToEnd, TheApprovalLinkIsGivenAndTheDepositPreviewRefused)
+TEST_F(CrmStateEndToEnd, TheApprovalLinkIsGivenAndTheDepositRequestPreviewed)
 {
     NewProject draft;
     draft.fields.title = u"Pantry"_s;
@@ -160,7 +160,9 @@ TEST_F(CrmStateEndToEnd, TheApprovalLinkIsGivenAndTheDepositPreviewRefused)
     // The approval link opens the quote without a session.
     EXPECT_TRUE(
         awaitTask(quotes->getQuoteAcceptLink(created.id)).contains(u"/quote-links/view/"_s));
-    EXPECT_ANY_THROW(awaitTask(quotes->depositRequestPreview(created.id)));
+    const auto preview = awaitTask(quotes->depositRequestPreview(created.id));
+    EXPECT_FALSE(preview.value("subject", std::string()).empty()) << preview.dump();
+    EXPECT_NE(preview.value("html", std::string()).find("/quote-links/view/"), std::string::npos);
 }
 
 TEST_F(CrmStateEndToEnd, ClientsAndAccountsFollowTheirChanges)

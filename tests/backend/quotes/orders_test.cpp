@@ -333,7 +333,7 @@ TEST(OrderLife, ACancelledOrderTakesNoPaymentAndLeavesTheStatistics)
     EXPECT_EQ(s.backend.get(u"/orders/stats"_s, s.bob).data()["total_orders"], 0);
 }
 
-TEST(OrderChanges, KeepWhatIsPaidFollowingThePayments)
+TEST(OrderChanges, KeepWhatIsPaidFollowingThePaymentsAndTheTotalTheQuotes)
 {
     SalesShop &s = orderShop();
     const QString orderId = s.order(kTotal);
@@ -346,10 +346,10 @@ TEST(OrderChanges, KeepWhatIsPaidFollowingThePayments)
     ASSERT_EQ(changed.status, 200) << changed.bytes.toStdString();
     EXPECT_EQ(changed.data()["notes"], "Rush");
     EXPECT_EQ(changed.data()["amount_paid"], 400.0);
-    EXPECT_EQ(changed.data()["balance_due"], 100.0);
+    EXPECT_EQ(changed.data()["balance_due"], 600.0);
     EXPECT_EQ(changed.data()["payment_status"], "partial");
-    EXPECT_EQ(s.backend.json("PATCH", path, Json { { "total", -5 } }, s.ann).status, 422);
-    EXPECT_EQ(s.backend.get(path, s.ann).data()["total"], 500);
+    // The total is the quote's: a change of it is left out.
+    EXPECT_EQ(changed.data()["total"], 1000);
 }
 
 struct ForeignOrderCase {

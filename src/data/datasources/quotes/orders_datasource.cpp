@@ -1,7 +1,9 @@
 #include "data/datasources/quotes/orders_datasource.h"
 
+#include "core/errors/app_exception.h"
 #include "core/network/api_client.h"
 #include "core/network/api_constants.h"
+#include "core/utils/json/json_io.h"
 #include "data/wire/given.h"
 #include "data/wire/reply_shapes.h"
 
@@ -9,6 +11,24 @@ using namespace Qt::StringLiterals;
 using replyshape::Json;
 
 namespace {
+
+constexpr int kOrdersPerPage = 100;
+constexpr int kLastOrderPage = 1000;
+
+http::Query orderPageQuery(int page, const OrderFilters &filters)
+{
+    http::Query query { { u"page"_s, QString::number(page) },
+        { u"per_page"_s, QString::number(kOrdersPerPage) } };
+    if (filters.status)
+        query.append({ u"status"_s, *filters.status });
+    if (filters.paymentStatus)
+        query.append({ u"payment_status"_s, *filters.paymentStatus });
+    if (filters.projectId)
+        query.append({ u"project_id"_s, *filters.projectId });
+    if (filters.clientId)
+        query.append({ u"client_id"_s, *filters.clientId });
+    return query;
+}
 
 Json orderTermsBody(const OrderFromQuote &terms)
 {
@@ -106,21 +126,24 @@ QCoro::Task<Order> OrdersDataSource::disableQuickBooksExport(QString orderId)
 QCoro::Task<QList<Order>> OrdersDataSource::getOrders(OrderFilters filters)
 {
     auto call = apiCall([this, &filters]() -> QCoro::Task<QList<Order>> {
-        http::Query query { { u"page"_s, u"1"_s } };
-        if (filters.status)
-            query.append({ u"status"_s, *filters.status });
-        if (filters.paymentStatus)
-            query.append({ u"payment_status"_s, *filters.paymentStatus });
-        if (filters.projectId)
-            query.append({ u"project_id"_s, *filters.projectId });
-        if (filters.clientId)
-            query.append({ u"client_id"_s, *filters.clientId });
-        const QString path = ApiConstants::orders();
-        const http::Response response = co_await _client->get(path, query);
-        jsonio::requireObject(response.data, "reply body");
         QList<Order> orders;
-        for (const Json *element : replyshape::memberElements(response.data, "data"))
-            orders.append(Order::fromJson(*element));
+        const QString path = ApiConstants::orders();
+        for (int page = 1;; ++page) {
+            const http::Response response
+                = co_await _client->get(path, orderPageQuery(page, filters));
+            jsonio::requireObject(response.data, "reply body");
+            const auto elements = replyshape::memberElements(response.data, "data");
+            for (const Json *element : elements)
+                orders.append(Order::fromJson(*element));
+            const int last
+                = replyshape::pageNumber(jsonio::find(response.data, "meta"), "last_page", 1);
+            // A list said to be longer is refused whole rather than cut short: a search or a
+            // total over it would leave orders out without a word.
+            if (last > kLastOrderPage)
+                throw AppException(u"The orders list has more than %1 pages"_s.arg(kLastOrderPage));
+            if (page >= last || elements.empty())
+                break;
+        }
         co_return orders;
     });
     co_return co_await std::move(call);

@@ -17,7 +17,7 @@ class OrdersDataSource : public BaseDataSource {
 public:
     explicit OrdersDataSource(std::shared_ptr<ApiClient> client);
 
-    /// The first page of the orders that match.
+    /// Every order that matches, all pages.
     virtual QCoro::Task<QList<Order>> getOrders(OrderFilters filters);
     virtual QCoro::Task<Json> getOrdersStats();
     virtual QCoro::Task<Order> createOrderFromQuote(QString quoteId, OrderFromQuote terms);

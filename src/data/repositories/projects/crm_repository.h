@@ -130,7 +130,7 @@ public:
 
     // Orders
     QCoro::Task<Order> createOrderFromQuote(QString quoteId, OrderFromQuote terms);
-    /// The first page of the orders that match.
+    /// Every order that matches, all pages.
     QCoro::Task<QList<Order>> getOrders(OrderFilters filters = {});
     QCoro::Task<Order> getOrder(QString orderId);
     QCoro::Task<Json> getOrdersStats();

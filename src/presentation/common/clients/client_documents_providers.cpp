@@ -3,8 +3,6 @@
 #include "core/network/backend_resources.h"
 #include "data/datasources/billing/billing_datasource.h"
 #include "data/datasources/billing/billing_datasource_provider.h"
-#include "data/repositories/projects/crm_repository.h"
-#include "data/repositories/projects/crm_repository_provider.h"
 
 namespace {
 
@@ -19,15 +17,6 @@ QCoro::Task<QList<Invoice>> loadClientInvoices(state::Ref &ref, QString clientId
     InvoiceFilter filter;
     filter.clientId = clientId;
     co_return co_await repository->getInvoices(filter);
-}
-
-QCoro::Task<QList<Order>> loadClientOrders(state::Ref &ref, QString clientId)
-{
-    ref.reads({ backendresource::orders });
-    const auto repository = ref.watch(crmRepositoryProvider);
-    OrderFilters filters;
-    filters.clientId = clientId;
-    co_return co_await repository->getOrders(filters);
 }
 
 QCoro::Task<QList<Payment>> loadClientPayments(state::Ref &ref, QString clientId)

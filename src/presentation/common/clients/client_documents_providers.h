@@ -2,7 +2,6 @@
 
 #include "data/models/billing/invoice.h"
 #include "data/models/billing/payment.h"
-#include "data/models/quotes/order.h"
 
 #include "state/state.h"
 
@@ -11,11 +10,9 @@
 
 #include <qcoro/qcorotask.h>
 
-/// A client's invoices, orders and payments, as the client's page lists them.
+/// A client's invoices and payments, as the client's page lists them.
 QCoro::Task<QList<Invoice>> loadClientInvoices(state::Ref &ref, QString clientId);
-QCoro::Task<QList<Order>> loadClientOrders(state::Ref &ref, QString clientId);
 QCoro::Task<QList<Payment>> loadClientPayments(state::Ref &ref, QString clientId);
 
 inline const auto clientInvoicesProvider = state::futureProviderFamily<QString>(loadClientInvoices);
-inline const auto clientOrdersProvider = state::futureProviderFamily<QString>(loadClientOrders);
 inline const auto clientPaymentsProvider = state::futureProviderFamily<QString>(loadClientPayments);

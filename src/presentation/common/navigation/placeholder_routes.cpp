@@ -62,6 +62,13 @@ router::Route unnamedPlaceholder(RouteId parent, RouteId child)
 
 } // namespace
 
+std::vector<router::Route> buildOrderPlaceholderChildren()
+{
+    return { unnamedPlaceholder(routeids::orders, routeids::orderFulfillment),
+        unnamedPlaceholder(routeids::orders, routeids::orderDeliveryCheck),
+        unnamedPlaceholder(routeids::orders, routeids::orderClaim) };
+}
+
 std::vector<router::Route> buildPlaceholderEntryRoutes()
 {
     return {
@@ -76,11 +83,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(
         placeholder(routeids::messages),
         placeholder(routeids::analytics),
         guarded(placeholder(routeids::punchList), pagerules::punchListNeedsProject),
-        withChildren(placeholder(routeids::orders),
-            { keyedPlaceholder(routeids::orders, routeids::orderDetail),
-                unnamedPlaceholder(routeids::orders, routeids::orderFulfillment),
-                unnamedPlaceholder(routeids::orders, routeids::orderDeliveryCheck),
-                unnamedPlaceholder(routeids::orders, routeids::orderClaim) }),
         placeholder(routeids::payments),
         placeholder(routeids::commissions),
         placeholder(routeids::teamMembersSchedule),

@@ -3,8 +3,6 @@
 #include "core/network/backend_resources.h"
 #include "data/datasources/billing/billing_datasource.h"
 #include "data/datasources/billing/billing_datasource_provider.h"
-#include "data/repositories/projects/crm_repository.h"
-#include "data/repositories/projects/crm_repository_provider.h"
 
 namespace {
 
@@ -12,15 +10,6 @@ namespace {
 constexpr int kProjectPaymentsPageSize = 1000;
 
 } // namespace
-
-QCoro::Task<QList<Order>> loadProjectOrders(state::Ref &ref, QString projectId)
-{
-    ref.reads({ backendresource::orders });
-    const auto repository = ref.watch(crmRepositoryProvider);
-    OrderFilters filters;
-    filters.projectId = projectId;
-    co_return co_await repository->getOrders(filters);
-}
 
 QCoro::Task<QList<Invoice>> loadProjectInvoices(state::Ref &ref, QString projectId)
 {

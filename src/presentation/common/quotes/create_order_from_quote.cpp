@@ -25,6 +25,11 @@ QCoro::Task<CreateOrderResult> createOrderFromQuoteAction(
     } catch (const DepositRequiredException &deposit) {
         result.errorMessage = deposit.message();
         result.depositFailure = true;
+    } catch (const AppException &failure) {
+        result.errorMessage = failure.message();
+    } catch (const std::exception &failure) {
+        // A reply of another shape.
+        result.errorMessage = QString::fromUtf8(failure.what());
     }
     co_return result;
 }

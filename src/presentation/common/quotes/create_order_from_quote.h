@@ -27,8 +27,8 @@ struct CreateOrderResult {
     std::optional<QString> existingOrderId;
 };
 
-/// Asks for the order of quote `quoteId`. A refusal the caller can answer (a purchase-order
-/// number, the deposit, the credit limit, an order already made) comes back told apart; any
-/// other failure is thrown.
+/// Asks for the order of quote `quoteId`. Never throws a refused or failed request: a refusal
+/// the caller can answer (a purchase-order number, the deposit, the credit limit, an order
+/// already made) comes back told apart, any other failure as its message alone.
 QCoro::Task<CreateOrderResult> createOrderFromQuoteAction(
     state::Scope &scope, QString quoteId, OrderFromQuote request);

@@ -15,6 +15,12 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+constexpr double kSmallTextContrast = 5.0;
+
+} // namespace
+
 StatItem::StatItem(StatItemOptions options, QWidget *parent)
     : QWidget(parent)
 {
@@ -51,8 +57,14 @@ StatItem::StatItem(StatItemOptions options, QWidget *parent)
         sublabel->setObjectName(u"statSublabel"_s);
         sublabel->setTextFormat(Qt::PlainText);
         sublabel->setFont(theme.font(theme.text.labelSmall));
-        setTextColor(sublabel,
-            ReadableColor::readableOn(theme.colors.outline, theme.colors.surfaceContainerLow));
+        // Kept with the theme: a label coloured once keeps the colour of the theme it was
+        // made in, unreadable once the theme turns. The small text is drawn soft at its
+        // edges, so its colour keeps a margin above the least contrast.
+        keepTextColor(sublabel, [] {
+            const ui::Theme &now = ui::theme();
+            return ReadableColor::readableOn(
+                now.colors.outline, now.colors.surfaceContainerLow, kSmallTextContrast);
+        });
         column->addWidget(sublabel);
     }
 }

@@ -17,6 +17,7 @@
 #include "l10n/texts/project_client_sections.h"
 #include "l10n/texts/quote_page_project_form.h"
 #include "presentation/common/clients/client_documents_providers.h"
+#include "presentation/common/orders/orders_provider.h"
 #include "presentation/common/payments/financial_visibility_provider.h"
 #include "presentation/common/projects/contract_provider.h"
 #include "presentation/common/projects/project_code_badge.h"

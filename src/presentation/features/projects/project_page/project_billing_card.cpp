@@ -16,6 +16,7 @@
 #include "l10n/texts/pipeline_project_page.h"
 #include "l10n/texts/quote_page_project_form.h"
 #include "l10n/texts/schedule_review_team_quote_detail_texts.h"
+#include "presentation/common/orders/orders_provider.h"
 #include "presentation/common/payments/financial_visibility_provider.h"
 #include "presentation/common/payments/payment_detail_sheet.h"
 #include "presentation/common/payments/payment_preview_row.h"

@@ -22,6 +22,7 @@
 #include "presentation/common/chat/floating_project_chat_provider.h"
 #include "presentation/common/checklist/project_checklist_card.h"
 #include "presentation/common/email/communication_logs_provider.h"
+#include "presentation/common/orders/orders_provider.h"
 #include "presentation/common/projects/contract_provider.h"
 #include "presentation/common/projects/project_children_provider.h"
 #include "presentation/common/projects/project_lookups_provider.h"

@@ -15,7 +15,7 @@
 #include "l10n/texts/pipeline_project_page.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
-#include "presentation/common/projects/project_children_provider.h"
+#include "presentation/common/orders/orders_provider.h"
 #include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/projects/projects_board_provider.h"
 #include "presentation/common/projects/projects_notifier.h"

@@ -122,7 +122,15 @@ TEST_F(CrmQuotesTest, AFailedPageDropsThePagesAlreadyRead)
     EXPECT_THROW(awaitTask(crm.quotes.getQuotes({})), AppException);
 }
 
-TEST_F(CrmQuotesTest, OrdersAskForTheFirstPageOnlyWithoutAPageSize)
+Json orderPage(const Json &lastPage, int count = 1)
+{
+    Json orders = Json::array();
+    for (int i = 0; i < count; ++i)
+        orders.push_back(orderJson("o"));
+    return { { "data", orders }, { "meta", { { "last_page", lastPage } } } };
+}
+
+TEST_F(CrmQuotesTest, OrderFiltersFollowThePage)
 {
     server.script("GET", u"/api/v1/orders"_s,
         ScriptedReply::json(200, { { "data", Json::array({ orderJson("o1") }) } }));
@@ -131,10 +139,51 @@ TEST_F(CrmQuotesTest, OrdersAskForTheFirstPageOnlyWithoutAPageSize)
         .paymentStatus = u"paid"_s,
         .projectId = u"p1"_s,
         .status = u"open"_s }));
-    EXPECT_EQ(queryOf(0), (QStringList { u"page=1"_s }));
+    EXPECT_EQ(queryOf(0), (QStringList { u"page=1"_s, u"per_page=100"_s }));
     EXPECT_EQ(queryOf(1),
-        (QStringList { u"page=1"_s, u"status=open"_s, u"payment_status=paid"_s, u"project_id=p1"_s,
-            u"client_id=c1"_s }));
+        (QStringList { u"page=1"_s, u"per_page=100"_s, u"status=open"_s, u"payment_status=paid"_s,
+            u"project_id=p1"_s, u"client_id=c1"_s }));
+}
+
+struct OrderPagingCase {
+    const char *name;
+    QList<Json> pages;
+    qsizetype requests;
+    qsizetype orders;
+};
+
+class CrmOrderPaging : public CrmQuotesTest,
+                       public testing::WithParamInterface<OrderPagingCase> { };
+
+TEST_P(CrmOrderPaging, ReadsEveryPageUpToTheLast)
+{
+    const OrderPagingCase &c = GetParam();
+    for (const Json &reply : c.pages)
+        server.script("GET", u"/api/v1/orders"_s, ScriptedReply::json(200, reply));
+
+    EXPECT_EQ(awaitTask(crm.orders.getOrders({})).size(), c.orders);
+    EXPECT_EQ(server.requests().size(), c.requests);
+    for (qsizetype i = 0; i < server.requests().size(); ++i)
+        EXPECT_EQ(server.requests().at(i).query.queryItemValue(u"page"_s), QString::number(i + 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, CrmOrderPaging,
+    testing::Values(OrderPagingCase { "threeFullPages", { orderPage(3, 2) }, 3, 6 },
+        OrderPagingCase { "noMeta", { { { "data", Json::array({ orderJson("o") }) } } }, 1, 1 },
+        OrderPagingCase { "emptySecondPageOfFive", { orderPage(5), orderPage(5, 0) }, 2, 1 }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(CrmQuotesTest, AnOrdersListLongerThanThePagesReadIsRefusedWhole)
+{
+    server.script("GET", u"/api/v1/orders"_s, ScriptedReply::json(200, orderPage(5000)));
+    EXPECT_THROW(awaitTask(crm.orders.getOrders({})), AppException);
+}
+
+TEST_F(CrmQuotesTest, AFailedOrdersPageDropsThePagesAlreadyRead)
+{
+    server.script("GET", u"/api/v1/orders"_s, ScriptedReply::json(200, orderPage(3)));
+    server.script("GET", u"/api/v1/orders"_s, ScriptedReply::json(500, { { "message", "down" } }));
+    EXPECT_THROW(awaitTask(crm.orders.getOrders({})), AppException);
 }
 
 // The bodies of quote writes.

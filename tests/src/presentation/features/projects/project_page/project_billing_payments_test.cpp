@@ -4,6 +4,7 @@
 
 #include "project_page_fixture.h"
 
+#include "presentation/common/orders/orders_provider.h"
 #include "presentation/common/projects/project_children_provider.h"
 #include "presentation/common/session/auth_provider.h"
 

@@ -1,0 +1,102 @@
+#include "backend/quotes/order_fulfillment.h"
+
+#include "backend/quotes/sales_support.h"
+
+namespace backend {
+
+namespace {
+
+// The manufacturer order stored on the order, an empty object when none was placed.
+Json storedFulfillment(const Json &order)
+{
+    const auto found = order.find("fulfillment");
+    return found != order.end() && found->is_object() ? *found : Json::object();
+}
+
+// The modification names of a box of the catalog input: its `mods`, each a name or an object
+// with one.
+Json modNames(const Json &entry)
+{
+    Json names = Json::array();
+    const auto mods = entry.find("mods");
+    if (mods == entry.end() || !mods->is_array())
+        return names;
+    for (const Json &mod : *mods) {
+        if (mod.is_string())
+            names.push_back(mod);
+        else if (mod.is_object() && !textOf(mod, "name").empty())
+            names.push_back(textOf(mod, "name"));
+    }
+    return names;
+}
+
+} // namespace
+
+Response OrderFulfillment::read(std::int64_t companyId, std::int64_t orderId)
+{
+    const Json order = requireRecord(_records, scopeOf(companyId, "orders"), orderId);
+    const Json stored = storedFulfillment(order);
+    Json part { { "id", order["id"] }, { "number", order.value("number", Json()) },
+        { "name", order.value("name", Json()) },
+        { "project_id", order.value("project_id", Json()) },
+        { "order_status", stored.value("order_status", Json("ordered")) } };
+    if (const auto project = idOf(order, "project_id")) {
+        if (const auto found = _records.find(scopeOf(companyId, "projects"), *project))
+            part["project_title"] = found->value("title", Json());
+    }
+    for (const char *key : { "manufacturer_id", "manufacturer_name", "dealer_po", "eta", "sent_at",
+             "supplier_email" }) {
+        if (const auto found = stored.find(key); found != stored.end())
+            part[key] = *found;
+    }
+    return Response::ok(Json { { "order", std::move(part) }, { "boxes", boxesOf(companyId, order) },
+        { "deliveries", Json::array() }, { "claims", Json::array() } });
+}
+
+Json OrderFulfillment::boxesOf(std::int64_t companyId, const Json &order)
+{
+    Json boxes = Json::array();
+    const auto quoteId = idOf(order, "quote_id");
+    const auto quote
+        = quoteId ? _records.find(scopeOf(companyId, "quotes"), *quoteId) : std::nullopt;
+    if (!quote)
+        return boxes;
+    const Json input = quote->value("catalog_input", Json::object());
+    const auto items = input.is_object() ? input.find("items") : input.end();
+    if (!input.is_object() || items == input.end() || !items->is_array())
+        return boxes;
+    const RecordScope catalog = scopeOf(companyId, "catalog/items");
+    for (const Json &entry : *items) {
+        if (!entry.is_object())
+            continue;
+        const auto itemId = idOf(entry, "catalog_item_id");
+        const auto item = itemId ? _records.find(catalog, *itemId) : std::nullopt;
+        const auto qty = numberOf(entry, "qty");
+        Json box { { "box", static_cast<std::int64_t>(boxes.size()) + 1 },
+            { "catalog_item_id", item ? (*item)["id"] : Json() },
+            { "sku", item ? item->value("sku", Json()) : entry.value("sku", Json()) },
+            { "description", item ? item->value("description", Json()) : Json() },
+            { "qty", qty && *qty >= 1 ? static_cast<std::int64_t>(*qty) : 1 },
+            { "hinge", textOrNull(entry, "hinge") }, { "mods", modNames(entry) } };
+        boxes.push_back(std::move(box));
+    }
+    return boxes;
+}
+
+Response OrderFulfillment::projects(std::int64_t companyId)
+{
+    Json summaries = Json::object();
+    for (const Json &order : _records.list(scopeOf(companyId, "orders"), wholeCollection()).items) {
+        const Json stored = storedFulfillment(order);
+        const std::string project = textOf(order, "project_id");
+        if (stored.empty() || project.empty())
+            continue;
+        // The newest order of a project stands for it.
+        summaries[project] = Json { { "order_id", order["id"] },
+            { "order_status", stored.value("order_status", Json("ordered")) },
+            { "eta", stored.value("eta", Json()) }, { "open_claims", 0 } };
+    }
+    return Response::ok(std::move(summaries));
+}
+
+} // namespace backend

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "backend/server/http_types.h"
+#include "backend/server/records.h"
+
+#include <cstdint>
+
+namespace backend {
+
+/// What goes to the cabinet manufacturer for an order: the manufacturer order kept on the order
+/// (its `fulfillment` member) and the boxes of the quote's saved catalog input, and, for the
+/// board, each project's manufacturer order in short.
+class OrderFulfillment {
+public:
+    explicit OrderFulfillment(Records &records)
+        : _records(records)
+    { }
+
+    /// GET /orders/{id}/fulfillment: the manufacturer order and its boxes; the stand-in records
+    /// no deliveries or claims yet.
+    Response read(std::int64_t companyId, std::int64_t orderId);
+    /// GET /fulfillment/projects: project id to the status, expected date and open claims of the
+    /// project's latest manufacturer order, for the orders that have one.
+    Response projects(std::int64_t companyId);
+
+private:
+    Json boxesOf(std::int64_t companyId, const Json &order);
+
+    Records &_records;
+};
+
+} // namespace backend

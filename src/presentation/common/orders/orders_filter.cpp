@@ -1,0 +1,180 @@
+#include "presentation/common/orders/orders_filter.h"
+
+#include "presentation/common/invoices/invoices_filter.h"
+
+#include <QTime>
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace ordersfilter {
+namespace {
+
+constexpr double kBalanceTolerance = 0.01;
+
+qint64 localMicros(int year)
+{
+    return QDateTime(QDate(year, 1, 1), QTime(0, 0)).toMSecsSinceEpoch() * 1000;
+}
+
+qint64 micros(const QDateTime &value)
+{
+    return value.toMSecsSinceEpoch() * 1000;
+}
+
+bool containsNeedle(const std::optional<QString> &text, const QString &needle)
+{
+    return text && text->contains(needle, Qt::CaseInsensitive);
+}
+
+bool matchesSearch(const Order &order, const QString &needle)
+{
+    return containsNeedle(order.name, needle) || containsNeedle(order.number, needle)
+        || containsNeedle(order.leadName, needle) || containsNeedle(order.accountName, needle)
+        || containsNeedle(order.salesperson, needle) || containsNeedle(order.poNumber, needle);
+}
+
+// The sale date, else the creation date.
+std::optional<qint64> referenceDate(const Order &order)
+{
+    if (order.saleDate)
+        return order.saleDate->microsecondsSinceEpoch();
+    if (order.createdAt)
+        return order.createdAt->microsecondsSinceEpoch();
+    return std::nullopt;
+}
+
+bool passesDates(const Order &order, const OrdersFilter &filter)
+{
+    if (!filter.dateFrom && !filter.dateTo)
+        return true;
+    const std::optional<qint64> date = referenceDate(order);
+    if (!date)
+        return false;
+    if (filter.dateFrom && *date < micros(*filter.dateFrom))
+        return false;
+    return !filter.dateTo || *date <= micros(endOfBoundDay(*filter.dateTo));
+}
+
+bool isOverdue(const Order &order, qint64 now)
+{
+    return order.paymentDueDate && order.paymentDueDate->microsecondsSinceEpoch() < now
+        && order.paymentStatus != OrderPaymentStatus::Paid;
+}
+
+bool passes(const Order &order, const OrdersFilter &filter, const QString &needle, qint64 now)
+{
+    if (!needle.isEmpty() && !matchesSearch(order, needle))
+        return false;
+    if (filter.quickbooksStatus && order.quickbooksStatus != *filter.quickbooksStatus)
+        return false;
+    if (!passesDates(order, filter))
+        return false;
+    if (filter.minAmount && order.total < *filter.minAmount)
+        return false;
+    if (filter.maxAmount && order.total > *filter.maxAmount)
+        return false;
+    if (filter.overdueOnly && !isOverdue(order, now))
+        return false;
+    return !filter.hasBalanceOnly || order.balanceDue > kBalanceTolerance;
+}
+
+template <typename T> int compareValues(const T &a, const T &b)
+{
+    if (a < b)
+        return -1;
+    return b < a ? 1 : 0;
+}
+
+qint64 dateOr(const std::optional<DateTime> &date, qint64 missing)
+{
+    return date ? date->microsecondsSinceEpoch() : missing;
+}
+
+QString clientOf(const Order &order)
+{
+    return order.leadName.value_or(order.accountName.value_or(QString()));
+}
+
+// The keys of one sort, worked out once per list rather than once per comparison.
+struct SortKeys {
+    qint64 createdMissing = localMicros(2000);
+    qint64 dueMissing = localMicros(2099);
+};
+
+int compareOrders(const Order &a, const Order &b, OrdersSortBy sortBy, const SortKeys &keys)
+{
+    switch (sortBy) {
+    case OrdersSortBy::createdAt:
+        return compareValues(
+            dateOr(a.createdAt, keys.createdMissing), dateOr(b.createdAt, keys.createdMissing));
+    case OrdersSortBy::saleDate:
+        return compareValues(
+            dateOr(a.saleDate, keys.createdMissing), dateOr(b.saleDate, keys.createdMissing));
+    case OrdersSortBy::dueDate:
+        return compareValues(
+            dateOr(a.paymentDueDate, keys.dueMissing), dateOr(b.paymentDueDate, keys.dueMissing));
+    case OrdersSortBy::amount:
+        return compareValues(a.total, b.total);
+    case OrdersSortBy::balanceDue:
+        return compareValues(a.balanceDue, b.balanceDue);
+    case OrdersSortBy::client:
+        // By character codes, so that capitals come before small letters.
+        return clientOf(a).compare(clientOf(b));
+    }
+    return 0;
+}
+
+template <typename E, std::size_t N>
+std::optional<QString> wireName(
+    const std::array<jsonio::EnumName<E>, N> &names, const std::optional<E> &value)
+{
+    if (!value)
+        return std::nullopt;
+    for (const auto &entry : names) {
+        if (entry.value == *value)
+            return QString::fromLatin1(entry.wire);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+} // namespace ordersfilter
+
+bool OrdersFilter::hasFilters() const
+{
+    return paymentStatus || quickbooksStatus || orderStatus || dateFrom || dateTo || minAmount
+        || maxAmount || (search && !search->isEmpty()) || overdueOnly || hasBalanceOnly;
+}
+
+OrderFilters OrdersFilter::backendQuery() const
+{
+    OrderFilters query;
+    query.status = ordersfilter::wireName(kOrderStatusNames, orderStatus);
+    query.paymentStatus = ordersfilter::wireName(kOrderPaymentStatusNames, paymentStatus);
+    query.projectId = projectId;
+    return query;
+}
+
+QList<Order> OrdersFilter::apply(const QList<Order> &orders, const DateTime &now) const
+{
+    const QString needle = search.value_or(QString()).toLower();
+    const qint64 moment = now.microsecondsSinceEpoch();
+    std::vector<const Order *> kept;
+    kept.reserve(std::size_t(orders.size()));
+    for (const Order &order : orders) {
+        if (ordersfilter::passes(order, *this, needle, moment))
+            kept.push_back(&order);
+    }
+    const ordersfilter::SortKeys keys;
+    std::stable_sort(kept.begin(), kept.end(), [this, &keys](const Order *a, const Order *b) {
+        const int order = ordersfilter::compareOrders(*a, *b, sortBy, keys);
+        return sortAscending ? order < 0 : order > 0;
+    });
+    QList<Order> result;
+    result.reserve(qsizetype(kept.size()));
+    for (const Order *order : kept)
+        result.append(*order);
+    return result;
+}

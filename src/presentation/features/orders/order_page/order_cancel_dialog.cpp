@@ -1,0 +1,70 @@
+#include "presentation/features/orders/order_page/order_cancel_dialog.h"
+
+#include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
+#include "l10n/texts/clients_quotes_billing_tasks.h"
+#include "l10n/texts/order_screens_quote_link.h"
+#include "l10n/texts/quickbooks_accounting.h"
+#include "presentation/common/feedback/run_action.h"
+#include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/features/orders/order_page/order_page_rules.h"
+
+#include "ui/buttons/button.h"
+#include "ui/theme.h"
+
+using namespace Qt::StringLiterals;
+
+OrderCancelDialog::OrderCancelDialog(const QString &title, const QString &message,
+    std::function<QCoro::Task<void>()> cancel, QWidget *parent)
+    : ui::Dialog(title, parent)
+    , _cancel(std::move(cancel))
+{
+    setObjectName(u"orderCancelDialog"_s);
+    const AppLocalizations l10n = pageTexts(parent);
+    setIconName(u"warning_amber"_s, ui::theme().colors.error);
+    setMessage(message);
+    _no = addAction(texts::no(l10n), ActionRole::Secondary, QDialog::Rejected);
+    _no->setObjectName(u"orderCancelNo"_s);
+    _yes = addAction(texts::yesCancel(l10n), ActionRole::Destructive);
+    _yes->setObjectName(u"orderCancelYes"_s);
+    connect(_yes, &ui::Button::clicked, this, &OrderCancelDialog::confirm);
+}
+
+void OrderCancelDialog::confirm()
+{
+    setBusy(true);
+    runAction(this, _cancel,
+        { .done = [this] { accept(); }, .failed = [this](std::exception_ptr) { setBusy(false); } });
+}
+
+void OrderCancelDialog::setBusy(bool busy)
+{
+    // While the request runs a second click would send a second one, and a dismissal would lose
+    // its answer.
+    _no->setEnabled(!busy);
+    _yes->setEnabled(!busy);
+    setDismissible(!busy);
+}
+
+bool askAndCancelOrder(
+    QWidget *page, OrderPaymentStatus status, std::function<QCoro::Task<void>()> cancel)
+{
+    const AppLocalizations l10n = pageTexts(page);
+    if (!cancelAsksTwice(status)) {
+        OrderCancelDialog dialog(
+            texts::cancelOrder(l10n), texts::confirmCancelOrder(l10n), std::move(cancel), page);
+        return dialog.exec() == QDialog::Accepted;
+    }
+    const std::optional<bool> first = ConfirmationDialog::show(page, texts::cancelPaidOrder(l10n),
+        texts::confirmCancelPaidOrder(l10n),
+        { .confirmLabel = texts::yesContinue(l10n),
+            .cancelLabel = texts::no(l10n),
+            .type = ConfirmationDialogType::destructive,
+            .iconName = u"money_off"_s,
+            .details = texts::paidOrderCancelWarning(l10n) });
+    if (first != true)
+        return false;
+    OrderCancelDialog last(texts::finalConfirmation(l10n), texts::confirmCancelPaidOrderFinal(l10n),
+        std::move(cancel), page);
+    return last.exec() == QDialog::Accepted;
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "data/models/quotes/order.h"
+#include "presentation/features/orders/order_page/order_email_dialog.h"
+#include "presentation/features/orders/order_page/order_page_rules.h"
+#include "presentation/features/orders/order_page/order_payment_dialog.h"
+#include "presentation/features/orders/order_page/order_plan_maths.h"
+
+#include "state/subscription.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+
+class ClockTimer;
+class HolderArea;
+class QScrollArea;
+
+namespace ui {
+class Button;
+class IconButton;
+} // namespace ui
+
+namespace state {
+class Container;
+using Scope = Container;
+} // namespace state
+
+/// How the order page was opened: the order, and whether it stands in an embedded dialog.
+struct OrderDetailArgs {
+    QString id;
+    bool embedded = false;
+};
+
+/// One order: its header, money, invoices, plan, payments, quote and notes, with its actions in
+/// the menu and the "Record Payment" button. One column of cards under 900 wide, two from there.
+/// The order is read again every 30 s while the page lives, after a change of window size or
+/// language, and when a page opened from it is left.
+class OrderDetailScreen : public QWidget {
+    Q_OBJECT
+public:
+    OrderDetailScreen(state::Scope &scope, OrderDetailArgs args, QWidget *parent = nullptr);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    QWidget *titleBar();
+    void render();
+    QWidget *pageView(const Order &order);
+    QList<QWidget *> moneyCards(const Order &order);
+    QList<QWidget *> recordCards(const Order &order);
+    [[nodiscard]] std::optional<Order> loadedOrder() const;
+    [[nodiscard]] OrderMenuContext menuContext() const;
+    [[nodiscard]] bool quickBooksConnected() const;
+    void silentRefresh();
+    void scheduleRefresh();
+    void openMenu();
+    void runMenuEntry(const QString &value, const Order &order);
+    void pressPaymentButton();
+    void openInvoice(const QString &invoiceId);
+    void openLocation(const QString &location);
+    void generateInvoice(const Order &order);
+    void recordOrderPayment(const Order &order, std::optional<OrderPaymentInput> kept = {});
+    void cancelOrder(const Order &order);
+    void deleteOrder(const Order &order, bool cancelFirst);
+    void sendEmail(const Order &order, std::optional<DepositRequestRecipients> kept = {});
+    void exportToQuickBooks(const Order &order);
+    void explainQuickBooks(const Order &order);
+    void exportPdf(const Order &order);
+    void editDueDate(const Order &order);
+    void editInstallment(const Order &order, const Installment &installment);
+    void splitInstallment(const Order &order, const Installment &installment);
+    void redistribute(const Order &order);
+    void saveInstallments(
+        const PaymentPlan &plan, const QList<PlanRow> &rows, const QString &success);
+    void deletePayment(const PaymentRecord &payment);
+    void leavePage();
+
+    state::Scope &_scope;
+    OrderDetailArgs _args;
+    HolderArea *_area = nullptr;
+    ui::IconButton *_dashboard = nullptr;
+    ui::IconButton *_email = nullptr;
+    ui::IconButton *_pdf = nullptr;
+    ui::IconButton *_menu = nullptr;
+    ui::Button *_payment = nullptr;
+    ClockTimer *_refresh = nullptr;
+    std::optional<bool> _wide;
+    bool _narrow = false;
+    state::Subscription _order;
+    state::Subscription _moneyShown;
+    state::Subscription _settings;
+    state::Subscription _quickBooks;
+};

@@ -1,0 +1,52 @@
+#include "presentation/features/orders/order_page/order_page_formats.h"
+
+#include "core/utils/icu_text.h"
+#include "presentation/common/payments/financial_visibility_provider.h"
+#include "presentation/common/settings/user_settings_provider.h"
+
+#include "state/container.h"
+
+#include <QDateTime>
+
+using namespace Qt::StringLiterals;
+
+QString OrderPageFormats::amount(double value) const
+{
+    return showMoney ? money.format(value, 2) : u"***"_s;
+}
+
+QString OrderPageFormats::shownAmount(double value) const
+{
+    return money.format(value, 2);
+}
+
+QString OrderPageFormats::amountIn(const QString &currency, double value) const
+{
+    return CurrencyFormatter::formatWithCode(currency, money.locale, value, 2);
+}
+
+QString OrderPageFormats::date(const DateTime &value) const
+{
+    const QDateTime moment
+        = value.isUtc() ? value.toQDateTime().toTimeZone(zone) : value.toQDateTime();
+    return day(moment.date());
+}
+
+QString OrderPageFormats::day(QDate value) const
+{
+    return icutext::formatSkeleton(
+        icutext::languageTag(money.locale), u"yMMMd"_s, QDateTime(value, QTime(12, 0)));
+}
+
+OrderPageFormats orderPageFormats(state::Scope &scope)
+{
+    const std::optional<UserSettings> settings = scope.read(userSettingsProvider).valueOrNull();
+    OrderPageFormats formats { .showMoney = scope.read(financialVisibilityProvider),
+        .money = CurrencyFormatter::resolve(LocaleCode::parse(u"en-US"_s), settings) };
+    if (settings) {
+        const QTimeZone zone(settings->timezone.toUtf8());
+        if (zone.isValid())
+            formats.zone = zone;
+    }
+    return formats;
+}

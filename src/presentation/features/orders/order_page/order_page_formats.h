@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/utils/numbers/currency_formatter.h"
+#include "core/utils/time/date_time.h"
+
+#include <QDate>
+#include <QString>
+#include <QTimeZone>
+
+namespace state {
+class Container;
+using Scope = Container;
+} // namespace state
+
+/// How the order page writes money and days: money in the user's currency and language, days in
+/// the user's zone.
+struct OrderPageFormats {
+    bool showMoney = true;
+    CurrencyFormatContext money;
+    QTimeZone zone = QTimeZone::systemTimeZone();
+
+    /// An amount in the user's currency; "***" while figures are hidden.
+    [[nodiscard]] QString amount(double value) const;
+    /// An amount written out even while figures are hidden (what a dialog edits or names).
+    [[nodiscard]] QString shownAmount(double value) const;
+    /// An amount of the order's own currency ("BRL"), written out whatever the switch.
+    [[nodiscard]] QString amountIn(const QString &currency, double value) const;
+    /// "Mar 5, 2026" in the user's language; a day sent without a time stays that day.
+    [[nodiscard]] QString date(const DateTime &value) const;
+    [[nodiscard]] QString day(QDate value) const;
+};
+
+/// The formats of the signed-in user's settings and money switch.
+OrderPageFormats orderPageFormats(state::Scope &scope);

@@ -1,0 +1,76 @@
+#include "presentation/features/orders/order_page/order_pdf_export.h"
+
+#include "core/errors/error_messages.h"
+#include "core/utils/debug_log.h"
+#include "core/utils/provider_future.h"
+#include "data/models/quotes/quote.h"
+#include "data/models/quotes/quote_pdf_settings.h"
+#include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
+#include "l10n/texts/commissions_invoice_documents.h"
+#include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/quotes/pdf/pdf_export_options_dialog.h"
+#include "presentation/common/quotes/pdf/quote_pdf_generator.h"
+#include "presentation/common/quotes/pdf/quote_pdf_inputs.h"
+#include "presentation/common/quotes/quote_lookups_provider.h"
+#include "presentation/common/settings/company_settings_holders.h"
+
+#include "state/container.h"
+
+#include <QPointer>
+#include <QWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QCoro::Task<QuotePdfSettings> orderExportSettings(state::Scope &scope)
+{
+    try {
+        // Kept: the export reads the company's document settings afresh each time.
+        scope.invalidate(quotePdfSettingsProvider);
+        co_return co_await readProviderFuture(scope, quotePdfSettingsProvider);
+    } catch (...) {
+        debugLog(u"Order PDF: settings unavailable, using defaults: "_s
+            + friendlyErrorMessage(std::current_exception()));
+    }
+    co_return QuotePdfSettings {};
+}
+
+} // namespace
+
+QCoro::Task<void> exportOrderQuotePdf(QWidget *context, state::Scope &scope, QString quoteId)
+{
+    QPointer<QWidget> alive(context);
+    std::optional<Quote> quote;
+    try {
+        quote = co_await readProviderFuture(scope, quoteDetailProvider(quoteId));
+    } catch (...) {
+        if (alive)
+            SnackBarHelper::showApiError(context, std::current_exception());
+        co_return;
+    }
+    const QuotePdfSettings settings = co_await orderExportSettings(scope);
+    if (!alive)
+        co_return;
+    PdfExportDialogArgs args;
+    args.fileName = u"quote_"_s + quote->number.value_or(quote->id).replace(u'/', u'-') + u".pdf"_s;
+    args.initialChoices.pricingMode = settings.defaultPricingMode;
+    args.defaultPricingMode = settings.defaultPricingMode;
+    args.buildPdf = [&scope, l10n = pageTexts(context), shown = *quote, alive](
+                        PdfExportChoices choices) -> QCoro::Task<std::optional<QByteArray>> {
+        if (!alive)
+            co_return std::nullopt;
+        try {
+            const QuotePdfBuildResult built = co_await generateQuotePdf(
+                scope, l10n, choices.pricingMode, shown, { .refreshSettings = false });
+            co_return built.bytes;
+        } catch (...) {
+            if (alive)
+                SnackBarHelper::showError(
+                    alive, texts::pdfError(l10n, friendlyErrorMessage(std::current_exception())));
+        }
+        co_return std::nullopt;
+    };
+    PdfExportOptionsDialog::show(scope, std::move(args), context);
+}

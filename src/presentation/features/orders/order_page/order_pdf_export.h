@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+class QWidget;
+
+namespace state {
+class Container;
+using Scope = Container;
+} // namespace state
+
+/// The export dialog of the order's source quote document, built by the one quote document
+/// builder with the chosen pricing; printed or saved from the dialog. A quote that cannot be
+/// read shows its failure and opens nothing.
+QCoro::Task<void> exportOrderQuotePdf(QWidget *context, state::Scope &scope, QString quoteId);

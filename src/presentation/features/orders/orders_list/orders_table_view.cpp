@@ -1,0 +1,175 @@
+#include "presentation/features/orders/orders_list/orders_table_view.h"
+
+#include "core/theme/fixed_colors.h"
+#include "data/labels/order_labels.h"
+#include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
+#include "l10n/texts/clients_quotes_billing_tasks.h"
+#include "l10n/texts/common_actions.h"
+#include "l10n/texts/common_labels.h"
+#include "presentation/common/clients/client_name_cell.h"
+#include "presentation/common/projects/project_code_badge.h"
+#include "presentation/common/tables/crm_table_cells.h"
+#include "presentation/common/widgets/fields/select_all_checkbox.h"
+#include "presentation/common/widgets/labels/theme_text.h"
+#include "presentation/common/widgets/status/status_badge.h"
+#include "presentation/common/widgets/tables/virtual_table.h"
+
+#include "ui/buttons/icon_button.h"
+#include "ui/theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace orderstableview {
+namespace {
+
+constexpr int kCheckColumn = 48;
+constexpr int kFixedColumn = 100;
+constexpr int kActionsColumn = 48;
+const QString kNoText = QStringLiteral("—");
+
+QWidget *startAligned(QWidget *content)
+{
+    auto *cell = new QWidget;
+    auto *row = new QHBoxLayout(cell);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(content);
+    row->addStretch(1);
+    return cell;
+}
+
+QWidget *badge(const QString &label, quint32 color)
+{
+    StatusBadgeOptions options;
+    options.label = label;
+    options.color = QColor::fromRgba(color);
+    return startAligned(new StatusBadge(std::move(options)));
+}
+
+QWidget *clientCell(const Order &order)
+{
+    QString name;
+    QString avatar;
+    if (order.project && order.project->client) {
+        name = order.project->client->name;
+        avatar = order.project->client->avatarUrl.value_or(QString());
+    }
+    if (name.isEmpty())
+        name = order.leadName.value_or(QString());
+    return new ClientNameCell(name, avatar, kNoText);
+}
+
+// The project's code above its title, each when it has one.
+QWidget *projectCell(const Order &order)
+{
+    auto *cell = new QWidget;
+    auto *column = new QVBoxLayout(cell);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    if (order.project && order.project->code && !order.project->code->isEmpty())
+        column->addWidget(startAligned(new ProjectCodeBadge(*order.project->code)));
+    if (order.project && order.project->title && !order.project->title->isEmpty()) {
+        QLabel *title = tableCellText(*order.project->title);
+        title->setFont(ui::theme().font(ui::theme().text.bodySmall));
+        keepMutedText(title);
+        column->addWidget(title);
+    }
+    if (column->isEmpty())
+        column->addWidget(tableCellText(kNoText));
+    return cell;
+}
+
+QLabel *amountCell(const QString &text, const char *name)
+{
+    QLabel *amount = tableCellText(text, true);
+    amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    amount->setObjectName(QString::fromLatin1(name));
+    return amount;
+}
+
+} // namespace
+} // namespace orderstableview
+
+OrdersTableView::OrdersTableView(
+    QList<Order> orders, OrderListFormats formats, QStringList selectedIds, QWidget *parent)
+    : QWidget(parent)
+    , _orders(std::move(orders))
+    , _formats(std::move(formats))
+    , _selected(std::move(selectedIds))
+{
+    using namespace orderstableview;
+    setObjectName(u"ordersTableView"_s);
+    const AppLocalizations l10n = pageTexts(parent ? parent : this);
+    const int checked = int(std::count_if(_orders.begin(), _orders.end(),
+        [this](const Order &order) { return _selected.contains(order.id); }));
+    auto *all = new SelectAllCheckbox(
+        checked, int(_orders.size()), [this](bool on) { emit allChecked(on); });
+    all->setObjectName(u"ordersSelectAll"_s);
+    VirtualTableOptions options;
+    options.columns
+        = { { all, kCheckColumn, 0 }, { tableHeaderText(texts::order(l10n)), std::nullopt, 2 },
+              { tableHeaderText(texts::client(l10n)), std::nullopt, 2 },
+              { tableHeaderText(texts::project(l10n)), std::nullopt, 2 },
+              { tableHeaderText(texts::status(l10n)), kFixedColumn, 0 },
+              { tableHeaderText(texts::total(l10n), Qt::AlignRight), kFixedColumn, 0 },
+              { tableHeaderText(texts::paymentStatus(l10n)), kFixedColumn, 0 },
+              { tableHeaderText(texts::balanceDue(l10n), Qt::AlignRight), kFixedColumn, 0 },
+              { tableHeaderText(texts::createdAt(l10n)), kFixedColumn, 0 },
+              { new QWidget, kActionsColumn, 0 } };
+    options.isRowSelected = [this](int row) { return _selected.contains(_orders.at(row).id); };
+    options.rowCount = int(_orders.size());
+    options.cellsBuilder = [this](int row) { return cells(row); };
+    options.onRowTap = [this](int row) { emit orderOpened(_orders.at(row)); };
+    options.onRowContextMenu
+        = [this](int row, const QPoint &at) { emit orderMenuRequested(_orders.at(row), at); };
+    _table = new VirtualTable(std::move(options));
+    _table->setObjectName(u"ordersTable"_s);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(_table);
+}
+
+QList<QWidget *> OrdersTableView::cells(int row) const
+{
+    using namespace orderstableview;
+    if (row < 0 || row >= _orders.size())
+        return {};
+    const AppLocalizations l10n = pageTexts(this);
+    const Order &order = _orders.at(row);
+    auto *self = const_cast<OrdersTableView *>(this);
+    QWidget *check = selectableTableCheckboxCell(
+        [self, id = order.id](bool on) { emit self->checkChanged(id, on); },
+        _selected.contains(order.id));
+    check->setObjectName(u"orderRowCheck"_s);
+
+    QLabel *total = amountCell(_formats.amount(order.total), "orderRowTotal");
+    if (_formats.showMoney)
+        keepTextColor(total, [] { return ui::theme().colors.primary; });
+    else
+        keepMutedText(total);
+    QLabel *balance = amountCell(_formats.amount(order.balanceDue), "orderRowBalance");
+    keepAccentText(
+        balance, QColor(order.balanceDue > 0 ? fixedcolors::kBrick : fixedcolors::kForest));
+    QLabel *created = tableCellText(order.createdAt ? _formats.date(*order.createdAt) : kNoText);
+    created->setObjectName(u"orderRowCreated"_s);
+
+    auto *actions = new ui::IconButton(u"more_vert"_s);
+    actions->setObjectName(u"orderRowActions"_s);
+    actions->setToolTip(texts::actions(l10n));
+    QObject::connect(actions, &ui::IconButton::clicked, self, [self, actions, order] {
+        emit self->orderMenuRequested(order, actions->mapToGlobal(actions->rect().bottomLeft()));
+    });
+
+    QLabel *name = tableCellText(order.displayName(), true);
+    name->setObjectName(u"orderRowName"_s);
+    return { check, name, clientCell(order), projectCell(order),
+        badge(getLabel(order.status, l10n), orderStatusColor(order.status)), total,
+        badge(getLabel(order.paymentStatus, l10n), orderPaymentStatusColor(order.paymentStatus)),
+        balance, created, startAligned(actions) };
+}

@@ -1,0 +1,329 @@
+// The order page opened through the application's route table against the backend stand-in,
+// used with the mouse; its pictures go to build/ui-renders/order-page-*.png.
+
+#include "../../auth/screens/auth_screen_fixture.h"
+
+#include "core/network/api_client.h"
+#include "presentation/common/payments/payment_method_selector_field.h"
+#include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/features/orders/order_page/order_cancel_dialog.h"
+#include "presentation/features/orders/order_page/order_detail_screen.h"
+#include "presentation/features/orders/order_page/order_email_dialog.h"
+#include "presentation/features/orders/order_page/order_payment_dialog.h"
+#include "presentation/features/orders/order_page/order_plan_dialog.h"
+#include "ui/bottom_sheet.h"
+
+#include "ui/buttons/button.h"
+#include "ui/popup_menu.h"
+#include "ui/text_field.h"
+
+#include "../../../../core/theme/app_theme_for_tests.h"
+#include "support/render_folder.h"
+#include "support/text_contrast.h"
+#include "support/wait.h"
+#include "support/when_shown.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace orderdetailscreentest {
+
+using authtest::Json;
+using testsupport::waitUntil;
+using testsupport::whenShown;
+
+class OrderPageTest : public authtest::AuthScreenTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(useBackend());
+        signInAsCompanyOwner();
+        post(u"/payment-methods"_s, Json { { "name", "Cash" }, { "is_active", true } });
+        const Json client = post(
+            u"/clients"_s, Json { { "name", "Marta Lima" }, { "email", "marta@example.com" } });
+        clientId = client["id"];
+        const Json project
+            = post(u"/projects"_s, Json { { "title", "Lima kitchen" }, { "client_id", clientId } });
+        projectId = project["id"];
+    }
+
+    Json post(const QString &path, const Json &body)
+    {
+        return testsupport::awaitTask(container.read(apiClientProvider)->post(path, body))
+            .data["data"];
+    }
+
+    Json get(const QString &path)
+    {
+        return testsupport::awaitTask(container.read(apiClientProvider)->get(path)).data["data"];
+    }
+
+    // An accepted quote of 1,000 turned into an order; gives the order.
+    Json order()
+    {
+        const Json quote = post(u"/quotes"_s,
+            Json { { "project_id", projectId }, { "client_id", clientId }, { "subtotal", 1000 },
+                { "tax", 0 }, { "total", 1000 }, { "currency", "USD" } });
+        const QString quoteId = QString::fromStdString(quote["id"].get<std::string>());
+        post(u"/quotes/"_s + quoteId + u"/mark-accepted"_s, Json::object());
+        return post(u"/orders/from-quote/"_s + quoteId,
+            Json { { "payment_terms", "net_30" }, { "deposit_required", false } });
+    }
+
+    QWidget *openOrder(const Json &made, QSize size = QSize(1280, 800),
+        const QLocale &locale = QLocale(QLocale::English))
+    {
+        return open(u"/orders/detail/"_s + QString::fromStdString(made["id"].get<std::string>()),
+            locale, size);
+    }
+
+    QWidget *shownNamed(const char *name) const
+    {
+        for (QWidget *each : window->findChildren<QWidget *>(QString::fromLatin1(name))) {
+            if (each->isVisible())
+                return each;
+        }
+        return nullptr;
+    }
+
+    bool appears(const char *name) const
+    {
+        return waitUntil([&] { return shownNamed(name) != nullptr; });
+    }
+
+    // Picks the menu entry `value` at the next opening of the page's menu.
+    static void pickNextMenuEntry(const QString &value)
+    {
+        whenShown<ui::PopupMenu>([value](ui::PopupMenu *menu) {
+            for (QAction *action : menu->actions()) {
+                if (action->data().toString() == value)
+                    menu->setActiveAction(action);
+            }
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+    }
+
+    QStringList menuEntries()
+    {
+        QStringList entries;
+        whenShown<ui::PopupMenu>([&entries](ui::PopupMenu *menu) {
+            for (QAction *action : menu->actions())
+                entries << (action->isSeparator() ? u"|"_s : action->data().toString());
+            menu->close();
+        });
+        QTest::mouseClick(shownNamed("orderDetailMenu"), Qt::LeftButton);
+        waitUntil([&] { return !entries.isEmpty(); });
+        return entries;
+    }
+
+    static void confirmNextDialog()
+    {
+        whenShown<ConfirmationDialogView>([](ConfirmationDialogView *dialog) {
+            QTest::mouseClick(
+                dialog->findChild<QAbstractButton *>(u"confirmationConfirm"_s), Qt::LeftButton);
+        });
+    }
+
+    Json clientId;
+    Json projectId;
+};
+
+TEST_F(OrderPageTest, AnAcceptedQuotesOrderOpensWithItsMoneyAndInvoice)
+{
+    const Json made = order();
+    openOrder(made);
+    ASSERT_TRUE(appears("orderHeaderCard"));
+    auto *title = qobject_cast<QLabel *>(shownNamed("orderTitle"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text(), QString::fromStdString(made["number"].get<std::string>()));
+    auto *balance = qobject_cast<QLabel *>(shownNamed("orderBalance"));
+    ASSERT_NE(balance, nullptr);
+    EXPECT_EQ(balance->text(), u"$1,000.00"_s);
+    EXPECT_NE(shownNamed("orderInvoiceItem"), nullptr);
+    EXPECT_NE(shownNamed("orderRecordPayment"), nullptr);
+}
+
+TEST_F(OrderPageTest, NotesAndTheDueDateAreSavedFromThePage)
+{
+    const Json made = order();
+    openOrder(made);
+    ASSERT_TRUE(appears("orderNotesEdit"));
+    whenShown<ui::Dialog>([](ui::Dialog *dialog) {
+        dialog->findChild<QPlainTextEdit *>()->setPlainText(u"<b>Gate</b> code 42"_s);
+        dialog->findChild<ui::Button *>(u"orderNotesSave"_s)->click();
+    });
+    QTest::mouseClick(shownNamed("orderNotesEdit"), Qt::LeftButton);
+    const QString path = u"/orders/"_s + QString::fromStdString(made["id"].get<std::string>());
+    ASSERT_TRUE(waitUntil([&] { return get(path)["notes"] == "<b>Gate</b> code 42"; }));
+    ASSERT_TRUE(appears("orderNotesText"));
+}
+
+TEST_F(OrderPageTest, APaidOrderIsCancelledThroughBothStepsThenDeletedIntoTheTrash)
+{
+    const Json made = order();
+    const QString id = QString::fromStdString(made["id"].get<std::string>());
+    const Json methods = get(u"/payment-methods"_s);
+    post(u"/orders/"_s + id + u"/record-payment"_s,
+        Json { { "amount", 400 }, { "method", methods[0]["id"] } });
+    openOrder(made);
+    ASSERT_TRUE(appears("orderDetailMenu"));
+    pickNextMenuEntry(u"cancel"_s);
+    whenShown<ConfirmationDialogView>([](ConfirmationDialogView *first) {
+        whenShown<OrderCancelDialog>([](OrderCancelDialog *last) {
+            last->findChild<ui::Button *>(u"orderCancelYes"_s)->click();
+        });
+        QTest::mouseClick(
+            first->findChild<QAbstractButton *>(u"confirmationConfirm"_s), Qt::LeftButton);
+    });
+    QTest::mouseClick(shownNamed("orderDetailMenu"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return get(u"/orders/"_s + id)["status"] == "cancelled"; }));
+
+    openOrder(made);
+    ASSERT_TRUE(appears("orderDetailMenu"));
+    EXPECT_TRUE(menuEntries().contains(u"delete"_s));
+    pickNextMenuEntry(u"delete"_s);
+    confirmNextDialog();
+    QTest::mouseClick(shownNamed("orderDetailMenu"), Qt::LeftButton);
+    const std::string quoted = "\"" + id.toStdString() + "\"";
+    ASSERT_TRUE(waitUntil([&] {
+        return testsupport::awaitTask(container.read(apiClientProvider)->get(u"/trash/orders"_s))
+                   .data.dump()
+                   .find(quoted)
+            != std::string::npos;
+    }));
+}
+
+TEST_F(OrderPageTest, ThePlanIsRedistributedIntoANewScheduleInOneSave)
+{
+    const Json made = order();
+    const QString id = QString::fromStdString(made["id"].get<std::string>());
+    const Json invoices = get(u"/invoices?order_id="_s + id);
+    ASSERT_EQ(invoices.size(), 1u);
+    const QString invoice = QString::fromStdString(invoices[0]["id"].get<std::string>());
+    post(u"/invoices/"_s + invoice + u"/activate"_s, Json::object());
+    post(u"/payment-plans"_s,
+        Json { { "invoice_id", invoice.toStdString() }, { "frequency", "monthly" },
+            { "start_date", "2099-01-31" }, { "total_installments", 3 } });
+    openOrder(made);
+    ASSERT_TRUE(appears("orderPlanRedistribute"));
+    whenShown<OrderPlanDialog>([](OrderPlanDialog *dialog) {
+        dialog->addRow();
+        dialog->findChild<ui::Button *>(u"orderPlanSpread"_s)->click();
+        auto *save = dialog->findChild<ui::Button *>(u"orderPlanSave"_s);
+        ASSERT_TRUE(save->isEnabled());
+        save->click();
+    });
+    QTest::mouseClick(shownNamed("orderPlanRedistribute"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] {
+        const Json plan = get(u"/invoices/"_s + invoice).value("payment_plan", Json());
+        return plan.is_object() && plan["installments"].size() == 4u;
+    }));
+    const Json plan = get(u"/invoices/"_s + invoice)["payment_plan"];
+    for (const Json &installment : plan["installments"]) {
+        const Json &amount = installment["amount"];
+        EXPECT_DOUBLE_EQ(
+            amount.is_string() ? std::stod(amount.get<std::string>()) : amount.get<double>(), 250.0)
+            << plan.dump();
+    }
+    ASSERT_TRUE(waitUntil(
+        [&] { return window->findChildren<QWidget *>(u"orderInstallmentRow"_s).size() == 4; }));
+}
+
+// A company that invoices once an order is done: the payment goes on the order itself, and the
+// invoice is generated from the menu.
+TEST_F(OrderPageTest, APaymentIsRecordedOnTheOrderAndItsInvoiceGeneratedFromTheMenu)
+{
+    const std::string company
+        = testsupport::awaitTask(container.read(apiClientProvider)->get(u"/auth/user"_s))
+              .data["data"]["user"]["company"]["id"];
+    testsupport::awaitTask(
+        container.read(apiClientProvider)
+            ->put(u"/companies/"_s + QString::fromStdString(company) + u"/settings/invoice"_s,
+                Json { { "defer_invoice_until_completion", true } }));
+    const Json made = order();
+    const QString id = QString::fromStdString(made["id"].get<std::string>());
+    const PaymentMethod cash = PaymentMethod::fromJson(get(u"/payment-methods"_s)[0]);
+    openOrder(made);
+    ASSERT_TRUE(appears("orderRecordPayment"));
+    whenShown<OrderPaymentDialog>([&cash](OrderPaymentDialog *dialog) {
+        dialog->findChild<ui::TextField *>(u"orderPaymentAmount"_s)->setText(u"400"_s);
+        dialog->findChild<PaymentMethodSelectorField *>()->setValue(cash);
+        dialog->findChild<ui::Button *>(u"orderPaymentSave"_s)->click();
+    });
+    QTest::mouseClick(shownNamed("orderRecordPayment"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return get(u"/orders/"_s + id)["amount_paid"] == 400.0; }));
+    EXPECT_EQ(get(u"/orders/"_s + id)["payments"][0]["method"], "Cash");
+
+    ASSERT_TRUE(waitUntil([&] {
+        auto *balance = qobject_cast<QLabel *>(shownNamed("orderBalance"));
+        return balance && balance->text() == u"$600.00"_s;
+    }));
+    pickNextMenuEntry(u"generate_invoice"_s);
+    confirmNextDialog();
+    QTest::mouseClick(shownNamed("orderDetailMenu"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return get(u"/invoices?order_id="_s + id).size() == 1u; }));
+    EXPECT_EQ(get(u"/invoices?order_id="_s + id)[0]["total_paid"], 400.0);
+}
+
+TEST_F(OrderPageTest, ADepositRequestIsLoggedForTheClient)
+{
+    const Json made = order();
+    openOrder(made);
+    ASSERT_TRUE(appears("orderSendEmailButton"));
+    whenShown<OrderEmailDialog>([](OrderEmailDialog *dialog) {
+        // The address comes with the preview, from the quote's client.
+        ASSERT_TRUE(
+            waitUntil([dialog] { return dialog->recipients().address == u"marta@example.com"_s; }));
+        dialog->findChild<ui::Button *>(u"orderEmailSend"_s)->click();
+    });
+    QTest::mouseClick(shownNamed("orderSendEmailButton"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] {
+        for (const Json &entry : get(u"/email-logs"_s)) {
+            if (entry.value("type", std::string()) == "deposit_request"
+                && entry.value("recipient_email", std::string()) == "marta@example.com")
+                return true;
+        }
+        return false;
+    }));
+}
+
+struct PageLook {
+    int width;
+    bool dark;
+    const char *language;
+};
+
+class OrderPageRender : public OrderPageTest, public testing::WithParamInterface<PageLook> { };
+
+TEST_P(OrderPageRender, IntoAPngFileWithReadableTexts)
+{
+    const PageLook &c = GetParam();
+    testsupport::applyAppTheme(c.dark);
+    const Json made = order();
+    openOrder(made, QSize(c.width, 900), QLocale(QString::fromLatin1(c.language)));
+    ASSERT_TRUE(appears("orderHeaderCard"));
+    testsupport::settleLayouts();
+    const QString name = u"order-page-%1-%2-%3.png"_s.arg(c.width)
+                             .arg(QString::fromLatin1(c.language))
+                             .arg(c.dark ? u"dark"_s : u"light"_s);
+    ASSERT_TRUE(window->grab().toImage().save(testsupport::renderFolder() + u'/' + name));
+    const QStringList unreadable = testsupport::unreadableTexts(window);
+    EXPECT_TRUE(unreadable.isEmpty()) << unreadable.join(u'\n').toStdString();
+    testsupport::applyAppTheme(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, OrderPageRender,
+    testing::Values(PageLook { 900, false, "en" }, PageLook { 900, true, "pt_BR" },
+        PageLook { 900, false, "es" }, PageLook { 500, true, "en" },
+        PageLook { 500, false, "pt_BR" }, PageLook { 500, true, "es" }),
+    [](const auto &info) {
+        return std::to_string(info.param.width) + "_" + info.param.language
+            + (info.param.dark ? "_dark" : "_light");
+    });
+
+} // namespace orderdetailscreentest

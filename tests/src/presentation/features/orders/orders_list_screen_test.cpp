@@ -1,0 +1,261 @@
+// The orders list opened through the application's route table against the backend stand-in;
+// its pictures go to build/ui-renders/orders-list-*.png.
+
+#include "../auth/screens/auth_screen_fixture.h"
+
+#include "core/network/api_client.h"
+#include "presentation/common/orders/orders_filter_notifier.h"
+#include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/common/widgets/tables/virtual_table.h"
+#include "presentation/features/orders/orders_list/order_list_card.h"
+#include "presentation/features/orders/orders_list/orders_list_screen.h"
+#include "presentation/features/orders/shared/generate_order_invoice_dialog.h"
+
+#include "support/wait.h"
+#include "support/when_shown.h"
+
+#include "ui/popup_menu.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace orderslistscreentest {
+
+using authtest::Json;
+using testsupport::waitUntil;
+
+class OrdersListTest : public authtest::AuthScreenTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(useBackend());
+        signInAsCompanyOwner();
+        const auto client = container.read(apiClientProvider);
+        const auto data = [&](const QString &path, const Json &body) {
+            return testsupport::awaitTask(client->post(path, body)).data["data"];
+        };
+        const Json marta = data(
+            u"/clients"_s, Json { { "name", "Marta Lima" }, { "email", "marta@example.com" } });
+        // Three orders, each of a project of its own: the first paid in part.
+        for (const auto &[title, total] : { std::pair { "Kitchen remodel", 12500.0 },
+                 { "Island", 4300.5 }, { "Pantry", 980.0 } }) {
+            const Json project
+                = data(u"/projects"_s, Json { { "title", title }, { "client_id", marta["id"] } });
+            const Json quote = data(u"/quotes"_s,
+                Json { { "project_id", project["id"] }, { "client_id", marta["id"] },
+                    { "total", total }, { "currency", "USD" }, { "name", title } });
+            const QString quoteId = QString::fromStdString(quote["id"].get<std::string>());
+            data(u"/quotes/"_s + quoteId + u"/mark-accepted"_s, Json::object());
+            const Json order = data(u"/orders/from-quote/"_s + quoteId,
+                Json { { "payment_terms", "net_30" }, { "deposit_required", false } });
+            orderIds.append(QString::fromStdString(order["id"].get<std::string>()));
+        }
+        // A payment names one of the company's own methods.
+        data(u"/payment-methods"_s, Json { { "name", "cash" }, { "is_active", true } });
+        data(u"/orders/"_s + orderIds.first() + u"/record-payment"_s,
+            Json { { "amount", 2500 }, { "method", "cash" } });
+    }
+
+    VirtualTable *table() const { return window->findChild<VirtualTable *>(u"ordersTable"_s); }
+
+    bool tableRows(int rows) const
+    {
+        return waitUntil([&] { return table() && table()->builtRows().size() == rows; });
+    }
+
+    // The stored choice of view outlives a test: each test asks for the view it looks at.
+    void showAs(ListViewMode mode)
+    {
+        auto *screen = find<OrdersListScreen>("ordersListScreen");
+        ASSERT_TRUE(waitUntil([&] { return screen->isVisible(); }));
+        testsupport::runQueuedWork();
+        if (screen->mode() != mode)
+            QTest::mouseClick(find<QWidget>("ordersViewMode"), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return screen->mode() == mode; }));
+    }
+
+    QWidget *openList(const QString &location, const QLocale &locale, QSize size,
+        ListViewMode mode = ListViewMode::table)
+    {
+        QWidget *page = open(location, locale, size);
+        showAs(mode);
+        return page;
+    }
+
+    qsizetype trashed()
+    {
+        return testsupport::awaitTask(container.read(apiClientProvider)->get(u"/trash/orders"_s))
+            .data["data"]["data"]
+            .size();
+    }
+
+    static void pick(const QString &value)
+    {
+        testsupport::whenShown<ui::PopupMenu>([value](ui::PopupMenu *menu) {
+            for (QAction *action : menu->actions()) {
+                if (action->data().toString() == value)
+                    menu->setActiveAction(action);
+            }
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+    }
+
+    static void confirm()
+    {
+        testsupport::whenShown<ConfirmationDialogView>([](ConfirmationDialogView *dialog) {
+            QTest::mouseClick(
+                dialog->findChild<QAbstractButton *>(u"confirmationConfirm"_s), Qt::LeftButton);
+        });
+    }
+
+    QStringList orderIds;
+};
+
+TEST_F(OrdersListTest, TheSearchAndTheChipsNarrowTheList)
+{
+    openList(u"/orders"_s, QLocale(QLocale::English), QSize(1280, 800));
+    ASSERT_TRUE(tableRows(3));
+    auto *box = window->findChild<QLineEdit *>();
+    ASSERT_NE(box, nullptr);
+    QTest::keyClicks(box, u"island"_s);
+    ASSERT_TRUE(tableRows(1));
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    ASSERT_TRUE(tableRows(3));
+    // Partly paid: the payment chip goes to the backend.
+    QTest::mouseClick(find<QWidget>("orderPaymentChip1"), Qt::LeftButton);
+    ASSERT_TRUE(tableRows(1));
+    EXPECT_EQ(container.read(ordersFilterProvider).paymentStatus, OrderPaymentStatus::Partial);
+}
+
+// A deleted order leaves the list at once and lies in the trash afterwards.
+TEST_F(OrdersListTest, ARowsMenuMovesTheOrderToTheTrash)
+{
+    openList(u"/orders"_s, QLocale(QLocale::English), QSize(1280, 800));
+    ASSERT_TRUE(tableRows(3));
+    pick(u"delete"_s);
+    confirm();
+    QWidget *row = table()->rowWidget(0);
+    ASSERT_NE(row, nullptr);
+    QTest::mouseClick(row, Qt::RightButton);
+    EXPECT_TRUE(tableRows(2));
+    EXPECT_EQ(trashed(), 1);
+}
+
+// An order of a company that invoices on completion has none: its menu makes it, and the list
+// goes on to it; an invoiced order's menu opens its invoice.
+TEST_F(OrdersListTest, AnInvoiceMadeFromTheMenuOpensOnItsPage)
+{
+    const auto client = container.read(apiClientProvider);
+    const QString company = container.read(authProvider).user->company->id;
+    testsupport::awaitTask(client->put(u"/companies/"_s + company + u"/settings/invoice"_s,
+        Json { { "defer_invoice_until_completion", true } }));
+    const Json project
+        = testsupport::awaitTask(client->post(u"/projects"_s, Json { { "title", "Laundry" } }))
+              .data["data"];
+    const Json quote = testsupport::awaitTask(
+        client->post(u"/quotes"_s,
+            Json { { "project_id", project["id"] }, { "total", 640 }, { "currency", "USD" } }))
+                           .data["data"];
+    const QString quoteId = QString::fromStdString(quote["id"].get<std::string>());
+    testsupport::awaitTask(client->post(u"/quotes/"_s + quoteId + u"/mark-accepted"_s));
+    testsupport::awaitTask(client->post(u"/orders/from-quote/"_s + quoteId,
+        Json { { "payment_terms", "net_30" }, { "deposit_required", false } }));
+
+    openList(u"/orders"_s, QLocale(QLocale::English), QSize(1280, 800));
+    ASSERT_TRUE(tableRows(4));
+    pick(u"generate_invoice"_s);
+    testsupport::whenShown<GenerateOrderInvoiceDialog>([](GenerateOrderInvoiceDialog *dialog) {
+        QTest::mouseClick(
+            dialog->findChild<QAbstractButton *>(u"generateOrderInvoiceConfirm"_s), Qt::LeftButton);
+    });
+    QTest::mouseClick(table()->rowWidget(0), Qt::RightButton);
+    ASSERT_TRUE(waitUntil([&] { return location().startsWith(u"/invoices/detail/"_s); }))
+        << location().toStdString();
+    EXPECT_EQ(notice(), u"Invoice created successfully"_s);
+}
+
+// Two rows ticked go in one deletion behind the progress dialog, into the trash.
+TEST_F(OrdersListTest, TickedRowsGoInOneBulkDeletion)
+{
+    openList(u"/orders"_s, QLocale(QLocale::English), QSize(1280, 800));
+    ASSERT_TRUE(tableRows(3));
+    for (int row = 0; row < 2; ++row) {
+        ASSERT_TRUE(waitUntil([&] { return table()->rowWidget(row) != nullptr; }));
+        auto *box = table()->rowWidget(row)->findChild<QAbstractButton *>();
+        ASSERT_NE(box, nullptr);
+        QTest::mouseClick(box, Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] {
+            return find<OrdersListScreen>("ordersListScreen")->selection().ids.size() == row + 1;
+        }));
+    }
+    ASSERT_TRUE(waitUntil([&] { return window->findChild<QWidget *>(u"ordersBulkMenu"_s); }));
+    pick(u"delete"_s);
+    confirm();
+    auto *menu = find<QWidget>("ordersBulkMenu");
+    auto *button = menu->findChild<QAbstractButton *>();
+    QTest::mouseClick(button ? static_cast<QWidget *>(button) : menu, Qt::LeftButton);
+    ASSERT_TRUE(
+        waitUntil([&] { return notice() == u"Order deleted!"_s; }, std::chrono::seconds(20)))
+        << notice().toStdString();
+    EXPECT_TRUE(tableRows(1));
+    EXPECT_EQ(trashed(), 2);
+    EXPECT_FALSE(find<OrdersListScreen>("ordersListScreen")->selection().selectionMode);
+}
+
+// The project's billing card opens one project's orders, named above them; leaving forgets it.
+TEST_F(OrdersListTest, AProjectsOrdersAloneAndTheProjectForgottenOnLeaving)
+{
+    const Json order = testsupport::awaitTask(
+        container.read(apiClientProvider)->get(u"/orders/"_s + orderIds.at(1)))
+                           .data["data"];
+    const QString project = QString::fromStdString(order["project_id"].get<std::string>());
+    openList(u"/orders?projectId="_s + project + u"&projectTitle=Island"_s,
+        QLocale(QLocale::English), QSize(1280, 800));
+    ASSERT_TRUE(tableRows(1));
+    EXPECT_NE(window->findChild<QWidget *>(u"ordersContextChips"_s), nullptr);
+    openList(u"/orders"_s, QLocale(QLocale::English), QSize(1280, 800));
+    EXPECT_FALSE(container.read(ordersFilterProvider).projectId);
+    EXPECT_TRUE(tableRows(3));
+}
+
+struct LookCase {
+    int width;
+    const char *language;
+};
+
+class OrdersListLook : public OrdersListTest, public testing::WithParamInterface<LookCase> { };
+
+TEST_P(OrdersListLook, IntoPngFilesWithReadableTexts)
+{
+    const LookCase &c = GetParam();
+    const bool phone = c.width < 600;
+    openList(u"/orders"_s, QLocale(QString::fromLatin1(c.language)), QSize(c.width, 800),
+        phone ? ListViewMode::cards : ListViewMode::table);
+    if (phone)
+        ASSERT_TRUE(waitUntil([&] { return window->findChildren<OrderListCard *>().size() == 3; }));
+    else
+        ASSERT_TRUE(tableRows(3));
+    testsupport::runQueuedWork();
+    const QString kind = c.width < 600 ? u"cards"_s : u"table"_s;
+    render(u"orders-list-%1-%2-%3"_s.arg(kind).arg(c.width).arg(QString::fromLatin1(c.language)));
+    if (c.width >= 600) {
+        // The same orders as cards.
+        showAs(ListViewMode::cards);
+        ASSERT_TRUE(waitUntil([&] { return window->findChildren<OrderListCard *>().size() == 3; }));
+        testsupport::runQueuedWork();
+        render(u"orders-list-cards-%1-%2"_s.arg(c.width).arg(QString::fromLatin1(c.language)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, OrdersListLook,
+    testing::Values(LookCase { 1280, "en" }, LookCase { 1280, "pt_BR" }, LookCase { 1280, "es" },
+        LookCase { 500, "en" }, LookCase { 500, "pt_BR" }, LookCase { 500, "es" }),
+    [](const auto &info) {
+        return std::to_string(info.param.width) + "_" + std::string(info.param.language);
+    });
+
+} // namespace orderslistscreentest
