@@ -334,20 +334,18 @@ TEST_F(AppRoutesPages, PlaceholderNamesItsSectionAndLeadsBack)
     const auto router = tabRouter();
     attachRouter(*router);
     router->go(u"/dashboard"_s);
-    // The orders and an order's page are still to come, both placeholders.
-    router->go(u"/orders/detail/5?tab=files"_s, QVariant(3));
+    // A payment's page is still to come.
+    router->go(u"/payments/detail/5?tab=files"_s, QVariant(3));
     auto *placeholder = placeholderOn(*router);
     ASSERT_NE(placeholder, nullptr);
-    EXPECT_EQ(placeholder->routeName(), u"/orders/detail"_s);
-    EXPECT_EQ(placeholder->routeState().pathParameters.value(u"id"_s), u"5"_s);
+    EXPECT_EQ(placeholder->routeName(), u"/payments/detail"_s);
+    EXPECT_EQ(placeholder->routeState().pathParameters.value(u"paymentId"_s), u"5"_s);
     EXPECT_EQ(placeholder->routeState().extra, QVariant(3));
-    EXPECT_EQ(placeholder->findChild<QLabel *>(u"placeholderSection"_s)->text(), u"Orders"_s);
+    EXPECT_EQ(placeholder->findChild<QLabel *>(u"placeholderSection"_s)->text(), u"Payments"_s);
     for (const QLabel *label : placeholder->findChildren<QLabel *>())
         EXPECT_FALSE(label->text().contains(u'/')) << label->text().toStdString();
 
-    placeholder->findChild<QAbstractButton *>(u"placeholderBack"_s)->click(); // to the list
-    ASSERT_NE(placeholderOn(*router), nullptr);
-    placeholderOn(*router)->findChild<QAbstractButton *>(u"placeholderBack"_s)->click();
+    placeholder->findChild<QAbstractButton *>(u"placeholderBack"_s)->click();
     EXPECT_EQ(router->state().location(), u"/dashboard"_s);
 }
 
