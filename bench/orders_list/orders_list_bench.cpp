@@ -45,12 +45,13 @@ std::string replyBytes()
             { "number", "O-2026-" + std::to_string(10000 + i) },
             { "name", "Kitchen " + std::to_string(i) },
             { "lead_name", "Client " + std::to_string(i % 700) }, { "status", statuses[i % 4] },
-            { "payment_status", payments[i % 4] }, { "currency", "USD" },
-            { "subtotal", 1000 + i }, { "tax", 82.5 }, { "total", 1082.5 + i },
-            { "amount_paid", (i % 3) * 100 }, { "balance_due", 982.5 + i },
-            { "sale_date", day + "T10:00:00Z" }, { "created_at", day + "T10:00:00Z" },
+            { "payment_status", payments[i % 4] }, { "currency", "USD" }, { "subtotal", 1000 + i },
+            { "tax", 82.5 }, { "total", 1082.5 + i }, { "amount_paid", (i % 3) * 100 },
+            { "balance_due", 982.5 + i }, { "sale_date", day + "T10:00:00Z" },
+            { "created_at", day + "T10:00:00Z" },
             { "project",
-                { { "id", std::to_string(100 + i) }, { "title", "Kitchen " + std::to_string(i) },
+                { { "id", std::to_string(100 + i) }, { "company_id", "1" },
+                    { "title", "Kitchen " + std::to_string(i) },
                     { "code", "K-" + std::to_string(i) } } } });
     }
     return Json { { "success", true }, { "data", list } }.dump();
