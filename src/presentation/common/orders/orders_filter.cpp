@@ -92,9 +92,13 @@ qint64 dateOr(const std::optional<DateTime> &date, qint64 missing)
     return date ? date->microsecondsSinceEpoch() : missing;
 }
 
-QString clientOf(const Order &order)
+// By reference: the sort asks for it twice on each of its many comparisons.
+const QString &clientOf(const Order &order)
 {
-    return order.leadName.value_or(order.accountName.value_or(QString()));
+    static const QString none;
+    if (order.leadName)
+        return *order.leadName;
+    return order.accountName ? *order.accountName : none;
 }
 
 // The keys of one sort, worked out once per list rather than once per comparison.
