@@ -1,6 +1,9 @@
 #include "backend_process.h"
 #include "stand_in_database.h"
 
+#include <QProcess>
+#include <QStandardPaths>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -183,6 +186,33 @@ TEST_F(InvitationLinks, TheMailCarriesTheApplicationLinkAndNoRequestLineHoldsTok
     // The stand-in's mail is its log: the token is there once, in the mail, and nowhere else.
     EXPECT_EQ(log.count(token), 1) << log.toStdString();
     EXPECT_TRUE(log.contains(u"/invitations/[token]/accept-with-registration"_s));
+}
+
+// An outside client, with no session and nothing of ours: what a mail reader's link opens.
+TEST_F(InvitationLinks, CurlReadsAnInvitationWithoutASessionAndAUsedTokenConflicts)
+{
+    const QString curl = QStandardPaths::findExecutable(u"curl"_s);
+    if (curl.isEmpty())
+        GTEST_SKIP() << "curl is not installed";
+    const QString token = invite(u"dan@example.com"_s);
+    const auto fetch = [&](const QStringList &arguments) {
+        QProcess process;
+        process.start(curl, QStringList { u"-s"_s, u"-w"_s, u"\n%{http_code}"_s } + arguments);
+        EXPECT_TRUE(process.waitForFinished(30000));
+        const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n');
+        return std::pair { lines.last().toInt(), lines.first() };
+    };
+    const QString url = backend.baseUrl() + u"/invitations/"_s + token;
+    const auto [status, body] = fetch({ url });
+    EXPECT_EQ(status, 200);
+    EXPECT_TRUE(body.contains(u"\"dan@example.com\""_s)) << body.toStdString();
+    ASSERT_EQ(registerWith(token, newcomer()).status, 201);
+    EXPECT_EQ(fetch({ url }).first, 409);
+    EXPECT_EQ(
+        fetch({ u"-X"_s, u"POST"_s, u"-H"_s, u"Content-Type: application/json"_s, u"-d"_s,
+                  QString::fromStdString(newcomer().dump()), url + u"/accept-with-registration"_s })
+            .first,
+        409);
 }
 
 } // namespace
