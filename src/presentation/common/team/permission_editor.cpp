@@ -151,8 +151,13 @@ void PermissionEditor::resizeEvent(QResizeEvent *event)
 void PermissionEditor::rebuild()
 {
     delete _grid->layout();
-    for (QWidget *child : _grid->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+    // The cards go at once from the tree (a switch being clicked is among them) and later
+    // from memory.
+    for (QWidget *child : _grid->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        child->hide();
+        child->setParent(nullptr);
         child->deleteLater();
+    }
     const QList<TeamPermissionGroup> all = groups();
     const QList<VisiblePermissionGroup> visible
         = permissioneditor::visibleGroups(all, _permissions, _search, _filter, _mode.matchKeys);
