@@ -460,8 +460,8 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             } };
     };
     const auto blockMember = [this](bool blocked) {
-        return [this, blocked](const Session &, std::int64_t company, std::int64_t member,
-                   const Request &) { return _team.setBlocked(company, member, blocked); };
+        return [this, blocked](const Session &acting, std::int64_t company, std::int64_t member,
+                   const Request &) { return _team.setBlocked(acting, company, member, blocked); };
     };
     const auto changeRole
         = [this](const Session &, std::int64_t company, std::int64_t role, const Request &request) {
@@ -944,9 +944,8 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         changeMember("PUT"),
         changeMember("PATCH"),
         teamRecord("DELETE", u"/companies/:id/team/:member"_s, need("team.remove"), u"member"_s,
-            [this](const Session &, std::int64_t company, std::int64_t member, const Request &) {
-                return _team.removeMember(company, member);
-            }),
+            [this](const Session &acting, std::int64_t company, std::int64_t member,
+                const Request &) { return _team.removeMember(acting, company, member); }),
         teamRecord("PATCH", u"/companies/:id/team/:member/block"_s, need("team.block"), u"member"_s,
             blockMember(true)),
         teamRecord("PATCH", u"/companies/:id/team/:member/unblock"_s, need("team.block"),

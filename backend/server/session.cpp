@@ -101,6 +101,8 @@ Session requireSession(Database &db, const Request &request)
             session.companyId = company;
             session.role = membership->first;
             session.permissions = std::move(membership->second);
+        } else if (isBlockedMember(db, session.userId, *company)) {
+            session.blockedIn = company;
         }
     }
     return session;
@@ -108,9 +110,24 @@ Session requireSession(Database &db, const Request &request)
 
 std::int64_t requireCompany(const Session &session)
 {
+    if (session.blockedIn)
+        refuseBlockedMember();
     if (!session.companyId)
         throw ApiError(403, "no_company", "Set up or choose a company first.");
     return *session.companyId;
+}
+
+void refuseBlockedMember()
+{
+    throw ApiError(403, "member_blocked", "Your access to this company has been blocked.");
+}
+
+bool isBlockedMember(Database &db, std::int64_t userId, std::int64_t companyId)
+{
+    auto found = db.prepare("SELECT 1 FROM memberships WHERE user_id = ? AND company_id = ? "
+                            "AND blocked_at IS NOT NULL");
+    found.bind(1, userId).bind(2, companyId);
+    return found.step();
 }
 
 std::optional<std::pair<QString, QByteArray>> membershipOf(

@@ -13,6 +13,8 @@ struct Session {
     std::int64_t userId = 0;
     QByteArray tokenHash;
     std::optional<std::int64_t> companyId; // the current company, when the user has one
+    // The current company when the user's access to it is blocked; `companyId` is then absent.
+    std::optional<std::int64_t> blockedIn;
     QString role;
     QByteArray permissions; // the stored permission map; read only when a right is checked
 };
@@ -41,8 +43,14 @@ QByteArray startSession(Database &db, std::int64_t userId);
 /// is missing, unknown, logged out or past its limits (a session past them is removed).
 Session requireSession(Database &db, const Request &request);
 
-/// The session's company; throws 403 "no_company" when the user has none.
+/// The session's company; throws 403 "member_blocked" when the user's access to the current
+/// company is blocked, "no_company" when the user has none.
 std::int64_t requireCompany(const Session &session);
+
+/// Refuses with 403 "member_blocked".
+[[noreturn]] void refuseBlockedMember();
+/// Whether `userId` is a member of `companyId` whose access is blocked.
+bool isBlockedMember(Database &db, std::int64_t userId, std::int64_t companyId);
 
 /// The role and stored permission map of `userId` in `companyId`; nothing when not a member.
 std::optional<std::pair<QString, QByteArray>> membershipOf(

@@ -43,7 +43,15 @@ void answerHashed(const Responder &respond, const std::function<Response()> &wor
 void MemberProfiles::update(const Session &acting, std::int64_t companyId, std::int64_t userId,
     const Request &request, const Responder &respond)
 {
-    _team.requireMember(companyId, userId);
+    auto membership
+        = _db.prepare("SELECT role FROM memberships WHERE company_id = ? AND user_id = ?");
+    membership.bind(1, companyId).bind(2, userId);
+    if (!membership.step())
+        throw ApiError::notFound();
+    const Json target = Json { { "role", membership.text(0).toStdString() } };
+    membership.run();
+    // A protected member is refused as such before anything about the account is told.
+    Team::refuseProtected(acting, userId, target);
     const Json body = parseObjectBody(request.body);
     const auto name = givenText(body, "name");
     const auto email = givenText(body, "email");

@@ -19,6 +19,8 @@ bool isCalendarChange(const std::string &key)
 Session memberSession(Database &db, const Session &session, std::int64_t companyId)
 {
     const auto membership = membershipOf(db, session.userId, companyId);
+    if (!membership && isBlockedMember(db, session.userId, companyId))
+        refuseBlockedMember();
     if (!membership)
         throw ApiError::notFound();
     Session acting = session;

@@ -14,7 +14,8 @@ namespace backend {
 struct Session;
 
 /// The session acting in `companyId` (a path's company, which may differ from the current
-/// one), with its role and permissions there; throws 404 when the user is no member of it.
+/// one), with its role and permissions there; throws 404 when the user is no member of it, 403
+/// `member_blocked` when the member's access is blocked.
 Session memberSession(Database &db, const Session &session, std::int64_t companyId);
 
 /// Whether the membership holds `key`: granted in its permission map (an owner holds every

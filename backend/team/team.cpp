@@ -116,6 +116,15 @@ Session Team::memberIn(const Session &session, const QString &companyId)
     return memberSession(_db, session, *id);
 }
 
+void Team::refuseProtected(const Session &session, std::int64_t userId, const Json &target)
+{
+    if (session.userId == userId)
+        return;
+    const Json &role = target["role"];
+    if (role == "owner" || (role == "admin" && session.role != u"owner"))
+        throw refusal(403, "protected_member", "This member can only be changed by the owner.");
+}
+
 void Team::requireMember(std::int64_t companyId, std::int64_t userId)
 {
     if (!member(companyId, userId))
@@ -275,6 +284,7 @@ Response Team::updateMember(
     const auto current = member(companyId, userId);
     if (!current)
         throw ApiError::notFound();
+    refuseProtected(session, userId, *current);
     const Json body = parseObjectBody(request.body);
     std::string role = (*current)["role"];
     Json permissions = (*current)["permissions"];
@@ -307,11 +317,12 @@ Response Team::updateMember(
     return Response::ok(*member(companyId, userId));
 }
 
-Response Team::removeMember(std::int64_t companyId, std::int64_t userId)
+Response Team::removeMember(const Session &session, std::int64_t companyId, std::int64_t userId)
 {
     const auto current = member(companyId, userId);
     if (!current)
         throw ApiError::notFound();
+    refuseProtected(session, userId, *current);
     if ((*current)["role"] == "owner")
         throw refusal(
             422, "validation_error", "The owner cannot be removed; transfer the ownership first.");
@@ -323,11 +334,13 @@ Response Team::removeMember(std::int64_t companyId, std::int64_t userId)
     return Response::message(u"Team member removed"_s);
 }
 
-Response Team::setBlocked(std::int64_t companyId, std::int64_t userId, bool blocked)
+Response Team::setBlocked(
+    const Session &session, std::int64_t companyId, std::int64_t userId, bool blocked)
 {
     const auto current = member(companyId, userId);
     if (!current)
         throw ApiError::notFound();
+    refuseProtected(session, userId, *current);
     if ((*current)["role"] == "owner")
         throw refusal(422, "validation_error", "The owner cannot be blocked.");
     auto write

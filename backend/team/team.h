@@ -44,8 +44,9 @@ public:
     Response invite(const Session &session, std::int64_t companyId, const Request &request);
     Response updateMember(const Session &session, std::int64_t companyId, std::int64_t userId,
         const Request &request);
-    Response removeMember(std::int64_t companyId, std::int64_t userId);
-    Response setBlocked(std::int64_t companyId, std::int64_t userId, bool blocked);
+    Response removeMember(const Session &session, std::int64_t companyId, std::int64_t userId);
+    Response setBlocked(
+        const Session &session, std::int64_t companyId, std::int64_t userId, bool blocked);
     Response transferOwnership(const Session &session, std::int64_t companyId, std::int64_t userId);
     /// Gives the member's permissions to the other members of the member's department.
     Response applyToDepartment(std::int64_t companyId, std::int64_t userId);
@@ -69,6 +70,10 @@ public:
     static void refuseBuiltInRole(const Json &role);
     Response duplicateRole(std::int64_t companyId, const Json &role, const Request &request);
     Response changeRole(std::int64_t companyId, std::int64_t roleId, const Request &request);
+
+    /// Refuses (403) a change of another's membership that is protected from the caller: the
+    /// owner's from everyone, an admin's from everyone but the owner.
+    static void refuseProtected(const Session &session, std::int64_t userId, const Json &target);
 
 private:
     std::optional<Json> member(std::int64_t companyId, std::int64_t userId);

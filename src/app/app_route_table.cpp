@@ -30,6 +30,7 @@
 #include "presentation/features/scheduling/scheduling_routes.h"
 #include "presentation/features/settings/settings_routes.h"
 #include "presentation/features/team/team_roles_routes.h"
+#include "presentation/features/team/team_routes.h"
 
 namespace {
 
@@ -63,6 +64,7 @@ std::vector<router::Route> buildAppRoutes(state::Container &container, OperatorC
     append(workspace, calendarImportRoutes(container));
     append(workspace, schedulingRoutes(container));
     append(workspace, locationTrackingRoutes(container));
+    append(workspace, teamRoutes(container));
     append(workspace, taskRoutes(container));
     append(workspace, reminderRoutes(container));
     append(workspace, searchRoutes(container));

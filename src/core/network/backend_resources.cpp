@@ -70,6 +70,13 @@ const std::vector<PathResources> &table()
         // A company's files are refreshed by the media writes themselves, for that company only.
         { { u"companies"_s, u"*"_s, u"media"_s }, {} },
         { { u"companies"_s, u"*"_s, u"files"_s }, {} },
+        // Adding to the team may send an invitation instead.
+        { { u"companies"_s, u"*"_s, u"team"_s }, { res::team, res::teamInvitations } },
+        { { u"companies"_s, u"*"_s, u"team"_s, u"*"_s }, { res::team } },
+        { { u"companies"_s, u"*"_s, u"team"_s, u"*"_s, u"day-overrides"_s },
+            { res::memberDayOverrides } },
+        // Cancelling or resending an invitation touches no member.
+        { { u"companies"_s, u"*"_s, u"invitations"_s }, { res::teamInvitations } },
         { { u"departments"_s }, { res::departments } },
         { { u"company-form-documents"_s }, { res::companyForms } },
         { { u"lead-sources"_s }, { res::leadSources } },

@@ -69,6 +69,12 @@ inline const QString conversations = QStringLiteral("conversations");
 inline const QString widgetBlocks = QStringLiteral("widget-blocks");
 // The visualizer's photo sessions opened for a project's client, with their renders.
 inline const QString visualizerSessions = QStringLiteral("visualizer-sessions");
+// The company's team: its members, their roles, permissions, hours and blocks.
+inline const QString team = QStringLiteral("team");
+// The invitations the company sent and that are not yet accepted.
+inline const QString teamInvitations = QStringLiteral("team-invitations");
+// The members' own hours on single dates (days off, other hours).
+inline const QString memberDayOverrides = QStringLiteral("member-day-overrides");
 
 } // namespace backendresource
 

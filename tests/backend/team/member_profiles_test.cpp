@@ -132,4 +132,14 @@ TEST_F(MemberProfiles, AnotherAccountsEmailIsAConflictOrAnInvitationToIt)
     EXPECT_EQ(signIn("mia@example.com", "first-pass"), 200);
 }
 
+TEST_F(MemberProfiles, AnAdminChangingTheOwnersAccountIsRefusedAsProtectedFirst)
+{
+    const QString admin = backend.memberOf(ann, u"dan@example.com"_s, u"admin"_s);
+    const QString owner = backend.userId(ann);
+    const Reply reply = backend.json("PUT", u"/companies/"_s + oak + u"/team/"_s + owner,
+        Json { { "email", "bob@example.com" } }, admin);
+    EXPECT_EQ(reply.status, 403) << reply.bytes.toStdString();
+    EXPECT_EQ(reply.json["error_code"], "protected_member");
+}
+
 } // namespace

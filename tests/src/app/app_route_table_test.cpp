@@ -7,6 +7,7 @@
 #include "presentation/common/navigation/placeholder_routes.h"
 #include "presentation/features/company/screens/edit/company_edit_screen.h"
 #include "presentation/features/company/screens/setup/company_setup_wizard_screen.h"
+#include "presentation/features/team/team_page/team_screen.h"
 
 #include "router/matcher.h"
 #include "router/router.h"
@@ -281,9 +282,7 @@ TEST_F(AppRoutesPages, FixedPathsWinOverTheCompanyProfile)
 {
     const auto team = tabRouter();
     team->go(u"/company/team"_s);
-    const auto *placeholder = placeholderOn(*team);
-    ASSERT_NE(placeholder, nullptr);
-    EXPECT_EQ(placeholder->routeName(), u"/company/team"_s);
+    EXPECT_NE(qobject_cast<TeamScreen *>(team->currentPage()), nullptr);
     const auto edit = tabRouter();
     edit->go(u"/company/edit"_s);
     EXPECT_NE(qobject_cast<CompanyEditScreen *>(edit->currentPage()), nullptr);

@@ -21,9 +21,6 @@ public:
 
     /// The user's companies, the current one marked; read once each time the switcher opens.
     QCoro::Task<QList<UserCompany>> userCompanies();
-    /// Makes another of the user's companies the active one: tells the backend, makes every
-    /// company-bound state load again and reloads the session. Throws its failure.
-    QCoro::Task<> switchTo(QString companyId);
 };
 
 /// Kept from its first use: a switch still on its way when its page closes finishes.

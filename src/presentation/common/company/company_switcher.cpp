@@ -5,6 +5,7 @@
 #include "l10n/texts/quote_pdf_settings_hub.h"
 #include "presentation/common/company/company_switch_holder.h"
 #include "presentation/common/feedback/run_action.h"
+#include "presentation/common/team/team_manager.h"
 #include "presentation/common/widgets/dialogs/choice_dialog.h"
 
 #include "state/container.h"
@@ -16,8 +17,9 @@ using namespace Qt::StringLiterals;
 void showCompanySwitcher(state::Scope &scope, QWidget *context)
 {
     const auto switcher = scope.notifier(companySwitchProvider);
+    const auto team = scope.notifier(teamManagerProvider);
     QPointer<QWidget> where(context);
-    runAction(context, [switcher, where]() -> QCoro::Task<void> {
+    runAction(context, [switcher, team, where]() -> QCoro::Task<void> {
         auto reading = switcher->userCompanies();
         const QList<UserCompany> companies = co_await std::move(reading);
         if (!where)
@@ -33,7 +35,7 @@ void showCompanySwitcher(state::Scope &scope, QWidget *context)
             = ChoiceDialog::choose(where, texts::switchCompany(pageTexts(where)), options, current);
         if (!chosen || *chosen == current)
             co_return;
-        auto switching = switcher->switchTo(*chosen);
+        auto switching = team->switchCompany(*chosen);
         co_await std::move(switching);
     });
 }

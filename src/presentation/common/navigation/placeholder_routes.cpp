@@ -88,7 +88,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(
                 unnamedPlaceholder(routeids::orders, routeids::orderClaim) }),
         placeholder(routeids::payments),
         placeholder(routeids::commissions),
-        placeholder(routeids::companyTeam),
         placeholder(routeids::teamMembersSchedule),
         placeholder(routeids::teamMemberForm),
         keyedPlaceholder(routeids::quickbooks, true),

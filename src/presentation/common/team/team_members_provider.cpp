@@ -8,7 +8,7 @@ QCoro::Task<QList<TeamMember>> loadTeamMembers(state::Ref &ref, QString companyI
     if (companyId.isEmpty())
         co_return QList<TeamMember>();
     // A department's change moves members into it or out of it.
-    ref.reads({ backendresource::departments });
+    ref.reads({ backendresource::team, backendresource::departments });
     const auto repository = ref.watch(teamRepositoryProvider);
     co_return co_await repository->getTeamMembers(companyId);
 }

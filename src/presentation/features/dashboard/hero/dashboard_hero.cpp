@@ -11,10 +11,10 @@
 #include "presentation/common/company/company_switcher.h"
 #include "presentation/common/session/session_user_provider.h"
 #include "presentation/common/settings/user_settings_provider.h"
+#include "presentation/common/team/user_companies_provider.h"
 #include "presentation/common/widgets/images/user_avatar.h"
 #include "presentation/features/dashboard/hero/hero_briefing.h"
 #include "presentation/features/dashboard/hero/hero_greeting.h"
-#include "presentation/features/dashboard/providers/has_multiple_companies_provider.h"
 
 #include "router/router.h"
 #include "state/widgets.h"

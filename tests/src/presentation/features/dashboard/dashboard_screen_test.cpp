@@ -8,6 +8,7 @@
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/shell/app_scaffold.h"
 #include "presentation/common/shell/dashboard_preferences_provider.h"
+#include "presentation/common/team/user_companies_provider.h"
 #include "presentation/common/widgets/dialogs/choice_dialog.h"
 #include "presentation/features/dashboard/grid/dashboard_card_builders.h"
 #include "presentation/features/dashboard/grid/dashboard_card_grid.h"
@@ -21,7 +22,6 @@
 #include "presentation/features/dashboard/navigation/sidebar_menu_tile.h"
 #include "presentation/features/dashboard/notices/holiday_panel.h"
 #include "presentation/features/dashboard/parts/dashboard_section.h"
-#include "presentation/features/dashboard/providers/has_multiple_companies_provider.h"
 
 #include "../auth/screens/auth_screen_fixture.h"
 

@@ -7,7 +7,7 @@
 #include "presentation/common/calendar/activity_actions_notifier.h"
 #include "presentation/common/calendar/install_sign_off_holder.h"
 #include "presentation/common/permissions/permission_label.h"
-#include "presentation/common/team/team_member_writes_holder.h"
+#include "presentation/common/team/team_manager.h"
 #include "presentation/features/calendar/activity_detail/activity_notes_editor.h"
 #include "presentation/features/calendar/widgets/calendar_activity_reschedule.h"
 #include "presentation/features/calendar_import/screens/calendar_import_holder.h"
@@ -135,9 +135,11 @@ INSTANTIATE_TEST_SUITE_P(Writes, RefusedHolderWrite,
                 co_await std::move(creating);
             } },
         RefusedWriteCase { "workHoursOfNoMember",
-            [](state::Container &scope, const ScheduledActivity &gone) {
-                return scope.notifier(teamMemberWritesProvider)
-                    ->updateWorkHours(gone.companyId, u"999999"_s, u"member"_s, Json::object());
+            [](state::Container &scope, const ScheduledActivity &gone) -> QCoro::Task<> {
+                auto updating = scope.notifier(teamManagerProvider)
+                                    ->updateMemberWorkHours(gone.companyId, u"999999"_s,
+                                        u"member"_s, OpaqueJson(Json::object()));
+                co_await std::move(updating);
             } },
         RefusedWriteCase { "importWithoutAList",
             [](state::Container &scope, const ScheduledActivity &) -> QCoro::Task<> {

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "data/models/team/team_member.h"
+#include "l10n/app_localizations.h"
+
+#include "ui/card.h"
+
+#include <QColor>
+#include <QStringList>
+
+#include <functional>
+
+namespace ui {
+class PopupMenu;
+}
+
+/// What the viewer may do to one member; an empty action is not offered.
+struct TeamMemberActions {
+    std::function<void()> edit;
+    std::function<void()> remove;
+    std::function<void()> workHours;
+    std::function<void()> applyPermissionsToDepartment;
+    std::function<void()> block;
+    std::function<void()> unblock;
+    std::function<void()> transferOwnership;
+    std::function<void()> createClient;
+    std::function<void()> createAccount;
+
+    [[nodiscard]] bool any() const;
+    /// The values of the member menu's entries in their order ("edit", "work_hours", ...).
+    [[nodiscard]] QStringList menuValues() const;
+    /// Runs the action of a menu value; false for a value that has no action.
+    bool run(const QString &value) const;
+};
+
+/// One member of the team screen: avatar, name, e-mail, facility and department, the role
+/// badge, the status badges and the member's menu. It decides no rights: it offers exactly the
+/// actions it is given. A tap runs the edit action.
+class TeamMemberCard : public ui::Card {
+    Q_OBJECT
+public:
+    /// Below this window width the badges go under the name.
+    static constexpr int kWideFrom = 480;
+
+    TeamMemberCard(const AppLocalizations &l10n, const TeamMember &member, bool isSelf,
+        TeamMemberActions actions, bool narrow, QWidget *parent = nullptr);
+
+    static QColor roleColor(TeamRole role);
+    /// "#4CAF50" is 0xFF4CAF50; no colour, or a text that is no number, is blue.
+    static QColor departmentColor(const std::optional<QString> &text);
+
+    /// Opens the member menu under its button and runs the chosen entry.
+    void openMenu();
+
+private:
+    QWidget *buildMenuButton(bool narrow);
+
+    AppLocalizations _l10n;
+    TeamMemberActions _actions;
+    QWidget *_menuButton = nullptr;
+};
+
+/// Adds the member menu's entries for `actions` to `menu`, in their order, with a divider
+/// before the client and account entries; each entry's value is its `menuValues()` name.
+void fillTeamMemberMenu(
+    ui::PopupMenu &menu, const AppLocalizations &l10n, const TeamMemberActions &actions);

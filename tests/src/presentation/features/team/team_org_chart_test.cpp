@@ -1,0 +1,143 @@
+#include "presentation/features/team/org_chart/team_org_chart.h"
+#include "presentation/features/team/org_chart/team_org_tree.h"
+
+#include "support/wait.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace teamorgcharttest {
+
+TeamMember member(const QString &id, TeamRole role, std::optional<QString> facility = {},
+    std::optional<QString> department = {})
+{
+    TeamMember each;
+    each.id = id;
+    each.userId = id;
+    each.role = role;
+    each.facilityName = facility;
+    each.facilityId = facility ? std::optional(u"f-"_s + *facility) : std::nullopt;
+    each.departmentName = department;
+    each.departmentId = department ? std::optional(u"d-"_s + *department) : std::nullopt;
+    each.user = TeamMemberUser { .id = id, .name = u"Member "_s + id, .email = id + u"@x.com"_s };
+    return each;
+}
+
+TEST(TeamOrgTree, PutsTheUnassignedFirstAndSortsFacilitiesByName)
+{
+    const QList<TeamMember> members { member(u"1"_s, TeamRole::Sales, u"shop"_s, u"Cut"_s),
+        member(u"2"_s, TeamRole::Owner), member(u"3"_s, TeamRole::Sales, u"Shop"_s),
+        member(u"4"_s, TeamRole::Finance, u"shop"_s, u"Cut"_s),
+        member(u"5"_s, TeamRole::Sales, u"shop"_s, u"Cut"_s) };
+    const QList<TeamOrgTree::Facility> tree = TeamOrgTree::build(members);
+    QStringList facilities;
+    for (const auto &facility : tree)
+        facilities.append(facility.key);
+    EXPECT_EQ(facilities, QStringList({ TeamOrgTree::kUnassigned, u"Shop"_s, u"shop"_s }));
+    EXPECT_EQ(tree.first().departments.first().key, TeamOrgTree::kNoDepartment);
+    const TeamOrgTree::Department &cut = tree.at(2).departments.first();
+    ASSERT_EQ(cut.roles.size(), 2);
+    // Roles keep their first appearance, members their order.
+    EXPECT_EQ(cut.roles.at(0).first, TeamRole::Sales);
+    EXPECT_EQ(cut.roles.at(0).second.size(), 2);
+    EXPECT_EQ(cut.roles.at(0).second.at(1).id, u"5"_s);
+    EXPECT_EQ(tree.at(2).count(), 3);
+    EXPECT_EQ(cut.firstMember()->id, u"1"_s);
+}
+
+TEST(TeamOrgTree, FoldsRoleNodesOfTeamsAboveTwelveUnlessTheUserUnfoldedThem)
+{
+    const QString role = TeamOrgTree::roleKey(u"shop"_s, u"Cut"_s, TeamRole::FacilityManager);
+    EXPECT_EQ(role, u"role_shop_Cut_facilityManager"_s);
+    EXPECT_TRUE(TeamOrgTree::isExpanded({}, role, 12));
+    EXPECT_FALSE(TeamOrgTree::isExpanded({}, role, 13));
+    EXPECT_TRUE(TeamOrgTree::isExpanded({}, TeamOrgTree::facilityKey(u"shop"_s), 13));
+    EXPECT_TRUE(TeamOrgTree::isExpanded({ { role, true } }, role, 30));
+    EXPECT_FALSE(TeamOrgTree::isExpanded({ { u"company"_s, false } }, u"company"_s, 2));
+}
+
+TEST(TeamOrgChart, TiltsBackAboutTheBottomCentreAndForwardAboutTheTop)
+{
+    const QRectF bounds(0, 0, 400, 200);
+    EXPECT_TRUE(TeamOrgChart::tiltMatrix(0, bounds).isIdentity());
+    const QTransform back = TeamOrgChart::tiltMatrix(1, bounds);
+    EXPECT_EQ(back.type(), QTransform::TxProject);
+    // The pivot stays put; the top edge recedes and narrows.
+    const QPointF bottom = back.map(QPointF(200, 200));
+    EXPECT_NEAR(bottom.x(), 200, 1e-9);
+    EXPECT_NEAR(bottom.y(), 200, 1e-9);
+    const QPointF topLeft = back.map(QPointF(0, 0));
+    EXPECT_GT(topLeft.y(), 0);
+    EXPECT_GT(topLeft.x(), 0);
+    const QTransform forward = TeamOrgChart::tiltMatrix(-1, bounds);
+    const QPointF top = forward.map(QPointF(200, 0));
+    EXPECT_NEAR(top.y(), 0, 1e-9);
+    EXPECT_LT(forward.map(QPointF(200, 200)).y(), 200);
+}
+
+class ChartView : public testing::Test {
+protected:
+    TeamOrgChart *makeChart(int members, QSize size)
+    {
+        TeamOrgChart::Args args;
+        for (int i = 0; i < members; ++i)
+            args.members.append(member(QString::number(i), TeamRole::Sales,
+                u"Shop "_s + QString::number(i % 4), u"Dept"_s));
+        args.companyName = u"Oak"_s;
+        chart = std::make_unique<TeamOrgChart>(AppLocalizations(u"en"_s), std::move(args));
+        chart->resize(size);
+        chart->show();
+        testsupport::runQueuedWork();
+        return chart.get();
+    }
+    std::unique_ptr<TeamOrgChart> chart;
+};
+
+TEST_F(ChartView, ZoomStaysWithinItsScales)
+{
+    TeamOrgChart *view = makeChart(3, QSize(900, 600));
+    view->fitToViewport();
+    for (int i = 0; i < 20; ++i)
+        view->zoomBy(1.25);
+    EXPECT_NEAR(view->scale(), TeamOrgChart::kMaxScale, 1e-9);
+    const QTransform atTop = view->viewTransform();
+    view->zoomBy(1.25);
+    EXPECT_EQ(view->viewTransform(), atTop);
+    for (int i = 0; i < 40; ++i)
+        view->zoomBy(0.8);
+    EXPECT_NEAR(view->scale(), TeamOrgChart::kMinScale, 1e-9);
+    const QTransform atBottom = view->viewTransform();
+    view->zoomBy(0.8);
+    EXPECT_EQ(view->viewTransform(), atBottom);
+}
+
+TEST_F(ChartView, FitsALargeChartAndNeverEnlargesASmallOne)
+{
+    TeamOrgChart *small = makeChart(1, QSize(1600, 1000));
+    small->zoomBy(1.25);
+    small->fitToViewport();
+    EXPECT_NEAR(small->scale(), 1.0, 1e-9);
+    TeamOrgChart *wide = makeChart(24, QSize(900, 600));
+    wide->fitToViewport();
+    const QSizeF content = wide->contentSize();
+    ASSERT_GT(content.width(), 900);
+    const qreal expected = std::clamp(
+        std::min(900 / content.width(), 600 / content.height()), TeamOrgChart::kMinScale, 1.0);
+    EXPECT_NEAR(wide->scale(), expected, 1e-6);
+}
+
+TEST_F(ChartView, AFoldedNodeDropsItsChildren)
+{
+    TeamOrgChart *view = makeChart(2, QSize(900, 600));
+    const QSizeF unfolded = view->contentSize();
+    view->toggle(u"company"_s);
+    EXPECT_FALSE(view->isExpanded(u"company"_s));
+    EXPECT_LT(view->contentSize().height(), unfolded.height());
+}
+
+} // namespace teamorgcharttest
