@@ -172,6 +172,7 @@ void AcceptInvitationScreen::showFailure(const QString &message, bool withRetry)
         retry->setObjectName(u"acceptInvitationRetry"_s);
         connect(retry, &ui::Button::clicked, this,
             [this] { _scope.invalidate(invitationProvider(_token)); });
+        retry->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         _content->addWidget(retry);
     }
     auto *home = new ui::Button(texts::backToHome(l10n));

@@ -156,11 +156,12 @@ TEST_F(AcceptInvitation, RendersItsStates)
             [this] { return window->findChild<QWidget *>(u"acceptInvitationName"_s) != nullptr; }));
         render(u"team-invitation-form-"_s + locale.name().left(2));
     }
-    server.script("GET", kPath,
+    server.script("GET", u"/api/v1/invitations/expired"_s,
         ScriptedReply::json(
             410, Json { { "success", false }, { "message", "This invitation has expired." } }));
     open(u"/invite/expired"_s, QLocale(QLocale::Portuguese, QLocale::Brazil), QSize(450, 720));
     ASSERT_TRUE(waitUntil([this] { return !failureText().isEmpty(); }));
+    EXPECT_EQ(failureText(), u"This invitation has expired."_s);
     render(u"team-invitation-expired-pt-450"_s);
 }
 
