@@ -87,7 +87,9 @@
 #include "backend/server/uploads.h"
 #include "backend/team/access_requests.h"
 #include "backend/team/design_times.h"
+#include "backend/team/invitation_links.h"
 #include "backend/team/member_accounts.h"
+#include "backend/team/member_profiles.h"
 #include "backend/team/team.h"
 #include "backend/team/team_locations.h"
 
@@ -167,6 +169,8 @@ private:
     Team _team;
     AccessRequests _accessRequests;
     MemberAccounts _memberAccounts;
+    MemberProfiles _memberProfiles;
+    InvitationLinks _invitationLinks;
     FieldWork _fieldWork;
     Calendar _calendar;
     CalendarImport _calendarImport;

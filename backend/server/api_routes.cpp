@@ -181,6 +181,16 @@ std::vector<Route<Api::Call>> Api::openRoutes()
             [](const Call &call, const PathMatch &path) {
                 return reply(call.respond, mapTileResponse(call.request, path.rest));
             } },
+        { "GET", u"/invitations/:token"_s, publicRow(),
+            [this](const Call &call, const PathMatch &path) {
+                return reply(call.respond, _invitationLinks.show(path.parameter(u"token"_s)));
+            } },
+        { "POST", u"/invitations/:token/accept-with-registration"_s, publicRow(),
+            [this](const Call &call, const PathMatch &path) {
+                _invitationLinks.acceptWithRegistration(
+                    path.parameter(u"token"_s), call.request, call.respond);
+                return true;
+            } },
         { {}, u"/company-deletion/cancel"_s, publicRow(),
             [this](const Call &call, const PathMatch &) {
                 return replyOrPass(
@@ -434,9 +444,20 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                 return reply(call.respond, action(*acting.companyId, *member, call.request, path));
             } };
     };
-    const auto changeMember = [this](const Session &acting, std::int64_t company,
-                                  std::int64_t member, const Request &request) {
-        return _team.updateMember(acting, company, member, request);
+    // A change of a member may wait for its new password's hash; a member id that is no
+    // number leaves the request to the rows below.
+    const auto changeMember = [this](QByteArray method) -> Row {
+        return { std::move(method), u"/companies/:id/team/:member"_s,
+            need("team.edit").inPathCompany(),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                const Session acting = _team.memberIn(call.session, path.parameter(u"id"_s));
+                const std::optional<std::int64_t> member = parseId(path.parameter(u"member"_s));
+                if (!member)
+                    return false;
+                _memberProfiles.update(
+                    acting, *acting.companyId, *member, call.request, call.respond);
+                return true;
+            } };
     };
     const auto blockMember = [this](bool blocked) {
         return [this, blocked](const Session &acting, std::int64_t company, std::int64_t member,
@@ -935,10 +956,8 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             [](std::int64_t, std::int64_t, const Request &, const PathMatch &) -> Response {
                 refuseMethod();
             }),
-        teamRecord(
-            "PUT", u"/companies/:id/team/:member"_s, need("team.edit"), u"member"_s, changeMember),
-        teamRecord("PATCH", u"/companies/:id/team/:member"_s, need("team.edit"), u"member"_s,
-            changeMember),
+        changeMember("PUT"),
+        changeMember("PATCH"),
         teamRecord("DELETE", u"/companies/:id/team/:member"_s, need("team.remove"), u"member"_s,
             [this](const Session &acting, std::int64_t company, std::int64_t member,
                 const Request &) { return _team.removeMember(acting, company, member); }),

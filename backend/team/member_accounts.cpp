@@ -46,7 +46,7 @@ void MemberAccounts::create(const Session &session, const Request &request, cons
 
     const Json profile = Json { { "name", *name }, { "phone", body.value("phone", Json()) },
         { "avatar", nullptr }, { "user_type", "fabricator" }, { "user_type_set_at", nowText() },
-        { "settings_confirmed", false } };
+        { "settings_confirmed", false }, { "created_by_company_id", *companyId } };
     _hasher.hash(QByteArray::fromStdString(*password),
         [this, respond, companyId = *companyId, email = *email, role = *role, profile, body](
             QByteArray hash) {

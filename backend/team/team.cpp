@@ -4,12 +4,14 @@
 #include "backend/server/json_text.h"
 #include "backend/server/session.h"
 #include "backend/team/people.h"
+#include "backend/team/permission_catalogue.h"
 #include "backend/team/rights.h"
 #include "backend/team/seeds.h"
 
 #include <QDateTime>
 #include <QTimeZone>
 
+#include <cctype>
 #include <set>
 
 using namespace Qt::StringLiterals;
@@ -49,13 +51,16 @@ Json pickDetails(const Json &body, Json details = Json::object())
     return details;
 }
 
-// The permission map asked for: the given booleans over the role's defaults, known keys only.
+// The permission map asked for: the given booleans over the role's defaults, known keys only;
+// the locked keys keep the role's defaults.
 Json permissionsFor(const std::string &role, const Json &given)
 {
     Json map = defaultPermissions(role);
     if (!given.is_object())
         return map;
     for (auto &[key, value] : map.items()) {
+        if (isLockedPermission(key))
+            continue;
         const auto found = given.find(key);
         if (found != given.end() && found->is_boolean())
             value = *found;
@@ -66,6 +71,39 @@ Json permissionsFor(const std::string &role, const Json &given)
 ApiError refusal(int status, const char *code, const std::string &message)
 {
     return ApiError(status, code, message);
+}
+
+RecordScope rolesOf(std::int64_t companyId)
+{
+    return { companyId, "companies/roles", companyId };
+}
+
+// What a role's name is known by: "Site Lead" and "site_lead" are one name.
+std::string roleKeyOf(const std::string &name)
+{
+    std::string key;
+    bool gap = false;
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) || byte >= 0x80) {
+            if (gap && !key.empty())
+                key += '_';
+            key += char(std::tolower(byte));
+            gap = false;
+        } else {
+            gap = true;
+        }
+    }
+    return key;
+}
+
+// The base role of a custom one, whose defaults hold its locked keys.
+std::string baseRoleOf(const Json &role)
+{
+    const Json base = role.value("base_role", Json());
+    return base.is_string() && kInvitableRoles.contains(base.get<std::string>())
+        ? base.get<std::string>()
+        : std::string("member");
 }
 
 } // namespace
@@ -237,8 +275,7 @@ void Team::mailInvitation(std::int64_t companyId, const std::string &email, cons
 {
     _outbox.send(companyId,
         OutgoingMail { "invitation", email, "You are invited to join a team",
-            "Accept the invitation: /api/v1/invitations/" + token.toStdString() + "/accept",
-            nullptr, nullptr });
+            "Accept the invitation: torvanel://invite/" + token.toStdString(), nullptr, nullptr });
 }
 
 Response Team::updateMember(
@@ -473,6 +510,11 @@ Response Team::myInvitations(const Session &session)
 
 Response Team::accept(const Session &session, const QString &token)
 {
+    return acceptAs(session.userId, token);
+}
+
+Response Team::acceptAs(std::int64_t userId, const QString &token)
+{
     auto read = _db.prepare(
         "SELECT id, company_id, email, role, details, expires_at, accepted_at, cancelled_at "
         "FROM invitations WHERE token_hash = ? OR json_extract(details, '$.claim_token_hash') = ?");
@@ -495,16 +537,16 @@ Response Team::accept(const Session &session, const QString &token)
         throw refusal(409, "invitation_used", "This invitation has already been accepted.");
     if (expired)
         throw refusal(422, "invitation_expired", "This invitation has expired.");
-    const auto me = findPerson(_db, session.userId);
+    const auto me = findPerson(_db, userId);
     if (email.compare(fromStd(me->email), Qt::CaseInsensitive) != 0)
         throw refusal(403, "forbidden", "This invitation was sent to another address.");
     // A blocked member is still a member: unblocking, not a new invitation, lets them back.
-    if (member(companyId, session.userId))
+    if (member(companyId, userId))
         throw refusal(409, "already_member", "You are already a member of this company.");
 
     auto claim = _db.prepare("UPDATE invitations SET accepted_at = ?, accepted_by = ? "
                              "WHERE id = ? AND accepted_at IS NULL");
-    claim.bind(1, nowText()).bind(2, session.userId).bind(3, id).run();
+    claim.bind(1, nowText()).bind(2, userId).bind(3, id).run();
     if (_db.changes() != 1)
         throw refusal(409, "invitation_used", "This invitation has already been accepted.");
     Json kept = details;
@@ -514,7 +556,7 @@ Response Team::accept(const Session &session, const QString &token)
         "INSERT INTO memberships (company_id, user_id, role, permissions, created_at, details) "
         "VALUES (?, ?, ?, ?, ?, ?)");
     join.bind(1, companyId)
-        .bind(2, session.userId)
+        .bind(2, userId)
         .bind(3, role)
         .bind(4, dumpJson(permissions))
         .bind(5, nowText())
@@ -522,8 +564,8 @@ Response Team::accept(const Session &session, const QString &token)
         .run();
     auto current = _db.prepare(
         "UPDATE users SET current_company_id = ? WHERE id = ? AND current_company_id IS NULL");
-    current.bind(1, companyId).bind(2, session.userId).run();
-    Response response = Response::ok(*member(companyId, session.userId));
+    current.bind(1, companyId).bind(2, userId).run();
+    Response response = Response::ok(*member(companyId, userId));
     response.body["message"] = "Invitation accepted";
     return response;
 }
@@ -531,55 +573,46 @@ Response Team::accept(const Session &session, const QString &token)
 Response Team::catalog(const Session &session)
 {
     const std::int64_t companyId = requireCompany(session);
-    Json groups = Json::array();
-    std::map<std::string, std::size_t> groupIndex;
-    const Json everything = defaultPermissions("owner");
-    for (const auto &[key, granted] : everything.items()) {
-        const std::string group = key.substr(0, key.find('.'));
-        if (!groupIndex.contains(group)) {
-            groupIndex[group] = groups.size();
-            std::string label = group;
-            label[0] = char(std::toupper(static_cast<unsigned char>(label[0])));
-            groups.push_back(
-                Json { { "key", group }, { "label", label }, { "permissions", Json::array() } });
-        }
-        groups[groupIndex[group]]["permissions"].push_back(
-            Json { { "key", key }, { "label", key }, { "is_locked", key == "company.delete" } });
-    }
     ListQuery query;
     query.limit = 1000;
-    Json builtIn = Json::array();
-    Json custom = Json::array();
-    for (const Json &role :
-        _records.list({ companyId, "companies/roles", companyId }, query).items) {
-        Json def = Json { { "id", role["id"] },
-            { "key", role.value("key", role.value("name", std::string())) },
-            { "label", role.value("name", std::string()) },
-            { "default_permissions", role.value("permissions_map", Json::object()) } };
-        (role.value("is_system", false) == true ? builtIn : custom).push_back(std::move(def));
-    }
-    return Response::ok(Json { { "dependencies", Json::object() },
-        { "locked_permissions", Json::array({ "company.delete" }) }, { "groups", groups },
-        { "built_in_roles", builtIn }, { "custom_roles", custom } });
+    const Json roles = _records.list(rolesOf(companyId), query).items;
+    return Response::ok(permissionCatalogue(roles));
 }
 
-namespace {
-
-RecordScope rolesOf(std::int64_t companyId)
+void Team::refuseTakenRoleName(
+    std::int64_t companyId, const std::string &key, std::optional<std::int64_t> except)
 {
-    return { companyId, "companies/roles", companyId };
+    if (key.empty())
+        throw ApiError::validation({ { "name", "The name must hold a letter or a digit." } });
+    for (const Json &role : _records.list(rolesOf(companyId), wholeCollection()).items) {
+        if (except && role["id"] == std::to_string(*except))
+            continue;
+        if (role.value("key", std::string()) == key
+            || roleKeyOf(role.value("name", std::string())) == key)
+            throw ApiError::validation({ { "name", "A role with this name already exists." } });
+    }
 }
 
-} // namespace
+Json Team::roleFields(Json fields, const std::string &baseRole)
+{
+    fields["base_role"] = baseRole;
+    if (const auto map = fields.find("permissions_map"); map != fields.end())
+        *map = withLockedAtDefaults(*map, defaultPermissions(baseRole));
+    return fields;
+}
 
 Response Team::createRole(std::int64_t companyId, const Request &request)
 {
     Json fields = parseObjectBody(request.body);
     FieldReader reader(fields);
-    reader.requiredText("name");
+    const auto name = reader.requiredText("name");
     reader.throwIfFailed();
+    const std::string key = roleKeyOf(*name);
+    refuseTakenRoleName(companyId, key, std::nullopt);
+    fields["key"] = key;
     fields["is_system"] = false;
-    Response response = Response::ok(_records.insert(rolesOf(companyId), fields), 201);
+    Response response = Response::ok(
+        _records.insert(rolesOf(companyId), roleFields(fields, baseRoleOf(fields))), 201);
     response.body["message"] = "Created";
     return response;
 }
@@ -605,19 +638,34 @@ Response Team::duplicateRole(std::int64_t companyId, const Json &role, const Req
     FieldReader reader(body);
     const auto name = reader.requiredText("name");
     reader.throwIfFailed();
+    const std::string key = roleKeyOf(*name);
+    refuseTakenRoleName(companyId, key, std::nullopt);
     Json copy = role;
-    for (const char *key : { "id", "company_id", "created_at", "updated_at", "key" })
-        copy.erase(key);
+    for (const char *member : { "id", "company_id", "created_at", "updated_at" })
+        copy.erase(member);
+    copy["key"] = key;
     copy["name"] = *name;
     copy["is_system"] = false;
-    return Response::ok(_records.insert(rolesOf(companyId), copy), 201);
+    if (copy.contains("metadata") && copy["metadata"].is_object())
+        copy["metadata"]["label"] = *name;
+    return Response::ok(
+        _records.insert(rolesOf(companyId), roleFields(copy, baseRoleOf(role))), 201);
 }
 
 Response Team::changeRole(std::int64_t companyId, std::int64_t roleId, const Request &request)
 {
+    const Json role = requireRole(companyId, QString::number(roleId));
     Json changes = parseObjectBody(request.body);
     changes.erase("is_system");
-    return Response::ok(*_records.update(rolesOf(companyId), roleId, changes));
+    // Members and templates know a custom role by its key, whatever it is renamed to.
+    changes.erase("key");
+    if (const auto name = changes.find("name"); name != changes.end()) {
+        if (!name->is_string() || name->get<std::string>().empty())
+            throw ApiError::validation({ { "name", "The name field is required." } });
+        refuseTakenRoleName(companyId, roleKeyOf(name->get<std::string>()), roleId);
+    }
+    const std::string base = baseRoleOf(changes.contains("base_role") ? changes : role);
+    return Response::ok(*_records.update(rolesOf(companyId), roleId, roleFields(changes, base)));
 }
 
 Response Team::nextNumbers(std::int64_t companyId)

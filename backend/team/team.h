@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace backend {
 
@@ -55,6 +56,8 @@ public:
     Response resendInvitation(std::int64_t companyId, std::int64_t invitationId);
     Response myInvitations(const Session &session);
     Response accept(const Session &session, const QString &token);
+    /// Accepts the invitation of `token` for the user `userId`, within the caller's transaction.
+    Response acceptAs(std::int64_t userId, const QString &token);
     Response catalog(const Session &session);
     Response nextNumbers(std::int64_t companyId);
 
@@ -68,14 +71,20 @@ public:
     Response duplicateRole(std::int64_t companyId, const Json &role, const Request &request);
     Response changeRole(std::int64_t companyId, std::int64_t roleId, const Request &request);
 
-private:
-    std::optional<Json> member(std::int64_t companyId, std::int64_t userId);
     /// Refuses (403) a change of another's membership that is protected from the caller: the
     /// owner's from everyone, an admin's from everyone but the owner.
     static void refuseProtected(const Session &session, std::int64_t userId, const Json &target);
+
+private:
+    std::optional<Json> member(std::int64_t companyId, std::int64_t userId);
     /// The `name` of the company's record in `collection` that `id` points to, or null.
     Json recordName(std::int64_t companyId, const std::string &collection, const Json &id);
     Json invitationJson(Statement &row);
+    /// Refuses (422) a role name known as `key` that another role of the company has.
+    void refuseTakenRoleName(
+        std::int64_t companyId, const std::string &key, std::optional<std::int64_t> except);
+    /// A custom role's fields with its base role and its locked keys at the base's defaults.
+    static Json roleFields(Json fields, const std::string &baseRole);
     void mailInvitation(std::int64_t companyId, const std::string &email, const QByteArray &token);
 
     Database &_db;

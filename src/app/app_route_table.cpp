@@ -31,6 +31,7 @@
 #include "presentation/features/quotes/quotes_routes.h"
 #include "presentation/features/scheduling/scheduling_routes.h"
 #include "presentation/features/settings/settings_routes.h"
+#include "presentation/features/team/team_roles_routes.h"
 #include "presentation/features/team/team_routes.h"
 
 namespace {
@@ -49,6 +50,7 @@ std::vector<router::Route> buildAppRoutes(state::Container &container, OperatorC
     append(table, permissionRoutes(container));
     append(table, authRoutes(container));
     append(table, onboardingRoutes(container));
+    append(table, invitationRoutes(container));
     append(table, buildPlaceholderEntryRoutes());
 
     std::vector<router::Route> workspace = buildWorkspaceRedirects();
@@ -74,6 +76,7 @@ std::vector<router::Route> buildAppRoutes(state::Container &container, OperatorC
     append(workspace, layoutRoutes(container));
     append(workspace, catalogQuoteRoutes(container));
     append(workspace, catalogRoutes(container));
+    append(workspace, teamRolesRoutes(container));
     append(workspace,
         companyRoutes(container, [&container] { return companySetupDestination(container); }));
     append(workspace, buildPlaceholderWorkspaceRoutes(container, std::move(isOperator)));

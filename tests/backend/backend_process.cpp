@@ -183,9 +183,12 @@ QString BackendProcess::invitationToken(const QString &email)
     const qsizetype at = text.lastIndexOf(marker);
     if (at < 0)
         return {};
-    const QString prefix = u"/invitations/"_s;
+    const QString prefix = u"torvanel://invite/"_s;
     const qsizetype start = text.indexOf(prefix, at) + prefix.size();
-    return text.mid(start, text.indexOf(u"/accept"_s, start) - start);
+    qsizetype end = start;
+    while (end < text.size() && !text.at(end).isSpace())
+        ++end;
+    return text.mid(start, end - start);
 }
 
 QString BackendProcess::memberOf(

@@ -68,6 +68,14 @@ public:
         sqlite3_finalize(expire);
     }
 
+    /// Lets every invitation run out, as seven days would.
+    void expireInvitations()
+    {
+        EXPECT_EQ(sqlite3_exec(_db, "UPDATE invitations SET expires_at = strftime('%s', 'now') - 1",
+                      nullptr, nullptr, nullptr),
+            SQLITE_OK);
+    }
+
 private:
     sqlite3 *_db = nullptr;
 };

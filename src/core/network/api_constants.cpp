@@ -246,6 +246,16 @@ QString ApiConstants::invitationAccept(const QString &token)
     return u"/invitations/"_s + pathSegment(token) + u"/accept"_s;
 }
 
+QString ApiConstants::invitationByToken(const QString &token)
+{
+    return u"/invitations/"_s + pathSegment(token);
+}
+
+QString ApiConstants::invitationAcceptWithRegistration(const QString &token)
+{
+    return u"/invitations/"_s + pathSegment(token) + u"/accept-with-registration"_s;
+}
+
 QString ApiConstants::companyRoles(const QString &companyId)
 {
     return u"/companies/"_s + pathSegment(companyId) + u"/roles"_s;

@@ -71,6 +71,8 @@ public:
     static QString companyInvitationById(const QString &companyId, const QString &invitationId);
     static QString companyInvitationResend(const QString &companyId, const QString &invitationId);
     static QString invitationAccept(const QString &token);
+    static QString invitationByToken(const QString &token);
+    static QString invitationAcceptWithRegistration(const QString &token);
     static QString companyRoles(const QString &companyId);
     static QString companyRoleById(const QString &companyId, const QString &roleId);
     static QString duplicateRole(const QString &companyId, const QString &roleId);

@@ -71,9 +71,7 @@ std::vector<router::Route> buildOrderPlaceholderChildren()
 
 std::vector<router::Route> buildPlaceholderEntryRoutes()
 {
-    return {
-        keyedPlaceholder(routeids::invite),
-    };
+    return {};
 }
 
 std::vector<router::Route> buildPlaceholderWorkspaceRoutes(
@@ -87,8 +85,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(
         placeholder(routeids::commissions),
         placeholder(routeids::teamMembersSchedule),
         placeholder(routeids::teamMemberForm),
-        placeholder(routeids::teamRoles),
-        placeholder(routeids::teamRoleForm),
         keyedPlaceholder(routeids::quickbooks, true),
         placeholder(routeids::clientContactImport),
         placeholder(routeids::clientContactImportPreview),

@@ -113,12 +113,17 @@ QString permissionMessage(const AppLocalizations &l10n, const char *message, con
 
 } // namespace
 
-QString permissionLabelForKey(const AppLocalizations &l10n, const QString &key)
+MessageLookup permissionMessageLookup(const AppLocalizations &l10n)
 {
-    const MessageLookup messages = [&l10n](const char *message, const char *english) {
+    return [l10n](const char *message, const char *english) {
         return permissionMessage(l10n, message, english);
     };
-    for (const TeamPermissionGroup &group : TeamPermissionGroup::groups(messages)) {
+}
+
+QString permissionLabelForKey(const AppLocalizations &l10n, const QString &key)
+{
+    for (const TeamPermissionGroup &group :
+        TeamPermissionGroup::groups(permissionMessageLookup(l10n))) {
         for (const TeamPermissionDef &permission : group.permissions) {
             if (permission.key == key)
                 return permission.label;

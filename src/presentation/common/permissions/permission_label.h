@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/models/identity/permission_catalog.h"
+
 #include <QString>
 
 class AppLocalizations;
@@ -8,3 +10,7 @@ class AppLocalizations;
 /// groups of the team; a key that no permission has stands for itself. Permission-denied
 /// messages name the missing permission with it (`apiErrorUserMessage`).
 [[nodiscard]] QString permissionLabelForKey(const AppLocalizations &l10n, const QString &key);
+
+/// The built-in permission groups' texts in the catalogue's language, for
+/// `TeamPermissionGroup::groups`.
+[[nodiscard]] MessageLookup permissionMessageLookup(const AppLocalizations &l10n);

@@ -1,0 +1,138 @@
+#include "backend/team/invitation_links.h"
+
+#include "backend/server/json_text.h"
+#include "backend/server/password_hasher.h"
+#include "backend/server/session.h"
+#include "backend/team/people.h"
+#include "backend/team/team.h"
+
+#include <QDateTime>
+
+namespace backend {
+
+namespace {
+
+constexpr std::size_t kShortestInviteePassword = 8;
+constexpr std::size_t kLongestInviteePassword = 1024;
+
+void answerRegistration(const Responder &respond, const std::function<Response()> &work)
+{
+    try {
+        respond(work());
+    } catch (const ApiError &error) {
+        respond(error.toResponse());
+    } catch (const std::exception &) {
+        respond(ApiError(500, "server_error", "The server could not complete the request.")
+                    .toResponse());
+    }
+}
+
+Json invitationText(const Json &object, const char *key)
+{
+    const auto found = object.find(key);
+    return found != object.end() && found->is_string() ? *found : Json();
+}
+
+} // namespace
+
+InvitationLinks::Found InvitationLinks::usable(const QString &token)
+{
+    const QByteArray hash = tokenHash(token.toUtf8());
+    auto read = _db.prepare(
+        "SELECT company_id, invited_by, email, role, expires_at, accepted_at, cancelled_at "
+        "FROM invitations WHERE token_hash = ? OR json_extract(details, '$.claim_token_hash') = ?");
+    read.bindBlob(1, hash).bind(2, QString::fromLatin1(hash.toHex()));
+    if (!read.step())
+        throw ApiError(404, "not_found", "This invitation does not exist.");
+    Found found { read.integer(0), read.integer(1), read.text(2).toStdString(),
+        read.text(3).toStdString() };
+    const bool expired = read.integer(4) <= QDateTime::currentSecsSinceEpoch();
+    const bool accepted = !read.isNull(5);
+    const bool cancelled = !read.isNull(6);
+    read.run();
+    if (cancelled)
+        throw ApiError(404, "not_found", "This invitation does not exist.");
+    if (accepted)
+        throw ApiError(409, "invitation_used", "This invitation has already been accepted.");
+    if (expired)
+        throw ApiError(410, "invitation_expired", "This invitation has expired.");
+    return found;
+}
+
+Response InvitationLinks::show(const QString &token)
+{
+    const Found found = usable(token);
+    auto company = _db.prepare("SELECT data FROM companies WHERE id = ?");
+    company.bind(1, found.companyId);
+    const Json data = company.step() ? parseStored(company.bytes(0)) : Json::object();
+    company.run();
+    const Json logo = invitationText(data, "logo_url").is_string()
+        ? invitationText(data, "logo_url")
+        : invitationText(data, "logo");
+    const auto inviter = findPerson(_db, found.invitedBy);
+    const Json invitation = Json { { "email", found.email }, { "role", found.role },
+        { "company",
+            { { "id", std::to_string(found.companyId) }, { "name", invitationText(data, "name") },
+                { "trade_name", invitationText(data, "trade_name") }, { "logo", logo } } },
+        { "inviter", { { "name", inviter ? Json(inviter->name) : Json() } } } };
+    return Response::ok(Json { { "invitation", invitation },
+        { "has_account", findPersonByEmail(_db, found.email).has_value() } });
+}
+
+void InvitationLinks::acceptWithRegistration(
+    const QString &token, const Request &request, const Responder &respond)
+{
+    const Found found = usable(token);
+    const Json body = parseObjectBody(request.body);
+    FieldReader reader(body);
+    const auto name = reader.requiredText("name");
+    const auto password = reader.requiredText("password", kLongestInviteePassword);
+    const auto confirmation = reader.requiredText("password_confirmation", kLongestInviteePassword);
+    if (name && QString::fromStdString(*name).trimmed().size() < 2)
+        reader.fail("name", "The name must be at least 2 characters.");
+    if (password && password->size() < kShortestInviteePassword)
+        reader.fail("password", "The password must be at least 8 characters.");
+    else if (password && confirmation && *password != *confirmation)
+        reader.fail("password_confirmation", "The password confirmation does not match.");
+    // The account is the invited address's: whoever holds that address signs in instead.
+    if (findPersonByEmail(_db, found.email))
+        reader.fail("email", "This address has an account: sign in to accept the invitation.");
+    reader.throwIfFailed();
+
+    const Json profile = Json { { "name", QString::fromStdString(*name).trimmed().toStdString() },
+        { "phone", nullptr }, { "avatar", nullptr }, { "user_type", "fabricator" },
+        { "user_type_set_at", nowText() }, { "settings_confirmed", false } };
+    _hasher.hash(QByteArray::fromStdString(*password),
+        [this, respond, token, email = found.email, profile](QByteArray hash) {
+            answerRegistration(respond, [&] {
+                if (hash.isEmpty())
+                    throw ApiError(500, "server_error", "The password could not be stored.");
+                return _db.transaction([&] {
+                    usable(token);
+                    if (findPersonByEmail(_db, email))
+                        throw ApiError::validation({ { "email",
+                            "This address has an account: sign in to accept the invitation." } });
+                    const std::string now = nowText();
+                    auto insert
+                        = _db.prepare("INSERT INTO users (email, password_hash, profile, settings, "
+                                      "created_at, updated_at) VALUES (?, ?, ?, '{}', ?, ?)");
+                    insert.bind(1, email)
+                        .bind(2, hash.toStdString())
+                        .bind(3, dumpJson(profile))
+                        .bind(4, now)
+                        .bind(5, now)
+                        .run();
+                    const std::int64_t userId = _db.lastInsertId();
+                    const Response joined = _team.acceptAs(userId, token);
+                    Response response
+                        = Response::ok(Json { { "token", startSession(_db, userId).toStdString() },
+                                           { "member", joined.body.value("data", Json()) } },
+                            201);
+                    response.body["message"] = "Account created and invitation accepted";
+                    return response;
+                });
+            });
+        });
+}
+
+} // namespace backend

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/providers/dio_provider.h"
+#include "data/datasources/team/invitation_link_datasource.h"
+
+#include "state/providers.h"
+
+#include <memory>
+
+inline const auto invitationLinkDataSourceProvider = state::provider(
+    [](state::Ref &ref) {
+        return std::make_shared<InvitationLinkDataSource>(ref.watch(apiClientProvider));
+    },
+    state::Lifetime::KeepAlive);

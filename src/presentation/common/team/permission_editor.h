@@ -1,0 +1,63 @@
+#pragma once
+
+#include "data/models/identity/permission_catalog.h"
+#include "data/models/identity/permission_dependencies.h"
+#include "data/models/identity/permission_map.h"
+#include "presentation/common/team/permission_editor_rules.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class QGridLayout;
+class QLabel;
+class SearchField;
+namespace ui {
+class SegmentedButton;
+}
+
+/// The permissions of a member or a role: a search field, a filter by switch and one card of
+/// switch rows per permission group. Switching a permission on offers to switch on what it
+/// needs; a group switch sets every unlocked permission of its group, hidden rows included.
+/// Locked permissions (the owner's alone) are never changed here.
+class PermissionEditor : public QWidget {
+    Q_OBJECT
+public:
+    explicit PermissionEditor(PermissionEditorMode mode, QWidget *parent = nullptr);
+
+    /// The catalogue's groups and dependencies; none keeps the built-in ones.
+    void setCatalog(const std::optional<PermissionCatalog> &catalog);
+    void setPermissions(const PermissionMap &permissions);
+    [[nodiscard]] const PermissionMap &permissions() const { return _permissions; }
+    void setReadOnly(bool readOnly);
+    /// Focuses the search field.
+    void focusSearch();
+
+signals:
+    /// The user changed the map.
+    void permissionsChanged();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void rebuild();
+    QWidget *buildCard(const TeamPermissionGroup &group, const QList<TeamPermissionDef> &rows);
+    QWidget *buildRow(const TeamPermissionDef &row);
+    void switchPermission(const QString &key, bool granted);
+    void switchGroup(int group, bool granted);
+    void offerDependencies(const QString &key);
+    [[nodiscard]] QList<TeamPermissionGroup> groups() const;
+
+    PermissionEditorMode _mode;
+    std::optional<PermissionCatalog> _catalog;
+    PermissionDependencies _dependencies;
+    PermissionMap _permissions;
+    PermStatusFilter _filter = PermStatusFilter::All;
+    QString _search;
+    int _columns = 0;
+    SearchField *_searchField;
+    ui::SegmentedButton *_filterButtons;
+    QWidget *_grid;
+    QLabel *_noResults;
+};

@@ -1,0 +1,107 @@
+#include "presentation/common/team/permission_editor.h"
+
+#include "l10n/localization_scope.h"
+#include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+
+#include "support/wait.h"
+#include "support/when_shown.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The stand-in's shape of catalogue: editing quotes needs seeing quotes; deleting the company
+// is the owner's alone.
+PermissionCatalog catalogue()
+{
+    return PermissionCatalog::fromJson(nlohmann::ordered_json::parse(R"({
+        "dependencies": {"crm.view_quotes": ["crm.edit_quotes"]},
+        "locked_permissions": ["company.delete"],
+        "groups": [
+            {"key": "crm", "label": "CRM", "permissions": [
+                {"key": "crm.view_quotes", "label": "View quotes"},
+                {"key": "crm.edit_quotes", "label": "Edit quotes"}]},
+            {"key": "company", "label": "Company", "permissions": [
+                {"key": "company.delete", "label": "Delete company", "is_locked": true}]}],
+        "built_in_roles": [], "custom_roles": []})"));
+}
+
+class PermissionEditorTest : public testing::Test {
+protected:
+    PermissionEditor *editor(PermissionEditorMode mode = {})
+    {
+        auto *shown = new PermissionEditor(mode, &window);
+        window.layout()->addWidget(shown);
+        shown->setCatalog(catalogue());
+        shown->setPermissions({ { u"company.delete"_s, false } });
+        window.resize(700, 600);
+        window.show();
+        return shown;
+    }
+
+    QAbstractButton *toggle(const QString &key)
+    {
+        return window.findChild<QAbstractButton *>(u"permissionSwitch_"_s + key);
+    }
+
+    void answerOffer(bool enable)
+    {
+        testsupport::whenShown<ConfirmationDialogView>([enable](ConfirmationDialogView *dialog) {
+            QTest::mouseClick(dialog->findChild<QAbstractButton *>(
+                                  enable ? u"confirmationConfirm"_s : u"confirmationCancel"_s),
+                Qt::LeftButton);
+        });
+    }
+
+    QWidget window;
+    QVBoxLayout *layout = new QVBoxLayout(&window);
+    LocalizationScope language { &window, QLocale(QLocale::English) };
+};
+
+TEST_F(PermissionEditorTest, SwitchingOnOffersWhatItNeedsAndDecliningLeavesAWarning)
+{
+    PermissionEditor *shown = editor();
+    answerOffer(false);
+    QTest::mouseClick(toggle(u"crm.edit_quotes"_s), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [this] { return window.findChild<QLabel *>(u"permissionWarning_crm.edit_quotes"_s); }));
+    EXPECT_TRUE(shown->permissions().isGranted(u"crm.edit_quotes"_s));
+    EXPECT_FALSE(shown->permissions().isGranted(u"crm.view_quotes"_s));
+
+    QTest::mouseClick(toggle(u"crm.edit_quotes"_s), Qt::LeftButton); // off: nothing offered
+    answerOffer(true);
+    QTest::mouseClick(toggle(u"crm.edit_quotes"_s), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [shown] { return shown->permissions().isGranted(u"crm.view_quotes"_s); }));
+    EXPECT_EQ(window.findChild<QLabel *>(u"permissionWarning_crm.edit_quotes"_s), nullptr);
+}
+
+TEST_F(PermissionEditorTest, LockedPermissionsShowALockAndNoSwitch)
+{
+    editor();
+    EXPECT_EQ(toggle(u"company.delete"_s), nullptr);
+    EXPECT_NE(window.findChild<QLabel *>(u"permissionLock_company.delete"_s), nullptr);
+}
+
+TEST_F(PermissionEditorTest, AReadOnlyEditorShowsEverySwitchOnAndOffersNothing)
+{
+    PermissionEditor *shown = editor({ .readOnly = true });
+    for (const QString key : { u"crm.view_quotes"_s, u"company.delete"_s }) {
+        ASSERT_NE(toggle(key), nullptr) << key.toStdString();
+        EXPECT_TRUE(toggle(key)->isChecked());
+        EXPECT_FALSE(toggle(key)->isEnabled());
+    }
+    EXPECT_EQ(window.findChild<QAbstractButton *>(u"permissionGroupSwitch_0"_s), nullptr);
+    EXPECT_FALSE(shown->permissions().isGranted(u"crm.view_quotes"_s));
+}
+
+} // namespace

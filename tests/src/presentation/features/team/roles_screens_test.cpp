@@ -1,0 +1,128 @@
+#include "../auth/screens/auth_screen_fixture.h"
+
+#include "core/network/api_client.h"
+#include "presentation/common/team/permission_editor.h"
+#include "presentation/features/team/roles/custom_roles_screen.h"
+#include "presentation/features/team/roles/role_form_screen.h"
+
+#include "support/wait.h"
+
+#include "ui/text_field.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace rolestest {
+
+using authtest::Json;
+using testsupport::waitUntil;
+
+// Ana owns Oak Kitchens on the stand-in, with one custom role, "Site Lead".
+class RolesScreens : public authtest::AuthScreenTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(useBackend());
+        signInAsCompanyOwner();
+        company = container.read(authProvider).user->company->id;
+        const Json created = testsupport::awaitTask(
+            container.read(apiClientProvider)
+                ->post(u"/companies/"_s + company + u"/roles"_s,
+                    Json { { "name", "site_lead" },
+                        { "permissions_map", { { "crm.view_quotes", true } } },
+                        { "metadata", { { "label", "Site Lead" } } } }))
+                                 .data["data"];
+        roleId = QString::fromStdString(created["id"].get<std::string>());
+    }
+
+    Json storedRole()
+    {
+        return testsupport::awaitTask(container.read(apiClientProvider)
+                                          ->get(u"/companies/"_s + company + u"/roles/"_s + roleId))
+            .data["data"];
+    }
+
+    QString rolesLocation() const { return u"/company/team/roles?companyId="_s + company; }
+
+    void clickSave()
+    {
+        auto *save = window->findChild<QWidget *>(u"roleFormSave"_s);
+        ASSERT_NE(save, nullptr);
+        auto *button = save->findChild<QAbstractButton *>();
+        ASSERT_TRUE(waitUntil([button] { return button->isVisible() && button->isEnabled(); }));
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    QString company, roleId;
+};
+
+TEST_F(RolesScreens, ListBuiltInAndCustomRolesAndEditingWithoutRenamingKeepsKeyAndLabel)
+{
+    open(rolesLocation(), QLocale(QLocale::English), QSize(1280, 900));
+    ASSERT_TRUE(waitUntil(
+        [this] { return window->findChild<QWidget *>(u"customRoleCard_site_lead"_s) != nullptr; }));
+    EXPECT_EQ(
+        window->findChildren<QWidget *>(QRegularExpression(u"^builtInRoleCard_"_s)).size(), 8);
+    EXPECT_EQ(find<QLabel>("customRolesCount")->text(), u"1"_s);
+
+    const RoleDef role { .id = roleId,
+        .key = u"site_lead"_s,
+        .label = u"Site Lead"_s,
+        .defaultPermissions = PermissionMap { { u"crm.view_quotes"_s, true } } };
+    open(CustomRolesScreen::formLocation(company, &role), QLocale(QLocale::English),
+        QSize(1280, 900));
+    ASSERT_TRUE(waitUntil([this] {
+        return window->findChild<PermissionEditor *>(u"permissionEditor"_s) != nullptr;
+    }));
+    EXPECT_EQ(find<ui::TextField>("roleFormName")->text(), u"Site Lead"_s);
+    clickSave();
+    ASSERT_TRUE(waitUntil([this] { return !location().contains(u"/form"_s); }));
+    const Json stored = storedRole();
+    EXPECT_EQ(stored["key"], "site_lead");
+    EXPECT_EQ(stored["metadata"]["label"], "Site Lead");
+}
+
+TEST_F(RolesScreens, ARefusedNewRoleKeepsTheFormAndWhatWasTyped)
+{
+    open(u"/company/team/roles/form?companyId="_s + company, QLocale(QLocale::English),
+        QSize(1280, 900));
+    ASSERT_TRUE(waitUntil([this] {
+        return window->findChild<PermissionEditor *>(u"permissionEditor"_s) != nullptr;
+    }));
+    auto *name = find<ui::TextField>("roleFormName");
+    name->setText(u"Site Lead"_s); // the stand-in has a role of this name
+    clickSave();
+    ASSERT_TRUE(waitUntil([this] { return !notice().isEmpty(); }));
+    EXPECT_TRUE(location().contains(u"/roles/form"_s));
+    EXPECT_EQ(find<ui::TextField>("roleFormName")->text(), u"Site Lead"_s);
+    auto *button = find<QWidget>("roleFormSave")->findChild<QAbstractButton *>();
+    EXPECT_TRUE(waitUntil([button] { return button->isEnabled(); }));
+}
+
+TEST_F(RolesScreens, RenderInTheirLanguagesAndWidths)
+{
+    iconsJudged = false;
+    const RoleDef role { .id = roleId, .key = u"site_lead"_s, .label = u"Site Lead"_s };
+    for (const QLocale &locale : { QLocale(QLocale::English),
+             QLocale(QLocale::Portuguese, QLocale::Brazil), QLocale(QLocale::Spanish) }) {
+        for (const int width : { 1280, 450 }) {
+            const QString suffix = locale.name().left(2) + u'-' + QString::number(width);
+            open(rolesLocation(), locale, QSize(width, 720));
+            ASSERT_TRUE(waitUntil([this] {
+                return window->findChild<QWidget *>(u"customRoleCard_site_lead"_s) != nullptr;
+            }));
+            render(u"team-roles-"_s + suffix);
+            open(CustomRolesScreen::formLocation(company, &role), locale, QSize(width, 720));
+            ASSERT_TRUE(waitUntil([this] {
+                return window->findChild<PermissionEditor *>(u"permissionEditor"_s) != nullptr;
+            }));
+            render(u"team-role-form-"_s + suffix);
+        }
+    }
+}
+
+} // namespace rolestest
