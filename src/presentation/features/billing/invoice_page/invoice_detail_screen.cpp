@@ -31,6 +31,8 @@
 #include "presentation/common/payments/financial_visibility_provider.h"
 #include "presentation/common/payments/payment_plan_actions_holder.h"
 #include "presentation/common/payments/quickbooks_connection_provider.h"
+#include "presentation/common/quickbooks/quickbooks_address.h"
+#include "presentation/common/quickbooks/quickbooks_not_connected_dialog.h"
 #include "presentation/common/session/signed_in_company_provider.h"
 #include "presentation/common/session/signed_in_right.h"
 #include "presentation/common/settings/user_settings_provider.h"
@@ -117,6 +119,18 @@ QScrollArea *invoiceScroll(QWidget *content, const char *name)
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(content);
     return scroll;
+}
+
+// Back to where the page was opened from. A page opened at its own address stands over the
+// list its address nests in, which still holds that address: the list is then opened anew at
+// its own, so that nothing (a refresh, the tabs, the history) leads back to the deleted invoice.
+void leaveDeletedInvoice(QWidget *page, router::Router &router, bool embedded)
+{
+    const QString deleted = router.state().uri.path();
+    const QString list = locationOf(routeids::invoices);
+    popAfterEmbeddedAction(page, router, list, embedded);
+    if (!embedded && router.state().uri.path() == deleted)
+        router.go(list);
 }
 
 } // namespace
@@ -264,7 +278,12 @@ QWidget *InvoiceDetailScreen::pageView(const Invoice &invoice)
             .editDueDate
             = invoice.status == InvoiceStatus::Paid || invoice.status == InvoiceStatus::Cancelled
                 ? std::function<void()>()
-                : [this] { editDueDate(); } });
+                : [this] { editDueDate(); },
+            .quickBooksKnown = quickBooksConnection().has_value(),
+            .quickBooksBusy = _quickBooksBusy,
+            .syncToQuickBooks = [this] { syncToQuickBooks(); },
+            .viewOnQuickBooks = [this] { viewOnQuickBooks(); },
+            .pullFromQuickBooks = [this] { pullFromQuickBooks(); } });
     const QMargins page(ui::theme().spacing.lg, ui::theme().spacing.lg, ui::theme().spacing.lg,
         ui::theme().spacing.lg);
     if (!*_wide) {
@@ -565,6 +584,85 @@ void InvoiceDetailScreen::exportToQuickBooks()
                   std::exception_ptr) { setBusy(InvoicePageAction::exportToQuickBooks, false); } });
 }
 
+std::optional<QuickBooksConnection> InvoiceDetailScreen::quickBooksConnection() const
+{
+    const auto connection = _scope.read(quickBooksConnectionProvider);
+    if (!connection.hasValue() || connection.hasError())
+        return std::nullopt;
+    return connection.value();
+}
+
+// Only a company fully connected to QuickBooks is asked whether to sync; the others learn
+// how to connect.
+void InvoiceDetailScreen::syncToQuickBooks()
+{
+    const std::optional<Invoice> invoice = loadedInvoice();
+    if (!invoice || _quickBooksBusy.syncing)
+        return;
+    const std::optional<QuickBooksConnection> connection = quickBooksConnection();
+    if (!connection || !connection->isFullyConnected(*_scope.read(appClockProvider))) {
+        showQuickBooksNotConnectedDialog(this);
+        return;
+    }
+    const AppLocalizations l10n = pageTexts(this);
+    const QPointer<InvoiceDetailScreen> alive(this);
+    const auto answer = ConfirmationDialog::show(this, texts::syncToQuickbooks(l10n),
+        invoice->quickbooksSyncStatus == u"synced"_s ? texts::invoiceAlreadySyncedConfirm(l10n)
+                                                     : texts::syncInvoiceConfirm(l10n),
+        { .confirmLabel = texts::syncLabel(l10n), .iconName = u"sync"_s });
+    if (!alive || answer != true)
+        return;
+    _quickBooksBusy.syncing = true;
+    render();
+    const auto actions = _scope.notifier(invoiceActionsProvider);
+    const auto finished = [this] {
+        _quickBooksBusy.syncing = false;
+        render();
+    };
+    ::runAction(this,
+        [actions, id = _args.id]() -> QCoro::Task<void> {
+            co_await actions->exportToQuickBooks(id);
+        },
+        { .done =
+                [this, finished] {
+                    finished();
+                    SnackBarHelper::showSuccess(
+                        this, texts::invoiceSyncedToQuickBooks(pageTexts(this)));
+                },
+            .failed = [finished](std::exception_ptr) { finished(); } });
+}
+
+void InvoiceDetailScreen::pullFromQuickBooks()
+{
+    if (_quickBooksBusy.pulling)
+        return;
+    _quickBooksBusy.pulling = true;
+    render();
+    const auto actions = _scope.notifier(invoiceActionsProvider);
+    const auto finished = [this] {
+        _quickBooksBusy.pulling = false;
+        render();
+    };
+    ::runAction(this,
+        [actions, id = _args.id]() -> QCoro::Task<void> {
+            co_await actions->pullQuickBooksPayments(id);
+        },
+        { .done =
+                [this, finished] {
+                    finished();
+                    SnackBarHelper::showSuccess(
+                        this, texts::paymentsPulledFromQuickbooks(pageTexts(this)));
+                },
+            .failed = [finished](std::exception_ptr) { finished(); } });
+}
+
+void InvoiceDetailScreen::viewOnQuickBooks()
+{
+    const std::optional<Invoice> invoice = loadedInvoice();
+    if (invoice && invoice->quickbooksInvoiceId)
+        openInQuickBooks(this, _scope, u"invoice?txnId="_s + *invoice->quickbooksInvoiceId);
+}
+
 void InvoiceDetailScreen::openPaymentLink(bool copy)
 {
     const InvoicePageAction flag
@@ -676,8 +774,7 @@ void InvoiceDetailScreen::deleteInvoice()
                 self->window(), texts::invoiceDeletedSuccess(pageTexts(self)));
             // Leaving closes this page: nothing may follow.
             if (router::Router *router = routerOf(self))
-                popAfterEmbeddedAction(
-                    self, *router, locationOf(routeids::invoices), self->_args.embedded);
+                leaveDeletedInvoice(self, *router, self->_args.embedded);
         } });
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "data/models/accounting/quickbooks_connection.h"
 #include "presentation/features/billing/invoice_page/invoice_page_rules.h"
+#include "presentation/features/billing/invoice_page/invoice_quickbooks_row.h"
 #include "presentation/features/billing/invoice_send/invoice_send_choices.h"
 
 #include "state/subscription.h"
@@ -62,6 +64,10 @@ private:
     void deliver(const InvoiceSendChoices &chosen, bool again);
     void activateInvoice();
     void exportToQuickBooks();
+    [[nodiscard]] std::optional<QuickBooksConnection> quickBooksConnection() const;
+    void syncToQuickBooks();
+    void pullFromQuickBooks();
+    void viewOnQuickBooks();
     void openPaymentLink(bool copy);
     void pushAndReload(const QString &location);
     void editDueDate();
@@ -85,6 +91,7 @@ private:
     std::optional<bool> _wide;
     bool _narrow = false;
     QSet<InvoicePageAction> _busy;
+    InvoiceQuickBooksBusy _quickBooksBusy;
     state::Subscription _invoice;
     state::Subscription _payments;
     state::Subscription _moneyShown;

@@ -5,13 +5,16 @@
 
 #include "core/network/api_client.h"
 #include "core/utils/numbers/typed_amount.h"
+#include "presentation/common/payments/quickbooks_connection_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/rows/price_row.h"
+#include "presentation/common/widgets/tables/virtual_table.h"
 #include "presentation/features/billing/invoice_list/invoices_list_screen.h"
 #include "presentation/features/billing/invoice_page/invoice_detail_screen.h"
 #include "presentation/features/billing/invoice_page/invoice_plan_editor.h"
 
 #include "ui/buttons/button.h"
+#include "ui/snack_bar.h"
 #include "ui/text_field.h"
 
 #include "support/wait.h"
@@ -75,6 +78,17 @@ protected:
         return made["id"];
     }
 
+    // A sent invoice the stand-in holds as synced to QuickBooks, under the id 77.
+    std::string syncedInvoice()
+    {
+        const std::string id = invoice("sent");
+        testsupport::awaitTask(container.read(apiClientProvider)
+                                   ->put(u"/invoices/"_s + QString::fromStdString(id),
+                                       Json { { "quickbooks_invoice_id", "77" },
+                                           { "quickbooks_sync_status", "synced" } }));
+        return id;
+    }
+
     void pay(const std::string &invoiceId, double amount)
     {
         post(u"/payments"_s,
@@ -109,6 +123,9 @@ protected:
                 dialog->findChild<QAbstractButton *>(u"confirmationConfirm"_s), Qt::LeftButton);
         });
     }
+
+    // Deletes the shown invoice through its page's menu and waits for the page to close.
+    void deleteFromTheMenu();
 
     Json clientId;
     Json projectId;
@@ -235,11 +252,37 @@ TEST_F(InvoicePageTest, ANarrowBarMovesItsCommandsIntoTheMenu)
     }
 }
 
-// Deleting from the page's menu leaves the page and puts the invoice in the trash.
-TEST_F(InvoicePageTest, TheMenuDeletesTheInvoiceIntoTheTrash)
+// Deleting from the page's menu leaves the page for the list, whether the page was opened
+// from the list or at its own address, and puts the invoice in the trash.
+TEST_F(InvoicePageTest, TheMenuDeletesTheInvoiceIntoTheTrashAndGoesBackToTheList)
 {
-    const std::string id = invoice("sent");
-    openInvoice(id);
+    const std::string kept = invoice("sent");
+    for (const bool fromList : { true, false }) {
+        const std::string id = invoice("sent");
+        if (fromList) {
+            open(u"/invoices"_s, QLocale(QLocale::English), QSize(1280, 720));
+            ASSERT_TRUE(appears("invoicesTable"));
+            auto *table = find<VirtualTable>("invoicesTable");
+            ASSERT_TRUE(waitUntil([&] { return table->rowWidget(0) != nullptr; }));
+            QTest::mouseClick(table->rowWidget(0), Qt::LeftButton);
+        } else {
+            openInvoice(id);
+        }
+        const QString page = u"/invoices/detail/"_s + QString::fromStdString(id);
+        ASSERT_TRUE(waitUntil([&] { return location() == page; })) << location().toStdString();
+        ASSERT_NO_FATAL_FAILURE(deleteFromTheMenu());
+        EXPECT_EQ(location(), u"/invoices"_s) << fromList;
+        EXPECT_NE(qobject_cast<InvoicesListScreen *>(appRouter->currentPage()), nullptr);
+    }
+    const Json trashed
+        = testsupport::awaitTask(container.read(apiClientProvider)->get(u"/trash/invoices"_s))
+              .data["data"]["data"];
+    EXPECT_EQ(trashed.size(), 2u) << trashed.dump();
+    EXPECT_EQ(stored(kept)["id"], kept);
+}
+
+void InvoicePageTest::deleteFromTheMenu()
+{
     ASSERT_TRUE(appears("invoiceDetailMenu"));
     testsupport::whenShown<ui::PopupMenu>([](ui::PopupMenu *menu) {
         for (QAction *action : menu->actions()) {
@@ -252,11 +295,62 @@ TEST_F(InvoicePageTest, TheMenuDeletesTheInvoiceIntoTheTrash)
     QPointer<QWidget> screen = shownNamed("invoiceDetailScreen");
     QTest::mouseClick(shownNamed("invoiceDetailMenu"), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return !screen; }));
-    EXPECT_NE(qobject_cast<InvoicesListScreen *>(appRouter->currentPage()), nullptr);
-    const Json trashed
-        = testsupport::awaitTask(container.read(apiClientProvider)->get(u"/trash/invoices"_s))
-              .data["data"]["data"];
-    EXPECT_EQ(trashed.size(), 1u) << trashed.dump();
+}
+
+// The header's QuickBooks row, as the stand-in has it (not connected): a tap shows the way to
+// connect, and nothing is sent.
+TEST_F(InvoicePageTest, TheQuickBooksRowOfACompanyNotConnectedShowsTheWayToConnect)
+{
+    const std::string id = syncedInvoice();
+    openInvoice(id);
+    ASSERT_TRUE(appears("invoiceQuickBooksRow"));
+    QString asked;
+    testsupport::whenShown<ConfirmationDialogView>([&asked](ConfirmationDialogView *dialog) {
+        asked = dialog->findChild<QLabel *>(u"dialogTitle"_s)->text();
+        QTest::mouseClick(
+            dialog->findChild<QAbstractButton *>(u"confirmationCancel"_s), Qt::LeftButton);
+    });
+    QTest::mouseClick(shownNamed("invoiceQuickBooksRow"), Qt::LeftButton, {}, QPoint(4, 4));
+    ASSERT_TRUE(waitUntil([&] { return !asked.isEmpty(); }));
+    EXPECT_EQ(asked, u"Not connected to QuickBooks"_s);
+    EXPECT_TRUE(notice().isEmpty()) << notice().toStdString();
+}
+
+// Connected, the sync is asked for and the pull runs; the stand-in refuses both (it reaches
+// no QuickBooks), and each refusal is told as a failure, never as a success.
+TEST_F(InvoicePageTest, TheStandInsRefusalOfASyncOrAPullIsToldAsAFailure)
+{
+    container.overrideWith(quickBooksConnectionProvider,
+        [](state::Ref &) -> QCoro::Task<std::optional<QuickBooksConnection>> {
+            QuickBooksConnection connection;
+            connection.isActive = true;
+            connection.connected = true;
+            connection.refreshTokenExpiresAt = *DateTime::parse(u"2999-01-01T00:00:00Z");
+            co_return connection;
+        });
+    const std::string id = syncedInvoice();
+    openInvoice(id);
+    ASSERT_TRUE(appears("invoiceQuickBooksRow"));
+    QString asked;
+    testsupport::whenShown<ConfirmationDialogView>([&asked](ConfirmationDialogView *dialog) {
+        for (auto *label : dialog->findChildren<QLabel *>())
+            asked += label->text();
+        QTest::mouseClick(
+            dialog->findChild<QAbstractButton *>(u"confirmationConfirm"_s), Qt::LeftButton);
+    });
+    QTest::mouseClick(shownNamed("invoiceQuickBooksRow"), Qt::LeftButton, {}, QPoint(4, 4));
+    ASSERT_TRUE(waitUntil([&] { return !notice().isEmpty(); }));
+    EXPECT_TRUE(asked.contains(u"already synced"_s)) << asked.toStdString();
+    EXPECT_NE(notice(), u"Invoice exported to QuickBooks successfully"_s);
+    EXPECT_TRUE(notice().contains(u"not implement"_s)) << notice().toStdString();
+
+    ASSERT_TRUE(appears("invoicePullFromQuickBooks"));
+    ui::SnackBar::current(window)->dismiss();
+    ASSERT_TRUE(waitUntil([&] { return notice().isEmpty(); }));
+    QTest::mouseClick(shownNamed("invoicePullFromQuickBooks"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return !notice().isEmpty(); }));
+    EXPECT_NE(notice(), u"Payments updated from QuickBooks"_s);
+    EXPECT_TRUE(notice().contains(u"not implement"_s)) << notice().toStdString();
 }
 
 struct LookCase {
