@@ -29,6 +29,7 @@
 #include "presentation/common/invoices/invoices_provider.h"
 #include "presentation/common/navigation/embedded_navigation.h"
 #include "presentation/common/payments/financial_visibility_provider.h"
+#include "presentation/common/payments/payment_link_pickers.h"
 #include "presentation/common/payments/payment_plan_actions_holder.h"
 #include "presentation/common/payments/quickbooks_connection_provider.h"
 #include "presentation/common/quickbooks/quickbooks_address.h"
@@ -44,6 +45,8 @@
 #include "presentation/features/billing/invoice_page/invoice_client_card.h"
 #include "presentation/features/billing/invoice_page/invoice_communication_card.h"
 #include "presentation/features/billing/invoice_page/invoice_header_card.h"
+#include "presentation/features/billing/invoice_page/invoice_installment_dialog.h"
+#include "presentation/features/billing/invoice_page/invoice_installment_sheet.h"
 #include "presentation/features/billing/invoice_page/invoice_lines_card.h"
 #include "presentation/features/billing/invoice_page/invoice_page_formats.h"
 #include "presentation/features/billing/invoice_page/invoice_payment_link_holder.h"
@@ -74,6 +77,9 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
+#include <QUrl>
+#include <QUrlQuery>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -332,9 +338,7 @@ QList<QWidget *> InvoiceDetailScreen::mainCards(const Invoice &invoice)
         cards << invoicePlanCard(invoice, held ? payments.value() : QList<Payment>(), formats, l10n,
             rights().managePlans ? std::function<void()>([this] { editPlan(); })
                                  : std::function<void()>(),
-            rights().send ? std::function<void(const Installment &)>(
-                [this](const Installment &installment) { remind(installment); })
-                          : std::function<void(const Installment &)>());
+            [this](const Installment &installment) { openInstallment(installment); });
     }
     cards << paymentsSection(invoice);
     if (!invoice.projectId.value_or(QString()).isEmpty())
@@ -837,6 +841,166 @@ void InvoiceDetailScreen::remind(const Installment &installment)
             SnackBarHelper::showSuccess(
                 this, texts::reminderSentVia(pageTexts(this)) + u' ' + channels.join(u" & "_s));
         });
+}
+
+QList<Payment> InvoiceDetailScreen::linkablePayments(const Invoice &invoice) const
+{
+    const auto payments = _scope.read(invoicePaymentsProvider(_args.id));
+    if (!payments.hasValue() || payments.hasError() || !invoice.paymentPlan)
+        return {};
+    QSet<QString> linked;
+    for (const Installment &each : invoice.paymentPlan->installments) {
+        if (each.paymentId)
+            linked.insert(*each.paymentId);
+    }
+    QList<Payment> linkable;
+    for (const Payment &payment : payments.value()) {
+        if (payment.status == PaymentStatus::Completed && !linked.contains(payment.id))
+            linkable.append(payment);
+    }
+    return linkable;
+}
+
+// The instalment's sheet, and what its entry does. A write the backend refuses is told and
+// the sheet (or the edit, with what was typed) comes back.
+void InvoiceDetailScreen::openInstallment(const Installment &installment)
+{
+    const std::optional<Invoice> invoice = loadedInvoice();
+    if (!invoice)
+        return;
+    const AppLocalizations l10n = pageTexts(this);
+    const InvoicePageFormats formats = invoicePageFormats(_scope);
+    const QList<Payment> linkable = linkablePayments(*invoice);
+    const QList<InstallmentChoice> choices = installmentChoices(installment, rights(),
+        { .linkablePayments = !linkable.isEmpty(),
+            .quickBooks = quickBooksConnection().has_value() });
+    const InstallmentSheetHead head { .title
+        = texts::installmentNumber(l10n, installment.installmentNumber),
+        .summary
+        = formats.userAmount(installment.amount) + u" · "_s + formats.date(installment.dueDate),
+        .paid = installment.status == InstallmentStatus::Paid };
+    const QPointer<InvoiceDetailScreen> alive(this);
+    const std::optional<InstallmentChoice> chosen = chooseInstallmentAction(this, head, choices);
+    if (!alive || !chosen)
+        return;
+    using C = InstallmentChoice;
+    switch (*chosen) {
+    case C::pay: {
+        QUrl location(locationOf(routeids::payment, { { u"invoiceId", _args.id } }));
+        location.setQuery(QUrlQuery { { u"installmentId"_s, installment.id } });
+        pushAndReload(location.toString());
+        break;
+    }
+    case C::linkRecorded: {
+        const std::optional<Payment> payment = showLinkExistingPaymentPicker(
+            this, [formats](double amount) { return formats.userAmount(amount); },
+            [formats](const DateTime &date) { return formats.date(date); }, linkable);
+        if (alive && payment)
+            linkInstallment(installment, payment->id);
+        break;
+    }
+    case C::linkQuickBooks:
+        runForOwner(this, [self = QPointer(this), id = installment.id]() -> QCoro::Task<void> {
+            const bool linked = co_await showLinkQbInstallmentPaymentPicker(
+                QPointer<QWidget>(self.data()), self->_scope, id);
+            if (self && linked)
+                self->reload(); // Kept: the picker's link is written by its own holder.
+        });
+        break;
+    case C::unlink:
+        linkInstallment(installment, std::nullopt);
+        break;
+    case C::edit:
+        editInstallment(installment, QString::number(installment.amount, 'f', 2),
+            installment.dueDate.toQDateTime().date());
+        break;
+    case C::send:
+        remind(installment);
+        break;
+    case C::remove:
+        removeInstallment(installment);
+        break;
+    }
+}
+
+void InvoiceDetailScreen::reopenInstallment(const Installment &installment)
+{
+    QTimer::singleShot(0, this, [this, installment] { openInstallment(installment); });
+}
+
+void InvoiceDetailScreen::linkInstallment(
+    const Installment &installment, const std::optional<QString> &paymentId)
+{
+    const auto plans = _scope.notifier(paymentPlanActionsProvider);
+    const bool link = paymentId.has_value();
+    ::runAction(this,
+        [plans, id = installment.id, link, paymentId]() -> QCoro::Task<void> {
+            co_await plans->setInstallmentPaymentLink(id, link, paymentId);
+        },
+        { .done =
+                [this, link] {
+                    const AppLocalizations l10n = pageTexts(this);
+                    SnackBarHelper::showSuccess(this,
+                        link ? texts::installmentMarkedPaid(l10n)
+                             : texts::installmentPaymentUnlinked(l10n));
+                },
+            .failed
+            = [this, installment](std::exception_ptr) { reopenInstallment(installment); } });
+}
+
+void InvoiceDetailScreen::editInstallment(
+    const Installment &installment, const QString &amountText, QDate due)
+{
+    const AppLocalizations l10n = pageTexts(this);
+    const InvoicePageFormats formats = invoicePageFormats(_scope);
+    const QPointer<InvoiceDetailScreen> alive(this);
+    InvoiceInstallmentDialog dialog(
+        texts::edit(l10n) + u' ' + texts::installmentNumber(l10n, installment.installmentNumber),
+        amountText, due,
+        [formats](QDate day) {
+            return formats.date(DateTime::parse(day.toString(Qt::ISODate)).value_or(DateTime()));
+        },
+        this);
+    if (dialog.exec() != QDialog::Accepted || !alive)
+        return;
+    const auto plans = _scope.notifier(paymentPlanActionsProvider);
+    const QString typed = dialog.amountText();
+    const QDate chosen = dialog.dueDate();
+    ::runAction(this,
+        [plans, id = installment.id, amount = dialog.amount(), chosen,
+            invoiceId = _args.id]() -> QCoro::Task<void> {
+            co_await plans->updateInstallment(id, amount, chosen.toString(Qt::ISODate), invoiceId);
+        },
+        { .done =
+                [this] {
+                    SnackBarHelper::showSuccess(this, texts::installmentUpdated(pageTexts(this)));
+                },
+            .failed =
+                [this, installment, typed, chosen](std::exception_ptr) {
+                    QTimer::singleShot(0, this, [this, installment, typed, chosen] {
+                        editInstallment(installment, typed, chosen);
+                    });
+                } });
+}
+
+void InvoiceDetailScreen::removeInstallment(const Installment &installment)
+{
+    const AppLocalizations l10n = pageTexts(this);
+    if (ConfirmationDialog::showDelete(this, texts::deleteZeroInstallmentTitle(l10n),
+            texts::deleteZeroInstallmentConfirm(l10n, installment.installmentNumber))
+        != true)
+        return;
+    const auto plans = _scope.notifier(paymentPlanActionsProvider);
+    ::runAction(this,
+        [plans, id = installment.id]() -> QCoro::Task<void> {
+            co_await plans->deleteInstallment(id);
+        },
+        { .done =
+                [this] {
+                    SnackBarHelper::showSuccess(this, texts::installmentDeleted(pageTexts(this)));
+                },
+            .failed
+            = [this, installment](std::exception_ptr) { reopenInstallment(installment); } });
 }
 
 void InvoiceDetailScreen::openDashboard()

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "data/models/accounting/quickbooks_connection.h"
+#include "data/models/billing/payment.h"
 #include "presentation/features/billing/invoice_page/invoice_page_rules.h"
 #include "presentation/features/billing/invoice_page/invoice_quickbooks_row.h"
 #include "presentation/features/billing/invoice_send/invoice_send_choices.h"
 
 #include "state/subscription.h"
 
+#include <QDate>
+#include <QList>
 #include <QSet>
 #include <QString>
 #include <QWidget>
@@ -78,6 +81,12 @@ private:
     void editPlan();
     void openDashboard();
     void remind(const Installment &installment);
+    [[nodiscard]] QList<Payment> linkablePayments(const Invoice &invoice) const;
+    void openInstallment(const Installment &installment);
+    void reopenInstallment(const Installment &installment);
+    void linkInstallment(const Installment &installment, const std::optional<QString> &paymentId);
+    void editInstallment(const Installment &installment, const QString &amountText, QDate due);
+    void removeInstallment(const Installment &installment);
     void setBusy(InvoicePageAction action, bool busy);
 
     state::Scope &_scope;

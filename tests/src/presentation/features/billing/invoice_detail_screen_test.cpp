@@ -11,9 +11,12 @@
 #include "presentation/common/widgets/tables/virtual_table.h"
 #include "presentation/features/billing/invoice_list/invoices_list_screen.h"
 #include "presentation/features/billing/invoice_page/invoice_detail_screen.h"
+#include "presentation/features/billing/invoice_page/invoice_installment_dialog.h"
 #include "presentation/features/billing/invoice_page/invoice_plan_editor.h"
 
+#include "ui/bottom_sheet.h"
 #include "ui/buttons/button.h"
+#include "ui/list_tile.h"
 #include "ui/snack_bar.h"
 #include "ui/text_field.h"
 
@@ -76,6 +79,26 @@ protected:
                         Json { { "description", "Quartz top" }, { "area_name", "Island" },
                             { "quantity", 1 }, { "unit_price", 2400 } } }) } });
         return made["id"];
+    }
+
+    // A sent invoice with a monthly plan of two instalments.
+    std::string invoiceWithPlan()
+    {
+        const std::string id = invoice("sent");
+        post(u"/payment-plans"_s,
+            Json { { "invoice_id", id }, { "frequency", "monthly" }, { "start_date", "2099-01-31" },
+                { "total_installments", 2 } });
+        return id;
+    }
+
+    QWidget *rowOfInstallment(int index) const
+    {
+        QList<QWidget *> rows;
+        for (auto *row : window->findChildren<QWidget *>(u"invoiceInstallmentRow"_s)) {
+            if (row->isVisible())
+                rows << row;
+        }
+        return index < rows.size() ? rows.at(index) : nullptr;
     }
 
     // A sent invoice the stand-in holds as synced to QuickBooks, under the id 77.
@@ -226,6 +249,71 @@ TEST_F(InvoicePageTest, ThePlanEditorSavesTheInstalmentsSpreadAnew)
     ASSERT_EQ(plan["installments"].size(), 3u) << plan.dump();
     EXPECT_EQ(plan["installments"][2]["due_date"].get<std::string>().substr(0, 10), "2099-03-28")
         << plan.dump();
+}
+
+// A tap on an instalment opens its sheet with what it offers; Edit changes the amount and due
+// date at the stand-in, and the card shows what the stand-in then holds.
+TEST_F(InvoicePageTest, TheInstalmentSheetEditsTheInstalmentAtTheStandIn)
+{
+    const std::string id = invoiceWithPlan();
+    openInvoice(id);
+    ASSERT_TRUE(appears("invoiceInstallmentRow"));
+    QStringList entries;
+    testsupport::whenShown<ui::BottomSheet>([&entries](ui::BottomSheet *sheet) {
+        for (auto *tile : sheet->findChildren<ui::ListTile *>())
+            entries << tile->objectName();
+        QTest::mouseClick(sheet->findChild<ui::ListTile *>(u"installmentEdit"_s), Qt::LeftButton);
+    });
+    testsupport::whenShown<InvoiceInstallmentDialog>([](InvoiceInstallmentDialog *dialog) {
+        auto *amount = dialog->findChild<ui::TextField *>(u"invoiceInstallmentAmount"_s);
+        amount->setText(u"0"_s);
+        QTest::mouseClick(
+            dialog->findChild<ui::Button *>(u"invoiceInstallmentSave"_s), Qt::LeftButton);
+        // Nothing is no amount: the dialog stays.
+        EXPECT_TRUE(dialog->isVisible());
+        amount->setText(u"150.00"_s);
+        QTest::mouseClick(
+            dialog->findChild<ui::Button *>(u"invoiceInstallmentSave"_s), Qt::LeftButton);
+    });
+    QTest::mouseClick(rowOfInstallment(0), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return notice() == u"Installment updated"_s; }))
+        << notice().toStdString();
+    EXPECT_EQ(
+        entries, (QStringList { u"installmentPay"_s, u"installmentEdit"_s, u"installmentSend"_s }));
+    const Json plan = stored(id)["payment_plan"];
+    EXPECT_DOUBLE_EQ(plan["installments"][0]["amount"].get<double>(), 150.0) << plan.dump();
+}
+
+// An instalment removed meanwhile refuses the edit: the failure is told and the edit comes
+// back with what was typed.
+TEST_F(InvoicePageTest, ARefusedInstalmentEditIsToldAndKeepsWhatWasTyped)
+{
+    const std::string id = invoiceWithPlan();
+    openInvoice(id);
+    ASSERT_TRUE(appears("invoiceInstallmentRow"));
+    const std::string installment
+        = stored(id)["payment_plan"]["installments"][0]["id"].get<std::string>();
+    testsupport::awaitTask(
+        container.read(apiClientProvider)
+            ->deleteRequest(u"/installments/"_s + QString::fromStdString(installment)));
+    testsupport::whenShown<ui::BottomSheet>([](ui::BottomSheet *sheet) {
+        QTest::mouseClick(sheet->findChild<ui::ListTile *>(u"installmentEdit"_s), Qt::LeftButton);
+    });
+    testsupport::whenShown<InvoiceInstallmentDialog>([](InvoiceInstallmentDialog *dialog) {
+        dialog->findChild<ui::TextField *>(u"invoiceInstallmentAmount"_s)->setText(u"120.00"_s);
+        QTest::mouseClick(
+            dialog->findChild<ui::Button *>(u"invoiceInstallmentSave"_s), Qt::LeftButton);
+    });
+    QTest::mouseClick(rowOfInstallment(0), Qt::LeftButton);
+    QString again;
+    testsupport::whenShown<InvoiceInstallmentDialog>([&again](InvoiceInstallmentDialog *dialog) {
+        again = dialog->amountText();
+        dialog->reject();
+    });
+    ASSERT_TRUE(waitUntil([&] { return !again.isEmpty(); }));
+    EXPECT_EQ(again, u"120.00"_s);
+    EXPECT_FALSE(notice().isEmpty());
+    EXPECT_NE(notice(), u"Installment updated"_s);
 }
 
 // Under 600 wide the bar's commands move into its menu, before a divider and Download PDF.
