@@ -159,11 +159,13 @@ void InvoiceListCard::mouseReleaseEvent(QMouseEvent *event)
 {
     const bool onBadge = _quickBooks
         && _quickBooks->rect().contains(_quickBooks->mapFrom(this, event->position().toPoint()));
-    if (event->button() == Qt::LeftButton && onBadge)
-        emit quickBooksOpened();
-    else if (event->button() == Qt::LeftButton)
-        emit opened();
+    const bool left = event->button() == Qt::LeftButton;
     QWidget::mouseReleaseEvent(event);
+    // Last: what the tap opens may rebuild the list, this card with it.
+    if (left && onBadge)
+        emit quickBooksOpened();
+    else if (left)
+        emit opened();
 }
 
 void InvoiceListCard::contextMenuEvent(QContextMenuEvent *event)

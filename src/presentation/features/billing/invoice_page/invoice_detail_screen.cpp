@@ -501,7 +501,7 @@ void InvoiceDetailScreen::sendInvoice(bool again)
         [self = QPointer(this), email = invoiceRecipientEmail(*invoice), name, again,
             number = invoice->invoiceNumber]() -> QCoro::Task<void> {
             const auto chosen = co_await showSendInvoiceEmailDialog(
-                self, self->_scope, email, name, self->_args.id, again);
+                self, self->_scope, email, name, self->_args.id, number, again);
             if (!self || !chosen)
                 co_return;
             self->deliver(*chosen, again);
@@ -863,7 +863,7 @@ QList<Payment> InvoiceDetailScreen::linkablePayments(const Invoice &invoice) con
 
 // The instalment's sheet, and what its entry does. A write the backend refuses is told and
 // the sheet (or the edit, with what was typed) comes back.
-void InvoiceDetailScreen::openInstallment(const Installment &installment)
+void InvoiceDetailScreen::openInstallment(Installment installment)
 {
     const std::optional<Invoice> invoice = loadedInvoice();
     if (!invoice)
@@ -923,13 +923,13 @@ void InvoiceDetailScreen::openInstallment(const Installment &installment)
     }
 }
 
-void InvoiceDetailScreen::reopenInstallment(const Installment &installment)
+void InvoiceDetailScreen::reopenInstallment(Installment installment)
 {
     QTimer::singleShot(0, this, [this, installment] { openInstallment(installment); });
 }
 
 void InvoiceDetailScreen::linkInstallment(
-    const Installment &installment, const std::optional<QString> &paymentId)
+    Installment installment, const std::optional<QString> &paymentId)
 {
     const auto plans = _scope.notifier(paymentPlanActionsProvider);
     const bool link = paymentId.has_value();
@@ -949,7 +949,7 @@ void InvoiceDetailScreen::linkInstallment(
 }
 
 void InvoiceDetailScreen::editInstallment(
-    const Installment &installment, const QString &amountText, QDate due)
+    Installment installment, const QString &amountText, QDate due)
 {
     const AppLocalizations l10n = pageTexts(this);
     const InvoicePageFormats formats = invoicePageFormats(_scope);
@@ -983,7 +983,7 @@ void InvoiceDetailScreen::editInstallment(
                 } });
 }
 
-void InvoiceDetailScreen::removeInstallment(const Installment &installment)
+void InvoiceDetailScreen::removeInstallment(Installment installment)
 {
     const AppLocalizations l10n = pageTexts(this);
     if (ConfirmationDialog::showDelete(this, texts::deleteZeroInstallmentTitle(l10n),

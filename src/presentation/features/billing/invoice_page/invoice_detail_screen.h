@@ -82,11 +82,11 @@ private:
     void openDashboard();
     void remind(const Installment &installment);
     [[nodiscard]] QList<Payment> linkablePayments(const Invoice &invoice) const;
-    void openInstallment(const Installment &installment);
-    void reopenInstallment(const Installment &installment);
-    void linkInstallment(const Installment &installment, const std::optional<QString> &paymentId);
-    void editInstallment(const Installment &installment, const QString &amountText, QDate due);
-    void removeInstallment(const Installment &installment);
+    void openInstallment(Installment installment);
+    void reopenInstallment(Installment installment);
+    void linkInstallment(Installment installment, const std::optional<QString> &paymentId);
+    void editInstallment(Installment installment, const QString &amountText, QDate due);
+    void removeInstallment(Installment installment);
     void setBusy(InvoicePageAction action, bool busy);
 
     state::Scope &_scope;

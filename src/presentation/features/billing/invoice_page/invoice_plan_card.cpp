@@ -46,7 +46,9 @@ protected:
     {
         if (event->type() == QEvent::MouseButtonRelease
             && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-            _tap();
+            // What the tap opens may rebuild the card, and this filter with it.
+            const std::function<void()> tap = _tap;
+            tap();
             return true;
         }
         return QObject::eventFilter(watched, event);

@@ -56,8 +56,10 @@ InvoiceQuickBooksRow::InvoiceQuickBooksRow(const Invoice &invoice, InvoiceQuickB
 
 void InvoiceQuickBooksRow::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton && !_syncing
-        && rect().contains(event->position().toPoint()))
-        emit syncRequested();
+    const bool tapped = event->button() == Qt::LeftButton && !_syncing
+        && rect().contains(event->position().toPoint());
     QWidget::mouseReleaseEvent(event);
+    // Last: the sync it asks for rebuilds the header, this row with it.
+    if (tapped)
+        emit syncRequested();
 }
