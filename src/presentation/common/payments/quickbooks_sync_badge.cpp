@@ -134,11 +134,12 @@ QuickBooksSyncRow::QuickBooksSyncRow(const QString &status,
         row->addStretch(1);
         return;
     }
+    // Both follow the theme: the row may be made before a dark theme is applied.
     auto *cloud = new QLabel(this);
-    cloud->setPixmap(ui::icon(u"cloud"_s, ui::theme().colors.onSurfaceVariant, 14).pixmap(14, 14));
+    keepAccentIcon(cloud, u"cloud"_s, 14, ui::theme().colors.onSurfaceVariant);
     row->addWidget(cloud);
     auto *title = new QLabel(texts::quickbooksSyncStatus(l10n), this);
-    setTextColor(title, ui::theme().colors.onSurface);
+    keepTextColor(title, [] { return ui::theme().colors.onSurface; });
     row->addWidget(title, 1);
     row->addWidget(new QuickbooksSyncBadge(
         status, lastSyncedAt, { .showLabel = true, .compact = false }, this));

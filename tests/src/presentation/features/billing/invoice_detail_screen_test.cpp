@@ -460,6 +460,34 @@ TEST_P(InvoicePageLook, IntoPngFilesWithReadableTexts)
     render(u"invoice-page-%1-%2"_s.arg(c.width).arg(QString::fromLatin1(c.language)));
 }
 
+// The instalment sheet over the page, with its entries for an unpaid instalment, and the
+// header's QuickBooks row of an invoice synced there.
+TEST_P(InvoicePageLook, TheInstalmentSheetIntoPngFilesWithReadableTexts)
+{
+    const LookCase &c = GetParam();
+    const std::string id = invoiceWithPlan();
+    testsupport::awaitTask(container.read(apiClientProvider)
+                               ->put(u"/invoices/"_s + QString::fromStdString(id),
+                                   Json { { "quickbooks_invoice_id", "77" },
+                                       { "quickbooks_sync_status", "synced" } }));
+    openInvoice(id, QSize(c.width, 720), QLocale(QString::fromLatin1(c.language)));
+    ASSERT_TRUE(appears("invoiceInstallmentRow"));
+    ASSERT_TRUE(appears("invoiceQuickBooksRow"));
+    testsupport::runQueuedWork();
+    render(u"invoice-page-quickbooks-%1-%2"_s.arg(c.width).arg(QString::fromLatin1(c.language)));
+    bool rendered = false;
+    testsupport::whenShown<ui::BottomSheet>([&](ui::BottomSheet *sheet) {
+        testsupport::runQueuedWork();
+        render(
+            u"invoice-installment-sheet-%1-%2"_s.arg(c.width).arg(QString::fromLatin1(c.language)),
+            sheet);
+        rendered = true;
+        sheet->reject();
+    });
+    QTest::mouseClick(rowOfInstallment(0), Qt::LeftButton);
+    EXPECT_TRUE(waitUntil([&] { return rendered; }));
+}
+
 INSTANTIATE_TEST_SUITE_P(Looks, InvoicePageLook,
     testing::Values(LookCase { 1280, "en" }, LookCase { 1280, "pt_BR" }, LookCase { 1280, "es" },
         LookCase { 500, "en" }, LookCase { 500, "pt_BR" }, LookCase { 500, "es" }),
