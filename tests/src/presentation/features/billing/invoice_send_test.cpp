@@ -308,6 +308,10 @@ TEST_P(InvoiceSendLook, IntoPngFilesWithReadableTexts)
         auto *warning = dialog->findChild<QWidget *>(u"sendInvoiceInternalWarning"_s);
         return warning && warning->isVisible();
     }));
+    // The PDF tab shows the preset chosen last once its document is made.
+    auto *pdf = dialog->findChild<LivePdfPreview *>(u"sendInvoicePdfPreview"_s);
+    ASSERT_TRUE(waitUntil(
+        [&] { return pdf->bytes().has_value() && !pdf->building(); }, std::chrono::seconds(20)));
     testsupport::runQueuedWork();
     render(u"invoice-send-%1"_s.arg(QString::fromLatin1(GetParam())), dialog);
     dialog->reject();
