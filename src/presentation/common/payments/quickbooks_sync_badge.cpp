@@ -1,6 +1,7 @@
 #include "presentation/common/payments/quickbooks_sync_badge.h"
 
 #include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/shared_view_invoice_field_work_texts.h"
 #include "presentation/common/payments/quickbooks_sync_status.h"
@@ -64,7 +65,7 @@ QuickbooksSyncBadge *QuickbooksSyncBadge::forInvoice(const std::optional<QString
 
 void QuickbooksSyncBadge::refreshTooltip()
 {
-    setToolTip(quickBooksSyncDetails(AppLocalizations::of(this), _status, _lastSyncedAt).tooltip);
+    setToolTip(quickBooksSyncDetails(pageTexts(this), _status, _lastSyncedAt).tooltip);
 }
 
 void QuickbooksSyncBadge::changeEvent(QEvent *event)
@@ -81,7 +82,7 @@ QSize QuickbooksSyncBadge::sizeHint() const
         return { kCompactIcon, kCompactIcon };
     int width = kPadX * 2 + kPillIcon;
     if (_options.showLabel) {
-        const auto details = quickBooksSyncDetails(AppLocalizations::of(this), _status, {});
+        const auto details = quickBooksSyncDetails(pageTexts(this), _status, {});
         width += 4 + QFontMetrics(syncBadgeFont()).horizontalAdvance(details.label);
     }
     return { width, kPillHeight };
@@ -89,7 +90,7 @@ QSize QuickbooksSyncBadge::sizeHint() const
 
 void QuickbooksSyncBadge::paintEvent(QPaintEvent *)
 {
-    const auto details = quickBooksSyncDetails(AppLocalizations::of(this), _status, {});
+    const auto details = quickBooksSyncDetails(pageTexts(this), _status, {});
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     if (_options.compact) {
@@ -116,7 +117,7 @@ QuickBooksSyncRow::QuickBooksSyncRow(const QString &status,
     : QWidget(parent)
 {
     setObjectName(u"quickBooksSyncRow"_s);
-    const AppLocalizations l10n = AppLocalizations::of(parent);
+    const AppLocalizations l10n = pageTexts(parent);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(ui::theme().spacing.md, ui::theme().spacing.sm, ui::theme().spacing.md,
         ui::theme().spacing.sm);
@@ -133,11 +134,12 @@ QuickBooksSyncRow::QuickBooksSyncRow(const QString &status,
         row->addStretch(1);
         return;
     }
+    // Both follow the theme: the row may be made before a dark theme is applied.
     auto *cloud = new QLabel(this);
-    cloud->setPixmap(ui::icon(u"cloud"_s, ui::theme().colors.onSurfaceVariant, 14).pixmap(14, 14));
+    keepAccentIcon(cloud, u"cloud"_s, 14, ui::theme().colors.onSurfaceVariant);
     row->addWidget(cloud);
     auto *title = new QLabel(texts::quickbooksSyncStatus(l10n), this);
-    setTextColor(title, ui::theme().colors.onSurface);
+    keepTextColor(title, [] { return ui::theme().colors.onSurface; });
     row->addWidget(title, 1);
     row->addWidget(new QuickbooksSyncBadge(
         status, lastSyncedAt, { .showLabel = true, .compact = false }, this));

@@ -5,7 +5,9 @@
 #include "l10n/texts/clients_quotes_billing_tasks.h"
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/common_labels.h"
+#include "l10n/texts/invoices_payments_plans.h"
 #include "presentation/common/invoices/invoice_status_badge.h"
+#include "presentation/common/payments/quickbooks_sync_badge.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 
 #include "ui/box_layouts.h"
@@ -55,6 +57,25 @@ QLabel *totalLabel(const Invoice &invoice, const InvoiceListFormats &formats)
     return total;
 }
 
+bool knownToQuickBooks(const Invoice &invoice)
+{
+    return invoice.quickbooksSyncStatus || invoice.quickbooksInvoiceId;
+}
+
+// The phone form's cloud: crossed out when the sync failed, in the error colour when it did.
+QLabel *quickBooksCloud(const Invoice &invoice)
+{
+    auto *cloud = new QLabel;
+    cloud->setObjectName(u"invoiceCardQuickBooksCloud"_s);
+    const bool failed = invoice.quickbooksSyncStatus == u"failed"_s;
+    const QString icon = failed ? u"cloud_off"_s : u"cloud"_s;
+    if (invoice.hasFailedQuickBooksSync())
+        keepAccentIcon(cloud, icon, 16, ui::theme().colors.error);
+    else
+        keepAccentIcon(cloud, icon, 16, ui::theme().colors.onSurfaceVariant);
+    return cloud;
+}
+
 } // namespace
 } // namespace invoicelistcard
 
@@ -74,6 +95,16 @@ InvoiceListCard::InvoiceListCard(const AppLocalizations &l10n, const Invoice &in
         theme.text.titleSmall.withWeight(600));
     number->setObjectName(u"invoiceCardNumber"_s);
     heading->addWidget(number, 1);
+    if (!phone && invoicelistcard::knownToQuickBooks(invoice)) {
+        QWidget *badge = QuickbooksSyncBadge::forInvoice(invoice.quickbooksInvoiceId,
+            invoice.quickbooksLastSyncedAt, invoice.quickbooksSyncStatus);
+        badge->setObjectName(u"invoiceCardQuickBooks"_s);
+        if (invoice.isSyncedToQuickBooks()) {
+            badge->setToolTip(texts::openInQuickBooks(l10n));
+            _quickBooks = badge;
+        }
+        heading->addWidget(badge);
+    }
     heading->addWidget(
         phone ? invoicelistcard::totalLabel(invoice, formats) : invoiceStatusBadge(l10n, invoice));
     column->addLayout(heading);
@@ -89,6 +120,8 @@ InvoiceListCard::InvoiceListCard(const AppLocalizations &l10n, const Invoice &in
         QLabel *subtitle = invoicelistcard::plain(facts.join(u" · "_s));
         keepMutedText(subtitle);
         line->addWidget(subtitle, 1);
+        if (invoicelistcard::knownToQuickBooks(invoice))
+            line->addWidget(invoicelistcard::quickBooksCloud(invoice));
         column->addLayout(line);
         return;
     }
@@ -124,9 +157,15 @@ InvoiceListCard::InvoiceListCard(const AppLocalizations &l10n, const Invoice &in
 
 void InvoiceListCard::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
-        emit opened();
+    const bool onBadge = _quickBooks
+        && _quickBooks->rect().contains(_quickBooks->mapFrom(this, event->position().toPoint()));
+    const bool left = event->button() == Qt::LeftButton;
     QWidget::mouseReleaseEvent(event);
+    // Last: what the tap opens may rebuild the list, this card with it.
+    if (left && onBadge)
+        emit quickBooksOpened();
+    else if (left)
+        emit opened();
 }
 
 void InvoiceListCard::contextMenuEvent(QContextMenuEvent *event)

@@ -23,6 +23,7 @@
 #include "presentation/common/invoices/invoices_provider.h"
 #include "presentation/common/payments/financial_visibility_provider.h"
 #include "presentation/common/projects/board_views/project_routes_navigation.h"
+#include "presentation/common/quickbooks/quickbooks_address.h"
 #include "presentation/common/session/signed_in_company_provider.h"
 #include "presentation/common/settings/screen_view_preferences_provider.h"
 #include "presentation/common/settings/user_settings_provider.h"
@@ -30,6 +31,7 @@
 #include "presentation/common/widgets/fields/search_filter_panel.h"
 #include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/common/widgets/page/list_page_header.h"
+#include "presentation/common/widgets/rows/labeled_icon_action.h"
 #include "presentation/common/widgets/tables/bulk_action_bar.h"
 #include "presentation/common/widgets/tables/bulk_action_menu.h"
 #include "presentation/features/billing/invoice_list/invoice_bulk_delete.h"
@@ -44,6 +46,7 @@
 #include "state/container.h"
 #include "state/widgets.h"
 #include "ui/box_layouts.h"
+#include "ui/buttons/button.h"
 #include "ui/buttons/icon_button.h"
 #include "ui/popup_menu.h"
 #include "ui/theme.h"
@@ -108,14 +111,21 @@ InvoicesListScreen::InvoicesListScreen(
     });
     connect(
         panel, &SearchFilterPanel::changed, this, [this](const QString &text) { search(text); });
-    ui::IconButton *exporting
-        = _header->addAction(u"download"_s, u"invoicesExport"_s, texts::exportExcel(l10n));
-    connect(exporting, &ui::IconButton::clicked, this, [this] { exportCsv(); });
+    _exporting = _header->addAction(u"download"_s, u"invoicesExport"_s, texts::exportExcel(l10n));
+    connect(_exporting, &ui::IconButton::clicked, this, [this] { exportCsv(); });
+    _refresh = _header->addAction(u"refresh"_s, u"invoicesRefresh"_s, texts::refresh(l10n));
+    connect(_refresh, &ui::IconButton::clicked, this, [this] { refresh(); });
+    _trash = new LabeledIconAction(u"delete"_s, texts::viewTrash(l10n), [this] { openTrash(); });
+    _trash->setObjectName(u"invoicesViewTrash"_s);
+    _header->addWidget(_trash);
     if (may(u"invoices.create"_s)) {
         ui::IconButton *add
             = _header->addAction(u"add"_s, u"invoicesAdd"_s, texts::newInvoice(l10n));
         connect(add, &ui::IconButton::clicked, this, [this] { createInvoice(); });
     }
+    _options = _header->addAction(u"more_vert"_s, u"invoicesOptions"_s, texts::options(l10n));
+    connect(_options, &ui::IconButton::clicked, this, [this] { showOptions(); });
+    addSelectionActions(l10n);
     _stats->setVisible(!narrowed());
     auto *page = new QWidget;
     auto *column
@@ -195,6 +205,82 @@ void InvoicesListScreen::clearedAll()
     chooseStatus(std::nullopt);
 }
 
+// While rows are selected the header offers select all (or deselect all) and close instead.
+void InvoicesListScreen::addSelectionActions(const AppLocalizations &l10n)
+{
+    _selectAll = new ui::Button(texts::selectAll(l10n), ui::Button::Variant::Text);
+    _selectAll->setObjectName(u"invoicesSelectAllAction"_s);
+    connect(_selectAll, &ui::Button::clicked, this, [this] {
+        QStringList shown;
+        for (const Invoice &invoice : listed())
+            shown.append(invoice.id);
+        shown.removeDuplicates();
+        if (_selection.coversShown(shown))
+            _selection.deselectAll();
+        else
+            _selection.selectAll(shown);
+        renderList();
+    });
+    _header->addSelectionWidget(_selectAll);
+    auto *close = new ui::IconButton(u"close"_s);
+    close->setObjectName(u"invoicesCloseSelection"_s);
+    close->setToolTip(texts::close(l10n));
+    connect(close, &ui::IconButton::clicked, this, [this] {
+        _selection.close();
+        renderList();
+    });
+    _header->addSelectionWidget(close);
+}
+
+// From 600 wide the view mode, the export, the refresh and the trash stand in the header;
+// below, the options menu holds the view mode, the export and the trash.
+void InvoicesListScreen::renderHeader()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    const bool roomy = window()->width() >= invoiceslistscreen::kNarrowBelow;
+    const bool plain = !_selection.selectionMode;
+    _header->setSelecting(!plain);
+    _selectAll->setText(
+        _selection.ids.isEmpty() ? texts::selectAll(l10n) : texts::deselectAll(l10n));
+    _selectAll->setIconName(_selection.ids.isEmpty() ? u"select_all"_s : u"deselect"_s);
+    for (QWidget *wide :
+        std::initializer_list<QWidget *> { _viewMode, _exporting, _refresh, _trash })
+        wide->setVisible(plain && roomy);
+    _options->setVisible(plain && !roomy);
+}
+
+void InvoicesListScreen::showOptions()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    const bool table = _mode == ListViewMode::table;
+    ui::PopupMenu menu(this);
+    menu.setObjectName(u"invoicesOptionsMenu"_s);
+    menu.addItem(table ? u"grid_view"_s : u"table_rows"_s,
+        table ? texts::gridView(l10n) : texts::tableView(l10n), u"view"_s);
+    menu.addItem(u"download"_s, texts::exportExcel(l10n), u"export"_s);
+    menu.addItem(u"delete"_s, texts::viewTrash(l10n), u"trash"_s);
+    const QPointer<InvoicesListScreen> alive(this);
+    const std::optional<QVariant> chosen
+        = menu.choose(_options->mapToGlobal(QPoint(0, _options->height())));
+    if (!alive || !chosen)
+        return;
+    const QString value = chosen->toString();
+    if (value == u"view"_s)
+        _scope.notifier(screenViewPreferencesProvider)
+            ->toggleListMode(ListViewScreen::invoices, _mode);
+    else if (value == u"export"_s)
+        exportCsv();
+    else
+        openTrash();
+}
+
+void InvoicesListScreen::openTrash()
+{
+    QUrl trash(locationOf(routeids::trash));
+    trash.setQuery(QUrlQuery { { u"tab"_s, u"invoices"_s } });
+    pushLocation(this, trash.toString());
+}
+
 void InvoicesListScreen::watchList()
 {
     _listWatch = state::watch(
@@ -242,6 +328,7 @@ QList<Invoice> InvoicesListScreen::listed() const
 
 void InvoicesListScreen::renderList()
 {
+    renderHeader();
     const InvoicesFilter filter = _scope.read(invoicesFilterProvider);
     const auto read = _scope.read(invoicesProvider(query()));
     setEmptyView(filter);
@@ -316,6 +403,8 @@ QWidget *InvoicesListScreen::buildCards(const QList<Invoice> &invoices)
         connect(card, &InvoiceListCard::opened, this, [this, id = invoice.id] {
             pushLocation(this, locationOf(routeids::invoiceDetail, { { u"id", id } }));
         });
+        connect(card, &InvoiceListCard::quickBooksOpened, this,
+            [this, invoice] { openInQuickBooks(invoice); });
         connect(card, &InvoiceListCard::menuRequested, this,
             [this, invoice](const QPoint &at) { showMenu(invoice, at); });
         layout->addWidget(card, int(i / columns), int(i % columns), Qt::AlignTop);
@@ -371,18 +460,34 @@ void InvoicesListScreen::showMenu(const Invoice &invoice, const QPoint &globalPo
     ui::PopupMenu menu(this);
     menu.setObjectName(u"invoiceActionsMenu"_s);
     menu.addItem(u"open_in_new"_s, texts::open(l10n), u"open"_s);
+    menu.addItem(u"picture_as_pdf"_s, texts::preview(l10n), u"preview"_s);
+    menu.addItem(u"download"_s, texts::downloadPdf(l10n), u"download"_s);
+    if (invoice.isSyncedToQuickBooks()) {
+        menu.addSeparator();
+        menu.addItem(u"open_in_new"_s, texts::openInQuickBooks(l10n), u"quickbooks"_s);
+    }
     if (may(u"invoices.delete"_s)) {
         menu.addSeparator();
-        menu.addDestructiveItem(u"delete"_s, texts::delete_(l10n), u"delete"_s);
+        menu.addDestructiveItem(u"delete"_s, texts::deleteInvoice(l10n), u"delete"_s);
     }
     const QPointer<InvoicesListScreen> alive(this);
     const std::optional<QVariant> chosen = menu.choose(globalPosition);
     if (!alive || !chosen)
         return;
-    if (chosen->toString() == u"open"_s)
+    const QString value = chosen->toString();
+    // The preview and the download are the invoice page's.
+    if (value == u"open"_s || value == u"preview"_s || value == u"download"_s)
         pushLocation(this, locationOf(routeids::invoiceDetail, { { u"id", invoice.id } }));
-    else
+    else if (value == u"quickbooks"_s)
+        openInQuickBooks(invoice);
+    else if (value == u"delete"_s)
         deleteInvoice(invoice);
+}
+
+void InvoicesListScreen::openInQuickBooks(const Invoice &invoice)
+{
+    if (invoice.quickbooksInvoiceId)
+        ::openInQuickBooks(this, _scope, u"invoice?txnId="_s + *invoice.quickbooksInvoiceId);
 }
 
 void InvoicesListScreen::deleteInvoice(const Invoice &invoice)
@@ -408,6 +513,8 @@ void InvoicesListScreen::resizeEvent(QResizeEvent *event)
     if (((width() < invoiceslistscreen::kNarrowBelow) != _narrow || columnsChanged)
         && _body->content())
         renderList();
+    else
+        renderHeader();
 }
 
 void InvoicesListScreen::renderStats()

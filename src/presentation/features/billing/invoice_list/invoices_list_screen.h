@@ -15,14 +15,17 @@
 #include <vector>
 
 namespace ui {
+class Button;
 class IconButton;
-}
+} // namespace ui
 namespace state {
 class Container;
 using Scope = Container;
 } // namespace state
 
+class AppLocalizations;
 class HolderArea;
+class LabeledIconAction;
 class InvoiceFilterFields;
 class InvoiceSortChips;
 class QPoint;
@@ -57,6 +60,11 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void addSelectionActions(const AppLocalizations &l10n);
+    void renderHeader();
+    void showOptions();
+    void openTrash();
+    void openInQuickBooks(const Invoice &invoice);
     void watchList();
     void renderList();
     void renderStats();
@@ -92,6 +100,11 @@ private:
     ListViewMode _mode = ListViewMode::table;
     ProjectSelection _selection;
     ui::IconButton *_viewMode = nullptr;
+    ui::IconButton *_exporting = nullptr;
+    ui::IconButton *_refresh = nullptr;
+    ui::IconButton *_options = nullptr;
+    LabeledIconAction *_trash = nullptr;
+    ui::Button *_selectAll = nullptr;
     InvoiceSortChips *_sortChips = nullptr;
     InvoiceFilterFields *_filterFields = nullptr;
     bool _narrow = false;

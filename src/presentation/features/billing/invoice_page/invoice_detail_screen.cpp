@@ -29,8 +29,11 @@
 #include "presentation/common/invoices/invoices_provider.h"
 #include "presentation/common/navigation/embedded_navigation.h"
 #include "presentation/common/payments/financial_visibility_provider.h"
+#include "presentation/common/payments/payment_link_pickers.h"
 #include "presentation/common/payments/payment_plan_actions_holder.h"
 #include "presentation/common/payments/quickbooks_connection_provider.h"
+#include "presentation/common/quickbooks/quickbooks_address.h"
+#include "presentation/common/quickbooks/quickbooks_not_connected_dialog.h"
 #include "presentation/common/session/signed_in_company_provider.h"
 #include "presentation/common/session/signed_in_right.h"
 #include "presentation/common/settings/user_settings_provider.h"
@@ -42,6 +45,8 @@
 #include "presentation/features/billing/invoice_page/invoice_client_card.h"
 #include "presentation/features/billing/invoice_page/invoice_communication_card.h"
 #include "presentation/features/billing/invoice_page/invoice_header_card.h"
+#include "presentation/features/billing/invoice_page/invoice_installment_dialog.h"
+#include "presentation/features/billing/invoice_page/invoice_installment_sheet.h"
 #include "presentation/features/billing/invoice_page/invoice_lines_card.h"
 #include "presentation/features/billing/invoice_page/invoice_page_formats.h"
 #include "presentation/features/billing/invoice_page/invoice_payment_link_holder.h"
@@ -72,6 +77,9 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
+#include <QUrl>
+#include <QUrlQuery>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -117,6 +125,18 @@ QScrollArea *invoiceScroll(QWidget *content, const char *name)
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(content);
     return scroll;
+}
+
+// Back to where the page was opened from. A page opened at its own address stands over the
+// list its address nests in, which still holds that address: the list is then opened anew at
+// its own, so that nothing (a refresh, the tabs, the history) leads back to the deleted invoice.
+void leaveDeletedInvoice(QWidget *page, router::Router &router, bool embedded)
+{
+    const QString deleted = router.state().uri.path();
+    const QString list = locationOf(routeids::invoices);
+    popAfterEmbeddedAction(page, router, list, embedded);
+    if (!embedded && router.state().uri.path() == deleted)
+        router.go(list);
 }
 
 } // namespace
@@ -264,7 +284,12 @@ QWidget *InvoiceDetailScreen::pageView(const Invoice &invoice)
             .editDueDate
             = invoice.status == InvoiceStatus::Paid || invoice.status == InvoiceStatus::Cancelled
                 ? std::function<void()>()
-                : [this] { editDueDate(); } });
+                : [this] { editDueDate(); },
+            .quickBooksKnown = quickBooksConnection().has_value(),
+            .quickBooksBusy = _quickBooksBusy,
+            .syncToQuickBooks = [this] { syncToQuickBooks(); },
+            .viewOnQuickBooks = [this] { viewOnQuickBooks(); },
+            .pullFromQuickBooks = [this] { pullFromQuickBooks(); } });
     const QMargins page(ui::theme().spacing.lg, ui::theme().spacing.lg, ui::theme().spacing.lg,
         ui::theme().spacing.lg);
     if (!*_wide) {
@@ -313,9 +338,7 @@ QList<QWidget *> InvoiceDetailScreen::mainCards(const Invoice &invoice)
         cards << invoicePlanCard(invoice, held ? payments.value() : QList<Payment>(), formats, l10n,
             rights().managePlans ? std::function<void()>([this] { editPlan(); })
                                  : std::function<void()>(),
-            rights().send ? std::function<void(const Installment &)>(
-                [this](const Installment &installment) { remind(installment); })
-                          : std::function<void(const Installment &)>());
+            [this](const Installment &installment) { openInstallment(installment); });
     }
     cards << paymentsSection(invoice);
     if (!invoice.projectId.value_or(QString()).isEmpty())
@@ -478,7 +501,7 @@ void InvoiceDetailScreen::sendInvoice(bool again)
         [self = QPointer(this), email = invoiceRecipientEmail(*invoice), name, again,
             number = invoice->invoiceNumber]() -> QCoro::Task<void> {
             const auto chosen = co_await showSendInvoiceEmailDialog(
-                self, self->_scope, email, name, self->_args.id, again);
+                self, self->_scope, email, name, self->_args.id, number, again);
             if (!self || !chosen)
                 co_return;
             self->deliver(*chosen, again);
@@ -563,6 +586,85 @@ void InvoiceDetailScreen::exportToQuickBooks()
             .failed
             = [this](
                   std::exception_ptr) { setBusy(InvoicePageAction::exportToQuickBooks, false); } });
+}
+
+std::optional<QuickBooksConnection> InvoiceDetailScreen::quickBooksConnection() const
+{
+    const auto connection = _scope.read(quickBooksConnectionProvider);
+    if (!connection.hasValue() || connection.hasError())
+        return std::nullopt;
+    return connection.value();
+}
+
+// Only a company fully connected to QuickBooks is asked whether to sync; the others learn
+// how to connect.
+void InvoiceDetailScreen::syncToQuickBooks()
+{
+    const std::optional<Invoice> invoice = loadedInvoice();
+    if (!invoice || _quickBooksBusy.syncing)
+        return;
+    const std::optional<QuickBooksConnection> connection = quickBooksConnection();
+    if (!connection || !connection->isFullyConnected(*_scope.read(appClockProvider))) {
+        showQuickBooksNotConnectedDialog(this);
+        return;
+    }
+    const AppLocalizations l10n = pageTexts(this);
+    const QPointer<InvoiceDetailScreen> alive(this);
+    const auto answer = ConfirmationDialog::show(this, texts::syncToQuickbooks(l10n),
+        invoice->quickbooksSyncStatus == u"synced"_s ? texts::invoiceAlreadySyncedConfirm(l10n)
+                                                     : texts::syncInvoiceConfirm(l10n),
+        { .confirmLabel = texts::syncLabel(l10n), .iconName = u"sync"_s });
+    if (!alive || answer != true)
+        return;
+    _quickBooksBusy.syncing = true;
+    render();
+    const auto actions = _scope.notifier(invoiceActionsProvider);
+    const auto finished = [this] {
+        _quickBooksBusy.syncing = false;
+        render();
+    };
+    ::runAction(this,
+        [actions, id = _args.id]() -> QCoro::Task<void> {
+            co_await actions->exportToQuickBooks(id);
+        },
+        { .done =
+                [this, finished] {
+                    finished();
+                    SnackBarHelper::showSuccess(
+                        this, texts::invoiceSyncedToQuickBooks(pageTexts(this)));
+                },
+            .failed = [finished](std::exception_ptr) { finished(); } });
+}
+
+void InvoiceDetailScreen::pullFromQuickBooks()
+{
+    if (_quickBooksBusy.pulling)
+        return;
+    _quickBooksBusy.pulling = true;
+    render();
+    const auto actions = _scope.notifier(invoiceActionsProvider);
+    const auto finished = [this] {
+        _quickBooksBusy.pulling = false;
+        render();
+    };
+    ::runAction(this,
+        [actions, id = _args.id]() -> QCoro::Task<void> {
+            co_await actions->pullQuickBooksPayments(id);
+        },
+        { .done =
+                [this, finished] {
+                    finished();
+                    SnackBarHelper::showSuccess(
+                        this, texts::paymentsPulledFromQuickbooks(pageTexts(this)));
+                },
+            .failed = [finished](std::exception_ptr) { finished(); } });
+}
+
+void InvoiceDetailScreen::viewOnQuickBooks()
+{
+    const std::optional<Invoice> invoice = loadedInvoice();
+    if (invoice && invoice->quickbooksInvoiceId)
+        openInQuickBooks(this, _scope, u"invoice?txnId="_s + *invoice->quickbooksInvoiceId);
 }
 
 void InvoiceDetailScreen::openPaymentLink(bool copy)
@@ -676,8 +778,7 @@ void InvoiceDetailScreen::deleteInvoice()
                 self->window(), texts::invoiceDeletedSuccess(pageTexts(self)));
             // Leaving closes this page: nothing may follow.
             if (router::Router *router = routerOf(self))
-                popAfterEmbeddedAction(
-                    self, *router, locationOf(routeids::invoices), self->_args.embedded);
+                leaveDeletedInvoice(self, *router, self->_args.embedded);
         } });
 }
 
@@ -740,6 +841,166 @@ void InvoiceDetailScreen::remind(const Installment &installment)
             SnackBarHelper::showSuccess(
                 this, texts::reminderSentVia(pageTexts(this)) + u' ' + channels.join(u" & "_s));
         });
+}
+
+QList<Payment> InvoiceDetailScreen::linkablePayments(const Invoice &invoice) const
+{
+    const auto payments = _scope.read(invoicePaymentsProvider(_args.id));
+    if (!payments.hasValue() || payments.hasError() || !invoice.paymentPlan)
+        return {};
+    QSet<QString> linked;
+    for (const Installment &each : invoice.paymentPlan->installments) {
+        if (each.paymentId)
+            linked.insert(*each.paymentId);
+    }
+    QList<Payment> linkable;
+    for (const Payment &payment : payments.value()) {
+        if (payment.status == PaymentStatus::Completed && !linked.contains(payment.id))
+            linkable.append(payment);
+    }
+    return linkable;
+}
+
+// The instalment's sheet, and what its entry does. A write the backend refuses is told and
+// the sheet (or the edit, with what was typed) comes back.
+void InvoiceDetailScreen::openInstallment(Installment installment)
+{
+    const std::optional<Invoice> invoice = loadedInvoice();
+    if (!invoice)
+        return;
+    const AppLocalizations l10n = pageTexts(this);
+    const InvoicePageFormats formats = invoicePageFormats(_scope);
+    const QList<Payment> linkable = linkablePayments(*invoice);
+    const QList<InstallmentChoice> choices = installmentChoices(installment, rights(),
+        { .linkablePayments = !linkable.isEmpty(),
+            .quickBooks = quickBooksConnection().has_value() });
+    const InstallmentSheetHead head { .title
+        = texts::installmentNumber(l10n, installment.installmentNumber),
+        .summary
+        = formats.userAmount(installment.amount) + u" · "_s + formats.date(installment.dueDate),
+        .paid = installment.status == InstallmentStatus::Paid };
+    const QPointer<InvoiceDetailScreen> alive(this);
+    const std::optional<InstallmentChoice> chosen = chooseInstallmentAction(this, head, choices);
+    if (!alive || !chosen)
+        return;
+    using C = InstallmentChoice;
+    switch (*chosen) {
+    case C::pay: {
+        QUrl location(locationOf(routeids::payment, { { u"invoiceId", _args.id } }));
+        location.setQuery(QUrlQuery { { u"installmentId"_s, installment.id } });
+        pushAndReload(location.toString());
+        break;
+    }
+    case C::linkRecorded: {
+        const std::optional<Payment> payment = showLinkExistingPaymentPicker(
+            this, [formats](double amount) { return formats.userAmount(amount); },
+            [formats](const DateTime &date) { return formats.date(date); }, linkable);
+        if (alive && payment)
+            linkInstallment(installment, payment->id);
+        break;
+    }
+    case C::linkQuickBooks:
+        runForOwner(this, [self = QPointer(this), id = installment.id]() -> QCoro::Task<void> {
+            const bool linked = co_await showLinkQbInstallmentPaymentPicker(
+                QPointer<QWidget>(self.data()), self->_scope, id);
+            if (self && linked)
+                self->reload(); // Kept: the picker's link is written by its own holder.
+        });
+        break;
+    case C::unlink:
+        linkInstallment(installment, std::nullopt);
+        break;
+    case C::edit:
+        editInstallment(installment, QString::number(installment.amount, 'f', 2),
+            installment.dueDate.toQDateTime().date());
+        break;
+    case C::send:
+        remind(installment);
+        break;
+    case C::remove:
+        removeInstallment(installment);
+        break;
+    }
+}
+
+void InvoiceDetailScreen::reopenInstallment(Installment installment)
+{
+    QTimer::singleShot(0, this, [this, installment] { openInstallment(installment); });
+}
+
+void InvoiceDetailScreen::linkInstallment(
+    Installment installment, const std::optional<QString> &paymentId)
+{
+    const auto plans = _scope.notifier(paymentPlanActionsProvider);
+    const bool link = paymentId.has_value();
+    ::runAction(this,
+        [plans, id = installment.id, link, paymentId]() -> QCoro::Task<void> {
+            co_await plans->setInstallmentPaymentLink(id, link, paymentId);
+        },
+        { .done =
+                [this, link] {
+                    const AppLocalizations l10n = pageTexts(this);
+                    SnackBarHelper::showSuccess(this,
+                        link ? texts::installmentMarkedPaid(l10n)
+                             : texts::installmentPaymentUnlinked(l10n));
+                },
+            .failed
+            = [this, installment](std::exception_ptr) { reopenInstallment(installment); } });
+}
+
+void InvoiceDetailScreen::editInstallment(
+    Installment installment, const QString &amountText, QDate due)
+{
+    const AppLocalizations l10n = pageTexts(this);
+    const InvoicePageFormats formats = invoicePageFormats(_scope);
+    const QPointer<InvoiceDetailScreen> alive(this);
+    InvoiceInstallmentDialog dialog(
+        texts::edit(l10n) + u' ' + texts::installmentNumber(l10n, installment.installmentNumber),
+        amountText, due,
+        [formats](QDate day) {
+            return formats.date(DateTime::parse(day.toString(Qt::ISODate)).value_or(DateTime()));
+        },
+        this);
+    if (dialog.exec() != QDialog::Accepted || !alive)
+        return;
+    const auto plans = _scope.notifier(paymentPlanActionsProvider);
+    const QString typed = dialog.amountText();
+    const QDate chosen = dialog.dueDate();
+    ::runAction(this,
+        [plans, id = installment.id, amount = dialog.amount(), chosen,
+            invoiceId = _args.id]() -> QCoro::Task<void> {
+            co_await plans->updateInstallment(id, amount, chosen.toString(Qt::ISODate), invoiceId);
+        },
+        { .done =
+                [this] {
+                    SnackBarHelper::showSuccess(this, texts::installmentUpdated(pageTexts(this)));
+                },
+            .failed =
+                [this, installment, typed, chosen](std::exception_ptr) {
+                    QTimer::singleShot(0, this, [this, installment, typed, chosen] {
+                        editInstallment(installment, typed, chosen);
+                    });
+                } });
+}
+
+void InvoiceDetailScreen::removeInstallment(Installment installment)
+{
+    const AppLocalizations l10n = pageTexts(this);
+    if (ConfirmationDialog::showDelete(this, texts::deleteZeroInstallmentTitle(l10n),
+            texts::deleteZeroInstallmentConfirm(l10n, installment.installmentNumber))
+        != true)
+        return;
+    const auto plans = _scope.notifier(paymentPlanActionsProvider);
+    ::runAction(this,
+        [plans, id = installment.id]() -> QCoro::Task<void> {
+            co_await plans->deleteInstallment(id);
+        },
+        { .done =
+                [this] {
+                    SnackBarHelper::showSuccess(this, texts::installmentDeleted(pageTexts(this)));
+                },
+            .failed
+            = [this, installment](std::exception_ptr) { reopenInstallment(installment); } });
 }
 
 void InvoiceDetailScreen::openDashboard()

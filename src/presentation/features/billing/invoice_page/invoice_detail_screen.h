@@ -1,10 +1,15 @@
 #pragma once
 
+#include "data/models/accounting/quickbooks_connection.h"
+#include "data/models/billing/payment.h"
 #include "presentation/features/billing/invoice_page/invoice_page_rules.h"
+#include "presentation/features/billing/invoice_page/invoice_quickbooks_row.h"
 #include "presentation/features/billing/invoice_send/invoice_send_choices.h"
 
 #include "state/subscription.h"
 
+#include <QDate>
+#include <QList>
 #include <QSet>
 #include <QString>
 #include <QWidget>
@@ -62,6 +67,10 @@ private:
     void deliver(const InvoiceSendChoices &chosen, bool again);
     void activateInvoice();
     void exportToQuickBooks();
+    [[nodiscard]] std::optional<QuickBooksConnection> quickBooksConnection() const;
+    void syncToQuickBooks();
+    void pullFromQuickBooks();
+    void viewOnQuickBooks();
     void openPaymentLink(bool copy);
     void pushAndReload(const QString &location);
     void editDueDate();
@@ -72,6 +81,12 @@ private:
     void editPlan();
     void openDashboard();
     void remind(const Installment &installment);
+    [[nodiscard]] QList<Payment> linkablePayments(const Invoice &invoice) const;
+    void openInstallment(Installment installment);
+    void reopenInstallment(Installment installment);
+    void linkInstallment(Installment installment, const std::optional<QString> &paymentId);
+    void editInstallment(Installment installment, const QString &amountText, QDate due);
+    void removeInstallment(Installment installment);
     void setBusy(InvoicePageAction action, bool busy);
 
     state::Scope &_scope;
@@ -85,6 +100,7 @@ private:
     std::optional<bool> _wide;
     bool _narrow = false;
     QSet<InvoicePageAction> _busy;
+    InvoiceQuickBooksBusy _quickBooksBusy;
     state::Subscription _invoice;
     state::Subscription _payments;
     state::Subscription _moneyShown;

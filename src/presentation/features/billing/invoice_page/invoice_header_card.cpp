@@ -10,7 +10,6 @@
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/pipeline_project_page.h"
 #include "l10n/texts/quote_form_list_stage_move.h"
-#include "presentation/common/payments/quickbooks_sync_badge.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/status/glass_alert.h"
 #include "presentation/common/widgets/status/status_badge.h"
@@ -181,10 +180,23 @@ QWidget *invoiceHeaderCard(const Invoice &invoice, const InvoicePageFormats &for
     column->addLayout(top);
     if (QWidget *alert = overdueAlert(invoice, l10n, clock))
         column->addWidget(alert);
-    if (invoice.quickbooksSyncStatus) {
-        auto *sync = new QuickBooksSyncRow(
-            *invoice.quickbooksSyncStatus, invoice.quickbooksLastSyncedAt, false);
-        sync->setObjectName(u"invoiceQuickBooksRow"_s);
+    if (actions.quickBooksKnown || invoice.quickbooksSyncStatus) {
+        auto *sync = new InvoiceQuickBooksRow(invoice, actions.quickBooksBusy, l10n);
+        QObject::connect(
+            sync, &InvoiceQuickBooksRow::syncRequested, sync, [run = actions.syncToQuickBooks] {
+                if (run)
+                    run();
+            });
+        QObject::connect(
+            sync, &InvoiceQuickBooksRow::viewRequested, sync, [run = actions.viewOnQuickBooks] {
+                if (run)
+                    run();
+            });
+        QObject::connect(
+            sync, &InvoiceQuickBooksRow::pullRequested, sync, [run = actions.pullFromQuickBooks] {
+                if (run)
+                    run();
+            });
         column->addWidget(sync);
     }
     if (QWidget *creator = creatorLine(invoice, formats, l10n)) {

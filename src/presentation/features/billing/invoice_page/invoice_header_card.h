@@ -1,5 +1,7 @@
 #pragma once
 
+#include "presentation/features/billing/invoice_page/invoice_quickbooks_row.h"
+
 #include <functional>
 
 class AppClock;
@@ -13,6 +15,13 @@ struct InvoiceHeaderActions {
     std::function<void()> openProject;
     /// Empty for an invoice whose due date no longer changes (paid, cancelled).
     std::function<void()> editDueDate;
+    /// Whether the QuickBooks row shows whatever the invoice holds: the company's connection
+    /// is known.
+    bool quickBooksKnown = false;
+    InvoiceQuickBooksBusy quickBooksBusy;
+    std::function<void()> syncToQuickBooks;
+    std::function<void()> viewOnQuickBooks;
+    std::function<void()> pullFromQuickBooks;
 };
 
 /// The invoice's number and type, salesperson and project, its dates and order number, its

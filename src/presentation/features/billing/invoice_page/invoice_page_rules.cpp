@@ -219,6 +219,28 @@ QList<InvoiceCommunication> invoiceCommunications(const QList<EmailLog> &emails,
     return entries;
 }
 
+QList<InstallmentChoice> installmentChoices(const Installment &installment,
+    const InvoicePageRights &rights, const InstallmentSheetFacts &facts)
+{
+    using C = InstallmentChoice;
+    if (installment.status == InstallmentStatus::Paid)
+        return rights.managePlans ? QList<C> { C::unlink } : QList<C> {};
+    QList<C> choices;
+    if (rights.recordPayments)
+        choices << C::pay;
+    if (rights.managePlans && facts.linkablePayments)
+        choices << C::linkRecorded;
+    if (rights.managePlans && facts.quickBooks)
+        choices << C::linkQuickBooks;
+    if (rights.managePlans)
+        choices << C::edit;
+    if (rights.send)
+        choices << C::send;
+    if (rights.managePlans && std::abs(installment.amount) < 0.01)
+        choices << C::remove;
+    return choices;
+}
+
 QDate nextInstallmentDueDate(QDate last)
 {
     // addMonths keeps to the last day of a shorter month.

@@ -75,6 +75,31 @@ struct InvoicePageRights {
 [[nodiscard]] QList<InvoicePageAction> invoicePageActions(
     const Invoice &invoice, const InvoicePageRights &rights, bool quickBooksKnown);
 
+/// What an instalment's sheet offers.
+enum class InstallmentChoice {
+    unlink, // a paid instalment's payment let go
+    pay, // a payment recorded for it
+    linkRecorded, // settled by a payment already recorded
+    linkQuickBooks, // settled by a payment of QuickBooks
+    edit, // its amount and due date
+    send, // a payment reminder
+    remove, // an instalment of no amount taken out
+};
+
+/// What the instalment's sheet can offer besides its state and the member's rights.
+struct InstallmentSheetFacts {
+    /// A completed payment of the invoice settles no instalment yet.
+    bool linkablePayments = false;
+    /// The company has a QuickBooks connection.
+    bool quickBooks = false;
+};
+
+/// The sheet's entries for the instalment, in their order: a paid one can only be unlinked;
+/// an unpaid one paid, linked, edited, reminded, and taken out when it is of no amount. Each
+/// needs its right: recording payments to pay, sending to remind, managing plans for the rest.
+[[nodiscard]] QList<InstallmentChoice> installmentChoices(const Installment &installment,
+    const InvoicePageRights &rights, const InstallmentSheetFacts &facts);
+
 /// The address as a web link the browser may open: http or https only.
 [[nodiscard]] std::optional<QUrl> webLinkOf(const QString &address);
 

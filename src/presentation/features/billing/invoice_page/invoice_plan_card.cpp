@@ -21,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QHash>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -29,6 +30,33 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// A left click released on the row runs `tap`; the row's labels take no clicks of their own.
+class RowTap : public QObject {
+public:
+    RowTap(QWidget *row, std::function<void()> tap)
+        : QObject(row)
+        , _tap(std::move(tap))
+    {
+        row->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease
+            && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+            // What the tap opens may rebuild the card, and this filter with it.
+            const std::function<void()> tap = _tap;
+            tap();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> _tap;
+};
 
 const ui::TextTheme &planText()
 {
@@ -78,7 +106,7 @@ QLabel *struck(QLabel *label, bool paid)
 
 QWidget *installmentRow(const Installment &installment, const Invoice &invoice,
     const QHash<QString, Payment> &payments, const InvoicePageFormats &formats,
-    const AppLocalizations &l10n, const std::function<void(const Installment &)> &remind)
+    const AppLocalizations &l10n, const std::function<void(const Installment &)> &open)
 {
     const bool paid = installment.status == InstallmentStatus::Paid;
     const bool overdue = installment.status == InstallmentStatus::Overdue;
@@ -108,13 +136,12 @@ QWidget *installmentRow(const Installment &installment, const Invoice &invoice,
                           : invoiceMutedText(formats.date(installment.dueDate),
                               planText().bodySmall, "invoiceInstallmentDue");
     line->addWidget(due);
-    if (!paid && remind) {
-        auto *send = new ui::IconButton(u"send"_s);
-        send->setObjectName(u"invoiceInstallmentRemind"_s);
-        send->setToolTip(texts::sendPaymentReminder(l10n));
-        QObject::connect(
-            send, &ui::IconButton::clicked, send, [remind, installment] { remind(installment); });
-        line->addWidget(send);
+    auto *chevron = new QLabel;
+    keepAccentIcon(chevron, u"chevron_right"_s, 18, ui::theme().colors.onSurfaceVariant);
+    line->addWidget(chevron);
+    if (open) {
+        row->setCursor(Qt::PointingHandCursor);
+        new RowTap(row, [open, installment] { open(installment); });
     }
     column->addLayout(line);
     if (!installment.invoiceId)
@@ -145,7 +172,7 @@ bool isPlanEditable(const Invoice &invoice)
 
 QWidget *invoicePlanCard(const Invoice &invoice, const QList<Payment> &payments,
     const InvoicePageFormats &formats, const AppLocalizations &l10n,
-    const std::function<void()> &editPlan, const std::function<void(const Installment &)> &remind)
+    const std::function<void()> &editPlan, const std::function<void(const Installment &)> &open)
 {
     if (!invoice.paymentPlan)
         return nullptr;
@@ -178,7 +205,7 @@ QWidget *invoicePlanCard(const Invoice &invoice, const QList<Payment> &payments,
         column->addLayout(row);
     }
     for (const Installment &installment : plan.installments)
-        column->addWidget(installmentRow(installment, invoice, byId, formats, l10n, remind));
+        column->addWidget(installmentRow(installment, invoice, byId, formats, l10n, open));
 
     auto *trailing = new QWidget;
     QHBoxLayout *head = ui::row(trailing, ui::theme().spacing.sm);

@@ -1,6 +1,7 @@
 #include "presentation/features/billing/invoice_send/send_invoice_dialog.h"
 
 #include "core/errors/error_messages.h"
+#include "core/providers/shared_state_providers.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/debug_log.h"
 #include "core/utils/email_rule.h"
@@ -11,21 +12,27 @@
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/invoice_page.h"
+#include "presentation/common/company/document_starter_sheet.h"
 #include "presentation/common/company/document_templates_provider.h"
 #include "presentation/common/email/email_cc_field.h"
 #include "presentation/common/html/html_preview_widget.h"
+#include "presentation/common/quotes/pdf/live_pdf_preview.h"
+#include "presentation/common/quotes/pdf/quote_pdf_inputs.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
 #include "presentation/common/widgets/labels/plain_text_label.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/error_state.h"
+#include "presentation/features/billing/invoice_page/invoice_pdf_document.h"
 #include "presentation/features/billing/invoice_send/invoice_send_holder.h"
+#include "presentation/features/billing/invoice_send/share_invoice_pdfs.h"
 
 #include "state/container.h"
 #include "ui/box_layouts.h"
 #include "ui/buttons/button.h"
 #include "ui/buttons/chip.h"
+#include "ui/buttons/segmented_button.h"
 #include "ui/divider.h"
 #include "ui/flow_layout.h"
 #include "ui/text_area.h"
@@ -33,6 +40,7 @@
 #include "ui/theme.h"
 
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -48,6 +56,9 @@ namespace {
 constexpr int kInvoiceSendSideBySideFrom = 1100;
 constexpr int kOptionsMax = 360;
 constexpr int kInvoiceMessageLimit = 2000;
+constexpr int kEmailTab = 0;
+constexpr int kPdfTab = 1;
+constexpr std::chrono::milliseconds kPdfPause { 400 };
 
 QLabel *sendText(const QString &text, const ui::TextStyle &style, const char *name = "")
 {
@@ -175,10 +186,31 @@ QWidget *SendInvoiceDialog::optionsPanel()
     return panel;
 }
 
+// The e-mail as it will read, or the PDF of the preset previewed, by the switch above them.
 QWidget *SendInvoiceDialog::previewPanel()
 {
     const AppLocalizations l10n = pageTexts(parentWidget());
-    auto *panel = new QWidget(this);
+    auto *outer = new QWidget(this);
+    QVBoxLayout *column = ui::column(outer, ui::theme().spacing.sm);
+    _tabs = new ui::SegmentedButton(outer);
+    _tabs->setObjectName(u"sendInvoicePreviewTabs"_s);
+    _tabs->setShowsSelectedIcon(false);
+    _tabs->addSegment(texts::emailLabel(l10n), u"mail_outline"_s);
+    _tabs->addSegment(u"PDF"_s, u"picture_as_pdf"_s);
+    _tabs->setSelected({ kEmailTab });
+    connect(_tabs, &ui::SegmentedButton::selectionChanged, this, [this](const QSet<int> &chosen) {
+        if (!chosen.isEmpty())
+            showTab(*chosen.begin());
+    });
+    QHBoxLayout *switchRow = ui::row(nullptr, 0, { _tabs });
+    switchRow->addStretch(1);
+    column->addLayout(switchRow);
+    auto *tabs = new QWidget(outer);
+    _tabStack = new QStackedLayout(tabs);
+    column->addWidget(tabs, 1);
+    auto *panel = new QWidget(tabs);
+    _tabStack->addWidget(panel);
+    _tabStack->addWidget(pdfPanel());
     _previewStack = new QStackedLayout(panel);
     _loading = new AppLoader(40);
     _previewStack->addWidget(_loading);
@@ -190,14 +222,120 @@ QWidget *SendInvoiceDialog::previewPanel()
     _previewStack->addWidget(_failure);
     auto *preview = new QWidget(panel);
     preview->setObjectName(u"sendInvoicePreview"_s);
-    QVBoxLayout *column = ui::column(preview, ui::theme().spacing.sm);
+    QVBoxLayout *mail = ui::column(preview, ui::theme().spacing.sm);
     _subject = sendText({}, ui::theme().text.bodyMedium.withWeight(600), "sendInvoiceSubject");
-    column->addWidget(_subject);
+    mail->addWidget(_subject);
     _html = new HtmlPreviewWidget(l10n, std::nullopt, preview);
-    column->addWidget(_html, 1);
+    mail->addWidget(_html, 1);
     _previewStack->addWidget(preview);
     _shown = preview;
+    return outer;
+}
+
+QWidget *SendInvoiceDialog::pdfPanel()
+{
+    auto *panel = new QWidget;
+    panel->setObjectName(u"sendInvoicePdfPanel"_s);
+    QVBoxLayout *column = ui::column(panel, ui::theme().spacing.sm);
+    _pdfChips = new QWidget(panel);
+    _pdfChips->setObjectName(u"sendInvoicePdfChips"_s);
+    new ui::FlowLayout(_pdfChips, ui::theme().spacing.xs);
+    column->addWidget(_pdfChips);
+    const QString number = _setup.invoiceNumber.isEmpty() ? _setup.invoiceId : _setup.invoiceNumber;
+    _pdf = new LivePdfPreview(
+        _scope.read(appClockProvider),
+        [self = QPointer(this)]() -> QCoro::Task<std::optional<QByteArray>> {
+            if (!self)
+                co_return std::nullopt;
+            co_return co_await self->fetchPdf();
+        },
+        u"invoice_"_s + number + u".pdf"_s, {}, kPdfPause, panel);
+    _pdf->setObjectName(u"sendInvoicePdfPreview"_s);
+    column->addWidget(_pdf, 1);
+    renderPdfChips();
     return panel;
+}
+
+bool SendInvoiceDialog::showsPdf() const
+{
+    return _tabStack && _tabStack->currentIndex() == kPdfTab;
+}
+
+void SendInvoiceDialog::showTab(int tab)
+{
+    _tabStack->setCurrentIndex(tab);
+    if (_tabs->selected() != QSet<int> { tab })
+        _tabs->setSelected({ tab });
+}
+
+// A preset's PDF is made once a dialog: shown again, it comes from what was made.
+QCoro::Task<std::optional<QByteArray>> SendInvoiceDialog::fetchPdf()
+{
+    const QString key = _previewed.value_or(QString());
+    if (const auto kept = _pdfCache.constFind(key); kept != _pdfCache.cend())
+        co_return *kept;
+    Json layout = Json::object();
+    if (_previewed) {
+        const auto found = std::find_if(_setup.templates.begin(), _setup.templates.end(),
+            [&](const DocumentTemplate &each) { return each.name == *_previewed; });
+        if (found != _setup.templates.end())
+            layout = invoicePdfLayoutOf(*found);
+    }
+    InvoicePdfOptions options = invoicePdfOptionsOf(layout, _setup.defaultPricing);
+    options.refreshSettings = false;
+    const QPointer<SendInvoiceDialog> self(this);
+    QuotePdfBuildResult built;
+    try {
+        built = co_await buildInvoicePdf(_scope, pageTexts(this), _setup.invoiceId, options);
+    } catch (...) {
+        debugLog(
+            u"Invoice PDF preview failed: "_s + friendlyErrorMessage(std::current_exception()));
+        co_return std::nullopt;
+    }
+    if (!self || built.bytes.isEmpty())
+        co_return std::nullopt;
+    _pdfCache.insert(key, built.bytes);
+    co_return built.bytes;
+}
+
+void SendInvoiceDialog::previewPreset(const std::optional<QString> &name)
+{
+    if (name == _previewed)
+        return;
+    _previewed = name;
+    renderPdfChips();
+    _pdf->inputsChanged();
+}
+
+// With two presets or more, a chip per preset chooses the one previewed.
+void SendInvoiceDialog::renderPdfChips()
+{
+    auto *flow = static_cast<ui::FlowLayout *>(_pdfChips->layout());
+    deleteLayoutItems(flow);
+    _pdfChips->setVisible(_selected.size() >= 2);
+    if (_selected.size() < 2)
+        return;
+    for (const QString &name : std::as_const(_selected)) {
+        auto *chip = new ui::Chip(name, ui::Chip::Kind::Choice);
+        chip->setObjectName(u"sendInvoicePdfChip"_s);
+        chip->setCheckable(true);
+        chip->setChecked(_previewed == name);
+        connect(chip, &ui::Chip::clicked, this, [this, name] { previewPreset(name); });
+        flow->addWidget(chip);
+    }
+}
+
+// A company with no invoice templates yet picks a starter one; it is selected and previewed,
+// and from then on the presets show as chips.
+void SendInvoiceDialog::pickStarter()
+{
+    const QPointer<SendInvoiceDialog> alive(this);
+    const std::optional<DocumentTemplate> picked
+        = showDocumentStarterSheet(this, DocumentTemplateType::Invoice);
+    if (!alive || !picked)
+        return;
+    _setup.templates.append(*picked);
+    togglePreset(*picked);
 }
 
 void SendInvoiceDialog::loadPreview()
@@ -278,14 +416,20 @@ void SendInvoiceDialog::renderPresets()
 {
     deleteLayoutItems(_presets);
     const AppLocalizations l10n = pageTexts(parentWidget());
+    if (_setup.templates.isEmpty()) {
+        auto *starter = new ui::Button(texts::selectTemplate(l10n), ui::Button::Variant::Outlined);
+        starter->setObjectName(u"sendInvoiceSelectTemplate"_s);
+        starter->setIconName(u"auto_awesome"_s);
+        connect(starter, &ui::Button::clicked, this, [this] { pickStarter(); });
+        _presets->addWidget(starter, 0, Qt::AlignLeft);
+        return;
+    }
     for (const QString &group : { u"quote"_s, u"agreement"_s, u"internal"_s }) {
         QList<DocumentTemplate> members;
         for (const DocumentTemplate &each : _setup.templates) {
             if (groupOf(each) == group)
                 members << each;
         }
-        if (members.isEmpty())
-            continue;
         const QString label = group == u"agreement" ? texts::pdfPresetGroupAgreement(l10n)
             : group == u"internal"                  ? texts::pdfPresetGroupInternal(l10n)
                                                     : texts::pdfPresetGroupQuote(l10n);
@@ -325,13 +469,26 @@ void SendInvoiceDialog::renderPresets()
     }
 }
 
+// Selecting a preset previews its PDF; unselecting the one previewed previews the first left,
+// or the default document.
 void SendInvoiceDialog::togglePreset(const DocumentTemplate &documentTemplate)
 {
-    if (_selected.contains(documentTemplate.name))
-        _selected.removeAll(documentTemplate.name);
-    else if (_selected.size() < kMaxInvoicePresets)
-        _selected << documentTemplate.name;
+    const QString &name = documentTemplate.name;
+    if (_selected.contains(name)) {
+        _selected.removeAll(name);
+        renderPresets();
+        if (_previewed == name)
+            previewPreset(_selected.isEmpty() ? std::nullopt : std::optional(_selected.first()));
+        renderPdfChips();
+        return;
+    }
+    if (_selected.size() >= kMaxInvoicePresets)
+        return;
+    _selected << name;
     renderPresets();
+    previewPreset(name);
+    renderPdfChips();
+    showTab(kPdfTab);
 }
 
 void SendInvoiceDialog::refreshSend()
@@ -368,7 +525,7 @@ InvoiceSendChoices SendInvoiceDialog::choices() const
 
 QCoro::Task<std::optional<InvoiceSendChoices>> showSendInvoiceEmailDialog(QWidget *context,
     state::Scope &scope, QString recipientEmail, QString recipientName, QString invoiceId,
-    bool isResend)
+    QString invoiceNumber, bool isResend)
 {
     QPointer<QWidget> alive(context);
     QList<DocumentTemplate> templates;
@@ -380,6 +537,7 @@ QCoro::Task<std::optional<InvoiceSendChoices>> showSendInvoiceEmailDialog(QWidge
         debugLog(
             u"Invoice templates unavailable: "_s + friendlyErrorMessage(std::current_exception()));
     }
+    const QString pricing = co_await invoiceDefaultPricing(scope);
     if (!alive)
         co_return std::nullopt;
     QPointer<SendInvoiceDialog> dialog = new SendInvoiceDialog(scope,
@@ -387,7 +545,9 @@ QCoro::Task<std::optional<InvoiceSendChoices>> showSendInvoiceEmailDialog(QWidge
             .recipientEmail = recipientEmail,
             .recipientName = recipientName,
             .isResend = isResend,
-            .templates = templates },
+            .templates = templates,
+            .defaultPricing = pricing,
+            .invoiceNumber = invoiceNumber },
         context);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     auto outcome = std::make_shared<std::optional<InvoiceSendChoices>>();

@@ -6,6 +6,8 @@
 
 #include "ui/dialog.h"
 
+#include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -17,12 +19,14 @@
 #include <optional>
 
 class HtmlPreviewWidget;
+class LivePdfPreview;
 class QLabel;
 class QStackedLayout;
 class QVBoxLayout;
 
 namespace ui {
 class Button;
+class SegmentedButton;
 class TextArea;
 class TextField;
 } // namespace ui
@@ -39,17 +43,26 @@ struct SendInvoiceSetup {
     QString recipientName;
     bool isResend = false;
     QList<DocumentTemplate> templates;
+    /// The pricing of a document whose preset names none: the company's PDF settings'.
+    QString defaultPricing = QStringLiteral("total_only");
+    /// The invoice's number, for the PDF's file name; its id when empty.
+    QString invoiceNumber;
 };
 
 /// How an invoice goes out by e-mail: the address, copies, a message and the documents
-/// attached (at most four presets), beside the e-mail as the backend will send it. Send waits
-/// for a valid address and valid copies; a preview that failed offers to try again.
+/// attached (at most four presets), beside the e-mail as the backend will send it or the PDF
+/// of the preset previewed. Send waits for a valid address and valid copies; a preview that
+/// failed offers to try again. Without templates, a starter template can be picked.
 class SendInvoiceDialog : public ui::Dialog {
     Q_OBJECT
 public:
     SendInvoiceDialog(state::Scope &scope, SendInvoiceSetup setup, QWidget *parent);
 
     [[nodiscard]] InvoiceSendChoices choices() const;
+    /// The preset whose PDF the PDF tab shows; none for the default document.
+    [[nodiscard]] const std::optional<QString> &previewedPreset() const { return _previewed; }
+    /// Whether the PDF tab is shown rather than the e-mail.
+    [[nodiscard]] bool showsPdf() const;
     /// Asks the backend for the e-mail as it will read with the current message.
     void loadPreview();
 
@@ -61,8 +74,14 @@ private:
     QWidget *optionsPanel();
     QWidget *previewPanel();
     void renderContacts();
+    QWidget *pdfPanel();
     void renderPresets();
+    void renderPdfChips();
+    void pickStarter();
     void togglePreset(const DocumentTemplate &documentTemplate);
+    void previewPreset(const std::optional<QString> &name);
+    void showTab(int tab);
+    QCoro::Task<std::optional<QByteArray>> fetchPdf();
     void refreshSend();
     void showPreview(const nlohmann::ordered_json &preview);
     void showPreviewFailure();
@@ -78,6 +97,12 @@ private:
     QVBoxLayout *_contactsPlace = nullptr;
     QVBoxLayout *_presets = nullptr;
     QStackedLayout *_previewStack = nullptr;
+    QStackedLayout *_tabStack = nullptr;
+    ui::SegmentedButton *_tabs = nullptr;
+    LivePdfPreview *_pdf = nullptr;
+    QWidget *_pdfChips = nullptr;
+    std::optional<QString> _previewed;
+    QHash<QString, QByteArray> _pdfCache;
     QLabel *_subject = nullptr;
     HtmlPreviewWidget *_html = nullptr;
     QWidget *_loading = nullptr;
@@ -92,4 +117,4 @@ private:
 /// sends, none otherwise or once `context` is gone.
 QCoro::Task<std::optional<InvoiceSendChoices>> showSendInvoiceEmailDialog(QWidget *context,
     state::Scope &scope, QString recipientEmail, QString recipientName, QString invoiceId,
-    bool isResend);
+    QString invoiceNumber, bool isResend);

@@ -18,17 +18,6 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-QCoro::Task<QString> defaultPricing(state::Scope &scope)
-{
-    try {
-        const QuotePdfSettings settings
-            = co_await readProviderFuture(scope, quotePdfSettingsProvider);
-        co_return settings.defaultPricingMode;
-    } catch (...) {
-        co_return u"total_only"_s;
-    }
-}
-
 std::optional<QString> layoutText(const Json &layout, const char *key)
 {
     if (!layout.contains(key) || !layout[key].is_string())
@@ -43,24 +32,41 @@ bool layoutFlag(const Json &layout, const char *key, bool fallback)
 
 } // namespace
 
+QCoro::Task<QString> invoiceDefaultPricing(state::Scope &scope)
+{
+    try {
+        const QuotePdfSettings settings
+            = co_await readProviderFuture(scope, quotePdfSettingsProvider);
+        co_return settings.defaultPricingMode;
+    } catch (...) {
+        co_return u"total_only"_s;
+    }
+}
+
+InvoicePdfOptions invoicePdfOptionsOf(const Json &layout, const QString &defaultPricing)
+{
+    return { .includeAttachments = true,
+        .pricingMode = layoutText(layout, "pricing_mode").value_or(defaultPricing),
+        .showQuantities = layoutFlag(layout, "show_quantities", true),
+        .showSignature = layoutFlag(layout, "show_signature", false),
+        .documentTitle = layoutText(layout, "document_title") };
+}
+
 QCoro::Task<Json> shareInvoicePdfsForSend(QPointer<QWidget> context, state::Scope &scope,
     AppLocalizations l10n, QString invoiceId, Json payload)
 {
     try {
-        const QString pricing = co_await defaultPricing(scope);
+        const QString pricing = co_await invoiceDefaultPricing(scope);
         const auto keeper = scope.notifier(invoiceSendPreparationProvider);
         const QList<Json> layouts = invoicePdfLayouts(payload);
         for (qsizetype i = 0; i < layouts.size(); ++i) {
             if (!context)
                 co_return payload;
             const Json &layout = layouts.at(i);
-            const QuotePdfBuildResult built = co_await buildInvoicePdf(scope, l10n, invoiceId,
-                { .includeAttachments = true,
-                    .pricingMode = layoutText(layout, "pricing_mode").value_or(pricing),
-                    .showQuantities = layoutFlag(layout, "show_quantities", true),
-                    .showSignature = layoutFlag(layout, "show_signature", false),
-                    .documentTitle = layoutText(layout, "document_title"),
-                    .refreshSettings = i == 0 });
+            InvoicePdfOptions options = invoicePdfOptionsOf(layout, pricing);
+            options.refreshSettings = i == 0;
+            const QuotePdfBuildResult built
+                = co_await buildInvoicePdf(scope, l10n, invoiceId, options);
             if (built.bytes.isEmpty())
                 co_return payload;
             const std::optional<QString> label = layoutText(layout, "label");

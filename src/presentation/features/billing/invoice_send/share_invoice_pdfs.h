@@ -9,11 +9,20 @@
 #include <qcoro/qcorotask.h>
 
 class AppLocalizations;
+struct InvoicePdfOptions;
 
 namespace state {
 class Container;
 using Scope = Container;
 } // namespace state
+
+/// The pricing mode of the company's PDF settings, "total_only" when they cannot be read.
+QCoro::Task<QString> invoiceDefaultPricing(state::Scope &scope);
+
+/// What a preset's layout asks of its PDF: its pricing (else `defaultPricing`), quantities,
+/// signature and title, with the invoice's pictures appended.
+InvoicePdfOptions invoicePdfOptionsOf(
+    const nlohmann::ordered_json &layout, const QString &defaultPricing);
 
 /// Builds one PDF per layout of `payload` and keeps them on the backend for the e-mail, the
 /// first replacing those kept before. Gives the payload with `use_shared_pdfs` once every one

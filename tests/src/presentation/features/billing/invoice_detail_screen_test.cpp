@@ -5,13 +5,19 @@
 
 #include "core/network/api_client.h"
 #include "core/utils/numbers/typed_amount.h"
+#include "presentation/common/payments/quickbooks_connection_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/rows/price_row.h"
+#include "presentation/common/widgets/tables/virtual_table.h"
 #include "presentation/features/billing/invoice_list/invoices_list_screen.h"
 #include "presentation/features/billing/invoice_page/invoice_detail_screen.h"
+#include "presentation/features/billing/invoice_page/invoice_installment_dialog.h"
 #include "presentation/features/billing/invoice_page/invoice_plan_editor.h"
 
+#include "ui/bottom_sheet.h"
 #include "ui/buttons/button.h"
+#include "ui/list_tile.h"
+#include "ui/snack_bar.h"
 #include "ui/text_field.h"
 
 #include "support/wait.h"
@@ -75,6 +81,37 @@ protected:
         return made["id"];
     }
 
+    // A sent invoice with a monthly plan of two instalments.
+    std::string invoiceWithPlan()
+    {
+        const std::string id = invoice("sent");
+        post(u"/payment-plans"_s,
+            Json { { "invoice_id", id }, { "frequency", "monthly" }, { "start_date", "2099-01-31" },
+                { "total_installments", 2 } });
+        return id;
+    }
+
+    QWidget *rowOfInstallment(int index) const
+    {
+        QList<QWidget *> rows;
+        for (auto *row : window->findChildren<QWidget *>(u"invoiceInstallmentRow"_s)) {
+            if (row->isVisible())
+                rows << row;
+        }
+        return index < rows.size() ? rows.at(index) : nullptr;
+    }
+
+    // A sent invoice the stand-in holds as synced to QuickBooks, under the id 77.
+    std::string syncedInvoice()
+    {
+        const std::string id = invoice("sent");
+        testsupport::awaitTask(container.read(apiClientProvider)
+                                   ->put(u"/invoices/"_s + QString::fromStdString(id),
+                                       Json { { "quickbooks_invoice_id", "77" },
+                                           { "quickbooks_sync_status", "synced" } }));
+        return id;
+    }
+
     void pay(const std::string &invoiceId, double amount)
     {
         post(u"/payments"_s,
@@ -109,6 +146,9 @@ protected:
                 dialog->findChild<QAbstractButton *>(u"confirmationConfirm"_s), Qt::LeftButton);
         });
     }
+
+    // Deletes the shown invoice through its page's menu and waits for the page to close.
+    void deleteFromTheMenu();
 
     Json clientId;
     Json projectId;
@@ -211,6 +251,71 @@ TEST_F(InvoicePageTest, ThePlanEditorSavesTheInstalmentsSpreadAnew)
         << plan.dump();
 }
 
+// A tap on an instalment opens its sheet with what it offers; Edit changes the amount and due
+// date at the stand-in, and the card shows what the stand-in then holds.
+TEST_F(InvoicePageTest, TheInstalmentSheetEditsTheInstalmentAtTheStandIn)
+{
+    const std::string id = invoiceWithPlan();
+    openInvoice(id);
+    ASSERT_TRUE(appears("invoiceInstallmentRow"));
+    QStringList entries;
+    testsupport::whenShown<ui::BottomSheet>([&entries](ui::BottomSheet *sheet) {
+        for (auto *tile : sheet->findChildren<ui::ListTile *>())
+            entries << tile->objectName();
+        QTest::mouseClick(sheet->findChild<ui::ListTile *>(u"installmentEdit"_s), Qt::LeftButton);
+    });
+    testsupport::whenShown<InvoiceInstallmentDialog>([](InvoiceInstallmentDialog *dialog) {
+        auto *amount = dialog->findChild<ui::TextField *>(u"invoiceInstallmentAmount"_s);
+        amount->setText(u"0"_s);
+        QTest::mouseClick(
+            dialog->findChild<ui::Button *>(u"invoiceInstallmentSave"_s), Qt::LeftButton);
+        // Nothing is no amount: the dialog stays.
+        EXPECT_TRUE(dialog->isVisible());
+        amount->setText(u"150.00"_s);
+        QTest::mouseClick(
+            dialog->findChild<ui::Button *>(u"invoiceInstallmentSave"_s), Qt::LeftButton);
+    });
+    QTest::mouseClick(rowOfInstallment(0), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return notice() == u"Installment updated"_s; }))
+        << notice().toStdString();
+    EXPECT_EQ(
+        entries, (QStringList { u"installmentPay"_s, u"installmentEdit"_s, u"installmentSend"_s }));
+    const Json plan = stored(id)["payment_plan"];
+    EXPECT_DOUBLE_EQ(plan["installments"][0]["amount"].get<double>(), 150.0) << plan.dump();
+}
+
+// An instalment removed meanwhile refuses the edit: the failure is told and the edit comes
+// back with what was typed.
+TEST_F(InvoicePageTest, ARefusedInstalmentEditIsToldAndKeepsWhatWasTyped)
+{
+    const std::string id = invoiceWithPlan();
+    openInvoice(id);
+    ASSERT_TRUE(appears("invoiceInstallmentRow"));
+    const std::string installment
+        = stored(id)["payment_plan"]["installments"][0]["id"].get<std::string>();
+    testsupport::awaitTask(
+        container.read(apiClientProvider)
+            ->deleteRequest(u"/installments/"_s + QString::fromStdString(installment)));
+    testsupport::whenShown<ui::BottomSheet>([](ui::BottomSheet *sheet) {
+        QTest::mouseClick(sheet->findChild<ui::ListTile *>(u"installmentEdit"_s), Qt::LeftButton);
+    });
+    testsupport::whenShown<InvoiceInstallmentDialog>([](InvoiceInstallmentDialog *dialog) {
+        dialog->findChild<ui::TextField *>(u"invoiceInstallmentAmount"_s)->setText(u"120.00"_s);
+        QTest::mouseClick(
+            dialog->findChild<ui::Button *>(u"invoiceInstallmentSave"_s), Qt::LeftButton);
+    });
+    QTest::mouseClick(rowOfInstallment(0), Qt::LeftButton);
+    QString again;
+    testsupport::whenShown<InvoiceInstallmentDialog>([&again](InvoiceInstallmentDialog *dialog) {
+        again = dialog->amountText();
+        dialog->reject();
+    });
+    ASSERT_TRUE(waitUntil([&] { return !again.isEmpty(); }));
+    EXPECT_EQ(again, u"120.00"_s);
+    EXPECT_FALSE(notice().isEmpty());
+    EXPECT_NE(notice(), u"Installment updated"_s);
+}
+
 // Under 600 wide the bar's commands move into its menu, before a divider and Download PDF.
 TEST_F(InvoicePageTest, ANarrowBarMovesItsCommandsIntoTheMenu)
 {
@@ -235,11 +340,37 @@ TEST_F(InvoicePageTest, ANarrowBarMovesItsCommandsIntoTheMenu)
     }
 }
 
-// Deleting from the page's menu leaves the page and puts the invoice in the trash.
-TEST_F(InvoicePageTest, TheMenuDeletesTheInvoiceIntoTheTrash)
+// Deleting from the page's menu leaves the page for the list, whether the page was opened
+// from the list or at its own address, and puts the invoice in the trash.
+TEST_F(InvoicePageTest, TheMenuDeletesTheInvoiceIntoTheTrashAndGoesBackToTheList)
 {
-    const std::string id = invoice("sent");
-    openInvoice(id);
+    const std::string kept = invoice("sent");
+    for (const bool fromList : { true, false }) {
+        const std::string id = invoice("sent");
+        if (fromList) {
+            open(u"/invoices"_s, QLocale(QLocale::English), QSize(1280, 720));
+            ASSERT_TRUE(appears("invoicesTable"));
+            auto *table = find<VirtualTable>("invoicesTable");
+            ASSERT_TRUE(waitUntil([&] { return table->rowWidget(0) != nullptr; }));
+            QTest::mouseClick(table->rowWidget(0), Qt::LeftButton);
+        } else {
+            openInvoice(id);
+        }
+        const QString page = u"/invoices/detail/"_s + QString::fromStdString(id);
+        ASSERT_TRUE(waitUntil([&] { return location() == page; })) << location().toStdString();
+        ASSERT_NO_FATAL_FAILURE(deleteFromTheMenu());
+        EXPECT_EQ(location(), u"/invoices"_s) << fromList;
+        EXPECT_NE(qobject_cast<InvoicesListScreen *>(appRouter->currentPage()), nullptr);
+    }
+    const Json trashed
+        = testsupport::awaitTask(container.read(apiClientProvider)->get(u"/trash/invoices"_s))
+              .data["data"]["data"];
+    EXPECT_EQ(trashed.size(), 2u) << trashed.dump();
+    EXPECT_EQ(stored(kept)["id"], kept);
+}
+
+void InvoicePageTest::deleteFromTheMenu()
+{
     ASSERT_TRUE(appears("invoiceDetailMenu"));
     testsupport::whenShown<ui::PopupMenu>([](ui::PopupMenu *menu) {
         for (QAction *action : menu->actions()) {
@@ -252,11 +383,62 @@ TEST_F(InvoicePageTest, TheMenuDeletesTheInvoiceIntoTheTrash)
     QPointer<QWidget> screen = shownNamed("invoiceDetailScreen");
     QTest::mouseClick(shownNamed("invoiceDetailMenu"), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return !screen; }));
-    EXPECT_NE(qobject_cast<InvoicesListScreen *>(appRouter->currentPage()), nullptr);
-    const Json trashed
-        = testsupport::awaitTask(container.read(apiClientProvider)->get(u"/trash/invoices"_s))
-              .data["data"]["data"];
-    EXPECT_EQ(trashed.size(), 1u) << trashed.dump();
+}
+
+// The header's QuickBooks row, as the stand-in has it (not connected): a tap shows the way to
+// connect, and nothing is sent.
+TEST_F(InvoicePageTest, TheQuickBooksRowOfACompanyNotConnectedShowsTheWayToConnect)
+{
+    const std::string id = syncedInvoice();
+    openInvoice(id);
+    ASSERT_TRUE(appears("invoiceQuickBooksRow"));
+    QString asked;
+    testsupport::whenShown<ConfirmationDialogView>([&asked](ConfirmationDialogView *dialog) {
+        asked = dialog->findChild<QLabel *>(u"dialogTitle"_s)->text();
+        QTest::mouseClick(
+            dialog->findChild<QAbstractButton *>(u"confirmationCancel"_s), Qt::LeftButton);
+    });
+    QTest::mouseClick(shownNamed("invoiceQuickBooksRow"), Qt::LeftButton, {}, QPoint(4, 4));
+    ASSERT_TRUE(waitUntil([&] { return !asked.isEmpty(); }));
+    EXPECT_EQ(asked, u"Not connected to QuickBooks"_s);
+    EXPECT_TRUE(notice().isEmpty()) << notice().toStdString();
+}
+
+// Connected, the sync is asked for and the pull runs; the stand-in refuses both (it reaches
+// no QuickBooks), and each refusal is told as a failure, never as a success.
+TEST_F(InvoicePageTest, TheStandInsRefusalOfASyncOrAPullIsToldAsAFailure)
+{
+    container.overrideWith(quickBooksConnectionProvider,
+        [](state::Ref &) -> QCoro::Task<std::optional<QuickBooksConnection>> {
+            QuickBooksConnection connection;
+            connection.isActive = true;
+            connection.connected = true;
+            connection.refreshTokenExpiresAt = *DateTime::parse(u"2999-01-01T00:00:00Z");
+            co_return connection;
+        });
+    const std::string id = syncedInvoice();
+    openInvoice(id);
+    ASSERT_TRUE(appears("invoiceQuickBooksRow"));
+    QString asked;
+    testsupport::whenShown<ConfirmationDialogView>([&asked](ConfirmationDialogView *dialog) {
+        for (auto *label : dialog->findChildren<QLabel *>())
+            asked += label->text();
+        QTest::mouseClick(
+            dialog->findChild<QAbstractButton *>(u"confirmationConfirm"_s), Qt::LeftButton);
+    });
+    QTest::mouseClick(shownNamed("invoiceQuickBooksRow"), Qt::LeftButton, {}, QPoint(4, 4));
+    ASSERT_TRUE(waitUntil([&] { return !notice().isEmpty(); }));
+    EXPECT_TRUE(asked.contains(u"already synced"_s)) << asked.toStdString();
+    EXPECT_NE(notice(), u"Invoice exported to QuickBooks successfully"_s);
+    EXPECT_TRUE(notice().contains(u"not implement"_s)) << notice().toStdString();
+
+    ASSERT_TRUE(appears("invoicePullFromQuickBooks"));
+    ui::SnackBar::current(window)->dismiss();
+    ASSERT_TRUE(waitUntil([&] { return notice().isEmpty(); }));
+    QTest::mouseClick(shownNamed("invoicePullFromQuickBooks"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return !notice().isEmpty(); }));
+    EXPECT_NE(notice(), u"Payments updated from QuickBooks"_s);
+    EXPECT_TRUE(notice().contains(u"not implement"_s)) << notice().toStdString();
 }
 
 struct LookCase {
@@ -276,6 +458,34 @@ TEST_P(InvoicePageLook, IntoPngFilesWithReadableTexts)
     ASSERT_TRUE(appears("invoiceCommunicationCard"));
     testsupport::runQueuedWork();
     render(u"invoice-page-%1-%2"_s.arg(c.width).arg(QString::fromLatin1(c.language)));
+}
+
+// The instalment sheet over the page, with its entries for an unpaid instalment, and the
+// header's QuickBooks row of an invoice synced there.
+TEST_P(InvoicePageLook, TheInstalmentSheetIntoPngFilesWithReadableTexts)
+{
+    const LookCase &c = GetParam();
+    const std::string id = invoiceWithPlan();
+    testsupport::awaitTask(container.read(apiClientProvider)
+                               ->put(u"/invoices/"_s + QString::fromStdString(id),
+                                   Json { { "quickbooks_invoice_id", "77" },
+                                       { "quickbooks_sync_status", "synced" } }));
+    openInvoice(id, QSize(c.width, 720), QLocale(QString::fromLatin1(c.language)));
+    ASSERT_TRUE(appears("invoiceInstallmentRow"));
+    ASSERT_TRUE(appears("invoiceQuickBooksRow"));
+    testsupport::runQueuedWork();
+    render(u"invoice-page-quickbooks-%1-%2"_s.arg(c.width).arg(QString::fromLatin1(c.language)));
+    bool rendered = false;
+    testsupport::whenShown<ui::BottomSheet>([&](ui::BottomSheet *sheet) {
+        testsupport::runQueuedWork();
+        render(
+            u"invoice-installment-sheet-%1-%2"_s.arg(c.width).arg(QString::fromLatin1(c.language)),
+            sheet);
+        rendered = true;
+        sheet->reject();
+    });
+    QTest::mouseClick(rowOfInstallment(0), Qt::LeftButton);
+    EXPECT_TRUE(waitUntil([&] { return rendered; }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, InvoicePageLook,

@@ -259,6 +259,53 @@ TEST(InvoiceCommunications, InterleaveNewestFirstWithThePageViews)
     EXPECT_EQ(once.first().date, *invoice.firstViewedAt);
 }
 
+struct InstallmentChoicesCase {
+    const char *name;
+    InstallmentStatus status;
+    double amount;
+    InvoicePageRights rights;
+    InstallmentSheetFacts facts;
+    QList<InstallmentChoice> expected;
+};
+
+class InstallmentChoices : public testing::TestWithParam<InstallmentChoicesCase> { };
+
+TEST_P(InstallmentChoices, FollowTheInstalmentsStateAndTheMembersRights)
+{
+    const InstallmentChoicesCase &c = GetParam();
+    Installment installment;
+    installment.status = c.status;
+    installment.amount = c.amount;
+    EXPECT_EQ(installmentChoices(installment, c.rights, c.facts), c.expected);
+}
+
+using C = InstallmentChoice;
+constexpr InvoicePageRights kAllRights {
+    .send = true, .recordPayments = true, .managePlans = true, .edit = true
+};
+constexpr InstallmentSheetFacts kEverything { .linkablePayments = true, .quickBooks = true };
+
+INSTANTIATE_TEST_SUITE_P(Cases, InstallmentChoices,
+    testing::Values(InstallmentChoicesCase { "pendingWithEverything", InstallmentStatus::Pending,
+                        100, kAllRights, kEverything,
+                        { C::pay, C::linkRecorded, C::linkQuickBooks, C::edit, C::send } },
+        InstallmentChoicesCase { "overdueOfNoAmount", InstallmentStatus::Overdue, 0.009, kAllRights,
+            {}, { C::pay, C::edit, C::send, C::remove } },
+        InstallmentChoicesCase { "aCentIsNoZero", InstallmentStatus::Pending, 0.01, kAllRights, {},
+            { C::pay, C::edit, C::send } },
+        InstallmentChoicesCase {
+            "paid", InstallmentStatus::Paid, 0, kAllRights, kEverything, { C::unlink } },
+        InstallmentChoicesCase {
+            "paidWithoutPlans", InstallmentStatus::Paid, 100, { .send = true }, {}, {} },
+        InstallmentChoicesCase { "paymentsOnly", InstallmentStatus::Pending, 0,
+            { .recordPayments = true }, kEverything, { C::pay } },
+        InstallmentChoicesCase { "plansOnly", InstallmentStatus::Pending, 0,
+            { .managePlans = true }, kEverything,
+            { C::linkRecorded, C::linkQuickBooks, C::edit, C::remove } },
+        InstallmentChoicesCase { "sendOnly", InstallmentStatus::Pending, 5, { .send = true },
+            kEverything, { C::send } }),
+    [](const auto &info) { return std::string(info.param.name); });
+
 TEST(InvoicePlanRow, AfterTheEndOfAMonthFallsDueAtTheEndOfTheNext)
 {
     EXPECT_EQ(nextInstallmentDueDate(QDate(2026, 1, 31)), QDate(2026, 2, 28));

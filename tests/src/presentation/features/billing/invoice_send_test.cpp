@@ -5,6 +5,8 @@
 
 #include "core/network/api_client.h"
 #include "data/models/quotes/document_template.h"
+#include "presentation/common/company/document_starter_sheet.h"
+#include "presentation/common/quotes/pdf/live_pdf_preview.h"
 #include "presentation/features/billing/invoice_send/invoice_send_choices.h"
 #include "presentation/features/billing/invoice_send/send_invoice_dialog.h"
 
@@ -170,6 +172,97 @@ TEST_F(InvoiceSendTest, AFailedPreviewOffersARetryAndSendWaitsForAValidAddress)
     dialog->reject();
 }
 
+DocumentTemplate presetNamed(const char *name)
+{
+    DocumentTemplate made;
+    made.id = QString::fromLatin1(name);
+    made.name = QString::fromLatin1(name);
+    return made;
+}
+
+// A chosen preset is previewed as its PDF: the PDF tab opens on it, two presets get a chip
+// each to choose between them, and the previewed one unselected gives way to the first left.
+TEST_F(InvoiceSendTest, ChosenPresetsArePreviewedAsTheirPdfs)
+{
+    const Json invoice = post(u"/invoices"_s,
+        Json { { "status", "sent" }, { "client_name", "Marta Lima" },
+            { "client_email", "marta@example.com" },
+            { "line_items",
+                Json::array({ Json { { "description", "Shaker doors" }, { "quantity", 2 },
+                    { "unit_price", 180 } } }) } });
+    open(u"/invoices"_s, QLocale(QLocale::English), QSize(1280, 720));
+    QPointer<SendInvoiceDialog> dialog = new SendInvoiceDialog(container,
+        { .invoiceId = QString::fromStdString(invoice["id"].get<std::string>()),
+            .recipientEmail = u"marta@example.com"_s,
+            .templates = { presetNamed("Detailed"), presetNamed("Totals") } },
+        window);
+    dialog->open();
+    const auto chip = [&](int index) {
+        return dialog->findChildren<ui::Chip *>(u"sendInvoicePreset"_s).at(index);
+    };
+    const auto pdfChips = [&] {
+        int shown = 0;
+        for (auto *each : dialog->findChildren<ui::Chip *>(u"sendInvoicePdfChip"_s))
+            shown += each->isVisible() ? 1 : 0;
+        return shown;
+    };
+    ASSERT_TRUE(waitUntil([&] { return dialog->isVisible(); }));
+    EXPECT_FALSE(dialog->showsPdf());
+    QTest::mouseClick(chip(0), Qt::LeftButton);
+    EXPECT_TRUE(dialog->showsPdf());
+    EXPECT_EQ(dialog->previewedPreset(), std::optional(u"Detailed"_s));
+    EXPECT_EQ(pdfChips(), 0);
+    auto *pdf = dialog->findChild<LivePdfPreview *>(u"sendInvoicePdfPreview"_s);
+    ASSERT_TRUE(waitUntil([&] { return pdf->bytes() && pdf->bytes()->startsWith("%PDF-"); },
+        std::chrono::seconds(20)));
+    QTest::mouseClick(chip(1), Qt::LeftButton);
+    EXPECT_EQ(dialog->previewedPreset(), std::optional(u"Totals"_s));
+    EXPECT_TRUE(waitUntil([&] { return pdfChips() == 2; }));
+    QTest::mouseClick(chip(1), Qt::LeftButton);
+    EXPECT_EQ(dialog->previewedPreset(), std::optional(u"Detailed"_s));
+    QTest::mouseClick(chip(0), Qt::LeftButton);
+    EXPECT_EQ(dialog->previewedPreset(), std::nullopt);
+    dialog->reject();
+}
+
+// A company without invoice templates picks a starter one: it is selected and previewed, its
+// layout names no stored template, and the presets then show as chips.
+TEST_F(InvoiceSendTest, WithoutTemplatesAStarterTemplateIsPickedAndPreviewed)
+{
+    const Json invoice = post(u"/invoices"_s,
+        Json { { "status", "sent" }, { "client_email", "marta@example.com" }, { "total", 90 } });
+    open(u"/invoices"_s, QLocale(QLocale::English), QSize(1280, 720));
+    QPointer<SendInvoiceDialog> dialog = new SendInvoiceDialog(container,
+        { .invoiceId = QString::fromStdString(invoice["id"].get<std::string>()),
+            .recipientEmail = u"marta@example.com"_s },
+        window);
+    dialog->open();
+    ASSERT_TRUE(waitUntil([&] { return dialog->isVisible(); }));
+    EXPECT_TRUE(dialog->findChildren<ui::Chip *>(u"sendInvoicePreset"_s).isEmpty());
+    QString picked;
+    testsupport::whenShown<DocumentStarterSheet>([&picked](DocumentStarterSheet *sheet) {
+        auto *first = sheet->findChildren<QAbstractButton *>(u"documentStarter"_s).value(0);
+        ASSERT_NE(first, nullptr);
+        QTest::mouseClick(first, Qt::LeftButton);
+        picked = sheet->picked() ? sheet->picked()->name : QString();
+    });
+    QTest::mouseClick(
+        dialog->findChild<ui::Button *>(u"sendInvoiceSelectTemplate"_s), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return dialog->previewedPreset().has_value(); }));
+    EXPECT_EQ(dialog->previewedPreset(), std::optional(picked));
+    EXPECT_TRUE(dialog->showsPdf());
+    const auto chips = dialog->findChildren<ui::Chip *>(u"sendInvoicePreset"_s);
+    ASSERT_EQ(chips.size(), 1);
+    EXPECT_TRUE(chips.front()->isChecked());
+    EXPECT_TRUE(waitUntil([&] {
+        return dialog->findChild<ui::Button *>(u"sendInvoiceSelectTemplate"_s) == nullptr;
+    }));
+    const Json layouts = dialog->choices().pdfLayout["pdf_layouts"];
+    ASSERT_EQ(layouts.size(), 1u);
+    EXPECT_FALSE(layouts[0].contains("template_id")) << layouts.dump();
+    dialog->reject();
+}
+
 } // namespace invoicesendtest
 
 namespace invoicesendtest {
@@ -215,6 +308,10 @@ TEST_P(InvoiceSendLook, IntoPngFilesWithReadableTexts)
         auto *warning = dialog->findChild<QWidget *>(u"sendInvoiceInternalWarning"_s);
         return warning && warning->isVisible();
     }));
+    // The PDF tab shows the preset chosen last once its document is made.
+    auto *pdf = dialog->findChild<LivePdfPreview *>(u"sendInvoicePdfPreview"_s);
+    ASSERT_TRUE(waitUntil(
+        [&] { return pdf->bytes().has_value() && !pdf->building(); }, std::chrono::seconds(20)));
     testsupport::runQueuedWork();
     render(u"invoice-send-%1"_s.arg(QString::fromLatin1(GetParam())), dialog);
     dialog->reject();

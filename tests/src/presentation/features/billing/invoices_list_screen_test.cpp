@@ -4,6 +4,7 @@
 #include "../auth/screens/auth_screen_fixture.h"
 
 #include "core/network/api_client.h"
+#include "core/providers/platform_providers.h"
 #include "presentation/common/invoices/invoices_filter_notifier.h"
 #include "presentation/common/widgets/tables/virtual_table.h"
 #include "presentation/features/billing/invoice_list/invoice_list_card.h"
@@ -15,6 +16,12 @@
 #include "support/when_shown.h"
 
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/common/widgets/rows/labeled_icon_action.h"
+
+#include "plugins/names.h"
+#include "plugins/registry.h"
+#include "plugins/url_launcher.h"
+#include "ui/buttons/button.h"
 #include "ui/popup_menu.h"
 
 #include <QLabel>
@@ -32,6 +39,8 @@ class InvoicesListTest : public authtest::AuthScreenTest {
 protected:
     void SetUp() override
     {
+        registry.add(QString::fromLatin1(plugins::names::kUrlLauncher), &launcher);
+        container.overrideWithValue(pluginRegistryProvider, &std::as_const(registry));
         ASSERT_TRUE(useBackend());
         signInAsCompanyOwner();
         const auto client = container.read(apiClientProvider);
@@ -60,6 +69,42 @@ protected:
             u"/invoices/"_s + QString::fromStdString(cancelled["id"].get<std::string>()),
             Json { { "status", "cancelled" } }));
     }
+
+    // The entries of the next popup menu, its separators as "|", closed without a choice
+    // unless `choose` names one.
+    void nextMenu(const QString &choose = {})
+    {
+        auto entries = std::make_shared<QStringList>();
+        menuEntries = entries;
+        testsupport::whenShown<ui::PopupMenu>([entries, choose](ui::PopupMenu *menu) {
+            for (QAction *action : menu->actions()) {
+                *entries << (action->isSeparator() ? u"|"_s : action->data().toString());
+                if (!choose.isEmpty() && action->data().toString() == choose)
+                    menu->setActiveAction(action);
+            }
+            if (choose.isEmpty())
+                menu->close();
+            else
+                QTest::keyClick(menu, Qt::Key_Return);
+        });
+    }
+
+    QWidget *shown(const char *name) const
+    {
+        for (auto *each : window->findChildren<QWidget *>(QString::fromLatin1(name))) {
+            if (each->isVisible())
+                return each;
+        }
+        return nullptr;
+    }
+
+    plugins::Registry registry;
+    QList<QUrl> opened;
+    plugins::UrlLauncher launcher { [this](const QUrl &url) {
+        opened.append(url);
+        return true;
+    } };
+    std::shared_ptr<QStringList> menuEntries;
 
     VirtualTable *table() const { return window->findChild<VirtualTable *>(u"invoicesTable"_s); }
 
@@ -244,6 +289,164 @@ TEST_F(InvoicesListTest, AnEmptyStatusOffersToClearTheFilters)
     EXPECT_TRUE(tableRows(3));
     EXPECT_EQ(find<InvoicesListScreen>("invoicesListScreen")->status(), std::nullopt);
 }
+
+// From 600 wide the header holds the view switch, the export, the refresh and the trash;
+// narrower, one options menu holds the view switch, the export and the trash, and there is
+// no refresh.
+TEST_F(InvoicesListTest, ANarrowHeaderFoldsItsActionsIntoTheOptionsMenu)
+{
+    for (const int width : { 600, 599 }) {
+        open(u"/invoices"_s, QLocale(QLocale::English), QSize(width, 720));
+        ASSERT_TRUE(waitUntil([&] { return shown("invoicesAdd") != nullptr; })) << width;
+        const bool roomy = width == 600;
+        for (const char *name :
+            { "invoicesViewMode", "invoicesExport", "invoicesRefresh", "invoicesViewTrash" })
+            EXPECT_EQ(shown(name) != nullptr, roomy) << name << " at " << width;
+        EXPECT_EQ(shown("invoicesOptions") != nullptr, !roomy) << width;
+    }
+    nextMenu(u"trash"_s);
+    QTest::mouseClick(shown("invoicesOptions"), Qt::LeftButton);
+    EXPECT_EQ(*menuEntries, (QStringList { u"view"_s, u"export"_s, u"trash"_s }));
+    EXPECT_TRUE(waitUntil([&] { return location() == u"/settings/trash?tab=invoices"_s; }))
+        << location().toStdString();
+}
+
+TEST_F(InvoicesListTest, TheTrashActionOpensTheInvoicesTabOfTheTrash)
+{
+    open(u"/invoices"_s, QLocale(QLocale::English), QSize(1280, 720));
+    ASSERT_TRUE(tableRows(3));
+    auto *trash = find<LabeledIconAction>("invoicesViewTrash");
+    auto *button = trash->findChild<QAbstractButton *>();
+    QTest::mouseClick(button ? static_cast<QWidget *>(button) : trash, Qt::LeftButton);
+    EXPECT_TRUE(waitUntil([&] { return location() == u"/settings/trash?tab=invoices"_s; }))
+        << location().toStdString();
+}
+
+// The refresh asks the stand-in again: an invoice made meanwhile appears.
+TEST_F(InvoicesListTest, TheRefreshButtonListsWhatTheStandInHoldsNow)
+{
+    open(u"/invoices"_s, QLocale(QLocale::English), QSize(1280, 720));
+    ASSERT_TRUE(tableRows(3));
+    testsupport::awaitTask(
+        container.read(apiClientProvider)
+            ->post(u"/invoices"_s, Json { { "status", "sent" }, { "total", 5 } }));
+    QTest::mouseClick(find<QAbstractButton>("invoicesRefresh"), Qt::LeftButton);
+    EXPECT_TRUE(tableRows(4));
+}
+
+// "Select all" takes every listed invoice; once they all are, "Deselect all" empties the
+// selection and the selection goes on.
+TEST_F(InvoicesListTest, TheHeadersSelectAllTakesEveryListedInvoiceAndThenNone)
+{
+    open(u"/invoices"_s, QLocale(QLocale::English), QSize(1280, 720));
+    ASSERT_TRUE(tableRows(3));
+    auto *screen = find<InvoicesListScreen>("invoicesListScreen");
+    auto *box = table()->rowWidget(0)->findChild<QAbstractButton *>();
+    QTest::mouseClick(box, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return shown("invoicesSelectAllAction") != nullptr; }));
+    auto *toggle = static_cast<ui::Button *>(shown("invoicesSelectAllAction"));
+    EXPECT_EQ(toggle->text(), u"Deselect all"_s);
+    EXPECT_EQ(shown("invoicesViewMode"), nullptr);
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return screen->selection().ids.size() == 3; }));
+    EXPECT_TRUE(screen->selection().selectionMode);
+    QTest::mouseClick(shown("invoicesSelectAllAction"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return screen->selection().ids.isEmpty(); }));
+    EXPECT_TRUE(screen->selection().selectionMode);
+    EXPECT_TRUE(waitUntil([&] {
+        auto *again = static_cast<ui::Button *>(shown("invoicesSelectAllAction"));
+        return again && again->text() == u"Select all"_s;
+    }));
+    QTest::mouseClick(shown("invoicesCloseSelection"), Qt::LeftButton);
+    EXPECT_TRUE(waitUntil([&] { return shown("invoicesViewMode") != nullptr; }));
+    EXPECT_FALSE(screen->selection().selectionMode);
+}
+
+// The menu's preview and download lead to the invoice's page; only an invoice synced to
+// QuickBooks offers to open it there, at its QuickBooks id.
+TEST_F(InvoicesListTest, TheRowMenuOffersQuickBooksOnlyForASyncedInvoice)
+{
+    const auto client = container.read(apiClientProvider);
+    for (const char *status : { "synced", "failed" }) {
+        testsupport::awaitTask(client->post(u"/invoices"_s,
+            Json { { "status", "sent" }, { "total", 9 }, { "client_name", status },
+                { "quickbooks_invoice_id", "77" }, { "quickbooks_sync_status", status } }));
+    }
+    open(u"/invoices"_s, QLocale(QLocale::English), QSize(1280, 720));
+    ASSERT_TRUE(tableRows(5));
+    // Newest first: the failed one, then the synced one.
+    nextMenu();
+    QTest::mouseClick(table()->rowWidget(0), Qt::RightButton);
+    EXPECT_EQ(*menuEntries,
+        (QStringList { u"open"_s, u"preview"_s, u"download"_s, u"|"_s, u"delete"_s }));
+    nextMenu(u"quickbooks"_s);
+    QTest::mouseClick(table()->rowWidget(1), Qt::RightButton);
+    EXPECT_EQ(*menuEntries,
+        (QStringList { u"open"_s, u"preview"_s, u"download"_s, u"|"_s, u"quickbooks"_s, u"|"_s,
+            u"delete"_s }));
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.front().scheme(), u"https"_s);
+    EXPECT_TRUE(opened.front().toString().endsWith(u"/app/invoice?txnId=77"_s))
+        << opened.front().toString().toStdString();
+    nextMenu(u"download"_s);
+    QTest::mouseClick(table()->rowWidget(1), Qt::RightButton);
+    EXPECT_TRUE(waitUntil([&] { return location().startsWith(u"/invoices/detail/"_s); }))
+        << location().toStdString();
+}
+
+struct QuickBooksCardCase {
+    const char *name;
+    std::optional<const char *> syncStatus;
+    std::optional<const char *> quickBooksId;
+    bool badge;
+    bool tappable;
+};
+
+class InvoiceCardQuickBooks : public testing::TestWithParam<QuickBooksCardCase> { };
+
+// The wide card's badge shows whatever QuickBooks state the invoice has and opens QuickBooks
+// only for a synced one (a tap elsewhere opens the invoice); the phone card has a cloud.
+TEST_P(InvoiceCardQuickBooks, ShowsTheBadgeAndOpensQuickBooksOnlyWhenSynced)
+{
+    const QuickBooksCardCase &c = GetParam();
+    Json fields { { "id", "1" }, { "company_id", "1" }, { "invoice_number", "INV-1" },
+        { "status", "sent" }, { "total", 10 }, { "issue_date", "2026-03-01" },
+        { "due_date", "2026-03-31" }, { "created_at", "2026-03-01T10:00:00Z" },
+        { "updated_at", "2026-03-01T10:00:00Z" }, { "currency", "USD" },
+        { "line_items", Json::array() } };
+    if (c.syncStatus)
+        fields["quickbooks_sync_status"] = *c.syncStatus;
+    if (c.quickBooksId)
+        fields["quickbooks_invoice_id"] = *c.quickBooksId;
+    const Invoice invoice = Invoice::fromJson(fields);
+    const AppLocalizations l10n(u"en"_s);
+    InvoiceListCard wide(l10n, invoice, {}, false);
+    wide.resize(400, 160);
+    wide.show();
+    auto *badge = wide.findChild<QWidget *>(u"invoiceCardQuickBooks"_s);
+    EXPECT_EQ(badge != nullptr, c.badge);
+    EXPECT_EQ(wide.quickBooksBadge() != nullptr, c.tappable);
+    int toQuickBooks = 0;
+    int toInvoice = 0;
+    QObject::connect(&wide, &InvoiceListCard::quickBooksOpened, [&] { ++toQuickBooks; });
+    QObject::connect(&wide, &InvoiceListCard::opened, [&] { ++toInvoice; });
+    if (badge) {
+        QTest::mouseClick(&wide, Qt::LeftButton, {}, badge->mapTo(&wide, badge->rect().center()));
+        EXPECT_EQ(toQuickBooks, c.tappable ? 1 : 0);
+        EXPECT_EQ(toInvoice, c.tappable ? 0 : 1);
+    }
+    InvoiceListCard phone(l10n, invoice, {}, true);
+    EXPECT_EQ(phone.findChild<QWidget *>(u"invoiceCardQuickBooksCloud"_s) != nullptr, c.badge);
+    EXPECT_EQ(phone.quickBooksBadge(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, InvoiceCardQuickBooks,
+    testing::Values(QuickBooksCardCase { "synced", "synced", "77", true, true },
+        QuickBooksCardCase { "failed", "failed", "77", true, false },
+        QuickBooksCardCase { "pendingWithoutId", "pending", std::nullopt, true, false },
+        QuickBooksCardCase { "syncedWithoutId", "synced", std::nullopt, true, false },
+        QuickBooksCardCase { "unknown", std::nullopt, std::nullopt, false, false }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 struct LookCase {
     int width;
