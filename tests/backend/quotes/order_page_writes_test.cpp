@@ -108,17 +108,17 @@ INSTANTIATE_TEST_SUITE_P(Backend, OrderPageRights,
             "orders.view" }),
     [](const auto &info) { return std::string(info.param.name); });
 
-struct ChangeCase {
+struct OrderChangeCase {
     const char *name;
     Json changes;
     int status;
 };
 
-class OrderChangeChecks : public testing::TestWithParam<ChangeCase> { };
+class OrderChangeChecks : public testing::TestWithParam<OrderChangeCase> { };
 
 TEST_P(OrderChangeChecks, KeepTheDueDateAndNotesWellFormedAndTheMoneyTheServers)
 {
-    const ChangeCase &c = GetParam();
+    const OrderChangeCase &c = GetParam();
     OrderPageShop &p = pageShop();
     const QString order = p.shop.order(Json { { "total", 1000 } });
     const Json before = p.shop.backend.get(orderPath(order), p.shop.ann).data();
@@ -139,17 +139,17 @@ TEST_P(OrderChangeChecks, KeepTheDueDateAndNotesWellFormedAndTheMoneyTheServers)
 }
 
 INSTANTIATE_TEST_SUITE_P(Backend, OrderChangeChecks,
-    testing::Values(ChangeCase { "notes", Json { { "notes", "Deliver after 3 pm" } }, 200 },
-        ChangeCase { "notesCleared", Json { { "notes", nullptr } }, 200 },
-        ChangeCase { "notesNotText", Json { { "notes", 12 } }, 422 },
-        ChangeCase { "notesTooLong", Json { { "notes", std::string(10001, 'x') } }, 422 },
-        ChangeCase { "dueDate", Json { { "payment_due_date", "2027-01-31" } }, 200 },
-        ChangeCase { "dueDateCleared", Json { { "payment_due_date", nullptr } }, 200 },
-        ChangeCase { "dueDateOfNoDay", Json { { "payment_due_date", "2027-02-30" } }, 422 },
-        ChangeCase {
+    testing::Values(OrderChangeCase { "notes", Json { { "notes", "Deliver after 3 pm" } }, 200 },
+        OrderChangeCase { "notesCleared", Json { { "notes", nullptr } }, 200 },
+        OrderChangeCase { "notesNotText", Json { { "notes", 12 } }, 422 },
+        OrderChangeCase { "notesTooLong", Json { { "notes", std::string(10001, 'x') } }, 422 },
+        OrderChangeCase { "dueDate", Json { { "payment_due_date", "2027-01-31" } }, 200 },
+        OrderChangeCase { "dueDateCleared", Json { { "payment_due_date", nullptr } }, 200 },
+        OrderChangeCase { "dueDateOfNoDay", Json { { "payment_due_date", "2027-02-30" } }, 422 },
+        OrderChangeCase {
             "dueDateWrittenOtherwise", Json { { "payment_due_date", "31/01/2027" } }, 422 },
-        ChangeCase { "dueDateANumber", Json { { "payment_due_date", 20270131 } }, 422 },
-        ChangeCase { "moneyIgnored",
+        OrderChangeCase { "dueDateANumber", Json { { "payment_due_date", 20270131 } }, 422 },
+        OrderChangeCase { "moneyIgnored",
             Json { { "notes", "x" }, { "total", 5 }, { "subtotal", 5 }, { "balance_due", 0 } },
             200 }),
     [](const auto &info) { return std::string(info.param.name); });

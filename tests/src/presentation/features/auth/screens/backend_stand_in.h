@@ -69,6 +69,20 @@ public:
         _log += QString::fromUtf8(testsupport::takeStandardError(_process));
         return _log;
     }
+    /// The token of the latest invitation mailed to `email`, read from the link the mail carries.
+    QString invitationToken(const QString &email)
+    {
+        const QString text = log();
+        const qsizetype mail = text.lastIndexOf(QStringLiteral("invitation to %1: ").arg(email));
+        if (mail < 0)
+            return {};
+        const QString link = QStringLiteral("torvanel://invite/");
+        const qsizetype start = text.indexOf(link, mail) + link.size();
+        qsizetype end = start;
+        while (end < text.size() && !text.at(end).isSpace())
+            ++end;
+        return text.mid(start, end - start);
+    }
 
 private:
     // Without a time in the clock file the stand-in keeps the system's clock.

@@ -70,10 +70,7 @@ TEST_F(DesignTimeReportScreenTest, AMemberWithoutTheReportRightSeesOnlyTheirOwnT
     const QString company = container.read(authProvider).user->company->id;
     post(u"/companies/"_s + company + u"/team"_s,
         Json { { "email", "dee@shop.com" }, { "role", "member" } });
-    const QString log = backend->log();
-    const qsizetype start
-        = log.indexOf(u"/invitations/"_s, log.lastIndexOf(u"invitation to dee@shop.com: "_s)) + 13;
-    const QString invitation = log.mid(start, log.indexOf(u"/accept"_s, start) - start);
+    const QString invitation = backend->invitationToken(u"dee@shop.com"_s);
     const auto auth = container.notifier(authProvider);
     ASSERT_TRUE(testsupport::awaitTask(auth->login(u"dee@shop.com"_s, u"dee pass 12"_s)));
     post(u"/invitations/"_s + invitation + u"/accept"_s, Json::object());

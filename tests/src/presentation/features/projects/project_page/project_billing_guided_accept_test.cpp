@@ -107,11 +107,11 @@ TEST_F(BillingGuidedAccept, ReplacingTheAcceptedQuoteCarriesTheDepositAndOpensTh
     ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"createOrderDialog"_s); }));
     click(u"createOrderConfirm"_s);
 
-    // The order's page (a stand-in page in this build) stands over the quote's, which stays.
+    // The order's page stands over the quote's, which stays.
     ASSERT_TRUE(testsupport::waitUntil([this] {
         EmbeddedScreenDialog *dialog = guidedDialog();
         return dialog && dialog->canPop() && dialog->currentPage()
-            && dialog->currentPage()->objectName() == u"routePlaceholderPage"_s;
+            && dialog->currentPage()->objectName() == u"orderDetailScreen"_s;
     }));
     EXPECT_EQ(location(), projectPage) << "the order opens in the dialog, not on the page below";
 

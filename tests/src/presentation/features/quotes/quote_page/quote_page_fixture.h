@@ -121,10 +121,7 @@ protected:
             = QString::fromStdString(container.read(authProvider).user->company->id.toStdString());
         post(u"/companies/"_s + company + u"/team"_s,
             Json { { "email", "sam@shop.com" }, { "role", role } });
-        const QString log = backend->log();
-        const QString marker = u"invitation to sam@shop.com: "_s;
-        const qsizetype start = log.indexOf(u"/invitations/"_s, log.lastIndexOf(marker)) + 13;
-        const QString invitation = log.mid(start, log.indexOf(u"/accept"_s, start) - start);
+        const QString invitation = backend->invitationToken(u"sam@shop.com"_s);
         sendAs(token, u"/invitations/"_s + invitation + u"/accept"_s, Json::object());
         return token;
     }
