@@ -22,6 +22,7 @@
 
 #include "support/wait.h"
 #include "support/when_shown.h"
+#include "support/wider_than_window.h"
 
 #include "ui/popup_menu.h"
 
@@ -457,6 +458,7 @@ TEST_P(InvoicePageLook, IntoPngFilesWithReadableTexts)
     ASSERT_TRUE(appears("invoicePaymentRow"));
     ASSERT_TRUE(appears("invoiceCommunicationCard"));
     testsupport::runQueuedWork();
+    EXPECT_EQ(testsupport::widerThanWindow(window), QStringList());
     render(u"invoice-page-%1-%2"_s.arg(c.width).arg(QString::fromLatin1(c.language)));
 }
 
