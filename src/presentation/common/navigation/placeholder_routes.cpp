@@ -90,7 +90,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(
                 unnamedPlaceholder(routeids::orders, routeids::orderClaim) }),
         placeholder(routeids::payments),
         placeholder(routeids::commissions),
-        placeholder(routeids::teamMembersSchedule),
         placeholder(routeids::teamMemberForm),
         placeholder(routeids::teamRoles),
         placeholder(routeids::teamRoleForm),
