@@ -16,6 +16,8 @@
 
 #include "support/wait.h"
 
+#include "ui/pickers/date_range_picker.h"
+
 #include <QLabel>
 #include <QTimeZone>
 
@@ -264,6 +266,44 @@ TEST_F(MembersScheduleTest, ARefusedDaySaveKeepsTheSheetAndItsValues)
     EXPECT_TRUE(sheet->findChild<QAbstractButton *>(u"dayOverrideOn"_s)->isChecked());
     EXPECT_FALSE(sheet->findChild<QAbstractButton *>(u"dayOverrideEnabled"_s)->isChecked());
     render(u"members-schedule-day-sheet"_s, sheet);
+}
+
+TEST_F(MembersScheduleTest, TheTeamPageOpensItAndAVacationSaysHowManyDaysItMarked)
+{
+    open(u"/company/team"_s, QLocale(QLocale::English), QSize(1280, 720));
+    QAbstractButton *button = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        button = window->findChild<QAbstractButton *>(u"teamScheduleButton"_s);
+        return button != nullptr;
+    }));
+    QTest::mouseClick(button, Qt::LeftButton);
+    MembersScheduleScreen *screen = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        screen = window->findChild<MembersScheduleScreen *>();
+        return screen && window->findChild<MembersScheduleGrid *>();
+    }));
+    EXPECT_EQ(screen->companyId(), companyId);
+
+    const TeamMember bruno = member(u"Bruno Lima"_s);
+    screen->pickVacationRange(bruno);
+    ui::DateRangePicker *picker = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        picker = window->findChild<ui::DateRangePicker *>(u"membersScheduleVacationPicker"_s);
+        return picker != nullptr;
+    }));
+    const QDate first = screen->weekStart().addDays(7);
+    picker->pickDate(first);
+    picker->pickDate(first.addDays(2));
+    picker->accept();
+    EXPECT_TRUE(testsupport::waitUntil([&] { return notice() == u"3 days marked as vacation"_s; }))
+        << notice().toStdString();
+    screen->nextWeek();
+    ScheduleCell *cell = nullptr;
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        cell = window->findChild<ScheduleCell *>(
+            u"membersScheduleDay_"_s + bruno.id + u'_' + membersschedule::isoDate(first));
+        return cell && cell->hasDot();
+    }));
 }
 
 TEST(MembersScheduleGridView, WithoutTheEditRightNothingReactsAndTimesFollowTheClock)
