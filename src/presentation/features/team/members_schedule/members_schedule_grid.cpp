@@ -265,9 +265,9 @@ QWidget *MembersScheduleGrid::dayHeader(QDate date, int width)
     day->setFixedSize(kDayCircle, kDayCircle);
     if (today) {
         day->setAutoFillBackground(true);
-        day->setStyleSheet(
-            u"background: %1; border-radius: %2px;"_s.arg(theme.colors.primary.name())
-                .arg(kDayCircle / 2));
+        day->setStyleSheet(u"background: %1; color: %2; border-radius: %3px;"_s
+                               .arg(theme.colors.primary.name(), theme.colors.onPrimary.name())
+                               .arg(kDayCircle / 2));
     }
     header->lines()->addWidget(day, 0, Qt::AlignHCenter);
     return header;
