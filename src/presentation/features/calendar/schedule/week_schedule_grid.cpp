@@ -5,6 +5,7 @@
 #include "l10n/texts/project_client_sections.h"
 #include "l10n/texts/schedule_review_team_quote_detail_texts.h"
 #include "presentation/common/calendar/calendar_date_text.h"
+#include "presentation/common/team/week_column_header.h"
 #include "presentation/common/widgets/images/network_image_cache.h"
 #include "presentation/features/calendar/schedule/week_schedule_chip_painter.h"
 #include "presentation/features/calendar/schedule/week_schedule_geometry.h"
@@ -34,13 +35,12 @@ namespace {
 constexpr qreal kChipInset = 4;
 constexpr qreal kMemberAvatarRadius = 18;
 
-QString headerHourText(const AppLocalizations &l10n, const ScheduleColumn &column)
+WeekColumn weekColumnOf(const ScheduleColumn &column)
 {
-    if (!column.time)
-        return texts::noTimeSet(l10n).toUpper();
-    const QDateTime at(QDate::fromString(column.date, u"yyyy-MM-dd"_s),
-        QTime::fromString(*column.time, u"HH:mm"_s));
-    return calendarDateTimeText(l10n, at, u"j"_s).toUpper();
+    return { .date = column.date,
+        .time = column.time,
+        .hourly = column.hourly,
+        .current = column.highlight };
 }
 
 } // namespace
@@ -108,11 +108,9 @@ void WeekScheduleGrid::setContent(Content content)
     const AppLocalizations l10n = pageTexts(this);
     _headerTexts.clear();
     for (const ScheduleColumn &column : std::as_const(_content.columns)) {
-        const QDate date = QDate::fromString(column.date, u"yyyy-MM-dd"_s);
-        _headerTexts.append(column.hourly
-                ? HeaderText { {}, headerHourText(l10n, column) }
-                : HeaderText {
-                    calendarDateText(l10n, date, u"E"_s).toUpper(), QString::number(date.day()) });
+        const auto total = _content.sqftByDate.constFind(column.date);
+        _headerTexts.append(WeekColumnHeaderText::of(l10n, weekColumnOf(column),
+            total == _content.sqftByDate.cend() ? std::nullopt : std::optional(*total)));
     }
     relayout();
 }
@@ -314,47 +312,17 @@ void WeekScheduleGrid::paintCell(QPainter &painter, const Cell &cell, const AppL
 void WeekScheduleGrid::paintHeader(QPainter &painter)
 {
     const ui::Theme &theme = ui::theme();
-    const AppLocalizations l10n = pageTexts(this);
     painter.save();
     painter.setClipRect(QRectF(geometry::kMemberWidth, 0,
         viewport()->width() - geometry::kMemberWidth, geometry::kHeaderHeight));
     painter.fillRect(QRectF(0, 0, viewport()->width(), geometry::kHeaderHeight),
         theme.colors.surfaceContainerLow);
-    QFont label = theme.font(theme.text.labelSmall);
-    label.setWeight(QFont::DemiBold);
-    QFont day = theme.font(theme.text.titleMedium);
-    day.setBold(true);
-    const QFont small = theme.font(theme.text.labelSmall);
     for (int column = 0; column < _content.columns.size(); ++column) {
         const QRectF box = headerRect(column);
         if (box.right() < geometry::kMemberWidth || box.left() > viewport()->width())
             continue;
-        const ScheduleColumn &slot = _content.columns.at(column);
-        const QColor ink = slot.highlight ? theme.colors.primary : theme.colors.onSurface;
-        if (slot.highlight)
-            painter.fillRect(box, ui::withAlpha(theme.colors.primary, 0.10));
-        painter.setPen(theme.colors.outlineVariant);
-        painter.drawLine(box.topLeft(), box.bottomLeft());
-        painter.drawLine(box.bottomLeft(), box.bottomRight());
-        const HeaderText &shown = _headerTexts.at(column);
-        painter.setPen(ink);
-        if (slot.hourly) {
-            // The hour is the header's first line, as the weekday is above a day's number.
-            painter.setFont(label);
-            painter.drawText(box.adjusted(4, 6, -4, -26), Qt::AlignCenter, shown.main);
-        } else {
-            painter.setFont(label);
-            painter.drawText(box.adjusted(4, 6, -4, -40), Qt::AlignCenter, shown.above);
-            painter.setFont(day);
-            painter.drawText(box.adjusted(4, 20, -4, -20), Qt::AlignCenter, shown.main);
-        }
-        const double sqft = _content.sqftByDate.value(slot.date);
-        if (sqft > 0) {
-            painter.setFont(small);
-            painter.setPen(theme.colors.onSurfaceVariant);
-            painter.drawText(box.adjusted(4, 44, -4, -4), Qt::AlignCenter,
-                QString::number(std::lround(sqft)) + u' ' + texts::sqft(l10n));
-        }
+        paintWeekColumnHeader(
+            painter, box, weekColumnOf(_content.columns.at(column)), _headerTexts.at(column));
     }
     painter.restore();
 }

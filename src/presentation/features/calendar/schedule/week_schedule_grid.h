@@ -1,5 +1,6 @@
 #pragma once
 
+#include "presentation/common/team/week_column_header.h"
 #include "presentation/features/calendar/schedule/week_schedule_chip_painter.h"
 #include "presentation/features/calendar/schedule/week_schedule_model.h"
 
@@ -66,10 +67,6 @@ private:
         int row = -1;
         int column = -1;
     };
-    struct HeaderText {
-        QString above;
-        QString main;
-    };
     struct Press {
         Cell cell;
         int chip = -1;
@@ -100,7 +97,7 @@ private:
     QSet<QString> _picturesAsked;
     // The activities of each cell, row by row.
     QList<QList<QList<ScheduledActivity>>> _cells;
-    QList<HeaderText> _headerTexts;
+    QList<WeekColumnHeaderText> _headerTexts;
     QList<int> _rowHeights;
     QList<int> _rowTops { 0 };
     double _columnWidth = 0;

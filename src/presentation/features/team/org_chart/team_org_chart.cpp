@@ -10,11 +10,14 @@
 #include "l10n/texts/schedule_review_team_quote_detail_texts.h"
 #include "l10n/texts/team_members_contacts_accounts.h"
 #include "presentation/common/team/participant_groups.h"
+#include "presentation/common/widgets/images/network_image_cache.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 
+#include "ui/avatar.h"
 #include "ui/box_layouts.h"
 #include "ui/buttons/icon_button.h"
 #include "ui/icons.h"
+#include "ui/network_image_loader.h"
 #include "ui/popup_menu.h"
 #include "ui/slider.h"
 #include "ui/theme.h"
@@ -25,7 +28,9 @@
 #include <QGraphicsView>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QPainterPath>
 #include <QTimer>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -40,6 +45,7 @@ constexpr qreal kCompanyWidth = 268;
 constexpr qreal kLevelWidth = 208;
 constexpr qreal kMemberWidth = 248;
 constexpr qreal kBoxHeight = 56;
+constexpr qreal kChartAvatarRadius = 16;
 constexpr qreal kStub = 14;
 constexpr qreal kStrip = 18;
 constexpr qreal kChildPadding = 8;
@@ -77,6 +83,9 @@ public:
         std::function<void(QPoint)> onMenu;
         QString badge;
         bool blocked = false;
+        // A member's box shows the member's picture, else initials, in place of the icon.
+        std::optional<QString> avatarName;
+        QString avatarUrl;
     };
 
     explicit ChartBox(Parts parts)
@@ -100,7 +109,10 @@ public:
         painter->setBrush(faint(_parts.accent, _parts.strong ? 0.12 : 0.06));
         painter->drawRoundedRect(box, 12, 12);
         const QColor ink = readableAccent(_parts.accent);
-        ui::paintIcon(*painter, QRectF(10, kBoxHeight / 2 - 9, 18, 18), _parts.icon, ink);
+        if (_parts.avatarName)
+            paintAvatar(*painter);
+        else
+            ui::paintIcon(*painter, QRectF(10, kBoxHeight / 2 - 9, 18, 18), _parts.icon, ink);
         qreal right = box.right() - 6;
         if (_parts.onMenu) {
             ui::paintIcon(*painter, menuRect(), u"more_vert"_s, theme.colors.onSurfaceVariant);
@@ -137,7 +149,7 @@ public:
         title.setWeight(QFont::DemiBold);
         painter->setFont(title);
         painter->setPen(theme.colors.onSurface);
-        const qreal left = 36;
+        const qreal left = _parts.avatarName ? 2 * kChartAvatarRadius + 14 : 36;
         QString label = _parts.label;
         if (!_parts.badge.isEmpty())
             label += u"  ("_s + _parts.badge + u')';
@@ -158,6 +170,42 @@ public:
         if (_parts.blocked)
             ui::paintIcon(*painter, QRectF(box.left() + 4, box.top() + 4, 14, 14), u"block"_s,
                 readableAccent(argb(fixedcolors::kBrick)));
+    }
+
+private:
+    void paintAvatar(QPainter &painter) const
+    {
+        const ui::Theme &theme = ui::theme();
+        const QRectF circle(
+            8, kBoxHeight / 2 - kChartAvatarRadius, 2 * kChartAvatarRadius, 2 * kChartAvatarRadius);
+        ui::NetworkImageLoader &pictures = networkImageCache();
+        const std::optional<QImage> image
+            = _parts.avatarUrl.isEmpty() ? std::nullopt : pictures.inMemory(_parts.avatarUrl);
+        painter.save();
+        if (image) {
+            QPainterPath round;
+            round.addEllipse(circle);
+            painter.setClipPath(round, Qt::IntersectClip);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            const QSizeF size
+                = QSizeF(image->size()).scaled(circle.size(), Qt::KeepAspectRatioByExpanding);
+            painter.drawImage(
+                QRectF(circle.center() - QPointF(size.width(), size.height()) / 2, size), *image);
+        } else {
+            // The chart repaints once a picture asked for here has arrived.
+            if (!_parts.avatarUrl.isEmpty() && !pictures.hasFailed(_parts.avatarUrl))
+                pictures.load(_parts.avatarUrl, QUrl(_parts.avatarUrl));
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(theme.colors.primaryContainer);
+            painter.drawEllipse(circle);
+            QFont font = theme.font(theme.text.labelMedium);
+            font.setBold(true);
+            painter.setFont(font);
+            painter.setPen(theme.colors.onPrimaryContainer);
+            const QString initials = ui::Avatar::initialsOf(*_parts.avatarName);
+            painter.drawText(circle, Qt::AlignCenter, initials.isEmpty() ? u"?"_s : initials);
+        }
+        painter.restore();
     }
 
 protected:
@@ -284,6 +332,13 @@ private:
 
 } // namespace
 
+int TeamOrgChart::areaHeight(int windowHeight)
+{
+    constexpr int lowest = 360;
+    constexpr int highest = 700;
+    return std::clamp(int(std::lround(windowHeight * 0.7)), lowest, highest);
+}
+
 TeamOrgChart::TeamOrgChart(const AppLocalizations &l10n, Args args, QWidget *parent)
     : QWidget(parent)
     , _l10n(l10n)
@@ -295,6 +350,8 @@ TeamOrgChart::TeamOrgChart(const AppLocalizations &l10n, Args args, QWidget *par
     _view->setObjectName(u"teamOrgChartView"_s);
     _view->setParent(this);
     _view->setBackgroundBrush(Qt::NoBrush);
+    connect(&networkImageCache(), &ui::NetworkImageLoader::loaded, this,
+        [this](const QString &) { _scene->update(); });
     _tiltAnimation.setDuration(350);
     _tiltAnimation.setEasingCurve(QEasingCurve::OutCubic);
     connect(&_tiltAnimation, &QVariantAnimation::valueChanged, this,
@@ -470,7 +527,9 @@ QGraphicsItem *TeamOrgChart::memberLeaf(const TeamMember &member)
         .label
         = member.user && !member.user->name.isEmpty() ? member.user->name : texts::unknown(_l10n),
         .subtitle = member.user ? member.user->email : QString(),
-        .accent = ui::theme().colors.outlineVariant };
+        .accent = ui::theme().colors.outlineVariant,
+        .avatarName = member.user ? member.user->name : QString(),
+        .avatarUrl = member.user ? member.user->avatar.value_or(QString()) : QString() };
     if (!_args.currentUserId.isEmpty() && member.userId == _args.currentUserId)
         parts.badge = texts::you(_l10n);
     parts.blocked = member.isBlocked;

@@ -53,6 +53,8 @@ public:
     /// The projective tilt for `tilt` (-1 to 1) of a chart in `bounds`: backwards about its
     /// bottom centre, or forwards about its top centre for a negative tilt.
     static QTransform tiltMatrix(qreal tilt, const QRectF &bounds);
+    /// The chart's height in a window that high: 70 % of it, between 360 and 700.
+    static int areaHeight(int windowHeight);
 
     [[nodiscard]] qreal scale() const;
     [[nodiscard]] QTransform viewTransform() const;

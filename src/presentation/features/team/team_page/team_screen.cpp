@@ -131,6 +131,8 @@ void TeamScreen::resizeEvent(QResizeEvent *event)
     const bool narrow = window()->width() < TeamMemberCard::kWideFrom;
     const bool wideBar = body >= kWideBarFrom;
     const bool chartChanged = (event->oldSize().width() >= kChartFrom) != (body >= kChartFrom);
+    if (auto *chart = findChild<TeamOrgChart *>())
+        chart->setFixedHeight(TeamOrgChart::areaHeight(window()->height()));
     if (teamGridColumns(body) != _columns || narrow != _narrow || wideBar != _wideBar
         || (chartChanged && _mode == ViewMode::orgChart))
         render();
@@ -287,10 +289,9 @@ QWidget *TeamScreen::buildContent(const QList<TeamMember> &members)
         heading->setObjectName(u"teamMembersHeading"_s);
         column->addWidget(heading);
         column->addSpacing(theme.spacing.sm);
-        column->addWidget(buildMembers(members), showsChart() ? 1 : 0);
+        column->addWidget(buildMembers(members));
     }
-    if (showsChart())
-        return content;
+    // The chart keeps its own height, so the page scrolls in both modes.
     column->addStretch();
     auto *scroll = new QScrollArea;
     scroll->setObjectName(u"teamScroll"_s);
@@ -335,7 +336,9 @@ QWidget *TeamScreen::buildMembers(const QList<TeamMember> &members)
                 push(teamLocation(routeids::teamMemberForm, query));
             };
         }
-        return new TeamOrgChart(l10n, std::move(args));
+        auto *chart = new TeamOrgChart(l10n, std::move(args));
+        chart->setFixedHeight(TeamOrgChart::areaHeight(window()->height()));
+        return chart;
     }
     QList<QWidget *> cards;
     for (const TeamMember &member : members) {

@@ -61,6 +61,14 @@ TEST(TeamOrgTree, FoldsRoleNodesOfTeamsAboveTwelveUnlessTheUserUnfoldedThem)
     EXPECT_FALSE(TeamOrgTree::isExpanded({ { u"company"_s, false } }, u"company"_s, 2));
 }
 
+TEST(TeamOrgChart, TakesSeventyPercentOfTheWindowBetween360And700)
+{
+    const std::pair<int, int> cases[] { { 400, 360 }, { 514, 360 }, { 720, 504 }, { 1000, 700 },
+        { 1600, 700 } };
+    for (const auto &[window, chart] : cases)
+        EXPECT_EQ(TeamOrgChart::areaHeight(window), chart) << window;
+}
+
 TEST(TeamOrgChart, TiltsBackAboutTheBottomCentreAndForwardAboutTheTop)
 {
     const QRectF bounds(0, 0, 400, 200);
