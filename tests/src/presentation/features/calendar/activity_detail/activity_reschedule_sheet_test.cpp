@@ -271,6 +271,18 @@ TEST_F(ActivityRescheduleSheetTest, ReadsInEachLanguageThemeAndWidth)
         testsupport::settleLayouts();
         renderOverlay(window->findChild<ui::BottomSheet *>(u"rescheduleBottomSheet"_s),
             u"activity-reschedule-"_s + QString::fromLatin1(c.name));
+
+        delete window;
+        window = nullptr;
+        openPage(c.locale, QSize(c.width, 900));
+        auto *confirmation = waitForChild<QAbstractButton>(u"activityConfirmationSwitch"_s);
+        ASSERT_NE(confirmation, nullptr) << c.name;
+        QTest::mouseClick(confirmation, Qt::LeftButton);
+        ASSERT_NE(waitForChild<QWidget>(u"rescheduleEnd"_s), nullptr) << c.name;
+        testsupport::runQueuedWork();
+        testsupport::settleLayouts();
+        renderOverlay(window->findChild<ui::BottomSheet *>(u"confirmBottomSheet"_s),
+            u"activity-confirm-"_s + QString::fromLatin1(c.name));
     }
 }
 
