@@ -196,6 +196,23 @@ TEST_F(ActivityRescheduleSheetTest, TheStandInsRefusalIsShownAndTheChosenDayKept
     EXPECT_NE(text(stored(activity)["scheduled_date"]).left(10), target().toString(Qt::ISODate));
 }
 
+// A day the calendar warns about is asked about; scheduling anyway sends the move again, forced.
+TEST_F(ActivityRescheduleSheetTest, AWarnedDayIsSavedOnlyWhenTheUserSchedulesAnyway)
+{
+    putCalendarSettings(Json { { "holidays",
+        Json::array({ Json { { "date", target().toString(Qt::ISODate).toStdString() },
+            { "name", "Shop closed" } } }) } });
+    openPage();
+    ASSERT_NE(openSheetFromTheMenu(), nullptr);
+    pickDay(target());
+    press(u"rescheduleSave"_s);
+    ASSERT_NE(waitForChild<QWidget>(u"scheduleWarningDialog"_s), nullptr);
+    EXPECT_NE(text(stored(activity)["scheduled_date"]).left(10), target().toString(Qt::ISODate));
+    press(u"scheduleWarningForce"_s);
+    EXPECT_TRUE(told(u"Activity rescheduled!"_s));
+    EXPECT_EQ(text(stored(activity)["scheduled_date"]).left(10), target().toString(Qt::ISODate));
+}
+
 // Switching the confirmation on asks the agreed day and times first, sends them, then confirms.
 TEST_F(ActivityRescheduleSheetTest, ConfirmingAsksTheAgreedDayAndTimesAndSendsThem)
 {
