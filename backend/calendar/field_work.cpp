@@ -406,6 +406,13 @@ Response FieldWork::book(
     fields.erase("force_schedule");
     requireReferences(companyId, fields);
     Json planned = id ? activity(companyId, *id) : Json::object();
+    // A change of day or time needs the reason the company asks for, as every other move does.
+    if (id) {
+        const std::optional<std::string> reason
+            = rescheduleReason(companyId, fields, "change_reason", movesDayOrTime(planned, fields));
+        if (fields.contains("change_reason"))
+            fields["change_reason"] = reason ? Json(*reason) : Json();
+    }
     for (const auto &[key, value] : fields.items())
         planned[key] = value;
     const bool moves = !id || fields.contains("scheduled_date") || fields.contains("scheduled_time")

@@ -343,7 +343,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, Reschedule,
     [](const auto &info) { return std::string(info.param.name); });
 
 // Every kind of move of a company that asks a reason: the activity's own reschedule, the week
-// schedule's drag (a batch) and the cascade's move; a preview moves nothing and asks none.
+// schedule's drag (a batch), the cascade's move and a change of the activity's day; a preview
+// moves nothing and asks none.
 TEST_F(FieldWork, AMoveWithoutTheReasonTheCompanyRequiresIsRefused)
 {
     ASSERT_EQ(backend
@@ -369,6 +370,8 @@ TEST_F(FieldWork, AMoveWithoutTheReasonTheCompanyRequiresIsRefused)
         { "cascade", "POST", at + u"/reschedule-cascade"_s,
             Json { { "scheduled_date", "2026-03-04" }, { "mode", "preserve_gaps" },
                 { "dry_run", false } } },
+        { "change", "PATCH", at,
+            Json { { "scheduled_date", "2026-03-04" }, { "force_schedule", true } } },
     };
     for (const Move &move : moves) {
         SCOPED_TRACE(move.name);

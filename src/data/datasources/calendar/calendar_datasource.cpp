@@ -39,16 +39,6 @@ http::Query activityListQuery(const ActivityListFilter &filter)
     return query;
 }
 
-Json coordinates(std::optional<double> latitude, std::optional<double> longitude)
-{
-    Json body = Json::object();
-    if (latitude)
-        body["latitude"] = *latitude;
-    if (longitude)
-        body["longitude"] = *longitude;
-    return body;
-}
-
 // A field action: POST below the activity, answered with the updated activity.
 DatasourceRequest activityPost(const QString &activityId, const QString &action, http::Body body)
 {
@@ -206,47 +196,6 @@ QCoro::Task<ScheduledActivity> CalendarDatasource::rescheduleActivity(
 QCoro::Task<ScheduledActivity> CalendarDatasource::updateActivity(QString activityId, Json changes)
 {
     const DatasourceRequest request { "PUT", ApiConstants::activityById(activityId), changes };
-    const Json body = co_await send(request);
-    co_return replyshape::readRecord<ScheduledActivity>(body);
-}
-
-QCoro::Task<ScheduledActivity> CalendarDatasource::startTravel(QString activityId)
-{
-    const DatasourceRequest request = activityPost(activityId, u"travel"_s, {});
-    const Json body = co_await send(request);
-    co_return replyshape::readRecord<ScheduledActivity>(body);
-}
-
-QCoro::Task<ScheduledActivity> CalendarDatasource::checkIn(
-    QString activityId, std::optional<double> latitude, std::optional<double> longitude)
-{
-    const DatasourceRequest request
-        = activityPost(activityId, u"check-in"_s, coordinates(latitude, longitude));
-    const Json body = co_await send(request);
-    co_return replyshape::readRecord<ScheduledActivity>(body);
-}
-
-QCoro::Task<ScheduledActivity> CalendarDatasource::checkOut(QString activityId,
-    std::optional<double> latitude, std::optional<double> longitude, bool skipSignOff)
-{
-    Json fields = coordinates(latitude, longitude);
-    if (skipSignOff)
-        fields["skip_sign_off"] = true;
-    const DatasourceRequest request = activityPost(activityId, u"check-out"_s, fields);
-    const Json body = co_await send(request);
-    co_return replyshape::readRecord<ScheduledActivity>(body);
-}
-
-QCoro::Task<ScheduledActivity> CalendarDatasource::pauseActivity(QString activityId)
-{
-    const DatasourceRequest request = activityPost(activityId, u"pause"_s, {});
-    const Json body = co_await send(request);
-    co_return replyshape::readRecord<ScheduledActivity>(body);
-}
-
-QCoro::Task<ScheduledActivity> CalendarDatasource::resumeActivity(QString activityId)
-{
-    const DatasourceRequest request = activityPost(activityId, u"resume"_s, {});
     const Json body = co_await send(request);
     co_return replyshape::readRecord<ScheduledActivity>(body);
 }

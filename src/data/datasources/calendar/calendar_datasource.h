@@ -64,13 +64,6 @@ public:
     // One update object per moved activity, sent as they are.
     /// `changeReason` goes with every move when given.
     QCoro::Task<> batchReschedule(Json updates, QString changeReason = {});
-    QCoro::Task<ScheduledActivity> startTravel(QString activityId);
-    QCoro::Task<ScheduledActivity> checkIn(
-        QString activityId, std::optional<double> latitude, std::optional<double> longitude);
-    QCoro::Task<ScheduledActivity> checkOut(QString activityId, std::optional<double> latitude,
-        std::optional<double> longitude, bool skipSignOff = false);
-    QCoro::Task<ScheduledActivity> pauseActivity(QString activityId);
-    QCoro::Task<ScheduledActivity> resumeActivity(QString activityId);
     // `signature` is the image as the signature pad encodes it.
     QCoro::Task<ScheduledActivity> saveSignature(
         QString activityId, QString customerName, QString signature);
@@ -80,7 +73,7 @@ public:
     QCoro::Task<ScheduledActivity> updateActivity(QString activityId, Json changes);
     QCoro::Task<CascadePlan> rescheduleCascade(QString activityId, CascadeRequest cascade);
     // A life-cycle step without a record in the reply that the caller reads (start, undo-start,
-    // complete, reopen, confirm, unconfirm, cancel).
+    // travel, check-in and out, pause, resume, complete, reopen, confirm, unconfirm, cancel).
     /// One action of the activity; one sent again under the same `idempotencyKey` is carried out
     /// once.
     QCoro::Task<> postActivityAction(

@@ -31,6 +31,7 @@
 #include "presentation/features/calendar/activity_detail/activity_page_rules.h"
 #include "presentation/features/calendar/activity_detail/activity_photo_upload.h"
 #include "presentation/features/calendar/activity_detail/activity_quick_edit.h"
+#include "presentation/features/calendar/activity_detail/activity_reschedule_sheet.h"
 #include "presentation/features/calendar/activity_detail/activity_route_block.h"
 #include "presentation/features/calendar/activity_detail/activity_time_card.h"
 #include "presentation/features/calendar/activity_detail/related_checklist_section.h"
@@ -240,9 +241,12 @@ QWidget *ActivityDetailContent::buildCards(int layoutIndex)
                 co_await toggleActivityConfirmation(self, *scope, activity.id);
                 co_return;
             }
-            runActivityAction(self, *scope, [id = activity.id](ActivityActionsNotifier &actions) {
-                return actions.confirmActivity(id);
-            });
+            // Turning it on asks the day and times agreed with the client, and confirms there.
+            co_await showActivityRescheduleSheet(
+                self, *scope, activity, RescheduleMode::Confirmation);
+            // A sheet closed without confirming leaves the switch as the activity stands.
+            if (self)
+                self->_rebuildSoon.request();
         });
     };
 

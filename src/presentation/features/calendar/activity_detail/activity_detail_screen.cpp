@@ -25,7 +25,7 @@
 #include "presentation/features/calendar/activity_detail/activity_detail_content.h"
 #include "presentation/features/calendar/activity_detail/activity_link_project_sheet.h"
 #include "presentation/features/calendar/activity_detail/activity_page_rules.h"
-#include "presentation/features/calendar/activity_detail/activity_quick_edit.h"
+#include "presentation/features/calendar/activity_detail/activity_reschedule_sheet.h"
 
 #include "router/router.h"
 #include "state/widgets.h"
@@ -411,6 +411,5 @@ QCoro::Task<> ActivityDetailScreen::linkProject(ScheduledActivity activity)
 
 QCoro::Task<> ActivityDetailScreen::reschedule(ScheduledActivity activity)
 {
-    QPointer<ActivityDetailScreen> self(this);
-    co_await quickPickActivityDate(this, _scope, activity);
+    co_await showActivityRescheduleSheet(this, _scope, activity, RescheduleMode::Reschedule);
 }

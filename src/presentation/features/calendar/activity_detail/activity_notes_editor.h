@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include <qcoro/qcorofwd.h>
+#include <qcoro/qcorotask.h>
 
 #include <optional>
 

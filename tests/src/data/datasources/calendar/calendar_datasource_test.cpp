@@ -179,35 +179,18 @@ INSTANTIATE_TEST_SUITE_P(Operations, CalendarRequestShape,
             },
             "PATCH", u"/activities/batch/reschedule"_s, u""_s, Sent::Json,
             { { "updates", Json::array({ { { "id", "a1" }, { "assigned_to", nullptr } } }) } } },
-        ShapeCase { "travelHasNoBody",
-            [](CalendarDatasource &r) { return ignoring(r.startTravel(u"a1"_s)); }, "POST",
-            u"/activities/a1/travel"_s, u""_s },
-        ShapeCase { "pauseHasNoBody",
-            [](CalendarDatasource &r) { return ignoring(r.pauseActivity(u"a1"_s)); }, "POST",
-            u"/activities/a1/pause"_s, u""_s },
-        ShapeCase { "resumeHasNoBody",
-            [](CalendarDatasource &r) { return ignoring(r.resumeActivity(u"a1"_s)); }, "POST",
-            u"/activities/a1/resume"_s, u""_s },
-        ShapeCase { "checkInWithoutPositionSendsAnEmptyObject",
+        ShapeCase { "actionWithoutBody",
             [](CalendarDatasource &r) {
-                return ignoring(r.checkIn(u"a1"_s, std::nullopt, std::nullopt));
+                return r.postActivityAction(u"a1"_s, u"travel"_s, Json());
             },
-            "POST", u"/activities/a1/check-in"_s, u""_s, Sent::Json, Json::object() },
-        ShapeCase { "checkInWithPosition",
-            [](CalendarDatasource &r) { return ignoring(r.checkIn(u"a1"_s, -23.5, 0.0)); },
+            "POST", u"/activities/a1/travel"_s, u""_s },
+        ShapeCase { "actionWithBody",
+            [](CalendarDatasource &r) {
+                return r.postActivityAction(
+                    u"a1"_s, u"check-in"_s, Json { { "latitude", -23.5 }, { "longitude", 0.0 } });
+            },
             "POST", u"/activities/a1/check-in"_s, u""_s, Sent::Json,
             { { "latitude", -23.5 }, { "longitude", 0.0 } } },
-        ShapeCase { "checkOutSignOffNotSkipped",
-            [](CalendarDatasource &r) {
-                return ignoring(r.checkOut(u"a1"_s, std::nullopt, std::nullopt, false));
-            },
-            "POST", u"/activities/a1/check-out"_s, u""_s, Sent::Json, Json::object() },
-        ShapeCase { "checkOutSkippingSignOff",
-            [](CalendarDatasource &r) {
-                return ignoring(r.checkOut(u"a1"_s, std::nullopt, 12.0, true));
-            },
-            "POST", u"/activities/a1/check-out"_s, u""_s, Sent::Json,
-            { { "longitude", 12.0 }, { "skip_sign_off", true } } },
         ShapeCase { "signature",
             [](CalendarDatasource &r) {
                 return ignoring(r.saveSignature(u"a1"_s, u""_s, u"iVBORw0"_s));
@@ -357,13 +340,13 @@ TEST_F(CalendarDatasourceTest, NumbersSentAsTextsReachTheActivityAsNumbers)
     Json activity = kActivity;
     activity["duration_minutes"] = "90";
     activity["assigned_to"] = " 12 ";
-    answer("POST", u"/activities/a1/check-in"_s, 200, { { "data", activity } });
+    answer("POST", u"/activities/a1/signature"_s, 200, { { "data", activity } });
 
-    const ScheduledActivity checkedIn
-        = awaitTask(datasource.checkIn(u"a1"_s, std::nullopt, std::nullopt));
+    const ScheduledActivity signedOff
+        = awaitTask(datasource.saveSignature(u"a1"_s, u"Rita"_s, u"iVBORw0"_s));
 
-    EXPECT_EQ(checkedIn.durationMinutes, 90);
-    EXPECT_EQ(checkedIn.assignedTo, 12);
+    EXPECT_EQ(signedOff.durationMinutes, 90);
+    EXPECT_EQ(signedOff.assignedTo, 12);
 }
 
 TEST_F(CalendarDatasourceTest, PhotoGroupsKeepTheirOrderAndEmptyGroups)
@@ -497,9 +480,12 @@ INSTANTIATE_TEST_SUITE_P(Failures, CalendarFailure,
                 return dropping(r.getCalendar(u"2025-03-01"_s, u"2025-03-02"_s));
             },
             false },
-        FailureCase { "travelWithoutData", "POST", u"/activities/a1/travel"_s, 200,
+        FailureCase { "signatureWithoutData", "POST", u"/activities/a1/signature"_s, 200,
             { { "success", true } },
-            [](CalendarDatasource &r) { return dropping(r.startTravel(u"a1"_s)); }, false },
+            [](CalendarDatasource &r) {
+                return dropping(r.saveSignature(u"a1"_s, u"Rita"_s, u"iVBORw0"_s));
+            },
+            false },
         FailureCase { "orderDataAList", "GET", u"/orders/o1"_s, 200, { { "data", Json::array() } },
             [](CalendarDatasource &r) { return dropping(r.getOrder(u"o1"_s)); }, false },
         FailureCase { "notesDataMissing", "GET", u"/activities/a1/internal-notes"_s, 200,
@@ -604,7 +590,8 @@ TEST_F(CalendarDatasourceTest, ARefusedIdSendsNothing)
 {
     dstest::answerEverything(server, { { "data", kActivity } });
     for (const QString &id : { u""_s, u"null"_s, u".."_s }) {
-        EXPECT_THROW(awaitTask(datasource.startTravel(id)), AppException);
+        EXPECT_THROW(
+            awaitTask(datasource.postActivityAction(id, u"travel"_s, Json())), AppException);
         EXPECT_THROW(awaitTask(datasource.deleteInternalNote(u"a1"_s, id)), AppException);
         EXPECT_THROW(awaitTask(datasource.toggleChecklistItemCompletion(id)), AppException);
         EXPECT_THROW(awaitTask(datasource.getOrder(id)), AppException);

@@ -1,0 +1,306 @@
+#include "core/network/backend_resources.h"
+#include "core/providers/dio_provider.h"
+#include "presentation/common/calendar/activity_actions_notifier.h"
+#include "presentation/common/calendar/calendar_settings_provider.h"
+#include "presentation/common/calendar/field_action_queue_manager.h"
+#include "presentation/features/calendar/activity_detail/activity_detail_screen.h"
+
+#include "../screens/calendar_screen_fixture.h"
+
+#include "state/readers.h"
+#include "ui/bottom_sheet.h"
+#include "ui/pickers/date_picker.h"
+#include "ui/popup_menu.h"
+#include "ui/snack_bar.h"
+#include "ui/text_area.h"
+#include "ui/text_field.h"
+
+#include "support/render_folder.h"
+#include "support/sent_request_log.h"
+#include "support/wait.h"
+#include "support/when_shown.h"
+
+#include <QAction>
+#include <QCalendarWidget>
+#include <QLabel>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPlainTextEdit>
+
+namespace activityreschedulesheettest {
+
+using namespace Qt::StringLiterals;
+using calendarscreentest::Json;
+using calendarscreentest::text;
+
+class ActivityRescheduleSheetTest : public calendarscreentest::CalendarScreenTest {
+protected:
+    void SetUp() override
+    {
+        signIn();
+        activity = addActivity(0, u"09:00"_s);
+    }
+
+    void openPage(const QLocale &locale = QLocale(QLocale::English), QSize size = { 1280, 900 })
+    {
+        open(u"/calendar/activity/"_s + activity, locale, size);
+        ASSERT_NE(waitForChild<QWidget>(u"activityScheduleCard"_s), nullptr);
+        testsupport::awaitTask(state::readersSettled(container, { backendresource::activities }));
+        testsupport::runQueuedWork();
+    }
+
+    // Sends a request as Ana on another computer: the page hears nothing of it.
+    int sendFromElsewhere(const QByteArray &method, const QString &path, const Json &body)
+    {
+        QNetworkAccessManager network;
+        const auto call = [&](const QByteArray &verb, const QString &at, const Json &sent,
+                              const QByteArray &token) {
+            QNetworkRequest request(QUrl(backend->baseUrl() + at));
+            request.setHeader(
+                QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+            request.setRawHeader("Accept", "application/json");
+            if (!token.isEmpty())
+                request.setRawHeader("Authorization", "Bearer " + token);
+            QNetworkReply *reply
+                = network.sendCustomRequest(request, verb, QByteArray::fromStdString(sent.dump()));
+            testsupport::waitUntil([reply] { return reply->isFinished(); });
+            reply->deleteLater();
+            return std::pair(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+                reply->readAll());
+        };
+        const auto [status, login] = call("POST", u"/auth/login"_s,
+            Json { { "email", "ana@shop.com" }, { "password", "correct horse" } }, {});
+        EXPECT_EQ(status, 200) << login.toStdString();
+        const Json answer = Json::parse(login.toStdString(), nullptr, false);
+        const Json token = answer.contains("data") ? answer["data"]["token"] : answer["token"];
+        return call(method, path, body, QByteArray::fromStdString(token.get<std::string>())).first;
+    }
+
+    // The company's calendar rules as the page has them loaded.
+    void loadCalendarSettings()
+    {
+        container.read(calendarSettingsProvider(QString()));
+        ASSERT_TRUE(testsupport::waitUntil(
+            [&] { return container.read(calendarSettingsProvider(QString())).hasValue(); }));
+    }
+
+    QWidget *openSheetFromTheMenu()
+    {
+        testsupport::whenShown<ui::PopupMenu>([](ui::PopupMenu *menu) {
+            for (QAction *action : menu->actions()) {
+                if (action->data().toString() == u"reschedule")
+                    menu->setActiveAction(action);
+            }
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        auto *menuButton = waitForChild<QAbstractButton>(u"activityMenu"_s);
+        EXPECT_NE(menuButton, nullptr);
+        if (!menuButton)
+            return nullptr;
+        QTest::mouseClick(menuButton, Qt::LeftButton);
+        return waitForChild<QWidget>(u"rescheduleSheet"_s);
+    }
+
+    // Picks `day` in the sheet's date picker.
+    void pickDay(QDate day)
+    {
+        testsupport::whenShown<ui::DatePicker>([day](ui::DatePicker *picker) {
+            picker->calendar()->setSelectedDate(day);
+            QTest::mouseClick(
+                picker->findChild<QAbstractButton *>(u"pickerConfirm"_s), Qt::LeftButton);
+        });
+        auto *field = waitForChild<ui::TextField>(u"rescheduleDate"_s);
+        ASSERT_NE(field, nullptr);
+        const QString before = field->text();
+        QTest::mouseClick(field->lineEdit(), Qt::LeftButton);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return field->text() != before; }));
+    }
+
+    void press(const QString &name)
+    {
+        auto *button = waitForChild<QAbstractButton>(name);
+        ASSERT_NE(button, nullptr) << name.toStdString();
+        ASSERT_TRUE(testsupport::waitUntil([&] { return button->isEnabled(); }));
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    // True once a notice says `text`; else names what was said instead.
+    testing::AssertionResult told(const QString &text)
+    {
+        QStringList said;
+        const bool heard = testsupport::waitUntil([&] {
+            said.clear();
+            for (ui::SnackBar *bar : window->findChildren<ui::SnackBar *>())
+                if (bar->isVisible())
+                    said.append(bar->message());
+            return said.contains(text);
+        });
+        if (heard)
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "said: " << said.join(u" | "_s).toStdString();
+    }
+
+    [[nodiscard]] QDate target() const { return QDate::currentDate().addDays(3); }
+
+    QString activity;
+};
+
+// A company that asks a reason: the sheet says so, keeps the move and what was chosen until one
+// is given, then saves it with the reason and closes.
+TEST_F(ActivityRescheduleSheetTest, AMoveWithoutTheRequiredReasonStaysInTheSheetUntilOneIsGiven)
+{
+    putCalendarSettings(Json { { "require_reschedule_reason", true } });
+    openPage();
+    loadCalendarSettings();
+    ASSERT_NE(openSheetFromTheMenu(), nullptr);
+    EXPECT_EQ(window->findChild<QLabel *>(u"rescheduleReasonLabel"_s)->text(),
+        u"Say why the date is changing"_s);
+    pickDay(target());
+    const auto log = testsupport::SentRequestLog::attachTo(*container.read(dioProvider));
+    press(u"rescheduleSave"_s);
+    EXPECT_TRUE(told(u"Say why the date is changing"_s));
+    EXPECT_TRUE(std::none_of(log->sent.begin(), log->sent.end(),
+        [](const auto &sent) { return sent.method == "PUT" || sent.method == "PATCH"; }));
+    QPointer<QWidget> sheet = window->findChild<QWidget *>(u"rescheduleSheet"_s);
+    ASSERT_TRUE(sheet && sheet->isVisible());
+    window->findChild<ui::TextArea *>(u"rescheduleReason"_s)
+        ->textEdit()
+        ->setPlainText(u"Client travels"_s);
+    press(u"rescheduleSave"_s);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !sheet || !sheet->isVisible(); }));
+    EXPECT_TRUE(told(u"Activity rescheduled!"_s));
+    const Json saved = stored(activity);
+    EXPECT_EQ(text(saved["scheduled_date"]).left(10), target().toString(Qt::ISODate));
+    EXPECT_EQ(saved["scheduled_time"], "09:00");
+    EXPECT_EQ(saved["change_reason"], "Client travels");
+}
+
+// The rule was turned on after the page read the settings: the stand-in refuses the move, the
+// sheet shows its reason and keeps the day the user chose.
+TEST_F(ActivityRescheduleSheetTest, TheStandInsRefusalIsShownAndTheChosenDayKept)
+{
+    openPage();
+    loadCalendarSettings();
+    ASSERT_EQ(sendFromElsewhere("PUT", u"/companies/"_s + companyId + u"/settings/calendar"_s,
+                  Json { { "require_reschedule_reason", true } }),
+        200);
+    ASSERT_NE(openSheetFromTheMenu(), nullptr);
+    pickDay(target());
+    const QString chosen = window->findChild<ui::TextField *>(u"rescheduleDate"_s)->text();
+    press(u"rescheduleSave"_s);
+    EXPECT_TRUE(told(u"A reason is required to reschedule."_s));
+
+    auto *sheet = window->findChild<QWidget *>(u"rescheduleSheet"_s);
+    ASSERT_TRUE(sheet && sheet->isVisible());
+    EXPECT_EQ(window->findChild<ui::TextField *>(u"rescheduleDate"_s)->text(), chosen);
+    EXPECT_NE(text(stored(activity)["scheduled_date"]).left(10), target().toString(Qt::ISODate));
+}
+
+// A day the calendar warns about is asked about; scheduling anyway sends the move again, forced.
+TEST_F(ActivityRescheduleSheetTest, AWarnedDayIsSavedOnlyWhenTheUserSchedulesAnyway)
+{
+    putCalendarSettings(Json { { "holidays",
+        Json::array({ Json { { "date", target().toString(Qt::ISODate).toStdString() },
+            { "name", "Shop closed" } } }) } });
+    openPage();
+    ASSERT_NE(openSheetFromTheMenu(), nullptr);
+    pickDay(target());
+    press(u"rescheduleSave"_s);
+    ASSERT_NE(waitForChild<QWidget>(u"scheduleWarningDialog"_s), nullptr);
+    EXPECT_NE(text(stored(activity)["scheduled_date"]).left(10), target().toString(Qt::ISODate));
+    press(u"scheduleWarningForce"_s);
+    EXPECT_TRUE(told(u"Activity rescheduled!"_s));
+    EXPECT_EQ(text(stored(activity)["scheduled_date"]).left(10), target().toString(Qt::ISODate));
+}
+
+// Switching the confirmation on asks the agreed day and times first, sends them, then confirms.
+TEST_F(ActivityRescheduleSheetTest, ConfirmingAsksTheAgreedDayAndTimesAndSendsThem)
+{
+    openPage();
+    auto *confirmation = waitForChild<QAbstractButton>(u"activityConfirmationSwitch"_s);
+    ASSERT_NE(confirmation, nullptr);
+    QTest::mouseClick(confirmation, Qt::LeftButton);
+    ASSERT_NE(waitForChild<QWidget>(u"rescheduleSheet"_s), nullptr);
+    EXPECT_EQ(stored(activity)["status"], "scheduled");
+    EXPECT_NE(waitForChild<QWidget>(u"rescheduleEnd"_s), nullptr);
+    EXPECT_EQ(window->findChild<QWidget *>(u"rescheduleReason"_s), nullptr);
+    pickDay(target());
+    press(u"rescheduleSave"_s);
+    EXPECT_TRUE(told(u"Activity confirmed"_s));
+    const Json saved = stored(activity);
+    EXPECT_EQ(saved["status"], "confirmed");
+    EXPECT_EQ(text(saved["scheduled_date"]).left(10), target().toString(Qt::ISODate));
+    EXPECT_EQ(saved["end_time"], "10:00");
+    EXPECT_EQ(saved["duration_minutes"], 60);
+}
+
+// The page's refresh button reads the activity again, which another computer changed, and
+// sends the field steps that waited for the server.
+TEST_F(ActivityRescheduleSheetTest, TheRefreshButtonReadsTheActivityAgainAndSendsWhatWaits)
+{
+    openPage();
+    const auto showing = [&](const QString &wanted) {
+        const auto labels = window->findChildren<QLabel *>();
+        return std::any_of(labels.begin(), labels.end(),
+            [&](QLabel *label) { return label->isVisible() && label->text().contains(wanted); });
+    };
+    testsupport::awaitTask(
+        client()->put(u"/activities/"_s + activity, Json { { "notes", "Gate code 4471" } }));
+    backend->stop();
+    container.read(fieldActionQueueProvider);
+    testsupport::awaitTask(container.notifier(activityActionsProvider)->startTravel(activity));
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return window->findChild<QWidget *>(u"waitingFieldAction"_s) != nullptr; }));
+    ASSERT_TRUE(backend->startAgain());
+    EXPECT_FALSE(showing(u"Gate code 4471"_s));
+    press(u"activityRefresh"_s);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return showing(u"Gate code 4471"_s); }));
+    EXPECT_TRUE(testsupport::waitUntil(
+        [&] { return !stored(activity).value("travel_started_at", Json()).is_null(); }));
+    EXPECT_TRUE(testsupport::waitUntil(
+        [&] { return container.read(fieldActionQueueProvider)->waiting(activity).isEmpty(); }));
+}
+
+TEST_F(ActivityRescheduleSheetTest, ReadsInEachLanguageThemeAndWidth)
+{
+    putCalendarSettings(Json { { "require_reschedule_reason", true } });
+    struct Case {
+        QLocale locale;
+        int width;
+        const char *name;
+    };
+    for (const Case &c : { Case { QLocale(QLocale::English), 1280, "en-1280" },
+             Case { QLocale(QLocale::Portuguese, QLocale::Brazil), 1280, "pt-1280" },
+             Case { QLocale(QLocale::Spanish, QLocale::Spain), 1280, "es-1280" },
+             Case { QLocale(QLocale::English), 500, "en-500" },
+             Case { QLocale(QLocale::Portuguese, QLocale::Brazil), 500, "pt-500" },
+             Case { QLocale(QLocale::Spanish, QLocale::Spain), 500, "es-500" } }) {
+        delete window;
+        window = nullptr;
+        openPage(c.locale, QSize(c.width, 900));
+        loadCalendarSettings();
+        QWidget *sheet = openSheetFromTheMenu();
+        ASSERT_NE(sheet, nullptr) << c.name;
+        // Pictured once the team to choose from has arrived.
+        ASSERT_NE(waitForChild<QWidget>(u"rescheduleResponsible"_s), nullptr) << c.name;
+        ASSERT_NE(waitForChild<QWidget>(u"rescheduleParticipants"_s), nullptr) << c.name;
+        testsupport::runQueuedWork();
+        testsupport::settleLayouts();
+        renderOverlay(window->findChild<ui::BottomSheet *>(u"rescheduleBottomSheet"_s),
+            u"activity-reschedule-"_s + QString::fromLatin1(c.name));
+
+        delete window;
+        window = nullptr;
+        openPage(c.locale, QSize(c.width, 900));
+        auto *confirmation = waitForChild<QAbstractButton>(u"activityConfirmationSwitch"_s);
+        ASSERT_NE(confirmation, nullptr) << c.name;
+        QTest::mouseClick(confirmation, Qt::LeftButton);
+        ASSERT_NE(waitForChild<QWidget>(u"rescheduleEnd"_s), nullptr) << c.name;
+        testsupport::runQueuedWork();
+        testsupport::settleLayouts();
+        renderOverlay(window->findChild<ui::BottomSheet *>(u"confirmBottomSheet"_s),
+            u"activity-confirm-"_s + QString::fromLatin1(c.name));
+    }
+}
+
+} // namespace activityreschedulesheettest
