@@ -132,6 +132,7 @@ QWidget *OrderShareLinkDialog::validUntilRow()
     _validUntil = new ui::Button({}, ui::Button::Variant::Outlined);
     _validUntil->setObjectName(u"orderShareValidUntil"_s);
     _validUntil->setIconName(u"calendar_today"_s);
+    _validUntil->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(_validUntil, &ui::Button::clicked, this, &OrderShareLinkDialog::pickValidUntil);
     column->addWidget(_validUntil);
     return _validUntilRow;
