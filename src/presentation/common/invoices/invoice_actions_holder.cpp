@@ -17,10 +17,10 @@ QCoro::Task<Invoice> InvoiceActions::createInvoice(Json body)
     co_return co_await std::move(running);
 }
 
-QCoro::Task<Invoice> InvoiceActions::createFromOrder(QString orderId)
+QCoro::Task<Invoice> InvoiceActions::createFromOrder(QString orderId, bool depositFirst)
 {
     const auto billing = read(billingDatasourceProvider);
-    auto running = billing->createInvoiceFromOrder(std::move(orderId));
+    auto running = billing->createInvoiceFromOrder(std::move(orderId), depositFirst);
     co_return co_await std::move(running);
 }
 

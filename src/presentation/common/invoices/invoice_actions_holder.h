@@ -24,7 +24,7 @@ public:
     InvoiceActionsIdle build() override { return {}; }
 
     QCoro::Task<Invoice> createInvoice(nlohmann::ordered_json body);
-    QCoro::Task<Invoice> createFromOrder(QString orderId);
+    QCoro::Task<Invoice> createFromOrder(QString orderId, bool depositFirst = false);
     /// `changes` holds only the fields the user changed.
     QCoro::Task<Invoice> updateInvoice(QString invoiceId, nlohmann::ordered_json changes);
     /// `extra` (the PDFs to attach) is sent after the recipients and wins over them.

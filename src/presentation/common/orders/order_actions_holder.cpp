@@ -42,11 +42,11 @@ QCoro::Task<> OrderActions::deleteOrder(QString orderId)
     co_await std::move(running);
 }
 
-QCoro::Task<OrderInvoice> OrderActions::generateInvoice(QString orderId)
+QCoro::Task<OrderInvoice> OrderActions::generateInvoice(QString orderId, bool depositFirst)
 {
     const auto invoices = ref().container().notifier(invoiceActionsProvider);
     try {
-        auto running = invoices->createFromOrder(std::move(orderId));
+        auto running = invoices->createFromOrder(std::move(orderId), depositFirst);
         co_return OrderInvoice { co_await std::move(running), false };
     } catch (const InvoiceAlreadyExistsException &existing) {
         co_return OrderInvoice { existing.invoice(), true };

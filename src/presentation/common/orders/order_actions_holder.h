@@ -39,8 +39,9 @@ public:
     QCoro::Task<Order> cancelOrder(QString orderId);
     /// Moves the order to the trash.
     QCoro::Task<> deleteOrder(QString orderId);
-    /// Makes the order's invoice; an order already invoiced answers with its invoice.
-    QCoro::Task<OrderInvoice> generateInvoice(QString orderId);
+    /// Makes the order's invoice, or with `depositFirst` its deposit invoice now and the final
+    /// one once that is paid; an order already invoiced answers with its invoice.
+    QCoro::Task<OrderInvoice> generateInvoice(QString orderId, bool depositFirst = false);
     QCoro::Task<Order> exportToQuickBooks(QString orderId);
     QCoro::Task<Order> retryQuickBooksExport(QString orderId);
     QCoro::Task<Order> disableQuickBooksExport(QString orderId);

@@ -19,3 +19,24 @@ QCoro::Task<> QuoteWritesHolder::deleteQuote(QString quoteId)
     auto deleting = repository->deleteQuote(std::move(quoteId));
     co_await std::move(deleting);
 }
+
+QCoro::Task<Quote> QuoteWritesHolder::updateQuote(QString quoteId, QuoteChanges changes)
+{
+    const auto repository = read(crmRepositoryProvider);
+    auto updating = repository->updateQuote(std::move(quoteId), std::move(changes));
+    co_return co_await std::move(updating);
+}
+
+QCoro::Task<QString> QuoteWritesHolder::shareQuotePdf(QString quoteId, QuotePdfShare share)
+{
+    const auto repository = read(crmRepositoryProvider);
+    auto sharing = repository->shareQuotePdf(std::move(quoteId), std::move(share));
+    co_return co_await std::move(sharing);
+}
+
+QCoro::Task<QString> QuoteWritesHolder::quoteApprovalLink(QString quoteId)
+{
+    const auto repository = read(crmRepositoryProvider);
+    auto asking = repository->getQuoteAcceptLink(std::move(quoteId));
+    co_return co_await std::move(asking);
+}

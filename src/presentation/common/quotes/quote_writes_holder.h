@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/models/quotes/order.h"
+#include "data/models/quotes/quote.h"
 #include "data/models/quotes/quote_requests.h"
 
 #include "state/state.h"
@@ -25,6 +26,12 @@ public:
     QCoro::Task<Order> createOrderFromQuote(QString quoteId, OrderFromQuote terms);
     /// Deletes the quote.
     QCoro::Task<> deleteQuote(QString quoteId);
+    /// `changes` holds only what the caller changes.
+    QCoro::Task<Quote> updateQuote(QString quoteId, QuoteChanges changes);
+    /// Keeps a copy of the quote's document on the backend; gives the link to it.
+    QCoro::Task<QString> shareQuotePdf(QString quoteId, QuotePdfShare share);
+    /// The link on which the client accepts or declines the quote without signing in.
+    QCoro::Task<QString> quoteApprovalLink(QString quoteId);
 };
 
 /// Kept from its first use: an order still on its way when its page closes is made.

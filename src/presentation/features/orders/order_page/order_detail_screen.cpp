@@ -45,6 +45,8 @@
 #include "presentation/features/orders/order_page/order_plan_dialog.h"
 #include "presentation/features/orders/order_page/order_quickbooks_dialog.h"
 #include "presentation/features/orders/order_page/order_quickbooks_rules.h"
+#include "presentation/features/orders/order_page/order_share_link_dialog.h"
+#include "presentation/features/orders/shared/generate_order_invoice_dialog.h"
 
 #include "router/router.h"
 #include "state/container.h"
@@ -96,6 +98,8 @@ QString orderMenuText(const QString &value, const AppLocalizations &l10n)
 {
     if (value == u"send_email")
         return texts::sendEmail(l10n);
+    if (value == u"share_link")
+        return texts::shareLink(l10n);
     if (value == u"export_pdf")
         return texts::exportPdf(l10n);
     if (value == u"generate_invoice")
@@ -181,6 +185,14 @@ QWidget *OrderDetailScreen::titleBar()
             sendEmail(*order);
     });
     row->addWidget(_email);
+    _share = new ui::IconButton(u"share"_s);
+    _share->setObjectName(u"orderShareLinkButton"_s);
+    _share->setToolTip(texts::shareLink(l10n));
+    connect(_share, &ui::IconButton::clicked, this, [this] {
+        if (const std::optional<Order> order = loadedOrder())
+            shareLink(*order);
+    });
+    row->addWidget(_share);
     _pdf = new ui::IconButton(u"picture_as_pdf"_s);
     _pdf->setObjectName(u"orderExportPdfButton"_s);
     _pdf->setToolTip(texts::exportPdf(l10n));
@@ -225,6 +237,7 @@ void OrderDetailScreen::render()
     _menu->setVisible(order.has_value());
     const bool quoteActions = order && order->quoteId && window()->width() >= kOrderPageNarrowWidth;
     _email->setVisible(quoteActions);
+    _share->setVisible(quoteActions);
     _pdf->setVisible(quoteActions);
     _payment->setVisible(
         order && paymentButtonChoice(*order).action != PaymentButtonAction::Hidden);
@@ -389,6 +402,8 @@ void OrderDetailScreen::runMenuEntry(const QString &value, const Order &order)
 {
     if (value == u"send_email")
         sendEmail(order);
+    else if (value == u"share_link")
+        shareLink(order);
     else if (value == u"export_pdf")
         exportPdf(order);
     else if (value == u"generate_invoice")
@@ -444,23 +459,20 @@ void OrderDetailScreen::generateInvoice(const Order &order)
         silentRefresh();
         return;
     }
-    if (ConfirmationDialog::show(this, texts::generateInvoice(l10n),
-            texts::confirmGenerateInvoice(l10n), { .confirmLabel = texts::generate(l10n) })
-        != true)
-        return;
-    const auto actions = _scope.notifier(orderActionsProvider);
-    runAction<OrderInvoice>(
-        this,
-        [actions, id = order.id]() -> QCoro::Task<OrderInvoice> {
-            co_return co_await actions->generateInvoice(id);
-        },
-        [this](OrderInvoice made) {
-            // An invoice the backend already had is opened as it stands.
-            SnackBarHelper::showSuccess(this,
-                made.alreadyExisted ? texts::invoiceAlreadyExists(pageTexts(this))
-                                    : texts::invoiceCreatedSuccessfully(pageTexts(this)));
-            openInvoice(made.invoice.id);
-        });
+    auto *dialog = new GenerateOrderInvoiceDialog(_scope, order, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        const std::optional<OrderInvoice> &made = dialog->generated();
+        if (!made)
+            return;
+        // An invoice the backend already had is opened as it stands.
+        if (made->alreadyExisted)
+            SnackBarHelper::showInfo(this, texts::invoiceAlreadyExists(pageTexts(this)));
+        else
+            SnackBarHelper::showSuccess(this, texts::invoiceCreatedSuccessfully(pageTexts(this)));
+        openInvoice(made->invoice.id);
+    });
+    dialog->open();
 }
 
 void OrderDetailScreen::recordOrderPayment(
@@ -587,6 +599,13 @@ void OrderDetailScreen::exportPdf(const Order &order)
         return;
     runForOwner(this,
         [this, quoteId = *order.quoteId]() { return exportOrderQuotePdf(this, _scope, quoteId); });
+}
+
+void OrderDetailScreen::shareLink(const Order &order)
+{
+    if (!order.quoteId)
+        return;
+    runForOwner(this, [this, order]() { return showOrderShareLinkDialog(this, _scope, order); });
 }
 
 void OrderDetailScreen::explainQuickBooks(const Order &order)

@@ -70,6 +70,7 @@ private:
     void exportToQuickBooks(const Order &order);
     void explainQuickBooks(const Order &order);
     void exportPdf(const Order &order);
+    void shareLink(const Order &order);
     void editDueDate(const Order &order);
     void editInstallment(const Order &order, const Installment &installment);
     void splitInstallment(const Order &order, const Installment &installment);
@@ -84,6 +85,7 @@ private:
     HolderArea *_area = nullptr;
     ui::IconButton *_dashboard = nullptr;
     ui::IconButton *_email = nullptr;
+    ui::IconButton *_share = nullptr;
     ui::IconButton *_pdf = nullptr;
     ui::IconButton *_menu = nullptr;
     ui::Button *_payment = nullptr;

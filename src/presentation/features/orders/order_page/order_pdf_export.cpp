@@ -22,9 +22,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QCoro::Task<QuotePdfSettings> orderExportSettings(state::Scope &scope)
+QCoro::Task<QuotePdfSettings> readOrderPdfSettings(state::Scope &scope)
 {
     try {
         // Kept: the export reads the company's document settings afresh each time.
@@ -37,8 +35,6 @@ QCoro::Task<QuotePdfSettings> orderExportSettings(state::Scope &scope)
     co_return QuotePdfSettings {};
 }
 
-} // namespace
-
 QCoro::Task<void> exportOrderQuotePdf(QWidget *context, state::Scope &scope, QString quoteId)
 {
     QPointer<QWidget> alive(context);
@@ -50,7 +46,7 @@ QCoro::Task<void> exportOrderQuotePdf(QWidget *context, state::Scope &scope, QSt
             SnackBarHelper::showApiError(context, std::current_exception());
         co_return;
     }
-    const QuotePdfSettings settings = co_await orderExportSettings(scope);
+    const QuotePdfSettings settings = co_await readOrderPdfSettings(scope);
     if (!alive)
         co_return;
     PdfExportDialogArgs args;

@@ -5,6 +5,7 @@
 #include <qcoro/qcorotask.h>
 
 class QWidget;
+struct QuotePdfSettings;
 
 namespace state {
 class Container;
@@ -15,3 +16,6 @@ using Scope = Container;
 /// builder with the chosen pricing; printed or saved from the dialog. A quote that cannot be
 /// read shows its failure and opens nothing.
 QCoro::Task<void> exportOrderQuotePdf(QWidget *context, state::Scope &scope, QString quoteId);
+
+/// The company's document settings read afresh; their defaults when they cannot be read.
+QCoro::Task<QuotePdfSettings> readOrderPdfSettings(state::Scope &scope);

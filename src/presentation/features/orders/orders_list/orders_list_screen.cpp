@@ -457,7 +457,7 @@ void OrdersListScreen::openInvoice(const Order &order)
 
 void OrdersListScreen::generateInvoice(const Order &order)
 {
-    auto *dialog = new GenerateOrderInvoiceDialog(_scope, order.id, this);
+    auto *dialog = new GenerateOrderInvoiceDialog(_scope, order, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
         const std::optional<OrderInvoice> &made = dialog->generated();

@@ -1,6 +1,7 @@
 #include "l10n/app_localizations.h"
 #include "presentation/features/orders/order_page/order_email_rules.h"
 #include "presentation/features/orders/order_page/order_quickbooks_rules.h"
+#include "presentation/features/orders/shared/generate_order_invoice_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,69 @@ TEST(DepositRequestRecipients, AContactMadeTheAddressLeavesTheCopiesWhateverItsC
 {
     EXPECT_EQ(copiesWithout({ u"Ash@Example.com"_s, u"bo@example.com"_s }, u"ash@example.com"_s),
         QStringList { u"bo@example.com"_s });
+}
+
+TEST(InvoiceModeChoice, IsOfferedOnlyForAnUnpaidDepositOfASingleInvoiceOrder)
+{
+    struct Case {
+        const char *name;
+        bool required;
+        std::optional<double> percentage;
+        std::optional<double> amount;
+        bool paidOnQuote;
+        std::optional<QString> strategy;
+        bool invoiced;
+        bool offered;
+    };
+    const Case cases[] {
+        { "percentage", true, 30, {}, false, {}, false, true },
+        { "amount", true, {}, 250, false, {}, false, true },
+        { "notRequired", false, 30, {}, false, {}, false, false },
+        { "nothingToAsk", true, 0, 0, false, {}, false, false },
+        { "absentFigures", true, {}, {}, false, {}, false, false },
+        { "paidOnQuote", true, 30, {}, true, {}, false, false },
+        { "multiInvoice", true, 30, {}, false, u"last_invoice"_s, false, false },
+        { "alreadyInvoiced", true, 30, {}, false, {}, true, false },
+    };
+    for (const Case &c : cases) {
+        Order order;
+        order.total = 1000;
+        order.depositRequired = c.required;
+        order.depositPercentage = c.percentage;
+        order.depositAmount = c.amount;
+        order.taxAllocationStrategy = c.strategy;
+        QuoteSummary quote;
+        quote.depositPaid = c.paidOnQuote;
+        order.quoteSummary = quote;
+        if (c.invoiced) {
+            Invoice invoice;
+            invoice.id = u"i1"_s;
+            invoice.total = 300;
+            order.invoices = { invoice };
+        }
+        EXPECT_EQ(offersDepositFirst(order), c.offered) << c.name;
+    }
+}
+
+TEST(InvoiceModeChoice, TheMultiInvoiceQuestionCountsOneToNinetyNineInstalments)
+{
+    const AppLocalizations l10n { QLocale(QLocale::English) };
+    Order order;
+    order.effectiveTaxAllocationStrategy = u"last_invoice"_s;
+    const std::pair<std::optional<qint64>, const char *> cases[] {
+        { std::nullopt, "schedule 1 additional installment." },
+        { 0, "schedule 1 additional installment." },
+        { 4, "schedule 4 additional installments." },
+        { 250, "schedule 99 additional installments." },
+    };
+    for (const auto &[count, expected] : cases) {
+        order.installmentsCount = count;
+        EXPECT_TRUE(generateInvoiceQuestion(order, l10n).contains(QString::fromLatin1(expected)))
+            << generateInvoiceQuestion(order, l10n).toStdString();
+    }
+    order.effectiveTaxAllocationStrategy = u"per_invoice"_s;
+    EXPECT_EQ(generateInvoiceQuestion(order, l10n),
+        u"Do you want to generate an invoice from this order?"_s);
 }
 
 TEST(QuickBooksExportMenu, OpensTheDialogOnlyForAnOrderStillToExport)

@@ -3,6 +3,7 @@
 
 #include "../../auth/screens/auth_screen_fixture.h"
 
+#include "core/errors/app_exception.h"
 #include "core/network/api_client.h"
 #include "presentation/common/payments/payment_method_selector_field.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
@@ -11,7 +12,13 @@
 #include "presentation/features/orders/order_page/order_email_dialog.h"
 #include "presentation/features/orders/order_page/order_payment_dialog.h"
 #include "presentation/features/orders/order_page/order_plan_dialog.h"
+#include "presentation/features/orders/order_page/order_share_link.h"
+#include "presentation/features/orders/order_page/order_share_link_dialog.h"
+#include "presentation/features/orders/shared/generate_order_invoice_dialog.h"
+#include "support/outside_program.h"
+#include "support/temporary_data_folder.h"
 #include "ui/bottom_sheet.h"
+#include "ui/buttons/segmented_button.h"
 
 #include "ui/buttons/button.h"
 #include "ui/popup_menu.h"
@@ -24,7 +31,11 @@
 #include "support/when_shown.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
@@ -127,6 +138,41 @@ protected:
             QTest::mouseClick(
                 dialog->findChild<QAbstractButton *>(u"confirmationConfirm"_s), Qt::LeftButton);
         });
+    }
+
+    // The link the share dialog shows, without the breaks it is written with.
+    QString shownLink() const
+    {
+        auto *text = qobject_cast<QLabel *>(shownNamed("orderShareLinkText"));
+        return text ? QString(text->text()).remove(QChar(0x200B)) : QString();
+    }
+
+    // Presses Generate in the open share dialog and waits for the link it makes.
+    QString generateLink()
+    {
+        QTest::mouseClick(shownNamed("shareLinkGenerate"), Qt::LeftButton);
+        waitUntil([&] { return !shownLink().isEmpty(); }, std::chrono::seconds(60));
+        return shownLink();
+    }
+
+    // What whoever holds `link` gets, without a session.
+    static QByteArray openAsVisitor(const QString &link)
+    {
+        QNetworkAccessManager network;
+        QNetworkReply *reply = network.get(QNetworkRequest(QUrl(link)));
+        waitUntil([reply] { return reply->isFinished(); });
+        const QByteArray bytes = reply->readAll();
+        reply->deleteLater();
+        return bytes;
+    }
+
+    // The text of a document that must pass qpdf's check.
+    static QString checkedPdfText(const QByteArray &bytes)
+    {
+        const testsupport::TemporaryDataFolder folder;
+        const QString path = folder.write(u"quote.pdf"_s, bytes);
+        EXPECT_EQ(testsupport::runProgram(u"qpdf"_s, { u"--check"_s, path }).exitCode, 0);
+        return testsupport::runProgram(u"pdftotext"_s, { u"-layout"_s, path, u"-"_s }).out;
     }
 
     Json clientId;
@@ -264,10 +310,56 @@ TEST_F(OrderPageTest, APaymentIsRecordedOnTheOrderAndItsInvoiceGeneratedFromTheM
         return balance && balance->text() == u"$600.00"_s;
     }));
     pickNextMenuEntry(u"generate_invoice"_s);
-    confirmNextDialog();
+    whenShown<GenerateOrderInvoiceDialog>([](GenerateOrderInvoiceDialog *dialog) {
+        // No deposit is required: nothing to choose.
+        EXPECT_EQ(dialog->findChild<QWidget *>(u"invoiceModeDepositFirst"_s), nullptr);
+        QTest::mouseClick(
+            dialog->findChild<QWidget *>(u"generateOrderInvoiceConfirm"_s), Qt::LeftButton);
+    });
     QTest::mouseClick(shownNamed("orderDetailMenu"), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return get(u"/invoices?order_id="_s + id).size() == 1u; }));
     EXPECT_EQ(get(u"/invoices?order_id="_s + id)[0]["total_paid"], 400.0);
+}
+
+// An order whose quote asks a 30 % deposit is invoiced deposit first from the page's menu: the
+// stand-in makes the deposit invoice alone.
+TEST_F(OrderPageTest, ADepositFirstInvoiceIsGeneratedFromTheMenu)
+{
+    const std::string company
+        = testsupport::awaitTask(container.read(apiClientProvider)->get(u"/auth/user"_s))
+              .data["data"]["user"]["company"]["id"];
+    testsupport::awaitTask(
+        container.read(apiClientProvider)
+            ->put(u"/companies/"_s + QString::fromStdString(company) + u"/settings/invoice"_s,
+                Json { { "defer_invoice_until_completion", true } }));
+    const Json quote = post(u"/quotes"_s,
+        Json { { "project_id", projectId }, { "client_id", clientId }, { "subtotal", 1000 },
+            { "tax", 0 }, { "total", 1000 }, { "currency", "USD" }, { "deposit_required", true },
+            { "deposit_percentage", 30 } });
+    const QString quoteId = QString::fromStdString(quote["id"].get<std::string>());
+    post(u"/quotes/"_s + quoteId + u"/mark-accepted"_s, Json::object());
+    const Json made = post(u"/orders/from-quote/"_s + quoteId,
+        Json { { "payment_terms", "net_30" }, { "deposit_required", true },
+            { "deposit_percentage", 30 } });
+    const QString id = QString::fromStdString(made["id"].get<std::string>());
+    openOrder(made);
+    ASSERT_TRUE(appears("orderDetailMenu"));
+    bool hintShown = false;
+    pickNextMenuEntry(u"generate_invoice"_s);
+    whenShown<GenerateOrderInvoiceDialog>([&hintShown](GenerateOrderInvoiceDialog *dialog) {
+        auto *first = dialog->findChild<QAbstractButton *>(u"invoiceModeDepositFirst"_s);
+        ASSERT_NE(first, nullptr);
+        QTest::mouseClick(first, Qt::LeftButton);
+        hintShown = dialog->findChild<QWidget *>(u"invoiceModeDepositFirstHint"_s)->isVisible();
+        QTest::mouseClick(
+            dialog->findChild<QWidget *>(u"generateOrderInvoiceConfirm"_s), Qt::LeftButton);
+    });
+    QTest::mouseClick(shownNamed("orderDetailMenu"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return get(u"/invoices?order_id="_s + id).size() == 1u; }));
+    EXPECT_TRUE(hintShown);
+    const Json invoice = get(u"/invoices?order_id="_s + id)[0];
+    EXPECT_EQ(invoice["invoice_type"], "deposit");
+    EXPECT_EQ(invoice["total"], 300.0) << invoice.dump();
 }
 
 TEST_F(OrderPageTest, ADepositRequestIsLoggedForTheClient)
@@ -290,6 +382,73 @@ TEST_F(OrderPageTest, ADepositRequestIsLoggedForTheClient)
         }
         return false;
     }));
+}
+
+// The approval link is made from the page with the mouse and opens for a visitor; Share puts the
+// ready-made message on the clipboard; the document link is a valid PDF of the quote.
+TEST_F(OrderPageTest, TheShareDialogMakesLinksThatOpenWithoutASession)
+{
+    const Json made = order();
+    const std::string number = made["quote"]["number"].get<std::string>();
+    openOrder(made);
+    ASSERT_TRUE(appears("orderShareLinkButton"));
+    QTest::mouseClick(shownNamed("orderShareLinkButton"), Qt::LeftButton);
+    ASSERT_TRUE(appears("shareLinkGenerate"));
+    const QString approval = generateLink();
+    ASSERT_TRUE(approval.contains(u"/quote-links/view/"_s)) << approval.toStdString();
+    QTest::mouseClick(shownNamed("shareLinkShare"), Qt::LeftButton);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+        u"Hi! Here is quote #%1 from Oak Kitchens. Approve or decline directly from this link:\n%2"_s
+            .arg(QString::fromStdString(number), approval));
+    EXPECT_TRUE(openAsVisitor(approval).contains(number));
+
+    auto *kind = qobject_cast<ui::SegmentedButton *>(shownNamed("orderShareLinkKind"));
+    QTest::mouseClick(kind, Qt::LeftButton, {}, kind->itemRect(1).center());
+    ASSERT_TRUE(appears("orderShareValidUntil"));
+    const QString pdfLink = generateLink();
+    ASSERT_TRUE(pdfLink.contains(u"/quote-links/pdf/"_s)) << pdfLink.toStdString();
+    const QString text = checkedPdfText(openAsVisitor(pdfLink));
+    for (const QString &shown : { QString::fromStdString(number), u"1,000.00"_s })
+        EXPECT_TRUE(text.contains(shown)) << shown.toStdString() << " in:\n" << text.toStdString();
+    // The approval link is kept beside the document's.
+    QTest::mouseClick(kind, Qt::LeftButton, {}, kind->itemRect(0).center());
+    ASSERT_TRUE(waitUntil([&] { return shownLink() == approval; }));
+}
+
+// A document that cannot be built ends the generation as failed: the day is saved, nothing is
+// uploaded and the dialog's links stay as they were.
+TEST_F(OrderPageTest, ABuildThatFailsInsideTheUploadEndsTheGeneration)
+{
+    const Json made = order();
+    const QString quoteId = QString::fromStdString(made["quote_id"].get<std::string>());
+    openOrder(made);
+    ASSERT_TRUE(appears("orderHeaderCard"));
+    bool built = false;
+    const auto failingBuild = [&built](Quote, QString) -> QCoro::Task<QuotePdfBuildResult> {
+        built = true;
+        throw AppException(u"no fonts"_s);
+        co_return QuotePdfBuildResult {};
+    };
+    OrderShareLinkState state;
+    state.quoteNumber = u"Q-1"_s;
+    state.validUntil = QDate(2099, 5, 1);
+    state.pricingMode = u"total_only"_s;
+    state.approvalLink = u"https://earlier.example/link"_s;
+    OrderShareLinkFetch fetch = [this, failingBuild](OrderShareRequest request) {
+        return fetchOrderShareLink(container, window, std::move(request), failingBuild);
+    };
+    auto *dialog = new OrderShareLinkDialog(container, quoteId, state, fetch, window);
+    dialog->show();
+    dialog->findChild<ui::SegmentedButton *>(u"orderShareLinkKind"_s)->setSelected({ 1 });
+    testsupport::runQueuedWork();
+    QTest::mouseClick(dialog->findChild<QWidget *>(u"shareLinkGenerate"_s), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return built && !dialog->isGenerating(); }));
+    EXPECT_FALSE(dialog->linkState().pdfLink.has_value());
+    EXPECT_EQ(dialog->linkState().approvalLink, u"https://earlier.example/link"_s);
+    EXPECT_TRUE(dialog->findChild<QWidget *>(u"shareLinkGenerate"_s)->isEnabled());
+    EXPECT_EQ(
+        get(u"/quotes/"_s + quoteId)["valid_until"].get<std::string>().substr(0, 10), "2099-05-01");
+    dialog->reject();
 }
 
 struct PageLook {

@@ -9,6 +9,8 @@
 #include "presentation/features/orders/order_page/order_email_dialog.h"
 #include "presentation/features/orders/order_page/order_plan_dialog.h"
 #include "presentation/features/orders/order_page/order_quickbooks_dialog.h"
+#include "presentation/features/orders/order_page/order_share_link_dialog.h"
+#include "presentation/features/orders/shared/generate_order_invoice_dialog.h"
 
 #include "presentation/features/orders/order_page/order_quickbooks_rules.h"
 #include "state/container.h"
@@ -20,7 +22,11 @@
 #include "support/text_contrast.h"
 #include "support/wait.h"
 
+#include <QAbstractButton>
+
 #include <gtest/gtest.h>
+
+#include <qcoro/qcorotask.h>
 
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
@@ -119,6 +125,33 @@ TEST_P(OrderDialogsRender, QuickBooksIntoAPngFileWithReadableTexts)
             .disable = []() -> QCoro::Task<void> { co_return; } },
         &window);
     save(dialog, "quickbooks");
+}
+
+TEST_P(OrderDialogsRender, ShareLinkIntoAPngFileWithReadableTexts)
+{
+    OrderShareLinkState state;
+    state.kind = OrderShareLinkKind::Pdf;
+    state.quoteNumber = u"Q-2026-00001"_s;
+    state.validUntil = QDate(2027, 3, 31);
+    state.pricingMode = u"per_area"_s;
+    state.companyName = u"Oak Kitchens"_s;
+    state.pdfLink = u"http://127.0.0.1:8080/quote-links/pdf/3f9a1c7e5b2d4a6f8e0c1b3d5f7a9c2e"_s;
+    OrderShareLinkDialog dialog(
+        scope, u"q1"_s, state,
+        [](OrderShareRequest) -> QCoro::Task<QString> { co_return QString(); }, &window);
+    save(dialog, "share");
+}
+
+TEST_P(OrderDialogsRender, InvoiceModeIntoAPngFileWithReadableTexts)
+{
+    Order order;
+    order.id = u"o1"_s;
+    order.total = 1000;
+    order.depositRequired = true;
+    order.depositPercentage = 30;
+    GenerateOrderInvoiceDialog dialog(scope, order, &window);
+    dialog.findChild<QAbstractButton *>(u"invoiceModeDepositFirst"_s)->setChecked(true);
+    save(dialog, "invoice-mode");
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, OrderDialogsRender,
