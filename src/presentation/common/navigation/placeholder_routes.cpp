@@ -89,7 +89,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(
         placeholder(routeids::payments),
         placeholder(routeids::commissions),
         placeholder(routeids::teamMembersSchedule),
-        placeholder(routeids::teamMemberForm),
         keyedPlaceholder(routeids::quickbooks, true),
         placeholder(routeids::clientContactImport),
         placeholder(routeids::clientContactImportPreview),
