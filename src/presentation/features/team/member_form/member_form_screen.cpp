@@ -397,13 +397,14 @@ void MemberFormScreen::renderCatalog()
         _catalogFailed = true;
     } else if (catalog.hasValue() && !catalog.isLoading()) {
         _catalogFailed = false;
+        // A reloaded catalogue leaves the switches the user changed alone.
+        _values.permissions = _editor->permissions();
         _catalog = catalog.value();
         if (!_values.customRoleKey) {
             _values.customRoleKey
                 = memberform::detectCustomRole(_values.permissions, _values.role, _catalog);
         }
         _editor->setCatalog(_catalog);
-        _editor->setPermissions(_values.permissions);
     }
     showRoles();
 }
@@ -436,6 +437,7 @@ void MemberFormScreen::chooseRole(TeamRole role)
         return;
     if (role == _values.role && !_values.customRoleKey)
         return;
+    _values.permissions = _editor->permissions();
     if (memberform::hasCustomPermissions(_values.permissions, _values.role, _catalog)
         || (_values.customRoleKey
             && memberform::hasCustomPermissions(_values.permissions, role, _catalog))) {
@@ -577,6 +579,7 @@ QCoro::Task<SaveOutcome> saveEdit(QPointer<QWidget> owner, std::shared_ptr<TeamM
 
 void MemberFormScreen::save()
 {
+    _values.permissions = _editor->permissions();
     setSaving(true);
     const auto manager = _scope.notifier(teamManagerProvider);
     const auto storage = memberPictureStorage(_scope);
