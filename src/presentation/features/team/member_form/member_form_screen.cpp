@@ -142,7 +142,8 @@ MemberFormScreen::MemberFormScreen(
     auto *details = new QWidget;
     _details = ui::row(details, theme.spacing.xl, { _leftColumn }, QMargins());
     auto *roleCard = formCard({ _roles });
-    _details->addWidget(roleCard);
+    _details->addWidget(roleCard, 1, Qt::AlignTop);
+    _details->setStretchFactor(_leftColumn, 1);
     blocks << details << buildPermissionSection();
     ui::column(content, theme.spacing.lg, blocks, theme.spacing.page)->addStretch(1);
     _scroll->setWidgetResizable(true);

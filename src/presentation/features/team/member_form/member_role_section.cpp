@@ -32,19 +32,19 @@ QString roleIcon(TeamRole role)
 {
     switch (role) {
     case TeamRole::Owner:
-        return u"shield_outlined"_s;
+        return u"shield"_s;
     case TeamRole::Admin:
-        return u"manage_accounts_outlined"_s;
+        return u"manage_accounts"_s;
     case TeamRole::Fabricator:
-        return u"construction_outlined"_s;
+        return u"construction"_s;
     case TeamRole::Sales:
-        return u"storefront_outlined"_s;
+        return u"storefront"_s;
     case TeamRole::Finance:
-        return u"account_balance_outlined"_s;
+        return u"account_balance"_s;
     case TeamRole::FacilityManager:
-        return u"factory_outlined"_s;
+        return u"factory"_s;
     case TeamRole::Accountant:
-        return u"calculate_outlined"_s;
+        return u"calculate"_s;
     case TeamRole::Member:
         break;
     }
@@ -104,17 +104,13 @@ public:
                 ui::icon(name, _look.selected ? _look.accent : theme.colors.onSurfaceVariant, 22)
                     .pixmap(22, 22));
         }
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
         _trailing = ui::row(this, theme.spacing.md, { tile, texts }, theme.spacing.page);
         _trailing->setStretchFactor(texts, 1);
         _trailing->addWidget(mark);
     }
 
     void addAction(QWidget *action) { _trailing->insertWidget(_trailing->count() - 1, action); }
-
-    QSize sizeHint() const override { return layout()->sizeHint(); }
-    QSize minimumSizeHint() const override { return layout()->minimumSize(); }
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override { return layout()->heightForWidth(width); }
 
 protected:
     void paintEvent(QPaintEvent *) override

@@ -153,6 +153,14 @@ TEST_F(MemberFormScreenTest, ANewOwnerGetsReadOnlyPermissionsAndNoSaveButton)
     EXPECT_FALSE(find<QWidget>("memberRole_admin")->isEnabled());
 }
 
+TEST_F(MemberFormScreenTest, BuiltInRolesShowInTheUsersLanguage)
+{
+    open(addLocation(), QLocale(QLocale::Portuguese, QLocale::Brazil), QSize(1280, 900));
+    ASSERT_TRUE(waitUntil([this] { return formShown(); }));
+    EXPECT_EQ(find<QWidget>("memberRole_owner")->accessibleName(), u"Proprietário"_s);
+    EXPECT_EQ(find<QWidget>("memberRole_fabricator")->accessibleName(), u"Instalador"_s);
+}
+
 struct RenderCase {
     const char *name;
     const char *query;
