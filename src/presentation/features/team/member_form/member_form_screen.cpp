@@ -148,6 +148,7 @@ MemberFormScreen::MemberFormScreen(
     ui::column(content, theme.spacing.lg, blocks, theme.spacing.page)->addStretch(1);
     _scroll->setWidgetResizable(true);
     _scroll->setFrameShape(QFrame::NoFrame);
+    _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     _scroll->setWidget(content);
     new WidthWatcher(_scroll->viewport(), [this](int width) { arrange(width); });
 
@@ -356,6 +357,8 @@ QWidget *MemberFormScreen::buildPermissionSection()
 
 void MemberFormScreen::arrange(int width)
 {
+    // The form follows the page's width; a narrow page wraps its texts, it never scrolls sideways.
+    _scroll->widget()->setFixedWidth(width);
     _details->setDirection(
         width >= kTwoColumnWidth ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
 }
