@@ -83,7 +83,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(
         guarded(placeholder(routeids::punchList), pagerules::punchListNeedsProject),
         placeholder(routeids::payments),
         placeholder(routeids::commissions),
-        placeholder(routeids::teamMemberForm),
         keyedPlaceholder(routeids::quickbooks, true),
         placeholder(routeids::clientContactImport),
         placeholder(routeids::clientContactImportPreview),

@@ -1,8 +1,10 @@
 #include "presentation/common/permissions/permission_label.h"
 
 #include "data/models/identity/permission_catalog.h"
+#include "data/models/team/team_member.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/chat_team_settings_templates.h"
+#include "l10n/texts/common_labels.h"
 #include "l10n/texts/permissions_roles_stages.h"
 
 #include <cstring>
@@ -100,6 +102,22 @@ const PermissionMessage kPermissionMessages[] = {
     { "permDashboardOverdueInvoices", texts::permDashboardOverdueInvoices },
     { "permDashboardRecentPayments", texts::permDashboardRecentPayments },
     { "permVisibilityAssignedOnly", texts::permVisibilityAssignedOnly },
+    { "ownerRole", texts::ownerRole },
+    { "adminRole", texts::adminRole },
+    { "member", texts::member },
+    { "roleFabricator", texts::roleFabricator },
+    { "roleSales", texts::roleSales },
+    { "roleFinance", texts::roleFinance },
+    { "roleFacilityManager", texts::roleFacilityManager },
+    { "roleAccountant", texts::roleAccountant },
+    { "roleOwnerDescription", texts::roleOwnerDescription },
+    { "roleAdminDescription", texts::roleAdminDescription },
+    { "roleMemberDescription", texts::roleMemberDescription },
+    { "roleFabricatorDescription", texts::roleFabricatorDescription },
+    { "roleSalesDescription", texts::roleSalesDescription },
+    { "roleFinanceDescription", texts::roleFinanceDescription },
+    { "roleFacilityManagerDescription", texts::roleFacilityManagerDescription },
+    { "roleAccountantDescription", texts::roleAccountantDescription },
 };
 
 QString permissionMessage(const AppLocalizations &l10n, const char *message, const char *english)
@@ -130,4 +148,14 @@ QString permissionLabelForKey(const AppLocalizations &l10n, const QString &key)
         }
     }
     return key;
+}
+
+QString builtInRoleLabel(const AppLocalizations &l10n, const RoleDef &role)
+{
+    for (const auto &entry : kTeamRoleNames) {
+        if (role.key == QLatin1StringView(entry.wire)
+            || role.key == teamrole::identifier(entry.value))
+            return teamrole::localizedLabel(entry.value, permissionMessageLookup(l10n));
+    }
+    return role.label;
 }

@@ -14,3 +14,6 @@ class AppLocalizations;
 /// The built-in permission groups' texts in the catalogue's language, for
 /// `TeamPermissionGroup::groups`.
 [[nodiscard]] MessageLookup permissionMessageLookup(const AppLocalizations &l10n);
+
+/// A built-in role's name in the catalogue's language; any other role's label as it stands.
+[[nodiscard]] QString builtInRoleLabel(const AppLocalizations &l10n, const RoleDef &role);

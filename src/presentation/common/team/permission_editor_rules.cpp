@@ -107,6 +107,18 @@ QList<TeamPermissionGroup> withBuiltInLabels(
     QList<TeamPermissionGroup> groups, const QList<TeamPermissionGroup> &builtInGroups)
 {
     for (TeamPermissionGroup &group : groups) {
+        // A group is known by its permissions: the built-in group holding its first one.
+        for (const TeamPermissionGroup &builtIn : builtInGroups) {
+            const bool holds = !group.permissions.isEmpty()
+                && std::any_of(builtIn.permissions.begin(), builtIn.permissions.end(),
+                    [&group](const TeamPermissionDef &row) {
+                        return row.key == group.permissions.first().key;
+                    });
+            if (holds) {
+                group.label = builtIn.label;
+                break;
+            }
+        }
         for (TeamPermissionDef &row : group.permissions) {
             const QStringList known = labelsOf({ row.key }, builtInGroups);
             if (!known.isEmpty())

@@ -46,7 +46,8 @@ QString ownLabel(const QString &key, const QList<TeamPermissionGroup> &groups);
 QStringList dependencyWarningLabels(const PermissionMap &permissions, const QString &key,
     const PermissionDependencies &dependencies, const QList<TeamPermissionGroup> &builtInGroups);
 /// `groups` with each permission the built-in groups know labelled as they label it, in the
-/// user's language; the others keep the catalogue's label.
+/// user's language, and each group titled as the built-in group holding its first permission;
+/// the others keep the catalogue's label.
 QList<TeamPermissionGroup> withBuiltInLabels(
     QList<TeamPermissionGroup> groups, const QList<TeamPermissionGroup> &builtInGroups);
 /// Card columns for the editor's width: 4 from 1200, 3 from 900, 2 from 600, else 1.

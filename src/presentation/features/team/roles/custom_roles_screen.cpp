@@ -12,6 +12,7 @@
 #include "l10n/texts/company_profile_team_approval.h"
 #include "l10n/texts/company_roles_schedules.h"
 #include "presentation/common/feedback/run_action.h"
+#include "presentation/common/permissions/permission_label.h"
 #include "presentation/common/team/company_permission_catalog_provider.h"
 #include "presentation/common/team/custom_role_manager.h"
 #include "presentation/common/team/permission_editor_rules.h"
@@ -201,7 +202,7 @@ QWidget *CustomRolesScreen::roleCard(const RoleDef &role, bool custom)
         connect(card, &ui::Card::clicked, this, [this, role] { openForm(&role); });
     }
     card->setObjectName((custom ? u"customRoleCard_"_s : u"builtInRoleCard_"_s) + role.key);
-    auto *title = new QLabel(role.label);
+    auto *title = new QLabel(custom ? role.label : builtInRoleLabel(pageTexts(this), role));
     title->setTextFormat(Qt::PlainText);
     title->setWordWrap(true);
     title->setFont(theme.font(theme.text.titleSmall));

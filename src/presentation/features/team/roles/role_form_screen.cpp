@@ -14,6 +14,7 @@
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/company_roles_schedules.h"
 #include "presentation/common/feedback/run_action.h"
+#include "presentation/common/permissions/permission_label.h"
 #include "presentation/common/team/company_permission_catalog_provider.h"
 #include "presentation/common/team/custom_role_manager.h"
 #include "presentation/common/team/permission_editor.h"
@@ -260,7 +261,7 @@ void RoleFormScreen::fillTemplates(const PermissionCatalog &catalog)
         .text = texts::startFromScratch(l10n) } };
     for (const RoleDef &role : catalog.builtInRoles) {
         items.append({ .value = u"role:"_s + role.key,
-            .text = role.label,
+            .text = builtInRoleLabel(l10n, role),
             .subtitle = builtInSubtitle(l10n) });
     }
     for (const RoleDef &role : catalog.customRoles) {

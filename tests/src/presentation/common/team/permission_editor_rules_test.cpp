@@ -128,13 +128,20 @@ TEST(PermissionDependencyWarning, NamesTheMissingReadRightsOfAPermissionThatIsOn
 
 TEST(PermissionEditorLabels, TakeTheUsersLanguageWhereTheBuiltInGroupsKnowTheKey)
 {
-    QList<TeamPermissionGroup> catalogue { { .label = u"CRM"_s,
-        .icon = u"category"_s,
-        .permissions = { { .key = u"crm.view_quotes"_s, .label = u"View quotes"_s },
-            { .key = u"crm.new_thing"_s, .label = u"New thing"_s } } } };
+    QList<TeamPermissionGroup> catalogue {
+        { .label = u"CRM"_s,
+            .icon = u"category"_s,
+            .permissions = { { .key = u"crm.view_quotes"_s, .label = u"View quotes"_s },
+                { .key = u"crm.new_thing"_s, .label = u"New thing"_s } } },
+        { .label = u"Robots"_s,
+            .icon = u"category"_s,
+            .permissions = { { .key = u"robots.run"_s, .label = u"Run robots"_s } } }
+    };
     const QList<TeamPermissionGroup> labelled = pe::withBuiltInLabels(catalogue, fixtureGroups());
+    EXPECT_EQ(labelled[0].label, u"Quotes"_s);
     EXPECT_EQ(labelled[0].permissions[0].label, u"Ver orçamentos"_s);
     EXPECT_EQ(labelled[0].permissions[1].label, u"New thing"_s);
+    EXPECT_EQ(labelled[1].label, u"Robots"_s);
 }
 
 TEST(PermissionEditorColumns, FollowTheWidth)

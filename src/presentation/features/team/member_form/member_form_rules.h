@@ -1,0 +1,110 @@
+#pragma once
+
+#include "data/models/identity/permission_catalog.h"
+#include "data/models/identity/permission_map.h"
+#include "data/models/team/team_member.h"
+#include "presentation/common/team/team_manager.h"
+
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+struct Facility;
+
+/// What the member form opens with: the member's values as the team page hands them over,
+/// each absent when the link had none. A member id alone makes it an edit.
+struct MemberFormArguments {
+    QString companyId;
+    std::optional<QString> memberId;
+    std::optional<QString> memberEmail;
+    std::optional<QString> memberName;
+    std::optional<QString> memberPhone;
+    std::optional<QString> memberRole;
+    std::optional<QString> memberPermissionsJson;
+    std::optional<QString> memberFacilityId;
+    std::optional<QString> memberFacilityIdsJson;
+    std::optional<QString> memberDepartmentId;
+    std::optional<QString> memberClockReviewerId;
+    std::optional<QString> memberRequireClockPhoto;
+    std::optional<QString> memberRequireClockJustification;
+    std::optional<QString> memberAvatar;
+    std::optional<QString> memberTimeClockOnly;
+};
+
+enum class MemberAddMode { Invite, CreateUser };
+
+/// The choices of the form besides its text fields.
+struct MemberFormValues {
+    TeamRole role = TeamRole::Member;
+    std::optional<QString> customRoleKey;
+    PermissionMap permissions;
+    QStringList facilityIds;
+    std::optional<QString> departmentId;
+    std::optional<QString> clockReviewerId;
+    std::optional<bool> requireClockPhoto; // none: as the department or company says
+    std::optional<bool> requireClockJustification;
+    bool timeClockOnly = false;
+};
+
+/// The text fields as typed.
+struct MemberFormTexts {
+    QString name;
+    QString email;
+    QString password;
+    QString phone;
+};
+
+enum class EmailCheck { Valid, Empty, Malformed };
+enum class PasswordCheck { Valid, Empty, TooShort };
+
+namespace memberform {
+
+/// The role a link names, by its identifier ("facilityManager") or its backend name; member
+/// when it names none.
+TeamRole roleNamed(const std::optional<QString> &name);
+/// The form's choices as it opens.
+MemberFormValues initialValues(const MemberFormArguments &arguments);
+
+/// Looks only at the start: something without "@", one "@", something, a point, something.
+EmailCheck checkEmail(const QString &typed);
+/// In an edit a blank password keeps the current one.
+PasswordCheck checkPassword(const QString &typed, bool editing);
+
+/// Whether both maps agree on every key either holds, a missing key counting as off.
+bool permissionsMatch(const PermissionMap &permissions, const PermissionMap &candidate);
+/// Whether the map differs from the role's defaults in a key it holds (a key the defaults
+/// lack counts, even when off).
+bool hasCustomPermissions(const PermissionMap &permissions, TeamRole role,
+    const std::optional<PermissionCatalog> &catalog);
+/// The first custom role built on `role` whose defaults are exactly the map.
+std::optional<QString> detectCustomRole(const PermissionMap &permissions, TeamRole role,
+    const std::optional<PermissionCatalog> &catalog);
+/// The map kept through a change to `role`, the locked keys taking that role's defaults.
+PermissionMap keepThroughRoleChange(
+    PermissionMap permissions, TeamRole role, const std::optional<PermissionCatalog> &catalog);
+/// The built-in role a custom role stands on; member when it names none.
+TeamRole baseRoleOf(const RoleDef &role);
+
+/// The backend's name of a role ("facility_manager").
+QString wireName(TeamRole role);
+/// What an edit sends; a blank name, e-mail or password changes nothing.
+TeamMemberChanges editChanges(const MemberFormArguments &arguments, const MemberFormValues &values,
+    const MemberFormTexts &texts, const std::optional<QString> &avatar, bool adoptExistingUser);
+NewTeamMember newMember(const MemberFormValues &values, const MemberFormTexts &texts);
+TeamInvite invitation(const MemberFormValues &values, const MemberFormTexts &texts);
+
+/// The chosen ids of facilities still active, in the chosen order.
+QStringList effectiveFacilities(const QStringList &chosen, const QList<Facility> &facilities);
+/// The choice after a facility chip was toggled; inactive ones drop out.
+QStringList toggleFacility(
+    const QStringList &chosen, const QList<Facility> &facilities, const QString &id);
+/// Who may review the member's clock entries: the active, accepted owners and admins but the
+/// member itself.
+QList<TeamMember> reviewerCandidates(const QList<TeamMember> &members, const QString &memberId);
+/// "#RRGGBB" as an opaque colour; a text that does not read gives blue.
+QColor departmentColor(const QString &text);
+
+} // namespace memberform

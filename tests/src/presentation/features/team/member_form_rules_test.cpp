@@ -1,0 +1,277 @@
+#include "presentation/features/team/member_form/member_form_rules.h"
+
+#include "data/models/company/facility.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Member defaults: view quotes on. The custom role "quoter" stands on member and adds editing.
+PermissionCatalog catalog()
+{
+    return PermissionCatalog::fromJson(nlohmann::ordered_json::parse(R"({
+        "dependencies": {}, "locked_permissions": ["company.delete"],
+        "groups": [{"key": "crm", "label": "CRM", "permissions": [
+            {"key": "crm.view_quotes", "label": "View quotes"},
+            {"key": "crm.edit_quotes", "label": "Edit quotes"},
+            {"key": "company.delete", "label": "Delete company"}]}],
+        "built_in_roles": [
+            {"key": "member", "label": "Member", "default_permissions": {"crm.view_quotes": true}},
+            {"key": "admin", "label": "Admin", "default_permissions":
+                {"crm.view_quotes": true, "crm.edit_quotes": true, "company.delete": false}},
+            {"key": "owner", "label": "Owner", "default_permissions": {"company.delete": true}}],
+        "custom_roles": [
+            {"id": "7", "key": "seller", "label": "Seller", "base_role": "sales",
+                "default_permissions": {"crm.view_quotes": true, "crm.edit_quotes": true}},
+            {"id": "9", "key": "quoter", "label": "Quoter", "base_role": "member",
+                "default_permissions": {"crm.view_quotes": true, "crm.edit_quotes": true}}]})"));
+}
+
+PermissionMap map(std::initializer_list<std::pair<QString, bool>> entries)
+{
+    return PermissionMap(entries);
+}
+
+} // namespace
+
+TEST(MemberFormOpening, OnlyACompanyGivesANewMemberWithTheMemberDefaults)
+{
+    const MemberFormValues values = memberform::initialValues({ .companyId = u"1"_s });
+    EXPECT_EQ(values.role, TeamRole::Member);
+    EXPECT_EQ(values.permissions, teamrole::defaultPermissions(TeamRole::Member));
+    EXPECT_TRUE(values.facilityIds.isEmpty());
+    EXPECT_FALSE(values.departmentId);
+    EXPECT_FALSE(values.requireClockPhoto);
+    EXPECT_FALSE(values.requireClockJustification);
+    EXPECT_FALSE(values.timeClockOnly);
+}
+
+struct OpeningCase {
+    const char *name;
+    std::optional<QString> role;
+    std::optional<QString> permissionsJson;
+    std::optional<QString> facilityId;
+    std::optional<QString> facilityIdsJson;
+    TeamRole expectedRole;
+    bool expectedOwnMap;
+    QStringList expectedFacilities;
+};
+
+class MemberFormOpeningCases : public testing::TestWithParam<OpeningCase> { };
+
+TEST_P(MemberFormOpeningCases, ReadsTheLinkOrFallsBack)
+{
+    const OpeningCase &c = GetParam();
+    const MemberFormValues values = memberform::initialValues({ .companyId = u"1"_s,
+        .memberId = u"5"_s,
+        .memberRole = c.role,
+        .memberPermissionsJson = c.permissionsJson,
+        .memberFacilityId = c.facilityId,
+        .memberFacilityIdsJson = c.facilityIdsJson });
+    EXPECT_EQ(values.role, c.expectedRole);
+    if (c.expectedOwnMap)
+        EXPECT_EQ(values.permissions, map({ { u"crm.view_quotes"_s, false } }));
+    else
+        EXPECT_EQ(values.permissions, teamrole::defaultPermissions(c.expectedRole));
+    EXPECT_EQ(values.facilityIds, c.expectedFacilities);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MemberFormOpeningCases,
+    testing::Values(OpeningCase { "OwnMap", u"admin"_s, uR"({"crm.view_quotes":false})"_s, {}, {},
+                        TeamRole::Admin, true, {} },
+        OpeningCase { "NonBooleanValueGivesDefaults", u"sales"_s, uR"({"crm.view_quotes":1})"_s, {},
+            {}, TeamRole::Sales, false, {} },
+        OpeningCase { "NotAnObjectGivesDefaults", u"member"_s, u"[true]"_s, {}, {},
+            TeamRole::Member, false, {} },
+        OpeningCase { "IdentifierOfARole", u"facilityManager"_s, {}, {}, {},
+            TeamRole::FacilityManager, false, {} },
+        OpeningCase { "UnknownRoleIsMember", u"chief"_s, {}, {}, {}, TeamRole::Member, false, {} },
+        OpeningCase { "FacilityList", {}, {}, u"a"_s, uR"(["b", 3])"_s, TeamRole::Member, false,
+            { u"b"_s, u"3"_s } },
+        OpeningCase { "BadListFallsBackToTheSingleOne", {}, {}, u"a"_s, u"{"_s, TeamRole::Member,
+            false, { u"a"_s } },
+        OpeningCase { "SingleFacility", {}, {}, u"a"_s, {}, TeamRole::Member, false, { u"a"_s } }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(MemberFormOpening, ClockRulesAreInheritedUnlessTheLinkSaysSo)
+{
+    const MemberFormValues values = memberform::initialValues({ .companyId = u"1"_s,
+        .memberRequireClockPhoto = u"true"_s,
+        .memberRequireClockJustification = u"no"_s,
+        .memberTimeClockOnly = u"true"_s });
+    EXPECT_EQ(values.requireClockPhoto, true);
+    EXPECT_EQ(values.requireClockJustification, false);
+    EXPECT_TRUE(values.timeClockOnly);
+}
+
+struct TextCase {
+    const char *typed;
+    EmailCheck email;
+};
+
+class MemberFormEmail : public testing::TestWithParam<TextCase> { };
+
+TEST_P(MemberFormEmail, LooksOnlyAtTheStartOfTheUntrimmedText)
+{
+    EXPECT_EQ(memberform::checkEmail(QString::fromUtf8(GetParam().typed)), GetParam().email);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MemberFormEmail,
+    testing::Values(TextCase { "ana@shop.com", EmailCheck::Valid },
+        TextCase { "ana@shop.com and more", EmailCheck::Valid },
+        TextCase { "   ", EmailCheck::Empty }, TextCase { "ana@shop", EmailCheck::Malformed },
+        TextCase { "@shop.com", EmailCheck::Malformed },
+        TextCase { " ana@shop.com", EmailCheck::Valid }));
+
+TEST(MemberFormPassword, BlankKeepsTheCurrentOneOnlyInAnEdit)
+{
+    EXPECT_EQ(memberform::checkPassword(u"        "_s, false), PasswordCheck::Empty);
+    EXPECT_EQ(memberform::checkPassword(u"        "_s, true), PasswordCheck::Valid);
+    EXPECT_EQ(memberform::checkPassword(u"  abc  "_s, true), PasswordCheck::TooShort);
+    EXPECT_EQ(memberform::checkPassword(u" abcdefgh "_s, false), PasswordCheck::Valid);
+}
+
+struct CustomRoleCase {
+    const char *name;
+    PermissionMap permissions;
+    TeamRole role;
+    std::optional<QString> expected;
+};
+
+class MemberFormCustomRole : public testing::TestWithParam<CustomRoleCase> { };
+
+TEST_P(MemberFormCustomRole, IsFoundOnlyForItsExactMapAndBaseRole)
+{
+    const CustomRoleCase &c = GetParam();
+    EXPECT_EQ(memberform::detectCustomRole(c.permissions, c.role, catalog()), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MemberFormCustomRole,
+    testing::Values(CustomRoleCase { "SameMap",
+                        map({ { u"crm.view_quotes"_s, true }, { u"crm.edit_quotes"_s, true } }),
+                        TeamRole::Member, u"quoter"_s },
+        CustomRoleCase { "ExtraKeyOffStillMatches",
+            map({ { u"crm.view_quotes"_s, true }, { u"crm.edit_quotes"_s, true },
+                { u"company.delete"_s, false } }),
+            TeamRole::Member, u"quoter"_s },
+        CustomRoleCase { "ExtraKeyOnDoesNot",
+            map({ { u"crm.view_quotes"_s, true }, { u"crm.edit_quotes"_s, true },
+                { u"company.delete"_s, true } }),
+            TeamRole::Member, std::nullopt },
+        CustomRoleCase { "OneKeyDiffers", map({ { u"crm.view_quotes"_s, true } }), TeamRole::Member,
+            std::nullopt },
+        CustomRoleCase { "OtherBaseRole",
+            map({ { u"crm.view_quotes"_s, true }, { u"crm.edit_quotes"_s, true } }),
+            TeamRole::Sales, u"seller"_s },
+        CustomRoleCase { "NoCustomRoleOnAdmin",
+            map({ { u"crm.view_quotes"_s, true }, { u"crm.edit_quotes"_s, true } }),
+            TeamRole::Admin, std::nullopt }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct CustomisedCase {
+    const char *name;
+    PermissionMap permissions;
+    bool customised;
+};
+
+class MemberFormCustomised : public testing::TestWithParam<CustomisedCase> { };
+
+TEST_P(MemberFormCustomised, ComparesTheKeysTheMemberHolds)
+{
+    EXPECT_EQ(memberform::hasCustomPermissions(GetParam().permissions, TeamRole::Member, catalog()),
+        GetParam().customised);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MemberFormCustomised,
+    testing::Values(CustomisedCase { "Defaults", map({ { u"crm.view_quotes"_s, true } }), false },
+        CustomisedCase { "FewerKeys", map({}), false },
+        CustomisedCase { "SwitchedOff", map({ { u"crm.view_quotes"_s, false } }), true },
+        CustomisedCase { "KeyTheDefaultsLackEvenOff",
+            map({ { u"crm.view_quotes"_s, true }, { u"crm.edit_quotes"_s, false } }), true }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(MemberFormRoleChange, KeepingTheMapStillGivesTheLockedKeysTheNewRolesDefaults)
+{
+    const PermissionMap kept = memberform::keepThroughRoleChange(
+        map({ { u"crm.edit_quotes"_s, true }, { u"company.delete"_s, true } }), TeamRole::Admin,
+        catalog());
+    EXPECT_EQ(kept.value(u"crm.edit_quotes"), true);
+    EXPECT_EQ(kept.value(u"company.delete"), false);
+}
+
+TEST(MemberFormSave, AnEditSendsClearFlagsOnlyForWhatTheMemberHad)
+{
+    const MemberFormArguments opened { .companyId = u"1"_s,
+        .memberId = u"5"_s,
+        .memberFacilityId = u"f"_s,
+        .memberClockReviewerId = u"u2"_s };
+    MemberFormValues values = memberform::initialValues(opened);
+    values.facilityIds.clear();
+    values.clockReviewerId.reset();
+    const TeamMemberChanges changes = memberform::editChanges(opened, values,
+        { .name = u"  "_s, .email = u" ana@shop.com "_s, .password = u"   "_s }, {}, false);
+    EXPECT_TRUE(changes.clearFacility);
+    EXPECT_TRUE(changes.clearClockReviewer);
+    EXPECT_FALSE(changes.clearDepartment);
+    EXPECT_FALSE(changes.name);
+    EXPECT_FALSE(changes.password);
+    EXPECT_FALSE(changes.phone);
+    EXPECT_EQ(changes.email, u"ana@shop.com"_s);
+    EXPECT_EQ(changes.facilityIds, QStringList());
+}
+
+TEST(MemberFormSave, ANewAccountSendsTheTrimmedTextsAndTheBackendsRoleName)
+{
+    MemberFormValues values;
+    values.role = TeamRole::FacilityManager;
+    values.facilityIds = { u"b"_s, u"a"_s };
+    const NewTeamMember member = memberform::newMember(
+        values, { .name = u" Ana "_s, .email = u" ana@shop.com"_s, .password = u" secret123 "_s });
+    EXPECT_EQ(member.role, u"facility_manager"_s);
+    EXPECT_EQ(member.name, u"Ana"_s);
+    EXPECT_EQ(member.password, u"secret123"_s);
+    EXPECT_EQ(member.facilityId, u"b"_s);
+    EXPECT_FALSE(member.phone);
+}
+
+TEST(MemberFacilities, InactiveFacilitiesDropOutOfTheChoice)
+{
+    Facility open;
+    open.id = u"a"_s;
+    Facility closed;
+    closed.id = u"b"_s;
+    closed.isActive = false;
+    const QList<Facility> facilities { open, closed };
+    EXPECT_TRUE(memberform::effectiveFacilities({ u"b"_s }, facilities).isEmpty());
+    EXPECT_EQ(memberform::toggleFacility({ u"b"_s }, facilities, u"a"_s), QStringList { u"a"_s });
+    EXPECT_TRUE(memberform::toggleFacility({ u"a"_s, u"b"_s }, facilities, u"a"_s).isEmpty());
+}
+
+TEST(MemberClockReviewer, OnlyActiveAcceptedAdministratorsOtherThanTheMember)
+{
+    const auto member = [](const char *id, TeamRole role, bool active, bool pending) {
+        TeamMember m;
+        m.id = QString::fromUtf8(id);
+        m.role = role;
+        m.isActive = active;
+        m.isPending = pending;
+        return m;
+    };
+    const QList<TeamMember> candidates = memberform::reviewerCandidates(
+        { member("1", TeamRole::Owner, true, false), member("2", TeamRole::Admin, true, false),
+            member("3", TeamRole::Admin, false, false), member("4", TeamRole::Admin, true, true),
+            member("5", TeamRole::Sales, true, false) },
+        u"2"_s);
+    ASSERT_EQ(candidates.size(), 1);
+    EXPECT_EQ(candidates.first().id, u"1"_s);
+}
+
+TEST(MemberDepartment, AColourThatDoesNotReadIsBlue)
+{
+    EXPECT_EQ(memberform::departmentColor(u"#4CAF50"_s), QColor(0x4C, 0xAF, 0x50));
+    EXPECT_EQ(memberform::departmentColor(u"green"_s), QColor(0x21, 0x96, 0xF3));
+}
