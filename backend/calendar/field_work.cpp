@@ -287,7 +287,7 @@ void FieldWork::recordAudit(const Session &session, std::int64_t id, const std::
     const auto person = findPerson(_db, session.userId);
     _records.insert({ requireCompany(session), "activity-audit-logs", std::nullopt },
         Json { { "activity_id", std::to_string(id) }, { "event", event }, { "description", event },
-            { "subject_type", "scheduled_activity" }, { "subject_id", std::to_string(id) },
+            { "subject_type", "ScheduledActivity" }, { "subject_id", std::to_string(id) },
             { "causer_name", person ? Json(person->name) : Json() },
             { "properties", Json { { "attributes", attributes }, { "old", old } } } });
 }
@@ -301,8 +301,12 @@ Response FieldWork::auditTrail(const Session &session, std::int64_t id)
     query.limit = 50;
     Json entries = Json::array();
     for (Json &entry :
-        _records.list({ companyId, "activity-audit-logs", std::nullopt }, query).items)
+        _records.list({ companyId, "activity-audit-logs", std::nullopt }, query).items) {
+        // Entries written before the record kind was named as the audit tile reads it.
+        if (entry.value("subject_type", std::string()) == "scheduled_activity")
+            entry["subject_type"] = "ScheduledActivity";
         entries.push_back(std::move(entry));
+    }
     return Response::ok(entries);
 }
 

@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#include <optional>
+
 #include <sodium.h>
 
 using namespace Qt::StringLiterals;
@@ -45,6 +47,27 @@ QByteArray servedType(const QByteArray &stored)
     return kAllowed.contains(type) ? type : QByteArray("application/octet-stream");
 }
 
+// The picture kinds a file's first bytes name, whatever type the sender declared: clients
+// that send a file without its type still get their pictures back as pictures.
+std::optional<QByteArray> pictureTypeOf(const QByteArray &bytes)
+{
+    if (bytes.startsWith("\xff\xd8\xff"))
+        return QByteArray("image/jpeg");
+    if (bytes.startsWith("\x89PNG\r\n\x1a\n"))
+        return QByteArray("image/png");
+    if (bytes.size() >= 12 && bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WEBP")
+        return QByteArray("image/webp");
+    return std::nullopt;
+}
+
+QByteArray storedType(const FormPart &file)
+{
+    if (std::optional<QByteArray> picture = pictureTypeOf(file.data))
+        return *picture;
+    return file.contentType.isEmpty() ? QByteArray("application/octet-stream")
+                                      : file.contentType.left(200);
+}
+
 } // namespace
 
 Uploads::Uploads(Database &db, QString folder)
@@ -64,8 +87,7 @@ Json Uploads::store(std::int64_t companyId, const FormPart &file, const QString 
         || !out.commit()) {
         throw ApiError(500, "storage_failed", "The file could not be stored.");
     }
-    const QByteArray type = file.contentType.isEmpty() ? QByteArray("application/octet-stream")
-                                                       : file.contentType.left(200);
+    const QByteArray type = storedType(file);
     auto insert = _db.prepare(
         "INSERT INTO uploads (company_id, stored_name, original_name, content_type, size, "
         "folder, created_at) VALUES (?, ?, ?, ?, ?, ?, ?)");

@@ -20,6 +20,13 @@ bool asksForAGet(int status, const QByteArray &method)
     return (status == 301 || status == 302) && method == "POST";
 }
 
+bool sameOrigin(const QUrl &a, const QUrl &b)
+{
+    const auto port = [](const QUrl &url) { return url.port(url.scheme() == u"https" ? 443 : 80); };
+    return a.scheme() == b.scheme() && a.host().compare(b.host(), Qt::CaseInsensitive) == 0
+        && port(a) == port(b);
+}
+
 } // namespace
 
 std::optional<RequestOptions> followingRequest(
@@ -39,6 +46,9 @@ std::optional<RequestOptions> followingRequest(
             u"The connection errored: the server redirected from https to http."_s, sent);
 
     RequestOptions next = sent;
+    // Credentials are meant for the address they were sent to; another one never gets them.
+    if (!sameOrigin(from, target))
+        next.headers.remove("Authorization");
     next.path = target.toString(QUrl::FullyEncoded);
     next.query.clear();
     const QByteArray method = sent.method.isEmpty() ? QByteArray("GET") : sent.method;

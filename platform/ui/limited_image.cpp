@@ -22,7 +22,12 @@ QImage decodeLimitedImage(const QByteArray &bytes, const QSize &maxSize, qsizety
     const int bitsPerPixel
         = format == QImage::Format_Invalid ? 64 : QImage::toPixelFormat(format).bitsPerPixel();
     const qint64 needed = qint64(size.width()) * size.height() * qMax(bitsPerPixel / 8, 4);
-    reader.setAllocationLimit(int(needed / (1024 * 1024)) + 1);
+    // The limit is the whole process's: it is only ever raised here, so that a small picture
+    // decoded first does not refuse every larger one read anywhere else afterwards.
+    const int neededMegabytes = int(needed / (1024 * 1024)) + 1;
+    const int current = QImageReader::allocationLimit();
+    if (current != 0 && current < neededMegabytes)
+        QImageReader::setAllocationLimit(neededMegabytes);
     return reader.read();
 }
 

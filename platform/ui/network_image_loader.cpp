@@ -19,13 +19,25 @@ namespace {
 constexpr qint64 kRetryAfterMs = 30000;
 constexpr int kMemoryKilobytes = 96 * 1024;
 
+int portOf(const QUrl &url)
+{
+    return url.port(url.scheme() == u"https" ? 443 : 80);
+}
+
+bool sameOrigin(const QUrl &a, const QUrl &b)
+{
+    return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0
+        && a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && portOf(a) == portOf(b);
+}
+
 } // namespace
 
 /// The download of one picture; lives in its coroutine frame.
 class NetworkImageFetch {
 public:
     static QCoro::Task<> run(QPointer<NetworkImageLoader> loader,
-        std::shared_ptr<http::Client> client, QString key, QUrl url)
+        std::shared_ptr<http::Client> client, QString key, QUrl url,
+        std::optional<QByteArray> authorization)
     {
         QByteArray bytes;
         bool ok = false;
@@ -33,6 +45,8 @@ public:
             http::RequestOptions options;
             options.path = url.toString(QUrl::FullyEncoded);
             options.responseType = http::ResponseType::Bytes;
+            if (authorization)
+                options.headers.set("Authorization", *authorization);
             options.onReceiveProgress = [loader, key](qint64 received, qint64 total) {
                 if (loader)
                     loader->reportProgress(key, received, total);
@@ -83,7 +97,16 @@ void NetworkImageLoader::load(const QString &key, const QUrl &url)
         return;
     }
     ++_requestsSent;
-    NetworkImageFetch::run(QPointer(this), _client, key, url);
+    NetworkImageFetch::run(QPointer(this), _client, key, url, authorizationFor(url));
+}
+
+std::optional<QByteArray> NetworkImageLoader::authorizationFor(const QUrl &url) const
+{
+    const bool web = url.scheme() == u"https" || url.scheme() == u"http";
+    if (!_credentials.authorization || !web || url.host().isEmpty()
+        || !sameOrigin(url, _credentials.origin))
+        return std::nullopt;
+    return _credentials.authorization();
 }
 
 std::optional<QImage> NetworkImageLoader::inMemory(const QString &key) const

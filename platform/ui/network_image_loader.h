@@ -9,6 +9,7 @@
 #include <QSize>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -27,6 +28,14 @@ class DiskImageCache;
 class NetworkImageLoader : public QObject {
     Q_OBJECT
 public:
+    /// The session's credentials for the pictures its own backend serves: `authorization` (a
+    /// header value, or none while signed out) goes only with requests to exactly `origin`'s
+    /// scheme, host and port, and never with those to any other address.
+    struct Credentials {
+        QUrl origin;
+        std::function<std::optional<QByteArray>()> authorization;
+    };
+
     NetworkImageLoader(std::shared_ptr<http::Client> client, std::shared_ptr<DiskImageCache> cache,
         QSize maxSize, QObject *parent = nullptr);
     ~NetworkImageLoader() override;
@@ -41,6 +50,10 @@ public:
     void evict(const QString &key);
     /// The share of the picture received so far while it downloads and its size is known.
     [[nodiscard]] std::optional<qreal> fractionReceived(const QString &key) const;
+    /// Replaces the credentials sent to the backend's own address; empty ones send none.
+    void setCredentials(Credentials credentials) { _credentials = std::move(credentials); }
+    /// The authorization header for `url`: only for the credentials' origin, exactly.
+    [[nodiscard]] std::optional<QByteArray> authorizationFor(const QUrl &url) const;
     /// How many requests went to the network.
     [[nodiscard]] int requestsSent() const { return _requestsSent; }
 
@@ -64,6 +77,7 @@ private:
     QHash<QString, qint64> _failedAt;
     QHash<QString, qreal> _received;
     QElapsedTimer _clock;
+    Credentials _credentials;
     int _requestsSent = 0;
 };
 

@@ -7,6 +7,7 @@
 #include "app/location_consent_binding.h"
 #include "app/maintenance_overlay.h"
 #include "app/native_splash.h"
+#include "app/picture_credentials_binding.h"
 #include "app/router_binding.h"
 #include "app/theme_binding.h"
 #include "core/network/app_state_tracker.h"
@@ -135,6 +136,7 @@ void TorvanelApp::buildFrame(const Settings &settings)
     bindKitchenCard(_container);
     bindActivityQuickView(_container);
     bindLocationConsent(_container);
+    bindPictureCredentials(_container);
     bindAppRouter(_container);
     _router = _container.read(appRouterProvider);
     auto *layout = new QVBoxLayout(this);

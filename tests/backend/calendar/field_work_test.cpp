@@ -212,6 +212,9 @@ TEST_F(FieldWork, TheAuditTrailHoldsEachStepWithWhoAndTheValuesItReplaced)
     const Json entries = backend.get(trail, ann).data();
     ASSERT_EQ(entries.size(), 3u) << entries.dump();
     EXPECT_EQ(entries[0]["event"], "created");
+    // The shared audit tile names the record kind from this.
+    for (const Json &entry : entries)
+        EXPECT_EQ(entry["subject_type"], "ScheduledActivity") << entry.dump();
     EXPECT_EQ(entries[1]["event"], "check-in");
     EXPECT_EQ(entries[1]["properties"]["attributes"]["status"], "in_progress");
     EXPECT_EQ(entries[1]["properties"]["old"]["status"], "scheduled");
@@ -266,16 +269,21 @@ TEST_F(FieldWork, OnlyTheAuthorChangesAnInternalNote)
     // The client sends a new note as a form: its text and any attached files.
     const Reply created = backend.form(notes, { { u"body"_s, u"Gate code 1234"_s } },
         { { u"attachments[]"_s, u"gate.jpg"_s, "image/jpeg", "jpegbytes" },
-            { u"attachments[]"_s, u"plan.pdf"_s, "application/pdf", "pdfbytes" } },
+            { u"attachments[]"_s, u"plan.pdf"_s, "application/pdf", "pdfbytes" },
+            // A picture the client sent without its type is still a picture.
+            { u"attachments[]"_s, u"door.png"_s, "application/octet-stream",
+                QByteArray("\x89PNG\r\n\x1a\n-door", 13) } },
         ann);
     ASSERT_EQ(created.status, 201) << created.bytes.toStdString();
     // The author's id is a number, as the client's note record reads it.
     EXPECT_EQ(created.data()["user_id"], backend.userId(ann).toLongLong());
     const Json attached = created.data()["attachments"];
-    ASSERT_EQ(attached.size(), 2u);
+    ASSERT_EQ(attached.size(), 3u);
     EXPECT_EQ(attached[0]["original_name"], "gate.jpg");
     EXPECT_EQ(attached[0]["is_image"], true);
     EXPECT_EQ(attached[1]["is_image"], false);
+    EXPECT_EQ(attached[2]["mime_type"], "image/png");
+    EXPECT_EQ(attached[2]["is_image"], true);
     const QString note = notes + u'/' + text(created.data()["id"]);
 
     EXPECT_EQ(backend.json("PATCH", note, Json { { "body", "changed" } }, bob).status, 403);

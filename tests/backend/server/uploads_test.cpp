@@ -80,4 +80,32 @@ TEST_F(Uploads, AFormWithoutAFileIsRefused)
         backend.json("POST", u"/storage/upload"_s, Json { { "file", "x" } }, ann).status, 422);
 }
 
+TEST_F(Uploads, APictureIsStoredAsTheKindItsBytesName)
+{
+    struct Case {
+        const char *name;
+        QByteArray declared;
+        QByteArray bytes;
+        const char *stored;
+    };
+    const QList<Case> cases {
+        { "jpeg", "application/octet-stream", QByteArray("\xff\xd8\xff\xe0-jfif", 9),
+            "image/jpeg" },
+        { "png", "", QByteArray("\x89PNG\r\n\x1a\n-png", 12), "image/png" },
+        { "webp", "application/octet-stream", QByteArray("RIFF\x10\0\0\0WEBPVP8 ", 16),
+            "image/webp" },
+        { "short riff", "application/octet-stream", QByteArray("RIFF"),
+            "application/octet-stream" },
+        { "pdf", "application/pdf", QByteArray("%PDF-1.7"), "application/pdf" },
+        { "no type", "", QByteArray("plain bytes"), "application/octet-stream" },
+    };
+    for (const Case &each : cases) {
+        SCOPED_TRACE(each.name);
+        const Reply reply = backend.form(u"/storage/upload"_s, { { u"folder"_s, u"notes"_s } },
+            { FilePart { u"file"_s, u"upload"_s, each.declared, each.bytes } }, ann);
+        ASSERT_EQ(reply.status, 201) << reply.bytes.toStdString();
+        EXPECT_EQ(reply.data()["mime_type"], each.stored);
+    }
+}
+
 } // namespace

@@ -15,6 +15,7 @@
 #include "ui_test_host.h"
 
 #include <QBuffer>
+#include <QImageReader>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -53,6 +54,12 @@ TEST(LimitedImage, DecodesOnlyWithinTheLimits)
         = ui::decodeLimitedImage(pngOf({ 1000, 1000 }, QImage::Format_RGBA64), { 4096, 4096 });
     EXPECT_FALSE(deep.isNull());
     EXPECT_EQ(deep.size(), QSize(1000, 1000));
+    // A small picture decoded here leaves a large one readable elsewhere in the process.
+    ASSERT_FALSE(ui::decodeLimitedImage(pngOf({ 8, 8 }), { 256, 256 }).isNull());
+    QByteArray large = pngOf({ 4000, 3000 });
+    QBuffer buffer(&large);
+    buffer.open(QIODevice::ReadOnly);
+    EXPECT_FALSE(QImageReader(&buffer).read().isNull());
 }
 
 TEST(DiskImageCache, StaysUnderItsCapByDroppingTheLeastRecentlyUsed)

@@ -18,6 +18,7 @@
 #include "presentation/common/html/notes_dialog.h"
 #include "presentation/common/widgets/clipboard_helper.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/common/widgets/images/app_image.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/app_loader.h"
 
@@ -30,6 +31,7 @@
 #include "ui/text_area.h"
 #include "ui/theme.h"
 
+#include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayoutItem>
@@ -51,6 +53,32 @@ QLabel *noteLine(const QString &text)
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
 }
+
+constexpr int kNotePictureSide = 72;
+
+/// An attached picture of a note, shown small; a click opens it in full.
+class NotePicture : public QAbstractButton {
+public:
+    NotePicture(const ActivityInternalNoteAttachment &attachment, QWidget *parent = nullptr)
+        : QAbstractButton(parent)
+    {
+        setObjectName(u"internalNotePicture"_s);
+        setFixedSize(kNotePictureSide, kNotePictureSide);
+        setCursor(Qt::PointingHandCursor);
+        setToolTip(attachment.originalName);
+        auto *picture = new AppImage(
+            { .imageUrl = attachment.thumbnailUrl.value_or(attachment.url.value_or(QString())),
+                .width = kNotePictureSide,
+                .height = kNotePictureSide,
+                .placeholderIcon = u"broken_image"_s },
+            this);
+        picture->setFixedSize(size());
+        picture->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override { }
+};
 
 void clearNoteRows(QVBoxLayout *layout)
 {
@@ -201,6 +229,13 @@ QWidget *ActivityInternalNotesCard::noteRow(const ActivityInternalNote &note)
         auto *files = new QWidget;
         auto *flow = new ui::FlowLayout(files, ui::theme().spacing.sm);
         for (const ActivityInternalNoteAttachment &attachment : note.attachments) {
+            if (attachment.isImage && attachment.url) {
+                auto *picture = new NotePicture(attachment);
+                connect(picture, &QAbstractButton::clicked, this,
+                    [this, url = *attachment.url] { openOutside(_scope, url); });
+                flow->addWidget(picture);
+                continue;
+            }
             auto *chip = new ui::Chip(attachment.originalName, ui::Chip::Kind::Action);
             chip->setObjectName(u"internalNoteAttachment"_s);
             chip->setIconName(attachment.isImage ? u"image"_s : u"insert_drive_file"_s);

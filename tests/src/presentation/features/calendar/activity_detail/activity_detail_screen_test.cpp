@@ -6,6 +6,7 @@
 #include "presentation/features/calendar/activity_detail/activity_detail_screen.h"
 #include "presentation/features/calendar/activity_detail/other_activities_today_card.h"
 
+#include "app/picture_credentials_binding.h"
 #include "core/errors/error_messages.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/services/geocoding_service.h"
@@ -18,6 +19,7 @@
 #include "core/storage/preferences_source.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
+#include "presentation/common/audit/elided_line.h"
 #include "presentation/common/calendar/activity_photo_picker_provider.h"
 #include "presentation/common/html/note_editor.h"
 #include "presentation/common/html/note_text.h"
@@ -26,6 +28,7 @@
 #include "presentation/common/timers/activity_timer_panel.h"
 #include "presentation/common/timers/floating_activity_bubble.h"
 #include "presentation/common/timers/floating_activity_timer.h"
+#include "presentation/common/widgets/images/network_image_cache.h"
 
 #include "../screens/calendar_screen_fixture.h"
 #include "src/core/services/fake_os_permissions.h"
@@ -37,6 +40,7 @@
 #include "ui/buttons/segmented_button.h"
 #include "ui/list_tile.h"
 #include "ui/map/map_view.h"
+#include "ui/network_image_loader.h"
 #include "ui/snack_bar.h"
 #include "ui/text_area.h"
 #include "ui/text_field.h"
@@ -120,6 +124,7 @@ protected:
         container.overrideWithValue(
             osPermissionsProvider, std::shared_ptr<OsPermissions>(permissions));
         signIn();
+        bindPictureCredentials(container);
         activity = addActivity(0, u"09:00"_s);
     }
 
@@ -304,6 +309,33 @@ TEST_F(ActivityDetailScreenTest, ACrewTravelsChecksInPausesResumesAndChecksOutWi
         }
         return steps == trail;
     })) << steps.join(u", "_s).toStdString();
+    // Each entry names the record it changed in the user's words, not the stand-in's key.
+    for (const ElidedLine *title : window->findChild<QWidget *>(u"activityHistoryCard"_s)
+                                       ->findChildren<ElidedLine *>(u"auditTitle"_s))
+        EXPECT_EQ(title->fullText(), u"Activity"_s);
+}
+
+TEST_F(ActivityDetailScreenTest, APhotoTheStandInKeepsShowsInItsTile)
+{
+    openPage();
+    press(u"photosAdd_after"_s);
+    // The card draws its tiles afresh when the photos reload: each look finds the tile again.
+    const auto tile = [&]() -> QWidget * {
+        auto *section = window->findChild<QWidget *>(u"photos_after"_s);
+        return section
+            ? section->findChildren<QWidget *>(QRegularExpression(u"^photoTile_"_s)).value(0)
+            : nullptr;
+    };
+    // The stand-in serves it to the signed-in session only: the dark green picture, not the
+    // grey box of one still loading or refused.
+    QColor middle;
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        QWidget *shown = tile();
+        if (!shown)
+            return false;
+        middle = shown->grab().toImage().pixelColor(shown->rect().center());
+        return middle.green() > 80 && middle.red() < 60 && middle.blue() < 60;
+    })) << middle.name().toStdString();
 }
 
 TEST_F(ActivityDetailScreenTest, WithoutTheUsersAgreementACheckInAndOutSendNoPosition)
@@ -594,6 +626,15 @@ TEST_F(ActivityDetailScreenTest, AnInternalNoteIsAddedAndDeletedByItsAuthor)
     const Json body = notes()[0].value("body", Json());
     EXPECT_TRUE(body.is_null() || body == "") << notes().dump();
     EXPECT_EQ(notes()[0].value("attachments", Json::array()).size(), 1u) << notes().dump();
+    // The picture shows as a picture, not as a file to open.
+    auto *picture = waitForChild<QWidget>(u"internalNotePicture"_s);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->size(), QSize(72, 72));
+    EXPECT_EQ(window->findChild<QWidget *>(u"internalNoteAttachment"_s), nullptr);
+    const QString url
+        = QString::fromStdString(notes()[0]["attachments"][0]["url"].get<std::string>());
+    EXPECT_TRUE(
+        testsupport::waitUntil([&] { return networkImageCache().inMemory(url).has_value(); }));
     EXPECT_TRUE(testsupport::waitUntil(
         [&] { return window->findChild<QWidget *>(u"internalNotePendingFile"_s) == nullptr; }));
 }

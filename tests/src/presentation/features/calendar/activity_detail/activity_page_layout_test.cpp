@@ -1,3 +1,4 @@
+#include "app/picture_credentials_binding.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/services/geocoding_service.h"
 #include "core/services/geocoding_service_provider.h"
@@ -9,7 +10,9 @@
 #include "presentation/common/calendar/activity_actions_notifier.h"
 
 #include "http/client.h"
+#include "ui/buttons/segmented_button.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -32,6 +35,7 @@ protected:
                                                    .baseUrl = u"http://127.0.0.1:9"_s }),
                 container.read(appClockProvider), u"crew@example.com"_s));
         signIn();
+        bindPictureCredentials(container);
         activity = addActivity(0, u"09:00"_s);
         // The owner works on the job beside its responsible person.
         const Json me = container.read(authProvider).user->id.toInt();
@@ -178,6 +182,16 @@ TEST_F(ActivityPageCards, AnInstallUnderWayWithPhotosReadsInEachLanguageAndWidth
         testsupport::awaitTask(
             actions->uploadActivityPhoto(activity, path, QString::fromLatin1(type)));
     }
+    // A note of the crew's with a picture of the site and a plan.
+    QImage site(200, 150, QImage::Format_RGB32);
+    site.fill(Qt::darkCyan);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(site.save(&buffer, "JPEG", 80));
+    testsupport::awaitTask(actions->createInternalNote(activity, u"Gate code 1234"_s,
+        { { .bytes = jpeg, .filename = u"site.jpg"_s },
+            { .bytes = "%PDF-1.7", .filename = u"plan.pdf"_s } }));
     struct Case {
         QLocale locale;
         const char *name;
@@ -192,10 +206,34 @@ TEST_F(ActivityPageCards, AnInstallUnderWayWithPhotosReadsInEachLanguageAndWidth
                 return window->findChildren<QWidget *>(QRegularExpression(u"^photoTile_"_s)).size()
                     == 3;
             }));
+            // The pictures themselves, not the grey boxes of ones still on their way.
+            EXPECT_TRUE(testsupport::waitUntil([&] {
+                for (QWidget *tile :
+                    window->findChildren<QWidget *>(QRegularExpression(u"^photoTile_"_s))) {
+                    const QColor middle = tile->grab().toImage().pixelColor(tile->rect().center());
+                    if (middle.saturation() < 100)
+                        return false;
+                }
+                return true;
+            }));
             testsupport::settleLayouts();
             render(u"activity-install-"_s + QString::fromLatin1(c.name) + u'-'
                 + QString::number(width));
         }
+        // The crew's own notes, at the narrow width: the note's picture beside its file.
+        auto *which = window->findChild<ui::SegmentedButton *>(u"activityNotesSwitch"_s);
+        ASSERT_NE(which, nullptr);
+        QTest::mouseClick(which, Qt::LeftButton, {}, which->itemRect(1).center());
+        EXPECT_TRUE(testsupport::waitUntil([&] {
+            auto *picture = window->findChild<QWidget *>(u"internalNotePicture"_s);
+            return picture
+                && picture->grab().toImage().pixelColor(picture->rect().center()).saturation()
+                > 100;
+        }));
+        if (auto *scroll = window->findChild<QScrollArea *>(u"activityDetailScroll"_s))
+            scroll->ensureWidgetVisible(window->findChild<QWidget *>(u"internalNotePicture"_s));
+        testsupport::settleLayouts();
+        render(u"activity-internal-notes-"_s + QString::fromLatin1(c.name));
         auto *tile
             = window->findChildren<QAbstractButton *>(QRegularExpression(u"^photoTile_"_s)).first();
         if (auto *scroll = window->findChild<QScrollArea *>(u"activityDetailScroll"_s))
