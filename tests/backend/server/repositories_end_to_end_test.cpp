@@ -209,17 +209,20 @@ protected:
 TEST_F(FieldWorkEndToEnd, AVisitCountsTheTimeItWasPaused)
 {
     const QString visit = addActivity("2026-03-02", "09:00");
-    awaitTask(calendar.startTravel(visit));
-    awaitTask(calendar.checkIn(visit, -23.55, -46.63));
-    awaitTask(calendar.pauseActivity(visit));
+    awaitTask(calendar.postActivityAction(visit, u"travel"_s, Json::object()));
+    awaitTask(calendar.postActivityAction(
+        visit, u"check-in"_s, Json { { "latitude", -23.55 }, { "longitude", -46.63 } }));
+    awaitTask(calendar.postActivityAction(visit, u"pause"_s, Json::object()));
     QTest::qWait(1100);
-    awaitTask(calendar.resumeActivity(visit));
-    const ScheduledActivity done
-        = awaitTask(calendar.checkOut(visit, std::nullopt, std::nullopt, true));
-    EXPECT_GE(done.totalPausedSeconds, 1);
+    awaitTask(calendar.postActivityAction(visit, u"resume"_s, Json::object()));
+    awaitTask(
+        calendar.postActivityAction(visit, u"check-out"_s, Json { { "skip_sign_off", true } }));
+    const Json done = backend.get(u"/activities/"_s + visit, ownerToken).data();
+    EXPECT_GE(done["total_paused_seconds"].get<int>(), 1);
 
     // A step out of order is refused, and the refusal reaches the caller as the server sent it.
-    EXPECT_THROW(awaitTask(calendar.resumeActivity(visit)), http::Failure);
+    EXPECT_THROW(
+        awaitTask(calendar.postActivityAction(visit, u"resume"_s, Json::object())), http::Failure);
 }
 
 TEST_F(FieldWorkEndToEnd, ACascadeDryRunPlansAndMovesNothing)
