@@ -1,6 +1,7 @@
 #include "backend/identity/accounts.h"
 
 #include "backend/company/companies.h"
+#include "backend/server/deferred_answer.h"
 #include "backend/server/json_text.h"
 #include "backend/server/password_hasher.h"
 #include "backend/server/session.h"
@@ -25,20 +26,6 @@ const QRegularExpression kEmail(u"^[^@\\s]+@[^@\\s]+\\.[^@\\s]+$"_s);
 bool isUserType(const std::string &type)
 {
     return type == "fabricator" || type == "professional" || type == "homeowner";
-}
-
-// Runs `work` and turns whatever it throws into the reply, so that a deferred step can never
-// leave a request unanswered.
-void answer(const Responder &respond, const std::function<Response()> &work)
-{
-    try {
-        respond(work());
-    } catch (const ApiError &error) {
-        respond(error.toResponse());
-    } catch (const std::exception &) {
-        respond(ApiError(500, "server_error", "The server could not complete the request.")
-                    .toResponse());
-    }
 }
 
 std::optional<std::string> readEmail(FieldReader &reader, const char *key)
@@ -119,7 +106,7 @@ void Accounts::registerUser(const Request &request, const Responder &respond)
         { "settings_confirmed", false } };
     _hasher.hash(QByteArray::fromStdString(*password),
         [this, respond, email = *email, profile, settings](QByteArray hash) {
-            answer(respond, [&] {
+            answerDeferred(respond, [&] {
                 if (hash.isEmpty())
                     throw ApiError(500, "server_error", "The password could not be stored.");
                 return _db.transaction([&] {
@@ -171,7 +158,7 @@ void Accounts::login(const Request &request, const Responder &respond)
     found.run();
     _hasher.verify(hash, QByteArray::fromStdString(*password),
         [this, respond, userId, email = *email, peer = request.peer](bool matches) {
-            answer(respond, [&] {
+            answerDeferred(respond, [&] {
                 if (!matches || userId == 0) {
                     _throttle.failed(email, peer);
                     throw ApiError(401, "invalid_credentials", "Invalid email or password.");
@@ -244,7 +231,7 @@ void Accounts::resetPassword(const Request &request, const Responder &respond)
         throw ApiError::validation({ { "token", "This password reset token is invalid." } });
 
     _hasher.hash(QByteArray::fromStdString(*password), [this, respond, userId](QByteArray hash) {
-        answer(respond, [&] {
+        answerDeferred(respond, [&] {
             if (hash.isEmpty())
                 throw ApiError(500, "server_error", "The password could not be stored.");
             _db.transaction([&] {
@@ -280,14 +267,14 @@ void Accounts::changePassword(const Request &request, const Responder &respond)
     _hasher.verify(stored, QByteArray::fromStdString(*current),
         [this, respond, session, chosen](bool matches) {
             if (!matches) {
-                answer(respond, []() -> Response {
+                answerDeferred(respond, []() -> Response {
                     throw ApiError::validation(
                         { { "current_password", "The current password is incorrect." } });
                 });
                 return;
             }
             _hasher.hash(chosen, [this, respond, session](QByteArray hash) {
-                answer(respond, [&] {
+                answerDeferred(respond, [&] {
                     if (hash.isEmpty())
                         throw ApiError(500, "server_error", "The password could not be stored.");
                     _db.transaction([&] {

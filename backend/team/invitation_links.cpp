@@ -1,5 +1,6 @@
 #include "backend/team/invitation_links.h"
 
+#include "backend/server/deferred_answer.h"
 #include "backend/server/json_text.h"
 #include "backend/server/password_hasher.h"
 #include "backend/server/session.h"
@@ -14,18 +15,6 @@ namespace {
 
 constexpr std::size_t kShortestInviteePassword = 8;
 constexpr std::size_t kLongestInviteePassword = 1024;
-
-void answerRegistration(const Responder &respond, const std::function<Response()> &work)
-{
-    try {
-        respond(work());
-    } catch (const ApiError &error) {
-        respond(error.toResponse());
-    } catch (const std::exception &) {
-        respond(ApiError(500, "server_error", "The server could not complete the request.")
-                    .toResponse());
-    }
-}
 
 Json invitationText(const Json &object, const char *key)
 {
@@ -104,7 +93,7 @@ void InvitationLinks::acceptWithRegistration(
         { "user_type_set_at", nowText() }, { "settings_confirmed", false } };
     _hasher.hash(QByteArray::fromStdString(*password),
         [this, respond, token, email = found.email, profile](QByteArray hash) {
-            answerRegistration(respond, [&] {
+            answerDeferred(respond, [&] {
                 if (hash.isEmpty())
                     throw ApiError(500, "server_error", "The password could not be stored.");
                 return _db.transaction([&] {

@@ -1,5 +1,6 @@
 #include "backend/team/member_profiles.h"
 
+#include "backend/server/deferred_answer.h"
 #include "backend/server/json_text.h"
 #include "backend/server/password_hasher.h"
 #include "backend/server/session.h"
@@ -24,18 +25,6 @@ std::optional<std::string> givenText(const Json &body, const char *key)
     if (found == body.end() || !found->is_string() || found->get<std::string>().empty())
         return std::nullopt;
     return found->get<std::string>();
-}
-
-void answerHashed(const Responder &respond, const std::function<Response()> &work)
-{
-    try {
-        respond(work());
-    } catch (const ApiError &error) {
-        respond(error.toResponse());
-    } catch (const std::exception &) {
-        respond(ApiError(500, "server_error", "The server could not complete the request.")
-                    .toResponse());
-    }
 }
 
 } // namespace
@@ -106,7 +95,7 @@ void MemberProfiles::update(const Session &acting, std::int64_t companyId, std::
     // The hash comes after the request's transaction has ended, so it writes in one of its own.
     _hasher.hash(QByteArray::fromStdString(*password),
         [this, acting, companyId, userId, request, account, respond](QByteArray hash) {
-            answerHashed(respond, [&] {
+            answerDeferred(respond, [&] {
                 if (hash.isEmpty())
                     throw ApiError(500, "server_error", "The password could not be stored.");
                 return _db.transaction([&] {
