@@ -1,5 +1,6 @@
 #include "../auth/screens/auth_screen_fixture.h"
 
+#include "core/route_ids/entry_route_ids.h"
 #include "presentation/features/team/invitation/accept_invitation_screen.h"
 
 #include "support/wait.h"
@@ -38,8 +39,8 @@ class AcceptInvitation : public authtest::AuthScreenTest {
 protected:
     void openInvitation()
     {
-        open(u"/invite/"_s + QString::fromLatin1(QUrl::toPercentEncoding(kToken)),
-            QLocale(QLocale::English), QSize(520, 900));
+        open(locationOf(routeids::invite, { { u"token", kToken } }), QLocale(QLocale::English),
+            QSize(520, 900));
     }
 
     QString failureText()
@@ -150,8 +151,7 @@ TEST_F(AcceptInvitation, RendersItsStates)
     server.script("GET", kPath, ScriptedReply::json(200, invitation(false)));
     for (const QLocale &locale : { QLocale(QLocale::English),
              QLocale(QLocale::Portuguese, QLocale::Brazil), QLocale(QLocale::Spanish) }) {
-        open(u"/invite/"_s + QString::fromLatin1(QUrl::toPercentEncoding(kToken)), locale,
-            QSize(1280, 720));
+        open(locationOf(routeids::invite, { { u"token", kToken } }), locale, QSize(1280, 720));
         ASSERT_TRUE(waitUntil(
             [this] { return window->findChild<QWidget *>(u"acceptInvitationName"_s) != nullptr; }));
         render(u"team-invitation-form-"_s + locale.name().left(2));
@@ -159,7 +159,8 @@ TEST_F(AcceptInvitation, RendersItsStates)
     server.script("GET", u"/api/v1/invitations/expired"_s,
         ScriptedReply::json(
             410, Json { { "success", false }, { "message", "This invitation has expired." } }));
-    open(u"/invite/expired"_s, QLocale(QLocale::Portuguese, QLocale::Brazil), QSize(450, 720));
+    open(locationOf(routeids::invite, { { u"token", u"expired"_s } }),
+        QLocale(QLocale::Portuguese, QLocale::Brazil), QSize(450, 720));
     ASSERT_TRUE(waitUntil([this] { return !failureText().isEmpty(); }));
     EXPECT_EQ(failureText(), u"This invitation has expired."_s);
     render(u"team-invitation-expired-pt-450"_s);
