@@ -73,6 +73,7 @@ QCalendarWidget QAbstractItemView:enabled { background: ${surface}; color: ${onS
     selection-background-color: ${primary}; selection-color: ${onPrimary}; }
 QCalendarWidget QAbstractItemView:disabled { color: ${disabledText}; }
 QCheckBox, QRadioButton, QLabel { color: ${onSurface}; background: transparent; }
+QLabel[tone="muted"] { color: ${onSurfaceVariant}; }
 QProgressBar { background: ${secondaryContainer}; border: none; border-radius: 2px;
     max-height: 4px; text-align: center; color: transparent; }
 QProgressBar::chunk { background: ${primary}; border-radius: 2px; }

@@ -28,6 +28,10 @@ void ThemeController::apply(Theme theme)
     if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance())) {
         QApplication::setPalette(qtPalette(applied));
         QApplication::setFont(applied.font(applied.text.bodyMedium));
+        // A changed application style sheet is polished into each widget once for every widget
+        // above it; a sheet set where there was none is polished into each widget once.
+        if (!app->styleSheet().isEmpty())
+            app->setStyleSheet(QString());
         app->setStyleSheet(styleSheet(applied));
         // Kit widgets paint from the theme and size from it: both must be asked again.
         for (QWidget *widget : QApplication::allWidgets()) {

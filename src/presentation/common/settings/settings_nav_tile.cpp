@@ -10,6 +10,7 @@
 #include "l10n/texts/support_field_workflow_workspace.h"
 #include "presentation/common/settings/recent_settings_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "state/container.h"
 #include "ui/icons.h"
@@ -137,8 +138,13 @@ SettingsNavTile::SettingsNavTile(state::Scope &state, Options options, QWidget *
     if (_options.trailing)
         _options.trailing->setParent(this);
     // Drawn once shown: the scope chip reads the texts of the window the row is placed in.
-    connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, this,
-        [this] { refresh(); });
+    // A hidden row is drawn again when it is next shown.
+    connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, this, [this] {
+        if (isVisible())
+            refresh();
+        else
+            _drawn = false;
+    });
 }
 
 bool SettingsNavTile::isLocked() const
@@ -166,14 +172,18 @@ void SettingsNavTile::refresh()
     const QColor iconColor = normal ? t.colors.onSurfaceVariant : disabled;
     _icon->setPixmap(
         ui::icon(_options.icon, iconColor, kLeadingSize).pixmap(kLeadingSize, kLeadingSize));
-    elideTexts();
-    _title->setStyleSheet(colorRule(normal ? t.colors.onSurface : disabled));
+    // A row of the normal look takes its colours from the application's style sheet: a sheet
+    // of the label's own is parsed for each label, and again at every change of theme.
+    _title->setStyleSheet(normal ? QString() : colorRule(disabled));
     const std::optional<QString> second = secondLine();
     _subtitle->setVisible(second.has_value());
     _subtitle->setToolTip(second.value_or(QString()));
     elideTexts();
     // The muted colour at full strength: fainter, the line is too weak to read.
-    _subtitle->setStyleSheet(colorRule(normal ? t.colors.onSurfaceVariant : disabled));
+    if (normal)
+        keepMutedText(_subtitle);
+    _subtitle->setStyleSheet(normal ? QString() : colorRule(disabled));
+    _drawn = true;
     // A row that is neither enabled nor locked is inactive, its texts included.
     for (QWidget *part : { static_cast<QWidget *>(_icon), static_cast<QWidget *>(_title),
              static_cast<QWidget *>(_subtitle) })
@@ -279,8 +289,12 @@ void SettingsNavTile::promptCompanySetup()
 
 void SettingsNavTile::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LocaleChange)
-        refresh();
+    if (event->type() == QEvent::LocaleChange) {
+        if (isVisible())
+            refresh();
+        else
+            _drawn = false;
+    }
     QWidget::changeEvent(event);
 }
 
@@ -293,6 +307,7 @@ bool SettingsNavTile::eventFilter(QObject *watched, QEvent *event)
 
 void SettingsNavTile::showEvent(QShowEvent *event)
 {
-    refresh();
+    if (!_drawn)
+        refresh();
     QWidget::showEvent(event);
 }

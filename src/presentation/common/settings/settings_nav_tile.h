@@ -87,4 +87,5 @@ private:
     QLabel *_subtitle;
     QHBoxLayout *_trailingRow;
     QWidget *_trailingDefault = nullptr;
+    bool _drawn = false;
 };

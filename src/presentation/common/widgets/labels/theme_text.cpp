@@ -9,6 +9,7 @@
 #include "ui/theme_controller.h"
 
 #include <QLabel>
+#include <QStyle>
 
 #include <algorithm>
 #include <cmath>
@@ -73,9 +74,15 @@ void keepTextColor(QLabel *label, QColor (*color)())
         &ui::ThemeController::instance(), &ui::ThemeController::themeChanged, label, apply);
 }
 
+// The application's style sheet holds the muted tone, so a change of theme recolours the label
+// with nothing to do here, and no label parses a style sheet of its own.
 void keepMutedText(QLabel *label)
 {
-    keepTextColor(label, [] { return ui::theme().colors.onSurfaceVariant; });
+    label->setProperty("tone", QStringLiteral("muted"));
+    if (label->testAttribute(Qt::WA_WState_Polished)) {
+        label->style()->unpolish(label);
+        label->style()->polish(label);
+    }
 }
 
 void keepAccentIcon(QLabel *label, const QString &name, int size, const QColor &accent)
