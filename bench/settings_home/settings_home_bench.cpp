@@ -1,7 +1,7 @@
 // The settings home, signed in as a shop's owner at the backend stand-in, in a window 1500 wide:
 // the time from asking for the page to its painted frame (20 openings), the frame after each
-// letter of a typed search (the longest of three searches), and the time from a new seed colour
-// to the repainted window (20 colours).
+// letter of a typed search once the field has the focus (the longest of three searches), and the
+// time from a new seed colour to the repainted window (20 colours).
 
 #include "signed_in_window.h"
 #include "stand_in_shop.h"
@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QColor>
 #include <QElapsedTimer>
+#include <QFocusEvent>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -51,6 +52,10 @@ void benchTypedSearch(SignedInWindow &app)
         std::printf("settings search field not found\n");
         return;
     }
+    // The field takes the focus as a click into it gives it, before the first letter.
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(search, &focusIn);
+    QApplication::processEvents();
     double longest = 0;
     std::vector<double> frames;
     for (const QString &query : { u"tax rate"_s, u"selfie"_s, u"relatorio"_s }) {

@@ -160,6 +160,7 @@ SettingsScreen::SettingsScreen(
     scroll->setWidget(content);
     layout->addWidget(scroll, 1);
 
+    _search->lineEdit()->installEventFilter(this);
     connect(_search, &ui::TextField::textChanged, this, [this](const QString &text) {
         const QString query = normalisedQuery(text);
         if (query == _query)
@@ -196,6 +197,23 @@ void SettingsScreen::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::LocaleChange)
         rebuild();
+}
+
+bool SettingsScreen::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == _search->lineEdit() && event->type() == QEvent::FocusIn)
+        prepareSearch();
+    return QWidget::eventFilter(watched, event);
+}
+
+// The results are made when the field takes the focus, so that a letter typed only chooses
+// among rows already drawn.
+void SettingsScreen::prepareSearch()
+{
+    if (!_placed || _searchGrid)
+        return;
+    buildSearch(session());
+    showQuery();
 }
 
 SettingsSession SettingsScreen::session() const
@@ -351,6 +369,11 @@ void SettingsScreen::buildSearch(const SettingsSession &session)
     _searchPanel = panel(nullptr, _searchGrid, this);
     _searchPanel->setObjectName(u"settingsSearchResults"_s);
     _results->addWidget(_searchPanel);
+    // Drawn and styled while hidden: showing a row then costs only its place and its paint.
+    for (QWidget *row : std::as_const(_searchTiles)) {
+        static_cast<SettingsNavTile *>(row)->refresh();
+        row->ensurePolished();
+    }
 }
 
 QWidget *SettingsScreen::groupView(const SettingsGroup &group, bool withChips)

@@ -42,6 +42,7 @@ public:
 protected:
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void rebuild();
@@ -49,6 +50,7 @@ private:
     void showProfile(bool shown);
     void buildNormalRest(const SettingsSession &session);
     void buildSearch(const SettingsSession &session);
+    void prepareSearch();
     void showQuery();
     QWidget *groupView(const SettingsGroup &group, bool withChips);
     QWidget *recentGroup(const SettingsSession &session);
