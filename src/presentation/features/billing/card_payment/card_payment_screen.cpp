@@ -52,6 +52,8 @@ namespace {
 
 constexpr int kNewCardTab = 0;
 constexpr int kSavedTab = 1;
+// Month and year take what two and four digits need; the code takes the rest of their row.
+constexpr int kExpiryFieldWidth = 120;
 
 QLabel *textLine(const QString &text, const ui::TextStyle &style, const QString &name = {})
 {
@@ -270,6 +272,8 @@ QWidget *QbPaymentScreen::buildCardFields()
     _month = digitsField(u"MM"_s, u"MM"_s, 2, QString(), u"cardPaymentMonth"_s);
     _year = digitsField(u"YYYY"_s, u"YYYY"_s, 4, QString(), u"cardPaymentYear"_s);
     _cvv = digitsField(u"CVV"_s, u"123"_s, 4, u"lock"_s, u"cardPaymentCvv"_s, true);
+    _month->setMaximumWidth(kExpiryFieldWidth);
+    _year->setMaximumWidth(kExpiryFieldWidth);
     moveOnWhenFull(_month, 2, _year);
     moveOnWhenFull(_year, 4, _cvv);
     connect(
