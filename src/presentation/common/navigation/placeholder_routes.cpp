@@ -100,7 +100,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(
         keyedPlaceholder(routeids::payment),
         keyedPlaceholder(routeids::paymentDetail),
         placeholder(routeids::quickPayment),
-        pagerules::chargeRequestPage(placeholder(routeids::paymentCharge)),
         keyedPlaceholder(routeids::paymentPlan),
         placeholder(routeids::quickbooksSyncHistory),
         placeholder(routeids::quickbooksMappings),
