@@ -74,6 +74,8 @@ QWidget *withSupportingLine(QWidget *field, const QString &helper)
     auto *block = new QWidget;
     QLabel *line = styledLabel(helper, ui::theme().text.bodySmall);
     line->setWordWrap(true);
+    // In line with the supporting texts of the fields themselves.
+    line->setIndent(ui::theme().spacing.lg);
     keepMutedText(line);
     ui::column(block, ui::theme().spacing.xs, { field, line });
     return block;

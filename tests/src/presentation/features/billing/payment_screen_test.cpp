@@ -11,6 +11,7 @@
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/features/billing/payment_recording/payment_screen.h"
 
+#include "ui/bottom_sheet.h"
 #include "ui/buttons/button.h"
 #include "ui/text_field.h"
 
@@ -204,6 +205,39 @@ TEST_F(PaymentScreenTest, AnInstalmentChosenOnThePageIsPaidAndMarkedOnThePlan)
     EXPECT_EQ(first["status"], "paid") << plan.dump();
     EXPECT_FALSE(first["payment_id"].is_null());
     EXPECT_NE(plan["installments"][1]["status"], "paid");
+}
+
+// The plan card's instalment, through its sheet's pay entry, opens the page on that instalment;
+// recording it marks it paid on the plan.
+TEST_F(PaymentScreenTest, AnInstalmentPaidFromThePlanCardIsMarkedOnThePlan)
+{
+    const std::string id = invoice(true);
+    open(u"/invoices/detail/"_s + QString::fromStdString(id), QLocale(QLocale::English),
+        QSize(1280, 800));
+    ASSERT_TRUE(appears("invoiceInstallmentRow"));
+    QList<QWidget *> rows;
+    for (QWidget *row : window->findChildren<QWidget *>(u"invoiceInstallmentRow"_s)) {
+        if (row->isVisible())
+            rows << row;
+    }
+    ASSERT_EQ(rows.size(), 2);
+    testsupport::whenShown<ui::BottomSheet>([](ui::BottomSheet *sheet) {
+        auto *pay = sheet->findChild<QWidget *>(u"installmentPay"_s);
+        ASSERT_NE(pay, nullptr);
+        QTest::mouseClick(pay, Qt::LeftButton, {}, pay->rect().center());
+    });
+    QTest::mouseClick(rows.last(), Qt::LeftButton);
+    ASSERT_TRUE(appears("paymentScreen"));
+    ASSERT_TRUE(waitUntil([&] { return amountEdit() && amountEdit()->text() == u"500.00"_s; }));
+    ASSERT_TRUE(waitUntil([&] {
+        auto *method = qobject_cast<PaymentMethodSelectorField *>(shownNamed("paymentMethod"));
+        return method && method->value().has_value();
+    }));
+    click("paymentScreenSave");
+    ASSERT_TRUE(backOnTheInvoice()) << location().toStdString() << " " << notice().toStdString();
+    const Json plan = storedInvoice(id)["payment_plan"];
+    EXPECT_NE(plan["installments"][0]["status"], "paid") << plan.dump();
+    EXPECT_EQ(plan["installments"][1]["status"], "paid") << plan.dump();
 }
 
 // With amounts hidden nothing goes out unseen: Save asks to show them, and records only once the
