@@ -88,6 +88,8 @@ int main(int argc, char **argv)
         u"origin"_s });
     parser.addOption({ u"quick-password-hashes"_s,
         u"Hashes new passwords at the lowest cost; for test runs, whose accounts are thrown away."_s });
+    parser.addOption({ u"payments-sandbox"_s,
+        u"Takes card payments with the sandbox's test cards instead of refusing them; for tests."_s });
     parser.process(application);
 
     if (sodium_init() < 0)
@@ -136,6 +138,8 @@ int main(int argc, char **argv)
             : backend::HashCost::interactive;
         backend::Api api(data, logLine, hashCost);
         api.setOperators(parser.values(u"operator"_s));
+        if (parser.isSet(u"payments-sandbox"_s))
+            api.enablePaymentsSandbox();
         backend::Server server(api, backend::ConnectionLimits {}, logLine);
         const quint16 listening = server.start(host, quint16(port));
         if (listening == 0)

@@ -54,6 +54,7 @@
 #include "backend/messaging/messages.h"
 #include "backend/messaging/outbox.h"
 #include "backend/messaging/sending.h"
+#include "backend/payments/card_sandbox.h"
 #include "backend/projects/contracts.h"
 #include "backend/projects/kanban_stages.h"
 #include "backend/projects/project_checklists.h"
@@ -114,6 +115,9 @@ public:
         _admin.setOperators(emails);
         _companies.holdNewCompaniesForReview(!emails.isEmpty());
     }
+
+    /// Card payments go to the card sandbox (`--payments-sandbox`) instead of being refused.
+    void enablePaymentsSandbox() { _cardSandbox.enable(); }
 
     /// Tells `watcher` the text of every statement the requests run from now on (for checking
     /// their query plans); an empty one stops it.
@@ -187,6 +191,7 @@ private:
     InvoicePaymentLinks _invoicePaymentLinks;
     Payments _payments;
     PaymentPlans _paymentPlans;
+    CardSandbox _cardSandbox;
     SalesReports _salesReports;
     ClientRecords _clientRecords;
     AccountTypes _accountTypes;

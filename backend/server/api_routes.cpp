@@ -119,6 +119,11 @@ std::vector<Route<Api::Call>> Api::openRoutes()
             } },
         { {}, u"/system/health"_s, publicRow(),
             [](const Call &, const PathMatch &) -> bool { refuseMethod(); } },
+        // The card sandbox's tokens address and card form take no session, as a processor's.
+        now("POST", u"/payments-sandbox/tokens"_s,
+            [this](const Request &request) { return _cardSandbox.tokenize(request); }),
+        now("GET", u"/payments-sandbox/card-form"_s,
+            [this](const Request &) { return _cardSandbox.cardFormPage(); }),
         later("POST", u"/auth/register"_s, std::bind_front(&Accounts::registerUser, accounts)),
         later("POST", u"/auth/login"_s, std::bind_front(&Accounts::login, accounts)),
         later("POST", u"/auth/forgot-password"_s,
@@ -505,6 +510,14 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
     const auto unreachable = [](const SignedInCall &call, const PathMatch &) -> bool {
         OutsideServices::refuseUnreachable(call.request.segments.at(0));
     };
+    // A card payment action of the sandbox; switched off, the outside service is not reached.
+    const auto sandboxed = [this](auto action) {
+        return [this, action](const SignedInCall &call, const PathMatch &path) -> bool {
+            if (!_cardSandbox.enabled())
+                OutsideServices::refuseUnreachable(u"quickbooks"_s);
+            return reply(call.respond, action(call, path));
+        };
+    };
     const auto moderateReview = [this](const QString &action) {
         return [this, action](const SignedInCall &call, const PathMatch &path) {
             return _clientReviews.moderate(call.session, requireId(path), action, call.request);
@@ -842,16 +855,48 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                 return OutsideServices::companyCamStatus();
             }),
         answer("GET", u"/quickbooks/payments/status"_s, anyMember(),
-            [](const SignedInCall &, const PathMatch &) {
-                return OutsideServices::quickBooksPaymentsStatus();
-            }),
+            [this](const SignedInCall &, const PathMatch &) { return _cardSandbox.status(); }),
         answer("GET", u"/quickbooks/payments/gateways"_s, anyMember(),
-            [](const SignedInCall &, const PathMatch &) {
-                return OutsideServices::noPaymentOptions();
-            }),
+            [this](const SignedInCall &, const PathMatch &) { return _cardSandbox.gateways(); }),
+        // Card money and saved cards; without the sandbox they are an outside service's.
+        { "POST", u"/quickbooks/payments/charge"_s, need("payments.create"),
+            sandboxed([this](const SignedInCall &call, const PathMatch &) {
+                return _cardSandbox.charge(
+                    requireCompany(call.session), parseRequiredBody(call.request.body));
+            }) },
+        { "POST", u"/quickbooks/payments/charge-saved"_s, need("payments.create"),
+            sandboxed([this](const SignedInCall &call, const PathMatch &) {
+                return _cardSandbox.chargeSaved(
+                    requireCompany(call.session), parseRequiredBody(call.request.body));
+            }) },
+        { "POST", u"/quickbooks/payments/refund/:charge"_s, need("payments.refund"),
+            sandboxed([this](const SignedInCall &call, const PathMatch &path) {
+                return _cardSandbox.refund(requireCompany(call.session),
+                    path.parameter(u"charge"_s), parseObjectBody(call.request.body));
+            }) },
+        { "POST", u"/quickbooks/payments/methods/card"_s, need("payments.create"),
+            sandboxed([this](const SignedInCall &call, const PathMatch &) {
+                return _cardSandbox.saveCard(
+                    requireCompany(call.session), parseRequiredBody(call.request.body));
+            }) },
+        { "POST", u"/quickbooks/payments/methods/card-direct"_s, need("payments.create"),
+            sandboxed([](const SignedInCall &, const PathMatch &) -> Response {
+                CardSandbox::refuseCardDirect();
+            }) },
+        { "PUT", u"/quickbooks/payments/methods/:id/default"_s, need("payments.create"),
+            sandboxed([this](const SignedInCall &call, const PathMatch &path) {
+                return _cardSandbox.setDefault(requireCompany(call.session), requireId(path));
+            }) },
+        { "DELETE", u"/quickbooks/payments/methods/:id"_s, need("payments.create"),
+            sandboxed([this](const SignedInCall &call, const PathMatch &path) {
+                return _cardSandbox.removeMethod(requireCompany(call.session), requireId(path));
+            }) },
         answer("GET", u"/quickbooks/payments/methods/:client"_s, anyMember(),
-            [](const SignedInCall &, const PathMatch &) {
-                return OutsideServices::noPaymentOptions();
+            [this](const SignedInCall &call, const PathMatch &path) {
+                const auto client = parseId(path.parameter(u"client"_s));
+                if (!client)
+                    throw ApiError::notFound();
+                return _cardSandbox.methods(requireCompany(call.session), *client);
             }),
         answer("GET", u"/support/chat/session"_s, anyMember(),
             [](const SignedInCall &, const PathMatch &) { return OutsideServices::supportChat(); }),
@@ -1898,6 +1943,10 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                 requireRecord(_records, scopeOf(company, "payments"), payment);
                 return _payments.refund(company, payment, parseObjectBody(call.request.body));
             }),
+        { "POST", u"/payments/:id/sync-gateway-status"_s, need("payments.create"),
+            sandboxed([this](const SignedInCall &call, const PathMatch &path) {
+                return _cardSandbox.syncGatewayStatus(requireCompany(call.session), requireId(path));
+            }) },
         needCompany(u"/payment-plans/*"_s),
         answer("POST", u"/payment-plans"_s, need("payments.manage_plans"),
             [this](const SignedInCall &call, const PathMatch &) {

@@ -15,10 +15,12 @@ namespace backendtest {
 /// reaches real server behaviour.
 class LiveClientTest : public nettest::SharedClientTest {
 protected:
-    /// Without a clock, the system's.
+    /// Without a clock, the system's; `backendArguments` start the stand-in with more flags.
     explicit LiveClientTest(
-        std::shared_ptr<const AppClock> clock = std::make_shared<const AppClock>())
+        std::shared_ptr<const AppClock> clock = std::make_shared<const AppClock>(),
+        QStringList backendArguments = {})
         : nettest::SharedClientTest(std::move(clock))
+        , backend(QString(), std::move(backendArguments))
     {
         ownerToken = backend.ownerWithCompany(
             QStringLiteral("owner@shop.test"), QStringLiteral("Oak Cabinets"));

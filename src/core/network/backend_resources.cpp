@@ -74,6 +74,14 @@ const std::vector<PathResources> &table()
         { { u"quickbooks"_s, u"mappings"_s, u"customers"_s }, { res::clients } },
         // A client's saved cards and bank accounts.
         { { u"quickbooks"_s, u"payments"_s, u"methods"_s }, { res::paymentMethods } },
+        // A card charge or refund is recorded as a payment of its invoice; a charge may keep
+        // the card for the client.
+        { { u"quickbooks"_s, u"payments"_s, u"charge"_s },
+            { res::payments, res::invoices, res::orders, res::projects, res::paymentMethods } },
+        { { u"quickbooks"_s, u"payments"_s, u"charge-saved"_s },
+            { res::payments, res::invoices, res::orders, res::projects } },
+        { { u"quickbooks"_s, u"payments"_s, u"refund"_s },
+            { res::payments, res::invoices, res::orders, res::projects } },
         // Grouping moves clients into accounts.
         { { u"accounts"_s, u"group-clients"_s }, { res::accounts, res::clients } },
         { { u"account-types"_s }, { res::accountTypes } },

@@ -1,6 +1,6 @@
 #include "core/services/deep_link_service.h"
 
-#include "core/route_ids/placeholder_route_ids.h"
+#include "core/route_ids/workspace_route_ids.h"
 #include "core/router/route_names.h"
 #include "core/utils/debug_log.h"
 

@@ -37,5 +37,8 @@ inline constexpr QRgb kOtherCardEnd = 0xFF636E72;
 inline constexpr QRgb kCardChipStart = 0xFFD4AF37;
 inline constexpr QRgb kCardChipEnd = 0xFFF5D060;
 inline constexpr QRgb kCardChipEdge = 0xFFB8860B;
+// The networks' marks beside a saved card (Visa and Amex as their pictures start).
+inline constexpr QRgb kMastercardRed = 0xFFEB001B;
+inline constexpr QRgb kDiscoverOrange = 0xFFFF6000;
 
 } // namespace partnercolors

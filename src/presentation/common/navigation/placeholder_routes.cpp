@@ -98,7 +98,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(
         placeholder(routeids::csvImport),
         placeholder(routeids::importHistory),
         keyedPlaceholder(routeids::paymentDetail),
-        pagerules::chargeRequestPage(placeholder(routeids::paymentCharge)),
         keyedPlaceholder(routeids::paymentPlan),
         placeholder(routeids::quickbooksSyncHistory),
         placeholder(routeids::quickbooksMappings),

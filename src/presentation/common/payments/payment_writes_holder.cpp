@@ -1,12 +1,9 @@
 #include "presentation/common/payments/payment_writes_holder.h"
 
-#include "core/utils/debug_log.h"
 #include "data/datasources/accounting/quickbooks_datasource.h"
 #include "data/datasources/accounting/quickbooks_datasource_provider.h"
 #include "data/datasources/billing/billing_datasource.h"
 #include "data/datasources/billing/billing_datasource_provider.h"
-#include "data/repositories/accounting/qb_payments_repository.h"
-#include "data/repositories/accounting/qb_payments_repository_provider.h"
 #include "data/repositories/projects/crm_repository.h"
 #include "data/repositories/projects/crm_repository_provider.h"
 
@@ -68,21 +65,6 @@ QCoro::Task<> PaymentWritesHolder::recordRefund(Payment payment, double amount, 
     }
     auto running = billing->refundPayment(payment.id, amount);
     co_await std::move(running);
-}
-
-QCoro::Task<ChargeRefund> PaymentWritesHolder::refundQuickBooksCharge(
-    QString chargeId, double amount)
-{
-    const auto quickBooks = read(qbPaymentsRepositoryProvider);
-    debugLog(u"QB Payments: Refunding charge "_s + chargeId);
-    try {
-        auto refunding = quickBooks->refundCharge(chargeId, amount);
-        const QbPaymentResult result = co_await std::move(refunding);
-        co_return ChargeRefund { .refunded = result.success, .refusal = result.declineMessage };
-    } catch (...) {
-        debugLog(u"QB Payments: Error refunding"_s);
-        throw;
-    }
 }
 
 QCoro::Task<Json> PaymentWritesHolder::sendPaymentLink(

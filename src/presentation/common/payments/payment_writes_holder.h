@@ -20,12 +20,6 @@ struct PaymentWritesIdle {
     bool operator==(const PaymentWritesIdle &) const = default;
 };
 
-/// What refunding a QuickBooks Payments charge came to; a refusal may carry its text.
-struct ChargeRefund {
-    bool refunded = false;
-    std::optional<QString> refusal;
-};
-
 /// Records, changes, refunds and links payments, and asks for payment links and deposits. Each
 /// write throws its failure; its change notice reloads what shows the payments.
 class PaymentWritesHolder final : public state::Notifier<PaymentWritesIdle> {
@@ -41,7 +35,6 @@ public:
     /// recorded after all (its answer may have been lost on the way back), so that the refund
     /// is never recorded twice.
     QCoro::Task<> recordRefund(Payment payment, double amount, bool checkFirst);
-    QCoro::Task<ChargeRefund> refundQuickBooksCharge(QString chargeId, double amount);
     /// The backend's reply: the link (`pay_link`) and whether it was e-mailed (`email_sent`).
     QCoro::Task<nlohmann::ordered_json> sendPaymentLink(
         std::optional<QString> description, QString projectId, double amount);

@@ -7,6 +7,7 @@
 #include "l10n/texts/payment_dialogs.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/payments/cards/qb_payment_actions_holder.h"
 #include "presentation/common/payments/display_currency.h"
 #include "presentation/common/payments/payment_writes_holder.h"
 #include "presentation/common/payments/refund_payment_dialog.h"
@@ -109,7 +110,7 @@ QCoro::Task<bool> recordAfterQuickBooks(
 
 // The QuickBooks Payments refund of the charge; true when the money went back.
 QCoro::Task<bool> refundQuickBooksCharge(QPointer<QWidget> context,
-    std::shared_ptr<PaymentWritesHolder> writes, Payment payment, double amount)
+    std::shared_ptr<QbPaymentActions> cards, Payment payment, double amount)
 {
     const QString chargeId = payment.transactionId.value_or(QString()).trimmed();
     if (chargeId.isEmpty()) {
@@ -117,14 +118,14 @@ QCoro::Task<bool> refundQuickBooksCharge(QPointer<QWidget> context,
             context, u"QuickBooks refund unavailable: missing charge ID on this payment."_s);
         co_return false;
     }
-    auto refunding = awaitAction(context, writes->refundQuickBooksCharge(chargeId, amount));
-    const std::optional<ChargeRefund> result = co_await std::move(refunding);
+    auto refunding = awaitAction(context, cards->refundCharge(chargeId, amount));
+    const std::optional<QbPaymentResult> result = co_await std::move(refunding);
     if (!result)
         co_return false;
-    if (!result->refunded && context)
+    if (!result->success && context)
         SnackBarHelper::showError(
-            context, result->refusal.value_or(u"QuickBooks refund failed."_s));
-    co_return result->refunded;
+            context, result->declineMessage.value_or(u"QuickBooks refund failed."_s));
+    co_return result->success;
 }
 
 } // namespace
@@ -149,7 +150,8 @@ QCoro::Task<std::optional<bool>> showRefundPaymentDialog(
 
     const RefundRoute route = refundRouteOf(payment);
     if (route == RefundRoute::quickBooksCharge) {
-        auto charge = refundQuickBooksCharge(context, recording->writes, payment, *amount);
+        auto charge = refundQuickBooksCharge(
+            context, scope.notifier(qbPaymentActionsProvider), payment, *amount);
         if (!co_await std::move(charge))
             co_return false;
         auto recorded = recordAfterQuickBooks(context, recording);

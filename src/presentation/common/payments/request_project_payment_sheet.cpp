@@ -1,7 +1,7 @@
 #include "presentation/common/payments/request_project_payment_sheet.h"
 
 #include "core/navigation/router_of.h"
-#include "core/route_ids/placeholder_route_ids.h"
+#include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/optional_text.h"
 #include "l10n/texts/common_labels.h"

@@ -1,8 +1,11 @@
 #include "presentation/features/billing/billing_routes.h"
 
 #include "core/route_ids/workspace_route_ids.h"
+#include "core/router/route_arguments.h"
 #include "core/router/route_kinds.h"
+#include "core/router/workspace_page_rules.h"
 #include "presentation/common/navigation/placeholder_page.h"
+#include "presentation/features/billing/card_payment/card_payment_screen.h"
 #include "presentation/features/billing/invoice_editor/invoice_editor_screen.h"
 #include "presentation/features/billing/invoice_list/invoices_list_screen.h"
 #include "presentation/features/billing/invoice_page/invoice_detail_screen.h"
@@ -62,8 +65,18 @@ std::vector<router::Route> billingRoutes(state::Container &container)
             { .quoteId = quoteId.isEmpty() ? std::nullopt : std::optional(quoteId),
                 .quoteLabel = extra.value(u"quote_label"_s).toString() });
     };
+    // The route sends an incomplete request to the payments list before the page is made.
+    const router::PageBuilder charge = [scope](const router::RouteState &state) {
+        const QString description = state.queryParameters.value(u"description"_s);
+        return new QbPaymentScreen(*scope,
+            { .amount = chargeAmountOf(state.uri).value_or(0),
+                .clientId = state.queryParameters.value(u"clientId"_s),
+                .projectId = state.queryParameters.value(u"projectId"_s),
+                .description = description.isEmpty() ? std::nullopt : std::optional(description) });
+    };
     return { routes::withChildren(keyedPage(routeids::invoices, list, true), { std::move(detail) }),
         routes::page(routeids::invoiceCreate, editor(std::nullopt)),
         keyedPage(routeids::invoiceEdit, editor(u"id"_s)),
-        keyedPage(routeids::payment, payment, true), routes::page(routeids::quickPayment, quick) };
+        keyedPage(routeids::payment, payment, true), routes::page(routeids::quickPayment, quick),
+        pagerules::chargeRequestPage(routes::page(routeids::paymentCharge, charge)) };
 }

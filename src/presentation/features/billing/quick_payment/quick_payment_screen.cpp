@@ -32,6 +32,7 @@
 #include "presentation/common/widgets/fields/input_formatter_binding.h"
 #include "presentation/common/widgets/fields/picker_opening_field.h"
 #include "presentation/common/widgets/fields/save_button_bar.h"
+#include "presentation/common/widgets/fields/searchable_dropdown_field.h"
 #include "presentation/common/widgets/form_title_bar.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/page/form_page.h"

@@ -13,9 +13,11 @@
 #include "l10n/texts/client_cards_import.h"
 #include "l10n/texts/clients_accounts.h"
 #include "l10n/texts/invoices_payments_plans.h"
-#include "presentation/common/clients/card_entry_formatters.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/payments/cards/card_entry_formatters.h"
+#include "presentation/common/payments/cards/payment_gateways_provider.h"
+#include "presentation/common/payments/cards/qb_payment_actions_holder.h"
 #include "presentation/common/widgets/cards/card_preview.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
@@ -24,7 +26,6 @@
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/common/widgets/status/glass_alert.h"
-#include "presentation/features/clients/client_page/client_payment_methods_provider.h"
 
 #include "state/container.h"
 #include "state/widgets.h"
@@ -285,11 +286,11 @@ QCoro::Task<> AddCardDialog::send()
         .cardholderName = name.isEmpty() ? std::nullopt : std::optional(name) };
     if (card.expYear.size() == 2)
         card.expYear = u"20"_s + card.expYear;
-    const auto writes = _scope.notifier(clientPaymentMethodWritesProvider);
+    const auto writes = _scope.notifier(qbPaymentActionsProvider);
     auto saving = awaitAction(this,
-        writes->saveCard(_clientId, std::move(card), _default->isChecked(),
+        writes->saveCardDirect(_clientId, std::move(card), _default->isChecked(),
             _gateway ? std::optional<QString>(u"quickbooks"_s) : std::nullopt));
-    const bool saved = co_await std::move(saving);
+    const bool saved = co_await std::move(saving) != std::nullopt;
     if (!self)
         co_return;
     setSaving(false);

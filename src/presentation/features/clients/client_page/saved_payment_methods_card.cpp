@@ -12,6 +12,8 @@
 #include "l10n/texts/quote_page_project_form.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/payments/cards/qb_payment_actions_holder.h"
+#include "presentation/common/payments/cards/qb_payment_methods_provider.h"
 #include "presentation/common/session/signed_in_right.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
@@ -22,7 +24,6 @@
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/common/widgets/status/status_badge.h"
 #include "presentation/features/clients/client_page/add_card_dialog.h"
-#include "presentation/features/clients/client_page/client_payment_methods_provider.h"
 
 #include "state/container.h"
 #include "state/widgets.h"
@@ -206,8 +207,8 @@ void SavedPaymentMethodsCard::addCard()
 
 void SavedPaymentMethodsCard::makeDefault(const QString &id)
 {
-    const auto writes = _scope.notifier(clientPaymentMethodWritesProvider);
-    runAction(this, [writes, id] { return writes->makeDefault(id); }, { .done = [this] {
+    const auto writes = _scope.notifier(qbPaymentActionsProvider);
+    runAction(this, [writes, id] { return writes->setDefaultPaymentMethod(id); }, { .done = [this] {
         SnackBarHelper::showSuccess(this, texts::setAsDefault(pageTexts(this)));
     } });
 }
@@ -219,8 +220,9 @@ void SavedPaymentMethodsCard::remove(const QbPaymentToken &method)
             texts::removePaymentMethodConfirm(l10n, method.displayName()))
         != true)
         return;
-    const auto writes = _scope.notifier(clientPaymentMethodWritesProvider);
-    runAction(this, [writes, id = method.id] { return writes->remove(id); }, { .done = [this] {
-        SnackBarHelper::showSuccess(this, texts::paymentMethodRemoved(pageTexts(this)));
-    } });
+    const auto writes = _scope.notifier(qbPaymentActionsProvider);
+    runAction(this, [writes, id = method.id] { return writes->deletePaymentMethod(id); },
+        { .done = [this] {
+            SnackBarHelper::showSuccess(this, texts::paymentMethodRemoved(pageTexts(this)));
+        } });
 }

@@ -1,10 +1,9 @@
-// What the recording page fills in and refuses: the amount it starts with, the amount typed
-// against what is owed, and a typed card before it goes to the gateway.
+// What the recording page fills in and refuses: the amount it starts with and the amount typed
+// against what is owed.
 
 #include "l10n/app_localizations.h"
 #include "presentation/common/widgets/fields/currency_input_formatter.h"
 #include "presentation/features/billing/payment_recording/payment_recording_rules.h"
-#include "presentation/features/billing/shared/typed_card_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -110,39 +109,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, RecordedAmount,
         RecordedAmountCase { "empty", -1, 700, u"Please enter an amount"_s },
         RecordedAmountCase { "zeroWhileOwed", 0, 700, u"Please enter a valid amount"_s },
         RecordedAmountCase { "zeroWhenPaid", 0, 0, u"This invoice is already paid in full"_s }),
-    [](const auto &info) { return std::string(info.param.name); });
-
-struct CardCase {
-    const char *name;
-    TypedCard card;
-    std::optional<QString> problem;
-};
-
-class TypedCardBeforeTheGateway : public testing::TestWithParam<CardCase> { };
-
-TEST_P(TypedCardBeforeTheGateway, GivesTheFirstProblemFound)
-{
-    const CardCase &c = GetParam();
-    EXPECT_EQ(typedCardProblem(kRecordingTexts, c.card), c.problem);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, TypedCardBeforeTheGateway,
-    testing::Values(CardCase { "valid", { u"4111 1111 1111 1111"_s, u"12"_s, u"2030"_s, u"123"_s },
-                        std::nullopt },
-        CardCase { "thirteenDigitsExpiredYear",
-            { u"4222222222222"_s, u"1"_s, u"2001"_s, u"1234"_s }, std::nullopt },
-        CardCase { "twelveDigits", { u"4111 1111 1111"_s, u"12"_s, u"2030"_s, u"123"_s },
-            u"Please enter a valid card number."_s },
-        CardCase { "twentyDigits", { u"41111111111111111111"_s, u"12"_s, u"2030"_s, u"123"_s },
-            u"Please enter a valid card number."_s },
-        CardCase { "month13", { u"4111111111111111"_s, u"13"_s, u"2030"_s, u"123"_s },
-            u"Please enter a valid expiry month (01-12)."_s },
-        CardCase { "monthNotANumber", { u"4111111111111111"_s, u"ab"_s, u"2030"_s, u"123"_s },
-            u"Please enter a valid expiry month (01-12)."_s },
-        CardCase { "year27", { u"4111111111111111"_s, u"12"_s, u"27"_s, u"123"_s },
-            u"Please enter a valid expiry year (YYYY)."_s },
-        CardCase { "cvv2", { u"4111111111111111"_s, u"12"_s, u"2030"_s, u" 12 "_s },
-            u"Please enter a valid CVV."_s }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(ManualInvoicePaymentBody, SendsEmptyTextsAsNullAndThePhotoOnlyWhenStored)

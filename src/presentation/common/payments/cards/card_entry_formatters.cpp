@@ -1,4 +1,6 @@
-#include "presentation/common/clients/card_entry_formatters.h"
+#include "presentation/common/payments/cards/card_entry_formatters.h"
+
+#include "presentation/common/payments/cards/card_checks.h"
 
 #include <QRegularExpression>
 
@@ -6,7 +8,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr qsizetype kGroup = 4;
 constexpr qsizetype kShortestNumber = 12;
 constexpr qsizetype kLongestNumber = 19;
 
@@ -30,17 +31,13 @@ bool passesLuhn(const QString &digits)
 } // namespace
 
 TextEditValue CardNumberFormatter::formatEditUpdate(
-    const TextEditValue &, const TextEditValue &newValue) const
+    const TextEditValue &oldValue, const TextEditValue &newValue) const
 {
     QString digits = newValue.text;
-    digits.remove(QRegularExpression(u"\\s"_s));
-    QString grouped;
-    for (qsizetype index = 0; index < digits.size(); ++index) {
-        if (index > 0 && index % kGroup == 0)
-            grouped += u' ';
-        grouped += digits.at(index);
-    }
-    return TextEditValue::atEnd(grouped);
+    digits.removeIf([](QChar c) { return c < u'0' || c > u'9'; });
+    if (digits.size() > kLongestNumber)
+        return oldValue;
+    return TextEditValue::atEnd(groupedCardNumber(digits));
 }
 
 TextEditValue ExpiryDateFormatter::formatEditUpdate(

@@ -1,4 +1,4 @@
-#include "presentation/common/clients/card_entry_formatters.h"
+#include "presentation/common/payments/cards/card_entry_formatters.h"
 
 #include <gtest/gtest.h>
 
@@ -29,12 +29,24 @@ INSTANTIATE_TEST_SUITE_P(Formatters, CardEntryFormatting,
         FormatCase { "fiveDigits", false, { u"42424"_s, 5 }, TextEditValue::atEnd(u"4242 4"_s) },
         FormatCase { "typingInTheMiddleMovesTheCaretToTheEnd", false, { u"42 424"_s, 2 },
             TextEditValue::atEnd(u"4242 4"_s) },
+        FormatCase { "pastedWithHyphensAndBlanks", false, { u"4111-1111 1111 1111"_s, 19 },
+            TextEditValue::atEnd(u"4111 1111 1111 1111"_s) },
+        FormatCase { "nineteenDigitsEndInThree", false, { u"6011111111111111110"_s, 19 },
+            TextEditValue::atEnd(u"6011 1111 1111 1111 110"_s) },
         FormatCase { "oneExpiryDigitStays", true, { u"1"_s, 1 }, { u"1"_s, 1 } },
         FormatCase { "twoDigitsGetTheSlash", true, { u"12"_s, 2 }, TextEditValue::atEnd(u"12/"_s) },
         FormatCase { "fourDigits", true, { u"1225"_s, 4 }, TextEditValue::atEnd(u"12/25"_s) },
         FormatCase {
             "ownSlashIsRebuilt", true, { u"12/2"_s, 4 }, TextEditValue::atEnd(u"12/2"_s) }),
     [](const auto &info) { return std::string(info.param.name); });
+
+// A paste of twenty digits is refused whole, not cut to nineteen.
+TEST(CardNumberFormatting, RefusesAnEditOfMoreThanNineteenDigits)
+{
+    const TextEditValue before = TextEditValue::atEnd(u"4111 1111"_s);
+    EXPECT_EQ(
+        CardNumberFormatter().formatEditUpdate(before, { u"42424242424242424242"_s, 20 }), before);
+}
 
 struct CheckCase {
     const char *name;

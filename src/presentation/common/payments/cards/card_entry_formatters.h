@@ -5,7 +5,9 @@
 #include <QDate>
 #include <QString>
 
-/// Writes a card number's digits in groups of four, the caret at the end.
+/// Writes a card number's digits in groups of four, the caret at the end; anything else typed
+/// or pasted (blanks, hyphens) is dropped, and an edit that would give more than 19 digits
+/// leaves the field as it was.
 class CardNumberFormatter : public TextInputFormatter {
 public:
     [[nodiscard]] TextEditValue formatEditUpdate(

@@ -1,0 +1,355 @@
+#include "backend/payments/card_sandbox.h"
+
+#include "backend/billing/payments.h"
+#include "backend/quotes/sales_support.h"
+#include "backend/server/json_text.h"
+
+using namespace Qt::StringLiterals;
+
+namespace backend {
+
+namespace {
+
+// The processor's own books: no collection path of the REST reaches a name with a dot, so no
+// member reads or writes them but through the card actions.
+const char *const kCharges = "sandbox.card_charges";
+const char *const kMethods = "sandbox.card_methods";
+const char *const kRefunds = "sandbox.card_refunds";
+const char *const kChargePrefix = "sbx_ch_";
+
+// The tokens address's own refusal, as a card processor words it.
+Response tokenRefusal(const std::string &message)
+{
+    return Response { .status = 400,
+        .body = Json { { "errors", Json::array({ { { "message", message } } }) } },
+        .raw = {},
+        .rawType = {} };
+}
+
+std::string digitsOf(const std::string &text)
+{
+    std::string digits;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9')
+            digits.push_back(c);
+    }
+    return digits;
+}
+
+int wholeNumberOf(const Json &object, const char *key)
+{
+    const std::string text = textOf(object, key);
+    try {
+        return text.empty() ? 0 : std::stoi(text);
+    } catch (const std::exception &) {
+        return 0;
+    }
+}
+
+// A saved method as a client reads it: the token's card, never how the sandbox decides.
+Json methodAnswer(Json method)
+{
+    method.erase("declines");
+    return method;
+}
+
+Json transactionOf(
+    const std::string &id, const char *type, const char *status, double amount, const Json &charge)
+{
+    Json transaction { { "id", id }, { "quickbooks_charge_id", id }, { "type", type },
+        { "status", status }, { "amount", amount }, { "currency", "USD" },
+        { "payment_method_type", "card" }, { "last_four", textOf(charge, "last_four") },
+        { "card_brand", textOf(charge, "card_brand") } };
+    if (charge.contains("payment_id"))
+        transaction["payment_id"] = charge["payment_id"];
+    if (charge.contains("invoice_id"))
+        transaction["invoice_id"] = charge["invoice_id"];
+    return transaction;
+}
+
+std::optional<std::int64_t> chargeNumberOf(const QString &chargeId)
+{
+    const QString prefix = QString::fromLatin1(kChargePrefix);
+    if (!chargeId.startsWith(prefix))
+        return std::nullopt;
+    bool ok = false;
+    const std::int64_t number = chargeId.mid(prefix.size()).toLongLong(&ok);
+    return ok ? std::optional(number) : std::nullopt;
+}
+
+} // namespace
+
+Response CardSandbox::status() const
+{
+    if (!_enabled)
+        return Response::ok(Json { { "payments_enabled", false },
+            { "payments_scope_granted", false }, { "is_connected", false },
+            { "needs_reauthorization", false }, { "tokens_url", nullptr } });
+    return Response::ok(Json { { "payments_enabled", true }, { "payments_scope_granted", true },
+        { "is_connected", true }, { "needs_reauthorization", false }, { "environment", "sandbox" },
+        { "tokens_url",
+            std::string("https://") + kTokensHost + "/api/v1/payments-sandbox/tokens" } });
+}
+
+Response CardSandbox::gateways() const
+{
+    if (!_enabled)
+        return Response::ok(Json::array());
+    return Response::ok(Json::array(
+        { { { "gateway", "quickbooks" }, { "display_name", "QuickBooks Payments (sandbox)" } } }));
+}
+
+Response CardSandbox::tokenize(const Request &request)
+{
+    if (!_enabled)
+        throw ApiError::notFound();
+    const Json body = parseObjectBody(request.body);
+    const Json card = body.value("card", Json::object());
+    if (!card.is_object())
+        return tokenRefusal("The card is missing.");
+    const std::string number = digitsOf(textOf(card, "number"));
+    const int month = wholeNumberOf(card, "expMonth");
+    const int year = wholeNumberOf(card, "expYear");
+    if (month < 1 || month > 12 || year < 2000)
+        return tokenRefusal("The expiry date is not valid.");
+    if (digitsOf(textOf(card, "cvc")).size() < 3)
+        return tokenRefusal("The security code is not valid.");
+    if (number != kApprovedCard && number != kDeclinedCard)
+        return tokenRefusal("Use one of the sandbox's test cards.");
+    const std::string token = "sbx_tok_" + std::to_string(++_issued);
+    _tokens[token] = TestCard { .lastFour = number.substr(number.size() - 4),
+        .brand = "visa",
+        .expiryMonth = month,
+        .expiryYear = year,
+        .declines = number == kDeclinedCard };
+    return Response {
+        .status = 200, .body = Json { { "value", token } }, .raw = {}, .rawType = {}
+    };
+}
+
+Response CardSandbox::cardFormPage() const
+{
+    if (!_enabled)
+        throw ApiError::notFound();
+    Response page;
+    page.rawType = "text/html; charset=utf-8";
+    page.raw = QByteArrayLiteral(
+        "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Sandbox card form</title>"
+        "<script src=\"qrc:///qtwebchannel/qwebchannel.js\"></script></head><body>"
+        "<form id=\"card\"><input id=\"number\" autocomplete=\"cc-number\">"
+        "<input id=\"month\"><input id=\"year\"><input id=\"cvc\">"
+        "<button id=\"save\" type=\"submit\">Save</button></form>"
+        "<script>"
+        "document.getElementById('card').addEventListener('submit', function (event) {"
+        " event.preventDefault();"
+        " var number = document.getElementById('number').value.replace(/\\D/g, '');"
+        " var result = { payment_method_id: 'sbx_pm_' + number.slice(-4),"
+        "  last_four: number.slice(-4), brand: 'visa' };"
+        " new QWebChannel(qt.webChannelTransport, function (channel) {"
+        "  var target = channel.objects[document.body.dataset.channel || 'StripeCardResult'];"
+        "  if (target) target.postMessage(JSON.stringify(result));"
+        " });"
+        "});"
+        "</script></body></html>");
+    return page;
+}
+
+CardSandbox::TestCard CardSandbox::takeToken(const Json &body)
+{
+    const auto found = _tokens.find(textOf(body, "card_token"));
+    if (found == _tokens.end())
+        throw refusal("card_token", "The card token is unknown or was used already.");
+    const TestCard card = found->second;
+    _tokens.erase(found);
+    return card;
+}
+
+Response CardSandbox::charge(std::int64_t companyId, const Json &body)
+{
+    const TestCard card = takeToken(body);
+    Response charged = chargeCard(companyId, body, card, std::nullopt);
+    const auto clientId = idOf(body, "client_id");
+    if (charged.status == 200 && body.value("save_card", false) == true && clientId)
+        saveMethod(companyId, *clientId, card, false);
+    return charged;
+}
+
+Response CardSandbox::chargeSaved(std::int64_t companyId, const Json &body)
+{
+    const auto methodId = idOf(body, "payment_token_id");
+    const auto method
+        = methodId ? _records.find(scopeOf(companyId, kMethods), *methodId) : std::nullopt;
+    if (!method)
+        throw refusal("payment_token_id", "The saved payment method does not exist.");
+    if (const auto clientId = idOf(body, "client_id");
+        clientId && idOf(*method, "client_id") != clientId)
+        throw refusal("payment_token_id", "The saved payment method is another client's.");
+    const TestCard card { .lastFour = textOf(*method, "last_four"),
+        .brand = textOf(*method, "card_brand"),
+        .expiryMonth = int(amountOf(*method, "expiry_month")),
+        .expiryYear = int(amountOf(*method, "expiry_year")),
+        .declines = method->value("declines", false) == true };
+    return chargeCard(companyId, body, card, methodId);
+}
+
+Response CardSandbox::chargeCard(std::int64_t companyId, const Json &body, const TestCard &card,
+    std::optional<std::int64_t> methodId)
+{
+    const auto amount = numberOf(body, "amount");
+    if (!amount || cents(*amount) <= 0)
+        throw refusal("amount", "The amount must be greater than zero.");
+    if (textOf(body, "currency") != "USD")
+        throw refusal("currency", "The sandbox charges in US dollars only.");
+    Json charge { { "amount", cents(*amount) }, { "refunded", 0.0 }, { "last_four", card.lastFour },
+        { "card_brand", card.brand } };
+    if (methodId)
+        charge["payment_method_id"] = *methodId;
+    if (card.declines) {
+        Json declined = transactionOf("sbx_declined", "charge", "declined", cents(*amount), charge);
+        declined["decline_message"] = kDeclineMessage;
+        declined["decline_code"] = "card_declined";
+        return Response { .status = 402,
+            .body = Json { { "success", false }, { "message", kDeclineMessage },
+                { "data", Json { { "transaction", declined } } } },
+            .raw = {},
+            .rawType = {} };
+    }
+    const Json stored = _records.insert(scopeOf(companyId, kCharges), charge);
+    const std::string chargeId = kChargePrefix + textOf(stored, "id");
+    Json payment { { "amount", cents(*amount) }, { "payment_method", "card" },
+        { "payment_date", todayText() }, { "status", "completed" }, { "gateway", "quickbooks" },
+        { "transaction_id", chargeId },
+        { "gateway_response",
+            { { "charge_id", chargeId }, { "status", "CAPTURED" }, { "card_brand", card.brand },
+                { "last_four", card.lastFour } } },
+        { "source", "manual" } };
+    for (const char *key : { "invoice_id", "client_id", "project_id", "description" }) {
+        if (body.contains(key) && !body[key].is_null())
+            payment[key] = body[key];
+    }
+    Json recorded;
+    try {
+        recorded = _payments.create(companyId, payment).body.value("data", Json::object());
+    } catch (...) {
+        // Nothing was paid for a payment the invoice does not take: the charge is undone.
+        _records.remove(scopeOf(companyId, kCharges), *idOf(stored, "id"));
+        throw;
+    }
+    Json links { { "payment_id", recorded.value("id", Json()) } };
+    if (payment.contains("invoice_id"))
+        links["invoice_id"] = payment["invoice_id"];
+    const Json kept = *_records.update(scopeOf(companyId, kCharges), *idOf(stored, "id"), links);
+    return Response::ok(Json {
+        { "transaction", transactionOf(chargeId, "charge", "captured", cents(*amount), kept) },
+        { "payment", recorded } });
+}
+
+Response CardSandbox::refund(std::int64_t companyId, const QString &chargeId, const Json &body)
+{
+    const auto number = chargeNumberOf(chargeId);
+    const auto charge
+        = number ? _records.find(scopeOf(companyId, kCharges), *number) : std::nullopt;
+    if (!charge)
+        throw ApiError::notFound();
+    const auto amount = numberOf(body, "amount");
+    const double left = cents(amountOf(*charge, "amount") - amountOf(*charge, "refunded"));
+    if (!amount || cents(*amount) <= 0 || cents(*amount) > left)
+        throw refusal(
+            "amount", "The refund must be above zero and at most what is left of the charge.");
+    const Json kept = *_records.update(scopeOf(companyId, kCharges), *number,
+        Json { { "refunded", cents(amountOf(*charge, "refunded") + *amount) } });
+    const Json refunded = _records.insert(scopeOf(companyId, kRefunds),
+        Json { { "charge", chargeId.toStdString() }, { "amount", cents(*amount) } });
+    return Response::ok(Json { { "transaction",
+        transactionOf(
+            "sbx_rf_" + textOf(refunded, "id"), "refund", "refunded", cents(*amount), kept) } });
+}
+
+Response CardSandbox::methods(std::int64_t companyId, std::int64_t clientId)
+{
+    if (!_enabled)
+        return Response::ok(Json::array());
+    requireRecord(_records, scopeOf(companyId, "clients"), clientId);
+    Json answer = Json::array();
+    for (const Json &method :
+        recordsWhere(_records, scopeOf(companyId, kMethods), "client_id", std::to_string(clientId)))
+        answer.push_back(methodAnswer(method));
+    return Response::ok(answer);
+}
+
+Json CardSandbox::saveMethod(
+    std::int64_t companyId, std::int64_t clientId, const TestCard &card, bool setAsDefault)
+{
+    const bool first = recordsWhere(
+        _records, scopeOf(companyId, kMethods), "client_id", std::to_string(clientId))
+                           .empty();
+    const Json method = _records.insert(scopeOf(companyId, kMethods),
+        Json { { "client_id", std::to_string(clientId) }, { "token_type", "card" },
+            { "last_four", card.lastFour }, { "card_brand", card.brand },
+            { "expiry_month", card.expiryMonth }, { "expiry_year", card.expiryYear },
+            { "gateway", "quickbooks" }, { "is_default", false }, { "is_verified", true },
+            { "declines", card.declines } });
+    const std::int64_t id = *idOf(method, "id");
+    if (setAsDefault || first)
+        makeOnlyDefault(companyId, clientId, id);
+    return methodAnswer(*_records.find(scopeOf(companyId, kMethods), id));
+}
+
+Response CardSandbox::saveCard(std::int64_t companyId, const Json &body)
+{
+    const auto clientId = idOf(body, "client_id");
+    if (!clientId || !_records.find(scopeOf(companyId, "clients"), *clientId))
+        throw refusal("client_id", "The client does not exist.");
+    const TestCard card = takeToken(body);
+    return Response::ok(
+        saveMethod(companyId, *clientId, card, body.value("set_as_default", false) == true), 201);
+}
+
+void CardSandbox::refuseCardDirect()
+{
+    // Card numbers are never taken here: a card is saved from a token or a gateway's own form.
+    throw ApiError(422, "card_direct_refused",
+        "Card details are not accepted here; save the card through the payment gateway's form.");
+}
+
+void CardSandbox::makeOnlyDefault(
+    std::int64_t companyId, std::int64_t clientId, std::int64_t methodId)
+{
+    const RecordScope scope = scopeOf(companyId, kMethods);
+    for (const Json &method : recordsWhere(_records, scope, "client_id", std::to_string(clientId)))
+        _records.update(
+            scope, *idOf(method, "id"), Json { { "is_default", *idOf(method, "id") == methodId } });
+}
+
+Response CardSandbox::setDefault(std::int64_t companyId, std::int64_t methodId)
+{
+    const Json method = requireRecord(_records, scopeOf(companyId, kMethods), methodId);
+    makeOnlyDefault(companyId, *idOf(method, "client_id"), methodId);
+    return Response::ok(methodAnswer(*_records.find(scopeOf(companyId, kMethods), methodId)));
+}
+
+Response CardSandbox::removeMethod(std::int64_t companyId, std::int64_t methodId)
+{
+    requireRecord(_records, scopeOf(companyId, kMethods), methodId);
+    _records.remove(scopeOf(companyId, kMethods), methodId);
+    return Response::message(u"Payment method removed"_s);
+}
+
+Response CardSandbox::syncGatewayStatus(std::int64_t companyId, std::int64_t paymentId)
+{
+    const Json payment = requireRecord(_records, scopeOf(companyId, "payments"), paymentId);
+    const auto number = chargeNumberOf(QString::fromStdString(textOf(payment, "transaction_id")));
+    const auto charge
+        = number ? _records.find(scopeOf(companyId, kCharges), *number) : std::nullopt;
+    if (!charge)
+        throw refusal("payment", "This payment was not charged through the card gateway.");
+    const double missing
+        = cents(amountOf(*charge, "refunded") - amountOf(payment, "refunded_amount"));
+    if (missing <= 0)
+        return Response::ok(Json { { "payment", payment }, { "refund_detected", false } });
+    const Response applied = _payments.refund(companyId, paymentId, Json { { "amount", missing } });
+    return Response::ok(
+        Json { { "payment", applied.body.at("data").at("payment") }, { "refund_detected", true } });
+}
+
+} // namespace backend

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "backend/server/http_types.h"
+#include "backend/server/records.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace backend {
+
+class Payments;
+
+/// A card processor to try card payments against (`--payments-sandbox`). It tokenises the two
+/// test cards at its own tokens address (one is approved, one is declined with a message),
+/// charges a token or a client's saved method, records an approved charge as a payment of its
+/// invoice, refunds charges and keeps each client's saved cards as tokens only. Card numbers
+/// and codes come only to the tokens address, and none is kept, logged or answered. Switched
+/// off, it answers as the stand-in always has: card payments are not connected.
+class CardSandbox {
+public:
+    /// The test host its tokens address names; a client pins this host to tokenise there.
+    static constexpr const char *kTokensHost = "tokens.sandbox.test";
+    static constexpr const char *kApprovedCard = "4111111111111111";
+    static constexpr const char *kDeclinedCard = "4000000000000002";
+    static constexpr const char *kDeclineMessage = "The card issuer declined the charge.";
+
+    CardSandbox(Records &records, Payments &payments)
+        : _records(records)
+        , _payments(payments)
+    { }
+
+    void enable() { _enabled = true; }
+    [[nodiscard]] bool enabled() const { return _enabled; }
+
+    /// GET /quickbooks/payments/status and /gateways.
+    [[nodiscard]] Response status() const;
+    [[nodiscard]] Response gateways() const;
+    /// POST /payments-sandbox/tokens, without a session: a card in, a one-time token out.
+    Response tokenize(const Request &request);
+    /// GET /payments-sandbox/card-form: the sandbox's own hosted card form.
+    [[nodiscard]] Response cardFormPage() const;
+
+    /// POST /quickbooks/payments/charge and /charge-saved.
+    Response charge(std::int64_t companyId, const Json &body);
+    Response chargeSaved(std::int64_t companyId, const Json &body);
+    /// POST /quickbooks/payments/refund/{chargeId}: the money goes back at the processor; the
+    /// payment's own refund is recorded by its refund action, or seen by a gateway sync.
+    Response refund(std::int64_t companyId, const QString &chargeId, const Json &body);
+
+    /// The client's saved methods (GET /quickbooks/payments/methods/{client}), a token saved
+    /// as a method, the default and the removal.
+    Response methods(std::int64_t companyId, std::int64_t clientId);
+    Response saveCard(std::int64_t companyId, const Json &body);
+    [[noreturn]] static void refuseCardDirect();
+    Response setDefault(std::int64_t companyId, std::int64_t methodId);
+    Response removeMethod(std::int64_t companyId, std::int64_t methodId);
+
+    /// POST /payments/{id}/sync-gateway-status: applies refunds made at the processor that the
+    /// payment does not show yet.
+    Response syncGatewayStatus(std::int64_t companyId, std::int64_t paymentId);
+
+private:
+    // What a token stands for: a test card, without its number or code.
+    struct TestCard {
+        std::string lastFour;
+        std::string brand;
+        int expiryMonth = 0;
+        int expiryYear = 0;
+        bool declines = false;
+    };
+
+    Response chargeCard(std::int64_t companyId, const Json &body, const TestCard &card,
+        std::optional<std::int64_t> methodId);
+    Json saveMethod(
+        std::int64_t companyId, std::int64_t clientId, const TestCard &card, bool setAsDefault);
+    TestCard takeToken(const Json &body);
+    void makeOnlyDefault(std::int64_t companyId, std::int64_t clientId, std::int64_t methodId);
+
+    Records &_records;
+    Payments &_payments;
+    bool _enabled = false;
+    std::map<std::string, TestCard> _tokens;
+    std::int64_t _issued = 0;
+};
+
+} // namespace backend

@@ -1,0 +1,258 @@
+#include "backend_process.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using backendtest::BackendProcess;
+using backendtest::Json;
+using backendtest::Reply;
+
+namespace cardsandboxtest {
+
+const char *const kApproved = "4111111111111111";
+const char *const kDeclined = "4000000000000002";
+
+std::string text(const Json &value)
+{
+    return value.is_string() ? value.get<std::string>() : value.dump();
+}
+
+/// The stand-in with its card sandbox: Ann's shop with an invoice of 300 for a client, Fin
+/// (finance, who may record and refund payments), Ada (admin, who may record but not refund),
+/// Sam (sales, who may do neither) and Bob, the owner of another shop.
+class CardSandbox : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ann = backend.ownerWithCompany(u"ann@example.com"_s, u"Oak"_s);
+        bob = backend.ownerWithCompany(u"bob@example.com"_s, u"Birch"_s);
+        fin = backend.memberOf(ann, u"fin@example.com"_s, u"finance"_s);
+        ada = backend.memberOf(ann, u"ada@example.com"_s, u"admin"_s);
+        sam = backend.memberOf(ann, u"sam@example.com"_s, u"sales"_s);
+        client = text(
+            backend.json("POST", u"/clients"_s, Json { { "name", "Lena" } }, ann).data()["id"]);
+        invoice = text(
+            backend
+                .json("POST", u"/invoices"_s,
+                    Json { { "status", "sent" }, { "total", 300 }, { "client_id", client } }, ann)
+                .data()["id"]);
+    }
+
+    Reply tokenize(const char *number, const char *cvc = "123")
+    {
+        return backend.json("POST", u"/payments-sandbox/tokens"_s,
+            Json { { "card",
+                { { "number", number }, { "expMonth", "04" }, { "expYear", "2031" },
+                    { "cvc", cvc } } } });
+    }
+    std::string token(const char *number) { return text(tokenize(number).json["value"]); }
+    Reply charge(const std::string &cardToken, double amount, const QString &who, bool save = false)
+    {
+        Json body { { "card_token", cardToken }, { "amount", amount }, { "currency", "USD" },
+            { "invoice_id", invoice }, { "client_id", client } };
+        if (save)
+            body["save_card"] = true;
+        return backend.json("POST", u"/quickbooks/payments/charge"_s, body, who);
+    }
+    Json invoiceNow()
+    {
+        return backend.get(u"/invoices/"_s + QString::fromStdString(invoice), ann).data();
+    }
+
+    BackendProcess backend { {}, { u"--payments-sandbox"_s } };
+    QString ann, bob, fin, ada, sam;
+    std::string client, invoice;
+};
+
+TEST_F(CardSandbox, StatusIsConnectedWithItsTokensAddress)
+{
+    const Json status = backend.get(u"/quickbooks/payments/status"_s, sam).data();
+    EXPECT_EQ(status["is_connected"], true);
+    EXPECT_EQ(status["payments_enabled"], true);
+    EXPECT_EQ(status["payments_scope_granted"], true);
+    EXPECT_EQ(status["tokens_url"], "https://tokens.sandbox.test/api/v1/payments-sandbox/tokens");
+}
+
+TEST_F(CardSandbox, AnApprovedCardRecordsThePaymentAndSettlesTheInvoice)
+{
+    const Reply charged = charge(token(kApproved), 300, ann);
+    ASSERT_EQ(charged.status, 200) << charged.bytes.toStdString();
+    const Json transaction = charged.data()["transaction"];
+    EXPECT_EQ(transaction["status"], "captured");
+    EXPECT_EQ(transaction["last_four"], "1111");
+    const Json payment = charged.data()["payment"];
+    EXPECT_EQ(payment["gateway"], "quickbooks");
+    EXPECT_EQ(payment["transaction_id"], transaction["id"]);
+    EXPECT_TRUE(payment["gateway_response"].is_object());
+    EXPECT_EQ(invoiceNow()["status"], "paid");
+    // Nothing of the card but its last four digits is kept or answered.
+    EXPECT_EQ(charged.bytes.indexOf(kApproved), -1);
+    EXPECT_EQ(backend.log().indexOf(kApproved), -1);
+}
+
+TEST_F(CardSandbox, ADeclinedCardIsRefusedWithItsMessageAndRecordsNothing)
+{
+    const Reply charged = charge(token(kDeclined), 300, ann);
+    EXPECT_EQ(charged.status, 402);
+    EXPECT_EQ(charged.data()["transaction"]["status"], "declined");
+    EXPECT_FALSE(text(charged.data()["transaction"]["decline_message"]).empty());
+    EXPECT_EQ(invoiceNow()["total_paid"], 0.0);
+}
+
+struct TokenCase {
+    const char *name;
+    const char *number;
+    const char *cvc;
+    int status;
+};
+
+class Tokens : public CardSandbox, public testing::WithParamInterface<TokenCase> { };
+
+TEST_P(Tokens, AreIssuedForTheTestCardsOnly)
+{
+    const Reply reply = tokenize(GetParam().number, GetParam().cvc);
+    EXPECT_EQ(reply.status, GetParam().status) << reply.bytes.toStdString();
+    if (GetParam().status == 200)
+        EXPECT_TRUE(reply.json["value"].is_string());
+    else
+        EXPECT_TRUE(reply.json["errors"].is_array());
+    EXPECT_EQ(reply.bytes.indexOf(GetParam().number), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cards, Tokens,
+    testing::Values(TokenCase { "approved", kApproved, "123", 200 },
+        TokenCase { "declinedStillTokenised", kDeclined, "123", 200 },
+        TokenCase { "otherCard", "4242424242424242", "123", 400 },
+        TokenCase { "shortCode", kApproved, "12", 400 }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(CardSandbox, ATokenChargesOnce)
+{
+    const std::string once = token(kApproved);
+    ASSERT_EQ(charge(once, 100, ann).status, 200);
+    EXPECT_EQ(charge(once, 100, ann).status, 422);
+}
+
+TEST_F(CardSandbox, AChargeTheInvoiceCannotTakeMovesNoMoney)
+{
+    EXPECT_EQ(charge(token(kApproved), 500, ann).status, 422);
+    EXPECT_EQ(invoiceNow()["total_paid"], 0.0);
+}
+
+TEST_F(CardSandbox, SavedCardsAreTokensOfTheClientAndChargeAgain)
+{
+    ASSERT_EQ(charge(token(kApproved), 100, ann, true).status, 200);
+    const QString methodsPath = u"/quickbooks/payments/methods/"_s + QString::fromStdString(client);
+    const Json methods = backend.get(methodsPath, ann).data();
+    ASSERT_EQ(methods.size(), 1u);
+    EXPECT_EQ(methods[0]["last_four"], "1111");
+    EXPECT_EQ(methods[0]["is_default"], true);
+    EXPECT_FALSE(methods[0].contains("declines"));
+    const Reply again = backend.json("POST", u"/quickbooks/payments/charge-saved"_s,
+        Json { { "payment_token_id", text(methods[0]["id"]) }, { "amount", 50 },
+            { "currency", "USD" }, { "invoice_id", invoice }, { "client_id", client } },
+        ann);
+    ASSERT_EQ(again.status, 200) << again.bytes.toStdString();
+    EXPECT_EQ(invoiceNow()["total_paid"], 150.0);
+    // Another shop neither sees nor charges them.
+    EXPECT_EQ(backend.get(methodsPath, bob).status, 404);
+    EXPECT_EQ(backend
+                  .json("POST", u"/quickbooks/payments/charge-saved"_s,
+                      Json { { "payment_token_id", text(methods[0]["id"]) }, { "amount", 50 },
+                          { "currency", "USD" } },
+                      bob)
+                  .status,
+        422);
+}
+
+TEST_F(CardSandbox, ACardTypedForTheBackendIsRefused)
+{
+    const Reply direct = backend.json("POST", u"/quickbooks/payments/methods/card-direct"_s,
+        Json { { "client_id", client }, { "card_number", kApproved }, { "cvc", "123" } }, ann);
+    EXPECT_EQ(direct.status, 422);
+    EXPECT_EQ(backend.log().indexOf(kApproved), -1);
+}
+
+TEST_F(CardSandbox, ARefundAtTheProcessorIsSeenByTheGatewaySync)
+{
+    const Reply charged = charge(token(kApproved), 300, ann);
+    const QString chargeId = QString::fromStdString(text(charged.data()["transaction"]["id"]));
+    const QString payment = QString::fromStdString(text(charged.data()["payment"]["id"]));
+    const Reply refunded = backend.json(
+        "POST", u"/quickbooks/payments/refund/"_s + chargeId, Json { { "amount", 100 } }, fin);
+    ASSERT_EQ(refunded.status, 200) << refunded.bytes.toStdString();
+    EXPECT_EQ(refunded.data()["transaction"]["type"], "refund");
+    EXPECT_EQ(backend
+                  .json("POST", u"/quickbooks/payments/refund/"_s + chargeId,
+                      Json { { "amount", 250 } }, fin)
+                  .status,
+        422);
+
+    const Reply synced = backend.json(
+        "POST", u"/payments/"_s + payment + u"/sync-gateway-status"_s, Json::object(), ann);
+    ASSERT_EQ(synced.status, 200) << synced.bytes.toStdString();
+    EXPECT_EQ(synced.data()["refund_detected"], true);
+    EXPECT_EQ(synced.data()["payment"]["status"], "partially_refunded");
+    EXPECT_EQ(invoiceNow()["total_paid"], 200.0);
+    const Reply again = backend.json(
+        "POST", u"/payments/"_s + payment + u"/sync-gateway-status"_s, Json::object(), ann);
+    EXPECT_EQ(again.data()["refund_detected"], false);
+}
+
+struct RightCase {
+    const char *name;
+    const char *who; // "sam", "ada", "bob"
+    const char *action; // "charge", "refund", "save"
+    int status;
+};
+
+class CardRights : public CardSandbox, public testing::WithParamInterface<RightCase> { };
+
+TEST_P(CardRights, AreCheckedOnEveryPath)
+{
+    const RightCase &c = GetParam();
+    const QString who = std::string(c.who) == "sam" ? sam : std::string(c.who) == "ada" ? ada : bob;
+    Reply reply;
+    if (std::string(c.action) == "charge") {
+        reply = charge(token(kApproved), 100, who);
+    } else if (std::string(c.action) == "refund") {
+        const Reply charged = charge(token(kApproved), 100, ann);
+        reply = backend.json("POST",
+            u"/quickbooks/payments/refund/"_s
+                + QString::fromStdString(text(charged.data()["transaction"]["id"])),
+            Json { { "amount", 10 } }, who);
+    } else {
+        reply = backend.json("POST", u"/quickbooks/payments/methods/card"_s,
+            Json { { "client_id", client }, { "card_token", token(kApproved) } }, who);
+    }
+    EXPECT_EQ(reply.status, c.status) << reply.bytes.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Rights, CardRights,
+    testing::Values(RightCase { "salesMayNotCharge", "sam", "charge", 403 },
+        RightCase { "adminMayNotRefund", "ada", "refund", 403 },
+        RightCase { "salesMayNotSaveCards", "sam", "save", 403 },
+        RightCase { "otherShopsInvoiceIsRefused", "bob", "charge", 422 },
+        RightCase { "otherShopsChargeIsNotFound", "bob", "refund", 404 },
+        RightCase { "otherShopsClientIsRefused", "bob", "save", 422 }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// Without the flag the stand-in takes no card: not connected, and every card action refused.
+TEST(CardSandboxOff, AnswersAsNotConnected)
+{
+    BackendProcess backend;
+    const QString ann = backend.ownerWithCompany(u"ann@example.com"_s, u"Oak"_s);
+    EXPECT_EQ(backend.get(u"/quickbooks/payments/status"_s, ann).data()["is_connected"], false);
+    EXPECT_EQ(backend
+                  .json("POST", u"/quickbooks/payments/charge"_s,
+                      Json { { "card_token", "x" }, { "amount", 1 }, { "currency", "USD" } }, ann)
+                  .status,
+        501);
+    EXPECT_EQ(backend
+                  .json("POST", u"/payments-sandbox/tokens"_s,
+                      Json { { "card", { { "number", kApproved } } } })
+                  .status,
+        404);
+}
+
+} // namespace cardsandboxtest
