@@ -4,6 +4,7 @@
 #include "backend/quotes/sales_support.h"
 #include "backend/server/json_text.h"
 #include "backend/server/session.h"
+#include "backend/server/uploads.h"
 #include "backend/team/rights.h"
 
 using namespace Qt::StringLiterals;
@@ -61,6 +62,18 @@ void checkReferences(
     }
 }
 
+// A check's photo is one the company stored: a payment never points at another's file or at a
+// path of its own making.
+void checkPhotoPath(FieldReader &reader, Uploads &uploads, std::int64_t companyId, const Json &body)
+{
+    if (!body.contains("check_photo_path") || body["check_photo_path"].is_null())
+        return;
+    const Json &path = body["check_photo_path"];
+    if (!path.is_string()
+        || !uploads.holds(companyId, QString::fromStdString(path.get<std::string>())))
+        reader.fail("check_photo_path", "The check photo must be a file stored for the company.");
+}
+
 } // namespace
 
 Response Payments::remove(const Session &session, std::int64_t paymentId, const Request &request)
@@ -79,6 +92,7 @@ Response Payments::create(std::int64_t companyId, const Json &body)
     FieldReader reader(body);
     checkPayment(reader, body, false);
     checkReferences(reader, _records, companyId, body);
+    checkPhotoPath(reader, _uploads, companyId, body);
     reader.throwIfFailed();
     const double amount = cents(*numberOf(body, "amount"));
     const auto invoice = invoiceTaking(companyId, body, amount, std::nullopt);
@@ -128,6 +142,7 @@ Response Payments::update(std::int64_t companyId, std::int64_t paymentId, const 
     FieldReader reader(body);
     checkPayment(reader, body, true);
     checkReferences(reader, _records, companyId, body);
+    checkPhotoPath(reader, _uploads, companyId, body);
     reader.throwIfFailed();
     const RecordScope scope = scopeOf(companyId, kPayments);
     const Json current = requireRecord(_records, scope, paymentId);

@@ -9,13 +9,15 @@
 namespace backend {
 
 struct Session;
+class Uploads;
 
 /// Payments received from clients: recording, correcting and deleting one settles what it
 /// counts toward (its invoice, its order); refunds; the payment statistics.
 class Payments {
 public:
-    explicit Payments(Records &records)
+    Payments(Records &records, Uploads &uploads)
         : _records(records)
+        , _uploads(uploads)
     { }
 
     /// The payment actions under /payments.
@@ -34,6 +36,7 @@ private:
         const std::optional<Json> &current);
 
     Records &_records;
+    Uploads &_uploads;
 };
 
 } // namespace backend

@@ -329,11 +329,6 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         return _projectEstimates.change(
             requireCompany(call.session), requireId(path), call.request);
     };
-    const auto needPaymentRight = [](const SignedInCall &call, const PathMatch &) {
-        if (call.request.method != "GET")
-            requirePermission(call.session, "payments.create");
-        return false;
-    };
     const auto changePayment = [this](const SignedInCall &call, std::int64_t payment) {
         const std::int64_t company = requireCompany(call.session);
         requireRecord(_records, scopeOf(company, "payments"), payment);
@@ -1925,7 +1920,8 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         // The company's payments are listed to who may see payments, as an invoice's are.
         { {}, u"/payments"_s, need("payments.view").toWrite("payments.create"),
             [](const SignedInCall &, const PathMatch &) { return false; } },
-        { {}, u"/payments/:id"_s, anyMember(), needPaymentRight },
+        { {}, u"/payments/:id"_s, anyMember().toWrite("payments.create"),
+            [](const SignedInCall &, const PathMatch &) { return false; } },
         answer("POST", u"/payments"_s, need("payments.create"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _payments.create(

@@ -135,6 +135,23 @@ Response Uploads::upload(std::int64_t companyId, const Request &request)
     return response;
 }
 
+bool Uploads::holds(std::int64_t companyId, const QString &path)
+{
+    const qsizetype slash = path.lastIndexOf(u'/');
+    if (slash < 0)
+        return false;
+    const QString folder = path.left(slash);
+    const QString name = path.mid(slash + 1);
+    if (!kFolderName.match(folder).hasMatch() || !kStoredName.match(name).hasMatch())
+        return false;
+    auto found = _db.prepare(
+        "SELECT 1 FROM uploads WHERE company_id = ? AND folder = ? AND stored_name = ?");
+    found.bind(1, companyId).bind(2, folder).bind(3, name);
+    const bool stored = found.step();
+    found.run();
+    return stored;
+}
+
 Response Uploads::serve(std::int64_t companyId, const QString &name)
 {
     if (!kStoredName.match(name).hasMatch())

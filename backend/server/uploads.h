@@ -24,6 +24,9 @@ public:
     /// Stores one file part for the company and describes it as the upload reply does.
     Json store(std::int64_t companyId, const FormPart &file, const QString &folder);
 
+    /// Whether `path` ("folder/name", as an upload answered it) is a file the company stored.
+    [[nodiscard]] bool holds(std::int64_t companyId, const QString &path);
+
     /// POST /storage/upload
     Response upload(std::int64_t companyId, const Request &request);
     /// GET /storage/files/{name}

@@ -166,6 +166,56 @@ TEST(PaymentStatistics, SumWhatWasReceivedLessRefunds)
     EXPECT_EQ(s.backend.get(u"/payments/stats"_s, s.bob).data()["total_payments"], 0);
 }
 
+// A stored photo of a check as the company's own upload answered it: "check_photos/<name>".
+std::string storedCheckPhoto(SalesShop &s, const QString &token)
+{
+    const Reply stored
+        = s.backend.form(u"/storage/upload"_s, { { u"folder"_s, u"check_photos"_s } },
+            { { u"file"_s, u"check_1.png"_s, "image/png", QByteArray("\x89PNG\r\n\x1a\n", 8) } },
+            token);
+    return stored.json["path"].get<std::string>();
+}
+
+struct CheckPhotoCase {
+    const char *name;
+    const char *path; // "{own}" and "{theirs}" stand for a photo stored by Ann's and Bob's company
+    int status;
+};
+
+class CheckPhotoOfAPayment : public testing::TestWithParam<CheckPhotoCase> { };
+
+TEST_P(CheckPhotoOfAPayment, IsAFileTheCompanyStored)
+{
+    const CheckPhotoCase &c = GetParam();
+    SalesShop &s = paymentShop();
+    const QString invoice = s.invoice(Json { { "total", 1000 } });
+    std::string path = c.path;
+    if (path == "{own}")
+        path = storedCheckPhoto(s, s.ann);
+    else if (path == "{theirs}")
+        path = storedCheckPhoto(s, s.bob);
+    const Reply made = s.pay(invoice, 100, Json { { "check_photo_path", path } });
+    ASSERT_EQ(made.status, c.status) << made.bytes.toStdString();
+    if (c.status != 201) {
+        EXPECT_TRUE(made.json["errors"].contains("check_photo_path"));
+        EXPECT_EQ(s.invoiceRecord(invoice)["total_paid"], 0.0);
+        return;
+    }
+    EXPECT_EQ(made.data()["check_photo_path"], path);
+    // A later change is held to the same rule.
+    const Reply changed = s.backend.json("PUT", u"/payments/"_s + idOf(made),
+        Json { { "check_photo_path", storedCheckPhoto(s, s.bob) } }, s.ann);
+    EXPECT_EQ(changed.status, 422) << changed.bytes.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Backend, CheckPhotoOfAPayment,
+    testing::Values(CheckPhotoCase { "ownStoredPhoto", "{own}", 201 },
+        CheckPhotoCase { "anotherCompanysPhoto", "{theirs}", 422 },
+        CheckPhotoCase { "neverStored", "check_photos/0123456789abcdef0123456789abcdef.png", 422 },
+        CheckPhotoCase { "outsideTheUploads", "../backend.key", 422 },
+        CheckPhotoCase { "noFolder", "check_1.png", 422 }),
+    [](const auto &info) { return std::string(info.param.name); });
+
 struct ForeignPaymentCase {
     const char *name;
     const char *method;

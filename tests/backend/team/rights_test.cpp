@@ -111,6 +111,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, Guards,
         GuardCase { "RecordPayment", "POST", "/payments", "payments.create" },
         GuardCase { "EditPayment", "PUT", "/payments/999999", "payments.create" },
         GuardCase { "DeletePayment", "DELETE", "/payments/999999", "payments.create" },
+        GuardCase { "PatchPayment", "PATCH", "/payments/999999", "payments.create" },
+        GuardCase {
+            "RecordAnOrderPayment", "POST", "/orders/999999/record-payment", "payments.create" },
+        GuardCase { "MarkAnInstallmentPaid", "POST", "/installments/999999/link-payment",
+            "payments.manage_plans" },
         GuardCase { "RefundPayment", "POST", "/payments/999999/refund", "payments.refund" },
         GuardCase {
             "SendPaymentLink", "POST", "/projects/{project}/send-payment-link", "payments.create" },

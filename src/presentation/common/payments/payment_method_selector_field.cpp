@@ -1,5 +1,6 @@
 #include "presentation/common/payments/payment_method_selector_field.h"
 
+#include "l10n/page_texts.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/invoices_field_completion_app_shell.h"
 #include "l10n/texts/invoices_payments_plans.h"
@@ -26,7 +27,7 @@ constexpr qreal kSheetShare = 0.65;
 
 PaymentMethodSelectorField::PaymentMethodSelectorField(state::Scope &scope, QWidget *parent)
     : QWidget(parent)
-    , _l10n(AppLocalizations::of(parent))
+    , _l10n(pageTexts(parent))
     , _box(new PaymentMethodFieldBox(texts::paymentMethod(_l10n), this))
 {
     setObjectName(u"paymentMethodSelector"_s);

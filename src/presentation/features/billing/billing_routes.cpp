@@ -9,6 +9,8 @@
 #include "presentation/features/billing/invoice_editor/invoice_editor_screen.h"
 #include "presentation/features/billing/invoice_list/invoices_list_screen.h"
 #include "presentation/features/billing/invoice_page/invoice_detail_screen.h"
+#include "presentation/features/billing/payment_recording/payment_screen.h"
+#include "presentation/features/billing/quick_payment/quick_payment_screen.h"
 
 using namespace Qt::StringLiterals;
 using routes::keyedPage;
@@ -46,6 +48,23 @@ std::vector<router::Route> billingRoutes(state::Container &container)
             return new InvoiceEditorScreen(*scope, std::move(route));
         };
     };
+    // One page per invoice and instalment: opened for another instalment, the form starts anew.
+    const router::PageBuilder payment = [scope](const router::RouteState &state) {
+        const QString installment = state.queryParameters.value(u"installmentId"_s);
+        return new PaymentScreen(*scope,
+            { .invoiceId = state.pathParameters.value(u"invoiceId"_s),
+                .installmentId
+                = installment.isEmpty() ? std::nullopt : std::optional(installment) });
+    };
+    // The quote a receipt is for comes as the navigation's extra map; anything else is none.
+    const router::PageBuilder quick = [scope](const router::RouteState &state) {
+        const QVariantMap extra
+            = state.extra.typeId() == QMetaType::QVariantMap ? state.extra.toMap() : QVariantMap();
+        const QString quoteId = extra.value(u"quote_id"_s).toString();
+        return new QuickPaymentScreen(*scope,
+            { .quoteId = quoteId.isEmpty() ? std::nullopt : std::optional(quoteId),
+                .quoteLabel = extra.value(u"quote_label"_s).toString() });
+    };
     // The route sends an incomplete request to the payments list before the page is made.
     const router::PageBuilder charge = [scope](const router::RouteState &state) {
         const QString description = state.queryParameters.value(u"description"_s);
@@ -58,5 +77,6 @@ std::vector<router::Route> billingRoutes(state::Container &container)
     return { routes::withChildren(keyedPage(routeids::invoices, list, true), { std::move(detail) }),
         routes::page(routeids::invoiceCreate, editor(std::nullopt)),
         keyedPage(routeids::invoiceEdit, editor(u"id"_s)),
+        keyedPage(routeids::payment, payment, true), routes::page(routeids::quickPayment, quick),
         pagerules::chargeRequestPage(routes::page(routeids::paymentCharge, charge)) };
 }

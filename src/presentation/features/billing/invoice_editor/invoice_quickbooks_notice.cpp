@@ -1,6 +1,7 @@
 #include "presentation/features/billing/invoice_editor/invoice_quickbooks_notice.h"
 
 #include "core/theme/fixed_colors.h"
+#include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/project_client_sections.h"
 #include "l10n/texts/project_files_checklist_phases_reminders.h"

@@ -12,6 +12,7 @@
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/invoice_page.h"
+#include "l10n/texts/network_and_sign_in.h"
 #include "presentation/common/company/document_starter_sheet.h"
 #include "presentation/common/company/document_templates_provider.h"
 #include "presentation/common/email/email_cc_field.h"

@@ -3,11 +3,14 @@
 #include "presentation/common/audit/elided_line.h"
 #include "presentation/common/company/company_form_documents_provider.h"
 #include "presentation/common/html/html_preview_widget.h"
+#include "presentation/common/payments/payment_method_selector_field.h"
 #include "presentation/common/quotes/pdf/live_pdf_preview.h"
 #include "presentation/common/widgets/cross_fade_switcher.h"
 
+#include "ui/bottom_sheet.h"
 #include "ui/buttons/radio_button.h"
 #include "ui/dialog.h"
+#include "ui/text_field.h"
 
 #include <QRegularExpression>
 #include <QTextBrowser>
@@ -129,6 +132,43 @@ TEST_F(QuoteDetailScreens, TheMenuOpensTheEditor)
     click(u"quoteDetailMenu"_s);
     ASSERT_TRUE(
         testsupport::waitUntil([this] { return location() == u"/quotes/edit/"_s + quoteId; }));
+}
+
+// The menu's payment entry opens the receipt page for this quote: what it records belongs to the
+// quote, and the page goes back to the quote.
+TEST_F(QuoteDetailScreens, TheMenuRecordsAReceiptForTheQuote)
+{
+    testsupport::awaitTask(
+        container.read(apiClientProvider)
+            ->post(u"/payment-methods"_s,
+                Json { { "name", "Cash" }, { "is_active", true }, { "sequence", 1 } }));
+    openQuote();
+    chooseMenuEntry(u"payment"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"quickPaymentScreen"_s); }));
+    auto *banner = shown<QWidget>(u"quickPaymentBanner"_s);
+    ASSERT_TRUE(banner);
+    QStringList said;
+    for (QLabel *label : banner->findChildren<QLabel *>())
+        said << label->text();
+    EXPECT_TRUE(said.join(u' ').contains(u"Quote"_s)) << said.join(u'|').toStdString();
+    EXPECT_FALSE(shown<QWidget>(u"quickPaymentClient"_s));
+    auto *amount = shown<ui::TextField>(u"quickPaymentAmount"_s);
+    ASSERT_TRUE(amount);
+    amount->lineEdit()->setFocus();
+    QTest::keyClicks(amount->lineEdit(), u"12500"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        auto *method = shown<PaymentMethodSelectorField>(u"quickPaymentMethod"_s);
+        return method && method->value().has_value();
+    }));
+    click(u"quickPaymentSave"_s);
+    ASSERT_TRUE(
+        testsupport::waitUntil([this] { return location() == u"/quotes/detail/"_s + quoteId; }));
+    const Json payments = testsupport::awaitTask(
+        container.read(apiClientProvider)->get(u"/payments?quote_id="_s + quoteId))
+                              .data["data"];
+    ASSERT_EQ(payments.size(), 1u) << payments.dump();
+    EXPECT_EQ(payments[0]["amount"], 125.0);
+    EXPECT_EQ(payments[0].value("invoice_id", Json()), Json());
 }
 
 TEST_F(QuoteDetailScreens, TheMenuOffersItsSevenEntriesAndMakesAVisualizerLinkForTheQuote)

@@ -1,0 +1,294 @@
+// The payment recording page against the backend stand-in, reached from the invoice page with the
+// mouse; its pictures go to build/ui-renders/payment-recording-*.png.
+
+#include "../auth/screens/auth_screen_fixture.h"
+
+#include "core/network/api_client.h"
+#include "core/services/image_picker_service.h"
+#include "presentation/common/payments/check_photo_uploads_holder.h"
+#include "presentation/common/payments/financial_visibility_provider.h"
+#include "presentation/common/payments/payment_method_selector_field.h"
+#include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/features/billing/payment_recording/payment_screen.h"
+
+#include "ui/bottom_sheet.h"
+#include "ui/buttons/button.h"
+#include "ui/text_field.h"
+
+#include "support/wait.h"
+#include "support/when_shown.h"
+
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace paymentscreentest {
+
+using authtest::Json;
+using testsupport::waitUntil;
+
+// The file chooser: always the same photo of a check from disk.
+class CheckOnDisk final : public ImagePickingFacility {
+public:
+    explicit CheckOnDisk(QString path)
+        : _path(std::move(path))
+    { }
+    [[nodiscard]] bool hasCamera() const override { return false; }
+    QCoro::Task<QStringList> pickMultiple(PickLimits, int) override { co_return { _path }; }
+    QCoro::Task<std::optional<QString>> pickSingle(ImageSource, PickLimits) override
+    {
+        co_return _path;
+    }
+
+private:
+    QString _path;
+};
+
+class PaymentScreenTest : public authtest::AuthScreenTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(useBackend());
+        signInAsCompanyOwner();
+        QImage picture(60, 30, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        ASSERT_TRUE(picture.save(photos.filePath(u"check.jpg"_s), "JPEG", 80));
+        container.overrideWithValue(checkPhotoPickerProvider,
+            std::shared_ptr<ImagePickingFacility>(
+                new CheckOnDisk(photos.filePath(u"check.jpg"_s))));
+        const Json client = call("POST", u"/clients"_s, Json { { "name", "Marta Lima" } });
+        clientId = client["id"];
+        call("POST", u"/payment-methods"_s,
+            Json { { "name", "Check" }, { "is_active", true }, { "sequence", 1 } });
+        call("POST", u"/payment-methods"_s,
+            Json { { "name", "Cash" }, { "is_active", true }, { "sequence", 2 } });
+    }
+
+    Json call(const char *method, const QString &path, const Json &body = Json::object())
+    {
+        const auto api = container.read(apiClientProvider);
+        if (QByteArrayView(method) == "POST")
+            return testsupport::awaitTask(api->post(path, body)).data["data"];
+        return testsupport::awaitTask(api->get(path)).data["data"];
+    }
+
+    // A sent invoice of 1,000, with a plan of two instalments when asked.
+    std::string invoice(bool withPlan)
+    {
+        const Json made = call("POST", u"/invoices"_s,
+            Json { { "status", "sent" }, { "currency", "USD" }, { "client_id", clientId },
+                { "client_name", "Marta Lima" }, { "issue_date", "2026-03-01" },
+                { "due_date", "2099-03-31" },
+                { "line_items",
+                    Json::array({ Json { { "description", "Shaker doors" }, { "quantity", 1 },
+                        { "unit_price", 1000 } } }) } });
+        const std::string id = made["id"];
+        if (withPlan)
+            call("POST", u"/payment-plans"_s,
+                Json { { "invoice_id", id }, { "frequency", "monthly" },
+                    { "start_date", "2099-01-31" }, { "total_installments", 2 } });
+        return id;
+    }
+
+    Json storedInvoice(const std::string &id)
+    {
+        return call("GET", u"/invoices/"_s + QString::fromStdString(id));
+    }
+
+    QWidget *shownNamed(const char *name) const
+    {
+        for (QWidget *each : window->findChildren<QWidget *>(QString::fromLatin1(name))) {
+            if (each->isVisible())
+                return each;
+        }
+        return nullptr;
+    }
+
+    bool appears(const char *name) const
+    {
+        return waitUntil([&] { return shownNamed(name) != nullptr; });
+    }
+
+    void click(const char *name)
+    {
+        ASSERT_TRUE(appears(name)) << name;
+        QWidget *target = shownNamed(name);
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+    }
+
+    // From the invoice page to the recording page by its Record Payment button.
+    void openRecordingFromTheInvoice(const std::string &id)
+    {
+        open(u"/invoices/detail/"_s + QString::fromStdString(id), QLocale(QLocale::English),
+            QSize(1280, 800));
+        click("invoiceRecordPaymentButton");
+        ASSERT_TRUE(appears("paymentScreen"));
+        ASSERT_TRUE(waitUntil([&] { return amountEdit() && !amountEdit()->text().isEmpty(); }));
+        ASSERT_TRUE(waitUntil([&] {
+            auto *method = qobject_cast<PaymentMethodSelectorField *>(shownNamed("paymentMethod"));
+            return method && method->value().has_value();
+        }));
+    }
+
+    QLineEdit *amountEdit() const
+    {
+        auto *field = qobject_cast<ui::TextField *>(shownNamed("paymentAmount"));
+        return field ? field->lineEdit() : nullptr;
+    }
+
+    void typeAmount(const QString &digits)
+    {
+        QLineEdit *edit = amountEdit();
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, digits);
+    }
+
+    bool backOnTheInvoice() const
+    {
+        return waitUntil([&] { return location().startsWith(u"/invoices/detail/"_s); });
+    }
+
+    QTemporaryDir photos;
+    Json clientId;
+};
+
+// A check with its photo, for part of what is owed: the stand-in keeps the photo it stored and
+// the invoice is partly paid.
+TEST_F(PaymentScreenTest, ACheckWithItsPhotoFromTheInvoiceLeavesItPartlyPaid)
+{
+    const std::string id = invoice(false);
+    openRecordingFromTheInvoice(id);
+    EXPECT_EQ(amountEdit()->text(), u"1,000.00"_s);
+    typeAmount(u"40000"_s);
+    ASSERT_EQ(amountEdit()->text(), u"400.00"_s);
+    click("checkPhotoAttach");
+    ASSERT_TRUE(appears("checkPhotoPicture"));
+    click("paymentScreenSave");
+    ASSERT_TRUE(backOnTheInvoice()) << location().toStdString() << " " << notice().toStdString();
+
+    const Json payments
+        = call("GET", u"/invoices/"_s + QString::fromStdString(id) + u"/payments"_s);
+    ASSERT_EQ(payments.size(), 1u) << payments.dump();
+    EXPECT_EQ(payments[0]["payment_method"], "Check");
+    EXPECT_EQ(payments[0]["amount"], 400.0);
+    EXPECT_TRUE(payments[0]["reference_number"].is_null());
+    EXPECT_TRUE(payments[0].value("check_photo_path", std::string()).starts_with("check_photos/"))
+        << payments[0].dump();
+    const Json stored = storedInvoice(id);
+    EXPECT_EQ(stored["status"], "partially_paid");
+    EXPECT_EQ(stored["total_paid"], 400.0);
+}
+
+// The first instalment picked on the page is paid and marked on the plan.
+TEST_F(PaymentScreenTest, AnInstalmentChosenOnThePageIsPaidAndMarkedOnThePlan)
+{
+    const std::string id = invoice(true);
+    openRecordingFromTheInvoice(id);
+    QList<QWidget *> options;
+    for (QWidget *option : window->findChildren<QWidget *>(u"paymentInstallmentOption"_s))
+        options << option;
+    ASSERT_EQ(options.size(), 2);
+    auto *radio = options.first()->findChild<QAbstractButton *>(u"paymentInstallmentRadio"_s);
+    QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
+    ASSERT_TRUE(waitUntil([&] { return amountEdit()->text() == u"500.00"_s; }))
+        << amountEdit()->text().toStdString();
+    click("paymentScreenSave");
+    ASSERT_TRUE(backOnTheInvoice()) << location().toStdString() << " " << notice().toStdString();
+
+    const Json plan = storedInvoice(id)["payment_plan"];
+    ASSERT_EQ(plan["installments"].size(), 2u) << plan.dump();
+    const Json first = plan["installments"][0];
+    EXPECT_EQ(first["status"], "paid") << plan.dump();
+    EXPECT_FALSE(first["payment_id"].is_null());
+    EXPECT_NE(plan["installments"][1]["status"], "paid");
+}
+
+// The plan card's instalment, through its sheet's pay entry, opens the page on that instalment;
+// recording it marks it paid on the plan.
+TEST_F(PaymentScreenTest, AnInstalmentPaidFromThePlanCardIsMarkedOnThePlan)
+{
+    const std::string id = invoice(true);
+    open(u"/invoices/detail/"_s + QString::fromStdString(id), QLocale(QLocale::English),
+        QSize(1280, 800));
+    ASSERT_TRUE(appears("invoiceInstallmentRow"));
+    QList<QWidget *> rows;
+    for (QWidget *row : window->findChildren<QWidget *>(u"invoiceInstallmentRow"_s)) {
+        if (row->isVisible())
+            rows << row;
+    }
+    ASSERT_EQ(rows.size(), 2);
+    testsupport::whenShown<ui::BottomSheet>([](ui::BottomSheet *sheet) {
+        auto *pay = sheet->findChild<QWidget *>(u"installmentPay"_s);
+        ASSERT_NE(pay, nullptr);
+        QTest::mouseClick(pay, Qt::LeftButton, {}, pay->rect().center());
+    });
+    QTest::mouseClick(rows.last(), Qt::LeftButton);
+    ASSERT_TRUE(appears("paymentScreen"));
+    ASSERT_TRUE(waitUntil([&] { return amountEdit() && amountEdit()->text() == u"500.00"_s; }));
+    ASSERT_TRUE(waitUntil([&] {
+        auto *method = qobject_cast<PaymentMethodSelectorField *>(shownNamed("paymentMethod"));
+        return method && method->value().has_value();
+    }));
+    click("paymentScreenSave");
+    ASSERT_TRUE(backOnTheInvoice()) << location().toStdString() << " " << notice().toStdString();
+    const Json plan = storedInvoice(id)["payment_plan"];
+    EXPECT_NE(plan["installments"][0]["status"], "paid") << plan.dump();
+    EXPECT_EQ(plan["installments"][1]["status"], "paid") << plan.dump();
+}
+
+// With amounts hidden nothing goes out unseen: Save asks to show them, and records only once the
+// user has seen the amount and saved again.
+TEST_F(PaymentScreenTest, WithAmountsHiddenSaveFirstShowsThem)
+{
+    const std::string id = invoice(false);
+    openRecordingFromTheInvoice(id);
+    container.notifier(financialVisibilityProvider)->toggle();
+    ASSERT_TRUE(waitUntil([&] { return !shownNamed("paymentAmount"); }));
+    testsupport::whenShown<ConfirmationDialogView>([](ConfirmationDialogView *dialog) {
+        QTest::mouseClick(
+            dialog->findChild<QAbstractButton *>(u"confirmationConfirm"_s), Qt::LeftButton);
+    });
+    click("paymentScreenSave");
+    ASSERT_TRUE(appears("paymentAmount"));
+    EXPECT_TRUE(location().startsWith(u"/payment/"_s));
+    EXPECT_EQ(
+        call("GET", u"/invoices/"_s + QString::fromStdString(id) + u"/payments"_s).size(), 0u);
+}
+
+struct LookCase {
+    int width;
+    const char *language;
+};
+
+class PaymentRecordingLook : public PaymentScreenTest,
+                             public testing::WithParamInterface<LookCase> { };
+
+TEST_P(PaymentRecordingLook, IntoPngFilesWithReadableTexts)
+{
+    const LookCase &c = GetParam();
+    const std::string id = invoice(true);
+    const Json plan = storedInvoice(id)["payment_plan"];
+    const QString installment
+        = QString::fromStdString(plan["installments"][1]["id"].dump()).remove(u'"');
+    open(u"/payment/"_s + QString::fromStdString(id) + u"?installmentId="_s + installment,
+        QLocale(QString::fromLatin1(c.language)), QSize(c.width, 900));
+    ASSERT_TRUE(appears("paymentInstallmentOption"));
+    ASSERT_TRUE(appears("checkPhotoSection"));
+    click("checkPhotoAttach");
+    ASSERT_TRUE(appears("checkPhotoPicture"));
+    testsupport::runQueuedWork();
+    render(u"payment-recording-%1-%2"_s.arg(c.width).arg(QString::fromLatin1(c.language)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, PaymentRecordingLook,
+    testing::Values(LookCase { 1280, "en" }, LookCase { 1280, "pt_BR" }, LookCase { 1280, "es" },
+        LookCase { 390, "en" }, LookCase { 390, "pt_BR" }, LookCase { 390, "es" }),
+    [](const auto &info) {
+        return std::to_string(info.param.width) + "_" + std::string(info.param.language);
+    });
+
+} // namespace paymentscreentest
