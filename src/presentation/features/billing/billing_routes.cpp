@@ -6,6 +6,8 @@
 #include "presentation/features/billing/invoice_editor/invoice_editor_screen.h"
 #include "presentation/features/billing/invoice_list/invoices_list_screen.h"
 #include "presentation/features/billing/invoice_page/invoice_detail_screen.h"
+#include "presentation/features/billing/payment_detail/payment_detail_screen.h"
+#include "presentation/features/billing/payments_list/payments_list_screen.h"
 
 using namespace Qt::StringLiterals;
 using routes::keyedPage;
@@ -43,7 +45,16 @@ std::vector<router::Route> billingRoutes(state::Container &container)
             return new InvoiceEditorScreen(*scope, std::move(route));
         };
     };
+    const router::PageBuilder payments = [scope](const router::RouteState &state) {
+        const QString status = state.queryParameters.value(u"status"_s);
+        return new PaymentsListScreen(
+            *scope, status.isEmpty() ? std::nullopt : std::optional(status));
+    };
+    const router::PageBuilder payment = [scope](const router::RouteState &state) {
+        return new PaymentDetailScreen(*scope, state.pathParameters.value(u"paymentId"_s));
+    };
     return { routes::withChildren(keyedPage(routeids::invoices, list, true), { std::move(detail) }),
+        keyedPage(routeids::paymentDetail, payment), keyedPage(routeids::payments, payments, true),
         routes::page(routeids::invoiceCreate, editor(std::nullopt)),
         keyedPage(routeids::invoiceEdit, editor(u"id"_s)) };
 }
