@@ -86,7 +86,7 @@ int main(int argc, char **argv)
     clock.start();
     const QList<Payment> payments = readReply(bytes);
     const QList<Payment> listed = PaymentsFilter {}.apply(payments);
-    auto *view = new PaymentsTableView(listed, formats(), QStringList {}, &window);
+    auto *view = new PaymentsTableView(listed, formats(), QStringList {}, false, &window);
     view->resize(window.size());
     window.show();
     QImage frame(window.size(), QImage::Format_ARGB32_Premultiplied);

@@ -52,6 +52,7 @@
 
 #include <QLineEdit>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -61,6 +62,8 @@ namespace paymentslistscreen {
 namespace {
 
 constexpr int kCardWidth = 380;
+// Below this width the table keeps its method, status and amount only.
+constexpr int kNarrowBelow = 600;
 constexpr int kCardColumns = 5;
 
 std::optional<UserSettings> settingsOf(state::Scope &scope)
@@ -175,6 +178,14 @@ void PaymentsListScreen::showEvent(QShowEvent *event)
             _viewMode, mode == ListViewMode::table, texts::gridView(l10n), texts::tableView(l10n));
         renderList();
     });
+}
+
+void PaymentsListScreen::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (_mode == ListViewMode::table && _body->content()
+        && (width() < paymentslistscreen::kNarrowBelow) != _narrow)
+        renderList();
 }
 
 void PaymentsListScreen::addSelectionActions()
@@ -326,7 +337,8 @@ void PaymentsListScreen::renderList()
 
 QWidget *PaymentsListScreen::buildTable(const QList<Payment> &payments)
 {
-    auto *table = new PaymentsTableView(payments, formats(), _selection.ids, this);
+    _narrow = width() < paymentslistscreen::kNarrowBelow;
+    auto *table = new PaymentsTableView(payments, formats(), _selection.ids, _narrow, this);
     connect(table, &PaymentsTableView::paymentOpened, this, [this](const QString &id) {
         pushLocation(this, locationOf(routeids::paymentDetail, { { u"paymentId", id } }));
     });

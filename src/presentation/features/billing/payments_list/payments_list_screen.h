@@ -44,6 +44,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void addSelectionActions();
@@ -74,6 +75,7 @@ private:
     ui::Button *_selectAll = nullptr;
     FloatingPageButton *_newReceipt = nullptr;
     ListViewMode _mode = ListViewMode::table;
+    bool _narrow = false; // the table's form when it was last built
     ProjectSelection _selection;
     std::vector<state::Subscription> _watches;
     state::Subscription _listWatch;

@@ -67,12 +67,13 @@ QWidget *projectCell(const Payment &payment)
 } // namespace
 } // namespace paymentstableview
 
-PaymentsTableView::PaymentsTableView(
-    QList<Payment> payments, PaymentListFormats formats, QStringList selectedIds, QWidget *parent)
+PaymentsTableView::PaymentsTableView(QList<Payment> payments, PaymentListFormats formats,
+    QStringList selectedIds, bool narrow, QWidget *parent)
     : QWidget(parent)
     , _payments(std::move(payments))
     , _formats(std::move(formats))
     , _selected(std::move(selectedIds))
+    , _narrow(narrow)
 {
     using namespace paymentstableview;
     setObjectName(u"paymentsTableView"_s);
@@ -83,15 +84,22 @@ PaymentsTableView::PaymentsTableView(
         checked, int(_payments.size()), [this](bool on) { emit allChecked(on); });
     all->setObjectName(u"paymentsSelectAll"_s);
     VirtualTableOptions options;
-    options.columns = { { all, kCheckColumn, 0 },
-        { tableHeaderText(texts::paymentMethod(l10n)), std::nullopt, 2 },
-        { tableHeaderText(texts::client(l10n)), std::nullopt, 2 },
-        { tableHeaderText(texts::project(l10n)), std::nullopt, 3 },
-        { tableHeaderText(texts::status(l10n)), kFixedColumn, 0 },
-        { tableHeaderText(texts::sortByAmount(l10n), Qt::AlignRight), kFixedColumn, 0 },
-        { tableHeaderText(texts::paymentDate(l10n)), kDateColumn, 0 },
-        { tableHeaderText(texts::referenceNumber(l10n)), std::nullopt, 2 },
-        { tableHeaderText(texts::createdAt(l10n)), kDateColumn, 0 } };
+    if (_narrow) {
+        options.columns = { { all, kCheckColumn, 0 },
+            { tableHeaderText(texts::paymentMethod(l10n)), std::nullopt, 1 },
+            { tableHeaderText(texts::status(l10n)), kFixedColumn, 0 },
+            { tableHeaderText(texts::sortByAmount(l10n), Qt::AlignRight), kFixedColumn, 0 } };
+    } else {
+        options.columns = { { all, kCheckColumn, 0 },
+            { tableHeaderText(texts::paymentMethod(l10n)), std::nullopt, 2 },
+            { tableHeaderText(texts::client(l10n)), std::nullopt, 2 },
+            { tableHeaderText(texts::project(l10n)), std::nullopt, 3 },
+            { tableHeaderText(texts::status(l10n)), kFixedColumn, 0 },
+            { tableHeaderText(texts::sortByAmount(l10n), Qt::AlignRight), kFixedColumn, 0 },
+            { tableHeaderText(texts::paymentDate(l10n)), kDateColumn, 0 },
+            { tableHeaderText(texts::referenceNumber(l10n)), std::nullopt, 2 },
+            { tableHeaderText(texts::createdAt(l10n)), kDateColumn, 0 } };
+    }
     options.isRowSelected = [this](int row) { return _selected.contains(_payments.at(row).id); };
     options.rowCount = int(_payments.size());
     options.cellsBuilder = [this](int row) { return cells(row); };
@@ -131,6 +139,8 @@ QList<QWidget *> PaymentsTableView::cells(int row) const
     QWidget *clientCell = client.isEmpty()
         ? static_cast<QWidget *>(tableCellText(kNoText))
         : new ClientNameCell(client, payment.clientAvatarUrl.value_or(QString()), kNoText);
+    if (_narrow)
+        return { check, tableCellText(payment.paymentMethod, true), startAligned(badge), amount };
     return { check, tableCellText(payment.paymentMethod, true), clientCell, projectCell(payment),
         startAligned(badge), amount, tableCellText(_formats.date(payment.paymentDate)), reference,
         tableCellText(_formats.date(payment.createdAt)) };

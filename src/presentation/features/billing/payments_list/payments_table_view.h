@@ -11,12 +11,13 @@
 class VirtualTable;
 
 /// The listed payments as one table row each: a selection box, the method, client, project,
-/// status, amount, payment date, reference and creation date. Only the rows in view are built.
+/// status, amount, payment date, reference and creation date; on a narrow window the box, the
+/// method, the status and the amount. Only the rows in view are built.
 class PaymentsTableView : public QWidget {
     Q_OBJECT
 public:
     PaymentsTableView(QList<Payment> payments, PaymentListFormats formats, QStringList selectedIds,
-        QWidget *parent = nullptr);
+        bool narrow = false, QWidget *parent = nullptr);
 
     [[nodiscard]] VirtualTable *table() const { return _table; }
 
@@ -33,5 +34,6 @@ private:
     QList<Payment> _payments;
     PaymentListFormats _formats;
     QStringList _selected;
+    bool _narrow;
     VirtualTable *_table = nullptr;
 };
