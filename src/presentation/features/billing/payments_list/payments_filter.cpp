@@ -5,6 +5,7 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -12,15 +13,22 @@ namespace {
 
 bool mentions(const std::optional<QString> &text, const QString &needle)
 {
-    return text && text->toLower().contains(needle);
+    return text && text->contains(needle, Qt::CaseInsensitive);
 }
 
-bool paymentMatches(const Payment &payment, const QString &needle)
+// Only digits, a point and a minus can occur in an amount written as "1250.00".
+bool mayBeAmount(const QString &needle)
 {
-    return payment.paymentMethod.toLower().contains(needle)
+    return std::all_of(needle.begin(), needle.end(),
+        [](QChar c) { return c.isDigit() || c == u'.' || c == u'-'; });
+}
+
+bool paymentMatches(const Payment &payment, const QString &needle, bool amountToo)
+{
+    return payment.paymentMethod.contains(needle, Qt::CaseInsensitive)
         || mentions(payment.referenceNumber, needle) || mentions(payment.transactionId, needle)
         || mentions(payment.notes, needle)
-        || QString::number(payment.amount, 'f', 2).contains(needle);
+        || (amountToo && QString::number(payment.amount, 'f', 2).contains(needle));
 }
 
 qint64 startOf(const QDate &day)
@@ -42,11 +50,13 @@ bool PaymentsFilter::hasFilters() const
 
 QList<Payment> PaymentsFilter::apply(const QList<Payment> &payments) const
 {
-    const QString needle = search.value_or(QString()).toLower();
-    QList<Payment> kept;
+    const QString needle = search.value_or(QString());
+    const bool amountToo = mayBeAmount(needle);
+    // The payments are sorted by reference and copied once, in their final order.
+    std::vector<const Payment *> kept;
     kept.reserve(payments.size());
     for (const Payment &payment : payments) {
-        if (!needle.isEmpty() && !paymentMatches(payment, needle))
+        if (!needle.isEmpty() && !paymentMatches(payment, needle, amountToo))
             continue;
         const qint64 at = payment.paymentDate.microsecondsSinceEpoch();
         if (dateFrom && at < startOf(*dateFrom))
@@ -57,18 +67,19 @@ QList<Payment> PaymentsFilter::apply(const QList<Payment> &payments) const
             continue;
         if (maxAmount && payment.amount > *maxAmount)
             continue;
-        kept.append(payment);
+        kept.push_back(&payment);
     }
-    const auto before = [this](const Payment &a, const Payment &b) {
+    const auto before = [this](const Payment *a, const Payment *b) {
         switch (sortBy) {
         case PaymentsSortBy::createdAt:
-            return a.createdAt.microsecondsSinceEpoch() < b.createdAt.microsecondsSinceEpoch();
+            return a->createdAt.microsecondsSinceEpoch() < b->createdAt.microsecondsSinceEpoch();
         case PaymentsSortBy::paymentDate:
-            return a.paymentDate.microsecondsSinceEpoch() < b.paymentDate.microsecondsSinceEpoch();
+            return a->paymentDate.microsecondsSinceEpoch()
+                < b->paymentDate.microsecondsSinceEpoch();
         case PaymentsSortBy::amount:
-            return a.amount < b.amount;
+            return a->amount < b->amount;
         case PaymentsSortBy::method:
-            return a.paymentMethod < b.paymentMethod;
+            return a->paymentMethod < b->paymentMethod;
         }
         return false;
     };
@@ -76,6 +87,10 @@ QList<Payment> PaymentsFilter::apply(const QList<Payment> &payments) const
         std::stable_sort(kept.begin(), kept.end(), before);
     else
         std::stable_sort(kept.begin(), kept.end(),
-            [&before](const Payment &a, const Payment &b) { return before(b, a); });
-    return kept;
+            [&before](const Payment *a, const Payment *b) { return before(b, a); });
+    QList<Payment> sorted;
+    sorted.reserve(qsizetype(kept.size()));
+    for (const Payment *payment : kept)
+        sorted.append(*payment);
+    return sorted;
 }
