@@ -152,6 +152,7 @@ void PaymentDetailSheet::build()
     auto *scroll = new QScrollArea;
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(content);
     _body = scroll;
     contentLayout()->addWidget(_body);
@@ -277,6 +278,7 @@ void PaymentDetailSheet::addQuickBooksBox(QVBoxLayout *layout)
     QFont semi = ui::theme().font(ui::theme().text.bodyMedium);
     semi.setWeight(QFont::DemiBold);
     state->setFont(semi);
+    state->setWordWrap(true);
     if (synced)
         keepAccentText(state, green);
     lines->addWidget(state);
@@ -289,6 +291,7 @@ void PaymentDetailSheet::addQuickBooksBox(QVBoxLayout *layout)
         lines->addWidget(when);
     }
     row->addLayout(lines, 1);
+    // Under the state, so that a narrow sheet wraps rather than scrolls sideways.
     auto *action
         = new ui::Button(synced ? texts::viewInQuickBooks(l10n) : texts::syncToQuickBooks(l10n),
             ui::Button::Variant::Text);
@@ -301,7 +304,7 @@ void PaymentDetailSheet::addQuickBooksBox(QVBoxLayout *layout)
         else
             syncToQuickBooks();
     });
-    row->addWidget(action);
+    lines->addWidget(action, 0, Qt::AlignLeft);
     box->setStyleSheet(synced
             ? u"QFrame#paymentSheetQuickBooks { background: %1; border: 1px solid %2; "
               u"border-radius: 12px; }"_s.arg(ui::withAlpha(green, 0.08).name(QColor::HexArgb),
