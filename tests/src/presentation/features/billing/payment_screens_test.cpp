@@ -213,6 +213,20 @@ TEST_F(PaymentScreensTest, TheListReadsEveryPageAndARowOpensThePayment)
     Q_UNUSED(screen);
 }
 
+TEST_F(PaymentScreensTest, TheSidebarsPaymentsOpenTheList)
+{
+    open(u"/dashboard"_s, QLocale(QLocale::English), QSize(1280, 900));
+    QWidget *tile = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        tile = window->findChild<QWidget *>(u"sidebarTile:/payments"_s);
+        return tile && tile->isVisible();
+    }));
+    QTest::mouseClick(tile, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return location() == u"/payments"_s; }))
+        << location().toStdString();
+    EXPECT_TRUE(tableRows(3));
+}
+
 TEST_F(PaymentScreensTest, TheStatusOfTheRouteAsksTheStandInForThatStatus)
 {
     open(u"/payments?status=pending"_s, QLocale(QLocale::English), QSize(1280, 900));
