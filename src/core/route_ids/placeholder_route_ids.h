@@ -15,7 +15,6 @@ inline constexpr RouteId orderFulfillment { u"/orders/detail/:id/fulfillment", u
 inline constexpr RouteId orderDeliveryCheck { u"/orders/detail/:id/delivery-check", u"" };
 inline constexpr RouteId orderClaim { u"/orders/detail/:id/claim/:deliveryId", u"" };
 
-inline constexpr RouteId paymentDetail { u"/payments/detail/:paymentId", u"/payments/detail" };
 
 inline constexpr RouteId dailyRouteDetail { u"/daily-routes/detail/:id", u"/daily-routes/detail" };
 

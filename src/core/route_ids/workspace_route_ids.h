@@ -59,6 +59,7 @@ inline constexpr RouteId invoiceEdit { u"/invoices/edit/:id", u"/invoices/edit" 
 inline constexpr RouteId invoiceDetail { u"/invoices/detail/:id", u"/invoices/detail" };
 inline constexpr RouteId payments { u"/payments" };
 inline constexpr RouteId paymentCharge { u"/payments/charge" };
+inline constexpr RouteId paymentDetail { u"/payments/detail/:paymentId", u"/payments/detail" };
 inline constexpr RouteId payment { u"/payment/:invoiceId", u"/payment" };
 inline constexpr RouteId paymentPlan { u"/payment-plan/:invoiceId", u"/payment-plan" };
 inline constexpr RouteId quickPayment { u"/quick-payment" };

@@ -339,3 +339,44 @@ TEST(PaymentDurability, AKillDuringABurstLosesNoRecordedPaymentNorBreaksAnInvoic
 }
 
 } // namespace
+
+struct ListCase {
+    const char *name;
+    const char *query; // "{project}" and "{client}" stand for the fixture's records
+    int lastPage;
+    std::vector<int> pageSizes; // the payments of page 1, 2, ...
+};
+
+class PaymentList : public testing::TestWithParam<ListCase> { };
+
+// Three payments of a project of their own (one of them pending) and one of a client of its own.
+TEST_P(PaymentList, PagesThePaymentsOfAStatusProjectOrClient)
+{
+    const ListCase &c = GetParam();
+    SalesShop &s = paymentShop();
+    const QString project = s.project();
+    const QString client
+        = idOf(s.backend.json("POST", u"/clients"_s, Json { { "name", "Ada Lee" } }, s.ann));
+    const QString invoice = s.invoice(Json { { "total", 1000 } });
+    for (const char *status : { "completed", "pending", "completed" })
+        s.pay(invoice, 10, Json { { "project_id", project.toStdString() }, { "status", status } });
+    s.pay(invoice, 10, Json { { "client_id", client.toStdString() } });
+    const QString query = QString::fromUtf8(c.query)
+                              .replace(u"{project}"_s, project)
+                              .replace(u"{client}"_s, client);
+    for (std::size_t page = 0; page < c.pageSizes.size(); ++page) {
+        const Reply reply = s.backend.get(
+            u"/payments?"_s + query + u"&page="_s + QString::number(page + 1), s.ann);
+        ASSERT_EQ(reply.status, 200) << reply.bytes.toStdString();
+        EXPECT_EQ(reply.json["meta"]["last_page"], c.lastPage);
+        EXPECT_EQ(int(reply.json["data"].size()), c.pageSizes[page]) << "page " << page + 1;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backend, PaymentList,
+    testing::Values(ListCase { "projectInPages", "project_id={project}&per_page=2", 2, { 2, 1 } },
+        ListCase { "pendingOfTheProject", "project_id={project}&status=pending", 1, { 1 } },
+        ListCase { "completedOfTheProject", "project_id={project}&status=completed", 1, { 2 } },
+        ListCase { "ofTheClient", "client_id={client}", 1, { 1 } },
+        ListCase { "refundedOfTheProject", "project_id={project}&status=refunded", 1, { 0 } }),
+    [](const auto &info) { return std::string(info.param.name); });

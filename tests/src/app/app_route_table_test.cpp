@@ -333,14 +333,14 @@ TEST_F(AppRoutesPages, PlaceholderNamesItsSectionAndLeadsBack)
     const auto router = tabRouter();
     attachRouter(*router);
     router->go(u"/dashboard"_s);
-    // A payment's page is still to come, a placeholder.
-    router->go(u"/payments/detail/5?tab=files"_s, QVariant(3));
+    // The audit log is still to come, a placeholder.
+    router->go(u"/settings/audit-log?tab=files"_s, QVariant(3));
     auto *placeholder = placeholderOn(*router);
     ASSERT_NE(placeholder, nullptr);
-    EXPECT_EQ(placeholder->routeName(), u"/payments/detail"_s);
-    EXPECT_EQ(placeholder->routeState().pathParameters.value(u"paymentId"_s), u"5"_s);
+    EXPECT_EQ(placeholder->routeName(), u"/settings/audit-log"_s);
+    EXPECT_EQ(placeholder->routeState().queryParameters.value(u"tab"_s), u"files"_s);
     EXPECT_EQ(placeholder->routeState().extra, QVariant(3));
-    EXPECT_EQ(placeholder->findChild<QLabel *>(u"placeholderSection"_s)->text(), u"Payments"_s);
+    EXPECT_EQ(placeholder->findChild<QLabel *>(u"placeholderSection"_s)->text(), u"Settings"_s);
     for (const QLabel *label : placeholder->findChildren<QLabel *>())
         EXPECT_FALSE(label->text().contains(u'/')) << label->text().toStdString();
 

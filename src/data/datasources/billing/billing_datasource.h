@@ -58,6 +58,8 @@ public:
     // Payments
     using PaymentFilter = BillingPaymentFilter;
     QCoro::Task<QList<Payment>> getPayments(int pageSize, PaymentFilter filter = {});
+    /// Every payment that matches, page after page until the reply's last page.
+    QCoro::Task<QList<Payment>> getEveryPayment(PaymentFilter filter = {});
     QCoro::Task<Payment> getPayment(QString paymentId);
     QCoro::Task<QList<Payment>> getInvoicePayments(QString invoiceId);
     QCoro::Task<Payment> createPayment(Json body);

@@ -1,7 +1,9 @@
 #include "data/datasources/billing/billing_datasource.h"
 
+#include "core/errors/app_exception.h"
 #include "core/network/api_constants.h"
 #include "core/utils/json/json_io.h"
+#include "core/utils/numbers/lenient_number.h"
 #include "data/datasources/billing/billing_call.h"
 #include "data/datasources/datasource_request.h"
 #include "data/models/billing/payment_plan.h"
@@ -10,14 +12,50 @@
 
 #include "http/client.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
 
 namespace {
 
+// Pages of the payment list read at most; a list said to be longer is refused whole rather than
+// cut short, as the list's totals and searches would leave payments out without a word.
+constexpr int kMaxPaymentPages = 1000;
+constexpr int kPaymentPageSize = 100;
+
 QList<Payment> readPaymentPage(const Json &body)
 {
     return replyshape::readEach<Payment>(replyshape::pageDataList(body));
+}
+
+struct PaymentPage {
+    QList<Payment> payments;
+    int lastPage = 1;
+};
+
+PaymentPage readNumberedPaymentPage(const Json &body)
+{
+    PaymentPage page { readPaymentPage(body) };
+    const Json *meta = jsonio::find(body, "meta");
+    const Json *lastPage = meta && meta->is_object() ? jsonio::find(*meta, "last_page") : nullptr;
+    if (!lastPage)
+        return page;
+    const auto pages = jsonio::lenientReal(*lastPage, "last_page", jsonio::numbers::records).value;
+    if (pages)
+        page.lastPage = int(std::clamp(*pages, 1.0, double(kMaxPaymentPages + 1)));
+    return page;
+}
+
+http::Query paymentListQuery(const BillingPaymentFilter &filter, int page, int perPage)
+{
+    http::Query query;
+    given::put(query, u"project_id"_s, filter.projectId);
+    given::put(query, u"client_id"_s, filter.clientId);
+    given::put(query, u"status"_s, filter.status);
+    query.append({ u"page"_s, QString::number(page) });
+    query.append({ u"per_page"_s, QString::number(perPage) });
+    return query;
 }
 
 QList<Payment> readInvoicePayments(const Json &body)
@@ -48,16 +86,33 @@ QCoro::Task<QList<Payment>> BillingDatasource::getPayments(int pageSize, Payment
     auto call = billingCall<QList<Payment>>(
         _client,
         [&] {
-            http::Query query;
-            given::put(query, u"project_id"_s, filter.projectId);
-            given::put(query, u"client_id"_s, filter.clientId);
-            given::put(query, u"status"_s, filter.status);
-            query.append({ u"page"_s, u"1"_s });
-            query.append({ u"per_page"_s, QString::number(pageSize) });
-            return DatasourceRequest { "GET", ApiConstants::payments(), {}, query };
+            return DatasourceRequest { "GET", ApiConstants::payments(), {},
+                paymentListQuery(filter, 1, pageSize) };
         },
         readPaymentPage, u"Failed to load payments: "_s);
     co_return co_await std::move(call);
+}
+
+QCoro::Task<QList<Payment>> BillingDatasource::getEveryPayment(PaymentFilter filter)
+{
+    QList<Payment> payments;
+    for (int page = 1; page <= kMaxPaymentPages; ++page) {
+        auto call = billingCall<PaymentPage>(
+            _client,
+            [&] {
+                return DatasourceRequest { "GET", ApiConstants::payments(), {},
+                    paymentListQuery(filter, page, kPaymentPageSize) };
+            },
+            readNumberedPaymentPage, u"Failed to load payments: "_s);
+        const PaymentPage read = co_await std::move(call);
+        if (read.lastPage > kMaxPaymentPages)
+            throw AppException(u"Failed to load payments: the list has more than %1 pages"_s.arg(
+                kMaxPaymentPages));
+        payments.append(read.payments);
+        if (page >= read.lastPage || read.payments.isEmpty())
+            break;
+    }
+    co_return payments;
 }
 
 QCoro::Task<Payment> BillingDatasource::getPayment(QString paymentId)

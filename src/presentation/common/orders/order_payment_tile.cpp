@@ -1,7 +1,7 @@
 #include "presentation/common/orders/order_payment_tile.h"
 
 #include "core/navigation/router_of.h"
-#include "core/route_ids/placeholder_route_ids.h"
+#include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/theme/fixed_colors.h"
 #include "l10n/app_localizations.h"

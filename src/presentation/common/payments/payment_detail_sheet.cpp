@@ -7,27 +7,35 @@
 #include "core/theme/app_colors.h"
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
+#include "core/utils/json/json_io.h"
 #include "l10n/app_localizations.h"
+#include "l10n/texts/activity_types_back_office.h"
 #include "l10n/texts/clients_quotes_billing_tasks.h"
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/contracts_projects_quote_page.h"
+#include "l10n/texts/invoices_field_completion_app_shell.h"
 #include "l10n/texts/invoices_payments_plans.h"
 #include "l10n/texts/order_screens_quote_link.h"
+#include "l10n/texts/quote_page_project_form.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/payments/delete_payment_dialog.h"
 #include "presentation/common/payments/edit_payment_dialog.h"
+#include "presentation/common/payments/payment_gateway_text.h"
 #include "presentation/common/payments/payment_labels.h"
 #include "presentation/common/payments/payment_link_pickers.h"
 #include "presentation/common/payments/payment_sheet_actions.h"
 #include "presentation/common/payments/payment_sheet_parts.h"
 #include "presentation/common/payments/payment_status_look.h"
 #include "presentation/common/payments/payment_writes_holder.h"
+#include "presentation/common/payments/payments_provider.h"
 #include "presentation/common/payments/quickbooks_connection_provider.h"
 #include "presentation/common/payments/record_manual_deposit_dialog.h"
 #include "presentation/common/payments/refund_payment_flow.h"
+#include "presentation/common/payments/refund_rules.h"
+#include "presentation/common/quickbooks/quickbooks_address.h"
 #include "presentation/common/session/signed_in_right.h"
 #include "presentation/common/widgets/clipboard_helper.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
@@ -38,6 +46,7 @@
 #include "state/container.h"
 #include "state/widgets.h"
 #include "ui/buttons/button.h"
+#include "ui/icons.h"
 #include "ui/theme.h"
 
 #include <nlohmann/json.hpp>
@@ -94,6 +103,15 @@ PaymentDetailSheet::PaymentDetailSheet(state::Scope &scope, Payment payment, Pay
             _quickBooksConnected = connected;
             build();
         });
+    if (_payment.invoiceId) {
+        _fresh = state::watch(scope, paymentProvider(_payment.id), this,
+            [this](const state::AsyncValue<Payment> &fresh) {
+                if (!fresh.hasValue() || fresh.hasError() || fresh.value() == _payment)
+                    return;
+                _payment = fresh.value();
+                build();
+            });
+    }
     if (!_body)
         build();
 }
@@ -134,6 +152,7 @@ void PaymentDetailSheet::build()
     auto *scroll = new QScrollArea;
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(content);
     _body = scroll;
     contentLayout()->addWidget(_body);
@@ -192,13 +211,116 @@ void PaymentDetailSheet::addInformation(QVBoxLayout *layout)
         u"credit_card"_s);
     addWhenSet(texts::referenceNumber(l10n), _payment.referenceNumber, u"tag"_s);
     addWhenSet(texts::transactionId(l10n), _payment.transactionId, u"receipt_long"_s);
-    addWhenSet(texts::gateway(l10n), _payment.gateway, u"account_balance"_s);
     addWhenSet(texts::description(l10n), _payment.description, u"short_text"_s);
     addWhenSet(texts::notes(l10n), _payment.notes, u"sticky_note_2"_s);
-    add(texts::createdAt(l10n),
-        longDate(l10n, _payment.createdAt) + u' '
-            + paymentDateText(l10n, u"jm"_s, _payment.createdAt.toLocal().toQDateTime()),
-        u"schedule"_s);
+    if (_payment.gateway)
+        addTransactionDetails(layout);
+    const auto stamp = [&l10n](const DateTime &at) {
+        return longDate(l10n, at) + u' '
+            + paymentDateText(l10n, u"jm"_s, at.toLocal().toQDateTime());
+    };
+    add(texts::createdAt(l10n), stamp(_payment.createdAt), u"schedule"_s);
+    if (_payment.updatedAt != _payment.createdAt)
+        add(texts::updated(l10n), stamp(_payment.updatedAt), u"update"_s);
+}
+
+// What the gateway answered when the payment was charged, under the gateway's name as stored.
+void PaymentDetailSheet::addTransactionDetails(QVBoxLayout *layout)
+{
+    const AppLocalizations l10n = AppLocalizations::of(this);
+    auto *heading = new QHBoxLayout;
+    auto *title = new QLabel(texts::transactionDetails(l10n));
+    QFont font = ui::theme().font(ui::theme().text.titleSmall);
+    font.setWeight(QFont::DemiBold);
+    title->setFont(font);
+    heading->addWidget(title);
+    auto *gateway = new QLabel(*_payment.gateway);
+    gateway->setObjectName(u"paymentSheetGateway"_s);
+    gateway->setTextFormat(Qt::PlainText);
+    keepMutedText(gateway);
+    heading->addWidget(gateway);
+    heading->addStretch(1);
+    layout->addLayout(heading);
+    const nlohmann::ordered_json response
+        = _payment.gatewayResponse ? _payment.gatewayResponse->json() : nlohmann::ordered_json();
+    for (const GatewayDetailRow &row : gatewayDetailRows(response, l10n)) {
+        // The sheet keeps the answer short: its status, code, card type and ending.
+        if (row.key == u"avsStreet"_s || row.key == u"cardSecurityCodeMatch"_s)
+            continue;
+        QString value = row.value;
+        if (row.key == u"status"_s)
+            value = jsonio::textForm(response.at("status"));
+        layout->addWidget(new InfoRow({ .label = row.label, .value = value, .icon = row.icon }));
+    }
+}
+
+// Whether the payment is in QuickBooks as the backend has it now, with the way there or to
+// put it there.
+void PaymentDetailSheet::addQuickBooksBox(QVBoxLayout *layout)
+{
+    const AppLocalizations l10n = AppLocalizations::of(this);
+    const bool synced = _payment.quickbooksPaymentId.has_value();
+    auto *box = new QFrame;
+    box->setObjectName(u"paymentSheetQuickBooks"_s);
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(ui::theme().spacing.md, ui::theme().spacing.md, ui::theme().spacing.md,
+        ui::theme().spacing.md);
+    const QColor green = argb(fixedcolors::kForest);
+    auto *mark = new QLabel;
+    const QColor markColour = synced ? green : ui::theme().colors.onSurfaceVariant;
+    mark->setPixmap(
+        ui::icon(synced ? u"cloud_done"_s : u"cloud_off"_s, markColour, 20).pixmap(20, 20));
+    row->addWidget(mark);
+    auto *lines = new QVBoxLayout;
+    auto *state
+        = new QLabel(synced ? texts::qbSyncSuccess(l10n) : texts::notSyncedToQuickBooks(l10n));
+    state->setObjectName(u"paymentSheetQuickBooksState"_s);
+    QFont semi = ui::theme().font(ui::theme().text.bodyMedium);
+    semi.setWeight(QFont::DemiBold);
+    state->setFont(semi);
+    state->setWordWrap(true);
+    if (synced)
+        keepAccentText(state, green);
+    lines->addWidget(state);
+    if (synced && _payment.quickbooksSyncedAt) {
+        const QDateTime at = _payment.quickbooksSyncedAt->toLocal().toQDateTime();
+        auto *when = new QLabel(
+            paymentDateText(l10n, u"yMMMd"_s, at) + u' ' + paymentDateText(l10n, u"jm"_s, at));
+        when->setFont(ui::theme().font(ui::theme().text.bodySmall));
+        keepMutedText(when);
+        lines->addWidget(when);
+    }
+    row->addLayout(lines, 1);
+    // Under the state, so that a narrow sheet wraps rather than scrolls sideways.
+    auto *action
+        = new ui::Button(synced ? texts::viewInQuickBooks(l10n) : texts::syncToQuickBooks(l10n),
+            ui::Button::Variant::Text);
+    action->setObjectName(synced ? u"paymentSheetViewInQuickBooks"_s : u"paymentSheetSync"_s);
+    action->setIconName(synced ? u"open_in_new"_s : u"sync"_s);
+    action->setVisible(synced || signedInMay(_scope, u"payments.create"_s));
+    connect(action, &ui::Button::clicked, this, [this, synced] {
+        if (synced)
+            openInQuickBooks(this, _scope, u"recvpayment?txnId="_s + *_payment.quickbooksPaymentId);
+        else
+            syncToQuickBooks();
+    });
+    lines->addWidget(action, 0, Qt::AlignLeft);
+    box->setStyleSheet(synced
+            ? u"QFrame#paymentSheetQuickBooks { background: %1; border: 1px solid %2; "
+              u"border-radius: 12px; }"_s.arg(ui::withAlpha(green, 0.08).name(QColor::HexArgb),
+                  ui::withAlpha(green, 0.30).name(QColor::HexArgb))
+            : u"QFrame#paymentSheetQuickBooks { border: 1px solid %1; border-radius: 12px; }"_s.arg(
+                ui::theme().colors.outlineVariant.name(QColor::HexArgb)));
+    layout->addWidget(box);
+}
+
+void PaymentDetailSheet::syncToQuickBooks()
+{
+    const auto writes = _scope.notifier(paymentWritesProvider);
+    runAction(this, [writes, id = _payment.id] { return writes->exportToQuickBooks(id); },
+        { .done = [this] {
+            SnackBarHelper::showSuccess(this, texts::qbSyncSuccess(AppLocalizations::of(this)));
+        } });
 }
 
 void PaymentDetailSheet::addActions(QVBoxLayout *layout)
@@ -210,6 +332,8 @@ void PaymentDetailSheet::addActions(QVBoxLayout *layout)
     line->setFrameShape(QFrame::HLine);
     layout->addWidget(line);
     layout->addSpacing(ui::theme().spacing.lg);
+    if (_payment.invoiceId)
+        addQuickBooksBox(layout);
     const PaymentRights rights { .mayRecord = signedInMay(_scope, u"payments.create"_s),
         .mayRefund = signedInMay(_scope, u"payments.refund"_s) };
     for (const Action action : paymentSheetActions(_payment, _quickBooksConnected, rights)) {
@@ -224,8 +348,13 @@ void PaymentDetailSheet::addActions(QVBoxLayout *layout)
             button->setObjectName(u"paymentCopyLink"_s);
             break;
         case Action::refund:
-            button = paymentSheetButton(texts::refund(l10n), u"undo"_s, false);
+            button = paymentSheetButton(refundRouteOf(_payment) == RefundRoute::quickBooksCharge
+                    ? texts::refundInQuickBooks(l10n)
+                    : texts::refund(l10n),
+                u"undo"_s, false);
             button->setObjectName(u"paymentRefund"_s);
+            button->setContentColor(
+                AppColors::accentOn(argb(fixedcolors::kUmber), ui::theme().brightness()));
             break;
         case Action::linkToQuickBooks:
             button = paymentSheetButton(

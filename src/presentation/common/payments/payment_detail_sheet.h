@@ -37,7 +37,10 @@ private:
     void build();
     void addAmountPanel(QVBoxLayout *layout);
     void addInformation(QVBoxLayout *layout);
+    void addTransactionDetails(QVBoxLayout *layout);
+    void addQuickBooksBox(QVBoxLayout *layout);
     void addActions(QVBoxLayout *layout);
+    void syncToQuickBooks();
     void run(PaymentSheetAction action);
     QCoro::Task<void> recordDeposit();
     void copyPaymentLink();
@@ -54,6 +57,7 @@ private:
     QWidget *_body = nullptr;
     bool _quickBooksConnected = false;
     state::Subscription _connection;
+    state::Subscription _fresh;
 };
 
 /// Opens the sheet over `context` and waits until it closes.

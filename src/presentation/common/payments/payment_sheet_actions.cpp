@@ -25,7 +25,9 @@ QList<PaymentSheetAction> paymentSheetActions(
         actions.append(Action::markAsPaid);
     if (pending && deposit && !payment.depositPaymentUrl.value_or(QString()).isEmpty())
         actions.append(Action::copyPaymentLink);
-    if (completed && rights.mayRefund)
+    const bool refundable = (completed || payment.status == PaymentStatus::PartiallyRefunded)
+        && !payment.paymentMethod.contains(u"refund"_s, Qt::CaseInsensitive);
+    if (refundable && rights.mayRefund)
         actions.append(Action::refund);
     if ((pending || completed) && !payment.quickbooksPaymentId && quickBooksConnected)
         actions.append(Action::linkToQuickBooks);

@@ -22,7 +22,7 @@ struct PaymentRights {
 };
 
 /// The actions that fit the payment's status: a pending quote deposit is marked as paid (and its
-/// link copied), a completed payment refunded, an unlinked one linked to QuickBooks; the rights
-/// take away what the user may not do.
+/// link copied), a completed or partly refunded payment refunded (never a refund itself), an
+/// unlinked one linked to QuickBooks; the rights take away what the user may not do.
 QList<PaymentSheetAction> paymentSheetActions(
     const Payment &payment, bool quickBooksConnected, PaymentRights rights);

@@ -54,6 +54,14 @@ QCoro::Task<> PaymentWritesHolder::exportToQuickBooks(QString paymentId)
     co_await std::move(running);
 }
 
+QCoro::Task<bool> PaymentWritesHolder::syncGatewayStatus(QString paymentId)
+{
+    const auto billing = read(billingDatasourceProvider);
+    auto running = billing->syncPaymentGatewayStatus(std::move(paymentId));
+    const GatewaySync sync = co_await std::move(running);
+    co_return sync.refundDetected;
+}
+
 QCoro::Task<> PaymentWritesHolder::recordRefund(Payment payment, double amount, bool checkFirst)
 {
     const auto billing = read(billingDatasourceProvider);

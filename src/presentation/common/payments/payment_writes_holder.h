@@ -31,6 +31,9 @@ public:
     QCoro::Task<> deletePayment(QString paymentId, bool alsoInQuickBooks);
     /// Sends the payment to QuickBooks, where it applies as a credit.
     QCoro::Task<> exportToQuickBooks(QString paymentId);
+    /// Asks the gateway whether the charge was refunded there; true when a refund was found and
+    /// recorded on the payment.
+    QCoro::Task<bool> syncGatewayStatus(QString paymentId);
     /// Records a refund of `amount`. `checkFirst` asks first whether an earlier attempt was
     /// recorded after all (its answer may have been lost on the way back), so that the refund
     /// is never recorded twice.

@@ -9,7 +9,9 @@
 #include "presentation/features/billing/invoice_editor/invoice_editor_screen.h"
 #include "presentation/features/billing/invoice_list/invoices_list_screen.h"
 #include "presentation/features/billing/invoice_page/invoice_detail_screen.h"
+#include "presentation/features/billing/payment_detail/payment_detail_screen.h"
 #include "presentation/features/billing/payment_recording/payment_screen.h"
+#include "presentation/features/billing/payments_list/payments_list_screen.h"
 #include "presentation/features/billing/quick_payment/quick_payment_screen.h"
 
 using namespace Qt::StringLiterals;
@@ -48,6 +50,14 @@ std::vector<router::Route> billingRoutes(state::Container &container)
             return new InvoiceEditorScreen(*scope, std::move(route));
         };
     };
+    const router::PageBuilder payments = [scope](const router::RouteState &state) {
+        const QString status = state.queryParameters.value(u"status"_s);
+        return new PaymentsListScreen(
+            *scope, status.isEmpty() ? std::nullopt : std::optional(status));
+    };
+    const router::PageBuilder paymentPage = [scope](const router::RouteState &state) {
+        return new PaymentDetailScreen(*scope, state.pathParameters.value(u"paymentId"_s));
+    };
     // One page per invoice and instalment: opened for another instalment, the form starts anew.
     const router::PageBuilder payment = [scope](const router::RouteState &state) {
         const QString installment = state.queryParameters.value(u"installmentId"_s);
@@ -75,6 +85,8 @@ std::vector<router::Route> billingRoutes(state::Container &container)
                 .description = description.isEmpty() ? std::nullopt : std::optional(description) });
     };
     return { routes::withChildren(keyedPage(routeids::invoices, list, true), { std::move(detail) }),
+        keyedPage(routeids::paymentDetail, paymentPage),
+        keyedPage(routeids::payments, payments, true),
         routes::page(routeids::invoiceCreate, editor(std::nullopt)),
         keyedPage(routeids::invoiceEdit, editor(u"id"_s)),
         keyedPage(routeids::payment, payment, true), routes::page(routeids::quickPayment, quick),

@@ -5,7 +5,6 @@
 #include "core/navigation/router_of.h"
 #include "core/providers/platform_providers.h"
 #include "core/providers/shared_state_providers.h"
-#include "core/route_ids/placeholder_route_ids.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/contact_launcher.h"

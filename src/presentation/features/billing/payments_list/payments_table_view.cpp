@@ -1,0 +1,147 @@
+#include "presentation/features/billing/payments_list/payments_table_view.h"
+
+#include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
+#include "l10n/texts/clients_quotes_billing_tasks.h"
+#include "l10n/texts/commissions_invoice_documents.h"
+#include "l10n/texts/common_labels.h"
+#include "l10n/texts/invoices_payments_plans.h"
+#include "presentation/common/clients/client_name_cell.h"
+#include "presentation/common/projects/project_code_badge.h"
+#include "presentation/common/tables/crm_table_cells.h"
+#include "presentation/common/widgets/fields/select_all_checkbox.h"
+#include "presentation/common/widgets/labels/theme_text.h"
+#include "presentation/common/widgets/status/status_badge.h"
+#include "presentation/common/widgets/tables/virtual_table.h"
+
+#include "ui/theme.h"
+
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace paymentstableview {
+namespace {
+
+constexpr int kCheckColumn = 48;
+constexpr int kFixedColumn = 100;
+// A date in words ("5 de mar. de 2026") needs more than the other fixed columns.
+constexpr int kDateColumn = 124;
+const QString kNoText = QStringLiteral("-");
+
+QWidget *startAligned(QWidget *content)
+{
+    auto *cell = new QWidget;
+    auto *row = new QHBoxLayout(cell);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(content);
+    row->addStretch(1);
+    return cell;
+}
+
+QWidget *projectCell(const Payment &payment)
+{
+    if (!payment.projectCode && !payment.projectName)
+        return tableCellText(kNoText);
+    auto *cell = new QWidget;
+    auto *row = new QHBoxLayout(cell);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(ui::theme().spacing.sm);
+    if (payment.projectCode)
+        row->addWidget(new ProjectCodeBadge(*payment.projectCode));
+    if (payment.projectName) {
+        QLabel *name = tableCellText(*payment.projectName);
+        name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        row->addWidget(name, 1);
+    } else {
+        row->addStretch(1);
+    }
+    return cell;
+}
+
+} // namespace
+} // namespace paymentstableview
+
+PaymentsTableView::PaymentsTableView(QList<Payment> payments, PaymentListFormats formats,
+    QStringList selectedIds, bool narrow, QWidget *parent)
+    : QWidget(parent)
+    , _payments(std::move(payments))
+    , _formats(std::move(formats))
+    , _selected(std::move(selectedIds))
+    , _narrow(narrow)
+{
+    using namespace paymentstableview;
+    setObjectName(u"paymentsTableView"_s);
+    const AppLocalizations l10n = pageTexts(parent ? parent : this);
+    const int checked = int(std::count_if(_payments.begin(), _payments.end(),
+        [this](const Payment &payment) { return _selected.contains(payment.id); }));
+    auto *all = new SelectAllCheckbox(
+        checked, int(_payments.size()), [this](bool on) { emit allChecked(on); });
+    all->setObjectName(u"paymentsSelectAll"_s);
+    VirtualTableOptions options;
+    if (_narrow) {
+        options.columns = { { all, kCheckColumn, 0 },
+            { tableHeaderText(texts::paymentMethod(l10n)), std::nullopt, 1 },
+            { tableHeaderText(texts::status(l10n)), kFixedColumn, 0 },
+            { tableHeaderText(texts::sortByAmount(l10n), Qt::AlignRight), kFixedColumn, 0 } };
+    } else {
+        options.columns = { { all, kCheckColumn, 0 },
+            { tableHeaderText(texts::paymentMethod(l10n)), std::nullopt, 2 },
+            { tableHeaderText(texts::client(l10n)), std::nullopt, 2 },
+            { tableHeaderText(texts::project(l10n)), std::nullopt, 3 },
+            { tableHeaderText(texts::status(l10n)), kFixedColumn, 0 },
+            { tableHeaderText(texts::sortByAmount(l10n), Qt::AlignRight), kFixedColumn, 0 },
+            { tableHeaderText(texts::paymentDate(l10n)), kDateColumn, 0 },
+            { tableHeaderText(texts::referenceNumber(l10n)), std::nullopt, 2 },
+            { tableHeaderText(texts::createdAt(l10n)), kDateColumn, 0 } };
+    }
+    options.isRowSelected = [this](int row) { return _selected.contains(_payments.at(row).id); };
+    options.rowCount = int(_payments.size());
+    options.cellsBuilder = [this](int row) { return cells(row); };
+    options.onRowTap = [this](int row) { emit paymentOpened(_payments.at(row).id); };
+    _table = new VirtualTable(std::move(options));
+    _table->setObjectName(u"paymentsTable"_s);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(_table);
+}
+
+QList<QWidget *> PaymentsTableView::cells(int row) const
+{
+    using namespace paymentstableview;
+    if (row < 0 || row >= _payments.size())
+        return {};
+    const Payment &payment = _payments.at(row);
+    auto *self = const_cast<PaymentsTableView *>(this);
+    QWidget *check = selectableTableCheckboxCell(
+        [self, id = payment.id](bool on) { emit self->checkChanged(id, on); },
+        _selected.contains(payment.id));
+    check->setObjectName(u"paymentRowCheck"_s);
+    const QColor colour = readablePaymentStatusColor(payment.status);
+    auto *badge = new StatusBadge({ .label = payment.statusLabel(),
+        .variant = BadgeVariant::neutral,
+        .size = BadgeSize::medium,
+        .backgroundColor = ui::withAlpha(paymentListStatusColor(payment.status), 0.15),
+        .foregroundColor = colour });
+    QLabel *amount
+        = tableCellText(_formats.showAmounts ? _formats.money(payment.amount) : u"••••"_s, true);
+    amount->setObjectName(u"paymentRowAmount"_s);
+    amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    keepAccentText(amount, paymentListStatusColor(payment.status));
+    QLabel *reference = tableCellText(payment.referenceNumber.value_or(kNoText));
+    reference->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    const QString client = payment.clientName.value_or(QString());
+    QWidget *clientCell = client.isEmpty()
+        ? static_cast<QWidget *>(tableCellText(kNoText))
+        : new ClientNameCell(client, payment.clientAvatarUrl.value_or(QString()), kNoText);
+    if (_narrow)
+        return { check, tableCellText(payment.paymentMethod, true), startAligned(badge), amount };
+    return { check, tableCellText(payment.paymentMethod, true), clientCell, projectCell(payment),
+        startAligned(badge), amount, tableCellText(_formats.date(payment.paymentDate)), reference,
+        tableCellText(_formats.date(payment.createdAt)) };
+}

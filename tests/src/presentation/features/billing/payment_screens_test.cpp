@@ -1,0 +1,345 @@
+// The payments list and a payment's page, opened through the application's route table against
+// the backend stand-in and driven with the mouse; their pictures go to
+// build/ui-renders/payments-*.png.
+
+#include "../auth/screens/auth_screen_fixture.h"
+
+#include "core/network/api_client.h"
+#include "presentation/common/payments/payment_detail_sheet.h"
+#include "presentation/common/payments/refund_payment_dialog.h"
+#include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/common/widgets/tables/virtual_table.h"
+#include "presentation/features/billing/payment_detail/payment_detail_screen.h"
+#include "presentation/features/billing/payments_list/payment_list_card.h"
+#include "presentation/features/billing/payments_list/payments_filter_notifier.h"
+#include "presentation/features/billing/payments_list/payments_list_screen.h"
+
+#include "support/wait.h"
+#include "support/when_shown.h"
+
+#include "ui/buttons/button.h"
+#include "ui/dialog.h"
+#include "ui/popup_menu.h"
+#include "ui/text_field.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace paymentscreenstest {
+
+using authtest::Json;
+using testsupport::awaitTask;
+using testsupport::waitUntil;
+
+class PaymentScreensTest : public authtest::AuthScreenTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(useBackend());
+        signInAsCompanyOwner();
+        container.notifier(paymentsFilterProvider)->clearAll();
+        const auto api = container.read(apiClientProvider);
+        const Json client
+            = awaitTask(api->post(u"/clients"_s, Json { { "name", "Marta Lima" } })).data["data"];
+        invoiceId = QString::fromStdString(
+            awaitTask(api->post(u"/invoices"_s,
+                          Json { { "status", "sent" }, { "currency", "USD" }, { "total", 2000 },
+                              { "client_id", client["id"] }, { "client_name", "Marta Lima" } }))
+                .data["data"]["id"]
+                .get<std::string>());
+        check = pay(Json { { "amount", 500 }, { "payment_method", "check" },
+            { "reference_number", "CHK-101" }, { "payment_date", "2026-03-02" } });
+        pay(Json {
+            { "amount", 250 }, { "payment_method", "cash" }, { "payment_date", "2026-03-04" } });
+        pay(Json { { "amount", 100 }, { "payment_method", "cash" }, { "status", "pending" },
+            { "payment_date", "2026-03-05" } });
+    }
+
+    QString pay(Json body)
+    {
+        body["invoice_id"] = invoiceId.toStdString();
+        const auto api = container.read(apiClientProvider);
+        return QString::fromStdString(
+            awaitTask(api->post(u"/payments"_s, body)).data["data"]["id"].get<std::string>());
+    }
+
+    Json stored(const QString &id)
+    {
+        return awaitTask(container.read(apiClientProvider)->get(u"/payments/"_s + id)).data["data"];
+    }
+
+    VirtualTable *table() const { return window->findChild<VirtualTable *>(u"paymentsTable"_s); }
+
+    bool tableRows(int rows) const
+    {
+        return waitUntil([&] { return table() && table()->builtRows().size() == rows; });
+    }
+
+    QAbstractButton *visibleButton(const char *name) const
+    {
+        for (auto *each : window->findChildren<QAbstractButton *>(QString::fromLatin1(name))) {
+            if (each->isVisible())
+                return each;
+        }
+        return nullptr;
+    }
+
+    // The text of the label of that name on screen now (a page built again leaves the old one
+    // until control returns to the event loop).
+    QString shownText(const char *name) const
+    {
+        for (auto *each : window->findChildren<QLabel *>(QString::fromLatin1(name))) {
+            if (each->isVisible())
+                return each->text();
+        }
+        return {};
+    }
+
+    // Opens the payment's page and waits for its actions.
+    void openPayment(const QString &id, QSize size = QSize(1280, 900))
+    {
+        open(u"/payments/detail/"_s + id, QLocale(QLocale::English), size);
+        ASSERT_TRUE(
+            waitUntil([&] { return window->findChild<QWidget *>(u"paymentPageHeader"_s); }));
+    }
+
+    QString invoiceId;
+    QString check;
+};
+
+TEST_F(PaymentScreensTest, ThePagesCorrectionsReachTheStandIn)
+{
+    openPayment(check);
+    EXPECT_EQ(shownText("paymentPageAmount"), u"$500.00"_s);
+
+    testsupport::whenShown<ui::Dialog>([](ui::Dialog *dialog) {
+        auto *field = dialog->findChild<ui::TextField *>(u"correctAmountField"_s);
+        field->lineEdit()->selectAll();
+        // Money is typed from the cents up.
+        QTest::keyClicks(field->lineEdit(), u"45000"_s);
+        QTest::mouseClick(
+            dialog->findChild<QAbstractButton *>(u"correctAmountSave"_s), Qt::LeftButton);
+    });
+    QTest::mouseClick(visibleButton("paymentCorrectAmount"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return notice() == u"Payment amount updated"_s; }));
+    ASSERT_TRUE(waitUntil([&] { return shownText("paymentPageAmount") == u"$450.00"_s; }));
+    const Json corrected = stored(check);
+    EXPECT_EQ(corrected["amount"], 450.0);
+    // Nothing but the amount was sent: what the payment held stays.
+    EXPECT_EQ(corrected["reference_number"], "CHK-101");
+    EXPECT_EQ(corrected["payment_method"], "check");
+
+    QTest::mouseClick(visibleButton("paymentToggleDeposit"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return notice() == u"Payment marked as the deposit"_s; }));
+    ASSERT_TRUE(
+        waitUntil([&] { return window->findChild<QLabel *>(u"paymentPageDepositChip"_s); }));
+    EXPECT_EQ(stored(check)["is_deposit"], true);
+
+    testsupport::whenShown<RefundPaymentDialog>([](RefundPaymentDialog *dialog) {
+        auto *field = dialog->findChild<ui::TextField *>(u"refundAmountField"_s);
+        field->lineEdit()->selectAll();
+        QTest::keyClicks(field->lineEdit(), u"5000"_s);
+        QTest::mouseClick(dialog->findChild<ui::Button *>(u"refundConfirm"_s), Qt::LeftButton);
+    });
+    QTest::mouseClick(visibleButton("paymentRefund"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return stored(check)["refunded_amount"] == 50.0; }))
+        << stored(check).dump();
+    ASSERT_TRUE(
+        waitUntil([&] { return shownText("paymentStatusPill") == u"Partially Refunded"_s; }));
+    // A partly refunded payment is no longer corrected.
+    EXPECT_EQ(visibleButton("paymentCorrectAmount"), nullptr);
+    EXPECT_NE(visibleButton("paymentRefund"), nullptr);
+}
+
+TEST_F(PaymentScreensTest, DeletingFromThePageGoesBackToTheList)
+{
+    openPayment(check);
+    testsupport::whenShown<ConfirmationDialogView>([](ConfirmationDialogView *dialog) {
+        QTest::mouseClick(
+            dialog->findChild<QAbstractButton *>(u"confirmationConfirm"_s), Qt::LeftButton);
+    });
+    QTest::mouseClick(find<QAbstractButton>("paymentDetailDelete"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return notice() == u"Payment deleted"_s; }));
+    ASSERT_TRUE(waitUntil([&] { return location() == u"/payments"_s; }))
+        << location().toStdString();
+    EXPECT_TRUE(tableRows(2));
+}
+
+TEST_F(PaymentScreensTest, WithoutTheRefundRightNoRefundIsOfferedAndNoneIsTaken)
+{
+    const QString company = container.read(authProvider).user->company->id;
+    awaitTask(container.read(apiClientProvider)
+                  ->post(u"/companies/"_s + company + u"/team/create-with-user"_s,
+                      Json { { "name", "Fay" }, { "email", "fay@shop.com" },
+                          { "password", "fay-secret-1" }, { "role", "admin" },
+                          { "facility_ids", Json::array() } }));
+    ASSERT_TRUE(
+        awaitTask(container.notifier(authProvider)->login(u"fay@shop.com"_s, u"fay-secret-1"_s)));
+    openPayment(check);
+    EXPECT_NE(visibleButton("paymentCorrectAmount"), nullptr);
+    EXPECT_EQ(visibleButton("paymentRefund"), nullptr);
+    int status = 0;
+    try {
+        awaitTask(container.read(apiClientProvider)
+                      ->post(u"/payments/"_s + check + u"/refund"_s, Json { { "amount", 10 } }));
+    } catch (const std::exception &) {
+        status = 403;
+    }
+    EXPECT_EQ(status, 403);
+    EXPECT_EQ(stored(check)["refunded_amount"], 0.0);
+}
+
+TEST_F(PaymentScreensTest, TheListReadsEveryPageAndARowOpensThePayment)
+{
+    // More payments than one page of the backend's list holds.
+    for (int i = 0; i < 101; ++i)
+        pay(Json {
+            { "amount", 1 }, { "payment_method", "cash" }, { "payment_date", "2026-01-01" } });
+    open(u"/payments"_s, QLocale(QLocale::English), QSize(1280, 900));
+    ASSERT_TRUE(waitUntil([&] { return table() != nullptr; }));
+    auto *screen = find<PaymentsListScreen>("paymentsListScreen");
+    QTest::mouseClick(find<QAbstractButton>("paymentsSearchToggle"), Qt::LeftButton);
+    QLineEdit *box = window->findChild<QLineEdit *>();
+    ASSERT_NE(box, nullptr);
+    QTest::keyClicks(box, u"chk-1"_s);
+    ASSERT_TRUE(tableRows(1));
+    ASSERT_TRUE(waitUntil([&] { return table()->rowWidget(0) != nullptr; }));
+    QTest::mouseClick(table()->rowWidget(0), Qt::LeftButton, {}, QPoint(200, 10));
+    ASSERT_TRUE(waitUntil([&] { return location() == u"/payments/detail/"_s + check; }))
+        << location().toStdString();
+    Q_UNUSED(screen);
+}
+
+TEST_F(PaymentScreensTest, TheSidebarsPaymentsOpenTheList)
+{
+    open(u"/dashboard"_s, QLocale(QLocale::English), QSize(1280, 900));
+    QWidget *tile = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        tile = window->findChild<QWidget *>(u"sidebarTile:/payments"_s);
+        return tile && tile->isVisible();
+    }));
+    QTest::mouseClick(tile, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return location() == u"/payments"_s; }))
+        << location().toStdString();
+    EXPECT_TRUE(tableRows(3));
+}
+
+TEST_F(PaymentScreensTest, TheStatusOfTheRouteAsksTheStandInForThatStatus)
+{
+    open(u"/payments?status=pending"_s, QLocale(QLocale::English), QSize(1280, 900));
+    ASSERT_TRUE(tableRows(1));
+    EXPECT_EQ(
+        find<PaymentsListScreen>("paymentsListScreen")->status(), std::optional(u"pending"_s));
+}
+
+TEST_F(PaymentScreensTest, AFailedReadShowsTheErrorWithARetry)
+{
+    backend.reset();
+    open(u"/payments"_s, QLocale(QLocale::English), QSize(1280, 900));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return window->findChild<QWidget *>(u"paymentsError"_s) != nullptr
+                && window->findChild<QWidget *>(u"paymentsError"_s)->isVisible();
+        },
+        std::chrono::seconds(20)));
+    EXPECT_EQ(table(), nullptr);
+    EXPECT_EQ(window->findChild<QWidget *>(u"paymentStatsCard"_s), nullptr);
+}
+
+TEST_F(PaymentScreensTest, TickedRowsAreDeletedTogether)
+{
+    open(u"/payments"_s, QLocale(QLocale::English), QSize(1280, 900));
+    ASSERT_TRUE(tableRows(3));
+    for (int row = 0; row < 2; ++row) {
+        ASSERT_TRUE(waitUntil([&] { return table()->rowWidget(row) != nullptr; }));
+        auto *box = table()->rowWidget(row)->findChild<QAbstractButton *>();
+        ASSERT_NE(box, nullptr);
+        QTest::mouseClick(box, Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] {
+            return find<PaymentsListScreen>("paymentsListScreen")->selection().ids.size()
+                == row + 1;
+        }));
+    }
+    ASSERT_TRUE(waitUntil([&] { return window->findChild<QWidget *>(u"paymentsBulkMenu"_s); }));
+    testsupport::whenShown<ui::PopupMenu>([](ui::PopupMenu *menu) {
+        for (QAction *action : menu->actions()) {
+            if (action->data().toString() == u"delete"_s)
+                menu->setActiveAction(action);
+        }
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    testsupport::whenShown<ConfirmationDialogView>([](ConfirmationDialogView *dialog) {
+        QTest::mouseClick(
+            dialog->findChild<QAbstractButton *>(u"confirmationConfirm"_s), Qt::LeftButton);
+    });
+    auto *menu = find<QWidget>("paymentsBulkMenu");
+    auto *button = menu->findChild<QAbstractButton *>();
+    QTest::mouseClick(button ? static_cast<QWidget *>(button) : menu, Qt::LeftButton);
+    ASSERT_TRUE(
+        waitUntil([&] { return notice() == u"2 payments deleted"_s; }, std::chrono::seconds(20)))
+        << notice().toStdString();
+    EXPECT_TRUE(tableRows(1));
+    const Json left
+        = awaitTask(container.read(apiClientProvider)->get(u"/payments"_s)).data["data"];
+    EXPECT_EQ(left.size(), 1u) << left.dump();
+}
+
+struct LookCase {
+    int width;
+    const char *language;
+};
+
+class PaymentScreensLook : public PaymentScreensTest,
+                           public testing::WithParamInterface<LookCase> { };
+
+TEST_P(PaymentScreensLook, IntoPngFilesWithReadableTexts)
+{
+    const LookCase &c = GetParam();
+    const QString suffix = u"%1-%2"_s.arg(c.width).arg(QString::fromLatin1(c.language));
+    const QSize size(c.width, 900);
+    open(u"/payments"_s, QLocale(QString::fromLatin1(c.language)), size);
+    auto *screen = find<PaymentsListScreen>("paymentsListScreen");
+    // Both views in turn, from the one a window of this width starts with.
+    for (int view = 0; view < 2; ++view) {
+        const bool cards = screen->mode() == ListViewMode::cards;
+        if (cards)
+            ASSERT_TRUE(
+                waitUntil([&] { return window->findChildren<PaymentListCard *>().size() == 3; }));
+        else
+            ASSERT_TRUE(tableRows(3));
+        testsupport::runQueuedWork();
+        render(u"payments-list-%1-%2"_s.arg(cards ? u"cards"_s : u"table"_s, suffix));
+        if (view == 0) {
+            QTest::mouseClick(find<QAbstractButton>("paymentsViewMode"), Qt::LeftButton);
+            ASSERT_TRUE(
+                waitUntil([&] { return (screen->mode() == ListViewMode::cards) != cards; }));
+        }
+    }
+    if (screen->mode() != ListViewMode::cards) {
+        QTest::mouseClick(find<QAbstractButton>("paymentsViewMode"), Qt::LeftButton);
+        ASSERT_TRUE(
+            waitUntil([&] { return window->findChildren<PaymentListCard *>().size() == 3; }));
+    }
+    auto *card = window->findChildren<PaymentListCard *>().first();
+    QTest::mouseClick(card, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return window->findChild<PaymentDetailSheet *>() != nullptr; }));
+    testsupport::runQueuedWork();
+    render(u"payments-sheet-"_s + suffix, window->findChild<PaymentDetailSheet *>());
+
+    open(u"/payments/detail/"_s + check, QLocale(QString::fromLatin1(c.language)), size);
+    ASSERT_TRUE(waitUntil([&] { return window->findChild<QWidget *>(u"paymentPageActions"_s); }));
+    testsupport::runQueuedWork();
+    render(u"payments-detail-"_s + suffix);
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, PaymentScreensLook,
+    testing::Values(LookCase { 1280, "en" }, LookCase { 1280, "pt_BR" }, LookCase { 1280, "es" },
+        LookCase { 500, "en" }, LookCase { 500, "pt_BR" }, LookCase { 500, "es" }),
+    [](const auto &info) {
+        return std::to_string(info.param.width) + "_" + std::string(info.param.language);
+    });
+
+} // namespace paymentscreenstest
