@@ -3,6 +3,7 @@
 #include "core/navigation/pop_or_go.h"
 #include "core/route_ids/placeholder_route_ids.h"
 #include "core/route_ids/workspace_route_ids.h"
+#include "core/theme/tv_colors.h"
 #include "core/utils/file_download_helper.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
@@ -42,6 +43,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -89,6 +91,38 @@ QWidget *listRow(const QList<QWidget *> &cells, int stretchAt, const QString &na
     for (int i = 0; i < cells.size(); ++i)
         layout->addWidget(cells[i], i == stretchAt ? 1 : 0, Qt::AlignVCenter);
     return row;
+}
+
+// A 10 by 10 square in a tone of the brand palette, read when it paints.
+class ToneSquare final : public QWidget {
+public:
+    explicit ToneSquare(QString tone)
+        : _tone(std::move(tone))
+    {
+        setFixedSize(kToneSquare, kToneSquare);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter(this).fillRect(rect(), TvColors::of(ui::theme())[_tone]);
+    }
+
+private:
+    static constexpr int kToneSquare = 10;
+    QString _tone;
+};
+
+// The client's answer to the design: the tone's square and the line, in the medium body style.
+QWidget *designAnswerLine(const QString &text, const QString &tone)
+{
+    QLabel *label = orderScreenLabel(
+        text, ui::theme().text.bodyMedium.withWeight(600), u"manufacturerOrderDesignAnswer"_s);
+    auto *line = new QWidget;
+    QHBoxLayout *row = ui::row(line, ui::theme().spacing.sm);
+    row->addWidget(new ToneSquare(tone), 0, Qt::AlignVCenter);
+    row->addWidget(label, 1);
+    return line;
 }
 
 QString claimButtonText(ClaimButton button, const AppLocalizations &l10n)
@@ -212,12 +246,12 @@ QWidget *ManufacturerOrderScreen::stateBlock(const OrderFulfillment &fulfillment
             const QString when
                 = order.designRespondedAt ? formats.date(*order.designRespondedAt) : QString();
             const QString name = order.designClientName.value_or(QString());
-            StateMark mark { texts::ffDesignWaiting(l10n), u"warning"_s };
+            StateMark answer { texts::ffDesignWaiting(l10n), u"warning"_s };
             if (*order.designResponse == u"approved"_s)
-                mark = { texts::ffDesignApproved(l10n, name, when), u"success"_s };
+                answer = { texts::ffDesignApproved(l10n, name, when), u"success"_s };
             else if (*order.designResponse == u"changes"_s)
-                mark = { texts::ffDesignChanges(l10n, name, when), u"danger"_s };
-            layout->addWidget(new StateMarksView({ mark }));
+                answer = { texts::ffDesignChanges(l10n, name, when), u"danger"_s };
+            layout->addWidget(designAnswerLine(answer.label, answer.tone));
             if (*order.designResponse == u"changes"_s && order.designNote
                 && !order.designNote->isEmpty())
                 layout->addWidget(

@@ -20,7 +20,9 @@
 #include "../../../../core/theme/app_theme_for_tests.h"
 
 #include <QCalendarWidget>
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLineEdit>
 
 using namespace Qt::StringLiterals;
@@ -188,6 +190,13 @@ TEST_F(ManufacturerOrderTest, IsPlacedWithADealerPoAndAnEtaAndItsFilesSaved)
     EXPECT_TRUE(csv.contains("1,B24,Base 24,2,L,Glass door\r\n")) << csv.toStdString();
     EXPECT_TRUE(csv.contains("3,SB36,Sink base,1,L,Glass door\r\n")) << csv.toStdString();
 
+    QGuiApplication::clipboard()->clear();
+    click("manufacturerOrderCopy");
+    ASSERT_TRUE(waitUntil([] { return !QGuiApplication::clipboard()->text().isEmpty(); }));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+        u"2 x B24 - Base 24 - Hinge L - Glass door\n3 x W3030 - Wall 30 x 30 - Hinge L - Glass "
+        "door\n1 x SB36 - Sink base - Hinge L - Glass door\nTotal: 6 boxes\n"_s);
+
     pickNextMenuEntry(u"pdf"_s);
     click("manufacturerOrderExport");
     ASSERT_TRUE(waitUntil([&] { return !savedFile(u"P-O-7-B.pdf"_s).isEmpty(); }));
@@ -223,6 +232,24 @@ TEST_F(ManufacturerOrderTest, AnInvalidEmailIsNotSentAndAClearedOneSendsNull)
     QTest::keyClick(email, Qt::Key_Return);
     ASSERT_TRUE(waitUntil(
         [&] { return manufacturerOrder(orderId).value("supplier_email", Json("x")).is_null(); }));
+}
+
+TEST_F(ManufacturerOrderTest, AnOrderWithoutBoxesCanBeNeitherPlacedNorExported)
+{
+    const Json client = post(u"/clients"_s, Json { { "name", "Ed Park" } });
+    const Json quote = post(u"/quotes"_s,
+        Json { { "client_id", idText(client) }, { "subtotal", 100 }, { "tax", 0 }, { "total", 100 },
+            { "currency", "USD" } });
+    const QString quoteId = QString::fromStdString(idText(quote));
+    post(u"/quotes/"_s + quoteId + u"/mark-accepted"_s, Json::object());
+    const Json order = post(u"/orders/from-quote/"_s + quoteId,
+        Json { { "payment_terms", "net_30" }, { "deposit_required", false } });
+    open(u"/orders/detail/"_s + QString::fromStdString(idText(order)) + u"/fulfillment"_s,
+        QLocale(QLocale::English), QSize(900, 900));
+    ASSERT_TRUE(appears("manufacturerOrderNoBoxes"));
+    for (const char *name : { "manufacturerOrderMarkOrdered", "manufacturerOrderCheckDelivery",
+             "manufacturerOrderCopy", "manufacturerOrderExport" })
+        EXPECT_FALSE(shownNamed(name)->isEnabled()) << name;
 }
 
 struct ScreenLook {
