@@ -27,13 +27,14 @@ int StateMarksView::heightForWidth(int width) const
 
 QSize StateMarksView::sizeHint() const
 {
-    const int width = 240;
+    // As wide as the marks on one line: a mark takes only the room it needs.
+    const int width = int(std::ceil(stateMarksWidth(_marks)));
     return { width, heightForWidth(width) };
 }
 
 QSize StateMarksView::minimumSizeHint() const
 {
-    return { 0, heightForWidth(width() > 0 ? width() : 240) };
+    return { 0, heightForWidth(width() > 0 ? width() : sizeHint().width()) };
 }
 
 void StateMarksView::paintEvent(QPaintEvent *)
