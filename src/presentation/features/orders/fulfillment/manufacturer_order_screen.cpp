@@ -210,6 +210,8 @@ QWidget *ManufacturerOrderScreen::content(const OrderFulfillment &fulfillment)
 
     auto *page = new QWidget;
     page->setObjectName(u"manufacturerOrderContent"_s);
+    // A click beside the fields takes the focus from them, which saves what they hold.
+    page->setFocusPolicy(Qt::ClickFocus);
     QVBoxLayout *column = ui::column(page, 0, {},
         QMargins(theme.spacing.lg, theme.spacing.sm, theme.spacing.lg, theme.spacing.xxl));
     column->addWidget(orderScreenLabel(

@@ -234,6 +234,21 @@ TEST_F(ManufacturerOrderTest, AnInvalidEmailIsNotSentAndAClearedOneSendsNull)
         [&] { return manufacturerOrder(orderId).value("supplier_email", Json("x")).is_null(); }));
 }
 
+TEST_F(ManufacturerOrderTest, AClickBesideTheDealerPoSavesItWhenChanged)
+{
+    const QString orderId = orderWithBoxes();
+    open(u"/orders/detail/"_s + orderId + u"/fulfillment"_s, QLocale(QLocale::English),
+        QSize(900, 900));
+    ASSERT_TRUE(appears("manufacturerOrderDealerPo"));
+    QLineEdit *dealerPo = shownNamed("manufacturerOrderDealerPo")->findChild<QLineEdit *>();
+    QTest::mouseClick(dealerPo, Qt::LeftButton);
+    QTest::keyClicks(dealerPo, u"PO 9"_s);
+    QTest::mouseClick(shownNamed("manufacturerOrderHeadline"), Qt::LeftButton);
+    ASSERT_TRUE(
+        waitUntil([&] { return manufacturerOrder(orderId).value("dealer_po", Json()) == "PO 9"; }));
+    EXPECT_FALSE(dealerPo->hasFocus());
+}
+
 TEST_F(ManufacturerOrderTest, AnOrderWithoutBoxesCanBeNeitherPlacedNorExported)
 {
     const Json client = post(u"/clients"_s, Json { { "name", "Ed Park" } });
