@@ -64,8 +64,7 @@ router::Route unnamedPlaceholder(RouteId parent, RouteId child)
 
 std::vector<router::Route> buildOrderPlaceholderChildren()
 {
-    return { unnamedPlaceholder(routeids::orders, routeids::orderFulfillment),
-        unnamedPlaceholder(routeids::orders, routeids::orderDeliveryCheck),
+    return { unnamedPlaceholder(routeids::orders, routeids::orderDeliveryCheck),
         unnamedPlaceholder(routeids::orders, routeids::orderClaim) };
 }
 

@@ -3,6 +3,7 @@
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/router/route_kinds.h"
 #include "presentation/common/navigation/placeholder_routes.h"
+#include "presentation/features/orders/fulfillment/manufacturer_order_screen.h"
 #include "presentation/features/orders/orders_list/orders_list_screen.h"
 
 using namespace Qt::StringLiterals;
@@ -20,6 +21,10 @@ std::vector<router::Route> ordersRoutes(state::Container &container)
                 .clientName = query(u"clientName"_s),
                 .projectTitle = query(u"projectTitle"_s) });
     };
-    return { routes::withChildren(
-        routes::keyedPage(routeids::orders, list, true), buildOrderPlaceholderChildren()) };
+    std::vector<router::Route> children = buildOrderPlaceholderChildren();
+    children.push_back(routes::keyedPage(pathBelow(routeids::orders, routeids::orderFulfillment),
+        routeids::orderFulfillment.name.toString(), [scope](const router::RouteState &state) {
+            return new ManufacturerOrderScreen(*scope, state.pathParameters.value(u"id"_s));
+        }));
+    return { routes::withChildren(routes::keyedPage(routeids::orders, list, true), children) };
 }

@@ -75,3 +75,15 @@ qreal layoutStateMarks(
     }
     return y + line;
 }
+
+qreal stateMarksWidth(const QList<StateMark> &marks)
+{
+    const QFontMetricsF metrics(stateMarkFont());
+    qreal width = 0;
+    for (const StateMark &mark : marks) {
+        if (width > 0)
+            width += kStateMarkSpacing;
+        width += kStateMarkSquare + kStateMarkGap + metrics.horizontalAdvance(mark.label.toUpper());
+    }
+    return width;
+}

@@ -21,3 +21,6 @@ QString stateTone(const QString &status);
 /// are painted with `topLeft` as the first row's corner.
 qreal layoutStateMarks(
     QPainter *painter, const QPointF &topLeft, qreal width, const QList<StateMark> &marks);
+
+/// The width the marks take on one line.
+qreal stateMarksWidth(const QList<StateMark> &marks);
