@@ -16,16 +16,15 @@ public:
         : _records(records)
     { }
 
-    /// GET /orders/{id}/fulfillment: the manufacturer order and its boxes; the stand-in records
-    /// no deliveries or claims yet.
+    /// GET /orders/{id}/fulfillment: the manufacturer order, its boxes, deliveries and claims.
     Response read(std::int64_t companyId, std::int64_t orderId);
     /// GET /fulfillment/projects: project id to the status, expected date and open claims of the
     /// project's latest manufacturer order, for the orders that have one.
     Response projects(std::int64_t companyId);
-
-private:
+    /// The boxes of the order's quote, numbered from 1 in the catalog input's order.
     Json boxesOf(std::int64_t companyId, const Json &order);
 
+private:
     Records &_records;
 };
 

@@ -75,6 +75,8 @@ inline const QString team = QStringLiteral("team");
 inline const QString teamInvitations = QStringLiteral("team-invitations");
 // The members' own hours on single dates (days off, other hours).
 inline const QString memberDayOverrides = QStringLiteral("member-day-overrides");
+// What is left to fix on projects after the installation.
+inline const QString punchItems = QStringLiteral("punch-items");
 
 } // namespace backendresource
 
