@@ -9,11 +9,8 @@ namespace routeids {
 
 inline constexpr RouteId clientContactImport { u"/clients/contact-import" };
 inline constexpr RouteId clientContactImportPreview { u"/clients/contact-import/preview" };
-inline constexpr RouteId punchList { u"/punch-list" };
 
 inline constexpr RouteId orderFulfillment { u"/orders/detail/:id/fulfillment", u"" };
-inline constexpr RouteId orderDeliveryCheck { u"/orders/detail/:id/delivery-check", u"" };
-inline constexpr RouteId orderClaim { u"/orders/detail/:id/claim/:deliveryId", u"" };
 
 inline constexpr RouteId paymentDetail { u"/payments/detail/:paymentId", u"/payments/detail" };
 inline constexpr RouteId paymentCharge { u"/payments/charge" };

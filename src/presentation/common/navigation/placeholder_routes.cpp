@@ -64,9 +64,7 @@ router::Route unnamedPlaceholder(RouteId parent, RouteId child)
 
 std::vector<router::Route> buildOrderPlaceholderChildren()
 {
-    return { unnamedPlaceholder(routeids::orders, routeids::orderFulfillment),
-        unnamedPlaceholder(routeids::orders, routeids::orderDeliveryCheck),
-        unnamedPlaceholder(routeids::orders, routeids::orderClaim) };
+    return { unnamedPlaceholder(routeids::orders, routeids::orderFulfillment) };
 }
 
 std::vector<router::Route> buildPlaceholderEntryRoutes()
@@ -80,7 +78,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(
     return {
         placeholder(routeids::messages),
         placeholder(routeids::analytics),
-        guarded(placeholder(routeids::punchList), pagerules::punchListNeedsProject),
         placeholder(routeids::payments),
         placeholder(routeids::commissions),
         keyedPlaceholder(routeids::quickbooks, true),

@@ -3,6 +3,7 @@
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/router/route_kinds.h"
 #include "presentation/common/navigation/placeholder_routes.h"
+#include "presentation/features/orders/fulfillment/delivery_routes.h"
 #include "presentation/features/orders/orders_list/orders_list_screen.h"
 
 using namespace Qt::StringLiterals;
@@ -20,6 +21,8 @@ std::vector<router::Route> ordersRoutes(state::Container &container)
                 .clientName = query(u"clientName"_s),
                 .projectTitle = query(u"projectTitle"_s) });
     };
-    return { routes::withChildren(
-        routes::keyedPage(routeids::orders, list, true), buildOrderPlaceholderChildren()) };
+    std::vector<router::Route> children = buildOrderPlaceholderChildren();
+    for (router::Route &route : deliveryRoutes(container))
+        children.push_back(std::move(route));
+    return { routes::withChildren(routes::keyedPage(routeids::orders, list, true), children) };
 }
