@@ -1,7 +1,15 @@
 #include "backend/quotes/order_fulfillment.h"
 
+#include "backend/quotes/fulfillment_export.h"
 #include "backend/quotes/order_deliveries.h"
 #include "backend/quotes/sales_support.h"
+#include "backend/server/session.h"
+
+#include <QRegularExpression>
+#include <QString>
+
+#include <algorithm>
+#include <array>
 
 namespace backend {
 
@@ -29,6 +37,50 @@ Json modNames(const Json &entry)
             names.push_back(textOf(mod, "name"));
     }
     return names;
+}
+
+constexpr std::array kStatuses { "ordered", "confirmed", "in_transit", "delivered", "cancelled" };
+constexpr std::array kChangeable { "order_status", "eta", "dealer_po", "supplier_email",
+    "manufacturer_id" };
+
+// The client's rule for an address: something, "@", something, ".", something, no blanks.
+bool isEmailAddress(const std::string &text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^[^@\\s]+@[^@\\s]+\\.[^@\\s]+$"));
+    return pattern.match(QString::fromStdString(text)).hasMatch();
+}
+
+bool isStatus(const Json &value)
+{
+    return value.is_string()
+        && std::find(kStatuses.begin(), kStatuses.end(), value.get<std::string>())
+        != kStatuses.end();
+}
+
+// Refuses (422) what the manufacturer order cannot hold: an unknown member, a status outside
+// the five, an expected date that is no date, a malformed address.
+void checkChanges(const Json &body)
+{
+    FieldErrors errors;
+    for (const auto &[key, value] : body.items()) {
+        if (std::find(kChangeable.begin(), kChangeable.end(), key) == kChangeable.end())
+            errors.emplace_back(key, "This field cannot be changed here.");
+    }
+    if (const auto status = body.find("order_status"); status != body.end() && !isStatus(*status))
+        errors.emplace_back("order_status",
+            "The status must be ordered, confirmed, in_transit, delivered or cancelled.");
+    if (const auto eta = body.find("eta"); eta != body.end() && !eta->is_null()
+        && (!eta->is_string() || eta->get<std::string>().size() != 10
+            || !isDateText(eta->get<std::string>())))
+        errors.emplace_back("eta", "The expected date must be a date (YYYY-MM-DD).");
+    if (const auto po = body.find("dealer_po"); po != body.end() && !po->is_null()
+        && (!po->is_string() || po->get<std::string>().size() > 100))
+        errors.emplace_back("dealer_po", "The dealer PO must be a text of at most 100 characters.");
+    if (const auto email = body.find("supplier_email"); email != body.end() && !email->is_null()
+        && (!email->is_string() || !isEmailAddress(email->get<std::string>())))
+        errors.emplace_back("supplier_email", "The distributor e-mail must be an e-mail address.");
+    if (!errors.empty())
+        throw ApiError::validation(std::move(errors));
 }
 
 } // namespace
@@ -80,7 +132,7 @@ Json OrderFulfillment::boxesOf(std::int64_t companyId, const Json &order)
         const auto itemId = idOf(entry, "catalog_item_id");
         const auto item = itemId ? _records.find(catalog, *itemId) : std::nullopt;
         const auto qty = numberOf(entry, "qty");
-        Json box { { "box", static_cast<std::int64_t>(boxes.size()) + 1 },
+        Json box { { "box", static_cast<std::int64_t>(boxes.size()) },
             { "catalog_item_id", item ? (*item)["id"] : Json() },
             { "sku", item ? item->value("sku", Json()) : entry.value("sku", Json()) },
             { "description", item ? item->value("description", Json()) : Json() },
@@ -89,6 +141,40 @@ Json OrderFulfillment::boxesOf(std::int64_t companyId, const Json &order)
         boxes.push_back(std::move(box));
     }
     return boxes;
+}
+
+Response OrderFulfillment::update(std::int64_t companyId, std::int64_t orderId, const Json &body)
+{
+    const RecordScope orders = scopeOf(companyId, "orders");
+    const Json order = requireRecord(_records, orders, orderId);
+    checkChanges(body);
+    requireNamedRecord(_records, companyId, body, "manufacturer_id", "catalog/manufacturers");
+    Json stored = storedFulfillment(order);
+    for (const auto &[key, value] : body.items())
+        stored[key] = value;
+    if (const auto maker = idOf(body, "manufacturer_id")) {
+        const auto found = _records.find(scopeOf(companyId, "catalog/manufacturers"), *maker);
+        stored["manufacturer_id"] = std::to_string(*maker);
+        stored["manufacturer_name"] = found->value("name", Json());
+    } else if (body.contains("manufacturer_id")) {
+        stored["manufacturer_name"] = nullptr;
+    }
+    // Placed with the manufacturer the first time it is marked ordered; that moment stays.
+    if (body.value("order_status", Json()) == "ordered"
+        && stored.value("sent_at", Json()).is_null())
+        stored["sent_at"] = nowText();
+    _records.update(orders, orderId, Json { { "fulfillment", std::move(stored) } });
+    return read(companyId, orderId);
+}
+
+Response OrderFulfillment::exportBoxes(
+    std::int64_t companyId, std::int64_t orderId, const std::string &format)
+{
+    const Json order = requireRecord(_records, scopeOf(companyId, "orders"), orderId);
+    Response file;
+    file.raw = boxListFile(boxesOf(companyId, order), format);
+    file.rawType = boxListType(format);
+    return file;
 }
 
 Response OrderFulfillment::projects(std::int64_t companyId)

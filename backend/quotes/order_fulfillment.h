@@ -18,6 +18,12 @@ public:
 
     /// GET /orders/{id}/fulfillment: the manufacturer order, its boxes, deliveries and claims.
     Response read(std::int64_t companyId, std::int64_t orderId);
+    /// PATCH /orders/{id}/fulfillment: sets the members given (`order_status`, `eta`,
+    /// `dealer_po`, `supplier_email`, `manufacturer_id`) after checking each (422), and stamps
+    /// `sent_at` the first time the order is marked "ordered". Answers what `read` answers.
+    Response update(std::int64_t companyId, std::int64_t orderId, const Json &body);
+    /// GET /orders/{id}/fulfillment/export.{csv,tsv,txt}: the box list as a file.
+    Response exportBoxes(std::int64_t companyId, std::int64_t orderId, const std::string &format);
     /// GET /fulfillment/projects: project id to the status, expected date and open claims of the
     /// project's latest manufacturer order, for the orders that have one.
     Response projects(std::int64_t companyId);

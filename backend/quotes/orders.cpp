@@ -255,6 +255,8 @@ Response Orders::update(std::int64_t companyId, std::int64_t orderId, const Json
     for (const char *key : { "payments", "amount_paid", "balance_due", "payment_status", "subtotal",
              "tax", "discount_amount", "total" })
         changes.erase(key);
+    // The manufacturer order is changed through its own path, which checks it.
+    changes.erase("fulfillment");
     FieldReader reader(changes);
     reader.optionalText("notes", 10000);
     if (const auto due = changes.find("payment_due_date"); due != changes.end() && !due->is_null()

@@ -1810,6 +1810,27 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             [this](const SignedInCall &call, std::int64_t order) {
                 return _orderFulfillment.read(requireCompany(call.session), order);
             }),
+        answerById("PATCH", u"/orders/:id/fulfillment"_s, need("orders.edit"),
+            [this](const SignedInCall &call, std::int64_t order) {
+                return _orderFulfillment.update(
+                    requireCompany(call.session), order, parseObjectBody(call.request.body));
+            }),
+        refuseOtherMethods(u"/orders/:id/fulfillment"_s),
+        answerById("GET", u"/orders/:id/fulfillment/export.csv"_s, need("orders.view"),
+            [this](const SignedInCall &call, std::int64_t order) {
+                return _orderFulfillment.exportBoxes(requireCompany(call.session), order, "csv");
+            }),
+        answerById("GET", u"/orders/:id/fulfillment/export.tsv"_s, need("orders.view"),
+            [this](const SignedInCall &call, std::int64_t order) {
+                return _orderFulfillment.exportBoxes(requireCompany(call.session), order, "tsv");
+            }),
+        answerById("GET", u"/orders/:id/fulfillment/export.txt"_s, need("orders.view"),
+            [this](const SignedInCall &call, std::int64_t order) {
+                return _orderFulfillment.exportBoxes(requireCompany(call.session), order, "txt");
+            }),
+        // No other file of the manufacturer order is made here.
+        { "GET", u"/orders/:id/fulfillment/*"_s, need("orders.view"),
+            [](const SignedInCall &, const PathMatch &) -> bool { throw ApiError::notFound(); } },
         answerById("POST", u"/orders/:id/deliveries"_s, need("orders.edit"),
             [this](const SignedInCall &call, std::int64_t order) {
                 return _orderDeliveries.record(call.session, order, call.request);

@@ -13,6 +13,12 @@ public:
 
     /// The space between rows; the spacing within a row unless set.
     void setRowSpacing(int spacing) { _rowGap = spacing; }
+    /// The space between the items of a row.
+    void setItemSpacing(int spacing)
+    {
+        _gap = spacing;
+        invalidate();
+    }
     /// Spreads each row's free width evenly around its items (half a share at either end) and
     /// centres the items of a row on the row's height; by default rows start at the left edge
     /// with their items at the top.

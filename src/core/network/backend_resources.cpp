@@ -51,6 +51,10 @@ const std::vector<PathResources> &table()
         // An order made from a quote accepts a sent quote and comes with its invoice.
         { { u"orders"_s, u"from-quote"_s },
             { res::orders, res::quotes, res::invoices, res::payments, res::projects } },
+        // The manufacturer order, the deliveries checked and their claims change no order
+        // figure; the board's marks read them too.
+        { { u"orders"_s, u"*"_s, u"fulfillment"_s }, { res::fulfillment } },
+        { { u"orders"_s, u"*"_s, u"deliveries"_s }, { res::fulfillment } },
         { { u"invoices"_s }, { res::invoices, res::projects } },
         // An invoice made from an order is listed on the order.
         { { u"invoices"_s, u"from-order"_s }, { res::invoices, res::orders, res::projects } },

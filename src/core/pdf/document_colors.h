@@ -38,6 +38,20 @@ inline QColor attachmentTitle()
 {
     return QColor(0x42, 0x42, 0x42);
 }
+// The purchase order sent to a manufacturer: its headings and rules, and the rules between its
+// box rows.
+inline QColor purchaseOrderInk()
+{
+    return QColor(0x22, 0x38, 0x4F);
+}
+inline QColor purchaseOrderRowRule()
+{
+    return QColor(0xE3, 0xD9, 0xC4);
+}
+inline QColor bodyText()
+{
+    return QColor(0x21, 0x21, 0x21);
+}
 inline QColor white()
 {
     return QColor(0xFF, 0xFF, 0xFF);

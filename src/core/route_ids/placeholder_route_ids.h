@@ -10,8 +10,6 @@ namespace routeids {
 inline constexpr RouteId clientContactImport { u"/clients/contact-import" };
 inline constexpr RouteId clientContactImportPreview { u"/clients/contact-import/preview" };
 
-inline constexpr RouteId orderFulfillment { u"/orders/detail/:id/fulfillment", u"" };
-
 inline constexpr RouteId paymentDetail { u"/payments/detail/:paymentId", u"/payments/detail" };
 inline constexpr RouteId paymentCharge { u"/payments/charge" };
 

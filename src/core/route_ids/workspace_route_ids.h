@@ -54,6 +54,8 @@ inline constexpr RouteId projectQuoteVersions { u"/projects/quote-versions/:id",
     u"/projects/quote-versions" };
 inline constexpr RouteId orders { u"/orders" };
 inline constexpr RouteId orderDetail { u"/orders/detail/:id", u"/orders/detail" };
+// The manufacturer order of an order, opened from the order page's card.
+inline constexpr RouteId orderFulfillment { u"/orders/detail/:id/fulfillment", u"" };
 inline constexpr RouteId contractDetail { u"/contracts/detail" };
 inline constexpr RouteId invoices { u"/invoices" };
 inline constexpr RouteId invoiceCreate { u"/invoices/create" };

@@ -65,15 +65,16 @@ struct DeliveryShop {
         return QString::fromStdString(stored.json["url"].get<std::string>());
     }
 
-    // A check of the order's two lines: the base damaged (one box, Ann's photo), the wall fine.
+    // A check of the order's two lines (boxes 0 and 1): the base damaged (one box, Ann's photo),
+    // the wall fine.
     Json check() const
     {
         return Json { { "signed_by_name", "Rita" }, { "signature_url", annPhoto.toStdString() },
             { "items",
                 Json::array(
-                    { Json { { "box", 1 }, { "status", "damaged" }, { "qty", 1 },
+                    { Json { { "box", 0 }, { "status", "damaged" }, { "qty", 1 },
                           { "photo_url", annPhoto.toStdString() }, { "note", "Corner crushed" } },
-                        Json { { "box", 2 }, { "status", "ok" } } }) } };
+                        Json { { "box", 1 }, { "status", "ok" } } }) } };
     }
 
     QString path(const QString &orderId, const QString &rest = {}) const
@@ -161,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(Backend, DeliveryRefusals,
     testing::Values(DeliveryRefusal { "NoItems",
                         [](Json &c, const DeliveryShop &) { c["items"] = Json::array(); } },
         DeliveryRefusal {
-            "UnknownBox", [](Json &c, const DeliveryShop &) { c["items"][1]["box"] = 3; } },
+            "UnknownBox", [](Json &c, const DeliveryShop &) { c["items"][1]["box"] = 2; } },
         DeliveryRefusal {
             "MoreThanOrdered", [](Json &c, const DeliveryShop &) { c["items"][0]["qty"] = 3; } },
         DeliveryRefusal {

@@ -86,7 +86,9 @@ TEST_P(OrderPageRights, TheWriteNeedsItsRightAndPassesWithIt)
     p.withhold({});
     const Reply allowed = p.shop.backend.json(c.method, path, body, p.max);
     EXPECT_TRUE(allowed.status < 300 || allowed.status == 422) << allowed.bytes.toStdString();
-    EXPECT_NE(allowed.json.value("error_code", std::string()), "permission_denied");
+    // The box lists answer files, not JSON.
+    if (allowed.json.is_object())
+        EXPECT_NE(allowed.json.value("error_code", std::string()), "permission_denied");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backend, OrderPageRights,
@@ -105,7 +107,15 @@ INSTANTIATE_TEST_SUITE_P(Backend, OrderPageRights,
         OrderRightCase { "sendDepositRequest", "POST", "/quotes/{quote}/deposit-request",
             Json { { "email", "client@example.com" } }, "crm.send_quotes" },
         OrderRightCase { "readFulfillment", "GET", "/orders/{order}/fulfillment", Json::object(),
-            "orders.view" }),
+            "orders.view" },
+        OrderRightCase { "changeFulfillment", "PATCH", "/orders/{order}/fulfillment",
+            Json { { "dealer_po", "PO 12" } }, "orders.edit" },
+        OrderRightCase { "exportCsv", "GET", "/orders/{order}/fulfillment/export.csv",
+            Json::object(), "orders.view" },
+        OrderRightCase { "exportTsv", "GET", "/orders/{order}/fulfillment/export.tsv",
+            Json::object(), "orders.view" },
+        OrderRightCase { "exportText", "GET", "/orders/{order}/fulfillment/export.txt",
+            Json::object(), "orders.view" }),
     [](const auto &info) { return std::string(info.param.name); });
 
 struct OrderChangeCase {
@@ -348,7 +358,7 @@ TEST(OrderFulfillment, ListsTheBoxesOfTheQuotesCatalogInput)
     EXPECT_TRUE(data["claims"].empty());
     ASSERT_EQ(data["boxes"].size(), 2u) << data.dump();
     const Json &first = data["boxes"][0];
-    EXPECT_EQ(first["box"], 1);
+    EXPECT_EQ(first["box"], 0);
     EXPECT_EQ(first["sku"], "B24");
     EXPECT_EQ(first["description"], "Base 24");
     EXPECT_EQ(first["qty"], 2);

@@ -52,20 +52,7 @@ router::Route keyedPlaceholder(RouteId parent, RouteId child, bool withQuery = f
     return keyedPlaceholder(pathBelow(parent, child), child.name.toString(), withQuery);
 }
 
-router::Route unnamedPlaceholder(RouteId parent, RouteId child)
-{
-    router::Route route;
-    route.path = pathBelow(parent, child);
-    route.builder = placeholderTitled(child.path.toString());
-    return route;
-}
-
 } // namespace
-
-std::vector<router::Route> buildOrderPlaceholderChildren()
-{
-    return { unnamedPlaceholder(routeids::orders, routeids::orderFulfillment) };
-}
 
 std::vector<router::Route> buildPlaceholderEntryRoutes()
 {

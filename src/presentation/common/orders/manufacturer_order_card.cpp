@@ -2,8 +2,8 @@
 
 #include "core/errors/app_exception.h"
 #include "core/errors/error_messages.h"
-#include "core/route_ids/placeholder_route_ids.h"
 #include "core/route_ids/route_id.h"
+#include "core/route_ids/workspace_route_ids.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
@@ -12,6 +12,7 @@
 #include "presentation/common/projects/board_views/project_routes_navigation.h"
 #include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/common/widgets/labels/theme_text.h"
+#include "presentation/common/widgets/status/state_marks_view.h"
 
 #include "state/container.h"
 #include "state/widgets.h"
@@ -23,53 +24,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QVBoxLayout>
 
-#include <cmath>
-
 using namespace Qt::StringLiterals;
-
-/// The marks in rows that wrap within the width they are given.
-class StateMarksView : public QWidget {
-public:
-    StateMarksView()
-    {
-        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-        policy.setHeightForWidth(true);
-        setSizePolicy(policy);
-    }
-
-    void setMarks(QList<StateMark> marks)
-    {
-        _marks = std::move(marks);
-        updateGeometry();
-        update();
-    }
-    [[nodiscard]] const QList<StateMark> &marks() const { return _marks; }
-
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override
-    {
-        return int(std::ceil(layoutStateMarks(nullptr, QPointF(), width, _marks)));
-    }
-    QSize sizeHint() const override
-    {
-        const int width = 240;
-        return { width, heightForWidth(width) };
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        layoutStateMarks(&painter, QPointF(), width(), _marks);
-    }
-
-private:
-    QList<StateMark> _marks;
-};
 
 namespace manufacturerordercard {
 namespace {

@@ -6,8 +6,8 @@
 
 QCoro::Task<OrderFulfillment> loadOrderFulfillment(state::Ref &ref, QString orderId)
 {
-    // A write to an order (its fulfillment, deliveries, claims) announces the orders.
-    ref.reads({ backendresource::orders });
+    // Its own writes announce the fulfillment; an order deleted or cancelled, the orders.
+    ref.reads({ backendresource::fulfillment, backendresource::orders });
     const auto source = ref.watch(fulfillmentDataSourceProvider);
     auto reading = source->get(std::move(orderId));
     co_return co_await std::move(reading);

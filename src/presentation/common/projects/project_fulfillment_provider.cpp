@@ -5,8 +5,8 @@
 
 QCoro::Task<QMap<QString, ProjectFulfillment>> loadProjectFulfillment(state::Ref &ref)
 {
-    // A write to an order (its fulfillment, deliveries, claims) announces the orders.
-    ref.reads({ backendresource::orders });
+    // Its own writes announce the fulfillment; an order deleted or cancelled, the orders.
+    ref.reads({ backendresource::fulfillment, backendresource::orders });
     const auto source = ref.watch(fulfillmentDataSourceProvider);
     co_return co_await source->projectsSummary();
 }

@@ -2,8 +2,8 @@
 
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/router/route_kinds.h"
-#include "presentation/common/navigation/placeholder_routes.h"
 #include "presentation/features/orders/fulfillment/delivery_routes.h"
+#include "presentation/features/orders/fulfillment/manufacturer_order_screen.h"
 #include "presentation/features/orders/orders_list/orders_list_screen.h"
 
 using namespace Qt::StringLiterals;
@@ -21,8 +21,10 @@ std::vector<router::Route> ordersRoutes(state::Container &container)
                 .clientName = query(u"clientName"_s),
                 .projectTitle = query(u"projectTitle"_s) });
     };
-    std::vector<router::Route> children = buildOrderPlaceholderChildren();
-    for (router::Route &route : deliveryRoutes(container))
-        children.push_back(std::move(route));
+    std::vector<router::Route> children = deliveryRoutes(container);
+    children.push_back(routes::keyedPage(pathBelow(routeids::orders, routeids::orderFulfillment),
+        routeids::orderFulfillment.name.toString(), [scope](const router::RouteState &state) {
+            return new ManufacturerOrderScreen(*scope, state.pathParameters.value(u"id"_s));
+        }));
     return { routes::withChildren(routes::keyedPage(routeids::orders, list, true), children) };
 }

@@ -26,7 +26,7 @@ namespace {
 
 constexpr int kSegmentHeight = 52;
 constexpr int kSegmentBorder = 2;
-constexpr int kBoxSkuWidth = 88;
+constexpr int kCheckSkuWidth = 88;
 constexpr int kStepIcon = 28;
 constexpr int kPhotoButtonHeight = 56;
 constexpr int kThumbWidth = 160;
@@ -94,7 +94,7 @@ DeliveryCheckBoxRow::DeliveryCheckBoxRow(
     count->setTextFormat(Qt::PlainText);
     count->setFont(theme.font(theme.text.titleMedium));
     auto *first = ui::row(nullptr, theme.spacing.md,
-        { new SkuTag(_box.sku.value_or(u"?"_s), kBoxSkuWidth), description, count });
+        { new SkuTag(_box.sku.value_or(u"?"_s), kCheckSkuWidth), description, count });
     first->setStretchFactor(description, 1);
     _lines->addLayout(first);
 

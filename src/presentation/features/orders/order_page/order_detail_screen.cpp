@@ -25,6 +25,7 @@
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/navigation/embedded_navigation.h"
+#include "presentation/common/orders/manufacturer_order_card.h"
 #include "presentation/common/orders/order_actions_holder.h"
 #include "presentation/common/orders/orders_provider.h"
 #include "presentation/common/payments/financial_visibility_provider.h"
@@ -261,15 +262,18 @@ QWidget *OrderDetailScreen::pageView(const Order &order)
         order, l10n, quickBooksConnected(), [this, order] { explainQuickBooks(order); });
     const QMargins page(ui::theme().spacing.lg, ui::theme().spacing.lg, ui::theme().spacing.lg,
         ui::theme().spacing.lg);
+    // The manufacturer order stands below the header; it takes no room while it loads.
+    auto *manufacturerOrder = new ManufacturerOrderCard(_scope, order.id, this);
     if (!*_wide) {
-        QList<QWidget *> cards { header };
+        QList<QWidget *> cards { header, manufacturerOrder };
         cards << moneyCards(order) << recordCards(order);
         QWidget *column = orderCardColumn(cards);
         column->layout()->setContentsMargins(page);
         return pageScroll(column);
     }
     auto *body = new QWidget;
-    QVBoxLayout *layout = ui::column(body, ui::theme().spacing.lg, { header }, page);
+    QVBoxLayout *layout
+        = ui::column(body, ui::theme().spacing.lg, { header, manufacturerOrder }, page);
     QHBoxLayout *columns = ui::row(nullptr, ui::theme().spacing.lg);
     columns->addWidget(orderCardColumn(moneyCards(order)), 1, Qt::AlignTop);
     columns->addWidget(orderCardColumn(recordCards(order)), 1, Qt::AlignTop);

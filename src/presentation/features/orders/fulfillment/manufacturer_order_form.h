@@ -1,0 +1,59 @@
+#pragma once
+
+#include "data/models/catalog/catalog.h"
+#include "data/models/quotes/fulfillment.h"
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+namespace ui {
+class Dropdown;
+class TextField;
+} // namespace ui
+
+/// The manufacturer order's details: the manufacturer, the dealer PO, the expected date and
+/// the distributor's e-mail, in a row that wraps. Under 560 wide the manufacturer and e-mail
+/// fields take the whole width and the other two half of it each. It lives as long as its
+/// screen, so that what the user types survives the reloads after each save.
+class ManufacturerOrderForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit ManufacturerOrderForm(QWidget *parent = nullptr);
+
+    /// Shows `order`; the two text fields take its values only when it is another order than
+    /// the one shown before. `etaText` is the expected date as the user's settings write it.
+    void present(const FulfillmentOrder &order, const QList<Manufacturer> &manufacturers,
+        const QString &etaText);
+    void setSaving(bool saving);
+    /// Shows or clears the e-mail field's error.
+    void setEmailError(const QString &error);
+
+    [[nodiscard]] QString dealerPo() const;
+    [[nodiscard]] QString supplierEmail() const;
+    [[nodiscard]] bool isNarrow() const { return _narrow; }
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+signals:
+    void manufacturerChosen(const QString &manufacturerId);
+    /// The dealer PO was submitted (`always`) or left.
+    void dealerPoFinished(bool always);
+    void etaRequested();
+    void supplierEmailFinished();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void applyWidths(int width);
+
+    ui::Dropdown *_manufacturer;
+    ui::TextField *_dealerPo;
+    ui::TextField *_eta;
+    ui::TextField *_email;
+    QString _shownOrderId;
+    bool _filling = false;
+    bool _submitted = false;
+    bool _narrow = false;
+};

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "data/models/quotes/fulfillment.h"
+
+#include "state/subscription.h"
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <nlohmann/json.hpp>
+
+class HolderArea;
+class ManufacturerOrderForm;
+namespace ui {
+class Button;
+class SegmentedButton;
+} // namespace ui
+namespace state {
+class Container;
+using Scope = Container;
+} // namespace state
+
+/// Where an order's boxes are placed with the manufacturer and followed until they arrive: the
+/// order's state and details, the box list with its files, the deliveries and the claims. Each
+/// change is saved at once and its notice reloads the screen; what the user types in the dealer
+/// PO and e-mail fields stays through those reloads.
+class ManufacturerOrderScreen : public QWidget {
+    Q_OBJECT
+public:
+    ManufacturerOrderScreen(state::Scope &scope, QString orderId, QWidget *parent = nullptr);
+
+    [[nodiscard]] bool isSaving() const { return _saving; }
+
+private:
+    QWidget *titleBar();
+    void render();
+    QWidget *content(const OrderFulfillment &fulfillment);
+    QWidget *stateBlock(const OrderFulfillment &fulfillment);
+    QWidget *boxesSection(const OrderFulfillment &fulfillment);
+    QWidget *deliveriesSection(const OrderFulfillment &fulfillment);
+    QWidget *claimsSection(const OrderFulfillment &fulfillment);
+    [[nodiscard]] std::optional<OrderFulfillment> shown() const;
+
+    void patch(nlohmann::ordered_json fields);
+    void setSaving(bool saving);
+    void pickEta();
+    void saveDealerPo(bool always);
+    void saveEmail();
+    void checkDelivery();
+    void openClaim(const QString &deliveryId);
+    void setClaimStatus(const ClaimRecord &claim);
+    void download(const QString &format);
+    void pdf();
+    void copyText();
+
+    state::Scope &_scope;
+    QString _orderId;
+    HolderArea *_area;
+    ManufacturerOrderForm *_form;
+    QPointer<ui::Button> _markOrdered;
+    QPointer<ui::SegmentedButton> _statuses;
+    bool _saving = false;
+    state::Subscription _fulfillment;
+    state::Subscription _manufacturers;
+    state::Subscription _settings;
+};

@@ -1,0 +1,115 @@
+#include "presentation/features/orders/fulfillment/purchase_order_pdf.h"
+
+#include "core/pdf/document_colors.h"
+#include "core/pdf/pdf_blocks.h"
+#include "core/pdf/pdf_document.h"
+#include "core/utils/pdf_fonts.h"
+#include "data/models/quotes/fulfillment.h"
+#include "presentation/features/orders/fulfillment/purchase_order_names.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr double kCellPadding = 3;
+
+QString valueOr(const std::optional<QString> &value)
+{
+    return value && !value->isEmpty() ? *value : u"-"_s;
+}
+
+// "yyyy-MM-dd" (and what follows it) written MM/dd/yyyy; the text itself when it is no date.
+QString usDate(const QString &isoDate)
+{
+    const QDate date = QDate::fromString(isoDate.left(10), Qt::ISODate);
+    return date.isValid() ? date.toString(u"MM/dd/yyyy"_s) : isoDate;
+}
+
+pdf::BlockPtr poHeading(const QString &label, const std::optional<QString> &taxLine)
+{
+    QList<pdf::BlockPtr> left { pdf::text(u"PURCHASE ORDER"_s,
+        { .size = 20, .face = pdf::Face::bold, .color = pdfcolors::purchaseOrderInk() }) };
+    if (taxLine)
+        left.append(pdf::text(*taxLine, { .size = 10 }));
+    return pdf::row({ pdf::flex(pdf::column(left, 2)),
+                        pdf::natural(pdf::text(label, { .size = 14, .face = pdf::Face::bold })) },
+        16, Qt::AlignTop);
+}
+
+pdf::BlockPtr field(const QString &label, const QString &value)
+{
+    return pdf::row(
+        { pdf::fixed(pdf::text(label, { .size = 9, .color = pdfcolors::discountText() }), 90),
+            pdf::flex(pdf::text(value, { .size = 11 })) },
+        0, Qt::AlignVCenter);
+}
+
+QList<pdf::BlockPtr> fields(const FulfillmentOrder &order, QDate today)
+{
+    const QString date
+        = order.sentAt ? usDate(order.sentAt->toIsoDate()) : today.toString(u"MM/dd/yyyy"_s);
+    const std::optional<QString> job
+        = order.projectTitle && !order.projectTitle->isEmpty() ? order.projectTitle : order.name;
+    QList<std::pair<QString, QString>> rows {
+        { u"Manufacturer"_s, valueOr(order.manufacturerName) }, { u"Date"_s, date },
+        { u"Job"_s, valueOr(job) }, { u"Our order #"_s, valueOr(order.number) }
+    };
+    if (order.eta && !order.eta->isEmpty())
+        rows.append({ u"Requested ETA"_s, usDate(*order.eta) });
+    QList<pdf::BlockPtr> blocks;
+    for (const auto &[label, value] : rows)
+        blocks << field(label, value) << pdf::gap(4);
+    return blocks;
+}
+
+// The columns of the box table: Line, SKU, Description, Qty, Hinge, Modifications.
+pdf::BlockPtr boxTableRow(const QStringList &cells, bool header)
+{
+    const pdf::TextStyle plain { .size = header ? 9.0 : 10.0,
+        .face = header ? pdf::Face::bold : pdf::Face::regular,
+        .color = header ? pdfcolors::purchaseOrderInk() : pdfcolors::bodyText() };
+    pdf::TextStyle right = plain;
+    right.align = Qt::AlignRight;
+    const auto cell = [](const QString &text, const pdf::TextStyle &style) {
+        return pdf::box(pdf::text(text, style), { .padding = kCellPadding });
+    };
+    return pdf::row({ pdf::fixed(cell(cells[0], right), 32), pdf::fixed(cell(cells[1], plain), 70),
+        pdf::flex(cell(cells[2], plain)), pdf::fixed(cell(cells[3], right), 32),
+        pdf::fixed(cell(cells[4], plain), 40), pdf::flex(cell(cells[5], plain)) });
+}
+
+QList<pdf::BlockPtr> boxTable(const QList<OrderBox> &boxes)
+{
+    QList<pdf::BlockPtr> blocks { boxTableRow({ u"Line"_s, u"SKU"_s, u"Description"_s, u"Qty"_s,
+                                                  u"Hinge"_s, u"Modifications"_s },
+                                      true),
+        pdf::rule(pdfcolors::purchaseOrderInk(), 2) };
+    for (const OrderBox &box : boxes) {
+        blocks << boxTableRow({ QString::number(box.box + 1), box.sku.value_or(QString()),
+                                  box.description.value_or(QString()), QString::number(box.qty),
+                                  box.hinge.value_or(QString()), box.mods.join(u"; "_s) },
+            false)
+               << pdf::rule(pdfcolors::purchaseOrderRowRule(), 0.5);
+    }
+    return blocks;
+}
+
+} // namespace
+
+QByteArray buildPurchaseOrderPdf(
+    const OrderFulfillment &fulfillment, const std::optional<QString> &taxLine, QDate today)
+{
+    const QString label = poLabel(fulfillment.order);
+    qint64 total = 0;
+    for (const OrderBox &box : fulfillment.boxes)
+        total += box.qty;
+    QList<pdf::BlockPtr> content { poHeading(label, taxLine), pdf::gap(16) };
+    content << fields(fulfillment.order, today) << pdf::gap(16) << boxTable(fulfillment.boxes)
+            << pdf::gap(8)
+            << pdf::text(u"Total: "_s + QString::number(total) + u" boxes"_s,
+                   { .size = 11, .face = pdf::Face::bold, .align = Qt::AlignRight });
+    pdf::Document document(PdfFonts::shared().loadTheme());
+    document.setTitle(label);
+    document.addSection(pdf::Section { pdf::PageFormat::letter(40), {}, {}, content });
+    return document.write();
+}

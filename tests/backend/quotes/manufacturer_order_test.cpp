@@ -1,0 +1,299 @@
+#include "sales_fixture.h"
+
+#include "support/outside_program.h"
+#include "support/temporary_data_folder.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using salestest::idOf;
+using salestest::Json;
+using salestest::Reply;
+using salestest::SalesShop;
+
+namespace {
+
+SalesShop &shop()
+{
+    static SalesShop &shared = keptForTheRun(std::make_unique<SalesShop>());
+    return shared;
+}
+
+std::string made(const char *path, const Json &body, const QString &token = {})
+{
+    SalesShop &s = shop();
+    return idOf(
+        s.backend.json("POST", QString::fromLatin1(path), body, token.isEmpty() ? s.ann : token))
+        .toStdString();
+}
+
+// An order of Ann's whose quote was priced from the catalog with `boxes` (SKU, description,
+// quantity, hinge, modification each); gives the order's id.
+struct BoxLine {
+    const char *sku;
+    const char *description;
+    int qty;
+    const char *hinge;
+    const char *mod;
+};
+
+QString orderWithBoxes(const std::vector<BoxLine> &boxes, const QString &projectId = {})
+{
+    SalesShop &s = shop();
+    const std::string maker = made("/catalog/manufacturers", Json { { "name", "Oak Works" } });
+    const std::string line
+        = made("/catalog/lines", Json { { "name", "Shaker" }, { "manufacturer_id", maker } });
+    Json items = Json::array();
+    for (const BoxLine &box : boxes) {
+        const std::string item = made("/catalog/items",
+            Json { { "line_id", line }, { "sku", box.sku }, { "description", box.description },
+                { "list_price", 100 } });
+        Json entry { { "catalog_item_id", item }, { "qty", box.qty } };
+        if (box.hinge)
+            entry["hinge"] = box.hinge;
+        if (box.mod)
+            entry["mods"] = Json::array({ Json { { "name", box.mod } } });
+        items.push_back(entry);
+    }
+    Json quoteFields = Json::object();
+    if (!projectId.isEmpty())
+        quoteFields["project_id"] = projectId.toStdString();
+    const QString quote = s.quote(quoteFields);
+    const Reply priced = s.backend.json(
+        "PUT", u"/quotes/"_s + quote + u"/catalog-pricing"_s, Json { { "items", items } }, s.ann);
+    if (priced.status >= 300)
+        throw std::runtime_error("not priced: " + priced.bytes.toStdString());
+    if (s.quoteAction(quote, "mark-accepted").status != 200)
+        throw std::runtime_error("quote not accepted");
+    return idOf(s.backend.json(
+        "POST", u"/orders/from-quote/"_s + quote, Json { { "payment_terms", "net_30" } }, s.ann));
+}
+
+QString fulfillmentPath(const QString &order, const QString &tail = {})
+{
+    return u"/orders/"_s + order + u"/fulfillment"_s + tail;
+}
+
+Reply patch(const QString &order, const Json &changes, const QString &token = {})
+{
+    SalesShop &s = shop();
+    return s.backend.json(
+        "PATCH", fulfillmentPath(order), changes, token.isEmpty() ? s.ann : token);
+}
+
+Json manufacturerOrder(const QString &order)
+{
+    return shop().backend.get(fulfillmentPath(order), shop().ann).data()["order"];
+}
+
+struct FulfillmentChangeCase {
+    const char *name;
+    Json changes; // "{maker}" and "{othermaker}" stand for a manufacturer of Ann's and of Bob's
+    int status;
+    const char *field; // the field a refusal names
+};
+
+class ManufacturerOrderChanges : public testing::TestWithParam<FulfillmentChangeCase> { };
+
+TEST_P(ManufacturerOrderChanges, AreCheckedBeforeAnythingIsStored)
+{
+    const FulfillmentChangeCase &c = GetParam();
+    SalesShop &s = shop();
+    const QString order = orderWithBoxes({ { "B24", "Base 24", 1, nullptr, nullptr } });
+    Json changes = c.changes;
+    for (auto &[key, value] : changes.items()) {
+        if (value == "{maker}")
+            value = made("/catalog/manufacturers", Json { { "name", "Elm Cabinets" } });
+        else if (value == "{othermaker}")
+            value = made("/catalog/manufacturers", Json { { "name", "Bob's" } }, s.bob);
+    }
+    const Json before = manufacturerOrder(order);
+
+    const Reply answered = patch(order, changes);
+
+    ASSERT_EQ(answered.status, c.status) << answered.bytes.toStdString();
+    if (c.status == 422) {
+        EXPECT_TRUE(answered.json["errors"].contains(c.field)) << answered.bytes.toStdString();
+        EXPECT_EQ(manufacturerOrder(order), before);
+        return;
+    }
+    const Json after = manufacturerOrder(order);
+    EXPECT_EQ(answered.data()["order"], after);
+    for (const auto &[key, value] : changes.items())
+        EXPECT_EQ(after.value(key, Json()), value) << key;
+}
+
+INSTANTIATE_TEST_SUITE_P(Backend, ManufacturerOrderChanges,
+    testing::Values(
+        FulfillmentChangeCase { "confirmed", Json { { "order_status", "confirmed" } }, 200, "" },
+        FulfillmentChangeCase { "cancelled", Json { { "order_status", "cancelled" } }, 200, "" },
+        FulfillmentChangeCase {
+            "unknownStatus", Json { { "order_status", "pending" } }, 422, "order_status" },
+        FulfillmentChangeCase {
+            "statusNotText", Json { { "order_status", 3 } }, 422, "order_status" },
+        FulfillmentChangeCase { "eta", Json { { "eta", "2027-01-15" } }, 200, "" },
+        FulfillmentChangeCase { "etaCleared", Json { { "eta", nullptr } }, 200, "" },
+        FulfillmentChangeCase { "etaNoDay", Json { { "eta", "2027-02-30" } }, 422, "eta" },
+        FulfillmentChangeCase { "etaWords", Json { { "eta", "next week" } }, 422, "eta" },
+        FulfillmentChangeCase {
+            "etaWithTime", Json { { "eta", "2027-01-15T10:00:00" } }, 422, "eta" },
+        FulfillmentChangeCase { "dealerPo", Json { { "dealer_po", "P.O. 7/B" } }, 200, "" },
+        FulfillmentChangeCase { "dealerPoCleared", Json { { "dealer_po", nullptr } }, 200, "" },
+        FulfillmentChangeCase { "dealerPoNumber", Json { { "dealer_po", 7 } }, 422, "dealer_po" },
+        FulfillmentChangeCase {
+            "email", Json { { "supplier_email", "orders@oak.example" } }, 200, "" },
+        FulfillmentChangeCase { "emailCleared", Json { { "supplier_email", nullptr } }, 200, "" },
+        FulfillmentChangeCase {
+            "emailOnlyMarks", Json { { "supplier_email", "@." } }, 422, "supplier_email" },
+        FulfillmentChangeCase {
+            "emailNoDot", Json { { "supplier_email", "a@b" } }, 422, "supplier_email" },
+        FulfillmentChangeCase {
+            "emailBlank", Json { { "supplier_email", "a b@c.de" } }, 422, "supplier_email" },
+        FulfillmentChangeCase { "maker", Json { { "manufacturer_id", "{maker}" } }, 200, "" },
+        FulfillmentChangeCase { "otherCompanysMaker",
+            Json { { "manufacturer_id", "{othermaker}" } }, 422, "manufacturer_id" },
+        FulfillmentChangeCase {
+            "noSuchMaker", Json { { "manufacturer_id", "987654" } }, 422, "manufacturer_id" },
+        FulfillmentChangeCase {
+            "sentAtGiven", Json { { "sent_at", "2020-01-01T00:00:00Z" } }, 422, "sent_at" },
+        FulfillmentChangeCase {
+            "nameGiven", Json { { "manufacturer_name", "Anyone" } }, 422, "manufacturer_name" }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(ManufacturerOrder, ChosenManufacturerGivesItsName)
+{
+    const QString order = orderWithBoxes({ { "B24", "Base 24", 1, nullptr, nullptr } });
+    const std::string maker = made("/catalog/manufacturers", Json { { "name", "Elm Cabinets" } });
+    ASSERT_EQ(patch(order, Json { { "manufacturer_id", maker } }).status, 200);
+    EXPECT_EQ(manufacturerOrder(order)["manufacturer_name"], "Elm Cabinets");
+}
+
+TEST(ManufacturerOrder, IsSentAtTheFirstOrderedAndKeepsThatMoment)
+{
+    const QString order = orderWithBoxes({ { "B24", "Base 24", 1, nullptr, nullptr } });
+    ASSERT_EQ(patch(order, Json { { "dealer_po", "PO-88" } }).status, 200);
+    EXPECT_FALSE(manufacturerOrder(order).contains("sent_at"));
+
+    ASSERT_EQ(
+        patch(order, Json { { "order_status", "ordered" }, { "dealer_po", "PO-88" } }).status, 200);
+    const Json placed = manufacturerOrder(order);
+    ASSERT_TRUE(placed["sent_at"].is_string()) << placed.dump();
+    for (const char *status : { "confirmed", "ordered", "delivered" })
+        ASSERT_EQ(patch(order, Json { { "order_status", status } }).status, 200);
+    const Json later = manufacturerOrder(order);
+    EXPECT_EQ(later["sent_at"], placed["sent_at"]);
+    EXPECT_EQ(later["order_status"], "delivered");
+    EXPECT_EQ(later["dealer_po"], "PO-88");
+}
+
+TEST(ManufacturerOrder, IsNotChangedThroughTheOrdersOwnPath)
+{
+    SalesShop &s = shop();
+    const QString order = orderWithBoxes({ { "B24", "Base 24", 1, nullptr, nullptr } });
+    const Reply changed = s.backend.json("PATCH", u"/orders/"_s + order,
+        Json { { "notes", "Rush" },
+            { "fulfillment", { { "sent_at", "2020-01-01" }, { "order_status", "bogus" } } } },
+        s.ann);
+    ASSERT_EQ(changed.status, 200) << changed.bytes.toStdString();
+    const Json after = manufacturerOrder(order);
+    EXPECT_FALSE(after.contains("sent_at"));
+    EXPECT_EQ(after["order_status"], "ordered");
+}
+
+TEST(ManufacturerOrder, AnotherCompanysOrderIsAbsentOnEveryPath)
+{
+    SalesShop &s = shop();
+    const QString order = orderWithBoxes({ { "B24", "Base 24", 1, nullptr, nullptr } });
+    EXPECT_EQ(patch(order, Json { { "dealer_po", "X" } }, s.bob).status, 404);
+    for (const char *file : { "/export.csv", "/export.tsv", "/export.txt" })
+        EXPECT_EQ(
+            s.backend.get(fulfillmentPath(order, QString::fromLatin1(file)), s.bob).status, 404)
+            << file;
+    EXPECT_FALSE(manufacturerOrder(order).contains("dealer_po"));
+}
+
+TEST(ManufacturerOrder, OtherMethodsAndFilesAreRefused)
+{
+    SalesShop &s = shop();
+    const QString order = orderWithBoxes({ { "B24", "Base 24", 1, nullptr, nullptr } });
+    EXPECT_EQ(s.backend.json("PUT", fulfillmentPath(order), Json::object(), s.ann).status, 405);
+    EXPECT_EQ(s.backend.send("DELETE", fulfillmentPath(order), {}, s.ann).status, 405);
+    EXPECT_EQ(s.backend.get(fulfillmentPath(order, u"/export.pdf"_s), s.ann).status, 404);
+}
+
+// The export files as a spreadsheet program reads them: Python's csv module in the dialect of
+// each file gives back every box as it was typed.
+TEST(BoxListFiles, ReadBackByPythonsCsvModuleGiveTheBoxes)
+{
+    SalesShop &s = shop();
+    const QString order = orderWithBoxes({ { "B24", "Base, 24 \"deep\"", 2, "L", "Glass door" },
+        { "=HYPERLINK(\"x\")", "+1 wall\twith\ttabs", 1, nullptr, nullptr },
+        { "W3030", "-wide\nwall", 3, "R", "@sum" } });
+    const testsupport::TemporaryDataFolder folder;
+    const QString script = folder.write(u"read.py"_s,
+        "import csv, json, sys\n"
+        "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
+        "    print(json.dumps(list(csv.reader(f, dialect=sys.argv[2]))))\n");
+    const Json header
+        = Json::array({ "Line", "SKU", "Description", "Qty", "Hinge", "Modifications" });
+    struct Expected {
+        const char *format;
+        const char *dialect;
+        Json rows;
+    };
+    const Expected cases[] = {
+        { "csv", "excel",
+            Json::array({ header, { "1", "B24", "Base, 24 \"deep\"", "2", "L", "Glass door" },
+                { "2", "'=HYPERLINK(\"x\")", "'+1 wall\twith\ttabs", "1", "", "" },
+                { "3", "W3030", "'-wide\nwall", "3", "R", "'@sum" } }) },
+        { "tsv", "excel-tab",
+            Json::array({ header, { "1", "B24", "Base, 24 \"deep\"", "2", "L", "Glass door" },
+                { "2", "'=HYPERLINK(\"x\")", "'+1 wall with tabs", "1", "", "" },
+                { "3", "W3030", "'-wide wall", "3", "R", "'@sum" } }) },
+    };
+    for (const Expected &c : cases) {
+        const Reply file = s.backend.get(
+            fulfillmentPath(order, u"/export."_s + QString::fromLatin1(c.format)), s.ann);
+        ASSERT_EQ(file.status, 200) << c.format;
+        const QString path = folder.write(u"boxes."_s + QString::fromLatin1(c.format), file.bytes);
+        const testsupport::ProgramRun read = testsupport::runProgram(
+            u"python3"_s, { script, path, QString::fromLatin1(c.dialect) });
+        ASSERT_EQ(read.exitCode, 0) << read.err.toStdString();
+        EXPECT_EQ(Json::parse(read.out.toStdString()), c.rows) << c.format;
+    }
+}
+
+TEST(BoxListFiles, TheTextListHasALinePerBoxAndTheTotal)
+{
+    SalesShop &s = shop();
+    const QString order = orderWithBoxes({ { "B24", "Base 24", 2, "L", "Glass door" },
+        { "W3030", "Wall\n30", 3, nullptr, nullptr } });
+    const Reply file = s.backend.get(fulfillmentPath(order, u"/export.txt"_s), s.ann);
+    ASSERT_EQ(file.status, 200);
+    EXPECT_EQ(file.bytes,
+        "2 x B24 - Base 24 - Hinge L - Glass door\n3 x W3030 - Wall 30\nTotal: 5 boxes\n");
+}
+
+TEST(ProjectsFulfillment, GivesEachProjectItsLatestManufacturerOrder)
+{
+    SalesShop &s = shop();
+    const QString project = s.project();
+    const QString older = orderWithBoxes({ { "B24", "Base 24", 1, nullptr, nullptr } }, project);
+    // A second order of the same project, made later.
+    const QString newer = idOf(s.backend.json("POST", u"/orders"_s,
+        Json { { "project_id", project.toStdString() }, { "name", "Second order" } }, s.ann));
+    ASSERT_EQ(patch(older, Json { { "order_status", "delivered" } }).status, 200);
+    ASSERT_EQ(
+        patch(newer, Json { { "order_status", "in_transit" }, { "eta", "2027-03-01" } }).status,
+        200);
+    const Json summary
+        = s.backend.get(u"/fulfillment/projects"_s, s.ann).data()[project.toStdString()];
+    EXPECT_EQ(summary["order_id"], newer.toStdString());
+    EXPECT_EQ(summary["order_status"], "in_transit");
+    EXPECT_EQ(summary["eta"], "2027-03-01");
+    EXPECT_EQ(summary["open_claims"], 0);
+    EXPECT_FALSE(
+        s.backend.get(u"/fulfillment/projects"_s, s.bob).data().contains(project.toStdString()));
+}
+
+} // namespace

@@ -1,0 +1,154 @@
+#include "presentation/features/orders/fulfillment/manufacturer_order_form.h"
+#include "presentation/features/orders/fulfillment/manufacturer_order_rules.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+DeliveryItem problemItem(const char *catalogItem, const char *status)
+{
+    DeliveryItem made;
+    if (catalogItem)
+        made.catalogItemId = QString::fromLatin1(catalogItem);
+    made.status = QString::fromLatin1(status);
+    return made;
+}
+
+ClaimRecord claim(
+    const char *delivery, const char *catalogItem, const char *status, bool sent = false)
+{
+    ClaimRecord made;
+    made.id = u"c"_s;
+    made.deliveryId = QString::fromLatin1(delivery);
+    if (catalogItem)
+        made.catalogItemId = QString::fromLatin1(catalogItem);
+    made.status = QString::fromLatin1(status);
+    if (sent)
+        made.sentAt = DateTime::parse(u"2026-03-05T10:00:00Z");
+    return made;
+}
+
+// One delivery "d1" with a damaged box of item 5, a box without an item that is missing, and
+// one box of item 6 that arrived fine.
+DeliveryRecord delivery()
+{
+    DeliveryRecord made;
+    made.id = u"d1"_s;
+    made.items
+        = { problemItem("5", "damaged"), problemItem(nullptr, "missing"), problemItem("6", "ok") };
+    return made;
+}
+
+struct ClaimsCase {
+    const char *name;
+    QList<ClaimRecord> claims;
+    int unclaimed;
+    ClaimButton button;
+};
+
+TEST(ManufacturerOrderRules, UnclaimedProblemsAndTheClaimButton)
+{
+    const ClaimsCase cases[] = {
+        { "noClaims", {}, 2, ClaimButton::open },
+        { "oneProblemClaimed", { claim("d1", "5", "submitted") }, 1, ClaimButton::open },
+        // Two absent items are the same item.
+        { "bothClaimedNoneOpen",
+            { claim("d1", "5", "submitted"), claim("d1", nullptr, "resolved") }, 0,
+            ClaimButton::none },
+        { "bothClaimedOneOpen", { claim("d1", "5", "open"), claim("d1", nullptr, "submitted") }, 0,
+            ClaimButton::send },
+        // A claim of another delivery, or on the box that was fine, covers nothing here.
+        { "otherDelivery", { claim("d2", "5", "open"), claim("d2", nullptr, "open") }, 2,
+            ClaimButton::open },
+        { "theFineBox", { claim("d1", "6", "open") }, 2, ClaimButton::open },
+    };
+    for (const ClaimsCase &c : cases) {
+        EXPECT_EQ(unclaimedProblems(delivery(), c.claims).size(), c.unclaimed) << c.name;
+        EXPECT_EQ(claimButtonOf(delivery(), c.claims), c.button) << c.name;
+    }
+    DeliveryRecord allFine;
+    allFine.id = u"d3"_s;
+    allFine.items = { problemItem("6", "ok") };
+    EXPECT_EQ(claimButtonOf(allFine, {}), ClaimButton::none);
+}
+
+TEST(ManufacturerOrderRules, TheClaimsSectionShowsForAClaimOrAnUnclaimedProblem)
+{
+    OrderFulfillment fulfillment;
+    EXPECT_FALSE(showsClaims(fulfillment));
+    fulfillment.deliveries = { delivery() };
+    EXPECT_TRUE(showsClaims(fulfillment));
+    fulfillment.deliveries.first().items = { problemItem("6", "ok") };
+    EXPECT_FALSE(showsClaims(fulfillment));
+    fulfillment.claims = { claim("d9", "1", "closed") };
+    EXPECT_TRUE(showsClaims(fulfillment));
+}
+
+TEST(ManufacturerOrderRules, TheClaimMenuResolvesOrReopens)
+{
+    const struct {
+        const char *status;
+        bool sent;
+        const char *next;
+    } cases[] = {
+        { "open", false, "resolved" },
+        { "submitted", true, "resolved" },
+        { "pending", false, "resolved" },
+        { "resolved", false, "open" },
+        { "resolved", true, "submitted" },
+        { "closed", false, "open" },
+        { "closed", true, "submitted" },
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(nextClaimStatus(claim("d1", "5", c.status, c.sent)), QString::fromLatin1(c.next))
+            << c.status << (c.sent ? " sent" : " not sent");
+    }
+}
+
+TEST(ManufacturerOrderRules, WhatTheFieldsSend)
+{
+    EXPECT_EQ(markOrderedChanges(u"   "_s),
+        (Json { { "order_status", "ordered" }, { "dealer_po", nullptr } }));
+    EXPECT_EQ(markOrderedChanges(u" PO 12 "_s),
+        (Json { { "order_status", "ordered" }, { "dealer_po", "PO 12" } }));
+    EXPECT_FALSE(differsFromStored(u" PO 12"_s, u"PO 12"_s));
+    EXPECT_FALSE(differsFromStored(u"  "_s, std::nullopt));
+    EXPECT_TRUE(differsFromStored(u""_s, u"PO 12"_s));
+    EXPECT_EQ(trimmedOrNull(u""_s), Json(nullptr));
+
+    const struct {
+        const char *email;
+        bool accepted;
+    } emails[] = { { "", true }, { "  ", true }, { "orders@oak.example", true },
+        { " orders@oak.example ", true }, { "@.", false }, { "orders.oak.example", false },
+        { "orders@oak", false }, { "a b@oak.example", false } };
+    for (const auto &c : emails)
+        EXPECT_EQ(isAcceptedSupplierEmail(QString::fromLatin1(c.email)), c.accepted) << c.email;
+}
+
+TEST(ManufacturerOrderRules, TheHeadlineNamesWhatTheOrderHas)
+{
+    FulfillmentOrder order;
+    EXPECT_EQ(orderHeadline(order), QString());
+    order.number = u"O-2026-0007"_s;
+    EXPECT_EQ(orderHeadline(order), u"O-2026-0007"_s);
+    order.projectTitle = u"Miller kitchen"_s;
+    EXPECT_EQ(orderHeadline(order), u"O-2026-0007 · Miller kitchen"_s);
+    order.number.reset();
+    EXPECT_EQ(orderHeadline(order), u"Miller kitchen"_s);
+}
+
+TEST(ManufacturerOrderForm, IsNarrowBelow560Wide)
+{
+    ManufacturerOrderForm form;
+    form.show();
+    form.resize(559, 300);
+    EXPECT_TRUE(form.isNarrow());
+    form.resize(560, 300);
+    EXPECT_FALSE(form.isNarrow());
+}
+
+} // namespace

@@ -1,0 +1,327 @@
+// The manufacturer order screen opened from the order page against the backend stand-in and
+// used with the mouse; its pictures go to build/ui-renders/manufacturer-order-*.png.
+
+#include "../../auth/screens/auth_screen_fixture.h"
+
+#include "core/network/api_client.h"
+#include "presentation/common/files/stored_file_fetch.h"
+#include "presentation/common/settings/user_settings_provider.h"
+#include "presentation/features/orders/fulfillment/manufacturer_order_form.h"
+#include "presentation/features/orders/fulfillment/manufacturer_order_screen.h"
+
+#include "support/outside_program.h"
+#include "support/temporary_data_folder.h"
+#include "support/when_shown.h"
+#include "ui/buttons/segmented_button.h"
+#include "ui/pickers/date_picker.h"
+#include "ui/popup_menu.h"
+#include "ui/text_field.h"
+
+#include "../../../../core/theme/app_theme_for_tests.h"
+
+#include <QCalendarWidget>
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLineEdit>
+
+using namespace Qt::StringLiterals;
+
+namespace manufacturerorderscreentest {
+
+using authtest::Json;
+using testsupport::waitUntil;
+using testsupport::whenShown;
+
+class ManufacturerOrderTest : public authtest::AuthScreenTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(useBackend());
+        signInAsCompanyOwner();
+        container.overrideWithValue(fileCopiesFolderProvider, copies.path());
+        container.overrideWithValue(fileSaveChooserProvider,
+            FileDownloadHelper::SaveLocationChooser([this](const QString &name) {
+                return std::optional<QString>(saved.filePath(name));
+            }));
+    }
+
+    Json post(const QString &path, const Json &body)
+    {
+        try {
+            return testsupport::awaitTask(container.read(apiClientProvider)->post(path, body))
+                .data["data"];
+        } catch (const std::exception &failure) {
+            ADD_FAILURE() << path.toStdString() << ": " << failure.what();
+            throw;
+        }
+    }
+
+    static std::string idText(const Json &record) { return record["id"].get<std::string>(); }
+
+    // An order whose quote was priced from the catalog with three boxes (6 in all).
+    QString orderWithBoxes()
+    {
+        const Json maker = post(u"/catalog/manufacturers"_s, Json { { "name", "Oak Works" } });
+        const Json line = post(u"/catalog/lines"_s,
+            Json { { "name", "Shaker" }, { "manufacturer_id", idText(maker) } });
+        Json items = Json::array();
+        const struct {
+            const char *sku;
+            const char *description;
+            int qty;
+        } boxes[] = { { "B24", "Base 24", 2 }, { "W3030", "Wall 30 x 30", 3 },
+            { "SB36", "Sink base", 1 } };
+        for (const auto &box : boxes) {
+            const Json item = post(u"/catalog/items"_s,
+                Json { { "line_id", idText(line) }, { "sku", box.sku },
+                    { "description", box.description }, { "list_price", 100 } });
+            items.push_back(Json { { "catalog_item_id", idText(item) }, { "qty", box.qty },
+                { "hinge", "L" },
+                { "mods",
+                    Json::array({ Json { { "name", "Glass door" }, { "list_price", 40 } } }) } });
+        }
+        const Json client = post(
+            u"/clients"_s, Json { { "name", "Dana Miller" }, { "email", "dana@example.com" } });
+        const Json project = post(u"/projects"_s,
+            Json { { "title", "Miller kitchen" }, { "client_id", idText(client) } });
+        const Json quote = post(u"/quotes"_s,
+            Json { { "project_id", idText(project) }, { "client_id", idText(client) },
+                { "subtotal", 600 }, { "tax", 0 }, { "total", 600 }, { "currency", "USD" } });
+        const QString quoteId = QString::fromStdString(idText(quote));
+        testsupport::awaitTask(container.read(apiClientProvider)
+                                   ->put(u"/quotes/"_s + quoteId + u"/catalog-pricing"_s,
+                                       Json { { "items", items } }));
+        post(u"/quotes/"_s + quoteId + u"/mark-accepted"_s, Json::object());
+        return QString::fromStdString(idText(post(u"/orders/from-quote/"_s + quoteId,
+            Json { { "payment_terms", "net_30" }, { "deposit_required", false } })));
+    }
+
+    Json manufacturerOrder(const QString &orderId)
+    {
+        return testsupport::awaitTask(
+            container.read(apiClientProvider)->get(u"/orders/"_s + orderId + u"/fulfillment"_s))
+            .data["data"]["order"];
+    }
+
+    QWidget *shownNamed(const char *name) const
+    {
+        for (QWidget *each : window->findChildren<QWidget *>(QString::fromLatin1(name))) {
+            if (each->isVisible())
+                return each;
+        }
+        return nullptr;
+    }
+
+    bool appears(const char *name) const
+    {
+        return waitUntil([&] { return shownNamed(name) != nullptr; });
+    }
+
+    void click(const char *name)
+    {
+        ASSERT_TRUE(waitUntil([&] {
+            QWidget *shown = shownNamed(name);
+            return shown && shown->isEnabled();
+        })) << name;
+        QTest::mouseClick(shownNamed(name), Qt::LeftButton);
+    }
+
+    static void pickNextMenuEntry(const QString &value)
+    {
+        whenShown<ui::PopupMenu>([value](ui::PopupMenu *menu) {
+            for (QAction *action : menu->actions()) {
+                if (action->data().toString() == value)
+                    menu->setActiveAction(action);
+            }
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+    }
+
+    QByteArray savedFile(const QString &name) const
+    {
+        QFile file(saved.filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    testsupport::TemporaryDataFolder copies;
+    testsupport::TemporaryDataFolder saved;
+};
+
+TEST_F(ManufacturerOrderTest, IsPlacedWithADealerPoAndAnEtaAndItsFilesSaved)
+{
+    const QString orderId = orderWithBoxes();
+    open(u"/orders/detail/"_s + orderId, QLocale(QLocale::English), QSize(1100, 900));
+    click("manufacturerOrderCard");
+    ASSERT_TRUE(appears("manufacturerOrderScreen"));
+    ASSERT_TRUE(appears("manufacturerOrderMarkOrdered"));
+    int boxes = 0;
+    for (QWidget *row : window->findChildren<QWidget *>(u"manufacturerOrderBox"_s))
+        boxes += row->isVisible();
+    EXPECT_EQ(boxes, 3);
+
+    auto *dealerPo = shownNamed("manufacturerOrderDealerPo")->findChild<QLineEdit *>();
+    QTest::mouseClick(dealerPo, Qt::LeftButton);
+    QTest::keyClicks(dealerPo, u"  P.O. 7/B "_s);
+    click("manufacturerOrderMarkOrdered");
+    ASSERT_TRUE(appears("manufacturerOrderStatuses"));
+    Json placed = manufacturerOrder(orderId);
+    EXPECT_EQ(placed["dealer_po"], "P.O. 7/B");
+    EXPECT_EQ(placed["order_status"], "ordered");
+    EXPECT_TRUE(placed["sent_at"].is_string());
+    EXPECT_EQ(dealerPo->text(), u"  P.O. 7/B "_s) << "what was typed stays through the reload";
+
+    const QDate eta = QDate::currentDate().addDays(20);
+    whenShown<ui::DatePicker>([eta](ui::DatePicker *picker) {
+        picker->calendar()->setSelectedDate(eta);
+        QTest::mouseClick(picker->findChild<QAbstractButton *>(u"pickerConfirm"_s), Qt::LeftButton);
+    });
+    QTest::mouseClick(shownNamed("manufacturerOrderEta")->findChild<QLineEdit *>(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] {
+        return manufacturerOrder(orderId).value("eta", Json())
+            == eta.toString(Qt::ISODate).toStdString();
+    }));
+
+    pickNextMenuEntry(u"csv"_s);
+    click("manufacturerOrderExport");
+    ASSERT_TRUE(waitUntil([&] { return !savedFile(u"P-O-7-B.csv"_s).isEmpty(); }));
+    const QByteArray csv = savedFile(u"P-O-7-B.csv"_s);
+    EXPECT_TRUE(csv.startsWith("Line,SKU,Description,Qty,Hinge,Modifications\r\n"));
+    EXPECT_TRUE(csv.contains("1,B24,Base 24,2,L,Glass door\r\n")) << csv.toStdString();
+    EXPECT_TRUE(csv.contains("3,SB36,Sink base,1,L,Glass door\r\n")) << csv.toStdString();
+
+    QGuiApplication::clipboard()->clear();
+    click("manufacturerOrderCopy");
+    ASSERT_TRUE(waitUntil([] { return !QGuiApplication::clipboard()->text().isEmpty(); }));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+        u"2 x B24 - Base 24 - Hinge L - Glass door\n3 x W3030 - Wall 30 x 30 - Hinge L - Glass "
+        "door\n1 x SB36 - Sink base - Hinge L - Glass door\nTotal: 6 boxes\n"_s);
+
+    pickNextMenuEntry(u"pdf"_s);
+    click("manufacturerOrderExport");
+    ASSERT_TRUE(waitUntil([&] { return !savedFile(u"P-O-7-B.pdf"_s).isEmpty(); }));
+    const QString pdfPath = saved.filePath(u"P-O-7-B.pdf"_s);
+    EXPECT_EQ(testsupport::runProgram(u"qpdf"_s, { u"--check"_s, pdfPath }).exitCode, 0);
+    const QString text
+        = testsupport::runProgram(u"pdftotext"_s, { u"-layout"_s, pdfPath, u"-"_s }).out;
+    for (const QString &expected : { u"PURCHASE ORDER"_s, u"P.O. 7/B"_s, u"W3030"_s,
+             u"Requested ETA"_s, eta.toString(u"MM/dd/yyyy"_s), u"Total: 6 boxes"_s })
+        EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
+}
+
+TEST_F(ManufacturerOrderTest, AnInvalidEmailIsNotSentAndAClearedOneSendsNull)
+{
+    const QString orderId = orderWithBoxes();
+    open(u"/orders/detail/"_s + orderId + u"/fulfillment"_s, QLocale(QLocale::English),
+        QSize(900, 900));
+    ASSERT_TRUE(appears("manufacturerOrderEmail"));
+    auto *field = static_cast<ui::TextField *>(shownNamed("manufacturerOrderEmail"));
+    QLineEdit *email = field->findChild<QLineEdit *>();
+    QTest::mouseClick(email, Qt::LeftButton);
+    QTest::keyClicks(email, u"@."_s);
+    QTest::keyClick(email, Qt::Key_Return);
+    EXPECT_TRUE(waitUntil([&] { return field->hasError(); }));
+    email->clear();
+    QTest::keyClicks(email, u"orders@oak.example"_s);
+    QTest::keyClick(email, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] {
+        return manufacturerOrder(orderId).value("supplier_email", Json()) == "orders@oak.example";
+    }));
+    EXPECT_FALSE(field->hasError());
+    email->clear();
+    QTest::keyClick(email, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil(
+        [&] { return manufacturerOrder(orderId).value("supplier_email", Json("x")).is_null(); }));
+}
+
+TEST_F(ManufacturerOrderTest, AnOrderWithoutBoxesCanBeNeitherPlacedNorExported)
+{
+    const Json client = post(u"/clients"_s, Json { { "name", "Ed Park" } });
+    const Json quote = post(u"/quotes"_s,
+        Json { { "client_id", idText(client) }, { "subtotal", 100 }, { "tax", 0 }, { "total", 100 },
+            { "currency", "USD" } });
+    const QString quoteId = QString::fromStdString(idText(quote));
+    post(u"/quotes/"_s + quoteId + u"/mark-accepted"_s, Json::object());
+    const Json order = post(u"/orders/from-quote/"_s + quoteId,
+        Json { { "payment_terms", "net_30" }, { "deposit_required", false } });
+    open(u"/orders/detail/"_s + QString::fromStdString(idText(order)) + u"/fulfillment"_s,
+        QLocale(QLocale::English), QSize(900, 900));
+    ASSERT_TRUE(appears("manufacturerOrderNoBoxes"));
+    for (const char *name : { "manufacturerOrderMarkOrdered", "manufacturerOrderCheckDelivery",
+             "manufacturerOrderCopy", "manufacturerOrderExport" })
+        EXPECT_FALSE(shownNamed(name)->isEnabled()) << name;
+}
+
+struct ScreenLook {
+    int formWidth;
+    bool dark;
+    const char *language;
+};
+
+class ManufacturerOrderRender : public ManufacturerOrderTest,
+                                public testing::WithParamInterface<ScreenLook> {
+protected:
+    void grab(const QString &stage)
+    {
+        const ScreenLook &c = GetParam();
+        testsupport::settleLayouts();
+        const QString name = u"manufacturer-order-%1-%2-%3-%4.png"_s.arg(stage)
+                                 .arg(c.formWidth)
+                                 .arg(QString::fromLatin1(c.language))
+                                 .arg(c.dark ? u"dark"_s : u"light"_s);
+        ASSERT_TRUE(window->grab().toImage().save(testsupport::renderFolder() + u'/' + name));
+        const QStringList unreadable = testsupport::unreadableTexts(window);
+        EXPECT_TRUE(unreadable.isEmpty()) << name.toStdString() << '\n'
+                                          << unreadable.join(u'\n').toStdString();
+    }
+};
+
+TEST_P(ManufacturerOrderRender, BeforeAndAfterOrderingWithReadableTexts)
+{
+    const ScreenLook &c = GetParam();
+    testsupport::applyAppTheme(c.dark);
+    // Dates follow the user's own settings: language and a zone with daylight saving.
+    const bool portuguese = QByteArray(c.language) == "pt_BR";
+    const bool spanish = QByteArray(c.language) == "es";
+    testsupport::awaitTask(container.read(apiClientProvider)
+                               ->put(u"/auth/settings"_s,
+                                   Json { { "locale",
+                                              portuguese    ? "pt-BR"
+                                                  : spanish ? "es-ES"
+                                                            : "en-US" },
+                                       { "timezone",
+                                           portuguese    ? "America/Sao_Paulo"
+                                               : spanish ? "Europe/Madrid"
+                                                         : "America/New_York" } }));
+    testsupport::awaitTask(container.notifier(userSettingsProvider)->refresh());
+    const QString orderId = orderWithBoxes();
+    open(u"/orders/detail/"_s + orderId + u"/fulfillment"_s,
+        QLocale(QString::fromLatin1(c.language)), QSize(c.formWidth + 60, 1300));
+    ASSERT_TRUE(appears("manufacturerOrderMarkOrdered"));
+    testsupport::settleLayouts();
+    auto *form = static_cast<ManufacturerOrderForm *>(shownNamed("manufacturerOrderForm"));
+    // The window is sized so that the form itself is as wide as the look asks.
+    for (int i = 0; i < 4 && form->width() != c.formWidth; ++i) {
+        window->resize(window->width() + c.formWidth - form->width(), 1300);
+        testsupport::settleLayouts();
+    }
+    ASSERT_EQ(form->width(), c.formWidth);
+    EXPECT_EQ(form->isNarrow(), c.formWidth < 560);
+    grab(u"before"_s);
+    click("manufacturerOrderMarkOrdered");
+    ASSERT_TRUE(appears("manufacturerOrderStatuses"));
+    grab(u"after"_s);
+    testsupport::applyAppTheme(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, ManufacturerOrderRender,
+    testing::Values(ScreenLook { 559, false, "en" }, ScreenLook { 560, false, "en" },
+        ScreenLook { 559, true, "pt_BR" }, ScreenLook { 560, true, "pt_BR" },
+        ScreenLook { 559, false, "es" }, ScreenLook { 560, true, "es" },
+        ScreenLook { 559, true, "en" }, ScreenLook { 560, false, "pt_BR" }),
+    [](const auto &info) {
+        return std::to_string(info.param.formWidth) + "_" + info.param.language
+            + (info.param.dark ? "_dark" : "_light");
+    });
+
+} // namespace manufacturerorderscreentest
