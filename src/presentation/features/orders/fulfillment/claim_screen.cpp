@@ -258,6 +258,11 @@ QWidget *ClaimScreen::buildEmail()
     column->addWidget(_to);
     column->addWidget(_subject);
     column->addWidget(_body);
+    // A field's error goes as soon as the user changes the field.
+    connect(_to, &ui::TextField::textChanged, _to, [this] { _to->setErrorText({}); });
+    connect(
+        _subject, &ui::TextField::textChanged, _subject, [this] { _subject->setErrorText({}); });
+    connect(_body, &ui::TextArea::textChanged, _body, [this] { _body->setErrorText({}); });
     column->addSpacing(theme.spacing.xs);
     _action = new ui::Button(texts::ffSendClaim(l10n), ui::Button::Variant::Filled);
     _action->setObjectName(u"claimSend"_s);

@@ -165,6 +165,7 @@ TEST_F(DeliveryClaimEndToEnd, ADamagedBoxIsCheckedClaimedAndSent)
     EXPECT_EQ(to->errorText(), u"Enter a valid e-mail"_s);
     to->lineEdit()->clear();
     QTest::keyClicks(to->lineEdit(), u" claims@oakworks.test "_s);
+    EXPECT_TRUE(to->errorText().isEmpty());
     render(u"delivery-claims-email-1280-en"_s);
     clickWhenEnabled("claimSend");
     ASSERT_TRUE(waitUntil([this] {
