@@ -4,6 +4,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/texts/fulfillment_marks.h"
 #include "presentation/common/catalog/sku_tag.h"
+#include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/common/widgets/images/tv_network_image.h"
 
 #include "ui/box_layouts.h"
@@ -179,8 +180,11 @@ void DeliveryCheckBoxRow::showCheck(const BoxCheck &check)
     _thumbnailUrl = check.photoUrl.value_or(QString());
     if (_thumbnailUrl.isEmpty())
         return;
-    _thumbnail = new TvNetworkImage(
-        { .imageUrl = _thumbnailUrl, .width = kThumbWidth, .height = kThumbHeight });
+    _thumbnail = new TvNetworkImage({ .imageUrl = _thumbnailUrl,
+        .width = kThumbWidth,
+        .height = kThumbHeight,
+        .errorView = IconView::themed(
+            u"broken_image"_s, 32, [] { return ui::theme().colors.onSurfaceVariant; }) });
     _thumbnail->setObjectName(u"deliveryCheckThumbnail"_s);
     auto *column = qobject_cast<QVBoxLayout *>(_problem->layout());
     column->insertWidget(1, _thumbnail, 0, Qt::AlignLeft);

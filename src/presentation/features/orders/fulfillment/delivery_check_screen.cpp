@@ -131,6 +131,8 @@ QWidget *DeliveryCheckScreen::buildContent(const OrderFulfillment &fulfillment)
     }
     column->addSpacing(theme.spacing.xl);
     column->addWidget(buildReceiver());
+    // A short list stays at the top of a tall window.
+    column->addStretch(1);
     showSaveButton();
     auto *scroll = new QScrollArea;
     scroll->setObjectName(u"deliveryCheckScroll"_s);
