@@ -3,6 +3,7 @@
 #include "backend/quotes/sales_support.h"
 #include "backend/server/json_text.h"
 #include "backend/server/session.h"
+#include "backend/server/uploads.h"
 
 using namespace Qt::StringLiterals;
 
@@ -64,8 +65,12 @@ Response PunchList::show(const Session &session, const QString &projectId, const
 Response PunchList::remove(const Session &session, const QString &projectId, const QString &itemId)
 {
     const RecordScope items = itemsOf(session, projectId);
-    if (!_records.remove(items, punchItemIdOf(itemId), session.userId))
+    const std::int64_t id = punchItemIdOf(itemId);
+    const Json item = requireRecord(_records, items, id);
+    if (!_records.remove(items, id, session.userId))
         throw ApiError::notFound();
+    for (const char *photo : { "photo_url", "fix_photo_url" })
+        _uploads.discard(items.companyId, textOf(item, photo));
     return Response::ok(Json { { "success", true } });
 }
 

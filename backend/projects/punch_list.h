@@ -9,13 +9,15 @@
 namespace backend {
 
 struct Session;
+class Uploads;
 
 /// What is left to fix on a project after the installation. Items hang on a project of the
 /// company, start open, are closed as done with the fix's note and photo, and reopened.
 class PunchList {
 public:
-    explicit PunchList(Records &records)
+    PunchList(Records &records, Uploads &uploads)
         : _records(records)
+        , _uploads(uploads)
     { }
 
     // The items of /projects/{project}/punch-items; every action first finds the project among
@@ -25,6 +27,7 @@ public:
     Response show(const Session &session, const QString &projectId, const QString &itemId);
     Response change(const Session &session, const QString &projectId, const QString &itemId,
         const Request &request);
+    /// Removes the item and the company's stored files that are its photos.
     Response remove(const Session &session, const QString &projectId, const QString &itemId);
     /// Answers a method the items do not take with 405, once the project (and the item's id,
     /// when given) would have been found.
@@ -35,6 +38,7 @@ private:
     RecordScope itemsOf(const Session &session, const QString &projectId);
 
     Records &_records;
+    Uploads &_uploads;
 };
 
 } // namespace backend

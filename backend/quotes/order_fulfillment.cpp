@@ -1,6 +1,7 @@
 #include "backend/quotes/order_fulfillment.h"
 
 #include "backend/quotes/fulfillment_export.h"
+#include "backend/quotes/order_deliveries.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/session.h"
 
@@ -101,8 +102,15 @@ Response OrderFulfillment::read(std::int64_t companyId, std::int64_t orderId)
         if (const auto found = stored.find(key); found != stored.end())
             part[key] = *found;
     }
+    const auto listed = [this](const RecordScope &scope) {
+        Json all = Json::array();
+        for (Json &record : _records.list(scope, wholeCollection()).items)
+            all.push_back(std::move(record));
+        return all;
+    };
     return Response::ok(Json { { "order", std::move(part) }, { "boxes", boxesOf(companyId, order) },
-        { "deliveries", Json::array() }, { "claims", Json::array() } });
+        { "deliveries", listed(deliveriesScope(companyId, orderId)) },
+        { "claims", listed(claimsScope(companyId, orderId)) } });
 }
 
 Json OrderFulfillment::boxesOf(std::int64_t companyId, const Json &order)
@@ -180,7 +188,8 @@ Response OrderFulfillment::projects(std::int64_t companyId)
         // The newest order of a project stands for it.
         summaries[project] = Json { { "order_id", order["id"] },
             { "order_status", stored.value("order_status", Json("ordered")) },
-            { "eta", stored.value("eta", Json()) }, { "open_claims", 0 } };
+            { "eta", stored.value("eta", Json()) },
+            { "open_claims", unresolvedClaims(_records, companyId, recordId(order)) } };
     }
     return Response::ok(std::move(summaries));
 }

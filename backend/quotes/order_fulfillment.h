@@ -16,8 +16,7 @@ public:
         : _records(records)
     { }
 
-    /// GET /orders/{id}/fulfillment: the manufacturer order and its boxes; the stand-in records
-    /// no deliveries or claims yet.
+    /// GET /orders/{id}/fulfillment: the manufacturer order, its boxes, deliveries and claims.
     Response read(std::int64_t companyId, std::int64_t orderId);
     /// PATCH /orders/{id}/fulfillment: sets the members given (`order_status`, `eta`,
     /// `dealer_po`, `supplier_email`, `manufacturer_id`) after checking each (422), and stamps
@@ -28,10 +27,10 @@ public:
     /// GET /fulfillment/projects: project id to the status, expected date and open claims of the
     /// project's latest manufacturer order, for the orders that have one.
     Response projects(std::int64_t companyId);
-
-private:
+    /// The boxes of the order's quote, numbered from 1 in the catalog input's order.
     Json boxesOf(std::int64_t companyId, const Json &order);
 
+private:
     Records &_records;
 };
 

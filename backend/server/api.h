@@ -66,6 +66,7 @@
 #include "backend/projects/stage_preview.h"
 #include "backend/projects/stage_requirements.h"
 #include "backend/projects/visualizer_sessions.h"
+#include "backend/quotes/order_deliveries.h"
 #include "backend/quotes/order_fulfillment.h"
 #include "backend/quotes/orders.h"
 #include "backend/quotes/quote_delivery.h"
@@ -186,6 +187,7 @@ private:
     QuoteDelivery _quoteDelivery;
     Orders _orders;
     OrderFulfillment _orderFulfillment;
+    OrderDeliveries _orderDeliveries;
     Invoices _invoices;
     InvoiceDelivery _invoiceDelivery;
     InvoicePaymentLinks _invoicePaymentLinks;

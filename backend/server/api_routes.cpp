@@ -1871,6 +1871,34 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         // No other file of the manufacturer order is made here.
         { "GET", u"/orders/:id/fulfillment/*"_s, need("orders.view"),
             [](const SignedInCall &, const PathMatch &) -> bool { throw ApiError::notFound(); } },
+        answerById("POST", u"/orders/:id/deliveries"_s, need("orders.edit"),
+            [this](const SignedInCall &call, std::int64_t order) {
+                return _orderDeliveries.record(call.session, order, call.request);
+            }),
+        answer("POST", u"/orders/:id/deliveries/:delivery/claims/email-preview"_s,
+            need("orders.edit"),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _orderDeliveries.emailPreview(
+                    call.session, requireId(path), path.parameter(u"delivery"_s), call.request);
+            }),
+        answer("POST", u"/orders/:id/deliveries/:delivery/claims/send"_s, need("orders.edit"),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _orderDeliveries.send(
+                    call.session, requireId(path), path.parameter(u"delivery"_s), call.request);
+            }),
+        answer("POST", u"/orders/:id/deliveries/:delivery/claims"_s, need("orders.edit"),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _orderDeliveries.createClaim(
+                    call.session, requireId(path), path.parameter(u"delivery"_s), call.request);
+            }),
+        answer("PATCH", u"/orders/:id/deliveries/:delivery/claims/:claim"_s, need("orders.edit"),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _orderDeliveries.changeClaim(call.session, requireId(path),
+                    path.parameter(u"delivery"_s), path.parameter(u"claim"_s), call.request);
+            }),
+        // Deliveries and claims are read with the order's fulfillment.
+        refuseOtherMethods(u"/orders/:id/deliveries"_s),
+        refuseOtherMethods(u"/orders/:id/deliveries/*"_s),
         needCompany(u"/invoices/*"_s),
         answer("POST", u"/invoices"_s, need("invoices.create"),
             [this](const SignedInCall &call, const PathMatch &) {

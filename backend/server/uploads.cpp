@@ -172,4 +172,36 @@ Response Uploads::serve(std::int64_t companyId, const QString &name)
     return response;
 }
 
+QString Uploads::storedNameOf(std::int64_t companyId, const std::string &url)
+{
+    const QString prefix = _publicBase + u"/storage/files/"_s;
+    const QString address = fromStd(url);
+    if (!address.startsWith(prefix))
+        return {};
+    const QString name = address.mid(prefix.size());
+    if (!kStoredName.match(name).hasMatch())
+        return {};
+    auto found = _db.prepare("SELECT 1 FROM uploads WHERE company_id = ? AND stored_name = ?");
+    found.bind(1, companyId).bind(2, name);
+    const bool known = found.step();
+    found.run();
+    return known ? name : QString();
+}
+
+bool Uploads::holds(std::int64_t companyId, const std::string &url)
+{
+    return !storedNameOf(companyId, url).isEmpty();
+}
+
+void Uploads::discard(std::int64_t companyId, const std::string &url)
+{
+    const QString name = storedNameOf(companyId, url);
+    if (name.isEmpty())
+        return;
+    auto removing = _db.prepare("DELETE FROM uploads WHERE company_id = ? AND stored_name = ?");
+    removing.bind(1, companyId).bind(2, name);
+    removing.run();
+    QFile::remove(QDir(_folder).filePath(name));
+}
+
 } // namespace backend

@@ -32,7 +32,15 @@ public:
     /// GET /storage/files/{name}
     Response serve(std::int64_t companyId, const QString &name);
 
+    /// Whether `url` is the address of a file the company stored here.
+    [[nodiscard]] bool holds(std::int64_t companyId, const std::string &url);
+    /// Removes the company's file at `url`, from the disk too; nothing for another address.
+    void discard(std::int64_t companyId, const std::string &url);
+
 private:
+    /// The stored name that `url` gives the company's file under; empty for any other address.
+    QString storedNameOf(std::int64_t companyId, const std::string &url);
+
     Database &_db;
     QString _folder;
     QString _publicBase;

@@ -28,6 +28,7 @@
 #include "presentation/features/orders/orders_routes.h"
 #include "presentation/features/permissions/permission_routes.h"
 #include "presentation/features/projects/projects_routes.h"
+#include "presentation/features/punch_list/punch_list_routes.h"
 #include "presentation/features/quotes/quotes_routes.h"
 #include "presentation/features/scheduling/scheduling_routes.h"
 #include "presentation/features/settings/settings_routes.h"
@@ -63,6 +64,7 @@ std::vector<router::Route> buildAppRoutes(state::Container &container, OperatorC
     append(workspace, billingRoutes(container));
     append(workspace, orderPageRoutes(container));
     append(workspace, ordersRoutes(container));
+    append(workspace, punchListRoutes(container));
     append(workspace, settingsRoutes(container));
     append(workspace, calendarRoutes(container));
     append(workspace, calendarImportRoutes(container));

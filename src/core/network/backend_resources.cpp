@@ -129,6 +129,7 @@ const std::vector<PathResources> &table()
         // An import only reads the design file; the editor stores what the user keeps.
         { { u"projects"_s, u"*"_s, u"layout"_s, u"import"_s }, {} },
         { { u"projects"_s, u"*"_s, u"design-time"_s }, { res::designTime } },
+        { { u"projects"_s, u"*"_s, u"punch-items"_s }, { res::punchItems } },
         { { u"activity-photos"_s }, { res::activities } },
         { { u"email-logs"_s }, { res::emailLogs } },
         { { u"checklist-items"_s }, { res::activities } },

@@ -77,6 +77,8 @@ inline const QString teamInvitations = QStringLiteral("team-invitations");
 inline const QString memberDayOverrides = QStringLiteral("member-day-overrides");
 // Orders' manufacturer side: the manufacturer order, its deliveries and their claims.
 inline const QString fulfillment = QStringLiteral("fulfillment");
+// What is left to fix on projects after the installation.
+inline const QString punchItems = QStringLiteral("punch-items");
 
 } // namespace backendresource
 

@@ -9,10 +9,6 @@ namespace routeids {
 
 inline constexpr RouteId clientContactImport { u"/clients/contact-import" };
 inline constexpr RouteId clientContactImportPreview { u"/clients/contact-import/preview" };
-inline constexpr RouteId punchList { u"/punch-list" };
-
-inline constexpr RouteId orderDeliveryCheck { u"/orders/detail/:id/delivery-check", u"" };
-inline constexpr RouteId orderClaim { u"/orders/detail/:id/claim/:deliveryId", u"" };
 
 
 inline constexpr RouteId dailyRouteDetail { u"/daily-routes/detail/:id", u"/daily-routes/detail" };

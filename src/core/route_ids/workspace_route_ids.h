@@ -37,6 +37,8 @@ inline constexpr RouteId accountGroupContacts { u"/accounts/group-contacts" };
 inline constexpr RouteId projects { u"/projects" };
 inline constexpr RouteId projectDetail { u"/projects/detail/:id", u"/projects/detail" };
 inline constexpr RouteId projectsKanban { u"/projects/kanban" };
+// A project's punch list, with its project in the query value `projectId`.
+inline constexpr RouteId punchList { u"/punch-list" };
 inline constexpr RouteId jobMap { u"/projects/job-map" };
 inline constexpr RouteId projectCreate { u"/projects/create" };
 inline constexpr RouteId projectEdit { u"/projects/edit/:id", u"/projects/edit" };

@@ -59,6 +59,36 @@ TEST_F(PunchListLive, AnItemIsAddedClosedWithItsFixReopenedAndRemoved)
     EXPECT_EQ(listed[0].description, u"Scratch on filler"_s);
 }
 
+TEST_F(PunchListLive, DeletingAnItemRemovesItsStoredPhotos)
+{
+    const QString project = newProject(ownerToken);
+    const auto upload = [this] {
+        const backendtest::Reply stored
+            = backend.form(u"/storage/upload"_s, { { u"folder"_s, u"punch"_s } },
+                { backendtest::FilePart {
+                    u"file"_s, u"door.jpg"_s, "image/jpeg", QByteArray("\xff\xd8\xff-jpeg") } },
+                ownerToken);
+        return stored.json["url"].get<std::string>();
+    };
+    const std::string before = upload();
+    const std::string after = upload();
+    const std::string kept = upload();
+    const Json item
+        = backend
+              .json("POST", items(project),
+                  Json { { "description", "Door rubs" }, { "photo_url", before } }, ownerToken)
+              .data();
+    const QString itemPath
+        = items(project) + u"/"_s + QString::fromStdString(item["id"].get<std::string>());
+    backend.json(
+        "PUT", itemPath, Json { { "status", "done" }, { "fix_photo_url", after } }, ownerToken);
+
+    ASSERT_EQ(backend.send("DELETE", itemPath, {}, ownerToken).status, 200);
+    EXPECT_EQ(backend.getUrl(QString::fromStdString(before), ownerToken).status, 404);
+    EXPECT_EQ(backend.getUrl(QString::fromStdString(after), ownerToken).status, 404);
+    EXPECT_EQ(backend.getUrl(QString::fromStdString(kept), ownerToken).status, 200);
+}
+
 TEST_F(PunchListLive, AnotherProjectsItemsStayApart)
 {
     PunchDataSource punch(apiClient());

@@ -52,21 +52,7 @@ router::Route keyedPlaceholder(RouteId parent, RouteId child, bool withQuery = f
     return keyedPlaceholder(pathBelow(parent, child), child.name.toString(), withQuery);
 }
 
-router::Route unnamedPlaceholder(RouteId parent, RouteId child)
-{
-    router::Route route;
-    route.path = pathBelow(parent, child);
-    route.builder = placeholderTitled(child.path.toString());
-    return route;
-}
-
 } // namespace
-
-std::vector<router::Route> buildOrderPlaceholderChildren()
-{
-    return { unnamedPlaceholder(routeids::orders, routeids::orderDeliveryCheck),
-        unnamedPlaceholder(routeids::orders, routeids::orderClaim) };
-}
 
 std::vector<router::Route> buildPlaceholderEntryRoutes()
 {
@@ -79,7 +65,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(
     return {
         placeholder(routeids::messages),
         placeholder(routeids::analytics),
-        guarded(placeholder(routeids::punchList), pagerules::punchListNeedsProject),
         placeholder(routeids::commissions),
         keyedPlaceholder(routeids::quickbooks, true),
         placeholder(routeids::clientContactImport),

@@ -10,8 +10,6 @@
 // route's name (or, unnamed, its full path pattern). A feature that builds one of these screens
 // declares the page among its own routes and takes its row out of here.
 
-/// The order's pages without a screen, below `/orders`.
-std::vector<router::Route> buildOrderPlaceholderChildren();
 /// The top-level pages without a screen, placed after the features' entry pages.
 std::vector<router::Route> buildPlaceholderEntryRoutes();
 /// The workspace pages without a screen, in the shell's matching order; their pages live on

@@ -2,7 +2,7 @@
 
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/router/route_kinds.h"
-#include "presentation/common/navigation/placeholder_routes.h"
+#include "presentation/features/orders/fulfillment/delivery_routes.h"
 #include "presentation/features/orders/fulfillment/manufacturer_order_screen.h"
 #include "presentation/features/orders/orders_list/orders_list_screen.h"
 
@@ -21,7 +21,7 @@ std::vector<router::Route> ordersRoutes(state::Container &container)
                 .clientName = query(u"clientName"_s),
                 .projectTitle = query(u"projectTitle"_s) });
     };
-    std::vector<router::Route> children = buildOrderPlaceholderChildren();
+    std::vector<router::Route> children = deliveryRoutes(container);
     children.push_back(routes::keyedPage(pathBelow(routeids::orders, routeids::orderFulfillment),
         routeids::orderFulfillment.name.toString(), [scope](const router::RouteState &state) {
             return new ManufacturerOrderScreen(*scope, state.pathParameters.value(u"id"_s));

@@ -1,7 +1,7 @@
 #include "presentation/features/orders/fulfillment/manufacturer_order_screen.h"
+#include "presentation/features/orders/fulfillment/delivery_route_ids.h"
 
 #include "core/navigation/pop_or_go.h"
-#include "core/route_ids/placeholder_route_ids.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/theme/tv_colors.h"
 #include "core/utils/file_download_helper.h"

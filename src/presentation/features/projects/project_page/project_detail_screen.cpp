@@ -6,7 +6,6 @@
 #include "core/navigation/pop_or_go.h"
 #include "core/navigation/push_page.h"
 #include "core/navigation/router_of.h"
-#include "core/route_ids/placeholder_route_ids.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
 #include "data/labels/project_labels.h"

@@ -1,0 +1,209 @@
+// A delivery checked and claimed against the backend stand-in, with the mouse: two boxes OK,
+// one damaged with a photo and a note, the receiver's signature drawn; then the claim's e-mail
+// prepared and sent, which the stand-in logs and marks the claim sent; the board marks the open
+// claim, and the manufacturer order's claims resolve it.
+
+#include "../../auth/screens/auth_screen_fixture.h"
+
+#include "core/network/api_client.h"
+#include "core/services/image_picker_service.h"
+#include "presentation/common/projects/kanban_card/project_fulfillment_mark.h"
+#include "presentation/common/projects/project_fulfillment_provider.h"
+#include "presentation/common/widgets/signature_pad.h"
+#include "presentation/features/orders/fulfillment/claim_screen.h"
+#include "presentation/features/orders/fulfillment/delivery_check_photo_picker_provider.h"
+
+#include "support/shown_child.h"
+#include "support/wait.h"
+#include "support/when_shown.h"
+
+#include "ui/popup_menu.h"
+#include "ui/text_field.h"
+
+#include <QAbstractButton>
+#include <QImage>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace deliveryclaimendtoendtest {
+
+using authtest::Json;
+using testsupport::waitUntil;
+
+class CrushedBox final : public ImagePickingFacility {
+public:
+    explicit CrushedBox(QString path)
+        : _path(std::move(path))
+    { }
+    [[nodiscard]] bool hasCamera() const override { return false; }
+    QCoro::Task<QStringList> pickMultiple(PickLimits, int) override { co_return { _path }; }
+    // A copy each time: the chooser is asked more than once.
+    QCoro::Task<std::optional<QString>> pickSingle(ImageSource, PickLimits) override
+    {
+        co_return QString(_path);
+    }
+
+private:
+    QString _path;
+};
+
+class DeliveryClaimEndToEnd : public authtest::AuthScreenTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(useBackend());
+        ASSERT_NO_FATAL_FAILURE(signInAsCompanyOwner());
+        QImage picture(64, 48, QImage::Format_RGB32);
+        picture.fill(Qt::darkRed);
+        ASSERT_TRUE(picture.save(pictures.filePath(u"crushed.jpg"_s), "JPEG", 80));
+        container.overrideWithValue(deliveryPhotoPickerProvider,
+            std::shared_ptr<ImagePickingFacility>(
+                new CrushedBox(pictures.filePath(u"crushed.jpg"_s))));
+        const auto made = [this](const QString &path, const Json &body) {
+            return data("POST", path, body)["id"].get<std::string>();
+        };
+        const std::string maker
+            = made(u"/catalog/manufacturers"_s, Json { { "name", "Oak Works" } });
+        const std::string line = made(
+            u"/catalog/lines"_s, Json { { "name", "Shaker" }, { "manufacturer_id", maker } });
+        Json items = Json::array();
+        for (const auto &[sku, qty] : { std::pair { "B24", 2 }, { "W3030", 1 }, { "F3", 1 } }) {
+            items.push_back(Json { { "catalog_item_id",
+                                       made(u"/catalog/items"_s,
+                                           Json { { "line_id", line }, { "sku", sku },
+                                               { "description", std::string("Box ") + sku },
+                                               { "list_price", 100 } }) },
+                { "qty", qty } });
+        }
+        const Json project = data("POST", u"/projects"_s, Json { { "title", "Oak kitchen" } });
+        projectId = QString::fromStdString(project["id"].get<std::string>());
+        const std::string quote = data("POST", u"/quotes"_s,
+            Json { { "project_id", project["id"] }, { "total", 400 }, { "currency", "USD" } })["id"]
+                                      .get<std::string>();
+        const QString quotePath = u"/quotes/"_s + QString::fromStdString(quote);
+        testsupport::awaitTask(
+            container.read(apiClientProvider)
+                ->put(quotePath + u"/catalog-pricing"_s, Json { { "items", items } }));
+        data("POST", quotePath + u"/mark-accepted"_s, Json::object());
+        orderId = QString::fromStdString(
+            data("POST", u"/orders/from-quote/"_s + QString::fromStdString(quote),
+                Json { { "payment_terms", "net_30" }, { "deposit_required", false } })["id"]
+                .get<std::string>());
+    }
+
+    Json data(const char *method, const QString &path, const Json &body = Json::object())
+    {
+        const auto client = container.read(apiClientProvider);
+        if (QByteArray(method) == "GET")
+            return testsupport::awaitTask(client->get(path)).data["data"];
+        return testsupport::awaitTask(client->post(path, body)).data["data"];
+    }
+
+    QAbstractButton *segment(int box, const char *status) const
+    {
+        QWidget *row = window->findChild<QWidget *>(u"deliveryCheckBox_"_s + QString::number(box));
+        return row ? row->findChild<QAbstractButton *>(
+                   u"deliveryCheckSegment_"_s + QString::fromLatin1(status))
+                   : nullptr;
+    }
+
+    QTemporaryDir pictures;
+    QString orderId;
+    QString projectId;
+};
+
+TEST_F(DeliveryClaimEndToEnd, ADamagedBoxIsCheckedClaimedAndSent)
+{
+    open(u"/orders/detail/"_s + orderId + u"/delivery-check"_s, QLocale(QLocale::English),
+        QSize(1280, 1300));
+    ASSERT_TRUE(waitUntil([this] { return segment(2, "damaged") != nullptr; }));
+    // The stand-in numbers the boxes from 0, in the order's order.
+    QTest::mouseClick(segment(0, "ok"), Qt::LeftButton);
+    QTest::mouseClick(segment(1, "ok"), Qt::LeftButton);
+    QTest::mouseClick(segment(2, "damaged"), Qt::LeftButton);
+    QWidget *damaged = window->findChild<QWidget *>(u"deliveryCheckBox_2"_s);
+    QTest::mouseClick(
+        damaged->findChild<QAbstractButton *>(u"deliveryCheckPhoto"_s), Qt::LeftButton);
+    ASSERT_TRUE(
+        waitUntil([&] { return damaged->findChild<QWidget *>(u"deliveryCheckThumbnail"_s); }));
+    QTest::keyClicks(damaged->findChild<ui::TextField *>(u"deliveryCheckNote"_s)->lineEdit(),
+        u"Side panel split"_s);
+    auto *pad = find<SignaturePad>("deliveryCheckSignature");
+    pad->window()->activateWindow();
+    QTest::mousePress(pad, Qt::LeftButton, {}, QPoint(20, 60));
+    for (int x = 30; x <= 240; x += 15)
+        QTest::mouseMove(pad, QPoint(x, 50 + (x / 15) % 4 * 10));
+    QTest::mouseRelease(pad, Qt::LeftButton, {}, QPoint(240, 70));
+    render(u"delivery-check-filled-1280-en"_s);
+    clickWhenEnabled("deliveryCheckSave");
+
+    // The check found a problem: the claim screen of the new delivery takes its place.
+    ASSERT_TRUE(waitUntil([this] { return window->findChild<ClaimScreen *>() != nullptr; }))
+        << notice().toStdString();
+    const Json recorded = data("GET", u"/orders/"_s + orderId + u"/fulfillment"_s);
+    ASSERT_EQ(recorded["deliveries"].size(), 1u);
+    const Json &delivery = recorded["deliveries"][0];
+    EXPECT_EQ(recorded["order"]["order_status"], "delivered");
+    EXPECT_EQ(delivery["signed_by_name"], "Ana Souza");
+    EXPECT_TRUE(delivery["signature_url"].is_string());
+    EXPECT_EQ(delivery["items"][2]["status"], "damaged");
+    EXPECT_EQ(delivery["items"][2]["note"], "Side panel split");
+    EXPECT_TRUE(delivery["items"][2]["photo_url"].is_string());
+    EXPECT_EQ(location(),
+        u"/orders/detail/"_s + orderId + u"/claim/"_s
+            + QString::fromStdString(delivery["id"].get<std::string>()));
+    render(u"delivery-claims-step-1280-en"_s);
+
+    clickWhenEnabled("claimPrepare");
+    ASSERT_TRUE(waitUntil([this] { return window->findChild<ui::TextField *>(u"claimTo"_s); }));
+    auto *to = find<ui::TextField>("claimTo");
+    QTest::keyClicks(to->lineEdit(), u"@."_s);
+    clickWhenEnabled("claimSend");
+    EXPECT_EQ(to->errorText(), u"Enter a valid e-mail"_s);
+    to->lineEdit()->clear();
+    QTest::keyClicks(to->lineEdit(), u" claims@oakworks.test "_s);
+    EXPECT_TRUE(to->errorText().isEmpty());
+    render(u"delivery-claims-email-1280-en"_s);
+    clickWhenEnabled("claimSend");
+    ASSERT_TRUE(waitUntil([this] {
+        const Json claims = data("GET", u"/orders/"_s + orderId + u"/fulfillment"_s)["claims"];
+        return claims.size() == 1 && claims[0]["status"] == "submitted";
+    }));
+    const Json claim = data("GET", u"/orders/"_s + orderId + u"/fulfillment"_s)["claims"][0];
+    EXPECT_EQ(claim["sent_to"], "claims@oakworks.test");
+    EXPECT_EQ(claim["kind"], "damaged");
+    EXPECT_EQ(claim["photos"].size(), 1u);
+    EXPECT_TRUE(backend->log().contains(u"claim to claims@oakworks.test"_s));
+
+    // The project's card on the board marks the claim still waiting for the manufacturer.
+    open(u"/projects/kanban"_s, QLocale(QLocale::English), QSize(1280, 800));
+    const auto board = [this] { return container.read(projectFulfillmentProvider); };
+    ASSERT_TRUE(waitUntil([&] {
+        return board().hasValue() && !board().isLoading() && board().value().contains(projectId);
+    }));
+    const ProjectFulfillmentMark mark(board().value().value(projectId), AppLocalizations(u"en"_s));
+    EXPECT_TRUE(mark.marks().contains(StateMark { u"1 open claim"_s, u"danger"_s }));
+
+    // The manufacturer order's claims resolve it.
+    open(u"/orders/detail/"_s + orderId + u"/fulfillment"_s, QLocale(QLocale::English),
+        QSize(1280, 1000));
+    ASSERT_TRUE(waitUntil([this] {
+        return testsupport::shownChild<QAbstractButton>(*window, u"manufacturerOrderClaimMenu"_s);
+    }));
+    testsupport::whenShown<ui::PopupMenu>([](ui::PopupMenu *menu) {
+        menu->setActiveAction(menu->actions().first());
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    QTest::mouseClick(
+        testsupport::shownChild<QAbstractButton>(*window, u"manufacturerOrderClaimMenu"_s),
+        Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([this] {
+        return data("GET", u"/orders/"_s + orderId + u"/fulfillment"_s)["claims"][0]["status"]
+            == "resolved";
+    }));
+}
+
+} // namespace deliveryclaimendtoendtest
