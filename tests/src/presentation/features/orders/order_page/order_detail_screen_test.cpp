@@ -6,6 +6,8 @@
 #include "core/errors/app_exception.h"
 #include "core/network/api_client.h"
 #include "presentation/common/payments/payment_method_selector_field.h"
+#include "presentation/common/quotes/pdf/live_pdf_preview.h"
+#include "presentation/common/quotes/pdf/pdf_export_options_dialog.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/features/orders/order_page/order_cancel_dialog.h"
 #include "presentation/features/orders/order_page/order_detail_screen.h"
@@ -33,6 +35,7 @@
 
 #include <QAbstractButton>
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QNetworkAccessManager>
@@ -461,6 +464,36 @@ TEST_F(OrderPageTest, TheShareDialogMakesLinksThatOpenWithoutASession)
     // The approval link is kept beside the document's.
     QTest::mouseClick(kind, Qt::LeftButton, {}, kind->itemRect(0).center());
     ASSERT_TRUE(waitUntil([&] { return shownLink() == approval; }));
+}
+
+// Export PDF opens the export dialog over the order's quote; the file it saves is a valid PDF
+// with the quote's number and the order's total.
+TEST_F(OrderPageTest, TheExportedDocumentIsAValidPdfOfTheQuote)
+{
+    const Json made = order();
+    const std::string number = made["quote"]["number"].get<std::string>();
+    openOrder(made);
+    ASSERT_TRUE(appears("orderExportPdfButton"));
+    const testsupport::TemporaryDataFolder folder;
+    const QString saved = folder.path() + u"/order.pdf"_s;
+    bool closed = false;
+    whenShown<PdfExportOptionsDialog>([&](PdfExportOptionsDialog *dialog) {
+        LivePdfPreview *preview = dialog->preview();
+        EXPECT_TRUE(waitUntil([&] { return preview->bytes().has_value() && !preview->building(); },
+            std::chrono::seconds(60)));
+        dialog->setSaveLocation([&saved](QWidget *, const QString &) { return saved; });
+        QTest::mouseClick(
+            dialog->findChild<QAbstractButton *>(u"pdfExportShare"_s), Qt::LeftButton);
+        dialog->reject();
+        closed = true;
+    });
+    QTest::mouseClick(shownNamed("orderExportPdfButton"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return closed; }, std::chrono::seconds(90)));
+    QFile file(saved);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = checkedPdfText(file.readAll());
+    for (const QString &shown : { QString::fromStdString(number), u"1,000.00"_s })
+        EXPECT_TRUE(text.contains(shown)) << shown.toStdString() << " in:\n" << text.toStdString();
 }
 
 // A document that cannot be built ends the generation as failed: the day is saved, nothing is
