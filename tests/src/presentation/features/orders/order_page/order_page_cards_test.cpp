@@ -2,6 +2,7 @@
 // the user's zone, language and clock.
 
 #include "l10n/app_localizations.h"
+#include "l10n/texts/order_payment_plan_report_texts.h"
 #include "presentation/features/orders/order_page/order_page_cards.h"
 #include "presentation/features/orders/order_page/order_page_formats.h"
 
@@ -112,5 +113,34 @@ INSTANTIATE_TEST_SUITE_P(Cases, OrderCreationMoment,
         MomentCase { "madrid_es_past_midnight", "es-ES", "Europe/Madrid", "24h",
             "2026-03-09T23:30:00Z", "10/3/2026 0:30" }),
     [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace orderpagecardstest
+
+namespace orderpagecardstest {
+
+struct RecordsCountCase {
+    const char *language;
+    int count;
+    const char *expected;
+};
+
+class OrderRecordsCount : public testing::TestWithParam<RecordsCountCase> { };
+
+TEST_P(OrderRecordsCount, ReadsOneAsASingular)
+{
+    const RecordsCountCase &shown = GetParam();
+    EXPECT_EQ(texts::recordsCount(
+                  AppLocalizations(QLocale(QString::fromLatin1(shown.language))), shown.count),
+        QString::fromUtf8(shown.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OrderRecordsCount,
+    testing::Values(RecordsCountCase { "en", 1, "1 record" },
+        RecordsCountCase { "en", 2, "2 records" }, RecordsCountCase { "pt_BR", 1, "1 registro" },
+        RecordsCountCase { "pt_BR", 2, "2 registros" }, RecordsCountCase { "es", 1, "1 registro" },
+        RecordsCountCase { "es", 2, "2 registros" }),
+    [](const auto &info) {
+        return std::string(info.param.language) + "_" + std::to_string(info.param.count);
+    });
 
 } // namespace orderpagecardstest
