@@ -283,6 +283,19 @@ Response Orders::read(std::int64_t companyId, std::int64_t orderId)
 Json Orders::detailed(std::int64_t companyId, Json order)
 {
     order["invoices"] = Invoices(_db, _records).ofOrder(companyId, recordId(order));
+    order["project"] = projectOf(companyId, order);
+    if (const auto creatorId = idOf(order, "created_by"))
+        order["creator"]
+            = Json { { "id", std::to_string(*creatorId) }, { "name", userName(_db, *creatorId) } };
+    // Whether the deposit is still owed is the quote's state now, not when the order was made.
+    const auto quoteId = idOf(order, "quote_id");
+    const std::optional<Json> quote
+        = quoteId ? _records.find(scopeOf(companyId, "quotes"), *quoteId) : std::nullopt;
+    if (quote && order.contains("quote") && order["quote"].is_object()) {
+        for (const char *key :
+            { "currency", "accepted_at", "deposit_required", "deposit_paid", "deposit_amount" })
+            order["quote"][key] = quote->value(key, Json());
+    }
     return order;
 }
 

@@ -8,9 +8,8 @@
 #include "presentation/common/widgets/tables/virtual_table_body.h"
 #include "presentation/features/orders/orders_list/orders_table_view.h"
 
-#include "l10n/localization_scope.h"
-
 #include "bench_timing.h"
+#include "list_bench.h"
 #include "scroll_frames.h"
 
 #include <QApplication>
@@ -57,61 +56,42 @@ std::string replyBytes()
     return Json { { "success", true }, { "data", list } }.dump();
 }
 
-QList<Order> readReply(const std::string &bytes)
-{
-    const Json body = Json::parse(bytes);
-    QList<Order> orders;
-    orders.reserve(kOrders);
-    for (const Json &each : body["data"])
-        orders.append(Order::fromJson(each));
-    return orders;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::useOffscreenPlatform();
     QApplication app(argc, argv);
-    QWidget window;
-    LocalizationScope scope(&window, QLocale(QLocale::English));
-    window.resize(1280, 800);
+    bench::ListWindow window;
     const std::string bytes = replyBytes();
     const DateTime now = DateTime::currentUtc();
 
     QElapsedTimer clock;
     clock.start();
-    const QList<Order> orders = readReply(bytes);
+    const QList<Order> orders = bench::readReplyRecords<Order>(bytes);
     const QList<Order> listed = OrdersFilter {}.apply(orders, now);
-    auto *view = new OrdersTableView(listed, OrderListFormats {}, QStringList {}, &window);
-    view->resize(window.size());
-    window.show();
-    QImage frame(window.size(), QImage::Format_ARGB32_Premultiplied);
-    window.render(&frame);
-    const double painted = double(clock.nsecsElapsed()) / 1e6;
+    auto *view = new OrdersTableView(listed, OrderListFormats {}, QStringList {}, &window.widget());
+    const double painted = window.paintedAfter(*view, clock);
     std::printf("reply of %d orders to the painted table: %.1f ms (budget %.0f ms)\n", kOrders,
         painted, kReplyBudget);
 
     // A search typed a letter at a time, sorted by client as the user chose.
-    const QString typed = u"client 12"_s;
-    std::vector<double> keystrokes;
     OrdersFilter filter;
     filter.sortBy = OrdersSortBy::client;
     filter.sortAscending = true;
-    for (qsizetype length = 1; length <= typed.size(); ++length) {
-        filter.search = typed.left(length);
-        clock.restart();
-        const QList<Order> found = filter.apply(orders, now);
-        keystrokes.push_back(double(clock.nsecsElapsed()) / 1e6);
-        if (found.size() > kOrders)
-            return 1;
-    }
-    std::printf("filter and sort per keystroke: median %.2f ms, worst %.2f ms (budget %.0f ms)\n",
-        bench::percentile(keystrokes, 0.5), bench::percentile(keystrokes, 1.0), kKeystrokeBudget);
+    qsizetype found = 0;
+    const std::vector<double> keystrokes
+        = bench::keystrokeTimes(u"client 12"_s, [&](const QString &search) {
+              filter.search = search;
+              found += filter.apply(orders, now).size();
+          });
+    std::printf("filter and sort per keystroke: median %.2f ms, worst %.2f ms (budget %.0f ms); "
+                "%lld rows in all\n",
+        bench::percentile(keystrokes, 0.5), bench::percentile(keystrokes, 1.0), kKeystrokeBudget,
+        static_cast<long long>(found));
 
-    const std::vector<double> frames
-        = bench::scrollFrames(*view->table()->body()->verticalScrollBar(), window, frame, kStep);
+    const std::vector<double> frames = bench::scrollFrames(
+        *view->table()->body()->verticalScrollBar(), window.widget(), window.frame(), kStep);
     bench::reportScrollFrames(frames, kStep);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "presentation/features/billing/invoice_page/invoice_pdf_export.h"
 
 #include "core/errors/error_messages.h"
+#include "core/tasks/next_turn.h"
 #include "core/utils/debug_log.h"
 #include "core/utils/provider_future.h"
 #include "data/models/billing/invoice.h"
@@ -82,6 +83,34 @@ QString invoiceExportPricing(
     return settings.defaultShowPriceDetails ? shown : u"total_only"_s;
 }
 
+namespace {
+
+// One document for the choices in force. A coroutine of its own, not a lambda's, so that what it
+// works on lives in its frame even when the dialog that asked for it has closed meanwhile.
+QCoro::Task<std::optional<QByteArray>> buildInvoiceExport(state::Scope &scope,
+    AppLocalizations l10n, QString invoiceId, QPointer<QWidget> page, PdfExportChoices choices)
+{
+    if (!page)
+        co_return std::nullopt;
+    try {
+        const QuotePdfBuildResult built = co_await buildInvoicePdf(scope, l10n, invoiceId,
+            { .includeAttachments = choices.includeAttachments,
+                .pricingMode = choices.pricingMode,
+                .showQuantities = choices.showQuantities,
+                .showSignature = choices.showSignature,
+                .documentTitle = choices.documentTitle,
+                .refreshSettings = false });
+        co_return built.bytes;
+    } catch (...) {
+        if (page)
+            SnackBarHelper::showError(
+                page, texts::pdfError(l10n, friendlyErrorMessage(std::current_exception())));
+    }
+    co_return std::nullopt;
+}
+
+} // namespace
+
 QCoro::Task<void> exportInvoicePdf(QWidget *context, state::Scope &scope, QString invoiceId)
 {
     QPointer<QWidget> alive(context);
@@ -95,6 +124,10 @@ QCoro::Task<void> exportInvoicePdf(QWidget *context, state::Scope &scope, QStrin
     }
     const QuotePdfSettings settings = co_await freshSettings(scope);
     const auto quotes = co_await projectQuotes(scope, invoice->projectId.value_or(QString()));
+    // The quotes' answer resumes this while the state container settles its providers; the
+    // dialog's own event loop must not run inside that pass, or nothing the preview awaits
+    // would ever settle.
+    co_await nextTurn();
     if (!alive)
         co_return;
     PdfExportDialogArgs args;
@@ -107,25 +140,9 @@ QCoro::Task<void> exportInvoicePdf(QWidget *context, state::Scope &scope, QStrin
     args.hasAttachments = args.attachmentCount > 0;
     args.attachmentsOption = true;
     args.settingsScreen = RelatedSettingsScreen::invoices;
-    args.buildPdf = [&scope, l10n = pageTexts(context), invoiceId, alive](
-                        PdfExportChoices choices) -> QCoro::Task<std::optional<QByteArray>> {
-        if (!alive)
-            co_return std::nullopt;
-        try {
-            const QuotePdfBuildResult built = co_await buildInvoicePdf(scope, l10n, invoiceId,
-                { .includeAttachments = choices.includeAttachments,
-                    .pricingMode = choices.pricingMode,
-                    .showQuantities = choices.showQuantities,
-                    .showSignature = choices.showSignature,
-                    .documentTitle = choices.documentTitle,
-                    .refreshSettings = false });
-            co_return built.bytes;
-        } catch (...) {
-            if (alive)
-                SnackBarHelper::showError(
-                    alive, texts::pdfError(l10n, friendlyErrorMessage(std::current_exception())));
-        }
-        co_return std::nullopt;
-    };
+    args.buildPdf
+        = [&scope, l10n = pageTexts(context), invoiceId, alive](PdfExportChoices choices) {
+              return buildInvoiceExport(scope, l10n, invoiceId, alive, std::move(choices));
+          };
     PdfExportOptionsDialog::show(scope, std::move(args), context);
 }

@@ -34,6 +34,7 @@
 #include "ui/buttons/button.h"
 #include "ui/buttons/chip.h"
 #include "ui/buttons/segmented_button.h"
+#include "ui/card.h"
 #include "ui/divider.h"
 #include "ui/flow_layout.h"
 #include "ui/text_area.h"
@@ -60,6 +61,12 @@ constexpr int kInvoiceMessageLimit = 2000;
 constexpr int kEmailTab = 0;
 constexpr int kPdfTab = 1;
 constexpr std::chrono::milliseconds kPdfPause { 400 };
+
+// The rounded, bordered box a preview reads in.
+ui::Card *previewBox(QWidget *parent)
+{
+    return new ui::Card(ui::Card::Variant::Outlined, parent);
+}
 
 QLabel *sendText(const QString &text, const ui::TextStyle &style, const char *name = "")
 {
@@ -221,9 +228,9 @@ QWidget *SendInvoiceDialog::previewPanel()
         panel);
     _failure->setObjectName(u"sendInvoicePreviewError"_s);
     _previewStack->addWidget(_failure);
-    auto *preview = new QWidget(panel);
+    auto *preview = previewBox(panel);
     preview->setObjectName(u"sendInvoicePreview"_s);
-    QVBoxLayout *mail = ui::column(preview, ui::theme().spacing.sm);
+    QVBoxLayout *mail = preview->contentLayout();
     _subject = sendText({}, ui::theme().text.bodyMedium.withWeight(600), "sendInvoiceSubject");
     mail->addWidget(_subject);
     _html = new HtmlPreviewWidget(l10n, std::nullopt, preview);
@@ -252,7 +259,10 @@ QWidget *SendInvoiceDialog::pdfPanel()
         },
         u"invoice_"_s + number + u".pdf"_s, {}, kPdfPause, panel);
     _pdf->setObjectName(u"sendInvoicePdfPreview"_s);
-    column->addWidget(_pdf, 1);
+    ui::Card *box = previewBox(panel);
+    box->setObjectName(u"sendInvoicePdfBox"_s);
+    box->contentLayout()->addWidget(_pdf, 1);
+    column->addWidget(box, 1);
     renderPdfChips();
     return panel;
 }

@@ -32,6 +32,7 @@
 #include "presentation/common/payments/payment_plan_actions_holder.h"
 #include "presentation/common/payments/payment_writes_holder.h"
 #include "presentation/common/payments/quickbooks_connection_provider.h"
+#include "presentation/common/quotes/quote_deposit_pending_card.h"
 #include "presentation/common/session/signed_in_right.h"
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
@@ -254,64 +255,60 @@ void OrderDetailScreen::render()
 
 QWidget *OrderDetailScreen::pageView(const Order &order)
 {
-    const AppLocalizations l10n = pageTexts(this);
     const int width = _area->width() > 0 ? _area->width() : this->width();
     _wide = width >= kOrderPageWideWidth;
     _narrow = window()->width() < kOrderPageNarrowWidth;
-    QWidget *header = orderHeaderCard(
-        order, l10n, quickBooksConnected(), [this, order] { explainQuickBooks(order); });
+    const OrderPageCards cards = pageCards(order);
     const QMargins page(ui::theme().spacing.lg, ui::theme().spacing.lg, ui::theme().spacing.lg,
         ui::theme().spacing.lg);
-    // The manufacturer order stands below the header; it takes no room while it loads.
-    auto *manufacturerOrder = new ManufacturerOrderCard(_scope, order.id, this);
     if (!*_wide) {
-        QList<QWidget *> cards { header, manufacturerOrder };
-        cards << moneyCards(order) << recordCards(order);
-        QWidget *column = orderCardColumn(cards);
+        QWidget *column = orderCardColumn({ cards.header, cards.manufacturer, cards.financial,
+            cards.sourceQuote, cards.depositPending, cards.invoices, cards.plan, cards.payments,
+            cards.information, cards.notes });
         column->layout()->setContentsMargins(page);
         return pageScroll(column);
     }
     auto *body = new QWidget;
     QVBoxLayout *layout
-        = ui::column(body, ui::theme().spacing.lg, { header, manufacturerOrder }, page);
+        = ui::column(body, ui::theme().spacing.lg, { cards.header, cards.manufacturer }, page);
     QHBoxLayout *columns = ui::row(nullptr, ui::theme().spacing.lg);
-    columns->addWidget(orderCardColumn(moneyCards(order)), 1, Qt::AlignTop);
-    columns->addWidget(orderCardColumn(recordCards(order)), 1, Qt::AlignTop);
+    columns->addWidget(orderCardColumn({ cards.financial, cards.payments }), 1, Qt::AlignTop);
+    columns->addWidget(orderCardColumn({ cards.sourceQuote, cards.depositPending, cards.invoices,
+                           cards.plan, cards.information, cards.notes }),
+        1, Qt::AlignTop);
     layout->addLayout(columns);
     layout->addStretch(1);
     return pageScroll(body);
 }
 
-QList<QWidget *> OrderDetailScreen::moneyCards(const Order &order)
+OrderPageCards OrderDetailScreen::pageCards(const Order &order)
 {
     const AppLocalizations l10n = pageTexts(this);
     const OrderPageFormats formats = orderPageFormats(_scope);
     const bool mayEdit = signedInMay(_scope, u"orders.edit"_s);
-    return { orderFinancialCard(order, formats, l10n,
-                 mayEdit ? std::function<void()>([this, order] { editDueDate(order); })
-                         : std::function<void()>()),
-        orderPaymentsCard(
-            order, formats, l10n, [this](const PaymentRecord &payment) { deletePayment(payment); },
-            [this] { silentRefresh(); }) };
-}
-
-QList<QWidget *> OrderDetailScreen::recordCards(const Order &order)
-{
-    const AppLocalizations l10n = pageTexts(this);
-    const OrderPageFormats formats = orderPageFormats(_scope);
-    QList<QWidget *> cards;
+    OrderPageCards cards;
+    cards.header = orderHeaderCard(
+        order, l10n, quickBooksConnected(), [this, order] { explainQuickBooks(order); });
+    cards.manufacturer = new ManufacturerOrderCard(_scope, order.id);
+    cards.financial = orderFinancialCard(order, formats, l10n,
+        mayEdit ? std::function<void()>([this, order] { editDueDate(order); })
+                : std::function<void()>());
+    cards.payments = orderPaymentsCard(
+        order, formats, l10n, [this](const PaymentRecord &payment) { deletePayment(payment); },
+        [this] { silentRefresh(); });
     if (order.quoteSummary) {
-        cards << orderSourceQuoteCard(
+        cards.sourceQuote = orderSourceQuoteCard(
             *order.quoteSummary, formats, l10n, [this, id = order.quoteSummary->id] {
                 openLocation(locationOf(routeids::quoteDetail, { { u"id", id } }));
             });
+        cards.depositPending = depositPendingCard(order);
     }
-    cards << orderInvoicesCard(
+    cards.invoices = orderInvoicesCard(
         order, formats, l10n, [this](const QString &id) { openInvoice(id); },
         [this, order] { generateInvoice(order); });
     const bool managePlans = signedInMay(_scope, u"payments.manage_plans"_s);
     const QDate today = _scope.read(appClockProvider)->now().date();
-    cards << orderPlanCard(order, formats, l10n, today,
+    cards.plan = orderPlanCard(order, formats, l10n, today,
         { .edit = managePlans ? std::function<void(const Installment &)>(
                       [this, order](
                           const Installment &installment) { editInstallment(order, installment); })
@@ -319,12 +316,39 @@ QList<QWidget *> OrderDetailScreen::recordCards(const Order &order)
             .redistribute = managePlans
                 ? std::function<void()>([this, order] { redistribute(order); })
                 : std::function<void()>() });
+    cards.information = orderInformationCard(order, formats, l10n, [this, id = order.projectId] {
+        openLocation(locationOf(routeids::projectDetail, { { u"id", id } }));
+    });
     const auto actions = _scope.notifier(orderActionsProvider);
-    cards << new OrderNotesCard(
+    cards.notes = new OrderNotesCard(
         order.notes, [actions, id = order.id](QString notes) -> QCoro::Task<void> {
             co_await actions->updateOrder(id, Json { { "notes", notes.toStdString() } });
         });
     return cards;
+}
+
+QWidget *OrderDetailScreen::depositPendingCard(const Order &order)
+{
+    const QuoteSummary &quote = *order.quoteSummary;
+    if (!quote.depositRequired || quote.depositPaid)
+        return nullptr;
+    QuoteDepositPendingCard::Options options { .quoteId = quote.id,
+        .depositAmount = quote.depositAmount.value_or(0),
+        .currency = quote.currency,
+        .quoteNumber = quote.number.value_or(QString()),
+        .orderId = order.id,
+        .showAmount = true,
+        .showHeader = true,
+        .showPaymentLink = false,
+        .asCard = true };
+    if (order.quoteDepositPayment) {
+        options.depositPaymentUrl = order.quoteDepositPayment->paymentUrl;
+        options.depositPaymentId = order.quoteDepositPayment->id;
+    }
+    if (order.quoteId)
+        options.onSendEmail = [this, order] { sendEmail(order); };
+    // The shared card reads its texts when made: it is made inside the page.
+    return new QuoteDepositPendingCard(_scope, std::move(options), this);
 }
 
 void OrderDetailScreen::silentRefresh()

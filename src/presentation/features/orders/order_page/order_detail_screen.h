@@ -27,6 +27,20 @@ class Container;
 using Scope = Container;
 } // namespace state
 
+/// The cards of one order's page; a card the order does not call for is null.
+struct OrderPageCards {
+    QWidget *header = nullptr;
+    QWidget *manufacturer = nullptr;
+    QWidget *financial = nullptr;
+    QWidget *sourceQuote = nullptr;
+    QWidget *depositPending = nullptr;
+    QWidget *invoices = nullptr;
+    QWidget *plan = nullptr;
+    QWidget *payments = nullptr;
+    QWidget *information = nullptr;
+    QWidget *notes = nullptr;
+};
+
 /// How the order page was opened: the order, and whether it stands in an embedded dialog.
 struct OrderDetailArgs {
     QString id;
@@ -50,8 +64,8 @@ private:
     QWidget *titleBar();
     void render();
     QWidget *pageView(const Order &order);
-    QList<QWidget *> moneyCards(const Order &order);
-    QList<QWidget *> recordCards(const Order &order);
+    OrderPageCards pageCards(const Order &order);
+    QWidget *depositPendingCard(const Order &order);
     [[nodiscard]] std::optional<Order> loadedOrder() const;
     [[nodiscard]] OrderMenuContext menuContext() const;
     [[nodiscard]] bool quickBooksConnected() const;

@@ -21,8 +21,10 @@
 
 #include "ui/box_layouts.h"
 #include "ui/buttons/button.h"
+#include "ui/buttons/chip.h"
 #include "ui/buttons/icon_button.h"
 #include "ui/divider.h"
+#include "ui/list_tile.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -122,6 +124,13 @@ QWidget *orderHeaderCard(const Order &order, const AppLocalizations &l10n, bool 
     title->setTextFormat(Qt::PlainText);
     title->setWordWrap(true);
     column->addWidget(title);
+    if (order.salesperson && !order.salesperson->isEmpty()) {
+        auto *seller = new ui::Chip(*order.salesperson);
+        seller->setObjectName(u"orderSalespersonChip"_s);
+        seller->setIconName(u"person"_s);
+        seller->setFocusPolicy(Qt::NoFocus);
+        column->addWidget(seller, 0, Qt::AlignLeft);
+    }
     QHBoxLayout *line = ui::row(nullptr, ui::theme().spacing.sm);
     QLabel *status = orderLabelNamed(
         styledLabel(orderStatusText(order.status, l10n), ui::theme().text.labelLarge),
@@ -189,6 +198,47 @@ QWidget *orderFinancialCard(const Order &order, const OrderPageFormats &formats,
         .title = texts::financialSummary(l10n),
         .icon = u"account_balance_wallet"_s });
     card->setObjectName(u"orderFinancialCard"_s);
+    return card;
+}
+
+QWidget *orderInformationCard(const Order &order, const OrderPageFormats &formats,
+    const AppLocalizations &l10n, const std::function<void()> &openProject)
+{
+    if (!order.project && !order.salesperson && !order.creator && !order.createdAt)
+        return nullptr;
+    auto *body = new QWidget;
+    QVBoxLayout *column = ui::column(body, 0);
+    const auto addLine = [column](const char *name, const QString &icon, const QString &title,
+                             const QString &subtitle) {
+        auto *line = new ui::ListTile(title, subtitle);
+        line->setObjectName(QString::fromLatin1(name));
+        line->setLeadingIcon(icon);
+        line->setSubtitleLines(2);
+        column->addWidget(line);
+        return line;
+    };
+    if (order.project) {
+        const QString code = order.project->code.value_or(QString());
+        ui::ListTile *project
+            = addLine("orderInfoProject", u"folder"_s, order.project->title.value_or(QString()),
+                code.isEmpty() ? texts::project(l10n) : code + u" · "_s + texts::project(l10n));
+        QObject::connect(project, &ui::ListTile::clicked, project, openProject);
+    }
+    if (order.salesperson)
+        addLine("orderInfoSeller", u"person"_s, *order.salesperson, texts::seller(l10n));
+    if (order.saleDate)
+        addLine(
+            "orderInfoSaleDate", u"event"_s, formats.date(*order.saleDate), texts::saleDate(l10n));
+    if (order.creator || order.createdAt) {
+        QString created = texts::createdAt(l10n);
+        if (order.createdAt)
+            created += u' ' + formats.dateTime(*order.createdAt);
+        addLine("orderInfoCreated", u"person_add"_s,
+            order.creator ? order.creator->name : u"\u2014"_s, created);
+    }
+    auto *card
+        = new SectionCard({ .child = body, .title = texts::information(l10n), .icon = u"info"_s });
+    card->setObjectName(u"orderInformationCard"_s);
     return card;
 }
 

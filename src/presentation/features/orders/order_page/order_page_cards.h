@@ -18,6 +18,12 @@ QWidget *orderHeaderCard(const Order &order, const AppLocalizations &l10n, bool 
 QWidget *orderFinancialCard(const Order &order, const OrderPageFormats &formats,
     const AppLocalizations &l10n, const std::function<void()> &editDueDate);
 
+/// Where the order comes from: its project (`openProject` opens it), seller, sale day, who made
+/// it and when. None (a null widget) when neither a project, a seller, a creator nor a creation
+/// time is known: a sale day alone brings no card.
+QWidget *orderInformationCard(const Order &order, const OrderPageFormats &formats,
+    const AppLocalizations &l10n, const std::function<void()> &openProject);
+
 /// The quote the order was made from, its total in the quote's own currency; a click opens it.
 QWidget *orderSourceQuoteCard(const QuoteSummary &quote, const OrderPageFormats &formats,
     const AppLocalizations &l10n, const std::function<void()> &open);

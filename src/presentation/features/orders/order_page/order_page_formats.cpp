@@ -1,6 +1,7 @@
 #include "presentation/features/orders/order_page/order_page_formats.h"
 
 #include "core/utils/icu_text.h"
+#include "core/utils/time/date_format_context.h"
 #include "presentation/common/payments/financial_visibility_provider.h"
 #include "presentation/common/settings/user_settings_provider.h"
 
@@ -38,6 +39,13 @@ QString OrderPageFormats::day(QDate value) const
         icutext::languageTag(money.locale), u"yMMMd"_s, QDateTime(value, QTime(12, 0)));
 }
 
+QString OrderPageFormats::dateTime(const DateTime &value) const
+{
+    const QDateTime moment
+        = value.isUtc() ? value.toQDateTime().toTimeZone(zone) : value.toQDateTime();
+    return DateFormatContext(money.locale, timeFormat).formatDateTime(moment);
+}
+
 OrderPageFormats orderPageFormats(state::Scope &scope)
 {
     const std::optional<UserSettings> settings = scope.read(userSettingsProvider).valueOrNull();
@@ -47,6 +55,7 @@ OrderPageFormats orderPageFormats(state::Scope &scope)
         const QTimeZone zone(settings->timezone.toUtf8());
         if (zone.isValid())
             formats.zone = zone;
+        formats.timeFormat = settings->timeFormat;
     }
     return formats;
 }

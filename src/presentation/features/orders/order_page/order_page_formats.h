@@ -18,6 +18,8 @@ struct OrderPageFormats {
     bool showMoney = true;
     CurrencyFormatContext money;
     QTimeZone zone = QTimeZone::systemTimeZone();
+    /// "12h" or "24h", as the user's settings say.
+    QString timeFormat = QStringLiteral("24h");
 
     /// An amount in the user's currency; "***" while figures are hidden.
     [[nodiscard]] QString amount(double value) const;
@@ -28,6 +30,8 @@ struct OrderPageFormats {
     /// "Mar 5, 2026" in the user's language; a day sent without a time stays that day.
     [[nodiscard]] QString date(const DateTime &value) const;
     [[nodiscard]] QString day(QDate value) const;
+    /// The moment's day and time in the user's zone, language and clock.
+    [[nodiscard]] QString dateTime(const DateTime &value) const;
 };
 
 /// The formats of the signed-in user's settings and money switch.

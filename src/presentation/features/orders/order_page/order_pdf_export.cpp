@@ -1,6 +1,7 @@
 #include "presentation/features/orders/order_page/order_pdf_export.h"
 
 #include "core/errors/error_messages.h"
+#include "core/tasks/next_turn.h"
 #include "core/utils/debug_log.h"
 #include "core/utils/provider_future.h"
 #include "data/models/quotes/quote.h"
@@ -35,38 +36,60 @@ QCoro::Task<QuotePdfSettings> readOrderPdfSettings(state::Scope &scope)
     co_return QuotePdfSettings {};
 }
 
+namespace {
+
+// One document for the choices in force. A coroutine of its own, not a lambda's, so that what it
+// works on lives in its frame for as long as the build runs.
+QCoro::Task<std::optional<QByteArray>> buildOrderQuoteDocument(state::Scope &scope,
+    AppLocalizations l10n, Quote quote, QPointer<QWidget> page, PdfExportChoices choices)
+{
+    if (!page)
+        co_return std::nullopt;
+    QuotePdfOptions options;
+    options.showQuantities = choices.showQuantities;
+    options.showSignature = choices.showSignature;
+    options.headerTitleOverride = choices.documentTitle;
+    options.refreshSettings = false;
+    try {
+        const QuotePdfBuildResult built = co_await generateQuotePdf(
+            scope, l10n, choices.pricingMode, std::move(quote), std::move(options));
+        co_return built.bytes;
+    } catch (...) {
+        if (page)
+            SnackBarHelper::showError(
+                page, texts::pdfError(l10n, friendlyErrorMessage(std::current_exception())));
+    }
+    co_return std::nullopt;
+}
+
+} // namespace
+
 QCoro::Task<void> exportOrderQuotePdf(QWidget *context, state::Scope &scope, QString quoteId)
 {
     QPointer<QWidget> alive(context);
     std::optional<Quote> quote;
     try {
-        quote = co_await readProviderFuture(scope, quoteDetailProvider(quoteId));
+        auto detail = quoteDetailProvider(quoteId);
+        quote = co_await readProviderFuture(scope, detail);
     } catch (...) {
         if (alive)
             SnackBarHelper::showApiError(context, std::current_exception());
         co_return;
     }
     const QuotePdfSettings settings = co_await readOrderPdfSettings(scope);
+    // The settings' answer resumes this while the state container settles its providers; the
+    // dialog's own event loop must not run inside that pass, or nothing the preview awaits
+    // would ever settle.
+    co_await nextTurn();
     if (!alive)
         co_return;
     PdfExportDialogArgs args;
     args.fileName = u"quote_"_s + quote->number.value_or(quote->id).replace(u'/', u'-') + u".pdf"_s;
     args.initialChoices.pricingMode = settings.defaultPricingMode;
     args.defaultPricingMode = settings.defaultPricingMode;
-    args.buildPdf = [&scope, l10n = pageTexts(context), shown = *quote, alive](
-                        PdfExportChoices choices) -> QCoro::Task<std::optional<QByteArray>> {
-        if (!alive)
-            co_return std::nullopt;
-        try {
-            const QuotePdfBuildResult built = co_await generateQuotePdf(
-                scope, l10n, choices.pricingMode, shown, { .refreshSettings = false });
-            co_return built.bytes;
-        } catch (...) {
-            if (alive)
-                SnackBarHelper::showError(
-                    alive, texts::pdfError(l10n, friendlyErrorMessage(std::current_exception())));
-        }
-        co_return std::nullopt;
-    };
+    args.buildPdf
+        = [&scope, l10n = pageTexts(context), shown = *quote, alive](PdfExportChoices choices) {
+              return buildOrderQuoteDocument(scope, l10n, shown, alive, std::move(choices));
+          };
     PdfExportOptionsDialog::show(scope, std::move(args), context);
 }

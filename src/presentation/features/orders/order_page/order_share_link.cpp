@@ -37,33 +37,6 @@ OrderShareLinkState OrderShareLinkState::initial(
     return state;
 }
 
-const std::optional<QString> &OrderShareLinkState::currentLink() const
-{
-    return kind == OrderShareLinkKind::Pdf ? pdfLink : approvalLink;
-}
-
-void OrderShareLinkState::storeLink(OrderShareLinkKind linkKind, const QString &link)
-{
-    (linkKind == OrderShareLinkKind::Pdf ? pdfLink : approvalLink) = link;
-}
-
-void OrderShareLinkState::choosePricingMode(const QString &mode)
-{
-    if (mode.isEmpty() || mode == pricingMode)
-        return;
-    pricingMode = mode;
-    approvalLink.reset();
-    pdfLink.reset();
-}
-
-void OrderShareLinkState::chooseValidUntil(QDate day)
-{
-    if (day == validUntil)
-        return;
-    validUntil = day;
-    pdfLink.reset();
-}
-
 QString OrderShareLinkState::message(const AppLocalizations &l10n, const QString &link) const
 {
     return texts::quoteApprovalMessage(l10n, companyName, quoteNumber, link);
@@ -90,7 +63,7 @@ QCoro::Task<QString> fetchOrderShareLink(state::Scope &scope, QPointer<QWidget> 
     share.pricingMode = request.pricingMode;
     share.validUntil = day;
     const QString pdfLink = co_await writes->shareQuotePdf(quote.id, std::move(share));
-    if (request.kind == OrderShareLinkKind::Pdf)
+    if (request.type == QuoteShareLinkType::Pdf)
         co_return pdfLink;
     co_return co_await writes->quoteApprovalLink(quote.id);
 }

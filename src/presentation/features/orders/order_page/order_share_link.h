@@ -2,6 +2,7 @@
 
 #include "data/models/quotes/quote.h"
 #include "presentation/common/quotes/pdf/quote_pdf_inputs.h"
+#include "presentation/common/quotes/quote_share_link_state.h"
 
 #include <QDate>
 #include <QPointer>
@@ -22,18 +23,10 @@ class Container;
 using Scope = Container;
 } // namespace state
 
-/// The links the order's share dialog makes of its quote.
-enum class OrderShareLinkKind { Approval = 0, Pdf = 1 };
-
-/// What the share dialog holds while open: the kind shown, each kind's link, the pricing and
-/// validity they are made with, and what the ready-made message names.
-struct OrderShareLinkState {
-    OrderShareLinkKind kind = OrderShareLinkKind::Approval;
-    std::optional<QString> approvalLink;
-    std::optional<QString> pdfLink;
+/// The share state of the order's quote, with what the ready-made message names: the quote's
+/// number and the company.
+struct OrderShareLinkState : QuoteShareLinkState {
     QString quoteNumber;
-    QDate validUntil;
-    QString pricingMode;
     QString companyName;
 
     /// The order's quote number (else the first 8 characters of the quote's id), its valid-until
@@ -41,12 +34,6 @@ struct OrderShareLinkState {
     static OrderShareLinkState initial(
         const Order &order, const QuotePdfSettings &settings, QString companyName, QDate today);
 
-    [[nodiscard]] const std::optional<QString> &currentLink() const;
-    void storeLink(OrderShareLinkKind linkKind, const QString &link);
-    /// Both links show the former pricing: a new mode clears them.
-    void choosePricingMode(const QString &mode);
-    /// Only the document carries the day: its link alone is cleared.
-    void chooseValidUntil(QDate day);
     /// The message that introduces the quote and carries `link`.
     [[nodiscard]] QString message(const AppLocalizations &l10n, const QString &link) const;
 };
@@ -58,7 +45,7 @@ using OrderQuoteDocumentBuilder
 /// What one generation is made of.
 struct OrderShareRequest {
     QString quoteId;
-    OrderShareLinkKind kind = OrderShareLinkKind::Approval;
+    QuoteShareLinkType type = QuoteShareLinkType::Approval;
     QString pricingMode;
     QDate validUntil;
 };

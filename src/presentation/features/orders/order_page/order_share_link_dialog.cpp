@@ -115,7 +115,7 @@ QWidget *OrderShareLinkDialog::kindChoice()
     connect(_kind, &ui::SegmentedButton::selectionChanged, this, [this](const QSet<int> &chosen) {
         if (chosen.isEmpty())
             return;
-        _state.kind = chosen.contains(1) ? OrderShareLinkKind::Pdf : OrderShareLinkKind::Approval;
+        _state.type = chosen.contains(1) ? QuoteShareLinkType::Pdf : QuoteShareLinkType::Approval;
         render();
     });
     return _kind;
@@ -167,7 +167,7 @@ QWidget *OrderShareLinkDialog::linkBox()
 void OrderShareLinkDialog::render()
 {
     const AppLocalizations l10n = pageTexts(this);
-    const bool pdf = _state.kind == OrderShareLinkKind::Pdf;
+    const bool pdf = _state.type == QuoteShareLinkType::Pdf;
     _kind->setSelected({ pdf ? 1 : 0 });
     _kind->setEnabled(!_generating);
     _description->setText(
@@ -257,13 +257,13 @@ void OrderShareLinkDialog::generate()
     _generating = true;
     setDismissible(false);
     render();
-    const OrderShareRequest request { _quoteId, _state.kind, _state.pricingMode,
+    const OrderShareRequest request { _quoteId, _state.type, _state.pricingMode,
         _state.validUntil };
     const QPointer self(this);
     runAction<QString>(
         this, [fetch = _fetch, request]() { return fetch(request); },
-        [self, kind = request.kind](QString link) {
-            self->_state.storeLink(kind, link);
+        [self, type = request.type](QString link) {
+            self->_state.storeLink(type, link);
             self->_generating = false;
             self->setDismissible(true);
             self->render();

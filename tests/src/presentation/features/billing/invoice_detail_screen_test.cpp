@@ -6,6 +6,8 @@
 #include "core/network/api_client.h"
 #include "core/utils/numbers/typed_amount.h"
 #include "presentation/common/payments/quickbooks_connection_provider.h"
+#include "presentation/common/quotes/pdf/live_pdf_preview.h"
+#include "presentation/common/quotes/pdf/pdf_export_options_dialog.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/rows/price_row.h"
 #include "presentation/common/widgets/tables/virtual_table.h"
@@ -20,6 +22,8 @@
 #include "ui/snack_bar.h"
 #include "ui/text_field.h"
 
+#include "support/outside_program.h"
+#include "support/temporary_data_folder.h"
 #include "support/wait.h"
 #include "support/when_shown.h"
 #include "support/wider_than_window.h"
@@ -185,6 +189,32 @@ TEST_F(InvoicePageTest, ShowsTheInvoiceItsPaymentsAndWhatIsStillOwed)
 }
 
 // An invoice the stand-in does not know is told apart from a failure by its status alone.
+// The bar's PDF button opens the export dialog, whose preview is the invoice's document: a
+// valid PDF with its number and total.
+TEST_F(InvoicePageTest, TheExportDialogPreviewsTheInvoicesDocument)
+{
+    const std::string id = invoice("sent");
+    openInvoice(id);
+    ASSERT_TRUE(appears("invoicePreviewButton"));
+    QString text;
+    testsupport::whenShown<PdfExportOptionsDialog>([&text](PdfExportOptionsDialog *dialog) {
+        LivePdfPreview *preview = dialog->preview();
+        if (waitUntil([&] { return preview->bytes().has_value() && !preview->building(); },
+                std::chrono::seconds(60))) {
+            const testsupport::TemporaryDataFolder folder;
+            const QString path = folder.write(u"invoice.pdf"_s, *preview->bytes());
+            EXPECT_EQ(testsupport::runProgram(u"qpdf"_s, { u"--check"_s, path }).exitCode, 0);
+            text = testsupport::runProgram(u"pdftotext"_s, { u"-layout"_s, path, u"-"_s }).out;
+        }
+        dialog->reject();
+    });
+    QTest::mouseClick(shownNamed("invoicePreviewButton"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return !text.isEmpty(); }, std::chrono::seconds(90)));
+    const QString number = QString::fromStdString(stored(id)["invoice_number"].get<std::string>());
+    for (const QString &shown : { number, u"4,942.00"_s })
+        EXPECT_TRUE(text.contains(shown)) << shown.toStdString() << " in:\n" << text.toStdString();
+}
+
 TEST_F(InvoicePageTest, AnUnknownInvoiceShowsNotFoundWithAWayBack)
 {
     openInvoice("987654");

@@ -15,6 +15,7 @@
 
 #include "ui/buttons/button.h"
 #include "ui/buttons/chip.h"
+#include "ui/card.h"
 #include "ui/text_field.h"
 
 #include <QLineEdit>
@@ -213,6 +214,8 @@ TEST_F(InvoiceSendTest, ChosenPresetsArePreviewedAsTheirPdfs)
     EXPECT_EQ(dialog->previewedPreset(), std::optional(u"Detailed"_s));
     EXPECT_EQ(pdfChips(), 0);
     auto *pdf = dialog->findChild<LivePdfPreview *>(u"sendInvoicePdfPreview"_s);
+    // The document reads inside the tab's rounded, bordered box.
+    EXPECT_EQ(pdf->parentWidget(), dialog->findChild<ui::Card *>(u"sendInvoicePdfBox"_s));
     ASSERT_TRUE(waitUntil([&] { return pdf->bytes() && pdf->bytes()->startsWith("%PDF-"); },
         std::chrono::seconds(20)));
     QTest::mouseClick(chip(1), Qt::LeftButton);

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "presentation/common/quotes/quote_share_link_state.h"
 #include "presentation/features/quotes/quote_page/send/quote_share_link_requests.h"
-#include "presentation/features/quotes/quote_page/send/quote_share_link_state.h"
 
 #include "ui/dialog.h"
 

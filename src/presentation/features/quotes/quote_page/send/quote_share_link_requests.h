@@ -2,7 +2,7 @@
 
 #include "data/models/quotes/quote.h"
 #include "data/models/quotes/quote_pdf_settings.h"
-#include "presentation/features/quotes/quote_page/send/quote_share_link_state.h"
+#include "presentation/common/quotes/quote_share_link_state.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -6,6 +6,8 @@
 #include "core/errors/app_exception.h"
 #include "core/network/api_client.h"
 #include "presentation/common/payments/payment_method_selector_field.h"
+#include "presentation/common/quotes/pdf/live_pdf_preview.h"
+#include "presentation/common/quotes/pdf/pdf_export_options_dialog.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/features/orders/order_page/order_cancel_dialog.h"
 #include "presentation/features/orders/order_page/order_detail_screen.h"
@@ -19,6 +21,7 @@
 #include "support/temporary_data_folder.h"
 #include "ui/bottom_sheet.h"
 #include "ui/buttons/segmented_button.h"
+#include "ui/list_tile.h"
 
 #include "ui/buttons/button.h"
 #include "ui/popup_menu.h"
@@ -32,6 +35,7 @@
 
 #include <QAbstractButton>
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QNetworkAccessManager>
@@ -74,12 +78,14 @@ protected:
         return testsupport::awaitTask(container.read(apiClientProvider)->get(path)).data["data"];
     }
 
-    // An accepted quote of 1,000 turned into an order; gives the order.
-    Json order()
+    // An accepted quote of 1,000 turned into an order; gives the order. `quoteFields` go into
+    // the quote.
+    Json order(const Json &quoteFields = Json::object())
     {
-        const Json quote = post(u"/quotes"_s,
-            Json { { "project_id", projectId }, { "client_id", clientId }, { "subtotal", 1000 },
-                { "tax", 0 }, { "total", 1000 }, { "currency", "USD" } });
+        Json fields { { "project_id", projectId }, { "client_id", clientId }, { "subtotal", 1000 },
+            { "tax", 0 }, { "total", 1000 }, { "currency", "USD" } };
+        fields.update(quoteFields);
+        const Json quote = post(u"/quotes"_s, fields);
         const QString quoteId = QString::fromStdString(quote["id"].get<std::string>());
         post(u"/quotes/"_s + quoteId + u"/mark-accepted"_s, Json::object());
         return post(u"/orders/from-quote/"_s + quoteId,
@@ -192,6 +198,51 @@ TEST_F(OrderPageTest, AnAcceptedQuotesOrderOpensWithItsMoneyAndInvoice)
     EXPECT_EQ(balance->text(), u"$1,000.00"_s);
     EXPECT_NE(shownNamed("orderInvoiceItem"), nullptr);
     EXPECT_NE(shownNamed("orderRecordPayment"), nullptr);
+}
+
+// A quote whose deposit is still owed shows the deposit card, from which the e-mail dialog
+// opens; the information card names the project (a click opens it) and who made the order.
+TEST_F(OrderPageTest, TheDepositStillOwedAndWhereTheOrderComesFromAreShown)
+{
+    const Json made = order(Json { { "deposit_required", true }, { "deposit_amount", 300 } });
+    openOrder(made, QSize(1280, 900));
+    ASSERT_TRUE(appears("quoteDepositPendingCard"));
+    auto *amount = qobject_cast<QLabel *>(shownNamed("depositPendingAmount"));
+    ASSERT_NE(amount, nullptr);
+    EXPECT_TRUE(amount->text().endsWith(u"$300.00"_s)) << amount->text().toStdString();
+    bool asked = false;
+    whenShown<OrderEmailDialog>([&asked](OrderEmailDialog *dialog) {
+        asked = true;
+        dialog->reject();
+    });
+    QTest::mouseClick(shownNamed("depositSendEmailButton"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return asked; }));
+
+    ASSERT_TRUE(appears("orderInformationCard"));
+    auto *created = qobject_cast<ui::ListTile *>(shownNamed("orderInfoCreated"));
+    ASSERT_NE(created, nullptr);
+    EXPECT_EQ(created->text(), u"Ana Souza"_s);
+    auto *project = qobject_cast<ui::ListTile *>(shownNamed("orderInfoProject"));
+    ASSERT_NE(project, nullptr);
+    EXPECT_EQ(project->text(), u"Lima kitchen"_s);
+    QTest::mouseClick(project, Qt::LeftButton);
+    const QString projectPath
+        = u"/projects/detail/"_s + QString::fromStdString(projectId.get<std::string>());
+    EXPECT_TRUE(waitUntil([&] { return location().startsWith(projectPath); }))
+        << location().toStdString();
+}
+
+// An order whose quote asked no deposit has no deposit card, at either width.
+TEST_F(OrderPageTest, AQuoteWithoutADepositBringsNoDepositCard)
+{
+    const Json made = order();
+    for (const QSize size : { QSize(1280, 900), QSize(500, 900) }) {
+        openOrder(made, size);
+        ASSERT_TRUE(appears("orderInformationCard"));
+        EXPECT_EQ(shownNamed("quoteDepositPendingCard"), nullptr);
+        delete window;
+        window = nullptr;
+    }
 }
 
 TEST_F(OrderPageTest, NotesAndTheDueDateAreSavedFromThePage)
@@ -415,6 +466,36 @@ TEST_F(OrderPageTest, TheShareDialogMakesLinksThatOpenWithoutASession)
     ASSERT_TRUE(waitUntil([&] { return shownLink() == approval; }));
 }
 
+// Export PDF opens the export dialog over the order's quote; the file it saves is a valid PDF
+// with the quote's number and the order's total.
+TEST_F(OrderPageTest, TheExportedDocumentIsAValidPdfOfTheQuote)
+{
+    const Json made = order();
+    const std::string number = made["quote"]["number"].get<std::string>();
+    openOrder(made);
+    ASSERT_TRUE(appears("orderExportPdfButton"));
+    const testsupport::TemporaryDataFolder folder;
+    const QString saved = folder.path() + u"/order.pdf"_s;
+    bool closed = false;
+    whenShown<PdfExportOptionsDialog>([&](PdfExportOptionsDialog *dialog) {
+        LivePdfPreview *preview = dialog->preview();
+        EXPECT_TRUE(waitUntil([&] { return preview->bytes().has_value() && !preview->building(); },
+            std::chrono::seconds(60)));
+        dialog->setSaveLocation([&saved](QWidget *, const QString &) { return saved; });
+        QTest::mouseClick(
+            dialog->findChild<QAbstractButton *>(u"pdfExportShare"_s), Qt::LeftButton);
+        dialog->reject();
+        closed = true;
+    });
+    QTest::mouseClick(shownNamed("orderExportPdfButton"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return closed; }, std::chrono::seconds(90)));
+    QFile file(saved);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = checkedPdfText(file.readAll());
+    for (const QString &shown : { QString::fromStdString(number), u"1,000.00"_s })
+        EXPECT_TRUE(text.contains(shown)) << shown.toStdString() << " in:\n" << text.toStdString();
+}
+
 // A document that cannot be built ends the generation as failed: the day is saved, nothing is
 // uploaded and the dialog's links stay as they were.
 TEST_F(OrderPageTest, ABuildThatFailsInsideTheUploadEndsTheGeneration)
@@ -463,9 +544,10 @@ TEST_P(OrderPageRender, IntoAPngFileWithReadableTexts)
 {
     const PageLook &c = GetParam();
     testsupport::applyAppTheme(c.dark);
-    const Json made = order();
-    openOrder(made, QSize(c.width, 900), QLocale(QString::fromLatin1(c.language)));
-    ASSERT_TRUE(appears("orderHeaderCard"));
+    // A deposit still owed brings the deposit card; the page is tall enough to show every card.
+    const Json made = order(Json { { "deposit_required", true }, { "deposit_amount", 300 } });
+    openOrder(made, QSize(c.width, 1700), QLocale(QString::fromLatin1(c.language)));
+    ASSERT_TRUE(appears("orderInformationCard"));
     testsupport::settleLayouts();
     const QString name = u"order-page-%1-%2-%3.png"_s.arg(c.width)
                              .arg(QString::fromLatin1(c.language))

@@ -130,7 +130,7 @@ TEST_P(OrderDialogsRender, QuickBooksIntoAPngFileWithReadableTexts)
 TEST_P(OrderDialogsRender, ShareLinkIntoAPngFileWithReadableTexts)
 {
     OrderShareLinkState state;
-    state.kind = OrderShareLinkKind::Pdf;
+    state.type = QuoteShareLinkType::Pdf;
     state.quoteNumber = u"Q-2026-00001"_s;
     state.validUntil = QDate(2027, 3, 31);
     state.pricingMode = u"per_area"_s;

@@ -12,8 +12,9 @@ struct QuotePdfSettings;
 /// The two links the share dialog makes: the client's approval link, or the link to the PDF.
 enum class QuoteShareLinkType { Approval = 0, Pdf = 1 };
 
-/// What the share dialog holds while it is open: the link type shown, each type's link, the
-/// pricing mode both links are made with and the day the PDF link stays valid until.
+/// What a quote's share dialog (on the quote's page or its order's) holds while it is open: the
+/// link type shown, each type's link, the pricing mode both links are made with and the day the
+/// PDF link stays valid until.
 struct QuoteShareLinkState {
     QuoteShareLinkType type = QuoteShareLinkType::Approval;
     std::optional<QString> approvalLink;
@@ -28,10 +29,11 @@ struct QuoteShareLinkState {
 
     [[nodiscard]] const std::optional<QString> &currentLink() const;
     void storeLink(QuoteShareLinkType linkType, const QString &link);
-    /// Both links were made with the former mode: a new mode clears them. An empty one is no
-    /// choice.
+    /// Both links were made with the former mode: a new mode clears them. An empty one, or the
+    /// mode already chosen, is no choice.
     void choosePricingMode(const QString &mode);
-    /// The approval link does not depend on the day, so only the PDF link is cleared.
+    /// The approval link does not depend on the day, so only the PDF link is cleared; the day
+    /// already chosen changes nothing.
     void chooseValidUntil(QDate day);
 };
 

@@ -1,7 +1,7 @@
 #include "data/models/quotes/quote.h"
 #include "data/models/quotes/quote_pdf_settings.h"
 #include "l10n/app_localizations.h"
-#include "presentation/features/quotes/quote_page/send/quote_share_link_state.h"
+#include "presentation/common/quotes/quote_share_link_state.h"
 
 #include <gtest/gtest.h>
 
@@ -62,9 +62,11 @@ TEST(QuoteShareLinkState, EachTypeKeepsItsLinkUntilWhatItWasMadeWithChanges)
     state.type = QuoteShareLinkType::Approval;
     EXPECT_EQ(state.currentLink(), u"https://x/approve"_s);
 
-    // An empty pick is no choice; a mode clears both.
+    // An empty pick, or the mode or day already chosen, is no choice; a new mode clears both.
     state.storeLink(QuoteShareLinkType::Pdf, u"https://x/pdf2"_s);
     state.choosePricingMode({});
+    state.choosePricingMode(u"detailed"_s);
+    state.chooseValidUntil(kToday.addDays(3));
     EXPECT_EQ(state.pricingMode, u"detailed"_s);
     EXPECT_TRUE(state.approvalLink && state.pdfLink);
     state.choosePricingMode(u"total_only"_s);

@@ -1,4 +1,4 @@
-#include "presentation/features/quotes/quote_page/send/quote_share_link_state.h"
+#include "presentation/common/quotes/quote_share_link_state.h"
 
 #include "data/models/quotes/quote.h"
 #include "data/models/quotes/quote_pdf_settings.h"
@@ -35,7 +35,7 @@ void QuoteShareLinkState::storeLink(QuoteShareLinkType linkType, const QString &
 
 void QuoteShareLinkState::choosePricingMode(const QString &mode)
 {
-    if (mode.isEmpty())
+    if (mode.isEmpty() || mode == pricingMode)
         return;
     pricingMode = mode;
     approvalLink.reset();
@@ -44,6 +44,8 @@ void QuoteShareLinkState::choosePricingMode(const QString &mode)
 
 void QuoteShareLinkState::chooseValidUntil(QDate day)
 {
+    if (day == validUntil)
+        return;
     validUntil = day;
     pdfLink.reset();
 }

@@ -1,0 +1,85 @@
+#pragma once
+
+// What the list benchmarks share: the backend's reply read as the application reads it, the
+// window the list is painted in, and the time of each keystroke of a typed search. For programs
+// that link the application.
+
+#include "l10n/localization_scope.h"
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QList>
+#include <QLocale>
+#include <QString>
+#include <QWidget>
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+namespace bench {
+
+/// The offscreen platform, unless the environment names another; called before the
+/// application is made.
+inline void useOffscreenPlatform()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+/// The records of a reply's `data`, each read by its own `fromJson`.
+template <typename Record> QList<Record> readReplyRecords(const std::string &bytes)
+{
+    const nlohmann::ordered_json body = nlohmann::ordered_json::parse(bytes);
+    QList<Record> records;
+    records.reserve(qsizetype(body["data"].size()));
+    for (const nlohmann::ordered_json &each : body["data"])
+        records.append(Record::fromJson(each));
+    return records;
+}
+
+/// A window of 1280 x 800 in the English catalogue, made after the application.
+class ListWindow {
+public:
+    ListWindow()
+        : _scope(&_window, QLocale(QLocale::English))
+        , _frame(QSize(1280, 800), QImage::Format_ARGB32_Premultiplied)
+    {
+        _window.resize(_frame.size());
+    }
+
+    [[nodiscard]] QWidget &widget() { return _window; }
+    [[nodiscard]] QImage &frame() { return _frame; }
+
+    /// Shows the window with `list` filling it, paints it once, and gives the milliseconds
+    /// since `clock` started.
+    double paintedAfter(QWidget &list, const QElapsedTimer &clock)
+    {
+        list.resize(_window.size());
+        _window.show();
+        _window.render(&_frame);
+        return double(clock.nsecsElapsed()) / 1e6;
+    }
+
+private:
+    QWidget _window;
+    LocalizationScope _scope;
+    QImage _frame;
+};
+
+/// The milliseconds `search` takes for each beginning of `typed`, one letter more each time.
+template <typename Search>
+std::vector<double> keystrokeTimes(const QString &typed, const Search &search)
+{
+    std::vector<double> times;
+    QElapsedTimer clock;
+    for (qsizetype length = 1; length <= typed.size(); ++length) {
+        clock.start();
+        search(typed.left(length));
+        times.push_back(double(clock.nsecsElapsed()) / 1e6);
+    }
+    return times;
+}
+
+} // namespace bench
