@@ -126,15 +126,17 @@ TEST_F(MemberFormScreenTest, TheOwnerCreatesAMemberWhoSignsInThenGrantsAPermissi
     QTest::mouseClick(grant, Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&offered] { return offered; }));
     auto *editor = find<PermissionEditor>("permissionEditor");
-    // The stand-in's catalogue: editing quotes needs seeing clients.
+    // The stand-in's catalogue: editing quotes needs seeing clients and quotes.
     ASSERT_TRUE(
         waitUntil([editor] { return editor->permissions().isGranted(u"crm.view_clients"_s); }));
+    EXPECT_TRUE(editor->permissions().isGranted(u"crm.view_quotes"_s));
     clickSave();
     ASSERT_TRUE(waitUntil([this] { return !location().contains(u"member-form"); }));
     bruno = memberWithEmail(u"bruno@shop.com"_s);
     ASSERT_TRUE(bruno && bruno->permissions);
     EXPECT_EQ(bruno->permissions->json().value("crm.edit_quotes", false), true);
     EXPECT_EQ(bruno->permissions->json().value("crm.view_clients", false), true);
+    EXPECT_EQ(bruno->permissions->json().value("crm.view_quotes", false), true);
 
     testsupport::awaitTask(container.read(apiClientProvider)
                                ->post(u"/companies/"_s + company + u"/roles"_s,
