@@ -66,15 +66,15 @@ CreateDepartmentDialog::CreateDepartmentDialog(state::Scope &scope, QWidget *par
     ui::column(
         content, theme.spacing.md, { _name, _description, heading, buildPalette() }, QMargins())
         ->addStretch(1);
-    auto *scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(content);
+    _scroll = new QScrollArea;
+    _scroll->setWidgetResizable(true);
+    _scroll->setFrameShape(QFrame::NoFrame);
+    _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    _scroll->setWidget(content);
     // The dialog's surface shows through.
-    scroll->viewport()->setAutoFillBackground(false);
+    _scroll->viewport()->setAutoFillBackground(false);
     content->setAutoFillBackground(false);
-    contentLayout()->addWidget(scroll);
+    contentLayout()->addWidget(_scroll);
     addAction(texts::cancel(l10n), ActionRole::Secondary, QDialog::Rejected);
     auto *saveButton = addAction(texts::save(l10n), ActionRole::Primary);
     saveButton->setObjectName(u"createDepartmentSave"_s);
@@ -107,6 +107,13 @@ QRect CreateDepartmentDialog::surfaceGeometry(const QSize &overlay) const
                                                                 : kNarrowDepartmentDialog;
     const int margin = ui::theme().spacing.md;
     const int width = std::min(wanted, overlay.width() - 2 * margin);
+    // The content is as tall as it needs, scrolling only in a window too low for it.
+    QWidget *content = _scroll->widget();
+    const QMargins padding = ui::theme().components.dialog.padding;
+    const int inner = width - padding.left() - padding.right();
+    const int needed = content->hasHeightForWidth() ? content->heightForWidth(inner)
+                                                    : content->sizeHint().height();
+    _scroll->setFixedHeight(std::min(needed, overlay.height() * 3 / 5));
     const int fitted = surface()->heightForWidth(width);
     const int height = std::min(
         fitted > 0 ? fitted : surface()->sizeHint().height(), overlay.height() - 2 * margin);

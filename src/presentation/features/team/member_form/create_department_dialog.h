@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QScrollArea;
+
 namespace state {
 class Container;
 using Scope = Container;
@@ -36,6 +38,7 @@ private:
     state::Scope &_scope;
     ui::TextField *_name;
     ui::TextArea *_description;
+    QScrollArea *_scroll = nullptr;
     QString _color;
     QString _createdId;
     bool _saving = false;
