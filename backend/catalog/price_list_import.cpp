@@ -96,7 +96,7 @@ std::optional<Json> itemOfLine(const QString &line)
 
 } // namespace
 
-Json PriceListImport::ownLine(std::int64_t companyId, const Json &body)
+Json PriceListImport::importLine(std::int64_t companyId, const Json &body)
 {
     const auto id = idOf(body, "line_id");
     if (!id)
@@ -104,8 +104,6 @@ Json PriceListImport::ownLine(std::int64_t companyId, const Json &body)
     const auto line = _records.find(scopeOf(companyId, "catalog/lines"), *id);
     if (!line)
         throw ApiError::notFound();
-    if (line->contains("library_key"))
-        throw ApiError(403, "library_record", "The catalog library's records cannot be changed.");
     return *line;
 }
 
@@ -113,7 +111,8 @@ Response PriceListImport::importRows(const Session &session, const Request &requ
 {
     const std::int64_t companyId = requireCompany(session);
     const Json body = parseObjectBody(request.body);
-    const Json line = ownLine(companyId, body);
+    const Json line = importLine(companyId, body);
+    const bool library = line.contains("library_key");
     const Json rows = body.value("items", Json::array());
     if (!rows.is_array())
         throw ApiError::validation({ { "items", "Give the rows as a list." } });
@@ -137,9 +136,23 @@ Response PriceListImport::importRows(const Session &session, const Request &requ
     }
     std::int64_t created = 0;
     std::int64_t updated = 0;
+    Json skipped = Json::array();
     for (const Json &row : rows) {
+        const auto found = bySku.find(skuOf(row));
+        // A library line keeps its SKUs, kinds and sizes: the company brings only its own
+        // prices, for the SKUs the line already holds.
+        if (library) {
+            if (found == bySku.end()) {
+                skipped.push_back(skuOf(row));
+                continue;
+            }
+            _records.update(
+                items, found->second, Json { { "list_price", row.value("list_price", Json()) } });
+            ++updated;
+            continue;
+        }
         Json fields = itemFields(row);
-        if (const auto found = bySku.find(skuOf(row)); found != bySku.end()) {
+        if (found != bySku.end()) {
             _records.update(items, found->second, fields);
             ++updated;
             continue;
@@ -149,7 +162,7 @@ Response PriceListImport::importRows(const Session &session, const Request &requ
         ++created;
     }
     return Response::ok(
-        Json { { "created", created }, { "updated", updated }, { "skipped", Json::array() } });
+        Json { { "created", created }, { "updated", updated }, { "skipped", std::move(skipped) } });
 }
 
 Response PriceListImport::parse(const Session &session, const Request &request)
@@ -162,7 +175,7 @@ Response PriceListImport::parse(const Session &session, const Request &request)
                 fields["line_id"] = toStd(QString::fromUtf8(part.data));
         }
     }
-    ownLine(companyId, fields);
+    importLine(companyId, fields);
     const FormPart &file = uploadedFile(request);
     if (!looksLikePdf(file.data))
         throw ApiError(422, "unreadable_file", "the local backend reads PDF text only",

@@ -1,6 +1,7 @@
 // Prints, against their budgets: 500 member cards built into the grid and painted; the
-// organisation chart of those 500 members laid out; and single frames of the chart while it
-// pans, zooms and tilts.
+// organisation chart of those 500 members laid out; single frames of the chart while it pans,
+// zooms and tilts; and the members schedule of 200 members' week built and painted.
+#include "presentation/features/team/members_schedule/members_schedule_grid.h"
 #include "presentation/features/team/org_chart/team_org_chart.h"
 #include "presentation/features/team/team_page/team_grid.h"
 #include "presentation/features/team/team_page/team_member_card.h"
@@ -108,5 +109,24 @@ int main(int argc, char **argv)
                 chart.render(&frame);
             }),
         16.7);
+
+    const QList<TeamMember> scheduled = members.mid(0, 200);
+    const QDate monday(2026, 3, 2);
+    QList<QDate> week;
+    for (int day = 0; day < 7; ++day)
+        week.append(monday.addDays(day));
+    bench::report("schedule of 200 members built and painted",
+        bench::timed(20,
+            [&](int) {
+                MembersScheduleGrid grid(
+                    l10n, { .members = scheduled, .days = week, .today = monday.addDays(2) });
+                // The grid lays its week out when it is shown at a width.
+                grid.resize(1280, 900);
+                grid.show();
+                grid.resize(1280, grid.sizeHint().height());
+                QPixmap picture(grid.size());
+                grid.render(&picture);
+            }),
+        100);
     return 0;
 }

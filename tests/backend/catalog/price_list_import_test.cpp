@@ -92,13 +92,58 @@ TEST_F(PriceListImport, ARowWithABlockingIssueRefusesTheWholeImport)
     EXPECT_EQ(items().size(), 1u) << "nothing of a refused import is stored";
 }
 
-TEST_F(PriceListImport, OnlyTheRightOnTheCompanysOwnLineMayImport)
+TEST_F(PriceListImport, OnlyTheRightOnTheCompanysLineMayImport)
 {
     const QString dee = backend.memberOf(ann, u"dee@shop.test"_s, u"member"_s);
     EXPECT_EQ(import(Json::array({ row("B30", "base", 1) }), dee).status, 403);
     const QString bob = backend.ownerWithCompany(u"bob@example.com"_s, u"Elm"_s);
     EXPECT_EQ(import(Json::array({ row("B30", "base", 1) }), bob).status, 404);
     EXPECT_EQ(items().size(), 1u);
+}
+
+// A line of the catalog library takes the company's prices for the SKUs it holds and nothing
+// else: no SKU is made, kinds and sizes stay, and its items still refuse a direct change.
+TEST_F(PriceListImport, ALibraryLineTakesOnlyPricesOfItsOwnSkus)
+{
+    std::string navy;
+    for (const Json &maker : backend.get(u"/catalog/library"_s, ann).data()) {
+        for (const Json &entry : maker["lines"]) {
+            if (entry["name"] == "Coastal Navy")
+                navy
+                    = entry["id"].is_string() ? entry["id"].get<std::string>() : entry["id"].dump();
+        }
+    }
+    ASSERT_FALSE(navy.empty());
+    line = navy;
+    const Reply imported
+        = import(Json::array({ row("B24", "wall", 150), row("ZZ9", "base", 10) }), ann);
+    ASSERT_EQ(imported.status, 200) << imported.bytes.toStdString();
+    EXPECT_EQ(imported.data()["created"], 0);
+    EXPECT_EQ(imported.data()["updated"], 1);
+    EXPECT_EQ(imported.data()["skipped"], Json::array({ "ZZ9" }));
+    std::string b24;
+    for (const Json &item : items()) {
+        EXPECT_NE(item["sku"], "ZZ9");
+        if (item["sku"] != "B24")
+            continue;
+        b24 = item["id"].get<std::string>();
+        EXPECT_EQ(item["list_price"], 150);
+        EXPECT_EQ(item["kind"], "base");
+        EXPECT_EQ(item["width_in"], 24);
+    }
+    ASSERT_FALSE(b24.empty());
+    EXPECT_EQ(backend
+                  .json("PUT", u"/catalog/items/"_s + QString::fromStdString(b24),
+                      Json { { "list_price", 1 } }, ann)
+                  .status,
+        403);
+    EXPECT_EQ(backend
+                  .json("POST", u"/catalog/items"_s,
+                      Json { { "line_id", navy }, { "sku", "B99" }, { "kind", "base" } }, ann)
+                  .status,
+        403);
+    const QString dee = backend.memberOf(ann, u"dee@shop.test"_s, u"member"_s);
+    EXPECT_EQ(import(Json::array({ row("B24", "base", 1) }), dee).status, 403);
 }
 
 TEST_F(PriceListImport, APdfsTextIsReadOneSkuDescriptionAndPriceALineAndAPictureIsRefused)

@@ -14,7 +14,12 @@ const DependencyMap &PermissionDependencies::builtInMap()
             { u"crm.create_quotes"_s, u"crm.edit_quotes"_s, u"orders.create"_s, u"orders.edit"_s,
                 u"invoices.create"_s, u"invoices.edit"_s, u"calendar.create"_s, u"calendar.edit"_s,
                 u"drawings.create"_s, u"drawings.edit"_s } },
-        { u"crm.view_quotes"_s, { u"orders.create"_s, u"orders.edit"_s } },
+        // Making, changing, sending or approving a quote is of no use without seeing quotes;
+        // the backend's catalogue says the same.
+        { u"crm.view_quotes"_s,
+            { u"crm.create_quotes"_s, u"crm.edit_quotes"_s, u"crm.delete_quotes"_s,
+                u"crm.send_quotes"_s, u"crm.approve_quotes"_s, u"orders.create"_s,
+                u"orders.edit"_s } },
         { u"orders.view"_s, { u"invoices.create"_s, u"invoices.edit"_s } },
         { u"invoices.view"_s, { u"payments.create"_s, u"payments.manage_plans"_s } },
         { u"team.view"_s,

@@ -17,6 +17,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kDayNumberGap = 2;
+constexpr double kHeaderSquareMetresPerSquareFoot = 0.09290304;
 
 QString hourLabel(const AppLocalizations &l10n, const WeekColumn &column)
 {
@@ -30,8 +31,8 @@ QString hourLabel(const AppLocalizations &l10n, const WeekColumn &column)
 
 } // namespace
 
-WeekColumnHeaderText WeekColumnHeaderText::of(
-    const AppLocalizations &l10n, const WeekColumn &column, std::optional<double> squareFeet)
+WeekColumnHeaderText WeekColumnHeaderText::of(const AppLocalizations &l10n,
+    const WeekColumn &column, std::optional<double> squareFeet, bool metric)
 {
     WeekColumnHeaderText text;
     const QDate date = QDate::fromString(column.date, u"yyyy-MM-dd"_s);
@@ -41,8 +42,12 @@ WeekColumnHeaderText WeekColumnHeaderText::of(
         text.label = calendarDateText(l10n, date, u"E"_s).toUpper();
         text.day = calendarDateText(l10n, date, u"d"_s);
     }
-    if (squareFeet && *squareFeet > 0)
-        text.total = QString::number(std::lround(*squareFeet)) + u' ' + texts::sqft(l10n);
+    if (squareFeet && *squareFeet > 0) {
+        text.total = metric
+            ? QString::number(std::lround(*squareFeet * kHeaderSquareMetresPerSquareFoot))
+                + u" m²"_s
+            : QString::number(std::lround(*squareFeet)) + u' ' + texts::sqft(l10n);
+    }
     return text;
 }
 

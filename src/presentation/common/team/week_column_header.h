@@ -19,14 +19,15 @@ struct WeekColumn {
 };
 
 /// What a column's header reads: its label, the day of the month under a day's weekday, and the
-/// total area planned for the column's date when there is any.
+/// total area planned for the column's date when there is any, in the user's units (whole
+/// square metres for a metric user, else whole square feet).
 struct WeekColumnHeaderText {
     QString label;
     std::optional<QString> day;
     std::optional<QString> total;
 
-    static WeekColumnHeaderText of(
-        const AppLocalizations &l10n, const WeekColumn &column, std::optional<double> squareFeet);
+    static WeekColumnHeaderText of(const AppLocalizations &l10n, const WeekColumn &column,
+        std::optional<double> squareFeet, bool metric);
     bool operator==(const WeekColumnHeaderText &) const = default;
 };
 

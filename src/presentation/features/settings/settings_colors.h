@@ -1,5 +1,7 @@
 #pragma once
 
+#include "presentation/common/team/department_palette.h"
+
 #include <QtGui/qrgb.h>
 
 /// The red of the settings' irreversible actions (sign out, account deletion).
@@ -10,11 +12,5 @@ inline constexpr QRgb kDefaultThemeSeed = 0xFF22384F;
 inline constexpr QRgb kPortalDefaultPrimary = 0xFF22384F;
 inline constexpr QRgb kPortalDefaultAccent = 0xFF3B6E4D;
 inline constexpr QRgb kPortalDefaultBackground = 0xFFF9FAFB;
-/// A department's colour when it has none that reads.
-inline constexpr QRgb kDepartmentDefaultColor = 0xFF2196F3;
-/// The colours a department is offered, in the order shown.
-inline constexpr QRgb kDepartmentPalette[]
-    = { 0xFF2196F3, 0xFF4CAF50, 0xFFFF9800, 0xFFF44336, 0xFF9C27B0, 0xFF00BCD4, 0xFFFF5722,
-          0xFF607D8B, 0xFFE91E63, 0xFF3F51B5, 0xFF009688, 0xFF795548 };
 /// The website chat widget's colour until the company chooses one.
 inline constexpr QRgb kChatWidgetDefaultColor = 0xFF2563EB;

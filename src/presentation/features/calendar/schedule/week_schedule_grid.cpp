@@ -110,7 +110,8 @@ void WeekScheduleGrid::setContent(Content content)
     for (const ScheduleColumn &column : std::as_const(_content.columns)) {
         const auto total = _content.sqftByDate.constFind(column.date);
         _headerTexts.append(WeekColumnHeaderText::of(l10n, weekColumnOf(column),
-            total == _content.sqftByDate.cend() ? std::nullopt : std::optional(*total)));
+            total == _content.sqftByDate.cend() ? std::nullopt : std::optional(*total),
+            _content.metric));
     }
     relayout();
 }

@@ -22,6 +22,7 @@
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/session/auth_provider.h"
+#include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/team/member_work_hours_sheet.h"
 #include "presentation/common/team/team_members_provider.h"
 #include "presentation/common/widgets/status/app_loader.h"
@@ -310,6 +311,8 @@ void WeekScheduleScreen::render()
         content.columns = scheduleDayColumns(data.days, calendarToday(_scope));
     }
     content.sqftByDate = scheduleSqftByDate(content.rows);
+    const auto settings = _scope.read(userSettingsProvider);
+    content.metric = settings.hasValue() && settings.value().measurementUnit == u"metric"_s;
     content.canManage = may(u"calendar.manage"_s);
     content.canEditTeam = may(u"team.edit"_s);
     _grid->setContent(std::move(content));

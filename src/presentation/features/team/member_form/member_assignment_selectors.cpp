@@ -1,11 +1,17 @@
 #include "presentation/features/team/member_form/member_assignment_selectors.h"
 
+#include "core/navigation/router_of.h"
+#include "core/route_ids/placeholder_route_ids.h"
+#include "core/route_ids/route_id.h"
+#include "core/tasks/run_for_owner.h"
 #include "data/models/company/department.h"
 #include "data/models/company/facility.h"
 #include "data/models/team/team_member.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/company_profile_team_approval.h"
+#include "l10n/texts/departments_discounts_numbering.h"
+#include "l10n/texts/import_dashboard_onboarding_facilities.h"
 #include "l10n/texts/invoices_field_completion_app_shell.h"
 #include "l10n/texts/message_templates_tax_rates_stage_actions.h"
 #include "presentation/common/company/facilities_list_provider.h"
@@ -16,17 +22,21 @@
 #include "presentation/common/widgets/fields/form_section_header.h"
 #include "presentation/common/widgets/images/user_avatar.h"
 #include "presentation/common/widgets/labels/theme_text.h"
+#include "presentation/features/team/member_form/create_department_dialog.h"
 #include "presentation/features/team/member_form/member_form_rules.h"
 
+#include "router/router.h"
 #include "state/container.h"
 #include "state/widgets.h"
 #include "ui/box_layouts.h"
 #include "ui/buttons/chip.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/flow_layout.h"
 #include "ui/progress/linear_progress.h"
 #include "ui/theme.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -42,14 +52,30 @@ void clearSelectorBody(QVBoxLayout *layout)
     }
 }
 
-QVBoxLayout *frame(QWidget *owner, const QString &title, const QString &subtitle)
+QVBoxLayout *frame(
+    QWidget *owner, const QString &title, const QString &subtitle, QWidget *headerAction = nullptr)
 {
     const ui::Theme &theme = ui::theme();
     auto *body = new QWidget;
     auto *bodyLayout = ui::column(body, theme.spacing.sm, {}, QMargins());
-    ui::column(
-        owner, theme.spacing.sm, { new FormSectionHeader(title, subtitle), body }, QMargins());
+    QWidget *header = new FormSectionHeader(title, subtitle);
+    if (headerAction) {
+        auto *row = new QWidget;
+        auto *rowLayout = ui::row(row, theme.spacing.sm, { header, headerAction }, QMargins());
+        rowLayout->setStretch(0, 1);
+        header = row;
+    }
+    ui::column(owner, theme.spacing.sm, { header, body }, QMargins());
     return bodyLayout;
+}
+
+ui::IconButton *addButton(const char *name, const QString &tooltip)
+{
+    auto *button = new ui::IconButton(u"add_circle"_s);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setToolTip(tooltip);
+    button->setAccessibleName(tooltip);
+    return button;
 }
 
 QLabel *errorLine(const QString &text)
@@ -95,7 +121,9 @@ FacilitySelector::FacilitySelector(
 {
     setObjectName(u"memberFacilities"_s);
     const AppLocalizations l10n = pageTexts(parent);
-    _body = frame(this, texts::facilitiesAccess(l10n), texts::facilitiesAccessHint(l10n));
+    auto *add = addButton("memberAddFacility", texts::addFacility(l10n));
+    connect(add, &QAbstractButton::clicked, this, &FacilitySelector::addFacility);
+    _body = frame(this, texts::facilitiesAccess(l10n), texts::facilitiesAccessHint(l10n), add);
     _watch = state::watch(
         scope, facilitiesListProvider(false), this, [this](const auto &) { render(); });
     render();
@@ -105,6 +133,21 @@ void FacilitySelector::setChosen(const QStringList &chosen)
 {
     _chosen = chosen;
     render();
+}
+
+void FacilitySelector::addFacility()
+{
+    runForOwner(this, [this]() -> QCoro::Task<> {
+        router::Router *router = routerOf(this);
+        if (!router)
+            co_return;
+        const QPointer<FacilitySelector> self(this);
+        // The facility form announces what it saved, which reloads the list; the chosen set
+        // takes the new facility even when it was made inactive.
+        const QVariant result = co_await router->push(locationOf(routeids::facilityForm));
+        if (self && result.canConvert<Facility>())
+            _changed(QStringList(_chosen) << result.value<Facility>().id);
+    });
 }
 
 void FacilitySelector::render()
@@ -172,7 +215,9 @@ DepartmentSelector::DepartmentSelector(
 {
     setObjectName(u"memberDepartment"_s);
     const AppLocalizations l10n = pageTexts(parent);
-    _body = frame(this, texts::department(l10n), texts::departmentAssignmentHint(l10n));
+    auto *add = addButton("memberAddDepartment", texts::addDepartment(l10n));
+    connect(add, &QAbstractButton::clicked, this, &DepartmentSelector::createDepartment);
+    _body = frame(this, texts::department(l10n), texts::departmentAssignmentHint(l10n), add);
     _watch = state::watch(scope, departmentsProvider, this, [this](const auto &) { render(); });
     render();
 }
@@ -181,6 +226,20 @@ void DepartmentSelector::setChosen(const std::optional<QString> &chosen)
 {
     _chosen = chosen;
     render();
+}
+
+void DepartmentSelector::createDepartment()
+{
+    auto *dialog = new CreateDepartmentDialog(_scope, window());
+    connect(dialog, &QDialog::finished, this, [this, dialog](int) {
+        dialog->deleteLater();
+        // The list reloads on the creation's change notice and shows the new one chosen.
+        if (dialog->createdId().isEmpty())
+            return;
+        _changed(dialog->createdId());
+        setChosen(dialog->createdId());
+    });
+    dialog->open();
 }
 
 void DepartmentSelector::render()

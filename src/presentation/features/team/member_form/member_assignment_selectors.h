@@ -16,7 +16,8 @@ using Scope = Container;
 
 class QVBoxLayout;
 
-/// The facilities the member may use, several at once; none chosen means all of them.
+/// The facilities the member may use, several at once; none chosen means all of them. Its add
+/// button opens the facility form and chooses what that form made.
 class FacilitySelector : public QWidget {
     Q_OBJECT
 public:
@@ -25,6 +26,7 @@ public:
     void setChosen(const QStringList &chosen);
 
 private:
+    void addFacility();
     void render();
 
     state::Scope &_scope;
@@ -34,7 +36,7 @@ private:
     state::Subscription _watch;
 };
 
-/// One department or none.
+/// One department or none; its add button makes one on the spot and chooses it.
 class DepartmentSelector : public QWidget {
     Q_OBJECT
 public:
@@ -43,6 +45,7 @@ public:
     void setChosen(const std::optional<QString> &chosen);
 
 private:
+    void createDepartment();
     void render();
 
     state::Scope &_scope;

@@ -630,11 +630,32 @@ void TeamOrgChart::fitToViewport()
     if (content.width() <= 0 || content.height() <= 0 || viewport.width() <= 0
         || viewport.height() <= 0)
         return;
-    const qreal fitted = std::clamp(
-        std::min(viewport.width() / content.width(), viewport.height() / content.height()),
-        kMinScale, 1.0);
+    // The zoom controls sit in the bottom right corner: the chart is fitted beside them or
+    // above them, whichever leaves it larger, so that they cover no box.
+    const int gap = ui::theme().spacing.sm;
+    const QSize corner = _controls->sizeHint() + QSize(2 * gap, 2 * gap);
+    const QRectF beside(0, 0, viewport.width() - corner.width(), viewport.height());
+    const QRectF above(0, 0, viewport.width(), viewport.height() - corner.height());
+    const auto scaleIn = [content](const QRectF &room) {
+        if (room.width() <= 0 || room.height() <= 0)
+            return 0.0;
+        return std::min(room.width() / content.width(), room.height() / content.height());
+    };
+    const QRectF room = scaleIn(beside) >= scaleIn(above) ? beside : above;
+    const qreal fitted = std::clamp(scaleIn(room), kMinScale, 1.0);
     _view->setTransform(QTransform::fromScale(fitted, fitted));
-    _view->centerOn(_root->mapToScene(_root->boundingRect().center()));
+    const QPointF shift = QRectF(QPointF(), QSizeF(viewport)).center() - room.center();
+    // The chart's own box, without its tilt.
+    _view->centerOn(_root->pos() + _root->boundingRect().center() + shift / fitted);
+}
+
+QRectF TeamOrgChart::shownContent() const
+{
+    if (!_root)
+        return {};
+    const QRectF untilted = _root->boundingRect().translated(_root->pos());
+    const QRect onViewport = _view->mapFromScene(untilted).boundingRect();
+    return QRectF(onViewport.translated(_view->viewport()->mapTo(this, QPoint())));
 }
 
 void TeamOrgChart::resizeEvent(QResizeEvent *event)

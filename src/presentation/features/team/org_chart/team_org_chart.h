@@ -48,8 +48,11 @@ public:
 
     /// Scales about the view's centre by `factor`, within 0.2 to 2.5; at a limit nothing moves.
     void zoomBy(qreal factor);
-    /// Shows the whole chart centred, never enlarged, at least at 0.2.
+    /// Shows the whole chart centred, never enlarged, at least at 0.2, clear of the zoom
+    /// controls in the corner.
     void fitToViewport();
+    /// Where the untilted chart lies on this widget.
+    [[nodiscard]] QRectF shownContent() const;
     /// The projective tilt for `tilt` (-1 to 1) of a chart in `bounds`: backwards about its
     /// bottom centre, or forwards about its top centre for a negative tilt.
     static QTransform tiltMatrix(qreal tilt, const QRectF &bounds);

@@ -30,6 +30,13 @@ TEST(PermissionDependencies, ListsWhatAKeyGrantsAndWhatIsMissing)
         (QStringList { u"team.view"_s, u"facilities.view"_s }));
     EXPECT_EQ(
         builtIn.getMissingDependencies({}, u"calendar.assign"_s), QStringList { u"team.view"_s });
+    // As the backend's catalogue has it: editing quotes needs seeing them.
+    EXPECT_EQ(builtIn.getMissingDependencies(
+                  PermissionMap { { u"crm.view_clients"_s, true }, { u"projects.view"_s, true },
+                      { u"pricing.view"_s, true }, { u"pricing.view_prices"_s, true },
+                      { u"drawings.view"_s, true } },
+                  u"crm.edit_quotes"_s),
+        QStringList { u"crm.view_quotes"_s });
 }
 
 TEST(PermissionDependencies, ACatalogueMapReplacesTheBuiltInOneUntilAnotherArrives)

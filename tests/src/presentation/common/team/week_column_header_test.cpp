@@ -28,19 +28,27 @@ TEST(WeekColumnHeader, ReadsTheDayOrTheHourAndTheAreaPlanned)
         const char *language;
         WeekColumn column;
         std::optional<double> squareFeet;
+        bool metric;
         WeekColumnHeaderText shown;
     } cases[] = {
-        { "a day", "en", monday, std::nullopt, { u"MON"_s, u"2"_s, std::nullopt } },
-        { "a day in Portuguese", "pt_BR", monday, 0.0, { u"SEG."_s, u"2"_s, std::nullopt } },
-        { "a small total still shows", "en", monday, 0.4, { u"MON"_s, u"2"_s, u"0 sq ft"_s } },
-        { "a total rounds", "en", monday, 152.6, { u"MON"_s, u"2"_s, u"153 sq ft"_s } },
-        { "an hour on the 12-hour locale", "en", nineOClock, std::nullopt, { u"9\u202fAM"_s } },
-        { "an hour on the 24-hour locale", "pt_BR", nineOClock, std::nullopt, { u"09"_s } },
-        { "no time", "en", noTime, 20.0, { u"NO TIME"_s, std::nullopt, u"20 sq ft"_s } },
+        { "a day", "en", monday, std::nullopt, false, { u"MON"_s, u"2"_s, std::nullopt } },
+        { "a day in Portuguese", "pt_BR", monday, 0.0, false, { u"SEG."_s, u"2"_s, std::nullopt } },
+        { "a small total still shows", "en", monday, 0.4, false,
+            { u"MON"_s, u"2"_s, u"0 sq ft"_s } },
+        { "a total rounds", "en", monday, 152.6, false, { u"MON"_s, u"2"_s, u"153 sq ft"_s } },
+        { "a metric user reads square metres", "en", monday, 152.6, true,
+            { u"MON"_s, u"2"_s, u"14 m²"_s } },
+        { "a small metric total still shows", "pt_BR", monday, 0.4, true,
+            { u"SEG."_s, u"2"_s, u"0 m²"_s } },
+        { "an hour on the 12-hour locale", "en", nineOClock, std::nullopt, false,
+            { u"9\u202fAM"_s } },
+        { "an hour on the 24-hour locale", "pt_BR", nineOClock, std::nullopt, false, { u"09"_s } },
+        { "no time", "en", noTime, 20.0, false, { u"NO TIME"_s, std::nullopt, u"20 sq ft"_s } },
     };
     for (const auto &c : cases) {
         const AppLocalizations l10n { QLocale(QString::fromLatin1(c.language)) };
-        const WeekColumnHeaderText text = WeekColumnHeaderText::of(l10n, c.column, c.squareFeet);
+        const WeekColumnHeaderText text
+            = WeekColumnHeaderText::of(l10n, c.column, c.squareFeet, c.metric);
         EXPECT_EQ(text.label, c.shown.label) << c.name;
         EXPECT_EQ(text.day, c.shown.day) << c.name;
         EXPECT_EQ(text.total, c.shown.total) << c.name;
@@ -63,7 +71,9 @@ TEST(WeekColumnHeader, PaintsARowOfHeadersWithTodayTinted)
             QPainter painter(&image);
             for (int i = 0; i < columns.size(); ++i) {
                 paintWeekColumnHeader(painter, QRectF(90 * i, 0, 90, kWeekColumnHeaderHeight),
-                    columns.at(i), WeekColumnHeaderText::of(l10n, columns.at(i), 1200.0 * i));
+                    columns.at(i),
+                    WeekColumnHeaderText::of(
+                        l10n, columns.at(i), 1200.0 * i, QLatin1StringView(language) != "en"));
             }
             painter.end();
             // The tinted column differs from the plain one behind its texts.

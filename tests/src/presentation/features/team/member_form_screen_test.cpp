@@ -2,18 +2,29 @@
 
 #include "core/network/api_client.h"
 #include "core/network/api_constants.h"
+#include "core/providers/shared_state_providers.h"
+#include "core/services/storage_service.h"
+#include "data/datasources/team/team_datasource.h"
 #include "presentation/common/team/permission_editor.h"
+#include "presentation/common/team/team_manager.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/common/widgets/fields/app_dropdown_field.h"
 #include "presentation/features/team/member_form/member_form_screen.h"
+#include "presentation/features/team/member_form/member_picture.h"
 #include "presentation/features/team/team_page/member_form_link.h"
 
 #include "support/wait.h"
 #include "support/when_shown.h"
 
+#include "ui/snack_bar.h"
 #include "ui/text_field.h"
 
 #include <QAbstractButton>
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -115,15 +126,17 @@ TEST_F(MemberFormScreenTest, TheOwnerCreatesAMemberWhoSignsInThenGrantsAPermissi
     QTest::mouseClick(grant, Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&offered] { return offered; }));
     auto *editor = find<PermissionEditor>("permissionEditor");
-    // The stand-in's catalogue: editing quotes needs seeing clients.
+    // The stand-in's catalogue: editing quotes needs seeing clients and quotes.
     ASSERT_TRUE(
         waitUntil([editor] { return editor->permissions().isGranted(u"crm.view_clients"_s); }));
+    EXPECT_TRUE(editor->permissions().isGranted(u"crm.view_quotes"_s));
     clickSave();
     ASSERT_TRUE(waitUntil([this] { return !location().contains(u"member-form"); }));
     bruno = memberWithEmail(u"bruno@shop.com"_s);
     ASSERT_TRUE(bruno && bruno->permissions);
     EXPECT_EQ(bruno->permissions->json().value("crm.edit_quotes", false), true);
     EXPECT_EQ(bruno->permissions->json().value("crm.view_clients", false), true);
+    EXPECT_EQ(bruno->permissions->json().value("crm.view_quotes", false), true);
 
     testsupport::awaitTask(container.read(apiClientProvider)
                                ->post(u"/companies/"_s + company + u"/roles"_s,
@@ -159,6 +172,205 @@ TEST_F(MemberFormScreenTest, BuiltInRolesShowInTheUsersLanguage)
     ASSERT_TRUE(waitUntil([this] { return formShown(); }));
     EXPECT_EQ(find<QWidget>("memberRole_owner")->accessibleName(), u"Proprietário"_s);
     EXPECT_EQ(find<QWidget>("memberRole_fabricator")->accessibleName(), u"Instalador"_s);
+}
+
+// A department made from the form's add button is chosen at once and stored with its colour; a
+// blank name sends nothing and a refused creation keeps the dialog and what was typed.
+TEST_F(MemberFormScreenTest, ADepartmentMadeFromTheFormIsChosenAtOnce)
+{
+    const auto departments = [this] {
+        const Json answer = testsupport::awaitTask(
+            container.read(apiClientProvider)->get(ApiConstants::departments()))
+                                .data;
+        return answer.contains("data") ? answer["data"] : answer;
+    };
+    open(addLocation(), QLocale(QLocale::English), QSize(1280, 900));
+    ASSERT_TRUE(waitUntil([this] { return formShown(); }));
+    QTest::mouseClick(find<QAbstractButton>("memberAddDepartment"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil(
+        [this] { return window->findChild<QWidget *>(u"createDepartmentDialog"_s) != nullptr; }));
+    QTest::mouseClick(find<QAbstractButton>("createDepartmentSave"), Qt::LeftButton);
+    EXPECT_EQ(
+        find<ui::TextField>("createDepartmentName")->errorText(), u"This field is required"_s);
+    EXPECT_TRUE(departments().empty()) << "a blank name sends nothing";
+
+    type("createDepartmentName", u"  Install crew  "_s);
+    QTest::mouseClick(find<QAbstractButton>("createDepartmentColor_4CAF50"), Qt::LeftButton);
+    QTest::mouseClick(find<QAbstractButton>("createDepartmentSave"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil(
+        [this] { return window->findChild<QWidget *>(u"createDepartmentDialog"_s) == nullptr; }));
+    const Json list = departments();
+    ASSERT_EQ(list.size(), 1U);
+    EXPECT_EQ(list[0].value("name", std::string()), "Install crew");
+    EXPECT_EQ(list[0].value("color", std::string()), "#4CAF50");
+    EXPECT_FALSE(list[0].contains("description") && !list[0]["description"].is_null());
+    const QString made = QString::fromStdString(list[0]["id"].dump()).remove(u'"');
+    ASSERT_TRUE(waitUntil([this, made] {
+        auto *shown = window->findChild<AppDropdownField *>(u"memberDepartmentChoice"_s);
+        return shown && shown->value().toString() == made;
+    })) << "the new department is chosen once the list has it";
+
+    QTest::mouseClick(find<QAbstractButton>("memberAddDepartment"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil(
+        [this] { return window->findChild<QWidget *>(u"createDepartmentDialog"_s) != nullptr; }));
+    type("createDepartmentName", u"Showroom"_s);
+    backend.reset();
+    QTest::mouseClick(find<QAbstractButton>("createDepartmentSave"), Qt::LeftButton);
+    auto *dialog = find<QWidget>("createDepartmentDialog");
+    ASSERT_TRUE(waitUntil([dialog] { return ui::SnackBar::current(dialog) != nullptr; }))
+        << "the refusal is told over the dialog";
+    auto *kept = window->findChild<ui::TextField *>(u"createDepartmentName"_s);
+    ASSERT_NE(kept, nullptr) << "a refused creation keeps the dialog";
+    EXPECT_EQ(kept->text(), u"Showroom"_s);
+}
+
+TEST_F(MemberFormScreenTest, TheDepartmentDialogRendersInEveryLanguageAndWidth)
+{
+    for (const QLocale &locale : { QLocale(QLocale::English),
+             QLocale(QLocale::Portuguese, QLocale::Brazil), QLocale(QLocale::Spanish) }) {
+        for (const int width : { 1280, 500 }) {
+            open(addLocation(), locale, QSize(width, 900));
+            ASSERT_TRUE(waitUntil([this] { return formShown(); }));
+            QTest::mouseClick(find<QAbstractButton>("memberAddDepartment"), Qt::LeftButton);
+            ASSERT_TRUE(waitUntil([this] {
+                return window->findChild<QWidget *>(u"createDepartmentDialog"_s) != nullptr;
+            }));
+            auto *dialog = find<QWidget>("createDepartmentDialog");
+            render(u"member-form-department-"_s + locale.name() + u'-' + QString::number(width),
+                dialog);
+        }
+    }
+}
+
+// The facility form is its own page: the add button opens it and coming back changes nothing.
+TEST_F(MemberFormScreenTest, TheAddFacilityButtonOpensTheFacilityForm)
+{
+    open(u"/company/team"_s, QLocale(QLocale::English), QSize(1280, 900));
+    ASSERT_TRUE(waitUntil(
+        [this] { return window->findChild<QAbstractButton *>(u"teamInviteButton"_s) != nullptr; }));
+    clickWhenEnabled("teamInviteButton");
+    ASSERT_TRUE(waitUntil([this] { return formShown(); }));
+    ASSERT_TRUE(waitUntil([this] {
+        return window->findChild<QAbstractButton *>(u"memberAddFacility"_s) != nullptr;
+    }));
+    QTest::mouseClick(find<QAbstractButton>("memberAddFacility"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([this] { return location().startsWith(u"/settings/facilities/form"); }));
+    appRouter->pop();
+    ASSERT_TRUE(waitUntil([this] { return location().contains(u"member-form"); }));
+    ASSERT_TRUE(waitUntil([this] { return formShown(); }));
+}
+
+// Changing a member's e-mail to another account's asks whether to invite that account; an
+// answer of yes sends the invitation and leaves the member's own e-mail, no sends nothing more.
+struct ExistingAccountCase {
+    const char *name;
+    bool invite;
+};
+
+class MemberFormExistingAccount : public MemberFormScreenTest,
+                                  public testing::WithParamInterface<ExistingAccountCase> { };
+
+TEST_P(MemberFormExistingAccount, AsksBeforeInvitingTheOtherAccount)
+{
+    ASSERT_LT(
+        postToBackend(u"/auth/register"_s,
+            Json { { "name", "Carla Dias" }, { "email", "carla@shop.com" },
+                { "password", "another horse" }, { "password_confirmation", "another horse" } }),
+        300);
+    testsupport::awaitTask(container.notifier(teamManagerProvider)
+                               ->createMemberWithUser(company,
+                                   NewTeamMember { .name = u"Bruno Lima"_s,
+                                       .email = u"bruno@shop.com"_s,
+                                       .password = u"short and longer"_s,
+                                       .role = u"member"_s }));
+    const std::optional<TeamMember> bruno = memberWithEmail(u"bruno@shop.com"_s);
+    ASSERT_TRUE(bruno);
+    open(memberFormLocation(company, *bruno), QLocale(QLocale::English), QSize(1280, 900));
+    ASSERT_TRUE(waitUntil([this] { return formShown(); }));
+    auto *email = find<ui::TextField>("memberFormEmail")->lineEdit();
+    email->selectAll();
+    QTest::keyClicks(email, u"carla@shop.com"_s);
+
+    QString asked;
+    const bool invite = GetParam().invite;
+    testsupport::whenShown<ConfirmationDialogView>(
+        [&asked, invite](ConfirmationDialogView *dialog) {
+            asked = dialog->findChild<QAbstractButton *>(u"confirmationConfirm"_s)->text();
+            dialog
+                ->findChild<QAbstractButton *>(
+                    invite ? u"confirmationConfirm"_s : u"confirmationCancel"_s)
+                ->click();
+        });
+    clickSave();
+    ASSERT_TRUE(waitUntil([&asked] { return !asked.isEmpty(); }));
+    EXPECT_EQ(asked, u"Send invitation"_s);
+
+    const auto invitedCarla = [this] {
+        const Json invitations = testsupport::awaitTask(
+            container.read(apiClientProvider)->get(ApiConstants::companyInvitations(company)))
+                                     .data;
+        const Json &list = invitations.contains("data") ? invitations["data"] : invitations;
+        return std::any_of(list.begin(), list.end(), [](const Json &entry) {
+            return entry.value("email", std::string()) == "carla@shop.com";
+        });
+    };
+    if (invite) {
+        ASSERT_TRUE(waitUntil([this] { return !location().contains(u"member-form"); }));
+        EXPECT_TRUE(invitedCarla());
+    } else {
+        ASSERT_TRUE(waitUntil([this] { return find<QWidget>("memberFormSave")->isEnabled(); }));
+        EXPECT_TRUE(location().contains(u"member-form"));
+        EXPECT_EQ(email->text(), u"carla@shop.com"_s);
+        EXPECT_FALSE(invitedCarla());
+    }
+    EXPECT_TRUE(memberWithEmail(u"bruno@shop.com"_s));
+    EXPECT_FALSE(memberWithEmail(u"carla@shop.com"_s));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, MemberFormExistingAccount,
+    testing::Values(
+        ExistingAccountCase { "Invite", true }, ExistingAccountCase { "Decline", false }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// The picture passes through a private temporary file that is gone after the upload, whether
+// the upload went through or failed.
+TEST_F(MemberFormScreenTest, ThePicturesTemporaryFileIsGoneAfterAnUploadSucceededOrFailed)
+{
+    QTemporaryDir temporary;
+    ASSERT_TRUE(temporary.isValid());
+    const QByteArray previous = qgetenv("TMPDIR");
+    qputenv("TMPDIR", temporary.path().toUtf8());
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG");
+
+    const std::shared_ptr<StorageService> reachable = memberPictureStorage(container);
+    const auto unreachable = std::make_shared<StorageService>(
+        u"http://127.0.0.1:1/api/v1"_s, *container.read(secureStorageServiceProvider));
+    struct Upload {
+        const char *name;
+        std::shared_ptr<StorageService> storage;
+        bool stored;
+    };
+    for (const Upload &upload : { Upload { "stand-in", reachable, true },
+             Upload { "nobody listening", unreachable, false } }) {
+        bool stored = false;
+        try {
+            stored = !testsupport::awaitTask(uploadMemberPicture(upload.storage, u"7"_s, jpeg))
+                          .isEmpty();
+        } catch (const std::exception &) {
+            stored = false;
+        }
+        EXPECT_EQ(stored, upload.stored) << upload.name;
+        EXPECT_TRUE(QDir(temporary.path()).entryList(QDir::Files).isEmpty()) << upload.name;
+    }
+    if (previous.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", previous);
 }
 
 struct RenderCase {

@@ -134,9 +134,35 @@ TEST_F(ChartView, FitsALargeChartAndNeverEnlargesASmallOne)
     wide->fitToViewport();
     const QSizeF content = wide->contentSize();
     ASSERT_GT(content.width(), 900);
-    const qreal expected = std::clamp(
+    const qreal whole = std::clamp(
         std::min(900 / content.width(), 600 / content.height()), TeamOrgChart::kMinScale, 1.0);
-    EXPECT_NEAR(wide->scale(), expected, 1e-6);
+    // The room beside or above the zoom controls: here the chart fits above them at full width.
+    EXPECT_NEAR(wide->scale(), whole, 1e-6);
+    TeamOrgChart *tall = makeChart(24, QSize(900, 360));
+    tall->fitToViewport();
+    EXPECT_LT(tall->scale(),
+        std::min(900 / tall->contentSize().width(), 360 / tall->contentSize().height()))
+        << "the controls' room makes it smaller";
+}
+
+// After a fit the zoom controls in the corner cover no part of the chart, wide or narrow.
+TEST_F(ChartView, AFitLeavesTheZoomControlsTheirCorner)
+{
+    const struct {
+        int members;
+        QSize size;
+    } cases[] = { { 24, QSize(900, 600) }, { 24, QSize(450, 700) }, { 5, QSize(1280, 500) },
+        { 1, QSize(1600, 1000) } };
+    for (const auto &c : cases) {
+        TeamOrgChart *view = makeChart(c.members, c.size);
+        view->fitToViewport();
+        const auto *controls = view->findChild<QWidget *>(u"teamOrgChartControls"_s);
+        ASSERT_NE(controls, nullptr);
+        const QRectF shown = view->shownContent().adjusted(1, 1, -1, -1); // whole pixels
+        EXPECT_TRUE(QRectF(view->rect()).contains(shown)) << c.members << " in " << c.size.width();
+        EXPECT_FALSE(shown.intersects(QRectF(controls->geometry())))
+            << c.members << " in " << c.size.width();
+    }
 }
 
 TEST_F(ChartView, AFoldedNodeDropsItsChildren)

@@ -8,6 +8,7 @@
 #include "l10n/texts/quote_pdf_settings_hub.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/team/department_manager.h"
 #include "presentation/common/team/departments_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/page/holder_area.h"
@@ -15,7 +16,6 @@
 #include "presentation/common/widgets/settings_scope_chip.h"
 #include "presentation/features/settings/company/departments/department_card.h"
 #include "presentation/features/settings/company/departments/department_form_dialog.h"
-#include "presentation/features/settings/company/departments/department_manager.h"
 
 #include "state/container.h"
 #include "state/widgets.h"

@@ -2,10 +2,10 @@
 
 #include "core/errors/app_exception.h"
 #include "l10n/app_localizations.h"
+#include "presentation/common/team/department_manager.h"
 #include "presentation/features/settings/company/departments/department_card.h"
 #include "presentation/features/settings/company/departments/department_form_dialog.h"
 #include "presentation/features/settings/company/departments/department_form_rules.h"
-#include "presentation/features/settings/company/departments/department_manager.h"
 #include "presentation/features/settings/company/departments/departments_screen.h"
 
 #include "support/wait.h"

@@ -1,4 +1,4 @@
-#include "presentation/features/settings/company/departments/department_manager.h"
+#include "presentation/common/team/department_manager.h"
 
 #include "core/errors/error_messages.h"
 #include "core/utils/debug_log.h"
