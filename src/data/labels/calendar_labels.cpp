@@ -229,9 +229,10 @@ QString activityTypeKeyLabel(const AppLocalizations &l10n, const QString &key)
     return key;
 }
 
-std::optional<QString> routeDistanceText(std::optional<qint64> meters, bool metric)
+std::optional<QString> routeDistanceText(
+    std::optional<qint64> meters, bool metric, const QLocale &numbers)
 {
     if (!meters)
         return std::nullopt;
-    return DistanceUtils::formatDistance(!metric, double(*meters) / 1000.0);
+    return DistanceUtils::formatDistance(!metric, double(*meters) / 1000.0, numbers);
 }

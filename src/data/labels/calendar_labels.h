@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class QLocale;
+
 #include <optional>
 
 class AppLocalizations;
@@ -32,4 +34,5 @@ QString routeStopTypeLabel(const AppLocalizations &l10n, const RouteStopActivity
 // a company's own, as it stands.
 QString activityTypeKeyLabel(const AppLocalizations &l10n, const QString &key);
 // A route's or a leg's length in the user's units ("3.1 mi", "5 km"); none when not measured.
-std::optional<QString> routeDistanceText(std::optional<qint64> meters, bool metric);
+std::optional<QString> routeDistanceText(
+    std::optional<qint64> meters, bool metric, const QLocale &numbers);

@@ -1,5 +1,7 @@
 #include "core/utils/numbers/distance_utils.h"
 
+#include <QLocale>
+
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -14,20 +16,22 @@ QString whole(double value)
     return QString::number(std::round(value), 'f', 0);
 }
 
-// One decimal of the value as it is stored, a tie going away from zero.
-QString oneDecimal(double value)
+// One decimal of the value as it is stored, a tie going away from zero, with the language's
+// decimal sign.
+QString oneDecimal(double value, const QLocale &numbers)
 {
     const double scaled = value * 10;
     const bool exact = std::fma(value, 10, -scaled) == 0;
-    if (exact && std::abs(scaled - std::trunc(scaled)) == 0.5)
-        return QString::number(std::round(scaled) / 10, 'f', 1);
-    return QString::number(value, 'f', 1);
+    const QString text = exact && std::abs(scaled - std::trunc(scaled)) == 0.5
+        ? QString::number(std::round(scaled) / 10, 'f', 1)
+        : QString::number(value, 'f', 1);
+    return QString(text).replace(u'.', numbers.decimalPoint());
 }
 
 } // namespace
 } // namespace distanceutils
 
-QString DistanceUtils::formatDistance(bool imperial, double kilometres)
+QString DistanceUtils::formatDistance(bool imperial, double kilometres, const QLocale &numbers)
 {
     using namespace distanceutils;
     if (imperial) {
@@ -36,13 +40,13 @@ QString DistanceUtils::formatDistance(bool imperial, double kilometres)
             return whole(miles * 5280) + u" ft"_s;
         if (miles >= 10)
             return whole(miles) + u" mi"_s;
-        return oneDecimal(miles) + u" mi"_s;
+        return oneDecimal(miles, numbers) + u" mi"_s;
     }
     if (kilometres < 1)
         return whole(kilometres * 1000) + u" m"_s;
     if (kilometres >= 10)
         return whole(kilometres) + u" km"_s;
-    return oneDecimal(kilometres) + u" km"_s;
+    return oneDecimal(kilometres, numbers) + u" km"_s;
 }
 
 QString DistanceUtils::formatDuration(qint64 minutes)

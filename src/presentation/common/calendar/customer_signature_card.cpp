@@ -1,7 +1,9 @@
 #include "presentation/common/calendar/customer_signature_card.h"
 
+#include "core/services/timezone_service.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/signature_image.h"
+#include "core/utils/time/date_format_context.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
@@ -41,12 +43,12 @@ QLabel *signatureTitle(const QString &text)
 
 } // namespace
 
-QString signedAtText(const QDateTime &signedAt, bool english,
+QString signedAtText(const QDateTime &signedAt, const QString &zone, const DateFormatContext &dates,
     const std::function<QString(QString date, QString time)> &dateAtTime)
 {
-    const QDateTime local = signedAt.toLocalTime();
-    const QString date = local.toString(english ? u"MM/dd/yyyy"_s : u"dd/MM/yyyy"_s);
-    return dateAtTime(date, local.toString(u"HH:mm"_s));
+    const QDateTime shown = zone.isEmpty() ? signedAt.toLocalTime()
+                                           : TimezoneService::convertToTimezone(signedAt, zone);
+    return dateAtTime(dates.formatDate(shown), dates.formatTime(shown));
 }
 
 CustomerSignatureCard::CustomerSignatureCard(Args args, QWidget *parent)
@@ -133,8 +135,9 @@ QWidget *CustomerSignatureCard::buildStored()
     name->setObjectName(u"signatureSigner"_s);
     layout->addWidget(name);
     if (_args.signedAt) {
-        auto *when = new QLabel(signedAtText(
-            *_args.signedAt, l10n.languageCode() == u"en", [&l10n](QString date, QString time) {
+        const DateFormatContext dates(LocaleCode::parse(l10n.languageCode()), u"24h"_s);
+        auto *when = new QLabel(
+            signedAtText(*_args.signedAt, _args.zone, dates, [&l10n](QString date, QString time) {
                 return texts::signedAtDate(l10n, texts::dateAtTime(l10n, date, time));
             }));
         when->setObjectName(u"signatureSignedAt"_s);

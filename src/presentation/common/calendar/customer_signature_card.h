@@ -28,6 +28,8 @@ public:
         std::optional<QString> signature;
         std::optional<QString> signerName;
         std::optional<QDateTime> signedAt;
+        // The zone the user reads times in; the machine's when empty.
+        QString zone;
         Save onSave;
         bool canCollect = false;
         std::optional<QString> defaultCustomerName;
@@ -55,6 +57,10 @@ private:
     ui::Button *_save = nullptr;
 };
 
-// "MM/dd/yyyy at HH:mm" in English, day first in the other languages, in the local time.
-[[nodiscard]] QString signedAtText(const QDateTime &signedAt, bool english,
+class DateFormatContext;
+
+// The moment's numeric date as the user's locale orders it and its 24-hour time, in `zone`
+// (the machine's when empty).
+[[nodiscard]] QString signedAtText(const QDateTime &signedAt, const QString &zone,
+    const DateFormatContext &dates,
     const std::function<QString(QString date, QString time)> &dateAtTime);

@@ -3,6 +3,8 @@
 #include "l10n/app_localizations.h"
 #include "ui/pickers/clock_format.h"
 
+#include <QLocale>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -106,8 +108,10 @@ TEST(RouteStopLabels, TypesAndDistancesAsTheUserReadsThem)
         std::optional<qint64> meters;
         bool metric;
         std::optional<QString> shown;
+        QLocale numbers = QLocale(QLocale::English);
     } distances[] = {
         { 5600, true, u"5.6 km"_s },
+        { 5600, true, u"5,6 km"_s, QLocale(QLocale::Portuguese, QLocale::Brazil) },
         { 5600, false, u"3.5 mi"_s },
         { 870, false, u"0.5 mi"_s },
         { 0, false, u"0 ft"_s },
@@ -115,7 +119,7 @@ TEST(RouteStopLabels, TypesAndDistancesAsTheUserReadsThem)
     };
     for (const auto &c : distances) {
         SCOPED_TRACE(c.meters.value_or(-1));
-        EXPECT_EQ(routeDistanceText(c.meters, c.metric), c.shown);
+        EXPECT_EQ(routeDistanceText(c.meters, c.metric, c.numbers), c.shown);
     }
 }
 

@@ -367,7 +367,8 @@ QWidget *BestDayRouteView::content(const BestDayRoute &route)
         const int legIndex = fromStart ? i : i - 1;
         if (legIndex >= 0 && legIndex < route.legDistancesKm.size()) {
             const double km = route.legDistancesKm.at(legIndex);
-            leg = DistanceUtils::formatDistance(true, km) + u" · ~"_s + legMinutesText(km);
+            leg = DistanceUtils::formatDistance(true, km, QLocale(l10n.languageCode())) + u" · ~"_s
+                + legMinutesText(km);
         }
         list->addWidget(stopCard(route.stops.at(i), QString::number(i + 1), leg));
     }

@@ -14,6 +14,7 @@
 #include "ui/theme.h"
 
 #include <QLabel>
+#include <QLocale>
 #include <QTimer>
 
 #include <chrono>
@@ -86,7 +87,8 @@ void ActivityDepartureTile::render()
         return;
     const QColor colour = colourOf(departure->kind);
     _title->setText(departure->title);
-    _status->setText(departure->status + u" · "_s + info->formattedDistance() + u' '
+    _status->setText(departure->status + u" · "_s
+        + info->formattedDistance(QLocale(l10n.languageCode())) + u' '
         + texts::travelTime(l10n).toLower());
     keepAccentText(_title, colour);
     keepAccentText(_status, colour);

@@ -321,6 +321,7 @@ QWidget *activitySignatureCard(const ActivityCardContext &context)
     args.signerName = activity.customerSignatureName;
     if (activity.signedAt)
         args.signedAt = activity.signedAt->toQDateTime();
+    args.zone = context.zone;
     args.onSave = context.onSaveSignature;
     args.canCollect = unsigned_ && bool(context.onSaveSignature);
     if (activity.project && activity.project->client)

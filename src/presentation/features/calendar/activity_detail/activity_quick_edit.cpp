@@ -10,6 +10,7 @@
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/features/calendar/widgets/calendar_activity_reschedule.h"
+#include "presentation/features/calendar/widgets/calendar_clock.h"
 
 #include "ui/pickers/date_picker.h"
 #include "ui/pickers/time_picker.h"
@@ -64,7 +65,7 @@ QCoro::Task<> quickPickActivityTime(
     if (activity.scheduledTime && activity.scheduledTime->startsWith(time))
         co_return;
     const QDate day
-        = activity.scheduledDate ? pickedDayOf(*activity.scheduledDate) : QDate::currentDate();
+        = activity.scheduledDate ? pickedDayOf(*activity.scheduledDate) : calendarToday(scope);
     const std::optional<QString> newTime = time;
     co_await applyCalendarActivityReschedule(view, scope, activity, day, newTime);
 }
@@ -74,7 +75,7 @@ QCoro::Task<> quickPickActivityDate(
 {
     QPointer<QWidget> view = context;
     const AppLocalizations l10n = AppLocalizations::of(context);
-    const QDate today = QDate::currentDate();
+    const QDate today = calendarToday(scope);
     const QDate initial = activity.scheduledDate ? pickedDayOf(*activity.scheduledDate) : today;
     ui::DatePicker picker(pickerTexts(l10n, texts::selectDate(l10n)), initial, context);
     const auto [first, last] = quickPickDateRange(initial, today);

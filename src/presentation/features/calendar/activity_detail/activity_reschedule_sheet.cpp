@@ -23,6 +23,7 @@
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
 #include "presentation/common/widgets/fields/picker_opening_field.h"
 #include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/features/calendar/widgets/calendar_clock.h"
 
 #include "state/widgets.h"
 #include "ui/bottom_sheet.h"
@@ -80,7 +81,7 @@ public:
         state::Container &scope, ScheduledActivity activity, RescheduleMode mode, QWidget *page)
         : _scope(scope)
         , _activity(std::move(activity))
-        , _draft(rescheduleDraftOf(_activity, mode, QDate::currentDate()))
+        , _draft(rescheduleDraftOf(_activity, mode, calendarToday(scope)))
         , _page(page)
         , _l10n(AppLocalizations::of(page))
     {
@@ -306,7 +307,7 @@ private:
 
     void pickDate()
     {
-        const QDate today = QDate::currentDate();
+        const QDate today = calendarToday(_scope);
         ui::DatePicker picker(sheetPickerTexts(_l10n, texts::date(_l10n)), _draft.date, this);
         picker.setObjectName(u"rescheduleDatePicker"_s);
         picker.setRange(today, today.addDays(365));
@@ -338,9 +339,10 @@ private:
         showFields();
     }
 
-    static QTime nowTime()
+    // The user's wall clock, to the minute: the zone their dates are shown in, not the machine's.
+    [[nodiscard]] QTime nowTime() const
     {
-        const QTime now = QTime::currentTime();
+        const QTime now = calendarNow(_scope).time();
         return QTime(now.hour(), now.minute());
     }
 

@@ -20,6 +20,7 @@
 #include "ui/theme.h"
 
 #include <QLabel>
+#include <QLocale>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -140,8 +141,9 @@ void ActivityRouteBlock::showRoute(const std::optional<ActivityRouteInfo> &info)
     if (!info)
         return;
     if (info->distanceKm) {
-        auto *banner = new InfoBanner(
-            { .message = info->formattedDistance() + u" · "_s + info->formattedDuration(),
+        auto *banner
+            = new InfoBanner({ .message = info->formattedDistance(QLocale(l10n.languageCode()))
+                    + u" · "_s + info->formattedDuration(),
                 .title = info->fromCurrentLocation ? texts::travelFromYourLocation(l10n)
                                                    : texts::travelFromCompany(l10n),
                 .iconName = u"directions_car"_s });

@@ -28,6 +28,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
@@ -264,7 +265,8 @@ QWidget *OtherActivitiesTodayCard::row(const SameDayActivity &entry, int index)
     words->addWidget(address);
     line->addLayout(words, 1);
     if (entry.distanceKm) {
-        auto *distance = new QLabel(DistanceUtils::formatDistance(true, *entry.distanceKm));
+        auto *distance = new QLabel(DistanceUtils::formatDistance(
+            true, *entry.distanceKm, QLocale(pageTexts(this).languageCode())));
         distance->setObjectName(u"activitySameDayDistance"_s);
         QFont bold = distance->font();
         bold.setWeight(QFont::DemiBold);

@@ -191,9 +191,9 @@ std::size_t qHash(const ActivityRouteInfoParams &params, std::size_t seed)
     return qHashMulti(seed, params.activityId, params.address);
 }
 
-QString ActivityRouteInfo::formattedDistance() const
+QString ActivityRouteInfo::formattedDistance(const QLocale &numbers) const
 {
-    return distanceKm ? DistanceUtils::formatDistance(useMiles, *distanceKm) : QString();
+    return distanceKm ? DistanceUtils::formatDistance(useMiles, *distanceKm, numbers) : QString();
 }
 
 QString ActivityRouteInfo::formattedDuration() const

@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+class QLocale;
+
 #include <qcoro/qcorotask.h>
 
 #include <cstddef>
@@ -63,7 +65,7 @@ struct ActivityRouteInfo {
     bool fromCurrentLocation = false;
 
     /// Empty without a distance; in the company's unit otherwise.
-    [[nodiscard]] QString formattedDistance() const;
+    [[nodiscard]] QString formattedDistance(const QLocale &numbers) const;
     /// Empty without a time; "~45 min", "~1h", "~1h 35min".
     [[nodiscard]] QString formattedDuration() const;
     [[nodiscard]] bool hasRoutePath() const { return routePath.size() >= 2; }

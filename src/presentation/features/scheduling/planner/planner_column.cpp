@@ -22,6 +22,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
@@ -154,7 +155,8 @@ PlannerColumn *PlannerColumn::forRoute(const PlannerRouteVm &vm, PlannerDrag *dr
     title->setToolTip(vm.title());
     titles->addWidget(title);
     QString line = texts::stopsCount(l10n, int(vm.route.stops.size()));
-    if (const auto distance = routeDistanceText(vm.route.totalDistanceMeters, vm.metric))
+    if (const auto distance
+        = routeDistanceText(vm.route.totalDistanceMeters, vm.metric, QLocale(l10n.languageCode())))
         line += u" · "_s + *distance;
     auto *counts = new QLabel(line);
     counts->setObjectName(u"plannerRouteCounts"_s);

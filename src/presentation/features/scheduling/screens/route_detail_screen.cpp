@@ -40,6 +40,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
@@ -240,7 +241,9 @@ QWidget *RouteDetailScreen::summaryBand(const DailyRoute &route)
     row->addWidget(summaryItem(u"location_on"_s, QString::number(route.totalStops),
         texts::stops(l10n), u"routeSummaryStops"_s));
     row->addWidget(summaryItem(u"straighten"_s,
-        routeDistanceText(route.totalDistanceMeters, usesMetric(_scope)).value_or(u"-"_s),
+        routeDistanceText(
+            route.totalDistanceMeters, usesMetric(_scope), QLocale(l10n.languageCode()))
+            .value_or(u"-"_s),
         texts::distance(l10n), u"routeSummaryDistance"_s));
     row->addWidget(summaryItem(u"schedule"_s, route.totalDurationHuman.value_or(u"-"_s),
         texts::duration(l10n), u"routeSummaryDuration"_s));

@@ -18,6 +18,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -96,7 +97,8 @@ QWidget *DailyRouteCard::figures(const DailyRoute &route, const AppLocalizations
         layout->addWidget(item);
     };
     figure(u"location_on"_s, texts::stopsCount(l10n, int(route.totalStops)), u"dailyRouteStops"_s);
-    if (const auto distance = routeDistanceText(route.totalDistanceMeters, metric))
+    if (const auto distance
+        = routeDistanceText(route.totalDistanceMeters, metric, QLocale(l10n.languageCode())))
         figure(u"straighten"_s, *distance, u"dailyRouteDistance"_s);
     if (route.totalDurationHuman)
         figure(u"schedule"_s, *route.totalDurationHuman, u"dailyRouteDuration"_s);

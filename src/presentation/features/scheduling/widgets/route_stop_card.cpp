@@ -22,6 +22,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -156,7 +157,7 @@ QWidget *RouteStopCard::content(DailyRouteStatus routeStatus, const AppLocalizat
     return card;
 }
 
-QWidget *RouteStopCard::chips(const AppLocalizations &)
+QWidget *RouteStopCard::chips(const AppLocalizations &l10n)
 {
     auto *row = new QWidget;
     row->setObjectName(u"routeStopChips"_s);
@@ -167,7 +168,8 @@ QWidget *RouteStopCard::chips(const AppLocalizations &)
     };
     chip(_stop.travelTimeHuman, u"directions_car"_s);
     chip(_stop.estimatedArrival, u"schedule"_s);
-    chip(routeDistanceText(_stop.distanceFromPreviousMeters, _metric), u"straighten"_s);
+    chip(routeDistanceText(_stop.distanceFromPreviousMeters, _metric, QLocale(l10n.languageCode())),
+        u"straighten"_s);
     return row;
 }
 

@@ -1,5 +1,7 @@
 #include "core/utils/numbers/distance_utils.h"
 
+#include <QLocale>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -11,6 +13,7 @@ struct DistanceCase {
     bool imperial;
     double kilometres;
     QString text;
+    QLocale::Language language = QLocale::English;
 };
 
 class DistanceText : public testing::TestWithParam<DistanceCase> { };
@@ -18,7 +21,7 @@ class DistanceText : public testing::TestWithParam<DistanceCase> { };
 TEST_P(DistanceText, PicksTheUnitAndRounding)
 {
     const DistanceCase &c = GetParam();
-    EXPECT_EQ(DistanceUtils::formatDistance(c.imperial, c.kilometres), c.text);
+    EXPECT_EQ(DistanceUtils::formatDistance(c.imperial, c.kilometres, QLocale(c.language)), c.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Distances, DistanceText,
@@ -31,7 +34,11 @@ INSTANTIATE_TEST_SUITE_P(Distances, DistanceText,
         DistanceCase { "halfMetreGoesUp", false, 0.0005, u"1 m"_s },
         DistanceCase { "feet", true, 0.1, u"328 ft"_s },
         DistanceCase { "oneDecimalMiles", true, 5, u"3.1 mi"_s },
-        DistanceCase { "wholeMiles", true, 20, u"12 mi"_s }),
+        DistanceCase { "wholeMiles", true, 20, u"12 mi"_s },
+        DistanceCase { "portugueseDecimalComma", false, 3.46, u"3,5 km"_s, QLocale::Portuguese },
+        DistanceCase { "portugueseMiles", true, 5, u"3,1 mi"_s, QLocale::Portuguese },
+        DistanceCase { "portugueseWholeKm", false, 12.6, u"13 km"_s, QLocale::Portuguese },
+        DistanceCase { "spanishDecimalComma", false, 2.25, u"2,3 km"_s, QLocale::Spanish }),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace distanceutilstest

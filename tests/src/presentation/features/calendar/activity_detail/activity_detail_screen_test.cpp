@@ -16,7 +16,9 @@
 #include "core/services/os_permissions_provider.h"
 #include "core/services/position_source.h"
 #include "core/services/position_source_provider.h"
+#include "core/services/timezone_service.h"
 #include "core/storage/preferences_source.h"
+#include "core/utils/time/date_format_context.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
 #include "presentation/common/audit/elided_line.h"
@@ -639,15 +641,34 @@ TEST_F(ActivityDetailScreenTest, AnInternalNoteIsAddedAndDeletedByItsAuthor)
         [&] { return window->findChild<QWidget *>(u"internalNotePendingFile"_s) == nullptr; }));
 }
 
-TEST(SignedAt, IsShownInLocalTimeMonthFirstOnlyInEnglish)
+// The sign-off's moment in the user's zone, its date ordered as their locale writes it,
+// around the night Chicago's clocks go forward.
+TEST(SignedAt, IsShownInTheUsersZoneAndLocale)
 {
-    const QDateTime utc(QDate(2026, 3, 2), QTime(23, 30), QTimeZone::utc());
-    const QDateTime local = utc.toLocalTime();
+    testsupport::awaitTask(TimezoneService::initialize());
     const auto join = [](QString date, QString time) { return date + u" | "_s + time; };
-    EXPECT_EQ(signedAtText(utc, true, join),
-        local.toString(u"MM/dd/yyyy"_s) + u" | "_s + local.toString(u"HH:mm"_s));
-    EXPECT_EQ(signedAtText(utc, false, join),
-        local.toString(u"dd/MM/yyyy"_s) + u" | "_s + local.toString(u"HH:mm"_s));
+    const struct {
+        QDateTime signedAt;
+        const char *locale;
+        QString zone;
+        QString shown;
+    } cases[] = {
+        { QDateTime(QDate(2026, 12, 29), QTime(15, 5), QTimeZone::utc()), "en-US",
+            u"America/Chicago"_s, u"12/29/2026 | 09:05"_s },
+        { QDateTime(QDate(2026, 12, 29), QTime(15, 5), QTimeZone::utc()), "pt-BR",
+            u"America/Chicago"_s, u"29/12/2026 | 09:05"_s },
+        { QDateTime(QDate(2026, 3, 8), QTime(5, 30), QTimeZone::utc()), "en-US",
+            u"America/Chicago"_s, u"3/7/2026 | 23:30"_s },
+        { QDateTime(QDate(2026, 3, 8), QTime(8, 30), QTimeZone::utc()), "pt-BR",
+            u"America/Chicago"_s, u"08/03/2026 | 03:30"_s },
+        { QDateTime(QDate(2026, 3, 8), QTime(8, 30), QTimeZone::utc()), "pt-BR",
+            u"America/Sao_Paulo"_s, u"08/03/2026 | 05:30"_s },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.locale + (u" "_s + c.zone).toStdString());
+        const DateFormatContext dates(LocaleCode::parse(QString::fromLatin1(c.locale)), u"24h"_s);
+        EXPECT_EQ(signedAtText(c.signedAt, c.zone, dates, join), c.shown);
+    }
 }
 
 TEST_F(ActivityDetailScreenTest, TheAddressCardDrawsTheDriveFromTheCompanyAndTheDayAround)

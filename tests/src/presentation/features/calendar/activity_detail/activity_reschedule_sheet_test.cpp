@@ -1,8 +1,12 @@
 #include "core/network/backend_resources.h"
 #include "core/providers/dio_provider.h"
+#include "core/providers/shared_state_providers.h"
+#include "core/services/timezone_service.h"
+#include "core/utils/time/app_clock.h"
 #include "presentation/common/calendar/activity_actions_notifier.h"
 #include "presentation/common/calendar/calendar_settings_provider.h"
 #include "presentation/common/calendar/field_action_queue_manager.h"
+#include "presentation/common/company/company_timezone_provider.h"
 #include "presentation/features/calendar/activity_detail/activity_detail_screen.h"
 
 #include "../screens/calendar_screen_fixture.h"
@@ -10,6 +14,7 @@
 #include "state/readers.h"
 #include "ui/bottom_sheet.h"
 #include "ui/pickers/date_picker.h"
+#include "ui/pickers/time_picker.h"
 #include "ui/popup_menu.h"
 #include "ui/snack_bar.h"
 #include "ui/text_area.h"
@@ -144,6 +149,72 @@ protected:
 
     QString activity;
 };
+
+// A user in Chicago on a machine kept on UTC, with a clock the test sets.
+class ActivityRescheduleSheetInChicagoTest : public ActivityRescheduleSheetTest {
+protected:
+    void SetUp() override
+    {
+        testsupport::awaitTask(TimezoneService::initialize());
+        container.overrideWithValue(appClockProvider, std::shared_ptr<const AppClock>(clock));
+        container.overrideWithValue(companyTimezoneProvider, u"America/Chicago"_s);
+        signIn();
+        activity = addActivity(0, std::nullopt);
+    }
+
+    // The time the start field's picker opens on, and the first day the date picker offers.
+    std::pair<QTime, QDate> pickersOpenOn()
+    {
+        QTime offered;
+        testsupport::whenShown<ui::TimePicker>([&offered](ui::TimePicker *picker) {
+            offered = picker->selectedTime();
+            picker->reject();
+        });
+        auto *start = waitForChild<ui::TextField>(u"rescheduleStart"_s);
+        EXPECT_NE(start, nullptr);
+        if (start)
+            QTest::mouseClick(start->lineEdit(), Qt::LeftButton);
+        EXPECT_TRUE(testsupport::waitUntil([&] { return offered.isValid(); }));
+        QDate firstDay;
+        testsupport::whenShown<ui::DatePicker>([&firstDay](ui::DatePicker *picker) {
+            firstDay = picker->calendar()->minimumDate();
+            picker->reject();
+        });
+        auto *date = waitForChild<ui::TextField>(u"rescheduleDate"_s);
+        EXPECT_NE(date, nullptr);
+        if (date)
+            QTest::mouseClick(date->lineEdit(), Qt::LeftButton);
+        EXPECT_TRUE(testsupport::waitUntil([&] { return firstDay.isValid(); }));
+        return { offered, firstDay };
+    }
+
+    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
+};
+
+// The sheet's pickers open on the user's wall clock and today, on both sides of the night the
+// clocks go forward (Chicago, 8 March 2026 at 02:00), whatever the machine's zone says.
+TEST_F(ActivityRescheduleSheetInChicagoTest, PickersOpenOnTheUsersNowAcrossTheClockChange)
+{
+    const struct {
+        const char *instant;
+        QTime now;
+        QDate today;
+    } cases[] = {
+        { "2026-03-08T04:30:00Z", QTime(22, 30), QDate(2026, 3, 7) }, // still Saturday there
+        { "2026-03-08T08:30:00Z", QTime(3, 30), QDate(2026, 3, 8) }, // an hour ahead since 02:00
+        { "2026-07-01T17:05:00Z", QTime(12, 5), QDate(2026, 7, 1) },
+    };
+    openPage();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.instant);
+        clock->set(QDateTime::fromString(QString::fromLatin1(c.instant), Qt::ISODate));
+        ASSERT_NE(openSheetFromTheMenu(), nullptr);
+        EXPECT_EQ(pickersOpenOn(), std::pair(c.now, c.today));
+        press(u"rescheduleCancel"_s);
+        ASSERT_TRUE(testsupport::waitUntil(
+            [&] { return window->findChild<QWidget *>(u"rescheduleSheet"_s) == nullptr; }));
+    }
+}
 
 // A company that asks a reason: the sheet says so, keeps the move and what was chosen until one
 // is given, then saves it with the reason and closes.

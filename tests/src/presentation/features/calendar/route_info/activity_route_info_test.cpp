@@ -138,7 +138,7 @@ TEST(ActivityRouteInfoStart, OwnPositionOnlyNearTheActivityAndAwayFromTheCompany
             EXPECT_TRUE(fakes.directionsFrom.isEmpty());
             EXPECT_FALSE(info->distanceKm);
             EXPECT_FALSE(info->durationMinutes);
-            EXPECT_EQ(info->formattedDistance(), QString());
+            EXPECT_EQ(info->formattedDistance(QLocale(QLocale::English)), QString());
             continue;
         }
         ASSERT_EQ(fakes.directionsFrom.size(), 1);
@@ -244,7 +244,7 @@ TEST(ActivityRouteInfoCompany, AddressUnitAndFailures)
         EXPECT_EQ(info->companyAddress, u"1 Office Rd, São Paulo"_s);
         EXPECT_EQ(info->company, kCompany);
         EXPECT_FALSE(info->useMiles);
-        EXPECT_TRUE(info->formattedDistance().endsWith(u" km"_s));
+        EXPECT_TRUE(info->formattedDistance(QLocale(QLocale::English)).endsWith(u" km"_s));
     }
     {
         RouteFakes fakes;
