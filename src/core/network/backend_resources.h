@@ -75,6 +75,8 @@ inline const QString team = QStringLiteral("team");
 inline const QString teamInvitations = QStringLiteral("team-invitations");
 // The members' own hours on single dates (days off, other hours).
 inline const QString memberDayOverrides = QStringLiteral("member-day-overrides");
+// The commissions owed to team members and clients, with their totals.
+inline const QString commissions = QStringLiteral("commissions");
 
 } // namespace backendresource
 
