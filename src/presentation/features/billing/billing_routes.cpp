@@ -3,9 +3,11 @@
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/router/route_kinds.h"
 #include "presentation/common/navigation/placeholder_page.h"
+#include "presentation/features/billing/commissions/commission_report_screen.h"
 #include "presentation/features/billing/invoice_editor/invoice_editor_screen.h"
 #include "presentation/features/billing/invoice_list/invoices_list_screen.h"
 #include "presentation/features/billing/invoice_page/invoice_detail_screen.h"
+#include "presentation/features/billing/payment_plan/payment_plan_screen.h"
 
 using namespace Qt::StringLiterals;
 using routes::keyedPage;
@@ -45,5 +47,11 @@ std::vector<router::Route> billingRoutes(state::Container &container)
     };
     return { routes::withChildren(keyedPage(routeids::invoices, list, true), { std::move(detail) }),
         routes::page(routeids::invoiceCreate, editor(std::nullopt)),
-        keyedPage(routeids::invoiceEdit, editor(u"id"_s)) };
+        keyedPage(routeids::invoiceEdit, editor(u"id"_s)),
+        keyedPage(routeids::paymentPlan,
+            [scope](const router::RouteState &state) {
+                return new PaymentPlanScreen(*scope, state.pathParameters.value(u"invoiceId"_s));
+            }),
+        routes::page(routeids::commissions,
+            [scope](const router::RouteState &) { return new CommissionReportScreen(*scope); }) };
 }
