@@ -43,7 +43,8 @@ CommissionDetailsSheet::CommissionDetailsSheet(
     const ui::Theme &theme = ui::theme();
     auto *content = new QWidget;
     auto *layout = new QVBoxLayout(content);
-    layout->setContentsMargins(theme.spacing.lg, 0, theme.spacing.lg, theme.spacing.lg);
+    layout->setContentsMargins(
+        theme.spacing.lg, theme.spacing.sm, theme.spacing.lg, theme.spacing.lg);
     layout->setSpacing(theme.spacing.sm);
     QLabel *title = styledLabel(_commission.recipientName, theme.text.titleLarge.withWeight(600));
     title->setObjectName(u"commissionDetailsTitle"_s);

@@ -257,7 +257,9 @@ void CreateCommissionSheet::addAmountFields(QWidget *form, QVBoxLayout *layout)
     _fixed->setVisible(false);
     layout->addWidget(_fixed);
     for (ui::TextField *field : { _base, _percentage, _fixed }) {
-        connect(field, &ui::TextField::textChanged, this, [this] {
+        connect(field, &ui::TextField::textChanged, this, [this, field] {
+            // A field put right no longer shows the check's message.
+            field->setErrorText({});
             _draft.baseText = _base->text();
             _draft.percentageText = _percentage->text();
             _draft.fixedText = _fixed->text();

@@ -171,7 +171,22 @@ TEST_F(CommissionPages, TheManualSheetPreviewsAndCreatesTheCommission)
     QTest::keyClicks(
         sheet->findChild<ui::TextField *>(u"commissionPercentage"_s)->lineEdit(), u"5"_s);
     EXPECT_EQ(sheet->findChild<QLabel *>(u"commissionPreview"_s)->text(), u"$40.00"_s);
+    EXPECT_TRUE(sheet->findChild<ui::TextField *>(u"commissionBase"_s)->errorText().isEmpty());
     render(u"commission-manual-filled-1280-en"_s, sheet);
+
+    auto *recipient = sheet->findChild<AppDropdownField *>(u"commissionRecipient"_s);
+    ASSERT_TRUE(waitUntil([&] { return !recipient->items().isEmpty(); }));
+    recipient->showPopup();
+    ASSERT_TRUE(waitUntil([&] { return recipient->overlay() != nullptr; }));
+    QListWidget *list = recipient->overlay()->list();
+    QTest::mouseClick(
+        list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    QTest::mouseClick(sheet->findChild<QAbstractButton *>(u"commissionCreate"_s), Qt::LeftButton);
+    ASSERT_TRUE(appears("commissionsTable"));
+    const Json listed = send("GET", u"/commissions"_s);
+    ASSERT_EQ(listed.size(), 1u) << listed.dump();
+    EXPECT_EQ(listed[0]["commission_amount"], 40.0);
+    EXPECT_EQ(listed[0]["recipient_name"], "Ana Souza");
 }
 
 struct RenderCase {
