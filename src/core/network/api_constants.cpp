@@ -926,6 +926,11 @@ QString ApiConstants::paymentAction(const QString &paymentId, const QString &act
     return paymentById(paymentId) + u'/' + action;
 }
 
+QString ApiConstants::paymentPlans()
+{
+    return u"/payment-plans"_s;
+}
+
 QString ApiConstants::paymentPlanInstallments(const QString &planId)
 {
     return u"/payment-plans/"_s + pathSegment(planId) + u"/installments"_s;

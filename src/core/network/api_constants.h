@@ -225,6 +225,7 @@ public:
     static QString invoiceFromOrder(const QString &orderId);
     static QString paymentById(const QString &paymentId);
     static QString paymentAction(const QString &paymentId, const QString &action);
+    static QString paymentPlans();
     static QString paymentPlanInstallments(const QString &planId);
     static QString installmentById(const QString &installmentId);
     static QString installmentAction(const QString &installmentId, const QString &action);

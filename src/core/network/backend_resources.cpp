@@ -70,6 +70,7 @@ const std::vector<PathResources> &table()
         { { u"installments"_s }, { res::invoices, res::payments, res::orders } },
         { { u"installments"_s, u"*"_s, u"send"_s }, { res::emailLogs } },
         { { u"contracts"_s }, { res::contracts, res::projects } },
+        { { u"commissions"_s }, { res::commissions } },
         { { u"clients"_s }, { res::clients } },
         { { u"clients"_s, u"*"_s, u"contacts"_s }, { res::contacts } },
         { { u"accounts"_s }, { res::accounts } },

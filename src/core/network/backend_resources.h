@@ -79,6 +79,8 @@ inline const QString memberDayOverrides = QStringLiteral("member-day-overrides")
 inline const QString fulfillment = QStringLiteral("fulfillment");
 // What is left to fix on projects after the installation.
 inline const QString punchItems = QStringLiteral("punch-items");
+// The commissions owed to team members and clients, with their totals.
+inline const QString commissions = QStringLiteral("commissions");
 
 } // namespace backendresource
 

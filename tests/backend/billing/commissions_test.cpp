@@ -172,6 +172,49 @@ INSTANTIATE_TEST_SUITE_P(Backend, CommissionLifecycle,
         LifecycleCase { "anotherCompanyCancels", { { "cancel", 0, 404, true } }, "pending", 0.0 }),
     [](const auto &info) { return std::string(info.param.name); });
 
+struct RightCase {
+    const char *name;
+    const char *method;
+    const char *path; // "{id}" stands for a pending commission of Ann's company
+    const char *who; // "sam" views but may not manage; "mia", a plain member, may not view
+    int status;
+};
+
+class CommissionRight : public testing::TestWithParam<RightCase> { };
+
+// Reads need commissions.view and writes commissions.manage on every path, whatever the client
+// offers; a refused write changes nothing.
+TEST_P(CommissionRight, IsCheckedOnEveryPath)
+{
+    const RightCase &c = GetParam();
+    CommissionShop &s = sharedShop();
+    static const QString mia
+        = s.shop.backend.memberOf(s.shop.ann, u"mia@example.com"_s, u"member"_s);
+    const QString id = salestest::idOf(s.create());
+    const Json before = s.shop.backend.get(u"/commissions/"_s + id, s.shop.ann).data();
+    const QString path = QString::fromUtf8(c.path).replace(u"{id}"_s, id);
+    const QString token = std::string(c.who) == "sam" ? s.shop.sam : mia;
+    const Reply reply = s.shop.backend.json(c.method, path, s.body(Json::object()), token);
+    EXPECT_EQ(reply.status, c.status) << reply.bytes.toStdString();
+    if (c.status == 403)
+        EXPECT_EQ(reply.json["error_code"], "permission_denied");
+    EXPECT_EQ(s.shop.backend.get(u"/commissions/"_s + id, s.shop.ann).data(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backend, CommissionRight,
+    testing::Values(RightCase { "listWithView", "GET", "/commissions", "sam", 200 },
+        RightCase { "summaryWithView", "GET", "/commissions/summary", "sam", 200 },
+        RightCase { "listWithoutView", "GET", "/commissions", "mia", 403 },
+        RightCase { "summaryWithoutView", "GET", "/commissions/summary", "mia", 403 },
+        RightCase { "oneWithoutView", "GET", "/commissions/{id}", "mia", 403 },
+        RightCase { "createWithoutManage", "POST", "/commissions", "sam", 403 },
+        RightCase { "approveWithoutManage", "PUT", "/commissions/{id}/approve", "sam", 403 },
+        RightCase { "cancelWithoutManage", "PUT", "/commissions/{id}/cancel", "sam", 403 },
+        RightCase { "payWithoutManage", "PUT", "/commissions/{id}/mark-paid", "sam", 403 },
+        RightCase { "changeWithoutManage", "PUT", "/commissions/{id}", "sam", 403 },
+        RightCase { "deleteWithoutManage", "DELETE", "/commissions/{id}", "sam", 403 }),
+    [](const auto &info) { return std::string(info.param.name); });
+
 TEST(CommissionSummary, TotalsTheCompanysCommissionsByStateAndRecipient)
 {
     SalesShop sales;

@@ -1,11 +1,26 @@
 #include "data/datasources/accounting/commission_datasource.h"
 
+#include "core/errors/app_exception.h"
 #include "core/network/api_client.h"
 #include "core/network/api_constants.h"
 #include "data/datasources/datasource_request.h"
 #include "data/wire/reply_shapes.h"
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The stand-in's largest page. A list said to be longer than the pages read at most is refused
+// whole rather than cut short: the report's totals and filters would leave commissions out.
+constexpr int kCommissionPageSize = 100;
+constexpr int kMaxCommissionPages = 1000;
+
+struct CommissionPage {
+    QList<CommissionPayable> commissions;
+    int lastPage = 1;
+};
+
+} // namespace
 
 CommissionDatasource::CommissionDatasource(std::shared_ptr<ApiClient> client)
     : _client(std::move(client))
@@ -14,17 +29,29 @@ CommissionDatasource::CommissionDatasource(std::shared_ptr<ApiClient> client)
 QCoro::Task<QList<CommissionPayable>> CommissionDatasource::getCommissions(
     std::optional<QString> status)
 {
-    auto call = apiCall([this, &status]() -> QCoro::Task<QList<CommissionPayable>> {
-        http::Query query;
-        if (status)
-            query.append({ u"status"_s, *status });
-        query.append({ u"page"_s, u"1"_s });
-        query.append({ u"per_page"_s, u"20"_s });
-        auto fetching = _client->get(ApiConstants::commissions(), query);
-        const http::Response response = co_await std::move(fetching);
-        co_return replyshape::readEach<CommissionPayable>(replyshape::dataList(response.data));
-    });
-    co_return co_await std::move(call);
+    QList<CommissionPayable> commissions;
+    for (int page = 1; page <= kMaxCommissionPages; ++page) {
+        auto call = apiCall([this, &status, page]() -> QCoro::Task<CommissionPage> {
+            http::Query query;
+            if (status)
+                query.append({ u"status"_s, *status });
+            query.append({ u"page"_s, QString::number(page) });
+            query.append({ u"per_page"_s, QString::number(kCommissionPageSize) });
+            auto fetching = _client->get(ApiConstants::commissions(), query);
+            const http::Response response = co_await std::move(fetching);
+            co_return CommissionPage { replyshape::readEach<CommissionPayable>(
+                                           replyshape::dataList(response.data)),
+                replyshape::pageNumber(replyshape::pageMeta(response.data), "last_page", 1) };
+        });
+        const CommissionPage read = co_await std::move(call);
+        if (read.lastPage > kMaxCommissionPages)
+            throw AppException(
+                u"The commission list has more than %1 pages"_s.arg(kMaxCommissionPages));
+        commissions.append(read.commissions);
+        if (page >= read.lastPage || read.commissions.isEmpty())
+            break;
+    }
+    co_return commissions;
 }
 
 QCoro::Task<CommissionPayable> CommissionDatasource::getCommission(QString id)

@@ -18,7 +18,7 @@ class CommissionDatasource : public BaseDataSource {
 public:
     explicit CommissionDatasource(std::shared_ptr<ApiClient> client);
 
-    /// The first 20 only; no further page is fetched.
+    /// Every page, in the backend's order.
     virtual QCoro::Task<QList<CommissionPayable>> getCommissions(std::optional<QString> status);
     virtual QCoro::Task<CommissionPayable> getCommission(QString id);
     /// Plain dates (year-month-day), each sent only when given.

@@ -23,6 +23,7 @@ class Client;
 }
 
 struct Installment;
+struct PaymentPlan;
 struct Invoice;
 
 /// Invoices, payments, the instalments of payment plans and billing statistics on the backend.
@@ -70,6 +71,9 @@ public:
     QCoro::Task<GatewaySync> syncPaymentGatewayStatus(QString paymentId);
 
     // Instalments of payment plans
+    /// `invoice_id`, `frequency`, `start_date` and `total_installments`; the backend splits the
+    /// invoice's balance and answers the plan with its instalments.
+    QCoro::Task<PaymentPlan> createPaymentPlan(Json plan);
     QCoro::Task<> saveInstallments(QString planId, Json installments);
     QCoro::Task<Installment> updateInstallment(
         QString installmentId, std::optional<double> amount, std::optional<QString> dueDate);

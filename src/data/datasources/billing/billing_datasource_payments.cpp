@@ -212,6 +212,17 @@ QCoro::Task<GatewaySync> BillingDatasource::syncPaymentGatewayStatus(QString pay
     co_return co_await std::move(call);
 }
 
+QCoro::Task<PaymentPlan> BillingDatasource::createPaymentPlan(Json plan)
+{
+    auto call = billingCall<PaymentPlan>(
+        _client,
+        [&] {
+            return DatasourceRequest { "POST", ApiConstants::paymentPlans(), plan };
+        },
+        replyshape::readRecord<PaymentPlan>, u"Failed to create payment plan: "_s);
+    co_return co_await std::move(call);
+}
+
 QCoro::Task<> BillingDatasource::saveInstallments(QString planId, Json installments)
 {
     auto call = billingCall<IgnoredReply>(

@@ -65,7 +65,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(
     return {
         placeholder(routeids::messages),
         placeholder(routeids::analytics),
-        placeholder(routeids::commissions),
         keyedPlaceholder(routeids::quickbooks, true),
         placeholder(routeids::clientContactImport),
         placeholder(routeids::clientContactImportPreview),
@@ -80,7 +79,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(
         placeholder(routeids::companyNotificationSettings),
         placeholder(routeids::csvImport),
         placeholder(routeids::importHistory),
-        keyedPlaceholder(routeids::paymentPlan),
         placeholder(routeids::quickbooksSyncHistory),
         placeholder(routeids::quickbooksMappings),
         placeholder(routeids::quickbooksExportQueue),

@@ -2,6 +2,7 @@
 
 #include "core/errors/app_exception.h"
 #include "core/network/backend_resources.h"
+#include "core/utils/json/json_io.h"
 #include "data/datasources/billing/billing_datasource.h"
 #include "data/datasources/billing/billing_datasource_provider.h"
 #include "presentation/common/invoices/invoices_provider.h"
@@ -67,6 +68,19 @@ QCoro::Task<Installment> PaymentPlanActions::setInstallmentPaymentLink(
     }
     co_await invoiceReadAgain();
     co_return *changed;
+}
+
+QCoro::Task<PaymentPlan> PaymentPlanActions::createPlan(
+    QString invoiceId, PaymentPlanFrequency frequency, QString firstDate, int installments)
+{
+    const auto billing = read(billingDatasourceProvider);
+    const Json body { { "invoice_id", invoiceId.toStdString() },
+        { "frequency", jsonio::writeEnum(kPaymentPlanFrequencyNames, frequency) },
+        { "start_date", firstDate.toStdString() }, { "total_installments", installments } };
+    auto running = billing->createPaymentPlan(body);
+    PaymentPlan plan = co_await std::move(running);
+    co_await invoiceReadAgain();
+    co_return plan;
 }
 
 QCoro::Task<> PaymentPlanActions::saveInstallments(QString planId, Json installments)

@@ -35,6 +35,10 @@ public:
     /// Links the instalment to `paymentId`, or unlinks it when `link` is false.
     QCoro::Task<Installment> setInstallmentPaymentLink(
         QString installmentId, bool link, std::optional<QString> paymentId);
+    /// Sets a plan up for the invoice: the backend splits its balance into `installments` from
+    /// `firstDate` ("yyyy-MM-dd") at `frequency`, and answers the plan with its instalments.
+    QCoro::Task<PaymentPlan> createPlan(
+        QString invoiceId, PaymentPlanFrequency frequency, QString firstDate, int installments);
     /// The instalments not yet paid, as the plan editor left them.
     QCoro::Task<> saveInstallments(QString planId, nlohmann::ordered_json installments);
 

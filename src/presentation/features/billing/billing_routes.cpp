@@ -6,10 +6,12 @@
 #include "core/router/workspace_page_rules.h"
 #include "presentation/common/navigation/placeholder_page.h"
 #include "presentation/features/billing/card_payment/card_payment_screen.h"
+#include "presentation/features/billing/commissions/commission_report_screen.h"
 #include "presentation/features/billing/invoice_editor/invoice_editor_screen.h"
 #include "presentation/features/billing/invoice_list/invoices_list_screen.h"
 #include "presentation/features/billing/invoice_page/invoice_detail_screen.h"
 #include "presentation/features/billing/payment_detail/payment_detail_screen.h"
+#include "presentation/features/billing/payment_plan/payment_plan_screen.h"
 #include "presentation/features/billing/payment_recording/payment_screen.h"
 #include "presentation/features/billing/payments_list/payments_list_screen.h"
 #include "presentation/features/billing/quick_payment/quick_payment_screen.h"
@@ -90,5 +92,11 @@ std::vector<router::Route> billingRoutes(state::Container &container)
         routes::page(routeids::invoiceCreate, editor(std::nullopt)),
         keyedPage(routeids::invoiceEdit, editor(u"id"_s)),
         keyedPage(routeids::payment, payment, true), routes::page(routeids::quickPayment, quick),
-        pagerules::chargeRequestPage(routes::page(routeids::paymentCharge, charge)) };
+        pagerules::chargeRequestPage(routes::page(routeids::paymentCharge, charge)),
+        keyedPage(routeids::paymentPlan,
+            [scope](const router::RouteState &state) {
+                return new PaymentPlanScreen(*scope, state.pathParameters.value(u"invoiceId"_s));
+            }),
+        routes::page(routeids::commissions,
+            [scope](const router::RouteState &) { return new CommissionReportScreen(*scope); }) };
 }

@@ -60,12 +60,12 @@ TEST_P(CommissionRequest, HasItsMethodPathQueryAndBody)
 }
 
 INSTANTIATE_TEST_SUITE_P(Operations, CommissionRequest,
-    testing::Values(CommissionShape { "firstPageOnly",
+    testing::Values(CommissionShape { "firstPageOfOne",
                         [](auto &s) { awaitTask(s.getCommissions(std::nullopt)); }, "GET",
-                        u"/commissions"_s, "page=1&per_page=20", nullptr },
+                        u"/commissions"_s, "page=1&per_page=100", nullptr },
         CommissionShape { "statusFirst",
             [](auto &s) { awaitTask(s.getCommissions(u"approved"_s)); }, "GET", u"/commissions"_s,
-            "status=approved&page=1&per_page=20", nullptr },
+            "status=approved&page=1&per_page=100", nullptr },
         CommissionShape { "one", [](auto &s) { awaitTask(s.getCommission(u"9"_s)); }, "GET",
             u"/commissions/9"_s, "", nullptr },
         CommissionShape { "summaryWithoutDatesHasNoQuery",
@@ -126,6 +126,42 @@ INSTANTIATE_TEST_SUITE_P(Shapes, CommissionListReply,
                 "commission_rate_type":"fixed"}]})",
             std::nullopt }),
     [](const auto &info) { return std::string(info.param.name); });
+
+Json commissionPage(int firstId, int count, int lastPage)
+{
+    Json list = Json::array();
+    for (int i = 0; i < count; ++i) {
+        Json one = kCommission;
+        one["id"] = std::to_string(firstId + i);
+        list.push_back(one);
+    }
+    return Json { { "data", list }, { "meta", { { "last_page", lastPage } } } };
+}
+
+TEST_F(CommissionTest, TheListReadsEveryPageInTheBackendsOrder)
+{
+    server.script(
+        "GET", u"/api/v1/commissions"_s, ScriptedReply::json(200, commissionPage(1, 100, 3)));
+    server.script(
+        "GET", u"/api/v1/commissions"_s, ScriptedReply::json(200, commissionPage(101, 100, 3)));
+    server.script(
+        "GET", u"/api/v1/commissions"_s, ScriptedReply::json(200, commissionPage(201, 7, 3)));
+    const QList<CommissionPayable> all = awaitTask(source.getCommissions(u"paid"_s));
+    ASSERT_EQ(all.size(), 207);
+    EXPECT_EQ(all.first().id, u"1"_s);
+    EXPECT_EQ(all.last().id, u"207"_s);
+    ASSERT_EQ(server.requests().size(), 3);
+    EXPECT_EQ(server.requests().at(2).query.toString(QUrl::FullyDecoded),
+        u"status=paid&page=3&per_page=100"_s);
+}
+
+TEST_F(CommissionTest, AListOfMorePagesThanAreReadIsRefusedNotCutShort)
+{
+    server.script(
+        "GET", u"/api/v1/commissions"_s, ScriptedReply::json(200, commissionPage(1, 1, 5000)));
+    EXPECT_THROW(awaitTask(source.getCommissions(std::nullopt)), AppException);
+    EXPECT_EQ(server.requests().size(), 1);
+}
 
 TEST_F(CommissionTest, ARecordIsAlwaysTheReplysDataObject)
 {

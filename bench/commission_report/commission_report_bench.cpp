@@ -1,0 +1,111 @@
+// Prints, for a report of 2,000 commissions: the time from the backend's reply (its bytes) to
+// the painted table, the time the report's filter takes on each keystroke of a search, and the
+// time of each frame while the table scrolls to its end in steps of 120 px.
+
+#include "data/models/accounting/commission_payable.h"
+#include "presentation/common/commissions/commissions_filter.h"
+#include "presentation/common/widgets/tables/virtual_table.h"
+#include "presentation/common/widgets/tables/virtual_table_body.h"
+#include "presentation/features/billing/commissions/commissions_table_view.h"
+
+#include "l10n/localization_scope.h"
+
+#include "bench_timing.h"
+#include "scroll_frames.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QScrollBar>
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+constexpr int kCommissions = 2000;
+constexpr int kStep = 120;
+constexpr double kReplyBudget = 100;
+constexpr double kKeystrokeBudget = 20;
+
+std::string replyBytes()
+{
+    static const char *const statuses[] = { "pending", "approved", "partial", "paid", "cancelled" };
+    Json list = Json::array();
+    for (int i = 0; i < kCommissions; ++i) {
+        const std::string day
+            = "2026-0" + std::to_string(1 + i % 9) + "-1" + std::to_string(i % 10);
+        const double amount = 40 + i % 500;
+        list.push_back(Json { { "id", std::to_string(i + 1) }, { "company_id", "1" },
+            { "recipient_type", i % 3 ? "team_member" : "client" },
+            { "recipient_id", std::to_string(i % 40) },
+            { "recipient_name", "Recipient " + std::to_string(i % 400) },
+            { "commission_type", i % 2 ? "inclusive" : "deductive" },
+            { "commission_rate_type", "percentage" }, { "commission_percentage", 5 },
+            { "base_amount", amount * 20 }, { "commission_amount", amount },
+            { "amount_paid", (i % 5 == 3) ? amount : 0.0 },
+            { "balance_due", (i % 5 == 3) ? 0.0 : amount }, { "status", statuses[i % 5] },
+            { "notes", "Kitchen " + std::to_string(i) }, { "created_at", day + "T10:00:00Z" },
+            { "updated_at", day + "T10:00:00Z" } });
+    }
+    return Json { { "success", true }, { "data", list } }.dump();
+}
+
+QList<CommissionPayable> readReply(const std::string &bytes)
+{
+    const Json body = Json::parse(bytes);
+    QList<CommissionPayable> commissions;
+    commissions.reserve(kCommissions);
+    for (const Json &each : body["data"])
+        commissions.append(CommissionPayable::fromJson(each));
+    return commissions;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QWidget window;
+    LocalizationScope scope(&window, QLocale(QLocale::English));
+    window.resize(1280, 800);
+    const std::string bytes = replyBytes();
+
+    QElapsedTimer clock;
+    clock.start();
+    const QList<CommissionPayable> commissions = readReply(bytes);
+    const QList<CommissionPayable> listed = CommissionsFilter {}.apply(commissions);
+    auto *view = new CommissionsTableView(listed, CommissionFormats {}, QStringList {}, &window);
+    view->resize(window.size());
+    window.show();
+    QImage frame(window.size(), QImage::Format_ARGB32_Premultiplied);
+    window.render(&frame);
+    const double painted = double(clock.nsecsElapsed()) / 1e6;
+    std::printf("reply of %d commissions to the painted table: %.1f ms (budget %.0f ms)\n",
+        kCommissions, painted, kReplyBudget);
+
+    const QString typed = u"recipient 12"_s;
+    std::vector<double> keystrokes;
+    CommissionsFilter filter;
+    for (qsizetype length = 1; length <= typed.size(); ++length) {
+        filter.search = typed.left(length);
+        clock.restart();
+        const QList<CommissionPayable> found = filter.apply(commissions);
+        keystrokes.push_back(double(clock.nsecsElapsed()) / 1e6);
+        if (found.size() > kCommissions)
+            return 1;
+    }
+    std::printf("filter per keystroke: median %.2f ms, worst %.2f ms (budget %.0f ms)\n",
+        bench::percentile(keystrokes, 0.5), bench::percentile(keystrokes, 1.0), kKeystrokeBudget);
+
+    const std::vector<double> frames
+        = bench::scrollFrames(*view->table()->body()->verticalScrollBar(), window, frame, kStep);
+    bench::reportScrollFrames(frames, kStep);
+    return 0;
+}
