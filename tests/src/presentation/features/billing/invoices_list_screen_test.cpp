@@ -5,6 +5,7 @@
 
 #include "core/network/api_client.h"
 #include "core/providers/platform_providers.h"
+#include "l10n/app_localizations.h"
 #include "presentation/common/invoices/invoices_filter_notifier.h"
 #include "presentation/common/widgets/tables/virtual_table.h"
 #include "presentation/features/billing/invoice_list/invoice_list_card.h"
