@@ -8,6 +8,9 @@
 #include "support/wait.h"
 
 #include <QAbstractButton>
+#include <QLabel>
+#include <QPointer>
+#include <QTcpServer>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <QWidget>
@@ -35,13 +38,15 @@ HostedCardForm::Page sandboxPage(const backendtest::BackendProcess &backend)
         .authorization = {} };
 }
 
-// Whether the view finished loading its page; false when it failed or took too long.
-bool pageLoads(QWebEngineView *view)
+// Whether the view loaded its page; nothing when the engine never finished (it did not start).
+std::optional<bool> pageLoads(QWebEngineView *view)
 {
     std::optional<bool> loaded;
     QObject::connect(
         view->page(), &QWebEnginePage::loadFinished, view, [&loaded](bool ok) { loaded = ok; });
-    return testsupport::waitUntil([&] { return loaded.has_value(); }, 60s) && *loaded;
+    if (!testsupport::waitUntil([&] { return loaded.has_value(); }, 60s))
+        return std::nullopt;
+    return loaded;
 }
 
 // The stand-in's card sandbox serves a card page of its own; typed into and submitted, it
@@ -64,8 +69,10 @@ TEST(HostedCardFormInBrowser, TheSandboxPageReportsATokenThroughTheChannel)
     form->open(sandboxPage(backend),
         { .reported = [&reported](const QString &message) { reported = message; },
             .failedToLoad = [&failed] { failed = true; } });
-    if (!pageLoads(view))
-        GTEST_SKIP() << "the web engine did not load a page under this platform";
+    const std::optional<bool> loaded = pageLoads(view);
+    if (!loaded)
+        GTEST_SKIP() << "the web engine did not start under this platform";
+    ASSERT_TRUE(*loaded);
     EXPECT_FALSE(failed);
 
     view->page()->runJavaScript(kFillAndSubmit);
@@ -84,8 +91,10 @@ TEST(HostedCardFormInBrowser, TheAddCardPageClosesWithThePagesTokenOrWithNothing
     saving.open();
     auto *view = saving.findChild<QWebEngineView *>();
     ASSERT_NE(view, nullptr);
-    if (!pageLoads(view))
-        GTEST_SKIP() << "the web engine did not load a page under this platform";
+    const std::optional<bool> loaded = pageLoads(view);
+    if (!loaded)
+        GTEST_SKIP() << "the web engine did not start under this platform";
+    ASSERT_TRUE(*loaded);
     view->page()->runJavaScript(kFillAndSubmit);
     ASSERT_TRUE(testsupport::waitUntil([&] { return saving.result() == QDialog::Accepted; }, 30s));
     ASSERT_TRUE(saving.outcome().has_value());
@@ -96,6 +105,30 @@ TEST(HostedCardFormInBrowser, TheAddCardPageClosesWithThePagesTokenOrWithNothing
     leaving.findChild<QAbstractButton *>(u"hostedCardFormClose"_s)->click();
     EXPECT_EQ(leaving.result(), QDialog::Rejected);
     EXPECT_FALSE(leaving.outcome().has_value());
+}
+
+TEST(HostedCardFormInBrowser, APageThatCannotBeReachedSaysSoAndOffersARetry)
+{
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const QUrl nowhere(u"http://127.0.0.1:"_s + QString::number(closed.serverPort())
+        + u"/api/v1/payments-sandbox/card-form"_s);
+    closed.close();
+    HostedCardFormDialog dialog(HostedCardGateway::stripe,
+        { .address = nowhere, .channelName = u"StripeCardResult"_s, .authorization = {} }, nullptr);
+    dialog.open();
+    const auto retry
+        = [&] { return dialog.findChild<QAbstractButton *>(u"hostedCardFormRetry"_s); };
+    if (!testsupport::waitUntil([&] { return retry() != nullptr; }, 60s))
+        GTEST_SKIP() << "the web engine did not start under this platform";
+    EXPECT_EQ(dialog.findChild<QLabel *>(u"hostedCardFormFailureText"_s)->text(),
+        u"The card page could not be loaded."_s);
+    QPointer<QAbstractButton> first = retry();
+    first->click();
+    EXPECT_FALSE(first->isVisible());
+    EXPECT_TRUE(
+        testsupport::waitUntil([&] { return retry() != nullptr && retry()->isVisible(); }, 60s));
+    EXPECT_FALSE(dialog.outcome().has_value());
 }
 
 } // namespace

@@ -75,6 +75,7 @@ bool HostedCardFormDialog::available()
 void HostedCardFormDialog::openPage()
 {
     if (_failure) {
+        _failure->hide();
         _failure->deleteLater();
         _failure = nullptr;
     }
