@@ -133,6 +133,7 @@ Response CardSandbox::cardFormPage() const
         throw ApiError::notFound();
     Response page;
     page.rawType = "text/html; charset=utf-8";
+    page.shownInline = true;
     page.raw = QByteArrayLiteral(
         "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Sandbox card form</title>"
         "<script src=\"qrc:///qtwebchannel/qwebchannel.js\"></script></head><body>"

@@ -39,6 +39,8 @@ struct Response {
     Json body;
     QByteArray raw; // sent instead of `body` when `rawType` is set
     QByteArray rawType;
+    // A raw body is sent as a file to save, unless it is a page of the stand-in's own to show.
+    bool shownInline = false;
 
     static Response ok(Json data, int status = 200);
     static Response message(const QString &text, int status = 200);

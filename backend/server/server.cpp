@@ -78,7 +78,7 @@ void writeResponse(QTcpSocket *socket, const Response &response, bool close)
         + (raw ? response.rawType : QByteArray("application/json; charset=utf-8"))
         + "\r\nContent-Length: " + QByteArray::number(body.size())
         + "\r\nCache-Control: no-store\r\nX-Content-Type-Options: nosniff\r\n";
-    if (raw)
+    if (raw && !response.shownInline)
         head += "Content-Disposition: attachment\r\n";
     head += close ? "Connection: close\r\n\r\n" : "Connection: keep-alive\r\n\r\n";
     socket->write(head + body);

@@ -12,10 +12,12 @@
 #include "l10n/texts/chat_route_backoffice_settings_texts.h"
 #include "l10n/texts/client_cards_import.h"
 #include "l10n/texts/clients_accounts.h"
+#include "l10n/texts/hosted_card_forms.h"
 #include "l10n/texts/invoices_payments_plans.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/payments/cards/card_entry_formatters.h"
+#include "presentation/common/payments/cards/hosted_card_form_dialog.h"
 #include "presentation/common/payments/cards/payment_gateways_provider.h"
 #include "presentation/common/payments/cards/qb_payment_actions_holder.h"
 #include "presentation/common/widgets/cards/card_preview.h"
@@ -239,7 +241,15 @@ void AddCardDialog::showGateways()
         }
     }
     const bool here = cardEntryRoute(_gateway) == CardEntryRoute::tokenise;
-    if (!here) {
+    if (!here && _gateway == u"stripe"_s && HostedCardFormDialog::available()) {
+        auto *open = new ui::Button(texts::addCard(l10n));
+        open->setObjectName(u"addCardHostedForm"_s);
+        open->setIconName(u"open_in_new"_s);
+        open->setEnabled(!isSaving());
+        connect(open, &ui::Button::clicked, this,
+            [this] { runForOwner(this, [this] { return saveFromProcessorPage(); }); });
+        area->addWidget(open);
+    } else if (!here) {
         const QString name = gatewayName(_gateways, *_gateway);
         const QString notice = *_gateway == u"stripe"_s ? texts::stripeCardFormMobileOnly(l10n)
             : *_gateway == u"helcim"_s                  ? texts::helcimCardFormMobileOnly(l10n)
@@ -299,6 +309,36 @@ QCoro::Task<> AddCardDialog::send()
         co_return;
     }
     // The typed card stays for another try.
+    showGateways();
+}
+
+QCoro::Task<> AddCardDialog::saveFromProcessorPage()
+{
+    QPointer<AddCardDialog> self(this);
+    auto opening = HostedCardFormDialog::show(this, _scope, HostedCardGateway::stripe, _clientId);
+    const std::optional<HostedCardOutcome> outcome = co_await std::move(opening);
+    if (!self || !outcome)
+        co_return;
+    if (!outcome->token) {
+        const QString message = outcome->message.isEmpty()
+            ? texts::hostedCardNoAnswer(pageTexts(this))
+            : outcome->message;
+        SnackBarHelper::showError(this, message);
+        co_return;
+    }
+    setSaving(true);
+    showGateways();
+    const auto writes = _scope.notifier(qbPaymentActionsProvider);
+    auto saving = awaitAction(
+        this, writes->saveStripeCard(_clientId, *outcome->token, _default->isChecked()));
+    const bool saved = co_await std::move(saving) != std::nullopt;
+    if (!self)
+        co_return;
+    setSaving(false);
+    if (saved) {
+        accept();
+        co_return;
+    }
     showGateways();
 }
 

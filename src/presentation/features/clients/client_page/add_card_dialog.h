@@ -32,7 +32,8 @@ enum class CardEntryRoute { tokenise, notHere };
 [[nodiscard]] CardEntryRoute cardEntryRoute(const std::optional<QString> &gateway);
 
 /// Takes a client's card and keeps it on file: QuickBooks Payments turns it into a token, which
-/// alone the backend receives. Gateways whose cards cannot be typed here say so.
+/// alone the backend receives; a Stripe card is typed into Stripe's own page where this device
+/// can show it. Gateways whose cards cannot be taken here say so.
 class AddCardDialog : public ClientRecordDialog {
     Q_OBJECT
 public:
@@ -50,6 +51,8 @@ private:
     void updatePreview();
     void save();
     QCoro::Task<> send();
+    // Stripe keeps the card typed into its own page; only the payment method id it gives is saved.
+    QCoro::Task<> saveFromProcessorPage();
     bool validate();
 
     state::Scope &_scope;

@@ -235,13 +235,26 @@ INSTANTIATE_TEST_SUITE_P(Refusals, RefusedCard,
         return std::string(info.param.name);
     });
 
-TEST_F(SavedPaymentMethods, AHostedGatewaysCardsAreNotTakenHere)
+// Stripe's card is typed into Stripe's own page, opened in the embedded browser.
+TEST_F(SavedPaymentMethods, AStripeCardIsTakenOnStripesOwnPage)
 {
     gateways(Json::array({ { { "gateway", "stripe" }, { "display_name", "Stripe" } } }));
     ASSERT_NO_FATAL_FAILURE(openDialog());
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return shownChild<QAbstractButton>(u"addCardHostedForm"_s) != nullptr; }));
+    EXPECT_EQ(shownChild<QLabel>(u"addCardNotHere"_s), nullptr);
+    EXPECT_FALSE(shownChild<QAbstractButton>(u"recordDialogSave"_s)->isEnabled());
+}
+
+// Helcim's page gives no token this backend can keep: its notice stays.
+TEST_F(SavedPaymentMethods, AHelcimCardIsNotTakenHere)
+{
+    gateways(Json::array({ { { "gateway", "helcim" }, { "display_name", "Helcim" } } }));
+    ASSERT_NO_FATAL_FAILURE(openDialog());
     ASSERT_TRUE(testsupport::waitUntil([&] { return shownChild<QLabel>(u"addCardNotHere"_s); }));
     EXPECT_EQ(shownChild<QLabel>(u"addCardNotHere"_s)->text(),
-        u"Stripe card form is only available on mobile devices."_s);
+        u"The Helcim card form is only available on mobile devices."_s);
+    EXPECT_EQ(shownChild<QAbstractButton>(u"addCardHostedForm"_s), nullptr);
     EXPECT_FALSE(shownChild<QAbstractButton>(u"recordDialogSave"_s)->isEnabled());
 }
 
