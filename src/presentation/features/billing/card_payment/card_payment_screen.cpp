@@ -15,6 +15,7 @@
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/payments/cards/card_checks.h"
 #include "presentation/common/payments/cards/card_entry_formatters.h"
+#include "presentation/common/payments/cards/card_fields.h"
 #include "presentation/common/payments/cards/card_scanner.h"
 #include "presentation/common/payments/cards/qb_payment_actions_holder.h"
 #include "presentation/common/payments/cards/qb_payments_status_provider.h"
@@ -70,29 +71,6 @@ QLabel *boldLine(const QString &text, const ui::TextStyle &style, const QString 
     font.setBold(true);
     label->setFont(font);
     return label;
-}
-
-// A field that takes digits only, at most `most` of them.
-AppFormField *digitsField(const QString &label, const QString &hint, qsizetype most,
-    const QString &icon, const QString &name, bool obscured = false)
-{
-    auto *field = new AppFormField({ .label = label,
-        .prefixIcon = icon,
-        .obscureText = obscured,
-        .inputFormatters = { std::make_shared<CardCharactersFilter>(u"[0-9]"_s, most) },
-        .inputHints = Qt::ImhDigitsOnly });
-    field->setObjectName(name);
-    field->setHint(hint);
-    return field;
-}
-
-// Typing the field full moves on to `next`; a value filled in by the form does not.
-void moveOnWhenFull(AppFormField *field, qsizetype full, AppFormField *next)
-{
-    QObject::connect(field->lineEdit(), &QLineEdit::textEdited, field, [field, full, next] {
-        if (field->text().size() == full)
-            next->lineEdit()->setFocus();
-    });
 }
 
 std::optional<QString> fieldTextOrNone(const AppFormField *field)
@@ -256,34 +234,10 @@ QWidget *QbPaymentScreen::buildNewCardForm()
 
 QWidget *QbPaymentScreen::buildCardFields()
 {
-    const AppLocalizations l10n = pageTexts(this);
-    const ui::Theme &theme = ui::theme();
-    _name = new AppFormField({ .label = texts::cardholderName(l10n), .prefixIcon = u"person"_s });
-    _name->setObjectName(u"cardPaymentName"_s);
-    _name->setHint(texts::nameOnCard(l10n));
-    _number = new AppFormField({ .label = texts::cardNumber(l10n),
-        .prefixIcon = u"credit_card"_s,
-        .inputFormatters = { std::make_shared<CardNumberFormatter>() },
-        .inputHints = Qt::ImhDigitsOnly });
-    _number->setObjectName(u"cardPaymentNumber"_s);
-    _number->setHint(u"1234 5678 9012 3456"_s);
-    _month = digitsField(u"MM"_s, u"MM"_s, 2, QString(), u"cardPaymentMonth"_s);
-    _year = digitsField(u"YYYY"_s, u"YYYY"_s, 4, QString(), u"cardPaymentYear"_s);
-    _cvv = digitsField(u"CVV"_s, u"123"_s, 4, u"lock"_s, u"cardPaymentCvv"_s, true);
-    moveOnWhenFull(_month, 2, _year);
-    moveOnWhenFull(_year, 4, _cvv);
-    connect(
-        _name, &ui::TextField::returnPressed, this, [this] { _number->lineEdit()->setFocus(); });
-    connect(
-        _number, &ui::TextField::returnPressed, this, [this] { _month->lineEdit()->setFocus(); });
-    connect(_cvv, &ui::TextField::returnPressed, this, &QbPaymentScreen::payWithCard);
-    auto *expiry = new QWidget;
-    QHBoxLayout *line = ui::row(expiry, theme.spacing.sm, { _month });
-    line->addWidget(textLine(u"/"_s, theme.text.titleMedium), 0, Qt::AlignVCenter);
-    line->addWidget(_year);
-    line->addWidget(_cvv, 1);
+    _card = new CardFields(pageTexts(this), u"cardPayment"_s, this);
+    connect(_card->cvv, &ui::TextField::returnPressed, this, &QbPaymentScreen::payWithCard);
     auto *fields = new QWidget;
-    ui::column(fields, theme.spacing.md, { _name, _number, expiry });
+    ui::column(fields, ui::theme().spacing.md, { _card->name, _card->number, _card->expiryRow() });
     return fields;
 }
 
@@ -295,8 +249,11 @@ QWidget *QbPaymentScreen::buildBilling()
         = new AppFormField({ .label = texts::billingStreetLabel(l10n), .prefixIcon = u"home"_s });
     _street->setObjectName(u"cardPaymentStreet"_s);
     _street->setHint(u"123 Main St"_s);
-    _zip
-        = digitsField(texts::billingZipLabel(l10n), u"94086"_s, 10, QString(), u"cardPaymentZip"_s);
+    _zip = new AppFormField({ .label = texts::billingZipLabel(l10n),
+        .inputFormatters = { std::make_shared<CardCharactersFilter>(u"[0-9]"_s, 10) },
+        .inputHints = Qt::ImhDigitsOnly });
+    _zip->setObjectName(u"cardPaymentZip"_s);
+    _zip->setHint(u"94086"_s);
     connect(_zip, &ui::TextField::returnPressed, this, &QbPaymentScreen::payWithCard);
     auto *address = new QWidget;
     QHBoxLayout *line = ui::row(address, theme.spacing.sm);
@@ -355,18 +312,8 @@ void QbPaymentScreen::scanCard()
     runForOwner(this, [self]() -> QCoro::Task<> {
         auto scanning = CardScannerDialog::scan(self);
         const std::optional<CardScanResult> scanned = co_await std::move(scanning);
-        if (!self || !scanned)
-            co_return;
-        if (scanned->number)
-            self->_number->setText(groupedCardNumber(*scanned->number));
-        if (scanned->cardholderName)
-            self->_name->setText(*scanned->cardholderName);
-        if (scanned->month)
-            self->_month->setText(*scanned->month);
-        if (scanned->year)
-            self->_year->setText(*scanned->year);
-        if (scanned->number)
-            self->_cvv->lineEdit()->setFocus();
+        if (self && scanned)
+            self->_card->fill(*scanned);
     });
 }
 
@@ -385,10 +332,7 @@ void QbPaymentScreen::payWithCard()
 {
     if (_processing)
         return;
-    const TypedCard typed { .number = _number->text(),
-        .month = _month->text(),
-        .year = _year->text(),
-        .cvv = _cvv->text() };
+    const TypedCard typed = _card->typed();
     const CardProblem problem = firstCardProblem(typed);
     if (problem != CardProblem::none) {
         showError(cardProblemText(problem, pageTexts(this)));
@@ -399,7 +343,7 @@ void QbPaymentScreen::payWithCard()
         .expMonth = typed.month.trimmed(),
         .expYear = typed.year.trimmed(),
         .securityCode = typed.cvv.trimmed(),
-        .cardholderName = fieldTextOrNone(_name),
+        .cardholderName = fieldTextOrNone(_card->name),
         .billingStreet = fieldTextOrNone(_street),
         .billingZip = fieldTextOrNone(_zip) };
     const bool save = _save->checkState() == Qt::Checked;

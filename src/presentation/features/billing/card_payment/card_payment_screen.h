@@ -12,6 +12,7 @@
 #include <optional>
 
 class AppFormField;
+class CardFields;
 struct QbPaymentResult;
 class HolderArea;
 class QLabel;
@@ -80,11 +81,7 @@ private:
     ui::InlineMessage *_error = nullptr;
     QStackedWidget *_modes = nullptr;
     ui::SegmentedButton *_tabs = nullptr;
-    AppFormField *_name = nullptr;
-    AppFormField *_number = nullptr;
-    AppFormField *_month = nullptr;
-    AppFormField *_year = nullptr;
-    AppFormField *_cvv = nullptr;
+    CardFields *_card = nullptr;
     AppFormField *_street = nullptr;
     AppFormField *_zip = nullptr;
     ui::Checkbox *_save = nullptr;
