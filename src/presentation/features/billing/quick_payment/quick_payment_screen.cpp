@@ -50,7 +50,6 @@
 #include "ui/box_layouts.h"
 #include "ui/buttons/button.h"
 #include "ui/buttons/segmented_button.h"
-#include "ui/icons.h"
 #include "ui/pickers/date_picker.h"
 #include "ui/text_area.h"
 #include "ui/text_field.h"
@@ -228,8 +227,7 @@ QWidget *QuickPaymentScreen::buildSavedCards()
     auto *section = new QWidget;
     section->setObjectName(u"quickPaymentSavedCards"_s);
     auto *icon = new QLabel;
-    icon->setPixmap(ui::icon(u"credit_card"_s, theme.colors.onSurfaceVariant, kSavedCardsIcon)
-                        .pixmap(kSavedCardsIcon, kSavedCardsIcon));
+    keepAccentIcon(icon, u"credit_card"_s, kSavedCardsIcon, theme.colors.primary);
     QLabel *title = styledLabel(texts::savedCards(l10n), theme.text.titleSmall);
     QFont font = title->font();
     font.setWeight(QFont::DemiBold);
