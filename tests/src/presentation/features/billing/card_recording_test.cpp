@@ -21,6 +21,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -276,6 +278,10 @@ TEST_P(CardSectionsLook, IntoPngFilesWithReadableTexts)
     openRecording(invoice(), language, QSize(c.width, 900));
     typeCard(kApproved);
     testsupport::runQueuedWork();
+    // The card form fits the page's width at every size: nothing is reached by scrolling sideways.
+    auto *scroll = qobject_cast<QScrollArea *>(shownNamed(u"paymentScreenScroll"_s));
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
     render(u"card-recording-"_s + suffix);
 
     open(u"/quick-payment"_s, language, QSize(c.width, 900));
