@@ -240,8 +240,10 @@ QWidget *QuickPaymentScreen::buildSavedCards()
     connect(_savedOrNew, &ui::SegmentedButton::selectionChanged, this,
         [this](const QSet<int> &selected) { chooseSavedOrNew(selected.contains(kSavedSegment)); });
     auto *header = new QWidget;
+    // A long title wraps beside the choice on a narrow page rather than widening it.
+    title->setWordWrap(true);
     QHBoxLayout *headerRow = ui::row(header, theme.spacing.sm, { icon, title });
-    headerRow->addStretch();
+    headerRow->setStretchFactor(title, 1);
     headerRow->addWidget(_savedOrNew);
     auto *listHolder = new QWidget;
     _savedListSlot = ui::column(listHolder, 0, {});

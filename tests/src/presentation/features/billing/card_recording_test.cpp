@@ -289,6 +289,9 @@ TEST_P(CardSectionsLook, IntoPngFilesWithReadableTexts)
     pickTheClient();
     chooseSaved();
     testsupport::runQueuedWork();
+    auto *receipt = qobject_cast<QScrollArea *>(shownNamed(u"quickPaymentScroll"_s));
+    ASSERT_NE(receipt, nullptr);
+    EXPECT_FALSE(receipt->horizontalScrollBar()->isVisible());
     render(u"card-receipt-"_s + suffix);
 }
 
