@@ -20,8 +20,10 @@
 
 #include <QBoxLayout>
 #include <QLabel>
+
 #include <QPointer>
 #include <QResizeEvent>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -123,6 +125,16 @@ void CardEntrySection::scan()
         if (self && scanned)
             self->_fields->fill(*scanned);
     });
+}
+
+QSize CardEntrySection::minimumSizeHint() const
+{
+    const QSize arranged = QWidget::minimumSizeHint();
+    if (!_sideBySide.value_or(false))
+        return arranged;
+    const int pictureAndGap = _preview->minimumWidth() + _body->spacing();
+    return { std::max(arranged.width() - pictureAndGap, _preview->minimumWidth()),
+        arranged.height() };
 }
 
 void CardEntrySection::resizeEvent(QResizeEvent *event)

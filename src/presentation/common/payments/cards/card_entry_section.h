@@ -28,6 +28,10 @@ public:
     [[nodiscard]] bool saveCard() const;
     void setSaveCard(bool save);
 
+    /// As narrow as the picture above the fields needs: side by side is only where there is
+    /// room for it, so it never makes its place scroll sideways.
+    [[nodiscard]] QSize minimumSizeHint() const override;
+
 signals:
     void saveCardChanged(bool save);
 

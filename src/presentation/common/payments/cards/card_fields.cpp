@@ -18,6 +18,10 @@ namespace {
 
 // Month and year take what two and four digits need; the code takes the rest of their row.
 constexpr int kExpiryFieldWidth = 120;
+// On a phone the three still share one row: two digits, four digits, and the code with its lock.
+constexpr int kMonthLeastWidth = 72;
+constexpr int kYearLeastWidth = 88;
+constexpr int kCodeLeastWidth = 104;
 
 AppFormField *cardDigitsField(const QString &label, const QString &hint, qsizetype most,
     const QString &icon, const QString &name, bool obscured = false)
@@ -67,6 +71,9 @@ CardFields::CardFields(const AppLocalizations &l10n, const QString &namePrefix, 
     name->setHint(texts::nameOnCard(l10n));
     month->setMaximumWidth(kExpiryFieldWidth);
     year->setMaximumWidth(kExpiryFieldWidth);
+    month->setMinimumWidth(kMonthLeastWidth);
+    year->setMinimumWidth(kYearLeastWidth);
+    cvv->setMinimumWidth(kCodeLeastWidth);
     moveOnWhenFull(month, 2, year);
     moveOnWhenFull(year, 4, cvv);
     connect(name, &ui::TextField::returnPressed, this, [this] { number->lineEdit()->setFocus(); });

@@ -21,6 +21,10 @@
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/invoices/invoices_provider.h"
+#include "presentation/common/payments/cards/card_checks.h"
+#include "presentation/common/payments/cards/card_entry_section.h"
+#include "presentation/common/payments/cards/card_fields.h"
+#include "presentation/common/payments/cards/qb_payment_actions_holder.h"
 #include "presentation/common/payments/check_photo_section.h"
 #include "presentation/common/payments/check_photo_step.h"
 #include "presentation/common/payments/check_photo_uploads_holder.h"
@@ -33,6 +37,7 @@
 #include "presentation/common/payments/payment_writes_holder.h"
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/common/widgets/fields/app_form_field.h"
 #include "presentation/common/widgets/fields/currency_input_formatter.h"
 #include "presentation/common/widgets/fields/input_formatter_binding.h"
 #include "presentation/common/widgets/fields/picker_opening_field.h"
@@ -75,13 +80,6 @@ const QDate kEarliestInvoicePayment(2020, 1, 1);
 constexpr int kPaymentNotesLines = 3;
 constexpr int kPaymentFormWidth = 720;
 
-// How a recording ended: recorded, or stopped by the photo question; a link to the instalment
-// that failed after the payment was recorded is told, not retried.
-struct InvoiceRecording {
-    bool recorded = false;
-    std::optional<QString> linkFailure;
-};
-
 QLabel *semiBoldLabel(const QString &text, const ui::TextStyle &style)
 {
     QLabel *label = styledLabel(text, style);
@@ -105,6 +103,31 @@ QString failureWords(const std::exception_ptr &failure)
     } catch (const std::exception &error) {
         return QString::fromUtf8(error.what());
     }
+}
+
+std::optional<QString> invoiceCardTextOrNone(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    return trimmed.isEmpty() ? std::nullopt : std::optional(trimmed);
+}
+
+// Marks the instalment paid by `paymentId`; a failure is kept in `recording`, the payment stands.
+template <typename Plans>
+QCoro::Task<InvoiceRecording> linkedToInstallment(
+    Plans plans, QString installmentId, QString paymentId)
+{
+    InvoiceRecording recording { .recorded = true };
+    std::exception_ptr linkFailure;
+    try {
+        auto linking = plans->setInstallmentPaymentLink(installmentId, true, paymentId);
+        co_await std::move(linking);
+    } catch (const std::exception &) {
+        // The payment stands: the failure is told and nothing is recorded twice.
+        linkFailure = std::current_exception();
+    }
+    if (linkFailure)
+        recording.linkFailure = failureWords(linkFailure);
+    co_return recording;
 }
 
 } // namespace
@@ -185,6 +208,11 @@ QWidget *PaymentScreen::buildForm(const Invoice &invoice)
     _method->setOnChanged([this](const PaymentMethod &method) { chooseMethod(method); });
     _method->setOnManage([this] { managePaymentMethods(); });
 
+    auto *cardSlot = new QWidget;
+    cardSlot->setObjectName(u"paymentCardSlot"_s);
+    _cardSlot = ui::column(cardSlot, 0, {});
+    cardSlot->setVisible(false);
+
     _checkPhoto = new CheckPhotoSection(
         _scope.read(checkPhotoPickerProvider), [this](const std::optional<CheckPhoto> &photo) {
             _photo = photo;
@@ -229,8 +257,8 @@ QWidget *PaymentScreen::buildForm(const Invoice &invoice)
     auto *content = new QWidget;
     content->setMaximumWidth(kPaymentFormWidth);
     ui::column(content, theme.spacing.lg,
-        { summaryCard, installments, _amount, _method, _checkPhoto, _date, _reference, _notes,
-            entered });
+        { summaryCard, installments, _amount, _method, cardSlot, _checkPhoto, _date, _reference,
+            _notes, entered });
     auto *centred = new QWidget;
     QHBoxLayout *row = ui::row(
         centred, 0, {}, { theme.spacing.lg, theme.spacing.lg, theme.spacing.lg, theme.spacing.lg });
@@ -366,6 +394,36 @@ void PaymentScreen::chooseMethod(const PaymentMethod &method)
 {
     _method->setValue(method);
     _checkPhoto->setVisible(checkMethodChosen());
+    showCardEntry();
+}
+
+void PaymentScreen::showCardEntry()
+{
+    const bool gateway = gatewayMethodChosen();
+    _cardSlot->parentWidget()->setVisible(gateway);
+    if (!gateway)
+        return;
+    const std::optional<QString> gatewayName = _method->value()->gatewayName;
+    if (_cardEntry && _cardGateway == gatewayName)
+        return;
+    // Another gateway keeps cards under its own name; what was typed moves with the card form.
+    const std::optional<TypedCard> typed
+        = _cardEntry ? std::optional(_cardEntry->fields().typed()) : std::nullopt;
+    const QString holder = _cardEntry ? _cardEntry->fields().name->text() : QString();
+    const bool keep = _cardEntry && _cardEntry->saveCard();
+    delete _cardEntry;
+    _cardGateway = gatewayName;
+    _cardEntry = new CardEntrySection(pageTexts(this), gatewayName);
+    _cardEntry->setSaveCard(keep);
+    if (typed) {
+        CardFields &fields = _cardEntry->fields();
+        fields.name->setText(holder);
+        fields.number->setText(typed->number);
+        fields.month->setText(typed->month);
+        fields.year->setText(typed->year);
+        fields.cvv->setText(typed->cvv);
+    }
+    _cardSlot->addWidget(_cardEntry);
 }
 
 void PaymentScreen::managePaymentMethods()
@@ -420,6 +478,11 @@ void PaymentScreen::refreshFigures()
 bool PaymentScreen::showsMoney() const
 {
     return _scope.read(financialVisibilityProvider);
+}
+
+bool PaymentScreen::gatewayMethodChosen() const
+{
+    return _method && _method->value() && _method->value()->paymentGatewayId.has_value();
 }
 
 bool PaymentScreen::checkMethodChosen() const
@@ -483,11 +546,47 @@ void PaymentScreen::save()
         SnackBarHelper::showError(this, texts::pleaseSelectPaymentMethod(l10n));
         return;
     }
-    if (_method->value()->paymentGatewayId) {
-        SnackBarHelper::showError(this, texts::cardChargeUnavailable(l10n));
+    if (gatewayMethodChosen()) {
+        const CardProblem problem = firstCardProblem(_cardEntry->fields().typed());
+        if (problem != CardProblem::none) {
+            SnackBarHelper::showError(this, cardProblemText(problem, l10n));
+            return;
+        }
+        chargeCard();
         return;
     }
     record();
+}
+
+void PaymentScreen::chargeCard()
+{
+    setBusy(true);
+    const TypedCard typed = _cardEntry->fields().typed();
+    const PaymentCard card { .number = cardNumberWithoutBlanks(typed.number),
+        .expMonth = typed.month.trimmed(),
+        .expYear = typed.year.trimmed(),
+        .securityCode = typed.cvv.trimmed(),
+        .cardholderName = invoiceCardTextOrNone(_cardEntry->fields().name->text()) };
+    const ChargeDetails details { .invoiceId = _route.invoiceId };
+    const auto actions = _scope.notifier(qbPaymentActionsProvider);
+    const auto plans = _scope.notifier(paymentPlanActionsProvider);
+    std::function<QCoro::Task<InvoiceRecording>()> work
+        = [actions, plans, card, details, amount = enteredAmount(), save = _cardEntry->saveCard(),
+              installment = _installmentId]() -> QCoro::Task<InvoiceRecording> {
+        auto charging = actions->chargeNewCard(card, amount, save, details);
+        const QbPaymentResult result = co_await std::move(charging);
+        if (!result.success)
+            co_return InvoiceRecording { .declined = true,
+                .declineMessage = result.declineMessage };
+        const QString paymentId = result.transaction ? result.transaction->paymentId : QString();
+        if (!installment || paymentId.isEmpty())
+            co_return InvoiceRecording { .recorded = true };
+        auto linking = linkedToInstallment(plans, *installment, paymentId);
+        co_return co_await std::move(linking);
+    };
+    runAction<InvoiceRecording>(
+        this, std::move(work), [this](InvoiceRecording recording) { recorded(recording); },
+        [this](std::exception_ptr) { setBusy(false); });
 }
 
 void PaymentScreen::record()
@@ -511,36 +610,33 @@ void PaymentScreen::record()
         entry.checkPhotoPath = step.storedPath;
         auto creating = writes->createPayment(manualInvoicePaymentBody(entry));
         const Payment payment = co_await std::move(creating);
-        InvoiceRecording recording { .recorded = true };
         if (!installment)
-            co_return recording;
-        std::exception_ptr linkFailure;
-        try {
-            auto linking = plans->setInstallmentPaymentLink(*installment, true, payment.id);
-            co_await std::move(linking);
-        } catch (const std::exception &) {
-            // The payment stands: the failure is told below and nothing is recorded twice.
-            linkFailure = std::current_exception();
-        }
-        if (linkFailure)
-            recording.linkFailure = failureWords(linkFailure);
-        co_return recording;
+            co_return InvoiceRecording { .recorded = true };
+        auto linking = linkedToInstallment(plans, *installment, payment.id);
+        co_return co_await std::move(linking);
     };
     runAction<InvoiceRecording>(
-        this, std::move(work),
-        [this](InvoiceRecording recording) {
-            setBusy(false);
-            if (!recording.recorded)
-                return;
-            const AppLocalizations l10n = pageTexts(this);
-            QWidget *shown = window();
-            if (recording.linkFailure)
-                SnackBarHelper::showWarning(shown,
-                    texts::paymentRecordedInstallmentNotLinked(l10n, *recording.linkFailure));
-            else
-                SnackBarHelper::showSuccess(shown, texts::paymentRecordedSuccessfully(l10n));
-            leaveFormPage(
-                this, true, locationOf(routeids::invoiceDetail, { { u"id", _route.invoiceId } }));
-        },
+        this, std::move(work), [this](InvoiceRecording recording) { recorded(recording); },
         [this](std::exception_ptr) { setBusy(false); });
+}
+
+void PaymentScreen::recorded(const InvoiceRecording &recording)
+{
+    setBusy(false);
+    const AppLocalizations l10n = pageTexts(this);
+    if (recording.declined) {
+        // The card was turned down: every entry stays for another try or another card.
+        SnackBarHelper::showError(
+            this, recording.declineMessage.value_or(texts::paymentFailed(l10n)));
+        return;
+    }
+    if (!recording.recorded)
+        return;
+    QWidget *shown = window();
+    if (recording.linkFailure)
+        SnackBarHelper::showWarning(
+            shown, texts::paymentRecordedInstallmentNotLinked(l10n, *recording.linkFailure));
+    else
+        SnackBarHelper::showSuccess(shown, texts::paymentRecordedSuccessfully(l10n));
+    leaveFormPage(this, true, locationOf(routeids::invoiceDetail, { { u"id", _route.invoiceId } }));
 }

@@ -11,6 +11,7 @@
 
 #include <optional>
 
+class CardEntrySection;
 class CheckPhotoSection;
 class HolderArea;
 class InputFormatterBinding;
@@ -30,6 +31,16 @@ class TextField;
 struct PaymentScreenRoute {
     QString invoiceId;
     std::optional<QString> installmentId;
+};
+
+/// How a recording ended: recorded, stopped by the photo question, or a card the processor
+/// declined (with its message, when it gave one); a link to the instalment that failed after the
+/// payment was recorded is told, not retried.
+struct InvoiceRecording {
+    bool recorded = false;
+    bool declined = false;
+    std::optional<QString> declineMessage;
+    std::optional<QString> linkFailure;
 };
 
 /// Records one payment received against an invoice: what is still owed, the full balance or one
@@ -53,6 +64,7 @@ private:
     void rebuildInstallments();
     void chooseInstallment(const std::optional<QString> &installmentId);
     void chooseMethod(const PaymentMethod &method);
+    void showCardEntry();
     void managePaymentMethods();
     void pickDate();
     void setPaymentDate(QDate date);
@@ -60,11 +72,14 @@ private:
     void setBusy(bool busy);
     [[nodiscard]] bool validate();
     [[nodiscard]] bool showsMoney() const;
+    [[nodiscard]] bool gatewayMethodChosen() const;
     [[nodiscard]] bool checkMethodChosen() const;
     [[nodiscard]] double enteredAmount() const;
     [[nodiscard]] QString money(double amount) const;
     [[nodiscard]] QString dayText(const DateTime &day) const;
     void record();
+    void chargeCard();
+    void recorded(const InvoiceRecording &recording);
 
     state::Scope &_scope;
     PaymentScreenRoute _route;
@@ -81,6 +96,9 @@ private:
     ui::TextField *_amount = nullptr;
     InputFormatterBinding *_amountBinding = nullptr;
     PaymentMethodSelectorField *_method = nullptr;
+    QVBoxLayout *_cardSlot = nullptr;
+    CardEntrySection *_cardEntry = nullptr;
+    std::optional<QString> _cardGateway;
     CheckPhotoSection *_checkPhoto = nullptr;
     PickerOpeningField *_date = nullptr;
     ui::TextField *_reference = nullptr;

@@ -16,6 +16,11 @@
 #include "presentation/common/clients/client_selector_field.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/payments/cards/card_checks.h"
+#include "presentation/common/payments/cards/card_entry_section.h"
+#include "presentation/common/payments/cards/card_fields.h"
+#include "presentation/common/payments/cards/qb_payment_actions_holder.h"
+#include "presentation/common/payments/cards/saved_payment_methods_list.h"
 #include "presentation/common/payments/check_photo_section.h"
 #include "presentation/common/payments/check_photo_step.h"
 #include "presentation/common/payments/check_photo_uploads_holder.h"
@@ -28,6 +33,7 @@
 #include "presentation/common/projects/project_selector_field.h"
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/common/widgets/fields/app_form_field.h"
 #include "presentation/common/widgets/fields/currency_input_formatter.h"
 #include "presentation/common/widgets/fields/input_formatter_binding.h"
 #include "presentation/common/widgets/fields/picker_opening_field.h"
@@ -43,6 +49,7 @@
 #include "state/widgets.h"
 #include "ui/box_layouts.h"
 #include "ui/buttons/button.h"
+#include "ui/buttons/segmented_button.h"
 #include "ui/pickers/date_picker.h"
 #include "ui/text_area.h"
 #include "ui/text_field.h"
@@ -68,6 +75,9 @@ const QDate kEarliestReceipt(2020, 1, 1);
 constexpr int kReceiptNotesLines = 3;
 constexpr int kReceiptTwoColumnsFrom = 900;
 constexpr int kReceiptHelperLines = 2;
+constexpr int kSavedSegment = 0;
+constexpr int kNewSegment = 1;
+constexpr int kSavedCardsIcon = 18;
 
 // A field with its supporting line under it, in small muted text.
 QWidget *withSupportingLine(QWidget *field, const QString &helper)
@@ -80,6 +90,17 @@ QWidget *withSupportingLine(QWidget *field, const QString &helper)
     keepMutedText(line);
     ui::column(block, ui::theme().spacing.xs, { field, line });
     return block;
+}
+
+std::optional<QString> receiptTrimmedOrNone(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    return trimmed.isEmpty() ? std::nullopt : std::optional(trimmed);
+}
+
+std::optional<QString> receiptTextOrNone(const QString &text)
+{
+    return text.isEmpty() ? std::nullopt : std::optional(text);
 }
 
 // Takes the piece out of the layout it stands in, keeping it alive under `holder`.
@@ -159,6 +180,11 @@ void QuickPaymentScreen::buildPieces()
     ui::column(_clientBlock, ui::theme().spacing.lg, { _client, _project });
     _clientBlock->setVisible(!_route.quoteId);
 
+    _savedCards = buildSavedCards();
+    auto *cardSlot = new QWidget;
+    cardSlot->setObjectName(u"quickPaymentCardSlot"_s);
+    _cardSlot = ui::column(cardSlot, 0, {});
+
     _checkPhoto = new CheckPhotoSection(
         _scope.read(checkPhotoPickerProvider), [this](const std::optional<CheckPhoto> &photo) {
             _photo = photo;
@@ -194,6 +220,37 @@ void QuickPaymentScreen::buildPieces()
     refreshBanner();
 }
 
+QWidget *QuickPaymentScreen::buildSavedCards()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    const ui::Theme &theme = ui::theme();
+    auto *section = new QWidget;
+    section->setObjectName(u"quickPaymentSavedCards"_s);
+    auto *icon = new QLabel;
+    keepAccentIcon(icon, u"credit_card"_s, kSavedCardsIcon, theme.colors.primary);
+    QLabel *title = styledLabel(texts::savedCards(l10n), theme.text.titleSmall);
+    QFont font = title->font();
+    font.setWeight(QFont::DemiBold);
+    title->setFont(font);
+    _savedOrNew = new ui::SegmentedButton;
+    _savedOrNew->setObjectName(u"quickPaymentSavedOrNew"_s);
+    _savedOrNew->addSegment(texts::saved(l10n), u"credit_card"_s);
+    _savedOrNew->addSegment(texts::newLabel(l10n), u"add_card"_s);
+    _savedOrNew->setSelected({ kNewSegment });
+    connect(_savedOrNew, &ui::SegmentedButton::selectionChanged, this,
+        [this](const QSet<int> &selected) { chooseSavedOrNew(selected.contains(kSavedSegment)); });
+    auto *header = new QWidget;
+    // A long title wraps beside the choice on a narrow page rather than widening it.
+    title->setWordWrap(true);
+    QHBoxLayout *headerRow = ui::row(header, theme.spacing.sm, { icon, title });
+    headerRow->setStretchFactor(title, 1);
+    headerRow->addWidget(_savedOrNew);
+    auto *listHolder = new QWidget;
+    _savedListSlot = ui::column(listHolder, 0, {});
+    ui::column(section, theme.spacing.sm, { header, listHolder });
+    return section;
+}
+
 void QuickPaymentScreen::arrange(bool wide)
 {
     if (_wide == wide)
@@ -201,8 +258,9 @@ void QuickPaymentScreen::arrange(bool wide)
     _wide = wide;
     const ui::Theme &theme = ui::theme();
     QWidget *banner = _bannerSlot->parentWidget();
-    const QList<QWidget *> pieces { banner, _amount, _methodBlock, _clientBlock, _checkPhoto, _date,
-        _description, _reference, _notes };
+    QWidget *cardSlot = _cardSlot->parentWidget();
+    const QList<QWidget *> pieces { banner, _amount, _methodBlock, _clientBlock, _savedCards,
+        cardSlot, _checkPhoto, _date, _description, _reference, _notes };
     for (QWidget *piece : pieces)
         moveReceiptPiece(piece, _body);
     delete _body->layout();
@@ -214,8 +272,8 @@ void QuickPaymentScreen::arrange(bool wide)
         QVBoxLayout *column = ui::column(_body, theme.spacing.lg, {}, inset);
         column->addWidget(banner);
         column->addSpacing(theme.spacing.sm);
-        const QList<QWidget *> inOrder { _amount, _methodBlock, _clientBlock, _checkPhoto, _date,
-            _description, _reference, _notes };
+        const QList<QWidget *> inOrder { _amount, _methodBlock, _clientBlock, _savedCards, cardSlot,
+            _checkPhoto, _date, _description, _reference, _notes };
         for (QWidget *piece : inOrder)
             column->addWidget(piece);
         column->addStretch();
@@ -231,7 +289,8 @@ void QuickPaymentScreen::arrange(bool wide)
     right->setObjectName(u"quickPaymentColumn"_s);
     QVBoxLayout *rightColumn = ui::column(right, theme.spacing.lg,
         { static_cast<QWidget *>(_description), static_cast<QWidget *>(_reference),
-            static_cast<QWidget *>(_notes), static_cast<QWidget *>(_checkPhoto) });
+            static_cast<QWidget *>(_notes), _savedCards, cardSlot,
+            static_cast<QWidget *>(_checkPhoto) });
     rightColumn->addStretch();
     auto *columns = new QWidget(_body);
     columns->setObjectName(u"quickPaymentColumn"_s);
@@ -251,6 +310,7 @@ void QuickPaymentScreen::showPieces()
         piece->show();
     _clientBlock->setVisible(!_route.quoteId);
     _checkPhoto->setVisible(checkMethodChosen());
+    refreshCardPieces();
     refreshMoney();
 }
 
@@ -289,6 +349,75 @@ void QuickPaymentScreen::chooseMethod(const PaymentMethod &method)
     _method->setValue(method);
     _checkPhoto->setVisible(checkMethodChosen());
     refreshBanner();
+    refreshCardPieces();
+}
+
+void QuickPaymentScreen::refreshCardPieces()
+{
+    const bool savedShown = !_route.quoteId && _clientId && gatewayChosen();
+    _savedCards->setVisible(savedShown);
+    if (savedShown && _useSaved && !_savedList)
+        rebuildSavedList();
+    if (_savedList)
+        _savedList->setVisible(_useSaved);
+    const bool entryShown = cardEntryShown();
+    _cardSlot->parentWidget()->setVisible(entryShown);
+    if (!entryShown)
+        return;
+    const std::optional<QString> gatewayName = _method->value()->gatewayName;
+    if (_cardEntry && _cardGateway == gatewayName)
+        return;
+    // The section names who keeps a saved card; what was typed stays in the new one.
+    const std::optional<TypedCard> typed
+        = _cardEntry ? std::optional(_cardEntry->fields().typed()) : std::nullopt;
+    const QString holder = _cardEntry ? _cardEntry->fields().name->text() : QString();
+    const bool keep = _cardEntry && _cardEntry->saveCard();
+    delete _cardEntry;
+    _cardGateway = gatewayName;
+    _cardEntry = new CardEntrySection(pageTexts(this), gatewayName);
+    _cardEntry->setSaveCard(keep);
+    if (typed) {
+        CardFields &fields = _cardEntry->fields();
+        fields.name->setText(holder);
+        fields.number->setText(typed->number);
+        fields.month->setText(typed->month);
+        fields.year->setText(typed->year);
+        fields.cvv->setText(typed->cvv);
+    }
+    _cardSlot->addWidget(_cardEntry);
+}
+
+void QuickPaymentScreen::chooseSavedOrNew(bool saved)
+{
+    if (saved == _useSaved)
+        return;
+    _useSaved = saved;
+    if (!saved) {
+        _savedCard.reset();
+        if (_savedList)
+            _savedList->setSelected(std::nullopt);
+    }
+    _savedOrNew->setSelected({ saved ? kSavedSegment : kNewSegment });
+    refreshCardPieces();
+}
+
+void QuickPaymentScreen::rebuildSavedList()
+{
+    delete _savedList;
+    _savedList = nullptr;
+    if (!_clientId)
+        return;
+    _savedList
+        = new SavedPaymentMethodsList(_scope, *_clientId, [this](const QbPaymentToken &card) {
+              _savedCard = card;
+              _savedList->setSelected(card);
+          });
+    _savedListSlot->addWidget(_savedList);
+}
+
+bool QuickPaymentScreen::cardEntryShown() const
+{
+    return gatewayChosen() && !_useSaved && !_route.quoteId;
 }
 
 void QuickPaymentScreen::chooseClient(const std::optional<Client> &client)
@@ -305,6 +434,12 @@ void QuickPaymentScreen::chooseClient(const std::optional<Client> &client)
             .helperText = texts::paymentProjectHelper(pageTexts(this)),
             .clientId = _clientId });
     _project->setVisible(_clientId.has_value());
+    // Another client's saved cards are not this one's: back to a new card.
+    _savedCard.reset();
+    delete _savedList;
+    _savedList = nullptr;
+    _useSaved = true;
+    chooseSavedOrNew(false);
 }
 
 void QuickPaymentScreen::chooseProject(const std::optional<Project> &project)
@@ -400,12 +535,67 @@ void QuickPaymentScreen::save()
         return;
     }
     if (gatewayChosen()) {
-        SnackBarHelper::showError(this,
-            _route.quoteId ? texts::quotePaymentCardNotSupported(l10n)
-                           : texts::cardChargeUnavailable(l10n));
+        if (_route.quoteId) {
+            SnackBarHelper::showError(this, texts::quotePaymentCardNotSupported(l10n));
+            return;
+        }
+        if (_useSaved && !_savedCard) {
+            // Only a picked saved card is charged here; the hidden card fields never are.
+            SnackBarHelper::showError(this, texts::pickSavedCardToCharge(l10n));
+            return;
+        }
+        if (!_useSaved) {
+            const CardProblem problem = firstCardProblem(_cardEntry->fields().typed());
+            if (problem != CardProblem::none) {
+                SnackBarHelper::showError(this, cardProblemText(problem, l10n));
+                return;
+            }
+        }
+        chargeCard();
         return;
     }
     record();
+}
+
+void QuickPaymentScreen::chargeCard()
+{
+    setBusy(true);
+    const ChargeDetails details { .clientId = _clientId,
+        .projectId = _projectId,
+        .description = receiptTextOrNone(_description->text()) };
+    const double amount = CurrencyInputFormatter::parse(_amount->text());
+    const auto actions = _scope.notifier(qbPaymentActionsProvider);
+    std::function<QCoro::Task<QbPaymentResult>()> work;
+    if (_useSaved) {
+        work = [actions, id = _savedCard->id, amount, details]() {
+            return actions->chargeWithSavedMethod(id, amount, details);
+        };
+    } else {
+        const TypedCard typed = _cardEntry->fields().typed();
+        const PaymentCard card { .number = cardNumberWithoutBlanks(typed.number),
+            .expMonth = typed.month.trimmed(),
+            .expYear = typed.year.trimmed(),
+            .securityCode = typed.cvv.trimmed(),
+            .cardholderName = receiptTrimmedOrNone(_cardEntry->fields().name->text()) };
+        work = [actions, card, amount, save = _cardEntry->saveCard(), details]() {
+            return actions->chargeNewCard(card, amount, save, details);
+        };
+    }
+    runAction<QbPaymentResult>(
+        this, std::move(work),
+        [this](QbPaymentResult result) {
+            setBusy(false);
+            const AppLocalizations l10n = pageTexts(this);
+            if (!result.success) {
+                // Turned down: every entry stays for another try or another card.
+                SnackBarHelper::showError(
+                    this, result.declineMessage.value_or(texts::paymentFailed(l10n)));
+                return;
+            }
+            SnackBarHelper::showSuccess(window(), texts::paymentRecordedSuccessfully(l10n));
+            leaveFormPage(this, true, locationOf(routeids::payments));
+        },
+        [this](std::exception_ptr) { setBusy(false); });
 }
 
 void QuickPaymentScreen::record()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/models/accounting/qb_payment_token.h"
 #include "presentation/common/payments/check_photo.h"
 
 #include "state/container.h"
@@ -11,7 +12,9 @@
 
 #include <optional>
 
+class CardEntrySection;
 class CheckPhotoSection;
+class SavedPaymentMethodsList;
 class ClientSelectorField;
 class InfoBanner;
 class InputFormatterBinding;
@@ -25,6 +28,7 @@ struct Client;
 struct PaymentMethod;
 struct Project;
 namespace ui {
+class SegmentedButton;
 class TextArea;
 class TextField;
 } // namespace ui
@@ -36,8 +40,9 @@ struct QuickPaymentRoute {
 };
 
 /// Registers a receipt: a payment received by hand outside any invoice, for a quote, or for a
-/// client and one of its projects when chosen. It leaves with true once the payment is recorded;
-/// a refused write says so and keeps every entry.
+/// client and one of its projects when chosen; with a card method, a new card or a card the
+/// chosen client saved is charged instead (never on a quote). It leaves with true once the payment
+/// is recorded; a refused write says so and keeps every entry.
 class QuickPaymentScreen : public QWidget {
     Q_OBJECT
 public:
@@ -51,12 +56,16 @@ protected:
 
 private:
     void buildPieces();
+    QWidget *buildSavedCards();
     void arrange(bool wide);
     void showPieces();
     void chooseMethod(const PaymentMethod &method);
     void chooseClient(const std::optional<Client> &client);
     void chooseProject(const std::optional<Project> &project);
     void refreshBanner();
+    void refreshCardPieces();
+    void chooseSavedOrNew(bool saved);
+    void rebuildSavedList();
     void refreshMoney();
     void managePaymentMethods();
     void pickDate();
@@ -66,7 +75,9 @@ private:
     [[nodiscard]] bool showsMoney() const;
     [[nodiscard]] bool gatewayChosen() const;
     [[nodiscard]] bool checkMethodChosen() const;
+    [[nodiscard]] bool cardEntryShown() const;
     void record();
+    void chargeCard();
 
     state::Scope &_scope;
     QuickPaymentRoute _route;
@@ -87,6 +98,15 @@ private:
     QWidget *_clientBlock = nullptr;
     ClientSelectorField *_client = nullptr;
     ProjectSelectorField *_project = nullptr;
+    QWidget *_savedCards = nullptr;
+    ui::SegmentedButton *_savedOrNew = nullptr;
+    QVBoxLayout *_savedListSlot = nullptr;
+    SavedPaymentMethodsList *_savedList = nullptr;
+    bool _useSaved = false;
+    std::optional<QbPaymentToken> _savedCard;
+    QVBoxLayout *_cardSlot = nullptr;
+    CardEntrySection *_cardEntry = nullptr;
+    std::optional<QString> _cardGateway;
     CheckPhotoSection *_checkPhoto = nullptr;
     PickerOpeningField *_date = nullptr;
     ui::TextField *_description = nullptr;

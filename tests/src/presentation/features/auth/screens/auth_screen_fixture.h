@@ -113,9 +113,9 @@ protected:
 
     /// Starts the backend stand-in and connects to it; a failure that says why when it did not
     /// start (the build makes it before these tests).
-    testing::AssertionResult useBackend()
+    testing::AssertionResult useBackend(QStringList options = {})
     {
-        backend = std::make_unique<BackendStandIn>();
+        backend = std::make_unique<BackendStandIn>(std::move(options));
         connectTo(backend->baseUrl());
         if (backend->baseUrl().isEmpty())
             return testing::AssertionFailure() << backend->failure().toStdString();

@@ -19,7 +19,12 @@ namespace authtest {
 /// the object lives; `baseUrl()` is empty when it did not start, and `failure()` tells why.
 class BackendStandIn {
 public:
-    BackendStandIn() { launch(arguments()); }
+    /// `extra` adds options of the stand-in (such as its card sandbox).
+    explicit BackendStandIn(QStringList extra = {})
+        : _extra(std::move(extra))
+    {
+        launch(arguments());
+    }
 
     ~BackendStandIn() { stop(); }
 
@@ -93,7 +98,7 @@ private:
     [[nodiscard]] QStringList arguments() const
     {
         return testsupport::standInArguments(_folder.path())
-            << QStringLiteral("--clock-file") << clockFile();
+            << QStringLiteral("--clock-file") << clockFile() << _extra;
     }
 
     void launch(const QStringList &arguments)
@@ -123,6 +128,7 @@ private:
 
     testsupport::TemporaryDataFolder _folder;
     QProcess _process;
+    QStringList _extra;
     QString _baseUrl;
     QString _failure;
     QString _log;
