@@ -7,6 +7,9 @@
 
 #include "core/network/api_client.h"
 #include "core/services/image_picker_service.h"
+#include "core/theme/tv_colors.h"
+#include "presentation/common/projects/kanban_board/kanban_column_model.h"
+#include "presentation/common/projects/kanban_board/kanban_column_view.h"
 #include "presentation/common/projects/kanban_card/project_fulfillment_mark.h"
 #include "presentation/common/projects/project_fulfillment_provider.h"
 #include "presentation/common/widgets/signature_pad.h"
@@ -19,6 +22,7 @@
 
 #include "ui/popup_menu.h"
 #include "ui/text_field.h"
+#include "ui/theme.h"
 
 #include <QAbstractButton>
 #include <QImage>
@@ -52,6 +56,28 @@ private:
 
 class DeliveryClaimEndToEnd : public authtest::AuthScreenTest {
 protected:
+    /// How many pixels of the card of `projectId` on the board, as painted, have the colour of
+    /// the danger tone (the open-claim mark's square); -1 while the card is not on the board.
+    int dangerPixelsOnTheCard() const
+    {
+        for (auto *column : window->findChildren<KanbanColumnView *>()) {
+            const auto *model = qobject_cast<const KanbanColumnModel *>(column->model());
+            for (int row = 0; model && row < model->rowCount(); ++row) {
+                if (model->project(row).id != projectId)
+                    continue;
+                const QRect card = column->visualRect(model->index(row));
+                const QImage painted = column->viewport()->grab(card).toImage();
+                const QRgb danger = TvColors::of(ui::theme())[u"danger"].rgb();
+                int count = 0;
+                for (int y = 0; y < painted.height(); ++y)
+                    for (int x = 0; x < painted.width(); ++x)
+                        count += painted.pixel(x, y) == danger ? 1 : 0;
+                return count;
+            }
+        }
+        return -1;
+    }
+
     void SetUp() override
     {
         ASSERT_TRUE(useBackend());
@@ -186,6 +212,9 @@ TEST_F(DeliveryClaimEndToEnd, ADamagedBoxIsCheckedClaimedAndSent)
     }));
     const ProjectFulfillmentMark mark(board().value().value(projectId), AppLocalizations(u"en"_s));
     EXPECT_TRUE(mark.marks().contains(StateMark { u"1 open claim"_s, u"danger"_s }));
+    // ...and the card as the board paints it carries the mark's square.
+    EXPECT_TRUE(waitUntil([this] { return dangerPixelsOnTheCard() >= 64; }))
+        << dangerPixelsOnTheCard();
 
     // The manufacturer order's claims resolve it.
     open(u"/orders/detail/"_s + orderId + u"/fulfillment"_s, QLocale(QLocale::English),
