@@ -5,6 +5,7 @@
 
 #include "../auth/screens/auth_screen_fixture.h"
 
+#include "app/picture_credentials_binding.h"
 #include "core/network/api_client.h"
 #include "core/services/image_picker_service.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
@@ -17,6 +18,7 @@
 #include "support/when_shown.h"
 #include "support/wider_than_window.h"
 
+#include "ui/network_picture.h"
 #include "ui/popup_menu.h"
 #include "ui/text_field.h"
 
@@ -58,6 +60,8 @@ protected:
     {
         ASSERT_TRUE(useBackend());
         ASSERT_NO_FATAL_FAILURE(signInAsCompanyOwner());
+        // The backend serves its stored photos to the signed-in session only.
+        bindPictureCredentials(container);
         QImage picture(64, 48, QImage::Format_RGB32);
         picture.fill(Qt::darkCyan);
         ASSERT_TRUE(picture.save(pictures.filePath(u"door"_s), "JPEG", 80));
@@ -243,7 +247,12 @@ TEST_P(PunchListRender, ListAndSheetsFitAndReadInEachLanguage)
     QTest::keyClicks(
         sheetChild<ui::TextField>(u"punchFormMain"_s)->lineEdit(), u"Door rubs on the frame"_s);
     click(u"punchFormPhoto"_s);
-    ASSERT_TRUE(waitUntil([this] { return sheetChild<QWidget>(u"punchFormPreview"_s); }));
+    // The uploaded photo itself shows, not the broken-picture mark.
+    ASSERT_TRUE(waitUntil([this] {
+        const QWidget *preview = sheetChild<QWidget>(u"punchFormPreview"_s);
+        const auto *picture = preview ? preview->findChild<ui::NetworkPicture *>() : nullptr;
+        return picture && picture->state() == ui::NetworkPicture::State::Loaded;
+    }));
     look(u"punch-form-add"_s, sheetOf(u"punchFormMain"_s));
     sheetOf(u"punchFormMain"_s)->reject();
     ASSERT_TRUE(waitUntil([this] { return !sheetOf(u"punchFormMain"_s); }));

@@ -5,6 +5,7 @@
 
 #include "../../auth/screens/auth_screen_fixture.h"
 
+#include "app/picture_credentials_binding.h"
 #include "core/network/api_client.h"
 #include "core/services/image_picker_service.h"
 #include "core/theme/tv_colors.h"
@@ -20,6 +21,7 @@
 #include "support/wait.h"
 #include "support/when_shown.h"
 
+#include "ui/network_picture.h"
 #include "ui/popup_menu.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
@@ -82,6 +84,8 @@ protected:
     {
         ASSERT_TRUE(useBackend());
         ASSERT_NO_FATAL_FAILURE(signInAsCompanyOwner());
+        // The backend serves its stored photos to the signed-in session only.
+        bindPictureCredentials(container);
         QImage picture(64, 48, QImage::Format_RGB32);
         picture.fill(Qt::darkRed);
         ASSERT_TRUE(picture.save(pictures.filePath(u"crushed.jpg"_s), "JPEG", 80));
@@ -155,6 +159,12 @@ TEST_F(DeliveryClaimEndToEnd, ADamagedBoxIsCheckedClaimedAndSent)
         damaged->findChild<QAbstractButton *>(u"deliveryCheckPhoto"_s), Qt::LeftButton);
     ASSERT_TRUE(
         waitUntil([&] { return damaged->findChild<QWidget *>(u"deliveryCheckThumbnail"_s); }));
+    // The uploaded photo itself shows, not the broken-picture mark.
+    ASSERT_TRUE(waitUntil([&] {
+        const auto *picture = damaged->findChild<QWidget *>(u"deliveryCheckThumbnail"_s)
+                                  ->findChild<ui::NetworkPicture *>();
+        return picture && picture->state() == ui::NetworkPicture::State::Loaded;
+    }));
     QTest::keyClicks(damaged->findChild<ui::TextField *>(u"deliveryCheckNote"_s)->lineEdit(),
         u"Side panel split"_s);
     auto *pad = find<SignaturePad>("deliveryCheckSignature");
