@@ -128,6 +128,13 @@ TEST(FulfillmentMessages, PickTheLanguageTheFormAndKeepUnknownValues)
     EXPECT_EQ(texts::ffBoxesCount(en, 1), u"1 box"_s);
     EXPECT_EQ(texts::ffProblems(AppLocalizations(u"pt"_s), 0), u"0 problemas"_s);
     EXPECT_EQ(texts::ffUnchecked(en, 1), u"1 left to check"_s);
+    // Portuguese and Spanish agree the verb with the count.
+    EXPECT_EQ(
+        texts::ffUnchecked(AppLocalizations(u"pt"_s, u"BR"_s), 1), u"Falta 1 para conferir"_s);
+    EXPECT_EQ(
+        texts::ffUnchecked(AppLocalizations(u"pt"_s, u"BR"_s), 3), u"Faltam 3 para conferir"_s);
+    EXPECT_EQ(texts::ffUnchecked(AppLocalizations(u"es"_s), 1), u"Falta 1 por revisar"_s);
+    EXPECT_EQ(texts::ffUnchecked(AppLocalizations(u"es"_s), 2), u"Faltan 2 por revisar"_s);
     for (const char *language : { "en", "pt", "es" })
         EXPECT_EQ(
             texts::ffCheck(AppLocalizations(QString::fromLatin1(language)), u"ok"_s), u"OK"_s);

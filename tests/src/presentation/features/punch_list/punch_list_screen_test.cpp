@@ -5,6 +5,7 @@
 
 #include "../auth/screens/auth_screen_fixture.h"
 
+#include "app/picture_credentials_binding.h"
 #include "core/network/api_client.h"
 #include "core/services/image_picker_service.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
@@ -15,11 +16,14 @@
 #include "support/shown_child.h"
 #include "support/wait.h"
 #include "support/when_shown.h"
+#include "support/wider_than_window.h"
 
+#include "ui/network_picture.h"
 #include "ui/popup_menu.h"
 #include "ui/text_field.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -56,6 +60,8 @@ protected:
     {
         ASSERT_TRUE(useBackend());
         ASSERT_NO_FATAL_FAILURE(signInAsCompanyOwner());
+        // The backend serves its stored photos to the signed-in session only.
+        bindPictureCredentials(container);
         QImage picture(64, 48, QImage::Format_RGB32);
         picture.fill(Qt::darkCyan);
         ASSERT_TRUE(picture.save(pictures.filePath(u"door"_s), "JPEG", 80));
@@ -195,24 +201,74 @@ TEST_F(PunchListScreenTest, AnItemIsAddedFixedReopenedAndDeletedWithItsPhotos)
     ASSERT_TRUE(waitUntil([this] { return shown<QWidget>(u"punchListEmpty"_s); }));
 }
 
-TEST_F(PunchListScreenTest, ReadsInPortugueseAndSpanishOnANarrowWindow)
+struct PunchLook {
+    int width;
+    const char *language;
+    QString openCount;
+};
+
+class PunchListRender : public PunchListScreenTest, public testing::WithParamInterface<PunchLook> {
+protected:
+    /// Pictures `shown` light and dark, as build/ui-renders/<stage>-<width>-<language>-*.png,
+    /// and checks that it fits its window.
+    void look(const QString &stage, QWidget *shown = nullptr)
+    {
+        const PunchLook &c = GetParam();
+        const QString name
+            = u"%1-%2-%3"_s.arg(stage).arg(c.width).arg(QString::fromLatin1(c.language));
+        render(name, shown);
+        const QStringList overflowing = testsupport::widerThanWindow(shown ? shown : window.data());
+        EXPECT_TRUE(overflowing.isEmpty()) << name.toStdString() << '\n'
+                                           << overflowing.join(u'\n').toStdString();
+    }
+
+    QDialog *sheetOf(const QString &name) const
+    {
+        QWidget *child = sheetChild<QWidget>(name);
+        return child ? qobject_cast<QDialog *>(child->window()) : nullptr;
+    }
+};
+
+TEST_P(PunchListRender, ListAndSheetsFitAndReadInEachLanguage)
 {
+    const PunchLook &c = GetParam();
     const auto client = container.read(apiClientProvider);
     const QString path = u"/projects/"_s + projectId + u"/punch-items"_s;
     testsupport::awaitTask(client->post(path,
         Json { { "description", "Risco na lateral do armário da pia" }, { "location", "B24" } }));
     testsupport::awaitTask(client->post(path, Json { { "description", "Falta o rodapé" } }));
-    for (const auto &[language, openText] :
-        { std::pair { QLocale::Portuguese, u"2 pendências abertas"_s },
-            std::pair { QLocale::Spanish, u"2 pendientes abiertos"_s } }) {
-        const QString count = openText;
-        const QLocale locale(
-            language, language == QLocale::Portuguese ? QLocale::Brazil : QLocale::Spain);
-        open(u"/punch-list?projectId="_s + projectId, locale, QSize(500, 800));
-        ASSERT_TRUE(waitUntil([&] { return openCount() == count; })) << openCount().toStdString();
-        render(u"punch-list-500-"_s + locale.name());
-    }
+    open(u"/punch-list?projectId="_s + projectId, QLocale(QString::fromLatin1(c.language)),
+        QSize(c.width, 800));
+    ASSERT_TRUE(waitUntil([&] { return openCount() == c.openCount; })) << openCount().toStdString();
+    look(u"punch-list"_s);
+
+    click(u"punchListAdd"_s);
+    ASSERT_TRUE(waitUntil([this] { return sheetOf(u"punchFormMain"_s); }));
+    QTest::keyClicks(
+        sheetChild<ui::TextField>(u"punchFormMain"_s)->lineEdit(), u"Door rubs on the frame"_s);
+    click(u"punchFormPhoto"_s);
+    // The uploaded photo itself shows, not the broken-picture mark.
+    ASSERT_TRUE(waitUntil([this] {
+        const QWidget *preview = sheetChild<QWidget>(u"punchFormPreview"_s);
+        const auto *picture = preview ? preview->findChild<ui::NetworkPicture *>() : nullptr;
+        return picture && picture->state() == ui::NetworkPicture::State::Loaded;
+    }));
+    look(u"punch-form-add"_s, sheetOf(u"punchFormMain"_s));
+    sheetOf(u"punchFormMain"_s)->reject();
+    ASSERT_TRUE(waitUntil([this] { return !sheetOf(u"punchFormMain"_s); }));
+
+    openItem();
+    look(u"punch-item-sheet"_s, sheetOf(u"punchItemSheet_delete"_s));
 }
+
+INSTANTIATE_TEST_SUITE_P(Looks, PunchListRender,
+    testing::Values(PunchLook { 1280, "en", u"2 open items"_s },
+        PunchLook { 500, "en", u"2 open items"_s },
+        PunchLook { 1280, "pt_BR", u"2 pendências abertas"_s },
+        PunchLook { 500, "pt_BR", u"2 pendências abertas"_s },
+        PunchLook { 1280, "es", u"2 pendientes abiertos"_s },
+        PunchLook { 500, "es", u"2 pendientes abiertos"_s }),
+    [](const auto &info) { return std::to_string(info.param.width) + '_' + info.param.language; });
 
 TEST_F(PunchListScreenTest, WithoutAProjectLeadsToTheBoard)
 {

@@ -86,7 +86,9 @@ TEST(DeliveryCheck, TheSaveLabelCountsWhatIsLeftInTheUsersLanguage)
     } cases[] = {
         { "en", 2, u"2 left to check"_s },
         { "en", 0, u"Save delivery check"_s },
-        { "pt", 1, u"Faltam 1 para conferir"_s },
+        { "pt", 1, u"Falta 1 para conferir"_s },
+        { "pt", 3, u"Faltam 3 para conferir"_s },
+        { "es", 1, u"Falta 1 por revisar"_s },
         { "es", 0, u"Guardar revisión de la entrega"_s },
     };
     for (const auto &c : cases) {

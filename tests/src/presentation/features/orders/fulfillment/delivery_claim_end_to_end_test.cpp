@@ -5,8 +5,12 @@
 
 #include "../../auth/screens/auth_screen_fixture.h"
 
+#include "app/picture_credentials_binding.h"
 #include "core/network/api_client.h"
 #include "core/services/image_picker_service.h"
+#include "core/theme/tv_colors.h"
+#include "presentation/common/projects/kanban_board/kanban_column_model.h"
+#include "presentation/common/projects/kanban_board/kanban_column_view.h"
 #include "presentation/common/projects/kanban_card/project_fulfillment_mark.h"
 #include "presentation/common/projects/project_fulfillment_provider.h"
 #include "presentation/common/widgets/signature_pad.h"
@@ -17,8 +21,10 @@
 #include "support/wait.h"
 #include "support/when_shown.h"
 
+#include "ui/network_picture.h"
 #include "ui/popup_menu.h"
 #include "ui/text_field.h"
+#include "ui/theme.h"
 
 #include <QAbstractButton>
 #include <QImage>
@@ -52,10 +58,34 @@ private:
 
 class DeliveryClaimEndToEnd : public authtest::AuthScreenTest {
 protected:
+    /// How many pixels of the card of `projectId` on the board, as painted, have the colour of
+    /// the danger tone (the open-claim mark's square); -1 while the card is not on the board.
+    int dangerPixelsOnTheCard() const
+    {
+        for (auto *column : window->findChildren<KanbanColumnView *>()) {
+            const auto *model = qobject_cast<const KanbanColumnModel *>(column->model());
+            for (int row = 0; model && row < model->rowCount(); ++row) {
+                if (model->project(row).id != projectId)
+                    continue;
+                const QRect card = column->visualRect(model->index(row));
+                const QImage painted = column->viewport()->grab(card).toImage();
+                const QRgb danger = TvColors::of(ui::theme())[u"danger"].rgb();
+                int count = 0;
+                for (int y = 0; y < painted.height(); ++y)
+                    for (int x = 0; x < painted.width(); ++x)
+                        count += painted.pixel(x, y) == danger ? 1 : 0;
+                return count;
+            }
+        }
+        return -1;
+    }
+
     void SetUp() override
     {
         ASSERT_TRUE(useBackend());
         ASSERT_NO_FATAL_FAILURE(signInAsCompanyOwner());
+        // The backend serves its stored photos to the signed-in session only.
+        bindPictureCredentials(container);
         QImage picture(64, 48, QImage::Format_RGB32);
         picture.fill(Qt::darkRed);
         ASSERT_TRUE(picture.save(pictures.filePath(u"crushed.jpg"_s), "JPEG", 80));
@@ -129,6 +159,12 @@ TEST_F(DeliveryClaimEndToEnd, ADamagedBoxIsCheckedClaimedAndSent)
         damaged->findChild<QAbstractButton *>(u"deliveryCheckPhoto"_s), Qt::LeftButton);
     ASSERT_TRUE(
         waitUntil([&] { return damaged->findChild<QWidget *>(u"deliveryCheckThumbnail"_s); }));
+    // The uploaded photo itself shows, not the broken-picture mark.
+    ASSERT_TRUE(waitUntil([&] {
+        const auto *picture = damaged->findChild<QWidget *>(u"deliveryCheckThumbnail"_s)
+                                  ->findChild<ui::NetworkPicture *>();
+        return picture && picture->state() == ui::NetworkPicture::State::Loaded;
+    }));
     QTest::keyClicks(damaged->findChild<ui::TextField *>(u"deliveryCheckNote"_s)->lineEdit(),
         u"Side panel split"_s);
     auto *pad = find<SignaturePad>("deliveryCheckSignature");
@@ -186,6 +222,9 @@ TEST_F(DeliveryClaimEndToEnd, ADamagedBoxIsCheckedClaimedAndSent)
     }));
     const ProjectFulfillmentMark mark(board().value().value(projectId), AppLocalizations(u"en"_s));
     EXPECT_TRUE(mark.marks().contains(StateMark { u"1 open claim"_s, u"danger"_s }));
+    // ...and the card as the board paints it carries the mark's square.
+    EXPECT_TRUE(waitUntil([this] { return dangerPixelsOnTheCard() >= 64; }))
+        << dangerPixelsOnTheCard();
 
     // The manufacturer order's claims resolve it.
     open(u"/orders/detail/"_s + orderId + u"/fulfillment"_s, QLocale(QLocale::English),

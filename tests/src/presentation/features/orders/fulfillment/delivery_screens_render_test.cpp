@@ -1,7 +1,8 @@
 // Renders the delivery check and the claim screen in both themes, three languages and two
 // widths for people to look at, and checks that every text on them can be read:
-// build/ui-renders/delivery-check-*.png and delivery-claims-*.png.
+// build/ui-renders/delivery-check-*.png, delivery-claims-*.png and delivery-claims-email-*.png.
 
+#include "core/network/api_client.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/orders/order_fulfillment_provider.h"
 #include "presentation/features/orders/fulfillment/claim_screen.h"
@@ -14,6 +15,7 @@
 #include "support/render_folder.h"
 #include "support/text_contrast.h"
 #include "support/wait.h"
+#include "support/wider_than_window.h"
 
 #include <QAbstractButton>
 #include <QTest>
@@ -69,6 +71,8 @@ class DeliveryScreensRender : public nettest::SharedClientTest,
 protected:
     DeliveryScreensRender()
     {
+        container.overrideWithValue(
+            apiClientProvider, std::make_shared<ApiClient>(client, context));
         const OrderFulfillment fulfillment = renderedFulfillment();
         container.overrideWith(orderFulfillmentProvider(u"5"_s),
             [fulfillment](
@@ -100,6 +104,9 @@ protected:
             window->grab().toImage().save(testsupport::renderFolder() + u'/' + name + u".png"_s));
         const QStringList unreadable = testsupport::unreadableTexts(window);
         EXPECT_TRUE(unreadable.isEmpty()) << unreadable.join(u'\n').toStdString();
+        const QStringList overflowing = testsupport::widerThanWindow(window);
+        EXPECT_TRUE(overflowing.isEmpty()) << name.toStdString() << '\n'
+                                           << overflowing.join(u'\n').toStdString();
     }
 
     void makeWindow(const DeliveryRenderCase &c)
@@ -136,11 +143,41 @@ TEST_P(DeliveryScreensRender, ClaimsOfADelivery)
     save("delivery-claims", c);
 }
 
+TEST_P(DeliveryScreensRender, ClaimEmailPrepared)
+{
+    const DeliveryRenderCase &c = GetParam();
+    // The missing filler is claimed first, then the e-mail of both claims is prepared.
+    server.script("POST", u"/api/v1/orders/5/deliveries/41/claims"_s,
+        testsupport::ScriptedReply::json(201,
+            Json { { "success", true },
+                { "data",
+                    Json { { "id", "32" }, { "delivery_id", "41" }, { "catalog_item_id", "c3" },
+                        { "kind", "missing" }, { "status", "open" } } } }));
+    server.script("POST", u"/api/v1/orders/5/deliveries/41/claims/email-preview"_s,
+        testsupport::ScriptedReply::json(200,
+            Json { { "success", true },
+                { "data",
+                    Json { { "to", "claims@oakworks.test" },
+                        { "subject", "PO 1042: 2 items damaged or missing" },
+                        { "body",
+                            "Box 1 B24 Base 24 in: damaged (1)\nBox 3 F3 Filler 3 in: missing "
+                            "(3)" } } } }));
+    makeWindow(c);
+    show(new ClaimScreen(container, u"5"_s, u"41"_s, window), c);
+    QTest::mouseClick(window->findChild<QAbstractButton *>(u"claimPrepare"_s), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [this] { return window->findChild<QWidget *>(u"claimTo"_s) != nullptr; }));
+    save("delivery-claims-email", c);
+}
+
 INSTANTIATE_TEST_SUITE_P(Renders, DeliveryScreensRender,
     testing::Values(DeliveryRenderCase { 1280, false, "en" },
-        DeliveryRenderCase { 1280, true, "en" }, DeliveryRenderCase { 500, false, "pt_BR" },
+        DeliveryRenderCase { 1280, true, "en" }, DeliveryRenderCase { 1280, false, "pt_BR" },
+        DeliveryRenderCase { 1280, true, "pt_BR" }, DeliveryRenderCase { 1280, false, "es" },
+        DeliveryRenderCase { 1280, true, "es" }, DeliveryRenderCase { 500, false, "en" },
+        DeliveryRenderCase { 500, true, "en" }, DeliveryRenderCase { 500, false, "pt_BR" },
         DeliveryRenderCase { 500, true, "pt_BR" }, DeliveryRenderCase { 500, false, "es" },
-        DeliveryRenderCase { 1280, true, "es" }),
+        DeliveryRenderCase { 500, true, "es" }),
     [](const auto &info) {
         return std::to_string(info.param.width) + '_' + info.param.language
             + (info.param.dark ? "_dark" : "_light");
