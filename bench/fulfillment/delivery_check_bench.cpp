@@ -26,14 +26,14 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-constexpr int kBoxes = 300;
+constexpr int kCheckedBoxes = 300;
 constexpr double kReplyBudget = 100;
 constexpr double kMarkBudget = 16;
 
 std::string replyBytes()
 {
     Json boxes = Json::array();
-    for (int i = 1; i <= kBoxes; ++i) {
+    for (int i = 1; i <= kCheckedBoxes; ++i) {
         boxes.push_back(Json { { "box", i }, { "catalog_item_id", std::to_string(i) },
             { "sku", "B" + std::to_string(12 + i % 30) },
             { "description", "Base cabinet " + std::to_string(i) }, { "qty", 1 + i % 3 },
@@ -78,7 +78,7 @@ int main(int argc, char **argv)
     QCoreApplication::sendPostedEvents();
     window.render(&frame);
     const double painted = double(clock.nsecsElapsed()) / 1e6;
-    std::printf("reply of %d boxes to the painted check: %.1f ms (budget %.0f ms)\n", kBoxes,
+    std::printf("reply of %d boxes to the painted check: %.1f ms (budget %.0f ms)\n", kCheckedBoxes,
         painted, kReplyBudget);
 
     const QStringList statuses { u"ok"_s, u"damaged"_s, u"missing"_s, u"wrong"_s };

@@ -17,7 +17,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kBoxes = 500;
+constexpr int kOrderedBoxes = 500;
 constexpr int kRuns = 20;
 constexpr double kPurchaseOrderBudgetMs = 500;
 
@@ -33,7 +33,7 @@ OrderFulfillment fiveHundredBoxes()
     fulfillment.order.projectTitle = u"Harbor View condominiums, building B"_s;
     fulfillment.order.eta = u"2027-04-02"_s;
     fulfillment.order.sentAt = DateTime::parse(u"2027-03-01T14:00:00Z");
-    for (int i = 0; i < kBoxes; ++i) {
+    for (int i = 0; i < kOrderedBoxes; ++i) {
         OrderBox box;
         box.box = i;
         box.sku = (i % 3 ? u"W%1"_s : u"B%1"_s).arg(12 + (i % 10) * 3);

@@ -10,7 +10,6 @@ namespace routeids {
 inline constexpr RouteId clientContactImport { u"/clients/contact-import" };
 inline constexpr RouteId clientContactImportPreview { u"/clients/contact-import/preview" };
 
-
 inline constexpr RouteId dailyRouteDetail { u"/daily-routes/detail/:id", u"/daily-routes/detail" };
 
 inline constexpr RouteId quickbooksPending { u"/integrations/quickbooks/pending" };
