@@ -48,6 +48,7 @@
 #include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/common/widgets/rows/price_row.h"
 #include "presentation/features/billing/payment_recording/payment_recording_rules.h"
+#include "presentation/features/billing/shared/payment_form_steps.h"
 #include "ui/buttons/button.h"
 
 #include "router/router.h"
@@ -428,29 +429,14 @@ void PaymentScreen::showCardEntry()
 
 void PaymentScreen::managePaymentMethods()
 {
-    router::Router *router = routerOf(this);
-    if (!router)
-        return;
-    runForOwner(this, [this, router]() -> QCoro::Task<void> {
-        const QPointer<PaymentScreen> alive(this);
-        co_await router->push(locationOf(routeids::paymentMethodSettings));
-        if (!alive)
-            co_return;
-        // Kept: the settings page's changes are its own; the picker lists the methods as they
-        // are now.
-        _scope.invalidate(activePaymentMethodsProvider);
-        _scope.invalidate(paymentMethodsListProvider);
-    });
+    openPaymentMethodSettings(this, _scope);
 }
 
 void PaymentScreen::pickDate()
 {
-    const AppLocalizations l10n = pageTexts(this);
-    ui::DatePicker picker({ texts::paymentDate(l10n), texts::confirm(l10n), texts::cancel(l10n) },
-        _paymentDate, this);
-    picker.setRange(kEarliestInvoicePayment, QDate::currentDate());
-    if (picker.exec() == QDialog::Accepted)
-        setPaymentDate(picker.selectedDate());
+    if (const std::optional<QDate> date
+        = askPaymentDate(this, _paymentDate, kEarliestInvoicePayment))
+        setPaymentDate(*date);
 }
 
 void PaymentScreen::setPaymentDate(QDate date)

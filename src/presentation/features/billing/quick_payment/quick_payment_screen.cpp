@@ -44,6 +44,7 @@
 #include "presentation/common/widgets/page/form_page.h"
 #include "presentation/common/widgets/status/info_banner.h"
 #include "presentation/features/billing/quick_payment/quick_payment_rules.h"
+#include "presentation/features/billing/shared/payment_form_steps.h"
 
 #include "router/router.h"
 #include "state/widgets.h"
@@ -453,29 +454,13 @@ void QuickPaymentScreen::chooseProject(const std::optional<Project> &project)
 
 void QuickPaymentScreen::managePaymentMethods()
 {
-    router::Router *router = routerOf(this);
-    if (!router)
-        return;
-    runForOwner(this, [this, router]() -> QCoro::Task<void> {
-        const QPointer<QuickPaymentScreen> alive(this);
-        co_await router->push(locationOf(routeids::paymentMethodSettings));
-        if (!alive)
-            co_return;
-        // Kept: the settings page's changes are its own; the picker lists the methods as they
-        // are now.
-        _scope.invalidate(activePaymentMethodsProvider);
-        _scope.invalidate(paymentMethodsListProvider);
-    });
+    openPaymentMethodSettings(this, _scope);
 }
 
 void QuickPaymentScreen::pickDate()
 {
-    const AppLocalizations l10n = pageTexts(this);
-    ui::DatePicker picker({ texts::paymentDate(l10n), texts::confirm(l10n), texts::cancel(l10n) },
-        _paymentDate, this);
-    picker.setRange(kEarliestReceipt, QDate::currentDate());
-    if (picker.exec() == QDialog::Accepted)
-        setPaymentDate(picker.selectedDate());
+    if (const std::optional<QDate> date = askPaymentDate(this, _paymentDate, kEarliestReceipt))
+        setPaymentDate(*date);
 }
 
 void QuickPaymentScreen::setPaymentDate(QDate date)
