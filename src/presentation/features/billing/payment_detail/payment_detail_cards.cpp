@@ -11,6 +11,7 @@
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/invoices_payments_plans.h"
 #include "presentation/common/payments/payment_gateway_text.h"
+#include "presentation/common/payments/payment_labels.h"
 #include "presentation/common/payments/payment_status_look.h"
 #include "presentation/common/projects/quickbooks_associate_project_button.h"
 #include "presentation/common/widgets/cards/section_card.h"
@@ -134,7 +135,7 @@ QWidget *paymentHeaderCard(state::Scope &scope, const Payment &payment,
     const PaymentStatusLook look = paymentStatusLook(payment.status, l10n);
     PaymentStatusLook method = look;
     method.iconName = paymentPageMethodIcon(payment.paymentMethod);
-    auto *name = new QLabel(payment.paymentMethod);
+    auto *name = new QLabel(paymentMethodLabel(payment.paymentMethod, l10n));
     name->setObjectName(u"paymentPageMethod"_s);
     name->setTextFormat(Qt::PlainText);
     name->setWordWrap(true);
@@ -199,9 +200,7 @@ QWidget *paymentHeaderCard(state::Scope &scope, const Payment &payment,
     auto *statusLabel = new QLabel(texts::status(l10n));
     keepMutedText(statusLabel);
     statusRow->addWidget(statusLabel, 1);
-    PaymentStatusLook status = look;
-    status.pill = payment.statusLabel();
-    statusRow->addWidget(paymentStatusPill(status, true));
+    statusRow->addWidget(paymentStatusPill(look, true));
     layout->addLayout(statusRow);
     auto *header = new SectionCard({ .child = body });
     header->setObjectName(u"paymentPageHeader"_s);

@@ -4,6 +4,7 @@
 #include "core/theme/fixed_colors.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/payments_list_page.h"
+#include "presentation/common/payments/payment_labels.h"
 #include "presentation/common/projects/project_code_badge.h"
 #include "presentation/common/widgets/colors/warm_status_color.h"
 #include "presentation/common/widgets/labels/theme_text.h"
@@ -101,15 +102,16 @@ QString paymentCardMethodIcon(const QString &method)
     return u"payment"_s;
 }
 
-QString paymentCardMethodLine(const Payment &payment)
+QString paymentCardMethodLine(const Payment &payment, const AppLocalizations &l10n)
 {
+    const QString method = paymentMethodLabel(payment.paymentMethod, l10n);
     const QString gateway = payment.gateway.value_or(QString());
     if (gateway.isEmpty())
-        return payment.paymentMethod;
+        return method;
     const QString name = gateway.toLower() == u"quickbooks"_s
         ? u"QuickBooks"_s
         : gateway.left(1).toUpper() + gateway.mid(1);
-    return payment.paymentMethod + u" · "_s + name;
+    return method + u" · "_s + name;
 }
 
 PaymentListCard::PaymentListCard(const Payment &payment, const PaymentListFormats &formats,
@@ -121,7 +123,7 @@ PaymentListCard::PaymentListCard(const Payment &payment, const PaymentListFormat
     setCursor(Qt::PointingHandCursor);
     const ui::Theme &theme = ui::theme();
     const QColor colour = readablePaymentStatusColor(payment.status);
-    const QString methodLine = paymentCardMethodLine(payment);
+    const QString methodLine = paymentCardMethodLine(payment, l10n);
     const bool named = payment.clientName && !payment.clientName->isEmpty();
 
     QLabel *first = oneLine(named ? *payment.clientName : methodLine, u"paymentCardTitle"_s);
@@ -143,7 +145,7 @@ PaymentListCard::PaymentListCard(const Payment &payment, const PaymentListFormat
     QLabel *second = oneLine(named ? methodLine + u" · "_s + date : date, u"paymentCardSubtitle"_s);
     second->setFont(theme.font(theme.text.bodySmall));
     keepMutedText(second);
-    auto *badge = new StatusBadge({ .label = payment.statusLabel(),
+    auto *badge = new StatusBadge({ .label = paymentStatusLabel(payment.status, l10n),
         .variant = BadgeVariant::neutral,
         .backgroundColor = ui::withAlpha(paymentListStatusColor(payment.status), 0.15),
         .foregroundColor = colour });

@@ -17,7 +17,7 @@ QColor readablePaymentStatusColor(PaymentStatus status);
 /// The icon of a payment method, by the first of its words the method's text holds.
 QString paymentCardMethodIcon(const QString &method);
 /// The method, and " · " with the gateway's name when the payment went through one.
-QString paymentCardMethodLine(const Payment &payment);
+QString paymentCardMethodLine(const Payment &payment, const AppLocalizations &l10n);
 
 /// How the list writes a payment's amount and dates.
 struct PaymentListFormats {

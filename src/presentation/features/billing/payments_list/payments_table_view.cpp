@@ -7,6 +7,7 @@
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/invoices_payments_plans.h"
 #include "presentation/common/clients/client_name_cell.h"
+#include "presentation/common/payments/payment_labels.h"
 #include "presentation/common/projects/project_code_badge.h"
 #include "presentation/common/tables/crm_table_cells.h"
 #include "presentation/common/widgets/fields/select_all_checkbox.h"
@@ -123,7 +124,8 @@ QList<QWidget *> PaymentsTableView::cells(int row) const
         _selected.contains(payment.id));
     check->setObjectName(u"paymentRowCheck"_s);
     const QColor colour = readablePaymentStatusColor(payment.status);
-    auto *badge = new StatusBadge({ .label = payment.statusLabel(),
+    const AppLocalizations l10n = pageTexts(self);
+    auto *badge = new StatusBadge({ .label = paymentStatusLabel(payment.status, l10n),
         .variant = BadgeVariant::neutral,
         .size = BadgeSize::medium,
         .backgroundColor = ui::withAlpha(paymentListStatusColor(payment.status), 0.15),
@@ -140,8 +142,10 @@ QList<QWidget *> PaymentsTableView::cells(int row) const
         ? static_cast<QWidget *>(tableCellText(kNoText))
         : new ClientNameCell(client, payment.clientAvatarUrl.value_or(QString()), kNoText);
     if (_narrow)
-        return { check, tableCellText(payment.paymentMethod, true), startAligned(badge), amount };
-    return { check, tableCellText(payment.paymentMethod, true), clientCell, projectCell(payment),
-        startAligned(badge), amount, tableCellText(_formats.date(payment.paymentDate)), reference,
+        return { check, tableCellText(paymentMethodLabel(payment.paymentMethod, l10n), true),
+            startAligned(badge), amount };
+    return { check, tableCellText(paymentMethodLabel(payment.paymentMethod, l10n), true),
+        clientCell, projectCell(payment), startAligned(badge), amount,
+        tableCellText(_formats.date(payment.paymentDate)), reference,
         tableCellText(_formats.date(payment.createdAt)) };
 }
