@@ -160,7 +160,7 @@ void CardPreview::paintEvent(QPaintEvent *)
     painter.setFont(cardFont(base, 9, QFont::Normal, 1));
     painter.setPen(argb(fixedcolors::kWhite, 153));
     painter.drawText(QRectF(inner.left(), captionTop, inner.width() * 0.65, 12),
-        Qt::AlignLeft | Qt::AlignVCenter, u"CARD HOLDER"_s);
+        Qt::AlignLeft | Qt::AlignVCenter, texts::cardHolderCaption(l10n));
     painter.drawText(QRectF(inner.left(), captionTop, inner.width(), 12),
         Qt::AlignRight | Qt::AlignVCenter, texts::cardExpires(l10n));
     painter.setPen(argb(fixedcolors::kWhite));
