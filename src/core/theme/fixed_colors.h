@@ -96,6 +96,8 @@ inline constexpr QRgb kBlueGrey700 = 0xFF455A64;
 // A document page as mail and quotes print it, whatever the theme.
 inline constexpr QRgb kPage = 0xFFFFFFFF;
 inline constexpr QRgb kPageInk = 0xFF1A1A1A;
+// The ink a receiver signs a delivery in.
+inline constexpr QRgb kDeliverySignatureInk = 0xFF151D27;
 inline constexpr QRgb kPageLink = kBlue800;
 
 // The swatches the colour picker offers first, also saved as the colours chosen.

@@ -18,10 +18,19 @@ constexpr qreal kPenWidth = 3;
 
 SignaturePad::SignaturePad(QWidget *parent)
     : QWidget(parent)
+    , _ink(QColor::fromRgba(fixedcolors::kBlack))
+    , _width(kPenWidth)
 {
     setAttribute(Qt::WA_AcceptTouchEvents);
     setMinimumHeight(200);
     setCursor(Qt::CrossCursor);
+}
+
+void SignaturePad::setPen(const QColor &ink, qreal width)
+{
+    _ink = ink;
+    _width = width;
+    update();
 }
 
 void SignaturePad::clear()
@@ -62,7 +71,7 @@ void SignaturePad::paintEvent(QPaintEvent *)
 void SignaturePad::paintStrokes(QPainter &painter) const
 {
     painter.setRenderHint(QPainter::Antialiasing);
-    QPen pen(QColor::fromRgba(fixedcolors::kBlack), kPenWidth);
+    QPen pen(_ink, _width);
     pen.setCapStyle(Qt::RoundCap);
     pen.setJoinStyle(Qt::RoundJoin);
     painter.setPen(pen);

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <QColor>
 #include <QList>
 #include <QPolygonF>
 #include <QWidget>
 
 /// A white pad on which a signature is drawn with the mouse, a pen or a finger, in black strokes
-/// 3 pixels wide; exported as a PNG of the pad's size.
+/// 3 pixels wide unless given another pen; exported as a PNG of the pad's size.
 class SignaturePad : public QWidget {
     Q_OBJECT
 public:
@@ -13,6 +14,8 @@ public:
 
     [[nodiscard]] bool isEmpty() const { return _strokes.isEmpty(); }
     void clear();
+    /// The colour and width of the strokes, those drawn already included.
+    void setPen(const QColor &ink, qreal width);
     /// The drawing as PNG bytes; empty when nothing is drawn.
     [[nodiscard]] QByteArray toPng() const;
 
@@ -33,5 +36,7 @@ private:
     void paintStrokes(QPainter &painter) const;
 
     QList<QPolygonF> _strokes;
+    QColor _ink;
+    qreal _width;
     bool _drawing = false;
 };

@@ -4,6 +4,7 @@
 #include "core/route_ids/route_id.h"
 #include "core/services/storage_service.h"
 #include "core/tasks/run_for_owner.h"
+#include "core/theme/fixed_colors.h"
 #include "core/theme/tv_colors.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
@@ -49,6 +50,7 @@ namespace {
 constexpr int kPadHeight = 180;
 constexpr int kSaveHeight = 56;
 constexpr int kPadBorder = 2;
+constexpr qreal kSignatureWidth = 2.5;
 // Photos of boxes are taken at most 2,000 px wide, as JPEG at quality 80.
 const PickLimits kPhotoLimits { 2000, std::nullopt, 80 };
 
@@ -176,6 +178,7 @@ QWidget *DeliveryCheckScreen::buildReceiver()
     signHere->setFont(theme.font(theme.text.labelLarge));
     _pad = new SignaturePad;
     _pad->setObjectName(u"deliveryCheckSignature"_s);
+    _pad->setPen(QColor::fromRgba(fixedcolors::kDeliverySignatureInk), kSignatureWidth);
     auto *clear = new ui::Button(texts::ffClear(l10n), ui::Button::Variant::Text);
     clear->setObjectName(u"deliveryCheckClear"_s);
     connect(clear, &ui::Button::clicked, _pad, &SignaturePad::clear);

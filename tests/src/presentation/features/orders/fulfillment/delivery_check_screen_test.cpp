@@ -4,6 +4,7 @@
 #include "core/network/api_client.h"
 #include "core/providers/dio_provider.h"
 #include "core/services/image_picker_service.h"
+#include "core/theme/fixed_colors.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/widgets/signature_pad.h"
 #include "presentation/features/orders/fulfillment/delivery_check_photo_picker_provider.h"
@@ -148,6 +149,18 @@ TEST_F(DeliveryCheckScreenTest, ASaveRetriedAfterTheStatusUpdateFailedRecordsThe
     QTest::mouseClick(named("deliveryCheckAllOk"), Qt::LeftButton);
     EXPECT_TRUE(save->isEnabled());
     sign();
+    // The receiver signs in the delivery's ink: its darkest pixels are that colour, not black.
+    const QImage drawn
+        = QImage::fromData(window.findChild<SignaturePad *>(u"deliveryCheckSignature"_s)->toPng());
+    QRgb darkest = qRgb(255, 255, 255);
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QRgb pixel = drawn.pixel(x, y);
+            if (qGray(pixel) < qGray(darkest))
+                darkest = pixel;
+        }
+    }
+    EXPECT_EQ(darkest & RGB_MASK, fixedcolors::kDeliverySignatureInk & RGB_MASK);
 
     QTest::mouseClick(save, Qt::LeftButton);
     ASSERT_TRUE(
