@@ -4,6 +4,8 @@
 
 #include "../../auth/screens/auth_screen_fixture.h"
 
+#include "core/route_ids/route_id.h"
+#include "core/route_ids/workspace_route_ids.h"
 #include "presentation/common/payments/cards/qb_payment_methods_provider.h"
 #include "presentation/common/payments/cards/qb_payments_status_provider.h"
 #include "presentation/features/billing/card_payment/card_payment_screen.h"
@@ -76,8 +78,8 @@ TEST_P(ChargeRoute, ShowsTheChargeOnlyForACompleteRequest)
         EXPECT_TRUE(waitUntil([&] { return window->findChild<QbPaymentScreen *>(); }));
     else
         EXPECT_TRUE(waitUntil([&] {
-            return location().startsWith(u"/payments"_s)
-                && !location().startsWith(u"/payments/charge"_s);
+            return location().startsWith(locationOf(routeids::payments))
+                && !location().startsWith(locationOf(routeids::paymentCharge));
         }));
 }
 
@@ -110,7 +112,7 @@ TEST_P(NotAvailable, SaysWhyAndOffersNoPayment)
     status.paymentsScopeGranted = c.scope;
     status.isConnected = false;
     status.needsReauthorization = c.reauthorize;
-    open(u"/payments/charge?amount=120&clientId=c1&projectId=p1"_s);
+    open(locationOf(routeids::paymentCharge) + u"?amount=120&clientId=c1&projectId=p1"_s);
     ASSERT_TRUE(
         waitUntil([&] { return window->findChild<QWidget *>(u"cardPaymentNotAvailable"_s); }));
     bool said = false;
@@ -133,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(Statuses, NotAvailable,
 
 TEST_F(CardPaymentScreenTest, ATypedCardIsCheckedBeforeAnythingIsSentAndKeptAcrossTheTabs)
 {
-    open(u"/payments/charge?amount=120&clientId=c1&projectId=p1"_s);
+    open(locationOf(routeids::paymentCharge) + u"?amount=120&clientId=c1&projectId=p1"_s);
     ASSERT_TRUE(
         waitUntil([&] { return window->findChild<ui::TextField *>(u"cardPaymentNumber"_s); }));
     auto *number = find<ui::TextField>("cardPaymentNumber");
@@ -154,7 +156,7 @@ TEST_F(CardPaymentScreenTest, ATypedCardIsCheckedBeforeAnythingIsSentAndKeptAcro
 
 TEST_F(CardPaymentScreenTest, AnExpiredSavedCardCannotBePicked)
 {
-    open(u"/payments/charge?amount=120&clientId=c1&projectId=p1"_s);
+    open(locationOf(routeids::paymentCharge) + u"?amount=120&clientId=c1&projectId=p1"_s);
     ASSERT_TRUE(waitUntil([&] { return window->findChild<ui::SegmentedButton *>(); }));
     auto *tabs = find<ui::SegmentedButton>("cardPaymentTabs");
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->itemRect(1).center());
@@ -177,7 +179,8 @@ class CardPaymentLook : public CardPaymentScreenTest,
 TEST_P(CardPaymentLook, IntoPngFilesWithReadableTexts)
 {
     const LookCase &c = GetParam();
-    open(u"/payments/charge?amount=1234.5&clientId=c1&projectId=p1&description=Deposit"_s,
+    open(locationOf(routeids::paymentCharge)
+            + u"?amount=1234.5&clientId=c1&projectId=p1&description=Deposit"_s,
         QLocale(QString::fromLatin1(c.language)), QSize(c.width, 1000));
     ASSERT_TRUE(
         waitUntil([&] { return window->findChild<ui::TextField *>(u"cardPaymentNumber"_s); }));
