@@ -72,6 +72,8 @@ Response htmlPage(int status, const std::string &title, const std::string &body)
     Response response;
     response.status = status;
     response.rawType = "text/html; charset=utf-8";
+    // The client's browser shows the page; a download would leave them nothing to approve.
+    response.shownInline = true;
     response.raw = QByteArray::fromStdString("<!DOCTYPE html><html><head><meta charset=utf-8>"
                                              "<meta name=viewport content=\"width=device-width\">"
                                              "<title>"

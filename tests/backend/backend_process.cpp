@@ -78,6 +78,7 @@ Reply finish(QNetworkReply *reply)
     if (done) {
         result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         result.bytes = reply->readAll();
+        result.disposition = reply->rawHeader("Content-Disposition");
         result.json = Json::parse(result.bytes.begin(), result.bytes.end(), nullptr, false);
         if (result.json.is_discarded())
             result.json = nullptr;

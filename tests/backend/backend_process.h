@@ -20,6 +20,7 @@ struct Reply {
     int status = 0;
     QByteArray bytes;
     Json json; // the parsed body, or null when it is no JSON
+    QByteArray disposition; // Content-Disposition: whether a browser shows the body or saves it
 
     [[nodiscard]] Json data() const
     {

@@ -79,6 +79,7 @@ TEST_F(QuoteApprovalPage, ShowsTheQuoteAsAPageWithItsTextsEscaped)
 {
     const Reply opened = page();
     ASSERT_EQ(opened.status, 200);
+    EXPECT_TRUE(opened.disposition.isEmpty()) << opened.disposition.toStdString();
     const QString html = QString::fromUtf8(opened.bytes);
     EXPECT_TRUE(html.startsWith(u"<!DOCTYPE html>"_s)) << html.left(80).toStdString();
     EXPECT_TRUE(html.contains(u"Base &lt;b&gt;B24&lt;/b&gt;"_s));
