@@ -38,16 +38,6 @@ QLabel *centredText(const QString &text, const ui::TextStyle &style, QWidget *pa
     return label;
 }
 
-QString shapeLabel(const AppLocalizations &l10n, layout::KitchenTemplate shape)
-{
-    const layout::ShopUnits &units = layout::ShopUnits::current();
-    QStringList lengths;
-    for (const double length : layout::wallsIn(shape, units))
-        lengths.append(layout::formatInches(length, true, units));
-    return texts::tplLabel(
-        l10n, kitchencard::shapeName(shape), lengths.join(u" × "_s), lengths.first());
-}
-
 } // namespace
 
 KitchenCardEmpty::KitchenCardEmpty(QWidget *parent)
@@ -75,7 +65,8 @@ KitchenCardEmpty::KitchenCardEmpty(QWidget *parent)
     grid->setSpacing(theme.spacing.sm);
     int index = 0;
     for (const layout::KitchenTemplate shape : kitchencard::shapes()) {
-        auto *chip = new ui::Chip(shapeLabel(l10n, shape), ui::Chip::Kind::Action, chips);
+        auto *chip
+            = new ui::Chip(kitchencard::shapeLabel(l10n, shape), ui::Chip::Kind::Action, chips);
         chip->setObjectName(u"kit-shape-"_s + kitchencard::shapeName(shape));
         connect(chip, &ui::Chip::clicked, this, [this, shape] { emit shapeChosen(shape); });
         grid->addWidget(chip, index / kShapesPerRow, index % kShapesPerRow);

@@ -2,10 +2,13 @@
 
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/theme/hex_color.h"
+#include "features/layout/domain/inch_notation.h"
 #include "features/layout/domain/layout_planner.h"
 #include "features/layout/domain/shop_units.h"
 #include "features/layout/domain/wall_layout_engine.h"
 #include "features/layout/drawing/hex_color.h"
+#include "l10n/app_localizations.h"
+#include "l10n/texts/layout_editor.h"
 
 #include <QUrl>
 #include <QUrlQuery>
@@ -113,6 +116,15 @@ const QList<layout::KitchenTemplate> &shapes()
 QString shapeName(layout::KitchenTemplate shape)
 {
     return layout::textForm(shape).section(u'.', 1);
+}
+
+QString shapeLabel(const AppLocalizations &l10n, layout::KitchenTemplate shape)
+{
+    const layout::ShopUnits &units = layout::ShopUnits::current();
+    QStringList lengths;
+    for (const double length : layout::wallsIn(shape, units))
+        lengths.append(layout::formatInches(length, true, units));
+    return texts::tplLabel(l10n, shapeName(shape), lengths.join(u" × "_s), lengths.first());
 }
 
 } // namespace kitchencard

@@ -10,6 +10,8 @@
 
 #include <optional>
 
+class AppLocalizations;
+
 /// What the kitchen card reads off a drawing.
 namespace kitchencard {
 
@@ -45,5 +47,7 @@ QString editorLocation(const QString &projectId, bool price = false,
 /// The kitchen templates in the order the empty card offers them, and the name each goes by.
 const QList<layout::KitchenTemplate> &shapes();
 QString shapeName(layout::KitchenTemplate shape);
+/// The shape's name with its wall lengths in the shop's units ("L 10′ × 10′").
+QString shapeLabel(const AppLocalizations &l10n, layout::KitchenTemplate shape);
 
 } // namespace kitchencard

@@ -1,6 +1,8 @@
 #include "presentation/common/quotes/quote_line_units.h"
 
 #include "core/utils/numbers/decimal_round.h"
+#include "l10n/app_localizations.h"
+#include "l10n/texts/quote_line_words.h"
 
 #include <QStringList>
 
@@ -51,6 +53,15 @@ QString quoteLineUnitSuffix(const OptionalText &type, bool metric, const Optiona
     if (kLengthTypes.contains(t))
         return lengthSuffix(metric);
     return {};
+}
+
+QString quoteLineUnitWord(const AppLocalizations &l10n, const QString &suffix)
+{
+    if (suffix == u"ea"_s)
+        return texts::quoteLineEachShort(l10n);
+    if (suffix == u"hr"_s)
+        return texts::quoteLineHourShort(l10n);
+    return suffix;
 }
 
 bool isHandPricedQuoteLineType(const OptionalText &type)

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+class AppLocalizations;
+
 // How a stored quote line's quantity and price read on documents and on the quote page: the
 // unit suffix after a quantity and the factor between stored shop units and what a metric user
 // sees. Type and unit may be absent.
@@ -12,6 +14,8 @@ using OptionalText = std::optional<QString>;
 
 /// "sq ft", "m²", "lin ft", "m", "ea", "hr" or empty.
 QString quoteLineUnitSuffix(const OptionalText &type, bool metric, const OptionalText &unit);
+/// A suffix as the user reads it: "ea" and "hr" in the user's language, measures as written.
+QString quoteLineUnitWord(const AppLocalizations &l10n, const QString &suffix);
 /// Lines priced by hand: no type, an empty one, "item", "other" or "custom".
 bool isHandPricedQuoteLineType(const OptionalText &type);
 /// The unit a line without one is priced in: "sqft", "linearFt", "each" or "flat" by its type.

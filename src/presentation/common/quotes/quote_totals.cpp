@@ -5,6 +5,8 @@
 #include "l10n/app_localizations.h"
 #include "l10n/texts/commissions_invoice_documents.h"
 
+#include <QLocale>
+
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -14,6 +16,12 @@ QString QuoteMoneyFormat::operator()(double amount) const
     if (!visible)
         return u"***"_s;
     return icutext::formatCurrency(localeTag, currency.toUpper(), amount);
+}
+
+QChar QuoteMoneyFormat::decimalPoint() const
+{
+    const QString point = QLocale(localeTag).decimalPoint();
+    return point.isEmpty() ? u'.' : point.at(0);
 }
 
 double quoteSubtotalBeforeDiscount(const Quote &quote)

@@ -15,6 +15,8 @@ struct QuoteMoneyFormat {
     bool visible = true;
 
     [[nodiscard]] QString operator()(double amount) const;
+    /// The decimal point of the locale the amounts are written in.
+    [[nodiscard]] QChar decimalPoint() const;
 };
 
 /// The subtotal before the discount: the backend's subtotal is after it.

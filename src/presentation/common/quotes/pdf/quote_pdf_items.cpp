@@ -86,7 +86,8 @@ LineTexts lineTextsOf(const QuotePdfContext &context, const QuoteLineItem &line)
 {
     const bool metric = context.in.metric;
     LineTexts texts;
-    texts.suffix = quoteLineUnitSuffix(line.type, metric, line.unit);
+    texts.suffix
+        = quoteLineUnitWord(context.l10n, quoteLineUnitSuffix(line.type, metric, line.unit));
     const double perUnit = line.areaUnits >= 2 ? line.qty / double(line.areaUnits) : line.qty;
     texts.qty = formatDocumentQty(
         context.decimalSeparator(), quoteLineQtyInShopUnit(line.type, metric, line.unit, perUnit));

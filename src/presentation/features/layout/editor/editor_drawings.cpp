@@ -7,6 +7,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/layout_editor.h"
+#include "presentation/common/layout/kitchen_card_figures.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/features/layout/editor/box_panel.h"
@@ -35,11 +36,6 @@ namespace {
 const QList<KitchenTemplate> kShapes { KitchenTemplate::straight, KitchenTemplate::l10x10,
     KitchenTemplate::lIsland, KitchenTemplate::u, KitchenTemplate::galley,
     KitchenTemplate::vanity };
-
-QString shapeName(KitchenTemplate shape)
-{
-    return layout::textForm(shape).section(u'.', 1);
-}
 
 QLabel *drawingTitle(QWidget *parent, const char *name)
 {
@@ -178,8 +174,9 @@ void EditorDrawings::rebuildShapes()
     _shapeAsk->setText(texts::tplShapeAsk(l10n));
     deleteLayoutItems(_shapeRow->layout());
     for (const KitchenTemplate shape : kShapes) {
-        auto *chip = new ui::Chip(templateLabel(l10n, shape), ui::Chip::Kind::Action, _shapeRow);
-        chip->setObjectName(u"layoutEmptyShape"_s + shapeName(shape));
+        auto *chip
+            = new ui::Chip(kitchencard::shapeLabel(l10n, shape), ui::Chip::Kind::Action, _shapeRow);
+        chip->setObjectName(u"layoutEmptyShape"_s + kitchencard::shapeName(shape));
         _shapeRow->layout()->addWidget(chip);
         connect(chip, &ui::Chip::clicked, this, [this, shape] { emit templateChosen(shape); });
     }

@@ -39,11 +39,6 @@ const QList<KitchenTemplate> kTemplates { KitchenTemplate::straight, KitchenTemp
     KitchenTemplate::lIsland, KitchenTemplate::u, KitchenTemplate::galley,
     KitchenTemplate::vanity };
 
-QString templateName(KitchenTemplate shape)
-{
-    return layout::textForm(shape).section(u'.', 1);
-}
-
 qsizetype mostWalls()
 {
     qsizetype most = 0;
@@ -63,15 +58,6 @@ QLabel *templatesText(QWidget *parent, const char *name, const ui::TextStyle &st
 }
 
 } // namespace
-
-QString templateLabel(const AppLocalizations &l10n, KitchenTemplate shape)
-{
-    const layout::ShopUnits &units = layout::ShopUnits::current();
-    QStringList lengths;
-    for (const double length : layout::wallsIn(shape, units))
-        lengths.append(layout::formatInches(length, true, units));
-    return texts::tplLabel(l10n, templateName(shape), lengths.join(u" × "_s), lengths.first());
-}
 
 QString templateGaps(
     const AppLocalizations &l10n, const layout::TemplateDrawing &drawing, double wallHeightIn)
@@ -114,8 +100,9 @@ TemplatesSheet::TemplatesSheet(KitchenTemplate shape, TemplateInputs inputs, QWi
     column->addWidget(_hint);
     new ui::FlowLayout(_chips, theme.spacing.xs);
     for (const KitchenTemplate each : kTemplates) {
-        auto *chip = new ui::Chip(templateLabel(l10n, each), ui::Chip::Kind::Choice, _chips);
-        chip->setObjectName(u"tpl-"_s + templateName(each));
+        auto *chip
+            = new ui::Chip(kitchencard::shapeLabel(l10n, each), ui::Chip::Kind::Choice, _chips);
+        chip->setObjectName(u"tpl-"_s + kitchencard::shapeName(each));
         _chips->layout()->addWidget(chip);
         connect(chip, &ui::Chip::clicked, this, [this, each] { pick(each); });
     }
@@ -175,7 +162,7 @@ void TemplatesSheet::pick(KitchenTemplate shape)
         }
     }
     for (ui::Chip *chip : _chips->findChildren<ui::Chip *>())
-        chip->setChecked(chip->objectName() == u"tpl-"_s + templateName(shape));
+        chip->setChecked(chip->objectName() == u"tpl-"_s + kitchencard::shapeName(shape));
     _hint->setText(
         shape == KitchenTemplate::vanity ? texts::tplVanityHint(l10n) : texts::tplHint(l10n));
     _islandNote->setVisible(shape == KitchenTemplate::lIsland);

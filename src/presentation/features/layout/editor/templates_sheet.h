@@ -71,8 +71,6 @@ private:
     int _drawings = 0;
 };
 
-/// The shape's name with its wall lengths ("L 10′ × 10′").
-QString templateLabel(const AppLocalizations &l10n, layout::KitchenTemplate shape);
 /// What the template leaves open, in words; empty when it drew every part.
 QString templateGaps(
     const AppLocalizations &l10n, const layout::TemplateDrawing &drawing, double wallHeightIn);

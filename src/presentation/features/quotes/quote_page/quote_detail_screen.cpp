@@ -470,6 +470,7 @@ QWidget *QuoteDetailScreen::lineItemsBlock(const Quote &quote)
     const QuoteLineRowOptions rows { .money = money,
         .showMoney = showMoney,
         .metric = settings && settings->measurementUnit == u"metric",
+        .decimalPoint = money.decimalPoint(),
         .narrow = width() < kNarrowCardsBelow };
     return new QuoteLineItemsCard(quote, rows, [this](bool show) { setShowPriceDetails(show); });
 }

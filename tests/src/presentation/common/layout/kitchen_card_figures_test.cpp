@@ -1,6 +1,9 @@
 #include "presentation/common/layout/kitchen_card_figures.h"
 
 #include "../../../features/layout/domain/layout_fixtures.h"
+#include "data/models/identity/user_settings.h"
+#include "features/layout/domain/shop_units.h"
+#include "l10n/app_localizations.h"
 
 #include <gtest/gtest.h>
 
@@ -98,4 +101,31 @@ TEST(KitchenCardFigures, TheDoorColourIsTheDrawingsOwnElseItsLinesSwatch)
     EXPECT_EQ(kitchencard::doorColor(doc, line), std::nullopt);
     EXPECT_EQ(kitchencard::currentLine(doc, { line })->id, u"l1"_s);
     EXPECT_FALSE(kitchencard::currentLine(doc.withLook(std::nullopt, u"gone"_s), { line }));
+}
+
+TEST(KitchenCardFigures, AShapesLabelReadsInTheUsersLanguageAndUnits)
+{
+    struct Case {
+        const char *language;
+        bool metric;
+        layout::KitchenTemplate shape;
+        const char *label;
+    };
+    const Case cases[] = {
+        { "en", false, layout::KitchenTemplate::vanity, "Vanity 5′" },
+        { "es", false, layout::KitchenTemplate::vanity, "Tocador 5′" },
+        { "pt", true, layout::KitchenTemplate::vanity, "Banheiro 1,5 m" },
+        { "pt", true, layout::KitchenTemplate::galley, "Corredor 3 m" },
+    };
+    for (const Case &c : cases) {
+        UserSettings settings;
+        settings.measurementUnit = c.metric ? u"metric"_s : u"imperial"_s;
+        settings.currency = c.metric ? u"BRL"_s : u"USD"_s;
+        layout::ShopUnits::sync(settings);
+        EXPECT_EQ(
+            kitchencard::shapeLabel(AppLocalizations(QString::fromLatin1(c.language)), c.shape),
+            QString::fromUtf8(c.label))
+            << c.language;
+    }
+    layout::ShopUnits::sync(UserSettings {});
 }

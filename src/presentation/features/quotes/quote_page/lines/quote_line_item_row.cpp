@@ -104,7 +104,10 @@ void QuoteLineItemRow::buildLine()
     auto *name = new WrappedTextLabel(shownName(), this);
     name->setObjectName(u"quoteLineName"_s);
     QWidget *price = _options.showMoney
-        ? new QuoteLineAmount(quoteLinePriceText(_line, _options.metric, _options.money),
+        ? new QuoteLineAmount(quoteLinePriceText(l10n, _line,
+                                  { .metric = _options.metric,
+                                      .decimalPoint = _options.decimalPoint,
+                                      .money = _options.money }),
             QuoteLineAmount::Look::Muted, this)
         : nullptr;
     QWidget *total = nullptr;

@@ -15,6 +15,7 @@ struct QuoteLineRowOptions {
     MoneyText money;
     bool showMoney = true;
     bool metric = false;
+    QChar decimalPoint = u'.';
     bool narrow = false;
 };
 

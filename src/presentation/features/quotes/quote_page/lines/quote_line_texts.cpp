@@ -7,6 +7,7 @@
 #include "l10n/texts/quote_approval_sending_lines.h"
 #include "l10n/texts/quote_detail_page.h"
 #include "l10n/texts/quote_form_list_stage_move.h"
+#include "l10n/texts/quote_line_words.h"
 #include "l10n/texts/schedule_review_team_quote_detail_texts.h"
 #include "presentation/common/quotes/quote_line_units.h"
 
@@ -39,7 +40,7 @@ double displayFactor(const QuoteLineItem &line, bool metric)
 
 } // namespace
 
-QString formatQuoteQty(double quantity)
+QString formatQuoteQty(double quantity, QChar decimalPoint)
 {
     const double rounded = QString::number(quantity, 'f', 2).toDouble();
     if (rounded == std::floor(rounded))
@@ -47,7 +48,7 @@ QString formatQuoteQty(double quantity)
     QString text = QString::number(rounded, 'f', 2);
     if (text.endsWith(u'0') && !text.endsWith(u"00"_s))
         text.chop(1);
-    return text;
+    return text.replace(u'.', decimalPoint);
 }
 
 QString quoteLineTypeLabel(const AppLocalizations &l10n, const QString &type)
@@ -75,28 +76,31 @@ QString quoteLineTypeLabel(const AppLocalizations &l10n, const QString &type)
         return texts::bumpouts(l10n);
     if (key == u"product")
         return texts::product(l10n);
+    if (key == u"item")
+        return texts::quoteLineTypeItem(l10n);
     return type;
 }
 
-QString quoteLineUnitText(const QuoteLineItem &line, bool metric)
+QString quoteLineUnitText(const AppLocalizations &l10n, const QuoteLineItem &line, bool metric)
 {
     const QString suffix = quoteLineUnitSuffix(unitLookupType(line), metric, line.unit);
     if (!suffix.isEmpty())
-        return u" "_s + suffix;
+        return u" "_s + quoteLineUnitWord(l10n, suffix);
     if (line.unit == u"each"_s || isCountedLineType(line.type))
-        return u" ea"_s;
+        return u" "_s + texts::quoteLineEachShort(l10n);
     return {};
 }
 
-QString quoteLinePriceText(const QuoteLineItem &line, bool metric, const MoneyText &money)
+QString quoteLinePriceText(
+    const AppLocalizations &l10n, const QuoteLineItem &line, const QuoteLineNumbers &numbers)
 {
-    const double factor = displayFactor(line, metric);
+    const double factor = displayFactor(line, numbers.metric);
     const double quantity = line.qty / factor;
-    const QString price = money(line.unitPrice * factor);
-    const QString unit = quoteLineUnitText(line, metric);
+    const QString price = numbers.money(line.unitPrice * factor);
+    const QString unit = quoteLineUnitText(l10n, line, numbers.metric);
     if (line.areaUnits < 2)
-        return formatQuoteQty(quantity) + unit + u" × "_s + price;
-    return formatQuoteQty(quantity / double(line.areaUnits)) + unit + u" × "_s
+        return formatQuoteQty(quantity, numbers.decimalPoint) + unit + u" × "_s + price;
+    return formatQuoteQty(quantity / double(line.areaUnits), numbers.decimalPoint) + unit + u" × "_s
         + QString::number(line.areaUnits) + u" × "_s + price;
 }
 

@@ -11,20 +11,30 @@ class AppLocalizations;
 /// Writes an amount of the quote's currency.
 using MoneyText = std::function<QString(double)>;
 
-/// A quantity rounded to two decimals: "3", "2.5", "2.25", "1.23"; thousands not grouped.
-[[nodiscard]] QString formatQuoteQty(double quantity);
+/// How a line's quantity and price are written for the user: their unit system, the decimal
+/// point of their language and the quote's money.
+struct QuoteLineNumbers {
+    bool metric = false;
+    QChar decimalPoint = u'.';
+    MoneyText money;
+};
+
+/// A quantity rounded to two decimals: "3", "2.5", "2.25", "1.23" (with the decimal point
+/// given); thousands not grouped.
+[[nodiscard]] QString formatQuoteQty(double quantity, QChar decimalPoint);
 
 /// The label of a line type on its chip; an unknown type as stored, an empty one empty.
 [[nodiscard]] QString quoteLineTypeLabel(const AppLocalizations &l10n, const QString &type);
 
-/// What a line's quantity is counted in, with its leading blank: " sq ft", " m²", " ea", or
-/// empty.
-[[nodiscard]] QString quoteLineUnitText(const QuoteLineItem &line, bool metric);
+/// What a line's quantity is counted in, with its leading blank: " sq ft", " m²", " ea" (" un"
+/// in Portuguese), or empty.
+[[nodiscard]] QString quoteLineUnitText(
+    const AppLocalizations &l10n, const QuoteLineItem &line, bool metric);
 
 /// "12.5 sq ft × $45.00", or with several units of the area "10 ea × 3 × $120.00", in the
-/// user's unit system.
+/// user's unit system and language.
 [[nodiscard]] QString quoteLinePriceText(
-    const QuoteLineItem &line, bool metric, const MoneyText &money);
+    const AppLocalizations &l10n, const QuoteLineItem &line, const QuoteLineNumbers &numbers);
 
 /// The stored total, or quantity times unit price when the line has none.
 [[nodiscard]] double quoteLineShownTotal(const QuoteLineItem &line);

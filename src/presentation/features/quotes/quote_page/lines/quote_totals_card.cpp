@@ -48,7 +48,8 @@ QString optionLineText(const QuoteMaterialOptionLine &line, const QuoteMoneyForm
     if (!line.qty || *line.qty <= 0)
         return line.label;
     const QString unit = line.unit.value_or(QString());
-    QString text = formatQuoteQty(*line.qty) + u" "_s + unit + u" "_s + line.label;
+    QString text
+        = formatQuoteQty(*line.qty, money.decimalPoint()) + u" "_s + unit + u" "_s + line.label;
     if (line.unitPrice)
         text += u" @ "_s + money(*line.unitPrice) + u"/"_s + unit;
     return text;

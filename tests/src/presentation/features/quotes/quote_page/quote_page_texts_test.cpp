@@ -5,6 +5,8 @@
 #include "presentation/features/quotes/quote_page/lines/quote_line_texts.h"
 #include "presentation/features/quotes/quote_page/quote_page_layout.h"
 
+#include <QLocale>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -24,7 +26,8 @@ TEST(QuoteQtyText, RoundsToTwoDecimalsAndDropsATrailingZero)
         { 2.50, "2.5" }, { 2.25, "2.25" }, { 1.234, "1.23" }, { 1.999, "2" }, { 0, "0" },
         { 12345.6, "12345.6" } };
     for (const auto &[quantity, text] : cases)
-        EXPECT_EQ(formatQuoteQty(quantity), QString::fromUtf8(text)) << quantity;
+        EXPECT_EQ(formatQuoteQty(quantity, u'.'), QString::fromUtf8(text)) << quantity;
+    EXPECT_EQ(formatQuoteQty(2.25, u','), u"2,25"_s);
 }
 
 struct PriceCase {
@@ -35,6 +38,7 @@ struct PriceCase {
     double unitPrice;
     qint64 areaUnits;
     bool metric;
+    const char *locale;
     const char *text;
 };
 
@@ -51,19 +55,31 @@ TEST_P(QuoteLinePrice, ReadsInTheUsersUnits)
     line.qty = c.qty;
     line.unitPrice = c.unitPrice;
     line.areaUnits = c.areaUnits;
-    EXPECT_EQ(quoteLinePriceText(line, c.metric, dollars), QString::fromUtf8(c.text));
+    const QLocale locale(QString::fromUtf8(c.locale));
+    const QuoteMoneyFormat money { .currency = u"usd"_s, .localeTag = locale.bcp47Name() };
+    EXPECT_EQ(quoteLinePriceText(AppLocalizations(locale), line,
+                  { .metric = c.metric, .decimalPoint = money.decimalPoint(), .money = money }),
+        QString::fromUtf8(c.text));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, QuoteLinePrice,
     testing::Values(PriceCase { "imperialSquareFeet", "material", "sqft", 107.639, 10, 1, false,
-                        "107.64 sq ft × $10.00" },
+                        "en_US", "107.64 sq ft × $10.00" },
+        PriceCase { "metricSquareMetres", "material", "sqft", 107.639, 10, 1, true, "en_US",
+            "10 m² × $107.64" },
+        PriceCase { "metricInPortuguese", "material", "sqft", 26.9098, 10, 1, true, "pt_BR",
+            "2,5 m² × US$\u00a0107,64" },
         PriceCase {
-            "metricSquareMetres", "material", "sqft", 107.639, 10, 1, true, "10 m² × $107.64" },
-        PriceCase { "perAreaUnit", "material", "sqft", 30, 45, 3, false, "10 sq ft × 3 × $45.00" },
-        PriceCase { "eachWithoutSuffix", nullptr, "each", 2, 120, 1, false, "2 ea × $120.00" },
+            "perAreaUnit", "material", "sqft", 30, 45, 3, false, "en_US", "10 sq ft × 3 × $45.00" },
+        PriceCase {
+            "eachWithoutSuffix", nullptr, "each", 2, 120, 1, false, "en_US", "2 ea × $120.00" },
+        PriceCase { "eachInPortuguese", "item", "each", 2, 120, 1, false, "pt_BR",
+            "2 un × US$\u00a0120,00" },
+        PriceCase { "hoursInSpanish", "item", "hour", 1.5, 80, 1, false, "es_ES",
+            "1,5 h × 80,00\u00a0US$" },
         PriceCase { "cutoutCountedWhateverItsUnit", "sink_cutout", "flat", 1, 150, 1, false,
-            "1 ea × $150.00" },
-        PriceCase { "noUnit", nullptr, nullptr, 2.5, 4, 1, false, "2.5 × $4.00" }),
+            "en_US", "1 ea × $150.00" },
+        PriceCase { "noUnit", nullptr, nullptr, 2.5, 4, 1, false, "en_US", "2.5 × $4.00" }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(QuoteLineTotal, StoredTotalElseQuantityTimesPrice)
@@ -100,6 +116,7 @@ TEST(QuoteLineTypeLabel, KnownTypesTranslatedOthersAsStored)
     EXPECT_EQ(quoteLineTypeLabel(en, u"waterfall_labor"_s), u"Waterfall"_s);
     EXPECT_EQ(quoteLineTypeLabel(en, u"fabrication"_s), u"Manufacturer order"_s);
     EXPECT_EQ(quoteLineTypeLabel(pt, u"corner"_s), u"Corner"_s);
+    EXPECT_EQ(quoteLineTypeLabel(AppLocalizations(u"es"_s), u"item"_s), u"Artículo"_s);
     EXPECT_EQ(quoteLineTypeLabel(en, u"sink_cutout"_s), u"sink_cutout"_s);
     EXPECT_EQ(quoteLineTypeLabel(en, u"edge"_s), u"edge"_s);
     EXPECT_EQ(quoteLineTypeLabel(en, QString()), QString());
