@@ -77,6 +77,36 @@ QList<ShownTextLine> shownTextLines(
     return lines;
 }
 
+QStringList wholeWordTextLines(const QString &text, const QFont &font, qreal width, int maxLines)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    QList<TextRun> runs;
+    bool goesOn = false;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        if (runs.size() == std::max(1, maxLines)) {
+            goesOn = true;
+            break;
+        }
+        line.setLineWidth(std::max(1.0, width));
+        runs.append({ line.textStart(), line.textLength() });
+    }
+    layout.endLayout();
+    const QFontMetricsF metrics(font);
+    QStringList lines;
+    for (qsizetype index = 0; index < runs.size(); ++index) {
+        const bool last = index == runs.size() - 1;
+        const TextRun run = runs.at(index);
+        const QString shown = last && goesOn ? text.mid(run.start).simplified()
+                                             : text.mid(run.start, run.length).trimmed();
+        lines << metrics.elidedText(shown, Qt::ElideRight, width);
+    }
+    return lines;
+}
+
 QStringList wrappedTextLines(const QString &text, const QFont &font, qreal width, int maxLines)
 {
     const QFontMetricsF metrics(font);

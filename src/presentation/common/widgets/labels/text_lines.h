@@ -43,5 +43,11 @@ struct ShownTextLine {
 [[nodiscard]] QStringList wrappedTextLines(
     const QString &text, const QFont &font, qreal width, int maxLines);
 
+/// The lines of a text wrapped to `width` between words only, at most `maxLines`: a word wider
+/// than a line keeps its line and is cut there with an ellipsis, as is the last line when text
+/// remains.
+[[nodiscard]] QStringList wholeWordTextLines(
+    const QString &text, const QFont &font, qreal width, int maxLines);
+
 /// Shapes the text of `layout` on one line of unbounded width.
 void layOutOnOneLine(QTextLayout &layout);

@@ -144,10 +144,10 @@ protected:
         font.setBold(look.boldName);
         painter.setFont(font);
         painter.setPen(look.nameColor);
-        // At most two lines; a name longer than the cell is broken inside and cut with an ellipsis.
+        // At most two lines broken between words; what does not fit is cut with an ellipsis.
         const qreal lineHeight = QFontMetricsF(font).lineSpacing();
         qreal top = kCircleTop + kCircleBox + ui::theme().spacing.sm - 2;
-        for (const QString &line : wrappedTextLines(_stage.name, font, width(), 2)) {
+        for (const QString &line : wholeWordTextLines(_stage.name, font, width(), 2)) {
             painter.drawText(
                 QRectF(0, top, width(), lineHeight), Qt::AlignHCenter | Qt::AlignTop, line);
             top += lineHeight;

@@ -46,6 +46,31 @@ INSTANTIATE_TEST_SUITE_P(Texts, WrappedTextLines,
             u"AvenidaPresidenteJuscelinoKubitschek1909TorreNorteConjunto"_s, 2, 2, true }),
     [](const auto &info) { return std::string(info.param.name); });
 
+TEST(WholeWordTextLines, AWordWiderThanItsLineIsCutThereNotBroken)
+{
+    QFont font;
+    font.setPixelSize(11);
+    const QFontMetricsF metrics(font);
+    const qreal width = metrics.horizontalAdvance(u"Presupuestado"_s) * 0.8;
+
+    const QStringList oneWord = wholeWordTextLines(u"Presupuestado"_s, font, width, 2);
+    ASSERT_EQ(oneWord.size(), 1) << oneWord.join(u'|').toStdString();
+    EXPECT_TRUE(oneWord.first().startsWith(u"Presupu"_s)) << oneWord.first().toStdString();
+    EXPECT_TRUE(oneWord.first().endsWith(QChar(0x2026))) << oneWord.first().toStdString();
+
+    EXPECT_EQ(wholeWordTextLines(u"En producción"_s, font, width, 2),
+        QStringList({ u"En"_s, u"producción"_s }));
+
+    const qreal narrow = metrics.horizontalAdvance(u"instalación"_s);
+    const QStringList three
+        = wholeWordTextLines(u"Listo para la instalación final"_s, font, narrow, 2);
+    ASSERT_EQ(three.size(), 2) << three.join(u'|').toStdString();
+    EXPECT_TRUE(three.last().endsWith(QChar(0x2026))) << three.last().toStdString();
+    for (const QString &line : three)
+        EXPECT_LE(metrics.horizontalAdvance(line), narrow) << line.toStdString();
+    EXPECT_LE(metrics.horizontalAdvance(oneWord.first()), width);
+}
+
 QFont textFont()
 {
     QFont font;
