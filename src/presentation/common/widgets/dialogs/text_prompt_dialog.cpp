@@ -38,7 +38,7 @@ TextPromptDialog::TextPromptDialog(const TextPrompt &prompt, QWidget *parent)
         _field = new ui::TextField(prompt.label, this);
         _field->setObjectName(u"textPromptField"_s);
         _field->lineEdit()->setText(prompt.initial);
-        _field->lineEdit()->setPlaceholderText(prompt.hint);
+        _field->setHint(prompt.hint);
         contentLayout()->addWidget(_field);
         connect(_field->lineEdit(), &QLineEdit::returnPressed, this, [this] { done(kSaved); });
     }

@@ -77,8 +77,7 @@ BoxListDialog::BoxListDialog(std::shared_ptr<LayoutPricingHolder> catalog, QStri
     content->addWidget(hint);
     _input->setObjectName(u"catalog-quote-paste-input"_s);
     _input->textEdit()->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    _input->textEdit()->setPlaceholderText(
-        metric ? u"2 BASE 40\nWALL 60 x2\nSINK 90"_s : u"2 B24\nW3030 x2\nSB36"_s);
+    _input->setHint(metric ? u"2 BASE 40\nWALL 60 x2\nSINK 90"_s : u"2 B24\nW3030 x2\nSB36"_s);
     content->addWidget(_input);
     _openFile->setObjectName(u"catalog-quote-paste-open"_s);
     _openFile->setText(texts::catalogQuotePasteOpenFile(l10n));

@@ -26,7 +26,7 @@ QCoro::Task<std::optional<QString>> askProjectNote(QWidget *context)
     dialog->setObjectName(u"addNoteDialog"_s);
     auto *field = new ui::TextArea(QString(), 4);
     field->setObjectName(u"addNoteField"_s);
-    field->textEdit()->setPlaceholderText(texts::typeYourNote(l10n));
+    field->setHint(texts::typeYourNote(l10n));
     dialog->contentLayout()->addWidget(field);
     dialog->addAction(texts::cancel(l10n), ui::Dialog::ActionRole::Secondary, QDialog::Rejected)
         ->setObjectName(u"addNoteCancel"_s);

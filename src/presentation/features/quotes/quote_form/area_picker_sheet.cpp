@@ -56,7 +56,7 @@ AreaPickerSheet::AreaPickerSheet(QStringList areas, std::optional<QString> curre
     auto *field = new ui::TextField(texts::newArea(l10n));
     field->setObjectName(u"areaPickerNewArea"_s);
     _newArea = field->lineEdit();
-    _newArea->setPlaceholderText(texts::areaName(l10n));
+    field->setHint(texts::areaName(l10n));
     auto *add = new ui::IconButton(u"check"_s);
     add->setObjectName(u"areaPickerAdd"_s);
     add->setToolTip(texts::addArea(l10n));

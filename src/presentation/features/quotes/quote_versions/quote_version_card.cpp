@@ -158,7 +158,7 @@ void QuoteVersionCard::rename()
     QPointer self(this);
     TextPromptDialog dialog(texts::rename(l10n), texts::quoteVersionNameLabel(l10n),
         _version.name.value_or(QString()), this);
-    dialog.field()->lineEdit()->setPlaceholderText(texts::quoteVersionNameHint(l10n));
+    dialog.field()->setHint(texts::quoteVersionNameHint(l10n));
     dialog.exec();
     const std::optional<QString> typed = dialog.savedText();
     if (!self || !typed)

@@ -22,7 +22,7 @@ LeadSourceCreateDialog::LeadSourceCreateDialog(state::Scope &scope, QWidget *par
     const AppLocalizations l10n = AppLocalizations::of(parent);
     setObjectName(u"leadSourceCreateDialog"_s);
     _name->setObjectName(u"leadSourceName"_s);
-    _name->lineEdit()->setPlaceholderText(texts::leadSourceNameHint(l10n));
+    _name->setHint(texts::leadSourceNameHint(l10n));
     contentLayout()->addWidget(_name);
     contentLayout()->addWidget(_stage);
     addAction(texts::cancel(l10n), ActionRole::Secondary, kLeadSourceCancelled)

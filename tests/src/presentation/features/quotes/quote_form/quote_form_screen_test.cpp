@@ -1003,6 +1003,23 @@ TEST_F(AreaPickerSheetTest, NoAreaClearsTheLinesArea)
     EXPECT_FALSE(choice->area);
 }
 
+// The new area's hint is not drawn over its label: it shows once the label has moved up.
+TEST_F(AreaPickerSheetTest, TheNewAreasHintShowsOnlyOnceItsLabelHasRisen)
+{
+    QString resting = u"unread"_s;
+    QString focused;
+    pick({ u"Kitchen"_s }, std::nullopt, [&](AreaPickerSheet *sheet) {
+        auto *field = sheet->findChild<ui::TextField *>(u"areaPickerNewArea"_s)->lineEdit();
+        resting = field->placeholderText();
+        field->setFocus();
+        EXPECT_TRUE(testsupport::waitUntil([&] { return !field->placeholderText().isEmpty(); }));
+        focused = field->placeholderText();
+        QTest::mouseClick(sheet->findChild<ui::ListTile *>(u"areaPickerNone"_s), Qt::LeftButton);
+    });
+    EXPECT_EQ(resting, QString());
+    EXPECT_EQ(focused, u"Area Name"_s);
+}
+
 // Blanks alone keep the sheet open; a typed name comes back trimmed.
 TEST_F(AreaPickerSheetTest, ANewNameIsTrimmedAndBlanksAreRefused)
 {
