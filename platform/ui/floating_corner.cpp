@@ -60,6 +60,8 @@ void FloatingCorner::floatOver(QAbstractScrollArea *list)
     // Above what the page or the list built since.
     _floating.raise();
     place();
+    // A list just built takes its place in the page when the page's layout next runs.
+    QMetaObject::invokeMethod(this, &FloatingCorner::place, Qt::QueuedConnection);
 }
 
 void FloatingCorner::place()

@@ -58,11 +58,14 @@ QRect visibleRect(const QWidget *widget, const QWidget *window)
     return rect & window->rect();
 }
 
-// Whether the visible part is too low to hold a whole line of the text: a text cut by the edge
-// of a scrolled view cannot be judged from the sliver left on screen.
+// Whether the visible part is too low to hold a whole line of the text, or too narrow to hold a
+// few of its letters: a text cut by the edge of a scrolled view cannot be judged from the sliver
+// left on screen.
 bool cutByAnEdge(const QWidget *widget, const QRect &rect)
 {
-    return rect.height() < std::min(widget->height(), widget->fontMetrics().height());
+    const QFontMetrics metrics = widget->fontMetrics();
+    return rect.height() < std::min(widget->height(), metrics.height())
+        || rect.width() < std::min(widget->width(), 3 * metrics.averageCharWidth());
 }
 
 // Whether another widget stacked above (a bottom bar, a sheet) hides the middle of `rect`, the

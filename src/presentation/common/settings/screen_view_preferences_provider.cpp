@@ -6,6 +6,7 @@
 
 #include "prefs/preferences.h"
 
+#include <QEvent>
 #include <QPointer>
 #include <QWidget>
 
@@ -13,6 +14,48 @@
 #include <optional>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+/// Calls `crossed` each time the window's width crosses the width that chooses between cards
+/// and a table, as a window is made narrower or wider.
+class TablesWidthWatch final : public QObject {
+public:
+    TablesWidthWatch(QWidget *context, std::function<void(int width)> crossed)
+        : QObject(context)
+        , _window(context->window())
+        , _crossed(std::move(crossed))
+        , _mode(modeAt(_window->width()))
+    {
+        _window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == _window && event->type() == QEvent::Resize) {
+            const int width = _window->width();
+            if (const ListViewMode mode = modeAt(width); mode != _mode) {
+                _mode = mode;
+                _crossed(width);
+            }
+        }
+        return false;
+    }
+
+private:
+    // What the width alone chooses: the same for every screen.
+    static ListViewMode modeAt(int width)
+    {
+        return listViewModeOf(ScreenViewPreferences {}, ListViewScreen::accounts, width);
+    }
+
+    QPointer<QWidget> _window;
+    std::function<void(int)> _crossed;
+    ListViewMode _mode;
+};
+
+} // namespace
 
 ScreenViewPreferences ScreenViewPreferencesNotifier::build()
 {
@@ -63,6 +106,11 @@ state::Subscription watchListMode(state::Scope &scope, QWidget *context, ListVie
 {
     QPointer<QWidget> window(context);
     auto stored = std::make_shared<std::optional<std::optional<ListViewMode>>>();
+    // With nothing stored the window's width chooses, and goes on choosing as it is resized.
+    new TablesWidthWatch(context, [screen, stored, onMode](int width) {
+        if (stored->has_value() && !stored->value())
+            onMode(listViewModeOf(ScreenViewPreferences {}, screen, width));
+    });
     return state::watch(scope, screenViewPreferencesProvider, context,
         [window, screen, stored, onMode](const ScreenViewPreferences &preferences) {
             const std::optional<ListViewMode> mode = preferences.listModes.contains(screen)

@@ -90,7 +90,7 @@ QWidget *QuoteListCard::buildFirstLine(
     bold.setWeight(QFont::Bold);
     total->setFont(bold);
     if (formats.showMoney)
-        setTextColor(total, theme.colors.primary);
+        keepTextColor(total, [] { return ui::theme().colors.primary; });
     else
         keepMutedText(total);
     row->addWidget(total);

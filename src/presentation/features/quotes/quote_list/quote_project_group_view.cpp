@@ -3,6 +3,8 @@
 #include "l10n/app_localizations.h"
 #include "l10n/texts/common_labels.h"
 #include "presentation/common/quotes/quote_status_badge.h"
+#include "presentation/common/widgets/labels/highlighted_text.h"
+#include "presentation/common/widgets/labels/pill_label.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/quotes/quote_list/quote_list_card.h"
 #include "presentation/features/quotes/quote_list/quote_status_tab.h"
@@ -35,15 +37,20 @@ QLabel *groupIconLabel(const QString &name, const QColor &color, int size)
     return label;
 }
 
-QString groupTitle(const Project &project)
+// The client's name in semi-bold, then the project's title; either alone when the other is
+// missing. Cut with an ellipsis where the header is narrower.
+HighlightedText *groupTitle(const Project &project)
 {
     const QString client = project.client ? project.client->name : QString();
     const QString title = project.title.value_or(QString());
+    auto *label = new HighlightedText;
     if (!client.isEmpty() && !title.isEmpty())
-        return u"<b>%1</b>&nbsp;&nbsp;·&nbsp;&nbsp;<span>%2</span>"_s.arg(
-            client.toHtmlEscaped(), title.toHtmlEscaped());
-    const QString alone = title.isEmpty() ? client : title;
-    return alone.isEmpty() ? QString() : u"<b>%1</b>"_s.arg(alone.toHtmlEscaped());
+        label->setMarkedText(client + u"  ·  "_s + title, { 0, client.size() }, QColor());
+    else {
+        const QString alone = title.isEmpty() ? client : title;
+        label->setMarkedText(alone, { 0, alone.size() }, QColor());
+    }
+    return label;
 }
 
 } // namespace
@@ -88,17 +95,16 @@ QWidget *QuoteProjectGroupView::buildHeader(const AppLocalizations &)
     column->setSpacing(ui::theme().spacing.xxs);
     auto *row = new QHBoxLayout;
     row->addWidget(groupIconLabel(u"folder"_s, theme.colors.primary, kGroupIconSize));
-    auto *title = new QLabel(groupTitle(project));
+    HighlightedText *title = groupTitle(project);
     title->setObjectName(u"quoteGroupTitle"_s);
-    title->setTextFormat(Qt::RichText);
     title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     row->addWidget(title, 1);
-    auto *count = new QLabel(QString::number(_group.quotes.size()));
+    auto *count = new PillLabel([] { return ui::theme().colors.surfaceContainerHighest; },
+        [] { return ui::theme().colors.onSurface; });
+    count->setText(QString::number(_group.quotes.size()));
     count->setObjectName(u"quoteGroupCount"_s);
     count->setAlignment(Qt::AlignCenter);
     count->setMinimumWidth(24);
-    count->setStyleSheet(u"background: %1; border-radius: 10px; padding: 1px 8px;"_s.arg(
-        theme.colors.surfaceContainerHighest.name()));
     row->addWidget(count);
     column->addLayout(row);
     if (const std::optional<QString> address = project.fullAddress()) {

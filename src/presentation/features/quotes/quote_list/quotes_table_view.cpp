@@ -149,7 +149,7 @@ QList<QWidget *> QuotesTableView::cells(int row) const
     QLabel *total = tableCellText(_formats.tableTotal(quote.total), _formats.showMoney);
     total->setObjectName(u"quoteRowTotal"_s);
     if (_formats.showMoney)
-        setTextColor(total, theme.colors.primary);
+        keepTextColor(total, [] { return ui::theme().colors.primary; });
     else
         keepMutedText(total);
     const QString created = _formats.date(quote.createdAt);

@@ -93,6 +93,7 @@ RouteDayStrip::RouteDayStrip(QDate today, QDate selected, QWidget *parent)
         ui::theme().spacing.sm);
     _row->setSpacing(ui::theme().spacing.xs + ui::theme().spacing.xxs);
     auto *scroll = new QScrollArea;
+    scroll->setObjectName(u"routeDayStripDays"_s);
     scroll->setWidget(content);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);

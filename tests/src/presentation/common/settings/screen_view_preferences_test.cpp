@@ -105,6 +105,30 @@ TEST_F(ViewModeChoices, TogglingFlipsStoresAndReachesOnlyThatScreensWatchers)
     EXPECT_EQ(preferences.store().getString(u"projects_view_mode"_s), u"list"_s);
 }
 
+// With nothing stored the window's width goes on choosing as the window is resized; a choice the
+// user made stays whatever the width.
+TEST_F(ViewModeChoices, ResizingAcrossTheTablesWidthSwitchesOnlyAnUnchosenMode)
+{
+    QWidget window;
+    window.resize(1000, 700);
+    window.show();
+    notifier()->setListMode(ListViewScreen::orders, ListViewMode::table);
+    container.settle();
+    QList<ListViewMode> quotesSeen;
+    QList<ListViewMode> ordersSeen;
+    const auto quotes = watchListMode(container, &window, ListViewScreen::quotes,
+        [&](ListViewMode mode) { quotesSeen.append(mode); });
+    const auto orders = watchListMode(container, &window, ListViewScreen::orders,
+        [&](ListViewMode mode) { ordersSeen.append(mode); });
+
+    for (const int width : { 800, 500, 560, 1280 })
+        window.resize(width, 700);
+
+    EXPECT_EQ(quotesSeen,
+        (QList<ListViewMode> { ListViewMode::table, ListViewMode::cards, ListViewMode::table }));
+    EXPECT_EQ(ordersSeen, (QList<ListViewMode> { ListViewMode::table }));
+}
+
 TEST_F(ViewModeChoices, AStoredChoiceIsThereAtTheNextStart)
 {
     preferences.store().setString(u"list_view_mode_payments"_s, u"cards"_s);
