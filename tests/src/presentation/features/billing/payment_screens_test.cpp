@@ -410,6 +410,43 @@ TEST_F(PaymentQuickBooksTest, TheCardTellsWhetherThePaymentIsInTheBooks)
     }
 }
 
+// The sheet of a synced payment says when it was synced, on the user's clock: New York's summer
+// hour on a 12-hour clock.
+TEST_F(PaymentQuickBooksTest, TheSheetSaysWhenThePaymentWasSynced)
+{
+    pay(Json { { "amount", 80 }, { "payment_method", "cash" }, { "payment_date", "2026-03-09" },
+        { "quickbooks_payment_id", "QB-78" }, { "quickbooks_synced_at", "2026-07-06T15:30:00Z" } });
+    awaitTask(container.read(apiClientProvider)
+                  ->put(u"/auth/settings"_s,
+                      Json { { "timezone", "America/New_York" }, { "time_format", "12h" } }));
+    awaitTask(container.notifier(userSettingsProvider)->refresh());
+    open(u"/payments"_s, QLocale(QLocale::English), QSize(1280, 900));
+    ASSERT_TRUE(tableRows(4));
+    QTest::mouseClick(find<QAbstractButton>("paymentsViewMode"), Qt::LeftButton);
+    // The synced payment is the one whose card reads its amount.
+    QWidget *card = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        for (auto *each : window->findChildren<PaymentListCard *>()) {
+            const auto labels = each->findChildren<QLabel *>();
+            if (each->isVisible() && std::ranges::any_of(labels, [](QLabel *label) {
+                    return label->text() == u"$80.00"_s;
+                }))
+                card = each;
+        }
+        return card != nullptr;
+    }));
+    QTest::mouseClick(card, Qt::LeftButton);
+    QLabel *when = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        auto *sheet = window->findChild<PaymentDetailSheet *>();
+        when = sheet ? sheet->findChild<QLabel *>(u"paymentSheetQuickBooksSyncedAt"_s) : nullptr;
+        return when != nullptr;
+    }));
+    EXPECT_TRUE(when->text().startsWith(u"Synced on Jul 6, 2026 11:30"_s))
+        << when->text().toStdString();
+    EXPECT_TRUE(when->text().endsWith(u"AM"_s)) << when->text().toStdString();
+}
+
 // A deposit's payment link reaches the browser only as a web address: anything else the
 // backend holds is left alone.
 TEST_F(PaymentQuickBooksTest, ADepositLinkOpensOnlyAsAWebAddress)
