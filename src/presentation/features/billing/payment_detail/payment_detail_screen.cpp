@@ -39,13 +39,11 @@
 #include "presentation/features/billing/payment_detail/payment_quickbooks_card.h"
 
 #include "state/container.h"
-
 #include "state/widgets.h"
 #include "ui/box_layouts.h"
 #include "ui/buttons/button.h"
 #include "ui/buttons/icon_button.h"
 #include "ui/theme.h"
-#include <QTimeZone>
 
 #include <nlohmann/json.hpp>
 
