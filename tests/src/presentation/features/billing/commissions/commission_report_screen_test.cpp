@@ -374,6 +374,7 @@ TEST_F(ManualCommissionLists, AFailedRecipientListOffersARetryThatReadsAgain)
         retry = area->findChild<QAbstractButton *>(u"errorStateRetry"_s);
         return retry && retry->isVisible();
     }));
+    render(u"commission-manual-recipients-failed-en"_s, sheet);
     QTest::mouseClick(retry, Qt::LeftButton);
     auto *recipient = sheet->findChild<AppDropdownField *>(u"commissionRecipient"_s);
     ASSERT_TRUE(
