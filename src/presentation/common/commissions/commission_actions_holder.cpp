@@ -3,12 +3,26 @@
 #include "core/errors/app_exception.h"
 #include "core/errors/error_messages.h"
 #include "data/repositories/accounting/commission_repository_provider.h"
+#include "presentation/common/commissions/commissions_provider.h"
 
 // Kept: no reads(...): the holder's state is nothing read; what its writes change reloads
 // through the notices they send.
 
-void CommissionActions::refused(const std::exception_ptr &failure)
+void CommissionActions::showBackendAgain(const std::optional<QString> &commissionId)
 {
+    // Kept: a refused write announces no change, yet the report must show what the backend
+    // holds now (another member may have approved or paid the commission meanwhile). Once the
+    // holder is gone (a new session), these do nothing.
+    invalidate(commissionsProvider);
+    if (commissionId)
+        invalidate(commissionProvider(*commissionId));
+    invalidate(commissionSummaryProvider);
+}
+
+void CommissionActions::refused(
+    const std::exception_ptr &failure, const std::optional<QString> &commissionId)
+{
+    showBackendAgain(commissionId);
     try {
         std::rethrow_exception(failure);
     } catch (const AppException &) {
@@ -22,10 +36,10 @@ QCoro::Task<CommissionPayable> CommissionActions::approve(QString commissionId)
 {
     const auto repository = read(commissionRepositoryProvider);
     try {
-        auto running = repository->approve(std::move(commissionId));
+        auto running = repository->approve(commissionId);
         co_return co_await std::move(running);
     } catch (...) {
-        refused(std::current_exception());
+        refused(std::current_exception(), commissionId);
     }
 }
 
@@ -33,10 +47,10 @@ QCoro::Task<CommissionPayable> CommissionActions::cancel(QString commissionId)
 {
     const auto repository = read(commissionRepositoryProvider);
     try {
-        auto running = repository->cancel(std::move(commissionId));
+        auto running = repository->cancel(commissionId);
         co_return co_await std::move(running);
     } catch (...) {
-        refused(std::current_exception());
+        refused(std::current_exception(), commissionId);
     }
 }
 
@@ -45,10 +59,10 @@ QCoro::Task<CommissionPayable> CommissionActions::markPaid(
 {
     const auto repository = read(commissionRepositoryProvider);
     try {
-        auto running = repository->markPaid(std::move(commissionId), std::move(payment));
+        auto running = repository->markPaid(commissionId, std::move(payment));
         co_return co_await std::move(running);
     } catch (...) {
-        refused(std::current_exception());
+        refused(std::current_exception(), commissionId);
     }
 }
 
@@ -59,7 +73,7 @@ QCoro::Task<> CommissionActions::deleteCommission(QString commissionId)
         auto running = repository->deleteCommission(std::move(commissionId));
         co_await std::move(running);
     } catch (...) {
-        refused(std::current_exception());
+        refused(std::current_exception(), std::nullopt);
     }
 }
 
@@ -70,6 +84,6 @@ QCoro::Task<CommissionPayable> CommissionActions::createManual(nlohmann::ordered
         auto running = repository->createManual(std::move(commission));
         co_return co_await std::move(running);
     } catch (...) {
-        refused(std::current_exception());
+        refused(std::current_exception(), std::nullopt);
     }
 }

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 #include <qcoro/qcorotask.h>
@@ -16,7 +18,8 @@ struct CommissionActionsIdle {
 };
 
 /// Approves, cancels, pays, deletes and creates commissions. Each write throws `AppException`
-/// when refused; its change notice reloads the commission lists and totals.
+/// when refused; its change notice reloads the commission lists and totals, and a refusal
+/// reloads them as well.
 class CommissionActions final : public state::Notifier<CommissionActionsIdle> {
 public:
     CommissionActionsIdle build() override { return {}; }
@@ -30,8 +33,12 @@ public:
     QCoro::Task<CommissionPayable> createManual(nlohmann::ordered_json commission);
 
 private:
-    /// The failure as `AppException`, whatever failed.
-    [[noreturn]] void refused(const std::exception_ptr &failure);
+    /// Reloads the lists, the totals and the one commission when given.
+    void showBackendAgain(const std::optional<QString> &commissionId);
+    /// Reloads what the write touched, then throws the failure as `AppException`, whatever
+    /// failed.
+    [[noreturn]] void refused(
+        const std::exception_ptr &failure, const std::optional<QString> &commissionId);
 };
 
 /// Kept from its first use: a write still on its way when the report closes finishes.

@@ -215,10 +215,9 @@ void PaymentDetailSheet::addInformation(QVBoxLayout *layout)
     addWhenSet(texts::notes(l10n), _payment.notes, u"sticky_note_2"_s);
     if (_payment.gateway)
         addTransactionDetails(layout);
-    const auto stamp = [&l10n](const DateTime &at) {
-        return longDate(l10n, at) + u' '
-            + paymentDateText(l10n, u"jm"_s, at.toLocal().toQDateTime());
-    };
+    const PaymentClock clock = paymentClockOf(_scope, l10n);
+    const auto stamp
+        = [&clock](const DateTime &at) { return paymentMomentText(clock, at, u"yMMMd"_s); };
     add(texts::createdAt(l10n), stamp(_payment.createdAt), u"schedule"_s);
     if (_payment.updatedAt != _payment.createdAt)
         add(texts::updated(l10n), stamp(_payment.updatedAt), u"update"_s);
@@ -283,9 +282,10 @@ void PaymentDetailSheet::addQuickBooksBox(QVBoxLayout *layout)
         keepAccentText(state, green);
     lines->addWidget(state);
     if (synced && _payment.quickbooksSyncedAt) {
-        const QDateTime at = _payment.quickbooksSyncedAt->toLocal().toQDateTime();
-        auto *when = new QLabel(
-            paymentDateText(l10n, u"yMMMd"_s, at) + u' ' + paymentDateText(l10n, u"jm"_s, at));
+        auto *when = new QLabel(texts::syncedToQuickBooksAt(l10n,
+            paymentMomentText(
+                paymentClockOf(_scope, l10n), *_payment.quickbooksSyncedAt, u"yMMMd"_s)));
+        when->setObjectName(u"paymentSheetQuickBooksSyncedAt"_s);
         when->setFont(ui::theme().font(ui::theme().text.bodySmall));
         keepMutedText(when);
         lines->addWidget(when);

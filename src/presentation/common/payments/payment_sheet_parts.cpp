@@ -1,10 +1,12 @@
 #include "presentation/common/payments/payment_sheet_parts.h"
 
 #include "core/utils/icu_text.h"
+#include "core/utils/time/date_time.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/company_roles_schedules.h"
 #include "presentation/common/payments/display_currency.h"
 #include "presentation/common/settings/related_settings_menu_button.h"
+#include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/fields/currency_input_formatter.h"
 #include "presentation/common/widgets/fields/input_formatter_binding.h"
 #include "presentation/common/widgets/labels/theme_text.h"
@@ -83,4 +85,28 @@ QString paymentDateText(const AppLocalizations &l10n, const QString &skeleton, c
 {
     return icutext::formatSkeleton(
         icutext::languageTag({ l10n.languageCode(), l10n.countryCode() }), skeleton, at);
+}
+
+PaymentClock paymentClockOf(state::Scope &scope, const AppLocalizations &l10n)
+{
+    const std::optional<UserSettings> settings = scope.read(userSettingsProvider).valueOrNull();
+    PaymentClock clock { .format
+        = DateFormatContext(LocaleCode { l10n.languageCode(), l10n.countryCode() },
+            settings ? settings->timeFormat : u"24h"_s),
+        .zone = QTimeZone::systemTimeZone() };
+    if (settings) {
+        const QTimeZone chosen(settings->timezone.toUtf8());
+        if (chosen.isValid())
+            clock.zone = chosen;
+    }
+    return clock;
+}
+
+QString paymentMomentText(const PaymentClock &clock, const DateTime &at, const QString &skeleton)
+{
+    const QDateTime there = at.toQDateTime().toTimeZone(clock.zone);
+    // Written as the wall clock there reads, so that no other zone moves it again.
+    const QDateTime wall(there.date(), there.time());
+    return icutext::formatSkeleton(clock.format.languageTag(), skeleton, wall) + u' '
+        + clock.format.formatTime(wall);
 }

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "core/utils/time/date_format_context.h"
+
 #include <QString>
+#include <QTimeZone>
 
 class AppLocalizations;
+class DateTime;
 class QBoxLayout;
 class QDateTime;
 class QWidget;
@@ -35,3 +39,18 @@ QString optionalFieldLabel(const AppLocalizations &l10n, const QString &label);
 
 /// A date and time in the words of the catalogue's locale, by an ICU skeleton ("yMMMd").
 QString paymentDateText(const AppLocalizations &l10n, const QString &skeleton, const QDateTime &at);
+
+/// How the user reads the moments the backend stamps on a payment: the page's language, the
+/// user's 12- or 24-hour clock and the user's time zone.
+struct PaymentClock {
+    DateFormatContext format;
+    QTimeZone zone;
+};
+
+/// The clock of the signed-in user's settings (the 24-hour clock and the system's zone while
+/// none are loaded), in the language of `l10n`.
+PaymentClock paymentClockOf(state::Scope &scope, const AppLocalizations &l10n);
+
+/// A stamped moment as the user's clock shows it: the day by an ICU skeleton ("yMMMd"), then
+/// the time; day and time are those of the user's zone.
+QString paymentMomentText(const PaymentClock &clock, const DateTime &at, const QString &skeleton);

@@ -4,6 +4,7 @@
 #include "data/datasources/accounting/quickbooks_datasource_provider.h"
 #include "data/datasources/billing/billing_datasource.h"
 #include "data/datasources/billing/billing_datasource_provider.h"
+#include "data/models/accounting/quickbooks_document_mappings.h"
 #include "data/repositories/projects/crm_repository.h"
 #include "data/repositories/projects/crm_repository_provider.h"
 

@@ -45,7 +45,7 @@ const QList<CatalogEntry> &catalogEntries()
         { locationOf(routeids::companyTeam), texts::manageTeam, u"group"_s, u"team.view"_s },
         { locationOf(routeids::payments), texts::payments, u"payment"_s, u"payments.view"_s },
         { locationOf(routeids::commissions), texts::permGroupCommissions, u"receipt_long"_s,
-            u"invoices.view"_s },
+            u"commissions.view"_s },
         { locationOf(routeids::analytics), texts::reports, u"bar_chart"_s, u"reports.view"_s },
         { locationOf(routeids::settings), texts::settings, u"settings"_s, {} },
     };

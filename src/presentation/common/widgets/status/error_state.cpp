@@ -3,7 +3,6 @@
 #include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 
-#include "core/utils/readable_color.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
@@ -84,7 +83,8 @@ void ErrorState::rebuild()
     auto *main = errorStateLine(mainText, u"errorStateTitle"_s);
     if (compact) {
         main->setFont(theme.font(theme.text.bodyMedium));
-        setTextColor(main, ReadableColor::readableOn(theme.colors.error, theme.colors.surface));
+        // Followed through theme changes: a colour fixed here would be unreadable in the other.
+        keepAccentText(main, theme.colors.error);
     } else {
         main->setFont(theme.font(theme.text.titleMedium.withWeight(600)));
     }

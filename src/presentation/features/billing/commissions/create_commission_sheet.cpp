@@ -19,6 +19,7 @@
 #include "presentation/common/widgets/fields/searchable_dropdown_field.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/app_loader.h"
+#include "presentation/common/widgets/status/error_state.h"
 
 #include "state/container.h"
 #include "state/widgets.h"
@@ -61,14 +62,16 @@ QLabel *wrapped(const QString &text, const ui::TextStyle &style)
     return label;
 }
 
-// The loader, the failure's words, the field and, for an optional field, nothing at all.
-QStackedWidget *listArea(QWidget *field, QLabel *&failure, const AppLocalizations &l10n)
+// The loader, the failure's words with a retry, the field and, for an optional field, nothing
+// at all.
+QStackedWidget *listArea(QWidget *field, std::function<void()> retry, const AppLocalizations &l10n)
 {
     auto *area = new QStackedWidget;
     area->addWidget(new AppLoader(kLoaderSize));
-    failure = wrapped(texts::errorLoadingData(l10n), ui::theme().text.bodyMedium);
-    keepAccentText(failure, ui::theme().colors.error);
-    area->addWidget(failure);
+    area->addWidget(new ErrorState({ .title = texts::errorLoadingData(l10n),
+        .onRetry = std::move(retry),
+        .iconSize = kLoaderSize,
+        .compact = true }));
     area->addWidget(field);
     area->addWidget(new QWidget);
     return area;
@@ -165,7 +168,8 @@ QWidget *CreateCommissionSheet::buildForm()
         _draft.recipientId = value.toString();
         _recipient->setErrorText({});
     });
-    _recipientArea = listArea(_recipient, _recipientProblem, l10n);
+    _recipientArea = listArea(
+        _recipient, [this] { retryRecipients(); }, l10n);
     _recipientArea->setObjectName(u"commissionRecipientArea"_s);
     _recipientArea->setVisible(_companyId.has_value());
     layout->addWidget(_recipientArea);
@@ -191,7 +195,8 @@ QWidget *CreateCommissionSheet::buildForm()
         const QString id = value.toString();
         _draft.quoteId = id.isEmpty() ? std::nullopt : std::optional(id);
     });
-    _quoteArea = listArea(_quote, _quoteProblem, l10n);
+    _quoteArea = listArea(
+        _quote, [this] { retryQuotes(); }, l10n);
     _quoteArea->setObjectName(u"commissionQuoteArea"_s);
     _quoteArea->setVisible(false);
     layout->addWidget(_quoteArea);
@@ -310,6 +315,16 @@ void CreateCommissionSheet::watchRecipients()
     showRecipients();
 }
 
+void CreateCommissionSheet::retryRecipients()
+{
+    if (!_companyId)
+        return;
+    if (_draft.recipientType == u"team_member"_s)
+        _scope.invalidate(teamMembersProvider(*_companyId));
+    else
+        _scope.invalidate(clientsProvider);
+}
+
 void CreateCommissionSheet::showRecipients()
 {
     using namespace createcommissionsheet;
@@ -355,6 +370,12 @@ void CreateCommissionSheet::watchQuotes()
     _quotes = state::watch(_scope, quotesListProvider({ std::nullopt, _draft.projectId }), this,
         [this](const auto &) { showQuotes(); });
     showQuotes();
+}
+
+void CreateCommissionSheet::retryQuotes()
+{
+    if (_draft.projectId)
+        _scope.invalidate(quotesListProvider({ std::nullopt, _draft.projectId }));
 }
 
 void CreateCommissionSheet::showQuotes()

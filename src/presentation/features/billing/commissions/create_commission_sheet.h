@@ -50,8 +50,12 @@ private:
     void addAmountFields(QWidget *form, class QVBoxLayout *layout);
     void watchRecipients();
     void showRecipients();
+    /// The retry of a recipient list that failed to load.
+    void retryRecipients();
     void watchQuotes();
     void showQuotes();
+    /// The retry of the project's quotes that failed to load.
+    void retryQuotes();
     void setRateType(const QString &rateType);
     void updatePreview();
     [[nodiscard]] bool validate();
@@ -64,11 +68,9 @@ private:
     ui::SegmentedButton *_recipientType = nullptr;
     QStackedWidget *_recipientArea = nullptr;
     AppDropdownField *_recipient = nullptr;
-    QLabel *_recipientProblem = nullptr;
     ProjectSelectorField *_project = nullptr;
     QStackedWidget *_quoteArea = nullptr;
     AppDropdownField *_quote = nullptr;
-    QLabel *_quoteProblem = nullptr;
     AppDropdownField *_commissionType = nullptr;
     AppDropdownField *_rateType = nullptr;
     ui::TextField *_base = nullptr;

@@ -20,6 +20,7 @@
 #include "presentation/common/payments/financial_visibility_provider.h"
 #include "presentation/common/payments/payment_gateway_text.h"
 #include "presentation/common/payments/payment_link_pickers.h"
+#include "presentation/common/payments/payment_sheet_parts.h"
 #include "presentation/common/payments/payment_writes_holder.h"
 #include "presentation/common/payments/payments_provider.h"
 #include "presentation/common/payments/quickbooks_connection_provider.h"
@@ -223,6 +224,9 @@ QWidget *PaymentDetailScreen::quickBooksSection(const Payment &payment)
         .linking = _linking,
         .checkingRefund = _checkingRefund,
         .mayChange = signedInMay(_scope, u"payments.create"_s) };
+    if (payment.quickbooksSyncedAt)
+        state.syncedAt = paymentMomentText(
+            paymentClockOf(_scope, pageTexts(this)), *payment.quickbooksSyncedAt, u"yMMMd"_s);
     auto *card = paymentQuickBooksCard(payment, state, pageTexts(this));
     if (!card)
         return nullptr;

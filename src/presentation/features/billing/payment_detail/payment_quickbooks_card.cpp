@@ -6,7 +6,6 @@
 #include "l10n/app_localizations.h"
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/invoices_payments_plans.h"
-#include "presentation/common/payments/payment_sheet_parts.h"
 #include "presentation/common/payments/payment_status_look.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/labels/theme_text.h"
@@ -82,11 +81,8 @@ void PaymentQuickBooksCard::addSynced(QVBoxLayout *layout, const Payment &paymen
     layout->addLayout(titleRow(u"cloud_done"_s, green, chip));
     layout->addWidget(
         paymentPageRow(u"cloud_done"_s, u"QB Payment ID"_s, *payment.quickbooksPaymentId, true));
-    if (payment.quickbooksSyncedAt) {
-        const QDateTime at = payment.quickbooksSyncedAt->toLocal().toQDateTime();
-        layout->addWidget(paymentPageRow(u"sync"_s, texts::lastSyncedAt(l10n),
-            paymentDateText(l10n, u"yMMMd"_s, at) + u' ' + paymentDateText(l10n, u"jm"_s, at)));
-    }
+    if (payment.quickbooksSyncedAt)
+        layout->addWidget(paymentPageRow(u"sync"_s, texts::lastSyncedAt(l10n), state.syncedAt));
     ui::Button *view = sectionButton(
         texts::viewInQuickBooks(l10n), u"open_in_new"_s, u"paymentViewInQuickBooks"_s);
     connect(view, &ui::Button::clicked, this, &PaymentQuickBooksCard::viewAsked);

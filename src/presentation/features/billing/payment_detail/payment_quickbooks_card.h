@@ -13,6 +13,7 @@ struct PaymentQuickBooksState {
     bool linking = false;
     bool checkingRefund = false;
     bool mayChange = false; // export and link
+    QString syncedAt; // the last synchronisation as the user reads it
 };
 
 /// Whether the payment is in the company's QuickBooks books, and the ways to put it there, to

@@ -79,7 +79,7 @@ QList<ItemSpec> projectSpecs(const AppLocalizations &l10n)
         { u"payment"_s, texts::payments(l10n), fixedcolors::kForest, locationOf(routeids::payments),
             u"payments.view"_s },
         { u"receipt_long"_s, texts::permGroupCommissions(l10n), fixedcolors::kPurple500,
-            locationOf(routeids::commissions), u"invoices.view"_s },
+            locationOf(routeids::commissions), u"commissions.view"_s },
     };
 }
 

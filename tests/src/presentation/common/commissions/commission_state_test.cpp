@@ -6,6 +6,7 @@
 #include "core/providers/dio_provider.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/storage/secure_storage_service.h"
+#include "core/utils/time/app_clock.h"
 
 #include "../../../core/providers/scratch_container.h"
 
@@ -68,6 +69,7 @@ class CommissionState : public testing::Test, protected providertest::ScratchCon
 protected:
     CommissionState()
     {
+        container.overrideWithValue(appClockProvider, std::shared_ptr<const AppClock>(clock));
         container.read(secureStorageServiceProvider)
             ->attach(std::make_shared<securestorage::SecureStorage>(
                 std::make_shared<securestorage::MemoryBackend>()));
@@ -97,6 +99,8 @@ protected:
     }
 
     testsupport::ScriptedServer server;
+    // Moved past the client's memory of recent reads, so that a reload reaches the server.
+    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
 };
 
 // A report over the first page only would filter and total a part of the company's commissions.
@@ -145,13 +149,15 @@ struct RefusedWrite {
 class CommissionRefusal : public CommissionState,
                           public testing::WithParamInterface<RefusedWrite> { };
 
-// The caller hears the backend's words, as an AppException whatever the write.
-TEST_P(CommissionRefusal, ThrowsTheBackendsWords)
+// The caller hears the backend's words, as an AppException whatever the write, and the report
+// reads the list and the totals again: a refusal often means another member changed them.
+TEST_P(CommissionRefusal, ThrowsTheBackendsWordsAndReloadsTheListAndTheTotals)
 {
     const RefusedWrite &c = GetParam();
     server.script("GET", u"/api/v1/commissions"_s, page(1, 1, 1));
     server.script(c.method, c.path, refusal(422));
     const auto kept = keep({});
+    clock->advance(60'000);
     const auto actions = container.notifier(commissionActionsProvider);
     try {
         awaitTask(c.run(*actions));
@@ -159,6 +165,10 @@ TEST_P(CommissionRefusal, ThrowsTheBackendsWords)
     } catch (const AppException &failure) {
         EXPECT_EQ(failure.message(), u"Only a pending commission can be approved."_s);
     }
+    EXPECT_TRUE(waitUntil([&] {
+        return requestsTo("GET", u"/api/v1/commissions"_s) == 2
+            && requestsTo("GET", u"/api/v1/commissions/summary"_s) == 2;
+    }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Writes, CommissionRefusal,

@@ -6,6 +6,8 @@
 
 #include "core/network/api_client.h"
 #include "core/providers/dio_provider.h"
+#include "data/models/accounting/payment_card.h"
+#include "data/models/accounting/qb_payment_token.h"
 #include "data/repositories/accounting/qb_payments_repository_provider.h"
 #include "presentation/common/payments/payment_method_selector_field.h"
 #include "presentation/common/widgets/fields/searchable_bottom_sheet.h"
@@ -84,7 +86,7 @@ protected:
         return testsupport::awaitTask(api->get(path)).data["data"];
     }
 
-    std::string invoice()
+    std::string invoice(bool withPlan = false)
     {
         const Json made = call("POST", u"/invoices"_s,
             Json { { "status", "sent" }, { "currency", "USD" }, { "client_id", clientId },
@@ -93,7 +95,12 @@ protected:
                 { "line_items",
                     Json::array({ Json { { "description", "Shaker doors" }, { "quantity", 1 },
                         { "unit_price", 120 } } }) } });
-        return made["id"];
+        const std::string id = made["id"];
+        if (withPlan)
+            call("POST", u"/payment-plans"_s,
+                Json { { "invoice_id", id }, { "frequency", "monthly" },
+                    { "start_date", "2099-01-31" }, { "total_installments", 2 } });
+        return id;
     }
 
     QWidget *shownNamed(const QString &name) const
@@ -215,6 +222,42 @@ TEST_F(CardRecordingTest, AnApprovedCardSettlesTheInvoiceAndADeclinedOneKeepsThe
     EXPECT_EQ(call("GET", u"/invoices/"_s + QString::fromStdString(id))["status"], "paid");
 }
 
+// A card charged for one chosen instalment is linked to it as a payment by hand is: the plan
+// shows that instalment paid and the other still open.
+TEST_F(CardRecordingTest, AnInstalmentPaidByCardIsMarkedPaidOnThePlan)
+{
+    const std::string id = invoice(true);
+    openRecording(id, QLocale(QLocale::English), QSize(1280, 900));
+    ASSERT_TRUE(appears(u"paymentInstallmentOption"_s));
+    const QList<QWidget *> options = window->findChildren<QWidget *>(u"paymentInstallmentOption"_s);
+    ASSERT_EQ(options.size(), 2);
+    auto *radio = options.first()->findChild<QAbstractButton *>(u"paymentInstallmentRadio"_s);
+    ASSERT_NE(radio, nullptr);
+    QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
+    auto *amount = qobject_cast<ui::TextField *>(shownNamed(u"paymentAmount"_s));
+    ASSERT_NE(amount, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return amount->text() == u"60.00"_s; }))
+        << amount->text().toStdString();
+    typeCard(kApproved);
+    click(u"paymentScreenSave"_s);
+    ASSERT_TRUE(waitUntil([&] { return location().startsWith(u"/invoices/detail/"_s); }))
+        << notice().toStdString();
+
+    const Json stored = call("GET", u"/invoices/"_s + QString::fromStdString(id));
+    const Json instalments = stored["payment_plan"]["installments"];
+    ASSERT_EQ(instalments.size(), 2u) << stored.dump();
+    EXPECT_EQ(instalments[0]["status"], "paid") << stored.dump();
+    EXPECT_FALSE(instalments[0]["payment_id"].is_null());
+    EXPECT_NE(instalments[1]["status"], "paid");
+    const Json payments = call("GET", u"/payments"_s);
+    ASSERT_EQ(payments.size(), 1u);
+    EXPECT_EQ(payments[0]["amount"], 60.0);
+    // Ids are written as numbers by some paths and as texts by others.
+    const auto idText
+        = [](const Json &id) { return id.is_string() ? id.get<std::string>() : id.dump(); };
+    EXPECT_EQ(idText(payments[0]["id"]), idText(instalments[0]["payment_id"]));
+}
+
 // The recording page refuses a card that fails the checks before anything is sent.
 TEST_F(CardRecordingTest, ACardFailingTheChecksIsNotSent)
 {
@@ -261,6 +304,37 @@ TEST_F(CardRecordingTest, ANewCardOnTheReceiptPageIsChargedForTheClient)
     ASSERT_EQ(payments.size(), 1u);
     EXPECT_EQ(payments[0]["amount"], 120.0);
     EXPECT_EQ(payments[0]["client_id"], clientId);
+}
+
+// A saved card picked on the receipt page is charged by its token: the payment is the client's,
+// and the card's number is not asked for again.
+TEST_F(CardRecordingTest, APickedSavedCardIsChargedOnTheReceiptPage)
+{
+    const auto cards = container.read(qbPaymentsRepositoryProvider);
+    const QString client = QString::fromStdString(
+        clientId.is_string() ? clientId.get<std::string>() : clientId.dump());
+    const QbPaymentToken saved = testsupport::awaitTask(cards->saveCardDirect(client,
+        PaymentCard { .number = kApproved,
+            .expMonth = u"04"_s,
+            .expYear = u"2031"_s,
+            .securityCode = u"737"_s },
+        true));
+    const int tokenising = charges;
+    open(u"/quick-payment"_s, QLocale(QLocale::English), QSize(1280, 900));
+    ASSERT_TRUE(methodChosen(u"quickPaymentMethod"_s));
+    type(u"quickPaymentAmount"_s, u"12000"_s);
+    pickTheClient();
+    chooseSaved();
+    click(u"savedMethod_"_s + saved.id);
+    click(u"quickPaymentSave"_s);
+    ASSERT_TRUE(waitUntil([&] { return location().startsWith(u"/payments"_s); }))
+        << notice().toStdString();
+    EXPECT_EQ(charges, tokenising + 1); // the charge of the saved card, no new token
+    const Json payments = call("GET", u"/payments"_s);
+    ASSERT_EQ(payments.size(), 1u);
+    EXPECT_EQ(payments[0]["amount"], 120.0);
+    EXPECT_EQ(payments[0]["client_id"], clientId);
+    EXPECT_FALSE(payments[0].value("transaction_id", Json()).is_null()) << payments[0].dump();
 }
 
 struct LookCase {

@@ -4,9 +4,13 @@
 
 #include "../auth/screens/auth_screen_fixture.h"
 
+#include "core/config/outside_services.h"
 #include "core/network/api_client.h"
+#include "core/providers/platform_providers.h"
 #include "presentation/common/payments/payment_detail_sheet.h"
+#include "presentation/common/payments/quickbooks_connection_provider.h"
 #include "presentation/common/payments/refund_payment_dialog.h"
+#include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/tables/virtual_table.h"
 #include "presentation/features/billing/payment_detail/payment_detail_screen.h"
@@ -17,6 +21,9 @@
 #include "support/wait.h"
 #include "support/when_shown.h"
 
+#include "plugins/names.h"
+#include "plugins/registry.h"
+#include "plugins/url_launcher.h"
 #include "ui/buttons/button.h"
 #include "ui/dialog.h"
 #include "ui/popup_menu.h"
@@ -25,6 +32,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QUrlQuery>
 
 using namespace Qt::StringLiterals;
 
@@ -54,8 +62,8 @@ protected:
             { "reference_number", "CHK-101" }, { "payment_date", "2026-03-02" } });
         pay(Json {
             { "amount", 250 }, { "payment_method", "cash" }, { "payment_date", "2026-03-04" } });
-        pay(Json { { "amount", 100 }, { "payment_method", "cash" }, { "status", "pending" },
-            { "payment_date", "2026-03-05" } });
+        pendingCash = pay(Json { { "amount", 100 }, { "payment_method", "cash" },
+            { "status", "pending" }, { "payment_date", "2026-03-05" } });
     }
 
     QString pay(Json body)
@@ -108,6 +116,7 @@ protected:
 
     QString invoiceId;
     QString check;
+    QString pendingCash;
 };
 
 TEST_F(PaymentScreensTest, ThePagesCorrectionsReachTheStandIn)
@@ -287,6 +296,192 @@ TEST_F(PaymentScreensTest, TickedRowsAreDeletedTogether)
     EXPECT_EQ(left.size(), 1u) << left.dump();
 }
 
+// A delete from a card's sheet that does not reach the backend leaves the sheet open on the
+// payment, says why, and never claims the payment was deleted.
+TEST_F(PaymentScreensTest, AFailedDeleteFromTheSheetKeepsItAndTells)
+{
+    open(u"/payments"_s, QLocale(QLocale::English), QSize(1280, 900));
+    ASSERT_TRUE(tableRows(3));
+    QTest::mouseClick(find<QAbstractButton>("paymentsViewMode"), Qt::LeftButton);
+    QWidget *card = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        for (QWidget *each : window->findChildren<QWidget *>(u"paymentCard"_s)) {
+            if (each->isVisible())
+                card = each;
+        }
+        return card != nullptr;
+    }));
+    QTest::mouseClick(card, Qt::LeftButton, {}, QPoint(40, 20));
+    PaymentDetailSheet *sheet = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        sheet = window->findChild<PaymentDetailSheet *>(u"paymentDetailSheet"_s);
+        return sheet && sheet->isVisible();
+    }));
+    auto *remove = sheet->findChild<QAbstractButton *>(u"paymentDelete"_s);
+    ASSERT_NE(remove, nullptr);
+    backend.reset();
+    testsupport::whenShown<ConfirmationDialogView>([](ConfirmationDialogView *dialog) {
+        QTest::mouseClick(
+            dialog->findChild<QAbstractButton *>(u"confirmationConfirm"_s), Qt::LeftButton);
+    });
+    QTest::mouseClick(remove, Qt::LeftButton);
+    // The sheet is a window of its own: it tells over itself.
+    const auto told = [&] {
+        ui::SnackBar *bar = ui::SnackBar::current(sheet);
+        return bar ? bar->message() : QString();
+    };
+    ASSERT_TRUE(waitUntil([&] { return !told().isEmpty(); }, std::chrono::seconds(20)));
+    EXPECT_NE(told(), u"Payment deleted"_s);
+    EXPECT_NE(notice(), u"Payment deleted"_s);
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_TRUE(remove->isEnabled());
+}
+
+// The page against a company connected to QuickBooks, with the system's browser replaced by a
+// list of the addresses handed to it.
+class PaymentQuickBooksTest : public PaymentScreensTest {
+protected:
+    void SetUp() override
+    {
+        registry.add(QString::fromLatin1(plugins::names::kUrlLauncher), &launcher);
+        container.overrideWithValue(pluginRegistryProvider, &std::as_const(registry));
+        container.overrideWith(quickBooksConnectionProvider,
+            [](state::Ref &) -> QCoro::Task<std::optional<QuickBooksConnection>> {
+                QuickBooksConnection connection;
+                connection.isActive = true;
+                connection.connected = true;
+                connection.refreshTokenExpiresAt = *DateTime::parse(u"2999-01-01T00:00:00Z");
+                co_return connection;
+            });
+        PaymentScreensTest::SetUp();
+    }
+
+    bool shown(const char *name) const
+    {
+        return waitUntil([&] {
+            auto *found = window->findChild<QWidget *>(QString::fromLatin1(name));
+            return found && found->isVisible();
+        });
+    }
+
+    plugins::Registry registry;
+    QList<QUrl> opened;
+    plugins::UrlLauncher launcher { [this](const QUrl &url) {
+        opened.append(url);
+        return true;
+    } };
+};
+
+// A payment in the books says so and opens itself in QuickBooks Online over https; one not yet
+// there offers the export (completed only) and the link to an existing QuickBooks payment.
+TEST_F(PaymentQuickBooksTest, TheCardTellsWhetherThePaymentIsInTheBooks)
+{
+    const QString synced = pay(Json { { "amount", 80 }, { "payment_method", "cash" },
+        { "payment_date", "2026-03-06" }, { "quickbooks_payment_id", "QB-77" },
+        { "quickbooks_synced_at", "2026-03-06T15:30:00Z" } });
+    // The last synchronisation on the user's clock: New York's winter hour, 24 hours.
+    awaitTask(container.read(apiClientProvider)
+                  ->put(u"/auth/settings"_s,
+                      Json { { "timezone", "America/New_York" }, { "time_format", "24h" } }));
+    awaitTask(container.notifier(userSettingsProvider)->refresh());
+    openPayment(synced);
+    ASSERT_TRUE(shown("paymentQuickBooksSynced"));
+    const auto labels = find<QWidget>("paymentQuickBooksCard")->findChildren<QLabel *>();
+    EXPECT_TRUE(std::ranges::any_of(
+        labels, [](QLabel *label) { return label->text() == u"Mar 6, 2026 10:30"_s; }));
+    EXPECT_EQ(visibleButton("paymentSyncToQuickBooks"), nullptr);
+    EXPECT_EQ(visibleButton("paymentLinkQuickBooks"), nullptr);
+    QTest::mouseClick(visibleButton("paymentViewInQuickBooks"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return !opened.isEmpty(); }));
+    EXPECT_EQ(opened.first().scheme(), u"https"_s);
+    EXPECT_EQ(opened.first().host(), OutsideServices::quickBooksHost());
+    EXPECT_EQ(QUrlQuery(opened.first()).queryItemValue(u"txnId"_s), u"QB-77"_s);
+
+    struct NotSynced {
+        QString payment;
+        bool exportOffered;
+    };
+    for (const NotSynced &c : { NotSynced { check, true }, NotSynced { pendingCash, false } }) {
+        openPayment(c.payment);
+        ASSERT_TRUE(shown("paymentQuickBooksNotSynced")) << c.payment.toStdString();
+        EXPECT_EQ(visibleButton("paymentSyncToQuickBooks") != nullptr, c.exportOffered);
+        EXPECT_NE(visibleButton("paymentLinkQuickBooks"), nullptr);
+        EXPECT_EQ(visibleButton("paymentViewInQuickBooks"), nullptr);
+    }
+}
+
+// The sheet of a synced payment says when it was synced, on the user's clock: New York's summer
+// hour on a 12-hour clock.
+TEST_F(PaymentQuickBooksTest, TheSheetSaysWhenThePaymentWasSynced)
+{
+    pay(Json { { "amount", 80 }, { "payment_method", "cash" }, { "payment_date", "2026-03-09" },
+        { "quickbooks_payment_id", "QB-78" }, { "quickbooks_synced_at", "2026-07-06T15:30:00Z" } });
+    awaitTask(container.read(apiClientProvider)
+                  ->put(u"/auth/settings"_s,
+                      Json { { "timezone", "America/New_York" }, { "time_format", "12h" } }));
+    awaitTask(container.notifier(userSettingsProvider)->refresh());
+    open(u"/payments"_s, QLocale(QLocale::English), QSize(1280, 900));
+    ASSERT_TRUE(tableRows(4));
+    QTest::mouseClick(find<QAbstractButton>("paymentsViewMode"), Qt::LeftButton);
+    // The synced payment is the one whose card reads its amount.
+    QWidget *card = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        for (auto *each : window->findChildren<PaymentListCard *>()) {
+            const auto labels = each->findChildren<QLabel *>();
+            if (each->isVisible() && std::ranges::any_of(labels, [](QLabel *label) {
+                    return label->text() == u"$80.00"_s;
+                }))
+                card = each;
+        }
+        return card != nullptr;
+    }));
+    QTest::mouseClick(card, Qt::LeftButton);
+    QLabel *when = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        auto *sheet = window->findChild<PaymentDetailSheet *>();
+        when = sheet ? sheet->findChild<QLabel *>(u"paymentSheetQuickBooksSyncedAt"_s) : nullptr;
+        return when != nullptr;
+    }));
+    EXPECT_TRUE(when->text().startsWith(u"Synced on Jul 6, 2026 11:30"_s))
+        << when->text().toStdString();
+    EXPECT_TRUE(when->text().endsWith(u"AM"_s)) << when->text().toStdString();
+}
+
+// A deposit's payment link reaches the browser only as a web address: anything else the
+// backend holds is left alone.
+TEST_F(PaymentQuickBooksTest, ADepositLinkOpensOnlyAsAWebAddress)
+{
+    struct LinkCase {
+        const char *link;
+        bool opens;
+    };
+    const auto api = container.read(apiClientProvider);
+    const Json project
+        = awaitTask(api->post(u"/projects"_s, Json { { "name", "Lima kitchen" } })).data["data"];
+    const Json quote = awaitTask(
+        api->post(u"/quotes"_s, Json { { "project_id", project["id"] }, { "name", "First" } }))
+                           .data["data"];
+    for (const LinkCase &c :
+        { LinkCase { "https://pay.example.com/d/41", true },
+            LinkCase { "javascript:alert(1)", false }, LinkCase { "file:///etc/passwd", false } }) {
+        opened.clear();
+        const QString deposit = pay(Json { { "amount", 300 }, { "payment_method", "deposit" },
+            { "status", "pending" }, { "quote_id", quote["id"] }, { "payment_date", "2026-03-07" },
+            { "deposit_payment_url", c.link } });
+        openPayment(deposit);
+        QAbstractButton *open = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (open = visibleButton("paymentOpenLink")); })) << c.link;
+        QTest::mouseClick(open, Qt::LeftButton);
+        if (c.opens) {
+            ASSERT_TRUE(waitUntil([&] { return opened.size() == 1; })) << c.link;
+            EXPECT_EQ(opened.first(), QUrl(QString::fromLatin1(c.link)));
+        } else {
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(opened.isEmpty()) << c.link;
+        }
+    }
+}
+
 struct LookCase {
     int width;
     const char *language;
@@ -336,6 +531,44 @@ TEST_P(PaymentScreensLook, IntoPngFilesWithReadableTexts)
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, PaymentScreensLook,
+    testing::Values(LookCase { 1280, "en" }, LookCase { 1280, "pt_BR" }, LookCase { 1280, "es" },
+        LookCase { 500, "en" }, LookCase { 500, "pt_BR" }, LookCase { 500, "es" }),
+    [](const auto &info) {
+        return std::to_string(info.param.width) + "_" + std::string(info.param.language);
+    });
+
+class PaymentQuickBooksLook : public PaymentQuickBooksTest,
+                              public testing::WithParamInterface<LookCase> { };
+
+// A payment in the books, on the clock and in the language of a user of each language.
+TEST_P(PaymentQuickBooksLook, IntoPngFilesWithReadableTexts)
+{
+    const LookCase &c = GetParam();
+    const bool portuguese = QByteArray(c.language) == "pt_BR";
+    const bool spanish = QByteArray(c.language) == "es";
+    awaitTask(container.read(apiClientProvider)
+                  ->put(u"/auth/settings"_s,
+                      Json { { "locale",
+                                 portuguese    ? "pt-BR"
+                                     : spanish ? "es-ES"
+                                               : "en-US" },
+                          { "timezone",
+                              portuguese    ? "America/Sao_Paulo"
+                                  : spanish ? "Europe/Madrid"
+                                            : "America/New_York" },
+                          { "time_format", portuguese || spanish ? "24h" : "12h" } }));
+    awaitTask(container.notifier(userSettingsProvider)->refresh());
+    const QString synced = pay(Json { { "amount", 80 }, { "payment_method", "cash" },
+        { "payment_date", "2026-03-06" }, { "quickbooks_payment_id", "QB-77" },
+        { "quickbooks_synced_at", "2026-07-06T15:30:00Z" } });
+    open(u"/payments/detail/"_s + synced, QLocale(QString::fromLatin1(c.language)),
+        QSize(c.width, 900));
+    ASSERT_TRUE(shown("paymentQuickBooksSynced"));
+    testsupport::runQueuedWork();
+    render(u"payments-detail-quickbooks-%1-%2"_s.arg(c.width).arg(QString::fromLatin1(c.language)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, PaymentQuickBooksLook,
     testing::Values(LookCase { 1280, "en" }, LookCase { 1280, "pt_BR" }, LookCase { 1280, "es" },
         LookCase { 500, "en" }, LookCase { 500, "pt_BR" }, LookCase { 500, "es" }),
     [](const auto &info) {

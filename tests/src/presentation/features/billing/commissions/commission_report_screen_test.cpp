@@ -16,7 +16,11 @@
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
 #include "presentation/common/widgets/fields/dropdown_overlay.h"
 
+#include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+
+#include "http/failure.h"
 #include "ui/buttons/button.h"
+#include "ui/popup_menu.h"
 #include "ui/text_field.h"
 
 #include "support/wait.h"
@@ -26,6 +30,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
+
+#include <map>
 
 using namespace Qt::StringLiterals;
 
@@ -187,6 +193,194 @@ TEST_F(CommissionPages, TheManualSheetPreviewsAndCreatesTheCommission)
     ASSERT_EQ(listed.size(), 1u) << listed.dump();
     EXPECT_EQ(listed[0]["commission_amount"], 40.0);
     EXPECT_EQ(listed[0]["recipient_name"], "Ana Souza");
+}
+
+// Ticks the table's rows `rows` with the mouse and runs the bulk menu's entry `action`.
+class CommissionBulkPages : public CommissionPages {
+protected:
+    // The table on screen: a list built again leaves the old one until it is deleted later.
+    VirtualTable *shownTable() const
+    {
+        for (auto *each : window->findChildren<VirtualTable *>(u"commissionsTable"_s)) {
+            if (each->isVisible())
+                return each;
+        }
+        return nullptr;
+    }
+
+    void tick(std::initializer_list<int> rows)
+    {
+        auto *screen = find<CommissionReportScreen>("commissionReportScreen");
+        int ticked = 0;
+        for (const int row : rows) {
+            ASSERT_TRUE(
+                waitUntil([&] { return shownTable() && shownTable()->rowWidget(row) != nullptr; }));
+            ++ticked;
+            // The list is built again as its reloads land; a click on a row being replaced is
+            // lost, so the row on screen now is clicked until the tick is taken.
+            ASSERT_TRUE(waitUntil([&] {
+                if (screen->selection().ids.size() == ticked)
+                    return true;
+                QWidget *shown = shownTable() ? shownTable()->rowWidget(row) : nullptr;
+                auto *check
+                    = shown ? shown->findChild<QWidget *>(u"commissionRowCheck"_s) : nullptr;
+                auto *box = check ? check->findChild<QAbstractButton *>() : nullptr;
+                if (box)
+                    QTest::mouseClick(box, Qt::LeftButton);
+                return screen->selection().ids.size() == ticked;
+            }));
+        }
+    }
+
+    void runBulk(const QString &action)
+    {
+        ASSERT_TRUE(appears("commissionsBulkMenu"));
+        testsupport::whenShown<ui::PopupMenu>([action](ui::PopupMenu *menu) {
+            for (QAction *each : menu->actions()) {
+                if (each->data().toString() == action)
+                    menu->setActiveAction(each);
+            }
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        auto *menu = shownNamed("commissionsBulkMenu");
+        auto *button = menu->findChild<QAbstractButton *>();
+        QTest::mouseClick(button ? static_cast<QWidget *>(button) : menu, Qt::LeftButton);
+    }
+
+    std::map<std::string, int> statuses()
+    {
+        std::map<std::string, int> counted;
+        for (const Json &each : send("GET", u"/commissions"_s))
+            ++counted[each["status"].get<std::string>()];
+        return counted;
+    }
+};
+
+// Two of three ticked rows are approved together, then two ticked rows deleted together; the
+// row left unticked is untouched by either.
+TEST_F(CommissionBulkPages, TickedRowsAreApprovedThenDeletedTogether)
+{
+    commission(800, "Shaker kitchen");
+    commission(400, "Vanity");
+    commission(200, "Pantry");
+    open(u"/commissions"_s, QLocale(QLocale::English), QSize(1280, 900));
+    tick({ 0, 1 });
+    runBulk(u"approve"_s);
+    ASSERT_TRUE(waitUntil([&] { return notice().startsWith(u"2 ✓"_s); }, std::chrono::seconds(20)))
+        << notice().toStdString();
+    EXPECT_EQ(statuses(), (std::map<std::string, int> { { "approved", 2 }, { "pending", 1 } }));
+    auto *screen = find<CommissionReportScreen>("commissionReportScreen");
+    EXPECT_TRUE(screen->selection().ids.isEmpty());
+    EXPECT_FALSE(screen->selection().selectionMode);
+
+    tick({ 0, 1 });
+    testsupport::whenShown<ConfirmationDialogView>([](ConfirmationDialogView *dialog) {
+        QTest::mouseClick(
+            dialog->findChild<QAbstractButton *>(u"confirmationConfirm"_s), Qt::LeftButton);
+    });
+    runBulk(u"delete"_s);
+    ASSERT_TRUE(waitUntil(
+        [&] { return send("GET", u"/commissions"_s).size() == 1; }, std::chrono::seconds(20)));
+    ASSERT_TRUE(waitUntil([&] { return shownTable() && shownTable()->builtRows().size() == 1; }));
+}
+
+// A member who may read commissions but not manage them sees the report and a commission's
+// details without a single action, and the stand-in refuses what the screens do not offer.
+TEST_F(CommissionPages, WithoutTheManageRightNothingIsOfferedAndNothingIsTaken)
+{
+    const std::string id = commission(800, "Shaker kitchen");
+    const QString company = container.read(authProvider).user->company->id;
+    send("POST", u"/companies/"_s + company + u"/team/create-with-user"_s,
+        Json { { "name", "Sol" }, { "email", "sol@shop.com" }, { "password", "sol-secret-1" },
+            { "role", "sales" }, { "facility_ids", Json::array() } });
+    ASSERT_TRUE(testsupport::awaitTask(
+        container.notifier(authProvider)->login(u"sol@shop.com"_s, u"sol-secret-1"_s)));
+    open(u"/commissions"_s, QLocale(QLocale::English), QSize(1280, 800));
+    CommissionDetailsSheet *sheet = openFirstRow();
+    ASSERT_NE(sheet, nullptr);
+    for (const char *action :
+        { "commissionApprove", "commissionMarkPaid", "commissionCancel", "commissionDelete" })
+        EXPECT_EQ(sheet->findChild<QWidget *>(QString::fromLatin1(action)), nullptr) << action;
+    sheet->close();
+    EXPECT_EQ(shownNamed("commissionsAdd"), nullptr);
+    EXPECT_EQ(window->findChild<QWidget *>(u"commissionRowCheck"_s), nullptr);
+    EXPECT_EQ(shownNamed("commissionsSelectAll"), nullptr);
+
+    const auto client = container.read(apiClientProvider);
+    const QString path = u"/commissions/"_s + QString::fromStdString(id);
+    struct Refused {
+        const char *name;
+        std::function<QCoro::Task<>()> write;
+    };
+    // Bodies and calls are made before each co_await: this compiler mishandles braced lists and
+    // temporaries inside a co_await expression.
+    const Json none = Json::object();
+    const Json payment { { "amount", 10 } };
+    const auto put = [&](QString to, Json body) -> QCoro::Task<> {
+        auto running = client->put(std::move(to), std::move(body));
+        co_await std::move(running);
+    };
+    const auto remove = [&]() -> QCoro::Task<> {
+        auto running = client->deleteRequest(path);
+        co_await std::move(running);
+    };
+    for (const Refused &c :
+        { Refused { "approve", [&] { return put(path + u"/approve"_s, none); } },
+            Refused { "pay", [&] { return put(path + u"/mark-paid"_s, payment); } },
+            Refused { "delete", remove } }) {
+        int status = 0;
+        try {
+            testsupport::awaitTask(c.write());
+        } catch (const http::Failure &failure) {
+            status = failure.response() ? failure.response()->statusCode : 0;
+        }
+        EXPECT_EQ(status, 403) << c.name;
+    }
+    const Json kept = storedCommission(id);
+    EXPECT_EQ(kept["status"], "pending");
+    EXPECT_EQ(kept["amount_paid"], 0.0);
+}
+
+// The manual sheet over a scripted backend whose first answer for the team fails.
+class ManualCommissionLists : public authtest::AuthScreenTest { };
+
+// A recipient list that could not be read says so with a retry, and the retry reads it again:
+// the members then answered are offered.
+TEST_F(ManualCommissionLists, AFailedRecipientListOffersARetryThatReadsAgain)
+{
+    server.script("GET", u"/api/v1/companies/3/team"_s,
+        testsupport::ScriptedReply::json(
+            403, Json { { "success", false }, { "message", "Not allowed right now" } }));
+    server.script("GET", u"/api/v1/companies/3/team"_s,
+        testsupport::ScriptedReply::json(200,
+            Json { { "success", true },
+                { "data",
+                    Json::array({ Json { { "id", "7" }, { "user_id", "11" }, { "company_id", "3" },
+                        { "role", "sales" }, { "is_active", true }, { "is_blocked", false },
+                        { "user",
+                            { { "id", "11" }, { "name", "Cleo Reis" },
+                                { "email", "cleo@shop.com" } } } } }) } }));
+    connectTo(server.url(u"/api/v1"_s).toString());
+    QWidget host;
+    new LocalizationScope(&host, QLocale(QLocale::English)); // the host owns it
+    host.resize(1280, 900);
+    host.show();
+    auto *sheet = new CreateCommissionSheet(container, CommissionFormats {}, u"3"_s, &host);
+    sheet->open();
+    auto *area = sheet->findChild<QWidget *>(u"commissionRecipientArea"_s);
+    ASSERT_NE(area, nullptr);
+    QAbstractButton *retry = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        retry = area->findChild<QAbstractButton *>(u"errorStateRetry"_s);
+        return retry && retry->isVisible();
+    }));
+    render(u"commission-manual-recipients-failed-en"_s, sheet);
+    QTest::mouseClick(retry, Qt::LeftButton);
+    auto *recipient = sheet->findChild<AppDropdownField *>(u"commissionRecipient"_s);
+    ASSERT_TRUE(
+        waitUntil([&] { return recipient->isVisible() && recipient->items().size() == 1; }));
+    EXPECT_EQ(recipient->items().first().text, u"Cleo Reis"_s);
+    EXPECT_EQ(requestsFor(u"/companies/3/team"_s), 2);
 }
 
 struct RenderCase {

@@ -38,7 +38,13 @@ AppLocalizations english()
     return AppLocalizations(QLocale(u"en"_s));
 }
 
-const PermissionMap kNoInvoices { { u"invoices.view"_s, false }, { u"crm.view_quotes"_s, true } };
+const PermissionMap kNoInvoices { { u"invoices.view"_s, false }, { u"commissions.view"_s, false },
+    { u"crm.view_quotes"_s, true } };
+// Commissions is gated by the right its page reads with, not by the invoices' right.
+const PermissionMap kInvoicesOnly { { u"invoices.view"_s, true },
+    { u"commissions.view"_s, false } };
+const PermissionMap kCommissionsOnly { { u"invoices.view"_s, false },
+    { u"commissions.view"_s, true } };
 
 // One row per gate: who the user is, the company's switches, and what the menu then shows.
 struct GateCase {
@@ -84,6 +90,12 @@ INSTANTIATE_TEST_SUITE_P(Table, SidebarGates,
             { u"/analytics"_s, u"/quickbooks"_s } },
         GateCase { "drawerHidesLockedFromMember", u"member"_s, kNoInvoices, {},
             SidebarMenuOrder::drawer, { u"/quotes"_s }, {}, { u"/invoices"_s, u"/commissions"_s } },
+        GateCase { "invoicesWithoutCommissionsLocksOnlyCommissions", u"member"_s, kInvoicesOnly, {},
+            SidebarMenuOrder::sidebar, { u"/invoices"_s, u"/commissions"_s }, { u"/commissions"_s },
+            {} },
+        GateCase { "commissionsWithoutInvoicesOpensCommissions", u"sales"_s, kCommissionsOnly, {},
+            SidebarMenuOrder::sidebar, { u"/invoices"_s, u"/commissions"_s }, { u"/invoices"_s },
+            {} },
         GateCase { "drawerShowsLockedToNonMember", u"manager"_s, kNoInvoices, {},
             SidebarMenuOrder::drawer, { u"/invoices"_s, u"/commissions"_s },
             { u"/invoices"_s, u"/commissions"_s }, {} }),
