@@ -297,8 +297,8 @@ TEST_F(ActivityDetailScreenTest, ACrewTravelsChecksInPausesResumesAndChecksOutWi
     EXPECT_NE(visits.dump().find("The left door rubs"), std::string::npos) << visits.dump();
 
     // The history card lists every stamped step of the trail, in its order.
-    const QStringList trail { u"Created"_s, u"travel"_s, u"check-in"_s, u"pause"_s, u"resume"_s,
-        u"check-out"_s, u"signature"_s, u"complete"_s };
+    const QStringList trail { u"Created"_s, u"On the way"_s, u"Checked in"_s, u"Paused"_s,
+        u"Resumed"_s, u"Checked out"_s, u"Signed"_s, u"Completed"_s };
     QStringList steps;
     EXPECT_TRUE(testsupport::waitUntil([&] {
         steps.clear();
