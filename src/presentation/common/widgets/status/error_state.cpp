@@ -84,7 +84,11 @@ void ErrorState::rebuild()
     auto *main = errorStateLine(mainText, u"errorStateTitle"_s);
     if (compact) {
         main->setFont(theme.font(theme.text.bodyMedium));
-        setTextColor(main, ReadableColor::readableOn(theme.colors.error, theme.colors.surface));
+        // Readable on the theme in force, also after it changes.
+        keepTextColor(main, [] {
+            const ui::Theme &now = ui::theme();
+            return ReadableColor::readableOn(now.colors.error, now.colors.surface);
+        });
     } else {
         main->setFont(theme.font(theme.text.titleMedium.withWeight(600)));
     }
