@@ -58,6 +58,8 @@ void showResponsiblePicker(QWidget *context, const AppLocalizations &l10n,
     // The rows lie on the sheet itself.
     scroll->viewport()->setAutoFillBackground(false);
     list->setAutoFillBackground(false);
+    scroll->setStyleSheet(
+        u"QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"_s);
     scroll->setWidget(list);
     column->addWidget(scroll, 1);
 
