@@ -115,6 +115,17 @@ const char *const kDefaultSignOffBody
     = "<p>I, {{client_name}}, confirm that the installation of {{project_title}} on "
       "{{activity_date}} was completed by {{company_name}}.</p>";
 
+// The activity's day as the shop's country writes it in a document: month first in the United
+// States and Canada, day first elsewhere. A day that cannot be read stays as stored.
+std::string signOffDay(const std::string &stored, const std::string &country)
+{
+    const QDate day = QDate::fromString(QString::fromStdString(stored.substr(0, 10)), Qt::ISODate);
+    if (!day.isValid())
+        return stored;
+    const bool monthFirst = country == "US" || country == "CA";
+    return day.toString(monthFirst ? u"MM/dd/yyyy"_s : u"dd/MM/yyyy"_s).toStdString();
+}
+
 } // namespace
 
 Json FieldWork::activity(std::int64_t companyId, std::int64_t id)
@@ -909,7 +920,8 @@ Response FieldWork::createSignOff(const Session &session, const Request &request
         = { { "{{client_name}}", textIn(client, "name") },
               { "{{project_title}}", textIn(project, "title") },
               { "{{project_code}}", textIn(project, "code") },
-              { "{{activity_date}}", textIn(target, "scheduled_date") },
+              { "{{activity_date}}",
+                  signOffDay(textIn(target, "scheduled_date"), companyCountry(_db, companyId)) },
               { "{{company_name}}", companyName } };
     for (const auto &[name, value] : variables)
         html = replaceAll(html, name, escapeHtml(value));

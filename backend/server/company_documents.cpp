@@ -28,4 +28,14 @@ std::string companyName(Database &db, std::int64_t companyId)
     return name;
 }
 
+std::string companyCountry(Database &db, std::int64_t companyId)
+{
+    auto read = db.prepare("SELECT json_extract(data, '$.country') FROM companies WHERE id = ?");
+    read.bind(1, companyId);
+    read.step();
+    const std::string country = read.text(0).toStdString();
+    read.run();
+    return country;
+}
+
 } // namespace backend

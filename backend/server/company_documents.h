@@ -17,5 +17,7 @@ std::optional<Json> loadCompanyDocument(
 
 /// The company's name as stored; empty for a company that is gone.
 std::string companyName(Database &db, std::int64_t companyId);
+/// The company's country code as its record holds it; empty when it names none.
+std::string companyCountry(Database &db, std::int64_t companyId);
 
 } // namespace backend

@@ -3,6 +3,7 @@
 #include "ui/theme.h"
 #include "ui/theme_controller.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -17,6 +18,10 @@ const char *const kBackdropProperty = "_ui_backdrop";
 void takeBackdrop(QWidget &overlay)
 {
     QWidget *owner = overlay.parentWidget();
+    // Widgets the window has just built (after a new theme, a reply) are laid out first: a
+    // picture taken before showed their pieces heaped over each other.
+    if (owner)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     overlay.setProperty(kBackdropProperty, owner ? owner->grab() : QPixmap());
 }
 

@@ -505,6 +505,29 @@ TEST_F(FieldWork, ASignOffEscapesWhatUsersTypedAndIsSignedOnce)
         "accepted");
 }
 
+// The sign-off names the activity's day as the shop's country writes it, never in ISO form.
+TEST_F(FieldWork, ASignOffWritesTheDayAsTheShopsCountryDoes)
+{
+    const struct {
+        const char *country;
+        const char *day;
+    } cases[] = { { "US", "03/02/2026" }, { "BR", "02/03/2026" } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.country);
+        backend.json("PUT", u"/companies/"_s + backend.companyId(ann),
+            Json { { "country", c.country } }, ann);
+        const QString installed
+            = addActivity("2026-03-02", "13:00", Json { { "force_schedule", true } });
+        const std::string html
+            = backend
+                  .json("POST", u"/install-sign-offs"_s,
+                      Json { { "scheduled_activity_id", installed.toStdString() } }, ann)
+                  .data()["body_html"];
+        EXPECT_NE(html.find(std::string(" on ") + c.day + " "), std::string::npos) << html;
+        EXPECT_EQ(html.find("2026-03-02"), std::string::npos) << html;
+    }
+}
+
 TEST_F(FieldWork, BookingAndEditingWarnAboutTheSlotUnlessForced)
 {
     backend.json("POST",

@@ -81,9 +81,7 @@ AuditLogTile::AuditLogTile(
     column->addWidget(auditHeadline(l10n, log, look));
     column->addWidget(auditByRow(l10n, log, zone));
     for (const AuditChange &change : log.changes()) {
-        auto *line = new ElidedLine(auditFieldName(change.fieldName) + u": "_s
-                + auditValueText(change.oldValue) + u" → "_s + auditValueText(change.newValue),
-            2);
+        auto *line = new ElidedLine(auditChangeText(l10n, log, change, zone), 2);
         line->setObjectName(u"auditChange"_s);
         line->setFont(ui::theme().font(ui::theme().text.bodySmall));
         column->addWidget(line);

@@ -3,9 +3,12 @@
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
 #include "core/utils/json/json_io.h"
+#include "data/labels/calendar_labels.h"
 #include "data/models/administration/audit_log.h"
+#include "data/models/calendar/scheduled_activity_enums.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/activity_types_back_office.h"
+#include "l10n/texts/audit_trail_words.h"
 #include "l10n/texts/clients_quote_terms_print_settings.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/invoices_payments_plans.h"
@@ -18,11 +21,99 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTimeZone>
 
 #include <nlohmann/json.hpp>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+using Word = QString (*)(const AppLocalizations &);
+using WordTable = QList<std::pair<QString, Word>>;
+
+std::optional<QString> wordFor(
+    const WordTable &table, const AppLocalizations &l10n, const QString &key)
+{
+    for (const auto &[name, word] : table) {
+        if (name == key)
+            return word(l10n);
+    }
+    return std::nullopt;
+}
+
+// The steps the backend records on a scheduled activity, by the word it records them with.
+const WordTable &stepWords()
+{
+    static const WordTable kWords {
+        { u"start"_s, texts::auditStepStart },
+        { u"undo-start"_s, texts::auditStepUndoStart },
+        { u"travel"_s, texts::auditStepTravel },
+        { u"check-in"_s, texts::auditStepCheckIn },
+        { u"check-out"_s, texts::auditStepCheckOut },
+        { u"pause"_s, texts::auditStepPause },
+        { u"resume"_s, texts::auditStepResume },
+        { u"complete"_s, texts::auditStepComplete },
+        { u"reopen"_s, texts::auditStepReopen },
+        { u"cancel"_s, texts::auditStepCancel },
+        { u"confirm"_s, texts::auditStepConfirm },
+        { u"unconfirm"_s, texts::auditStepUnconfirm },
+        { u"signature"_s, texts::auditStepSignature },
+        { u"notes"_s, texts::auditStepNotes },
+        { u"rescheduled"_s, texts::auditStepRescheduled },
+    };
+    return kWords;
+}
+
+const WordTable &fieldWords()
+{
+    static const WordTable kWords {
+        { u"title"_s, texts::auditFieldTitle },
+        { u"type"_s, texts::auditFieldType },
+        { u"status"_s, texts::auditFieldStatus },
+        { u"scheduled_date"_s, texts::auditFieldScheduledDate },
+        { u"scheduled_time"_s, texts::auditFieldScheduledTime },
+        { u"end_date"_s, texts::auditFieldEndDate },
+        { u"end_time"_s, texts::auditFieldEndTime },
+        { u"duration_minutes"_s, texts::auditFieldDurationMinutes },
+        { u"assigned_to"_s, texts::auditFieldAssignedTo },
+        { u"participant_ids"_s, texts::auditFieldParticipantIds },
+        { u"project_id"_s, texts::auditFieldProjectId },
+        { u"client_id"_s, texts::auditFieldClientId },
+        { u"address"_s, texts::auditFieldAddress },
+        { u"notes"_s, texts::auditFieldNotes },
+        { u"internal_notes"_s, texts::auditFieldInternalNotes },
+        { u"area_ids"_s, texts::auditFieldAreaIds },
+        { u"started_at"_s, texts::auditFieldStartedAt },
+        { u"started_by_name"_s, texts::auditFieldStartedByName },
+        { u"travel_started_at"_s, texts::auditFieldTravelStartedAt },
+        { u"travel_duration_minutes"_s, texts::auditFieldTravelDurationMinutes },
+        { u"checked_in_at"_s, texts::auditFieldCheckedInAt },
+        { u"arrived_at"_s, texts::auditFieldArrivedAt },
+        { u"check_in_latitude"_s, texts::auditFieldCheckInLatitude },
+        { u"check_in_longitude"_s, texts::auditFieldCheckInLongitude },
+        { u"checked_out_at"_s, texts::auditFieldCheckedOutAt },
+        { u"check_out_latitude"_s, texts::auditFieldCheckOutLatitude },
+        { u"check_out_longitude"_s, texts::auditFieldCheckOutLongitude },
+        { u"paused_at"_s, texts::auditFieldPausedAt },
+        { u"total_paused_seconds"_s, texts::auditFieldTotalPausedSeconds },
+        { u"actual_duration_minutes"_s, texts::auditFieldActualDurationMinutes },
+        { u"completed_at"_s, texts::auditFieldCompletedAt },
+        { u"completed_by_name"_s, texts::auditFieldCompletedByName },
+        { u"cancelled_at"_s, texts::auditFieldCancelledAt },
+        { u"cancelled_by"_s, texts::auditFieldCancelledBy },
+        { u"cancellation_reason"_s, texts::auditFieldCancellationReason },
+        { u"confirmed_at"_s, texts::auditFieldConfirmedAt },
+        { u"customer_signature"_s, texts::auditFieldCustomerSignature },
+        { u"customer_signature_name"_s, texts::auditFieldCustomerSignatureName },
+        { u"signed_at"_s, texts::auditFieldSignedAt },
+        { u"change_reason"_s, texts::auditFieldChangeReason },
+    };
+    return kWords;
+}
+
+} // namespace
 
 AuditEventLook auditEventLook(const AppLocalizations &l10n, const AuditLog &log)
 {
@@ -36,13 +127,12 @@ AuditEventLook auditEventLook(const AppLocalizations &l10n, const AuditLog &log)
         return { u"edit"_s, colors.primary, texts::updated(l10n) };
     if (event == u"deleted" || event == u"soft_deleted")
         return { u"delete_outline"_s, colors.error, texts::deleted(l10n) };
-    return { u"edit"_s, colors.primary, event };
+    return { u"edit"_s, colors.primary, wordFor(stepWords(), l10n, event).value_or(event) };
 }
 
 QString auditSubjectWord(const AppLocalizations &l10n, const QString &subjectType)
 {
-    using Word = QString (*)(const AppLocalizations &);
-    static const QList<std::pair<QString, Word>> kWords {
+    static const WordTable kWords {
         { u"Client"_s, texts::client },
         { u"Project"_s, texts::project },
         { u"Quote"_s, texts::quote },
@@ -54,11 +144,7 @@ QString auditSubjectWord(const AppLocalizations &l10n, const QString &subjectTyp
         { u"ScheduledActivity"_s, texts::activity },
         { u"CountertopDrawing"_s, texts::elementDrawing },
     };
-    for (const auto &[type, word] : kWords) {
-        if (type == subjectType)
-            return word(l10n);
-    }
-    return subjectType;
+    return wordFor(kWords, l10n, subjectType).value_or(subjectType);
 }
 
 QString auditTitle(const AppLocalizations &l10n, const AuditLog &log)
@@ -67,8 +153,10 @@ QString auditTitle(const AppLocalizations &l10n, const AuditLog &log)
     return log.subjectLabel ? word + u' ' + *log.subjectLabel : word;
 }
 
-QString auditFieldName(const QString &name)
+QString auditFieldName(const AppLocalizations &l10n, const QString &name)
 {
+    if (const std::optional<QString> word = wordFor(fieldWords(), l10n, name))
+        return *word;
     if (name.isEmpty())
         return name;
     QString spaced = name;
@@ -82,6 +170,46 @@ QString auditValueText(const nlohmann::ordered_json &value)
     if (value.is_null() || (value.is_string() && value.get<std::string>().empty()))
         return u"—"_s;
     return jsonio::textForm(value);
+}
+
+QString auditValueText(
+    const AppLocalizations &l10n, const nlohmann::ordered_json &value, const QTimeZone &zone)
+{
+    // Days and moments the backend keeps in ISO form read as the other dates of the trail.
+    if (value.is_string()) {
+        const QString text = QString::fromStdString(value.get<std::string>());
+        static const QRegularExpression kDay(u"^\\d{4}-\\d{2}-\\d{2}$"_s);
+        static const QRegularExpression kMoment(u"^\\d{4}-\\d{2}-\\d{2}T\\d{2}:\\d{2}"_s);
+        if (kDay.match(text).hasMatch()) {
+            const QDate day = QDate::fromString(text, Qt::ISODate);
+            if (day.isValid())
+                return QLocale(l10n.languageCode()).toString(day, u"MMM d, yyyy"_s);
+        } else if (kMoment.match(text).hasMatch()) {
+            const QDateTime moment = QDateTime::fromString(text, Qt::ISODateWithMs);
+            if (moment.isValid() && moment.timeSpec() != Qt::LocalTime)
+                return logMomentText(l10n, moment, zone);
+        }
+    }
+    return auditValueText(value);
+}
+
+QString auditChangeText(const AppLocalizations &l10n, const AuditLog &log,
+    const AuditChange &change, const QTimeZone &zone)
+{
+    // An activity's status reads as the calendar names it.
+    const bool activityStatus
+        = change.fieldName == u"status" && log.subjectType.endsWith(u"ScheduledActivity");
+    const auto shown = [&](const nlohmann::ordered_json &value) {
+        if (activityStatus && value.is_string()) {
+            for (const auto &[status, wire] : kScheduledActivityStatusNames) {
+                if (value.get_ref<const std::string &>() == wire)
+                    return activityStatusLabel(l10n, status);
+            }
+        }
+        return auditValueText(l10n, value, zone);
+    };
+    return auditFieldName(l10n, change.fieldName) + u": "_s + shown(change.oldValue) + u" → "_s
+        + shown(change.newValue);
 }
 
 QString logMomentText(const AppLocalizations &l10n, const QDateTime &moment)

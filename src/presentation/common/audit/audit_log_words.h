@@ -10,6 +10,7 @@
 class AppLocalizations;
 class QDateTime;
 class QTimeZone;
+struct AuditChange;
 struct AuditLog;
 
 /// How an audit entry names what happened: the icon, its colour and the word.
@@ -24,10 +25,19 @@ struct AuditEventLook {
 [[nodiscard]] QString auditTitle(const AppLocalizations &l10n, const AuditLog &log);
 /// The catalogue's word for a backend record class; an unknown class shows as itself.
 [[nodiscard]] QString auditSubjectWord(const AppLocalizations &l10n, const QString &subjectType);
-/// "total_amount" reads "Total amount".
-[[nodiscard]] QString auditFieldName(const QString &name);
+/// The catalogue's name of a field the backend records; another reads with blanks for
+/// underscores and a capital first letter, "total_amount" as "Total amount".
+[[nodiscard]] QString auditFieldName(const AppLocalizations &l10n, const QString &name);
 /// A changed value as text; nothing and empty text read as a dash.
 [[nodiscard]] QString auditValueText(const nlohmann::ordered_json &value);
+/// The same, with a day or a moment in ISO form shown in the catalogue's language, the moment
+/// in `zone` as the byline shows it.
+[[nodiscard]] QString auditValueText(
+    const AppLocalizations &l10n, const nlohmann::ordered_json &value, const QTimeZone &zone);
+/// "Field: old → new", the values as `auditValueText` reads them in `zone`, an activity's
+/// status by the calendar's name for it.
+[[nodiscard]] QString auditChangeText(const AppLocalizations &l10n, const AuditLog &log,
+    const AuditChange &change, const QTimeZone &zone);
 /// "by <name> · <date>", the name "System" when nobody caused the change; the date in `zone`.
 [[nodiscard]] QString auditByline(
     const AppLocalizations &l10n, const AuditLog &log, const QTimeZone &zone);

@@ -6,6 +6,7 @@
 #include "presentation/common/calendar/activity_actions_notifier.h"
 #include "presentation/common/calendar/calendar_settings_provider.h"
 #include "presentation/common/calendar/customer_signature_card.h"
+#include "presentation/common/company/company_timezone_provider.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
 
@@ -51,6 +52,8 @@ QCoro::Task<bool> collectCompletionSignature(
     QPointer<ui::BottomSheet> sheet = AppBottomSheet::build(context, content, 0.6);
     sheet->setObjectName(u"completionSignatureSheet"_s);
     CustomerSignatureCard::Args args;
+    // Signed now, shown as the page shows times: in the zone the user reads them in.
+    args.zone = scope.read(companyTimezoneProvider);
     args.canCollect = true;
     args.captureOnOpen = true;
     if (activity.project && activity.project->client)

@@ -8,6 +8,7 @@
 #include "l10n/texts/pipeline_project_page.h"
 #include "presentation/common/calendar/customer_signature_card.h"
 #include "presentation/common/calendar/install_sign_off_holder.h"
+#include "presentation/common/company/company_timezone_provider.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/html/html_preview_widget.h"
@@ -153,6 +154,8 @@ QCoro::Task<std::optional<bool>> showInstallSignOffFormSheet(QWidget *context,
     column->addWidget(satisfied);
 
     CustomerSignatureCard::Args signature;
+    // Signed now, shown as the page shows times: in the zone the user reads them in.
+    signature.zone = scope.read(companyTimezoneProvider);
     signature.canCollect = true;
     signature.captureOnOpen = true;
     signature.defaultCustomerName = signOffClientName(signOff);

@@ -36,3 +36,21 @@ QCoro::Task<std::optional<PositionFix>> consentedPosition(
         co_return std::nullopt;
     }
 }
+
+QCoro::Task<std::optional<PositionFix>> consentedKnownPosition(
+    std::shared_ptr<OsPermissions> permissions, std::shared_ptr<PositionSource> positions,
+    std::shared_ptr<const AppClock> clock)
+{
+    try {
+        QCoro::Task<LocationPermission> asking = permissions->checkLocationPermission();
+        const LocationPermission permission = co_await withTimeout(
+            std::move(asking), kAgreementLimit, u"Location permission query"_s, clock);
+        if (!grantsLocation(permission))
+            co_return std::nullopt;
+        QCoro::Task<std::optional<PositionFix>> knowing = positions->lastKnownPosition();
+        co_return co_await withTimeout(
+            std::move(knowing), kAgreementLimit, u"Last known position"_s, clock);
+    } catch (...) {
+        co_return std::nullopt;
+    }
+}

@@ -38,6 +38,13 @@ std::chrono::seconds activityElapsed(const ScheduledActivity &activity, const Ap
     return std::chrono::seconds(std::max<qint64>(0, seconds));
 }
 
+std::chrono::milliseconds untilNextWholeSecond(const AppClock &clock)
+{
+    // Past the second rather than on it: a tick a few milliseconds early still shows the last.
+    constexpr int kPastTheSecond = 5;
+    return std::chrono::milliseconds(1000 - clock.now().time().msec() + kPastTheSecond);
+}
+
 bool isActivityPaused(const ScheduledActivity &activity)
 {
     return activity.pausedAt.has_value() && !activity.checkedOutAt.has_value();

@@ -14,6 +14,9 @@ QString formatActivityElapsed(std::chrono::seconds elapsed);
 /// The time an activity has run: since its start while it has no check-in, else its worked
 /// time (paused time left out); zero without either.
 std::chrono::seconds activityElapsed(const ScheduledActivity &activity, const AppClock &clock);
+/// How long until the clock's next whole second, a little past it. Every running clock of an
+/// activity ticks then, so that the page and the floating timer change their figures together.
+std::chrono::milliseconds untilNextWholeSecond(const AppClock &clock);
 /// Paused: a pause is set and the activity is not checked out.
 bool isActivityPaused(const ScheduledActivity &activity);
 /// Running past its planned minutes, counted in whole minutes; never while paused.

@@ -14,6 +14,7 @@
 #include "presentation/common/support/support_sidebar_provider.h"
 #include "presentation/common/timers/active_activities_provider.h"
 #include "presentation/common/timers/floating_activity_timer.h"
+#include "presentation/common/timers/floating_timers_reach_provider.h"
 #include "presentation/common/widgets/discard_widget.h"
 #include "presentation/common/widgets/edge_tab.h"
 
@@ -92,6 +93,18 @@ void FloatingActivityBubble::render()
     else
         showTimers(activities, inset);
     showTab(_collapsed ? activities : QList<ScheduledActivity>(), inset);
+    publishReach();
+}
+
+void FloatingActivityBubble::publishReach()
+{
+    // The timers as they stand in their row; one the user opened or dragged is placed by them.
+    int reach = 0;
+    for (const FloatingActivityTimer *timer : timers()) {
+        if (timer->pill())
+            reach = std::max(reach, qRound(timer->bottom()) + timer->height());
+    }
+    _scope.notifier(floatingTimersReachProvider)->set(reach);
 }
 
 QColor FloatingActivityBubble::colorOf(const ScheduledActivity &activity) const

@@ -50,6 +50,7 @@ private:
     void showTimers(const QList<ScheduledActivity> &activities, double rightInset);
     void showTab(const QList<ScheduledActivity> &activities, double rightInset);
     void placeTab(double rightInset);
+    void publishReach();
     void complete(const ScheduledActivity &activity);
     [[nodiscard]] QColor colorOf(const ScheduledActivity &activity) const;
     [[nodiscard]] double rightInset() const;

@@ -36,7 +36,7 @@ FloatingActivityTimer::FloatingActivityTimer(
     , _bottom(_inputs.initialBottom)
 {
     setObjectName(QStringLiteral("floatingActivityTimer"));
-    _ticker->setInterval(std::chrono::seconds(1));
+    _ticker->setTimerType(Qt::PreciseTimer);
     connect(_ticker, &QTimer::timeout, this, &FloatingActivityTimer::updateElapsed);
     _pulse->setDuration(2 * kFloatingActivityTimerPulseEachWayMs);
     _pulse->setStartValue(0.0);
@@ -70,12 +70,14 @@ void FloatingActivityTimer::startTimer()
 {
     _ticker->stop();
     updateElapsed();
-    _ticker->start();
+    _ticker->start(untilNextWholeSecond(*_clock));
 }
 
 void FloatingActivityTimer::updateElapsed()
 {
     _elapsed = activityElapsed(_inputs.activity, *_clock);
+    if (_ticker->isActive())
+        _ticker->setInterval(untilNextWholeSecond(*_clock));
     showTime();
     syncPulse();
 }

@@ -83,8 +83,11 @@ void ErrorState::rebuild()
     auto *main = errorStateLine(mainText, u"errorStateTitle"_s);
     if (compact) {
         main->setFont(theme.font(theme.text.bodyMedium));
-        // Followed through theme changes: a colour fixed here would be unreadable in the other.
-        keepAccentText(main, theme.colors.error);
+        // Readable on the theme in force, also after it changes.
+        keepTextColor(main, [] {
+            const ui::Theme &now = ui::theme();
+            return ReadableColor::readableOn(now.colors.error, now.colors.surface);
+        });
     } else {
         main->setFont(theme.font(theme.text.titleMedium.withWeight(600)));
     }

@@ -17,6 +17,7 @@
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/layout_clearing.h"
 
+#include "ui/buttons/checkbox.h"
 #include "ui/buttons/icon_button.h"
 #include "ui/dialog.h"
 #include "ui/icons.h"
@@ -287,6 +288,20 @@ QWidget *ActivityChecklistCard::header()
     return area;
 }
 
+QWidget *ActivityChecklistCard::itemCheck(const ActivityChecklistItem &item)
+{
+    // The item's state: ticked in green once done, framed in red while a required one is open.
+    // The whole row takes the click, so the box only shows it.
+    auto *check = new ui::Checkbox;
+    check->setObjectName(u"checklistItemCheck"_s);
+    check->setCheckState(item.isCompleted ? Qt::Checked : Qt::Unchecked);
+    check->setCheckedColors(readableAccent(argb(fixedcolors::kForest)), argb(fixedcolors::kWhite));
+    check->setError(item.isRequired && !item.isCompleted);
+    check->setAttribute(Qt::WA_TransparentForMouseEvents);
+    check->setFocusPolicy(Qt::NoFocus);
+    return check;
+}
+
 QWidget *ActivityChecklistCard::itemRow(const ActivityChecklistItem &item)
 {
     const AppLocalizations l10n = pageTexts(this);
@@ -297,13 +312,7 @@ QWidget *ActivityChecklistCard::itemRow(const ActivityChecklistItem &item)
     line->setContentsMargins(
         ui::theme().spacing.xs, ui::theme().spacing.xxs, 0, ui::theme().spacing.xxs);
     line->setSpacing(ui::theme().spacing.sm);
-    const QString mark = item.isCompleted ? u"check_circle"_s
-        : item.isRequired                 ? u"radio_button_unchecked"_s
-                                          : u"circle_outlined"_s;
-    const QRgb tone = item.isCompleted ? fixedcolors::kForest
-        : item.isRequired              ? fixedcolors::kBrick
-                                       : fixedcolors::kGrey500;
-    line->addWidget(checklistIcon(mark, readableAccent(argb(tone)), 22), 0, Qt::AlignTop);
+    line->addWidget(itemCheck(item), 0, Qt::AlignTop);
     auto *words = new QVBoxLayout;
     words->setSpacing(ui::theme().spacing.xxs);
     auto *titleRow = new QHBoxLayout;

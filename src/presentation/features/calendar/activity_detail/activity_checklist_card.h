@@ -45,6 +45,7 @@ public:
 private:
     void render();
     QWidget *header();
+    QWidget *itemCheck(const ActivityChecklistItem &item);
     QWidget *itemRow(const ActivityChecklistItem &item);
     QWidget *addRow();
     void toggleItem(const ActivityChecklistItem &item);

@@ -28,6 +28,7 @@
 #include "presentation/common/widgets/labels/pill_label.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/app_loader.h"
+#include "presentation/common/widgets/status/error_state.h"
 #include "presentation/features/calendar/activity_detail/activity_card_parts.h"
 #include "presentation/features/calendar/activity_detail/activity_countdown.h"
 #include "presentation/features/calendar/activity_detail/activity_files_card.h"
@@ -251,6 +252,14 @@ QWidget *activityLoaderCard(const QString &name)
     layout->setContentsMargins(around, around, around, around);
     layout->addWidget(new AppLoader(40), 0, Qt::AlignCenter);
     return activitySection({}, {}, holder, name);
+}
+
+QWidget *activityReadFailedCard(const QString &title, const QString &icon, const QString &message,
+    std::function<void()> onRetry, const QString &name)
+{
+    auto *failure = new ErrorState(
+        { .message = message, .onRetry = std::move(onRetry), .iconSize = 40, .compact = true });
+    return activitySection(title, icon, failure, name);
 }
 
 QWidget *activityReasonCard(const ActivityCardContext &context, ActivityReason kind)

@@ -1,5 +1,6 @@
 #include "presentation/features/calendar/activity_detail/activity_detail_content.h"
 
+#include "core/errors/error_messages.h"
 #include "core/navigation/push_page.h"
 #include "core/navigation/router_of.h"
 #include "core/providers/shared_state_providers.h"
@@ -10,6 +11,7 @@
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/quote_page_project_form.h"
+#include "l10n/texts/support_reviews_reports.h"
 #include "presentation/common/calendar/activity_actions_notifier.h"
 #include "presentation/common/calendar/activity_map_links.h"
 #include "presentation/common/calendar/activity_providers.h"
@@ -20,6 +22,7 @@
 #include "presentation/common/maps/outside_link.h"
 #include "presentation/common/settings/detail_layout_provider.h"
 #include "presentation/common/settings/user_settings_provider.h"
+#include "presentation/common/timers/floating_timers_reach_provider.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/features/calendar/activity_detail/activity_checklist_card.h"
 #include "presentation/features/calendar/activity_detail/activity_contacts_card.h"
@@ -83,6 +86,7 @@ ActivityDetailContent::ActivityDetailContent(state::Container &scope, ScheduledA
     , _activity(std::move(activity))
     , _onReschedule(std::move(onReschedule))
     , _scroll(new QScrollArea(this))
+    , _timersStrip(new QWidget(this))
     , _rebuildSoon(this, [this] { rebuild(); })
 {
     _scroll->setObjectName(u"activityDetailScroll"_s);
@@ -93,6 +97,9 @@ ActivityDetailContent::ActivityDetailContent(state::Container &scope, ScheduledA
     // Above the cards and kept across their rebuilds: what the crew did that has not arrived.
     layout->addWidget(new WaitingFieldActionsCard(_scope, _activity.id, this));
     layout->addWidget(_scroll, 1);
+    _timersStrip->setObjectName(u"activityTimersStrip"_s);
+    _timersStrip->setFixedHeight(0);
+    layout->addWidget(_timersStrip);
     // Changes that arrive together rebuild the cards once.
     const auto again = [this](const auto &) { _rebuildSoon.request(); };
     _checklist = state::watch(_scope, activityChecklistProvider(_activity.id), this, again);
@@ -100,6 +107,8 @@ ActivityDetailContent::ActivityDetailContent(state::Container &scope, ScheduledA
     _trail = state::watch(_scope, activityAuditLogsProvider(_activity.id), this, again);
     _rowsSetting
         = state::watch(_scope, detailRowsLayoutProvider(DetailScreen::activity), this, again);
+    _timersReach = state::watch(
+        _scope, floatingTimersReachProvider, this, [this](int) { keepClearOfTheTimers(); });
     // Built once it is shown in its window, whose width picks the layout; built meanwhile
     // against its own width, it would be built twice.
     _rebuildSoon.request();
@@ -113,9 +122,21 @@ void ActivityDetailContent::setActivity(ScheduledActivity activity)
     rebuild();
 }
 
+void ActivityDetailContent::keepClearOfTheTimers()
+{
+    // The running activities' timers float over the window's lower right corner: the cards
+    // scroll above them, never under them.
+    const int reach = _scope.read(floatingTimersReachProvider);
+    const int below = window()->height() - mapTo(window(), QPoint(0, height())).y();
+    const int strip = reach > 0 ? std::max(0, reach - below + kActivityCardGap) : 0;
+    if (_timersStrip->height() != strip)
+        _timersStrip->setFixedHeight(strip);
+}
+
 void ActivityDetailContent::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    keepClearOfTheTimers();
     if (_layout < 0 || int(currentLayout()) != _layout)
         rebuild();
 }
@@ -307,10 +328,17 @@ QWidget *ActivityDetailContent::buildCards(int layoutIndex)
             put(ActivityCard::Checklist, activityLoaderCard(u"activityChecklistLoading"_s));
     }
     const auto photos = _scope.read(activityPhotosProvider(_activity.id));
-    if (photos.hasValue())
+    if (photos.hasValue()) {
         put(ActivityCard::Photos, activityPhotosCard(context, photos.value()));
-    else if (!photos.hasError())
+    } else if (!photos.hasError()) {
         put(ActivityCard::Photos, activityLoaderCard(u"activityPhotosLoading"_s));
+    } else {
+        const auto retryPhotos
+            = [this] { _scope.invalidate(activityPhotosProvider(_activity.id)); };
+        put(ActivityCard::Photos,
+            activityReadFailedCard(texts::photos(context.l10n), u"photo_library"_s,
+                friendlyErrorMessage(photos.error()), retryPhotos, u"activityPhotosError"_s));
+    }
     // A signature being drawn survives the page's refreshes.
     const auto *capturing = _signature ? _signature->findChild<CustomerSignatureCard *>() : nullptr;
     if (!capturing || !capturing->isCapturing())

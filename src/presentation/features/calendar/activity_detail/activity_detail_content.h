@@ -35,6 +35,7 @@ protected:
 
 private:
     void rebuild();
+    void keepClearOfTheTimers();
     [[nodiscard]] ActivityLayout currentLayout() const;
     QWidget *buildCards(int layout);
     QWidget *checklistCard(const ChecklistPhases &phases);
@@ -43,6 +44,7 @@ private:
     ScheduledActivity _activity;
     std::function<void()> _onReschedule;
     QScrollArea *_scroll;
+    QWidget *_timersStrip;
     ui::NextTurnCall _rebuildSoon;
     int _layout = -1;
     QPointer<QWidget> _signature;
@@ -52,4 +54,5 @@ private:
     state::Subscription _photos;
     state::Subscription _trail;
     state::Subscription _rowsSetting;
+    state::Subscription _timersReach;
 };

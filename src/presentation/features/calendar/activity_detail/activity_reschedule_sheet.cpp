@@ -23,6 +23,7 @@
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
 #include "presentation/common/widgets/fields/picker_opening_field.h"
 #include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/features/calendar/activity_detail/activity_responsible_sheet.h"
 #include "presentation/features/calendar/widgets/calendar_clock.h"
 
 #include "state/widgets.h"
@@ -31,7 +32,6 @@
 #include "ui/buttons/button.h"
 #include "ui/pickers/date_picker.h"
 #include "ui/pickers/time_picker.h"
-#include "ui/popup_menu.h"
 #include "ui/progress/circular_progress.h"
 #include "ui/progress/linear_progress.h"
 #include "ui/text_area.h"
@@ -62,16 +62,6 @@ QList<TeamMember> assignableMembers(const QList<TeamMember> &members)
         if (member.isActive && member.user && !member.userId.isEmpty())
             kept.append(member);
     return kept;
-}
-
-QString memberDetails(const TeamMember &member)
-{
-    QStringList parts;
-    for (const std::optional<QString> &part :
-        { std::optional(member.user->email), member.departmentName, member.facilityName })
-        if (part && !part->isEmpty())
-            parts.append(*part);
-    return parts.join(u" · "_s);
 }
 
 /// The sheet's fields over its draft; the sheet around it is closed on a save.
@@ -246,31 +236,25 @@ private:
                 this, [this] { showResponsible(); }, Qt::QueuedConnection);
         });
         connect(field, &PickerOpeningField::pickRequested, this,
-            [this, field, kept] { chooseResponsible(field, kept); });
+            [this, kept] { chooseResponsible(kept); });
         layout->addWidget(field);
     }
 
-    void chooseResponsible(QWidget *field, const QList<TeamMember> &members)
+    void chooseResponsible(const QList<TeamMember> &members)
     {
-        ui::PopupMenu menu(this);
-        menu.setObjectName(u"rescheduleResponsibleMenu"_s);
-        for (const TeamMember &member : members) {
-            const bool current
-                = _draft.responsible && member.userId == QString::number(*_draft.responsible);
-            const QString details = memberDetails(member);
-            menu.addItem(current ? u"check"_s : u"person"_s,
-                details.isEmpty() ? member.user->name : member.user->name + u" · "_s + details,
-                member.userId);
-        }
-        const std::optional<QVariant> chosen
-            = menu.choose(field->mapToGlobal(QPoint(0, field->height())));
-        if (!chosen)
-            return;
-        bool whole = false;
-        const qint64 id = chosen->toString().toLongLong(&whole);
-        _draft.responsible = whole ? id : 0;
-        QMetaObject::invokeMethod(
-            this, [this] { showResponsible(); }, Qt::QueuedConnection);
+        const std::optional<QString> current = _draft.responsible
+            ? std::optional(QString::number(*_draft.responsible))
+            : std::nullopt;
+        const QPointer<RescheduleSheetBody> self(this);
+        showResponsiblePicker(this, _l10n, members, current, [self](const QString &userId) {
+            if (!self)
+                return;
+            bool whole = false;
+            const qint64 id = userId.toLongLong(&whole);
+            self->_draft.responsible = whole ? id : 0;
+            QMetaObject::invokeMethod(
+                self, [self] { self->showResponsible(); }, Qt::QueuedConnection);
+        });
     }
 
     void showReasonLabel()

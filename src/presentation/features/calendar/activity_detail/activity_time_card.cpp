@@ -21,6 +21,7 @@
 #include "presentation/common/maps/consented_position.h"
 #include "presentation/common/timers/activity_timer_text.h"
 #include "presentation/common/widgets/labels/theme_text.h"
+#include "presentation/common/widgets/status/info_banner.h"
 #include "presentation/features/calendar/activity_detail/time_card_rules.h"
 
 #include "state/container.h"
@@ -37,7 +38,6 @@
 #include <chrono>
 
 using namespace Qt::StringLiterals;
-using namespace std::chrono_literals;
 
 namespace {
 
@@ -94,6 +94,13 @@ ActivityTimeCard::ActivityTimeCard(
     const bool onSite = _activity.checkedInAt && !_activity.checkedOutAt && !cancelled;
     if (cancelled || _activity.checkedOutAt) {
         // Nothing more to do in the field.
+    } else if (onSite && _activity.status != Status::InProgress) {
+        // On site before the job was started: the start is the page's bottom bar's.
+        auto *ready = new InfoBanner({ .message = texts::tapStartJobBelow(l10n),
+            .title = texts::readyToStartJob(l10n),
+            .type = InfoBannerType::info });
+        ready->setObjectName(u"activityReadyToStart"_s);
+        layout->addWidget(ready);
     } else if (onSite && _activity.pausedAt) {
         addStep(
             texts::quoteFollowUpsResume(l10n), u"play_arrow"_s, u"fieldResume"_s,
@@ -108,7 +115,7 @@ ActivityTimeCard::ActivityTimeCard(
             texts::jobPaused(l10n));
         addStep(texts::doCheckout(l10n), u"logout"_s, u"fieldCheckOut"_s,
             [this] { return checkOutNow(); });
-    } else if (_activity.travelStartedAt) {
+    } else if (_activity.travelStartedAt && !_activity.arrivedAt) {
         addStep(
             texts::arrivedHere(l10n), u"place"_s, u"fieldCheckIn"_s,
             [this] { return checkInNow(); }, texts::checkInSuccess(l10n));
@@ -135,9 +142,9 @@ ActivityTimeCard::ActivityTimeCard(
         if (onSite) {
             _ticks = new QTimer(this);
             _ticks->setObjectName(u"activityWorkedTimeTicks"_s);
-            _ticks->setInterval(1s);
+            _ticks->setTimerType(Qt::PreciseTimer);
             connect(_ticks, &QTimer::timeout, this, &ActivityTimeCard::tick);
-            _ticks->start();
+            _ticks->start(untilNextWholeSecond(*_scope.read(appClockProvider)));
         }
     }
 }
@@ -220,6 +227,9 @@ void ActivityTimeCard::addTimeline(const AppLocalizations &l10n, bool onSite)
 void ActivityTimeCard::tick()
 {
     const auto clock = _scope.read(appClockProvider);
+    // On the same whole seconds as the floating timer of the activity.
+    if (_ticks && _ticks->isActive())
+        _ticks->setInterval(untilNextWholeSecond(*clock));
     // A cancelled job's time ends when it was cancelled.
     const ManualClock cancelledAt(
         _activity.cancelledAt ? _activity.cancelledAt->toQDateTime() : QDateTime());
@@ -254,7 +264,11 @@ QCoro::Task<> ActivityTimeCard::checkInNow()
 {
     state::Container &scope = _scope;
     const QString id = _activity.id;
-    const std::optional<PositionFix> position = co_await bestEffortPosition();
+    // The crew watches for the server's answer: the check-in goes at once, with the place the
+    // device already knows, rather than after a fresh fix that may take seconds.
+    const std::optional<PositionFix> position
+        = co_await consentedKnownPosition(scope.read(osPermissionsProvider),
+            scope.read(positionSourceProvider), scope.read(appClockProvider));
     const std::optional<double> latitude
         = position ? std::optional(position->latitude) : std::nullopt;
     const std::optional<double> longitude

@@ -10,6 +10,8 @@
 
 #include "ui/theme.h"
 
+#include <QTimeZone>
+
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
@@ -82,16 +84,29 @@ TEST(AuditLogWords, TitleNamesTheRecordKindExactly)
 
 TEST(AuditLogWords, FieldNamesAndValuesRead)
 {
+    const AppLocalizations english(u"en"_s);
     const QList<std::pair<QString, QString>> names { { u"total_amount"_s, u"Total amount"_s },
         { u"status"_s, u"Status"_s }, { u"_hidden"_s, u" hidden"_s }, { QString(), QString() },
-        { u"clientID"_s, u"ClientID"_s } };
+        { u"clientID"_s, u"ClientID"_s }, { u"participant_ids"_s, u"Participants"_s } };
     for (const auto &[name, shown] : names)
-        EXPECT_EQ(auditFieldName(name), shown) << name.toStdString();
+        EXPECT_EQ(auditFieldName(english, name), shown) << name.toStdString();
+    // A field the catalogue names reads in the user's language; another keeps its spaced name.
+    const AppLocalizations portuguese(u"pt"_s);
+    EXPECT_EQ(auditFieldName(portuguese, u"participant_ids"_s), u"Participantes"_s);
+    EXPECT_EQ(auditFieldName(portuguese, u"total_amount"_s), u"Total amount"_s);
     const QList<std::pair<Json, QString>> values { { nullptr, u"—"_s }, { "", u"—"_s },
         { "Draft", u"Draft"_s }, { 1500, u"1500"_s }, { 99.5, u"99.5"_s }, { true, u"true"_s },
         { Json::array({ "a", 2 }), u"[a, 2]"_s }, { Json { { "k", "v" } }, u"{k: v}"_s } };
     for (const auto &[value, shown] : values)
         EXPECT_EQ(auditValueText(value), shown) << value.dump();
+    // Days and moments read as dates of the user's language and zone; other text stays.
+    const QTimeZone newYork("America/New_York");
+    const QList<std::pair<Json, QString>> dates { { "2026-03-02", u"Mar 2, 2026"_s },
+        { "2026-07-01T16:30:00Z", u"Jul 1, 2026 12:30"_s },
+        { "2026-07-01T16:30:00.000000Z", u"Jul 1, 2026 12:30"_s },
+        { "2026-13-40", u"2026-13-40"_s }, { "10:30", u"10:30"_s }, { 20260302, u"20260302"_s } };
+    for (const auto &[value, shown] : dates)
+        EXPECT_EQ(auditValueText(english, value, newYork), shown) << value.dump();
 }
 
 QStringList changeLines(const AuditLogTile &tile)
@@ -113,6 +128,27 @@ TEST(AuditLogTileView, ShowsOneLinePerChangedFieldExceptOnCreation)
         changeLines(updated), QStringList({ u"Total: — → 1200"_s, u"Notes: Call first → —"_s }));
     const AuditLogTile created(entry({ { "event", "created" }, { "properties", properties } }));
     EXPECT_TRUE(changeLines(created).isEmpty());
+}
+
+// An activity's status reads as the calendar names it, in the user's language; another
+// record's status, or a status the calendar does not know, stays as recorded.
+TEST(AuditLogTileView, AnActivitysStatusReadsAsTheCalendarNamesIt)
+{
+    const Json properties { { "old", { { "status", "scheduled" } } },
+        { "attributes", { { "status", "in_progress" } } } };
+    const QList<std::tuple<QString, QString, QString>> cases {
+        { u"ScheduledActivity"_s, u"en"_s, u"Status: Scheduled → In Progress"_s },
+        { u"App\\Models\\ScheduledActivity"_s, u"pt"_s, u"Status: Agendada → Em andamento"_s },
+        { u"Project"_s, u"en"_s, u"Status: scheduled → in_progress"_s },
+    };
+    for (const auto &[subject, language, line] : cases) {
+        SCOPED_TRACE(subject.toStdString());
+        const AuditLogTile tile(
+            entry({ { "event", "updated" }, { "subject_type", subject.toStdString() },
+                { "properties", properties } }),
+            AppLocalizations(language), QTimeZone::utc());
+        EXPECT_EQ(changeLines(tile), QStringList { line });
+    }
 }
 
 TEST(AuditLogTileView, NamesTheCauserOrTheSystem)

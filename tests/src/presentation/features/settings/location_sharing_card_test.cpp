@@ -77,11 +77,23 @@ TEST_F(LocationSharingCardTest, SharingIsGivenAndWithdrawnHereAndTheTeamForgetsT
     EXPECT_TRUE(waitUntil([&] { return teamPositions() == 0; }));
     share = toggle();
     EXPECT_FALSE(share->isChecked());
-    // The next run of the same user shares nothing until she agrees again.
-    open(u"/settings/preferences"_s, QLocale(QLocale::English), QSize(1280, 900));
-    EXPECT_FALSE(toggle()->isChecked());
-    render(u"location-sharing-withdrawn"_s,
-        window->findChild<QWidget *>(u"preferencesLocationSharingCard"_s));
+    // The next run of the same user shares nothing until she agrees again, in every language.
+    const struct {
+        QLocale locale;
+        const char *code;
+    } languages[] = { { QLocale(QLocale::English), "en" },
+        { QLocale(QLocale::Portuguese, QLocale::Brazil), "pt_BR" },
+        { QLocale(QLocale::Spanish, QLocale::Spain), "es" } };
+    for (const auto &language : languages) {
+        for (const int width : { 1280, 500 }) {
+            SCOPED_TRACE(std::string(language.code) + " " + std::to_string(width));
+            open(u"/settings/preferences"_s, language.locale, QSize(width, 900));
+            EXPECT_FALSE(toggle()->isChecked());
+            render(u"location-sharing-withdrawn-"_s + QString::fromLatin1(language.code) + u'-'
+                    + QString::number(width),
+                window->findChild<QWidget *>(u"preferencesLocationSharingCard"_s));
+        }
+    }
 }
 
 } // namespace locationsharingcardtest

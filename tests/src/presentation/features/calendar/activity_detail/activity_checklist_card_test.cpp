@@ -4,7 +4,9 @@
 #include "presentation/common/html/note_editor.h"
 
 #include "support/wait.h"
+#include "ui/buttons/checkbox.h"
 #include "ui/progress/linear_progress.h"
+#include "ui/theme.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -12,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -169,6 +172,42 @@ TEST_F(ActivityChecklistCardTest, OnlyAnOpenItemThatNeedsANoteAndHasNoneAsksForO
     answerDialog(u" Gap left "_s, u"checklistNoteSave"_s);
     ASSERT_TRUE(testsupport::waitUntil([&] { return toggled.size() == 5; }));
     EXPECT_EQ(toggled.at(4), std::pair(u"open"_s, std::optional<QString>(u" Gap left "_s)));
+}
+
+// Each item shows a check box ticked as the item stands; a click on the box is the row's click.
+TEST_F(ActivityChecklistCardTest, EachItemHasABoxTickedAsItStands)
+{
+    ActivityChecklistItem done = itemOf(u"done"_s);
+    done.isCompleted = true;
+    ActivityChecklistItem required = itemOf(u"required"_s);
+    required.isRequired = true;
+    card->setItems({ done, required, itemOf(u"open"_s) }, 3, 1);
+    const struct {
+        QString row;
+        Qt::CheckState state;
+        bool error; // a required item still open
+    } cases[] = { { u"checklistItem_done"_s, Qt::Checked, false },
+        { u"checklistItem_required"_s, Qt::Unchecked, true },
+        { u"checklistItem_open"_s, Qt::Unchecked, false } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.row.toStdString());
+        auto *row = window->findChild<QWidget *>(c.row);
+        ASSERT_NE(row, nullptr);
+        auto *box = row->findChild<ui::Checkbox *>(u"checklistItemCheck"_s);
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(testsupport::waitUntil([&] { return box->isVisible(); }));
+        EXPECT_EQ(box->checkState(), c.state);
+        EXPECT_EQ(box->boxColor() == ui::theme().colors.error, c.error);
+    }
+    auto *box = window->findChild<QWidget *>(u"checklistItem_done"_s)
+                    ->findChild<ui::Checkbox *>(u"checklistItemCheck"_s);
+    testsupport::settleLayouts();
+    QTest::mouseClick(box->window()->windowHandle(), Qt::LeftButton, {},
+        box->mapTo(box->window(), box->rect().center()));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return toggled.size() == 1; }));
+    EXPECT_EQ(toggled.at(0).first, u"done"_s);
+    // The box shows the stored state until the card is given the item again.
+    EXPECT_EQ(box->checkState(), Qt::Checked);
 }
 
 TEST_F(ActivityChecklistCardTest, ATitleIsAddedTrimmedAndBlanksStayInTheField)

@@ -23,11 +23,13 @@
 #include "l10n/texts/support_field_workflow_workspace.h"
 #include "presentation/common/audit/elided_line.h"
 #include "presentation/common/calendar/activity_photo_picker_provider.h"
+#include "presentation/common/company/company_timezone_provider.h"
 #include "presentation/common/html/note_editor.h"
 #include "presentation/common/html/note_text.h"
 #include "presentation/common/maps/universal_map.h"
 #include "presentation/common/permissions/permission_label.h"
 #include "presentation/common/timers/activity_timer_panel.h"
+#include "presentation/common/timers/activity_timer_pill.h"
 #include "presentation/common/timers/floating_activity_bubble.h"
 #include "presentation/common/timers/floating_activity_timer.h"
 #include "presentation/common/widgets/images/network_image_cache.h"
@@ -54,7 +56,9 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <qcoro/qcorotimer.h>
 
 namespace activitydetailscreentest {
 
@@ -72,6 +76,20 @@ public:
     QCoro::Task<PositionFix> currentPosition(std::chrono::milliseconds) override
     {
         co_return PositionFix { -23.5, -46.25, 5 };
+    }
+};
+
+// A device that knows where it is but takes long over a fresh fix.
+class SlowFreshPosition final : public PositionSource {
+public:
+    QCoro::Task<std::optional<PositionFix>> lastKnownPosition() override
+    {
+        co_return PositionFix { -23.5, -46.25, 30 };
+    }
+    QCoro::Task<PositionFix> currentPosition(std::chrono::milliseconds) override
+    {
+        co_await QCoro::sleepFor(std::chrono::seconds(9));
+        co_return PositionFix { -23.6, -46.3, 5 };
     }
 };
 
@@ -297,8 +315,8 @@ TEST_F(ActivityDetailScreenTest, ACrewTravelsChecksInPausesResumesAndChecksOutWi
     EXPECT_NE(visits.dump().find("The left door rubs"), std::string::npos) << visits.dump();
 
     // The history card lists every stamped step of the trail, in its order.
-    const QStringList trail { u"Created"_s, u"travel"_s, u"check-in"_s, u"pause"_s, u"resume"_s,
-        u"check-out"_s, u"signature"_s, u"complete"_s };
+    const QStringList trail { u"Created"_s, u"On the way"_s, u"Checked in"_s, u"Paused"_s,
+        u"Resumed"_s, u"Checked out"_s, u"Signed"_s, u"Completed"_s };
     QStringList steps;
     EXPECT_TRUE(testsupport::waitUntil([&] {
         steps.clear();
@@ -338,6 +356,26 @@ TEST_F(ActivityDetailScreenTest, APhotoTheStandInKeepsShowsInItsTile)
         middle = shown->grab().toImage().pixelColor(shown->rect().center());
         return middle.green() > 80 && middle.red() < 60 && middle.blue() < 60;
     })) << middle.name().toStdString();
+}
+
+TEST_F(ActivityDetailScreenTest, ACheckInShowsTheServersAnswerWithoutWaitingForAFreshFix)
+{
+    container.overrideWithValue(
+        positionSourceProvider, std::shared_ptr<PositionSource>(new SlowFreshPosition));
+    openPage();
+    press(u"fieldStartTravel"_s);
+    ASSERT_TRUE(storedHas("travel_started_at"));
+    press(u"fieldCheckIn"_s);
+    // The stand-in answers at once; the badge says so well before any fresh fix could come.
+    EXPECT_TRUE(testsupport::waitUntil(
+        [&] {
+            auto *badge = window->findChild<QLabel *>(u"activityTimeBadge"_s);
+            return badge && badge->text() == u"In Progress"_s;
+        },
+        std::chrono::seconds(3)));
+    const Json done = stored(activity);
+    EXPECT_EQ(done["check_in_latitude"], -23.5);
+    EXPECT_EQ(done["check_in_longitude"], -46.25);
 }
 
 TEST_F(ActivityDetailScreenTest, WithoutTheUsersAgreementACheckInAndOutSendNoPosition)
@@ -641,6 +679,57 @@ TEST_F(ActivityDetailScreenTest, AnInternalNoteIsAddedAndDeletedByItsAuthor)
         [&] { return window->findChild<QWidget *>(u"internalNotePendingFile"_s) == nullptr; }));
 }
 
+// A running job's floating timer beside its page: both read the same time at every moment, and
+// the page's cards scroll above it, the last of them too.
+TEST_F(ActivityDetailScreenTest, TheFloatingTimerShowsThePagesTimeAndCoversNoCard)
+{
+    testsupport::awaitTask(
+        client()->post(u"/activities/"_s + activity + u"/check-in"_s, Json::object()));
+    openPage(1280, 900);
+    // The window owns it, as the application's window does.
+    auto *bubble = new FloatingActivityBubble(container, window, [](const QString &) {});
+    FloatingActivityTimer *timer = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        timer = bubble->timers().value(0);
+        return timer && timer->isVisible();
+    }));
+    // The page builds its time card again as replies come; the clock is read where it stands.
+    const auto pageClock = [&] {
+        auto *worked = window->findChild<QLabel *>(u"activityWorkedTime"_s);
+        return worked ? worked->text() : QString();
+    };
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !pageClock().isEmpty(); }));
+    for (int second = 0; second < 3; ++second) {
+        // Read both in the middle of a second, away from the moment they change.
+        ASSERT_TRUE(testsupport::waitUntil([] { return QTime::currentTime().msec() < 200; }));
+        ASSERT_TRUE(testsupport::waitUntil([] {
+            const int msec = QTime::currentTime().msec();
+            return msec > 400 && msec < 600;
+        }));
+        EXPECT_EQ(timer->pill()->timeText(), pageClock());
+    }
+
+    auto *scroll = window->findChild<QScrollArea *>(u"activityDetailScroll"_s);
+    ASSERT_NE(scroll, nullptr);
+    testsupport::settleLayouts();
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    testsupport::settleLayouts();
+    const QRect chip(timer->mapTo(window, QPoint(0, 0)), timer->size());
+    const QRect viewport(
+        scroll->viewport()->mapTo(window, QPoint(0, 0)), scroll->viewport()->size());
+    QStringList covered;
+    for (QWidget *card :
+        window->findChildren<QWidget *>(QRegularExpression(u"^activity.*Card$"_s))) {
+        if (!card->isVisible())
+            continue;
+        const QRect shown = QRect(card->mapTo(window, QPoint(0, 0)), card->size()) & viewport;
+        if (shown.intersects(chip))
+            covered.append(card->objectName());
+    }
+    EXPECT_TRUE(covered.isEmpty()) << covered.join(u", "_s).toStdString();
+    render(u"activity-with-floating-timer"_s);
+}
+
 // The sign-off's moment in the user's zone, its date ordered as their locale writes it,
 // around the night Chicago's clocks go forward.
 TEST(SignedAt, IsShownInTheUsersZoneAndLocale)
@@ -872,6 +961,10 @@ void drawOnOpenPad(QWidget *window, const QString &name)
 
 TEST_F(ActivityDetailScreenTest, AnInstallIsCompletedOnceTheCustomerSignsTheSignOff)
 {
+    testsupport::awaitTask(TimezoneService::initialize());
+    // The user reads times in Chicago on a machine that keeps another zone.
+    const QTimeZone chicago("America/Chicago");
+    container.overrideWithValue(companyTimezoneProvider, u"America/Chicago"_s);
     testsupport::awaitTask(
         client()->post(u"/activities/"_s + activity + u"/start"_s, Json::object()));
     openPage(900, 1400);
@@ -908,7 +1001,14 @@ TEST_F(ActivityDetailScreenTest, AnInstallIsCompletedOnceTheCustomerSignsTheSign
     EXPECT_TRUE(warned(u"Please collect the signature"_s));
     EXPECT_TRUE(sheet->grab().save(
         QDir(testsupport::renderFolder()).absoluteFilePath(u"install-sign-off-sheet.png"_s)));
+    const QString before = QDateTime::currentDateTime().toTimeZone(chicago).toString(u"HH:mm"_s);
     drawOnOpenPad(window, u"Rita Gomes"_s);
+    QLabel *signedAt = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return (signedAt = sheet->findChild<QLabel *>(u"signatureSignedAt"_s)); }));
+    const QString after = QDateTime::currentDateTime().toTimeZone(chicago).toString(u"HH:mm"_s);
+    EXPECT_TRUE(signedAt->text().endsWith(before) || signedAt->text().endsWith(after))
+        << signedAt->text().toStdString() << " " << after.toStdString();
     press(u"installSignOffSubmit"_s);
     ASSERT_TRUE(testsupport::waitUntil(
         [&] { return window->findChild<QWidget *>(u"installSignOffSheet"_s) == nullptr; }));

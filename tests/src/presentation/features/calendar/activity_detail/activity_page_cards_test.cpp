@@ -5,6 +5,8 @@
 #include "core/services/timezone_service.h"
 #include "data/models/administration/audit_log.h"
 #include "data/models/calendar/scheduled_activity.h"
+#include "presentation/common/audit/audit_log_words.h"
+#include "presentation/common/audit/elided_line.h"
 #include "presentation/common/projects/project_code_badge.h"
 
 #include "support/wait.h"
@@ -206,6 +208,15 @@ TEST(ActivityHistory, StartsCompletionsAndTheTrailReadInTheUsersLanguageAndZone)
             { { "old", { { "scheduled_time", "09:00" } } },
                 { "attributes", { { "scheduled_time", "10:30" } } } } },
         { "created_at", "2026-01-15T16:30:00Z" } });
+    // A field step as the backend records it: its own word and the fields it changed.
+    const AuditLog checkedIn = AuditLog::fromJson(Json { { "id", "2" }, { "event", "check-in" },
+        { "description", "check-in" }, { "subject_type", "ScheduledActivity" },
+        { "properties",
+            { { "old", { { "participant_ids", nullptr }, { "checked_in_at", nullptr } } },
+                { "attributes",
+                    { { "participant_ids", "7" },
+                        { "checked_in_at", "2026-01-15T17:00:00Z" } } } } },
+        { "created_at", "2026-01-15T17:00:00Z" } });
     struct Case {
         QString language;
         QString zone;
@@ -215,14 +226,21 @@ TEST(ActivityHistory, StartsCompletionsAndTheTrailReadInTheUsersLanguageAndZone)
         QString by; // the trail's line of who and when
         QString trailTime;
         QString event;
+        QString scheduledTime; // the changed field's name
+        QString step; // the check-in's word
+        QString participants;
+        QString checkedIn; // the check-in's field, then its time in the user's zone
     };
     const QList<Case> cases {
         { u"en"_s, u"America/New_York"_s, "2026-07-01T16:30:00Z", u"Started"_s, u"12:30"_s,
-            u"by Ana"_s, u"11:30"_s, u"Updated"_s },
+            u"by Ana"_s, u"11:30"_s, u"Updated"_s, u"Scheduled time"_s, u"Checked in"_s,
+            u"Participants"_s, u"Checked in at: — → Jan 15, 2026 12:00"_s },
         { u"pt"_s, u"America/Sao_Paulo"_s, "2018-12-01T16:30:00Z", u"Iniciado"_s, u"14:30"_s,
-            u"por Ana"_s, u"13:30"_s, u"Atualizado"_s },
+            u"por Ana"_s, u"13:30"_s, u"Atualizado"_s, u"Horário agendado"_s, u"Check-in feito"_s,
+            u"Participantes"_s, u"Check-in em: — → "_s },
         { u"es"_s, u"UTC"_s, "2026-07-01T16:30:00Z", u"Iniciado"_s, u"16:30"_s, u"por Ana"_s,
-            u"16:30"_s, u"Actualizado"_s },
+            u"16:30"_s, u"Actualizado"_s, u"Hora programada"_s, u"Check-in hecho"_s,
+            u"Participantes"_s, u"Check-in el: — → "_s },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.language.toStdString());
@@ -232,7 +250,8 @@ TEST(ActivityHistory, StartsCompletionsAndTheTrailReadInTheUsersLanguageAndZone)
             .activity = activity, .l10n = AppLocalizations(c.language), .now = {}
         };
         context.zone = c.zone;
-        const std::unique_ptr<QWidget> card(activityHistoryCard(context, { moved }, false));
+        const std::unique_ptr<QWidget> card(
+            activityHistoryCard(context, { moved, checkedIn }, false));
         auto *started = card->findChild<QWidget *>(u"historyStarted"_s);
         ASSERT_NE(started, nullptr);
         EXPECT_TRUE(labelTexts(started).contains(c.started));
@@ -242,8 +261,23 @@ TEST(ActivityHistory, StartsCompletionsAndTheTrailReadInTheUsersLanguageAndZone)
         const QString by = textOf(card.get(), u"auditBy"_s);
         EXPECT_TRUE(by.startsWith(c.by + u" · "_s)) << by.toStdString();
         EXPECT_TRUE(by.endsWith(c.trailTime)) << by.toStdString();
-        EXPECT_EQ(textOf(card.get(), u"auditEvent"_s), c.event);
-        EXPECT_EQ(textOf(card.get(), u"auditChange"_s), u"Scheduled time: 09:00 → 10:30"_s);
+        auto *movedTile = card->findChild<QWidget *>(u"auditLogTile_1"_s);
+        auto *checkInTile = card->findChild<QWidget *>(u"auditLogTile_2"_s);
+        ASSERT_TRUE(movedTile && checkInTile);
+        EXPECT_EQ(textOf(movedTile, u"auditEvent"_s), c.event);
+        EXPECT_EQ(textOf(movedTile, u"auditChange"_s), c.scheduledTime + u": 09:00 → 10:30"_s);
+        EXPECT_EQ(textOf(checkInTile, u"auditEvent"_s), c.step);
+        QStringList changes;
+        for (const ElidedLine *line : checkInTile->findChildren<ElidedLine *>(u"auditChange"_s))
+            changes.append(line->fullText());
+        ASSERT_EQ(changes.size(), 2);
+        EXPECT_EQ(changes.at(0), c.participants + u": — → 7"_s);
+        // The moment in the user's zone and language, as the byline has it, never in ISO form.
+        const QString zoned = logMomentText(context.l10n,
+            QDateTime(QDate(2026, 1, 15), QTime(17, 0), QTimeZone::utc()),
+            TimezoneService::getLocation(c.zone));
+        EXPECT_TRUE(changes.at(1).startsWith(c.checkedIn)) << changes.at(1).toStdString();
+        EXPECT_TRUE(changes.at(1).endsWith(zoned)) << changes.at(1).toStdString();
     }
 }
 

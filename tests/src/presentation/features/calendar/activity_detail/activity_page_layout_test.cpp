@@ -1,4 +1,5 @@
 #include "app/picture_credentials_binding.h"
+#include "core/errors/app_exception.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/services/geocoding_service.h"
 #include "core/services/geocoding_service_provider.h"
@@ -6,8 +7,10 @@
 #include "presentation/common/widgets/images/user_avatar.h"
 
 #include "../screens/calendar_screen_fixture.h"
+#include "activity_cards_overprint.h"
 
 #include "presentation/common/calendar/activity_actions_notifier.h"
+#include "presentation/common/calendar/activity_providers.h"
 
 #include "http/client.h"
 #include "ui/buttons/segmented_button.h"
@@ -18,6 +21,9 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QTemporaryDir>
+#include <QTimer>
+
+#include <qcoro/qcorosignal.h>
 
 namespace activitypagelayouttest {
 
@@ -246,6 +252,77 @@ TEST_F(ActivityPageCards, AnInstallUnderWayWithPhotosReadsInEachLanguageAndWidth
         }));
         render(u"activity-gallery-"_s + QString::fromLatin1(c.name));
         gallery->close();
+    }
+}
+
+// The photos card while the photos are on their way, after their read failed, and once a
+// retry brought them: a loader, the failure with its retry, then the card.
+TEST_F(ActivityPageCards, ThePhotosShowALoaderThenTheirFailureWithARetry)
+{
+    QTimer answer;
+    answer.setSingleShot(true);
+    int reads = 0;
+    container.overrideWith(
+        activityPhotosProvider(activity), [&](state::Ref &ref) -> QCoro::Task<ActivityPhotoGroups> {
+            if (++reads == 1) {
+                co_await qCoro(&answer, &QTimer::timeout);
+                throw ForbiddenException(u"No access to the photos"_s);
+            }
+            co_return co_await loadActivityPhotos(ref, activity);
+        });
+    openAt(1280);
+    const auto shown = [&](const QString &name) {
+        auto *widget = window->findChild<QWidget *>(name);
+        return widget && widget->isVisible();
+    };
+    EXPECT_TRUE(testsupport::waitUntil([&] { return shown(u"activityPhotosLoading"_s); }));
+    EXPECT_FALSE(shown(u"activityPhotosCard"_s));
+    answer.start(0);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return shown(u"activityPhotosError"_s); }));
+    EXPECT_FALSE(shown(u"activityPhotosLoading"_s));
+    auto *retry = window->findChild<QWidget *>(u"activityPhotosError"_s)
+                      ->findChild<QAbstractButton *>(u"errorStateRetry"_s);
+    ASSERT_NE(retry, nullptr);
+    QTest::mouseClick(retry, Qt::LeftButton);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return shown(u"activityPhotosCard"_s); }));
+    EXPECT_FALSE(shown(u"activityPhotosError"_s));
+    EXPECT_EQ(reads, 2);
+}
+
+// A window as tall as a laptop's: the columns grow the page and scroll, whatever the cards hold.
+TEST_F(ActivityPageCards, InAWindow900HighNoCardPrintsOverAnother)
+{
+    const QString customer = text(
+        testsupport::awaitTask(client()->post(u"/clients"_s,
+                                   Json { { "name", "Rita Gomes" }, { "cell", "(415) 555-0100" } }))
+            .data["data"]["id"]);
+    testsupport::awaitTask(client()->put(u"/projects/"_s + project,
+        Json { { "client_id", customer.toStdString() },
+            { "description", "Dog in the yard. Park on the street, the drive is shared." },
+            { "purchase_order", "PO-88" } }));
+    testsupport::awaitTask(client()->put(u"/activities/"_s + activity,
+        Json { { "notes", "Bring the **long** ladder and the spare hinges for the pantry" },
+            { "change_reason", "The client asked for the afternoon" },
+            { "force_schedule", true } }));
+    testsupport::awaitTask(
+        client()->post(u"/activities/"_s + activity + u"/start"_s, Json::object()));
+    for (const int width : { 1280, 500 }) {
+        SCOPED_TRACE(width);
+        open(u"/calendar/activity/"_s + activity, QLocale(QLocale::English), QSize(width, 900));
+        QWidget *cards = nullptr;
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            cards = window->findChild<QWidget *>(u"activityCards"_s);
+            return cards && cards->isVisible()
+                && window->findChild<QWidget *>(u"activityHistoryCard"_s);
+        }));
+        testsupport::settleLayouts();
+        render(u"activity-install-900-"_s + QString::number(width));
+        // A change of theme builds the cards again.
+        testsupport::settleLayouts();
+        cards = window->findChild<QWidget *>(u"activityCards"_s);
+        ASSERT_NE(cards, nullptr);
+        const QStringList faults = activitycardstest::overprintedCards(cards);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
     }
 }
 

@@ -7,9 +7,11 @@
 #include "presentation/common/calendar/calendar_settings_provider.h"
 #include "presentation/common/calendar/field_action_queue_manager.h"
 #include "presentation/common/company/company_timezone_provider.h"
+#include "presentation/common/widgets/images/user_avatar.h"
 #include "presentation/features/calendar/activity_detail/activity_detail_screen.h"
 
 #include "../screens/calendar_screen_fixture.h"
+#include "activity_cards_overprint.h"
 
 #include "state/readers.h"
 #include "ui/bottom_sheet.h"
@@ -332,6 +334,91 @@ TEST_F(ActivityRescheduleSheetTest, TheRefreshButtonReadsTheActivityAgainAndSend
         [&] { return container.read(fieldActionQueueProvider)->waiting(activity).isEmpty(); }));
 }
 
+// The responsible is chosen from the team in a sheet of their pictures, names and e-mails; the
+// move sends the new responsible and leaves the day alone.
+TEST_F(ActivityRescheduleSheetTest, TheResponsibleIsChosenFromTheTeamsPictures)
+{
+    const QString fay = addMember(u"fay@shop.com"_s, u"member"_s);
+    openPage();
+    ASSERT_NE(openSheetFromTheMenu(), nullptr);
+    auto *field = waitForChild<ui::TextField>(u"rescheduleResponsible"_s);
+    ASSERT_NE(field, nullptr);
+    QTest::mouseClick(field->lineEdit(), Qt::LeftButton);
+    QDialog *picker = overlay(u"responsiblePickerSheet"_s);
+    ASSERT_NE(picker, nullptr);
+    auto *row = picker->findChild<QWidget *>(u"responsibleChoice_"_s + fay);
+    ASSERT_NE(row, nullptr);
+    EXPECT_NE(row->findChild<UserAvatar *>(), nullptr);
+    EXPECT_EQ(row->findChild<QLabel *>(u"memberChoiceName"_s)->text(), u"Fay"_s);
+    EXPECT_TRUE(
+        row->findChild<QLabel *>(u"memberChoiceDetails"_s)->text().startsWith(u"fay@shop.com"_s));
+    EXPECT_EQ(row->findChild<QWidget *>(u"memberChoiceCheck"_s), nullptr);
+    // The current responsible carries the check.
+    const auto idOf = [](const Json &id) {
+        return id.is_null()  ? QString()
+            : id.is_string() ? text(id)
+                             : QString::number(id.get<qint64>());
+    };
+    const QString owner = idOf(stored(activity)["assigned_to"]);
+    if (!owner.isEmpty()) {
+        auto *current = picker->findChild<QWidget *>(u"responsibleChoice_"_s + owner);
+        ASSERT_NE(current, nullptr);
+        EXPECT_NE(current->findChild<QWidget *>(u"memberChoiceCheck"_s), nullptr);
+    }
+    renderOverlay(picker, u"activity-responsible-picker"_s);
+    const QString before = text(stored(activity)["scheduled_date"]);
+    QTest::mouseClick(row, Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return window->findChild<QWidget *>(u"responsiblePickerSheet"_s) == nullptr; }));
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        auto *shown = window->findChild<ui::TextField *>(u"rescheduleResponsible"_s);
+        return shown && shown->text() == u"Fay"_s;
+    }));
+    press(u"rescheduleSave"_s);
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return idOf(stored(activity)["assigned_to"]) == fay; }));
+    EXPECT_EQ(text(stored(activity)["scheduled_date"]), before);
+}
+
+// Moved to another day with activities of the project after it, the sheet offers to move them
+// along: applying moves each by the same days; skipping moves this one alone.
+TEST_F(ActivityRescheduleSheetTest, AMoveToAnotherDayOffersToMoveTheFollowers)
+{
+    const QDate today = QDate::currentDate();
+    const QString follower = addActivity(0, u"09:00"_s);
+    testsupport::awaitTask(client()->put(u"/activities/"_s + follower,
+        Json { { "scheduled_date", today.addDays(10).toString(Qt::ISODate).toStdString() },
+            { "force_schedule", true } }));
+    const auto dayOf = [&](const QString &id) {
+        return QDate::fromString(text(stored(id)["scheduled_date"]).left(10), Qt::ISODate);
+    };
+    struct Case {
+        const char *name;
+        QString button;
+        int to; // the activity's new day, from today
+        bool followerMoves;
+    };
+    // Skipped, the follower stays; applied, it moves by as many days as the activity did.
+    for (const Case &c : { Case { "skip", u"cascadeSkip"_s, 1, false },
+             Case { "apply", u"cascadeApply"_s, 3, true } }) {
+        SCOPED_TRACE(c.name);
+        const QDate from = dayOf(activity);
+        const QDate followerFrom = dayOf(follower);
+        delete window;
+        window = nullptr;
+        openPage();
+        ASSERT_NE(openSheetFromTheMenu(), nullptr);
+        pickDay(today.addDays(c.to));
+        press(u"rescheduleSave"_s);
+        ASSERT_NE(waitForChild<QWidget>(u"cascadeDialog"_s), nullptr);
+        press(c.button);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return dayOf(activity) == today.addDays(c.to); }))
+            << dayOf(activity).toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(dayOf(follower),
+            followerFrom.addDays(c.followerMoves ? from.daysTo(today.addDays(c.to)) : 0));
+    }
+}
+
 TEST_F(ActivityRescheduleSheetTest, ReadsInEachLanguageThemeAndWidth)
 {
     putCalendarSettings(Json { { "require_reschedule_reason", true } });
@@ -350,6 +437,10 @@ TEST_F(ActivityRescheduleSheetTest, ReadsInEachLanguageThemeAndWidth)
         window = nullptr;
         openPage(c.locale, QSize(c.width, 900));
         loadCalendarSettings();
+        testsupport::settleLayouts();
+        const QStringList alone
+            = activitycardstest::overprintedCards(window->findChild<QWidget *>(u"activityCards"_s));
+        EXPECT_TRUE(alone.isEmpty()) << c.name << ": " << alone.join(u"; "_s).toStdString();
         QWidget *sheet = openSheetFromTheMenu();
         ASSERT_NE(sheet, nullptr) << c.name;
         // Pictured once the team to choose from has arrived.
@@ -357,8 +448,34 @@ TEST_F(ActivityRescheduleSheetTest, ReadsInEachLanguageThemeAndWidth)
         ASSERT_NE(waitForChild<QWidget>(u"rescheduleParticipants"_s), nullptr) << c.name;
         testsupport::runQueuedWork();
         testsupport::settleLayouts();
-        renderOverlay(window->findChild<ui::BottomSheet *>(u"rescheduleBottomSheet"_s),
-            u"activity-reschedule-"_s + QString::fromLatin1(c.name));
+        // The page behind the sheet keeps its cards whole.
+        const QStringList behind
+            = activitycardstest::overprintedCards(window->findChild<QWidget *>(u"activityCards"_s));
+        EXPECT_TRUE(behind.isEmpty()) << c.name << ": " << behind.join(u"; "_s).toStdString();
+        auto *rescheduling = window->findChild<ui::BottomSheet *>(u"rescheduleBottomSheet"_s);
+        renderOverlay(rescheduling, u"activity-reschedule-"_s + QString::fromLatin1(c.name));
+        // What the sheet shows behind itself is the page as it now stands, also after the
+        // page was built again for a new theme.
+        QWidget *header = window->findChild<QWidget *>(u"activityHeaderCard"_s);
+        ASSERT_NE(header, nullptr) << c.name;
+        const QRect headerPlace(header->mapTo(window, QPoint(0, 0)), header->size());
+        const auto backdrop = [&] {
+            return rescheduling->property("_ui_backdrop")
+                .value<QPixmap>()
+                .copy(headerPlace)
+                .toImage();
+        };
+        testsupport::waitUntil([&] { return backdrop() == window->grab(headerPlace).toImage(); });
+        EXPECT_EQ(backdrop(), window->grab(headerPlace).toImage()) << c.name;
+        const QStringList rebuilt
+            = activitycardstest::overprintedCards(window->findChild<QWidget *>(u"activityCards"_s));
+        EXPECT_TRUE(rebuilt.isEmpty()) << c.name << ": " << rebuilt.join(u"; "_s).toStdString();
+        auto *responsible = window->findChild<ui::TextField *>(u"rescheduleResponsible"_s);
+        QTest::mouseClick(responsible->lineEdit(), Qt::LeftButton);
+        QDialog *picker = overlay(u"responsiblePickerSheet"_s);
+        ASSERT_NE(picker, nullptr) << c.name;
+        renderOverlay(picker, u"activity-responsible-"_s + QString::fromLatin1(c.name));
+        picker->reject();
 
         delete window;
         window = nullptr;

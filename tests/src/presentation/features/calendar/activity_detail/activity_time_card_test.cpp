@@ -33,6 +33,7 @@ struct CardCase {
     bool ticking;
     const char *badge;
     const char *banner; // the pause banner, null when none
+    bool ready = false; // told to start the job from the page's bar
 };
 
 class ActivityTimeCardStates : public testing::TestWithParam<CardCase> { };
@@ -69,6 +70,14 @@ TEST_P(ActivityTimeCardStates, OfferTheStepsThatFitAndStopTheClockOfACancelledJo
     EXPECT_EQ(badge->text(), QString::fromUtf8(c.badge));
     const auto *banner = card->findChild<QLabel *>(u"activityPauseBanner"_s);
     EXPECT_EQ(banner ? banner->text() : QString(), QString::fromUtf8(c.banner ? c.banner : ""));
+    const auto *ready = card->findChild<QWidget *>(u"activityReadyToStart"_s);
+    EXPECT_EQ(ready != nullptr, c.ready);
+    if (ready) {
+        EXPECT_EQ(
+            ready->findChild<QLabel *>(u"infoBannerTitle"_s)->text(), u"Ready to start the job"_s);
+        EXPECT_EQ(ready->findChild<QLabel *>(u"infoBannerMessage"_s)->text(),
+            u"Tap \"Start Job\" below to begin"_s);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(States, ActivityTimeCardStates,
@@ -81,7 +90,54 @@ INSTANTIATE_TEST_SUITE_P(States, ActivityTimeCardStates,
         CardCase { "cancelledOnSite", "cancelled", false, "2026-03-02T10:30:00Z", {}, {},
             "01:30:00", false, "Cancelled", nullptr },
         CardCase { "cancelledWhilePaused", "cancelled", true, "2026-03-02T10:30:00Z", {}, {},
-            "01:00:00", false, "Cancelled", nullptr }),
+            "01:00:00", false, "Cancelled", nullptr },
+        CardCase { "onSiteBeforeTheJobStarted", "confirmed", false, nullptr, {}, {}, "02:00:00",
+            true, "In Progress", nullptr, true }),
     [](const auto &info) { return std::string(info.param.name); });
+
+// Before the check-in: the steps follow the travel, whether the type travels and an arrival
+// already noted.
+TEST(ActivityTimeCardSteps, BeforeTheCheckInFollowTheTravel)
+{
+    struct Case {
+        const char *name;
+        bool travels;
+        const char *travelStartedAt;
+        const char *arrivedAt;
+        QStringList steps;
+    };
+    const Case cases[] = {
+        { "travelling", true, "2026-03-02T08:30:00Z", nullptr, { u"fieldCheckIn"_s } },
+        { "travellingTypeWithoutTravel", false, "2026-03-02T08:30:00Z", nullptr,
+            { u"fieldCheckIn"_s } },
+        { "arrivedEarlier", true, "2026-03-02T08:30:00Z", "2026-03-02T08:50:00Z",
+            { u"fieldStartTravel"_s, u"fieldCheckIn"_s } },
+        { "notLeft", true, nullptr, nullptr, { u"fieldStartTravel"_s, u"fieldCheckIn"_s } },
+        { "noTravel", false, nullptr, nullptr, { u"fieldCheckIn"_s } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        state::Container container;
+        container.overrideWithValue(
+            appClockProvider, std::shared_ptr<const AppClock>(std::make_shared<ManualClock>(kNow)));
+        Json json { { "id", "7" }, { "company_id", "1" }, { "type", "install" },
+            { "status", "scheduled" }, { "scheduled_date", "2026-03-02" },
+            { "type_requires_travel", c.travels } };
+        if (c.travelStartedAt)
+            json["travel_started_at"] = c.travelStartedAt;
+        if (c.arrivedAt)
+            json["arrived_at"] = c.arrivedAt;
+        QWidget page;
+        new LocalizationScope(&page, QLocale(QLocale::English));
+        QWidget *card = activityTimeCard(container, &page, ScheduledActivity::fromJson(json));
+        ASSERT_NE(card, nullptr);
+        QStringList steps;
+        for (const QAbstractButton *button : card->findChildren<QAbstractButton *>()) {
+            if (button->objectName().startsWith(u"field"_s))
+                steps.append(button->objectName());
+        }
+        EXPECT_EQ(steps, c.steps);
+    }
+}
 
 } // namespace activitytimecardtest
