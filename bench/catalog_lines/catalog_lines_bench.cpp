@@ -133,10 +133,13 @@ int main(int argc, char **argv)
     QElapsedTimer clock;
     clock.start();
     const QList<CatalogItem> items = bench::readReplyRecords<CatalogItem>(bytes);
+    const double read = double(clock.nsecsElapsed()) / 1e6;
     const double painted = shownAfter(window, shown,
         new LineItemsList(items, ownLineActions(), kSpaceBelow, &window.widget()), clock);
-    std::printf("reply of %d items to the painted list: %.1f ms (budget %.0f ms)\n", kItems,
-        painted, kReplyBudget);
+    std::printf(
+        "reply of %d items to the painted list: %.1f ms, of which reading the reply %.1f ms "
+        "(budget %.0f ms)\n",
+        kItems, painted, read, kReplyBudget);
     bench::reportScrollFrames(
         bench::scrollFrames(scrollBarOf(*shown), window.widget(), window.frame(), kStep), kStep);
 
@@ -162,6 +165,7 @@ int main(int argc, char **argv)
     clock.start();
     rows = parseCatalogCsv(csv, false).rows;
     const QList<ImportIssues> issues = reviewRows(rows);
+    const double parsed = double(clock.nsecsElapsed()) / 1e6;
     QList<qsizetype> all;
     all.reserve(rows.size());
     for (qsizetype i = 0; i < rows.size(); ++i)
@@ -169,8 +173,9 @@ int main(int argc, char **argv)
     auto *review = new ReviewList([] {}, &window.widget());
     review->showRows(rows, issues, all);
     const double reviewed = shownAfter(window, shown, review, clock);
-    std::printf("CSV of %lld rows read, reviewed and painted: %.1f ms (budget %.0f ms)\n",
-        static_cast<long long>(rows.size()), reviewed, kCsvBudget);
+    std::printf("CSV of %lld rows read, reviewed and painted: %.1f ms, of which reading and "
+                "reviewing %.1f ms (budget %.0f ms)\n",
+        static_cast<long long>(rows.size()), reviewed, parsed, kCsvBudget);
     bench::reportScrollFrames(
         bench::scrollFrames(scrollBarOf(*review), window.widget(), window.frame(), kStep), kStep);
     return 0;
