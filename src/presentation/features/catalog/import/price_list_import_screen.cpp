@@ -15,7 +15,7 @@
 #include "presentation/common/widgets/page/list_page_header.h"
 #include "presentation/features/catalog/import/price_list_file_picker.h"
 #include "presentation/features/catalog/import/price_list_manager.h"
-#include "presentation/features/catalog/import/review_row.h"
+#include "presentation/features/catalog/import/review_list.h"
 #include "presentation/features/catalog/items/item_rules.h"
 
 #include "core/utils/file_download_helper.h"
@@ -26,7 +26,6 @@
 #include "ui/buttons/button.h"
 #include "ui/buttons/chip.h"
 #include "ui/card.h"
-#include "ui/divider.h"
 #include "ui/progress/circular_progress.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
@@ -215,21 +214,18 @@ QWidget *PriceListImportScreen::buildReview()
     auto *filters = new QWidget;
     auto *filterRow = ui::row(filters, theme.spacing.sm, { _onlyToFixChip, _untick });
     filterRow->addStretch(1);
-    auto *rows = new QWidget;
-    rows->setObjectName(u"import-rows"_s);
-    _rowsColumn = new QVBoxLayout(rows);
-    _rowsColumn->setContentsMargins({});
-    _rowsColumn->setSpacing(0);
-    auto *scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(rows);
+    _list = new ReviewList(
+        [this] {
+            // The row's own view goes with the list it rebuilds: rebuild on the next turn.
+            QTimer::singleShot(0, this, [this] { renderReview(); });
+        },
+        this);
     _save = new ui::Button(QString());
     _save->setObjectName(u"import-save"_s);
     connect(_save, &ui::Button::clicked, this, &PriceListImportScreen::save);
     ui::column(
-        view, theme.spacing.sm, { _summary, _noteLabel, _nothingRead, filters, scroll, _save })
-        ->setStretchFactor(scroll, 1);
+        view, theme.spacing.sm, { _summary, _noteLabel, _nothingRead, filters, _list, _save })
+        ->setStretchFactor(_list, 1);
     return view;
 }
 
@@ -270,26 +266,12 @@ void PriceListImportScreen::renderReview()
     _nothingRead->setVisible(_rows->isEmpty());
     _untick->setText(texts::catUntickToFix(l10n, static_cast<int>(toFix)));
     _untick->setVisible(toFix > 0);
-    while (QLayoutItem *item = _rowsColumn->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    QList<qsizetype> shown;
     for (qsizetype i = 0; i < _rows->size(); ++i) {
-        const bool shown = !_onlyToFix || ((*_rows)[i].included && isBlocking(issues[i]));
-        if (!shown)
-            continue;
-        if (_rowsColumn->count() > 0)
-            _rowsColumn->addWidget(new ui::Divider);
-        auto *row = new ReviewRow((*_rows)[i], issues[i],
-            [this] {
-                // The row's own view goes with the list it rebuilds: rebuild on the next turn.
-                QTimer::singleShot(0, this, [this] { renderReview(); });
-            },
-            this);
-        row->setObjectName(u"review-row-"_s + QString::number(i));
-        _rowsColumn->addWidget(row);
+        if (!_onlyToFix || ((*_rows)[i].included && isBlocking(issues[i])))
+            shown.append(i);
     }
-    _rowsColumn->addStretch(1);
+    _list->showRows(*_rows, issues, shown);
     _save->setText(texts::catSaveRows(l10n, static_cast<int>(ready)));
     _save->setEnabled(!_busy && ready > 0 && toFix == 0);
 }

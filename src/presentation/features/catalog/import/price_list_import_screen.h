@@ -15,7 +15,7 @@
 class QLabel;
 class QStackedWidget;
 class QTimer;
-class QVBoxLayout;
+class ReviewList;
 struct DroppedFile;
 
 namespace ui {
@@ -75,7 +75,7 @@ private:
     QLabel *_nothingRead = nullptr;
     ui::Chip *_onlyToFixChip = nullptr;
     ui::Button *_untick = nullptr;
-    QVBoxLayout *_rowsColumn = nullptr;
+    ReviewList *_list = nullptr;
     ui::Button *_save = nullptr;
     std::vector<state::Subscription> _subscriptions;
 };

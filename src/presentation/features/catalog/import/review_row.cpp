@@ -1,10 +1,12 @@
 #include "presentation/features/catalog/import/review_row.h"
 
 #include "core/tasks/run_for_owner.h"
+#include "core/theme/tv_colors.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/catalog_texts.h"
 #include "l10n/texts/common_labels.h"
+#include "presentation/common/audit/elided_line.h"
 #include "presentation/common/catalog/catalog_dialogs.h"
 #include "presentation/common/catalog/catalog_format.h"
 #include "presentation/common/catalog/number_field.h"
@@ -14,6 +16,7 @@
 #include "ui/box_layouts.h"
 #include "ui/buttons/checkbox.h"
 #include "ui/dropdown.h"
+#include "ui/flow_layout.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
 
@@ -69,21 +72,21 @@ QString rowSubtitle(const AppLocalizations &l10n, const ImportRow &row)
 QWidget *issuesView(const AppLocalizations &l10n, const ImportIssues &issues)
 {
     const ui::Theme &theme = ui::theme();
+    const TvColors &palette = TvColors::of(theme);
     auto *view = new QWidget;
-    auto *line = ui::row(view, theme.spacing.sm);
+    auto *flow = new ui::FlowLayout(view, theme.spacing.sm);
+    flow->setContentsMargins({});
     for (ImportIssue issue : issues) {
         QLabel *label = reviewLabel(
             texts::catIssue(l10n, issueName(issue)), theme.text.labelSmall.withWeight(600));
         label->setObjectName(u"review-issue-"_s + issueName(issue));
         // A warning leaves the row ready; every other issue keeps it from the save.
-        const QColor colour
-            = issue == ImportIssue::kindGuessed ? theme.colors.tertiary : theme.colors.error;
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, colour);
-        label->setPalette(palette);
-        line->addWidget(label);
+        QPalette colours = label->palette();
+        colours.setColor(QPalette::WindowText,
+            palette[issue == ImportIssue::kindGuessed ? u"warning" : u"danger"]);
+        label->setPalette(colours);
+        flow->addWidget(label);
     }
-    line->addStretch(1);
     return view;
 }
 
@@ -171,10 +174,9 @@ ReviewRow::ReviewRow(
     const QString name = row.description.value_or(QString()).isEmpty()
         ? texts::catKindLabel(l10n, row.kind)
         : *row.description;
-    QLabel *title = reviewLabel(name, theme.text.bodyLarge);
+    auto *title = new ElidedLine(name);
     title->setObjectName(u"review-title"_s);
-    title->setMinimumWidth(0);
-    title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    title->setFont(theme.font(theme.text.bodyLarge));
     auto *heading = new QWidget;
     ui::row(heading, theme.spacing.sm, { sku, title })->setStretchFactor(title, 1);
     QLabel *subtitle = reviewLabel(rowSubtitle(l10n, row), theme.text.bodySmall);

@@ -10,22 +10,19 @@
 #include "l10n/texts/catalog_quote_changelog_reviews_invitations.h"
 #include "l10n/texts/catalog_texts.h"
 #include "presentation/common/catalog/catalog_dialogs.h"
-#include "presentation/common/catalog/catalog_format.h"
 #include "presentation/common/catalog/catalog_problem_dialog.h"
 #include "presentation/common/catalog/catalog_providers.h"
-#include "presentation/common/catalog/sku_tag.h"
 #include "presentation/common/feedback/run_action.h"
-#include "presentation/common/widgets/images/app_image.h"
 #include "presentation/common/widgets/labels/wrapped_text_label.h"
 #include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/common/widgets/page/list_page_body.h"
 #include "presentation/common/widgets/page/list_page_header.h"
 #include "presentation/features/catalog/import/catalog_import.h"
 #include "presentation/features/catalog/items/item_form.h"
+#include "presentation/features/catalog/items/line_items_list.h"
 #include "presentation/features/catalog/shared/capitals_as_typed.h"
 #include "presentation/features/catalog/shared/catalog_manager.h"
 #include "presentation/features/catalog/shared/catalog_rights.h"
-#include "presentation/features/catalog/shared/editable_row.h"
 
 #include "router/router.h"
 #include "state/container.h"
@@ -35,44 +32,20 @@
 #include "ui/buttons/chip.h"
 #include "ui/buttons/floating_action_button.h"
 #include "ui/buttons/icon_button.h"
-#include "ui/divider.h"
 #include "ui/flow_layout.h"
-#include "ui/list_tile.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QScrollArea>
 #include <QTimer>
-#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr int kSearchPauseMs = 300;
-constexpr int kSkuTagWidth = 88;
-constexpr int kItemPictureSide = 44;
-
-/// In front of an item's row: its picture when it has one, then its SKU.
-QWidget *itemLeading(const CatalogItem &item)
-{
-    auto *sku = new SkuTag(item.sku, kSkuTagWidth);
-    const std::optional<QString> url = itemImageUrl(item);
-    if (!url)
-        return sku;
-    auto *picture = new AppImage({ .imageUrl = *url,
-        .width = kItemPictureSide,
-        .height = kItemPictureSide,
-        .fit = Qt::KeepAspectRatio });
-    picture->setObjectName(u"item-picture-"_s + item.id);
-    picture->setFixedSize(kItemPictureSide, kItemPictureSide);
-    auto *leading = new QWidget;
-    ui::row(leading, ui::theme().spacing.sm, { picture, sku });
-    return leading;
-}
 
 } // namespace
 
@@ -245,45 +218,20 @@ void LineItemsScreen::chooseKind(const QString &kind)
 
 QWidget *LineItemsScreen::buildList(const QList<CatalogItem> &items)
 {
-    auto *list = new QWidget;
-    list->setObjectName(u"lineItemsList"_s);
-    auto *column = new QVBoxLayout(list);
-    column->setContentsMargins({});
-    column->setSpacing(0);
-    for (const CatalogItem &item : items) {
-        if (column->count() > 0)
-            column->addWidget(new ui::Divider);
-        column->addWidget(buildRow(item));
+    LineItemRowActions actions;
+    if (mayChange()) {
+        actions.edit = [this](const CatalogItem &item) {
+            runForOwner(this, [this, item] { return editItem(this, _scope, _lineId, item); });
+        };
+        actions.tap = actions.edit;
+        actions.remove = [this](const CatalogItem &item) { deleteItem(item); };
+    } else if (owner() == LineOwner::library) {
+        actions.tap = [this](const CatalogItem &item) { reportProblem(item); };
     }
     // Room below the last row, so the floating button covers none.
-    if (_newItem)
-        column->addSpacing(_newItem->button()->sizeHint().height() + ui::theme().spacing.xl);
-    column->addStretch(1);
-    auto *scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(list);
-    return scroll;
-}
-
-QWidget *LineItemsScreen::buildRow(const CatalogItem &item)
-{
-    const AppLocalizations l10n = pageTexts(this);
-    auto *tile = new ui::ListTile(itemTitle(l10n, item), itemSubtitle(l10n, item));
-    tile->setObjectName(u"item-"_s + item.id);
-    tile->setLeadingWidget(itemLeading(item));
-    tile->setTrailingText(catalogMoney(this, item.listPrice));
-    if (!mayChange()) {
-        if (owner() == LineOwner::library)
-            connect(tile, &ui::ListTile::clicked, this, [this, item] { reportProblem(item); });
-        return tile;
-    }
-    const auto edit = [this, item] {
-        runForOwner(this, [this, item] { return editItem(this, _scope, _lineId, item); });
-    };
-    connect(tile, &ui::ListTile::clicked, this, edit);
-    return editableRow(
-        this, tile, u"item-menu-"_s + item.id, edit, [this, item] { deleteItem(item); });
+    const int spaceBelow
+        = _newItem ? _newItem->button()->sizeHint().height() + ui::theme().spacing.xl : 0;
+    return new LineItemsList(items, std::move(actions), spaceBelow, this);
 }
 
 void LineItemsScreen::openImport()

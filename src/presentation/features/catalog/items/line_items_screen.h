@@ -50,7 +50,6 @@ private:
     void watchItems();
     void chooseKind(const QString &kind);
     QWidget *buildList(const QList<CatalogItem> &items);
-    QWidget *buildRow(const CatalogItem &item);
     void reportProblem(const std::optional<CatalogItem> &item);
     [[nodiscard]] std::optional<CatalogLine> line() const;
     [[nodiscard]] LineOwner owner() const;
