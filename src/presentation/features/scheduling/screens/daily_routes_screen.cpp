@@ -1,7 +1,7 @@
 #include "presentation/features/scheduling/screens/daily_routes_screen.h"
 
+#include "presentation/common/settings/user_units.h"
 #include "presentation/features/scheduling/providers/daily_routes_providers.h"
-#include "presentation/features/scheduling/providers/route_units.h"
 
 #include "core/errors/error_messages.h"
 #include "core/navigation/push_page.h"

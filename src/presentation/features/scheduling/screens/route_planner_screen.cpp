@@ -27,6 +27,7 @@
 #include "presentation/common/calendar/forms/schedule_warning_dialog.h"
 #include "presentation/common/company/current_company_id_provider.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/settings/user_units.h"
 #include "presentation/common/team/team_members_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/layout_clearing.h"
@@ -39,7 +40,6 @@
 #include "presentation/features/scheduling/planner/planner_map.h"
 #include "presentation/features/scheduling/planner/planner_sheets.h"
 #include "presentation/features/scheduling/providers/daily_routes_providers.h"
-#include "presentation/features/scheduling/providers/route_units.h"
 
 #include "prefs/preferences.h"
 #include "router/router.h"

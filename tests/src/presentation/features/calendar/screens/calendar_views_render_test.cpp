@@ -4,8 +4,8 @@
 
 #include "calendar_screen_fixture.h"
 
+#include "presentation/common/calendar/calendar_clock.h"
 #include "presentation/features/calendar/widgets/activity_hover_popover.h"
-#include "presentation/features/calendar/widgets/calendar_clock.h"
 
 #include "support/render_folder.h"
 
