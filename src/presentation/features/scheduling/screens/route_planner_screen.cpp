@@ -23,6 +23,7 @@
 #include "l10n/texts/route_planner.h"
 #include "presentation/common/calendar/activity_actions_notifier.h"
 #include "presentation/common/calendar/best_route/best_day_route_view.h"
+#include "presentation/common/calendar/calendar_clock.h"
 #include "presentation/common/calendar/forms/reschedule_reason_dialog.h"
 #include "presentation/common/calendar/forms/schedule_warning_dialog.h"
 #include "presentation/common/company/current_company_id_provider.h"
@@ -126,7 +127,7 @@ RoutePlannerScreen::RoutePlannerScreen(
     state::Scope &scope, std::optional<QDate> date, QWidget *parent)
     : QWidget(parent)
     , _scope(scope)
-    , _selectedDate(date.value_or(QDate::currentDate()))
+    , _selectedDate(date.value_or(calendarToday(scope)))
     , _drag(new PlannerDrag(this))
 {
     setObjectName(u"routePlannerScreen"_s);
