@@ -242,14 +242,31 @@ void CalendarScreen::placeNewActivityButton()
     _newActivity->raise();
 }
 
+QSize CalendarScreen::minimumSizeHint() const
+{
+    QSize least = QWidget::minimumSizeHint();
+    if (_overflow && _overflow->isHidden()) {
+        int actions = 0;
+        for (const QWidget *action : _wideActions)
+            actions += action->isHidden() ? 0 : action->sizeHint().width();
+        least.setWidth(least.width() - actions + _overflow->sizeHint().width());
+    }
+    return least;
+}
+
 void CalendarScreen::fitHeader()
 {
-    // Below 600 px the actions fold into one menu.
-    const bool folded = compact();
+    if (_overflow && _overflow->isHidden() && layout())
+        _unfoldedWidth = layout()->minimumSize().width();
+    // Below 600 px the actions fold into one menu, and wherever they do not fit.
+    const bool folded = compact() || width() < _unfoldedWidth;
+    const bool changed = _overflow && _overflow->isHidden() == folded;
     for (QWidget *action : std::as_const(_wideActions))
         action->setVisible(!folded);
     if (_overflow)
         _overflow->setVisible(folded);
+    if (changed)
+        updateGeometry();
     // The day view shows its week above it on a narrow window.
     if (_weekStrip) {
         _weekStrip->setToday(_today);
