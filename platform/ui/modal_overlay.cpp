@@ -34,6 +34,8 @@ ModalOverlay::ModalOverlay(QWidget *parent)
     // Opaque, with the window behind drawn under the scrim: a translucent window turns black
     // where no compositor blends it (plain X11, remote desktops).
     setModal(true);
+    if (QWidget *owner = parentWidget())
+        owner->installEventFilter(this);
     connect(
         &ThemeController::instance(), &ThemeController::themeChanged, this,
         [this] {
@@ -59,6 +61,14 @@ void ModalOverlay::showEvent(QShowEvent *event)
     takeBackdrop(*this);
     placeSurface();
     QDialog::showEvent(event);
+}
+
+bool ModalOverlay::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool ownerChanged = event->type() == QEvent::Resize || event->type() == QEvent::Move;
+    if (ownerChanged && watched == parentWidget() && isVisible())
+        setGeometry(parentWidget()->geometry());
+    return QDialog::eventFilter(watched, event);
 }
 
 void ModalOverlay::resizeEvent(QResizeEvent *event)

@@ -5,7 +5,8 @@
 namespace ui {
 
 /// A modal window that covers its parent window with the scrim and holds one surface;
-/// a click on the scrim dismisses it, as does Escape.
+/// a click on the scrim dismisses it, as does Escape. It follows the window it covers when that
+/// window is moved or resized, so its surface never stands past the window's edges.
 class ModalOverlay : public QDialog {
     Q_OBJECT
 public:
@@ -26,6 +27,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QWidget *_surface;

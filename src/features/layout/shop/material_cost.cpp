@@ -52,6 +52,15 @@ QString shortTotalLabel(const QString &label)
     return open < 0 ? label : label.left(open).trimmed();
 }
 
+QString quoteLineName(const CutTotal &total)
+{
+    const QString name = shortTotalLabel(total.label);
+    const qsizetype space = total.shown.lastIndexOf(u' ');
+    if (space < 0)
+        return name;
+    return name + u" ("_s + total.shown.mid(space + 1) + u')';
+}
+
 double materialTotal(const QList<CutTotal> &totals, const QHash<QString, double> &prices)
 {
     return cutListCost(totals, prices).sum * markupFactor(prices);
@@ -63,7 +72,7 @@ CatalogQuoteDraft materialQuoteDraft(
     const double factor = markupFactor(prices);
     CatalogQuoteDraft draft;
     for (const CutCostLine &line : cutListCost(totals, prices).lines)
-        draft = draft.addCustom(DraftCustom { .name = shortTotalLabel(line.total.label),
+        draft = draft.addCustom(DraftCustom { .name = quoteLineName(line.total),
             .qty = cents(line.total.qty),
             .unitPrice = tenThousandths(line.price * factor),
             .isTaxable = true });

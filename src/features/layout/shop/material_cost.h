@@ -17,6 +17,9 @@ std::optional<double> typedPrice(const QString &text);
 QString priceText(double price, bool decimalComma);
 // A totals label without its closing remark: "Sheets 0.75 in (cutting plan)" → "Sheets 0.75 in".
 QString shortTotalLabel(const QString &label);
+// The name of a total's quote line: its short label, with the unit its quantity is counted in
+// when it is a length ("Edge banding (ft)", "Edge banding (m)"); a plain count has none.
+QString quoteLineName(const CutTotal &total);
 // What the priced rows come to with the markup (a percentage) added: the dialog's total.
 double materialTotal(const QList<CutTotal> &totals, const QHash<QString, double> &prices);
 // One taxable custom line a priced row, at its price plus the markup (a percentage). The unit

@@ -37,14 +37,9 @@ std::size_t qHash(const BestRouteParams &params, std::size_t seed)
         params.userId.value_or(-1));
 }
 
-QString BestDayRoute::formattedDistance() const
+QString BestDayRoute::formattedDistance(bool imperial, const QLocale &numbers) const
 {
-    const double miles = totalDistanceKm * 0.621371;
-    if (miles < 0.1)
-        return QString::number(std::llround(miles * 5280)) + u" ft"_s;
-    if (miles < 10)
-        return QString::number(miles, 'f', 1) + u" mi"_s;
-    return QString::number(std::llround(miles)) + u" mi"_s;
+    return DistanceUtils::formatDistance(imperial, totalDistanceKm, numbers);
 }
 
 QString BestDayRoute::formattedDuration() const

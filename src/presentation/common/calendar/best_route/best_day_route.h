@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 
+class QLocale;
 struct GoogleCalendarEvent;
 struct ScheduledActivity;
 
@@ -37,8 +38,8 @@ struct BestDayRoute {
     std::optional<double> startLatitude;
     std::optional<double> startLongitude;
 
-    /// Always in miles and feet.
-    [[nodiscard]] QString formattedDistance() const;
+    /// In miles and feet or kilometres and metres, its decimal as `numbers` writes it.
+    [[nodiscard]] QString formattedDistance(bool imperial, const QLocale &numbers) const;
     /// "45 min", "1h 5min", "2h".
     [[nodiscard]] QString formattedDuration() const;
 };

@@ -21,6 +21,7 @@
 #include "presentation/common/maps/outside_link.h"
 #include "presentation/common/maps/universal_map.h"
 #include "presentation/common/session/auth_provider.h"
+#include "presentation/common/settings/user_units.h"
 #include "presentation/common/team/team_members_provider.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
 #include "presentation/common/widgets/labels/theme_text.h"
@@ -283,7 +284,9 @@ QWidget *BestDayRouteView::content(const BestDayRoute &route)
         auto *items = new QHBoxLayout(summary);
         items->addWidget(
             bestRouteSummaryItem(QString::number(route.stops.size()), texts::stops(l10n)));
-        items->addWidget(bestRouteSummaryItem(route.formattedDistance(), texts::distance(l10n)));
+        items->addWidget(bestRouteSummaryItem(
+            route.formattedDistance(!usesMetric(_scope), QLocale(l10n.languageCode())),
+            texts::distance(l10n)));
         items->addWidget(bestRouteSummaryItem(route.formattedDuration(), texts::travelTime(l10n)));
         if (!route.noAddressStops.isEmpty())
             items->addWidget(bestRouteSummaryItem(
@@ -367,8 +370,9 @@ QWidget *BestDayRouteView::content(const BestDayRoute &route)
         const int legIndex = fromStart ? i : i - 1;
         if (legIndex >= 0 && legIndex < route.legDistancesKm.size()) {
             const double km = route.legDistancesKm.at(legIndex);
-            leg = DistanceUtils::formatDistance(true, km, QLocale(l10n.languageCode())) + u" · ~"_s
-                + legMinutesText(km);
+            leg = DistanceUtils::formatDistance(
+                      !usesMetric(_scope), km, QLocale(l10n.languageCode()))
+                + u" · ~"_s + legMinutesText(km);
         }
         list->addWidget(stopCard(route.stops.at(i), QString::number(i + 1), leg));
     }

@@ -36,16 +36,15 @@ QWidget *activityProjectBlock(
 QWidget *activityDateBox(QWidget *context, const AppLocalizations &l10n, ActivityDateBox box)
 {
     const QLocale locale(l10n.languageCode());
-    const QDate shown = box.date.value_or(QDate::currentDate());
+    const QDate shown = box.date.value_or(box.today);
     const QString text = box.date ? locale.toString(*box.date, box.pattern) : box.placeholder;
     return activityPickerBox(box.objectName, u"calendar_today"_s, text,
-        [context, l10n, shown, daysBack = box.daysBack, onPicked = box.onPicked,
+        [context, l10n, shown, today = box.today, daysBack = box.daysBack, onPicked = box.onPicked,
             name = box.objectName] {
             ui::DatePicker picker(
                 { texts::selectDate(l10n), texts::confirm(l10n), texts::cancel(l10n) }, shown,
                 context);
             picker.setObjectName(name + u"Picker"_s);
-            const QDate today = QDate::currentDate();
             picker.setRange(
                 std::min(shown, today.addDays(-daysBack)), std::max(shown, today.addDays(365)));
             if (picker.exec() == QDialog::Accepted)

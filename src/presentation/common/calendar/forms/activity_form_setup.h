@@ -25,11 +25,13 @@ QWidget *activityProjectBlock(
     state::Scope &scope, const AppLocalizations &l10n, ActivityProjectBlock block);
 
 // The date box: the day in `pattern` (`placeholder` without one) opening the date picker, which
-// offers from `daysBack` days before today (or the day, when earlier) to a year
-// ahead.
+// offers from `daysBack` days before `today` (or the day, when earlier) to a year ahead, and opens
+// on `today` when there is no day.
 struct ActivityDateBox {
     QString objectName;
     std::optional<QDate> date;
+    /// The user's today (`calendarToday`), not the machine's.
+    QDate today;
     QString placeholder;
     QString pattern = QStringLiteral("ddd, d MMM yyyy");
     int daysBack = 365;

@@ -17,6 +17,7 @@
 #include "l10n/texts/common_labels.h"
 #include "presentation/common/calendar/activity_actions_notifier.h"
 #include "presentation/common/calendar/activity_type_field.h"
+#include "presentation/common/calendar/calendar_clock.h"
 #include "presentation/common/calendar/calendar_settings_provider.h"
 #include "presentation/common/calendar/forms/activity_form_parts.h"
 #include "presentation/common/calendar/forms/activity_form_setup.h"
@@ -74,11 +75,12 @@ namespace {
 
 constexpr int kWideCreateDialog = 600;
 
-ActivityDraft draftFrom(const CreateActivityDialogArgs &args)
+// `today` is the user's: a dialog opened without a day starts on it.
+ActivityDraft draftFrom(const CreateActivityDialogArgs &args, QDate today)
 {
     ActivityDraft draft;
     draft.typeKey = args.initialType.value_or(u"template"_s);
-    draft.date = args.initialDate.value_or(QDate::currentDate());
+    draft.date = args.initialDate.value_or(today);
     draft.time = args.initialTime;
     draft.durationMinutes = args.initialDuration;
     if (args.initialDuration)
@@ -90,7 +92,7 @@ ActivityDraft draftFrom(const CreateActivityDialogArgs &args)
     draft.clientId = args.clientId;
     if (args.templateMode) {
         // A template has days after its start, not dates: its first step stands on today.
-        draft.date = QDate::currentDate();
+        draft.date = today;
         if (args.scheduleTemplate)
             loadScheduleTemplate(draft, *args.scheduleTemplate);
     }
@@ -152,7 +154,7 @@ CreateActivityDialog::CreateActivityDialog(
     , _scope(scope)
     , _templateMode(args.templateMode)
     , _editedTemplate(args.scheduleTemplate)
-    , _draft(draftFrom(args))
+    , _draft(draftFrom(args, calendarToday(scope)))
     , _opened(_draft)
     , _typeFollowsCompany(!args.initialType && !args.scheduleTemplate)
 {
@@ -420,6 +422,7 @@ QWidget *CreateActivityDialog::dateSection(
     return activityDateBox(this, l10n,
         { .objectName = _activeTab == 0 ? u"createActivityDate"_s : u"linkedActivityDate"_s,
             .date = day,
+            .today = calendarToday(_scope),
             .pattern = pattern,
             .daysBack = 30,
             .onPicked = [this, onPicked](QDate picked) {

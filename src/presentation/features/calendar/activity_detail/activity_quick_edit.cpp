@@ -7,10 +7,10 @@
 #include "l10n/texts/calendar_scheduling.h"
 #include "l10n/texts/common_actions.h"
 #include "presentation/common/calendar/activity_actions_notifier.h"
+#include "presentation/common/calendar/calendar_clock.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/features/calendar/widgets/calendar_activity_reschedule.h"
-#include "presentation/features/calendar/widgets/calendar_clock.h"
 
 #include "ui/pickers/date_picker.h"
 #include "ui/pickers/time_picker.h"

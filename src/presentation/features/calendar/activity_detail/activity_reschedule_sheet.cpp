@@ -11,6 +11,7 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
 #include "presentation/common/calendar/activity_actions_notifier.h"
+#include "presentation/common/calendar/calendar_clock.h"
 #include "presentation/common/calendar/calendar_refusal.h"
 #include "presentation/common/calendar/calendar_settings_provider.h"
 #include "presentation/common/calendar/forms/cascade_reschedule_flow.h"
@@ -24,7 +25,6 @@
 #include "presentation/common/widgets/fields/picker_opening_field.h"
 #include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/features/calendar/activity_detail/activity_responsible_sheet.h"
-#include "presentation/features/calendar/widgets/calendar_clock.h"
 
 #include "state/widgets.h"
 #include "ui/bottom_sheet.h"

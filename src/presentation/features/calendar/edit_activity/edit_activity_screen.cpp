@@ -18,6 +18,7 @@
 #include "presentation/common/calendar/activity_actions_notifier.h"
 #include "presentation/common/calendar/activity_providers.h"
 #include "presentation/common/calendar/activity_type_field.h"
+#include "presentation/common/calendar/calendar_clock.h"
 #include "presentation/common/calendar/calendar_settings_provider.h"
 #include "presentation/common/calendar/forms/activity_form_parts.h"
 #include "presentation/common/calendar/forms/activity_form_setup.h"
@@ -208,6 +209,7 @@ QWidget *EditActivityScreen::generalCard()
         activityDateBox(this, l10n,
             { .objectName = u"editActivityDate"_s,
                 .date = _form.date,
+                .today = calendarToday(_scope),
                 .placeholder = texts::date(l10n),
                 .onPicked = [this](QDate day) {
                     _form.date = day;

@@ -21,6 +21,7 @@
 #include "l10n/texts/quote_page_project_form.h"
 #include "presentation/common/calendar/activity_actions_notifier.h"
 #include "presentation/common/calendar/activity_completion_flow.h"
+#include "presentation/common/calendar/calendar_clock.h"
 #include "presentation/common/calendar/forms/cascade_reschedule_flow.h"
 #include "presentation/common/calendar/forms/reschedule_reason_dialog.h"
 #include "presentation/common/calendar/forms/schedule_warning_dialog.h"
@@ -30,7 +31,6 @@
 #include "presentation/common/widgets/fields/selector_row_parts.h"
 #include "presentation/features/calendar/activity_detail/activity_cancellation_dialog.h"
 #include "presentation/features/calendar/schedule/week_schedule_chip_painter.h"
-#include "presentation/features/calendar/widgets/calendar_clock.h"
 
 #include "router/router.h"
 #include "ui/bottom_sheet.h"

@@ -16,6 +16,7 @@
 #include "l10n/texts/support_reviews_reports.h"
 #include "presentation/common/calendar/activity_actions_notifier.h"
 #include "presentation/common/calendar/activity_type_filter_bar.h"
+#include "presentation/common/calendar/calendar_clock.h"
 #include "presentation/common/calendar/calendar_date_text.h"
 #include "presentation/common/calendar/forms/create_activity_dialog.h"
 #include "presentation/common/calendar/forms/reschedule_reason_dialog.h"
@@ -33,7 +34,6 @@
 #include "presentation/features/calendar/schedule/week_schedule_grid.h"
 #include "presentation/features/calendar/schedule/week_schedule_prefs_provider.h"
 #include "presentation/features/calendar/schedule/week_schedule_toolbar.h"
-#include "presentation/features/calendar/widgets/calendar_clock.h"
 
 #include "prefs/preferences.h"
 #include "state/widgets.h"

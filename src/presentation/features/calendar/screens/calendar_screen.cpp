@@ -17,6 +17,7 @@
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/pipeline_project_page.h"
 #include "presentation/common/calendar/activity_providers.h"
+#include "presentation/common/calendar/calendar_clock.h"
 #include "presentation/common/calendar/calendar_data_provider.h"
 #include "presentation/common/calendar/calendar_settings_provider.h"
 #include "presentation/common/calendar/forms/create_activity_dialog.h"
@@ -24,7 +25,6 @@
 #include "presentation/common/settings/related_settings_menu_button.h"
 #include "presentation/common/widgets/fields/search_filter_panel.h"
 #include "presentation/features/calendar/google/google_calendar_button.h"
-#include "presentation/features/calendar/widgets/calendar_clock.h"
 #include "presentation/features/calendar/widgets/calendar_day_page.h"
 #include "presentation/features/calendar/widgets/calendar_month_page.h"
 #include "presentation/features/calendar/widgets/calendar_search_results.h"
@@ -242,14 +242,31 @@ void CalendarScreen::placeNewActivityButton()
     _newActivity->raise();
 }
 
+QSize CalendarScreen::minimumSizeHint() const
+{
+    QSize least = QWidget::minimumSizeHint();
+    if (_overflow && _overflow->isHidden()) {
+        int actions = 0;
+        for (const QWidget *action : _wideActions)
+            actions += action->isHidden() ? 0 : action->sizeHint().width();
+        least.setWidth(least.width() - actions + _overflow->sizeHint().width());
+    }
+    return least;
+}
+
 void CalendarScreen::fitHeader()
 {
-    // Below 600 px the actions fold into one menu.
-    const bool folded = compact();
+    if (_overflow && _overflow->isHidden() && layout())
+        _unfoldedWidth = layout()->minimumSize().width();
+    // Below 600 px the actions fold into one menu, and wherever they do not fit.
+    const bool folded = compact() || width() < _unfoldedWidth;
+    const bool changed = _overflow && _overflow->isHidden() == folded;
     for (QWidget *action : std::as_const(_wideActions))
         action->setVisible(!folded);
     if (_overflow)
         _overflow->setVisible(folded);
+    if (changed)
+        updateGeometry();
     // The day view shows its week above it on a narrow window.
     if (_weekStrip) {
         _weekStrip->setToday(_today);

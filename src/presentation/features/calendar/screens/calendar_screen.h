@@ -55,6 +55,10 @@ public:
     void changeViewMode(CalendarViewMode mode);
     void toggleSearch();
 
+    /// The width the page needs with its header's actions folded into the menu: they fold where
+    /// they do not fit, so they never hold the window wider.
+    [[nodiscard]] QSize minimumSizeHint() const override;
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
     // A sideways swipe of a trackpad, or a sideways wheel, pages to the previous or next period.
@@ -111,6 +115,8 @@ private:
     QList<HeaderAction> _headerActions;
     QList<QWidget *> _wideActions;
     ui::IconButton *_overflow = nullptr;
+    // The least width of the page with its header's actions shown, known once they were shown.
+    int _unfoldedWidth = 0;
     ui::FloatingActionButton *_newActivity = nullptr;
     // The sideways distance of the swipe in course, and whether it already paged.
     int _swipe = 0;

@@ -7,6 +7,7 @@
 #include "l10n/texts/activity_workload_catalog_quote.h"
 #include "l10n/texts/calendar_scheduling.h"
 #include "l10n/texts/support_reviews_reports.h"
+#include "presentation/common/calendar/calendar_clock.h"
 #include "presentation/common/calendar/calendar_date_text.h"
 #include "presentation/common/calendar/calendar_settings_provider.h"
 #include "presentation/common/widgets/images/icon_view.h"
@@ -14,7 +15,6 @@
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/common/widgets/status/error_state.h"
-#include "presentation/features/calendar/widgets/calendar_clock.h"
 #include "presentation/features/calendar/widgets/period_summary_card.h"
 #include "presentation/features/calendar/widgets/workload_capacity.h"
 

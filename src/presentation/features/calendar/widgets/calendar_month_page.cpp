@@ -2,10 +2,10 @@
 
 #include "core/providers/shared_state_providers.h"
 #include "l10n/app_localizations.h"
+#include "presentation/common/calendar/calendar_clock.h"
 #include "presentation/common/calendar/calendar_data_provider.h"
 #include "presentation/common/calendar/calendar_date_text.h"
 #include "presentation/features/calendar/screens/calendar_periods.h"
-#include "presentation/features/calendar/widgets/calendar_clock.h"
 #include "presentation/features/calendar/widgets/calendar_page_frame.h"
 #include "presentation/features/calendar/widgets/calendar_period_nav_bar.h"
 #include "presentation/features/calendar/widgets/calendar_week_page.h"

@@ -661,14 +661,15 @@ void ClientFormScreen::lookUpPostalCode(const QString &text)
 {
     const auto session = _scope.read(authProvider);
     const auto settings = _scope.read(userSettingsProvider);
-    const bool allowUs = clientAllowsUsZipLookup(PhoneInputField::companyCountryOf(session),
+    const bool inBrazil = clientAddressInBrazil(_address.country->text(),
+        PhoneInputField::companyCountryOf(session),
         settings.hasValue() ? settings.value().locale : u"en-US"_s);
-    if (!clientPostalServiceNamed(text, allowUs))
+    if (!clientLooksUpCep(text, inBrazil))
         return;
     const auto service = _scope.read(cepLookupServiceProvider);
     const QPointer<ClientFormScreen> self(this);
-    runForOwner(this, [self, service, text, allowUs]() -> QCoro::Task<> {
-        auto looking = service->lookup(text, allowUs);
+    runForOwner(this, [self, service, text]() -> QCoro::Task<> {
+        auto looking = service->lookupCep(text);
         const std::optional<CepAddress> found = co_await std::move(looking);
         // A further keystroke made this answer stale.
         if (!self || !found || self->_address.zip->text() != text)

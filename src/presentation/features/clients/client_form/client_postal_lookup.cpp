@@ -6,19 +6,18 @@
 
 using namespace Qt::StringLiterals;
 
-bool clientAllowsUsZipLookup(
+bool clientAddressInBrazil(const QString &addressCountry,
     const std::optional<QString> &companyCountry, const QString &settingsLocale)
 {
+    if (!addressCountry.trimmed().isEmpty())
+        return isoCountryCode(addressCountry) == u"BR"_s;
     if (companyCountry && !companyCountry->trimmed().isEmpty())
-        return isoCountryCode(companyCountry) == u"US"_s;
-    return settingsLocale.toUpper().endsWith(u"-US"_s);
+        return isoCountryCode(companyCountry) == u"BR"_s;
+    return settingsLocale.toUpper().endsWith(u"-BR"_s);
 }
 
-bool clientPostalServiceNamed(const QString &code, bool allowUs)
+bool clientLooksUpCep(const QString &code, bool addressInBrazil)
 {
-    const std::optional<PostalLookup> kind = CepLookupService::lookupKind(code, allowUs);
-    if (!kind)
-        return false;
-    return *kind == PostalLookup::Cep ? !OutsideServices::viaCepOrigin().isEmpty()
-                                      : !OutsideServices::zippopotamOrigin().isEmpty();
+    return addressInBrazil && CepLookupService::lookupKind(code, false) == PostalLookup::Cep
+        && !OutsideServices::viaCepOrigin().isEmpty();
 }

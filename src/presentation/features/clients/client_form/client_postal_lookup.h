@@ -4,11 +4,12 @@
 
 #include <optional>
 
-/// Whether a five-digit code in the client form is looked up as a US ZIP code: for a company in
-/// the United States, or, when the company names no country, for a user whose locale is
-/// American (e.g. "en-US").
-[[nodiscard]] bool clientAllowsUsZipLookup(
+/// Whether the address being typed in the client form is in Brazil: its own country field names
+/// Brazil; left empty, the company is in Brazil; when the company names no country either, the
+/// user's locale is Brazilian ("pt-BR").
+[[nodiscard]] bool clientAddressInBrazil(const QString &addressCountry,
     const std::optional<QString> &companyCountry, const QString &settingsLocale);
 
-/// Whether the build settings name the service that would look `code` up.
-[[nodiscard]] bool clientPostalServiceNamed(const QString &code, bool allowUs);
+/// Whether `code` is looked up as a Brazilian postal code (a CEP): only for an address in Brazil,
+/// only for eight digits, and only when the build names the service.
+[[nodiscard]] bool clientLooksUpCep(const QString &code, bool addressInBrazil);

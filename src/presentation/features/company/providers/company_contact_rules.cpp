@@ -41,6 +41,12 @@ bool companyUsesWhatsApp(const QString &country, const std::optional<LocaleCode>
     return companyCountryCode(country, appLocale, phone) != u"US"_s;
 }
 
+bool companyInBrazil(const QString &country, const std::optional<LocaleCode> &appLocale,
+    const std::optional<QString> &phone)
+{
+    return companyCountryCode(country, appLocale, phone) == u"BR"_s;
+}
+
 bool isPlausiblePhone(const QString &text)
 {
     return asciiDigitsOf(text).size() >= 7;

@@ -12,5 +12,9 @@ struct LocaleCode;
 bool companyUsesWhatsApp(const QString &country, const std::optional<LocaleCode> &appLocale,
     const std::optional<QString> &phone);
 
+/// Whether a company is in Brazil, its country found as for `companyUsesWhatsApp`.
+bool companyInBrazil(const QString &country, const std::optional<LocaleCode> &appLocale,
+    const std::optional<QString> &phone);
+
 /// True when the text holds at least seven decimal digits, whatever else it holds.
 bool isPlausiblePhone(const QString &text);

@@ -70,6 +70,11 @@ bool SetupStepFields::usesWhatsApp() const
     return companyUsesWhatsApp(country, appLocale, phone);
 }
 
+bool SetupStepFields::inBrazil() const
+{
+    return companyInBrazil(country, appLocale, phone);
+}
+
 bool SetupStepFields::stateRequired() const
 {
     return inUs() || country.trimmed().isEmpty();

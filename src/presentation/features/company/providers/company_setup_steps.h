@@ -56,6 +56,7 @@ struct SetupStepFields {
 
     [[nodiscard]] bool usesWhatsApp() const;
     [[nodiscard]] bool inUs() const { return !usesWhatsApp(); }
+    [[nodiscard]] bool inBrazil() const;
     /// In the United States, or while no country has been typed.
     [[nodiscard]] bool stateRequired() const;
 };

@@ -42,7 +42,7 @@ void applyPostalAnswer(SetupAddress &fields, const CepAddress &answer, PostalLoo
     fillEmpty(fields.state, answer.state);
 }
 
-bool allowsUsZipLookup(const QString &settingsLocale, bool companyInUs)
+bool looksUpCep(const QString &code, bool companyInBrazil)
 {
-    return companyInUs && settingsLocale.toUpper().endsWith(u"-US"_s);
+    return companyInBrazil && CepLookupService::lookupKind(code, false) == PostalLookup::Cep;
 }

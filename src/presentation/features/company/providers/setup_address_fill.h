@@ -29,6 +29,6 @@ void applyChosenAddress(SetupAddress &fields, const AddressDetails &chosen);
 /// rewritten with its dash.
 void applyPostalAnswer(SetupAddress &fields, const CepAddress &answer, PostalLookup kind);
 
-/// United States ZIP lookups are for a company in the United States whose user's settings
-/// locale (e.g. "en-US") is American.
-bool allowsUsZipLookup(const QString &settingsLocale, bool companyInUs);
+/// Whether the postal code typed is looked up: a CEP (eight digits) of a company in Brazil. No
+/// other address is sent to an outside service.
+bool looksUpCep(const QString &code, bool companyInBrazil);

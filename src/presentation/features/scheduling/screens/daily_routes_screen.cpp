@@ -1,7 +1,8 @@
 #include "presentation/features/scheduling/screens/daily_routes_screen.h"
 
+#include "presentation/common/calendar/calendar_clock.h"
+#include "presentation/common/settings/user_units.h"
 #include "presentation/features/scheduling/providers/daily_routes_providers.h"
-#include "presentation/features/scheduling/providers/route_units.h"
 
 #include "core/errors/error_messages.h"
 #include "core/navigation/push_page.h"
@@ -48,12 +49,12 @@ using namespace Qt::StringLiterals;
 DailyRoutesScreen::DailyRoutesScreen(state::Scope &scope, QWidget *parent)
     : QWidget(parent)
     , _scope(scope)
-    , _selectedDate(QDate::currentDate())
+    , _selectedDate(calendarToday(scope))
     , _title(new QLabel)
     , _filter(new ui::IconButton(u"filter_list"_s))
     , _create(new ui::IconButton(u"add"_s))
     , _teamMap(new ui::IconButton(u"groups"_s))
-    , _days(new RouteDayStrip(QDate::currentDate(), QDate::currentDate()))
+    , _days(new RouteDayStrip(_selectedDate, _selectedDate))
     , _body(new QVBoxLayout)
 {
     setObjectName(u"dailyRoutesScreen"_s);

@@ -1,7 +1,7 @@
 #include "presentation/features/scheduling/screens/route_detail_screen.h"
 
+#include "presentation/common/settings/user_units.h"
 #include "presentation/features/scheduling/providers/daily_routes_providers.h"
-#include "presentation/features/scheduling/providers/route_units.h"
 
 #include "core/errors/error_messages.h"
 #include "core/navigation/pop_or_go.h"

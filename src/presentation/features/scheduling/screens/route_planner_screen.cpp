@@ -23,10 +23,12 @@
 #include "l10n/texts/route_planner.h"
 #include "presentation/common/calendar/activity_actions_notifier.h"
 #include "presentation/common/calendar/best_route/best_day_route_view.h"
+#include "presentation/common/calendar/calendar_clock.h"
 #include "presentation/common/calendar/forms/reschedule_reason_dialog.h"
 #include "presentation/common/calendar/forms/schedule_warning_dialog.h"
 #include "presentation/common/company/current_company_id_provider.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/settings/user_units.h"
 #include "presentation/common/team/team_members_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/layout_clearing.h"
@@ -39,7 +41,6 @@
 #include "presentation/features/scheduling/planner/planner_map.h"
 #include "presentation/features/scheduling/planner/planner_sheets.h"
 #include "presentation/features/scheduling/providers/daily_routes_providers.h"
-#include "presentation/features/scheduling/providers/route_units.h"
 
 #include "prefs/preferences.h"
 #include "router/router.h"
@@ -126,7 +127,7 @@ RoutePlannerScreen::RoutePlannerScreen(
     state::Scope &scope, std::optional<QDate> date, QWidget *parent)
     : QWidget(parent)
     , _scope(scope)
-    , _selectedDate(date.value_or(QDate::currentDate()))
+    , _selectedDate(date.value_or(calendarToday(scope)))
     , _drag(new PlannerDrag(this))
 {
     setObjectName(u"routePlannerScreen"_s);

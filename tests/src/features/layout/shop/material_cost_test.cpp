@@ -36,6 +36,22 @@ TEST(MaterialCost, ShortLabels)
     EXPECT_EQ(shortTotalLabel(u"Pulls (bar) each"_s), u"Pulls (bar) each"_s);
 }
 
+// A length's quote line says what its quantity counts: 559 of "Edge banding" alone reads as a
+// count of rolls or pieces.
+TEST(MaterialCost, AQuoteLineOfALengthNamesItsUnit)
+{
+    const QList<CutTotal> totals { { u"banding"_s, u"Edge banding"_s, 559, u"559 ft"_s },
+        { u"hinge"_s, u"Hinges"_s, 28, u"28"_s } };
+    const QHash<QString, double> prices { { u"banding"_s, 0.35 }, { u"hinge"_s, 4 } };
+    const CatalogQuoteDraft imperial = materialQuoteDraft(totals, prices);
+    ASSERT_EQ(imperial.custom().size(), 2);
+    EXPECT_EQ(imperial.custom()[0].name, u"Edge banding (ft)"_s);
+    EXPECT_EQ(imperial.custom()[1].name, u"Hinges"_s);
+    const CatalogQuoteDraft metric
+        = materialQuoteDraft({ { u"banding"_s, u"Fita de borda"_s, 170.4, u"170,4 m"_s } }, prices);
+    EXPECT_EQ(metric.custom().at(0).name, u"Fita de borda (m)"_s);
+}
+
 TEST(MaterialCost, QuoteDraftAddsTheMarkupToPricedRows)
 {
     const QList<CutTotal> totals { { u"sheet_carcass"_s, u"Sheets 0.75 in (cutting plan)"_s, 3,

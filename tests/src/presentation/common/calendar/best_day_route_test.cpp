@@ -121,28 +121,37 @@ TEST(BestDayRouteComputation, EmptyDaysAndDaysWithoutPosition)
         = testsupport::awaitTask(computeBestDayRoute({ only }, fakes.geocode(), fakes.locate()));
     EXPECT_EQ(alone.totalDistanceKm, 0);
     EXPECT_FALSE(alone.startLatitude);
-    EXPECT_EQ(alone.formattedDistance(), u"0 ft"_s);
+    EXPECT_EQ(alone.formattedDistance(true, QLocale(QLocale::English)), u"0 ft"_s);
     EXPECT_EQ(alone.formattedDuration(), u"0 min"_s);
 }
 
 struct WordingCase {
     double km;
+    bool imperial;
+    const char *language;
     double minutes;
     const char *distance;
     const char *duration;
 };
 
-TEST(BestDayRouteWording, MilesFeetHoursAndMinutes)
+// The day's distance in the user's own units, its decimal as their language writes it.
+TEST(BestDayRouteWording, TheUsersUnitsHoursAndMinutes)
 {
-    for (const WordingCase &c :
-        { WordingCase { 15, 22.5, "9.3 mi", "23 min" }, WordingCase { 0.1, 45, "328 ft", "45 min" },
-            WordingCase { 20, 65, "12 mi", "1h 5min" },
-            WordingCase { 16.0934, 120, "10.0 mi", "2h" },
-            WordingCase { 16.2, 60, "10 mi", "1h" } }) {
+    for (const WordingCase &c : { WordingCase { 15, true, "en", 22.5, "9.3 mi", "23 min" },
+             WordingCase { 0.1, true, "en", 45, "328 ft", "45 min" },
+             WordingCase { 20, true, "en", 65, "12 mi", "1h 5min" },
+             WordingCase { 16.0934, true, "en", 120, "10.0 mi", "2h" },
+             WordingCase { 16.2, true, "en", 60, "10 mi", "1h" },
+             WordingCase { 15, false, "en", 22.5, "15 km", "23 min" },
+             WordingCase { 3.46, false, "pt-BR", 9, "3,5 km", "9 min" },
+             WordingCase { 0.4, false, "es", 2, "400 m", "2 min" },
+             WordingCase { 15, true, "pt-BR", 22.5, "9,3 mi", "23 min" } }) {
         BestDayRoute route;
         route.totalDistanceKm = c.km;
         route.estimatedMinutes = c.minutes;
-        EXPECT_EQ(route.formattedDistance(), QString::fromLatin1(c.distance)) << c.km;
+        EXPECT_EQ(route.formattedDistance(c.imperial, QLocale(QString::fromLatin1(c.language))),
+            QString::fromLatin1(c.distance))
+            << c.km << c.language;
         EXPECT_EQ(route.formattedDuration(), QString::fromLatin1(c.duration)) << c.minutes;
     }
 }

@@ -75,29 +75,24 @@ TEST(ChosenAddress, OverwritesWhatItHasAndKeepsTheRest)
 struct ZipLookupCase {
     const char *name;
     QString code;
-    QString settingsLocale;
-    bool inUs;
-    std::optional<PostalLookup> kind;
+    bool inBrazil;
+    bool looksUp;
 };
 
 class ZipLookup : public testing::TestWithParam<ZipLookupCase> { };
 
-TEST_P(ZipLookup, StartsOnlyForItsKindOfCode)
+TEST_P(ZipLookup, OnlyACepOfACompanyInBrazil)
 {
     const ZipLookupCase &c = GetParam();
-    EXPECT_EQ(
-        CepLookupService::lookupKind(c.code, allowsUsZipLookup(c.settingsLocale, c.inUs)), c.kind);
+    EXPECT_EQ(looksUpCep(c.code, c.inBrazil), c.looksUp);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ZipLookup,
-    testing::Values(
-        ZipLookupCase { "CepAnywhere", u"01310-100"_s, u"pt-BR"_s, true, PostalLookup::Cep },
-        ZipLookupCase {
-            "UsZipForAmericanUserInUs", u"78701"_s, u"en-us"_s, true, PostalLookup::UsZip },
-        ZipLookupCase { "NoUsZipOutsideUs", u"78701"_s, u"en-US"_s, false, std::nullopt },
-        ZipLookupCase { "NoUsZipForOtherLocale", u"78701"_s, u"pt-BR"_s, true, std::nullopt },
-        ZipLookupCase {
-            "NoLookupForZipPlusFour", u"78701-1234"_s, u"en-US"_s, true, std::nullopt }),
+    testing::Values(ZipLookupCase { "CepInBrazil", u"01310-100"_s, true, true },
+        ZipLookupCase { "CepDigitsOutsideBrazil", u"01310100"_s, false, false },
+        ZipLookupCase { "UsZipInUs", u"78704"_s, false, false },
+        ZipLookupCase { "FiveDigitsInBrazil", u"78704"_s, true, false },
+        ZipLookupCase { "ZipPlusFour", u"78704-1234"_s, false, false }),
     [](const testing::TestParamInfo<ZipLookupCase> &info) { return info.param.name; });
 
 } // namespace setupaddressfilltest

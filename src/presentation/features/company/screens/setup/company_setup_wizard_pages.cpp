@@ -301,6 +301,7 @@ QWidget *CompanySetupWizardScreen::buildAddressPage()
         texts::whereIsYourBusinessLocated(l10n), page));
     _address = new SetupAddressSection(_scope, l10n,
         { .inUs = [this] { return !usesWhatsApp(); },
+            .inBrazil = [this] { return stepFields().inBrazil(); },
             .companyName = [this] { return _name->text(); } },
         page);
     connect(_address, &SetupAddressSection::countryChanged, this, [this] { refreshCountryRule(); });

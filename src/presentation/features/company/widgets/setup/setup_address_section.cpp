@@ -13,7 +13,6 @@
 #include "presentation/common/maps/address_autocomplete_field.h"
 #include "presentation/common/maps/address_suggestions_layer.h"
 #include "presentation/common/maps/universal_map.h"
-#include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 
 #include "state/container.h"
@@ -197,37 +196,24 @@ void SetupAddressSection::chooseAddress(const AddressDetails &chosen)
     SnackBarHelper::showSuccess(this, texts::addressSelectedSuccessfully(pageTexts(this)), 2s);
 }
 
-QString SetupAddressSection::settingsLocale() const
-{
-    const auto &settings = _scope.read(userSettingsProvider);
-    if (settings.hasValue())
-        return settings.value().locale;
-    return u"en-US"_s;
-}
-
 void SetupAddressSection::onZipChanged(const QString &text)
 {
-    const bool allowUs = allowsUsZipLookup(settingsLocale(), _args.inUs());
-    if (const std::optional<PostalLookup> kind = CepLookupService::lookupKind(text, allowUs))
-        lookUp(*kind, text);
+    if (_args.inBrazil && looksUpCep(text, _args.inBrazil()))
+        lookUp(text);
 }
 
-void SetupAddressSection::lookUp(PostalLookup kind, QString code)
+void SetupAddressSection::lookUp(QString code)
 {
     ++_lookups;
     _zipLoader->show();
     const auto service = _scope.read(cepLookupServiceProvider);
-    runForOwner(this, [this, service, kind, code]() -> QCoro::Task<void> {
+    runForOwner(this, [this, service, code]() -> QCoro::Task<void> {
         QPointer<SetupAddressSection> self(this);
-        std::optional<CepAddress> answer;
-        if (kind == PostalLookup::Cep)
-            answer = co_await service->lookupCep(code);
-        else
-            answer = co_await service->lookupUsZip(code);
+        const std::optional<CepAddress> answer = co_await service->lookupCep(code);
         if (!self)
             co_return;
         if (answer)
-            showAnswer(*answer, kind);
+            showAnswer(*answer, PostalLookup::Cep);
         _lookups = 0; // each lookup that ends clears the loader
         _zipLoader->hide();
     });

@@ -30,6 +30,8 @@ public:
         bool compact = false;
         /// Whether the company counts as in the United States now.
         std::function<bool()> inUs;
+        /// Whether the company counts as in Brazil now: only then is its postal code looked up.
+        std::function<bool()> inBrazil;
         /// The company name as typed, for the map's marker.
         std::function<QString()> companyName;
     };
@@ -56,10 +58,9 @@ signals:
 private:
     void chooseAddress(const AddressDetails &chosen);
     void onZipChanged(const QString &text);
-    void lookUp(PostalLookup kind, QString code);
+    void lookUp(QString code);
     void showAnswer(const CepAddress &answer, PostalLookup kind);
     void showMap();
-    [[nodiscard]] QString settingsLocale() const;
 
     state::Scope &_scope;
     Args _args;

@@ -1,7 +1,7 @@
 #include "../screens/calendar_screen_fixture.h"
 
+#include "presentation/common/calendar/calendar_clock.h"
 #include "presentation/common/calendar/forms/create_activity_dialog.h"
-#include "presentation/features/calendar/widgets/calendar_clock.h"
 
 #include "presentation/common/settings/related_settings_menu_button.h"
 #include "presentation/common/widgets/scale_effect.h"

@@ -4,8 +4,8 @@
 
 #include "calendar_screen_fixture.h"
 
+#include "presentation/common/calendar/calendar_clock.h"
 #include "presentation/features/calendar/widgets/activity_hover_popover.h"
-#include "presentation/features/calendar/widgets/calendar_clock.h"
 
 #include "support/render_folder.h"
 
@@ -166,6 +166,9 @@ TEST_P(CalendarViewsRender, ThePeriodsAtTwoWidthsIntoPngFiles)
     window->resize(500, 900);
     testsupport::settleLayouts();
     ASSERT_NE(waitForChild<QWidget>(u"mobileWeekStrip"_s), nullptr);
+    // The header's actions fold into its menu rather than hold the narrow window wide.
+    EXPECT_NE(waitForChild<QWidget>(u"calendarMore"_s), nullptr);
+    EXPECT_FALSE(window->findChild<QWidget *>(u"calendarWeekSchedule"_s)->isVisible());
     renderSettled("day-500");
     screen->changeViewMode(CalendarViewMode::Month);
     ASSERT_NE(waitForChild<QWidget>(u"calendarMonthPage"_s), nullptr);

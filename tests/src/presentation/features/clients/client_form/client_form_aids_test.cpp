@@ -27,29 +27,39 @@ namespace clientformaidstest {
 
 using authtest::Json;
 
-struct UsZipCase {
+struct BrazilCase {
     const char *name;
+    QString addressCountry;
     std::optional<QString> companyCountry;
     QString locale;
-    bool allowed;
+    bool inBrazil;
 };
 
-class ClientUsZipLookup : public testing::TestWithParam<UsZipCase> { };
+class ClientAddressInBrazil : public testing::TestWithParam<BrazilCase> { };
 
-TEST_P(ClientUsZipLookup, FollowsTheCompanyCountryThenTheLocale)
+TEST_P(ClientAddressInBrazil, FollowsTheAddressThenTheCompanyThenTheLocale)
 {
-    const UsZipCase &c = GetParam();
-    EXPECT_EQ(clientAllowsUsZipLookup(c.companyCountry, c.locale), c.allowed);
+    const BrazilCase &c = GetParam();
+    EXPECT_EQ(clientAddressInBrazil(c.addressCountry, c.companyCountry, c.locale), c.inBrazil);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rules, ClientUsZipLookup,
-    testing::Values(UsZipCase { "companyInUs", u"United States"_s, u"pt-BR"_s, true },
-        UsZipCase { "companyCodeUs", u"US"_s, u"pt-BR"_s, true },
-        UsZipCase { "companyInBrazilAmericanUser", u"Brazil"_s, u"en-US"_s, false },
-        UsZipCase { "noCountryAmericanLocale", std::nullopt, u"en-us"_s, true },
-        UsZipCase { "blankCountryAmericanLocale", u"  "_s, u"en-US"_s, true },
-        UsZipCase { "noCountryBrazilianLocale", std::nullopt, u"pt-BR"_s, false }),
+INSTANTIATE_TEST_SUITE_P(Rules, ClientAddressInBrazil,
+    testing::Values(BrazilCase { "addressInBrazil", u"Brasil"_s, u"US"_s, u"en-US"_s, true },
+        BrazilCase {
+            "addressInUsOfABrazilianCompany", u"United States"_s, u"Brazil"_s, u"pt-BR"_s, false },
+        BrazilCase { "companyInBrazil", u" "_s, u"BR"_s, u"en-US"_s, true },
+        BrazilCase { "companyInUsBrazilianUser", {}, u"United States"_s, u"pt-BR"_s, false },
+        BrazilCase { "noCountryBrazilianLocale", {}, std::nullopt, u"pt-br"_s, true },
+        BrazilCase { "noCountryAmericanLocale", {}, std::nullopt, u"en-US"_s, false }),
     [](const auto &info) { return std::string(info.param.name); });
+
+TEST(ClientCepLookup, OnlyEightDigitsOfABrazilianAddress)
+{
+    EXPECT_TRUE(clientLooksUpCep(u"01310-100"_s, true));
+    EXPECT_FALSE(clientLooksUpCep(u"01310-100"_s, false));
+    EXPECT_FALSE(clientLooksUpCep(u"78704"_s, true)) << "five digits are no CEP";
+    EXPECT_FALSE(clientLooksUpCep(u"78704"_s, false));
+}
 
 TEST(ClientLocationPreviewText, WritesSixDecimals)
 {
@@ -149,29 +159,38 @@ TEST_F(ClientFormAids, AnEightDigitCodeFillsOnlyTheEmptyAddressFields)
             { { "cep", "01310-100" }, { "logradouro", "Avenida Paulista" },
                 { "bairro", "Bela Vista" }, { "localidade", "São Paulo" }, { "uf", "SP" } }));
     open(u"/clients/create"_s, QLocale(QLocale::English), QSize(1100, 900));
+    type("clientCountry", u"Brazil"_s);
     type("clientCity", u"Santos"_s);
     type("clientZip", u"01310-100"_s);
     ASSERT_TRUE(testsupport::waitUntil(
         [&] { return find<ui::TextField>("clientState")->text() == u"SP"_s; }));
     EXPECT_EQ(find<ui::TextField>("clientCity")->text(), u"Santos"_s) << "a typed city stays";
-    EXPECT_EQ(find<ui::TextField>("clientCountry")->text(), u"Brazil"_s);
     EXPECT_EQ(form()->formValues().address, u"Avenida Paulista, Bela Vista"_s);
 }
 
-TEST_F(ClientFormAids, AFiveDigitCodeIsAZipCodeForAnAmericanUserOfACompanyWithoutCountry)
+// An address outside Brazil is never sent to the postal service, whatever its digits: only the
+// Brazilian code typed last reaches it.
+TEST_F(ClientFormAids, OnlyABrazilianAddressIsLookedUp)
 {
-    server.script("GET", u"/us/10001"_s,
-        testsupport::ScriptedReply::json(200,
-            { { "post code", "10001" }, { "country", "United States" },
-                { "places",
-                    Json::array({ { { "place name", "New York City" },
-                        { "state abbreviation", "NY" } } }) } }));
-    open(u"/clients/create"_s);
-    type("clientZip", u"10001"_s);
+    server.script("GET", u"/ws/01310100/json"_s,
+        testsupport::ScriptedReply::json(200, { { "cep", "01310-100" }, { "uf", "SP" } }));
+    open(u"/clients/create"_s, QLocale(QLocale::English), QSize(1100, 900));
+    type("clientZip", u"78704"_s);
+    type("clientCountry", u"United States"_s);
+    find<ui::TextField>("clientZip")->lineEdit()->clear();
+    type("clientZip", u"78704123"_s);
+    find<ui::TextField>("clientCountry")->lineEdit()->clear();
+    type("clientCountry", u"Brazil"_s);
+    find<ui::TextField>("clientZip")->lineEdit()->clear();
+    type("clientZip", u"01310-100"_s);
     ASSERT_TRUE(testsupport::waitUntil(
-        [&] { return find<ui::TextField>("clientCountry")->text() == u"United States"_s; }));
-    EXPECT_EQ(find<ui::TextField>("clientCity")->text(), u"New York City"_s);
-    EXPECT_TRUE(form()->formValues().address.isEmpty()) << "a ZIP code names no street";
+        [&] { return find<ui::TextField>("clientState")->text() == u"SP"_s; }));
+    QStringList postal;
+    for (const testsupport::RecordedRequest &request : server.requests())
+        if (!request.path.startsWith(u"/api/"_s))
+            postal.append(request.path);
+    EXPECT_EQ(postal, QStringList { u"/ws/01310100/json"_s });
+    EXPECT_TRUE(find<ui::TextField>("clientCity")->text().isEmpty());
 }
 
 TEST_F(ClientFormAids, ClosingTheMapForgetsThePlaceButKeepsTheAddress)

@@ -1,4 +1,4 @@
-#include "presentation/features/calendar/widgets/calendar_clock.h"
+#include "presentation/common/calendar/calendar_clock.h"
 
 #include "core/providers/shared_state_providers.h"
 #include "core/services/timezone_service.h"

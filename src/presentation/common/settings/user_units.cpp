@@ -1,4 +1,4 @@
-#include "presentation/features/scheduling/providers/route_units.h"
+#include "presentation/common/settings/user_units.h"
 
 #include "presentation/common/settings/user_settings_provider.h"
 #include "state/container.h"

@@ -1,0 +1,94 @@
+// The project and participant sheets of the create dialog in a small window (900 × 500), also
+// when the window shrinks to it while they are open: each stands inside the window and shows all
+// of itself, light and dark, in the three languages: build/ui-renders/activity-sheet-*.png.
+#include "../screens/calendar_screen_fixture.h"
+
+#include "presentation/common/calendar/forms/create_activity_dialog.h"
+
+#include "ui/bottom_sheet.h"
+
+#include "support/render_folder.h"
+#include "support/wait.h"
+
+#include <QPointer>
+#include <QScrollArea>
+
+namespace activitysheetsfittest {
+
+using namespace Qt::StringLiterals;
+
+// The shown widgets of the sheet that reach past its own bottom or past the window's.
+QStringList cutOff(const ui::BottomSheet &sheet, const QWidget &window)
+{
+    QStringList cut;
+    const QRect windowArea(window.mapToGlobal(QPoint(0, 0)), window.size());
+    const QRect sheetArea(sheet.mapToGlobal(QPoint(0, 0)), sheet.size());
+    if (!windowArea.contains(sheetArea))
+        cut.append(u"the sheet itself"_s);
+    const QRect surface(sheet.surface()->mapToGlobal(QPoint(0, 0)), sheet.surface()->size());
+    for (const QWidget *shown : sheet.surface()->findChildren<QWidget *>()) {
+        if (!shown->isVisibleTo(&sheet) || shown->width() <= 0 || shown->height() <= 0)
+            continue;
+        const QRect area(shown->mapToGlobal(QPoint(0, 0)), shown->size());
+        if (area.bottom() > surface.bottom() || area.bottom() > windowArea.bottom())
+            cut.append(
+                QString::fromLatin1(shown->metaObject()->className()) + u' ' + shown->objectName());
+    }
+    return cut;
+}
+
+class ActivitySheetsFit : public calendarscreentest::CalendarScreenTest,
+                          public testing::WithParamInterface<const char *> { };
+
+TEST_P(ActivitySheetsFit, ProjectAndParticipantSheetsStayInsideASmallWindow)
+{
+    signIn();
+    openCalendar(QLocale(QString::fromLatin1(GetParam())));
+    window->resize(1280, 720);
+    testsupport::settleLayouts();
+    auto *add = waitForChild<QAbstractButton>(u"calendarNewActivity"_s);
+    ASSERT_NE(add, nullptr);
+    QTest::mouseClick(add, Qt::LeftButton);
+    auto *dialog = waitForChild<CreateActivityDialog>(u"createActivityDialog"_s);
+    ASSERT_NE(dialog, nullptr);
+
+    const struct {
+        const char *opener;
+        const char *sheet;
+        const char *file;
+    } sheets[] = {
+        { "searchableDropdownField", "searchableSheet", "project" },
+        { "addParticipantsButton", "participantPickerSheet", "participants" },
+    };
+    for (const auto &s : sheets) {
+        SCOPED_TRACE(s.sheet);
+        // The form builds its fields anew after a change: the opener is looked up once the
+        // dialog has settled, after its scrolling too.
+        const QString openerName = QString::fromLatin1(s.opener);
+        testsupport::settleLayouts();
+        auto *opener = waitForChild<QWidget>(openerName);
+        ASSERT_NE(opener, nullptr);
+        if (auto *scroll = dialog->findChild<QScrollArea *>())
+            scroll->ensureWidgetVisible(opener);
+        testsupport::settleLayouts();
+        opener = waitForChild<QWidget>(openerName);
+        ASSERT_NE(opener, nullptr);
+        QTest::mouseClick(opener, Qt::LeftButton, {}, QPoint(opener->width() / 2, 8));
+        auto *sheet = waitForChild<ui::BottomSheet>(QString::fromLatin1(s.sheet));
+        ASSERT_NE(sheet, nullptr);
+        window->resize(900, 500);
+        testsupport::settleLayouts();
+        EXPECT_EQ(cutOff(*sheet, *window), QStringList());
+        renderOverlay(sheet,
+            u"activity-sheet-%1-900x500-%2"_s.arg(
+                QString::fromLatin1(s.file), QString::fromLatin1(GetParam())));
+        const QPointer<ui::BottomSheet> open(sheet);
+        sheet->reject();
+        ASSERT_TRUE(testsupport::waitUntil([&] { return !open || !open->isVisible(); }));
+        window->resize(1280, 720);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ActivitySheetsFit, testing::Values("en", "pt_BR", "es"));
+
+} // namespace activitysheetsfittest
