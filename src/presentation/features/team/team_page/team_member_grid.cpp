@@ -95,7 +95,10 @@ TeamMemberGrid::TeamMemberGrid(const AppLocalizations &l10n, QList<TeamMemberGri
     setMouseTracking(true);
     setAttribute(Qt::WA_Hover);
     setFocusPolicy(_entries.isEmpty() ? Qt::NoFocus : Qt::StrongFocus);
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    // Its height follows its width, also straight inside a scroll area.
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
     _avatars.reserve(_entries.size());
     for (const TeamMemberGridEntry &entry : _entries) {
         const TeamMember &member = entry.member;
