@@ -80,6 +80,11 @@ PermissionEditor::PermissionEditor(PermissionEditorMode mode, QWidget *parent)
         if (text == _search)
             return;
         _search = text;
+        // A letter more often leaves the same rows: the cards shown stay as they are.
+        if (permissioneditor::visibleGroups(
+                groups(), _permissions, _search, _filter, _mode.matchKeys)
+            == _shown)
+            return;
         rebuild();
         _searchField->setFocus();
     });
@@ -164,6 +169,7 @@ void PermissionEditor::rebuild()
         = TeamPermissionGroup::groups(permissionMessageLookup(l10n));
     const QList<VisiblePermissionGroup> visible
         = permissioneditor::visibleGroups(all, _permissions, _search, _filter, _mode.matchKeys);
+    _shown = visible;
     _columns = permissioneditor::columnsFor(width());
     const int gap = ui::theme().spacing.sm;
     auto *grid = new QHBoxLayout(_grid);

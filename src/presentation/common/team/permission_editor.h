@@ -60,6 +60,8 @@ private:
     PermissionMap _permissions;
     PermStatusFilter _filter = PermStatusFilter::All;
     QString _search;
+    /// The groups and rows the cards show, as the last build found them.
+    QList<VisiblePermissionGroup> _shown;
     int _columns = 0;
     SearchField *_searchField;
     ui::SegmentedButton *_filterButtons;
