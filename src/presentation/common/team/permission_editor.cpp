@@ -80,6 +80,11 @@ PermissionEditor::PermissionEditor(PermissionEditorMode mode, QWidget *parent)
         if (text == _search)
             return;
         _search = text;
+        // A letter more often leaves the same rows: the cards shown stay as they are.
+        if (permissioneditor::visibleGroups(
+                groups(), _permissions, _search, _filter, _mode.matchKeys)
+            == _shown)
+            return;
         rebuild();
         _searchField->setFocus();
     });
@@ -159,8 +164,12 @@ void PermissionEditor::rebuild()
         child->deleteLater();
     }
     const QList<TeamPermissionGroup> all = groups();
+    const AppLocalizations l10n = pageTexts(this);
+    const QList<TeamPermissionGroup> builtIn
+        = TeamPermissionGroup::groups(permissionMessageLookup(l10n));
     const QList<VisiblePermissionGroup> visible
         = permissioneditor::visibleGroups(all, _permissions, _search, _filter, _mode.matchKeys);
+    _shown = visible;
     _columns = permissioneditor::columnsFor(width());
     const int gap = ui::theme().spacing.sm;
     auto *grid = new QHBoxLayout(_grid);
@@ -175,7 +184,8 @@ void PermissionEditor::rebuild()
     }
     for (int index = 0; index < visible.size(); ++index) {
         const VisiblePermissionGroup &shown = visible.at(index);
-        columns.at(index % _columns)->addWidget(buildCard(all.at(shown.group), shown.rows));
+        columns.at(index % _columns)
+            ->addWidget(buildCard(shown.group, all.at(shown.group), shown.rows, l10n, builtIn));
     }
     for (QVBoxLayout *stack : columns)
         stack->addStretch(1);
@@ -183,8 +193,9 @@ void PermissionEditor::rebuild()
     _noResults->setVisible(visible.isEmpty());
 }
 
-QWidget *PermissionEditor::buildCard(
-    const TeamPermissionGroup &group, const QList<TeamPermissionDef> &rows)
+QWidget *PermissionEditor::buildCard(int groupIndex, const TeamPermissionGroup &group,
+    const QList<TeamPermissionDef> &rows, const AppLocalizations &l10n,
+    const QList<TeamPermissionGroup> &builtIn)
 {
     const ui::Theme &theme = ui::theme();
     auto *content = new QWidget;
@@ -206,7 +217,6 @@ QWidget *PermissionEditor::buildCard(
     auto *title = styledLabel(group.label, theme.text.titleSmall.withWeight(600));
     title->setWordWrap(true);
     header->addWidget(title, 1);
-    const int groupIndex = int(groups().indexOf(group));
     if (!_mode.readOnly) {
         auto *groupSwitch = new ui::Switch;
         groupSwitch->setObjectName(u"permissionGroupSwitch_"_s + QString::number(groupIndex));
@@ -223,7 +233,7 @@ QWidget *PermissionEditor::buildCard(
     column->addLayout(header);
     column->addWidget(new ui::Divider);
     for (const TeamPermissionDef &row : rows)
-        column->addWidget(buildRow(row));
+        column->addWidget(buildRow(row, l10n, builtIn));
     auto *card = new GlassPanel(content,
         QMargins(theme.spacing.md, theme.spacing.md, theme.spacing.md, theme.spacing.md),
         kPermissionCardRadius);
@@ -231,9 +241,9 @@ QWidget *PermissionEditor::buildCard(
     return card;
 }
 
-QWidget *PermissionEditor::buildRow(const TeamPermissionDef &row)
+QWidget *PermissionEditor::buildRow(const TeamPermissionDef &row, const AppLocalizations &l10n,
+    const QList<TeamPermissionGroup> &builtIn)
 {
-    const AppLocalizations l10n = pageTexts(this);
     const ui::Theme &theme = ui::theme();
     const bool locked = row.ownerOnly && !_mode.readOnly;
     const bool granted = _mode.readOnly ? !row.isRestriction : _permissions.isGranted(row.key);
@@ -274,8 +284,8 @@ QWidget *PermissionEditor::buildRow(const TeamPermissionDef &row)
         smallLine(texts::permRestrictionWarning(l10n), QColor::fromRgba(fixedcolors::kOrange500),
             u"permissionRestriction_"_s + row.key);
     if (!_mode.readOnly) {
-        const QStringList missing = permissioneditor::dependencyWarningLabels(_permissions, row.key,
-            _dependencies, TeamPermissionGroup::groups(permissionMessageLookup(l10n)));
+        const QStringList missing = permissioneditor::dependencyWarningLabels(
+            _permissions, row.key, _dependencies, builtIn);
         if (!missing.isEmpty())
             smallLine(texts::permissionDependencyWarning(l10n, missing.join(u", "_s)), warningInk(),
                 u"permissionWarning_"_s + row.key);

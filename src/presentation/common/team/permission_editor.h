@@ -9,6 +9,7 @@
 
 #include <optional>
 
+class AppLocalizations;
 class QGridLayout;
 class QLabel;
 class SearchField;
@@ -42,8 +43,12 @@ protected:
 
 private:
     void rebuild();
-    QWidget *buildCard(const TeamPermissionGroup &group, const QList<TeamPermissionDef> &rows);
-    QWidget *buildRow(const TeamPermissionDef &row);
+    /// The language and the built-in groups are read once for every card and row of a build.
+    QWidget *buildCard(int groupIndex, const TeamPermissionGroup &group,
+        const QList<TeamPermissionDef> &rows, const AppLocalizations &l10n,
+        const QList<TeamPermissionGroup> &builtIn);
+    QWidget *buildRow(const TeamPermissionDef &row, const AppLocalizations &l10n,
+        const QList<TeamPermissionGroup> &builtIn);
     void switchPermission(const QString &key, bool granted);
     void switchGroup(int group, bool granted);
     void offerDependencies(const QString &key);
@@ -55,6 +60,8 @@ private:
     PermissionMap _permissions;
     PermStatusFilter _filter = PermStatusFilter::All;
     QString _search;
+    /// The groups and rows the cards show, as the last build found them.
+    QList<VisiblePermissionGroup> _shown;
     int _columns = 0;
     SearchField *_searchField;
     ui::SegmentedButton *_filterButtons;

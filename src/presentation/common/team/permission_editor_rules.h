@@ -24,6 +24,7 @@ struct PermissionEditorMode {
 struct VisiblePermissionGroup {
     int group = 0;
     QList<TeamPermissionDef> rows;
+    bool operator==(const VisiblePermissionGroup &) const = default;
 };
 
 namespace permissioneditor {

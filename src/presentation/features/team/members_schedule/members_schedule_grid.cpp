@@ -5,12 +5,14 @@
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/members_schedule.h"
 #include "presentation/common/audit/elided_line.h"
-#include "presentation/common/widgets/app_glass.h"
 #include "presentation/common/widgets/fields/selector_row_parts.h"
 #include "presentation/common/widgets/images/user_avatar.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/team/members_schedule/members_schedule_week.h"
 #include "presentation/features/team/members_schedule/schedule_cell.h"
+#include "presentation/features/team/members_schedule/schedule_day_look.h"
+#include "presentation/features/team/members_schedule/schedule_member_column.h"
+#include "presentation/features/team/members_schedule/schedule_week_view.h"
 
 #include "ui/theme.h"
 
@@ -28,9 +30,8 @@ namespace {
 constexpr int kPhoneBelow = 600;
 constexpr int kMemberColumnMax = 220;
 constexpr int kDayAreaMin = 574;
-constexpr int kDayHeaderHeight = 54;
-constexpr int kMemberRowHeight = 76;
-constexpr int kDayCircle = 28;
+constexpr int kDayHeaderHeight = ScheduleWeekView::kHeaderHeight;
+constexpr int kMemberRowHeight = ScheduleWeekView::kRowHeight;
 constexpr int kPhoneDayColumn = 64;
 constexpr int kPhoneRowHeight = 36;
 constexpr int kScheduleAvatarRadius = 16;
@@ -97,6 +98,8 @@ void MembersScheduleGrid::resizeEvent(QResizeEvent *event)
 void MembersScheduleGrid::rebuild()
 {
     _built = true;
+    _week = nullptr;
+    _memberColumn = nullptr;
     QLayout *layout = this->layout();
     while (QLayoutItem *item = layout->takeAt(0)) {
         delete item->widget();
@@ -112,51 +115,27 @@ QString MembersScheduleGrid::offText() const
 
 QWidget *MembersScheduleGrid::buildWide()
 {
-    auto *members = new QWidget;
-    members->setObjectName(u"membersScheduleMemberColumn"_s);
+    QList<ScheduleMemberColumn::Row> memberRows;
+    memberRows.reserve(_args.members.size());
+    for (const TeamMember &member : _args.members)
+        memberRows.append(memberRow(member));
+    auto *members = new ScheduleMemberColumn(std::move(memberRows), bool(_args.onMember));
     members->setFixedWidth(_columns.memberWidth);
-    auto *memberLines = new QVBoxLayout(members);
-    memberLines->setContentsMargins({});
-    memberLines->setSpacing(0);
-    auto *corner = new QWidget;
-    corner->setFixedHeight(kDayHeaderHeight);
-    memberLines->addWidget(corner);
+    _memberColumn = members;
+    connect(members, &ScheduleMemberColumn::memberActivated, this,
+        [this](int row) { _args.onMember(_args.members.at(row)); });
 
-    auto *days = new QWidget;
+    auto *days = new ScheduleWeekView(weekViewArgs());
     days->setObjectName(u"membersScheduleDayArea"_s);
     days->setFixedWidth(_columns.dayArea);
-    auto *dayLines = new QVBoxLayout(days);
-    dayLines->setContentsMargins({});
-    dayLines->setSpacing(0);
-    const int dayWidth = _columns.dayArea / 7;
-    auto *headers = new QHBoxLayout;
-    headers->setSpacing(0);
-    for (const QDate &date : _args.days)
-        headers->addWidget(dayHeader(date, dayWidth));
-    dayLines->addLayout(headers);
-
-    for (const TeamMember &member : _args.members) {
-        QWidget *cell = memberCell(member);
-        cell->setFixedHeight(kMemberRowHeight);
-        memberLines->addWidget(cell);
-        auto *row = new QHBoxLayout;
-        row->setSpacing(0);
-        for (const QDate &date : _args.days) {
-            ScheduleCell *day = dayCell(member, date, false);
-            day->setFixedSize(dayWidth, kMemberRowHeight);
-            row->addWidget(day);
-        }
-        dayLines->addLayout(row);
-    }
-    memberLines->addStretch(1);
-    dayLines->addStretch(1);
+    _week = days;
+    connect(days, &ScheduleWeekView::dayActivated, this, &MembersScheduleGrid::openDay);
 
     // The day area scrolls sideways on its own; the member column stays put.
     auto *sideways = scroller(days, Qt::ScrollBarAsNeeded, Qt::ScrollBarAlwaysOff);
     sideways->setObjectName(u"membersScheduleDays"_s);
     sideways->setWidgetResizable(false);
     const int rows = kDayHeaderHeight + kMemberRowHeight * int(_args.members.size());
-    days->setFixedHeight(rows);
     const bool scrolls = _columns.dayArea > width() - _columns.memberWidth;
     sideways->setFixedHeight(
         rows + (scrolls ? sideways->horizontalScrollBar()->sizeHint().height() : 0));
@@ -174,6 +153,12 @@ QWidget *MembersScheduleGrid::buildWide()
     both->addLayout(dayColumn, 1);
     auto *down = scroller(rowsWidget, Qt::ScrollBarAlwaysOff, Qt::ScrollBarAsNeeded);
     down->setObjectName(u"membersScheduleRows"_s);
+    // The day the keyboard moves to is scrolled into view both ways.
+    connect(days, &ScheduleWeekView::currentMoved, this, [sideways, down, days](const QRect &cell) {
+        sideways->ensureVisible(cell.center().x(), cell.center().y(), cell.width() / 2, 0);
+        const QPoint inRows = days->mapTo(down->widget(), cell.center());
+        down->ensureVisible(inRows.x(), inRows.y(), 0, cell.height() / 2);
+    });
     return down;
 }
 
@@ -186,7 +171,7 @@ QWidget *MembersScheduleGrid::buildPhoneList()
     for (const TeamMember &member : _args.members) {
         lines->addWidget(memberCell(member));
         for (const QDate &date : _args.days)
-            lines->addWidget(dayCell(member, date, true));
+            lines->addWidget(phoneDayCell(member, date));
     }
     lines->addStretch(1);
     auto *area = scroller(list, Qt::ScrollBarAlwaysOff, Qt::ScrollBarAsNeeded);
@@ -194,43 +179,51 @@ QWidget *MembersScheduleGrid::buildPhoneList()
     return area;
 }
 
-QWidget *MembersScheduleGrid::memberCell(const TeamMember &member)
+ScheduleMemberColumn::Row MembersScheduleGrid::memberRow(const TeamMember &member) const
 {
-    const ui::Theme &theme = ui::theme();
-    auto *cell = new ScheduleCell;
-    cell->setObjectName(u"membersScheduleMember_"_s + member.id);
-    const QString name
-        = member.user && !member.user->name.isEmpty() ? member.user->name : texts::unknown(_l10n);
-    auto *row = new QHBoxLayout;
-    row->setSpacing(theme.spacing.sm);
-    row->addWidget(new UserAvatar({ .avatarUrl
-                       = member.user ? member.user->avatar.value_or(QString()) : QString(),
-                       .name = name,
-                       .radius = kScheduleAvatarRadius }),
-        0, Qt::AlignVCenter);
-    auto *texts = new QVBoxLayout;
-    texts->setSpacing(0);
-    QLabel *nameLine
-        = scheduleText(name, theme.text.bodyMedium.withWeight(600), theme.colors.onSurface);
-    nameLine->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    nameLine->setObjectName(u"membersScheduleMemberName"_s);
-    texts->addWidget(nameLine);
     QStringList places;
     if (member.departmentName)
         places.append(*member.departmentName);
     if (member.facilityName)
         places.append(*member.facilityName);
+    return { .memberId = member.id,
+        .name
+        = member.user && !member.user->name.isEmpty() ? member.user->name : texts::unknown(_l10n),
+        .avatarUrl = member.user ? member.user->avatar.value_or(QString()) : QString(),
+        .place = places.join(u" \u00b7 "_s),
+        .ownHours = member.workHours ? u"\u2726 "_s + texts::overrideSchedule(_l10n) : QString() };
+}
+
+QWidget *MembersScheduleGrid::memberCell(const TeamMember &member)
+{
+    const ui::Theme &theme = ui::theme();
+    const ScheduleMemberColumn::Row shown = memberRow(member);
+    auto *cell = new ScheduleCell;
+    cell->setObjectName(u"membersScheduleMember_"_s + member.id);
+    auto *row = new QHBoxLayout;
+    row->setSpacing(theme.spacing.sm);
+    row->addWidget(
+        new UserAvatar(
+            { .avatarUrl = shown.avatarUrl, .name = shown.name, .radius = kScheduleAvatarRadius }),
+        0, Qt::AlignVCenter);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(0);
+    QLabel *nameLine
+        = scheduleText(shown.name, theme.text.bodyMedium.withWeight(600), theme.colors.onSurface);
+    nameLine->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    nameLine->setObjectName(u"membersScheduleMemberName"_s);
+    texts->addWidget(nameLine);
     const auto small = [&](const QString &text, const QString &objectName) {
+        if (text.isEmpty())
+            return;
         QLabel *label
             = scheduleText(text, theme.text.labelSmall, readableAccent(theme.colors.primary));
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         label->setObjectName(objectName);
         texts->addWidget(label);
     };
-    if (!places.isEmpty())
-        small(places.join(u" \u00b7 "_s), u"membersScheduleMemberPlace"_s);
-    if (member.workHours)
-        small(u"\u2726 "_s + texts::overrideSchedule(_l10n), u"membersScheduleOwnHours"_s);
+    small(shown.place, u"membersScheduleMemberPlace"_s);
+    small(shown.ownHours, u"membersScheduleOwnHours"_s);
     row->addLayout(texts, 1);
     if (_args.onMember) {
         QLabel *pencil = rowIcon(u"edit"_s, theme.colors.onSurfaceVariant, 16);
@@ -243,114 +236,90 @@ QWidget *MembersScheduleGrid::memberCell(const TeamMember &member)
     return cell;
 }
 
-QWidget *MembersScheduleGrid::dayHeader(QDate date, int width)
+ScheduleWeekView::Args MembersScheduleGrid::weekViewArgs() const
 {
-    const ui::Theme &theme = ui::theme();
     const DateFormatContext dates
         = DateFormatContext::fromLocale({ _l10n.languageCode(), _l10n.countryCode() });
-    const QDateTime noon(date, QTime(12, 0));
-    const bool today = date == _args.today;
-    auto *header = new ScheduleCell;
-    header->setObjectName(u"membersScheduleDayHeader"_s);
-    header->setFixedSize(width, kDayHeaderHeight);
-    header->setProperty("today", today);
-    if (today)
-        header->setFill(ui::withAlpha(theme.colors.primaryContainer, 0.35));
-    QLabel *weekday = scheduleText(dates.formatWeekdayShort(noon),
-        today ? theme.text.labelMedium.withWeight(700) : theme.text.labelMedium,
-        today ? readableAccent(theme.colors.primary) : theme.colors.onSurfaceVariant);
-    header->lines()->addWidget(weekday);
-    QLabel *day = scheduleText(dates.formatDayOfMonth(noon), theme.text.labelMedium,
-        today ? theme.colors.onPrimary : theme.colors.onSurface);
-    day->setFixedSize(kDayCircle, kDayCircle);
-    if (today) {
-        day->setAutoFillBackground(true);
-        day->setStyleSheet(u"background: %1; color: %2; border-radius: %3px;"_s
-                               .arg(theme.colors.primary.name(), theme.colors.onPrimary.name())
-                               .arg(kDayCircle / 2));
+    ScheduleWeekView::Args args { .days = _args.days,
+        .headers = {},
+        .today = _args.today,
+        .rows = {},
+        .dayWidth = _columns.dayArea / 7,
+        .clickable = bool(_args.onDay) };
+    for (const QDate &date : _args.days) {
+        const QDateTime noon(date, QTime(12, 0));
+        args.headers.append({ dates.formatWeekdayShort(noon), dates.formatDayOfMonth(noon) });
     }
-    header->lines()->addWidget(day, 0, Qt::AlignHCenter);
-    return header;
+    args.rows.reserve(_args.members.size());
+    for (const TeamMember &member : _args.members) {
+        const WorkSchedule week = membersschedule::regularWeek(member, _args.businessHours);
+        const QList<MemberDayOverride> overrides = _args.overrides.value(member.id);
+        ScheduleWeekView::Row row { .memberId = member.id, .days = {} };
+        for (const QDate &date : _args.days) {
+            const membersschedule::ShownDay shown = membersschedule::shownDay(
+                week, membersschedule::overrideOn(overrides, date), date);
+            row.days.append(ScheduleDayLook::of(shown, date == _args.today, offText()));
+        }
+        args.rows.append(std::move(row));
+    }
+    return args;
 }
 
-ScheduleCell *MembersScheduleGrid::dayCell(const TeamMember &member, QDate date, bool phone)
+void MembersScheduleGrid::openDay(int row, int day)
+{
+    using namespace membersschedule;
+    const TeamMember &member = _args.members.at(row);
+    const QDate date = _args.days.at(day);
+    const WorkDaySchedule regular = regularWeek(member, _args.businessHours)[dayKeyOf(date)];
+    _args.onDay(member, date, overrideOn(_args.overrides.value(member.id), date), regular);
+}
+
+ScheduleCell *MembersScheduleGrid::phoneDayCell(const TeamMember &member, QDate date)
 {
     using namespace membersschedule;
     const ui::Theme &theme = ui::theme();
     const WorkSchedule week = regularWeek(member, _args.businessHours);
     const std::optional<MemberDayOverride> change
         = overrideOn(_args.overrides.value(member.id), date);
-    const ShownDay shown = shownDay(week, change, date);
     const bool today = date == _args.today;
-    const bool overriddenOff = shown.overridden && !shown.day.enabled;
+    const ScheduleDayLook look
+        = ScheduleDayLook::of(shownDay(week, change, date), today, offText());
     auto *cell = new ScheduleCell;
     cell->setObjectName(u"membersScheduleDay_"_s + member.id + u'_' + isoDate(date));
-    cell->setDot(shown.overridden);
-    if (overriddenOff)
-        cell->setFill(AppGlass::tintFill(theme.colors.error, theme.brightness()));
-    else if (today)
-        cell->setFill(ui::withAlpha(theme.colors.primaryContainer, 0.12));
-
-    QString hours;
-    ui::TextStyle style = theme.text.bodySmall;
-    QColor colour = theme.colors.onSurface;
-    if (shown.day.enabled) {
-        hours = hm(shown.day.start) + u" \u2013 "_s + hm(shown.day.end);
-        style = style.withWeight(600);
-        if (today)
-            colour = readableAccent(theme.colors.primary);
-    } else if (overriddenOff) {
-        hours = offText();
-        style = style.withWeight(700);
-        colour = readableAccent(theme.colors.error);
-    } else {
-        hours = offText();
-        colour = ui::withAlpha(theme.colors.onSurface, phone ? 0.6 : 0.5);
-    }
-    QLabel *hoursLine = scheduleText(hours, style, colour);
+    cell->setDot(look.dot);
+    cell->setFill(look.fill());
+    QLabel *hoursLine = scheduleText(look.hours, look.style(), look.ink());
     hoursLine->setObjectName(u"membersScheduleHours"_s);
-    QWidget *lunch = nullptr;
-    if (shown.day.enabled && (shown.day.lunchStart || shown.day.lunchEnd)) {
-        lunch = new QWidget;
+    const DateFormatContext dates
+        = DateFormatContext::fromLocale({ _l10n.languageCode(), _l10n.countryCode() });
+    const QDateTime noon(date, QTime(12, 0));
+    auto *row = new QHBoxLayout;
+    row->setSpacing(theme.spacing.sm);
+    QLabel *day = scheduleText(dates.formatWeekdayShort(noon) + u' ' + dates.formatDayOfMonth(noon),
+        today ? theme.text.bodySmall.withWeight(700) : theme.text.bodySmall,
+        today ? readableAccent(theme.colors.primary) : theme.colors.onSurfaceVariant, false);
+    day->setFixedWidth(kPhoneDayColumn);
+    day->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    row->addWidget(day);
+    hoursLine->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    hoursLine->setMinimumWidth(hoursLine->fontMetrics().horizontalAdvance(look.hours));
+    row->addWidget(hoursLine, 1);
+    if (!look.lunch.isEmpty()) {
+        auto *lunch = new QWidget;
         auto *lunchRow = new QHBoxLayout(lunch);
         lunchRow->setContentsMargins({});
         lunchRow->setSpacing(theme.spacing.xs);
         lunchRow->addStretch(1);
         lunchRow->addWidget(rowIcon(u"restaurant"_s, theme.colors.onSurfaceVariant, kLunchIcon));
         QLabel *lunchText
-            = scheduleText(hm(shown.day.lunchStart) + u"\u2013"_s + hm(shown.day.lunchEnd),
-                theme.text.labelSmall, theme.colors.onSurfaceVariant, false);
+            = scheduleText(look.lunch, theme.text.labelSmall, theme.colors.onSurfaceVariant, false);
         lunchText->setObjectName(u"membersScheduleLunch"_s);
         lunchRow->addWidget(lunchText);
         lunchRow->addStretch(1);
+        row->addWidget(lunch);
     }
-    if (phone) {
-        const DateFormatContext dates
-            = DateFormatContext::fromLocale({ _l10n.languageCode(), _l10n.countryCode() });
-        const QDateTime noon(date, QTime(12, 0));
-        auto *row = new QHBoxLayout;
-        row->setSpacing(theme.spacing.sm);
-        QLabel *day = scheduleText(
-            dates.formatWeekdayShort(noon) + u' ' + dates.formatDayOfMonth(noon),
-            today ? theme.text.bodySmall.withWeight(700) : theme.text.bodySmall,
-            today ? readableAccent(theme.colors.primary) : theme.colors.onSurfaceVariant, false);
-        day->setFixedWidth(kPhoneDayColumn);
-        day->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        row->addWidget(day);
-        hoursLine->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        hoursLine->setMinimumWidth(hoursLine->fontMetrics().horizontalAdvance(hours));
-        row->addWidget(hoursLine, 1);
-        if (lunch)
-            row->addWidget(lunch);
-        cell->lines()->addLayout(row);
-        cell->setMinimumHeight(kPhoneRowHeight);
-    } else {
-        cell->lines()->addStretch(1);
-        cell->lines()->addWidget(hoursLine);
-        if (lunch)
-            cell->lines()->addWidget(lunch);
-        cell->lines()->addStretch(1);
-    }
+    cell->lines()->addLayout(row);
+    cell->setMinimumHeight(kPhoneRowHeight);
     if (_args.onDay) {
         cell->setCursor(Qt::PointingHandCursor);
         const WorkDaySchedule regular = week[dayKeyOf(date)];

@@ -14,6 +14,9 @@
 #include <functional>
 #include <optional>
 
+#include "presentation/features/team/members_schedule/schedule_member_column.h"
+#include "presentation/features/team/members_schedule/schedule_week_view.h"
+
 class ScheduleCell;
 class QLabel;
 
@@ -51,6 +54,10 @@ public:
 
     [[nodiscard]] bool showsPhoneList() const { return _columns.phoneList; }
     [[nodiscard]] const ScheduleGridColumns &columns() const { return _columns; }
+    /// The painted day area of the wide grid; null in the phone list.
+    [[nodiscard]] ScheduleWeekView *weekView() const { return _week; }
+    /// The painted member column of the wide grid; null in the phone list.
+    [[nodiscard]] ScheduleMemberColumn *memberColumn() const { return _memberColumn; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -60,12 +67,16 @@ private:
     QWidget *buildWide();
     QWidget *buildPhoneList();
     QWidget *memberCell(const TeamMember &member);
-    QWidget *dayHeader(QDate date, int width);
-    ScheduleCell *dayCell(const TeamMember &member, QDate date, bool phone);
+    [[nodiscard]] ScheduleMemberColumn::Row memberRow(const TeamMember &member) const;
+    [[nodiscard]] ScheduleWeekView::Args weekViewArgs() const;
+    void openDay(int row, int day);
+    ScheduleCell *phoneDayCell(const TeamMember &member, QDate date);
     [[nodiscard]] QString offText() const;
 
     AppLocalizations _l10n;
     ScheduleGridArgs _args;
     ScheduleGridColumns _columns;
     bool _built = false;
+    ScheduleWeekView *_week = nullptr;
+    ScheduleMemberColumn *_memberColumn = nullptr;
 };

@@ -488,7 +488,7 @@ QGraphicsItem *TeamOrgChart::departmentSubtree(
     const bool none = department.key == TeamOrgTree::kNoDepartment;
     ChartBox::Parts parts { .icon = none ? u"folder_off"_s : u"groups"_s,
         .label = none ? texts::noDepartment(_l10n) : department.key,
-        .accent = none ? argb(fixedcolors::kGrey400) : TeamMemberCard::departmentColor(color),
+        .accent = none ? argb(fixedcolors::kGrey400) : teammembercard::departmentColor(color),
         .count = department.count(),
         .unfolded = isExpanded(key) };
     parts.onTap = [this, key] { QTimer::singleShot(0, this, [this, key] { toggle(key); }); };
@@ -508,7 +508,7 @@ QGraphicsItem *TeamOrgChart::roleSubtree(const TeamOrgTree::Facility &facility,
         children.append(memberLeaf(member));
     ChartBox::Parts parts { .icon = u"badge"_s,
         .label = roleHeadingText(role, _l10n),
-        .accent = TeamMemberCard::roleColor(role),
+        .accent = teammembercard::roleColor(role),
         .count = int(members.size()),
         .unfolded = isExpanded(key) };
     parts.onTap = [this, key] { QTimer::singleShot(0, this, [this, key] { toggle(key); }); };

@@ -4,30 +4,15 @@
 #include "core/theme/fixed_colors.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/common_actions.h"
-#include "l10n/texts/common_labels.h"
-#include "l10n/texts/schedule_review_team_quote_detail_texts.h"
 #include "l10n/texts/team_members_contacts_accounts.h"
-#include "presentation/common/team/participant_groups.h"
-#include "presentation/common/widgets/images/user_avatar.h"
-#include "presentation/common/widgets/labels/pill_label.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 
-#include "ui/box_layouts.h"
-#include "ui/buttons/icon_button.h"
-#include "ui/flow_layout.h"
-#include "ui/icons.h"
 #include "ui/popup_menu.h"
 #include "ui/theme.h"
-
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr int kTeamCardAvatarRadius = 20;
 
 struct MemberMenuEntry {
     const char *value;
@@ -53,58 +38,6 @@ const MemberMenuEntry kMenuEntries[] {
     { "create_account", "business", texts::createAccountFromClient,
         &TeamMemberActions::createAccount, 0 },
 };
-
-// A rounded badge of text (and an icon) in `ink`, on `ink` faintly.
-QLabel *memberBadge(const QString &text, const QColor &ink, bool strong, const QString &objectName)
-{
-    auto *label = new PillLabel(
-        [ink] {
-            QColor tint = ink;
-            tint.setAlphaF(0.1F);
-            return tint;
-        },
-        [ink] { return readableAccent(ink); });
-    label->setObjectName(objectName);
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
-    QFont font = label->font();
-    font.setPixelSize(strong ? 12 : 14);
-    font.setWeight(strong ? QFont::Medium : QFont::Normal);
-    label->setFont(font);
-    return label;
-}
-
-QList<QLabel *> statusBadges(const AppLocalizations &l10n, const TeamMember &member, bool isSelf)
-{
-    QList<QLabel *> badges;
-    if (isSelf)
-        badges.append(
-            memberBadge(texts::you(l10n), ui::theme().colors.primary, false, u"badgeYou"_s));
-    if (member.timeClockOnly)
-        badges.append(memberBadge(texts::timeClockOnlyBadge(l10n), argb(fixedcolors::kGreen600),
-            true, u"badgeTimeClock"_s));
-    if (member.isBlocked)
-        badges.append(
-            memberBadge(texts::blocked(l10n), argb(fixedcolors::kBrick), true, u"badgeBlocked"_s));
-    return badges;
-}
-
-QLabel *metadataLine(
-    const QString &icon, const QString &text, const QColor &ink, const QString &objectName)
-{
-    auto *line = new QLabel;
-    line->setObjectName(objectName);
-    line->setTextFormat(Qt::PlainText);
-    line->setText(text);
-    line->setToolTip(text);
-    QFont font = line->font();
-    font.setPixelSize(11);
-    line->setFont(font);
-    keepAccentIcon(line, icon, 12, ink);
-    keepAccentText(line, ink);
-    line->setProperty("iconText", text);
-    return line;
-}
 
 } // namespace
 
@@ -156,7 +89,7 @@ void fillTeamMemberMenu(
     }
 }
 
-QColor TeamMemberCard::roleColor(TeamRole role)
+QColor teammembercard::roleColor(TeamRole role)
 {
     switch (role) {
     case TeamRole::Owner:
@@ -179,7 +112,7 @@ QColor TeamMemberCard::roleColor(TeamRole role)
     return argb(fixedcolors::kGrey600);
 }
 
-QColor TeamMemberCard::departmentColor(const std::optional<QString> &text)
+QColor teammembercard::departmentColor(const std::optional<QString> &text)
 {
     if (!text)
         return argb(fixedcolors::kBlue500);
@@ -191,112 +124,4 @@ QColor TeamMemberCard::departmentColor(const std::optional<QString> &text)
         ? number.mid(2).toULongLong(&read, 16)
         : number.toULongLong(&read, 10);
     return read ? argb(QRgb(value & 0xFFFFFFFFULL)) : argb(fixedcolors::kBlue500);
-}
-
-TeamMemberCard::TeamMemberCard(const AppLocalizations &l10n, const TeamMember &member, bool isSelf,
-    TeamMemberActions actions, bool narrow, QWidget *parent)
-    : ui::Card(ui::Card::Variant::Outlined, parent)
-    , _actions(std::move(actions))
-    , _l10n(l10n)
-{
-    setObjectName(u"teamMemberCard_"_s + member.id);
-    const ui::Theme &theme = ui::theme();
-    contentLayout()->setContentsMargins(
-        theme.spacing.lg, theme.spacing.sm, theme.spacing.lg, theme.spacing.sm);
-    const QString name
-        = member.user && !member.user->name.isEmpty() ? member.user->name : texts::unknown(l10n);
-    auto *avatar = new UserAvatar(
-        { .avatarUrl = member.user ? member.user->avatar.value_or(QString()) : QString(),
-            .name = member.user && !member.user->name.isEmpty() ? member.user->name : u"?"_s,
-            .radius = kTeamCardAvatarRadius });
-    avatar->setObjectName(u"teamMemberAvatar"_s);
-
-    auto *nameLabel = new QLabel(name);
-    nameLabel->setObjectName(u"teamMemberName"_s);
-    nameLabel->setTextFormat(Qt::PlainText);
-    nameLabel->setWordWrap(true);
-    nameLabel->setFont(theme.font(theme.text.bodyLarge));
-    auto *email = styledLabel(member.user ? member.user->email : QString(), theme.text.bodySmall);
-    email->setObjectName(u"teamMemberEmail"_s);
-    keepMutedText(email);
-
-    auto *details = new QVBoxLayout;
-    details->setSpacing(theme.spacing.xxs);
-    QLabel *role
-        = memberBadge(texts::member(l10n), roleColor(member.role), false, u"teamMemberRole"_s);
-    role->setText(roleHeadingText(member.role, l10n));
-    QFont roleFont = role->font();
-    roleFont.setWeight(QFont::Medium);
-    role->setFont(roleFont);
-    const QList<QLabel *> badges = statusBadges(l10n, member, isSelf);
-    if (narrow) {
-        details->addWidget(nameLabel);
-    } else {
-        auto *nameRow = new QHBoxLayout;
-        nameRow->setSpacing(theme.spacing.sm);
-        nameRow->addWidget(nameLabel, 1);
-        for (QLabel *each : badges)
-            nameRow->addWidget(each);
-        details->addLayout(nameRow);
-    }
-    details->addWidget(email);
-    if (member.facilityName)
-        details->addWidget(metadataLine(
-            u"business"_s, *member.facilityName, theme.colors.primary, u"teamMemberFacility"_s));
-    if (member.departmentName)
-        details->addWidget(metadataLine(u"group"_s, *member.departmentName,
-            departmentColor(member.departmentColor), u"teamMemberDepartment"_s));
-
-    auto *row = new QHBoxLayout;
-    row->setSpacing(theme.spacing.lg);
-    row->addWidget(avatar, 0, Qt::AlignTop);
-    row->addLayout(details, 1);
-    if (!narrow)
-        row->addWidget(role, 0, Qt::AlignVCenter);
-    if (QWidget *menu = buildMenuButton(narrow))
-        row->addWidget(menu, 0, narrow ? Qt::AlignTop : Qt::AlignVCenter);
-    contentLayout()->addLayout(row);
-    if (narrow) {
-        auto *wrap = new QWidget;
-        wrap->setObjectName(u"teamMemberBadges"_s);
-        auto *flow = new ui::FlowLayout(wrap, theme.spacing.sm);
-        flow->setRowSpacing(theme.spacing.xs);
-        // Under the name, past the avatar and its gap.
-        const int indent = 2 * kTeamCardAvatarRadius + theme.spacing.lg;
-        flow->setContentsMargins(indent, theme.spacing.sm, 0, 0);
-        flow->addWidget(role);
-        for (QLabel *each : badges)
-            flow->addWidget(each);
-        contentLayout()->addWidget(wrap);
-    }
-    if (_actions.edit) {
-        setClickable(true);
-        connect(this, &ui::Card::clicked, this, [this] { _actions.edit(); });
-    }
-}
-
-QWidget *TeamMemberCard::buildMenuButton(bool narrow)
-{
-    if (!_actions.any())
-        return nullptr;
-    auto *button = new ui::IconButton(u"more_vert"_s);
-    button->setObjectName(u"teamMemberMenu"_s);
-    if (narrow)
-        button->setMinimumSize(48, 48);
-    connect(button, &ui::IconButton::clicked, this, [this] { openMenu(); });
-    _menuButton = button;
-    return button;
-}
-
-void TeamMemberCard::openMenu()
-{
-    if (!_menuButton)
-        return;
-    ui::PopupMenu menu(this);
-    menu.setObjectName(u"teamMemberMenuPopup"_s);
-    fillTeamMemberMenu(menu, _l10n, _actions);
-    const std::optional<QVariant> chosen
-        = menu.choose(_menuButton->mapToGlobal(QPoint(0, _menuButton->height())));
-    if (chosen)
-        _actions.run(chosen->toString());
 }

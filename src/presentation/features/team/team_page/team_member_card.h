@@ -3,12 +3,11 @@
 #include "data/models/team/team_member.h"
 #include "l10n/app_localizations.h"
 
-#include "ui/card.h"
-
 #include <QColor>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace ui {
 class PopupMenu;
@@ -33,32 +32,17 @@ struct TeamMemberActions {
     bool run(const QString &value) const;
 };
 
-/// One member of the team screen: avatar, name, e-mail, facility and department, the role
-/// badge, the status badges and the member's menu. It decides no rights: it offers exactly the
-/// actions it is given. A tap runs the edit action.
-class TeamMemberCard : public ui::Card {
-    Q_OBJECT
-public:
-    /// Below this window width the badges go under the name.
-    static constexpr int kWideFrom = 480;
+/// The member card's colours and the window width its badges need beside the name.
+namespace teammembercard {
 
-    TeamMemberCard(const AppLocalizations &l10n, const TeamMember &member, bool isSelf,
-        TeamMemberActions actions, bool narrow, QWidget *parent = nullptr);
+/// Below this window width the badges go under the name.
+inline constexpr int kWideFrom = 480;
 
-    static QColor roleColor(TeamRole role);
-    /// "#4CAF50" is 0xFF4CAF50; no colour, or a text that is no number, is blue.
-    static QColor departmentColor(const std::optional<QString> &text);
+QColor roleColor(TeamRole role);
+/// "#4CAF50" is 0xFF4CAF50; no colour, or a text that is no number, is blue.
+QColor departmentColor(const std::optional<QString> &text);
 
-    /// Opens the member menu under its button and runs the chosen entry.
-    void openMenu();
-
-private:
-    QWidget *buildMenuButton(bool narrow);
-
-    AppLocalizations _l10n;
-    TeamMemberActions _actions;
-    QWidget *_menuButton = nullptr;
-};
+} // namespace teammembercard
 
 /// Adds the member menu's entries for `actions` to `menu`, in their order, with a divider
 /// before the client and account entries; each entry's value is its `menuValues()` name.

@@ -34,6 +34,7 @@
 #include "presentation/features/team/team_page/pending_invitations_section.h"
 #include "presentation/features/team/team_page/team_grid.h"
 #include "presentation/features/team/team_page/team_member_card.h"
+#include "presentation/features/team/team_page/team_member_grid.h"
 
 #include "router/router.h"
 #include "state/container.h"
@@ -128,7 +129,7 @@ void TeamScreen::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     const int body = event->size().width();
-    const bool narrow = window()->width() < TeamMemberCard::kWideFrom;
+    const bool narrow = window()->width() < teammembercard::kWideFrom;
     const bool wideBar = body >= kWideBarFrom;
     const bool chartChanged = (event->oldSize().width() >= kChartFrom) != (body >= kChartFrom);
     if (auto *chart = findChild<TeamOrgChart *>())
@@ -154,7 +155,7 @@ void TeamScreen::render()
     if (denied)
         return;
     _columns = teamGridColumns(width());
-    _narrow = window()->width() < TeamMemberCard::kWideFrom;
+    _narrow = window()->width() < teammembercard::kWideFrom;
     const auto retry = [this] { _scope.invalidate(teamMembersProvider(_companyId)); };
     _body->show<QList<TeamMember>>(
         _scope.read(teamMembersProvider(_companyId)), retry,
@@ -340,12 +341,13 @@ QWidget *TeamScreen::buildMembers(const QList<TeamMember> &members)
         chart->setFixedHeight(TeamOrgChart::areaHeight(window()->height()));
         return chart;
     }
-    QList<QWidget *> cards;
+    QList<TeamMemberGridEntry> entries;
+    entries.reserve(members.size());
     for (const TeamMember &member : members) {
         const bool self = TeamMemberRights::of(_viewer, member).isSelf;
-        cards.append(new TeamMemberCard(l10n, member, self, actionsFor(member), _narrow));
+        entries.append({ .member = member, .isSelf = self, .actions = actionsFor(member) });
     }
-    return teamGrid(cards, _columns);
+    return new TeamMemberGrid(l10n, std::move(entries), _columns, _narrow);
 }
 
 TeamMemberActions TeamScreen::actionsFor(const TeamMember &member)

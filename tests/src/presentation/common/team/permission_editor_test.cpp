@@ -2,6 +2,7 @@
 
 #include "l10n/localization_scope.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/common/widgets/fields/search_field.h"
 
 #include "support/wait.h"
 #include "support/when_shown.h"
@@ -102,6 +103,26 @@ TEST_F(PermissionEditorTest, AReadOnlyEditorShowsEverySwitchOnAndOffersNothing)
     }
     EXPECT_EQ(window.findChild<QAbstractButton *>(u"permissionGroupSwitch_0"_s), nullptr);
     EXPECT_FALSE(shown->permissions().isGranted(u"crm.view_quotes"_s));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PermissionEditorTest, ALetterThatLeavesTheSameRowsKeepsTheCardsShown)
+{
+    editor();
+    auto *search = window.findChild<SearchField *>(u"permissionSearch"_s);
+    ASSERT_NE(search, nullptr);
+    search->setText(u"quo"_s);
+    QWidget *card = window.findChild<QWidget *>(u"permissionGroupCard_0"_s);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(window.findChild<QWidget *>(u"permissionGroupCard_1"_s), nullptr);
+    search->setText(u"quot"_s);
+    EXPECT_EQ(window.findChild<QWidget *>(u"permissionGroupCard_0"_s), card);
+    search->setText(u"edit"_s);
+    EXPECT_EQ(toggle(u"crm.view_quotes"_s), nullptr);
+    EXPECT_NE(toggle(u"crm.edit_quotes"_s), nullptr);
 }
 
 } // namespace

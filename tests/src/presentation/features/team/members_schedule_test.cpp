@@ -12,13 +12,15 @@
 #include "presentation/features/team/members_schedule/members_schedule_grid.h"
 #include "presentation/features/team/members_schedule/members_schedule_screen.h"
 #include "presentation/features/team/members_schedule/members_schedule_week.h"
-#include "presentation/features/team/members_schedule/schedule_cell.h"
+#include "presentation/features/team/members_schedule/schedule_week_view.h"
+
+#include "painted_text_contrast.h"
 
 #include "support/wait.h"
 
 #include "ui/pickers/date_range_picker.h"
 
-#include <QLabel>
+#include <QTest>
 #include <QTimeZone>
 
 #include <nlohmann/json.hpp>
@@ -197,6 +199,16 @@ protected:
         return screen;
     }
 
+    // The Monday of the week the screen shows.
+    QDate openedWeek() { return window->findChild<MembersScheduleScreen *>()->weekStart(); }
+
+    // How the shown grid reads a member's day; none until the grid shows it.
+    std::optional<ScheduleDayLook> dayLook(const QString &memberId, QDate date)
+    {
+        auto *grid = window->findChild<MembersScheduleGrid *>();
+        return grid && grid->weekView() ? grid->weekView()->dayLook(memberId, date) : std::nullopt;
+    }
+
     QString companyId;
 };
 
@@ -208,7 +220,14 @@ TEST_F(MembersScheduleTest, ShowsTheActiveMembersAndMarksAnOverriddenDayOff)
     EXPECT_EQ(screen->weekStart().dayOfWeek(), 1);
     EXPECT_FALSE(window->findChild<QWidget *>(u"membersScheduleThisWeek"_s)->isVisibleTo(window));
     // The open invitation is no row; the owner may edit, so every member has the pencil.
-    EXPECT_EQ(window->findChildren<QWidget *>(u"membersScheduleMemberEdit"_s).size(), 3);
+    const ScheduleMemberColumn *column = window->findChild<MembersScheduleGrid *>()->memberColumn();
+    ASSERT_NE(column, nullptr);
+    EXPECT_TRUE(column->editable());
+    const auto members = container.read(teamMembersProvider(companyId)).value();
+    int rows = 0;
+    for (const TeamMember &each : members)
+        rows += column->rowRect(each.id).isEmpty() ? 0 : 1;
+    EXPECT_EQ(rows, 3);
 
     const TeamMember bruno = member(u"Bruno Lima"_s);
     const QDate wednesday = screen->weekStart().addDays(2);
@@ -216,15 +235,13 @@ TEST_F(MembersScheduleTest, ShowsTheActiveMembersAndMarksAnOverriddenDayOff)
         container.notifier(teamManagerProvider)
             ->upsertDayOverride(companyId, bruno.id,
                 { .date = membersschedule::isoDate(wednesday), .enabled = false }));
-    const QString cellName
-        = u"membersScheduleDay_"_s + bruno.id + u'_' + membersschedule::isoDate(wednesday);
-    ScheduleCell *cell = nullptr;
+    std::optional<ScheduleDayLook> day;
     ASSERT_TRUE(testsupport::waitUntil([&] {
-        cell = window->findChild<ScheduleCell *>(cellName);
-        return cell && cell->hasDot();
+        day = dayLook(bruno.id, wednesday);
+        return day && day->dot;
     }));
-    EXPECT_EQ(cell->findChild<QLabel *>(u"membersScheduleHours"_s)->text(), u"Off"_s);
-    EXPECT_TRUE(cell->fill().isValid());
+    EXPECT_EQ(day->hours, u"Off"_s);
+    EXPECT_TRUE(day->fill().isValid());
     render(u"members-schedule-1280-en"_s);
 
     screen->nextWeek();
@@ -239,10 +256,11 @@ TEST_F(MembersScheduleTest, ARefusedDaySaveKeepsTheSheetAndItsValues)
     ASSERT_NE(screen, nullptr);
     const TeamMember carla = member(u"Carla Dias"_s);
     const QDate monday = screen->weekStart();
-    auto *cell = window->findChild<ScheduleCell *>(
-        u"membersScheduleDay_"_s + carla.id + u'_' + membersschedule::isoDate(monday));
-    ASSERT_NE(cell, nullptr);
-    QTest::mouseClick(cell, Qt::LeftButton);
+    ScheduleWeekView *week = window->findChild<MembersScheduleGrid *>()->weekView();
+    ASSERT_NE(week, nullptr);
+    const QRect cell = week->dayRect(carla.id, monday);
+    ASSERT_FALSE(cell.isEmpty());
+    QTest::mouseClick(week, Qt::LeftButton, {}, cell.center());
     QWidget *sheet = nullptr;
     ASSERT_TRUE(testsupport::waitUntil([&] {
         sheet = window->window()->findChild<QWidget *>(u"dayOverrideSheet"_s);
@@ -298,11 +316,9 @@ TEST_F(MembersScheduleTest, TheTeamPageOpensItAndAVacationSaysHowManyDaysItMarke
     EXPECT_TRUE(testsupport::waitUntil([&] { return notice() == u"3 days marked as vacation"_s; }))
         << notice().toStdString();
     screen->nextWeek();
-    ScheduleCell *cell = nullptr;
     EXPECT_TRUE(testsupport::waitUntil([&] {
-        cell = window->findChild<ScheduleCell *>(
-            u"membersScheduleDay_"_s + bruno.id + u'_' + membersschedule::isoDate(first));
-        return cell && cell->hasDot();
+        const std::optional<ScheduleDayLook> day = dayLook(bruno.id, first);
+        return day && day->dot;
     }));
 }
 
@@ -319,14 +335,79 @@ TEST(MembersScheduleGridView, WithoutTheEditRightNothingReactsAndTimesFollowTheC
     grid.show();
     testsupport::runQueuedWork();
     ClockPreference::setUse12HourClock(false);
-    EXPECT_EQ(grid.findChild<QWidget *>(u"membersScheduleMemberEdit"_s), nullptr);
-    auto *mondayCell = grid.findChild<ScheduleCell *>(u"membersScheduleDay_m1_2026-03-02"_s);
-    ASSERT_NE(mondayCell, nullptr);
-    EXPECT_EQ(mondayCell->findChild<QLabel *>(u"membersScheduleHours"_s)->text(),
-        u"8:00 AM \u2013 6:00 PM"_s);
-    auto *sunday = grid.findChild<ScheduleCell *>(u"membersScheduleDay_m1_2026-03-08"_s);
-    EXPECT_EQ(sunday->findChild<QLabel *>(u"membersScheduleHours"_s)->text(), u"Folga"_s);
-    EXPECT_FALSE(sunday->hasDot());
+    ASSERT_NE(grid.memberColumn(), nullptr);
+    EXPECT_FALSE(grid.memberColumn()->editable());
+    EXPECT_EQ(grid.memberColumn()->focusPolicy(), Qt::NoFocus);
+    ScheduleWeekView *week = grid.weekView();
+    ASSERT_NE(week, nullptr);
+    EXPECT_EQ(week->focusPolicy(), Qt::NoFocus);
+    const std::optional<ScheduleDayLook> mondayCell = week->dayLook(u"m1"_s, monday);
+    ASSERT_TRUE(mondayCell);
+    EXPECT_EQ(mondayCell->hours, u"8:00 AM \u2013 6:00 PM"_s);
+    EXPECT_EQ(mondayCell->lunch, u"12:00 PM\u20131:00 PM"_s);
+    const std::optional<ScheduleDayLook> sunday = week->dayLook(u"m1"_s, monday.addDays(6));
+    ASSERT_TRUE(sunday);
+    EXPECT_EQ(sunday->hours, u"Folga"_s);
+    EXPECT_FALSE(sunday->dot);
+    EXPECT_FALSE(week->dayLook(u"m2"_s, monday));
+}
+
+TEST(MembersScheduleGridView, ADayIsChosenByAClickOrByTheKeyboard)
+{
+    QList<TeamMember> members;
+    for (const char *id : { "m1", "m2", "m3" }) {
+        TeamMember member = memberWith(std::nullopt);
+        member.id = QString::fromLatin1(id);
+        members.append(member);
+    }
+    const QDate monday(2026, 3, 2);
+    QStringList chosen;
+    MembersScheduleGrid grid(AppLocalizations(u"en"_s),
+        { .members = members,
+            .days = membersschedule::daysOf(monday),
+            .today = monday,
+            .onMember = [&](const TeamMember &member) { chosen.append(member.id); },
+            .onDay
+            = [&](const TeamMember &member, QDate date, auto,
+                  auto) { chosen.append(member.id + u' ' + membersschedule::isoDate(date)); } });
+    grid.resize(1280, 400);
+    grid.show();
+    testsupport::runQueuedWork();
+    ScheduleWeekView *week = grid.weekView();
+    ASSERT_NE(week, nullptr);
+    const struct {
+        QPoint at;
+        const char *day;
+    } clicks[] = {
+        { week->dayRect(u"m2"_s, monday.addDays(3)).center(), "m2 2026-03-05" },
+        { week->dayRect(u"m3"_s, monday.addDays(6)).bottomRight(), "m3 2026-03-08" },
+        { QPoint(5, 5), nullptr }, // a day's header
+        { QPoint(week->width() - 1, week->height() - 1), nullptr }, // past the last day
+    };
+    for (const auto &click : clicks) {
+        chosen.clear();
+        QTest::mouseClick(week, Qt::LeftButton, {}, click.at);
+        EXPECT_EQ(chosen, click.day ? QStringList(QString::fromLatin1(click.day)) : QStringList())
+            << click.at.x() << "," << click.at.y();
+    }
+    // The keyboard starts from the last day clicked and stops at the edges.
+    chosen.clear();
+    week->setFocus();
+    for (const Qt::Key key : { Qt::Key_Right, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Left })
+        QTest::keyClick(week, key);
+    QTest::keyClick(week, Qt::Key_Return);
+    EXPECT_EQ(chosen, QStringList(u"m1 2026-03-07"_s));
+
+    // The member column: a click on a member's row, not on the corner above the rows.
+    ScheduleMemberColumn *column = grid.memberColumn();
+    ASSERT_NE(column, nullptr);
+    chosen.clear();
+    QTest::mouseClick(column, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseClick(column, Qt::LeftButton, {}, column->rowRect(u"m2"_s).center());
+    column->setFocus();
+    QTest::keyClick(column, Qt::Key_Down);
+    QTest::keyClick(column, Qt::Key_Return);
+    EXPECT_EQ(chosen, QStringList({ u"m2"_s, u"m3"_s }));
 }
 
 struct RenderCase {
@@ -342,6 +423,33 @@ TEST_P(MembersScheduleRender, IntoPngFilesWithReadableTexts)
     const RenderCase &c = GetParam();
     ASSERT_NE(openSchedule(QSize(c.width, 720), QLocale(QString::fromLatin1(c.language))), nullptr);
     render(u"members-schedule-%1-%2"_s.arg(c.width).arg(QString::fromLatin1(c.language)));
+    auto *grid = window->findChild<MembersScheduleGrid *>();
+    if (!grid->weekView())
+        return; // the phone list is made of labels, which render() judged
+    // The wide grid is painted: each day's and member's texts are judged on its own picture,
+    // within the cell's lines and away from the override dot, the avatar and the pencil.
+    const auto members = container.read(teamMembersProvider(companyId)).value();
+    for (const bool dark : { false, true }) {
+        ui::applyTheme(dark ? ui::Theme::dark() : ui::Theme::light());
+        testsupport::settleWindow(*window);
+        QList<teamtest::PaintedText> days;
+        QList<teamtest::PaintedText> names;
+        for (const TeamMember &member : members) {
+            for (const QDate &date : membersschedule::daysOf(openedWeek())) {
+                const QRect cell = grid->weekView()->dayRect(member.id, date);
+                days.append({ member.id + u' ' + membersschedule::isoDate(date),
+                    cell.adjusted(6, 12, -6, -6) });
+            }
+            const QRect row = grid->memberColumn()->rowRect(member.id);
+            names.append({ member.id, row.adjusted(4 + 32 + 8, 6, -(4 + 16 + 8), -6) });
+        }
+        QStringList unreadable
+            = teamtest::unreadablePaintedTexts(grid->weekView()->grab().toImage(), days);
+        unreadable
+            += teamtest::unreadablePaintedTexts(grid->memberColumn()->grab().toImage(), names);
+        EXPECT_TRUE(unreadable.isEmpty()) << dark << unreadable.join(u'\n').toStdString();
+    }
+    ui::applyTheme(ui::Theme::light());
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, MembersScheduleRender,

@@ -1,11 +1,15 @@
 #include "presentation/features/team/team_page/pending_invitations_section.h"
 #include "presentation/features/team/team_page/team_grid.h"
 #include "presentation/features/team/team_page/team_member_card.h"
+#include "presentation/features/team/team_page/team_member_grid.h"
 
 #include "l10n/app_localizations.h"
 
-#include <QGridLayout>
-#include <QLabel>
+#include "support/when_shown.h"
+
+#include "ui/popup_menu.h"
+
+#include <QTest>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
@@ -22,20 +26,123 @@ TEST(TeamGrid, GivesOneColumnPerFiveHundredPixelsFromOneToFour)
         EXPECT_EQ(teamGridColumns(width), columns) << width;
 }
 
+TeamMember teamMember(const QString &id, const QString &name)
+{
+    TeamMember member;
+    member.id = id;
+    member.user = TeamMemberUser { .id = id, .name = name, .email = id + u"@shop.com"_s };
+    return member;
+}
+
 TEST(TeamGrid, FiveCardsInThreeColumnsLeaveTheLastRowWithAnEmptyCell)
 {
-    QList<QWidget *> cards;
+    QList<TeamMemberGridEntry> entries;
     for (int i = 0; i < 5; ++i)
-        cards.append(new QLabel(QString::number(i)));
-    std::unique_ptr<QWidget> grid(teamGrid(cards, 3));
-    auto *cells = qobject_cast<QGridLayout *>(grid->layout());
-    ASSERT_NE(cells, nullptr);
-    EXPECT_EQ(cells->rowCount(), 2);
-    EXPECT_EQ(cells->columnCount(), 3);
-    EXPECT_EQ(cells->itemAtPosition(1, 1)->widget(), cards.at(4));
-    EXPECT_EQ(cells->itemAtPosition(1, 2), nullptr);
-    for (int column = 0; column < 3; ++column)
-        EXPECT_EQ(cells->columnStretch(column), 1);
+        entries.append({ .member = teamMember(QString::number(i), u"Member"_s) });
+    // The fourth card is taller: its row is as tall as it, the first row keeps its own height.
+    entries[3].member.facilityName = u"Main shop"_s;
+    entries[3].member.departmentName = u"Doors"_s;
+    TeamMemberGrid grid(AppLocalizations(u"en"_s), entries, 3, false);
+    grid.resize(1000 + 2 * 8, grid.heightForWidth(1016));
+    const QList<QRect> expected {
+        { 0, 0, 334, grid.cardRect(0).height() },
+        { 342, 0, 333, grid.cardRect(0).height() },
+        { 683, 0, 333, grid.cardRect(0).height() },
+    };
+    for (int index = 0; index < 3; ++index)
+        EXPECT_EQ(grid.cardRect(index), expected.at(index)) << index;
+    const int secondRow = grid.cardRect(0).bottom() + 1 + 12;
+    EXPECT_EQ(grid.cardRect(3).topLeft(), QPoint(0, secondRow));
+    EXPECT_EQ(grid.cardRect(4).topLeft(), QPoint(342, secondRow));
+    EXPECT_GT(grid.cardRect(3).height(), grid.cardRect(0).height());
+    EXPECT_EQ(grid.cardRect(4).height(), grid.cardRect(3).height());
+    EXPECT_EQ(grid.height(), grid.cardRect(4).bottom() + 1);
+    // Past the last card, the row's third cell is empty.
+    EXPECT_EQ(grid.cardAt(QPoint(700, secondRow + 5)), -1);
+    EXPECT_EQ(grid.cardAt(QPoint(345, secondRow + 5)), 4);
+    EXPECT_EQ(grid.cardAt(QPoint(338, 5)), -1); // the gap between cells
+}
+
+TEST(TeamGrid, OneColumnStacksTheCardsTwelveApart)
+{
+    TeamMemberGrid grid(AppLocalizations(u"en"_s),
+        { { .member = teamMember(u"1"_s, u"Ana Souza"_s) },
+            { .member = teamMember(u"2"_s, u"Bruno Lima"_s) } },
+        1, false);
+    grid.resize(450, grid.heightForWidth(450));
+    EXPECT_EQ(grid.cardRect(0).width(), 450);
+    EXPECT_EQ(grid.cardRect(1).top(), grid.cardRect(0).bottom() + 1 + 12);
+}
+
+TEST(TeamGrid, AClickOnACardEditsAndOnItsButtonOpensTheMenu)
+{
+    QStringList ran;
+    TeamMemberActions actions;
+    actions.edit = [&ran] { ran.append(u"edit"_s); };
+    actions.remove = [&ran] { ran.append(u"remove"_s); };
+    QList<TeamMemberGridEntry> entries { { .member = teamMember(u"1"_s, u"Ana Souza"_s),
+                                             .actions = actions },
+        { .member = teamMember(u"2"_s, u"Bruno Lima"_s) } };
+    TeamMemberGrid grid(AppLocalizations(u"en"_s), entries, 2, false);
+    grid.resize(1000, grid.heightForWidth(1000));
+    grid.show();
+    const QRect first = grid.cardRect(0);
+    QTest::mouseClick(&grid, Qt::LeftButton, {}, first.center());
+    EXPECT_EQ(ran, QStringList(u"edit"_s));
+
+    // Without any action the second card has no menu and a click does nothing.
+    ran.clear();
+    EXPECT_TRUE(grid.cardLayout(1).menu.isEmpty());
+    QTest::mouseClick(&grid, Qt::LeftButton, {}, grid.cardRect(1).center());
+    EXPECT_TRUE(ran.isEmpty());
+
+    QStringList offered;
+    testsupport::whenShown<ui::PopupMenu>([&offered](ui::PopupMenu *menu) {
+        for (QAction *action : menu->actions()) {
+            offered.append(action->data().toString());
+            if (action->data().toString() == u"remove"_s)
+                menu->setActiveAction(action);
+        }
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    const QRect menu = grid.cardLayout(0).menu.translated(first.topLeft());
+    QTest::mouseClick(&grid, Qt::LeftButton, {}, menu.center());
+    EXPECT_EQ(offered, QStringList({ u"edit"_s, u"remove"_s }));
+    EXPECT_EQ(ran, QStringList(u"remove"_s));
+}
+
+TEST(TeamGrid, TheKeyboardMovesFromCardToCardAndEditsTheOneInFocus)
+{
+    QStringList edited;
+    QList<TeamMemberGridEntry> entries;
+    for (int i = 0; i < 5; ++i) {
+        const QString id = QString::number(i);
+        TeamMemberActions actions;
+        actions.edit = [&edited, id] { edited.append(id); };
+        entries.append({ .member = teamMember(id, u"Member "_s + id), .actions = actions });
+    }
+    TeamMemberGrid grid(AppLocalizations(u"en"_s), entries, 3, false);
+    grid.resize(1200, grid.heightForWidth(1200));
+    grid.show();
+    grid.setFocus();
+    const struct {
+        Qt::Key key;
+        int current;
+    } steps[] = {
+        { Qt::Key_Down, 3 },
+        { Qt::Key_Right, 4 },
+        { Qt::Key_Right, 4 }, // the last card
+        { Qt::Key_Up, 1 },
+        { Qt::Key_Left, 0 },
+        { Qt::Key_Up, 0 }, // the first card
+        { Qt::Key_Down, 3 },
+    };
+    for (const auto &step : steps) {
+        QTest::keyClick(&grid, step.key);
+        EXPECT_EQ(grid.currentCard(), step.current) << step.key;
+    }
+    QTest::keyClick(&grid, Qt::Key_Return);
+    EXPECT_EQ(edited, QStringList(u"3"_s));
 }
 
 TEST(InvitationExpiry, IsNearUnderFortyEightHoursAndWhenPast)
@@ -46,7 +153,7 @@ TEST(InvitationExpiry, IsNearUnderFortyEightHoursAndWhenPast)
     EXPECT_TRUE(invitationExpiresSoon(now.addSecs(-60), now));
 }
 
-TEST(TeamMemberCard, ReadsTheDepartmentColourAsTheChartDoes)
+TEST(TeamMemberCardColour, ReadsTheDepartmentColourAsTheChartDoes)
 {
     const std::pair<std::optional<QString>, QRgb> cases[] {
         { u"#4CAF50"_s, 0xFF4CAF50 },
@@ -57,7 +164,7 @@ TEST(TeamMemberCard, ReadsTheDepartmentColourAsTheChartDoes)
         { u"green"_s, 0xFF2196F3 },
     };
     for (const auto &[text, rgb] : cases)
-        EXPECT_EQ(TeamMemberCard::departmentColor(text).rgba(), rgb)
+        EXPECT_EQ(teammembercard::departmentColor(text).rgba(), rgb)
             << text.value_or(u"-"_s).toStdString();
 }
 
@@ -87,17 +194,50 @@ TEST(TeamMemberCard, AMemberWithoutAUserIsUnknownAndWithoutActionsHasNoMenu)
     member.timeClockOnly = true;
     const AppLocalizations l10n(u"en"_s);
     for (const bool narrow : { false, true }) {
-        TeamMemberCard card(l10n, member, false, {}, narrow);
-        EXPECT_EQ(card.findChild<QLabel *>(u"teamMemberName"_s)->text(), u"Unknown"_s);
-        EXPECT_EQ(card.findChild<QWidget *>(u"teamMemberMenu"_s), nullptr);
+        const TeamCardLayout card
+            = TeamCardLayout::of(l10n, member, false, false, narrow, 450, QFont());
+        EXPECT_EQ(card.name, u"Unknown"_s);
+        EXPECT_TRUE(card.email.isEmpty());
+        EXPECT_TRUE(card.menu.isEmpty());
         // Time clock comes before blocked.
-        const auto *clock = card.findChild<QLabel *>(u"badgeTimeClock"_s);
-        const auto *blocked = card.findChild<QLabel *>(u"badgeBlocked"_s);
-        ASSERT_NE(clock, nullptr);
-        ASSERT_NE(blocked, nullptr);
-        EXPECT_EQ(clock->text(), u"Time clock"_s);
-        EXPECT_EQ(card.findChild<QWidget *>(u"teamMemberBadges"_s) != nullptr, narrow);
+        ASSERT_EQ(card.badges.size(), 2);
+        EXPECT_EQ(card.badges.at(0).text, u"Time clock"_s);
+        EXPECT_EQ(card.badges.at(1).text, u"Blocked"_s);
+        // Narrow, the role and the badges wrap under the name row; else they sit beside it.
+        const int nameBottom = card.nameRect.bottom();
+        EXPECT_EQ(card.badges.at(0).rect.top() > nameBottom, narrow);
+        EXPECT_EQ(card.role.rect.top() > nameBottom, narrow);
+        EXPECT_GE(
+            card.badges.at(0).rect.left(), narrow ? card.role.rect.right() : card.nameRect.right());
+        EXPECT_LE(card.badges.at(1).rect.right(), 450 - 16);
     }
+}
+
+TEST(TeamMemberCard, ShowsTheFacilityAndDepartmentNamesAndAtMostTwoLinesOfName)
+{
+    TeamMember member;
+    member.id = u"8"_s;
+    member.user = TeamMemberUser { .id = u"8"_s,
+        .name = u"Maria Aparecida dos Santos Oliveira Pereira da Conceição Rodrigues"_s,
+        .email = u"maria@shop.com"_s };
+    member.facilityName = u"Main shop"_s;
+    member.departmentName = u"Doors"_s;
+    const AppLocalizations l10n(u"en"_s);
+    const TeamCardLayout wide = TeamCardLayout::of(l10n, member, true, true, false, 380, QFont());
+    ASSERT_TRUE(wide.facility && wide.department);
+    EXPECT_EQ(wide.facility->text, u"Main shop"_s);
+    EXPECT_EQ(wide.department->text, u"Doors"_s);
+    EXPECT_GT(wide.facility->rect.top(), wide.emailRect.bottom());
+    EXPECT_GT(wide.department->rect.top(), wide.facility->rect.bottom());
+    EXPECT_EQ(wide.nameLines.size(), 2);
+    EXPECT_TRUE(wide.nameLines.last().endsWith(u'\u2026'));
+    EXPECT_FALSE(wide.menu.isEmpty());
+    EXPECT_GE(wide.height, wide.department->rect.bottom() + 1 + 8);
+    // Narrow, the name wraps without a limit and the menu button is 48 pixels.
+    const TeamCardLayout narrow = TeamCardLayout::of(l10n, member, true, true, true, 380, QFont());
+    EXPECT_GT(narrow.nameLines.size(), 2);
+    EXPECT_EQ(narrow.nameLines.join(u' '), member.user->name);
+    EXPECT_EQ(narrow.menu.size(), QSize(48, 48));
 }
 
 } // namespace teampagetest

@@ -9,7 +9,10 @@
 #include "presentation/features/team/org_chart/team_org_chart.h"
 #include "presentation/features/team/team_page/pending_invitations_section.h"
 #include "presentation/features/team/team_page/team_member_card.h"
+#include "presentation/features/team/team_page/team_member_grid.h"
 #include "presentation/features/team/team_page/team_screen.h"
+
+#include "painted_text_contrast.h"
 
 #include "support/wait.h"
 
@@ -48,7 +51,8 @@ protected:
         auto *screen = window->findChild<TeamScreen *>();
         EXPECT_NE(screen, nullptr);
         EXPECT_TRUE(testsupport::waitUntil([&] {
-            return window->findChildren<TeamMemberCard *>().size() == 4
+            const auto *grid = window->findChild<TeamMemberGrid *>();
+            return grid && grid->count() == 4
                 && window->findChild<PendingInvitationsSection *>() != nullptr;
         }));
         testsupport::runQueuedWork();
@@ -63,10 +67,10 @@ TEST_F(TeamScreenTest, TheOwnerSeesEveryMemberWithTheMenuTheRightsAllow)
     TeamScreen *screen = openTeam(QSize(1280, 720));
     ASSERT_NE(screen, nullptr);
     QStringList transferable;
-    for (const TeamMemberCard *card : window->findChildren<TeamMemberCard *>()) {
-        const bool menu = card->findChild<QWidget *>(u"teamMemberMenu"_s) != nullptr;
-        EXPECT_TRUE(menu) << card->objectName().toStdString();
-    }
+    const auto *grid = window->findChild<TeamMemberGrid *>();
+    for (int index = 0; index < grid->count(); ++index)
+        EXPECT_FALSE(grid->cardLayout(index).menu.isEmpty())
+            << grid->cardLayout(index).name.toStdString();
     // The owner's own card: edit only among the team actions, no transfer to herself.
     const auto members = container.read(teamMembersProvider(companyId));
     ASSERT_TRUE(members.hasValue());
@@ -112,6 +116,25 @@ TEST_P(TeamScreenRender, IntoPngFilesWithReadableTexts)
     TeamScreen *screen = openTeam(QSize(c.width, 720), QLocale(QString::fromLatin1(c.language)));
     ASSERT_NE(screen, nullptr);
     render(u"team-%1-%2"_s.arg(c.width).arg(QString::fromLatin1(c.language)));
+    // The cards are painted: their texts are judged on the grid's own picture.
+    auto *grid = window->findChild<TeamMemberGrid *>();
+    for (const bool dark : { false, true }) {
+        ui::applyTheme(dark ? ui::Theme::dark() : ui::Theme::light());
+        testsupport::settleWindow(*window);
+        QList<teamtest::PaintedText> texts;
+        for (int index = 0; index < grid->count(); ++index) {
+            const TeamCardLayout &card = grid->cardLayout(index);
+            const QPoint at = grid->cardRect(index).topLeft();
+            texts.append({ card.name, card.nameRect.translated(at) });
+            texts.append({ card.email, card.emailRect.translated(at) });
+            for (const TeamCardBadge &badge : QList<TeamCardBadge> { card.role } + card.badges)
+                texts.append({ badge.text, badge.rect.translated(at) });
+        }
+        const QStringList unreadable
+            = teamtest::unreadablePaintedTexts(grid->grab().toImage(), texts);
+        EXPECT_TRUE(unreadable.isEmpty()) << dark << unreadable.join(u'\n').toStdString();
+    }
+    ui::applyTheme(ui::Theme::light());
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, TeamScreenRender,
