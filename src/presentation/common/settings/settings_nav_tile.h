@@ -74,9 +74,6 @@ protected:
 
 private:
     void tap();
-    void recordRoute();
-    void pushRoute();
-    void promptCompanySetup();
     void rebuildTrailing();
     void elideTexts();
 
