@@ -168,7 +168,8 @@ void SettingsNavTile::refresh()
         ui::icon(_options.icon, iconColor, kLeadingSize).pixmap(kLeadingSize, kLeadingSize));
     // A row of the normal look takes its colours from the application's style sheet: a sheet
     // of the label's own is parsed for each label, and again at every change of theme.
-    _title->setStyleSheet(normal ? QString() : colorRule(disabled));
+    const QString normalRule = _options.ink ? colorRule(_options.ink()) : QString();
+    _title->setStyleSheet(normal ? normalRule : colorRule(disabled));
     const std::optional<QString> second = secondLine();
     _subtitle->setVisible(second.has_value());
     _subtitle->setToolTip(second.value_or(QString()));
@@ -176,7 +177,7 @@ void SettingsNavTile::refresh()
     // The muted colour at full strength: fainter, the line is too weak to read.
     if (normal)
         keepMutedText(_subtitle);
-    _subtitle->setStyleSheet(normal ? QString() : colorRule(disabled));
+    _subtitle->setStyleSheet(normal ? normalRule : colorRule(disabled));
     _drawn = true;
     // A row that is neither enabled nor locked is inactive, its texts included.
     for (QWidget *part : { static_cast<QWidget *>(_icon), static_cast<QWidget *>(_title),

@@ -51,6 +51,7 @@ bool SettingsRowText::setSecond(std::optional<QString> second)
     if (second == _second)
         return false;
     _second = std::move(second);
+    _secondAdvance = _second ? QFontMetrics(_secondFont).horizontalAdvance(*_second) : 0;
     _width = -1;
     return true;
 }
@@ -58,41 +59,55 @@ bool SettingsRowText::setSecond(std::optional<QString> second)
 void SettingsRowText::layOut(int width, const QFont &titleFont, const QFont &secondFont)
 {
     width = std::max(width, 1);
-    if (width == _width && titleFont == _titleFont && secondFont == _secondFont)
+    const bool sameFonts = titleFont == _titleFont && secondFont == _secondFont;
+    if (width == _width && sameFonts)
         return;
+    if (!sameFonts || _titleLineHeight == 0) {
+        _titleFont = titleFont;
+        _secondFont = secondFont;
+        const QFontMetrics title(titleFont);
+        const QFontMetrics second(secondFont);
+        _titleAdvance = title.horizontalAdvance(_title);
+        _secondAdvance = _second ? second.horizontalAdvance(*_second) : 0;
+        _titleLineHeight = title.lineSpacing();
+        _secondHeight = second.height();
+    }
     _width = width;
-    _titleFont = titleFont;
-    _secondFont = secondFont;
+    _titleTexts = _titleAdvance <= width ? QStringList { _title }
+                                         : titleLinesAt(_title, titleFont, width, kTitleLines);
+    _secondText = !_second || _secondAdvance <= width
+        ? _second.value_or(QString())
+        : QFontMetrics(secondFont).elidedText(*_second, Qt::ElideRight, width);
+    _shaped = false;
+}
+
+void SettingsRowText::shapeLines() const
+{
+    if (_shaped)
+        return;
+    _shaped = true;
     _titleLines.clear();
-    for (const QString &line : titleLinesAt(_title, titleFont, width, kTitleLines))
-        _titleLines.append(shapedLine(line, titleFont));
-    _titleLineHeight = QFontMetrics(titleFont).lineSpacing();
-    const QFontMetrics secondMetrics(secondFont);
-    _secondHeight = _second ? secondMetrics.height() : 0;
-    _secondLine = _second
-        ? shapedLine(secondMetrics.elidedText(*_second, Qt::ElideRight, width), secondFont)
-        : QStaticText();
+    for (const QString &line : _titleTexts)
+        _titleLines.append(shapedLine(line, _titleFont));
+    _secondLine = _second ? shapedLine(_secondText, _secondFont) : QStaticText();
 }
 
 int SettingsRowText::height() const
 {
-    const int title = std::max(int(_titleLines.size()), 1) * _titleLineHeight;
+    const int title = std::max(int(_titleTexts.size()), 1) * _titleLineHeight;
     return _second ? title + ui::theme().spacing.xxs + _secondHeight : title;
 }
 
 QStringList SettingsRowText::titleLines() const
 {
-    QStringList lines;
-    for (const QStaticText &line : _titleLines)
-        lines.append(line.text());
-    return lines;
+    return _titleTexts;
 }
 
 std::optional<QString> SettingsRowText::secondShown() const
 {
     if (!_second)
         return std::nullopt;
-    return _secondLine.text();
+    return _secondText;
 }
 
 QRect SettingsRowText::secondArea(QPoint topLeft) const
@@ -100,13 +115,14 @@ QRect SettingsRowText::secondArea(QPoint topLeft) const
     if (!_second)
         return {};
     const int top
-        = std::max(int(_titleLines.size()), 1) * _titleLineHeight + ui::theme().spacing.xxs;
+        = std::max(int(_titleTexts.size()), 1) * _titleLineHeight + ui::theme().spacing.xxs;
     return { topLeft + QPoint(0, top), QSize(_width, _secondHeight) };
 }
 
 void SettingsRowText::draw(
     QPainter &painter, QPoint topLeft, const QColor &title, const QColor &second) const
 {
+    shapeLines();
     painter.setFont(_titleFont);
     painter.setPen(title);
     QPoint at = topLeft;

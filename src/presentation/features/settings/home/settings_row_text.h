@@ -24,7 +24,7 @@ public:
     void layOut(int width, const QFont &titleFont, const QFont &secondFont);
     /// The height of the lines as last laid out.
     [[nodiscard]] int height() const;
-    [[nodiscard]] int titleLineCount() const { return int(_titleLines.size()); }
+    [[nodiscard]] int titleLineCount() const { return int(_titleTexts.size()); }
     /// The lines of the title as shown, the last one cut when the title is longer.
     [[nodiscard]] QStringList titleLines() const;
     /// The second line as shown; none shows none.
@@ -35,13 +35,23 @@ public:
     void draw(QPainter &painter, QPoint topLeft, const QColor &title, const QColor &second) const;
 
 private:
+    void shapeLines() const;
+
     QString _title;
     std::optional<QString> _second;
     int _width = -1;
     QFont _titleFont;
     QFont _secondFont;
-    QList<QStaticText> _titleLines;
-    QStaticText _secondLine;
+    // The texts' widths in one line, measured once per font: most rows fit at most widths and
+    // are never broken or cut.
+    int _titleAdvance = 0;
+    int _secondAdvance = 0;
+    QStringList _titleTexts;
+    QString _secondText;
+    // Prepared for painting when first drawn at the width laid out.
+    mutable bool _shaped = false;
+    mutable QList<QStaticText> _titleLines;
+    mutable QStaticText _secondLine;
     int _titleLineHeight = 0;
     int _secondHeight = 0;
 };

@@ -96,6 +96,12 @@ QWidget *panel(QWidget *header, QWidget *grid, QWidget *parent)
     return new SettingsGroupPanel(header, grid, parent);
 }
 
+// The red of the irreversible actions, as text can show it on the theme shown.
+QColor dangerInk()
+{
+    return readableAccent(QColor::fromRgba(kSettingsDangerRed));
+}
+
 bool supportAllowed(const AuthState &session)
 {
     if (!session.user)
@@ -412,22 +418,24 @@ QWidget *SettingsScreen::footer(const SettingsSession &session)
     auto *column = new QVBoxLayout(footer);
     column->setContentsMargins(0, 0, 0, 0);
     if (session.signedIn) {
-        auto *signOut = new SettingsNavTile(
-            _scope, { .icon = u"logout"_s, .title = texts::logoutAccount(l10n), .onTap = [this] {
-                         confirmSignOut();
-                     } });
+        auto *signOut = new SettingsNavTile(_scope,
+            { .icon = u"logout"_s,
+                .title = texts::logoutAccount(l10n),
+                .onTap = [this] { confirmSignOut(); },
+                .ink = dangerInk });
         signOut->setObjectName(u"settingsSignOutTile"_s);
         auto *remove = new SettingsNavTile(_scope,
-            { .icon = u"delete_forever"_s, .title = texts::deleteAccount(l10n), .onTap = [this] {
-                 if (router::Router *router = routerOf(this))
-                     pushPage(*router, locationOf(routeids::profileSettings));
-             } });
+            { .icon = u"delete_forever"_s,
+                .title = texts::deleteAccount(l10n),
+                .onTap =
+                    [this] {
+                        if (router::Router *router = routerOf(this))
+                            pushPage(*router, locationOf(routeids::profileSettings));
+                    },
+                .ink = dangerInk });
         remove->setObjectName(u"settingsDeleteAccountTile"_s);
-        for (SettingsNavTile *danger : { signOut, remove }) {
-            for (QLabel *label : danger->findChildren<QLabel *>())
-                setTextColor(label, QColor::fromRgba(kSettingsDangerRed));
-            column->addWidget(danger);
-        }
+        column->addWidget(signOut);
+        column->addWidget(remove);
     }
     const AppInfo &info = *_scope.read(appInfoProvider);
     auto *version
