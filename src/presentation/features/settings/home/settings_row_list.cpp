@@ -211,6 +211,13 @@ void SettingsRowList::layOutRows(int width) const
     }
 }
 
+void SettingsRowList::prepareRows(int width)
+{
+    layOutRows(width);
+    for (const int index : _shown)
+        _rows[size_t(index)].text.prepare();
+}
+
 int SettingsRowList::heightForWidth(int width) const
 {
     layOutRows(width);

@@ -54,6 +54,9 @@ public:
     [[nodiscard]] std::optional<QString> secondLine(const SettingsEntry &entry) const;
     /// The row that has the keyboard's focus when the list has it; -1 for none.
     [[nodiscard]] int currentRow() const { return _current; }
+    /// Lays every row out for `width` and prepares its texts for painting, so that showing
+    /// rows later costs only their places and their paint.
+    void prepareRows(int width);
     /// Answers a tap on the shown row `index`.
     void tap(int index);
 

@@ -81,7 +81,7 @@ void SettingsRowText::layOut(int width, const QFont &titleFont, const QFont &sec
     _shaped = false;
 }
 
-void SettingsRowText::shapeLines() const
+void SettingsRowText::prepare() const
 {
     if (_shaped)
         return;
@@ -122,7 +122,7 @@ QRect SettingsRowText::secondArea(QPoint topLeft) const
 void SettingsRowText::draw(
     QPainter &painter, QPoint topLeft, const QColor &title, const QColor &second) const
 {
-    shapeLines();
+    prepare();
     painter.setFont(_titleFont);
     painter.setPen(title);
     QPoint at = topLeft;

@@ -31,12 +31,12 @@ public:
     [[nodiscard]] std::optional<QString> secondShown() const;
     /// Where the second line stands below `top`; empty without one.
     [[nodiscard]] QRect secondArea(QPoint topLeft) const;
+    /// Prepares the lines as laid out for painting; drawing does it when not done before.
+    void prepare() const;
     /// Draws the lines with their top left at `topLeft`.
     void draw(QPainter &painter, QPoint topLeft, const QColor &title, const QColor &second) const;
 
 private:
-    void shapeLines() const;
-
     QString _title;
     std::optional<QString> _second;
     int _width = -1;

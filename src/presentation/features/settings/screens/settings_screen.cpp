@@ -366,9 +366,9 @@ void SettingsScreen::buildSearch(const SettingsSession &session)
     _searchPanel = panel(nullptr, _searchRows, this);
     _searchPanel->setObjectName(u"settingsSearchResults"_s);
     _results->addWidget(_searchPanel);
-    // Every row's texts shaped while hidden, at the width the panel will give them: a letter
-    // typed then costs only the rows' places and their paint.
-    _searchRows->heightForWidth(std::max(_search->width() - 2 * ui::theme().spacing.md, 1));
+    // Every row's texts laid out and prepared while hidden, at the width the panel will give
+    // them: a letter typed then costs only the rows' places and their paint.
+    _searchRows->prepareRows(std::max(_search->width() - 2 * ui::theme().spacing.md, 1));
 }
 
 QWidget *SettingsScreen::groupView(const SettingsGroup &group, bool withChips)
