@@ -1,15 +1,9 @@
 #include "presentation/common/settings/settings_nav_tile.h"
 
-#include "core/navigation/push_page.h"
-#include "core/navigation/router_of.h"
-#include "core/route_ids/route_id.h"
-#include "core/route_ids/workspace_route_ids.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/invoices_field_completion_app_shell.h"
-#include "l10n/texts/support_field_workflow_workspace.h"
-#include "presentation/common/settings/recent_settings_provider.h"
-#include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/common/settings/settings_row_tap.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 
 #include "state/container.h"
@@ -174,7 +168,8 @@ void SettingsNavTile::refresh()
         ui::icon(_options.icon, iconColor, kLeadingSize).pixmap(kLeadingSize, kLeadingSize));
     // A row of the normal look takes its colours from the application's style sheet: a sheet
     // of the label's own is parsed for each label, and again at every change of theme.
-    _title->setStyleSheet(normal ? QString() : colorRule(disabled));
+    const QString normalRule = _options.ink ? colorRule(_options.ink()) : QString();
+    _title->setStyleSheet(normal ? normalRule : colorRule(disabled));
     const std::optional<QString> second = secondLine();
     _subtitle->setVisible(second.has_value());
     _subtitle->setToolTip(second.value_or(QString()));
@@ -182,7 +177,7 @@ void SettingsNavTile::refresh()
     // The muted colour at full strength: fainter, the line is too weak to read.
     if (normal)
         keepMutedText(_subtitle);
-    _subtitle->setStyleSheet(normal ? QString() : colorRule(disabled));
+    _subtitle->setStyleSheet(normal ? normalRule : colorRule(disabled));
     _drawn = true;
     // A row that is neither enabled nor locked is inactive, its texts included.
     for (QWidget *part : { static_cast<QWidget *>(_icon), static_cast<QWidget *>(_title),
@@ -246,45 +241,12 @@ void SettingsNavTile::mouseReleaseEvent(QMouseEvent *event)
 
 void SettingsNavTile::tap()
 {
-    if (isLocked()) {
-        promptCompanySetup();
-        return;
-    }
-    if (!_options.enabled)
-        return;
-    const bool hasRoute = _options.route && !_options.route->isEmpty();
-    if (hasRoute)
-        recordRoute();
-    if (_options.onTap)
-        _options.onTap();
-    else if (hasRoute)
-        pushRoute();
-}
-
-void SettingsNavTile::recordRoute()
-{
-    _state.notifier(recentSettingsProvider)->record(*_options.route);
-}
-
-void SettingsNavTile::pushRoute()
-{
-    if (router::Router *router = routerOf(this))
-        pushPage(*router, *_options.route);
-}
-
-void SettingsNavTile::promptCompanySetup()
-{
-    const AppLocalizations l10n = pageTexts(this);
-    ConfirmationDialogOptions options;
-    options.confirmLabel = texts::setUpBusiness(l10n);
-    options.iconName = u"lock_open"_s;
-    QPointer<SettingsNavTile> self(this);
-    const std::optional<bool> answer = ConfirmationDialog::show(
-        this, _options.title, texts::setUpCompanyToUnlock(l10n), options);
-    if (answer != true || !self)
-        return;
-    if (router::Router *router = routerOf(this))
-        pushPage(*router, locationOf(routeids::companySetup));
+    tapSettingsRow(this, _state,
+        { .title = _options.title,
+            .route = _options.route,
+            .enabled = _options.enabled,
+            .locked = isLocked(),
+            .onTap = _options.onTap });
 }
 
 void SettingsNavTile::changeEvent(QEvent *event)

@@ -53,6 +53,8 @@ public:
         std::optional<QString> route;
         bool locked = false;
         std::optional<SettingsScope> scope;
+        /// The texts' colour for the theme shown, instead of the theme's own text colour.
+        QColor (*ink)() = nullptr;
     };
 
     SettingsNavTile(state::Scope &state, Options options, QWidget *parent = nullptr);
@@ -74,9 +76,6 @@ protected:
 
 private:
     void tap();
-    void recordRoute();
-    void pushRoute();
-    void promptCompanySetup();
     void rebuildTrailing();
     void elideTexts();
 

@@ -22,20 +22,6 @@ namespace {
 
 constexpr int kScopeIcon = 12;
 
-struct ScopeLook {
-    QColor background;
-    QColor foreground;
-    QString iconName;
-};
-
-ScopeLook scopeLook(SettingsScope scope)
-{
-    const ui::ColorScheme &c = ui::theme().colors;
-    if (scope == SettingsScope::company)
-        return { c.tertiaryContainer, c.onTertiaryContainer, u"business"_s };
-    return { c.surfaceContainerHighest, c.onSurfaceVariant, u"person_outline"_s };
-}
-
 QColor companyScopeText()
 {
     return ui::theme().colors.onTertiaryContainer;
@@ -47,6 +33,20 @@ QColor personalScopeText()
 }
 
 } // namespace
+
+SettingsScopeLook settingsScopeLook(SettingsScope scope)
+{
+    const ui::ColorScheme &c = ui::theme().colors;
+    if (scope == SettingsScope::company)
+        return { c.tertiaryContainer, c.onTertiaryContainer, u"business"_s };
+    return { c.surfaceContainerHighest, c.onSurfaceVariant, u"person_outline"_s };
+}
+
+QString settingsScopeHint(SettingsScope scope, const AppLocalizations &l10n)
+{
+    return scope == SettingsScope::company ? texts::scopeCompanyHint(l10n)
+                                           : texts::scopePersonalHint(l10n);
+}
 
 SettingsScopeChip::SettingsScopeChip(SettingsScope scope, bool compact, QWidget *parent)
     : QWidget(parent)
@@ -64,7 +64,7 @@ SettingsScopeChip::SettingsScopeChip(SettingsScope scope, bool compact, QWidget 
     auto *icon = new QLabel;
     icon->setObjectName(u"settingsScopeIcon"_s);
     const auto paintIcon = [icon, scope] {
-        const ScopeLook now = scopeLook(scope);
+        const SettingsScopeLook now = settingsScopeLook(scope);
         icon->setPixmap(ui::icon(now.iconName, now.foreground, kScopeIcon).pixmap(kScopeIcon));
     };
     paintIcon();
@@ -88,7 +88,7 @@ void SettingsScopeChip::localize()
 {
     const AppLocalizations l10n = pageTexts(this);
     const bool company = _scope == SettingsScope::company;
-    setToolTip(company ? texts::scopeCompanyHint(l10n) : texts::scopePersonalHint(l10n));
+    setToolTip(settingsScopeHint(_scope, l10n));
     if (_label)
         _label->setText(company ? texts::scopeCompany(l10n) : texts::scopePersonal(l10n));
 }
@@ -106,7 +106,7 @@ void SettingsScopeChip::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath pill;
     pill.addRoundedRect(QRectF(rect()), 20, 20);
-    painter.fillPath(pill, scopeLook(_scope).background);
+    painter.fillPath(pill, settingsScopeLook(_scope).background);
 }
 
 SettingsScopeTitle::SettingsScopeTitle(const QString &title, SettingsScope scope, QWidget *parent)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QWidget>
 
 class AppLocalizations;
@@ -7,6 +8,17 @@ class QLabel;
 
 /// Whom a setting applies to: the whole company or the signed-in user alone.
 enum class SettingsScope { company, personal };
+
+/// How a scope's chip is drawn in the current theme.
+struct SettingsScopeLook {
+    QColor background;
+    QColor foreground;
+    QString iconName;
+};
+
+SettingsScopeLook settingsScopeLook(SettingsScope scope);
+/// Whom the settings of `scope` apply to, as the chip's tooltip tells it.
+QString settingsScopeHint(SettingsScope scope, const AppLocalizations &l10n);
 
 /// A pill that tells a setting's scope: its icon, and its label unless compact; the tooltip
 /// explains it in both forms.

@@ -29,7 +29,7 @@
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/settings/home/profile_section.h"
 #include "presentation/features/settings/home/settings_group_panel.h"
-#include "presentation/features/settings/home/settings_tile_grid.h"
+#include "presentation/features/settings/home/settings_row_list.h"
 #include "presentation/features/settings/home/storage_settings_card.h"
 #include "presentation/features/settings/home/system_updates_button.h"
 #include "presentation/features/settings/settings_colors.h"
@@ -94,6 +94,12 @@ QWidget *groupHeader(const SettingsGroup &group, bool withChip, QWidget *parent)
 QWidget *panel(QWidget *header, QWidget *grid, QWidget *parent)
 {
     return new SettingsGroupPanel(header, grid, parent);
+}
+
+// The red of the irreversible actions, as text can show it on the theme shown.
+QColor dangerInk()
+{
+    return readableAccent(QColor::fromRgba(kSettingsDangerRed));
 }
 
 bool supportAllowed(const AuthState &session)
@@ -210,7 +216,7 @@ bool SettingsScreen::eventFilter(QObject *watched, QEvent *event)
 // among rows already drawn.
 void SettingsScreen::prepareSearch()
 {
-    if (!_placed || _searchGrid)
+    if (!_placed || _searchRows)
         return;
     buildSearch(session());
     showQuery();
@@ -241,9 +247,7 @@ void SettingsScreen::rebuild()
     clearRows(_top);
     clearRows(_rest);
     clearRows(_results);
-    _searchEntries.clear();
-    _searchTiles.clear();
-    _searchGrid = nullptr;
+    _searchRows = nullptr;
     _searchPanel = nullptr;
     _noResults = nullptr;
     showProfile(true);
@@ -264,7 +268,7 @@ void SettingsScreen::showQuery()
                 row->setVisible(home);
         }
     }
-    if (!home && !_searchGrid)
+    if (!home && !_searchRows)
         buildSearch(session());
     for (int i = 0; i < _results->count(); ++i) {
         if (QWidget *row = _results->itemAt(i)->widget())
@@ -272,15 +276,11 @@ void SettingsScreen::showQuery()
     }
     if (home)
         return;
-    QList<QWidget *> shown;
-    for (qsizetype i = 0; i < _searchEntries.size(); ++i) {
-        if (entryMatches(_searchEntries[i], _query))
-            shown.append(_searchTiles[i]);
-    }
-    _searchGrid->showOnly(shown);
-    _searchPanel->setVisible(!shown.isEmpty());
-    _noResults->setVisible(shown.isEmpty());
-    if (shown.isEmpty())
+    const int shown = _searchRows->showOnly(
+        [this](const SettingsEntry &entry) { return entryMatches(entry, _query); });
+    _searchPanel->setVisible(shown > 0);
+    _noResults->setVisible(shown == 0);
+    if (shown == 0)
         _noResults->setText(texts::noSettingsFoundFor(pageTexts(this), _query));
 }
 
@@ -362,27 +362,19 @@ void SettingsScreen::buildSearch(const SettingsSession &session)
     _noResults->setAlignment(Qt::AlignCenter);
     keepMutedText(_noResults);
     _results->addWidget(_noResults);
-    _searchEntries = searchCatalogue(session, pageTexts(this));
-    for (const SettingsEntry &entry : std::as_const(_searchEntries))
-        _searchTiles.append(tile(entry, false));
-    _searchGrid = new SettingsTileGrid(_searchTiles, this);
-    _searchPanel = panel(nullptr, _searchGrid, this);
+    _searchRows = rows(searchCatalogue(session, pageTexts(this)), false);
+    _searchPanel = panel(nullptr, _searchRows, this);
     _searchPanel->setObjectName(u"settingsSearchResults"_s);
     _results->addWidget(_searchPanel);
-    // Drawn and styled while hidden: showing a row then costs only its place and its paint.
-    for (QWidget *row : std::as_const(_searchTiles)) {
-        static_cast<SettingsNavTile *>(row)->refresh();
-        row->ensurePolished();
-    }
+    // Every row's texts laid out and prepared while hidden, at the width the panel will give
+    // them: a letter typed then costs only the rows' places and their paint.
+    _searchRows->prepareRows(std::max(_search->width() - 2 * ui::theme().spacing.md, 1));
 }
 
 QWidget *SettingsScreen::groupView(const SettingsGroup &group, bool withChips)
 {
-    QList<QWidget *> tiles;
-    for (const SettingsEntry &entry : group.entries)
-        tiles.append(tile(entry, withChips));
     QWidget *view
-        = panel(groupHeader(group, withChips, this), new SettingsTileGrid(tiles, this), this);
+        = panel(groupHeader(group, withChips, this), rows(group.entries, withChips), this);
     view->setObjectName(u"settingsGroup_"_s + group.key);
     return view;
 }
@@ -408,29 +400,15 @@ QWidget *SettingsScreen::recentGroup(const SettingsSession &session)
     connect(clear, &QAbstractButton::clicked, this,
         [this] { _scope.notifier(recentSettingsProvider)->clear(); });
     row->addWidget(clear);
-    QList<QWidget *> tiles;
-    for (const SettingsEntry &entry : entries)
-        tiles.append(tile(entry, false));
-    QWidget *view = panel(header, new SettingsTileGrid(tiles, this), this);
+    QWidget *view = panel(header, rows(entries, false), this);
     view->setObjectName(u"settingsGroup_recent"_s);
     return view;
 }
 
-QWidget *SettingsScreen::tile(const SettingsEntry &entry, bool withChip)
+SettingsRowList *SettingsScreen::rows(const QList<SettingsEntry> &entries, bool withChips)
 {
-    SettingsNavTile::Options options { .icon = entry.icon,
-        .title = entry.title,
-        .subtitle = entry.description,
-        .enabled = entry.enabled,
-        .disabledSubtitle = entry.disabledText,
-        .route = entry.route,
-        .locked = entry.locked,
-        .scope = withChip ? entry.scope : std::nullopt };
-    if (entry.action != SettingsAction::none)
-        options.onTap = [this, entry] { run(entry); };
-    auto *view = new SettingsNavTile(_scope, std::move(options), this);
-    view->setObjectName(u"settingsTile_"_s + entry.title);
-    return view;
+    return new SettingsRowList(
+        _scope, entries, withChips, [this](const SettingsEntry &entry) { run(entry); }, this);
 }
 
 QWidget *SettingsScreen::footer(const SettingsSession &session)
@@ -440,22 +418,24 @@ QWidget *SettingsScreen::footer(const SettingsSession &session)
     auto *column = new QVBoxLayout(footer);
     column->setContentsMargins(0, 0, 0, 0);
     if (session.signedIn) {
-        auto *signOut = new SettingsNavTile(
-            _scope, { .icon = u"logout"_s, .title = texts::logoutAccount(l10n), .onTap = [this] {
-                         confirmSignOut();
-                     } });
+        auto *signOut = new SettingsNavTile(_scope,
+            { .icon = u"logout"_s,
+                .title = texts::logoutAccount(l10n),
+                .onTap = [this] { confirmSignOut(); },
+                .ink = dangerInk });
         signOut->setObjectName(u"settingsSignOutTile"_s);
         auto *remove = new SettingsNavTile(_scope,
-            { .icon = u"delete_forever"_s, .title = texts::deleteAccount(l10n), .onTap = [this] {
-                 if (router::Router *router = routerOf(this))
-                     pushPage(*router, locationOf(routeids::profileSettings));
-             } });
+            { .icon = u"delete_forever"_s,
+                .title = texts::deleteAccount(l10n),
+                .onTap =
+                    [this] {
+                        if (router::Router *router = routerOf(this))
+                            pushPage(*router, locationOf(routeids::profileSettings));
+                    },
+                .ink = dangerInk });
         remove->setObjectName(u"settingsDeleteAccountTile"_s);
-        for (SettingsNavTile *danger : { signOut, remove }) {
-            for (QLabel *label : danger->findChildren<QLabel *>())
-                setTextColor(label, QColor::fromRgba(kSettingsDangerRed));
-            column->addWidget(danger);
-        }
+        column->addWidget(signOut);
+        column->addWidget(remove);
     }
     const AppInfo &info = *_scope.read(appInfoProvider);
     auto *version

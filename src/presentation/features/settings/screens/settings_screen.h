@@ -13,7 +13,7 @@ class ImagePickerService;
 class ProfileSection;
 class QLabel;
 class QVBoxLayout;
-class SettingsTileGrid;
+class SettingsRowList;
 
 namespace state {
 class Container;
@@ -54,7 +54,7 @@ private:
     void showQuery();
     QWidget *groupView(const SettingsGroup &group, bool withChips);
     QWidget *recentGroup(const SettingsSession &session);
-    QWidget *tile(const SettingsEntry &entry, bool withChip);
+    SettingsRowList *rows(const QList<SettingsEntry> &entries, bool withChips);
     QWidget *footer(const SettingsSession &session);
     void run(const SettingsEntry &entry);
     void openLink(const QUrl &url);
@@ -67,11 +67,9 @@ private:
     QVBoxLayout *_top;
     ui::TextField *_search;
     QVBoxLayout *_rest;
-    // Every setting's tile, built once per rebuild at the first query; a query only filters.
+    // Every setting's row, built once per rebuild at the first query; a query only filters.
     QVBoxLayout *_results;
-    QList<SettingsEntry> _searchEntries;
-    QList<QWidget *> _searchTiles;
-    SettingsTileGrid *_searchGrid = nullptr;
+    SettingsRowList *_searchRows = nullptr;
     QWidget *_searchPanel = nullptr;
     QLabel *_noResults = nullptr;
     QString _query;

@@ -3,6 +3,7 @@
 #include "presentation/common/files/stored_file_fetch.h"
 #include "presentation/features/catalog/import/price_list_file_picker.h"
 #include "presentation/features/catalog/shared/door_photo_picker_provider.h"
+#include "presentation/features/settings/home/settings_row_list.h"
 
 #include "support/text_pdf.h"
 
@@ -46,6 +47,23 @@ QString idText(const Json &record)
 
 class CatalogEndToEndTest : public catalogfixture::CatalogScreenTest {
 protected:
+    /// Clicks the settings row titled `title` once a shown list paints it.
+    void clickShownRow(const QString &title)
+    {
+        SettingsRowList *rows = nullptr;
+        int index = -1;
+        ASSERT_TRUE(waitUntil([&] {
+            for (auto *list : window->findChildren<SettingsRowList *>()) {
+                index = list->shownIndexOf(title);
+                rows = list;
+                if (list->isVisible() && index >= 0)
+                    return true;
+            }
+            return false;
+        })) << title.toStdString();
+        QTest::mouseClick(rows, Qt::LeftButton, {}, rows->rowRect(index).center());
+    }
+
     Json list(const QString &path)
     {
         return awaitTask(container.read(apiClientProvider)->get(path)).data["data"];
@@ -122,7 +140,7 @@ TEST_F(CatalogEndToEndTest, FromTheSettingsAMakersLinePricesRatesAndALibraryLine
 
     // Settings, Catalog, a maker and its line.
     open(u"/settings"_s, QLocale(QLocale::English), QSize(1280, 900));
-    clickShown(u"settingsTile_Catalog"_s);
+    clickShownRow(u"Catalog"_s);
     ASSERT_TRUE(waitUntil([&] { return location() == u"/catalog"_s; }));
     clickShown(u"new-manufacturer"_s);
     ASSERT_TRUE(waitUntil([&] { return shows(u"catalog-form"_s); }));

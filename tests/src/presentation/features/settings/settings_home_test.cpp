@@ -1,8 +1,8 @@
 #include "settings_screen_fixture.h"
 
-#include "presentation/common/settings/settings_nav_tile.h"
 #include "presentation/common/shell/workspace_tab_chip.h"
 #include "presentation/features/settings/home/profile_section.h"
+#include "presentation/features/settings/home/settings_row_list.h"
 #include "presentation/features/settings/home/storage_settings_card.h"
 #include "presentation/features/settings/providers/profile_image_picker_provider.h"
 #include "presentation/features/settings/screens/change_password_screen.h"
@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <algorithm>
@@ -46,13 +47,43 @@ protected:
         return home;
     }
 
-    SettingsNavTile *tile(const QString &title) const
-    {
-        for (auto *found : window->findChildren<SettingsNavTile *>(u"settingsTile_"_s + title)) {
-            if (found->isVisible())
-                return found;
+    // A shown row of the home: the list that paints it and its place there.
+    struct ShownRow {
+        SettingsRowList *list = nullptr;
+        int index = -1;
+        explicit operator bool() const { return list != nullptr; }
+        [[nodiscard]] bool hasNormalLook() const
+        {
+            return list->hasNormalLook(list->shownEntry(index));
         }
-        return nullptr;
+    };
+
+    ShownRow row(const QString &title) const
+    {
+        for (auto *list : window->findChildren<SettingsRowList *>()) {
+            const int index = list->shownIndexOf(title);
+            if (list->isVisible() && index >= 0)
+                return { list, index };
+        }
+        return {};
+    }
+
+    // Every shown row of the page as tall as its texts and its margins, inside a list that is
+    // not cut short.
+    QStringList rowsNotWhole() const
+    {
+        QStringList cut;
+        for (auto *list : window->findChildren<SettingsRowList *>()) {
+            if (!list->isVisible())
+                continue;
+            if (list->height() < list->heightForWidth(list->width()))
+                cut << list->parentWidget()->objectName();
+            for (int index = 0; index < list->shownCount(); ++index) {
+                if (list->rowRect(index).height() < list->rowText(index).height() + 16)
+                    cut << list->shownEntry(index).title;
+            }
+        }
+        return cut;
     }
 
     void search(const QString &text)
@@ -69,13 +100,13 @@ TEST_F(SettingsHomeTest, AMemberSeesCompanyEntriesGreyedAndTheSearchFindsThem)
 {
     signInScripted();
     ASSERT_NE(openHome(), nullptr);
-    ASSERT_NE(tile(u"Company data"_s), nullptr);
-    EXPECT_TRUE(tile(u"Company data"_s)->hasNormalLook()) << "the owner may edit";
+    ASSERT_TRUE(row(u"Company data"_s));
+    EXPECT_TRUE(row(u"Company data"_s).hasNormalLook()) << "the owner may edit";
     EXPECT_NE(window->findChild<QWidget *>(u"profileSection"_s), nullptr);
 
     search(u"  TAX "_s);
-    ASSERT_TRUE(waitUntil([this] { return tile(u"Tax Rates"_s) != nullptr; }));
-    EXPECT_EQ(tile(u"Preferences"_s), nullptr) << "the groups hide while searching";
+    ASSERT_TRUE(waitUntil([this] { return bool(row(u"Tax Rates"_s)); }));
+    EXPECT_FALSE(row(u"Preferences"_s)) << "the groups hide while searching";
     auto *field = find<ui::TextField>("settingsSearchField");
     EXPECT_TRUE(field->lineEdit()->hasFocus()) << "the field keeps the focus";
 
@@ -110,7 +141,7 @@ TEST_P(StorageCardOnTheHome, ShowsTheUsageOrNothingAndLeadsToTheCompanysFiles)
     ASSERT_NE(card, nullptr);
     ASSERT_TRUE(
         waitUntil([&] { return !card->usageText().isEmpty() || !card->isVisibleTo(window); }));
-    EXPECT_NE(tile(u"Company data"_s), nullptr) << "the company's groups stay";
+    EXPECT_TRUE(row(u"Company data"_s)) << "the company's groups stay";
     if (!c.shown) {
         EXPECT_FALSE(card->isVisibleTo(window));
         return;
@@ -227,7 +258,14 @@ TEST_F(SettingsHomeTest, ThePersonalPagesRenderReadably)
                 testsupport::settleLayouts();
                 EXPECT_EQ(testsupport::widerThanWindow(window), QStringList())
                     << picture.toStdString();
+                EXPECT_EQ(rowsNotWhole(), QStringList()) << picture.toStdString();
                 render(picture);
+                // The home's lower groups, scrolled to the end, pictured too.
+                if (auto *content = window->findChild<QScrollArea *>(u"settingsContent"_s);
+                    content && location == u"/settings"_s) {
+                    content->verticalScrollBar()->setValue(content->verticalScrollBar()->maximum());
+                    render(picture + u"-end"_s);
+                }
             }
         }
     }

@@ -1,0 +1,138 @@
+#include "presentation/features/settings/home/settings_row_text.h"
+
+#include "ui/theme.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QTextLayout>
+
+namespace {
+
+QStaticText shapedLine(const QString &text, const QFont &font)
+{
+    QStaticText line(text);
+    line.setTextFormat(Qt::PlainText);
+    line.setPerformanceHint(QStaticText::AggressiveCaching);
+    line.prepare(QTransform(), font);
+    return line;
+}
+
+// The text wrapped at `width`, in at most `lines` lines, the last one cut with an ellipsis when
+// more would follow.
+QStringList titleLinesAt(const QString &text, const QFont &font, int width, int lines)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QStringList shown;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        if (shown.size() == lines - 1) {
+            const QString rest = text.mid(line.textStart()).simplified();
+            shown.append(QFontMetrics(font).elidedText(rest, Qt::ElideRight, width));
+            break;
+        }
+        shown.append(text.mid(line.textStart(), line.textLength()).trimmed());
+    }
+    layout.endLayout();
+    return shown;
+}
+
+} // namespace
+
+SettingsRowText::SettingsRowText(QString title)
+    : _title(std::move(title))
+{ }
+
+bool SettingsRowText::setSecond(std::optional<QString> second)
+{
+    if (second == _second)
+        return false;
+    _second = std::move(second);
+    _secondAdvance = _second ? QFontMetrics(_secondFont).horizontalAdvance(*_second) : 0;
+    _width = -1;
+    return true;
+}
+
+void SettingsRowText::layOut(int width, const QFont &titleFont, const QFont &secondFont)
+{
+    width = std::max(width, 1);
+    const bool sameFonts = titleFont == _titleFont && secondFont == _secondFont;
+    if (width == _width && sameFonts)
+        return;
+    if (!sameFonts || _titleLineHeight == 0) {
+        _titleFont = titleFont;
+        _secondFont = secondFont;
+        const QFontMetrics title(titleFont);
+        const QFontMetrics second(secondFont);
+        _titleAdvance = title.horizontalAdvance(_title);
+        _secondAdvance = _second ? second.horizontalAdvance(*_second) : 0;
+        _titleLineHeight = title.lineSpacing();
+        _secondHeight = second.height();
+    }
+    _width = width;
+    _titleTexts = _titleAdvance <= width ? QStringList { _title }
+                                         : titleLinesAt(_title, titleFont, width, kTitleLines);
+    _secondText = !_second || _secondAdvance <= width
+        ? _second.value_or(QString())
+        : QFontMetrics(secondFont).elidedText(*_second, Qt::ElideRight, width);
+    _shaped = false;
+}
+
+void SettingsRowText::prepare() const
+{
+    if (_shaped)
+        return;
+    _shaped = true;
+    _titleLines.clear();
+    for (const QString &line : _titleTexts)
+        _titleLines.append(shapedLine(line, _titleFont));
+    _secondLine = _second ? shapedLine(_secondText, _secondFont) : QStaticText();
+}
+
+int SettingsRowText::height() const
+{
+    const int title = std::max(int(_titleTexts.size()), 1) * _titleLineHeight;
+    return _second ? title + ui::theme().spacing.xxs + _secondHeight : title;
+}
+
+QStringList SettingsRowText::titleLines() const
+{
+    return _titleTexts;
+}
+
+std::optional<QString> SettingsRowText::secondShown() const
+{
+    if (!_second)
+        return std::nullopt;
+    return _secondText;
+}
+
+QRect SettingsRowText::secondArea(QPoint topLeft) const
+{
+    if (!_second)
+        return {};
+    const int top
+        = std::max(int(_titleTexts.size()), 1) * _titleLineHeight + ui::theme().spacing.xxs;
+    return { topLeft + QPoint(0, top), QSize(_width, _secondHeight) };
+}
+
+void SettingsRowText::draw(
+    QPainter &painter, QPoint topLeft, const QColor &title, const QColor &second) const
+{
+    prepare();
+    painter.setFont(_titleFont);
+    painter.setPen(title);
+    QPoint at = topLeft;
+    for (const QStaticText &line : _titleLines) {
+        painter.drawStaticText(at, line);
+        at.ry() += _titleLineHeight;
+    }
+    if (!_second)
+        return;
+    painter.setFont(_secondFont);
+    painter.setPen(second);
+    painter.drawStaticText(secondArea(topLeft).topLeft(), _secondLine);
+}
