@@ -246,16 +246,11 @@ std::optional<std::int64_t> ClientRecords::clientWithEmail(
     std::int64_t companyId, const std::string &email, std::optional<std::int64_t> except)
 {
     // SQLite lowers letters of ASCII only, as the index does: an address of ASCII letters is
-    // found through it; any other is compared with every client's, letter case folded here.
-    if (!std::all_of(email.begin(), email.end(), [](unsigned char c) { return c < 0x80; })) {
-        for (const Json &client : all(companyId, "clients")) {
-            if ((!except || idOf(client, "id") != except)
-                && QString::fromStdString(textOf(client, "email")).trimmed().toLower().toStdString()
-                    == email)
-                return idOf(client, "id");
-        }
-        return std::nullopt;
-    }
+    // found through it. Folding keeps a letter of ASCII within ASCII, so any other address can
+    // only be held by a client whose address has letters beyond ASCII too: those clients are
+    // read through an index of their own and their addresses folded here.
+    if (!std::all_of(email.begin(), email.end(), [](unsigned char c) { return c < 0x80; }))
+        return clientWithUnicodeEmail(companyId, email, except);
     auto found = _db.prepare(
         "SELECT id FROM records WHERE company_id = ? AND collection = 'clients' "
         "AND deleted_at IS NULL AND json_extract(data, '$.email') IS NOT NULL "
@@ -271,6 +266,29 @@ std::optional<std::int64_t> ClientRecords::clientWithEmail(
     const std::int64_t id = found.integer(0);
     found.run();
     return id;
+}
+
+std::optional<std::int64_t> ClientRecords::clientWithUnicodeEmail(
+    std::int64_t companyId, const std::string &email, std::optional<std::int64_t> except)
+{
+    auto candidates = _db.prepare("SELECT id, json_extract(data, '$.email') FROM records "
+                                  "INDEXED BY records_client_email_unicode WHERE company_id = ? "
+                                  "AND collection = 'clients' AND deleted_at IS NULL "
+                                  "AND length(CAST(json_extract(data, '$.email') AS BLOB)) "
+                                  "> length(json_extract(data, '$.email')) AND id IS NOT ?");
+    candidates.bind(1, companyId);
+    if (except)
+        candidates.bind(2, *except);
+    else
+        candidates.bindNull(2);
+    while (candidates.step()) {
+        if (candidates.text(1).trimmed().toLower().toStdString() == email) {
+            const std::int64_t id = candidates.integer(0);
+            candidates.run();
+            return id;
+        }
+    }
+    return std::nullopt;
 }
 
 std::vector<Json> ClientRecords::all(std::int64_t companyId, const char *collection)

@@ -63,6 +63,10 @@ private:
     std::optional<std::int64_t> clientWithEmail(
         std::int64_t companyId, const std::string &email, std::optional<std::int64_t> except);
 
+    /// The same for an address with letters beyond ASCII.
+    std::optional<std::int64_t> clientWithUnicodeEmail(
+        std::int64_t companyId, const std::string &email, std::optional<std::int64_t> except);
+
     void endPortalLinks(std::int64_t companyId, std::int64_t clientId);
 
     Database &_db;

@@ -230,6 +230,19 @@ CREATE INDEX IF NOT EXISTS records_slug ON records(company_id, collection, paren
     CAST(json_extract(data, '$.slug') AS TEXT))
     WHERE CAST(json_extract(data, '$.slug') AS TEXT) IS NOT NULL;
 )sql",
+    // An account's clients: counted on every answer about the account and looked for before
+    // it is deleted. The clients whose e-mail address holds letters beyond ASCII, which SQLite
+    // cannot fold as the e-mail check does: an address of such letters is compared with theirs
+    // alone.
+    R"sql(
+CREATE INDEX IF NOT EXISTS records_account_id ON records(company_id, collection, parent_id,
+    CAST(json_extract(data, '$.account_id') AS TEXT))
+    WHERE CAST(json_extract(data, '$.account_id') AS TEXT) IS NOT NULL;
+CREATE INDEX IF NOT EXISTS records_client_email_unicode ON records(company_id)
+    WHERE collection = 'clients' AND deleted_at IS NULL
+        AND length(CAST(json_extract(data, '$.email') AS BLOB))
+            > length(json_extract(data, '$.email'));
+)sql",
 };
 
 } // namespace

@@ -41,6 +41,7 @@ const char *indexedCondition(const std::string &key)
         { "client_id", " AND CAST(json_extract(data, '$.client_id') AS TEXT) = ?" },
         { "kanban_stage_id", " AND CAST(json_extract(data, '$.kanban_stage_id') AS TEXT) = ?" },
         { "slug", " AND CAST(json_extract(data, '$.slug') AS TEXT) = ?" },
+        { "account_id", " AND CAST(json_extract(data, '$.account_id') AS TEXT) = ?" },
     };
     for (const auto &[name, condition] : kIndexed) {
         if (key == name)

@@ -1,12 +1,15 @@
 // Load on the backend stand-in: 50 clients on 127.0.0.1, each with its own keep-alive
 // connection, send a mix of list (50 %), create (30 %) and update (20 %) requests for 20 seconds.
 // Starts the backend itself over a temporary data folder and prints requests per second, the
-// error count and the latency percentiles. Usage: backend_load [clients] [seconds] [mix]
+// error count and the latency percentiles.
+// Usage: backend_load [clients] [seconds] [mix] [seed clients] [seed accounts]
 // The mix "business" runs the shop's workflow instead: each client makes a quote and has it
 // approved, invoices and takes two payments, books an activity and takes it through check-in,
 // pause, resume, check-out and completion, with a checklist toggle, a forced reschedule and the
 // reads of a crew's phone (today's tasks, unread messages) between. The mix "field" runs the
-// activity's part of that turn alone.
+// activity's part of that turn alone. Before the run the shop is seeded with [seed clients]
+// clients (200 by default, each with an address of its own) and [seed accounts] accounts (none
+// by default), and the time each seeding took is printed.
 
 #include "bench_timing.h"
 
@@ -240,12 +243,16 @@ QByteArray approverOf(
         return {};
     const QByteArray text = log.readAll();
     const qsizetype mail = text.lastIndexOf("invitation to approver@example.com");
-    const qsizetype start = text.indexOf("/invitations/", mail);
-    const qsizetype end = text.indexOf("/accept", start);
-    if (mail < 0 || start < 0 || end < 0)
+    // The mail's link ends in the invitation's token.
+    const QByteArray link = "://invite/";
+    const qsizetype start = mail < 0 ? -1 : text.indexOf(link, mail);
+    if (start < 0)
         return {};
+    const qsizetype tokenStart = start + link.size();
+    const qsizetype end = text.indexOf('\n', tokenStart);
+    const QByteArray invitation = text.mid(tokenStart, end < 0 ? -1 : end - tokenStart).trimmed();
     const auto accepted
-        = setUpCall(port, "POST", text.mid(start, end - start + 7).prepend("/api/v1"), token, "{}");
+        = setUpCall(port, "POST", "/api/v1/invitations/" + invitation + "/accept", token, "{}");
     return accepted.is_object() && accepted.contains("data") ? token : QByteArray();
 }
 
@@ -258,6 +265,8 @@ int main(int argc, char **argv)
     const int seconds = argc > 2 ? std::clamp(atoi(argv[2]), 1, 600) : 20;
     const QByteArrayView mix = argc > 3 ? QByteArrayView(argv[3]) : QByteArrayView("records");
     const bool business = mix == "business" || mix == "field";
+    const int seedClients = argc > 4 ? std::clamp(atoi(argv[4]), 1, 100000) : 200;
+    const int seedAccounts = argc > 5 ? std::clamp(atoi(argv[5]), 0, 100000) : 0;
 
     QTemporaryDir data;
     QProcess backend;
@@ -298,11 +307,30 @@ int main(int argc, char **argv)
         while (QByteArrayView(kFieldSteps[totals.firstStep].path) != "/api/v1/activities")
             ++totals.firstStep;
     }
-    for (int i = 0; i < 200; ++i) {
+    QElapsedTimer seeding;
+    seeding.start();
+    for (int i = 0; i < seedClients; ++i) {
+        const QByteArray number = QByteArray::number(i);
         const auto created = setUpCall(port, "POST", "/api/v1/clients", token,
-            R"({"name":"Seed )" + QByteArray::number(i) + R"("})");
+            R"({"name":"Seed )" + number + R"(","email":"seed-)" + number + R"(@example.com"})");
+        if (!created.is_object() || !created.contains("data")) {
+            std::fprintf(stderr, "seeding client %d was refused\n", i);
+            return 1;
+        }
         totals.clientIds.push_back(QByteArray::fromStdString(created["data"]["id"]));
     }
+    std::printf("seeded %d clients in %.2f s\n", seedClients, double(seeding.nsecsElapsed()) / 1e9);
+    seeding.restart();
+    for (int i = 0; i < seedAccounts; ++i) {
+        const auto created = setUpCall(port, "POST", "/api/v1/accounts", token,
+            R"({"name":"Seed account )" + QByteArray::number(i) + R"(","type":"contractor"})");
+        if (!created.is_object() || !created.contains("data")) {
+            std::fprintf(stderr, "seeding account %d was refused\n", i);
+            return 1;
+        }
+    }
+    std::printf(
+        "seeded %d accounts in %.2f s\n", seedAccounts, double(seeding.nsecsElapsed()) / 1e9);
 
     bool stopping = false;
     std::vector<std::unique_ptr<Client>> running;

@@ -102,6 +102,12 @@ TEST(ClientEmails, AnotherClientsEmailIsRefusedNamingThatClient)
         "POST", u"/clients"_s, Json { { "name", "Twin" }, { "email", "élise@oak.io" } }, s.ann);
     EXPECT_EQ(accented.status, 422);
     EXPECT_EQ(accented.json["existing_client_id"], elise);
+    const QString elisePath = u"/clients/"_s + QString::fromStdString(elise.get<std::string>());
+    EXPECT_EQ(s.backend
+                  .json("PUT", elisePath, Json { { "name", "Elise" }, { "email", "élise@oak.io" } },
+                      s.ann)
+                  .status,
+        200);
     EXPECT_EQ(
         s.backend
             .json("POST", u"/clients"_s, Json { { "name", "Sh" }, { "email", "sh@oak.io" } }, s.ann)

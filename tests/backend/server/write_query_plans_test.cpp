@@ -91,8 +91,9 @@ std::vector<std::string> wholeReads(sqlite3 *db, const std::string &sql)
     return found;
 }
 
-// What the writes of a shop's day look up (an e-mail already taken, a client's projects, a
-// stage's column, an activity's checklist, a quote's or invoice's payments, the next number)
+// What the writes of a shop's day look up (an e-mail already taken, a client's projects, an
+// account's clients, a stage's column, an activity's checklist, a quote's or invoice's payments,
+// the next number)
 // goes through an index, so that a write costs the same in a shop of ten clients and of twenty
 // thousand.
 TEST(WriteQueryPlans, TheWritesOfTheShopsRecordsReadNoGrowingTableWhole)
@@ -112,6 +113,13 @@ TEST(WriteQueryPlans, TheWritesOfTheShopsRecordsReadNoGrowingTableWhole)
         = shop.created(u"/clients"_s, Json { { "name", "Ana" }, { "email", "ana@client.test" } });
     shop.send("PUT", u"/clients/"_s + client,
         Json { { "name", "Ana Lima" }, { "email", "ana.lima@client.test" } });
+    shop.created(u"/clients"_s, Json { { "name", "Élise" }, { "email", "élise@client.test" } });
+    const QString account
+        = shop.created(u"/accounts"_s, Json { { "name", "Oak Homes" }, { "type", "contractor" } });
+    shop.send("PATCH", u"/clients/"_s + client, Json { { "account_id", account.toStdString() } });
+    shop.send("PUT", u"/accounts/"_s + account, Json { { "name", "Oak Homes Ltd" } });
+    const QString emptyAccount = shop.created(u"/accounts"_s, Json { { "name", "Pine" } });
+    shop.send("DELETE", u"/accounts/"_s + emptyAccount);
     const QString project = shop.created(
         u"/projects"_s, Json { { "title", "Kitchen" }, { "client_id", client.toStdString() } });
     shop.send("PUT", u"/projects/"_s + project, Json { { "title", "Oak kitchen" } });
@@ -166,13 +174,15 @@ TEST(WriteQueryPlans, AnOlderDataFileGainsTheLookupIndexesWhenOpened)
         sqlite3_close(db);
         return value;
     };
-    const char *kLookupIndexes = "SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND "
-                                 "name IN ('records_client_email', 'records_activity_id')";
-    ASSERT_EQ(scalar(kLookupIndexes), 2);
+    const char *kLookupIndexes
+        = "SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name IN "
+          "('records_client_email', 'records_activity_id', 'records_account_id')";
+    ASSERT_EQ(scalar(kLookupIndexes), 3);
     const std::int64_t version = scalar("PRAGMA user_version");
+    // Two versions back: before the e-mail and checklist lookups, and before the accounts'.
     const std::string older = "DROP INDEX records_client_email; DROP INDEX records_activity_id; "
-                              "PRAGMA user_version = "
-        + std::to_string(version - 1);
+                              "DROP INDEX records_account_id; PRAGMA user_version = "
+        + std::to_string(version - 2);
     sqlite3 *db = nullptr;
     ASSERT_EQ(sqlite3_open(path.constData(), &db), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(db, older.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
@@ -183,7 +193,7 @@ TEST(WriteQueryPlans, AnOlderDataFileGainsTheLookupIndexesWhenOpened)
         InProcess reopened(folder.path());
     }
     EXPECT_EQ(scalar("PRAGMA user_version"), version);
-    EXPECT_EQ(scalar(kLookupIndexes), 2);
+    EXPECT_EQ(scalar(kLookupIndexes), 3);
 }
 
 } // namespace writequeryplanstest
