@@ -14,6 +14,7 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "presentation/common/projects/kanban_card/kanban_card_badges.h"
+#include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/labels/pill_label.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/calendar/route_info/activity_route_info.h"
@@ -265,8 +266,12 @@ QWidget *OtherActivitiesTodayCard::row(const SameDayActivity &entry, int index)
     words->addWidget(address);
     line->addLayout(words, 1);
     if (entry.distanceKm) {
+        // In the user's units: feet and miles only for whom measures in them.
+        const auto settings = _scope.read(userSettingsProvider);
+        const bool imperial
+            = settings.hasValue() && settings.value().measurementUnit != u"metric"_s;
         auto *distance = new QLabel(DistanceUtils::formatDistance(
-            true, *entry.distanceKm, QLocale(pageTexts(this).languageCode())));
+            imperial, *entry.distanceKm, QLocale(pageTexts(this).languageCode())));
         distance->setObjectName(u"activitySameDayDistance"_s);
         QFont bold = distance->font();
         bold.setWeight(QFont::DemiBold);

@@ -2,12 +2,15 @@
 #include "presentation/common/calendar/customer_signature_card.h"
 #include "presentation/common/calendar/field_action_queue_manager.h"
 #include "presentation/common/calendar/repair_report_sheet.h"
+#include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/features/calendar/activity_detail/activity_cancellation_dialog.h"
 #include "presentation/features/calendar/activity_detail/activity_detail_screen.h"
 #include "presentation/features/calendar/activity_detail/other_activities_today_card.h"
+#include "presentation/features/calendar/route_info/activity_route_info.h"
 
 #include "app/picture_credentials_binding.h"
 #include "core/errors/error_messages.h"
+#include "core/network/api_constants.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/services/geocoding_service.h"
 #include "core/services/geocoding_service_provider.h"
@@ -757,6 +760,29 @@ TEST(SignedAt, IsShownInTheUsersZoneAndLocale)
         SCOPED_TRACE(c.locale + (u" "_s + c.zone).toStdString());
         const DateFormatContext dates(LocaleCode::parse(QString::fromLatin1(c.locale)), u"24h"_s);
         EXPECT_EQ(signedAtText(c.signedAt, c.zone, dates, join), c.shown);
+    }
+}
+
+// The day's other activities lie at distances in the user's own units, whatever the company's.
+TEST_F(ActivityDetailScreenTest, TheDaysOtherActivitiesReadTheirDistanceInTheUsersUnits)
+{
+    const SameDayActivity nearby { .id = u"9"_s, .address = u"Rua Augusta 9"_s, .distanceKm = 3.5 };
+    const QList<std::pair<QString, QString>> cases { { u"metric"_s, u"3.5 km"_s },
+        { u"imperial"_s, u"2.2 mi"_s } };
+    for (const auto &[unit, shown] : cases) {
+        SCOPED_TRACE(unit.toStdString());
+        testsupport::awaitTask(client()->put(
+            ApiConstants::authSettings(), Json { { "measurement_unit", unit.toStdString() } }));
+        testsupport::awaitTask(container.notifier(userSettingsProvider)->refresh());
+        const QString wanted = unit;
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            const auto settings = container.read(userSettingsProvider);
+            return settings.hasValue() && settings.value().measurementUnit == wanted;
+        }));
+        const OtherActivitiesTodayCard card(container, { nearby }, false);
+        const auto *distance = card.findChild<QLabel *>(u"activitySameDayDistance"_s);
+        ASSERT_NE(distance, nullptr);
+        EXPECT_EQ(distance->text(), shown);
     }
 }
 
