@@ -2,6 +2,7 @@
 #include "presentation/common/calendar/customer_signature_card.h"
 #include "presentation/common/calendar/field_action_queue_manager.h"
 #include "presentation/common/calendar/repair_report_sheet.h"
+#include "presentation/common/checklist/project_checklist_provider.h"
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/features/calendar/activity_detail/activity_cancellation_dialog.h"
 #include "presentation/features/calendar/activity_detail/activity_detail_screen.h"
@@ -9,6 +10,7 @@
 #include "presentation/features/calendar/route_info/activity_route_info.h"
 
 #include "app/picture_credentials_binding.h"
+#include "core/errors/app_exception.h"
 #include "core/errors/error_messages.h"
 #include "core/network/api_constants.h"
 #include "core/providers/shared_state_providers.h"
@@ -919,6 +921,26 @@ TEST_F(ActivityDetailScreenTest, ReadsInEachLanguageAtEachWidth)
         })) << c.name;
         render(u"activity-detail-"_s + QString::fromLatin1(c.name));
     }
+}
+
+// A project checklist that could not be read says so and is asked again from its own button,
+// never shown as a checklist without items.
+TEST_F(ActivityDetailScreenTest, AProjectChecklistThatFailedToReadOffersARetry)
+{
+    // The first read is refused; the ones after it reach the stand-in.
+    auto refused = std::make_shared<bool>(true);
+    container.overrideWith(projectChecklistProvider(project),
+        [this, refused](state::Ref &ref) -> QCoro::Task<std::optional<ProjectChecklist>> {
+            if (std::exchange(*refused, false))
+                throw AppException(u"The checklist could not be read"_s);
+            co_return co_await loadProjectChecklist(ref, project);
+        });
+    openPage(900, 1400);
+    auto *failure = waitForChild<QWidget>(u"relatedChecklistError"_s);
+    ASSERT_NE(failure, nullptr);
+    EXPECT_EQ(window->findChild<QLabel *>(u"relatedChecklistEmpty"_s), nullptr);
+    QTest::mouseClick(failure->findChild<QAbstractButton *>(u"errorStateRetry"_s), Qt::LeftButton);
+    EXPECT_NE(waitForChild<QLabel>(u"relatedChecklistEmpty"_s), nullptr);
 }
 
 TEST_F(ActivityDetailScreenTest, TheProjectChecklistOfTheVisitIsCreatedAddedToAndTicked)
