@@ -184,11 +184,12 @@ QWidget *ActivityDetailContent::checklistCard(const ChecklistPhases &phases)
                     });
                 co_return;
             },
-            [self, scope, activityId](QString title) {
-                runActivityAction(
-                    self, *scope, [activityId, title](ActivityActionsNotifier &actions) {
+            [self, scope, activityId](QString title, std::function<void()> added) {
+                runActivityAction(self, *scope,
+                    [activityId, title](ActivityActionsNotifier &actions) {
                         return actions.addChecklistItem(activityId, title);
-                    });
+                    },
+                    { .done = std::move(added) });
             });
         _checklistCard = new SectionCard(SectionCardOptions { .child = card });
         _checklistCard->setObjectName(u"activityChecklistCard"_s);
