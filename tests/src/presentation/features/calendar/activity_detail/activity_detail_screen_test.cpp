@@ -1,4 +1,5 @@
 #include "presentation/common/calendar/activity_actions_notifier.h"
+#include "presentation/common/calendar/activity_providers.h"
 #include "presentation/common/calendar/customer_signature_card.h"
 #include "presentation/common/calendar/field_action_queue_manager.h"
 #include "presentation/common/calendar/repair_report_sheet.h"
@@ -623,6 +624,29 @@ TEST_F(ActivityDetailScreenTest, AFieldStepTheServerRefusesOnReturnIsShownWithIt
     press(u"refusedFieldActionDismiss"_s);
     EXPECT_TRUE(testsupport::waitUntil(
         [&] { return container.read(fieldActionQueueProvider)->waiting(activity).isEmpty(); }));
+}
+
+// The office's notes that could not be read say so and are asked again from their own button.
+TEST_F(ActivityDetailScreenTest, InternalNotesThatFailedToReadOfferARetry)
+{
+    // The first read is refused; the ones after it reach the stand-in.
+    auto refused = std::make_shared<bool>(true);
+    container.overrideWith(activityInternalNotesProvider(activity),
+        [this, refused](state::Ref &ref) -> QCoro::Task<QList<ActivityInternalNote>> {
+            if (std::exchange(*refused, false))
+                throw AppException(u"The notes could not be read"_s);
+            co_return co_await loadActivityInternalNotes(ref, activity);
+        });
+    openPage(900, 1200);
+    auto *which = waitForChild<ui::SegmentedButton>(u"activityNotesSwitch"_s);
+    ASSERT_NE(which, nullptr);
+    QTest::mouseClick(which, Qt::LeftButton, {}, which->itemRect(1).center());
+    auto *failure = waitForChild<QWidget>(u"internalNotesError"_s);
+    ASSERT_NE(failure, nullptr);
+    EXPECT_NE(window->findChild<ui::TextArea *>(u"internalNoteField"_s), nullptr);
+    QTest::mouseClick(failure->findChild<QAbstractButton *>(u"errorStateRetry"_s), Qt::LeftButton);
+    EXPECT_TRUE(testsupport::waitUntil(
+        [&] { return window->findChild<QWidget *>(u"internalNotesError"_s) == nullptr; }));
 }
 
 TEST_F(ActivityDetailScreenTest, AnInternalNoteIsAddedAndDeletedByItsAuthor)
