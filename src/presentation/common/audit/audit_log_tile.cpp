@@ -63,11 +63,11 @@ QWidget *auditByRow(const AppLocalizations &l10n, const AuditLog &log, const QTi
 } // namespace
 
 AuditLogTile::AuditLogTile(const AuditLog &log, QWidget *parent)
-    : AuditLogTile(log, pageTexts(parent), QTimeZone::systemTimeZone(), parent)
+    : AuditLogTile(log, pageTexts(parent), QTimeZone::systemTimeZone(), nullptr, parent)
 { }
 
-AuditLogTile::AuditLogTile(
-    const AuditLog &log, const AppLocalizations &l10n, const QTimeZone &zone, QWidget *parent)
+AuditLogTile::AuditLogTile(const AuditLog &log, const AppLocalizations &l10n, const QTimeZone &zone,
+    const AuditPeople *people, QWidget *parent)
     : LogEntryBox(parent)
 {
     setObjectName(u"auditLogTile_"_s + log.id);
@@ -81,7 +81,7 @@ AuditLogTile::AuditLogTile(
     column->addWidget(auditHeadline(l10n, log, look));
     column->addWidget(auditByRow(l10n, log, zone));
     for (const AuditChange &change : log.changes()) {
-        auto *line = new ElidedLine(auditChangeText(l10n, log, change, zone), 2);
+        auto *line = new ElidedLine(auditChangeText(l10n, log, change, zone, people), 2);
         line->setObjectName(u"auditChange"_s);
         line->setFont(ui::theme().font(ui::theme().text.bodySmall));
         column->addWidget(line);

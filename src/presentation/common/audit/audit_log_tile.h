@@ -1,5 +1,6 @@
 #pragma once
 
+#include "presentation/common/audit/audit_log_words.h"
 #include "presentation/common/audit/log_entry_box.h"
 
 class AppLocalizations;
@@ -13,7 +14,8 @@ class AuditLogTile : public LogEntryBox {
 public:
     /// In the page's language, its time in the machine's zone.
     explicit AuditLogTile(const AuditLog &log, QWidget *parent = nullptr);
-    /// In the words and the zone given, for a tile built before it joins its page.
+    /// In the words and the zone given, for a tile built before it joins its page; with
+    /// `people`, the users a change points at by their names.
     AuditLogTile(const AuditLog &log, const AppLocalizations &l10n, const QTimeZone &zone,
-        QWidget *parent = nullptr);
+        const AuditPeople *people = nullptr, QWidget *parent = nullptr);
 };

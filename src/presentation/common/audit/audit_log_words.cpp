@@ -113,6 +113,51 @@ const WordTable &fieldWords()
     return kWords;
 }
 
+// The fields whose values are user ids, one or a list.
+bool holdsPeople(const QString &field)
+{
+    return field == u"participant_ids" || field == u"assigned_to" || field == u"cancelled_by";
+}
+
+// An id as the backend writes it, a number or its text.
+std::optional<QString> auditIdText(const nlohmann::ordered_json &value)
+{
+    if (value.is_number_integer())
+        return QString::number(value.get<qint64>());
+    if (value.is_string())
+        return QString::fromStdString(value.get<std::string>()).trimmed();
+    return std::nullopt;
+}
+
+// The people a value points at, by name, joined as a list reads; nothing when it holds no id.
+std::optional<QString> peopleText(
+    const AppLocalizations &l10n, const nlohmann::ordered_json &value, const AuditPeople &people)
+{
+    if (value.is_array() && value.empty())
+        return u"—"_s;
+    QList<nlohmann::ordered_json> items;
+    if (value.is_array()) {
+        for (const nlohmann::ordered_json &item : value)
+            items.append(item);
+    } else if (!value.is_null()) {
+        items.append(value);
+    }
+    QStringList names;
+    for (const nlohmann::ordered_json &item : items) {
+        // A list kept as text, "1,2", names each of its ids.
+        const std::optional<QString> text = auditIdText(item);
+        if (!text)
+            return std::nullopt;
+        for (const QString &id : text->split(u',', Qt::SkipEmptyParts)) {
+            const QString name = people.value(id.trimmed());
+            names.append(name.isEmpty() ? texts::unknown(l10n) : name);
+        }
+    }
+    if (names.isEmpty())
+        return std::nullopt;
+    return names.join(u", "_s);
+}
+
 } // namespace
 
 AuditEventLook auditEventLook(const AppLocalizations &l10n, const AuditLog &log)
@@ -194,12 +239,17 @@ QString auditValueText(
 }
 
 QString auditChangeText(const AppLocalizations &l10n, const AuditLog &log,
-    const AuditChange &change, const QTimeZone &zone)
+    const AuditChange &change, const QTimeZone &zone, const AuditPeople *people)
 {
     // An activity's status reads as the calendar names it.
     const bool activityStatus
         = change.fieldName == u"status" && log.subjectType.endsWith(u"ScheduledActivity");
+    const bool named = people && holdsPeople(change.fieldName);
     const auto shown = [&](const nlohmann::ordered_json &value) {
+        if (named) {
+            if (const std::optional<QString> names = peopleText(l10n, value, *people))
+                return *names;
+        }
         if (activityStatus && value.is_string()) {
             for (const auto &[status, wire] : kScheduledActivityStatusNames) {
                 if (value.get_ref<const std::string &>() == wire)

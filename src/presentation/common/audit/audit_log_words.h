@@ -5,6 +5,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <QHash>
+
 #include <optional>
 
 class AppLocalizations;
@@ -34,10 +36,13 @@ struct AuditEventLook {
 /// in `zone` as the byline shows it.
 [[nodiscard]] QString auditValueText(
     const AppLocalizations &l10n, const nlohmann::ordered_json &value, const QTimeZone &zone);
+/// The names of the people a trail may point at, by user id.
+using AuditPeople = QHash<QString, QString>;
 /// "Field: old → new", the values as `auditValueText` reads them in `zone`, an activity's
-/// status by the calendar's name for it.
+/// status by the calendar's name for it. With `people`, a field that holds users (the
+/// responsible, the participants) names them, one not among them as "Unknown".
 [[nodiscard]] QString auditChangeText(const AppLocalizations &l10n, const AuditLog &log,
-    const AuditChange &change, const QTimeZone &zone);
+    const AuditChange &change, const QTimeZone &zone, const AuditPeople *people = nullptr);
 /// "by <name> · <date>", the name "System" when nobody caused the change; the date in `zone`.
 [[nodiscard]] QString auditByline(
     const AppLocalizations &l10n, const AuditLog &log, const QTimeZone &zone);

@@ -405,8 +405,11 @@ void ActivityChecklistCard::addItem(const QString &text)
     const QString title = text.trimmed();
     if (title.isEmpty())
         return;
-    _add(title);
-    _draft.clear();
-    if (_field)
-        _field->clear();
+    _add(title, [self = QPointer(this), title] {
+        // Only the title that went; one typed since stays.
+        if (!self || !self->_field || self->_field->text().trimmed() != title)
+            return;
+        self->_draft.clear();
+        self->_field->clear();
+    });
 }

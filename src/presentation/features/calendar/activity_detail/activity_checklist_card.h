@@ -34,7 +34,8 @@ class ActivityChecklistCard : public QWidget {
     Q_OBJECT
 public:
     using Toggle = std::function<QCoro::Task<>(QString itemId, std::optional<QString> note)>;
-    using Add = std::function<void(QString title)>;
+    // `added` runs once the item was taken; a failed addition keeps its title in the field.
+    using Add = std::function<void(QString title, std::function<void()> added)>;
 
     ActivityChecklistCard(Toggle toggle, Add add, QWidget *parent = nullptr);
     ~ActivityChecklistCard() override;

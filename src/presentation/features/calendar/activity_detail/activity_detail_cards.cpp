@@ -8,6 +8,7 @@
 #include "data/models/calendar/activity_checklist_item.h"
 #include "data/models/calendar/activity_photo.h"
 #include "data/models/calendar/scheduled_activity.h"
+#include "data/models/team/team_member.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/activity_workload_catalog_quote.h"
 #include "l10n/texts/calendar_records.h"
@@ -377,6 +378,24 @@ QWidget *timelineItem(const QString &icon, QRgb colour, const QString &label, co
 
 } // namespace
 
+AuditPeople activityPeople(const ScheduledActivity &activity, const QList<TeamMember> &team)
+{
+    AuditPeople people;
+    for (const TeamMember &member : team) {
+        if (member.user && !member.user->name.isEmpty())
+            people.insert(member.userId, member.user->name);
+    }
+    // Someone who left the team still has the name the activity was saved with.
+    QList<User> own = activity.participants;
+    if (activity.assignedUser)
+        own.append(*activity.assignedUser);
+    for (const User &user : own) {
+        if (!user.name.isEmpty() && !people.contains(user.id))
+            people.insert(user.id, user.name);
+    }
+    return people;
+}
+
 QWidget *activityHistoryCard(
     const ActivityCardContext &context, const QList<AuditLog> &trail, bool capped)
 {
@@ -400,7 +419,7 @@ QWidget *activityHistoryCard(
     const QTimeZone zone = context.zone.isEmpty() ? QTimeZone::systemTimeZone()
                                                   : TimezoneService::getLocation(context.zone);
     for (const AuditLog &entry : trail)
-        layout->addWidget(new AuditLogTile(entry, l10n, zone));
+        layout->addWidget(new AuditLogTile(entry, l10n, zone, &context.people));
     QWidget *body = rows;
     if (capped) {
         auto *scroll = new QScrollArea;

@@ -2,6 +2,7 @@
 
 #include "data/models/calendar/calendar_requests.h"
 #include "l10n/app_localizations.h"
+#include "presentation/common/audit/audit_log_words.h"
 
 #include <QDateTime>
 #include <QString>
@@ -14,6 +15,7 @@
 class QWidget;
 struct AuditLog;
 struct ScheduledActivity;
+struct TeamMember;
 
 // What the cards of one page build share: the activity, the words of the page, and the handlers
 // of the actions the cards offer (absent ones are not offered).
@@ -54,7 +56,13 @@ struct ActivityCardContext {
     // The contacts card carried at the header's end (the rows layout has no card of its own).
     QWidget *headerContacts = nullptr;
     std::function<QCoro::Task<void>(QString dataUrl, QString name)> onSaveSignature;
+    // Whom the history's changes name, by user id.
+    AuditPeople people;
 };
+
+// The names of the company's team and of the activity's own people, by user id.
+[[nodiscard]] AuditPeople activityPeople(
+    const ScheduledActivity &activity, const QList<TeamMember> &team);
 
 // Each card, or null when the activity has nothing for it.
 // With `embedAddress` the address closes the card (the wide layouts have no address card).

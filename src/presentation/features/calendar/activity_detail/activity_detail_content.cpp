@@ -18,10 +18,12 @@
 #include "presentation/common/calendar/customer_signature_card.h"
 #include "presentation/common/calendar/run_activity_action.h"
 #include "presentation/common/company/company_timezone_provider.h"
+#include "presentation/common/company/current_company_id_provider.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/maps/outside_link.h"
 #include "presentation/common/settings/detail_layout_provider.h"
 #include "presentation/common/settings/user_settings_provider.h"
+#include "presentation/common/team/team_members_provider.h"
 #include "presentation/common/timers/floating_timers_reach_provider.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/features/calendar/activity_detail/activity_checklist_card.h"
@@ -105,6 +107,10 @@ ActivityDetailContent::ActivityDetailContent(state::Container &scope, ScheduledA
     _checklist = state::watch(_scope, activityChecklistProvider(_activity.id), this, again);
     _photos = state::watch(_scope, activityPhotosProvider(_activity.id), this, again);
     _trail = state::watch(_scope, activityAuditLogsProvider(_activity.id), this, again);
+    // The history names the people its changes point at as the team knows them.
+    const QString company = _scope.read(currentCompanyIdProvider).value_or(QString());
+    if (!company.isEmpty())
+        _team = state::watch(_scope, teamMembersProvider(company), this, again);
     _rowsSetting
         = state::watch(_scope, detailRowsLayoutProvider(DetailScreen::activity), this, again);
     _timersReach = state::watch(
@@ -178,11 +184,12 @@ QWidget *ActivityDetailContent::checklistCard(const ChecklistPhases &phases)
                     });
                 co_return;
             },
-            [self, scope, activityId](QString title) {
-                runActivityAction(
-                    self, *scope, [activityId, title](ActivityActionsNotifier &actions) {
+            [self, scope, activityId](QString title, std::function<void()> added) {
+                runActivityAction(self, *scope,
+                    [activityId, title](ActivityActionsNotifier &actions) {
                         return actions.addChecklistItem(activityId, title);
-                    });
+                    },
+                    { .done = std::move(added) });
             });
         _checklistCard = new SectionCard(SectionCardOptions { .child = card });
         _checklistCard->setObjectName(u"activityChecklistCard"_s);
@@ -345,6 +352,10 @@ QWidget *ActivityDetailContent::buildCards(int layoutIndex)
         _signature = activitySignatureCard(context);
     put(ActivityCard::Signature, _signature);
     const QList<AuditLog> trail = _scope.read(activityAuditLogsProvider(_activity.id)).valueOr({});
+    const QString company = _scope.read(currentCompanyIdProvider).value_or(QString());
+    context.people = activityPeople(_activity,
+        company.isEmpty() ? QList<TeamMember>()
+                          : _scope.read(teamMembersProvider(company)).valueOr({}));
     const bool multiColumn
         = layout == ActivityLayout::TwoColumns || layout == ActivityLayout::ThreeColumns;
     put(ActivityCard::History, activityHistoryCard(context, trail, multiColumn));

@@ -21,6 +21,7 @@
 #include "presentation/common/widgets/images/app_image.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/app_loader.h"
+#include "presentation/common/widgets/status/error_state.h"
 
 #include "state/container.h"
 #include "state/widgets.h"
@@ -144,10 +145,15 @@ void ActivityInternalNotesCard::render()
     const auto state = _scope.read(activityInternalNotesProvider(_activityId));
     if (!state.hasValue()) {
         if (state.hasError()) {
-            // The composer stays usable below.
-            QLabel *failed = noteLine(texts::errorOccurred(l10n));
+            // The composer stays usable below. Kept: the retry asks again by the user's wish;
+            // no change notice covers it.
+            const auto retry
+                = [this] { _scope.invalidate(activityInternalNotesProvider(_activityId)); };
+            auto *failed = new ErrorState({ .message = texts::errorOccurred(l10n),
+                .onRetry = retry,
+                .iconSize = 40,
+                .compact = true });
             failed->setObjectName(u"internalNotesError"_s);
-            keepMutedText(failed);
             _list->addWidget(failed);
         } else {
             auto *loading = new AppLoader(24);

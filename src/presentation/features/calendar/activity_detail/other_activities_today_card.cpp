@@ -266,6 +266,7 @@ QWidget *OtherActivitiesTodayCard::row(const SameDayActivity &entry, int index)
     words->addWidget(address);
     line->addLayout(words, 1);
     if (entry.distanceKm) {
+        // In the user's units: feet and miles only for whom measures in them.
         auto *distance = new QLabel(DistanceUtils::formatDistance(
             !usesMetric(_scope), *entry.distanceKm, QLocale(pageTexts(this).languageCode())));
         distance->setObjectName(u"activitySameDayDistance"_s);

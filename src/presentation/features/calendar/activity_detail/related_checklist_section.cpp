@@ -22,6 +22,7 @@
 #include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/common/widgets/press_and_hold.h"
 #include "presentation/common/widgets/status/app_loader.h"
+#include "presentation/common/widgets/status/error_state.h"
 #include "presentation/features/calendar/activity_detail/related_checklist_rules.h"
 
 #include "state/widgets.h"
@@ -126,9 +127,13 @@ private:
         }
         _add->show();
         if (state.hasError() && !state.hasValue()) {
-            auto *failure = new QLabel(texts::errorLoadingChecklist(l10n));
+            // Kept: the retry asks again by the user's wish; no change notice covers it.
+            const auto retry = [this] { _scope.invalidate(projectChecklistProvider(_projectId)); };
+            auto *failure = new ErrorState({ .message = texts::errorLoadingChecklist(l10n),
+                .onRetry = retry,
+                .iconSize = 40,
+                .compact = true });
             failure->setObjectName(u"relatedChecklistError"_s);
-            keepTextColor(failure, [] { return ui::theme().colors.error; });
             _column->addWidget(failure);
             return;
         }

@@ -151,6 +151,39 @@ TEST(AuditLogTileView, AnActivitysStatusReadsAsTheCalendarNamesIt)
     }
 }
 
+// The people a change points at read by name, whichever way the backend wrote their ids; an
+// id the team does not know reads as the catalogue's "Unknown", never as the id.
+TEST(AuditLogTileView, PeopleReadByTheirNames)
+{
+    const AuditPeople people { { u"1"_s, u"Ana"_s }, { u"2"_s, u"Rui"_s } };
+    struct Case {
+        const char *field;
+        Json before;
+        Json after;
+        QString language;
+        QString line;
+    };
+    const QList<Case> cases {
+        { "participant_ids", Json::array({ 1 }), Json::array({ 1, 2 }), u"en"_s,
+            u"Participants: Ana → Ana, Rui"_s },
+        { "participant_ids", nullptr, Json::array({ "2", "9" }), u"pt"_s,
+            u"Participantes: — → Rui, Desconhecido"_s },
+        { "participant_ids", "1,2", Json::array(), u"es"_s, u"Participantes: Ana, Rui → —"_s },
+        { "assigned_to", 2, 9, u"en"_s, u"Assigned to: Rui → Unknown"_s },
+        { "title", "1", "2", u"en"_s, u"Title: 1 → 2"_s },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.line.toStdString());
+        const Json properties { { "old", { { c.field, c.before } } },
+            { "attributes", { { c.field, c.after } } } };
+        const AuditLogTile tile(
+            entry({ { "event", "updated" }, { "subject_type", "ScheduledActivity" },
+                { "properties", properties } }),
+            AppLocalizations(c.language), QTimeZone::utc(), &people);
+        EXPECT_EQ(changeLines(tile), QStringList { c.line });
+    }
+}
+
 TEST(AuditLogTileView, NamesTheCauserOrTheSystem)
 {
     const AuditLogTile nobody(entry({ { "event", "updated" } }));

@@ -80,7 +80,11 @@ protected:
                 toggled.append({ id, note });
                 co_return;
             },
-            [this](QString title) { added.append(title); });
+            [this](QString title, std::function<void()> taken) {
+                added.append(title);
+                if (accepted)
+                    taken();
+            });
         layout->addWidget(card);
         window->resize(480, 720);
         window->show();
@@ -99,6 +103,8 @@ protected:
     ActivityChecklistCard *card = nullptr;
     QList<std::pair<QString, std::optional<QString>>> toggled;
     QStringList added;
+    // Whether the page's addition goes through.
+    bool accepted = true;
 };
 
 TEST_F(ActivityChecklistCardTest, TheCountersComeFromTheActivityAndTheRowsFromTheItems)
@@ -224,6 +230,14 @@ TEST_F(ActivityChecklistCardTest, ATitleIsAddedTrimmedAndBlanksStayInTheField)
         window->findChild<QAbstractButton *>(u"checklistAddButton"_s), Qt::LeftButton);
     EXPECT_EQ(added, QStringList { u"Seal the sink"_s });
     EXPECT_TRUE(window->findChild<QLineEdit *>(u"checklistAddField"_s)->text().isEmpty());
+
+    // A title the page could not add stays to be sent again.
+    accepted = false;
+    field = window->findChild<QLineEdit *>(u"checklistAddField"_s);
+    field->setText(u"Grout"_s);
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(added.last(), u"Grout"_s);
+    EXPECT_EQ(window->findChild<QLineEdit *>(u"checklistAddField"_s)->text(), u"Grout"_s);
 
     // A title being typed survives new items from the page.
     window->findChild<QLineEdit *>(u"checklistAddField"_s)->setText(u"Half"_s);

@@ -1,13 +1,19 @@
 #include "presentation/common/calendar/activity_actions_notifier.h"
+#include "presentation/common/calendar/activity_providers.h"
 #include "presentation/common/calendar/customer_signature_card.h"
 #include "presentation/common/calendar/field_action_queue_manager.h"
 #include "presentation/common/calendar/repair_report_sheet.h"
+#include "presentation/common/checklist/project_checklist_provider.h"
+#include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/features/calendar/activity_detail/activity_cancellation_dialog.h"
 #include "presentation/features/calendar/activity_detail/activity_detail_screen.h"
 #include "presentation/features/calendar/activity_detail/other_activities_today_card.h"
+#include "presentation/features/calendar/route_info/activity_route_info.h"
 
 #include "app/picture_credentials_binding.h"
+#include "core/errors/app_exception.h"
 #include "core/errors/error_messages.h"
+#include "core/network/api_constants.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/services/geocoding_service.h"
 #include "core/services/geocoding_service_provider.h"
@@ -620,6 +626,29 @@ TEST_F(ActivityDetailScreenTest, AFieldStepTheServerRefusesOnReturnIsShownWithIt
         [&] { return container.read(fieldActionQueueProvider)->waiting(activity).isEmpty(); }));
 }
 
+// The office's notes that could not be read say so and are asked again from their own button.
+TEST_F(ActivityDetailScreenTest, InternalNotesThatFailedToReadOfferARetry)
+{
+    // The first read is refused; the ones after it reach the stand-in.
+    auto refused = std::make_shared<bool>(true);
+    container.overrideWith(activityInternalNotesProvider(activity),
+        [this, refused](state::Ref &ref) -> QCoro::Task<QList<ActivityInternalNote>> {
+            if (std::exchange(*refused, false))
+                throw AppException(u"The notes could not be read"_s);
+            co_return co_await loadActivityInternalNotes(ref, activity);
+        });
+    openPage(900, 1200);
+    auto *which = waitForChild<ui::SegmentedButton>(u"activityNotesSwitch"_s);
+    ASSERT_NE(which, nullptr);
+    QTest::mouseClick(which, Qt::LeftButton, {}, which->itemRect(1).center());
+    auto *failure = waitForChild<QWidget>(u"internalNotesError"_s);
+    ASSERT_NE(failure, nullptr);
+    EXPECT_NE(window->findChild<ui::TextArea *>(u"internalNoteField"_s), nullptr);
+    QTest::mouseClick(failure->findChild<QAbstractButton *>(u"errorStateRetry"_s), Qt::LeftButton);
+    EXPECT_TRUE(testsupport::waitUntil(
+        [&] { return window->findChild<QWidget *>(u"internalNotesError"_s) == nullptr; }));
+}
+
 TEST_F(ActivityDetailScreenTest, AnInternalNoteIsAddedAndDeletedByItsAuthor)
 {
     openPage(900, 1200);
@@ -760,6 +789,29 @@ TEST(SignedAt, IsShownInTheUsersZoneAndLocale)
     }
 }
 
+// The day's other activities lie at distances in the user's own units, whatever the company's.
+TEST_F(ActivityDetailScreenTest, TheDaysOtherActivitiesReadTheirDistanceInTheUsersUnits)
+{
+    const SameDayActivity nearby { .id = u"9"_s, .address = u"Rua Augusta 9"_s, .distanceKm = 3.5 };
+    const QList<std::pair<QString, QString>> cases { { u"metric"_s, u"3.5 km"_s },
+        { u"imperial"_s, u"2.2 mi"_s } };
+    for (const auto &[unit, shown] : cases) {
+        SCOPED_TRACE(unit.toStdString());
+        testsupport::awaitTask(client()->put(
+            ApiConstants::authSettings(), Json { { "measurement_unit", unit.toStdString() } }));
+        testsupport::awaitTask(container.notifier(userSettingsProvider)->refresh());
+        const QString wanted = unit;
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            const auto settings = container.read(userSettingsProvider);
+            return settings.hasValue() && settings.value().measurementUnit == wanted;
+        }));
+        const OtherActivitiesTodayCard card(container, { nearby }, false);
+        const auto *distance = card.findChild<QLabel *>(u"activitySameDayDistance"_s);
+        ASSERT_NE(distance, nullptr);
+        EXPECT_EQ(distance->text(), shown);
+    }
+}
+
 TEST_F(ActivityDetailScreenTest, TheAddressCardDrawsTheDriveFromTheCompanyAndTheDayAround)
 {
     // Without the crew's agreement to share the position, the drive starts at the company.
@@ -893,6 +945,26 @@ TEST_F(ActivityDetailScreenTest, ReadsInEachLanguageAtEachWidth)
         })) << c.name;
         render(u"activity-detail-"_s + QString::fromLatin1(c.name));
     }
+}
+
+// A project checklist that could not be read says so and is asked again from its own button,
+// never shown as a checklist without items.
+TEST_F(ActivityDetailScreenTest, AProjectChecklistThatFailedToReadOffersARetry)
+{
+    // The first read is refused; the ones after it reach the stand-in.
+    auto refused = std::make_shared<bool>(true);
+    container.overrideWith(projectChecklistProvider(project),
+        [this, refused](state::Ref &ref) -> QCoro::Task<std::optional<ProjectChecklist>> {
+            if (std::exchange(*refused, false))
+                throw AppException(u"The checklist could not be read"_s);
+            co_return co_await loadProjectChecklist(ref, project);
+        });
+    openPage(900, 1400);
+    auto *failure = waitForChild<QWidget>(u"relatedChecklistError"_s);
+    ASSERT_NE(failure, nullptr);
+    EXPECT_EQ(window->findChild<QLabel *>(u"relatedChecklistEmpty"_s), nullptr);
+    QTest::mouseClick(failure->findChild<QAbstractButton *>(u"errorStateRetry"_s), Qt::LeftButton);
+    EXPECT_NE(waitForChild<QLabel>(u"relatedChecklistEmpty"_s), nullptr);
 }
 
 TEST_F(ActivityDetailScreenTest, TheProjectChecklistOfTheVisitIsCreatedAddedToAndTicked)

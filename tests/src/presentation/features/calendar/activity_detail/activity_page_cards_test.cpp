@@ -5,6 +5,7 @@
 #include "core/services/timezone_service.h"
 #include "data/models/administration/audit_log.h"
 #include "data/models/calendar/scheduled_activity.h"
+#include "data/models/team/team_member.h"
 #include "presentation/common/audit/audit_log_words.h"
 #include "presentation/common/audit/elided_line.h"
 #include "presentation/common/projects/project_code_badge.h"
@@ -250,6 +251,7 @@ TEST(ActivityHistory, StartsCompletionsAndTheTrailReadInTheUsersLanguageAndZone)
             .activity = activity, .l10n = AppLocalizations(c.language), .now = {}
         };
         context.zone = c.zone;
+        context.people = { { u"7"_s, u"Rui"_s } };
         const std::unique_ptr<QWidget> card(
             activityHistoryCard(context, { moved, checkedIn }, false));
         auto *started = card->findChild<QWidget *>(u"historyStarted"_s);
@@ -271,7 +273,7 @@ TEST(ActivityHistory, StartsCompletionsAndTheTrailReadInTheUsersLanguageAndZone)
         for (const ElidedLine *line : checkInTile->findChildren<ElidedLine *>(u"auditChange"_s))
             changes.append(line->fullText());
         ASSERT_EQ(changes.size(), 2);
-        EXPECT_EQ(changes.at(0), c.participants + u": — → 7"_s);
+        EXPECT_EQ(changes.at(0), c.participants + u": — → Rui"_s);
         // The moment in the user's zone and language, as the byline has it, never in ISO form.
         const QString zoned = logMomentText(context.l10n,
             QDateTime(QDate(2026, 1, 15), QTime(17, 0), QTimeZone::utc()),
@@ -279,6 +281,24 @@ TEST(ActivityHistory, StartsCompletionsAndTheTrailReadInTheUsersLanguageAndZone)
         EXPECT_TRUE(changes.at(1).startsWith(c.checkedIn)) << changes.at(1).toStdString();
         EXPECT_TRUE(changes.at(1).endsWith(zoned)) << changes.at(1).toStdString();
     }
+}
+
+// The history's people are named by the team; someone no longer in it keeps the name the
+// activity was saved with.
+TEST(ActivityHistory, PeopleAreNamedByTheTeamThenByTheActivity)
+{
+    const ScheduledActivity activity
+        = activityOf({ { "assigned_user", { { "id", "3" }, { "name", "Old Lia" } } },
+            { "participants",
+                Json::array({ { { "id", "4" }, { "name", "Bia" } },
+                    { { "id", "5" }, { "name", "" } } }) } });
+    TeamMember lia;
+    lia.userId = u"3"_s;
+    lia.user = TeamMemberUser { .id = u"3"_s, .name = u"Lia"_s };
+    TeamMember nameless;
+    nameless.userId = u"6"_s;
+    const AuditPeople people = activityPeople(activity, { lia, nameless });
+    EXPECT_EQ(people, (AuditPeople { { u"3"_s, u"Lia"_s }, { u"4"_s, u"Bia"_s } }));
 }
 
 TEST(ActivityReasonCards, ShowTheReasonWithItsDateWhenThereIsOne)
