@@ -8,9 +8,8 @@
 #include "presentation/common/widgets/tables/virtual_table_body.h"
 #include "presentation/features/billing/commissions/commissions_table_view.h"
 
-#include "l10n/localization_scope.h"
-
 #include "bench_timing.h"
+#include "list_bench.h"
 #include "scroll_frames.h"
 
 #include <QApplication>
@@ -55,57 +54,40 @@ std::string replyBytes()
     return Json { { "success", true }, { "data", list } }.dump();
 }
 
-QList<CommissionPayable> readReply(const std::string &bytes)
-{
-    const Json body = Json::parse(bytes);
-    QList<CommissionPayable> commissions;
-    commissions.reserve(kCommissions);
-    for (const Json &each : body["data"])
-        commissions.append(CommissionPayable::fromJson(each));
-    return commissions;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::useOffscreenPlatform();
     QApplication app(argc, argv);
-    QWidget window;
-    LocalizationScope scope(&window, QLocale(QLocale::English));
-    window.resize(1280, 800);
+    bench::ListWindow window;
     const std::string bytes = replyBytes();
 
     QElapsedTimer clock;
     clock.start();
-    const QList<CommissionPayable> commissions = readReply(bytes);
+    const QList<CommissionPayable> commissions = bench::readReplyRecords<CommissionPayable>(bytes);
     const QList<CommissionPayable> listed = CommissionsFilter {}.apply(commissions);
-    auto *view = new CommissionsTableView(listed, CommissionFormats {}, QStringList {}, &window);
-    view->resize(window.size());
-    window.show();
-    QImage frame(window.size(), QImage::Format_ARGB32_Premultiplied);
-    window.render(&frame);
-    const double painted = double(clock.nsecsElapsed()) / 1e6;
+    auto *view
+        = new CommissionsTableView(listed, CommissionFormats {}, QStringList {}, &window.widget());
+    const double painted = window.paintedAfter(*view, clock);
     std::printf("reply of %d commissions to the painted table: %.1f ms (budget %.0f ms)\n",
         kCommissions, painted, kReplyBudget);
 
-    const QString typed = u"recipient 12"_s;
-    std::vector<double> keystrokes;
+    // A recipient's name typed a letter at a time.
     CommissionsFilter filter;
-    for (qsizetype length = 1; length <= typed.size(); ++length) {
-        filter.search = typed.left(length);
-        clock.restart();
-        const QList<CommissionPayable> found = filter.apply(commissions);
-        keystrokes.push_back(double(clock.nsecsElapsed()) / 1e6);
-        if (found.size() > kCommissions)
-            return 1;
-    }
-    std::printf("filter per keystroke: median %.2f ms, worst %.2f ms (budget %.0f ms)\n",
-        bench::percentile(keystrokes, 0.5), bench::percentile(keystrokes, 1.0), kKeystrokeBudget);
+    qsizetype found = 0;
+    const std::vector<double> keystrokes
+        = bench::keystrokeTimes(u"recipient 12"_s, [&](const QString &search) {
+              filter.search = search;
+              found += filter.apply(commissions).size();
+          });
+    std::printf("filter per keystroke: median %.2f ms, worst %.2f ms (budget %.0f ms); %lld rows "
+                "in all\n",
+        bench::percentile(keystrokes, 0.5), bench::percentile(keystrokes, 1.0), kKeystrokeBudget,
+        static_cast<long long>(found));
 
-    const std::vector<double> frames
-        = bench::scrollFrames(*view->table()->body()->verticalScrollBar(), window, frame, kStep);
+    const std::vector<double> frames = bench::scrollFrames(
+        *view->table()->body()->verticalScrollBar(), window.widget(), window.frame(), kStep);
     bench::reportScrollFrames(frames, kStep);
     return 0;
 }

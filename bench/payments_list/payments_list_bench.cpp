@@ -8,9 +8,8 @@
 #include "presentation/features/billing/payments_list/payments_filter.h"
 #include "presentation/features/billing/payments_list/payments_table_view.h"
 
-#include "l10n/localization_scope.h"
-
 #include "bench_timing.h"
+#include "list_bench.h"
 #include "scroll_frames.h"
 
 #include <QApplication>
@@ -53,16 +52,6 @@ std::string replyBytes()
     return Json { { "success", true }, { "data", list } }.dump();
 }
 
-QList<Payment> readReply(const std::string &bytes)
-{
-    const Json body = Json::parse(bytes);
-    QList<Payment> payments;
-    payments.reserve(kPayments);
-    for (const Json &each : body["data"])
-        payments.append(Payment::fromJson(each));
-    return payments;
-}
-
 PaymentListFormats formats()
 {
     return { .money = [](double amount) { return u"$"_s + QString::number(amount, 'f', 2); },
@@ -74,46 +63,37 @@ PaymentListFormats formats()
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::useOffscreenPlatform();
     QApplication app(argc, argv);
-    QWidget window;
-    LocalizationScope scope(&window, QLocale(QLocale::English));
-    window.resize(1280, 800);
+    bench::ListWindow window;
     const std::string bytes = replyBytes();
 
     QElapsedTimer clock;
     clock.start();
-    const QList<Payment> payments = readReply(bytes);
+    const QList<Payment> payments = bench::readReplyRecords<Payment>(bytes);
     const QList<Payment> listed = PaymentsFilter {}.apply(payments);
-    auto *view = new PaymentsTableView(listed, formats(), QStringList {}, false, &window);
-    view->resize(window.size());
-    window.show();
-    QImage frame(window.size(), QImage::Format_ARGB32_Premultiplied);
-    window.render(&frame);
-    const double painted = double(clock.nsecsElapsed()) / 1e6;
+    auto *view = new PaymentsTableView(listed, formats(), QStringList {}, false, &window.widget());
+    const double painted = window.paintedAfter(*view, clock);
     std::printf("reply of %d payments to the painted table: %.1f ms (budget %.0f ms)\n", kPayments,
         painted, kReplyBudget);
 
     // A reference typed a letter at a time, sorted by amount as the user chose.
-    const QString typed = u"ref-2012"_s;
-    std::vector<double> keystrokes;
     PaymentsFilter filter;
     filter.sortBy = PaymentsSortBy::amount;
     filter.sortAscending = true;
-    for (qsizetype length = 1; length <= typed.size(); ++length) {
-        filter.search = typed.left(length);
-        clock.restart();
-        const QList<Payment> found = filter.apply(payments);
-        keystrokes.push_back(double(clock.nsecsElapsed()) / 1e6);
-        if (found.size() > kPayments)
-            return 1;
-    }
-    std::printf("filter and sort per keystroke: median %.2f ms, worst %.2f ms (budget %.0f ms)\n",
-        bench::percentile(keystrokes, 0.5), bench::percentile(keystrokes, 1.0), kKeystrokeBudget);
+    qsizetype found = 0;
+    const std::vector<double> keystrokes
+        = bench::keystrokeTimes(u"ref-2012"_s, [&](const QString &search) {
+              filter.search = search;
+              found += filter.apply(payments).size();
+          });
+    std::printf("filter and sort per keystroke: median %.2f ms, worst %.2f ms (budget %.0f ms); "
+                "%lld rows in all\n",
+        bench::percentile(keystrokes, 0.5), bench::percentile(keystrokes, 1.0), kKeystrokeBudget,
+        static_cast<long long>(found));
 
-    const std::vector<double> frames
-        = bench::scrollFrames(*view->table()->body()->verticalScrollBar(), window, frame, kStep);
+    const std::vector<double> frames = bench::scrollFrames(
+        *view->table()->body()->verticalScrollBar(), window.widget(), window.frame(), kStep);
     bench::reportScrollFrames(frames, kStep);
     return 0;
 }

@@ -2,9 +2,8 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 
-#include <algorithm>
-#include <array>
 #include <chrono>
 
 using namespace Qt::StringLiterals;
@@ -169,35 +168,31 @@ private:
 };
 
 /// Local wall-clock times turned into instants. The C library looks at the system's zone file for
-/// every one, and replies carry the same few dates over and over: the last answers are kept for
-/// the TZ setting they were given under, and for a second at most, so that a change of the
-/// setting is seen at once and a change of the system's zone within a second.
+/// every one, and a reply of a few thousand records carries hundreds of different days: the
+/// answers are kept, by day and time, for the TZ setting they were given under and for a second
+/// at most, so that a change of the setting is seen at once and a change of the system's zone
+/// within a second.
 class LocalTimeMemo {
 public:
     std::optional<qint64> millis(QDate date, QTime time)
     {
         refresh();
-        const qint64 day = date.toJulianDay();
-        const int msecs = time.msecsSinceStartOfDay();
-        for (int i = 0; i < _count; ++i) {
-            if (_entries[i].day == day && _entries[i].msecs == msecs)
-                return _entries[i].millis;
-        }
+        const qint64 key = date.toJulianDay() * kMillisPerDay + time.msecsSinceStartOfDay();
+        const auto kept = _answers.constFind(key);
+        if (kept != _answers.cend())
+            return *kept;
         const QDateTime local(date, time);
         const auto millis
             = local.isValid() ? std::optional(local.toMSecsSinceEpoch()) : std::nullopt;
-        _entries[_next] = Entry { day, msecs, millis };
-        _next = (_next + 1) % int(_entries.size());
-        _count = std::max(_count, _next == 0 ? int(_entries.size()) : _next);
+        if (_answers.size() >= kMostKept)
+            _answers.clear();
+        _answers.insert(key, millis);
         return millis;
     }
 
 private:
-    struct Entry {
-        qint64 day = 0;
-        int msecs = 0;
-        std::optional<qint64> millis;
-    };
+    // About ten years of days at midnight, a few hundred kilobytes.
+    static constexpr qsizetype kMostKept = 4096;
 
     void refresh()
     {
@@ -209,16 +204,13 @@ private:
         _zoneSet = zoneSet;
         _zone = zone;
         _since = now;
-        _count = 0;
-        _next = 0;
+        _answers.clear();
     }
 
     bool _zoneSet = false;
     QByteArray _zone;
     std::chrono::steady_clock::time_point _since;
-    std::array<Entry, 16> _entries {};
-    int _count = 0;
-    int _next = 0;
+    QHash<qint64, std::optional<qint64>> _answers;
 };
 
 std::optional<qint64> localMillis(QDate date, QTime time)

@@ -316,13 +316,15 @@ void CommissionReportScreen::renderList()
 {
     renderHeader();
     setEmptyView();
-    const CommissionsFilter filter = _scope.read(commissionsFilterProvider);
+    const auto read = _scope.read(commissionsProvider(query()));
+    // Filtered once for each keystroke: the empty state and the list look at the same rows.
+    const QList<CommissionPayable> shown = read.hasValue() && !read.hasError()
+        ? _scope.read(commissionsFilterProvider).apply(read.value())
+        : QList<CommissionPayable> {};
     const auto retry = [this] { _scope.invalidate(commissionsProvider(query())); };
     _body->show<QList<CommissionPayable>>(
-        _scope.read(commissionsProvider(query())), retry,
-        [filter](const QList<CommissionPayable> &all) { return filter.apply(all).isEmpty(); },
-        [this, filter](
-            const QList<CommissionPayable> &all) { return buildList(filter.apply(all)); });
+        read, retry, [&shown](const QList<CommissionPayable> &) { return shown.isEmpty(); },
+        [this, &shown](const QList<CommissionPayable> &) { return buildList(shown); });
 }
 
 QWidget *CommissionReportScreen::buildList(const QList<CommissionPayable> &commissions)

@@ -316,15 +316,16 @@ void PaymentsListScreen::renderList()
         }
     }
     _body->setEmpty(std::move(empty));
-    const bool listEmpty
-        = read.hasValue() && !read.hasError() && filter.apply(read.value()).isEmpty();
-    _newReceipt->button()->setVisible(!_selection.selectionMode && !listEmpty && mayRecord());
+    // Filtered and sorted once for each keystroke: the button, the empty state and the table
+    // all look at the same payments.
+    const bool readWell = read.hasValue() && !read.hasError();
+    const QList<Payment> shown = readWell ? filter.apply(read.value()) : QList<Payment> {};
+    _newReceipt->button()->setVisible(
+        !_selection.selectionMode && !(readWell && shown.isEmpty()) && mayRecord());
     const auto retry = [this] { _scope.invalidate(paymentsProvider(_status.value_or(QString()))); };
     _body->show<QList<Payment>>(
-        read, retry,
-        [filter](const QList<Payment> &payments) { return filter.apply(payments).isEmpty(); },
-        [this, filter](const QList<Payment> &payments) {
-            const QList<Payment> shown = filter.apply(payments);
+        read, retry, [&shown](const QList<Payment> &) { return shown.isEmpty(); },
+        [this, &shown](const QList<Payment> &) {
             auto *list = new QWidget;
             QVBoxLayout *column = ui::column(list, 0, {});
             column->addWidget(

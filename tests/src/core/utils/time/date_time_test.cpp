@@ -2,6 +2,8 @@
 
 #include "src/core/utils/local_zone_guard.h"
 
+#include <QDateTime>
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -120,6 +122,24 @@ TEST(DateTime, LocalTextFollowsTheZoneInForce)
     EXPECT_EQ(read("America/Sao_Paulo") - utc, 3 * kHour);
     EXPECT_EQ(read("Asia/Tokyo") - utc, -9 * kHour);
     EXPECT_EQ(read("UTC"), utc);
+}
+
+// A reply carries many more days than are kept at once; each is placed as the zone places it,
+// on both sides of the clock changes, however often the days come round.
+TEST(DateTime, ManyLocalDaysReadAsTheirZonePlacesThem)
+{
+    const testsupport::LocalZoneGuard guard("America/New_York");
+    const QDate first(2015, 1, 1);
+    for (int round = 0; round < 2; ++round) {
+        for (int day = 0; day < 5000; day += 1 + round) {
+            const QDate date = first.addDays(day);
+            const auto parsed = DateTime::parse(date.toString(Qt::ISODate));
+            ASSERT_TRUE(parsed);
+            ASSERT_EQ(parsed->microsecondsSinceEpoch(),
+                QDateTime(date, QTime(0, 0)).toMSecsSinceEpoch() * 1000)
+                << date.toString(Qt::ISODate).toStdString();
+        }
+    }
 }
 
 } // namespace
