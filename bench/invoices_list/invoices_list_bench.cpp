@@ -1,6 +1,7 @@
 // Prints, for a list of 5,000 invoices: the time from the backend's reply (its bytes) to the
-// painted table, the time the list's filter and sort take on each keystroke of a search, and the
-// time of each frame while the table scrolls to its end in steps of 120 px.
+// painted table (and the part of it spent reading the reply), the time the list's filter and sort
+// take on each keystroke of a search, and the time of each frame while the table scrolls to its
+// end in steps of 120 px.
 
 #include "data/models/billing/invoice.h"
 #include "presentation/common/invoices/invoices_filter.h"
@@ -63,12 +64,13 @@ int main(int argc, char **argv)
     QElapsedTimer clock;
     clock.start();
     const QList<Invoice> invoices = bench::readReplyRecords<Invoice>(bytes);
-    const QList<Invoice> listed = InvoicesFilter {}.apply(invoices);
-    auto *view = new InvoicesTableView(
-        listed, InvoiceListFormats {}, false, QStringList {}, &window.widget());
+    const double read = double(clock.nsecsElapsed()) / 1e6;
+    auto *view = new InvoicesTableView(InvoicesFilter {}.apply(invoices), InvoiceListFormats {},
+        false, QStringList {}, &window.widget());
     const double painted = window.paintedAfter(*view, clock);
     std::printf("reply of %d invoices to the painted table: %.1f ms (budget %.0f ms)\n", kInvoices,
         painted, kReplyBudget);
+    std::printf("  of which the reply read into records: %.1f ms\n", read);
 
     // A search typed a letter at a time, sorted by client as the user chose.
     InvoicesFilter filter;

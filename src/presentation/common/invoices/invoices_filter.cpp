@@ -3,7 +3,6 @@
 #include <QTime>
 
 #include <algorithm>
-#include <vector>
 
 namespace invoicesfilter {
 namespace {
@@ -28,14 +27,31 @@ bool matchesSearch(const Invoice &invoice, const QString &needle)
         || containsNeedle(invoice.projectName, needle) || containsNeedle(invoice.notes, needle);
 }
 
-bool passes(const Invoice &invoice, const InvoicesFilter &filter, const QString &needle)
+// What every invoice is held against, worked out once per list: the lower-case search and the
+// date bounds in microseconds.
+struct Criteria {
+    QString needle;
+    std::optional<qint64> from;
+    std::optional<qint64> to;
+
+    explicit Criteria(const InvoicesFilter &filter)
+        : needle(filter.search.value_or(QString()).toLower())
+    {
+        if (filter.dateFrom)
+            from = micros(*filter.dateFrom);
+        if (filter.dateTo)
+            to = micros(endOfBoundDay(*filter.dateTo));
+    }
+};
+
+bool passes(const Invoice &invoice, const InvoicesFilter &filter, const Criteria &criteria)
 {
     const qint64 issued = invoice.issueDate.microsecondsSinceEpoch();
-    if (!needle.isEmpty() && !matchesSearch(invoice, needle))
+    if (!criteria.needle.isEmpty() && !matchesSearch(invoice, criteria.needle))
         return false;
-    if (filter.dateFrom && issued < micros(*filter.dateFrom))
+    if (criteria.from && issued < *criteria.from)
         return false;
-    if (filter.dateTo && issued > micros(endOfBoundDay(*filter.dateTo)))
+    if (criteria.to && issued > *criteria.to)
         return false;
     if (filter.salesperson && invoice.salespersonName != filter.salesperson)
         return false;
@@ -51,10 +67,17 @@ template <typename T> int compareValues(const T &a, const T &b)
     return b < a ? 1 : 0;
 }
 
+// By reference: the sort asks for it twice on each of its many comparisons.
+const QString &clientOf(const Invoice &invoice)
+{
+    static const QString none;
+    return invoice.clientName ? *invoice.clientName : none;
+}
+
 // Names compare by their character codes, so that capitals come before small letters.
 int compareNames(const Invoice &a, const Invoice &b)
 {
-    return a.clientName.value_or(QString()).compare(b.clientName.value_or(QString()));
+    return clientOf(a).compare(clientOf(b));
 }
 
 int compareInvoices(const Invoice &a, const Invoice &b, InvoicesSortBy sortBy)
@@ -91,23 +114,18 @@ bool InvoicesFilter::hasFilters() const
         || salesperson;
 }
 
-QList<Invoice> InvoicesFilter::apply(const QList<Invoice> &invoices) const
+ListedRows<Invoice> InvoicesFilter::apply(QList<Invoice> invoices) const
 {
-    const QString needle = search.value_or(QString()).toLower();
-    // The survivors are ordered by reference, then copied once in their order.
-    std::vector<const Invoice *> kept;
-    kept.reserve(std::size_t(invoices.size()));
-    for (const Invoice &invoice : invoices) {
-        if (invoicesfilter::passes(invoice, *this, needle))
-            kept.push_back(&invoice);
+    const invoicesfilter::Criteria criteria(*this);
+    QList<qsizetype> kept;
+    kept.reserve(invoices.size());
+    for (qsizetype i = 0; i < invoices.size(); ++i) {
+        if (invoicesfilter::passes(invoices.at(i), *this, criteria))
+            kept.append(i);
     }
-    std::stable_sort(kept.begin(), kept.end(), [this](const Invoice *a, const Invoice *b) {
-        const int order = invoicesfilter::compareInvoices(*a, *b, sortBy);
+    std::stable_sort(kept.begin(), kept.end(), [&](qsizetype a, qsizetype b) {
+        const int order = invoicesfilter::compareInvoices(invoices.at(a), invoices.at(b), sortBy);
         return sortAscending ? order < 0 : order > 0;
     });
-    QList<Invoice> result;
-    result.reserve(qsizetype(kept.size()));
-    for (const Invoice *invoice : kept)
-        result.append(*invoice);
-    return result;
+    return ListedRows<Invoice>(std::move(invoices), std::move(kept));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/models/billing/invoice.h"
+#include "presentation/common/tables/listed_rows.h"
 
 #include <QDateTime>
 #include <QList>
@@ -27,8 +28,9 @@ struct InvoicesFilter {
 
     /// Whether any criterion narrows the list; the sort never counts.
     [[nodiscard]] bool hasFilters() const;
-    /// The invoices that pass every set criterion, in the chosen order (newest first by default).
-    [[nodiscard]] QList<Invoice> apply(const QList<Invoice> &invoices) const;
+    /// The invoices that pass every set criterion, in the chosen order (newest first by
+    /// default), as positions in `invoices` (which the result shares).
+    [[nodiscard]] ListedRows<Invoice> apply(QList<Invoice> invoices) const;
     bool operator==(const InvoicesFilter &) const = default;
 };
 

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <vector>
 
 namespace ordersfilter {
 namespace {
@@ -45,16 +44,35 @@ std::optional<qint64> referenceDate(const Order &order)
     return std::nullopt;
 }
 
-bool passesDates(const Order &order, const OrdersFilter &filter)
+// What every order is held against, worked out once per list: the lower-case search, the
+// moment an overdue order is past and the date bounds in microseconds.
+struct Criteria {
+    QString needle;
+    qint64 now = 0;
+    std::optional<qint64> from;
+    std::optional<qint64> to;
+
+    Criteria(const OrdersFilter &filter, const DateTime &moment)
+        : needle(filter.search.value_or(QString()).toLower())
+        , now(moment.microsecondsSinceEpoch())
+    {
+        if (filter.dateFrom)
+            from = micros(*filter.dateFrom);
+        if (filter.dateTo)
+            to = micros(endOfBoundDay(*filter.dateTo));
+    }
+};
+
+bool passesDates(const Order &order, const Criteria &criteria)
 {
-    if (!filter.dateFrom && !filter.dateTo)
+    if (!criteria.from && !criteria.to)
         return true;
     const std::optional<qint64> date = referenceDate(order);
     if (!date)
         return false;
-    if (filter.dateFrom && *date < micros(*filter.dateFrom))
+    if (criteria.from && *date < *criteria.from)
         return false;
-    return !filter.dateTo || *date <= micros(endOfBoundDay(*filter.dateTo));
+    return !criteria.to || *date <= *criteria.to;
 }
 
 bool isOverdue(const Order &order, qint64 now)
@@ -63,19 +81,19 @@ bool isOverdue(const Order &order, qint64 now)
         && order.paymentStatus != OrderPaymentStatus::Paid;
 }
 
-bool passes(const Order &order, const OrdersFilter &filter, const QString &needle, qint64 now)
+bool passes(const Order &order, const OrdersFilter &filter, const Criteria &criteria)
 {
-    if (!needle.isEmpty() && !matchesSearch(order, needle))
+    if (!criteria.needle.isEmpty() && !matchesSearch(order, criteria.needle))
         return false;
     if (filter.quickbooksStatus && order.quickbooksStatus != *filter.quickbooksStatus)
         return false;
-    if (!passesDates(order, filter))
+    if (!passesDates(order, criteria))
         return false;
     if (filter.minAmount && order.total < *filter.minAmount)
         return false;
     if (filter.maxAmount && order.total > *filter.maxAmount)
         return false;
-    if (filter.overdueOnly && !isOverdue(order, now))
+    if (filter.overdueOnly && !isOverdue(order, criteria.now))
         return false;
     return !filter.hasBalanceOnly || order.balanceDue > kBalanceTolerance;
 }
@@ -161,24 +179,19 @@ OrderFilters OrdersFilter::backendQuery() const
     return query;
 }
 
-QList<Order> OrdersFilter::apply(const QList<Order> &orders, const DateTime &now) const
+ListedRows<Order> OrdersFilter::apply(QList<Order> orders, const DateTime &now) const
 {
-    const QString needle = search.value_or(QString()).toLower();
-    const qint64 moment = now.microsecondsSinceEpoch();
-    std::vector<const Order *> kept;
-    kept.reserve(std::size_t(orders.size()));
-    for (const Order &order : orders) {
-        if (ordersfilter::passes(order, *this, needle, moment))
-            kept.push_back(&order);
+    const ordersfilter::Criteria criteria(*this, now);
+    QList<qsizetype> kept;
+    kept.reserve(orders.size());
+    for (qsizetype i = 0; i < orders.size(); ++i) {
+        if (ordersfilter::passes(orders.at(i), *this, criteria))
+            kept.append(i);
     }
     const ordersfilter::SortKeys keys;
-    std::stable_sort(kept.begin(), kept.end(), [this, &keys](const Order *a, const Order *b) {
-        const int order = ordersfilter::compareOrders(*a, *b, sortBy, keys);
+    std::stable_sort(kept.begin(), kept.end(), [&](qsizetype a, qsizetype b) {
+        const int order = ordersfilter::compareOrders(orders.at(a), orders.at(b), sortBy, keys);
         return sortAscending ? order < 0 : order > 0;
     });
-    QList<Order> result;
-    result.reserve(qsizetype(kept.size()));
-    for (const Order *order : kept)
-        result.append(*order);
-    return result;
+    return ListedRows<Order>(std::move(orders), std::move(kept));
 }

@@ -3,6 +3,7 @@
 #include "core/utils/time/date_time.h"
 #include "data/models/quotes/order.h"
 #include "data/models/quotes/quote_requests.h"
+#include "presentation/common/tables/listed_rows.h"
 
 #include <QDateTime>
 #include <QList>
@@ -39,8 +40,9 @@ struct OrdersFilter {
     [[nodiscard]] bool hasFilters() const;
     /// What the backend is asked for: the status, the payment status and the project.
     [[nodiscard]] OrderFilters backendQuery() const;
-    /// The orders that pass every criterion applied on this side, in the chosen order; `now`
-    /// is the moment an overdue order is past.
-    [[nodiscard]] QList<Order> apply(const QList<Order> &orders, const DateTime &now) const;
+    /// The orders that pass every criterion applied on this side, in the chosen order, as
+    /// positions in `orders` (which the result shares); `now` is the moment an overdue order is
+    /// past.
+    [[nodiscard]] ListedRows<Order> apply(QList<Order> orders, const DateTime &now) const;
     bool operator==(const OrdersFilter &) const = default;
 };

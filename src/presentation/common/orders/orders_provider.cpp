@@ -34,12 +34,12 @@ QCoro::Task<QList<Order>> loadOrders(state::Ref &ref, OrderFilters query)
     co_return co_await std::move(reading);
 }
 
-QCoro::Task<QList<Order>> loadOrdersList(state::Ref &ref)
+QCoro::Task<ListedRows<Order>> loadOrdersList(state::Ref &ref)
 {
     const OrdersFilter filter = ref.watch(ordersFilterProvider);
     const DateTime now = DateTime::currentUtc();
-    const QList<Order> orders = co_await ref.watchFuture(ordersProvider(filter.backendQuery()));
-    co_return filter.apply(orders, now);
+    QList<Order> orders = co_await ref.watchFuture(ordersProvider(filter.backendQuery()));
+    co_return filter.apply(std::move(orders), now);
 }
 
 QCoro::Task<QList<Order>> loadProjectOrders(state::Ref &ref, QString projectId)

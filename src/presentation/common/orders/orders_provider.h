@@ -3,6 +3,7 @@
 #include "data/models/billing/payment_plan.h"
 #include "data/models/quotes/order.h"
 #include "data/models/quotes/quote_requests.h"
+#include "presentation/common/tables/listed_rows.h"
 
 #include "state/state.h"
 
@@ -17,7 +18,7 @@
 std::size_t qHash(const OrderFilters &filters, std::size_t seed = 0);
 
 QCoro::Task<QList<Order>> loadOrders(state::Ref &ref, OrderFilters query);
-QCoro::Task<QList<Order>> loadOrdersList(state::Ref &ref);
+QCoro::Task<ListedRows<Order>> loadOrdersList(state::Ref &ref);
 QCoro::Task<QList<Order>> loadProjectOrders(state::Ref &ref, QString projectId);
 QCoro::Task<QList<Order>> loadClientOrders(state::Ref &ref, QString clientId);
 QCoro::Task<OrderStats> loadOrderStats(state::Ref &ref);
@@ -28,7 +29,7 @@ QCoro::Task<std::optional<PaymentPlan>> loadOrderPaymentPlan(state::Ref &ref, QS
 inline const auto ordersProvider = state::futureProviderFamily<OrderFilters>(loadOrders);
 /// The orders screen's list: the orders of the filter's status, payment status and project,
 /// narrowed and sorted by the rest of the filter. A change of sort or search works on the
-/// orders already read.
+/// orders already read: the rows share the orders read.
 inline const auto ordersListProvider = state::futureProvider(loadOrdersList);
 /// The orders of one project.
 inline const auto projectOrdersProvider = state::futureProviderFamily<QString>(loadProjectOrders);

@@ -26,10 +26,11 @@ double numberAt(const Json &object, const char *key)
 } // namespace
 } // namespace invoicelistfigures
 
-QList<CurrencyTotals> totalsByCurrency(const QList<Invoice> &invoices)
+QList<CurrencyTotals> totalsByCurrency(const ListedRows<Invoice> &invoices)
 {
     QList<CurrencyTotals> sums;
-    for (const Invoice &invoice : invoices) {
+    for (qsizetype row = 0; row < invoices.size(); ++row) {
+        const Invoice &invoice = invoices.at(row);
         auto found = std::find_if(sums.begin(), sums.end(),
             [&invoice](const CurrencyTotals &each) { return each.currency == invoice.currency; });
         if (found == sums.end()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/models/billing/invoice.h"
+#include "presentation/common/tables/listed_rows.h"
 
 #include <QList>
 #include <QString>
@@ -20,7 +21,7 @@ struct CurrencyTotals {
 };
 
 /// One sum per currency, in the order the currencies first appear in the list.
-QList<CurrencyTotals> totalsByCurrency(const QList<Invoice> &invoices);
+QList<CurrencyTotals> totalsByCurrency(const ListedRows<Invoice> &invoices);
 
 /// One tile of the statistics bar: its status (none for the total) and its figures.
 struct StatusTileFigures {

@@ -34,7 +34,7 @@ QString sums(const QList<CurrencyTotals> &totals, const InvoiceListFormats &form
 } // namespace invoicetotalsstrip
 
 InvoiceTotalsStrip::InvoiceTotalsStrip(
-    const QList<Invoice> &invoices, const InvoiceListFormats &formats, QWidget *parent)
+    const ListedRows<Invoice> &invoices, const InvoiceListFormats &formats, QWidget *parent)
     : QWidget(parent)
 {
     using invoicetotalsstrip::sums;

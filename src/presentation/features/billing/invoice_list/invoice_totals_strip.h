@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/models/billing/invoice.h"
+#include "presentation/common/tables/listed_rows.h"
 #include "presentation/features/billing/invoice_list/invoice_list_formats.h"
 
 #include <QList>
@@ -11,7 +12,7 @@
 class InvoiceTotalsStrip : public QWidget {
     Q_OBJECT
 public:
-    InvoiceTotalsStrip(const QList<Invoice> &invoices, const InvoiceListFormats &formats,
+    InvoiceTotalsStrip(const ListedRows<Invoice> &invoices, const InvoiceListFormats &formats,
         QWidget *parent = nullptr);
 
     /// The line as shown.

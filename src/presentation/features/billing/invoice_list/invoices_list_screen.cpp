@@ -211,9 +211,7 @@ void InvoicesListScreen::addSelectionActions(const AppLocalizations &l10n)
     _selectAll = new ui::Button(texts::selectAll(l10n), ui::Button::Variant::Text);
     _selectAll->setObjectName(u"invoicesSelectAllAction"_s);
     connect(_selectAll, &ui::Button::clicked, this, [this] {
-        QStringList shown;
-        for (const Invoice &invoice : listed())
-            shown.append(invoice.id);
+        QStringList shown = listed().ids();
         shown.removeDuplicates();
         if (_selection.coversShown(shown))
             _selection.deselectAll();
@@ -318,7 +316,7 @@ bool InvoicesListScreen::may(const QString &permission) const
     return company && company->hasPermission(permission, dependencies);
 }
 
-QList<Invoice> InvoicesListScreen::listed() const
+ListedRows<Invoice> InvoicesListScreen::listed() const
 {
     const auto invoices = _scope.read(invoicesProvider(query()));
     if (!invoices.hasValue())
@@ -334,14 +332,15 @@ void InvoicesListScreen::renderList()
     setEmptyView(filter);
     _filterFields->offerSalespeople(read.hasValue() ? read.value() : QList<Invoice> {});
     const auto retry = [this] { _scope.invalidate(invoicesProvider(query())); };
+    // Filtered once for the empty check and the list alike.
+    const ListedRows<Invoice> shown
+        = read.hasValue() ? filter.apply(read.value()) : ListedRows<Invoice> {};
     _body->show<QList<Invoice>>(
-        _scope.read(invoicesProvider(query())), retry,
-        [filter](const QList<Invoice> &invoices) { return filter.apply(invoices).isEmpty(); },
-        [this, filter](
-            const QList<Invoice> &invoices) { return buildList(filter.apply(invoices)); });
+        read, retry, [shown](const QList<Invoice> &) { return shown.isEmpty(); },
+        [this, shown](const QList<Invoice> &) { return buildList(shown); });
 }
 
-QWidget *InvoicesListScreen::buildList(const QList<Invoice> &invoices)
+QWidget *InvoicesListScreen::buildList(const ListedRows<Invoice> &invoices)
 {
     _narrow = width() < invoiceslistscreen::kNarrowBelow;
     auto *list = new QWidget;
@@ -355,7 +354,7 @@ QWidget *InvoicesListScreen::buildList(const QList<Invoice> &invoices)
     return list;
 }
 
-QWidget *InvoicesListScreen::buildTable(const QList<Invoice> &invoices)
+QWidget *InvoicesListScreen::buildTable(const ListedRows<Invoice> &invoices)
 {
     auto *table = new InvoicesTableView(invoices, invoiceListFormats(_scope), _narrow,
         may(u"invoices.edit"_s) ? std::optional(_selection.ids) : std::nullopt, this);
@@ -370,11 +369,11 @@ QWidget *InvoicesListScreen::buildTable(const QList<Invoice> &invoices)
             this, [this] { renderList(); }, Qt::QueuedConnection);
     });
     connect(table, &InvoicesTableView::allChecked, this, [this, invoices](bool on) {
-        for (const Invoice &invoice : invoices) {
-            if (on && !_selection.contains(invoice.id))
-                _selection.ids.append(invoice.id);
+        for (const QString &id : invoices.ids()) {
+            if (on && !_selection.contains(id))
+                _selection.ids.append(id);
             if (!on)
-                _selection.ids.removeAll(invoice.id);
+                _selection.ids.removeAll(id);
         }
         _selection.selectionMode = on;
         QMetaObject::invokeMethod(
@@ -384,7 +383,7 @@ QWidget *InvoicesListScreen::buildTable(const QList<Invoice> &invoices)
 }
 
 // The cards side by side as the list's width allows, in a column that scrolls.
-QWidget *InvoicesListScreen::buildCards(const QList<Invoice> &invoices)
+QWidget *InvoicesListScreen::buildCards(const ListedRows<Invoice> &invoices)
 {
     const ui::Theme &theme = ui::theme();
     const AppLocalizations l10n = pageTexts(this);
@@ -404,9 +403,9 @@ QWidget *InvoicesListScreen::buildCards(const QList<Invoice> &invoices)
             pushLocation(this, locationOf(routeids::invoiceDetail, { { u"id", id } }));
         });
         connect(card, &InvoiceListCard::quickBooksOpened, this,
-            [this, invoice] { openInQuickBooks(invoice); });
+            [this, invoices, i] { openInQuickBooks(invoices.at(i)); });
         connect(card, &InvoiceListCard::menuRequested, this,
-            [this, invoice](const QPoint &at) { showMenu(invoice, at); });
+            [this, invoices, i](const QPoint &at) { showMenu(invoices.at(i), at); });
         layout->addWidget(card, int(i / columns), int(i % columns), Qt::AlignTop);
     }
     for (int c = 0; c < columns; ++c)
@@ -559,7 +558,8 @@ void InvoicesListScreen::exportCsv()
     if (!_scope.read(invoicesProvider(query())).hasValue())
         return;
     try {
-        const QByteArray bytes = invoicesCsv(listed(), invoiceslistscreen::csvHeaders(l10n));
+        const QByteArray bytes
+            = invoicesCsv(listed().copied(), invoiceslistscreen::csvHeaders(l10n));
         const std::optional<QString> saved
             = FileDownloadHelper(
                 _scope.read(fileCopiesFolderProvider), _scope.read(fileSaveChooserProvider))

@@ -2,6 +2,7 @@
 
 #include "presentation/common/projects/project_selection.h"
 #include "presentation/common/settings/screen_view_preferences.h"
+#include "presentation/common/tables/listed_rows.h"
 
 #include "presentation/common/invoices/invoices_provider.h"
 
@@ -68,9 +69,9 @@ private:
     void watchList();
     void renderList();
     void renderStats();
-    QWidget *buildList(const QList<Invoice> &invoices);
-    QWidget *buildCards(const QList<Invoice> &invoices);
-    QWidget *buildTable(const QList<Invoice> &invoices);
+    QWidget *buildList(const ListedRows<Invoice> &invoices);
+    QWidget *buildCards(const ListedRows<Invoice> &invoices);
+    QWidget *buildTable(const ListedRows<Invoice> &invoices);
     QWidget *buildBulkBar();
     void bulkAction(const QString &value);
     void clearedAll();
@@ -82,7 +83,7 @@ private:
     void refresh();
     void showMenu(const Invoice &invoice, const QPoint &globalPosition);
     void deleteInvoice(const Invoice &invoice);
-    [[nodiscard]] QList<Invoice> listed() const;
+    [[nodiscard]] ListedRows<Invoice> listed() const;
     [[nodiscard]] InvoicesQuery query() const;
     /// Whether the list holds one client's or one project's invoices, whose figures by status
     /// the company's statistics are not.

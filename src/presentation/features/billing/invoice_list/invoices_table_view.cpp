@@ -71,7 +71,7 @@ QString payerOf(const Invoice &invoice)
 } // namespace
 } // namespace invoicestableview
 
-InvoicesTableView::InvoicesTableView(QList<Invoice> invoices, InvoiceListFormats formats,
+InvoicesTableView::InvoicesTableView(ListedRows<Invoice> invoices, InvoiceListFormats formats,
     bool narrow, std::optional<QStringList> selectedIds, QWidget *parent)
     : QWidget(parent)
     , _invoices(std::move(invoices))
@@ -98,8 +98,9 @@ InvoicesTableView::InvoicesTableView(QList<Invoice> invoices, InvoiceListFormats
             { tableHeaderText(texts::balanceDue(l10n), Qt::AlignRight), kAmountColumn, 0 } };
     }
     if (_selected) {
-        const int checked = int(std::count_if(_invoices.begin(), _invoices.end(),
-            [this](const Invoice &invoice) { return _selected->contains(invoice.id); }));
+        const QStringList shown = _invoices.ids();
+        const int checked = int(std::count_if(shown.begin(), shown.end(),
+            [this](const QString &id) { return _selected->contains(id); }));
         auto *all = new SelectAllCheckbox(
             checked, int(_invoices.size()), [this](bool on) { emit allChecked(on); });
         all->setObjectName(u"invoicesSelectAll"_s);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/models/billing/invoice.h"
+#include "presentation/common/tables/listed_rows.h"
 #include "presentation/features/billing/invoice_list/invoice_list_formats.h"
 
 #include <QList>
@@ -20,7 +21,7 @@ class InvoicesTableView : public QWidget {
     Q_OBJECT
 public:
     /// `selectedIds` given, a wide table leads each row with its selection box.
-    InvoicesTableView(QList<Invoice> invoices, InvoiceListFormats formats, bool narrow,
+    InvoicesTableView(ListedRows<Invoice> invoices, InvoiceListFormats formats, bool narrow,
         std::optional<QStringList> selectedIds = std::nullopt, QWidget *parent = nullptr);
 
     [[nodiscard]] VirtualTable *table() const { return _table; }
@@ -36,7 +37,7 @@ signals:
 private:
     [[nodiscard]] QList<QWidget *> cells(int row) const;
 
-    QList<Invoice> _invoices;
+    ListedRows<Invoice> _invoices;
     InvoiceListFormats _formats;
     bool _narrow;
     std::optional<QStringList> _selected;

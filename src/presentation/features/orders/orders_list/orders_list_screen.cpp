@@ -69,15 +69,6 @@ namespace {
 // Below this width cards take their phone layout.
 constexpr int kNarrowBelow = 600;
 
-QStringList idsOf(const QList<Order> &orders)
-{
-    QStringList ids;
-    ids.reserve(orders.size());
-    for (const Order &order : orders)
-        ids.append(order.id);
-    return ids;
-}
-
 QWidget *contextChip(const QString &icon, const QString &label)
 {
     StatusBadgeOptions options;
@@ -131,7 +122,7 @@ OrdersListScreen::OrdersListScreen(state::Scope &scope, OrdersListContext contex
     _selectAll = new ui::Button(texts::selectAll(l10n), ui::Button::Variant::Text);
     _selectAll->setObjectName(u"ordersSelectAllButton"_s);
     connect(_selectAll, &ui::Button::clicked, this, [this] {
-        const QStringList shown = orderslistscreen::idsOf(listed());
+        const QStringList shown = listed().ids();
         if (_selection.coversShown(shown))
             _selection.deselectAll();
         else
@@ -272,7 +263,7 @@ bool OrdersListScreen::quickBooksConnected() const
     return connection.hasValue() && connection.value().has_value();
 }
 
-QList<Order> OrdersListScreen::listed() const
+ListedRows<Order> OrdersListScreen::listed() const
 {
     return _scope.read(ordersListProvider).valueOr({});
 }
@@ -281,10 +272,10 @@ void OrdersListScreen::renderList()
 {
     setEmptyView();
     renderSelection();
-    _body->show<QList<Order>>(
+    _body->show<ListedRows<Order>>(
         _scope.read(ordersListProvider), [this] { refresh(); },
-        [](const QList<Order> &orders) { return orders.isEmpty(); },
-        [this](const QList<Order> &orders) { return buildList(orders); });
+        [](const ListedRows<Order> &orders) { return orders.isEmpty(); },
+        [this](const ListedRows<Order> &orders) { return buildList(orders); });
 }
 
 void OrdersListScreen::renderSelection()
@@ -292,12 +283,11 @@ void OrdersListScreen::renderSelection()
     const bool selecting = _mode == ListViewMode::table && _selection.selectionMode;
     _header->setSelecting(selecting);
     const AppLocalizations l10n = pageTexts(this);
-    _selectAll->setText(_selection.coversShown(orderslistscreen::idsOf(listed()))
-            ? texts::deselectAll(l10n)
-            : texts::selectAll(l10n));
+    _selectAll->setText(
+        _selection.coversShown(listed().ids()) ? texts::deselectAll(l10n) : texts::selectAll(l10n));
 }
 
-QWidget *OrdersListScreen::buildList(const QList<Order> &orders)
+QWidget *OrdersListScreen::buildList(const ListedRows<Order> &orders)
 {
     _narrow = width() < orderslistscreen::kNarrowBelow;
     auto *list = new QWidget;
@@ -308,7 +298,7 @@ QWidget *OrdersListScreen::buildList(const QList<Order> &orders)
     return list;
 }
 
-QWidget *OrdersListScreen::buildTable(const QList<Order> &orders)
+QWidget *OrdersListScreen::buildTable(const ListedRows<Order> &orders)
 {
     auto *table = new OrdersTableView(orders, orderListFormats(_scope), _selection.ids, this);
     connect(table, &OrdersTableView::orderOpened, this, [this](const Order &order) {
@@ -322,11 +312,11 @@ QWidget *OrdersListScreen::buildTable(const QList<Order> &orders)
             this, [this] { renderList(); }, Qt::QueuedConnection);
     });
     connect(table, &OrdersTableView::allChecked, this, [this, orders](bool on) {
-        for (const Order &order : orders) {
-            if (on && !_selection.contains(order.id))
-                _selection.ids.append(order.id);
+        for (const QString &id : orders.ids()) {
+            if (on && !_selection.contains(id))
+                _selection.ids.append(id);
             if (!on)
-                _selection.ids.removeAll(order.id);
+                _selection.ids.removeAll(id);
         }
         _selection.selectionMode = on;
         QMetaObject::invokeMethod(
@@ -336,7 +326,7 @@ QWidget *OrdersListScreen::buildTable(const QList<Order> &orders)
 }
 
 // The cards side by side as the list's width allows, in a column that scrolls.
-QWidget *OrdersListScreen::buildCards(const QList<Order> &orders)
+QWidget *OrdersListScreen::buildCards(const ListedRows<Order> &orders)
 {
     const ui::Theme &theme = ui::theme();
     const AppLocalizations l10n = pageTexts(this);
@@ -357,9 +347,9 @@ QWidget *OrdersListScreen::buildCards(const QList<Order> &orders)
             pushLocation(this, locationOf(routeids::orderDetail, { { u"id", id } }));
         });
         connect(card, &OrderListCard::menuRequested, this,
-            [this, order](const QPoint &at) { showMenu(order, at); });
-        connect(
-            card, &OrderListCard::invoiceChipClicked, this, [this, order] { openInvoice(order); });
+            [this, orders, i](const QPoint &at) { showMenu(orders.at(i), at); });
+        connect(card, &OrderListCard::invoiceChipClicked, this,
+            [this, orders, i] { openInvoice(orders.at(i)); });
         layout->addWidget(card, int(i / columns), int(i % columns), Qt::AlignTop);
     }
     for (int c = 0; c < columns; ++c)

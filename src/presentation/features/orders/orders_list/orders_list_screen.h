@@ -2,6 +2,7 @@
 
 #include "presentation/common/projects/project_selection.h"
 #include "presentation/common/settings/screen_view_preferences.h"
+#include "presentation/common/tables/listed_rows.h"
 
 #include "state/subscription.h"
 
@@ -57,9 +58,9 @@ private:
     void renderList();
     void renderStats();
     void renderSelection();
-    QWidget *buildList(const QList<Order> &orders);
-    QWidget *buildCards(const QList<Order> &orders);
-    QWidget *buildTable(const QList<Order> &orders);
+    QWidget *buildList(const ListedRows<Order> &orders);
+    QWidget *buildCards(const ListedRows<Order> &orders);
+    QWidget *buildTable(const ListedRows<Order> &orders);
     QWidget *buildBulkBar();
     QWidget *buildContextChips();
     void bulkAction(const QString &value);
@@ -71,7 +72,7 @@ private:
     void openInvoice(const Order &order);
     void generateInvoice(const Order &order);
     void deleteOrder(const Order &order);
-    [[nodiscard]] QList<Order> listed() const;
+    [[nodiscard]] ListedRows<Order> listed() const;
     [[nodiscard]] bool may(const QString &permission) const;
     [[nodiscard]] bool quickBooksConnected() const;
 

@@ -97,7 +97,7 @@ QLabel *amountCell(const QString &text, const char *name)
 } // namespace orderstableview
 
 OrdersTableView::OrdersTableView(
-    QList<Order> orders, OrderListFormats formats, QStringList selectedIds, QWidget *parent)
+    ListedRows<Order> orders, OrderListFormats formats, QStringList selectedIds, QWidget *parent)
     : QWidget(parent)
     , _orders(std::move(orders))
     , _formats(std::move(formats))
@@ -106,8 +106,9 @@ OrdersTableView::OrdersTableView(
     using namespace orderstableview;
     setObjectName(u"ordersTableView"_s);
     const AppLocalizations l10n = pageTexts(parent ? parent : this);
-    const int checked = int(std::count_if(_orders.begin(), _orders.end(),
-        [this](const Order &order) { return _selected.contains(order.id); }));
+    const QStringList shown = _orders.ids();
+    const int checked = int(std::count_if(
+        shown.begin(), shown.end(), [this](const QString &id) { return _selected.contains(id); }));
     auto *all = new SelectAllCheckbox(
         checked, int(_orders.size()), [this](bool on) { emit allChecked(on); });
     all->setObjectName(u"ordersSelectAll"_s);
@@ -162,8 +163,9 @@ QList<QWidget *> OrdersTableView::cells(int row) const
     auto *actions = new ui::IconButton(u"more_vert"_s);
     actions->setObjectName(u"orderRowActions"_s);
     actions->setToolTip(texts::actions(l10n));
-    QObject::connect(actions, &ui::IconButton::clicked, self, [self, actions, order] {
-        emit self->orderMenuRequested(order, actions->mapToGlobal(actions->rect().bottomLeft()));
+    QObject::connect(actions, &ui::IconButton::clicked, self, [self, actions, row] {
+        emit self->orderMenuRequested(
+            self->_orders.at(row), actions->mapToGlobal(actions->rect().bottomLeft()));
     });
 
     QLabel *name = tableCellText(order.displayName(), true);

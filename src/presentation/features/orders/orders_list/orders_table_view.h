@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/models/quotes/order.h"
+#include "presentation/common/tables/listed_rows.h"
 #include "presentation/features/orders/shared/order_list_formats.h"
 
 #include <QList>
@@ -18,7 +19,7 @@ class VirtualTable;
 class OrdersTableView : public QWidget {
     Q_OBJECT
 public:
-    OrdersTableView(QList<Order> orders, OrderListFormats formats, QStringList selectedIds,
+    OrdersTableView(ListedRows<Order> orders, OrderListFormats formats, QStringList selectedIds,
         QWidget *parent = nullptr);
 
     [[nodiscard]] VirtualTable *table() const { return _table; }
@@ -34,7 +35,7 @@ signals:
 private:
     [[nodiscard]] QList<QWidget *> cells(int row) const;
 
-    QList<Order> _orders;
+    ListedRows<Order> _orders;
     OrderListFormats _formats;
     QStringList _selected;
     VirtualTable *_table = nullptr;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace invoicesfiltertest {
@@ -46,12 +48,9 @@ QList<Invoice> fixture()
     return invoices;
 }
 
-QStringList idsOf(const QList<Invoice> &invoices)
+QStringList idsOf(const ListedRows<Invoice> &invoices)
 {
-    QStringList ids;
-    for (const Invoice &each : invoices)
-        ids.append(each.id);
-    return ids;
+    return invoices.ids();
 }
 
 struct FilterCase {
@@ -112,6 +111,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, InvoicesFilterApply,
         FilterCase { "amountDescending", with([](auto &f) { f.sortBy = InvoicesSortBy::amount; }),
             { "5", "2", "1", "3", "4" } }),
     [](const auto &info) { return std::string(info.param.name); });
+
+// The list shows the invoices as read: every shown invoice is the one read, not a copy of it.
+TEST(InvoicesFilterShares, ListsTheInvoicesReadWithoutCopyingThem)
+{
+    const QList<Invoice> invoices = fixture();
+    const ListedRows<Invoice> listed
+        = with([](auto &f) { f.sortBy = InvoicesSortBy::amount; }).apply(invoices);
+    ASSERT_EQ(listed.size(), invoices.size());
+    for (qsizetype row = 0; row < listed.size(); ++row) {
+        const auto read = std::find_if(invoices.begin(), invoices.end(),
+            [&](const Invoice &each) { return each.id == listed.at(row).id; });
+        EXPECT_EQ(&listed.at(row), &*read) << "row " << row;
+    }
+}
 
 TEST(InvoicesFilterNotifierTest, TheSortNeverCountsAsAFilterAndClearingResetsIt)
 {

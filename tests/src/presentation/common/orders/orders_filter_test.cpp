@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace ordersfiltertest {
@@ -68,12 +70,9 @@ QList<Order> fixture()
     return orders;
 }
 
-QStringList idsOf(const QList<Order> &orders)
+QStringList idsOf(const ListedRows<Order> &orders)
 {
-    QStringList ids;
-    for (const Order &each : orders)
-        ids.append(each.id);
-    return ids;
+    return orders.ids();
 }
 
 struct FilterCase {
@@ -161,6 +160,22 @@ INSTANTIATE_TEST_SUITE_P(Keys, OrdersSortCases,
         SortCase { "clientByCharacterCodes", OrdersSortBy::client, true,
             { "4", "5", "6", "3", "1", "2" } }),
     [](const auto &info) { return std::string(info.param.name); });
+
+// The list shows the orders as read: a search over thousands of orders lists positions, and
+// every shown order is the one read, not a copy of it.
+TEST(OrdersFilter, ListsTheOrdersReadWithoutCopyingThem)
+{
+    const QList<Order> orders = fixture();
+    const ListedRows<Order> listed
+        = OrdersFilter { .sortBy = OrdersSortBy::amount, .sortAscending = true }.apply(
+            orders, kNow);
+    ASSERT_EQ(listed.size(), orders.size());
+    for (qsizetype row = 0; row < listed.size(); ++row) {
+        const auto read = std::find_if(orders.begin(), orders.end(),
+            [&](const Order &each) { return each.id == listed.at(row).id; });
+        EXPECT_EQ(&listed.at(row), &*read) << "row " << row;
+    }
+}
 
 TEST(OrdersFilter, OnlyCriteriaCountAsFilters)
 {

@@ -59,13 +59,7 @@ protected:
                 server.url(u"/api/v1"_s).toString(), container.read(requestContextProvider)));
     }
 
-    QStringList listedIds()
-    {
-        QStringList ids;
-        for (const Order &each : container.read(ordersListProvider).valueOr({}))
-            ids.append(each.id);
-        return ids;
-    }
+    QStringList listedIds() { return container.read(ordersListProvider).valueOr({}).ids(); }
 
     testsupport::ScriptedServer server;
 };

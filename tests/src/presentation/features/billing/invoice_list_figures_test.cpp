@@ -111,12 +111,12 @@ TEST(InvoicesCsv, TheFileIsNamedByTheLocalMinute)
 // currencies are never added together.
 TEST(TotalsByCurrency, SumEachCurrencyApartAndLeaveCancelledBalancesOut)
 {
-    const QList<CurrencyTotals> sums = totalsByCurrency({
+    const QList<CurrencyTotals> sums = totalsByCurrency(ListedRows<Invoice>::all({
         invoice("A", 100, 0, 0, InvoiceStatus::Sent),
         invoice("B", 50, 0, 0, InvoiceStatus::Cancelled),
         invoice("C", 80, 0, 30, InvoiceStatus::PartiallyPaid, "EUR"),
         invoice("D", 20, 0, 0, InvoiceStatus::Draft),
-    });
+    }));
     EXPECT_EQ(sums, (QList<CurrencyTotals> { { u"USD"_s, 170, 120 }, { u"EUR"_s, 80, 50 } }));
 }
 
