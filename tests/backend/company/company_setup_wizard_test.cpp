@@ -274,6 +274,8 @@ TEST_F(SetupWizard, PostalCodeFillsOnlyTheEmptyAddressFields)
     press(screen->mainButton());
     ASSERT_EQ(screen->currentStep(), 2);
     SetupAddressSection *address = screen->addressSection();
+    // A Brazilian company's code goes to the postal service.
+    type(address->countryField(), u"Brazil"_s);
     type(address->cityField(), u"Santos"_s);
     type(address->zipField(), u"01310100"_s);
     ASSERT_TRUE(testsupport::waitUntil([address] { return address->values().state == u"SP"_s; }));

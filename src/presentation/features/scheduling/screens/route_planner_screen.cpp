@@ -127,7 +127,7 @@ RoutePlannerScreen::RoutePlannerScreen(
     state::Scope &scope, std::optional<QDate> date, QWidget *parent)
     : QWidget(parent)
     , _scope(scope)
-    , _selectedDate(date.value_or(calendarToday(scope)))
+    , _selectedDate(date ? *date : calendarToday(scope))
     , _drag(new PlannerDrag(this))
 {
     setObjectName(u"routePlannerScreen"_s);
