@@ -18,10 +18,6 @@ const char *const kBackdropProperty = "_ui_backdrop";
 void takeBackdrop(QWidget &overlay)
 {
     QWidget *owner = overlay.parentWidget();
-    // Widgets the window has just built (after a new theme, a reply) are laid out first: a
-    // picture taken before showed their pieces heaped over each other.
-    if (owner)
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     overlay.setProperty(kBackdropProperty, owner ? owner->grab() : QPixmap());
 }
 
@@ -41,6 +37,9 @@ ModalOverlay::ModalOverlay(QWidget *parent)
         [this] {
             if (!isVisible())
                 return;
+            // The pages built again for the new theme are laid out first: a picture taken
+            // before showed their pieces heaped over each other.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             takeBackdrop(*this);
             update();
         },
