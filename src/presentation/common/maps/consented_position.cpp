@@ -14,6 +14,16 @@ constexpr auto kAgreementLimit = 3s;
 constexpr auto kFixLimit = 10s;
 constexpr auto kWholeFixLimit = 12s;
 
+// Whether the user lets the application read the device's position, asked within its limit.
+QCoro::Task<bool> positionAgreed(
+    const std::shared_ptr<OsPermissions> &permissions, const std::shared_ptr<const AppClock> &clock)
+{
+    QCoro::Task<LocationPermission> asking = permissions->checkLocationPermission();
+    const LocationPermission permission = co_await withTimeout(
+        std::move(asking), kAgreementLimit, u"Location permission query"_s, clock);
+    co_return grantsLocation(permission);
+}
+
 } // namespace
 
 QCoro::Task<std::optional<PositionFix>> consentedPosition(
@@ -21,10 +31,7 @@ QCoro::Task<std::optional<PositionFix>> consentedPosition(
     std::shared_ptr<const AppClock> clock)
 {
     try {
-        QCoro::Task<LocationPermission> asking = permissions->checkLocationPermission();
-        const LocationPermission permission = co_await withTimeout(
-            std::move(asking), kAgreementLimit, u"Location permission query"_s, clock);
-        if (!grantsLocation(permission))
+        if (!co_await positionAgreed(permissions, clock))
             co_return std::nullopt;
         // Where a check-in or check-out was made is kept: the best fix the device can give.
         QCoro::Task<PositionFix> fixing
@@ -42,10 +49,7 @@ QCoro::Task<std::optional<PositionFix>> consentedKnownPosition(
     std::shared_ptr<const AppClock> clock)
 {
     try {
-        QCoro::Task<LocationPermission> asking = permissions->checkLocationPermission();
-        const LocationPermission permission = co_await withTimeout(
-            std::move(asking), kAgreementLimit, u"Location permission query"_s, clock);
-        if (!grantsLocation(permission))
+        if (!co_await positionAgreed(permissions, clock))
             co_return std::nullopt;
         QCoro::Task<std::optional<PositionFix>> knowing = positions->lastKnownPosition();
         co_return co_await withTimeout(
