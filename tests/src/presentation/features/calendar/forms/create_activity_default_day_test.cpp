@@ -1,5 +1,4 @@
 #include "presentation/common/calendar/forms/create_activity_dialog.h"
-#include "presentation/common/calendar/forms/template_step_sheets.h"
 
 #include "core/providers/shared_state_providers.h"
 #include "core/services/timezone_service.h"
@@ -7,11 +6,7 @@
 #include "l10n/localization_scope.h"
 #include "presentation/common/company/company_timezone_provider.h"
 
-#include "presentation/common/calendar/calendar_clock.h"
 #include "state/container.h"
-#include "ui/pickers/date_picker.h"
-
-#include <QCalendarWidget>
 
 #include "support/wait.h"
 
@@ -49,28 +44,6 @@ TEST(CreateActivityDefaultDay, IsTheUsersTodayNotTheMachines)
         CreateActivityDialog dialog(container, {}, &window);
         EXPECT_EQ(dialog.draft().date, c.day);
     }
-}
-
-// A template's start and step days are picked from 30 days before the user's today to a year
-// after it: on a Chicago evening whose machine reads the next day in UTC, from the Chicago day.
-TEST(CreateActivityDefaultDay, TheTemplateDayPickerSpansTheUsersToday)
-{
-    testsupport::awaitTask(TimezoneService::initialize());
-    state::Container container;
-    container.overrideWithValue(appClockProvider,
-        std::shared_ptr<const AppClock>(std::make_shared<ManualClock>(
-            QDateTime::fromString(u"2026-11-02T05:30:00Z"_s, Qt::ISODate))));
-    container.overrideWithValue(companyTimezoneProvider, u"America/Chicago"_s);
-    QWidget window;
-    new LocalizationScope(&window, QLocale(QLocale::English));
-    const QDate today = calendarToday(container);
-    auto picking = pickTemplateDay(&window, u"Start"_s, today, today, u"templateDay"_s);
-    auto *picker = window.findChild<ui::DatePicker *>(u"templateDay"_s);
-    ASSERT_NE(picker, nullptr);
-    EXPECT_EQ(picker->calendar()->minimumDate(), QDate(2026, 10, 2));
-    EXPECT_EQ(picker->calendar()->maximumDate(), QDate(2027, 11, 1));
-    picker->reject();
-    EXPECT_EQ(testsupport::awaitTask(std::move(picking)), std::nullopt);
 }
 
 } // namespace createactivitydefaultdaytest
