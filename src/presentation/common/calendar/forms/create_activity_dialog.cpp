@@ -774,7 +774,7 @@ QCoro::Task<> CreateActivityDialog::applyTemplate()
     const QString startTitle = texts::scheduleTemplateStartDateTitle(l10n);
     const QString startName = u"templateStartDatePicker"_s;
     const std::optional<QDate> start
-        = co_await pickTemplateDay(this, startTitle, _draft.date, startName);
+        = co_await pickTemplateDay(this, startTitle, _draft.date, calendarToday(_scope), startName);
     if (!start || !self)
         co_return;
     std::optional<CalendarSettings> settings;
@@ -796,7 +796,7 @@ QCoro::Task<> CreateActivityDialog::applyTemplate()
         const TemplateStepLabel labelOf = [l10n, types](const ScheduleTemplateItem &item) {
             return typeChrome(l10n, types, item.activityType).text;
         };
-        steps = co_await pickTemplateSteps(this, plan, settings, labelOf);
+        steps = co_await pickTemplateSteps(this, plan, settings, calendarToday(_scope), labelOf);
     }
     if (!steps || steps->isEmpty() || !self)
         co_return;

@@ -37,6 +37,7 @@ struct StepSheetState {
     QList<PlannedTemplateStep> plan;
     QSet<int> chosen;
     std::optional<CalendarSettings> settings;
+    QDate today;
     TemplateStepLabel labelOf;
     QList<QLabel *> dayLabels;
     QList<ui::Checkbox *> boxes;
@@ -89,7 +90,8 @@ QCoro::Task<> moveStep(
     const PlannedTemplateStep step = state->plan.at(index);
     const QString title = state->labelOf(step.item);
     const QString name = u"templateStepDatePicker"_s;
-    const std::optional<QDate> picked = co_await pickTemplateDay(sheet, title, step.date, name);
+    const std::optional<QDate> picked
+        = co_await pickTemplateDay(sheet, title, step.date, state->today, name);
     if (!picked || !sheet || step.date.daysTo(*picked) == 0)
         co_return;
     QList<QDate> dates;
@@ -172,7 +174,7 @@ QCoro::Task<std::optional<ScheduleTemplate>> pickScheduleTemplate(
 }
 
 QCoro::Task<std::optional<QDate>> pickTemplateDay(
-    QWidget *context, QString title, QDate initial, QString objectName)
+    QWidget *context, QString title, QDate initial, QDate today, QString objectName)
 {
     if (!context)
         co_return std::nullopt;
@@ -181,7 +183,6 @@ QCoro::Task<std::optional<QDate>> pickTemplateDay(
         { title, texts::confirm(l10n), texts::cancel(l10n) }, initial, context);
     picker->setObjectName(objectName);
     picker->setAttribute(Qt::WA_DeleteOnClose);
-    const QDate today = QDate::currentDate();
     picker->setRange(std::min(initial, today.addDays(-30)), std::max(initial, today.addDays(365)));
     auto picked = std::make_shared<std::optional<QDate>>();
     QObject::connect(picker, &QDialog::finished, picker, [picker, picked](int result) {
@@ -194,7 +195,7 @@ QCoro::Task<std::optional<QDate>> pickTemplateDay(
 }
 
 QCoro::Task<std::optional<QList<PlannedTemplateStep>>> pickTemplateSteps(QWidget *context,
-    QList<PlannedTemplateStep> plan, std::optional<CalendarSettings> settings,
+    QList<PlannedTemplateStep> plan, std::optional<CalendarSettings> settings, QDate today,
     TemplateStepLabel labelOf)
 {
     if (!context)
@@ -203,6 +204,7 @@ QCoro::Task<std::optional<QList<PlannedTemplateStep>>> pickTemplateSteps(QWidget
     auto state = std::make_shared<StepSheetState>();
     state->plan = plan;
     state->settings = settings;
+    state->today = today;
     state->labelOf = std::move(labelOf);
     for (int i = 0; i < plan.size(); ++i)
         state->chosen.insert(i);

@@ -20,12 +20,13 @@ using TemplateStepLabel = std::function<QString(const ScheduleTemplateItem &)>;
 QCoro::Task<std::optional<ScheduleTemplate>> pickScheduleTemplate(
     QWidget *context, QList<ScheduleTemplate> templates);
 
-// A date picker opened without a nested event loop: the day picked, none when cancelled.
+// A date picker opened without a nested event loop, offering 30 days before the user's `today`
+// to a year after it (and `initial`, when outside): the day picked, none when cancelled.
 QCoro::Task<std::optional<QDate>> pickTemplateDay(
-    QWidget *context, QString title, QDate initial, QString objectName);
+    QWidget *context, QString title, QDate initial, QDate today, QString objectName);
 
 // The sheet choosing which planned steps to create and moving their days; the chosen steps
-// in template order, none when dismissed.
+// in template order, none when dismissed. A step's day is picked around the user's `today`.
 QCoro::Task<std::optional<QList<PlannedTemplateStep>>> pickTemplateSteps(QWidget *context,
-    QList<PlannedTemplateStep> plan, std::optional<CalendarSettings> settings,
+    QList<PlannedTemplateStep> plan, std::optional<CalendarSettings> settings, QDate today,
     TemplateStepLabel labelOf);

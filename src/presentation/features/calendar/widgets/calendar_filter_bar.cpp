@@ -7,23 +7,32 @@
 #include "presentation/common/calendar/calendar_filter_chip.h"
 
 #include "ui/divider.h"
-
-#include <QHBoxLayout>
+#include "ui/flow_layout.h"
+#include "ui/theme.h"
 
 using namespace Qt::StringLiterals;
 
 CalendarFilterBar::CalendarFilterBar(QWidget *parent)
-    : QScrollArea(parent)
-    , _strip(new QWidget)
+    : QWidget(parent)
 {
     setObjectName(u"calendarFilterBar"_s);
-    setFrameShape(QFrame::NoFrame);
-    setWidgetResizable(true);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setFixedHeight(48);
-    setWidget(_strip);
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+void CalendarFilterBar::restartRow()
+{
+    delete layout();
+    for (QWidget *old : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        old->hide();
+        old->setObjectName({});
+        old->deleteLater();
+    }
+    const ui::Spacing &spacing = ui::theme().spacing;
+    _row = new ui::FlowLayout(this, spacing.sm);
+    _row->setContentsMargins(spacing.lg, spacing.xs, spacing.lg, spacing.xs + spacing.xxs);
+    _row->setRowSpacing(spacing.xs);
 }
 
 CalendarFilterChip *CalendarFilterBar::addChip(const QString &name, const QString &label,
@@ -41,7 +50,7 @@ CalendarFilterChip *CalendarFilterBar::addChip(const QString &name, const QStrin
 void CalendarFilterBar::showFilters(const Shown &shown)
 {
     const AppLocalizations l10n = pageTexts(this);
-    _row = restartFilterChipRow(_strip);
+    restartRow();
     const CalendarFilters &filters = shown.filters;
     const bool people = !filters.personIds.isEmpty();
     auto *person = addChip(u"calendarPersonChip"_s,
@@ -71,7 +80,6 @@ void CalendarFilterBar::showFilters(const Shown &shown)
     addChip(u"calendarAllTypes"_s, texts::all(l10n), {}, filters.typeKeys.isEmpty(),
         [this] { emit allTypesChosen(); });
     addTypeChips(shown);
-    _row->addStretch(1);
 }
 
 void CalendarFilterBar::addTypeChips(const Shown &shown)

@@ -3,14 +3,18 @@
 #include "presentation/features/calendar/widgets/calendar_filter_rules.h"
 #include "presentation/features/calendar/widgets/calendar_filters.h"
 
-#include <QScrollArea>
+#include <QWidget>
 
 class CalendarFilterChip;
-class QHBoxLayout;
+
+namespace ui {
+class FlowLayout;
+}
 
 // The strip of quick filters under the calendar's header: people, "Only mine", salespeople,
-// then all types, the departments' presets with "Activity Types", or one chip per type.
-class CalendarFilterBar : public QScrollArea {
+// then all types, the departments' presets with "Activity Types", or one chip per type. The
+// chips wrap onto more lines where the page is too narrow for one.
+class CalendarFilterBar : public QWidget {
     Q_OBJECT
 public:
     struct Shown {
@@ -41,7 +45,7 @@ private:
     CalendarFilterChip *addChip(const QString &name, const QString &label, const QString &icon,
         bool active, std::function<void()> onClick);
     void addTypeChips(const Shown &shown);
+    void restartRow();
 
-    QWidget *_strip;
-    QHBoxLayout *_row = nullptr;
+    ui::FlowLayout *_row = nullptr;
 };

@@ -47,6 +47,22 @@ protected:
     }
 };
 
+// A line of the day's title: on one line where the bar has room, wrapping where it has not, so
+// a long weekday and date, as Portuguese and Spanish write them, never hold a narrow window wider.
+class DayTitleLine : public QLabel {
+public:
+    DayTitleLine() { setWordWrap(true); }
+
+    QSize sizeHint() const override
+    {
+        const QMargins margins = contentsMargins();
+        const QRect line = fontMetrics().boundingRect(
+            QRect(0, 0, QWIDGETSIZE_MAX, height()), Qt::TextSingleLine, text());
+        const int oneLine = line.width() + 1 + margins.left() + margins.right() + 2 * margin();
+        return { oneLine, heightForWidth(oneLine) };
+    }
+};
+
 } // namespace
 
 CalendarPeriodNavBar::CalendarPeriodNavBar(QWidget *viewModeButton, QWidget *parent)
@@ -109,12 +125,12 @@ QWidget *CalendarPeriodNavBar::dayCentre()
     row->addWidget(icon);
     auto *lines = new QVBoxLayout;
     lines->setSpacing(0);
-    _dayLabel = new QLabel;
+    _dayLabel = new DayTitleLine;
     _dayLabel->setObjectName(u"calendarDayName"_s);
     QFont bold = theme.font(theme.text.titleSmall);
     bold.setWeight(QFont::DemiBold);
     _dayLabel->setFont(bold);
-    _dayDate = new QLabel;
+    _dayDate = new DayTitleLine;
     _dayDate->setObjectName(u"calendarDayDate"_s);
     _dayDate->setFont(theme.font(theme.text.bodySmall));
     for (QLabel *line : { _dayLabel, _dayDate }) {

@@ -121,9 +121,10 @@ void PlannerViewSwitch::relabel()
     _segments = segments;
 }
 
-PlannerDateBar::PlannerDateBar(QDate day, QWidget *parent)
+PlannerDateBar::PlannerDateBar(QDate day, QDate today, QWidget *parent)
     : QWidget(parent)
     , _day(day)
+    , _today(today)
 {
     setObjectName(u"plannerDateBar"_s);
     const AppLocalizations l10n = pageTexts(this);
@@ -153,8 +154,7 @@ void PlannerDateBar::pick()
     ui::DatePicker picker(
         { texts::selectDate(l10n), texts::confirm(l10n), texts::cancel(l10n) }, _day, this);
     picker.setObjectName(u"plannerDatePicker"_s);
-    const QDate today = QDate::currentDate();
-    picker.setRange(today.addDays(-30), today.addDays(90));
+    picker.setRange(_today.addDays(-30), _today.addDays(90));
     if (picker.exec() == QDialog::Accepted)
         emit dayChosen(picker.selectedDate());
 }

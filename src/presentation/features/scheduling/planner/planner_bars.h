@@ -36,7 +36,8 @@ private:
 class PlannerDateBar : public QWidget {
     Q_OBJECT
 public:
-    explicit PlannerDateBar(QDate day, QWidget *parent = nullptr);
+    /// `today` is the user's, in their zone: the picker offers 30 days before it to 90 after.
+    PlannerDateBar(QDate day, QDate today, QWidget *parent = nullptr);
 
 signals:
     void dayChosen(QDate day);
@@ -45,6 +46,7 @@ private:
     void pick();
 
     QDate _day;
+    QDate _today;
 };
 
 /// One chip per route (hidden ones faded), and the Unassigned count.

@@ -8,6 +8,11 @@
 #include "presentation/common/company/company_timezone_provider.h"
 
 #include "state/container.h"
+#include "ui/pickers/date_picker.h"
+
+#include <QCalendarWidget>
+#include <QTest>
+#include <QTimer>
 
 #include "support/wait.h"
 
@@ -33,6 +38,30 @@ TEST(RoutesToday, TheDayRoutesAndThePlannerOpenOnTheUsersToday)
     EXPECT_EQ(routes->params().startDate, u"2026-11-01"_s);
     auto *planner = new RoutePlannerScreen(container, std::nullopt, &window);
     EXPECT_EQ(planner->dateText(), u"2026-11-01"_s);
+
+    // Its date picker offers 30 days before that today to 90 after it.
+    QDate first;
+    QDate last;
+    window.show();
+    QWidget *date = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return (date = window.findChild<QWidget *>(u"plannerDate"_s)) != nullptr; }));
+    // The picker runs its own loop: it is read and closed from within it once it shows.
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, &window, [&] {
+        auto *picker = window.findChild<ui::DatePicker *>(u"plannerDatePicker"_s);
+        if (!picker || !picker->isVisible())
+            return;
+        poll.stop();
+        first = picker->calendar()->minimumDate();
+        last = picker->calendar()->maximumDate();
+        picker->reject();
+    });
+    poll.start();
+    QTest::mouseClick(date, Qt::LeftButton);
+    EXPECT_EQ(first, QDate(2026, 10, 2));
+    EXPECT_EQ(last, QDate(2027, 1, 30));
 }
 
 } // namespace routestodaytest

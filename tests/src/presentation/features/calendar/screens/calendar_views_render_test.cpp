@@ -8,6 +8,7 @@
 #include "presentation/features/calendar/widgets/activity_hover_popover.h"
 
 #include "support/render_folder.h"
+#include "support/wider_than_window.h"
 
 #include <QApplication>
 #include <QDir>
@@ -74,13 +75,36 @@ protected:
 
     QString firstId;
 
+    /// Resizes the window to 500 wide twice, the sidebar folding away between: a page that
+    /// holds the window wider wins the second time too.
+    void shrinkTo500()
+    {
+        for (int round = 0; round < 2; ++round) {
+            window->resize(500, 900);
+            testsupport::settleLayouts();
+            ASSERT_TRUE(testsupport::finishAnimations(*window));
+            testsupport::settleLayouts();
+        }
+    }
+
+    /// Nothing on the page holds the window wider than 500, scrolls sideways or reaches past its
+    /// sides.
+    void expectFitsIn500(const char *view)
+    {
+        EXPECT_EQ(window->width(), 500)
+            << view << " " << testsupport::widerthanwindow::widestChain(window, 300).toStdString();
+        EXPECT_EQ(testsupport::widerThanWindow(window), QStringList()) << view;
+    }
+
     /// Renders once the widgets that later replies added are on screen too.
     void renderSettled(const char *view)
     {
         // The workspace's sidebar slides in beside the page when the window first shows.
         ASSERT_TRUE(testsupport::waitUntil([&] {
             const QWidget *page = window->findChild<CalendarScreen *>();
-            return page && page->mapTo(window, QPoint()).x() > 0;
+            const QWidget *sidebar = window->findChild<QWidget *>(u"dashboardSidebar"_s);
+            return page
+                && (!sidebar || !sidebar->isVisible() || page->mapTo(window, QPoint()).x() > 0);
         }));
         // The sheet slides up and its backdrop fades in before the picture is taken.
         ASSERT_TRUE(testsupport::finishAnimations(*window));
@@ -163,16 +187,18 @@ TEST_P(CalendarViewsRender, ThePeriodsAtTwoWidthsIntoPngFiles)
     ASSERT_NE(waitForChild<QWidget>(u"personBoard"_s), nullptr);
     renderSettled("day-1280");
 
-    window->resize(500, 900);
-    testsupport::settleLayouts();
+    shrinkTo500();
     ASSERT_NE(waitForChild<QWidget>(u"mobileWeekStrip"_s), nullptr);
     // The header's actions fold into its menu rather than hold the narrow window wide.
     EXPECT_NE(waitForChild<QWidget>(u"calendarMore"_s), nullptr);
     EXPECT_FALSE(window->findChild<QWidget *>(u"calendarWeekSchedule"_s)->isVisible());
     renderSettled("day-500");
+    expectFitsIn500("day");
     screen->changeViewMode(CalendarViewMode::Month);
     ASSERT_NE(waitForChild<QWidget>(u"calendarMonthPage"_s), nullptr);
+    shrinkTo500();
     renderSettled("month-500");
+    expectFitsIn500("month");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, CalendarViewsRender, testing::Values("en", "pt_BR", "es"));
