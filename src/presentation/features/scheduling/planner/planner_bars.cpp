@@ -121,10 +121,10 @@ void PlannerViewSwitch::relabel()
     _segments = segments;
 }
 
-PlannerDateBar::PlannerDateBar(QDate day, QDate today, QWidget *parent)
+PlannerDateBar::PlannerDateBar(QDate day, std::function<QDate()> today, QWidget *parent)
     : QWidget(parent)
     , _day(day)
-    , _today(today)
+    , _today(std::move(today))
 {
     setObjectName(u"plannerDateBar"_s);
     const AppLocalizations l10n = pageTexts(this);
@@ -154,7 +154,8 @@ void PlannerDateBar::pick()
     ui::DatePicker picker(
         { texts::selectDate(l10n), texts::confirm(l10n), texts::cancel(l10n) }, _day, this);
     picker.setObjectName(u"plannerDatePicker"_s);
-    picker.setRange(_today.addDays(-30), _today.addDays(90));
+    const QDate today = _today();
+    picker.setRange(today.addDays(-30), today.addDays(90));
     if (picker.exec() == QDialog::Accepted)
         emit dayChosen(picker.selectedDate());
 }

@@ -6,6 +6,8 @@
 #include <QSet>
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
 
 namespace ui {
@@ -36,8 +38,9 @@ private:
 class PlannerDateBar : public QWidget {
     Q_OBJECT
 public:
-    /// `today` is the user's, in their zone: the picker offers 30 days before it to 90 after.
-    PlannerDateBar(QDate day, QDate today, QWidget *parent = nullptr);
+    /// `today` gives the user's today, in their zone, when the picker opens: it offers 30 days
+    /// before it to 90 after.
+    PlannerDateBar(QDate day, std::function<QDate()> today, QWidget *parent = nullptr);
 
 signals:
     void dayChosen(QDate day);
@@ -46,7 +49,7 @@ private:
     void pick();
 
     QDate _day;
-    QDate _today;
+    std::function<QDate()> _today;
 };
 
 /// One chip per route (hidden ones faded), and the Unassigned count.

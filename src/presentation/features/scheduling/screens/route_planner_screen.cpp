@@ -268,7 +268,7 @@ QWidget *RoutePlannerScreen::dayContent()
     auto *column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    auto *dateBar = new PlannerDateBar(_selectedDate, calendarToday(_scope));
+    auto *dateBar = new PlannerDateBar(_selectedDate, [this] { return calendarToday(_scope); });
     connect(dateBar, &PlannerDateBar::dayChosen, this, &RoutePlannerScreen::setSelectedDate);
     column->addWidget(dateBar);
 
