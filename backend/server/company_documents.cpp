@@ -18,24 +18,29 @@ std::optional<Json> loadCompanyDocument(
     return stored;
 }
 
+namespace {
+
+// One text of the company's record, empty when it has none.
+std::string companyText(Database &db, std::int64_t companyId, const char *path)
+{
+    auto read = db.prepare("SELECT json_extract(data, ?) FROM companies WHERE id = ?");
+    read.bind(1, std::string(path)).bind(2, companyId);
+    read.step();
+    const std::string text = read.text(0).toStdString();
+    read.run();
+    return text;
+}
+
+} // namespace
+
 std::string companyName(Database &db, std::int64_t companyId)
 {
-    auto read = db.prepare("SELECT json_extract(data, '$.name') FROM companies WHERE id = ?");
-    read.bind(1, companyId);
-    read.step();
-    const std::string name = read.text(0).toStdString();
-    read.run();
-    return name;
+    return companyText(db, companyId, "$.name");
 }
 
 std::string companyCountry(Database &db, std::int64_t companyId)
 {
-    auto read = db.prepare("SELECT json_extract(data, '$.country') FROM companies WHERE id = ?");
-    read.bind(1, companyId);
-    read.step();
-    const std::string country = read.text(0).toStdString();
-    read.run();
-    return country;
+    return companyText(db, companyId, "$.country");
 }
 
 } // namespace backend

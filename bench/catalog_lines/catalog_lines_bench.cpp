@@ -112,14 +112,6 @@ double shownAfter(bench::ListWindow &window, std::unique_ptr<QWidget> &shown, QW
     return window.paintedAfter(*list, clock);
 }
 
-void reportKeystrokes(const std::vector<double> &times, qsizetype found)
-{
-    std::printf("the search's answer shown and painted per keystroke: median %.2f ms, worst "
-                "%.2f ms (budget %.0f ms); %lld rows in all\n",
-        bench::percentile(times, 0.5), bench::percentile(times, 1.0), kKeystrokeBudget,
-        static_cast<long long>(found));
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -157,7 +149,8 @@ int main(int argc, char **argv)
         shownAfter(window, shown,
             new LineItemsList(answer, ownLineActions(), kSpaceBelow, &window.widget()), each);
     });
-    reportKeystrokes(keystrokes, found);
+    bench::reportKeystrokes(
+        "the search's answer shown and painted", keystrokes, kKeystrokeBudget, found);
 
     // A manufacturer's price list read from its text, reviewed and painted.
     const QString csv = csvText();

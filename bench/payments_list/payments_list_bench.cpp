@@ -87,10 +87,7 @@ int main(int argc, char **argv)
               filter.search = search;
               found += filter.apply(payments).size();
           });
-    std::printf("filter and sort per keystroke: median %.2f ms, worst %.2f ms (budget %.0f ms); "
-                "%lld rows in all\n",
-        bench::percentile(keystrokes, 0.5), bench::percentile(keystrokes, 1.0), kKeystrokeBudget,
-        static_cast<long long>(found));
+    bench::reportKeystrokes("filter and sort", keystrokes, kKeystrokeBudget, found);
 
     const std::vector<double> frames = bench::scrollFrames(
         *view->table()->body()->verticalScrollBar(), window.widget(), window.frame(), kStep);

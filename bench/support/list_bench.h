@@ -4,6 +4,7 @@
 // window the list is painted in, and the time of each keystroke of a typed search. For programs
 // that link the application.
 
+#include "bench_timing.h"
 #include "l10n/localization_scope.h"
 
 #include <QElapsedTimer>
@@ -14,6 +15,8 @@
 #include <QWidget>
 
 #include <nlohmann/json.hpp>
+
+#include <cstdio>
 
 #include <string>
 #include <vector>
@@ -80,6 +83,16 @@ std::vector<double> keystrokeTimes(const QString &typed, const Search &search)
         times.push_back(double(clock.nsecsElapsed()) / 1e6);
     }
     return times;
+}
+
+/// One line: what a keystroke costs, median and worst against the budget, and the rows the
+/// searches found in all.
+inline void reportKeystrokes(
+    const char *what, const std::vector<double> &times, double budget, qsizetype rows)
+{
+    std::printf("%s per keystroke: median %.2f ms, worst %.2f ms (budget %.0f ms); %lld rows in "
+                "all\n",
+        what, percentile(times, 0.5), percentile(times, 1.0), budget, static_cast<long long>(rows));
 }
 
 } // namespace bench

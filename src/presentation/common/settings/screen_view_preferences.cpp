@@ -93,6 +93,10 @@ ScreenViewPreferences readScreenViewPreferences(const prefs::Preferences &store)
 ListViewMode listViewModeOf(
     const ScreenViewPreferences &preferences, ListViewScreen screen, int windowWidth)
 {
-    return preferences.listModeFor(
-        screen, windowWidth >= kTablesMinimumWidth ? ListViewMode::table : ListViewMode::cards);
+    return preferences.listModeFor(screen, listViewModeForWidth(windowWidth));
+}
+
+ListViewMode listViewModeForWidth(int windowWidth)
+{
+    return windowWidth >= kTablesMinimumWidth ? ListViewMode::table : ListViewMode::cards;
 }

@@ -45,6 +45,8 @@ QString projectViewModeName(ProjectViewMode mode);
 /// What the store holds; unknown or mistyped values count as no choice (the board for projects).
 ScreenViewPreferences readScreenViewPreferences(const prefs::Preferences &store);
 
-/// The mode a list screen shows: the stored one, else a table from 600 wide and cards below.
+/// What the window's width alone chooses: a table from 600 wide, cards below.
+ListViewMode listViewModeForWidth(int windowWidth);
+/// The mode a list screen shows: the stored one, else what the window's width chooses.
 ListViewMode listViewModeOf(
     const ScreenViewPreferences &preferences, ListViewScreen screen, int windowWidth);

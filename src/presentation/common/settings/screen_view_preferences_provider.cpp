@@ -25,7 +25,7 @@ public:
         : QObject(context)
         , _window(context->window())
         , _crossed(std::move(crossed))
-        , _mode(modeAt(_window->width()))
+        , _mode(listViewModeForWidth(_window->width()))
     {
         _window->installEventFilter(this);
     }
@@ -35,7 +35,7 @@ protected:
     {
         if (watched == _window && event->type() == QEvent::Resize) {
             const int width = _window->width();
-            if (const ListViewMode mode = modeAt(width); mode != _mode) {
+            if (const ListViewMode mode = listViewModeForWidth(width); mode != _mode) {
                 _mode = mode;
                 _crossed(width);
             }
@@ -44,12 +44,6 @@ protected:
     }
 
 private:
-    // What the width alone chooses: the same for every screen.
-    static ListViewMode modeAt(int width)
-    {
-        return listViewModeOf(ScreenViewPreferences {}, ListViewScreen::accounts, width);
-    }
-
     QPointer<QWidget> _window;
     std::function<void(int)> _crossed;
     ListViewMode _mode;
@@ -107,9 +101,9 @@ state::Subscription watchListMode(state::Scope &scope, QWidget *context, ListVie
     QPointer<QWidget> window(context);
     auto stored = std::make_shared<std::optional<std::optional<ListViewMode>>>();
     // With nothing stored the window's width chooses, and goes on choosing as it is resized.
-    new TablesWidthWatch(context, [screen, stored, onMode](int width) {
+    new TablesWidthWatch(context, [stored, onMode](int width) {
         if (stored->has_value() && !stored->value())
-            onMode(listViewModeOf(ScreenViewPreferences {}, screen, width));
+            onMode(listViewModeForWidth(width));
     });
     return state::watch(scope, screenViewPreferencesProvider, context,
         [window, screen, stored, onMode](const ScreenViewPreferences &preferences) {
