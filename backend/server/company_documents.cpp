@@ -21,7 +21,7 @@ std::optional<Json> loadCompanyDocument(
 namespace {
 
 // One text of the company's record, empty when it has none.
-std::string companyText(Database &db, std::int64_t companyId, const char *path)
+std::string companyRecordText(Database &db, std::int64_t companyId, const char *path)
 {
     auto read = db.prepare("SELECT json_extract(data, ?) FROM companies WHERE id = ?");
     read.bind(1, std::string(path)).bind(2, companyId);
@@ -35,12 +35,12 @@ std::string companyText(Database &db, std::int64_t companyId, const char *path)
 
 std::string companyName(Database &db, std::int64_t companyId)
 {
-    return companyText(db, companyId, "$.name");
+    return companyRecordText(db, companyId, "$.name");
 }
 
 std::string companyCountry(Database &db, std::int64_t companyId)
 {
-    return companyText(db, companyId, "$.country");
+    return companyRecordText(db, companyId, "$.country");
 }
 
 } // namespace backend
