@@ -4,6 +4,7 @@
 #include "presentation/features/catalog_quote/widgets/draft_sections.h"
 
 #include "bench_timing.h"
+#include "state/container.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -36,7 +37,8 @@ layout::CatalogQuoteDraft draftOfBoxes(int count)
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
-    auto *sections = new CatalogDraftSections;
+    state::Container container;
+    auto *sections = new CatalogDraftSections(container);
     QScrollArea area;
     area.setWidgetResizable(true);
     area.setWidget(sections);
