@@ -138,17 +138,25 @@ void Container::settle()
 
 void Container::refreshStale()
 {
-    std::vector<std::shared_ptr<detail::NodeBase>> stale;
-    stale.reserve(_stale.size());
+    // The nodes are kept alive by `alive` and walked in `order`, so that ordering them moves
+    // plain pointers.
+    std::vector<std::shared_ptr<detail::NodeBase>> alive;
+    std::vector<detail::NodeBase *> order;
+    alive.reserve(_stale.size());
+    order.reserve(_stale.size());
     for (const auto &weak : std::exchange(_stale, {})) {
-        if (auto node = weak.lock(); node && !node->disposed)
-            stale.push_back(std::move(node));
+        if (auto node = weak.lock(); node && !node->disposed) {
+            order.push_back(node.get());
+            alive.push_back(std::move(node));
+        }
     }
     // Shallow nodes first, so that a node's dependencies are fresh when it is checked and the
-    // walk never recurses down a long chain.
-    std::stable_sort(stale.begin(), stale.end(),
-        [](const auto &a, const auto &b) { return a->depth < b->depth; });
-    for (const auto &node : stale) {
+    // walk never recurses down a long chain. Marking usually lists them so already.
+    const auto shallower
+        = [](const detail::NodeBase *a, const detail::NodeBase *b) { return a->depth < b->depth; };
+    if (!std::is_sorted(order.begin(), order.end(), shallower))
+        std::stable_sort(order.begin(), order.end(), shallower);
+    for (detail::NodeBase *node : order) {
         if (node->disposed || node->status == detail::Status::Clean || !node->observed())
             continue;
         try {
@@ -192,7 +200,8 @@ void Container::rebuild(detail::NodeBase &node)
     for (const auto &callback : std::exchange(node.disposeCallbacks, {}))
         callback();
     node.buildSubscriptions.clear();
-    node.resources.clear();
+    if (!node.resources.isEmpty())
+        node.resources.clear();
     node.depth = 0;
     ++node.generation;
     node.building = true;
@@ -288,6 +297,11 @@ void Container::stateChanged(detail::NodeBase &node)
 
 void Container::markDependentsStale(detail::NodeBase &node)
 {
+    const auto unmarked = [](const detail::NodeBase *each) {
+        return each->status == detail::Status::Clean && !each->building;
+    };
+    if (std::none_of(node.dependents.cbegin(), node.dependents.cend(), unmarked))
+        return;
     std::vector<detail::NodeBase *> pending(node.dependents.begin(), node.dependents.end());
     while (!pending.empty()) {
         detail::NodeBase *each = pending.back();
