@@ -15,6 +15,7 @@
 #include "presentation/common/calendar/activity_actions_notifier.h"
 #include "presentation/common/calendar/activity_map_links.h"
 #include "presentation/common/calendar/activity_providers.h"
+#include "presentation/common/calendar/calendar_clock.h"
 #include "presentation/common/calendar/customer_signature_card.h"
 #include "presentation/common/calendar/run_activity_action.h"
 #include "presentation/common/company/company_timezone_provider.h"
@@ -210,7 +211,8 @@ QWidget *ActivityDetailContent::buildCards(int layoutIndex)
     const ScheduledActivity activity = _activity;
     state::Container *scope = &_scope;
     const std::shared_ptr<const AppClock> clock = _scope.read(appClockProvider);
-    ActivityCardContext context { .activity = _activity, .l10n = l10n, .now = clock->now() };
+    // Today and the countdown as the calendar reads them: in the zone the user's dates are in.
+    ActivityCardContext context { .activity = _activity, .l10n = l10n, .now = calendarNow(_scope) };
     context.overdue = _activity.isOverdue(*clock);
     context.zone = _scope.read(companyTimezoneProvider);
     const auto settings = _scope.read(userSettingsProvider);
@@ -329,10 +331,18 @@ QWidget *ActivityDetailContent::buildCards(int layoutIndex)
     if (_activity.checklistTotalItems >= 1
         || _activity.status == ScheduledActivityStatus::InProgress) {
         const auto checklist = _scope.read(activityChecklistProvider(_activity.id));
-        if (checklist.hasValue())
+        if (checklist.hasValue()) {
             put(ActivityCard::Checklist, checklistCard(checklist.value()));
-        else if (!checklist.hasError())
+        } else if (!checklist.hasError()) {
             put(ActivityCard::Checklist, activityLoaderCard(u"activityChecklistLoading"_s));
+        } else {
+            const auto retryChecklist
+                = [this] { _scope.invalidate(activityChecklistProvider(_activity.id)); };
+            put(ActivityCard::Checklist,
+                activityReadFailedCard(texts::checklist(l10n), u"checklist"_s,
+                    friendlyErrorMessage(checklist.error()), retryChecklist,
+                    u"activityChecklistError"_s));
+        }
     }
     const auto photos = _scope.read(activityPhotosProvider(_activity.id));
     if (photos.hasValue()) {
