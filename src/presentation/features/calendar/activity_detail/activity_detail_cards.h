@@ -42,7 +42,7 @@ struct ActivityCardContext {
     std::function<void()> onEditProjectNote;
     std::function<void(bool)> onConfirmationSwitched;
     std::function<void(QString photoType)> onAddPhoto;
-    std::function<QCoro::Task<void>(QString photoId)> onDeletePhoto;
+    std::function<QCoro::Task<bool>(QString photoId)> onDeletePhoto; // whether it is gone
     std::function<void()> onEditNotes;
     std::function<void()> onOpenInMaps;
     std::function<void()> onOpenDirections;

@@ -288,11 +288,11 @@ QWidget *ActivityDetailContent::buildCards(int layoutIndex)
             });
         };
     }
-    context.onDeletePhoto = [self, scope](QString photoId) -> QCoro::Task<> {
-        runActivityAction(self, *scope, [photoId](ActivityActionsNotifier &actions) {
-            return actions.deleteActivityPhoto(photoId);
-        });
-        co_return;
+    // Awaited: the gallery takes the photo from its list only once it is gone.
+    context.onDeletePhoto = [self, scope](QString photoId) -> QCoro::Task<bool> {
+        const auto actions = scope->notifier(activityActionsProvider);
+        auto deleting = awaitAction(self, actions->deleteActivityPhoto(photoId));
+        co_return co_await std::move(deleting);
     };
     context.onSaveSignature = [scope, activityId](QString dataUrl, QString name) {
         return saveActivitySignature(
