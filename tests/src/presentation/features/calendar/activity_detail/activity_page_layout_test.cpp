@@ -4,6 +4,7 @@
 #include "core/services/geocoding_service.h"
 #include "core/services/geocoding_service_provider.h"
 #include "presentation/common/settings/detail_layout_provider.h"
+#include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/common/widgets/images/user_avatar.h"
 
 #include "../screens/calendar_screen_fixture.h"
@@ -114,6 +115,24 @@ TEST_F(ActivityPageCards, EachParticipantShowsWithTheirAvatar)
         texts.append(label->text());
     EXPECT_TRUE(texts.contains(u"Ana Souza"_s)) << texts.join(u'|').toStdString();
     EXPECT_TRUE(texts.contains(u"ana@shop.com"_s));
+}
+
+// An activity of a type the company defined itself wears the type's own colour.
+TEST_F(ActivityPageCards, ACompanyTypeIsDrawnInItsOwnColour)
+{
+    testsupport::awaitTask(client()->post(u"/company-activity-types"_s,
+        Json { { "key", "site_check" }, { "name", "Site check" }, { "color_hex", "#7B1FA2" },
+            { "is_active", true } }));
+    // Next week: not overdue, which would paint it in the error colour.
+    activity = addActivity(7, u"09:00"_s);
+    testsupport::awaitTask(client()->put(u"/activities/"_s + activity,
+        Json { { "type", "site_check" }, { "force_schedule", true } }));
+    open(u"/calendar/activity/"_s + activity, QLocale(QLocale::English), QSize(1280, 900));
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        auto *kind = window->findChild<QWidget *>(u"activityKindIcon"_s);
+        auto *icon = kind ? kind->findChild<IconView *>() : nullptr;
+        return icon && icon->color() == QColor(u"#7B1FA2"_s);
+    }));
 }
 
 // The files card opens the activity's folder in the project's tree, made the first time.
