@@ -202,8 +202,15 @@ Response Calendar::photos(const Session &session, std::int64_t activityId, const
     return Response::ok(std::move(photo), 201);
 }
 
-Response Calendar::deletePhoto(std::int64_t companyId, std::int64_t photoId)
+Response Calendar::deletePhoto(const Session &session, std::int64_t photoId)
 {
+    const std::int64_t companyId = requireCompany(session);
+    const auto photo = _records.find(photoScope(companyId), photoId);
+    if (!photo)
+        throw ApiError::notFound();
+    // A photo of an activity the member may not see is not there for her either.
+    if (const auto activityId = parseId(fromStd(field(*photo, "activity_id"))))
+        requireVisible(session, *activityId);
     if (!_records.remove(photoScope(companyId), photoId))
         throw ApiError::notFound();
     return Response::message(u"Deleted"_s);

@@ -45,7 +45,7 @@ public:
     /// The photos of an activity (/activities/{id}/photos, DELETE /activity-photos/{id}) and of
     /// a project (GET /projects/{id}/activity-photos).
     Response photos(const Session &session, std::int64_t activityId, const Request &request);
-    Response deletePhoto(std::int64_t companyId, std::int64_t photoId);
+    Response deletePhoto(const Session &session, std::int64_t photoId);
     Response projectPhotos(std::int64_t companyId, std::int64_t projectId);
 
 private:

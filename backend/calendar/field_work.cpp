@@ -11,6 +11,7 @@
 #include "backend/server/resources.h"
 #include "backend/server/session.h"
 #include "backend/server/uploads.h"
+#include "backend/team/activity_rights.h"
 #include "backend/team/people.h"
 
 #include <QDate>
@@ -134,6 +135,24 @@ Json FieldWork::activity(std::int64_t companyId, std::int64_t id)
     if (!found)
         throw ApiError::notFound();
     return std::move(*found);
+}
+
+Json FieldWork::visibleActivity(const Session &session, std::int64_t id)
+{
+    Json found = activity(requireCompany(session), id);
+    if (seesOnlyAssignedActivities(session) && !isOwnActivity(session, found))
+        throw ApiError::notFound();
+    return found;
+}
+
+void FieldWork::requireVisibleActivity(const Session &session, const Json &record, const char *key)
+{
+    const Json &given = record.value(key, Json());
+    const std::optional<std::int64_t> id = given.is_string()
+        ? parseId(fromStd(given.get<std::string>()))
+        : (given.is_number_integer() ? std::optional(given.get<std::int64_t>()) : std::nullopt);
+    if (id)
+        visibleActivity(session, *id);
 }
 
 Response FieldWork::action(
@@ -306,7 +325,7 @@ void FieldWork::recordAudit(const Session &session, std::int64_t id, const std::
 Response FieldWork::auditTrail(const Session &session, std::int64_t id)
 {
     const std::int64_t companyId = requireCompany(session);
-    activity(companyId, id);
+    visibleActivity(session, id);
     ListQuery query;
     query.equals = { { "activity_id", std::to_string(id) } };
     query.limit = 50;
@@ -743,6 +762,7 @@ Response FieldWork::toggleItem(const Session &session, std::int64_t itemId, cons
     const auto item = _records.find(items, itemId);
     if (!item)
         throw ApiError::notFound();
+    requireVisibleActivity(session, *item, "activity_id");
     const Json body = parseObjectBody(request.body);
     const bool completed = item->value("is_completed", false) != true;
     if (completed && item->value("requires_note", false) == true
@@ -870,7 +890,7 @@ Json FieldWork::attachments(std::int64_t companyId, const Request &request)
 Response FieldWork::signOffOf(const Session &session, std::int64_t activityId)
 {
     const std::int64_t companyId = requireCompany(session);
-    activity(companyId, activityId);
+    visibleActivity(session, activityId);
     ListQuery query;
     query.equals = { { "scheduled_activity_id", std::to_string(activityId) } };
     query.limit = 1;
@@ -890,7 +910,7 @@ Response FieldWork::createSignOff(const Session &session, const Request &request
                                               : std::nullopt;
     if (!activityId)
         throw ApiError::validation({ { "scheduled_activity_id", "The activity is required." } });
-    const Json target = activity(companyId, *activityId);
+    const Json target = visibleActivity(session, *activityId);
     ListQuery existing;
     existing.equals = { { "scheduled_activity_id", std::to_string(*activityId) } };
     existing.limit = 1;
@@ -946,6 +966,7 @@ Response FieldWork::sign(const Session &session, std::int64_t signOffId, const R
     const auto current = _records.find(signOffs(companyId), signOffId);
     if (!current)
         throw ApiError::notFound();
+    requireVisibleActivity(session, *current, "scheduled_activity_id");
     if (current->value("is_signed", false) == true)
         throw ApiError(409, "conflict", "This sign-off has already been signed.");
     const Json body = parseObjectBody(request.body);

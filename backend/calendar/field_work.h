@@ -67,6 +67,12 @@ private:
     /// The form's `attachments[]` files, stored as uploads.
     Json attachments(std::int64_t companyId, const Request &request);
     Json activity(std::int64_t companyId, std::int64_t id);
+    /// The activity as `activity` finds it, absent (404) as well for a member who sees only
+    /// her own activities and for whom it is not one.
+    Json visibleActivity(const Session &session, std::int64_t id);
+    /// Refuses (404) a record that belongs to an activity the member may not see; its activity's
+    /// id is `key` of the record.
+    void requireVisibleActivity(const Session &session, const Json &record, const char *key);
     /// Saves the changes and records them, with who made them and the values they replace, in
     /// the activity's audit trail.
     Json saveChange(const Session &session, std::int64_t id, const std::string &event,

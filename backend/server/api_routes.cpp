@@ -1328,8 +1328,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             activityAction(u"signature"_s)),
         answer("DELETE", u"/activity-photos/:id"_s, need("calendar.view"),
             [this](const SignedInCall &call, const PathMatch &path) {
-                const std::int64_t photo = requireId(path);
-                return _calendar.deletePhoto(requireCompany(call.session), photo);
+                return _calendar.deletePhoto(call.session, requireId(path));
             }),
         answer("GET", u"/projects/:id/activity-photos"_s, need("projects.view"),
             [this](const SignedInCall &call, const PathMatch &path) {

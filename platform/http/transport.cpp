@@ -164,10 +164,17 @@ public:
                     _options.onReceiveProgress(received, total);
             });
         QObject::connect(&reply, &QNetworkReply::finished, &_context, [this] { stopTimers(); });
+        // A reply deleted unfinished (its network manager went first) is never answered: its
+        // time-outs and its cancellation have nothing left to abort.
+        QObject::connect(&reply, &QObject::destroyed, &_context, [this] {
+            _replyGone = true;
+            stopTimers();
+        });
         if (_options.cancelToken) {
             _cancelSubscription = _options.cancelToken->subscribe([this] {
                 _cancelled = true;
-                _reply.abort();
+                if (!_replyGone)
+                    _reply.abort();
             });
         }
         _phase = _hasBody ? Phase::Sending : Phase::Receiving;
@@ -261,7 +268,8 @@ private:
     {
         _timedOut = kind;
         stopTimers();
-        _reply.abort();
+        if (!_replyGone)
+            _reply.abort();
     }
 
     void onPhaseTimeout()
@@ -298,6 +306,7 @@ private:
     Phase _phase = Phase::Receiving;
     std::optional<FailureKind> _timedOut;
     bool _cancelled = false;
+    bool _replyGone = false;
     int _cancelSubscription = -1;
     std::unique_ptr<QSaveFile> _file;
     QString _fileError;

@@ -142,6 +142,65 @@ TEST_F(FieldWork, AMemberLimitedToHerOwnActivitiesFindsNoOtherOnAnyFieldAction)
     EXPECT_EQ(act(own, "cancel", Json { { "reason", "Rain" } }, mia).status, 200);
 }
 
+// The paths that name a checklist item, a sign-off or a photo rather than the activity keep
+// another's activity from her as well: nothing is read, ticked, signed or deleted.
+TEST_F(FieldWork, AMemberLimitedToHerOwnActivitiesReachesNoOtherThroughItsItemsSignOffOrPhotos)
+{
+    const QString mia = backend.memberOf(ann, u"mia@example.com"_s, u"member"_s);
+    const QString own = addActivity(
+        "2026-03-02", "11:00", Json { { "assigned_to", backend.userId(mia).toStdString() } });
+    const auto itemOf = [&](const QString &id) {
+        return text(act(id, "checklist/items", Json { { "title", "Level" } }).data()["id"]);
+    };
+    const auto signOffOf = [&](const QString &id) {
+        return text(backend
+                        .json("POST", u"/install-sign-offs"_s,
+                            Json { { "scheduled_activity_id", id.toStdString() } }, ann)
+                        .data()["id"]);
+    };
+    const auto photoOf = [&](const QString &id) {
+        return text(backend
+                        .form(u"/activities/"_s + id + u"/photos"_s, { { u"type"_s, u"after"_s } },
+                            { { u"photo"_s, u"wall.jpg"_s, "image/jpeg", "jpegbytes" } }, ann)
+                        .data()["id"]);
+    };
+    const Json signing { { "acceptance_type", "accepted" }, { "name", "Al" },
+        { "signature", "data:image/png;base64,AA==" } };
+    struct Target {
+        const char *name;
+        QString activity;
+        int status;
+    };
+    const QString ownSignOff = signOffOf(own);
+    for (const Target &target :
+        { Target { "another's", activity, 404 }, Target { "her own", own, 200 } }) {
+        SCOPED_TRACE(target.name);
+        const QString id = target.activity;
+        const QString toggle = u"/checklist-items/"_s + itemOf(id) + u"/toggle"_s;
+        EXPECT_EQ(backend.json("POST", toggle, Json::object(), mia).status, target.status);
+        EXPECT_EQ(backend.get(u"/scheduled_activities/"_s + id + u"/audit-logs"_s, mia).status,
+            target.status);
+        const QString signOff = id == own ? ownSignOff : signOffOf(id);
+        EXPECT_EQ(
+            backend.json("POST", u"/install-sign-offs/"_s + signOff + u"/sign"_s, signing, mia)
+                .status,
+            target.status);
+        EXPECT_EQ(backend.send("DELETE", u"/activity-photos/"_s + photoOf(id), {}, mia).status,
+            target.status);
+    }
+    // Another's activity gains no sign-off of hers, and its own one stays unsigned.
+    EXPECT_EQ(backend
+                  .json("POST", u"/install-sign-offs"_s,
+                      Json { { "scheduled_activity_id", activity.toStdString() } }, mia)
+                  .status,
+        404);
+    EXPECT_FALSE(backend.get(u"/activities/"_s + activity + u"/install-sign-off"_s, ann)
+                     .data()
+                     .value("is_signed", false));
+    EXPECT_EQ(
+        backend.get(u"/activities/"_s + activity + u"/photos"_s, ann).data()["after"].size(), 1u);
+}
+
 TEST_F(FieldWork, PausesAddUpToTheSecondAndCheckOutClosesARunningPause)
 {
     const auto at = [&](const char *time) { clockFolder.write(u"now"_s, time); };

@@ -309,6 +309,27 @@ TEST_F(HttpClientTest, CancellingAPendingRequestFailsItAsCancelled)
     EXPECT_LT(elapsed.elapsed(), 2000);
 }
 
+// A client that goes while its request waits takes the reply with it: the request's time-out
+// and its cancellation, when they come later, touch nothing that is gone.
+TEST_F(HttpClientTest, AClientGoneWhileItsRequestWaitsLeavesNothingToFireLater)
+{
+    server.script("GET", u"/api/v1/slow"_s, ScriptedReply::json(200, {}).withDelay(3000));
+    auto leaving = std::make_unique<http::Client>();
+    leaving->options().baseUrl = client.options().baseUrl;
+    http::CancelToken token;
+    http::RequestOptions options;
+    options.receiveTimeout = 100ms;
+    options.cancelToken = token;
+    QCoro::Task<http::Response> waiting = leaving->get(u"/slow"_s, {}, options);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return server.requests().size() == 1; }));
+    leaving.reset();
+    // Well past the time-out that would have aborted the reply.
+    QElapsedTimer elapsed;
+    elapsed.start();
+    EXPECT_TRUE(testsupport::waitUntil([&] { return elapsed.elapsed() > 400; }));
+    token.cancel(u"user left"_s);
+}
+
 TEST_F(HttpClientTest, RequestWithACancelledTokenIsNeverSent)
 {
     http::CancelToken token;

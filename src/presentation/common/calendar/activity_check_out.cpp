@@ -13,6 +13,7 @@
 #include "presentation/common/calendar/activity_providers.h"
 #include "presentation/common/calendar/completion_signature.h"
 #include "presentation/common/calendar/install_sign_off_gate.h"
+#include "presentation/common/calendar/run_activity_action.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
@@ -33,40 +34,6 @@ namespace {
 
 constexpr int kCameraChosen = 10;
 constexpr int kGalleryChosen = 11;
-
-// The bottom sheet that asks where the photo comes from; none when it was dismissed.
-QCoro::Task<std::optional<ImageSource>> chooseSource(QWidget *context)
-{
-    const AppLocalizations l10n = AppLocalizations::of(context);
-    auto *content = new QWidget;
-    auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.sm,
-        ui::theme().spacing.lg, ui::theme().spacing.lg);
-    auto *camera = new ui::Button(texts::takePhoto(l10n), ui::Button::Variant::Text);
-    camera->setObjectName(u"checkoutTakePhoto"_s);
-    camera->setIconName(u"photo_camera"_s);
-    auto *gallery = new ui::Button(texts::chooseFromGallery(l10n), ui::Button::Variant::Text);
-    gallery->setObjectName(u"checkoutChooseFromGallery"_s);
-    gallery->setIconName(u"photo_library"_s);
-    column->addWidget(camera);
-    column->addWidget(gallery);
-    column->addStretch(1);
-    QPointer<ui::BottomSheet> sheet = AppBottomSheet::build(context, content, 0.4);
-    sheet->setObjectName(u"checkoutPhotoSourceSheet"_s);
-    QObject::connect(camera, &ui::Button::clicked, sheet, [sheet] { sheet->done(kCameraChosen); });
-    QObject::connect(
-        gallery, &ui::Button::clicked, sheet, [sheet] { sheet->done(kGalleryChosen); });
-    auto outcome = std::make_shared<int>(0);
-    QObject::connect(
-        sheet, &QDialog::finished, sheet, [outcome](int result) { *outcome = result; });
-    sheet->open();
-    co_await DialogClosed(sheet);
-    if (*outcome == kCameraChosen)
-        co_return ImageSource::camera;
-    if (*outcome == kGalleryChosen)
-        co_return ImageSource::gallery;
-    co_return std::nullopt;
-}
 
 // A yes-or-no question after the check-out; only a click on `yes` counts as yes.
 QCoro::Task<bool> askAfterCheckOut(
@@ -105,13 +72,46 @@ QCoro::Task<> offerSignatureAfterCheckOut(
 
 } // namespace
 
+QCoro::Task<std::optional<ImageSource>> choosePhotoSource(QWidget *context)
+{
+    const AppLocalizations l10n = AppLocalizations::of(context);
+    auto *content = new QWidget;
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.sm,
+        ui::theme().spacing.lg, ui::theme().spacing.lg);
+    auto *camera = new ui::Button(texts::takePhoto(l10n), ui::Button::Variant::Text);
+    camera->setObjectName(u"checkoutTakePhoto"_s);
+    camera->setIconName(u"photo_camera"_s);
+    auto *gallery = new ui::Button(texts::chooseFromGallery(l10n), ui::Button::Variant::Text);
+    gallery->setObjectName(u"checkoutChooseFromGallery"_s);
+    gallery->setIconName(u"photo_library"_s);
+    column->addWidget(camera);
+    column->addWidget(gallery);
+    column->addStretch(1);
+    QPointer<ui::BottomSheet> sheet = AppBottomSheet::build(context, content, 0.4);
+    sheet->setObjectName(u"checkoutPhotoSourceSheet"_s);
+    QObject::connect(camera, &ui::Button::clicked, sheet, [sheet] { sheet->done(kCameraChosen); });
+    QObject::connect(
+        gallery, &ui::Button::clicked, sheet, [sheet] { sheet->done(kGalleryChosen); });
+    auto outcome = std::make_shared<int>(0);
+    QObject::connect(
+        sheet, &QDialog::finished, sheet, [outcome](int result) { *outcome = result; });
+    sheet->open();
+    co_await DialogClosed(sheet);
+    if (*outcome == kCameraChosen)
+        co_return ImageSource::camera;
+    if (*outcome == kGalleryChosen)
+        co_return ImageSource::gallery;
+    co_return std::nullopt;
+}
+
 QCoro::Task<> pickAndUploadCheckoutPhoto(
     QWidget *context, state::Container &scope, QString activityId)
 {
     QPointer<QWidget> view = context;
     if (!view)
         co_return;
-    const std::optional<ImageSource> source = co_await chooseSource(view);
+    const std::optional<ImageSource> source = co_await choosePhotoSource(view);
     if (!source || !view)
         co_return;
     const auto picker = scope.read(activityPhotoPickerProvider);
@@ -151,7 +151,7 @@ QCoro::Task<> runActivityCheckOut(QWidget *page, state::Container &scope,
     if (!co_await std::move(checkingOut) || !view)
         co_return;
     const AppLocalizations l10n = AppLocalizations::of(view);
-    SnackBarHelper::showSuccess(view, texts::checkOutSuccess(l10n));
+    showFieldStepOutcome(view, scope, activity.id, texts::checkOutSuccess(l10n));
     // The signature the refreshed activity holds now, when it has come back already.
     const auto held = scope.read(activityDetailProvider(activity.id));
     const ScheduledActivity current = held.hasValue() ? held.value() : activity;

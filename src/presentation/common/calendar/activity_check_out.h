@@ -8,6 +8,7 @@
 
 class QWidget;
 struct ScheduledActivity;
+enum class ImageSource;
 namespace state {
 class Container;
 }
@@ -18,6 +19,10 @@ class Container;
 // backed out, and nothing is shown once `page` is gone.
 QCoro::Task<> runActivityCheckOut(QWidget *page, state::Container &scope,
     ScheduledActivity activity, std::optional<double> latitude, std::optional<double> longitude);
+
+// The bottom sheet that asks whether the photo is taken with the camera or chosen from the
+// library; none when it was dismissed.
+QCoro::Task<std::optional<ImageSource>> choosePhotoSource(QWidget *context);
 
 // Lets the user take or choose one photo and uploads it as an "after" photo of the activity.
 QCoro::Task<> pickAndUploadCheckoutPhoto(

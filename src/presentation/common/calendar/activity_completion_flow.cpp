@@ -14,8 +14,8 @@
 #include "presentation/common/calendar/completion_signature.h"
 #include "presentation/common/calendar/install_sign_off_gate.h"
 #include "presentation/common/calendar/repair_report_sheet.h"
+#include "presentation/common/calendar/run_activity_action.h"
 #include "presentation/common/feedback/run_action.h"
-#include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 
 #include "state/container.h"
@@ -133,7 +133,6 @@ QCoro::Task<std::optional<bool>> runActivityCompletionFlow(
         = awaitAction(view, actions->completeActivity(activity.id, skipSignOff, extras));
     if (!co_await std::move(completing))
         co_return false;
-    if (view)
-        SnackBarHelper::showSuccess(view, texts::activityCompletedSuccess(l10n));
+    showFieldStepOutcome(view, scope, activity.id, texts::activityCompletedSuccess(l10n));
     co_return true;
 }

@@ -16,6 +16,7 @@
 #include "presentation/common/team/team_members_provider.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/layout_clearing.h"
+#include "presentation/common/widgets/status/error_state.h"
 
 #include "state/container.h"
 #include "ui/buttons/button.h"
@@ -244,10 +245,13 @@ void CompletionFollowUpForm::showMembers()
         return;
     const auto members = _scope.read(teamMembersProvider(_companyId));
     if (members.hasError()) {
-        auto *error = new QLabel(u"Error: "_s + friendlyErrorMessage(members.error()));
+        // The rest of the form stays usable; the team is asked again from here.
+        const QString company = _companyId;
+        auto *error = new ErrorState({ .message = friendlyErrorMessage(members.error()),
+            .onRetry = [this, company] { _scope.invalidate(teamMembersProvider(company)); },
+            .iconSize = 32,
+            .compact = true });
         error->setObjectName(u"followUpMembersError"_s);
-        error->setWordWrap(true);
-        setTextColor(error, ui::theme().colors.error);
         grid->addWidget(error, 0, 0, 1, 2);
         return;
     }

@@ -7,6 +7,7 @@
 #include <functional>
 
 class ActivityActionsNotifier;
+class QString;
 class QWidget;
 namespace state {
 class Container;
@@ -16,3 +17,8 @@ class Container;
 /// activity actions, kept until the write has ended; a failure shows the one failure text.
 void runActivityAction(QWidget *owner, state::Container &scope,
     std::function<QCoro::Task<>(ActivityActionsNotifier &)> write, ActionReplies replies = {});
+
+/// Tells the user how a field step of `activityId` that went through stands: `done` when the
+/// backend carried it out, the queue's notice when it waits on this computer to be sent.
+void showFieldStepOutcome(
+    QWidget *owner, state::Container &scope, const QString &activityId, const QString &done);

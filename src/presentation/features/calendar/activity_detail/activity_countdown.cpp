@@ -5,19 +5,23 @@
 #include "l10n/texts/shared_view_invoice_field_work_texts.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
 
+#include <QTimeZone>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
-QDateTime countdownTarget(const ScheduledActivity &activity)
+// The activity's wall clock read in the zone of `now`.
+QDateTime countdownTarget(const ScheduledActivity &activity, const QDateTime &now)
 {
     const QDate day = QDate::fromString(activity.scheduledDate->toIsoDate(), Qt::ISODate);
+    const QTimeZone zone = now.timeZone();
     if (!activity.scheduledTime)
-        return QDateTime(day, QTime(23, 59, 59));
+        return QDateTime(day, QTime(23, 59, 59), zone);
     const QStringList parts = activity.scheduledTime->split(u':');
     if (parts.size() < 2)
-        return QDateTime(day, QTime(23, 59));
-    return QDateTime(day, QTime(parts.at(0).toInt(), parts.at(1).toInt()));
+        return QDateTime(day, QTime(23, 59), zone);
+    return QDateTime(day, QTime(parts.at(0).toInt(), parts.at(1).toInt()), zone);
 }
 
 } // namespace
@@ -41,7 +45,7 @@ QString shortDurationText(const AppLocalizations &l10n, qint64 minutes)
 ActivityCountdown activityCountdown(
     const AppLocalizations &l10n, const ScheduledActivity &activity, const QDateTime &now)
 {
-    const qint64 seconds = now.secsTo(countdownTarget(activity));
+    const qint64 seconds = now.secsTo(countdownTarget(activity, now));
     const qint64 minutes = std::abs(seconds) / 60;
     if (minutes == 0)
         return { ActivityCountdown::Kind::StartingNow, texts::activityStartingNow(l10n) };

@@ -1,10 +1,9 @@
 #include "presentation/features/calendar/activity_detail/activity_departure_tile.h"
 
-#include "core/providers/shared_state_providers.h"
 #include "core/theme/fixed_colors.h"
-#include "core/utils/time/app_clock.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
+#include "presentation/common/calendar/calendar_clock.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/calendar/activity_detail/activity_departure.h"
 #include "presentation/features/calendar/route_info/activity_route_info_provider.h"
@@ -80,7 +79,7 @@ void ActivityDepartureTile::render()
     const std::optional<qint64> travel = info ? info->durationMinutes : std::nullopt;
     const AppLocalizations l10n = pageTexts(this);
     const auto departure = travel
-        ? activityDeparture(l10n, _activity, int(*travel), _scope.read(appClockProvider)->now())
+        ? activityDeparture(l10n, _activity, int(*travel), calendarNow(_scope))
         : std::nullopt;
     setVisible(departure.has_value());
     if (!departure)

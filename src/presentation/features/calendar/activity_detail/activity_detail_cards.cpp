@@ -115,7 +115,7 @@ QWidget *activityScheduleCard(
     }
     if (activity.scheduledTime) {
         const QString length = activity.durationMinutes
-            ? texts::nMinutesShort(l10n, int(*activity.durationMinutes))
+            ? texts::minutes(l10n, int(*activity.durationMinutes))
             : QString();
         layout->addWidget(
             scheduleRow(u"schedule"_s, activityTimeRange(activity).value_or(QString()), length,

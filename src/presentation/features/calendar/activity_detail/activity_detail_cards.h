@@ -4,6 +4,7 @@
 #include "l10n/app_localizations.h"
 #include "presentation/common/audit/audit_log_words.h"
 
+#include <QColor>
 #include <QDateTime>
 #include <QString>
 
@@ -30,6 +31,8 @@ struct ActivityCardContext {
     // Now on the application's clock, which says what "today" is.
     QDateTime now;
     bool overdue = false;
+    // The activity's colour: its company type's, else its built-in type's; none: the latter.
+    QColor colour;
     // The zone the user reads times in; the machine's when empty.
     QString zone;
     // Areas in square metres rather than square feet.
@@ -42,7 +45,7 @@ struct ActivityCardContext {
     std::function<void()> onEditProjectNote;
     std::function<void(bool)> onConfirmationSwitched;
     std::function<void(QString photoType)> onAddPhoto;
-    std::function<QCoro::Task<void>(QString photoId)> onDeletePhoto;
+    std::function<QCoro::Task<bool>(QString photoId)> onDeletePhoto; // whether it is gone
     std::function<void()> onEditNotes;
     std::function<void()> onOpenInMaps;
     std::function<void()> onOpenDirections;

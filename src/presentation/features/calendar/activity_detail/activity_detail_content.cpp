@@ -15,6 +15,8 @@
 #include "presentation/common/calendar/activity_actions_notifier.h"
 #include "presentation/common/calendar/activity_map_links.h"
 #include "presentation/common/calendar/activity_providers.h"
+#include "presentation/common/calendar/activity_type_options.h"
+#include "presentation/common/calendar/calendar_clock.h"
 #include "presentation/common/calendar/customer_signature_card.h"
 #include "presentation/common/calendar/run_activity_action.h"
 #include "presentation/common/company/company_timezone_provider.h"
@@ -24,6 +26,7 @@
 #include "presentation/common/settings/detail_layout_provider.h"
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/team/team_members_provider.h"
+#include "presentation/common/timers/active_activities_provider.h"
 #include "presentation/common/timers/floating_timers_reach_provider.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/features/calendar/activity_detail/activity_checklist_card.h"
@@ -107,6 +110,8 @@ ActivityDetailContent::ActivityDetailContent(state::Container &scope, ScheduledA
     _checklist = state::watch(_scope, activityChecklistProvider(_activity.id), this, again);
     _photos = state::watch(_scope, activityPhotosProvider(_activity.id), this, again);
     _trail = state::watch(_scope, activityAuditLogsProvider(_activity.id), this, again);
+    // A type the company defined itself is drawn in its own colour once the types are read.
+    _types = state::watch(_scope, companyActivityTypesProvider, this, again);
     // The history names the people its changes point at as the team knows them.
     const QString company = _scope.read(currentCompanyIdProvider).value_or(QString());
     if (!company.isEmpty())
@@ -210,8 +215,11 @@ QWidget *ActivityDetailContent::buildCards(int layoutIndex)
     const ScheduledActivity activity = _activity;
     state::Container *scope = &_scope;
     const std::shared_ptr<const AppClock> clock = _scope.read(appClockProvider);
-    ActivityCardContext context { .activity = _activity, .l10n = l10n, .now = clock->now() };
+    // Today and the countdown as the calendar reads them: in the zone the user's dates are in.
+    ActivityCardContext context { .activity = _activity, .l10n = l10n, .now = calendarNow(_scope) };
     context.overdue = _activity.isOverdue(*clock);
+    context.colour
+        = activityColorOf(_activity, _scope.read(companyActivityTypesProvider).valueOr({}));
     context.zone = _scope.read(companyTimezoneProvider);
     const auto settings = _scope.read(userSettingsProvider);
     context.metric = !settings.hasValue() || settings.value().measurementUnit == u"metric"_s;
@@ -286,11 +294,11 @@ QWidget *ActivityDetailContent::buildCards(int layoutIndex)
             });
         };
     }
-    context.onDeletePhoto = [self, scope](QString photoId) -> QCoro::Task<> {
-        runActivityAction(self, *scope, [photoId](ActivityActionsNotifier &actions) {
-            return actions.deleteActivityPhoto(photoId);
-        });
-        co_return;
+    // Awaited: the gallery takes the photo from its list only once it is gone.
+    context.onDeletePhoto = [self, scope](QString photoId) -> QCoro::Task<bool> {
+        const auto actions = scope->notifier(activityActionsProvider);
+        auto deleting = awaitAction(self, actions->deleteActivityPhoto(photoId));
+        co_return co_await std::move(deleting);
     };
     context.onSaveSignature = [scope, activityId](QString dataUrl, QString name) {
         return saveActivitySignature(
@@ -329,10 +337,18 @@ QWidget *ActivityDetailContent::buildCards(int layoutIndex)
     if (_activity.checklistTotalItems >= 1
         || _activity.status == ScheduledActivityStatus::InProgress) {
         const auto checklist = _scope.read(activityChecklistProvider(_activity.id));
-        if (checklist.hasValue())
+        if (checklist.hasValue()) {
             put(ActivityCard::Checklist, checklistCard(checklist.value()));
-        else if (!checklist.hasError())
+        } else if (!checklist.hasError()) {
             put(ActivityCard::Checklist, activityLoaderCard(u"activityChecklistLoading"_s));
+        } else {
+            const auto retryChecklist
+                = [this] { _scope.invalidate(activityChecklistProvider(_activity.id)); };
+            put(ActivityCard::Checklist,
+                activityReadFailedCard(texts::checklist(l10n), u"checklist"_s,
+                    friendlyErrorMessage(checklist.error()), retryChecklist,
+                    u"activityChecklistError"_s));
+        }
     }
     const auto photos = _scope.read(activityPhotosProvider(_activity.id));
     if (photos.hasValue()) {

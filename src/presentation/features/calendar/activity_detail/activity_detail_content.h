@@ -53,6 +53,7 @@ private:
     state::Subscription _checklist;
     state::Subscription _photos;
     state::Subscription _trail;
+    state::Subscription _types;
     state::Subscription _team;
     state::Subscription _rowsSetting;
     state::Subscription _timersReach;

@@ -311,9 +311,13 @@ void ActivityDetailScreen::runWrite(
 
 QCoro::Task<> ActivityDetailScreen::startNow()
 {
-    runWrite([id = _id](ActivityActionsNotifier &actions) { return actions.startActivity(id); },
-        [this] { SnackBarHelper::showSuccess(this, texts::activityStarted(pageTexts(this))); });
-    co_return;
+    // Awaited, so that the bar's flow lasts until the start has been answered.
+    QPointer<ActivityDetailScreen> self(this);
+    const auto actions = _scope.notifier(activityActionsProvider);
+    auto starting = awaitAction(this, actions->startActivity(_id));
+    if (!co_await std::move(starting) || !self)
+        co_return;
+    showFieldStepOutcome(this, _scope, _id, texts::activityStarted(pageTexts(this)));
 }
 
 QCoro::Task<> ActivityDetailScreen::undoStart()
@@ -343,8 +347,11 @@ QCoro::Task<> ActivityDetailScreen::reopen()
         confirmOptions(texts::reopenActivity(l10n), u"refresh"_s));
     if (confirmed != true || !self)
         co_return;
-    runWrite([id = _id](ActivityActionsNotifier &actions) { return actions.reopenActivity(id); },
-        [this] { SnackBarHelper::showSuccess(this, texts::activityReopened(pageTexts(this))); });
+    const auto actions = _scope.notifier(activityActionsProvider);
+    auto reopening = awaitAction(this, actions->reopenActivity(_id));
+    if (!co_await std::move(reopening) || !self)
+        co_return;
+    SnackBarHelper::showSuccess(this, texts::activityReopened(pageTexts(this)));
 }
 
 QCoro::Task<> ActivityDetailScreen::cancel()

@@ -175,9 +175,9 @@ QWidget *headerInfoRow(const ActivityCardContext &context, const ActivityProject
 
 QWidget *headerKindIcon(const ActivityCardContext &context)
 {
-    const QColor colour = context.overdue
-        ? ui::theme().colors.error
-        : QColor::fromRgba(activityTypeColor(context.activity.type));
+    const QColor colour = context.overdue ? ui::theme().colors.error
+        : context.colour.isValid()        ? context.colour
+                                   : QColor::fromRgba(activityTypeColor(context.activity.type));
     auto *box = new TintedBox([colour] { return ui::withAlpha(colour, 0.1); }, 8);
     box->setObjectName(u"activityKindIcon"_s);
     auto *layout = new QVBoxLayout(box);

@@ -3,6 +3,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
+#include "presentation/common/audit/elided_line.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
 #include "presentation/common/widgets/images/icon_view.h"
 
@@ -43,12 +44,10 @@ public:
         header->setSpacing(theme.spacing.sm);
         header->addWidget(
             IconView::themed(u"place"_s, 20, [] { return ui::theme().colors.onSurfaceVariant; }));
-        auto *title = new QLabel(address);
+        // At most two lines, cut with an ellipsis; the whole address stays in the tooltip.
+        auto *title = new ElidedLine(address, 2);
         title->setObjectName(u"activityMapDialogAddress"_s);
-        title->setTextFormat(Qt::PlainText);
-        title->setWordWrap(true);
         title->setFont(theme.font(theme.text.titleSmall));
-        title->setMaximumHeight(title->fontMetrics().lineSpacing() * 2);
         header->addWidget(title, 1);
         auto *close = new ui::IconButton(u"close"_s);
         close->setObjectName(u"activityMapDialogClose"_s);

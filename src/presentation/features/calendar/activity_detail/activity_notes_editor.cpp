@@ -6,6 +6,7 @@
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/invoices_field_completion_app_shell.h"
 #include "presentation/common/calendar/activity_actions_notifier.h"
+#include "presentation/common/calendar/run_activity_action.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/html/notes_dialog.h"
@@ -39,7 +40,8 @@ QCoro::Task<> openEditNotesDialog(
             = awaitAction(view, actions->updateActivityNotes(activity.id, *edited, std::nullopt));
         if (co_await std::move(saving)) {
             if (view)
-                SnackBarHelper::showSuccess(view, texts::notesUpdated(AppLocalizations::of(view)));
+                showFieldStepOutcome(
+                    view, scope, activity.id, texts::notesUpdated(AppLocalizations::of(view)));
             co_return;
         }
         draft = *edited;

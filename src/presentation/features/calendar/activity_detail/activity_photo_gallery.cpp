@@ -205,8 +205,9 @@ QCoro::Task<> ActivityPhotoGallery::deleteShown()
     if (confirmed != true || !self || _photos.isEmpty())
         co_return;
     const QString id = _photos.at(_currentIndex).id;
-    co_await _onDelete(id);
-    if (!self)
+    auto deleting = _onDelete(id);
+    const bool gone = co_await std::move(deleting);
+    if (!gone || !self)
         co_return;
     if (_photos.size() <= 1) {
         close();

@@ -20,11 +20,12 @@ class IconButton;
 // An activity's photos over the whole window, one page each: arrows, the arrow keys and a strip
 // of thumbnails move between them, the picture zooms, and a photo can be deleted when the
 // gallery allows it. It keeps its own list: a deletion takes the photo from it, and the last
-// one's deletion closes it.
+// one's deletion closes it; a deletion that did not go through leaves the photo shown.
 class ActivityPhotoGallery : public FullWindowPage {
     Q_OBJECT
 public:
-    using Delete = std::function<QCoro::Task<void>(QString photoId)>;
+    /// Deletes the photo; answers whether it is gone.
+    using Delete = std::function<QCoro::Task<bool>(QString photoId)>;
 
     // Opened on `photos[start]` (clamped to the list) over `context`'s window.
     static ActivityPhotoGallery *open(

@@ -4,6 +4,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/texts/invoices_payments_plans.h"
 #include "presentation/common/calendar/activity_actions_notifier.h"
+#include "presentation/common/calendar/activity_check_out.h"
 #include "presentation/common/calendar/activity_photo_picker_provider.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 
@@ -25,8 +26,18 @@ QCoro::Task<> pickAndUploadActivityPhoto(
     const PickLimits limits { 1920, 1920, 85 };
     QStringList files;
     try {
-        if (picker->hasCamera()) {
-            if (auto taken = co_await picker->pickSingle(ImageSource::camera, limits))
+        // With a camera the crew chooses between it and the library; without one, the library.
+        std::optional<ImageSource> source = ImageSource::gallery;
+        if (picker->hasCamera())
+            source = co_await choosePhotoSource(view);
+        if (!source || !view)
+            co_return;
+        if (*source == ImageSource::camera) {
+            // Named: a temporary built inside a co_await expression is not safe with our
+            // compiler.
+            auto taking = picker->pickSingle(ImageSource::camera, limits);
+            const std::optional<QString> taken = co_await std::move(taking);
+            if (taken)
                 files.append(*taken);
         } else {
             files = co_await picker->pickMultiple(limits, 0);

@@ -234,6 +234,6 @@ void ActivityPhotosCard::confirmDelete(const QString &photoId)
         if (confirmed != true || !self)
             co_return;
         // The card does not wait: the refreshed photos rebuild it.
-        runForOwner(self, [onDelete, photoId] { return onDelete(photoId); });
+        runForOwner(self, [onDelete, photoId]() -> QCoro::Task<> { co_await onDelete(photoId); });
     });
 }

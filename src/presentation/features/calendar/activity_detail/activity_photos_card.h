@@ -15,7 +15,7 @@ struct ActivityPhotosArgs {
     // Adds photos of a section's type ("before", "during", "after").
     std::function<void(QString type)> onAdd;
     // Deletes one photo; the gallery waits for it, the card does not.
-    std::function<QCoro::Task<void>(QString photoId)> onDelete;
+    std::function<QCoro::Task<bool>(QString photoId)> onDelete; // answers whether it is gone
 };
 
 // The activity's photos in sections by the phase of the work: before and after always, during

@@ -1,12 +1,12 @@
 #include "presentation/features/calendar/activity_detail/activity_route_block.h"
 
 #include "core/tasks/run_for_owner.h"
-#include "core/theme/argb.h"
-#include "data/models/calendar/scheduled_activity_type_style.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/invoices_field_completion_app_shell.h"
+#include "presentation/common/calendar/activity_type_options.h"
 #include "presentation/common/maps/location_provider.h"
 #include "presentation/common/maps/universal_map.h"
+#include "presentation/common/timers/active_activities_provider.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/common/widgets/status/app_loader.h"
@@ -106,7 +106,8 @@ void ActivityRouteBlock::showRoute(const std::optional<ActivityRouteInfo> &info)
         .userPosition = realUserPosition(_scope),
         .address = _activity.fullAddress(),
         .yourLocation = texts::yourLocation(l10n),
-        .activityColor = argb(activityTypeColor(_activity.type)),
+        .activityColor
+        = activityColorOf(_activity, _scope.read(companyActivityTypesProvider).valueOr({})),
         .companyColor = ui::theme().colors.primary,
     });
     if (content.isEmpty())

@@ -8,16 +8,14 @@
 #include "core/utils/time/app_clock.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
-#include "l10n/texts/field_action_queue.h"
 #include "l10n/texts/invoices_field_completion_app_shell.h"
 #include "l10n/texts/quote_page_project_form.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
 #include "presentation/common/calendar/activity_actions_notifier.h"
 #include "presentation/common/calendar/activity_check_out.h"
-#include "presentation/common/calendar/field_action_queue_manager.h"
+#include "presentation/common/calendar/run_activity_action.h"
 #include "presentation/common/company/company_timezone_provider.h"
 #include "presentation/common/feedback/run_action.h"
-#include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/maps/consented_position.h"
 #include "presentation/common/timers/activity_timer_text.h"
 #include "presentation/common/widgets/labels/theme_text.h"
@@ -163,18 +161,8 @@ ui::Button *ActivityTimeCard::addStep(const QString &label, const QString &icon,
                     [this, pressed, done] {
                         if (pressed)
                             pressed->setEnabled(true);
-                        if (done.isEmpty())
-                            return;
-                        // A step the server has not heard of waits: it is not done yet.
-                        const QList<WaitingFieldAction> waiting
-                            = _scope.read(fieldActionQueueProvider)->waiting(_activity.id);
-                        const bool waits = std::any_of(waiting.cbegin(), waiting.cend(),
-                            [](const WaitingFieldAction &each) { return !each.refused(); });
-                        if (waits)
-                            SnackBarHelper::showInfo(
-                                this, texts::fieldActionQueuedNotice(pageTexts(_page)));
-                        else
-                            SnackBarHelper::showSuccess(this, done);
+                        if (!done.isEmpty())
+                            showFieldStepOutcome(this, _scope, _activity.id, done);
                     },
                 .failed =
                     [pressed](std::exception_ptr) {

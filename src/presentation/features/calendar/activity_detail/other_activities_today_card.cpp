@@ -13,6 +13,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
+#include "presentation/common/audit/elided_line.h"
 #include "presentation/common/projects/kanban_card/kanban_card_badges.h"
 #include "presentation/common/settings/user_units.h"
 #include "presentation/common/widgets/labels/pill_label.h"
@@ -233,8 +234,8 @@ QWidget *OtherActivitiesTodayCard::row(const SameDayActivity &entry, int index)
     auto *icon = new QLabel;
     icon->setPixmap(ui::icon(activityTypeIcon(entry.type), colour, 14).pixmap(14, 14));
     first->addWidget(icon);
-    auto *title = new QLabel(entry.projectTitle.value_or(activityTypeEnglishName(entry.type)));
-    title->setTextFormat(Qt::PlainText);
+    // One line each, cut with an ellipsis in a narrow column.
+    auto *title = new ElidedLine(entry.projectTitle.value_or(activityTypeEnglishName(entry.type)));
     title->setObjectName(u"activitySameDayTitle"_s);
     QFont titleFont = ui::theme().font(ui::theme().text.bodySmall);
     titleFont.setWeight(QFont::DemiBold);
@@ -261,7 +262,10 @@ QWidget *OtherActivitiesTodayCard::row(const SameDayActivity &entry, int index)
         second->addWidget(smallLine(*entry.time, u"activitySameDayTime"_s));
     second->addStretch(1);
     words->addLayout(second);
-    QLabel *address = smallLine(entry.address, u"activitySameDayAddress"_s);
+    auto *address = new ElidedLine(entry.address);
+    address->setObjectName(u"activitySameDayAddress"_s);
+    address->setFont(ui::theme().font(ui::theme().text.labelSmall));
+    keepMutedText(address);
     address->setMinimumWidth(40);
     words->addWidget(address);
     line->addLayout(words, 1);

@@ -4,6 +4,10 @@
 
 #include "../screens/calendar_screen_fixture.h"
 
+#include "core/errors/app_exception.h"
+#include "data/models/projects/kanban_stage.h"
+#include "presentation/common/projects/kanban_stages_provider.h"
+
 #include "support/render_folder.h"
 #include "support/text_contrast.h"
 
@@ -78,6 +82,30 @@ TEST_P(ActivityCompletionRender, TheStepsIntoPngFiles)
         return chip && chip->isVisible();
     }));
     render(dialog, "follow-up");
+}
+
+// The stage step when the company's stages could not be read: the reason and its retry.
+TEST_P(ActivityCompletionRender, TheStagesThatFailedToReadIntoPngFiles)
+{
+    container.overrideWith(
+        kanbanStagesListProvider, [](state::Ref &) -> QCoro::Task<QList<KanbanStage>> {
+            throw ForbiddenException(u"No access to the stages"_s);
+            co_return QList<KanbanStage> {};
+        });
+    signIn();
+    putCalendarSettings(Json { { "require_install_sign_off", false },
+        { "signature_prompt_types", Json::array({ "inspection" }) } });
+    const QString activity = addActivity(0, u"09:00"_s);
+    testsupport::awaitTask(
+        client()->post(u"/activities/"_s + activity + u"/start"_s, Json::object()));
+    open(u"/calendar/activity/"_s + activity, QLocale(QString::fromLatin1(GetParam())));
+    window->resize(1280, 720);
+    press(u"activityBarAction"_s);
+    auto *dialog = waitForChild<QDialog>(u"activityCompletionDialog"_s);
+    ASSERT_NE(dialog, nullptr);
+    press(u"completionAllGood"_s);
+    ASSERT_NE(waitForChild<QWidget>(u"completionStagesError"_s), nullptr);
+    render(dialog, "stage-failed");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ActivityCompletionRender, testing::Values("en", "pt_BR", "es"));

@@ -14,6 +14,7 @@
 #include "core/errors/app_exception.h"
 #include "core/errors/error_messages.h"
 #include "core/network/api_constants.h"
+#include "core/providers/dio_provider.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/services/geocoding_service.h"
 #include "core/services/geocoding_service_provider.h"
@@ -24,6 +25,7 @@
 #include "core/services/position_source_provider.h"
 #include "core/services/timezone_service.h"
 #include "core/storage/preferences_source.h"
+#include "core/utils/time/app_clock.h"
 #include "core/utils/time/date_format_context.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
@@ -42,6 +44,7 @@
 
 #include "../screens/calendar_screen_fixture.h"
 #include "src/core/services/fake_os_permissions.h"
+#include "support/sent_request_log.h"
 
 #include "http/client.h"
 #include "prefs/preferences.h"
@@ -131,6 +134,27 @@ public:
 
 private:
     QStringList _paths;
+};
+
+// A computer with a camera: one picture taken, or two chosen from the library.
+class CameraAndLibrary final : public ImagePickingFacility {
+public:
+    explicit CameraAndLibrary(QString path)
+        : _path(std::move(path))
+    { }
+    [[nodiscard]] bool hasCamera() const override { return true; }
+    QCoro::Task<QStringList> pickMultiple(PickLimits, int) override { co_return { _path, _path }; }
+    QCoro::Task<std::optional<QString>> pickSingle(ImageSource source, PickLimits) override
+    {
+        // One co_return: two of them in one coroutine are not safe with our compiler.
+        std::optional<QString> taken;
+        if (source == ImageSource::camera)
+            taken = _path;
+        co_return taken;
+    }
+
+private:
+    QString _path;
 };
 
 class ActivityDetailScreenTest : public calendarscreentest::CalendarScreenTest {
@@ -362,6 +386,34 @@ TEST_F(ActivityDetailScreenTest, APhotoTheStandInKeepsShowsInItsTile)
         middle = shown->grab().toImage().pixelColor(shown->rect().center());
         return middle.green() > 80 && middle.red() < 60 && middle.blue() < 60;
     })) << middle.name().toStdString();
+}
+
+// Where there is a camera, adding a photo asks whether to take it or to choose from the
+// library; the library's pictures are all sent.
+TEST_F(ActivityDetailScreenTest, WithACameraAPhotoIsTakenOrChosenFromTheLibrary)
+{
+    container.overrideWithValue(activityPhotoPickerProvider,
+        std::shared_ptr<ImagePickingFacility>(
+            new CameraAndLibrary(pictures.filePath(u"after.jpg"_s))));
+    openPage();
+    const auto afterPhotos = [&] {
+        return testsupport::awaitTask(client()->get(u"/activities/"_s + activity + u"/photos"_s))
+            .data["data"]
+            .value("after", Json::array())
+            .size();
+    };
+    struct Pick {
+        QString choice;
+        std::size_t total;
+    };
+    for (const Pick &pick :
+        { Pick { u"checkoutTakePhoto"_s, 1u }, Pick { u"checkoutChooseFromGallery"_s, 3u } }) {
+        SCOPED_TRACE(pick.choice.toStdString());
+        press(u"photosAdd_after"_s);
+        press(pick.choice);
+        EXPECT_TRUE(testsupport::waitUntil([&] { return afterPhotos() == pick.total; }))
+            << afterPhotos();
+    }
 }
 
 TEST_F(ActivityDetailScreenTest, ACheckInShowsTheServersAnswerWithoutWaitingForAFreshFix)
@@ -602,6 +654,63 @@ TEST_F(ActivityDetailScreenTest, AStepTheServerDidNotHearIsToldAsWaitingNotAsDon
     })) << notice().toStdString();
 }
 
+// A notes save and a check-out made while the server is down wait on this computer: neither is
+// told as done.
+TEST_F(ActivityDetailScreenTest, NotesAndACheckOutTheServerDidNotHearAreToldAsWaiting)
+{
+    testsupport::awaitTask(client()->put(
+        u"/activities/"_s + activity, Json { { "type", "delivery" }, { "force_schedule", true } }));
+    for (const char *step : { "travel", "check-in" })
+        testsupport::awaitTask(client()->post(
+            u"/activities/"_s + activity + u"/"_s + QString::fromLatin1(step), Json::object()));
+    openPage(900, 1400);
+    const QString waits = u"Saved on this computer. It will be sent when the server answers."_s;
+    backend->stop();
+    press(u"activityNotesEdit"_s);
+    auto *field = waitForChild<NoteEditor>(u"activityNotesEditor"_s);
+    ASSERT_NE(field, nullptr);
+    field->textEdit()->setPlainText(u"Leave it at the back door"_s);
+    press(u"activityNotesSave"_s);
+    EXPECT_TRUE(waitForNotice([&](const QString &shown) { return shown == waits; }))
+        << notice().toStdString();
+    // The check-out's own notice, not the one the notes left.
+    const QPointer<ui::SnackBar> notesNotice = ui::SnackBar::current(window);
+    press(u"fieldCheckOut"_s);
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        return (notesNotice.isNull() || ui::SnackBar::current(window) != notesNotice.data())
+            && notice() == waits;
+    })) << notice().toStdString();
+}
+
+// "Start Job" clicked twice before the server answers sends one start, told once it is done.
+TEST_F(ActivityDetailScreenTest, ASecondClickOnStartJobWhileTheStartIsSentSendsNothing)
+{
+    testsupport::awaitTask(client()->put(u"/activities/"_s + activity,
+        Json { { "status", "not_started" }, { "force_schedule", true } }));
+    openPage(900, 1400);
+    const auto log = testsupport::SentRequestLog::attachTo(*container.read(dioProvider));
+    QAbstractButton *start = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        start = window->findChild<QAbstractButton *>(u"activityBarAction"_s);
+        return start && start->isVisible() && start->isEnabled();
+    }));
+    QTest::mouseClick(start, Qt::LeftButton);
+    QTest::mouseClick(start, Qt::LeftButton);
+    EXPECT_TRUE(waitForNotice([](const QString &shown) { return shown == u"Activity started!"_s; }))
+        << notice().toStdString();
+    // The page has read the started job again: any second start was sent before that.
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        auto *bar = window->findChild<QAbstractButton *>(u"activityBarAction"_s);
+        return bar && bar->isVisible() && bar->text() == u"Complete Job"_s;
+    }));
+    const auto starts = std::ranges::count_if(log->sent, [&](const auto &sent) {
+        return sent.method == "POST"
+            && sent.encodedPath.endsWith(u"/activities/"_s + activity + u"/start"_s);
+    });
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(notice(), u"Activity started!"_s);
+}
+
 TEST_F(ActivityDetailScreenTest, AFieldStepTheServerRefusesOnReturnIsShownWithItsReason)
 {
     openPage(900, 1000);
@@ -761,6 +870,39 @@ TEST_F(ActivityDetailScreenTest, TheFloatingTimerShowsThePagesTimeAndCoversNoCar
 
 // The sign-off's moment in the user's zone, its date ordered as their locale writes it,
 // around the night Chicago's clocks go forward.
+// A crew in New York on a machine kept on UTC, with a clock the test sets.
+class ActivityDetailInNewYorkTest : public ActivityDetailScreenTest {
+protected:
+    void SetUp() override
+    {
+        testsupport::awaitTask(TimezoneService::initialize());
+        container.overrideWithValue(appClockProvider, std::shared_ptr<const AppClock>(clock));
+        container.overrideWithValue(companyTimezoneProvider, u"America/New_York"_s);
+        ActivityDetailScreenTest::SetUp();
+    }
+
+    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
+};
+
+// Late on the activity's evening in New York it is already the next day on the machine: the
+// schedule card still says today and counts from the crew's own wall clock.
+TEST_F(ActivityDetailInNewYorkTest, TheScheduleCardReadsTodayAndTheCountdownInTheUsersZone)
+{
+    clock->set(QDateTime(monday, QTime(23, 30), QTimeZone("America/New_York")));
+    openPage(899, 1400);
+    const auto shows = [&](const QString &name, const QString &text) {
+        auto *row = window->findChild<QWidget *>(name);
+        if (!row)
+            return false;
+        QList<QLabel *> labels = row->findChildren<QLabel *>();
+        if (auto *self = qobject_cast<QLabel *>(row))
+            labels.append(self);
+        return std::ranges::any_of(labels, [&](QLabel *label) { return label->text() == text; });
+    };
+    EXPECT_TRUE(shows(u"activityDateRow"_s, u"Today"_s));
+    EXPECT_TRUE(shows(u"activityCountdown"_s, u"Overdue by 14h 30min"_s));
+}
+
 TEST(SignedAt, IsShownInTheUsersZoneAndLocale)
 {
     testsupport::awaitTask(TimezoneService::initialize());
@@ -854,7 +996,7 @@ TEST_F(ActivityDetailScreenTest, TheAddressCardDrawsTheDriveFromTheCompanyAndThe
     auto *large = dialog->findChild<UniversalMap *>(u"activityMapDialogMap"_s);
     ASSERT_NE(large, nullptr);
     EXPECT_EQ(large->mapView().features().markers.size(), map->mapView().features().markers.size());
-    EXPECT_EQ(dialog->findChild<QLabel *>(u"activityMapDialogAddress"_s)->text(),
+    EXPECT_EQ(dialog->findChild<ElidedLine *>(u"activityMapDialogAddress"_s)->fullText(),
         u"Rua Augusta 9, Sao Paulo"_s);
     EXPECT_GT(large->width(), window->width() * 8 / 10);
     press(u"activityMapDialogClose"_s);

@@ -4,6 +4,7 @@
 #include "core/services/geocoding_service.h"
 #include "core/services/geocoding_service_provider.h"
 #include "presentation/common/settings/detail_layout_provider.h"
+#include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/common/widgets/images/user_avatar.h"
 
 #include "../screens/calendar_screen_fixture.h"
@@ -114,6 +115,24 @@ TEST_F(ActivityPageCards, EachParticipantShowsWithTheirAvatar)
         texts.append(label->text());
     EXPECT_TRUE(texts.contains(u"Ana Souza"_s)) << texts.join(u'|').toStdString();
     EXPECT_TRUE(texts.contains(u"ana@shop.com"_s));
+}
+
+// An activity of a type the company defined itself wears the type's own colour.
+TEST_F(ActivityPageCards, ACompanyTypeIsDrawnInItsOwnColour)
+{
+    testsupport::awaitTask(client()->post(u"/company-activity-types"_s,
+        Json { { "key", "site_check" }, { "name", "Site check" }, { "color_hex", "#7B1FA2" },
+            { "is_active", true } }));
+    // Next week: not overdue, which would paint it in the error colour.
+    activity = addActivity(7, u"09:00"_s);
+    testsupport::awaitTask(client()->put(u"/activities/"_s + activity,
+        Json { { "type", "site_check" }, { "force_schedule", true } }));
+    open(u"/calendar/activity/"_s + activity, QLocale(QLocale::English), QSize(1280, 900));
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        auto *kind = window->findChild<QWidget *>(u"activityKindIcon"_s);
+        auto *icon = kind ? kind->findChild<IconView *>() : nullptr;
+        return icon && icon->color() == QColor(u"#7B1FA2"_s);
+    }));
 }
 
 // The files card opens the activity's folder in the project's tree, made the first time.
@@ -255,8 +274,29 @@ TEST_F(ActivityPageCards, AnInstallUnderWayWithPhotosReadsInEachLanguageAndWidth
     }
 }
 
-// The photos card while the photos are on their way, after their read failed, and once a
-// retry brought them: a loader, the failure with its retry, then the card.
+// A card of the page while its read is on its way (`answer` not yet fired), after the read
+// failed, and once a retry brought it: a loader, the failure with its retry, then the card.
+void expectALoaderThenAFailureWithARetry(QWidget *window, QTimer &answer, const int &reads,
+    const QString &loading, const QString &failed, const QString &card)
+{
+    const auto shown = [&](const QString &name) {
+        auto *widget = window->findChild<QWidget *>(name);
+        return widget && widget->isVisible();
+    };
+    EXPECT_TRUE(testsupport::waitUntil([&] { return shown(loading); }));
+    EXPECT_FALSE(shown(card));
+    answer.start(0);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return shown(failed); }));
+    EXPECT_FALSE(shown(loading));
+    auto *retry
+        = window->findChild<QWidget *>(failed)->findChild<QAbstractButton *>(u"errorStateRetry"_s);
+    ASSERT_NE(retry, nullptr);
+    QTest::mouseClick(retry, Qt::LeftButton);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return shown(card); }));
+    EXPECT_FALSE(shown(failed));
+    EXPECT_EQ(reads, 2);
+}
+
 TEST_F(ActivityPageCards, ThePhotosShowALoaderThenTheirFailureWithARetry)
 {
     QTimer answer;
@@ -271,22 +311,29 @@ TEST_F(ActivityPageCards, ThePhotosShowALoaderThenTheirFailureWithARetry)
             co_return co_await loadActivityPhotos(ref, activity);
         });
     openAt(1280);
-    const auto shown = [&](const QString &name) {
-        auto *widget = window->findChild<QWidget *>(name);
-        return widget && widget->isVisible();
-    };
-    EXPECT_TRUE(testsupport::waitUntil([&] { return shown(u"activityPhotosLoading"_s); }));
-    EXPECT_FALSE(shown(u"activityPhotosCard"_s));
-    answer.start(0);
-    ASSERT_TRUE(testsupport::waitUntil([&] { return shown(u"activityPhotosError"_s); }));
-    EXPECT_FALSE(shown(u"activityPhotosLoading"_s));
-    auto *retry = window->findChild<QWidget *>(u"activityPhotosError"_s)
-                      ->findChild<QAbstractButton *>(u"errorStateRetry"_s);
-    ASSERT_NE(retry, nullptr);
-    QTest::mouseClick(retry, Qt::LeftButton);
-    EXPECT_TRUE(testsupport::waitUntil([&] { return shown(u"activityPhotosCard"_s); }));
-    EXPECT_FALSE(shown(u"activityPhotosError"_s));
-    EXPECT_EQ(reads, 2);
+    expectALoaderThenAFailureWithARetry(window, answer, reads, u"activityPhotosLoading"_s,
+        u"activityPhotosError"_s, u"activityPhotosCard"_s);
+}
+
+// The checklist that could not be read says so with a retry; it is not left out of the page.
+TEST_F(ActivityPageCards, TheChecklistShowsALoaderThenItsFailureWithARetry)
+{
+    testsupport::awaitTask(client()->post(
+        u"/activities/"_s + activity + u"/checklist/items"_s, Json { { "title", "Level" } }));
+    QTimer answer;
+    answer.setSingleShot(true);
+    int reads = 0;
+    container.overrideWith(
+        activityChecklistProvider(activity), [&](state::Ref &ref) -> QCoro::Task<ChecklistPhases> {
+            if (++reads == 1) {
+                co_await qCoro(&answer, &QTimer::timeout);
+                throw ForbiddenException(u"No access to the checklist"_s);
+            }
+            co_return co_await loadActivityChecklist(ref, activity);
+        });
+    openAt(1280);
+    expectALoaderThenAFailureWithARetry(window, answer, reads, u"activityChecklistLoading"_s,
+        u"activityChecklistError"_s, u"activityChecklistCard"_s);
 }
 
 // A window as tall as a laptop's: the columns grow the page and scroll, whatever the cards hold.

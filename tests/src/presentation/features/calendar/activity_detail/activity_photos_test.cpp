@@ -70,7 +70,7 @@ TEST(ActivityPhotosCard, ShowsBeforeAndAfterAlwaysDuringWhenItHasPhotosAndEditsO
         const std::unique_ptr<ActivityPhotosCard> card(new ActivityPhotosCard({ .groups = c.groups,
             .editable = c.editable,
             .onAdd = [](QString) {},
-            .onDelete = [](QString) -> QCoro::Task<> { co_return; } }));
+            .onDelete = [](QString) -> QCoro::Task<bool> { co_return true; } }));
         EXPECT_EQ(sectionsOf(card.get()), c.sections);
         EXPECT_EQ(
             card->findChildren<QWidget *>(QRegularExpression(u"^photoTile_"_s)).size(), c.tiles);
@@ -90,13 +90,16 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
 
-    ActivityPhotoGallery *open(int count, int start, bool deletable)
+    // `refused`: the deletion does not go through.
+    ActivityPhotoGallery *open(int count, int start, bool deletable, bool refused = false)
     {
         ActivityPhotoGallery::Delete onDelete;
         if (deletable)
-            onDelete = [this](QString id) -> QCoro::Task<> {
-                deleted.append(id);
-                co_return;
+            onDelete = [this, refused](QString id) -> QCoro::Task<bool> {
+                if (!refused)
+                    deleted.append(id);
+                asked.append(id);
+                co_return !refused;
             };
         return ActivityPhotoGallery::open(&window, photos(count), start, onDelete);
     }
@@ -114,6 +117,7 @@ protected:
 
     QWidget window;
     QStringList deleted;
+    QStringList asked;
 };
 
 TEST_F(ActivityPhotoGalleryTest, TheArrowKeysTurnThePagesUpToEitherEnd)
@@ -151,6 +155,24 @@ TEST_F(ActivityPhotoGalleryTest, DeletingTheLastOfThreeShowsTheNewLast)
     EXPECT_EQ(gallery->currentIndex(), 1);
     EXPECT_EQ(gallery->title(), u"2 / 2"_s);
     gallery->close();
+}
+
+// A deletion that did not go through (its failure told by the page) leaves the photo where it
+// was, in the list and on screen.
+TEST_F(ActivityPhotoGalleryTest, ADeletionThatFailedKeepsThePhoto)
+{
+    for (const int count : { 3, 1 }) {
+        SCOPED_TRACE(count);
+        asked.clear();
+        QPointer<ActivityPhotoGallery> gallery = open(count, count - 1, true, true);
+        confirmDelete();
+        ASSERT_TRUE(testsupport::waitUntil([&] { return asked.size() == 1; }));
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(gallery && gallery->isVisible());
+        EXPECT_EQ(gallery->count(), count);
+        EXPECT_EQ(gallery->currentIndex(), count - 1);
+        gallery->close();
+    }
 }
 
 // A picked picture goes up at most 1920 px a side as JPEG, named as the picture, in a folder of

@@ -3,6 +3,7 @@
 #include "data/models/calendar/scheduled_activity.h"
 
 #include <QLabel>
+#include <QTimeZone>
 
 #include <nlohmann/json.hpp>
 
@@ -52,6 +53,41 @@ TEST(ActivityScheduleCard, TodayAndTheCountdownFollowTheApplicationsClock)
         EXPECT_EQ(shows(card.get(), u"activityDateRow"_s, u"Today"_s), c.today);
         EXPECT_TRUE(shows(card.get(), u"activityCountdown"_s, c.countdown));
     }
+}
+
+// Under the time, how long the activity is planned to last, in the user's language.
+TEST(ActivityScheduleCard, TheTimeRowSaysHowManyMinutesArePlanned)
+{
+    const ScheduledActivity activity
+        = ScheduledActivity::fromJson(Json { { "id", "7" }, { "company_id", "1" },
+            { "type", "install" }, { "status", "scheduled" }, { "scheduled_date", "2019-03-04" },
+            { "scheduled_time", "14:00" }, { "duration_minutes", 90 } });
+    for (const auto &[locale, words] : { std::pair { QLocale(QLocale::English), u"90 minutes"_s },
+             std::pair { QLocale(QLocale::Portuguese, QLocale::Brazil), u"90 minutos"_s } }) {
+        const ActivityCardContext context { .activity = activity,
+            .l10n = AppLocalizations(locale),
+            .now = QDateTime(QDate(2019, 3, 4), QTime(9, 0)) };
+        const std::unique_ptr<QWidget> card(activityScheduleCard(context, nullptr, false));
+        ASSERT_NE(card, nullptr);
+        EXPECT_TRUE(shows(card.get(), u"activityTimeRow"_s, words)) << words.toStdString();
+    }
+}
+
+// The countdown reads the activity's time in the zone of the clock it is given, here São Paulo
+// on the first day of its summer time (UTC-2), not in the machine's.
+TEST(ActivityScheduleCard, TheCountdownReadsTheActivitysTimeInTheClocksZone)
+{
+    const QTimeZone saoPaulo("America/Sao_Paulo");
+    const ScheduledActivity activity = ScheduledActivity::fromJson(Json { { "id", "7" },
+        { "company_id", "1" }, { "type", "install" }, { "status", "scheduled" },
+        { "scheduled_date", "2018-11-05" }, { "scheduled_time", "23:45" } });
+    const ActivityCardContext context { .activity = activity,
+        .l10n = AppLocalizations(QLocale(QLocale::English)),
+        .now = QDateTime(QDate(2018, 11, 5), QTime(23, 30), saoPaulo) };
+    const std::unique_ptr<QWidget> card(activityScheduleCard(context, nullptr, false));
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(shows(card.get(), u"activityDateRow"_s, u"Today"_s));
+    EXPECT_TRUE(shows(card.get(), u"activityCountdown"_s, u"Starts in 15 min"_s));
 }
 
 // The confirmation's state shows in the narrow layout for an activity that can be confirmed;
