@@ -534,7 +534,7 @@ void RoutePlannerScreen::editStopTime(const DailyRouteStop &stop)
     const AppLocalizations l10n = pageTexts(this);
     const QTime initial
         = plannerStopTime(stop.activity ? stop.activity->scheduledTime : std::nullopt)
-              .value_or(QTime::currentTime());
+              .value_or(calendarNow(_scope).time());
     const std::optional<QTime> picked = ui::TimePicker::pick(
         this, { texts::changeStopTime(l10n), texts::confirm(l10n), texts::cancel(l10n) }, initial);
     if (!picked)
