@@ -7,7 +7,7 @@
 #include "presentation/common/calendar/completion_stage_choice.h"
 #include "presentation/common/projects/kanban_stages_provider.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
-#include "presentation/common/widgets/labels/theme_text.h"
+#include "presentation/common/widgets/status/error_state.h"
 
 #include "state/container.h"
 #include "ui/progress/linear_progress.h"
@@ -59,10 +59,12 @@ void CompletionStageStep::render()
     layout()->addWidget(_content);
     const auto stages = _scope.read(kanbanStagesListProvider);
     if (stages.hasError()) {
-        auto *error = new QLabel(u"Error: "_s + friendlyErrorMessage(stages.error()));
+        // The stages are read again from here: the rest of the completion stays as answered.
+        auto *error = new ErrorState({ .message = friendlyErrorMessage(stages.error()),
+            .onRetry = [this] { _scope.invalidate(kanbanStagesListProvider); },
+            .iconSize = 32,
+            .compact = true });
         error->setObjectName(u"completionStagesError"_s);
-        error->setWordWrap(true);
-        setTextColor(error, ui::theme().colors.error);
         column->addWidget(error);
         return;
     }
