@@ -189,6 +189,8 @@ void RoutePlannerScreen::buildAppBar(QVBoxLayout *layout)
     auto *title = new QLabel(texts::routePlanner(l10n));
     title->setObjectName(u"routePlannerTitle"_s);
     title->setFont(ui::theme().font(ui::theme().text.titleLarge));
+    // A long title in a narrow window takes a second line rather than widen the window.
+    title->setWordWrap(true);
     bar->addWidget(title, 1);
     _appBarActions = new QWidget;
     auto *actions = new QHBoxLayout(_appBarActions);
