@@ -515,6 +515,11 @@ TEST_F(ShopDay, TheOwnerBooksMovesAndRoutesTheInstallerCompletesAndTheServerStop
         return stored(installation)["duration_minutes"] == minutes + 30;
     })) << stored(installation).dump();
     EXPECT_EQ(text(stored(installation)["scheduled_time"]).left(5), u"13:00"_s);
+    // Two hours long, its card has room for the people working on it.
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        canvas = canvasShowing(installation);
+        return canvas && canvas->cardSpotRect(installation, calendarcard::Spot::People);
+    }));
 
     // The day, by its header: Fay's row holds the three stops, the day counts 14 boxes.
     canvas = canvasShowing(installation);
@@ -673,25 +678,26 @@ TEST_F(ShopDay, TheOwnerBooksMovesAndRoutesTheInstallerCompletesAndTheServerStop
         return testsupport::awaitTask(client()->get(u"/projects/"_s + project)).data["data"];
     };
     EXPECT_TRUE(testsupport::waitUntil([&] {
-        const Json read = stageOfProject();
-        return read.dump().find("\"invoice\"") != std::string::npos;
+        return stageOfProject()["kanban_stage"]["slug"] == "invoice";
     })) << stageOfProject().dump();
 
-    // The stand-in stops: the banner and the next read say the server does not answer.
+    // The stand-in stops: the next page read and the banner say the server does not answer,
+    // and the failed read offers to try again.
     backend->stop();
-    sidebarTo(u"/calendar"_s);
+    sidebarTo(u"/daily-routes"_s);
+    EXPECT_TRUE(testsupport::waitUntil(
+        [&] {
+            auto *retry = window->findChild<QAbstractButton *>(u"errorStateRetry"_s);
+            return retry && retry->isVisible()
+                && textsIn(window).contains(u"The server does not answer"_s);
+        },
+        std::chrono::seconds(15)))
+        << textsIn(window).toStdString();
     EXPECT_TRUE(testsupport::waitUntil(
         [&] {
             auto *banner = window->findChild<QWidget *>(u"offlineBanner"_s);
             return banner && banner->isVisible()
                 && textsIn(banner).contains(u"The server does not answer"_s);
-        },
-        std::chrono::seconds(15)));
-    click(u"calendarToday"_s);
-    EXPECT_TRUE(testsupport::waitUntil(
-        [&] {
-            return textsIn(window).contains(u"The server does not answer"_s)
-                || notice().contains(u"The server does not answer"_s);
         },
         std::chrono::seconds(15)))
         << textsIn(window).toStdString();
