@@ -1,5 +1,6 @@
 #include "backend/calendar/calendar.h"
 
+#include "backend/calendar/activity_people.h"
 #include "backend/calendar/overdue_roll.h"
 #include "backend/server/json_text.h"
 #include "backend/server/multipart.h"
@@ -156,11 +157,17 @@ Response Calendar::schedule(const Session &session, const Request &request)
         // Each chip names the job: the project and its client come along.
         Json activity = withProject(companyId, std::move(listed));
         const std::string day = field(activity, "scheduled_date").substr(0, 10);
-        const auto row = rowOf.find(field(activity, "assigned_to"));
-        if (row == rowOf.end())
+        // In the row of each member who works on it, assignee or participant.
+        bool placed = false;
+        for (const std::string &worker : workerIdsOf(activity)) {
+            const auto row = rowOf.find(worker);
+            if (row == rowOf.end())
+                continue;
+            members[row->second]["by_date"][day].push_back(activity);
+            placed = true;
+        }
+        if (!placed)
             unassigned[day].push_back(std::move(activity));
-        else
-            members[row->second]["by_date"][day].push_back(std::move(activity));
     }
     return Response::ok(
         Json { { "meta", { { "start_date", dayText(start) }, { "end_date", dayText(end) } } },

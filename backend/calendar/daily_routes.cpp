@@ -1,5 +1,6 @@
 #include "backend/calendar/daily_routes.h"
 
+#include "backend/calendar/activity_people.h"
 #include "backend/calendar/daily_route_view.h"
 #include "backend/geocoding/geocoding.h"
 #include "backend/quotes/sales_support.h"
@@ -40,31 +41,6 @@ bool isClosedActivity(const Json &activity)
 {
     const std::string status = textOf(activity, "status");
     return status == "cancelled" || status == "completed";
-}
-
-std::vector<std::string> idTexts(const Json &values)
-{
-    std::vector<std::string> ids;
-    if (!values.is_array())
-        return ids;
-    for (const Json &value : values) {
-        if (value.is_string())
-            ids.push_back(value.get<std::string>());
-        else if (value.is_number_integer())
-            ids.push_back(std::to_string(value.get<std::int64_t>()));
-    }
-    return ids;
-}
-
-// Whether `userId` works on the activity, as its assignee or as one of its participants.
-bool worksOn(const Json &activity, const std::string &userId)
-{
-    if (const auto assignee = idOf(activity, "assigned_to");
-        assignee && std::to_string(*assignee) == userId)
-        return true;
-    const std::vector<std::string> participants
-        = idTexts(activity.value("participant_ids", Json()));
-    return std::find(participants.begin(), participants.end(), userId) != participants.end();
 }
 
 Json::iterator stopNamed(Json &route, const QString &stopId)

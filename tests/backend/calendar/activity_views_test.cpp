@@ -11,7 +11,7 @@ using backendtest::Json;
 namespace {
 
 // Ann's project "Oak kitchen" has a drawing of 14 boxes, a range and a filler strip; Ivy, an
-// installer, takes part in its installation on 2026-03-02, which nobody is assigned to.
+// installer, takes part in its installation on 2026-03-02, to which nobody else is assigned.
 class ActivityViewsStandIn : public testing::Test {
 protected:
     void SetUp() override
@@ -56,8 +56,14 @@ TEST_F(ActivityViewsStandIn, EveryViewNamesTheParticipantAndTheProjectWithItsBox
     const auto calendarDay = [&](const Json &body) {
         return body["data"]["calendar"]["2026-03-02"]["activities"].at(0);
     };
-    const auto scheduleDay
-        = [&](const Json &body) { return body["data"]["unassigned"]["2026-03-02"].at(0); };
+    // The participant's row holds it: a participant works on the activity as its assignee does.
+    const auto scheduleDay = [&](const Json &body) {
+        for (const Json &member : body["data"]["members"])
+            if (std::to_string(member["user_id"].get<qint64>())
+                == backend.userId(ivy).toStdString())
+                return member["by_date"]["2026-03-02"].at(0);
+        return Json();
+    };
     const auto searched = [&](const Json &body) { return body["data"].at(0); };
     const auto alone = [&](const Json &body) { return body["data"]; };
     const struct {

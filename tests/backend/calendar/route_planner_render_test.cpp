@@ -46,6 +46,9 @@ TEST_P(RoutePlannerRender, ThePlannerWideAndNarrow)
     save(&window, u"route-planner-wide"_s);
     window.resize(500, 800);
     ASSERT_TRUE(waitUntil([&] { return planner->width() <= 500; }));
+    testsupport::settleWindow(window);
+    // Nothing on the page holds the window wider than it was made.
+    EXPECT_EQ(window.width(), 500);
     save(&window, u"route-planner-narrow"_s);
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 using namespace Qt::StringLiterals;
 using backendtest::BackendProcess;
 using backendtest::Json;
@@ -94,6 +97,56 @@ TEST_F(WeekScheduleStandIn, PreferencesReadEmptyBeforeTheFirstSave)
     EXPECT_EQ(backend.json("PUT", u"/me/preferences/week-schedule"_s, saved, ann).status, 200);
     EXPECT_EQ(backend.get(u"/me/preferences/week-schedule"_s, ann).data()["view_mode"], "day");
     EXPECT_EQ(backend.get(u"/me/preferences/week-schedule"_s, cat).data()["view_mode"], "week");
+}
+
+// Each activity stands in the row of every member who works on it, its assignee or a participant,
+// and among the unassigned only when nobody does.
+TEST_F(WeekScheduleStandIn, AnActivityStandsInTheRowOfEachMemberWhoWorksOnIt)
+{
+    const qint64 owner = backend.userId(ann).toLongLong();
+    const qint64 fay
+        = backend.userId(backend.memberOf(ann, u"fay@example.com"_s, u"member"_s)).toLongLong();
+    struct Case {
+        const char *name;
+        Json people;
+        std::vector<qint64> rows; // empty: unassigned
+    };
+    const std::vector<Case> cases {
+        { "participant", Json { { "participant_ids", Json::array({ fay }) } }, { fay } },
+        { "assignee", Json { { "assigned_to", owner } }, { owner } },
+        { "both",
+            Json { { "assigned_to", owner }, { "participant_ids", Json::array({ fay, owner }) } },
+            { owner, fay } },
+        { "nobody", Json::object(), {} },
+    };
+    std::map<std::string, std::string> idOf;
+    for (const Case &c : cases) {
+        Json body { { "type", "measurement" }, { "scheduled_date", "2026-03-04" },
+            { "force_schedule", true } };
+        body.update(c.people);
+        const Reply created = backend.json("POST", u"/activities"_s, body, ann);
+        ASSERT_EQ(created.status, 201) << c.name << " " << created.bytes.toStdString();
+        idOf[c.name] = createdIdOf(created).toStdString();
+    }
+    const Json week
+        = backend.get(u"/activities/schedule?start_date=2026-03-02&end_date=2026-03-08"_s, ann)
+              .data();
+    const auto idsIn = [](const Json &day) {
+        std::set<std::string> ids;
+        for (const Json &activity : day)
+            ids.insert(activity["id"].get<std::string>());
+        return ids;
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string id = idOf[c.name];
+        for (const Json &member : week["members"]) {
+            const qint64 user = member["user_id"].get<qint64>();
+            const bool wanted = std::find(c.rows.begin(), c.rows.end(), user) != c.rows.end();
+            EXPECT_EQ(idsIn(member["by_date"]["2026-03-04"]).count(id), wanted ? 1u : 0u) << user;
+        }
+        EXPECT_EQ(idsIn(week["unassigned"]["2026-03-04"]).count(id), c.rows.empty() ? 1u : 0u);
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/calendar_scheduling.h"
 #include "l10n/texts/common_actions.h"
+#include "presentation/common/calendar/calendar_clock.h"
 #include "presentation/common/calendar/forms/duration_text.h"
 #include "presentation/common/html/note_format_bar.h"
 #include "presentation/common/widgets/images/icon_view.h"
@@ -126,8 +127,9 @@ QWidget *activityPickerBox(const QString &objectName, const QString &icon, const
     return box;
 }
 
-QWidget *activityTimeBox(const QString &objectName, const AppLocalizations &l10n,
-    std::optional<QTime> time, std::function<void(std::optional<QTime>)> onChanged)
+QWidget *activityTimeBox(state::Container &scope, const QString &objectName,
+    const AppLocalizations &l10n, std::optional<QTime> time,
+    std::function<void(std::optional<QTime>)> onChanged)
 {
     const QString value
         = time ? ui::timeOfDayText(time->hour(), time->minute()) : texts::selectTime(l10n);
@@ -137,11 +139,11 @@ QWidget *activityTimeBox(const QString &objectName, const AppLocalizations &l10n
     QPointer<QWidget> owner = holder;
     QWidget *box = activityPickerBox(
         objectName, u"schedule"_s, value,
-        [owner, l10n, time, onChanged] {
+        [&scope, owner, l10n, time, onChanged] {
             const ui::PickerTexts pickerTexts { texts::selectTime(l10n), texts::confirm(l10n),
                 texts::cancel(l10n) };
-            const auto picked
-                = ui::TimePicker::pick(owner, pickerTexts, time.value_or(QTime::currentTime()));
+            const QTime initial = time.value_or(calendarNow(scope).time());
+            const auto picked = ui::TimePicker::pick(owner, pickerTexts, initial);
             if (picked && owner)
                 onChanged(*picked);
         },

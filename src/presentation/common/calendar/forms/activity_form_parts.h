@@ -7,6 +7,10 @@
 #include <functional>
 #include <optional>
 
+namespace state {
+class Container;
+}
+
 class AppLocalizations;
 class QLabel;
 namespace ui {
@@ -28,9 +32,11 @@ QWidget *activityPickerBox(const QString &objectName, const QString &icon, const
     std::function<void()> onOpen, std::function<void()> onClear = {});
 
 // The time box of the activity forms on `time`: "Select time" without one, a clear button
-// with one; a pick or a clear is reported.
-QWidget *activityTimeBox(const QString &objectName, const AppLocalizations &l10n,
-    std::optional<QTime> time, std::function<void(std::optional<QTime>)> onChanged);
+// with one; a pick or a clear is reported. Without a time the picker opens on the user's present
+// time in their zone, as the calendar's clock reads it when the box is clicked.
+QWidget *activityTimeBox(state::Container &scope, const QString &objectName,
+    const AppLocalizations &l10n, std::optional<QTime> time,
+    std::function<void(std::optional<QTime>)> onChanged);
 
 // The notes of an activity: the format bar over a three-line field.
 QWidget *activityNotesField(const QString &objectName, const AppLocalizations &l10n,

@@ -580,8 +580,8 @@ QWidget *CreateActivityDialog::mainForm()
                 dateSection(_draft.date, u"ddd, d MMM yyyy"_s,
                     [this](QDate day) { moveMainDay(_draft, day); })));
         left->addWidget(activityFormSection(texts::timeOptional(l10n), texts::timeFieldHint(l10n),
-            activityTimeBox(
-                u"createActivityTime"_s, l10n, _draft.time, [this](std::optional<QTime> time) {
+            activityTimeBox(_scope, u"createActivityTime"_s, l10n, _draft.time,
+                [this](std::optional<QTime> time) {
                     _draft.time = time;
                     rebuildSoon();
                 })));
@@ -662,8 +662,8 @@ QWidget *CreateActivityDialog::linkedForm(int index)
         edit([](LinkedActivityDraft &draft, const QString &key) { draft.type = key; })));
     left->addWidget(linkedDaySection(index));
     left->addWidget(activityFormSection(texts::timeOptional(l10n), QString(),
-        activityTimeBox(
-            u"linkedActivityTime"_s, l10n, linked.time, [this, index](std::optional<QTime> time) {
+        activityTimeBox(_scope, u"linkedActivityTime"_s, l10n, linked.time,
+            [this, index](std::optional<QTime> time) {
                 if (index < _draft.linked.size())
                     _draft.linked[index].time = time;
                 rebuildSoon();

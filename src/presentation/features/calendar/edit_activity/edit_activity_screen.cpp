@@ -217,14 +217,14 @@ QWidget *EditActivityScreen::generalCard()
                 } })));
     auto *times = new QHBoxLayout;
     times->addWidget(activityFormSection(texts::startTime(l10n), QString(),
-        activityTimeBox(
-            u"editActivityStart"_s, l10n, _form.startTime, [this](std::optional<QTime> time) {
+        activityTimeBox(_scope, u"editActivityStart"_s, l10n, _form.startTime,
+            [this](std::optional<QTime> time) {
                 setStartTime(_form, time);
                 rebuildSoon();
             })));
     times->addWidget(activityFormSection(texts::endTime(l10n), QString(),
         activityTimeBox(
-            u"editActivityEnd"_s, l10n, _form.endTime, [this](std::optional<QTime> time) {
+            _scope, u"editActivityEnd"_s, l10n, _form.endTime, [this](std::optional<QTime> time) {
                 setEndTime(_form, time);
                 rebuildSoon();
             })));

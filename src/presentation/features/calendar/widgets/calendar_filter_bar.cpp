@@ -10,6 +10,8 @@
 #include "ui/flow_layout.h"
 #include "ui/theme.h"
 
+#include <QEvent>
+
 using namespace Qt::StringLiterals;
 
 CalendarFilterBar::CalendarFilterBar(QWidget *parent)
@@ -72,14 +74,46 @@ void CalendarFilterBar::showFilters(const Shown &shown)
     connect(salesperson, &CalendarFilterChip::clearRequested, this,
         &CalendarFilterBar::salespersonCleared);
     // The period on display with the people and types chosen, as pins on a map.
-    addChip(u"calendarMapChip"_s, texts::mapView(l10n), u"map"_s, false,
+    _beforeDivider = addChip(u"calendarMapChip"_s, texts::mapView(l10n), u"map"_s, false,
         [this] { emit mapRequested(); });
-    auto *divider = new ui::Divider(Qt::Vertical);
-    divider->setFixedHeight(24);
-    _row->addWidget(divider);
-    addChip(u"calendarAllTypes"_s, texts::all(l10n), {}, filters.typeKeys.isEmpty(),
+    _divider = new ui::Divider(Qt::Vertical);
+    _divider->setObjectName(u"calendarFilterDivider"_s);
+    _divider->setFixedHeight(24);
+    _row->addWidget(_divider);
+    _afterDivider = addChip(u"calendarAllTypes"_s, texts::all(l10n), {}, filters.typeKeys.isEmpty(),
         [this] { emit allTypesChosen(); });
     addTypeChips(shown);
+    // Decided again each time the layout places the chip before it, and when the bar's width
+    // changes.
+    _beforeDivider->installEventFilter(this);
+    showDividerBetweenItsGroups();
+}
+
+void CalendarFilterBar::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    showDividerBetweenItsGroups();
+}
+
+bool CalendarFilterBar::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == _beforeDivider
+        && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        showDividerBetweenItsGroups();
+    return QWidget::eventFilter(watched, event);
+}
+
+void CalendarFilterBar::showDividerBetweenItsGroups()
+{
+    // The divider parts the people's chips from the types' on one line; where the types' chips
+    // start a line of their own it would stand alone at a line's end. The chip before it keeps its
+    // place whether the divider shows or not.
+    if (!_divider || !_beforeDivider || !_afterDivider)
+        return;
+    const int gap = ui::theme().spacing.sm;
+    const int end = _beforeDivider->geometry().right() + gap + _divider->sizeHint().width() + gap
+        + _afterDivider->sizeHint().width();
+    _divider->setVisible(end < width() - _row->contentsMargins().right());
 }
 
 void CalendarFilterBar::addTypeChips(const Shown &shown)

@@ -3,6 +3,7 @@
 #include "presentation/features/calendar/widgets/calendar_filter_rules.h"
 #include "presentation/features/calendar/widgets/calendar_filters.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class CalendarFilterChip;
@@ -41,11 +42,20 @@ signals:
     void typeToggled(const QString &key);
     void mapRequested();
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     CalendarFilterChip *addChip(const QString &name, const QString &label, const QString &icon,
         bool active, std::function<void()> onClick);
     void addTypeChips(const Shown &shown);
     void restartRow();
 
+    void showDividerBetweenItsGroups();
+
     ui::FlowLayout *_row = nullptr;
+    QPointer<QWidget> _beforeDivider;
+    QPointer<QWidget> _divider;
+    QPointer<QWidget> _afterDivider;
 };

@@ -189,6 +189,8 @@ void RoutePlannerScreen::buildAppBar(QVBoxLayout *layout)
     auto *title = new QLabel(texts::routePlanner(l10n));
     title->setObjectName(u"routePlannerTitle"_s);
     title->setFont(ui::theme().font(ui::theme().text.titleLarge));
+    // A long title in a narrow window takes a second line rather than widen the window.
+    title->setWordWrap(true);
     bar->addWidget(title, 1);
     _appBarActions = new QWidget;
     auto *actions = new QHBoxLayout(_appBarActions);
@@ -534,7 +536,7 @@ void RoutePlannerScreen::editStopTime(const DailyRouteStop &stop)
     const AppLocalizations l10n = pageTexts(this);
     const QTime initial
         = plannerStopTime(stop.activity ? stop.activity->scheduledTime : std::nullopt)
-              .value_or(QTime::currentTime());
+              .value_or(calendarNow(_scope).time());
     const std::optional<QTime> picked = ui::TimePicker::pick(
         this, { texts::changeStopTime(l10n), texts::confirm(l10n), texts::cancel(l10n) }, initial);
     if (!picked)

@@ -1,14 +1,18 @@
 #include "../screens/calendar_screen_fixture.h"
 
+#include "core/services/timezone_service.h"
 #include "presentation/common/calendar/calendar_clock.h"
 #include "presentation/common/calendar/forms/create_activity_dialog.h"
+#include "presentation/common/company/company_timezone_provider.h"
 
 #include "presentation/common/settings/related_settings_menu_button.h"
 #include "presentation/common/widgets/scale_effect.h"
 
+#include "ui/pickers/date_picker.h"
 #include "ui/text_area.h"
 #include "ui/text_field.h"
 
+#include <QCalendarWidget>
 #include <QLineEdit>
 
 namespace createactivitydialogtest {
@@ -297,6 +301,54 @@ TEST_F(CreateActivityDialogTest, ARelatedSettingClosesTheDialogAndOpensOnThePage
     ASSERT_FALSE(related->offered().isEmpty());
     related->open(related->offered().first().route);
     EXPECT_FALSE(testsupport::awaitTask(std::move(created)));
+}
+
+// A template's start day and each step's day are picked from 30 days before the user's today to
+// a year after it. Late on a Chicago evening this machine's clock, in UTC, already reads the
+// next day: the pickers follow the Chicago day of the application's clock.
+TEST_F(CreateActivityDialogTest, TheTemplatesDayPickersSpanTheUsersTodayOnAChicagoEvening)
+{
+    testsupport::awaitTask(TimezoneService::initialize());
+    container.overrideWithValue(companyTimezoneProvider, u"America/Chicago"_s);
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QDateTime evening(now.date().addDays(3), QTime(4, 30), Qt::UTC);
+    clock->moveAhead(now.msecsTo(evening));
+    const QDate chicagoToday = evening.date().addDays(-1);
+    signIn();
+    Json items = Json::array();
+    for (const auto &[type, offset] :
+        { std::pair { "measurement", 0 }, std::pair { "install", 7 } })
+        items.push_back(Json { { "id", std::to_string(items.size() + 1) },
+            { "sort_order", items.size() }, { "activity_type", type }, { "offset_days", offset },
+            { "start_time", "09:00" }, { "participant_ids", Json::array() } });
+    testsupport::awaitTask(client()->post(u"/schedule-templates"_s,
+        Json { { "name", "Kitchen install" }, { "is_active", true }, { "sort_order", 0 },
+            { "items", items } }));
+    openCalendar();
+    click(u"calendarNewActivity"_s);
+    auto *dialog = waitForChild<CreateActivityDialog>(u"createActivityDialog"_s);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->draft().date, chicagoToday);
+    click(u"createActivityApplyTemplate"_s);
+    click(u"scheduleTemplateRow0"_s);
+    for (const QString &picking : { u"templateStartDatePicker"_s, u"templateStepDatePicker"_s }) {
+        if (picking == u"templateStepDatePicker"_s)
+            click(u"templateStepEdit1"_s);
+        auto *picker = waitForChild<ui::DatePicker>(picking);
+        ASSERT_NE(picker, nullptr) << picking.toStdString();
+        EXPECT_EQ(picker->calendar()->minimumDate(), chicagoToday.addDays(-30))
+            << picking.toStdString();
+        EXPECT_EQ(picker->calendar()->maximumDate(), chicagoToday.addDays(365))
+            << picking.toStdString();
+        if (picking == u"templateStartDatePicker"_s)
+            picker->accept();
+        else
+            picker->reject();
+        ASSERT_TRUE(testsupport::waitUntil(
+            [&] { return window->findChild<ui::DatePicker *>(picking) == nullptr; }));
+    }
+    click(u"templateStepsApply"_s);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return dialog->draft().linked.size() == 1; }));
 }
 
 } // namespace createactivitydialogtest

@@ -96,6 +96,22 @@ protected:
         EXPECT_EQ(testsupport::widerThanWindow(window), QStringList()) << view;
     }
 
+    /// The divider between the people's and the types' chips stands between them on one line,
+    /// or not at all where the types' chips start a line of their own.
+    void expectDividerBetweenItsGroups(const char *view, std::optional<bool> shown = {})
+    {
+        const auto *divider = window->findChild<QWidget *>(u"calendarFilterDivider"_s);
+        const auto *map = window->findChild<QWidget *>(u"calendarMapChip"_s);
+        const auto *all = window->findChild<QWidget *>(u"calendarAllTypes"_s);
+        ASSERT_TRUE(map && all) << view;
+        const bool oneLine = map->geometry().top() == all->geometry().top();
+        const bool visible = divider && divider->isVisible();
+        if (shown)
+            EXPECT_EQ(visible, *shown) << view;
+        if (visible)
+            EXPECT_TRUE(oneLine) << view;
+    }
+
     /// Renders once the widgets that later replies added are on screen too.
     void renderSettled(const char *view)
     {
@@ -186,6 +202,7 @@ TEST_P(CalendarViewsRender, ThePeriodsAtTwoWidthsIntoPngFiles)
     screen->openDay(calendarToday(container));
     ASSERT_NE(waitForChild<QWidget>(u"personBoard"_s), nullptr);
     renderSettled("day-1280");
+    expectDividerBetweenItsGroups("day-1280", true);
 
     shrinkTo500();
     ASSERT_NE(waitForChild<QWidget>(u"mobileWeekStrip"_s), nullptr);
@@ -199,6 +216,16 @@ TEST_P(CalendarViewsRender, ThePeriodsAtTwoWidthsIntoPngFiles)
     shrinkTo500();
     renderSettled("month-500");
     expectFitsIn500("month");
+    expectDividerBetweenItsGroups("month-500");
+    screen->changeViewMode(CalendarViewMode::Week);
+    ASSERT_NE(waitForChild<QWidget>(u"mobileWeekStrip"_s), nullptr);
+    shrinkTo500();
+    // Scrolled to the morning's activities.
+    if (auto *canvas = canvasShowing(firstId))
+        canvas->findChild<QScrollBar *>(u"weekGridScrollBar"_s)
+            ->setValue(int(2 * canvas->hourHeight()));
+    renderSettled("week-500");
+    expectFitsIn500("week");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, CalendarViewsRender, testing::Values("en", "pt_BR", "es"));

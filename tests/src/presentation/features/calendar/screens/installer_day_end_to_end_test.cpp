@@ -2,6 +2,11 @@
 // installer taking part, beside the installation already booked; the day's person board names the
 // installer with both stops and its workload strip counts the project's boxes. The user is in
 // Chicago, whatever this machine's zone.
+//
+// Then the shop's whole day in one run: the owner books both with the mouse, reads them on the
+// week, its hover card, the day's person board and the week schedule, moves and resizes them,
+// plans the installer's route of three stops in miles; the installer signs in and completes the
+// installation with the Invoice stage; and the stand-in stops.
 #include "calendar_screen_fixture.h"
 
 #include "core/services/timezone_service.h"
@@ -10,9 +15,30 @@
 #include "presentation/common/company/company_timezone_provider.h"
 #include "presentation/features/calendar/widgets/person_board_canvas.h"
 
+#include "core/services/os_permissions_provider.h"
+#include "core/services/position_source.h"
+#include "core/services/position_source_provider.h"
+#include "l10n/app_localizations.h"
+#include "presentation/features/calendar/schedule/week_schedule_chip_painter.h"
+#include "presentation/features/calendar/schedule/week_schedule_grid.h"
+#include "presentation/features/calendar/widgets/activity_hover_popover.h"
+#include "presentation/features/calendar/widgets/person_board.h"
+
+#include "src/core/services/fake_os_permissions.h"
+
+#include "ui/bottom_sheet.h"
+#include "ui/buttons/checkbox.h"
+#include "ui/pickers/time_picker.h"
+#include "ui/text_field.h"
+
+#include "support/when_shown.h"
+
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QScrollArea>
+#include <QSpinBox>
 
 namespace installerdayendtoendtest {
 
@@ -185,3 +211,497 @@ TEST_F(InstallerDay, AMeasurementBookedByMouseStandsInItsInstallersRowBesideTheB
 }
 
 } // namespace installerdayendtoendtest
+
+namespace shopdayendtoendtest {
+
+using authtest::Json;
+using calendarscreentest::text;
+using namespace Qt::StringLiterals;
+
+// The owner's and the installer's day in one run against the stand-in, with the mouse: in
+// Chicago, whatever this machine's zone, with miles for the distances.
+class ShopDay : public installerdayendtoendtest::InstallerDay {
+protected:
+    void SetUp() override
+    {
+        testsupport::awaitTask(TimezoneService::initialize());
+        container.overrideWithValue(
+            positionSourceProvider, std::shared_ptr<PositionSource>(new AtTheKitchen));
+        permissions->location = LocationPermission::whileInUse;
+        container.overrideWithValue(
+            osPermissionsProvider, std::shared_ptr<OsPermissions>(permissions));
+        signIn();
+        testsupport::awaitTask(client()->put(u"/auth/settings"_s,
+            Json { { "timezone", "America/Chicago" }, { "measurement_unit", "imperial" } }));
+        // As a user who chose them before this session: read again from the stand-in.
+        testsupport::awaitTask(container.notifier(userSettingsProvider)->refresh());
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            const auto settings = container.read(userSettingsProvider);
+            return settings.hasValue() && settings.valueOrNull()->timezone == u"America/Chicago"_s;
+        }));
+        ASSERT_EQ(container.read(companyTimezoneProvider), u"America/Chicago"_s);
+        testsupport::awaitTask(client()->put(u"/projects/"_s + project,
+            Json { { "address", "12 Oak Avenue" }, { "city", "Austin" }, { "state", "TX" },
+                { "zip_code", "78701" } }));
+        // The shop keeps Chicago's time, which the installer's session reads.
+        testsupport::awaitTask(client()->put(
+            u"/companies/"_s + companyId, Json { { "timezone", "America/Chicago" } }));
+        fay = addMember(u"fay@shop.com"_s, u"fabricator"_s);
+        drawFourteenBoxes();
+        today = calendarToday(container);
+        column = int(calendarWeekStart(today).daysTo(today));
+    }
+
+    // The installer's device, at the kitchen.
+    class AtTheKitchen final : public PositionSource {
+    public:
+        QCoro::Task<std::optional<PositionFix>> lastKnownPosition() override
+        {
+            co_return PositionFix { 30.2672, -97.7431, 5 };
+        }
+        QCoro::Task<PositionFix> currentPosition(std::chrono::milliseconds) override
+        {
+            co_return PositionFix { 30.2672, -97.7431, 5 };
+        }
+    };
+
+    // Turns the open time picker's hours and minutes with the arrow keys to `time` and confirms;
+    // keeps the time it opened on.
+    void answerTimePicker(QTime time)
+    {
+        testsupport::whenShown<ui::TimePicker>([this, time](ui::TimePicker *picker) {
+            openedOn = picker->selectedTime();
+            for (const auto &[name, wanted] : { std::pair { u"timePickerHours"_s, time.hour() },
+                     std::pair { u"timePickerMinutes"_s, time.minute() } }) {
+                auto *box = picker->findChild<QSpinBox *>(name);
+                ASSERT_NE(box, nullptr);
+                box->setFocus();
+                for (int step = 0; step < 60 && box->value() != wanted; ++step)
+                    QTest::keyClick(box, box->value() < wanted ? Qt::Key_Up : Qt::Key_Down);
+            }
+            QTest::mouseClick(
+                picker->findChild<QAbstractButton *>(u"pickerConfirm"_s), Qt::LeftButton);
+        });
+    }
+
+    // Books an activity of the type shown as `type` at `start` for the kitchen with Fay, all
+    // through the New Activity dialog; gives its id as the stand-in stored it.
+    QString book(const QString &type, const QString &typeKey, QTime start)
+    {
+        const QSet<QString> before = idsOfToday();
+        click(u"calendarNewActivity"_s);
+        auto *dialog = waitForChild<CreateActivityDialog>(u"createActivityDialog"_s);
+        if (!dialog) {
+            ADD_FAILURE() << "no New Activity dialog";
+            return {};
+        }
+        EXPECT_EQ(dialog->draft().date, today);
+        press(u"activityTypeField"_s);
+        auto *types = waitForChild<QListWidget>(u"dropdownList"_s);
+        if (!types || !pick(types, type)) {
+            ADD_FAILURE() << "no type " << type.toStdString();
+            return {};
+        }
+        EXPECT_TRUE(testsupport::waitUntil([&] { return dialog->draft().typeKey == typeKey; }));
+
+        press(u"searchableDropdownField"_s);
+        auto *projects = waitForChild<QListWidget>(u"sheetList"_s);
+        if (!projects) {
+            ADD_FAILURE() << "no project sheet";
+            return {};
+        }
+        QListWidgetItem *kitchen = nullptr;
+        testsupport::waitUntil([&] {
+            for (int row = 0; row < projects->count() && !kitchen; ++row)
+                if (projects->item(row)->data(Qt::UserRole).toInt() == 1)
+                    kitchen = projects->item(row);
+            return kitchen != nullptr;
+        });
+        if (!kitchen) {
+            ADD_FAILURE() << "no kitchen in the project sheet";
+            return {};
+        }
+        QTest::mouseClick(
+            projects->viewport(), Qt::LeftButton, {}, projects->visualItemRect(kitchen).center());
+        EXPECT_TRUE(testsupport::waitUntil([&] { return dialog->draft().projectId == project; }));
+
+        press(u"addParticipantsButton"_s);
+        QWidget *row = nullptr;
+        testsupport::waitUntil([&] {
+            for (QWidget *shown : window->findChildren<QWidget *>(u"participantRow"_s))
+                if (auto *name = shown->findChild<QLabel *>(u"participantName"_s);
+                    name && name->text() == u"Fay"_s && shown->isVisible())
+                    row = shown;
+            return row != nullptr;
+        });
+        if (!row) {
+            ADD_FAILURE() << "no Fay among the participants";
+            return {};
+        }
+        QTest::mouseClick(row, Qt::LeftButton);
+        click(u"participantsDone"_s);
+        EXPECT_TRUE(testsupport::waitUntil(
+            [&] { return dialog->draft().participantIds == QList<int> { fay.toInt() }; }));
+
+        answerTimePicker(start);
+        const QTime asked = calendarNow(container).time();
+        press(u"createActivityTime"_s);
+        EXPECT_TRUE(testsupport::waitUntil([&] { return dialog->draft().time == start; }));
+        // Without a time yet, the picker opened on the present time in Chicago.
+        const QTime after = calendarNow(container).time();
+        EXPECT_TRUE(openedOn >= QTime(asked.hour(), asked.minute())
+            && openedOn <= QTime(after.hour(), after.minute()))
+            << openedOn.toString().toStdString() << " " << after.toString().toStdString();
+
+        click(u"createActivityCreate"_s);
+        QString created;
+        testsupport::waitUntil(
+            [&] {
+                clickIfShown(u"scheduleWarningForce"_s);
+                const QSet<QString> now = idsOfToday();
+                for (const QString &id : now)
+                    if (!before.contains(id))
+                        created = id;
+                return !created.isEmpty();
+            },
+            std::chrono::seconds(10));
+        EXPECT_FALSE(created.isEmpty()) << "nothing stored; notice: " << notice().toStdString();
+        return created;
+    }
+
+    QSet<QString> idsOfToday()
+    {
+        QSet<QString> ids;
+        for (const Json &activity : activitiesOfToday())
+            ids.insert(text(activity["id"]));
+        return ids;
+    }
+
+    // Answers a question a move may ask (another day's follower, a warning) the simple way.
+    void clickIfShown(const QString &name)
+    {
+        auto *button = window->findChild<QAbstractButton *>(name);
+        if (button && button->isVisible() && button->isEnabled())
+            QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    // Every text shown in `widget`.
+    static QString textsIn(const QWidget *widget)
+    {
+        QStringList texts;
+        for (const QLabel *label : widget->findChildren<QLabel *>())
+            if (label->isVisible())
+                texts.append(label->text());
+        return texts.join(u" | "_s);
+    }
+
+    // Scrolls the week until the activity's card stands in the upper third of the canvas, clear
+    // of the notices and the floating button along the window's bottom.
+    static void bringIntoView(WeekGridCanvas *canvas, const QString &id)
+    {
+        auto *bar = canvas->findChild<QScrollBar *>(u"weekGridScrollBar"_s);
+        bar->setValue(bar->value() + int(canvas->cardRect(id)->top() - canvas->height() / 3.0));
+        testsupport::settleLayouts();
+    }
+
+    static ActivityHoverPopover *hoverCard()
+    {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *found = qobject_cast<ActivityHoverPopover *>(top);
+                found && found->isVisible())
+                return found;
+        return nullptr;
+    }
+
+    void sidebarTo(const QString &route) { click(u"sidebarTile:"_s + route); }
+
+    QString fay;
+    QTime openedOn;
+    QDate today;
+    int column = 0;
+    std::shared_ptr<FakeOsPermissions> permissions = std::make_shared<FakeOsPermissions>();
+};
+
+TEST_F(ShopDay, TheOwnerBooksMovesAndRoutesTheInstallerCompletesAndTheServerStops)
+{
+    // A delivery booked earlier elsewhere in Austin, Fay's third stop of the day.
+    const QString delivery = text(testsupport::awaitTask(
+        client()->post(u"/activities"_s,
+            Json { { "type", "delivery" },
+                { "scheduled_date", today.toString(Qt::ISODate).toStdString() },
+                { "scheduled_time", "16:00" }, { "duration_minutes", 60 },
+                { "address", "2100 South Lamar Boulevard, Austin, TX 78704" },
+                { "participant_ids", Json::array({ fay.toLongLong() }) },
+                { "force_schedule",
+                    true } })).data["data"]["id"]);
+    open(u"/calendar"_s, QLocale(QLocale::English, QLocale::UnitedStates), QSize(1600, 900));
+    WeekGridCanvas *canvas = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        canvas = window->findChild<WeekGridCanvas *>();
+        return canvas && canvas->isVisible();
+    }));
+    canvas->findChild<QScrollBar *>(u"weekGridScrollBar"_s)
+        ->setValue(int(2 * canvas->hourHeight()));
+
+    // The owner books the measurement and the installation with the mouse.
+    const QString measurement = book(u"Measurement"_s, u"measurement"_s, QTime(9, 0));
+    ASSERT_FALSE(measurement.isEmpty());
+    const QString installation = book(u"Installation"_s, u"install"_s, QTime(13, 0));
+    ASSERT_FALSE(installation.isEmpty());
+    for (const auto &[id, type, time] : { std::tuple { measurement, "measurement", "09:00" },
+             std::tuple { installation, "install", "13:00" } }) {
+        const Json saved = stored(id);
+        EXPECT_EQ(saved["type"], type);
+        EXPECT_EQ(text(saved["scheduled_time"]).left(5), QString::fromLatin1(time));
+        EXPECT_EQ(text(saved["project_id"]), project);
+        EXPECT_EQ(saved["participant_ids"], Json::array({ fay.toLongLong() })) << saved.dump();
+        EXPECT_TRUE(text(saved["address"]).contains(u"Oak Avenue"_s)) << saved.dump();
+    }
+
+    // The week: both cards name their people, the hover card the project and Fay.
+    canvas = canvasShowing(installation);
+    ASSERT_NE(canvas, nullptr);
+    for (const QString &id : { measurement, installation }) {
+        ASSERT_TRUE(canvas->cardRect(id)) << id.toStdString();
+        EXPECT_FALSE(canvas->cardSpotRect(id, calendarcard::Spot::Unassigned));
+    }
+    bringIntoView(canvas, installation);
+    QTest::mouseMove(canvas, QPoint(2, canvas->height() - 2));
+    QTest::mouseMove(canvas, openingPointOf(canvas, installation));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return hoverCard() != nullptr; }))
+        << window->findChildren<WeekGridCanvas *>().size() << " canvases; card "
+        << canvas->cardRect(installation)->x() << "," << canvas->cardRect(installation)->y() << " "
+        << canvas->cardRect(installation)->width() << "x"
+        << canvas->cardRect(installation)->height() << " at "
+        << openingPointOf(canvas, installation).x() << ","
+        << openingPointOf(canvas, installation).y() << " size " << canvas->width() << "x"
+        << canvas->height() << " active "
+        << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString()
+                                         : "none")
+        << " modal "
+        << (QApplication::activeModalWidget()
+                   ? QApplication::activeModalWidget()->objectName().toStdString()
+                   : "none");
+    EXPECT_EQ(hoverCard()->activityId(), installation);
+    const QString hovered = textsIn(hoverCard());
+    EXPECT_TRUE(hovered.contains(u"Kitchen"_s)) << hovered.toStdString();
+    EXPECT_TRUE(hovered.contains(u"Fay"_s)) << hovered.toStdString();
+    EXPECT_FALSE(hovered.contains(u"Unassigned"_s)) << hovered.toStdString();
+    QTest::mouseMove(canvas, QPoint(2, canvas->height() - 2));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return hoverCard() == nullptr; }));
+
+    // The measurement dragged to 10:00, the installation half an hour longer.
+    bringIntoView(canvas, measurement);
+    drag(canvas, measurement, canvas->pointAt(column, 10 * 60 + 5) + QPointF(0, 10));
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        clickIfShown(u"cascadeSkip"_s);
+        clickIfShown(u"scheduleWarningForce"_s);
+        return text(stored(measurement)["scheduled_time"]).left(5) == u"10:00"_s;
+    })) << stored(measurement).dump();
+    EXPECT_EQ(text(stored(measurement)["scheduled_date"]).left(10), today.toString(Qt::ISODate));
+    canvas = canvasShowing(installation);
+    ASSERT_NE(canvas, nullptr);
+    bringIntoView(canvas, installation);
+    const QRectF card = *canvas->cardRect(installation);
+    // The length the card shows, to the quarter hour.
+    const int minutes = int(std::lround(card.height() / canvas->hourHeight() * 4)) * 15;
+    const QPoint edge(int(card.center().x()), int(card.bottom()) - 3);
+    const QPoint lower = edge + QPoint(0, int(canvas->hourHeight() / 2));
+    QTest::mousePress(canvas, Qt::LeftButton, {}, edge);
+    QTest::mouseMove(canvas, lower);
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, lower);
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        clickIfShown(u"scheduleWarningForce"_s);
+        return stored(installation)["duration_minutes"] == minutes + 30;
+    })) << stored(installation).dump();
+    EXPECT_EQ(text(stored(installation)["scheduled_time"]).left(5), u"13:00"_s);
+    // Two hours long, its card has room for the people working on it.
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        canvas = canvasShowing(installation);
+        return canvas && canvas->cardSpotRect(installation, calendarcard::Spot::People);
+    }));
+
+    // The day, by its header: Fay's row holds the three stops, the day counts 14 boxes.
+    canvas = canvasShowing(installation);
+    ASSERT_NE(canvas, nullptr);
+    QTest::mouseClick(
+        canvas, Qt::LeftButton, {}, QPoint(int(canvas->cardRect(installation)->center().x()), 8));
+    PersonBoardCanvas *board = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        board = window->findChild<PersonBoardCanvas *>();
+        return board && board->isVisible() && !board->board().rows.isEmpty()
+            && board->board().rows.first().stops.size() == 3;
+    }));
+    EXPECT_EQ(board->board().rows.first().person.name, u"Fay"_s);
+    EXPECT_TRUE(board->board().unassigned.isEmpty());
+    for (const ScheduledActivity &stop : board->board().rows.first().stops) {
+        if (stop.id == delivery)
+            continue;
+        const PersonStopTexts said = personStopTexts(AppLocalizations(u"en"_s), stop);
+        EXPECT_EQ(said.projectTitle.isEmpty() ? said.title : said.projectTitle, u"Kitchen"_s);
+    }
+    QStringList strip;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        strip.clear();
+        for (const QLabel *label : window->findChildren<QLabel *>(u"workloadStripText"_s))
+            strip.append(label->text());
+        return strip.join(u' ').contains(u"14 boxes"_s);
+    })) << strip.join(u'|').toStdString();
+
+    // The week schedule: both in Fay's row, titled by the project, none unassigned.
+    click(u"calendarWeekSchedule"_s);
+    WeekScheduleGrid *grid = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        grid = window->findChild<WeekScheduleGrid *>();
+        return grid && grid->isVisible() && grid->chipRect(installation);
+    }));
+    const QString iso = today.toString(u"yyyy-MM-dd"_s);
+    const ScheduleRow *fays = nullptr;
+    for (const ScheduleRow &row : grid->content().rows)
+        if (row.name == u"Fay"_s)
+            fays = &row;
+    ASSERT_NE(fays, nullptr);
+    QStringList titles;
+    for (const ScheduledActivity &activity : fays->byDate.value(iso))
+        if (activity.id == measurement || activity.id == installation)
+            titles.append(schedulechip::titleOf(activity));
+    EXPECT_EQ(titles, (QStringList { u"Kitchen"_s, u"Kitchen"_s }));
+    EXPECT_TRUE(grid->content().rows.last().byDate.value(iso).isEmpty());
+
+    // The day's route: Fay's three stops in Austin, its distance in miles.
+    sidebarTo(u"/calendar"_s);
+    click(u"calendarRoutePlanner"_s);
+    QWidget *planner = waitForChild<QWidget>(u"routePlannerScreen"_s);
+    ASSERT_NE(planner, nullptr);
+    testsupport::whenShown<ui::BottomSheet>([&](ui::BottomSheet *bottom) {
+        for (ui::Checkbox *box : bottom->findChildren<ui::Checkbox *>(u"plannerCrewUser"_s))
+            if (box->property("userId").toString() == fay)
+                QTest::mouseClick(box, Qt::LeftButton);
+        QTest::mouseClick(
+            bottom->findChild<QAbstractButton *>(u"plannerCrewCreate"_s), Qt::LeftButton);
+    });
+    click(u"routePlannerAddRoute"_s);
+    const auto routes = [&] {
+        return testsupport::awaitTask(
+            client()->get(u"/daily-routes?start_date="_s + today.toString(Qt::ISODate)))
+            .data["data"];
+    };
+    ASSERT_TRUE(testsupport::waitUntil([&] { return routes().size() == 1; })) << routes().dump();
+    const auto columnOf = [&](bool route) -> QWidget * {
+        for (QWidget *found : window->findChildren<QWidget *>(
+                 route ? u"plannerRouteColumn"_s : u"plannerUnassignedColumn"_s))
+            if (found->isVisible())
+                return found;
+        return nullptr;
+    };
+    // Whatever the route did not take of the day is carried into it.
+    for (int carried = 0; carried < 3 && routes()[0]["stops"].size() < 3; ++carried) {
+        QWidget *rest = nullptr;
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            rest = columnOf(false);
+            return rest && columnOf(true) && rest->findChild<QWidget *>(u"plannerCard"_s);
+        }));
+        QWidget *from = rest->findChild<QWidget *>(u"plannerCard"_s);
+        QWidget *target = columnOf(true);
+        const QPoint start(20, 12);
+        const QPoint end = from->mapFromGlobal(target->mapToGlobal(target->rect().center()));
+        const size_t had = routes()[0]["stops"].size();
+        QTest::mousePress(from, Qt::LeftButton, {}, start);
+        QTest::mouseMove(from, start + QPoint(12, 12));
+        QTest::mouseMove(from, end);
+        QTest::mouseRelease(from, Qt::LeftButton, {}, end);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return routes()[0]["stops"].size() > had; }));
+    }
+    ASSERT_EQ(routes()[0]["stops"].size(), 3u) << routes().dump();
+    EXPECT_EQ(routes().size(), 1u);
+    QLabel *counts = nullptr;
+    const QRegularExpression miles(u"^3 stops · \\d+(\\.\\d)? mi$"_s);
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        counts = window->findChild<QLabel *>(u"plannerRouteCounts"_s);
+        return counts && miles.match(counts->text()).hasMatch();
+    })) << (counts ? counts->text().toStdString() : "no counts");
+
+    // The installer, in a session of her own, completes the installation with the Invoice stage.
+    open(u"/auth/login?redirect=%2Fcalendar"_s, QLocale(QLocale::English, QLocale::UnitedStates),
+        QSize(1600, 900));
+    auto *email = waitForChild<ui::TextField>(u"loginEmail"_s);
+    ASSERT_NE(email, nullptr);
+    QTest::keyClicks(email->lineEdit(), u"fay@shop.com"_s);
+    QTest::keyClicks(
+        waitForChild<ui::TextField>(u"loginPassword"_s)->lineEdit(), u"fay-secret-1"_s);
+    clickWhenEnabled("signInButton");
+    ASSERT_TRUE(testsupport::waitUntil([&] { return location() == u"/calendar"_s; }))
+        << location().toStdString();
+    ASSERT_EQ(container.read(authProvider).user->email, u"fay@shop.com"_s);
+    ASSERT_EQ(container.read(companyTimezoneProvider), u"America/Chicago"_s);
+    canvas = canvasShowing(installation);
+    ASSERT_NE(canvas, nullptr);
+    bringIntoView(canvas, installation);
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, openingPointOf(canvas, installation));
+    click(u"quickViewOpenPage"_s);
+    ASSERT_NE(waitForChild<QWidget>(u"activityScheduleCard"_s), nullptr);
+    click(u"fieldStartTravel"_s);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return !stored(installation)["travel_started_at"].is_null(); }));
+    click(u"fieldCheckIn"_s);
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return !stored(installation)["checked_in_at"].is_null(); }));
+    // On site the job is started, unless the check-in started it.
+    QAbstractButton *bar = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        if (stored(installation)["status"] == "in_progress")
+            return true;
+        bar = window->findChild<QAbstractButton *>(u"activityBarAction"_s);
+        if (bar && bar->isVisible() && bar->isEnabled())
+            QTest::mouseClick(bar, Qt::LeftButton);
+        return false;
+    })) << stored(installation).dump();
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        bar = window->findChild<QAbstractButton *>(u"activityBarAction"_s);
+        return bar && bar->isVisible() && bar->isEnabled();
+    }));
+    QTest::mouseClick(bar, Qt::LeftButton);
+    click(u"confirmationCancel"_s); // the sign-off, skipped
+    click(u"completionAllGood"_s);
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        auto *stage = window->findChild<QWidget *>(u"completionStage"_s);
+        return stage && stage->isVisible();
+    })) << textsIn(window).toStdString();
+    press(u"completionStage"_s);
+    auto *stages = waitForChild<QListWidget>(u"dropdownList"_s);
+    ASSERT_NE(stages, nullptr);
+    ASSERT_TRUE(pick(stages, u"Invoice"_s));
+    click(u"completionConfirm"_s);
+    EXPECT_TRUE(
+        testsupport::waitUntil([&] { return stored(installation)["status"] == "completed"; }));
+    const auto stageOfProject = [&] {
+        return testsupport::awaitTask(client()->get(u"/projects/"_s + project)).data["data"];
+    };
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        return stageOfProject()["kanban_stage"]["slug"] == "invoice";
+    })) << stageOfProject().dump();
+
+    // The stand-in stops: the next page read and the banner say the server does not answer,
+    // and the failed read offers to try again.
+    backend->stop();
+    sidebarTo(u"/daily-routes"_s);
+    EXPECT_TRUE(testsupport::waitUntil(
+        [&] {
+            auto *retry = window->findChild<QAbstractButton *>(u"errorStateRetry"_s);
+            return retry && retry->isVisible()
+                && textsIn(window).contains(u"The server does not answer"_s);
+        },
+        std::chrono::seconds(15)))
+        << textsIn(window).toStdString();
+    EXPECT_TRUE(testsupport::waitUntil(
+        [&] {
+            auto *banner = window->findChild<QWidget *>(u"offlineBanner"_s);
+            return banner && banner->isVisible()
+                && textsIn(banner).contains(u"The server does not answer"_s);
+        },
+        std::chrono::seconds(15)))
+        << textsIn(window).toStdString();
+    EXPECT_FALSE(textsIn(window).contains(u"No internet connection"_s));
+}
+
+} // namespace shopdayendtoendtest
