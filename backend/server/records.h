@@ -28,6 +28,7 @@ struct ListQuery {
     std::int64_t offset = 0;
     bool deleted = false; // list deleted records instead
     bool counted = true; // false: the page's `total` is only the number of its items
+    bool newestFirst = false; // by id from the highest, the order in which they were created
 };
 
 /// A query of every record of a collection at once (up to 100,000), for the reads that take a
@@ -61,6 +62,8 @@ public:
     static std::string parentKey(const std::string &collection);
 
 private:
+    /// The number of live records in the scope, kept beside the records by the database.
+    std::int64_t liveCount(const RecordScope &scope);
     Json compose(const RecordScope &scope, Statement &row) const;
     Json compose(const RecordScope &scope, std::int64_t id, const Json &data,
         const std::string &createdAt, const std::string &updatedAt) const;
