@@ -288,6 +288,56 @@ BEGIN
         ON CONFLICT (company_id, collection, parent_id) DO UPDATE SET live = live + 1;
 END;
 )sql",
+    // A statement is planned again whenever a value bound to it might choose another index: the
+    // e-mail and numbering indexes named the collection and the parent in their conditions, so
+    // that every statement over the records, bound to one collection after another, was planned
+    // anew at nearly every run. They hold the collection and the parent as keys instead.
+    R"sql(
+DROP INDEX IF EXISTS records_client_email;
+CREATE INDEX records_client_email ON records(company_id, collection,
+    lower(trim(json_extract(data, '$.email'), char(32, 9, 10, 11, 12, 13))))
+    WHERE deleted_at IS NULL AND json_extract(data, '$.email') IS NOT NULL;
+DROP INDEX IF EXISTS records_client_email_unicode;
+CREATE INDEX records_client_email_unicode ON records(company_id, collection)
+    WHERE deleted_at IS NULL AND length(CAST(json_extract(data, '$.email') AS BLOB))
+        > length(json_extract(data, '$.email'));
+DROP INDEX IF EXISTS records_sequence;
+CREATE INDEX records_sequence ON records(company_id, collection, parent_id,
+    substr(created_at, 1, 4), CAST(json_extract(data, '$.sequence_number') AS INTEGER))
+    WHERE json_extract(data, '$.sequence_number') IS NOT NULL;
+)sql",
+    // Every change to a scope's live records other than an addition (which always comes last, by
+    // its id) is counted, so that what was found of the positions of its records is known to
+    // hold as long as the count stays. Each user's own records (notifications) are found through
+    // an index of the user.
+    R"sql(
+CREATE INDEX IF NOT EXISTS records_user_id ON records(company_id, collection, parent_id,
+    CAST(json_extract(data, '$.user_id') AS TEXT))
+    WHERE CAST(json_extract(data, '$.user_id') AS TEXT) IS NOT NULL;
+ALTER TABLE record_counts ADD COLUMN changes INTEGER NOT NULL DEFAULT 0;
+DROP TRIGGER records_counted_delete;
+CREATE TRIGGER records_counted_delete AFTER DELETE ON records WHEN OLD.deleted_at IS NULL
+BEGIN
+    UPDATE record_counts SET live = live - 1, changes = changes + 1
+        WHERE company_id = OLD.company_id AND collection = OLD.collection
+        AND parent_id = coalesce(OLD.parent_id, 0);
+END;
+DROP TRIGGER records_counted_update;
+CREATE TRIGGER records_counted_update
+    AFTER UPDATE OF company_id, collection, parent_id, deleted_at ON records
+    WHEN OLD.company_id IS NOT NEW.company_id OR OLD.collection IS NOT NEW.collection
+        OR OLD.parent_id IS NOT NEW.parent_id OR (OLD.deleted_at IS NULL) != (NEW.deleted_at IS NULL)
+BEGIN
+    UPDATE record_counts SET live = live - 1, changes = changes + 1 WHERE OLD.deleted_at IS NULL
+        AND company_id = OLD.company_id AND collection = OLD.collection
+        AND parent_id = coalesce(OLD.parent_id, 0);
+    INSERT INTO record_counts (company_id, collection, parent_id, live, changes)
+        SELECT NEW.company_id, NEW.collection, coalesce(NEW.parent_id, 0), 1, 1
+        WHERE NEW.deleted_at IS NULL
+        ON CONFLICT (company_id, collection, parent_id)
+        DO UPDATE SET live = live + 1, changes = changes + 1;
+END;
+)sql",
 };
 
 } // namespace

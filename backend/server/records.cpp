@@ -43,6 +43,7 @@ const char *indexedCondition(const std::string &key)
         { "slug", " AND CAST(json_extract(data, '$.slug') AS TEXT) = ?" },
         { "account_id", " AND CAST(json_extract(data, '$.account_id') AS TEXT) = ?" },
         { "status", " AND CAST(json_extract(data, '$.status') AS TEXT) = ?" },
+        { "user_id", " AND CAST(json_extract(data, '$.user_id') AS TEXT) = ?" },
     };
     for (const auto &[name, condition] : kIndexed) {
         if (key == name)
@@ -221,11 +222,19 @@ Records::Page Records::list(const RecordScope &scope, const ListQuery &query)
         count.run();
     }
 
+    // A far page of a whole list starts at the nearest mark before it.
+    const bool fromMark = isWholeLiveList(query) && !query.newestFirst && query.limit >= 0
+        && query.offset >= PageMarks::kSpacing;
+    const PageMarks::Start start
+        = fromMark ? _marks.startOf(scope, query.offset) : PageMarks::Start { 0, query.offset };
     const std::string selectSql = "SELECT id, data, created_at, updated_at FROM records WHERE "
-        + where + (query.newestFirst ? " ORDER BY id DESC" : " ORDER BY id") + " LIMIT ? OFFSET ?";
+        + where + (fromMark ? " AND id >= ?" : "")
+        + (query.newestFirst ? " ORDER BY id DESC" : " ORDER BY id") + " LIMIT ? OFFSET ?";
     auto select = _db.prepare(selectSql.c_str());
-    const int next = bindAll(select);
-    select.bind(next, query.limit).bind(next + 1, query.offset);
+    int next = bindAll(select);
+    if (fromMark)
+        select.bind(next++, start.fromId);
+    select.bind(next, query.limit).bind(next + 1, start.skip);
     while (select.step())
         page.items.push_back(compose(scope, select));
     if (!query.counted)

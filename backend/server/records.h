@@ -2,6 +2,7 @@
 
 #include "backend/server/database.h"
 #include "backend/server/http_types.h"
+#include "backend/server/page_marks.h"
 
 #include <cstdint>
 #include <optional>
@@ -42,6 +43,7 @@ class Records {
 public:
     explicit Records(Database &db)
         : _db(db)
+        , _marks(db)
     { }
 
     Json insert(const RecordScope &scope, const Json &fields);
@@ -69,6 +71,7 @@ private:
         const std::string &createdAt, const std::string &updatedAt) const;
 
     Database &_db;
+    PageMarks _marks;
 };
 
 /// Whether `key` is one the server sets on every record.

@@ -122,7 +122,8 @@ TEST(ListTotals, AnOlderDataFileCountsTheRecordsItHolds)
     sqlite3_stmt *version = nullptr;
     ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &version, nullptr), SQLITE_OK);
     ASSERT_EQ(sqlite3_step(version), SQLITE_ROW);
-    const std::string before = std::to_string(sqlite3_column_int64(version, 0) - 1);
+    // Before the totals were kept (and the two steps after).
+    const std::string before = std::to_string(sqlite3_column_int64(version, 0) - 3);
     sqlite3_finalize(version);
     const std::string older
         = "DROP TRIGGER records_counted_insert; DROP TRIGGER records_counted_delete; "

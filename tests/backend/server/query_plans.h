@@ -94,19 +94,20 @@ inline bool isLivePage(const std::string &sql, const QString &detail)
 {
     static const QRegularExpression kLivePage(QStringLiteral(
         R"(WHERE company_id = \? AND collection = \? AND parent_id IS \? AND deleted_at IS NULL )"
-        R"(ORDER BY id( DESC)? LIMIT \? OFFSET \?$)"));
+        R"((AND id >= \? )?ORDER BY id( DESC)? LIMIT \? OFFSET \?$)"));
     return detail.contains(QStringLiteral("INDEX records_live "))
         && kLivePage.match(QString::fromStdString(sql)).hasMatch();
 }
 
 // The plan lines of `sql` that read a growing table whole: a scan of it, or a search that
-// narrows it to no more than one company's whole collection.
+// narrows it to no more than one company's whole collection (through an index that holds every
+// record of the collection).
 inline std::vector<std::string> wholeReads(sqlite3 *db, const std::string &sql)
 {
     static const QRegularExpression kWhole(QStringLiteral(
         R"(^SCAN (records|sessions|secrets|idempotent_writes|users|memberships|invitations|)"
         R"(uploads|tracked_sessions|documents)\b|)"
-        R"(^SEARCH records USING (COVERING )?INDEX \w+ \(company_id=\? AND )"
+        R"(^SEARCH records USING (COVERING )?INDEX (records_scope|records_live) \(company_id=\? AND )"
         R"(collection=\?( AND parent_id=\?)?\)$)"));
     std::vector<std::string> found;
     sqlite3_stmt *plan = nullptr;

@@ -2,8 +2,13 @@
 
 #include "support/temporary_data_folder.h"
 
+#include <QDir>
+
+#include <sqlite3.h>
+
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -81,6 +86,13 @@ std::vector<QString> readsOf(const ShopRecords &made)
         u"/payments?page=7&per_page=25"_s,
         u"/payments?invoice_id="_s + made.invoice,
         u"/payments/"_s + made.payment,
+        u"/dashboard/sidebar-counters"_s,
+        u"/dashboard/summary"_s,
+        u"/tasks/today"_s,
+        u"/tasks?page=1"_s,
+        u"/messages/unread-count"_s,
+        u"/notifications"_s,
+        u"/activities/calendar?start_date=2026-05-01&end_date=2026-05-31"_s,
     };
 }
 
@@ -102,6 +114,46 @@ TEST(ReadQueryPlans, TheListPagesAndReadsOfTheShopsRecordsReadNoGrowingTableWhol
             whole.push_back("GET " + path.toStdString() + ": " + line);
     }
     EXPECT_EQ(whole, std::vector<std::string>());
+}
+
+// The store's statements are prepared once and bound to one collection, parent and filter
+// after another; no index may make a bound value choose between plans, or every run of them
+// would be planned again.
+TEST(ReadQueryPlans, AStatementBoundToOneCollectionAfterAnotherIsPlannedOnce)
+{
+    const testsupport::TemporaryDataFolder folder;
+    {
+        InProcess shop(folder.path());
+        shop.openShop();
+        seed(shop);
+    }
+    sqlite3 *db = nullptr;
+    const QByteArray path = QDir(folder.path()).filePath(u"backend.sqlite3"_s).toUtf8();
+    ASSERT_EQ(sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    const char *kFilteredPage
+        = "SELECT id, data FROM records WHERE company_id = 1 AND collection = ? AND parent_id IS ? "
+          "AND deleted_at IS NULL AND CAST(json_extract(data, '$.project_id') AS TEXT) = ? "
+          "ORDER BY id LIMIT 15 OFFSET 0";
+    sqlite3_stmt *statement = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, kFilteredPage, -1, &statement, nullptr), SQLITE_OK);
+    struct Binding {
+        const char *collection;
+        std::optional<std::int64_t> parent;
+    };
+    for (const Binding &binding : { Binding { "quotes", {} }, Binding { "clients", {} },
+             Binding { "projects/notes", 1 }, Binding { "invoices", {} } }) {
+        sqlite3_reset(statement);
+        sqlite3_bind_text(statement, 1, binding.collection, -1, SQLITE_TRANSIENT);
+        if (binding.parent)
+            sqlite3_bind_int64(statement, 2, *binding.parent);
+        else
+            sqlite3_bind_null(statement, 2);
+        sqlite3_bind_text(statement, 3, "1", -1, SQLITE_TRANSIENT);
+        while (sqlite3_step(statement) == SQLITE_ROW) { }
+    }
+    EXPECT_EQ(sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_REPREPARE, 0), 0);
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
 }
 
 } // namespace readquerypplanstest

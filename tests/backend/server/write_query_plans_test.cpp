@@ -94,15 +94,16 @@ TEST(WriteQueryPlans, AnOlderDataFileGainsTheLookupIndexesWhenOpened)
           "'records_counted_delete', 'records_counted_update')";
     ASSERT_EQ(scalar(kLookupIndexes), 9);
     const std::int64_t version = scalar("PRAGMA user_version");
-    // Three versions back: before the e-mail and checklist lookups, before the accounts', and
-    // before the live records' index and counts.
+    // Five versions back: before the e-mail and checklist lookups, before the accounts', before
+    // the live records' index and counts, before the lookups were planned once, and before the
+    // counts of changes.
     const std::string older = "DROP INDEX records_client_email; DROP INDEX records_activity_id; "
                               "DROP INDEX records_account_id; DROP INDEX records_live; "
                               "DROP INDEX records_status; DROP TRIGGER records_counted_insert; "
                               "DROP TRIGGER records_counted_delete; "
                               "DROP TRIGGER records_counted_update; DROP TABLE record_counts; "
                               "PRAGMA user_version = "
-        + std::to_string(version - 3);
+        + std::to_string(version - 5);
     sqlite3 *db = nullptr;
     ASSERT_EQ(sqlite3_open(path.constData(), &db), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(db, older.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
