@@ -243,6 +243,101 @@ CREATE INDEX IF NOT EXISTS records_client_email_unicode ON records(company_id)
         AND length(CAST(json_extract(data, '$.email') AS BLOB))
             > length(json_extract(data, '$.email'));
 )sql",
+    // A page of a list costs the page: its live records are found through an index that holds
+    // nothing else, so that the records before the page are skipped within the index alone, and
+    // each collection's number of live records is kept beside it rather than counted at every
+    // page. A list filtered by its status goes through an index of the status.
+    R"sql(
+CREATE INDEX IF NOT EXISTS records_live ON records(company_id, collection, parent_id, id)
+    WHERE deleted_at IS NULL;
+CREATE INDEX IF NOT EXISTS records_status ON records(company_id, collection, parent_id,
+    CAST(json_extract(data, '$.status') AS TEXT))
+    WHERE CAST(json_extract(data, '$.status') AS TEXT) IS NOT NULL;
+CREATE TABLE record_counts (
+    company_id INTEGER NOT NULL REFERENCES companies(id) ON DELETE CASCADE,
+    collection TEXT NOT NULL,
+    parent_id INTEGER NOT NULL, -- 0 for a collection of the company itself
+    live INTEGER NOT NULL,
+    PRIMARY KEY (company_id, collection, parent_id)
+) WITHOUT ROWID;
+INSERT INTO record_counts (company_id, collection, parent_id, live)
+    SELECT company_id, collection, coalesce(parent_id, 0), COUNT(*) FROM records
+    WHERE deleted_at IS NULL GROUP BY company_id, collection, coalesce(parent_id, 0);
+CREATE TRIGGER records_counted_insert AFTER INSERT ON records WHEN NEW.deleted_at IS NULL
+BEGIN
+    INSERT INTO record_counts (company_id, collection, parent_id, live)
+        VALUES (NEW.company_id, NEW.collection, coalesce(NEW.parent_id, 0), 1)
+        ON CONFLICT (company_id, collection, parent_id) DO UPDATE SET live = live + 1;
+END;
+CREATE TRIGGER records_counted_delete AFTER DELETE ON records WHEN OLD.deleted_at IS NULL
+BEGIN
+    UPDATE record_counts SET live = live - 1 WHERE company_id = OLD.company_id
+        AND collection = OLD.collection AND parent_id = coalesce(OLD.parent_id, 0);
+END;
+CREATE TRIGGER records_counted_update
+    AFTER UPDATE OF company_id, collection, parent_id, deleted_at ON records
+    WHEN OLD.company_id IS NOT NEW.company_id OR OLD.collection IS NOT NEW.collection
+        OR OLD.parent_id IS NOT NEW.parent_id OR (OLD.deleted_at IS NULL) != (NEW.deleted_at IS NULL)
+BEGIN
+    UPDATE record_counts SET live = live - 1 WHERE OLD.deleted_at IS NULL
+        AND company_id = OLD.company_id AND collection = OLD.collection
+        AND parent_id = coalesce(OLD.parent_id, 0);
+    INSERT INTO record_counts (company_id, collection, parent_id, live)
+        SELECT NEW.company_id, NEW.collection, coalesce(NEW.parent_id, 0), 1
+        WHERE NEW.deleted_at IS NULL
+        ON CONFLICT (company_id, collection, parent_id) DO UPDATE SET live = live + 1;
+END;
+)sql",
+    // A statement is planned again whenever a value bound to it might choose another index: the
+    // e-mail and numbering indexes named the collection and the parent in their conditions, so
+    // that every statement over the records, bound to one collection after another, was planned
+    // anew at nearly every run. They hold the collection and the parent as keys instead.
+    R"sql(
+DROP INDEX IF EXISTS records_client_email;
+CREATE INDEX records_client_email ON records(company_id, collection,
+    lower(trim(json_extract(data, '$.email'), char(32, 9, 10, 11, 12, 13))))
+    WHERE deleted_at IS NULL AND json_extract(data, '$.email') IS NOT NULL;
+DROP INDEX IF EXISTS records_client_email_unicode;
+CREATE INDEX records_client_email_unicode ON records(company_id, collection)
+    WHERE deleted_at IS NULL AND length(CAST(json_extract(data, '$.email') AS BLOB))
+        > length(json_extract(data, '$.email'));
+DROP INDEX IF EXISTS records_sequence;
+CREATE INDEX records_sequence ON records(company_id, collection, parent_id,
+    substr(created_at, 1, 4), CAST(json_extract(data, '$.sequence_number') AS INTEGER))
+    WHERE json_extract(data, '$.sequence_number') IS NOT NULL;
+)sql",
+    // Every change to a scope's live records other than an addition (which always comes last, by
+    // its id) is counted, so that what was found of the positions of its records is known to
+    // hold as long as the count stays. Each user's own records (notifications) are found through
+    // an index of the user.
+    R"sql(
+CREATE INDEX IF NOT EXISTS records_user_id ON records(company_id, collection, parent_id,
+    CAST(json_extract(data, '$.user_id') AS TEXT))
+    WHERE CAST(json_extract(data, '$.user_id') AS TEXT) IS NOT NULL;
+ALTER TABLE record_counts ADD COLUMN changes INTEGER NOT NULL DEFAULT 0;
+DROP TRIGGER records_counted_delete;
+CREATE TRIGGER records_counted_delete AFTER DELETE ON records WHEN OLD.deleted_at IS NULL
+BEGIN
+    UPDATE record_counts SET live = live - 1, changes = changes + 1
+        WHERE company_id = OLD.company_id AND collection = OLD.collection
+        AND parent_id = coalesce(OLD.parent_id, 0);
+END;
+DROP TRIGGER records_counted_update;
+CREATE TRIGGER records_counted_update
+    AFTER UPDATE OF company_id, collection, parent_id, deleted_at ON records
+    WHEN OLD.company_id IS NOT NEW.company_id OR OLD.collection IS NOT NEW.collection
+        OR OLD.parent_id IS NOT NEW.parent_id OR (OLD.deleted_at IS NULL) != (NEW.deleted_at IS NULL)
+BEGIN
+    UPDATE record_counts SET live = live - 1, changes = changes + 1 WHERE OLD.deleted_at IS NULL
+        AND company_id = OLD.company_id AND collection = OLD.collection
+        AND parent_id = coalesce(OLD.parent_id, 0);
+    INSERT INTO record_counts (company_id, collection, parent_id, live, changes)
+        SELECT NEW.company_id, NEW.collection, coalesce(NEW.parent_id, 0), 1, 1
+        WHERE NEW.deleted_at IS NULL
+        ON CONFLICT (company_id, collection, parent_id)
+        DO UPDATE SET live = live + 1, changes = changes + 1;
+END;
+)sql",
 };
 
 } // namespace
@@ -337,10 +432,16 @@ Database::Database(const QString &path)
     sqlite3_wal_hook(_db, &Database::onCommit, _checkpointer.get());
 }
 
-int Database::onCommit(void *checkpointer, sqlite3 *, const char *, int pages)
+int Database::onCommit(void *checkpointer, sqlite3 *db, const char *name, int pages)
 {
     constexpr int kCheckpointPages = 1000;
-    if (pages >= kCheckpointPages)
+    // Writes that never pause leave the copier on its thread always behind: the log is then
+    // copied back here, between two writes, so that the next one starts it again from its
+    // beginning instead of letting it grow as long as the writes go on.
+    constexpr int kCatchUpPages = 16 * kCheckpointPages;
+    if (pages >= kCatchUpPages)
+        sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    else if (pages >= kCheckpointPages)
         static_cast<WalCheckpointer *>(checkpointer)->request();
     return SQLITE_OK;
 }

@@ -42,12 +42,21 @@ const char *indexedCondition(const std::string &key)
         { "kanban_stage_id", " AND CAST(json_extract(data, '$.kanban_stage_id') AS TEXT) = ?" },
         { "slug", " AND CAST(json_extract(data, '$.slug') AS TEXT) = ?" },
         { "account_id", " AND CAST(json_extract(data, '$.account_id') AS TEXT) = ?" },
+        { "status", " AND CAST(json_extract(data, '$.status') AS TEXT) = ?" },
+        { "user_id", " AND CAST(json_extract(data, '$.user_id') AS TEXT) = ?" },
     };
     for (const auto &[name, condition] : kIndexed) {
         if (key == name)
             return condition;
     }
     return nullptr;
+}
+
+// A list of every live record of its scope, unfiltered: its length is the one kept beside the
+// collection.
+bool isWholeLiveList(const ListQuery &query)
+{
+    return !query.deleted && query.equals.empty() && query.search.empty();
 }
 
 } // namespace
@@ -202,7 +211,9 @@ Records::Page Records::list(const RecordScope &scope, const ListQuery &query)
     };
 
     Page page;
-    if (query.counted) {
+    if (query.counted && isWholeLiveList(query)) {
+        page.total = liveCount(scope);
+    } else if (query.counted) {
         const std::string countSql = "SELECT COUNT(*) FROM records WHERE " + where;
         auto count = _db.prepare(countSql.c_str());
         bindAll(count);
@@ -211,16 +222,34 @@ Records::Page Records::list(const RecordScope &scope, const ListQuery &query)
         count.run();
     }
 
+    // A far page of a whole list starts at the nearest mark before it.
+    const bool fromMark = isWholeLiveList(query) && !query.newestFirst && query.limit >= 0
+        && query.offset >= PageMarks::kSpacing;
+    const PageMarks::Start start
+        = fromMark ? _marks.startOf(scope, query.offset) : PageMarks::Start { 0, query.offset };
     const std::string selectSql = "SELECT id, data, created_at, updated_at FROM records WHERE "
-        + where + " ORDER BY id LIMIT ? OFFSET ?";
+        + where + (fromMark ? " AND id >= ?" : "")
+        + (query.newestFirst ? " ORDER BY id DESC" : " ORDER BY id") + " LIMIT ? OFFSET ?";
     auto select = _db.prepare(selectSql.c_str());
-    const int next = bindAll(select);
-    select.bind(next, query.limit).bind(next + 1, query.offset);
+    int next = bindAll(select);
+    if (fromMark)
+        select.bind(next++, start.fromId);
+    select.bind(next, query.limit).bind(next + 1, start.skip);
     while (select.step())
         page.items.push_back(compose(scope, select));
     if (!query.counted)
         page.total = std::int64_t(page.items.size());
     return page;
+}
+
+std::int64_t Records::liveCount(const RecordScope &scope)
+{
+    auto count = _db.prepare("SELECT live FROM record_counts WHERE company_id = ? "
+                             "AND collection = ? AND parent_id = ?");
+    count.bind(1, scope.companyId).bind(2, scope.collection).bind(3, scope.parentId.value_or(0));
+    const std::int64_t live = count.step() ? count.integer(0) : 0;
+    count.run();
+    return live;
 }
 
 Json Records::compose(const RecordScope &scope, std::int64_t id, const Json &data,

@@ -2,6 +2,7 @@
 
 #include "backend/server/database.h"
 #include "backend/server/http_types.h"
+#include "backend/server/page_marks.h"
 
 #include <cstdint>
 #include <optional>
@@ -28,6 +29,7 @@ struct ListQuery {
     std::int64_t offset = 0;
     bool deleted = false; // list deleted records instead
     bool counted = true; // false: the page's `total` is only the number of its items
+    bool newestFirst = false; // by id from the highest, the order in which they were created
 };
 
 /// A query of every record of a collection at once (up to 100,000), for the reads that take a
@@ -41,6 +43,7 @@ class Records {
 public:
     explicit Records(Database &db)
         : _db(db)
+        , _marks(db)
     { }
 
     Json insert(const RecordScope &scope, const Json &fields);
@@ -61,11 +64,14 @@ public:
     static std::string parentKey(const std::string &collection);
 
 private:
+    /// The number of live records in the scope, kept beside the records by the database.
+    std::int64_t liveCount(const RecordScope &scope);
     Json compose(const RecordScope &scope, Statement &row) const;
     Json compose(const RecordScope &scope, std::int64_t id, const Json &data,
         const std::string &createdAt, const std::string &updatedAt) const;
 
     Database &_db;
+    PageMarks _marks;
 };
 
 /// Whether `key` is one the server sets on every record.

@@ -131,6 +131,13 @@ Json listEnvelope(const Records::Page &page, std::int64_t currentPage, std::int6
                 { "total", page.total } } } };
 }
 
+// A sort by the time records were created, or by their ids, which follow that time.
+bool isCreationOrder(const QString &sort)
+{
+    const QString field = sort.startsWith(u'-') ? sort.mid(1) : sort;
+    return field == u"created_at" || field == u"id";
+}
+
 ApiError methodNotAllowed()
 {
     return ApiError(405, "method_not_allowed", "This method is not allowed on this path.");
@@ -237,8 +244,13 @@ Response Resources::collection(const RecordScope &scope, const Request &request)
     const bool whole = queryFlag(request, u"all"_s) && !request.query.hasQueryItem(u"per_page"_s);
     if (whole)
         page = 1;
-    // A sorted list is sorted whole, then paged.
-    const QString sort = request.queryValue(u"sort"_s);
+    // A list in the order of creation is paged by the store, which keeps its records in that
+    // order; a list sorted by another field is sorted whole, then paged.
+    QString sort = request.queryValue(u"sort"_s);
+    if (isCreationOrder(sort)) {
+        query.newestFirst = sort.startsWith(u'-');
+        sort.clear();
+    }
     const bool pagedHere = sort.isEmpty() && !whole;
     query.limit = pagedHere ? perPage : kNoLimit;
     query.offset = pagedHere ? (page - 1) * perPage : 0;

@@ -10,13 +10,16 @@
 // activity's part of that turn alone. Before the run the shop is seeded with [seed clients]
 // clients (200 by default, each with an address of its own) and [seed accounts] accounts (none
 // by default), and the time each seeding took is printed.
+// "backend_load sizes [requests]" compares instead an empty shop with a large one (see
+// size_compare.h): [requests] creates, updates and list pages in each (1,000 by default).
 
 #include "bench_timing.h"
+#include "size_compare.h"
+#include "stand_in_process.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -31,6 +34,8 @@
 #include <vector>
 
 using namespace Qt::StringLiterals;
+using backendload::requestBytes;
+using backendload::StandInProcess;
 
 namespace {
 
@@ -82,16 +87,6 @@ const FieldStep kFieldSteps[] = {
     { "POST", "/api/v1/activities/{a}/check-out", "{}" },
     { "POST", "/api/v1/activities/{a}/complete", R"({"force":true})" },
 };
-
-QByteArray requestBytes(const QByteArray &method, const QByteArray &path, const QByteArray &token,
-    const QByteArray &body = {})
-{
-    QByteArray request = method + ' ' + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n"
-        + "Authorization: Bearer " + token + "\r\n";
-    if (!body.isEmpty())
-        request += "Content-Type: application/json\r\n";
-    return request + "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
-}
 
 // One client: one connection, one request at a time, until told to stop.
 class Client {
@@ -209,34 +204,16 @@ private:
     std::map<char, QByteArray> _kept;
 };
 
-// A blocking request for the set-up steps.
-nlohmann::json setUpCall(quint16 port, const QByteArray &method, const QByteArray &path,
-    const QByteArray &token, const QByteArray &body)
-{
-    QTcpSocket socket;
-    socket.connectToHost(u"127.0.0.1"_s, port);
-    socket.waitForConnected(5000);
-    QByteArray request = requestBytes(method, path, token, body);
-    request.replace("Content-Length", "Connection: close\r\nContent-Length");
-    socket.write(request);
-    QByteArray answer;
-    while (socket.waitForReadyRead(30000))
-        answer += socket.readAll();
-    answer += socket.readAll();
-    const QByteArray body_ = answer.mid(answer.indexOf("\r\n\r\n") + 4);
-    return nlohmann::json::parse(body_.begin(), body_.end(), nullptr, false);
-}
-
 // The token of a second user of the shop of `ownerToken`, an admin who may approve quotes. The
 // invitation's link is read from the backend's log, where the stand-in writes the mail it sends.
-QByteArray approverOf(
-    quint16 port, const QByteArray &ownerToken, const QByteArray &companyId, const QString &logFile)
+QByteArray approverOf(const StandInProcess &backend, const QByteArray &ownerToken,
+    const QByteArray &companyId, const QString &logFile)
 {
-    const auto registered = setUpCall(port, "POST", "/api/v1/auth/register", {},
+    const auto registered = backend.call("POST", "/api/v1/auth/register", {},
         R"({"name":"Approver","email":"approver@example.com","password":"load-pass-1",)"
         R"("password_confirmation":"load-pass-1"})");
     const QByteArray token = QByteArray::fromStdString(registered["data"]["token"]);
-    setUpCall(port, "POST", "/api/v1/companies/" + companyId + "/team", ownerToken,
+    backend.call("POST", "/api/v1/companies/" + companyId + "/team", ownerToken,
         R"({"email":"approver@example.com","role":"admin"})");
     QFile log(logFile);
     if (!log.open(QIODevice::ReadOnly))
@@ -252,7 +229,7 @@ QByteArray approverOf(
     const qsizetype end = text.indexOf('\n', tokenStart);
     const QByteArray invitation = text.mid(tokenStart, end < 0 ? -1 : end - tokenStart).trimmed();
     const auto accepted
-        = setUpCall(port, "POST", "/api/v1/invitations/" + invitation + "/accept", token, "{}");
+        = backend.call("POST", "/api/v1/invitations/" + invitation + "/accept", token, "{}");
     return accepted.is_object() && accepted.contains("data") ? token : QByteArray();
 }
 
@@ -261,6 +238,8 @@ QByteArray approverOf(
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
+    if (argc > 1 && QByteArrayView(argv[1]) == "sizes")
+        return backendload::compareSizes(argc > 2 ? std::clamp(atoi(argv[2]), 50, 100000) : 1000);
     const int clients = argc > 1 ? std::clamp(atoi(argv[1]), 1, 500) : 50;
     const int seconds = argc > 2 ? std::clamp(atoi(argv[2]), 1, 600) : 20;
     const QByteArrayView mix = argc > 3 ? QByteArrayView(argv[3]) : QByteArrayView("records");
@@ -269,34 +248,29 @@ int main(int argc, char **argv)
     const int seedAccounts = argc > 5 ? std::clamp(atoi(argv[5]), 0, 100000) : 0;
 
     QTemporaryDir data;
-    QProcess backend;
-    backend.setProcessChannelMode(QProcess::SeparateChannels);
     // BACKEND_LOAD_LOG names a file for the backend's log (one line per request with its time);
     // without it the log goes to the temporary folder.
     const QString logFile
         = qEnvironmentVariable("BACKEND_LOAD_LOG", data.filePath(u"backend.log"_s));
-    backend.setStandardErrorFile(logFile);
-    backend.start(QString::fromUtf8(TORVANEL_BACKEND),
-        { u"--host"_s, u"127.0.0.1"_s, u"--port"_s, u"0"_s, u"--data"_s, data.path() });
-    if (!backend.waitForStarted() || !backend.waitForReadyRead(20000)) {
+    StandInProcess backend;
+    if (!backend.start(data.path(), logFile)) {
         std::fprintf(stderr, "the backend did not start\n");
         return 1;
     }
-    const QByteArray line = backend.readLine().trimmed();
-    const auto port = quint16(line.mid(line.lastIndexOf(':') + 1).toUInt());
+    const quint16 port = backend.port();
 
-    const auto registered = setUpCall(port, "POST", "/api/v1/auth/register", {},
+    const auto registered = backend.call("POST", "/api/v1/auth/register", {},
         R"({"name":"Load","email":"load@example.com","password":"load-pass-1",)"
         R"("password_confirmation":"load-pass-1"})");
     const QByteArray token = QByteArray::fromStdString(registered["data"]["token"]);
     const auto company
-        = setUpCall(port, "POST", "/api/v1/companies", token, R"({"name":"Load shop"})");
+        = backend.call("POST", "/api/v1/companies", token, R"({"name":"Load shop"})");
 
     Totals totals;
     totals.business = business;
     if (business) {
         const QByteArray companyId = QByteArray::fromStdString(company["data"]["id"]);
-        totals.approverToken = approverOf(port, token, companyId, logFile);
+        totals.approverToken = approverOf(backend, token, companyId, logFile);
         if (totals.approverToken.isEmpty()) {
             std::fprintf(stderr, "the approver could not join the shop\n");
             return 1;
@@ -311,7 +285,7 @@ int main(int argc, char **argv)
     seeding.start();
     for (int i = 0; i < seedClients; ++i) {
         const QByteArray number = QByteArray::number(i);
-        const auto created = setUpCall(port, "POST", "/api/v1/clients", token,
+        const auto created = backend.call("POST", "/api/v1/clients", token,
             R"({"name":"Seed )" + number + R"(","email":"seed-)" + number + R"(@example.com"})");
         if (!created.is_object() || !created.contains("data")) {
             std::fprintf(stderr, "seeding client %d was refused\n", i);
@@ -322,7 +296,7 @@ int main(int argc, char **argv)
     std::printf("seeded %d clients in %.2f s\n", seedClients, double(seeding.nsecsElapsed()) / 1e9);
     seeding.restart();
     for (int i = 0; i < seedAccounts; ++i) {
-        const auto created = setUpCall(port, "POST", "/api/v1/accounts", token,
+        const auto created = backend.call("POST", "/api/v1/accounts", token,
             R"({"name":"Seed account )" + QByteArray::number(i) + R"(","type":"contractor"})");
         if (!created.is_object() || !created.contains("data")) {
             std::fprintf(stderr, "seeding account %d was refused\n", i);
@@ -351,8 +325,7 @@ int main(int argc, char **argv)
     application.exec();
     const double elapsed = double(wall.nsecsElapsed()) / 1e9;
     running.clear();
-    backend.terminate();
-    backend.waitForFinished(10000);
+    backend.stop();
 
     const auto &latencies = totals.latenciesMs;
     std::printf("mix %s, clients %d, duration %.1f s, requests %zu\n",

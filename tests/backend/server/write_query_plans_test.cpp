@@ -1,13 +1,8 @@
-#include "backend_process.h"
+#include "query_plans.h"
 
-#include "backend/server/api.h"
 #include "support/temporary_data_folder.h"
-#include "support/wait.h"
 
 #include <QDir>
-#include <QRegularExpression>
-#include <QUrl>
-#include <QUrlQuery>
 
 #include <sqlite3.h>
 
@@ -18,78 +13,11 @@
 #include <vector>
 
 using namespace Qt::StringLiterals;
-using backend::Api;
 using backendtest::Json;
 
 namespace writequeryplanstest {
 
-// The stand-in in this process, answering requests as its server would pass them on.
-class InProcess {
-public:
-    explicit InProcess(const QString &folder)
-        : api(
-            folder, [](const QString &) {}, backend::HashCost::quick)
-    { }
-
-    Json send(const QByteArray &method, const QString &path, const Json &body = Json::object())
-    {
-        backend::Request request;
-        request.method = method;
-        const QUrl url(path);
-        request.segments = url.path().split(u'/', Qt::SkipEmptyParts);
-        request.query = QUrlQuery(url.query());
-        request.headers.append(
-            qMakePair(QByteArray("content-type"), QByteArray("application/json")));
-        if (!token.isEmpty())
-            request.headers.append(qMakePair(QByteArray("authorization"), "Bearer " + token));
-        request.body = QByteArray::fromStdString(body.dump());
-        request.peer = "127.0.0.1";
-        std::optional<backend::Response> answer;
-        api.dispatch(request, [&answer](backend::Response response) { answer = response; });
-        EXPECT_TRUE(testsupport::waitUntil([&] { return answer.has_value(); }))
-            << path.toStdString();
-        if (!answer)
-            return Json();
-        EXPECT_LT(answer->status, 300)
-            << method.constData() << ' ' << path.toStdString() << ' ' << answer->body.dump();
-        return answer->body.value("data", Json());
-    }
-
-    // The id in a created record's answer.
-    QString created(const QString &path, const Json &body)
-    {
-        const Json record = send("POST", path, body);
-        return QString::fromStdString(record.value("id", std::string()));
-    }
-
-    Api api;
-    QByteArray token;
-};
-
-// The plan lines of `sql` that read a growing table whole: a scan of it, or a search that
-// narrows it to no more than one company's whole collection.
-std::vector<std::string> wholeReads(sqlite3 *db, const std::string &sql)
-{
-    static const QRegularExpression kWhole(
-        uR"(^SCAN (records|sessions|secrets|idempotent_writes)\b|)"
-        uR"(^SEARCH records USING (COVERING )?INDEX records_scope \(company_id=\? AND )"
-        uR"(collection=\?( AND parent_id=\?)?\)$)"_s);
-    std::vector<std::string> found;
-    sqlite3_stmt *plan = nullptr;
-    const std::string explain = "EXPLAIN QUERY PLAN " + sql;
-    if (sqlite3_prepare_v2(db, explain.c_str(), -1, &plan, nullptr) != SQLITE_OK) {
-        ADD_FAILURE() << sqlite3_errmsg(db) << " in " << sql;
-        return found;
-    }
-    while (sqlite3_step(plan) == SQLITE_ROW) {
-        const QString detail
-            = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(plan, 3)));
-        if (kWhole.match(detail).hasMatch())
-            found.push_back(detail.toStdString());
-    }
-    sqlite3_finalize(plan);
-    return found;
-}
+using queryplans::InProcess;
 
 // What the writes of a shop's day look up (an e-mail already taken, a client's projects, an
 // account's clients, a stage's column, an activity's checklist, a quote's or invoice's payments,
@@ -100,59 +28,44 @@ TEST(WriteQueryPlans, TheWritesOfTheShopsRecordsReadNoGrowingTableWhole)
 {
     const testsupport::TemporaryDataFolder folder;
     InProcess shop(folder.path());
-    const Json registered = shop.send("POST", u"/auth/register"_s,
-        Json { { "name", "Ann" }, { "email", "ann@example.com" }, { "password", "secret-pass" },
-            { "password_confirmation", "secret-pass" } });
-    shop.token = QByteArray::fromStdString(registered.value("token", std::string()));
-    ASSERT_FALSE(shop.token.isEmpty());
-    shop.send("POST", u"/companies"_s, Json { { "name", "Oak" } });
+    shop.openShop();
 
-    std::set<std::string> statements;
-    shop.api.watchStatements([&statements](const char *sql) { statements.insert(sql); });
-    const QString client
-        = shop.created(u"/clients"_s, Json { { "name", "Ana" }, { "email", "ana@client.test" } });
-    shop.send("PUT", u"/clients/"_s + client,
-        Json { { "name", "Ana Lima" }, { "email", "ana.lima@client.test" } });
-    shop.created(u"/clients"_s, Json { { "name", "Élise" }, { "email", "élise@client.test" } });
-    const QString account
-        = shop.created(u"/accounts"_s, Json { { "name", "Oak Homes" }, { "type", "contractor" } });
-    shop.send("PATCH", u"/clients/"_s + client, Json { { "account_id", account.toStdString() } });
-    shop.send("PUT", u"/accounts/"_s + account, Json { { "name", "Oak Homes Ltd" } });
-    const QString emptyAccount = shop.created(u"/accounts"_s, Json { { "name", "Pine" } });
-    shop.send("DELETE", u"/accounts/"_s + emptyAccount);
-    const QString project = shop.created(
-        u"/projects"_s, Json { { "title", "Kitchen" }, { "client_id", client.toStdString() } });
-    shop.send("PUT", u"/projects/"_s + project, Json { { "title", "Oak kitchen" } });
-    shop.send("PATCH", u"/projects/"_s + project + u"/reorder"_s, Json { { "new_order", 0 } });
-    const QString activity = shop.created(u"/activities"_s,
-        Json { { "type", "installation" }, { "status", "scheduled" },
-            { "scheduled_date", "2026-05-04" }, { "scheduled_time", "09:00" },
-            { "project_id", project.toStdString() } });
-    const QString item = shop.created(
-        u"/activities/"_s + activity + u"/checklist/items"_s, Json { { "title", "Level" } });
-    shop.send("POST", u"/checklist-items/"_s + item + u"/toggle"_s);
-    const QString quote = shop.created(u"/quotes"_s,
-        Json { { "title", "Oak kitchen" }, { "total", 1000 },
-            { "project_id", project.toStdString() } });
-    shop.send("PUT", u"/quotes/"_s + quote, Json { { "title", "Oak kitchen, two walls" } });
-    const QString invoice
-        = shop.created(u"/invoices"_s, Json { { "total", 100 }, { "status", "sent" } });
-    shop.send("POST", u"/payments"_s,
-        Json { { "invoice_id", invoice.toStdString() }, { "amount", 40 },
-            { "payment_method", "cash" }, { "payment_date", "2026-05-04" } });
-    shop.api.watchStatements({});
+    const std::set<std::string> statements = shop.statementsOf([&shop] {
+        const QString client = shop.created(
+            u"/clients"_s, Json { { "name", "Ana" }, { "email", "ana@client.test" } });
+        shop.send("PUT", u"/clients/"_s + client,
+            Json { { "name", "Ana Lima" }, { "email", "ana.lima@client.test" } });
+        shop.created(u"/clients"_s, Json { { "name", "Élise" }, { "email", "élise@client.test" } });
+        const QString account = shop.created(
+            u"/accounts"_s, Json { { "name", "Oak Homes" }, { "type", "contractor" } });
+        shop.send(
+            "PATCH", u"/clients/"_s + client, Json { { "account_id", account.toStdString() } });
+        shop.send("PUT", u"/accounts/"_s + account, Json { { "name", "Oak Homes Ltd" } });
+        const QString emptyAccount = shop.created(u"/accounts"_s, Json { { "name", "Pine" } });
+        shop.send("DELETE", u"/accounts/"_s + emptyAccount);
+        const QString project = shop.created(
+            u"/projects"_s, Json { { "title", "Kitchen" }, { "client_id", client.toStdString() } });
+        shop.send("PUT", u"/projects/"_s + project, Json { { "title", "Oak kitchen" } });
+        shop.send("PATCH", u"/projects/"_s + project + u"/reorder"_s, Json { { "new_order", 0 } });
+        const QString activity = shop.created(u"/activities"_s,
+            Json { { "type", "installation" }, { "status", "scheduled" },
+                { "scheduled_date", "2026-05-04" }, { "scheduled_time", "09:00" },
+                { "project_id", project.toStdString() } });
+        const QString item = shop.created(
+            u"/activities/"_s + activity + u"/checklist/items"_s, Json { { "title", "Level" } });
+        shop.send("POST", u"/checklist-items/"_s + item + u"/toggle"_s);
+        const QString quote = shop.created(u"/quotes"_s,
+            Json { { "title", "Oak kitchen" }, { "total", 1000 },
+                { "project_id", project.toStdString() } });
+        shop.send("PUT", u"/quotes/"_s + quote, Json { { "title", "Oak kitchen, two walls" } });
+        const QString invoice
+            = shop.created(u"/invoices"_s, Json { { "total", 100 }, { "status", "sent" } });
+        shop.send("POST", u"/payments"_s,
+            Json { { "invoice_id", invoice.toStdString() }, { "amount", 40 },
+                { "payment_method", "cash" }, { "payment_date", "2026-05-04" } });
+    });
     ASSERT_FALSE(statements.empty());
-
-    sqlite3 *db = nullptr;
-    const QByteArray path = QDir(folder.path()).filePath(u"backend.sqlite3"_s).toUtf8();
-    ASSERT_EQ(sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-    std::vector<std::string> whole;
-    for (const std::string &sql : statements) {
-        for (const std::string &line : wholeReads(db, sql))
-            whole.push_back(line + "  <-  " + sql);
-    }
-    sqlite3_close(db);
-    EXPECT_EQ(whole, std::vector<std::string>());
+    EXPECT_EQ(queryplans::wholeReadsOf(folder.path(), statements), std::vector<std::string>());
 }
 
 // A data file of the run before the lookup indexes opens and gains them.
@@ -175,14 +88,22 @@ TEST(WriteQueryPlans, AnOlderDataFileGainsTheLookupIndexesWhenOpened)
         return value;
     };
     const char *kLookupIndexes
-        = "SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name IN "
-          "('records_client_email', 'records_activity_id', 'records_account_id')";
-    ASSERT_EQ(scalar(kLookupIndexes), 3);
+        = "SELECT COUNT(*) FROM sqlite_master WHERE type IN ('index', 'table', 'trigger') "
+          "AND name IN ('records_client_email', 'records_activity_id', 'records_account_id', "
+          "'records_live', 'records_status', 'record_counts', 'records_counted_insert', "
+          "'records_counted_delete', 'records_counted_update')";
+    ASSERT_EQ(scalar(kLookupIndexes), 9);
     const std::int64_t version = scalar("PRAGMA user_version");
-    // Two versions back: before the e-mail and checklist lookups, and before the accounts'.
+    // Five versions back: before the e-mail and checklist lookups, before the accounts', before
+    // the live records' index and counts, before the lookups were planned once, and before the
+    // counts of changes.
     const std::string older = "DROP INDEX records_client_email; DROP INDEX records_activity_id; "
-                              "DROP INDEX records_account_id; PRAGMA user_version = "
-        + std::to_string(version - 2);
+                              "DROP INDEX records_account_id; DROP INDEX records_live; "
+                              "DROP INDEX records_status; DROP TRIGGER records_counted_insert; "
+                              "DROP TRIGGER records_counted_delete; "
+                              "DROP TRIGGER records_counted_update; DROP TABLE record_counts; "
+                              "PRAGMA user_version = "
+        + std::to_string(version - 5);
     sqlite3 *db = nullptr;
     ASSERT_EQ(sqlite3_open(path.constData(), &db), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(db, older.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
@@ -193,7 +114,7 @@ TEST(WriteQueryPlans, AnOlderDataFileGainsTheLookupIndexesWhenOpened)
         InProcess reopened(folder.path());
     }
     EXPECT_EQ(scalar("PRAGMA user_version"), version);
-    EXPECT_EQ(scalar(kLookupIndexes), 3);
+    EXPECT_EQ(scalar(kLookupIndexes), 9);
 }
 
 } // namespace writequeryplanstest
