@@ -1,6 +1,9 @@
 // Fetches one reply of about 5 MB (5,000 quotes, no further page) from a loopback server through
 // ApiClient and reads it with the CRM data source's quote reader, and prints the time from the
-// call to the records, the best and the median of 10 runs. The aim is at most 150 ms.
+// call to the records, the best and the median of 10 runs. The aim is at most 150 ms. Then the
+// memory: the heap one decoded reply takes while it is held, and the peak resident size while ten
+// such replies are read one after the other, each with a filter of its own (aim: under twice the
+// decoded reply plus 100 MiB).
 //
 // Usage: crm_reply_bench
 
@@ -13,12 +16,47 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr double kMiB = 1024.0 * 1024.0;
+
+// The process's peak resident size since it started or since `resetPeak`, in MiB.
+double peakResidentMiB()
+{
+    QFile status(u"/proc/self/status"_s);
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return double(line.mid(6).trimmed().split(' ').first().toLongLong()) / 1024.0;
+    }
+    return 0;
+}
+
+// Makes the peak resident size start again from the size resident now.
+void resetPeak()
+{
+    QFile clear(u"/proc/self/clear_refs"_s);
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
+double heapInUseMiB()
+{
+    return double(mallinfo2().uordblks) / kMiB;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -50,6 +88,16 @@ int main(int argc, char **argv)
     }
     std::sort(fetchTimes.begin(), fetchTimes.end());
 
+    // One decoded reply, held: the heap it takes.
+    malloc_trim(0);
+    const double heapBefore = heapInUseMiB();
+    auto held = QCoro::waitFor(client.api()->getShared(u"/quotes"_s, { { u"held"_s, u"1"_s } }));
+    const double decodedMiB = heapInUseMiB() - heapBefore;
+    held.reset();
+    malloc_trim(0);
+    resetPeak();
+    const double residentBefore = peakResidentMiB();
+
     std::vector<double> times;
     qsizetype read = 0;
     for (int run = 0; run < kRuns; ++run) {
@@ -69,5 +117,9 @@ int main(int argc, char **argv)
         kRuns);
     std::printf("  of which fetching and decoding the reply: best %.1f ms, median %.1f ms\n",
         fetchTimes.front(), fetchTimes[kRuns / 2]);
+    const double peak = peakResidentMiB();
+    std::printf("one decoded reply holds %.1f MiB of heap; %d replies read one after the other: "
+                "peak resident %.1f MiB (%.1f before them; aim: under %.1f MiB)\n",
+        decodedMiB, kRuns, peak, residentBefore, 2 * decodedMiB + 100);
     return read == kQuotes ? 0 : 1;
 }

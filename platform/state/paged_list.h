@@ -112,6 +112,9 @@ public:
     [[nodiscard]] int currentPage() const { return _cursor.currentPage(); }
     [[nodiscard]] int lastPage() const { return _cursor.lastPage(); }
     [[nodiscard]] int total() const { return _cursor.total(); }
+    /// Changes whenever the list starts over; within one generation pages are only appended,
+    /// so a list of the same generation begins with every record of a shorter one.
+    [[nodiscard]] quint64 generation() const { return _cursor.generation(); }
 
 protected:
     /// A list whose pages come from the backend `resources`: a write to one of them reloads the

@@ -29,9 +29,16 @@ struct InFlight {
     QFuture<SharedResponse> future;
 };
 
+// How long the memory holds an answer: for its half second, or only while one of its readers
+// still holds it (a large list is let go once it is read into records).
+enum class Hold { forSpan, whileRead };
+
 struct Recent {
     QDateTime completedAt;
-    SharedResponse response;
+    SharedResponse kept;
+    std::weak_ptr<const http::Response> read;
+
+    [[nodiscard]] SharedResponse response() const { return kept ? kept : read.lock(); }
 };
 
 // Session telemetry writes change nothing that reads return.
@@ -58,18 +65,21 @@ struct ApiClientMemory {
 
     // Answers older than the memory's span can never be handed out again; without this every
     // distinct read of a session would stay in memory until the next write.
-    void remember(const QString &key, const QDateTime &now, SharedResponse response)
+    void remember(const QString &key, const QDateTime &now, SharedResponse response, Hold hold)
     {
         QHash<QString, Recent> expired;
         for (auto it = recent.begin(); it != recent.end();) {
-            if (it->completedAt.msecsTo(now) >= kRememberMs) {
+            if (it->completedAt.msecsTo(now) >= kRememberMs || !it->response()) {
                 expired.insert(it.key(), std::move(*it));
                 it = recent.erase(it);
             } else {
                 ++it;
             }
         }
-        recent.insert(key, Recent { now, std::move(response) });
+        if (hold == Hold::forSpan)
+            recent.insert(key, Recent { now, std::move(response), {} });
+        else
+            recent.insert(key, Recent { now, {}, response });
         releaseAll(std::move(expired));
     }
 
@@ -91,7 +101,7 @@ namespace {
 // by the time the answer arrives.
 QCoro::Task<> fetch(std::shared_ptr<http::Client> client, std::shared_ptr<const AppClock> clock,
     std::weak_ptr<ApiClientMemory> weakMemory, QString key, quint64 id, quint64 generation,
-    QString path, http::Query query, std::shared_ptr<QPromise<SharedResponse>> promise)
+    Hold hold, QString path, http::Query query, std::shared_ptr<QPromise<SharedResponse>> promise)
 {
     SharedResponse response;
     std::exception_ptr failure;
@@ -102,7 +112,7 @@ QCoro::Task<> fetch(std::shared_ptr<http::Client> client, std::shared_ptr<const 
     }
     if (const std::shared_ptr<ApiClientMemory> memory = weakMemory.lock()) {
         if (response && memory->generation == generation)
-            memory->remember(key, clock->now(), response);
+            memory->remember(key, clock->now(), response, hold);
         if (const auto found = memory->inFlight.constFind(key);
             found != memory->inFlight.cend() && found->id == id) {
             memory->inFlight.erase(found);
@@ -159,7 +169,7 @@ QCoro::Task<http::Response> ApiClient::get(
         co_return co_await client->get(path, query, *options);
     }
     // Each caller gets its own copy, so no caller's edits reach another or the memory.
-    const SharedResponse shared = co_await getShared(std::move(path), std::move(query));
+    const SharedResponse shared = co_await read(std::move(path), std::move(query), true);
     http::Response copy = *shared;
     co_return copy;
 }
@@ -167,18 +177,27 @@ QCoro::Task<http::Response> ApiClient::get(
 QCoro::Task<std::shared_ptr<const http::Response>> ApiClient::getShared(
     QString path, http::Query query)
 {
+    co_return co_await read(std::move(path), std::move(query), false);
+}
+
+QCoro::Task<std::shared_ptr<const http::Response>> ApiClient::read(
+    QString path, http::Query query, bool keepForSpan)
+{
     const QString key = requestKey(path, query);
     if (const auto recent = _memory->recent.constFind(key); recent != _memory->recent.cend()
-        && recent->completedAt.msecsTo(_context.clock->now()) < kRememberMs)
-        co_return recent->response;
+        && recent->completedAt.msecsTo(_context.clock->now()) < kRememberMs) {
+        if (SharedResponse remembered = recent->response())
+            co_return remembered;
+    }
     const auto joined = _memory->inFlight.constFind(key);
-    QFuture<SharedResponse> pending
-        = joined != _memory->inFlight.cend() ? joined->future : startGet(key, path, query);
+    QFuture<SharedResponse> pending = joined != _memory->inFlight.cend()
+        ? joined->future
+        : startGet(key, path, query, keepForSpan);
     co_return co_await pending;
 }
 
 QFuture<std::shared_ptr<const http::Response>> ApiClient::startGet(
-    const QString &key, QString path, http::Query query)
+    const QString &key, QString path, http::Query query, bool keepForSpan)
 {
     auto promise = std::make_shared<QPromise<SharedResponse>>();
     promise->start();
@@ -186,8 +205,9 @@ QFuture<std::shared_ptr<const http::Response>> ApiClient::startGet(
     QFuture<SharedResponse> future = promise->future();
     // Registered before the request starts, so a request that fails at once leaves nothing behind.
     _memory->inFlight.insert(key, InFlight { id, future });
-    fetch(_client, _context.clock, _memory, key, id, _memory->generation, std::move(path),
-        std::move(query), std::move(promise));
+    fetch(_client, _context.clock, _memory, key, id, _memory->generation,
+        keepForSpan ? Hold::forSpan : Hold::whileRead, std::move(path), std::move(query),
+        std::move(promise));
     return future;
 }
 

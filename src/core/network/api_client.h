@@ -29,8 +29,9 @@ public:
     /// With `options`, a plain GET that neither joins nor is remembered.
     QCoro::Task<http::Response> get(QString path, http::Query query = {},
         std::optional<http::RequestOptions> options = std::nullopt);
-    /// The same read, answered with the one decoded answer its waiters and the memory share:
-    /// for large lists that are only read, so that no caller pays for a copy.
+    /// The same read, answered with the one decoded answer its waiters share: for large lists
+    /// that are only read into records, so that no caller pays for a copy. The memory holds
+    /// such an answer only while a reader still holds it, never its half second alone.
     QCoro::Task<std::shared_ptr<const http::Response>> getShared(
         QString path, http::Query query = {});
     QCoro::Task<http::Response> post(QString path, http::Body body = {}, http::Query query = {},
@@ -49,8 +50,12 @@ public:
     [[nodiscard]] QString requestKey(const QString &path, const http::Query &query) const;
 
 private:
+    /// A remembered, joined or new read; a new one is remembered for the memory's span when
+    /// `keepForSpan`, else only while one of its readers holds the answer.
+    QCoro::Task<std::shared_ptr<const http::Response>> read(
+        QString path, http::Query query, bool keepForSpan);
     QFuture<std::shared_ptr<const http::Response>> startGet(
-        const QString &key, QString path, http::Query query);
+        const QString &key, QString path, http::Query query, bool keepForSpan);
 
     std::shared_ptr<http::Client> _client;
     RequestContext _context;

@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
+#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -91,6 +94,19 @@ bool sharesProjectType(const Project &project, const QSet<QString> &selected)
         [&selected](const ProjectType &type) { return selected.contains(type.id); });
 }
 
+// The cards in a stable order by `before`, copied once each.
+template <typename Before>
+QList<Project> sortedCopies(std::vector<const Project *> &cards, const Before &before)
+{
+    std::stable_sort(cards.begin(), cards.end(),
+        [&before](const Project *a, const Project *b) { return before(*a, *b); });
+    QList<Project> sorted;
+    sorted.reserve(qsizetype(cards.size()));
+    for (const Project *card : cards)
+        sorted.append(*card);
+    return sorted;
+}
+
 } // namespace
 
 bool passesKanbanFilters(const Project &project, const KanbanFilters &filters)
@@ -135,32 +151,42 @@ int compareKanbanCards(
 KanbanColumns groupByKanbanStage(
     const QList<Project> &projects, const KanbanFilters &filters, const DateTime &now)
 {
-    KanbanColumns columns;
+    // The cards are placed and sorted by address; each is copied once, into its column's
+    // place, for a board of thousands of cards costs its copies, not moves at every step of the
+    // sort.
+    std::deque<Project> phaseCards;
+    std::vector<std::pair<QString, std::vector<const Project *>>> placed;
     QHash<QString, std::size_t> indexOfKey;
+    const auto place = [&](const Project &card) {
+        if (isCancelledCard(card) && !filters.showCancelled)
+            return;
+        const QString key = columnKeyOf(card);
+        auto found = indexOfKey.constFind(key);
+        if (found == indexOfKey.cend()) {
+            found = indexOfKey.insert(key, placed.size());
+            placed.emplace_back(key, std::vector<const Project *> {});
+        }
+        placed[*found].second.push_back(&card);
+    };
     for (const Project &project : projects) {
         if (!passesKanbanFilters(project, filters))
             continue;
-        for (Project &card : expandPhases(project)) {
-            if (isCancelledCard(card) && !filters.showCancelled)
-                continue;
-            const QString key = columnKeyOf(card);
-            auto found = indexOfKey.constFind(key);
-            if (found == indexOfKey.cend()) {
-                found = indexOfKey.insert(key, columns.size());
-                columns.emplace_back(key, QList<Project> {});
-            }
-            columns[*found].second.append(std::move(card));
+        if (project.phases.isEmpty()) {
+            place(project);
+            continue;
         }
+        for (Project &card : expandPhases(project))
+            place(phaseCards.emplace_back(std::move(card)));
     }
-    for (auto &column : columns) {
-        // The lists grew a card at a time: what they hold is kept, not the room they grew into.
-        column.second.squeeze();
-        std::stable_sort(column.second.begin(), column.second.end(),
-            [&filters, &now](const Project &a, const Project &b) {
+    KanbanColumns columns;
+    columns.reserve(placed.size());
+    for (auto &[key, cards] : placed) {
+        columns.emplace_back(
+            key, sortedCopies(cards, [&filters, &now](const Project &a, const Project &b) {
                 if (a.kanbanOrder != b.kanbanOrder)
                     return a.kanbanOrder < b.kanbanOrder;
                 return compareKanbanCards(a, b, filters, now) < 0;
-            });
+            }));
     }
     return columns;
 }
@@ -168,25 +194,22 @@ KanbanColumns groupByKanbanStage(
 FixedStageColumns groupByFixedStage(
     const QList<Project> &projects, const KanbanFilters &filters, const DateTime &now)
 {
-    QList<Project> passing;
+    std::vector<const Project *> passing;
     for (const Project &project : projects) {
         if (passesKanbanFilters(project, filters))
-            passing.append(project);
+            passing.push_back(&project);
     }
     FixedStageColumns columns;
     for (const auto &[stage, name] : kProjectStageNames) {
         if (stage == ProjectStage::Cancelled && !filters.showCancelled)
             continue;
-        QList<Project> cards;
-        for (const Project &project : passing) {
-            if (project.stage == stage)
-                cards.append(project);
-        }
-        std::stable_sort(
-            cards.begin(), cards.end(), [&filters, &now](const Project &a, const Project &b) {
+        std::vector<const Project *> cards;
+        std::copy_if(passing.cbegin(), passing.cend(), std::back_inserter(cards),
+            [shown = stage](const Project *project) { return project->stage == shown; });
+        columns.emplace_back(
+            stage, sortedCopies(cards, [&filters, &now](const Project &a, const Project &b) {
                 return compareKanbanCards(a, b, filters, now) < 0;
-            });
-        columns.emplace_back(stage, std::move(cards));
+            }));
     }
     return columns;
 }

@@ -90,17 +90,19 @@ INSTANTIATE_TEST_SUITE_P(Age, ApiClientMemoryAge,
         MemoryAgeCase { "later", 2000, 2 }),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST_F(ApiClientTest, AnswersPastTheirSpanAreLetGoWhenTheNextAnswerArrives)
+TEST_F(ApiClientTest, ASharedAnswerIsRememberedOnlyWhileAReaderHoldsIt)
 {
     answerProjects();
-    server.script("GET", u"/api/v1/clients"_s, ScriptedReply::json(200, kItemsBody));
-    std::weak_ptr<const http::Response> old = awaitTask(api.getShared(u"/projects"_s, {}));
-    ASSERT_FALSE(old.expired()) << "the fresh answer should be remembered";
+    auto held = awaitTask(api.getShared(u"/projects"_s, {}));
+    awaitTask(api.getShared(u"/projects"_s, {}));
+    EXPECT_EQ(projectReads(), 1) << "an answer still held was read again";
 
-    clock->advance(500);
-    awaitTask(api.getShared(u"/clients"_s, {}));
+    const std::weak_ptr<const http::Response> old = held;
+    held.reset();
     QThreadPool::globalInstance()->waitForDone();
-    EXPECT_TRUE(old.expired()) << "an answer too old to hand out was still held";
+    EXPECT_TRUE(old.expired()) << "the memory kept an answer its readers had let go";
+    awaitTask(api.getShared(u"/projects"_s, {}));
+    EXPECT_EQ(projectReads(), 2);
 }
 
 struct WriteBetweenCase {

@@ -169,6 +169,12 @@ void VirtualTable::refresh(int rowCount)
     _body->reset(rowCount);
 }
 
+void VirtualTable::grow(int rowCount)
+{
+    _options.rowCount = rowCount;
+    _body->grow(rowCount);
+}
+
 QList<int> VirtualTable::builtRows() const
 {
     return _body->builtRows();

@@ -48,6 +48,8 @@ public:
 
     /// Builds the rows in view again, after the records or the selection changed.
     void refresh(int rowCount);
+    /// Rows added after the last: the rows built and the heights measured stay as they are.
+    void grow(int rowCount);
     /// The rows built now, in order.
     [[nodiscard]] QList<int> builtRows() const;
     /// The row widget of a built row, or null.

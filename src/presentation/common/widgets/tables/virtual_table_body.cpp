@@ -55,6 +55,17 @@ void VirtualTableBody::reset(int rowCount)
     updateRows();
 }
 
+void VirtualTableBody::grow(int rowCount)
+{
+    if (rowCount < int(_heights.size())) {
+        reset(rowCount);
+        return;
+    }
+    _heights.resize(size_t(rowCount), kAssumedRowHeight);
+    updateOffsets();
+    updateRows();
+}
+
 QList<int> VirtualTableBody::builtRows() const
 {
     QList<int> rows;

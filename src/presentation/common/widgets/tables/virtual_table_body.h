@@ -15,6 +15,9 @@ public:
     VirtualTableBody(const VirtualTableOptions *options, QWidget *parent = nullptr);
 
     void reset(int rowCount);
+    /// Rows added after the last, at the assumed height until they are built; fewer rows
+    /// than shown start over as `reset` does.
+    void grow(int rowCount);
     [[nodiscard]] QList<int> builtRows() const;
     [[nodiscard]] QWidget *rowWidget(int row) const;
 

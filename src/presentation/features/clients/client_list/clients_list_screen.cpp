@@ -430,7 +430,8 @@ void ClientsListScreen::renderList()
 
 ClientsListScreen::ShownList ClientsListScreen::shownListNow() const
 {
-    ClientPageQuery filters = _scope.notifier(paginatedClientsProvider)->query();
+    const auto notifier = _scope.notifier(paginatedClientsProvider);
+    ClientPageQuery filters = notifier->query();
     filters.page = 0;
     return { .mode = _mode,
         .filters = std::move(filters),
@@ -438,24 +439,28 @@ ClientsListScreen::ShownList ClientsListScreen::shownListNow() const
         .selecting = _selection.selectionMode || !_selection.ids.isEmpty(),
         .narrow = AppBreakpoints::isMobile(this),
         .quickBooksConnected = quickBooksConnected(),
+        .list = notifier,
+        .generation = notifier->generation(),
         .clients = _clients };
 }
 
 bool ClientsListScreen::extendList(const ShownList &wanted)
 {
     // Only a page added to a list shown the same way, without a selection to mark, is
-    // added in place; anything else builds the list again.
+    // added in place; anything else builds the list again. The list's generation tells a page
+    // added from a list loaded again, without comparing the clients already shown.
     const bool sameWay = _shown.mode == wanted.mode && _shown.search == wanted.search
         && !_shown.selecting && !wanted.selecting && _shown.narrow == wanted.narrow
         && _shown.quickBooksConnected == wanted.quickBooksConnected;
+    const bool sameList = _shown.list.lock() == wanted.list.lock()
+        && _shown.generation == wanted.generation && wanted.clients.size() >= _shown.clients.size();
     QWidget *rows = _body->rows();
-    if (!rows || !sameWay || wanted.clients.size() < _shown.clients.size()
-        || !std::equal(_shown.clients.cbegin(), _shown.clients.cend(), wanted.clients.cbegin()))
+    if (!rows || !sameWay || !sameList)
         return false;
     if (wanted.clients.size() == _shown.clients.size())
         return true;
     if (auto *table = qobject_cast<ClientsTableView *>(rows))
-        table->setClients(wanted.clients);
+        table->appendClients(wanted.clients);
     else if (auto *grid = qobject_cast<ResponsiveCardGrid *>(rows))
         grid->setItemCount(int(wanted.clients.size()));
     return true;

@@ -21,6 +21,7 @@ class FloatingPageButton;
 class HolderArea;
 class ListPageBody;
 class ListPageHeader;
+class PaginatedClientsNotifier;
 class QAbstractScrollArea;
 class QLabel;
 class RelatedSettingsMenuButton;
@@ -63,6 +64,9 @@ private:
         bool selecting = false;
         bool narrow = false;
         bool quickBooksConnected = false;
+        /// The list and its generation: within one generation pages are only appended.
+        std::weak_ptr<const PaginatedClientsNotifier> list;
+        quint64 generation = 0;
         QList<Client> clients;
     };
 

@@ -145,10 +145,10 @@ ClientsTableView::ClientsTableView(QList<Client> clients, QStringList selectedId
     layout->addWidget(_table);
 }
 
-void ClientsTableView::setClients(QList<Client> clients)
+void ClientsTableView::appendClients(QList<Client> clients)
 {
     _clients = std::move(clients);
-    _table->refresh(int(_clients.size()));
+    _table->grow(int(_clients.size()));
 }
 
 int ClientsTableView::selectedRows() const

@@ -18,8 +18,9 @@ public:
         bool narrow, QWidget *parent = nullptr);
 
     [[nodiscard]] VirtualTable *table() const { return _table; }
-    /// The rows of `clients` from now on, those in view built again, the selection unchanged.
-    void setClients(QList<Client> clients);
+    /// `clients` are the clients shown followed by more: their rows are added under the rows
+    /// shown, which stay as they are, the selection unchanged.
+    void appendClients(QList<Client> clients);
 
 signals:
     void clientOpened(const Client &client);

@@ -14,6 +14,7 @@
 #include "support/wait.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTest>
 
@@ -128,6 +129,32 @@ TEST_F(Table, TenThousandRowsBuildOnlyThoseInView)
     // The list ends with 80 of space under the last row.
     QWidget *last = made->rowWidget(9999);
     EXPECT_EQ(made->body()->viewport()->height() - last->geometry().bottom() - 1, 80);
+}
+
+TEST_F(Table, RowsAddedAfterTheLastLeaveTheBuiltRowsAndFewerStartOver)
+{
+    VirtualTable *made = table(20);
+    QScrollBar *bar = made->body()->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    testsupport::runQueuedWork();
+    const QPointer<QWidget> lastShown(made->rowWidget(19));
+    ASSERT_FALSE(lastShown.isNull());
+    const int scrolled = bar->value();
+    asked.clear();
+
+    made->grow(70);
+    testsupport::runQueuedWork();
+    EXPECT_EQ(made->rowWidget(19), lastShown.data()) << "a shown row was built again";
+    EXPECT_EQ(bar->value(), scrolled);
+    for (const int row : asked)
+        EXPECT_GE(row, 20) << "only the added rows are built";
+    EXPECT_FALSE(asked.isEmpty()) << "the added rows in view are built";
+
+    made->grow(10);
+    testsupport::runQueuedWork();
+    EXPECT_TRUE(lastShown.isNull()) << "a list grown shorter kept the rows it no longer has";
+    for (const int row : made->builtRows())
+        EXPECT_LT(row, 10);
 }
 
 TEST_F(Table, OddRowsAreShadedAndSelectionWins)

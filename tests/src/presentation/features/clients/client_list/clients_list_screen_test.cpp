@@ -345,38 +345,69 @@ TEST_F(ClientsList, BothListsScrollUnderTheNewClientButtonByMovingTheirPixels)
     }
 }
 
-TEST_F(ClientsList, ANextPageAddsItsCardsWithoutBuildingTheShownOnesAgain)
+class ClientsListNextPage : public ClientsList, public testing::WithParamInterface<ListViewMode> {
+protected:
+    /// The scroll bar of the list shown as `mode`.
+    QScrollBar *listBar(ListViewMode mode)
+    {
+        if (mode == ListViewMode::table)
+            return shownNamed<VirtualTable>("clientsTable")->body()->verticalScrollBar();
+        return shownNamed<ResponsiveCardGrid>("clientsCards")->scrollArea()->verticalScrollBar();
+    }
+
+    /// The first client's card or row still in view.
+    QWidget *topmostInView(ListViewMode mode)
+    {
+        if (mode == ListViewMode::table) {
+            auto *table = shownNamed<VirtualTable>("clientsTable");
+            for (const int row : table->builtRows()) {
+                QWidget *line = table->rowWidget(row);
+                if (line->isVisible() && !line->visibleRegion().isEmpty())
+                    return line;
+            }
+            return nullptr;
+        }
+        QLabel *topmost = nullptr;
+        for (auto *label : window->findChildren<QLabel *>(u"clientCardName"_s)) {
+            if (label->isVisible() && !label->visibleRegion().isEmpty()
+                && (!topmost || label->text() < topmost->text()))
+                topmost = label;
+        }
+        return topmost;
+    }
+};
+
+TEST_P(ClientsListNextPage, AddsItsClientsWithoutBuildingTheShownOnesAgain)
 {
     for (int i = 0; i < 60; ++i)
         client(
             Json { { "name", QString(u"Client %1"_s).arg(i, 3, 10, QChar(u'0')).toStdString() } });
     ClientsListScreen *screen = openList(50);
     ASSERT_NE(screen, nullptr);
-    ASSERT_NO_FATAL_FAILURE(showMode(screen, ListViewMode::cards));
-    ASSERT_TRUE(testsupport::waitUntil([&] { return shownNamed<QLabel>("clientCardName"); }));
+    ASSERT_NO_FATAL_FAILURE(showMode(screen, GetParam()));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return topmostInView(GetParam()); }));
     // At the end of the first page, the next one is asked for; the topmost card in view is in
-    // a full row, which the next page leaves as it is.
-    QScrollBar *bar
-        = shownNamed<ResponsiveCardGrid>("clientsCards")->scrollArea()->verticalScrollBar();
+    // a full row, which the next page leaves as it is, as it leaves the table's rows.
+    QScrollBar *bar = listBar(GetParam());
     bar->setValue(bar->maximum());
     testsupport::runQueuedWork();
-    QLabel *topmost = nullptr;
-    for (auto *label : window->findChildren<QLabel *>(u"clientCardName"_s)) {
-        if (label->isVisible() && !label->visibleRegion().isEmpty()
-            && (!topmost || label->text() < topmost->text()))
-            topmost = label;
-    }
-    ASSERT_NE(topmost, nullptr);
-    const QPointer<QLabel> kept(topmost);
+    const QPointer<QWidget> kept(topmostInView(GetParam()));
+    ASSERT_FALSE(kept.isNull());
+    const int scrolled = listBar(GetParam())->value();
     ASSERT_TRUE(testsupport::waitUntil([&] {
         return screen->shownClients().size() == 60 && !notifier().isLoadingMore();
     })) << screen->shownClients().size();
-    // Deleting a rebuilt list's cards waits for the event loop: let it run.
+    // Deleting a rebuilt list's rows waits for the event loop: let it run.
     testsupport::runQueuedWork();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ASSERT_FALSE(kept.isNull()) << "the first page's cards were built again";
+    ASSERT_FALSE(kept.isNull()) << "the first page's rows were built again";
     EXPECT_TRUE(kept->isVisible());
+    EXPECT_EQ(listBar(GetParam())->value(), scrolled) << "the list moved under the reader";
 }
+
+INSTANTIATE_TEST_SUITE_P(Modes, ClientsListNextPage,
+    testing::Values(ListViewMode::table, ListViewMode::cards),
+    [](const auto &info) { return info.param == ListViewMode::table ? "table" : "cards"; });
 
 TEST_F(ClientsList, FarCardsAreRemovedAndScrollingBackBuildsThemAgain)
 {
