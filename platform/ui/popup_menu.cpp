@@ -17,8 +17,8 @@ const char *const kIconProperty = "_ui_icon";
 
 } // namespace
 
-PopupMenu::PopupMenu(QWidget *parent)
-    : QMenu(parent)
+PopupMenu::PopupMenu(QWidget *owner)
+    : _owner(owner)
 {
     setWindowFlag(Qt::FramelessWindowHint);
     setWindowFlag(Qt::NoDropShadowWindowHint);
@@ -80,7 +80,7 @@ void PopupMenu::showEvent(QShowEvent *event)
     QMenu::showEvent(event);
     // The style above changes the size the menu was placed with.
     resize(sizeHint());
-    placeInsideWindow(*this);
+    placeInsideWindow(*this, _owner);
 }
 
 void PopupMenu::paintEvent(QPaintEvent *)

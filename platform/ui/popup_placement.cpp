@@ -6,20 +6,22 @@
 
 namespace ui {
 namespace {
-// The window the menu belongs to: its parent's, else the active one; none for a submenu.
-const QWidget *menuOwnerWindow(const QMenu &menu)
+// The window the menu belongs to: its owner's, else its parent's, else the active one; none for
+// a submenu.
+const QWidget *menuOwnerWindow(const QMenu &menu, const QWidget *ownerWidget)
 {
-    const QWidget *owner
-        = menu.parentWidget() ? menu.parentWidget()->window() : QApplication::activeWindow();
+    if (!ownerWidget)
+        ownerWidget = menu.parentWidget();
+    const QWidget *owner = ownerWidget ? ownerWidget->window() : QApplication::activeWindow();
     if (!owner || owner == &menu || qobject_cast<const QMenu *>(owner))
         return nullptr;
     return owner;
 }
 
-QRect menuBounds(const QMenu &menu)
+QRect menuBounds(const QMenu &menu, const QWidget *ownerWidget)
 {
     QRect area = menu.screen() ? menu.screen()->availableGeometry() : QRect();
-    if (const QWidget *owner = menuOwnerWindow(menu))
+    if (const QWidget *owner = menuOwnerWindow(menu, ownerWidget))
         area = area.isValid() ? area.intersected(owner->geometry()) : owner->geometry();
     return area;
 }
@@ -43,9 +45,9 @@ QRect menuKeptInside(const QRect &menu, const QRect &area)
 
 } // namespace
 
-void placeInsideWindow(QMenu &menu)
+void placeInsideWindow(QMenu &menu, const QWidget *owner)
 {
-    menu.move(menuKeptInside(menu.geometry(), menuBounds(menu)).topLeft());
+    menu.move(menuKeptInside(menu.geometry(), menuBounds(menu, owner)).topLeft());
 }
 
 } // namespace ui

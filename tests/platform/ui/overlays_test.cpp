@@ -263,6 +263,26 @@ TEST_F(Overlays, PopupMenuColoursItsEntries)
     EXPECT_EQ(menu.itemColor(danger), ui::Theme::dark().colors.error);
 }
 
+TEST_F(Overlays, APopupMenuWhoseOwnerGoesWhileItIsOpenStillGivesTheChoice)
+{
+    // A page rebuilt by a reload while its row's menu is open deletes the row the menu opened
+    // for; the menu itself lives on the caller's stack.
+    auto *row = new QWidget(window.get());
+    ui::PopupMenu menu(row);
+    menu.addItem(u"edit"_s, u"Edit"_s, 1);
+    menu.addItem(u"delete"_s, u"Delete"_s, 3);
+    QTimer::singleShot(50, &menu, [&menu, row] {
+        delete row;
+        QTest::keyClick(&menu, Qt::Key_Down);
+        QTest::keyClick(&menu, Qt::Key_Down);
+        QTest::keyClick(&menu, Qt::Key_Return);
+    });
+    const auto chosen = menu.choose(window->mapToGlobal(QPoint(20, 20)));
+    EXPECT_EQ(menu.owner(), nullptr);
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(chosen->toInt(), 3);
+}
+
 TEST_F(Overlays, PopupMenuReturnsTheChosenValue)
 {
     ui::PopupMenu menu(window.get());
