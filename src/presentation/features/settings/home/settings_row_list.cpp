@@ -213,6 +213,7 @@ void SettingsRowList::layOutRows(int width) const
 
 void SettingsRowList::prepareRows(int width)
 {
+    _preparedWidth = width;
     layOutRows(width);
     for (const int index : _shown)
         _rows[size_t(index)].text.prepare();
@@ -226,7 +227,11 @@ int SettingsRowList::heightForWidth(int width) const
 
 QSize SettingsRowList::sizeHint() const
 {
-    const int width = std::max(this->width(), minimumSizeHint().width());
+    // Until a layout has placed the list, the width its rows were prepared for stands for its
+    // own: a hint at another width would have every row shaped there too.
+    const int placed
+        = testAttribute(Qt::WA_Resized) || _preparedWidth < 0 ? this->width() : _preparedWidth;
+    const int width = std::max(placed, minimumSizeHint().width());
     return { width, heightForWidth(width) };
 }
 
