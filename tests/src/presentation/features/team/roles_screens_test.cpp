@@ -17,6 +17,8 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace rolestest {
@@ -140,13 +142,16 @@ TEST_F(RolesScreens, APermissionSearchRendersInEachLanguage)
             search = window->findChild<SearchField *>(u"permissionSearch"_s);
             return search && search->isVisible();
         }));
+        QTest::mouseClick(search->lineEdit(), Qt::LeftButton);
         QTest::keyClicks(search->lineEdit(), u"crm.view"_s);
         auto *editor = window->findChild<PermissionEditor *>(u"permissionEditor"_s);
-        ASSERT_TRUE(waitUntil([editor] {
-            return editor->findChildren<QWidget *>(QRegularExpression(u"^permissionGroupCard_"_s))
-                       .size()
-                == 1;
-        }));
+        const auto shownCards = [editor] {
+            const QList<QWidget *> cards
+                = editor->findChildren<QWidget *>(QRegularExpression(u"^permissionGroupCard_"_s));
+            return std::count_if(cards.begin(), cards.end(),
+                [editor](QWidget *card) { return card->isVisibleTo(editor); });
+        };
+        ASSERT_TRUE(waitUntil([&] { return shownCards() == 1; })) << shownCards();
         QScrollArea *scroll = nullptr;
         for (QWidget *above = editor; above && !scroll; above = above->parentWidget())
             scroll = qobject_cast<QScrollArea *>(above);
