@@ -105,8 +105,12 @@ int SettingsRowList::showOnly(const std::function<bool(const SettingsEntry &)> &
         _current = _shown.empty() ? -1 : std::min(std::max(_current, 0), shownCount() - 1);
         updateGeometry();
         update();
-        QAccessibleEvent changed(this, QAccessible::ObjectReorder);
-        QAccessible::updateAccessibility(&changed);
+        // Told only to a listening assistive tool: the event would make the list's accessible
+        // items at every letter typed otherwise.
+        if (QAccessible::isActive()) {
+            QAccessibleEvent changed(this, QAccessible::ObjectReorder);
+            QAccessible::updateAccessibility(&changed);
+        }
     }
     return shownCount();
 }
