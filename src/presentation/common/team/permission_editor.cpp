@@ -13,6 +13,7 @@
 #include "presentation/common/widgets/fields/search_field.h"
 #include "presentation/common/widgets/glass_panel.h"
 #include "presentation/common/widgets/labels/theme_text.h"
+#include "presentation/common/widgets/labels/wrapped_text_label.h"
 
 #include "ui/box_layouts.h"
 #include "ui/buttons/segmented_button.h"
@@ -26,6 +27,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QSet>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -80,13 +82,7 @@ PermissionEditor::PermissionEditor(PermissionEditorMode mode, QWidget *parent)
         if (text == _search)
             return;
         _search = text;
-        // A letter more often leaves the same rows: the cards shown stay as they are.
-        if (permissioneditor::visibleGroups(
-                groups(), _permissions, _search, _filter, _mode.matchKeys)
-            == _shown)
-            return;
-        rebuild();
-        _searchField->setFocus();
+        showVisible();
     });
     _filterButtons->setObjectName(u"permissionFilter"_s);
     _filterButtons->addSegment(texts::all(l10n));
@@ -99,7 +95,7 @@ PermissionEditor::PermissionEditor(PermissionEditorMode mode, QWidget *parent)
             _filter = index == 1 ? PermStatusFilter::Enabled
                 : index == 2     ? PermStatusFilter::Disabled
                                  : PermStatusFilter::All;
-            rebuild();
+            showVisible();
         });
     _grid->setObjectName(u"permissionGroups"_s);
     _noResults->setObjectName(u"permissionNoResults"_s);
@@ -156,6 +152,7 @@ void PermissionEditor::resizeEvent(QResizeEvent *event)
 void PermissionEditor::rebuild()
 {
     delete _grid->layout();
+    _columnStacks.clear();
     // The cards go at once from the tree (a switch being clicked is among them) and later
     // from memory.
     for (QWidget *child : _grid->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
@@ -163,40 +160,80 @@ void PermissionEditor::rebuild()
         child->setParent(nullptr);
         child->deleteLater();
     }
+    _cards.clear();
+    _shown.clear();
     const QList<TeamPermissionGroup> all = groups();
     const AppLocalizations l10n = pageTexts(this);
     const QList<TeamPermissionGroup> builtIn
         = TeamPermissionGroup::groups(permissionMessageLookup(l10n));
-    const QList<VisiblePermissionGroup> visible
-        = permissioneditor::visibleGroups(all, _permissions, _search, _filter, _mode.matchKeys);
-    _shown = visible;
     _columns = permissioneditor::columnsFor(width());
     const int gap = ui::theme().spacing.sm;
     auto *grid = new QHBoxLayout(_grid);
     grid->setContentsMargins({});
     grid->setSpacing(gap);
-    QList<QVBoxLayout *> columns;
     for (int column = 0; column < _columns; ++column) {
         auto *stack = new QVBoxLayout;
         stack->setSpacing(gap);
         grid->addLayout(stack, 1);
-        columns.append(stack);
+        _columnStacks.append(stack);
     }
+    // Every group's card with all its rows, hidden until shown: a letter typed then only
+    // chooses among them.
+    for (int index = 0; index < all.size(); ++index) {
+        BuiltCard built = buildCard(index, all.at(index), l10n, builtIn);
+        built.card->setParent(_grid);
+        built.card->hide();
+        _cards.append(std::move(built));
+    }
+    showVisible();
+}
+
+void PermissionEditor::showVisible()
+{
+    const QList<VisiblePermissionGroup> visible = permissioneditor::visibleGroups(
+        groups(), _permissions, _search, _filter, _mode.matchKeys);
+    if (visible == _shown && !_shown.isEmpty())
+        return;
+    _shown = visible;
+    for (QVBoxLayout *stack : _columnStacks) {
+        while (QLayoutItem *item = stack->takeAt(0))
+            delete item;
+    }
+    QList<bool> cardShown(_cards.size(), false);
     for (int index = 0; index < visible.size(); ++index) {
         const VisiblePermissionGroup &shown = visible.at(index);
-        columns.at(index % _columns)
-            ->addWidget(buildCard(shown.group, all.at(shown.group), shown.rows, l10n, builtIn));
+        if (shown.group < 0 || shown.group >= _cards.size())
+            continue;
+        const BuiltCard &built = _cards.at(shown.group);
+        QSet<QString> keys;
+        for (const TeamPermissionDef &row : shown.rows)
+            keys.insert(row.key);
+        for (const auto &[key, row] : built.rows)
+            row->setVisible(keys.contains(key));
+        if (built.groupSwitch)
+            built.groupSwitch->setChecked(
+                permissioneditor::groupSwitchOn(shown.rows, _permissions));
+        cardShown[shown.group] = true;
+        if (!_columnStacks.isEmpty())
+            _columnStacks.at(index % _columnStacks.size())->addWidget(built.card);
+        built.card->show();
     }
-    for (QVBoxLayout *stack : columns)
+    for (int group = 0; group < _cards.size(); ++group) {
+        if (!cardShown.at(group))
+            _cards.at(group).card->hide();
+    }
+    for (QVBoxLayout *stack : _columnStacks)
         stack->addStretch(1);
     _grid->setVisible(!visible.isEmpty());
     _noResults->setVisible(visible.isEmpty());
 }
 
-QWidget *PermissionEditor::buildCard(int groupIndex, const TeamPermissionGroup &group,
-    const QList<TeamPermissionDef> &rows, const AppLocalizations &l10n,
+PermissionEditor::BuiltCard PermissionEditor::buildCard(int groupIndex,
+    const TeamPermissionGroup &group, const AppLocalizations &l10n,
     const QList<TeamPermissionGroup> &builtIn)
 {
+    BuiltCard built;
+    const QList<TeamPermissionDef> &rows = group.permissions;
     const ui::Theme &theme = ui::theme();
     auto *content = new QWidget;
     auto *header = new QHBoxLayout;
@@ -226,19 +263,24 @@ QWidget *PermissionEditor::buildCard(int groupIndex, const TeamPermissionGroup &
         connect(groupSwitch, &ui::Switch::clicked, this,
             [this, groupIndex](bool checked) { switchGroup(groupIndex, checked); });
         header->addWidget(groupSwitch);
+        built.groupSwitch = groupSwitch;
     }
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins({});
     column->setSpacing(theme.spacing.xs);
     column->addLayout(header);
     column->addWidget(new ui::Divider);
-    for (const TeamPermissionDef &row : rows)
-        column->addWidget(buildRow(row, l10n, builtIn));
+    for (const TeamPermissionDef &row : rows) {
+        QWidget *shown = buildRow(row, l10n, builtIn);
+        column->addWidget(shown);
+        built.rows.append({ row.key, shown });
+    }
     auto *card = new GlassPanel(content,
         QMargins(theme.spacing.md, theme.spacing.md, theme.spacing.md, theme.spacing.md),
         kPermissionCardRadius);
     card->setObjectName(u"permissionGroupCard_"_s + QString::number(groupIndex));
-    return card;
+    built.card = card;
+    return built;
 }
 
 QWidget *PermissionEditor::buildRow(const TeamPermissionDef &row, const AppLocalizations &l10n,
@@ -262,18 +304,14 @@ QWidget *PermissionEditor::buildRow(const TeamPermissionDef &row, const AppLocal
     widget->setObjectName(u"permissionRow_"_s + row.key);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(theme.spacing.xxs);
-    auto *label = new QLabel(row.label);
+    auto *label = new WrappedTextLabel(row.label);
     label->setObjectName(u"permissionLabel_"_s + row.key);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
     if (locked)
         keepMutedText(label);
     texts->addWidget(label);
     const auto smallLine = [&](const QString &text, const QColor &ink, const QString &name) {
-        auto *line = new QLabel(text);
+        auto *line = new WrappedTextLabel(text);
         line->setObjectName(name);
-        line->setTextFormat(Qt::PlainText);
-        line->setWordWrap(true);
         QFont font = line->font();
         font.setPixelSize(11);
         line->setFont(font);

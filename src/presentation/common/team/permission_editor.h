@@ -5,13 +5,16 @@
 #include "data/models/identity/permission_map.h"
 #include "presentation/common/team/permission_editor_rules.h"
 
+#include <QPair>
 #include <QWidget>
 
 #include <optional>
 
 class AppLocalizations;
+class QAbstractButton;
 class QGridLayout;
 class QLabel;
+class QVBoxLayout;
 class SearchField;
 namespace ui {
 class SegmentedButton;
@@ -42,11 +45,19 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    /// A group's card as built, with every row of the group, shown or not.
+    struct BuiltCard {
+        QWidget *card = nullptr;
+        QAbstractButton *groupSwitch = nullptr;
+        QList<QPair<QString, QWidget *>> rows; // by permission key
+    };
+
     void rebuild();
+    /// Shows the cards and rows the search and the filter leave, in their columns; builds nothing.
+    void showVisible();
     /// The language and the built-in groups are read once for every card and row of a build.
-    QWidget *buildCard(int groupIndex, const TeamPermissionGroup &group,
-        const QList<TeamPermissionDef> &rows, const AppLocalizations &l10n,
-        const QList<TeamPermissionGroup> &builtIn);
+    BuiltCard buildCard(int groupIndex, const TeamPermissionGroup &group,
+        const AppLocalizations &l10n, const QList<TeamPermissionGroup> &builtIn);
     QWidget *buildRow(const TeamPermissionDef &row, const AppLocalizations &l10n,
         const QList<TeamPermissionGroup> &builtIn);
     void switchPermission(const QString &key, bool granted);
@@ -62,6 +73,9 @@ private:
     QString _search;
     /// The groups and rows the cards show, as the last build found them.
     QList<VisiblePermissionGroup> _shown;
+    /// One per group of the last build, in the groups' order.
+    QList<BuiltCard> _cards;
+    QList<QVBoxLayout *> _columnStacks;
     int _columns = 0;
     SearchField *_searchField;
     ui::SegmentedButton *_filterButtons;

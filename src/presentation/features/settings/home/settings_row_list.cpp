@@ -105,8 +105,12 @@ int SettingsRowList::showOnly(const std::function<bool(const SettingsEntry &)> &
         _current = _shown.empty() ? -1 : std::min(std::max(_current, 0), shownCount() - 1);
         updateGeometry();
         update();
-        QAccessibleEvent changed(this, QAccessible::ObjectReorder);
-        QAccessible::updateAccessibility(&changed);
+        // Told only to a listening assistive tool: the event would make the list's accessible
+        // items at every letter typed otherwise.
+        if (QAccessible::isActive()) {
+            QAccessibleEvent changed(this, QAccessible::ObjectReorder);
+            QAccessible::updateAccessibility(&changed);
+        }
     }
     return shownCount();
 }
@@ -213,6 +217,7 @@ void SettingsRowList::layOutRows(int width) const
 
 void SettingsRowList::prepareRows(int width)
 {
+    _preparedWidth = width;
     layOutRows(width);
     for (const int index : _shown)
         _rows[size_t(index)].text.prepare();
@@ -226,7 +231,11 @@ int SettingsRowList::heightForWidth(int width) const
 
 QSize SettingsRowList::sizeHint() const
 {
-    const int width = std::max(this->width(), minimumSizeHint().width());
+    // Until a layout has placed the list, the width its rows were prepared for stands for its
+    // own: a hint at another width would have every row shaped there too.
+    const int placed
+        = testAttribute(Qt::WA_Resized) || _preparedWidth < 0 ? this->width() : _preparedWidth;
+    const int width = std::max(placed, minimumSizeHint().width());
     return { width, heightForWidth(width) };
 }
 

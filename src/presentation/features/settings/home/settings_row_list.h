@@ -106,6 +106,7 @@ private:
     QFont _secondFont;
     mutable bool _secondsRead = false;
     mutable int _laidWidth = -1;
+    int _preparedWidth = -1;
     mutable QList<QRect> _places; // of the shown rows, at _laidWidth
     QHash<QString, QPixmap> _icons;
     int _hovered = -1;

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QTextLayout>
 
+#include <utility>
+
 namespace {
 
 QStaticText shapedLine(const QString &text, const QFont &font)
@@ -53,7 +55,19 @@ bool SettingsRowText::setSecond(std::optional<QString> second)
     _second = std::move(second);
     _secondAdvance = _second ? QFontMetrics(_secondFont).horizontalAdvance(*_second) : 0;
     _width = -1;
+    _shaped = false;
+    _kept.width = -1;
     return true;
+}
+
+void SettingsRowText::swapKept()
+{
+    std::swap(_width, _kept.width);
+    std::swap(_titleTexts, _kept.titleTexts);
+    std::swap(_secondText, _kept.secondText);
+    std::swap(_shaped, _kept.shaped);
+    std::swap(_titleLines, _kept.titleLines);
+    std::swap(_secondLine, _kept.secondLine);
 }
 
 void SettingsRowText::layOut(int width, const QFont &titleFont, const QFont &secondFont)
@@ -62,7 +76,12 @@ void SettingsRowText::layOut(int width, const QFont &titleFont, const QFont &sec
     const bool sameFonts = titleFont == _titleFont && secondFont == _secondFont;
     if (width == _width && sameFonts)
         return;
+    if (sameFonts && width == _kept.width) {
+        swapKept();
+        return;
+    }
     if (!sameFonts || _titleLineHeight == 0) {
+        _kept.width = -1;
         _titleFont = titleFont;
         _secondFont = secondFont;
         const QFontMetrics title(titleFont);
@@ -72,12 +91,23 @@ void SettingsRowText::layOut(int width, const QFont &titleFont, const QFont &sec
         _titleLineHeight = title.lineSpacing();
         _secondHeight = second.height();
     }
-    _width = width;
-    _titleTexts = _titleAdvance <= width ? QStringList { _title }
-                                         : titleLinesAt(_title, titleFont, width, kTitleLines);
-    _secondText = !_second || _secondAdvance <= width
+    QStringList titleTexts = _titleAdvance <= width
+        ? QStringList { _title }
+        : titleLinesAt(_title, titleFont, width, kTitleLines);
+    QString secondText = !_second || _secondAdvance <= width
         ? _second.value_or(QString())
         : QFontMetrics(secondFont).elidedText(*_second, Qt::ElideRight, width);
+    // Lines that come out as they were at the last width keep their prepared shapes: a layout
+    // asks about other widths on the way to the one the row stands at.
+    if (sameFonts && titleTexts == _titleTexts && secondText == _secondText) {
+        _width = width;
+        return;
+    }
+    if (sameFonts && _width > 0)
+        swapKept();
+    _width = width;
+    _titleTexts = std::move(titleTexts);
+    _secondText = std::move(secondText);
     _shaped = false;
 }
 

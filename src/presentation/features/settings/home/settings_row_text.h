@@ -52,6 +52,18 @@ private:
     mutable bool _shaped = false;
     mutable QList<QStaticText> _titleLines;
     mutable QStaticText _secondLine;
+    // The lines of the width laid out before, kept: a layout often asks about another width on
+    // its way to the one the row stands at, and back.
+    struct Kept {
+        int width = -1;
+        QStringList titleTexts;
+        QString secondText;
+        bool shaped = false;
+        QList<QStaticText> titleLines;
+        QStaticText secondLine;
+    };
+    Kept _kept;
+    void swapKept();
     int _titleLineHeight = 0;
     int _secondHeight = 0;
 };

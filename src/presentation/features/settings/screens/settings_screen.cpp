@@ -369,6 +369,9 @@ void SettingsScreen::buildSearch(const SettingsSession &session)
     // Every row's texts laid out and prepared while hidden, at the width the panel will give
     // them: a letter typed then costs only the rows' places and their paint.
     _searchRows->prepareRows(std::max(_search->width() - 2 * ui::theme().spacing.md, 1));
+    // And the panel given that width already: shown at its own small size first, it would have
+    // its rows laid out there before the page gives it its place.
+    _searchPanel->resize(_search->width(), _searchPanel->height());
 }
 
 QWidget *SettingsScreen::groupView(const SettingsGroup &group, bool withChips)

@@ -114,15 +114,45 @@ TEST_F(PermissionEditorTest, ALetterThatLeavesTheSameRowsKeepsTheCardsShown)
     editor();
     auto *search = window.findChild<SearchField *>(u"permissionSearch"_s);
     ASSERT_NE(search, nullptr);
+    const auto shown = [this](QWidget *widget) { return widget && widget->isVisibleTo(&window); };
     search->setText(u"quo"_s);
     QWidget *card = window.findChild<QWidget *>(u"permissionGroupCard_0"_s);
-    ASSERT_NE(card, nullptr);
-    EXPECT_EQ(window.findChild<QWidget *>(u"permissionGroupCard_1"_s), nullptr);
+    ASSERT_TRUE(shown(card));
+    EXPECT_FALSE(shown(window.findChild<QWidget *>(u"permissionGroupCard_1"_s)));
     search->setText(u"quot"_s);
     EXPECT_EQ(window.findChild<QWidget *>(u"permissionGroupCard_0"_s), card);
     search->setText(u"edit"_s);
-    EXPECT_EQ(toggle(u"crm.view_quotes"_s), nullptr);
-    EXPECT_NE(toggle(u"crm.edit_quotes"_s), nullptr);
+    EXPECT_FALSE(shown(toggle(u"crm.view_quotes"_s)));
+    EXPECT_TRUE(shown(toggle(u"crm.edit_quotes"_s)));
+    // Typed away and back, the rows and the group switch read as before.
+    search->setText(QString());
+    EXPECT_TRUE(shown(toggle(u"crm.view_quotes"_s)));
+    EXPECT_TRUE(shown(window.findChild<QWidget *>(u"permissionGroupCard_1"_s)));
+}
+
+// A group switch tells the rows left by the search: on over the granted rows alone, off again
+// when an ungranted one shows; a row switched while searching stays found.
+TEST_F(PermissionEditorTest, TheGroupSwitchFollowsTheRowsTheSearchLeaves)
+{
+    PermissionEditor *shown = editor();
+    shown->setPermissions({ { u"crm.edit_quotes"_s, true }, { u"company.delete"_s, false } });
+    auto *search = window.findChild<SearchField *>(u"permissionSearch"_s);
+    const auto groupSwitch
+        = [this] { return window.findChild<QAbstractButton *>(u"permissionGroupSwitch_0"_s); };
+    ASSERT_NE(groupSwitch(), nullptr);
+    EXPECT_FALSE(groupSwitch()->isChecked()) << "seeing quotes is not granted";
+    search->setText(u"edit"_s);
+    EXPECT_TRUE(groupSwitch()->isChecked()) << "only the granted row is left";
+    search->setText(QString());
+    EXPECT_FALSE(groupSwitch()->isChecked());
+    search->setText(u"edit"_s);
+    testsupport::settleLayouts();
+    QTest::mouseClick(toggle(u"crm.edit_quotes"_s), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [shown] { return !shown->permissions().isGranted(u"crm.edit_quotes"_s); }));
+    EXPECT_TRUE(toggle(u"crm.edit_quotes"_s)->isVisibleTo(&window)) << "still found";
+    EXPECT_FALSE(toggle(u"crm.view_quotes"_s)->isVisibleTo(&window));
+    EXPECT_FALSE(groupSwitch()->isChecked());
 }
 
 } // namespace

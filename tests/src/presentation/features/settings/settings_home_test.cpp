@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -267,6 +268,39 @@ TEST_F(SettingsHomeTest, ThePersonalPagesRenderReadably)
                     render(picture + u"-end"_s);
                 }
             }
+        }
+    }
+}
+
+// The search's results after its first letter, the groups hidden, in each language, wide and
+// narrow, light and dark: every row whole and readable.
+TEST_F(SettingsHomeTest, TheSearchResultsRenderReadably)
+{
+    iconsJudged = true;
+    signInToBackend(true);
+    for (const QLocale &locale : { QLocale(QLocale::English),
+             QLocale(QLocale::Portuguese, QLocale::Brazil), QLocale(QLocale::Spanish) }) {
+        for (const QSize size : { QSize(1280, 720), QSize(500, 900) }) {
+            delete window;
+            open(u"/settings"_s, locale, size);
+            ASSERT_TRUE(waitUntil([this] {
+                auto *home = window->findChild<SettingsScreen *>();
+                return home && home->isVisible();
+            }));
+            search(u"e"_s);
+            ASSERT_TRUE(waitUntil([this] {
+                auto *results = window->findChild<QWidget *>(u"settingsSearchResults"_s);
+                return results && results->isVisible();
+            }));
+            const QString picture = u"settings-search-%1-%2"_s.arg(
+                locale.name().left(2), QString::number(size.width()));
+            testsupport::settleLayouts();
+            for (auto *group :
+                window->findChildren<QWidget *>(QRegularExpression(u"^settingsGroup_"_s)))
+                EXPECT_FALSE(group->isVisible()) << group->objectName().toStdString();
+            EXPECT_EQ(testsupport::widerThanWindow(window), QStringList()) << picture.toStdString();
+            EXPECT_EQ(rowsNotWhole(), QStringList()) << picture.toStdString();
+            render(picture);
         }
     }
 }

@@ -9,6 +9,7 @@
 
 #include "support/text_contrast.h"
 #include "ui/buttons/button.h"
+#include "ui/theme.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -180,6 +181,38 @@ INSTANTIATE_TEST_SUITE_P(Widths, RowShapes,
     testing::Values(WidthCase { "narrow", 452, 1 }, WidthCase { "middling", 752, 2 },
         WidthCase { "wide", 1232, 4 }),
     [](const auto &info) { return std::string(info.param.name); });
+
+// A row's text asked about a narrow width on the way and back shows, at each width, the lines
+// a text laid out only there shows; a new second line is not mistaken for the one kept.
+TEST(SettingsRowTextWidths, ShowsTheLinesOfTheWidthLastLaidOutWhateverCameBefore)
+{
+    const QFont title = ui::theme().font(ui::theme().text.bodyLarge);
+    const QFont second = ui::theme().font(ui::theme().text.bodySmall);
+    const QString longTitle = u"Configuración de las plantillas de presupuestos y pedidos"_s;
+    const auto fresh = [&](int width, const std::optional<QString> &secondLine) {
+        SettingsRowText text(longTitle);
+        text.setSecond(secondLine);
+        text.layOut(width, title, second);
+        return std::pair(text.titleLines(), text.secondShown());
+    };
+    SettingsRowText text(longTitle);
+    text.setSecond(u"Las plantillas que la empresa envía a sus clientes"_s);
+    for (const int width : { 900, 120, 900, 120, 300, 900 }) {
+        text.layOut(width, title, second);
+        EXPECT_EQ(std::pair(text.titleLines(), text.secondShown()),
+            fresh(width, u"Las plantillas que la empresa envía a sus clientes"_s))
+            << width;
+    }
+    EXPECT_GT(fresh(120, u"x"_s).first.size(), fresh(900, u"x"_s).first.size())
+        << "the narrow width breaks the title";
+    text.setSecond(u"Otra línea bastante más larga que la primera, con más palabras"_s);
+    for (const int width : { 300, 900 }) {
+        text.layOut(width, title, second);
+        EXPECT_EQ(std::pair(text.titleLines(), text.secondShown()),
+            fresh(width, u"Otra línea bastante más larga que la primera, con más palabras"_s))
+            << width;
+    }
+}
 
 // A search that shows fewer rows places them anew, in the list's order, and says how many.
 TEST(SettingsRowListFilter, ShowsOnlyTheMatchingRowsInOrder)

@@ -2,6 +2,7 @@
 
 #include "core/network/api_client.h"
 #include "presentation/common/team/permission_editor.h"
+#include "presentation/common/widgets/fields/search_field.h"
 #include "presentation/features/team/roles/custom_roles_screen.h"
 #include "presentation/features/team/roles/role_form_screen.h"
 
@@ -12,7 +13,11 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -122,6 +127,39 @@ TEST_F(RolesScreens, RenderInTheirLanguagesAndWidths)
             }));
             render(u"team-role-form-"_s + suffix);
         }
+    }
+}
+
+// The role form's permissions found by a typed key, scrolled into view at 500 wide: the cards
+// that are left, light and dark, in each language.
+TEST_F(RolesScreens, APermissionSearchRendersInEachLanguage)
+{
+    for (const QLocale &locale : { QLocale(QLocale::English),
+             QLocale(QLocale::Portuguese, QLocale::Brazil), QLocale(QLocale::Spanish) }) {
+        open(u"/company/team/roles/form?companyId="_s + company, locale, QSize(500, 900));
+        SearchField *search = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            search = window->findChild<SearchField *>(u"permissionSearch"_s);
+            return search && search->isVisible();
+        }));
+        QTest::mouseClick(search->lineEdit(), Qt::LeftButton);
+        QTest::keyClicks(search->lineEdit(), u"crm.view"_s);
+        auto *editor = window->findChild<PermissionEditor *>(u"permissionEditor"_s);
+        const auto shownCards = [editor] {
+            const QList<QWidget *> cards
+                = editor->findChildren<QWidget *>(QRegularExpression(u"^permissionGroupCard_"_s));
+            return std::count_if(cards.begin(), cards.end(),
+                [editor](QWidget *card) { return card->isVisibleTo(editor); });
+        };
+        ASSERT_TRUE(waitUntil([&] { return shownCards() == 1; })) << shownCards();
+        QScrollArea *scroll = nullptr;
+        for (QWidget *above = editor; above && !scroll; above = above->parentWidget())
+            scroll = qobject_cast<QScrollArea *>(above);
+        ASSERT_NE(scroll, nullptr);
+        testsupport::settleLayouts();
+        scroll->ensureWidgetVisible(search, 0, 0);
+        scroll->verticalScrollBar()->setValue(search->mapTo(scroll->widget(), QPoint()).y());
+        render(u"team-permission-search-"_s + locale.name().left(2) + u"-500"_s);
     }
 }
 
