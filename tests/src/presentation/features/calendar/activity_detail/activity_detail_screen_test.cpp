@@ -888,7 +888,8 @@ protected:
 // schedule card still says today and counts from the crew's own wall clock.
 TEST_F(ActivityDetailInNewYorkTest, TheScheduleCardReadsTodayAndTheCountdownInTheUsersZone)
 {
-    clock->set(QDateTime(monday, QTime(23, 30), QTimeZone("America/New_York")));
+    // The application's clock tells the machine's local time, as the real one does.
+    clock->set(QDateTime(monday, QTime(23, 30), QTimeZone("America/New_York")).toLocalTime());
     openPage(899, 1400);
     const auto shows = [&](const QString &name, const QString &text) {
         auto *row = window->findChild<QWidget *>(name);
