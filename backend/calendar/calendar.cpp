@@ -223,15 +223,20 @@ Response Calendar::deletePhoto(const Session &session, std::int64_t photoId)
     return Response::message(u"Deleted"_s);
 }
 
-Response Calendar::projectPhotos(std::int64_t companyId, std::int64_t projectId)
+Response Calendar::projectPhotos(const Session &session, std::int64_t projectId)
 {
+    const std::int64_t companyId = requireCompany(session);
     if (!_records.find({ companyId, "projects", std::nullopt }, projectId))
         throw ApiError::notFound();
     ListQuery query;
     query.equals = { { "project_id", std::to_string(projectId) } };
     query.limit = 1000;
     Json groups = Json::array();
+    const bool ownOnly = seesOnlyAssignedActivities(session);
     for (const Json &activity : _records.list(activityScope(companyId), query).items) {
+        // A member who sees only her own activities sees only their photos.
+        if (ownOnly && !isOwnActivity(session, activity))
+            continue;
         ListQuery photos;
         photos.equals = { { "activity_id", field(activity, "id") } };
         photos.limit = 1000;

@@ -46,7 +46,9 @@ public:
     /// a project (GET /projects/{id}/activity-photos).
     Response photos(const Session &session, std::int64_t activityId, const Request &request);
     Response deletePhoto(const Session &session, std::int64_t photoId);
-    Response projectPhotos(std::int64_t companyId, std::int64_t projectId);
+    /// GET /projects/{id}/activity-photos: the photos of the project's activities the member
+    /// sees, by activity.
+    Response projectPhotos(const Session &session, std::int64_t projectId);
 
 private:
     /// The company's activities between two dates (both included), by scheduled date and time.

@@ -1332,8 +1332,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             }),
         answer("GET", u"/projects/:id/activity-photos"_s, need("projects.view"),
             [this](const SignedInCall &call, const PathMatch &path) {
-                const std::int64_t project = requireId(path);
-                return _calendar.projectPhotos(requireCompany(call.session), project);
+                return _calendar.projectPhotos(call.session, requireId(path));
             }),
         { "GET", u"/activities/*"_s, need("calendar.view"),
             [this](const SignedInCall &call, const PathMatch &) {

@@ -143,10 +143,11 @@ TEST_F(FieldWork, AMemberLimitedToHerOwnActivitiesFindsNoOtherOnAnyFieldAction)
 }
 
 // The paths that name a checklist item, a sign-off or a photo rather than the activity keep
-// another's activity from her as well: nothing is read, ticked, signed or deleted.
+// another's activity from an installer who sees only her own: nothing is read, ticked, signed or
+// deleted, and the project's photo history shows her own activities' photos alone.
 TEST_F(FieldWork, AMemberLimitedToHerOwnActivitiesReachesNoOtherThroughItsItemsSignOffOrPhotos)
 {
-    const QString mia = backend.memberOf(ann, u"mia@example.com"_s, u"member"_s);
+    const QString mia = backend.memberOf(ann, u"mia@example.com"_s, u"fabricator"_s);
     const QString own = addActivity(
         "2026-03-02", "11:00", Json { { "assigned_to", backend.userId(mia).toStdString() } });
     const auto itemOf = [&](const QString &id) {
@@ -199,6 +200,13 @@ TEST_F(FieldWork, AMemberLimitedToHerOwnActivitiesReachesNoOtherThroughItsItemsS
                      .value("is_signed", false));
     EXPECT_EQ(
         backend.get(u"/activities/"_s + activity + u"/photos"_s, ann).data()["after"].size(), 1u);
+    // The project's photo history shows her the photos of her own activities alone.
+    photoOf(own);
+    const QString history = u"/projects/"_s + project + u"/activity-photos"_s;
+    const Json hers = backend.get(history, mia).data();
+    ASSERT_EQ(hers.size(), 1u) << hers.dump();
+    EXPECT_EQ(text(hers[0]["activity_id"]), own);
+    EXPECT_EQ(backend.get(history, ann).data().size(), 2u);
 }
 
 TEST_F(FieldWork, PausesAddUpToTheSecondAndCheckOutClosesARunningPause)

@@ -1,9 +1,11 @@
 #include "presentation/features/calendar/activity_detail/activity_departure_tile.h"
 
 #include "core/theme/fixed_colors.h"
+#include "core/utils/numbers/distance_utils.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
 #include "presentation/common/calendar/calendar_clock.h"
+#include "presentation/common/settings/user_units.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/calendar/activity_detail/activity_departure.h"
 #include "presentation/features/calendar/route_info/activity_route_info_provider.h"
@@ -87,8 +89,10 @@ void ActivityDepartureTile::render()
     const QColor colour = colourOf(departure->kind);
     _title->setText(departure->title);
     _status->setText(departure->status + u" · "_s
-        + info->formattedDistance(QLocale(l10n.languageCode())) + u' '
-        + texts::travelTime(l10n).toLower());
+        + (info->distanceKm ? DistanceUtils::formatDistance(
+               !usesMetric(_scope), *info->distanceKm, QLocale(l10n.languageCode()))
+                            : QString())
+        + u' ' + texts::travelTime(l10n).toLower());
     keepAccentText(_title, colour);
     keepAccentText(_status, colour);
 }

@@ -186,9 +186,11 @@ void ActivityPhotoGallery::placeArrows()
 
 void ActivityPhotoGallery::keyPressEvent(QKeyEvent *event)
 {
-    // A held key turns no more pages than a pressed one.
-    if ((event->key() == Qt::Key_Left || event->key() == Qt::Key_Right) && !event->isAutoRepeat()) {
-        slideToPage(_currentIndex + (event->key() == Qt::Key_Left ? -1 : 1));
+    // The arrows are the gallery's: a held one turns no more pages than a pressed one, and
+    // neither reaches the page below.
+    if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right) {
+        if (!event->isAutoRepeat())
+            slideToPage(_currentIndex + (event->key() == Qt::Key_Left ? -1 : 1));
         event->accept();
         return;
     }

@@ -1,11 +1,13 @@
 #include "presentation/features/calendar/activity_detail/activity_route_block.h"
 
 #include "core/tasks/run_for_owner.h"
+#include "core/utils/numbers/distance_utils.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/invoices_field_completion_app_shell.h"
 #include "presentation/common/calendar/activity_type_options.h"
 #include "presentation/common/maps/location_provider.h"
 #include "presentation/common/maps/universal_map.h"
+#include "presentation/common/settings/user_units.h"
 #include "presentation/common/timers/active_activities_provider.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/layout_clearing.h"
@@ -143,7 +145,8 @@ void ActivityRouteBlock::showRoute(const std::optional<ActivityRouteInfo> &info)
         return;
     if (info->distanceKm) {
         auto *banner
-            = new InfoBanner({ .message = info->formattedDistance(QLocale(l10n.languageCode()))
+            = new InfoBanner({ .message = DistanceUtils::formatDistance(!usesMetric(_scope),
+                                              *info->distanceKm, QLocale(l10n.languageCode()))
                     + u" · "_s + info->formattedDuration(),
                 .title = info->fromCurrentLocation ? texts::travelFromYourLocation(l10n)
                                                    : texts::travelFromCompany(l10n),

@@ -888,7 +888,8 @@ protected:
 // schedule card still says today and counts from the crew's own wall clock.
 TEST_F(ActivityDetailInNewYorkTest, TheScheduleCardReadsTodayAndTheCountdownInTheUsersZone)
 {
-    clock->set(QDateTime(monday, QTime(23, 30), QTimeZone("America/New_York")));
+    // The application's clock tells the machine's local time, as the real one does.
+    clock->set(QDateTime(monday, QTime(23, 30), QTimeZone("America/New_York")).toLocalTime());
     openPage(899, 1400);
     const auto shows = [&](const QString &name, const QString &text) {
         auto *row = window->findChild<QWidget *>(name);
@@ -972,6 +973,14 @@ TEST_F(ActivityDetailScreenTest, TheAddressCardDrawsTheDriveFromTheCompanyAndThe
     testsupport::awaitTask(client()->put(u"/activities/"_s + other,
         Json { { "address", "Rua Oscar Freire 2" }, { "latitude", -23.56 },
             { "longitude", -46.67 } }));
+    // The crew measures in kilometres, whatever the company's delivery unit.
+    testsupport::awaitTask(
+        client()->put(ApiConstants::authSettings(), Json { { "measurement_unit", "metric" } }));
+    testsupport::awaitTask(container.notifier(userSettingsProvider)->refresh());
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        const auto settings = container.read(userSettingsProvider);
+        return settings.hasValue() && settings.value().measurementUnit == u"metric"_s;
+    }));
     openPage(500, 1400);
 
     QWidget *banner = nullptr;
@@ -982,6 +991,9 @@ TEST_F(ActivityDetailScreenTest, TheAddressCardDrawsTheDriveFromTheCompanyAndThe
     for (const QLabel *label : banner->findChildren<QLabel *>())
         shown.append(label->text());
     EXPECT_TRUE(shown.contains(u"Travel from company"_s)) << shown.join(u'|').toStdString();
+    EXPECT_TRUE(std::ranges::any_of(shown, [](const QString &line) {
+        return line.contains(u" km · "_s);
+    })) << shown.join(u'|').toStdString();
     auto *map = window->findChild<UniversalMap *>(u"activityRouteMap"_s);
     ASSERT_NE(map, nullptr);
     QStringList ids;

@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QImage>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -129,6 +130,11 @@ TEST_F(ActivityPhotoGalleryTest, TheArrowKeysTurnThePagesUpToEitherEnd)
     QTest::keyClick(gallery, Qt::Key_Left);
     ASSERT_TRUE(testsupport::waitUntil([&] { return gallery->currentIndex() == 3; }));
     EXPECT_EQ(gallery->title(), u"4 / 5"_s);
+    // A held arrow's repeats turn nothing and go no further than the gallery.
+    QKeyEvent held(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier, QString(), true);
+    QCoreApplication::sendEvent(gallery, &held);
+    EXPECT_TRUE(held.isAccepted());
+    EXPECT_EQ(gallery->currentIndex(), 3);
     EXPECT_EQ(gallery->findChild<QWidget *>(u"galleryDelete"_s), nullptr);
     EXPECT_TRUE(gallery->findChild<QWidget *>(u"galleryThumbnails"_s)->isVisible());
 }
