@@ -8,6 +8,7 @@
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/invoices_payments_plans.h"
 #include "presentation/common/calendar/activity_photo_picker_provider.h"
+#include "presentation/common/calendar/calendar_clock.h"
 #include "presentation/common/calendar/completion_dates.h"
 #include "presentation/common/company/current_company_id_provider.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
@@ -62,11 +63,10 @@ QLabel *followUpHint(const QString &text)
     return label;
 }
 
-// A day from the picker between today and `daysAhead` on; none when cancelled.
+// A day from the picker between the user's `today` and `daysAhead` on; none when cancelled.
 std::optional<QDate> pickFollowUpDay(QWidget *parent, const QString &title, QDate initial,
-    int daysAhead, const AppLocalizations &l10n)
+    QDate today, int daysAhead, const AppLocalizations &l10n)
 {
-    const QDate today = QDate::currentDate();
     ui::DatePicker picker({ title, texts::confirm(l10n), texts::cancel(l10n) }, initial, parent);
     picker.setRange(today, today.addDays(daysAhead));
     if (picker.exec() != QDialog::Accepted)
@@ -206,7 +206,7 @@ void CompletionFollowUpForm::buildReturnVisit(QVBoxLayout *column)
     connect(_returnVisit, &ui::Switch::toggled, this, [this](bool on) {
         _input.returnVisit = on;
         if (on && !_input.returnDate)
-            _input.returnDate = nextWorkdayAfter(QDate::currentDate());
+            _input.returnDate = nextWorkdayAfter(calendarToday(_scope));
         showReturnVisit();
     });
     showReturnVisit();
@@ -314,15 +314,15 @@ void CompletionFollowUpForm::showPhotos()
 void CompletionFollowUpForm::showReturnVisit()
 {
     _returnDetails->setVisible(_input.returnVisit);
-    const QDate day = _input.returnDate.value_or(nextWorkdayAfter(QDate::currentDate()));
+    const QDate day = _input.returnDate.value_or(nextWorkdayAfter(calendarToday(_scope)));
     _returnDate->setText(followUpDay(day));
 }
 
 void CompletionFollowUpForm::pickDueDate()
 {
-    const QDate initial = _input.dueDate.value_or(QDate::currentDate().addDays(1));
-    const std::optional<QDate> picked
-        = pickFollowUpDay(this, texts::dueDateLabel(_l10n), initial, kFollowUpDueDays, _l10n);
+    const QDate initial = _input.dueDate.value_or(calendarToday(_scope).addDays(1));
+    const std::optional<QDate> picked = pickFollowUpDay(
+        this, texts::dueDateLabel(_l10n), initial, calendarToday(_scope), kFollowUpDueDays, _l10n);
     if (!picked)
         return;
     _input.dueDate = picked;
@@ -331,9 +331,9 @@ void CompletionFollowUpForm::pickDueDate()
 
 void CompletionFollowUpForm::pickReturnDate()
 {
-    const QDate initial = _input.returnDate.value_or(nextWorkdayAfter(QDate::currentDate()));
-    const std::optional<QDate> picked = pickFollowUpDay(
-        this, texts::scheduleReturnVisit(_l10n), initial, kReturnVisitDays, _l10n);
+    const QDate initial = _input.returnDate.value_or(nextWorkdayAfter(calendarToday(_scope)));
+    const std::optional<QDate> picked = pickFollowUpDay(this, texts::scheduleReturnVisit(_l10n),
+        initial, calendarToday(_scope), kReturnVisitDays, _l10n);
     if (!picked)
         return;
     _input.returnDate = picked;

@@ -17,6 +17,7 @@
 #include "l10n/texts/support_field_workflow_workspace.h"
 #include "presentation/common/calendar/best_route/best_day_route_provider.h"
 #include "presentation/common/calendar/best_route/best_route_person_sheet.h"
+#include "presentation/common/calendar/calendar_clock.h"
 #include "presentation/common/company/current_company_id_provider.h"
 #include "presentation/common/maps/outside_link.h"
 #include "presentation/common/maps/universal_map.h"
@@ -148,7 +149,7 @@ QWidget *routeMap(const BestDayRoute &route)
 BestDayRouteView::BestDayRouteView(state::Container &scope, QWidget *parent)
     : QWidget(parent)
     , _scope(scope)
-    , _date(QDate::currentDate())
+    , _date(calendarToday(scope))
     , _layout(new QVBoxLayout(this))
 {
     setObjectName(u"bestDayRouteView"_s);
@@ -395,7 +396,7 @@ void BestDayRouteView::pickDate()
     const AppLocalizations l10n = pageTexts(this);
     ui::DatePicker picker(
         { texts::selectDate(l10n), texts::confirm(l10n), texts::cancel(l10n) }, _date, this);
-    const QDate today = QDate::currentDate();
+    const QDate today = calendarToday(_scope);
     picker.setRange(today.addDays(-30), today.addDays(60));
     if (picker.exec() == QDialog::Accepted)
         setDate(picker.selectedDate());

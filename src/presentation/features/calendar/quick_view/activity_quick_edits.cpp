@@ -7,6 +7,7 @@
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/common_actions.h"
 #include "presentation/common/calendar/activity_actions_notifier.h"
+#include "presentation/common/calendar/calendar_clock.h"
 #include "presentation/common/calendar/calendar_data_provider.h"
 #include "presentation/common/calendar/calendar_date_text.h"
 #include "presentation/common/calendar/forms/schedule_warning_dialog.h"
@@ -99,7 +100,7 @@ QCoro::Task<> quickEditSchedule(
     QWidget *context, state::Container &scope, ScheduledActivity activity)
 {
     QPointer<QWidget> view = context;
-    const QDate day = activity.scheduledDate ? activityDayOf(activity) : QDate::currentDate();
+    const QDate day = activity.scheduledDate ? activityDayOf(activity) : calendarToday(scope);
     const std::optional<int> duration
         = activity.durationMinutes ? std::optional(int(*activity.durationMinutes)) : std::nullopt;
     const std::optional<ScheduleInfoResult> result

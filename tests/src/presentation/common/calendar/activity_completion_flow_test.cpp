@@ -4,11 +4,15 @@
 #include "presentation/common/calendar/activity_photo_picker_provider.h"
 
 #include "core/providers/dio_provider.h"
+#include "core/providers/shared_state_providers.h"
+#include "core/services/timezone_service.h"
+#include "core/utils/time/app_clock.h"
 #include "data/models/calendar/calendar_settings.h"
 #include "data/models/calendar/scheduled_activity.h"
 #include "data/repositories/company/settings_repository.h"
 #include "data/repositories/company/settings_repository_provider.h"
 #include "l10n/localization_scope.h"
+#include "presentation/common/company/company_timezone_provider.h"
 #include "presentation/common/company/current_company_id_provider.h"
 
 #include "../../../core/network/network_fixture.h"
@@ -84,7 +88,9 @@ const QString kActivity = u"7"_s;
 class CompletionChain : public nettest::SharedClientTest,
                         public testing::WithParamInterface<ChainCase> {
 protected:
-    CompletionChain()
+    explicit CompletionChain(
+        std::shared_ptr<const AppClock> clock = std::make_shared<const AppClock>())
+        : SharedClientTest(std::move(clock))
     {
         container.overrideWithValue(dioProvider, client);
         container.overrideWith(
@@ -551,6 +557,46 @@ INSTANTIATE_TEST_SUITE_P(Chains, CompletionChain,
             { M::ClosePageNow }, kNone, { kCheckOut }, std::nullopt),
         checkingOut("pageClosedWithTheSignatureOfferOpen", "measurement", std::nullopt, 200,
             { M::ClosePageAtStep }, kNone, { kCheckOut }, std::nullopt)),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// A return visit and its paperwork release are dated from the user's today: late on a Thursday
+// evening in Chicago the machine, in UTC, already reads Friday, and the visit still goes to
+// Friday, the release to Thursday.
+class ChicagoEveningCompletion : public CompletionChain {
+protected:
+    ChicagoEveningCompletion()
+        : CompletionChain(std::make_shared<ManualClock>(
+            QDateTime::fromString(u"2026-11-06T04:30:00Z"_s, Qt::ISODate)))
+    {
+        container.overrideWithValue(companyTimezoneProvider, u"America/Chicago"_s);
+    }
+};
+
+TEST_P(ChicagoEveningCompletion, DatesTheReturnVisitFromTheUsersToday)
+{
+    testsupport::awaitTask(TimezoneService::initialize());
+    const ChainCase &c = GetParam();
+    scriptServer(c);
+    const ScheduledActivity activity = ScheduledActivity::fromJson(
+        Json { { "id", kActivity.toStdString() }, { "company_id", "1" }, { "type", c.type },
+            { "status", "in_progress" }, { "project_id", "2" } });
+    auto completion = runActivityCompletionFlow(activity, page, container);
+    QPointer<QWidget> previous;
+    for (const Move move : c.moves)
+        play(move, previous);
+    EXPECT_EQ(testsupport::awaitTask(std::move(completion)), true);
+    QStringList days;
+    for (const testsupport::RecordedRequest &request : server.requests())
+        if (request.method == "POST" && request.path == u"/api/v1/activities"_s)
+            days.append(
+                QString::fromStdString(request.json()["scheduled_date"].get<std::string>()));
+    EXPECT_EQ(days, (QStringList { u"2026-11-06"_s, u"2026-11-05"_s }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Evening, ChicagoEveningCompletion,
+    testing::Values(followingUp("followUpWithReturnVisitAndPaperwork",
+        { M::HadIssues, M::Describe, M::ReturnVisit, M::Paperwork, M::Confirm }, true,
+        { kTask, kNewActivity, kNewActivity, kComplete })),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace activitycompletionflowtest

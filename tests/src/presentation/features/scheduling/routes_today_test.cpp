@@ -1,6 +1,8 @@
 #include "presentation/features/scheduling/screens/daily_routes_screen.h"
 #include "presentation/features/scheduling/screens/route_planner_screen.h"
 
+#include "presentation/common/calendar/best_route/best_day_route_view.h"
+
 #include "core/providers/shared_state_providers.h"
 #include "core/services/timezone_service.h"
 #include "core/utils/time/app_clock.h"
@@ -22,8 +24,8 @@ using namespace Qt::StringLiterals;
 
 namespace routestodaytest {
 
-// The day's routes and the planner open on the user's today: at 23:30 in Chicago this machine's
-// clock (in UTC) already reads the next day.
+// The day's routes, the planner and the day's best route open on the user's today: at 23:30 in
+// Chicago this machine's clock (in UTC) already reads the next day.
 TEST(RoutesToday, TheDayRoutesAndThePlannerOpenOnTheUsersToday)
 {
     testsupport::awaitTask(TimezoneService::initialize());
@@ -38,6 +40,7 @@ TEST(RoutesToday, TheDayRoutesAndThePlannerOpenOnTheUsersToday)
     EXPECT_EQ(routes->params().startDate, u"2026-11-01"_s);
     auto *planner = new RoutePlannerScreen(container, std::nullopt, &window);
     EXPECT_EQ(planner->dateText(), u"2026-11-01"_s);
+    EXPECT_EQ((new BestDayRouteView(container, &window))->params().date, QDate(2026, 11, 1));
 
     // Its date picker offers 30 days before that today to 90 after it.
     QDate first;

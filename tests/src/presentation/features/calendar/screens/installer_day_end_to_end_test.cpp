@@ -458,7 +458,7 @@ TEST_F(ShopDay, TheOwnerBooksMovesAndRoutesTheInstallerCompletesAndTheServerStop
         EXPECT_TRUE(text(saved["address"]).contains(u"Oak Avenue"_s)) << saved.dump();
     }
 
-    // The week: both cards name their people, the hover card the project and Fay.
+    // The week: neither card is marked unassigned; the hover card names the project and Fay.
     canvas = canvasShowing(installation);
     ASSERT_NE(canvas, nullptr);
     for (const QString &id : { measurement, installation }) {
