@@ -247,6 +247,29 @@ TEST_F(NewShopRoad, FromSigningUpToTheClientsApprovalThroughTheMailedLink)
     ASSERT_EQ(approvedStatus, 200) << approved.toStdString();
     EXPECT_EQ(fetchQuote()["status"], "accepted");
     EXPECT_EQ(get(u"/projects/"_s + projectId)["stage"], "approved");
+
+    // The order: the company's rules (the defaults) move no project on an order, and the dialog
+    // announces no move.
+    openQuote();
+    clickCard(u"quoteAction_createOrder"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"createOrderDialog"_s); }));
+    QStringList announced;
+    for (QLabel *label : shown<QWidget>(u"createOrderDialog"_s)->findChildren<QLabel *>())
+        announced.append(label->text());
+    EXPECT_FALSE(announced.join(u' ').contains(u"Production"_s))
+        << announced.join(u' ').toStdString();
+    click(u"createOrderConfirm"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return !get(u"/orders"_s).empty(); }));
+    EXPECT_EQ(get(u"/projects/"_s + projectId)["stage"], "approved");
+
+    // The board counts the accepted quote in its value.
+    appRouter->go(u"/projects/kanban"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        auto *value = shown<QLabel>(u"summaryValueText"_s);
+        return value && value->text().contains(u"$1,200.00"_s);
+    })) << (shown<QLabel>(u"summaryValueText"_s)
+            ? shown<QLabel>(u"summaryValueText"_s)->text().toStdString()
+            : std::string("no value shown"));
 }
 
 } // namespace newshoproadtest
