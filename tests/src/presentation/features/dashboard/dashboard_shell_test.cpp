@@ -9,6 +9,8 @@
 
 #include "shell_fixture.h"
 
+#include "support/render_folder.h"
+
 #include "ui/buttons/button.h"
 #include "ui/inline_message.h"
 #include "ui/tooltip.h"
@@ -265,6 +267,12 @@ TEST_F(ShellTest, AnUnverifiedAddressIsOfferedItsVerificationAboveThePages)
     auto *verify = banner->findChild<ui::Button *>();
     ASSERT_NE(verify, nullptr);
     EXPECT_EQ(verify->text(), u"Verify Email"_s);
+    // In a narrow window the message wraps beside its action, which stays whole.
+    window->resize(500, 720);
+    testsupport::runQueuedWork();
+    EXPECT_GE(verify->width(), verify->sizeHint().width());
+    EXPECT_LE(banner->geometry().right(), window->width());
+    window->grab().save(testsupport::renderFolder() + u"/email-verification-bar-500.png"_s);
     QTest::mouseClick(verify, Qt::LeftButton);
     ASSERT_TRUE(testsupport::waitUntil([this] { return path() == u"/email-verification"_s; }))
         << path().toStdString();
