@@ -1,6 +1,7 @@
 #include "backend/identity/accounts.h"
 
 #include "backend/company/companies.h"
+#include "backend/identity/email_verification.h"
 #include "backend/server/deferred_answer.h"
 #include "backend/server/json_text.h"
 #include "backend/server/password_hasher.h"
@@ -125,6 +126,8 @@ void Accounts::registerUser(const Request &request, const Responder &respond)
                         .bind(6, now);
                     insert.run();
                     const auto userId = _db.lastInsertId();
+                    // A new address is asked to confirm itself at once.
+                    issueVerificationLink(_db, _log, userId, email);
                     const QByteArray token = startSession(userId);
                     return Response::ok(
                         Json { { "message", "Registration successful" },
@@ -389,15 +392,14 @@ Response Accounts::updateProfile(const Request &request)
     const bool newAddress = previous.step()
         && previous.text(0).compare(QString::fromStdString(*email), Qt::CaseInsensitive) != 0;
     previous.run();
-    if (newAddress) {
+    if (newAddress)
         profile["email_verified_at"] = nullptr;
-        // A link sent to the old address must not verify the new one.
-        auto forget = _db.prepare("DELETE FROM email_verifications WHERE user_id = ?");
-        forget.bind(1, session.userId).run();
-    }
     saveProfile(session.userId, profile);
     auto write = _db.prepare("UPDATE users SET email = ? WHERE id = ?");
     write.bind(1, *email).bind(2, session.userId).run();
+    // The new address gets a link of its own, which replaces one sent to the old address.
+    if (newAddress)
+        issueVerificationLink(_db, _log, session.userId, *email);
     return Response::ok(Json { { "user", userJson(session.userId) } });
 }
 

@@ -43,6 +43,21 @@ Response topLevel(Json facts)
 
 } // namespace
 
+void issueVerificationLink(Database &db, const std::function<void(const QString &)> &log,
+    std::int64_t userId, const std::string &email)
+{
+    const QByteArray token = newToken();
+    auto store = db.prepare("INSERT OR REPLACE INTO email_verifications (user_id, token_hash, "
+                            "expires_at) VALUES (?, ?, ?)");
+    store.bind(1, userId)
+        .bindBlob(2, tokenHash(token))
+        .bind(3, QDateTime::currentSecsSinceEpoch() + kLinkLifetimeSeconds);
+    store.run();
+    // Stands in for the e-mail that a real backend would send.
+    log(u"email verification link for %1: /api/v1/email/verify?user=%2&token=%3"_s.arg(
+        QString::fromStdString(email), QString::number(userId), QString::fromLatin1(token)));
+}
+
 EmailVerification::EmailVerification(Database &db, Log log)
     : _db(db)
     , _log(std::move(log))
@@ -64,17 +79,7 @@ Response EmailVerification::sendVerification(const Request &request)
     if (!account.profile.value("email_verified_at", Json()).is_null())
         return topLevel(Json { { "message", "The email address is already verified." },
             { "already_verified", true } });
-    const QByteArray token = newToken();
-    auto store = _db.prepare("INSERT OR REPLACE INTO email_verifications (user_id, token_hash, "
-                             "expires_at) VALUES (?, ?, ?)");
-    store.bind(1, session.userId)
-        .bindBlob(2, tokenHash(token))
-        .bind(3, QDateTime::currentSecsSinceEpoch() + kLinkLifetimeSeconds);
-    store.run();
-    // Stands in for the e-mail that a real backend would send.
-    _log(u"email verification link for %1: /api/v1/email/verify?user=%2&token=%3"_s.arg(
-        QString::fromStdString(account.email), QString::number(session.userId),
-        QString::fromLatin1(token)));
+    issueVerificationLink(_db, _log, session.userId, account.email);
     return topLevel(Json {
         { "message", "A verification link has been sent." }, { "already_verified", false } });
 }

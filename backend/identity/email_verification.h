@@ -7,6 +7,11 @@
 
 namespace backend {
 
+/// Stores a new one-day verification link for the user's address and writes it to `log`, where
+/// a real backend would e-mail it; a link sent before stops working.
+void issueVerificationLink(Database &db, const std::function<void(const QString &)> &log,
+    std::int64_t userId, const std::string &email);
+
 /// The signed-in user's e-mail verification (the paths under /email). The link that a real
 /// backend would e-mail is written to the log instead.
 class EmailVerification {

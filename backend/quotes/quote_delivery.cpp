@@ -401,7 +401,8 @@ std::string QuoteDelivery::previewLinks(const Json &body) const
     std::string lines;
     if (flagOf(body, "send_link"))
         lines += "\nView and approve online: " + base + "/quote-links/view/[token]";
-    if (flagOf(body, "send_pdf") && !textOf(body, "pdf_url").empty())
+    // The document is shared as the mail goes out, so its link stands in the preview without one.
+    if (flagOf(body, "send_pdf"))
         lines += "\nQuote PDF: " + base + "/quote-links/pdf/[token]";
     return lines;
 }

@@ -1713,11 +1713,13 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                 const QString name = path.parameter(u"name"_s);
                 if (!Resources::isCollectionName(name))
                     return false;
-                // The week schedule reads the empty preferences before the first save.
+                // The week schedule and the workspace's tabs read the empty preferences before
+                // the first save.
                 const Json unsaved = name == u"week-schedule"
                     ? Json { { "hidden_user_ids", Json::array() }, { "view_mode", "week" },
                           { "presets", Json::array() } }
-                    : Json();
+                    : name == u"workspace-tabs" ? Json { { "tabs", Json::array() } }
+                                                : Json();
                 return reply(call.respond,
                     _resources.document(requireCompany(call.session), call.session.userId,
                         "preferences/" + toStd(name), call.request, unsaved));

@@ -11,6 +11,7 @@ inline constexpr RouteId signUp { u"/register" };
 inline constexpr RouteId completeName { u"/complete-name" };
 inline constexpr RouteId userType { u"/user-type" };
 inline constexpr RouteId initialPreferences { u"/initial-preferences" };
+inline constexpr RouteId emailVerification { u"/email-verification" };
 inline constexpr RouteId locationPermission { u"/location-permission" };
 inline constexpr RouteId notificationPermission { u"/notification-permission" };
 inline constexpr RouteId invite { u"/invite/:token", u"/invite" };

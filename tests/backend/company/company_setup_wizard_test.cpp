@@ -167,6 +167,38 @@ TEST_F(SetupWizard, NewAccountCreatesItsFirstCompanyWithTheSuggestedPortal)
     EXPECT_EQ(companies.size(), 1u) << companies.dump();
 }
 
+// The first company's page shows no postal-code field, yet the address chosen from the
+// suggestions carries one: the company keeps it, so its documents print it.
+TEST_F(SetupWizard, TheFirstCompanyKeepsThePostalCodeOfTheAddressChosen)
+{
+    const QString newcomer = backend.registerUser(u"elm@shop.test"_s);
+    startSession(newcomer);
+    open(false);
+    ASSERT_EQ(screen->mode(), CompanySetupMode::FirstCompany);
+    ASSERT_EQ(screen->addressSection()->zipField(), nullptr);
+    type(screen->nameField(), u"Elm Works"_s);
+    auto *address = screen->findChild<AddressAutocompleteField *>(u"setupAddressField"_s);
+    ASSERT_NE(address, nullptr);
+    type(address->textField(), u"1585 Broadway"_s);
+    QAbstractButton *suggestion = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        suggestion = address->layer()
+            ? address->layer()->findChild<QAbstractButton *>(u"us-broadway-1585"_s)
+            : nullptr;
+        return suggestion != nullptr;
+    }));
+    press(suggestion);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [this] { return screen->addressSection()->values().zipCode == u"10036"_s; }));
+    press(screen->mainButton());
+    ASSERT_TRUE(testsupport::waitUntil([this] { return sessionCompany().has_value(); }));
+
+    const auto stored = backend.get(u"/companies/"_s + sessionCompany()->id, newcomer).data();
+    const auto company = stored.contains("data") ? stored["data"] : stored;
+    EXPECT_EQ(company.value("zip_code", std::string()), "10036") << company.dump();
+    EXPECT_EQ(company.value("city", std::string()), "New York");
+}
+
 TEST_F(SetupWizard, OwnerWalksFourPagesAndIsSwitchedToTheNewCompany)
 {
     startSession(ownerToken);

@@ -54,6 +54,15 @@ TEST_F(EmailVerification, TheLoggedLinkVerifiesTheAddressOnce)
         true);
 }
 
+TEST_F(EmailVerification, SigningUpSendsTheFirstLink)
+{
+    const QString token = backend.registerUser(u"ann@example.com"_s);
+    const QString link = loggedLink(u"ann@example.com"_s);
+    ASSERT_FALSE(link.isEmpty()) << "the verification page tells a new user a link was sent";
+    EXPECT_EQ(backend.get(link, QString()).status, 200);
+    EXPECT_EQ(backend.get(u"/email/verification-status"_s, token).json["email_verified"], true);
+}
+
 TEST_F(EmailVerification, ALinkVerifiesOnlyItsOwnUser)
 {
     const QString ann = backend.registerUser(u"ann@example.com"_s);
@@ -102,6 +111,11 @@ TEST_F(EmailVerification, ALinkSentToTheOldAddressDoesNotVerifyTheNewOne)
         200);
     EXPECT_EQ(backend.get(oldLink, QString()).status, 422);
     EXPECT_EQ(backend.get(u"/email/verification-status"_s, token).json["email_verified"], false);
+    // The new address was sent a link of its own.
+    const QString newLink = loggedLink(u"ann@example.org"_s);
+    ASSERT_FALSE(newLink.isEmpty());
+    EXPECT_EQ(backend.get(newLink, QString()).status, 200);
+    EXPECT_EQ(backend.get(u"/email/verification-status"_s, token).json["email_verified"], true);
 }
 
 TEST_F(EmailVerification, NeedsASession)

@@ -14,6 +14,7 @@
 
 #include "../src/presentation/common/shell/workspace_tabs_fixture.h"
 
+#include "support/temporary_data_folder.h"
 #include "support/wait.h"
 #include "ui/snack_bar.h"
 
@@ -143,7 +144,7 @@ TEST_F(WorkspaceTabsOnTheStandIn, OneUsersTabsNeverReachAnother)
     // Past the quiet second in which the first user's save was due.
     testsupport::holdsFor([this] { return routes().isEmpty(); }, std::chrono::milliseconds(1500));
     EXPECT_TRUE(routes().isEmpty());
-    EXPECT_EQ(storedTabs(otherToken), Json()) << "the first user's pending save was dropped";
+    EXPECT_EQ(storedTabs(otherToken), Json::array()) << "the first user's pending save was dropped";
     EXPECT_EQ(
         storedTabs(ownerToken), Json::array({ { { "route", "/quotes" }, { "label", nullptr } } }));
 
@@ -164,6 +165,31 @@ TEST_F(WorkspaceTabsOnTheStandIn, AFailedSaveIsDroppedWithoutAMessage)
     EXPECT_EQ(routes(), (QStringList { u"/quotes"_s }));
     EXPECT_EQ(window.findChild<ui::SnackBar *>(), nullptr);
     EXPECT_TRUE(host->isVisible());
+}
+
+// The tabs a user saved come back after the stand-in is stopped and started again over the same
+// data folder, with the same sign-in; before anything is saved they read as none, not as a
+// failure.
+TEST(WorkspaceTabsAcrossARestart, TheSavedTabsOutliveTheStandIn)
+{
+    const testsupport::TemporaryDataFolder folder;
+    const Json saved { { "tabs",
+        Json::array({ { { "route", "/projects/detail/3" }, { "label", nullptr } },
+            { { "route", "/quotes" }, { "label", "Quotes" } } }) } };
+    QString token;
+    {
+        backendtest::BackendProcess first(folder.path());
+        token = first.ownerWithCompany(u"rita@oak.test"_s, u"Oak Kitchens"_s);
+        const auto unsaved = first.get(kTabsPath, token);
+        ASSERT_EQ(unsaved.status, 200) << unsaved.bytes.toStdString();
+        EXPECT_EQ(unsaved.json["data"]["tabs"], Json::array());
+        ASSERT_EQ(first.json("PUT", kTabsPath, saved, token).status, 200);
+        first.stop();
+    }
+    backendtest::BackendProcess again(folder.path());
+    const auto restored = again.get(kTabsPath, token);
+    ASSERT_EQ(restored.status, 200) << restored.bytes.toStdString();
+    EXPECT_EQ(restored.json["data"]["tabs"], saved["tabs"]);
 }
 
 } // namespace workspacetabsbackendtest

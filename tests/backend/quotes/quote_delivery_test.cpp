@@ -148,14 +148,20 @@ TEST_F(QuoteDelivery, ThePreviewEscapesWhatItQuotes)
 }
 
 // What the preview shows is the mail that goes out: the same subject, the same paragraphs and
-// links (the log keeps the links' tokens masked, as the preview shows them).
+// links (the log keeps the links' tokens masked, as the preview shows them). The application
+// asks its preview before the document is shared, so without the document's address.
 TEST_F(QuoteDelivery, ThePreviewIsTheMailThatIsSent)
 {
     const std::string pdfUrl = sharePdf(kSmallPdf).data()["url"];
-    for (const Json &body : { Json { { "custom_message", "Here it is" }, { "send_link", true } },
-             Json { { "send_pdf", true }, { "send_link", true }, { "pdf_url", pdfUrl } } }) {
-        SCOPED_TRACE(body.dump());
-        Json asked = body;
+    const Json withPdf { { "send_pdf", true }, { "send_link", true } };
+    Json withSharedPdf = withPdf;
+    withSharedPdf["pdf_url"] = pdfUrl;
+    for (const auto &[previewed, body] :
+        { std::pair { Json { { "custom_message", "Here it is" }, { "send_link", true } },
+              Json { { "custom_message", "Here it is" }, { "send_link", true } } },
+            std::pair { withSharedPdf, withSharedPdf }, std::pair { withPdf, withSharedPdf } }) {
+        SCOPED_TRACE(previewed.dump());
+        Json asked = previewed;
         asked["type"] = "send_to_client";
         const Reply preview
             = backend.json("POST", u"/quotes/"_s + quote + u"/email-preview"_s, asked, ann);

@@ -158,6 +158,8 @@ QCoro::Task<QuotesDataSource::Json> QuotesDataSource::quoteEmailPreview(
             body["comment"] = request.comment->toStdString();
         if (request.sendPdf)
             body["send_pdf"] = *request.sendPdf;
+        if (request.sendLink)
+            body["send_link"] = *request.sendLink;
         if (request.customMessage)
             body["custom_message"] = request.customMessage->toStdString();
         const http::Response response = co_await _client->post(path, body);

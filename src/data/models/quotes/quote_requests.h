@@ -159,6 +159,8 @@ struct QuoteEmailPreviewRequest {
     std::optional<QString> comment;
     std::optional<QString> customMessage;
     std::optional<bool> sendPdf;
+    /// Whether the mail previewed carries the approval link, as the sending will.
+    std::optional<bool> sendLink;
 
     bool operator==(const QuoteEmailPreviewRequest &) const = default;
 };

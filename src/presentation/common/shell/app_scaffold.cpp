@@ -13,6 +13,7 @@
 #include "presentation/common/chat/unread_count_provider.h"
 #include "presentation/common/company/facilities_list_provider.h"
 #include "presentation/common/session/session_user_provider.h"
+#include "presentation/common/shell/email_verification_banner.h"
 #include "presentation/common/shell/offline_banner.h"
 #include "presentation/common/shell/shell_drawer_layer.h"
 #include "presentation/common/shell/shell_navigation_bar.h"
@@ -132,6 +133,7 @@ void AppScaffold::buildFrame()
     _offline = new OfflineBanner(this);
     _offline->hide();
     column->addWidget(_offline);
+    column->addWidget(new EmailVerificationBanner(_scope, this));
     auto *body = new QWidget(this);
     body->setObjectName(u"shellBody"_s);
     auto *row = new QHBoxLayout(body);

@@ -194,7 +194,8 @@ void SupportSidebarShell::place()
     const double panelWidth = supportPanelWidth(_scope.read(supportSidebarWidthProvider), w);
     switch (_panelMode) {
     case SupportPanelMode::closed:
-        _content->setGeometry(0, 0, w, h);
+        // The tucked tab keeps a strip of its own at the edge, so it covers nothing of the page.
+        _content->setGeometry(0, 0, _edgeTab ? w - _edgeTab->tuckedWidth() : w, h);
         break;
     case SupportPanelMode::docked: {
         const int panel = qRound(panelWidth);

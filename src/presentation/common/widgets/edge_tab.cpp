@@ -40,7 +40,7 @@ EdgeTab::EdgeTab(Look look, QWidget *parent)
     shadow->setOffset(0, 2);
     setGraphicsEffect(shadow);
     resize(sizeHint());
-    _slide = kHiddenShare * width();
+    _slide = kHiddenShare * sizeHint().width();
     _slideAnimation->setDuration(kEdgeTabSlideMs);
     _slideAnimation->setEasingCurve(QEasingCurve::OutCubic);
     connect(_slideAnimation, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
@@ -78,6 +78,12 @@ QSize EdgeTab::sizeHint() const
     return { kEdgeTabTabWidth, height };
 }
 
+int EdgeTab::tuckedWidth() const
+{
+    const int full = sizeHint().width();
+    return full - qRound(kHiddenShare * full);
+}
+
 void EdgeTab::anchorAt(int right, int top)
 {
     _right = right;
@@ -85,9 +91,12 @@ void EdgeTab::anchorAt(int right, int top)
     place();
 }
 
+// The tab is only as wide as the part in view: nothing of it lies past the window's edge.
 void EdgeTab::place()
 {
-    move(_right - width() + qRound(_slide), _top);
+    const int full = sizeHint().width();
+    const int shown = full - qRound(_slide);
+    setGeometry(_right - shown, _top, shown, sizeHint().height());
 }
 
 void EdgeTab::slideTo(double offset)
@@ -106,7 +115,7 @@ void EdgeTab::enterEvent(QEnterEvent *event)
 
 void EdgeTab::leaveEvent(QEvent *event)
 {
-    slideTo(kHiddenShare * width());
+    slideTo(kHiddenShare * sizeHint().width());
     QWidget::leaveEvent(event);
 }
 
@@ -120,7 +129,8 @@ void EdgeTab::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF box = rect();
+    // Drawn whole, its right part beyond the widget while tucked away.
+    const QRectF box(0, 0, sizeHint().width(), height());
     QPainterPath shape;
     shape.moveTo(box.right(), box.top());
     shape.lineTo(box.left() + kEdgeTabRadius, box.top());
@@ -133,8 +143,10 @@ void EdgeTab::paintEvent(QPaintEvent *)
     shape.closeSubpath();
     painter.fillPath(shape, _look.color);
 
+    // What it holds is centred on the part in view, so a tucked tab shows it whole.
+    const double middle = width() / 2.0;
     double y = kEdgeTabPadding;
-    const QRectF iconBox((width() - _look.iconSize) / 2.0, y, _look.iconSize, _look.iconSize);
+    const QRectF iconBox(middle - _look.iconSize / 2.0, y, _look.iconSize, _look.iconSize);
     ui::paintIcon(painter, iconBox, _look.icon, argb(fixedcolors::kWhite));
     y += _look.iconSize;
     painter.setPen(argb(fixedcolors::kWhite));
@@ -144,7 +156,7 @@ void EdgeTab::paintEvent(QPaintEvent *)
         const int length = metrics.horizontalAdvance(_look.verticalLabel);
         painter.save();
         painter.setFont(labelFont());
-        painter.translate(width() / 2.0, y + length);
+        painter.translate(middle, y + length);
         painter.rotate(-90);
         painter.drawText(QRectF(0, -metrics.height() / 2.0, length, metrics.height()),
             Qt::AlignCenter, _look.verticalLabel);

@@ -6,8 +6,9 @@
 class QVariantAnimation;
 
 /// A coloured tab at the right edge of a window, rounded on its left corners. While the pointer
-/// is away it hides 42 % of its width behind the edge; when the pointer enters it slides fully
-/// into view. A click emits `clicked`.
+/// is away 42 % of its width is tucked behind the edge (the widget narrows to the part in view,
+/// which holds its icon and word whole); when the pointer enters it slides fully into view. A
+/// click emits `clicked`.
 class EdgeTab : public QWidget {
     Q_OBJECT
 public:
@@ -28,8 +29,10 @@ public:
 
     /// Puts the tab's right edge at `right` (while fully shown) and its top at `top`.
     void anchorAt(int right, int top);
-    /// How far the tab is pushed right now: 0 shown, 0.42 × width tucked.
+    /// How far the tab is pushed right now: 0 shown, 0.42 × its full width tucked.
     [[nodiscard]] double slide() const { return _slide; }
+    /// How much of the tab stays in view while it is tucked away.
+    [[nodiscard]] int tuckedWidth() const;
 
     QSize sizeHint() const override;
 

@@ -6,7 +6,6 @@
 namespace routeids {
 
 inline constexpr RouteId resetPassword { u"/reset-password/:token", u"/reset-password" };
-inline constexpr RouteId emailVerification { u"/email-verification" };
 inline constexpr RouteId authCallback { u"/auth/callback" };
 inline constexpr RouteId socialCallback { u"/auth/social-callback" };
 

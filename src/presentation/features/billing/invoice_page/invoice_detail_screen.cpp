@@ -33,6 +33,7 @@
 #include "presentation/common/payments/quickbooks_connection_provider.h"
 #include "presentation/common/quickbooks/quickbooks_address.h"
 #include "presentation/common/quickbooks/quickbooks_not_connected_dialog.h"
+#include "presentation/common/session/email_verification_offer.h"
 #include "presentation/common/session/signed_in_company_provider.h"
 #include "presentation/common/session/signed_in_right.h"
 #include "presentation/common/settings/user_settings_provider.h"
@@ -499,6 +500,8 @@ void InvoiceDetailScreen::sendInvoice(bool again)
     runForOwner(this,
         [self = QPointer(this), email = invoiceRecipientEmail(*invoice), name, again,
             number = invoice->invoiceNumber]() -> QCoro::Task<void> {
+            if (!co_await mayMailClient(self, self->_scope) || !self)
+                co_return;
             const auto chosen = co_await showSendInvoiceEmailDialog(
                 self, self->_scope, email, name, self->_args.id, number, again);
             if (!self || !chosen)

@@ -4,6 +4,7 @@
 #include "data/models/geocoding/address_details.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
+#include "l10n/texts/accounts_screens.h"
 #include "l10n/texts/clients_accounts.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
@@ -273,7 +274,7 @@ QWidget *AccountSelectorSheet::buildForm(const AppLocalizations &l10n)
     column->addWidget(phone);
     _website = new ui::TextField;
     _website->setObjectName(u"accountSelectorWebsite"_s);
-    _website->setLabel(u"Website"_s);
+    _website->setLabel(texts::accountWebsiteLabel(l10n));
     _website->setHelperText(texts::accountWebsiteHelper(l10n));
     column->addWidget(_website);
     _address = new AddressFormSection(_scope, l10n, {}, {});

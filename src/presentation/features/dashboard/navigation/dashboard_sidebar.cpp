@@ -31,6 +31,7 @@
 #include "ui/theme.h"
 #include "ui/tooltip.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -244,11 +245,32 @@ void DashboardSidebar::rebuild()
     }
     // An entry's click may be what led here, so the old column goes once it has returned.
     if (previous) {
+        carryFocus(previous);
         previous->hide();
         previous->setParent(nullptr);
         previous->deleteLater();
     }
     applyCounts();
+}
+
+// Focus inside the column that goes moves to the same control of the new one, shown as it was:
+// left to itself it would pass on as by Tab, ringing the next control and opening its tooltip
+// after a click of the mouse.
+void DashboardSidebar::carryFocus(QWidget *previous)
+{
+    QWidget *focused = QApplication::focusWidget();
+    if (!focused || !previous->isAncestorOf(focused))
+        return;
+    const auto *button = qobject_cast<ui::StateButton *>(focused);
+    const Qt::FocusReason reason
+        = button && button->focusVisible() ? Qt::TabFocusReason : Qt::MouseFocusReason;
+    QWidget *same = focused->objectName().isEmpty()
+        ? nullptr
+        : _column->findChild<QWidget *>(focused->objectName());
+    if (same && same->isVisibleTo(_column))
+        same->setFocus(reason);
+    else
+        focused->clearFocus();
 }
 
 void DashboardSidebar::animateTo(bool collapsed)

@@ -56,6 +56,7 @@ private:
     void followRouter();
     void followActiveTab();
     void rebuild();
+    void carryFocus(QWidget *previous);
     QWidget *buildColumn(bool collapsed);
     QWidget *buildHead(bool collapsed);
     QWidget *buildLogo(QWidget *head);

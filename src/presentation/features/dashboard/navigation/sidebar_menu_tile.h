@@ -28,6 +28,8 @@ public:
         const SidebarItem &item, const SidebarTileLook &look, QWidget *parent = nullptr);
 
     [[nodiscard]] const SidebarItem &item() const { return _item; }
+    /// Whether it is drawn as the page on screen.
+    [[nodiscard]] bool isCurrent() const { return _look.active; }
     /// The count of the entry's counter, in the entry's colour.
     void setCounterCount(int count);
     /// The unread messages, in the error colour; it wins over the counter.

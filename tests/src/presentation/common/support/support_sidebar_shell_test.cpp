@@ -16,12 +16,15 @@
 #include "state/container.h"
 #include "support/case_call.h"
 #include "support/record_with.h"
+#include "support/render_folder.h"
 #include "support/wait.h"
+#include "support/wider_than_window.h"
 
 #include <QLineEdit>
 #include <QStackedLayout>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <qcoro/qcorotimer.h>
 
@@ -296,18 +299,62 @@ TEST_F(SupportSidebarShellTest, EdgeTabTucksAwayUntilThePointerComesAndDropsItsW
     show(1280);
     EdgeTab *tab = shell->edgeTab();
     ASSERT_NE(tab, nullptr);
-    EXPECT_DOUBLE_EQ(tab->slide(), EdgeTab::kHiddenShare * tab->width());
-    EXPECT_EQ(tab->geometry().left(), 1280 - tab->width() + qRound(tab->slide()));
+    const int fullWidth = tab->sizeHint().width();
+    EXPECT_DOUBLE_EQ(tab->slide(), EdgeTab::kHiddenShare * fullWidth);
+    EXPECT_EQ(tab->geometry().left(), 1280 - fullWidth + qRound(tab->slide()));
+    EXPECT_EQ(tab->geometry().right() + 1, 1280) << "nothing of it past the edge";
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), tab->mapToGlobal(QPointF(5, 5)));
     QApplication::sendEvent(tab, &enter);
     ASSERT_TRUE(testsupport::waitUntil([tab] { return tab->slide() == 0; }));
     EXPECT_EQ(tab->geometry().right() + 1, 1280);
+    EXPECT_EQ(tab->width(), fullWidth);
     const int wideHeight = tab->height();
 
     shell->resize(500, 720);
     container.settle();
     ASSERT_NE(shell->edgeTab(), nullptr);
     EXPECT_LT(shell->edgeTab()->height(), wideHeight);
+}
+
+// A page's content runs to its right edge (a field, a scroll bar): the tucked tab keeps to a
+// strip of its own beside it at every width, and comes whole into the window under the pointer.
+TEST_F(SupportSidebarShellTest, TheTuckedTabCoversNothingOfThePageAtAnyWidth)
+{
+    show(1280);
+    auto *field = new QLineEdit(page);
+    field->setObjectName(u"pageField"_s);
+    auto *column = new QVBoxLayout(page);
+    column->setContentsMargins({});
+    column->addWidget(field);
+    field->show();
+    for (const int width : { 1280, 800, 500 }) {
+        SCOPED_TRACE(width);
+        root.resize(width, 720);
+        shell->resize(width, 720);
+        container.settle();
+        QApplication::processEvents();
+        EdgeTab *tab = shell->edgeTab();
+        ASSERT_NE(tab, nullptr);
+        const QRect inView = tab->geometry() & shell->rect();
+        EXPECT_EQ(inView.width(), tab->tuckedWidth());
+        EXPECT_EQ(inView.right(), width - 1);
+        const QRect fieldBox(field->mapTo(shell, QPoint()), field->size());
+        EXPECT_FALSE(fieldBox.intersects(inView))
+            << "field " << fieldBox.right() << ", tab from " << inView.left();
+        EXPECT_EQ(fieldBox.right() + 1, inView.left()) << "the page keeps the rest of the width";
+        EXPECT_TRUE(testsupport::widerThanWindow(&root).isEmpty())
+            << testsupport::widerThanWindow(&root).join(u", "_s).toStdString();
+        root.grab(QRect(width - 120, 200, 120, 320))
+            .save(testsupport::renderFolder() + u"/support-edge-tab-%1.png"_s.arg(width));
+
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), tab->mapToGlobal(QPointF(5, 5)));
+        QApplication::sendEvent(tab, &enter);
+        ASSERT_TRUE(testsupport::waitUntil([tab] { return tab->slide() == 0; }));
+        EXPECT_EQ(tab->geometry() & shell->rect(), tab->geometry()) << "whole in the window";
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(tab, &leave);
+        ASSERT_TRUE(testsupport::waitUntil([tab] { return tab->width() == tab->tuckedWidth(); }));
+    }
 }
 
 TEST_F(SupportSidebarShellTest, HiddenTabLeavesNothingAtTheEdge)

@@ -9,8 +9,14 @@
 
 #include "shell_fixture.h"
 
-#include "ui/buttons/button.h"
+#include "support/render_folder.h"
 
+#include "ui/buttons/button.h"
+#include "ui/inline_message.h"
+#include "ui/tooltip.h"
+
+#include <QApplication>
+#include <QCursor>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -186,6 +192,95 @@ TEST_F(ShellTest, FocusMovingOnNeverRestsOnTheBrandLogo)
         QTest::keyClick(focused ? focused : window, Qt::Key_Tab);
         ASSERT_NE(window->focusWidget(), logo) << "after " << step << " steps";
     }
+}
+
+// The entries that look chosen: the page's own, and any with a hover, press or focus layer.
+QStringList highlightedEntries(const QWidget *window)
+{
+    QStringList shown;
+    for (const SidebarMenuTile *tile : window->findChildren<SidebarMenuTile *>()) {
+        if (tile->isVisible() && (tile->isCurrent() || tile->stateOpacity() > 0))
+            shown.append(tile->item().route);
+    }
+    return shown;
+}
+
+QStringList shownTooltips()
+{
+    QStringList shown;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (const auto *tip = qobject_cast<ui::Tooltip *>(top); tip && tip->isVisible())
+            shown.append(tip->text());
+    }
+    return shown;
+}
+
+// Going from entry to entry with the mouse in a window 800 wide (the sidebar folded to its
+// icons, each with a tooltip): once the pointer rests on the page, one entry is current and no
+// tooltip is left on screen.
+TEST_F(ShellTest, EntriesChosenWithTheMouseLeaveOneHighlightAndNoTooltip)
+{
+    signIn(userOfType(UserType::Fabricator));
+    open(u"/dashboard"_s, 800);
+    // Focus moves only within the active window, as the user's is.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    auto *sidebar = find<DashboardSidebar>(u"dashboardSidebar"_s);
+    ASSERT_NE(sidebar, nullptr);
+    ASSERT_TRUE(sidebar->isCollapsed());
+    for (const QString route : { u"/orders"_s, u"/quotes"_s, u"/invoices"_s, u"/orders"_s }) {
+        SCOPED_TRACE(route.toStdString());
+        auto *tile = find<SidebarMenuTile>(u"sidebarTile:"_s + route);
+        ASSERT_NE(tile, nullptr);
+        QTest::mouseMove(tile, tile->rect().center());
+        QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
+        testsupport::runQueuedWork();
+        ASSERT_EQ(path(), route);
+        QTest::mouseMove(window, QPoint(window->width() - 40, window->height() / 2));
+        testsupport::runQueuedWork();
+        EXPECT_EQ(highlightedEntries(window), QStringList { route });
+        // Focus left behind by the rebuilt sidebar shows no ring, and so starts no tooltip.
+        const auto *focused = qobject_cast<ui::StateButton *>(QApplication::focusWidget());
+        EXPECT_FALSE(focused && focused->focusVisible())
+            << "a ring on " << focused->objectName().toStdString();
+        EXPECT_TRUE(testsupport::holdsFor([] { return shownTooltips().isEmpty(); }, 700ms))
+            << shownTooltips().join(u", "_s).toStdString();
+    }
+    // The pointer leaves every window: resting where it is, it would hover the next test's page.
+    QCursor::setPos(QPoint(-10000, -10000));
+}
+
+// While the signed-in address waits for its link, a bar above the pages says so and opens the
+// verification page; a verified address has no bar.
+TEST_F(ShellTest, AnUnverifiedAddressIsOfferedItsVerificationAboveThePages)
+{
+    AuthUser user = userOfType(UserType::Fabricator);
+    user.email = u"rita@oak.com"_s;
+    signIn(user);
+    open(u"/dashboard"_s, 1280);
+    auto *banner = find<QWidget>(u"emailVerificationBanner"_s);
+    ASSERT_NE(banner, nullptr);
+    EXPECT_TRUE(banner->isVisible());
+    auto *message = banner->findChild<ui::InlineMessage *>();
+    ASSERT_NE(message, nullptr);
+    EXPECT_TRUE(message->message().contains(u"rita@oak.com"_s)) << message->message().toStdString();
+    auto *verify = banner->findChild<ui::Button *>();
+    ASSERT_NE(verify, nullptr);
+    EXPECT_EQ(verify->text(), u"Verify Email"_s);
+    // In a narrow window the message wraps beside its action, which stays whole.
+    window->resize(500, 720);
+    testsupport::runQueuedWork();
+    EXPECT_GE(verify->width(), verify->sizeHint().width());
+    EXPECT_LE(banner->geometry().right(), window->width());
+    window->grab().save(testsupport::renderFolder() + u"/email-verification-bar-500.png"_s);
+    QTest::mouseClick(verify, Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return path() == u"/email-verification"_s; }))
+        << path().toStdString();
+
+    user.emailVerifiedAt = DateTime::currentUtc();
+    signIn(user);
+    container.settle();
+    EXPECT_FALSE(banner->isVisible());
 }
 
 TEST_F(ShellTest, NarrowWindowFoldsTheSidebarWithoutTouchingThePreference)

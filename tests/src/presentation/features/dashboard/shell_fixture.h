@@ -32,8 +32,8 @@ inline const QStringList kShellPaths { QStringLiteral("/dashboard"), QStringLite
     QStringLiteral("/messages"), QStringLiteral("/settings"), QStringLiteral("/layout"),
     QStringLiteral("/notifications"), QStringLiteral("/global-search-results"),
     QStringLiteral("/reminders"), QStringLiteral("/analytics"), QStringLiteral("/commissions"),
-    QStringLiteral("/settings/facilities"), QStringLiteral("/quotes"),
-    QStringLiteral("/changelog") };
+    QStringLiteral("/settings/facilities"), QStringLiteral("/quotes"), QStringLiteral("/changelog"),
+    QStringLiteral("/orders"), QStringLiteral("/email-verification") };
 
 /// The shell route of the application's scaffold around plain pages that show their path.
 inline std::vector<router::Route> shellTable(state::Container &container)

@@ -155,7 +155,7 @@ SetupAddress SetupAddressSection::values() const
     return SetupAddress { .address = _address->textField()->text(),
         .city = _city->text(),
         .state = _state->text(),
-        .zipCode = _zip ? _zip->text() : QString(),
+        .zipCode = _zip ? _zip->text() : _unshownZipCode,
         .country = _country->text(),
         .latitude = _latitude,
         .longitude = _longitude };
@@ -168,6 +168,8 @@ void SetupAddressSection::setValues(const SetupAddress &values)
     writeQuietly(_state, values.state);
     if (_zip)
         writeQuietly(_zip, values.zipCode);
+    else
+        _unshownZipCode = values.zipCode;
     _country->setText(values.country);
     const bool moved = values.latitude != _latitude || values.longitude != _longitude;
     _latitude = values.latitude;

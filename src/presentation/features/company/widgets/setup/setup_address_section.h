@@ -67,6 +67,9 @@ private:
     AddressAutocompleteField *_address;
     ui::TextField *_country;
     ui::TextField *_zip = nullptr;
+    /// The postal code of a chosen address where the section shows no field for it: the company
+    /// keeps it all the same.
+    QString _unshownZipCode;
     ui::CircularProgress *_zipLoader = nullptr;
     ui::TextField *_city;
     ui::TextField *_state;

@@ -7,6 +7,7 @@
 #include "l10n/texts/quote_page_project_form.h"
 #include "presentation/common/company/document_templates_provider.h"
 #include "presentation/common/email/communication_logs_provider.h"
+#include "presentation/common/session/email_verification_offer.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
 #include "presentation/features/quotes/quote_list/quotes_notifier.h"
 #include "presentation/features/quotes/quote_page/send/quote_delivery.h"
@@ -71,6 +72,8 @@ QCoro::Task<std::optional<QuoteAttachedPdf>> freshEmailPdf(
 QCoro::Task<void> sendQuoteByEmail(QWidget *page, state::Scope &scope, Quote quote)
 {
     const QPointer<QWidget> alive(page);
+    if (!co_await mayMailClient(page, scope) || !alive)
+        co_return;
     QuoteEmailSetup setup;
     setup.settings = co_await readSendingPdfSettings(scope, true);
     setup.templates = co_await emailTemplates(scope);

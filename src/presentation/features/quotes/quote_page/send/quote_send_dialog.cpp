@@ -112,8 +112,10 @@ QWidget *QuoteSendDialog::optionsPanel()
         dropPreview();
         refreshOptions();
     });
-    connect(_sendChoices, &QuoteSendChoices::includeLinkChanged, this,
-        &QuoteSendDialog::refreshOptions);
+    connect(_sendChoices, &QuoteSendChoices::includeLinkChanged, this, [this] {
+        dropPreview();
+        refreshOptions();
+    });
     column->addWidget(_sendChoices);
     const QString explanation = _setup.alternativeTo
         ? texts::sendAlternativeQuoteExplanation(l10n, alternativeLabel())
@@ -255,6 +257,7 @@ void QuoteSendDialog::loadPreview()
     QuoteEmailPreviewRequest request;
     request.type = u"send_to_client"_s;
     request.sendPdf = _sendChoices->attachesPdf();
+    request.sendLink = _sendChoices->includesLink();
     request.customMessage = _message->text();
     auto notifier = _scope.notifier(quotesProvider);
     const QString quoteId = _setup.quote.id;

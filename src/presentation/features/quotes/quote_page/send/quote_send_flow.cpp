@@ -7,6 +7,7 @@
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/quotes/quote_lookups_provider.h"
 #include "presentation/common/quotes/replace_accepted_quote.h"
+#include "presentation/common/session/email_verification_offer.h"
 #include "presentation/common/settings/company_settings_holders.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
 #include "presentation/features/quotes/quote_list/quotes_notifier.h"
@@ -39,6 +40,8 @@ QCoro::Task<std::optional<Quote>> acceptedQuoteBeside(state::Scope &scope, Quote
 QCoro::Task<void> sendQuoteToClient(QWidget *page, state::Scope &scope, Quote quote)
 {
     const QPointer<QWidget> alive(page);
+    if (!co_await mayMailClient(page, scope) || !alive)
+        co_return;
     // Prices set on the catalog's page are written to the quote, whose notice reloads it.
     if (!co_await confirmSendUnpriced(page, quote.id, quote.lineItems))
         co_return;

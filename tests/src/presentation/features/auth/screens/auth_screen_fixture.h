@@ -32,6 +32,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -137,8 +138,30 @@ protected:
         return status;
     }
 
-    /// Registers Ana Souza at the backend stand-in, signs her in and gives her the company Oak
-    /// Kitchens, whose owner she then is.
+    /// Opens the last verification link the backend stand-in wrote to its log for `email`, as
+    /// the user's mail program would.
+    void followVerificationLink(const QString &email)
+    {
+        const QRegularExpression link(QStringLiteral("verification link for %1: (/api/v1/email/"
+                                                     "verify\\?\\S+)")
+                                          .arg(QRegularExpression::escape(email)));
+        QString path;
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            auto matches = link.globalMatch(backend->log());
+            while (matches.hasNext())
+                path = matches.next().captured(1);
+            return !path.isEmpty();
+        }));
+        const QString origin = backend->baseUrl().chopped(QStringLiteral("/api/v1").size());
+        QNetworkAccessManager network;
+        QNetworkReply *reply = network.get(QNetworkRequest(QUrl(origin + path)));
+        ASSERT_TRUE(testsupport::waitUntil([reply] { return reply->isFinished(); }));
+        EXPECT_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+        reply->deleteLater();
+    }
+
+    /// Registers Ana Souza at the backend stand-in, with her address verified, signs her in and
+    /// gives her the company Oak Kitchens, whose owner she then is.
     void signInAsCompanyOwner()
     {
         ASSERT_LT(postToBackend(QStringLiteral("/auth/register"),
@@ -146,6 +169,7 @@ protected:
                           { "password", "correct horse" },
                           { "password_confirmation", "correct horse" } }),
             300);
+        ASSERT_NO_FATAL_FAILURE(followVerificationLink(QStringLiteral("ana@shop.com")));
         const auto notifier = container.notifier(authProvider);
         ASSERT_TRUE(testsupport::awaitTask(
             notifier->login(QStringLiteral("ana@shop.com"), QStringLiteral("correct horse"))));

@@ -8,7 +8,6 @@
 
 #include "ui/buttons/button.h"
 
-#include <QRegularExpression>
 #include <QStackedWidget>
 
 using namespace Qt::StringLiterals;
@@ -77,25 +76,13 @@ protected:
         }
     }
 
-    /// Follows the verification link the backend stand-in wrote to its log, as the user's
-    /// mail program would.
+    /// Asks for a new link and follows it, as the user's mail program would.
     void followVerificationLink()
     {
         const auto client = container.read(apiClientProvider);
         const Json none = Json::object();
         testsupport::awaitTask(client->post(u"/email/send-verification"_s, none));
-        const QRegularExpression link(u"(/api/v1/email/verify\\?\\S+)"_s);
-        QRegularExpressionMatch match;
-        ASSERT_TRUE(testsupport::waitUntil([&] {
-            match = link.match(backend->log());
-            return match.hasMatch();
-        }));
-        const QString origin = backend->baseUrl().chopped(u"/api/v1"_s.size());
-        QNetworkAccessManager network;
-        QNetworkReply *reply = network.get(QNetworkRequest(QUrl(origin + match.captured(1))));
-        ASSERT_TRUE(testsupport::waitUntil([reply] { return reply->isFinished(); }));
-        EXPECT_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
-        reply->deleteLater();
+        AuthScreenTest::followVerificationLink(u"ana@shop.com"_s);
     }
 };
 

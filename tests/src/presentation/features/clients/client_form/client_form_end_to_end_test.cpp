@@ -11,12 +11,15 @@
 #include "../../auth/screens/auth_screen_fixture.h"
 
 #include "http/response.h"
+#include "support/render_folder.h"
+#include "support/wider_than_window.h"
 #include "ui/buttons/switch.h"
 #include "ui/text_field.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 
 using namespace Qt::StringLiterals;
 
@@ -389,6 +392,63 @@ TEST_F(ClientAccountSheet, AnAccountListThatCannotBeReadShowsItsFailureAndNoEmpt
     EXPECT_FALSE(sheet()->findChild<ui::TextField *>(u"accountSelectorSearch"_s)->isVisible());
     sheet()->reject();
 }
+
+// One row per window: the new account's sheet stays inside it in every language, lays out no
+// wider than it, and scrolls its form so that "Create" can be reached.
+struct SheetWindowCase {
+    const char *name;
+    QSize size;
+    QLocale locale;
+};
+
+class NewAccountSheetFits : public ClientAccountSheet,
+                            public testing::WithParamInterface<SheetWindowCase> { };
+
+TEST_P(NewAccountSheetFits, InsideTheWindowWithCreateWithinReach)
+{
+    const SheetWindowCase &window_ = GetParam();
+    open(u"/clients/create"_s, window_.locale, window_.size);
+    ASSERT_NO_FATAL_FAILURE(openSheet());
+    QTest::mouseClick(visibleButton(u"accountSelectorNew"_s), Qt::LeftButton);
+    QAbstractButton *create = visibleButton(u"accountSelectorCreate"_s);
+    ASSERT_NE(create, nullptr);
+    testsupport::runQueuedWork();
+
+    QWidget *surface = sheet()->surface();
+    const QRect inWindow(surface->mapToGlobal(QPoint()), surface->size());
+    EXPECT_TRUE(QRect(window->mapToGlobal(QPoint()), window->size()).contains(inWindow))
+        << inWindow.height() << " tall in a window " << window->height() << " tall";
+    EXPECT_TRUE(testsupport::widerThanWindow(sheet()).isEmpty())
+        << testsupport::widerThanWindow(sheet()).join(u", "_s).toStdString();
+    auto *scroll
+        = qobject_cast<QScrollArea *>(create->parentWidget()->parentWidget()->parentWidget());
+    ASSERT_NE(scroll, nullptr);
+    scroll->ensureWidgetVisible(create);
+    const QRect button(create->mapTo(surface, QPoint()), create->size());
+    EXPECT_TRUE(surface->rect().contains(button)) << "Create lies beyond the sheet";
+    if (window_.locale.language() != QLocale::English) {
+        EXPECT_NE(
+            sheet()->findChild<ui::TextField *>(u"accountSelectorWebsite"_s)->label(), u"Website"_s)
+            << "the field's label stays in English";
+    }
+    sheet()->grab().save(testsupport::renderFolder()
+        + u"/new-account-sheet-%1.png"_s.arg(QString::fromLatin1(window_.name)));
+    sheet()->reject();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, NewAccountSheetFits,
+    testing::Values(SheetWindowCase { "1280x720-en", { 1280, 720 }, QLocale(u"en_US"_s) },
+        SheetWindowCase { "1280x720-pt_BR", { 1280, 720 }, QLocale(u"pt_BR"_s) },
+        SheetWindowCase { "1280x720-es", { 1280, 720 }, QLocale(u"es_ES"_s) },
+        SheetWindowCase { "800x600-en", { 800, 600 }, QLocale(u"en_US"_s) },
+        SheetWindowCase { "800x600-pt_BR", { 800, 600 }, QLocale(u"pt_BR"_s) },
+        SheetWindowCase { "800x600-es", { 800, 600 }, QLocale(u"es_ES"_s) },
+        SheetWindowCase { "500x700-en", { 500, 700 }, QLocale(u"en_US"_s) },
+        SheetWindowCase { "500x700-pt_BR", { 500, 700 }, QLocale(u"pt_BR"_s) },
+        SheetWindowCase { "500x700-es", { 500, 700 }, QLocale(u"es_ES"_s) }),
+    [](const auto &info) {
+        return QString::fromLatin1(info.param.name).replace(u'-', u'_').toStdString();
+    });
 
 TEST_F(ClientAccountSheet, AnAccountCreatedInTheSheetBecomesTheClientsAccount)
 {

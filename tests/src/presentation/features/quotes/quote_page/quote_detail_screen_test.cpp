@@ -427,6 +427,54 @@ TEST_F(QuoteDetailScreens, SendingStopsOnAnInvalidRecipient)
     EXPECT_EQ(fetchQuote()["status"], "draft");
 }
 
+// An address not verified yet is offered its verification before the quote goes to the client:
+// choosing to verify opens that page and sends nothing; choosing to go on reaches the sending.
+TEST_F(QuoteDetailScreens, AnUnverifiedAddressIsOfferedItsVerificationBeforeTheMail)
+{
+    testsupport::awaitTask(
+        container.read(apiClientProvider)
+            ->put(u"/quotes/"_s + quoteId, Json { { "payment_terms", "cash" } }));
+    // A new address waits for its own link.
+    testsupport::awaitTask(container.read(apiClientProvider)
+                               ->put(u"/auth/profile"_s,
+                                   Json { { "name", "Ana Souza" }, { "email", "ana@oak.com" } }));
+    testsupport::awaitTask(container.notifier(authProvider)->refreshUserSilently());
+    ASSERT_FALSE(container.read(authProvider).user->emailVerifiedAt.has_value());
+
+    openQuote();
+    clickCard(u"quoteAction_sendToClient"_s);
+    ASSERT_TRUE(
+        testsupport::waitUntil([this] { return shown<QWidget>(u"verifyBeforeMailingDialog"_s); }));
+    renderDialog(u"verifyBeforeMailingDialog"_s, u"verify-before-mailing"_s);
+    click(u"verifyBeforeMailingVerify"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return location() == u"/email-verification"_s; }))
+        << location().toStdString();
+    EXPECT_FALSE(shown<QWidget>(u"sendQuoteDialog"_s));
+    EXPECT_EQ(fetchQuote()["status"], "draft");
+
+    openQuote();
+    clickCard(u"quoteAction_sendToClient"_s);
+    click(u"verifyBeforeMailingSend"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"sendQuoteDialog"_s); }));
+    click(u"sendQuoteCancel"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return !shown<QWidget>(u"sendQuoteDialog"_s); }));
+
+    // Once the link is opened the sending goes straight on.
+    ASSERT_NO_FATAL_FAILURE(followVerificationLink(u"ana@oak.com"_s));
+    // The session is read again past the half second in which a read is answered from memory.
+    clock->moveAhead(600);
+    testsupport::awaitTask(container.notifier(authProvider)->refreshUserSilently());
+    ASSERT_TRUE(container.read(authProvider).user->emailVerifiedAt.has_value());
+    openQuote();
+    clickCard(u"quoteAction_sendToClient"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        return shown<QWidget>(u"sendQuoteDialog"_s)
+            || shown<QWidget>(u"verifyBeforeMailingDialog"_s);
+    }));
+    EXPECT_FALSE(shown<QWidget>(u"verifyBeforeMailingDialog"_s));
+    click(u"sendQuoteCancel"_s);
+}
+
 TEST_F(QuoteDetailScreens, AQuoteBilledToAnAccountShowsItsCard)
 {
     testsupport::awaitTask(

@@ -1,0 +1,275 @@
+// A new shop's first road, clicked through against a fresh backend stand-in: signing up, the
+// company with its postal code, the first client and project, a quote made in the editor and
+// mailed to the client, who approves it in a browser through the mailed link.
+
+#include "presentation/common/html/html_preview_widget.h"
+#include "presentation/common/maps/address_autocomplete_field.h"
+#include "presentation/common/maps/address_suggestions_layer.h"
+
+#include "quote_page/quote_page_fixture.h"
+
+#include "support/outside_program.h"
+#include "support/temporary_data_folder.h"
+#include "ui/buttons/checkbox.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QUrlQuery>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace newshoproadtest {
+
+using authtest::Json;
+
+class NewShopRoad : public quotedetailscreentest::QuoteDetailScreens {
+protected:
+    // From a fresh stand-in, with nobody signed in.
+    void SetUp() override { ASSERT_TRUE(useBackend()); }
+
+    void type(const QString &field, const QString &text)
+    {
+        ui::TextField *input = nullptr;
+        ASSERT_TRUE(testsupport::waitUntil([&] { return (input = shown<ui::TextField>(field)); }))
+            << field.toStdString();
+        QTest::mouseClick(input->lineEdit(), Qt::LeftButton);
+        input->lineEdit()->selectAll();
+        QTest::keyClicks(input->lineEdit(), text);
+    }
+
+    Json get(const QString &path)
+    {
+        return testsupport::awaitTask(container.read(apiClientProvider)->get(path)).data["data"];
+    }
+
+    /// Signs up as Rita with the mouse and sets up Oak Kitchens at 1585 Broadway, New York, NY
+    /// 10036, the address chosen from the suggestions.
+    void signUpAndSetUpTheCompany()
+    {
+        open(u"/register"_s, QLocale(QLocale::English), QSize(1280, 900));
+        type(u"registerName"_s, u"Rita Lima"_s);
+        type(u"registerEmail"_s, u"rita@oak.com"_s);
+        type(u"registerPassword"_s, u"cabinets-1"_s);
+        QTest::mouseClick(find<ui::Checkbox>("acceptTermsCheckbox"), Qt::LeftButton);
+        click(u"createAccountButton"_s);
+        ASSERT_TRUE(testsupport::waitUntil([this] { return location() == u"/company/setup"_s; }))
+            << location().toStdString();
+        type(u"setupNameField"_s, u"Oak Kitchens"_s);
+        auto *address = shown<AddressAutocompleteField>(u"setupAddressField"_s);
+        ASSERT_NE(address, nullptr);
+        QTest::mouseClick(address->textField()->lineEdit(), Qt::LeftButton);
+        QTest::keyClicks(address->textField()->lineEdit(), u"1585 Broadway"_s);
+        QAbstractButton *suggestion = nullptr;
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            suggestion = address->layer()
+                ? address->layer()->findChild<QAbstractButton *>(u"us-broadway-1585"_s)
+                : nullptr;
+            return suggestion && suggestion->isVisible();
+        }));
+        QTest::mouseClick(suggestion, Qt::LeftButton);
+        ASSERT_TRUE(testsupport::waitUntil(
+            [this] { return shown<ui::TextField>(u"setupCityField"_s)->text() == u"New York"_s; }));
+        for (int step = 0; step < 8 && location().startsWith(u"/company/setup"_s); ++step) {
+            click(u"setupNext"_s);
+            testsupport::waitUntil([&] {
+                const auto *next = shown<QAbstractButton>(u"setupNext"_s);
+                return !location().startsWith(u"/company/setup"_s) || (next && next->isEnabled());
+            });
+        }
+        ASSERT_TRUE(testsupport::waitUntil([this] {
+            const AuthState session = container.read(authProvider);
+            return session.user && session.user->company;
+        }));
+    }
+
+    /// What a browser gets for `method` on `url`: the status and the page.
+    std::pair<int, QString> browse(const char *method, const QString &url, const QByteArray &form)
+    {
+        QNetworkAccessManager network;
+        QNetworkRequest request { QUrl(url) };
+        request.setRawHeader("Accept", "text/html,application/xhtml+xml");
+        if (!form.isEmpty())
+            request.setHeader(
+                QNetworkRequest::ContentTypeHeader, u"application/x-www-form-urlencoded"_s);
+        QNetworkReply *reply = network.sendCustomRequest(request, method, form);
+        EXPECT_TRUE(testsupport::waitUntil([reply] { return reply->isFinished(); }, 30s));
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const QString body = QString::fromUtf8(reply->readAll());
+        reply->deleteLater();
+        return { status, body };
+    }
+
+    void download(const QString &url, const QString &file)
+    {
+        QNetworkAccessManager network;
+        QNetworkReply *reply = network.get(QNetworkRequest(QUrl(url)));
+        ASSERT_TRUE(testsupport::waitUntil([reply] { return reply->isFinished(); }, 30s));
+        ASSERT_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(reply->readAll());
+        reply->deleteLater();
+    }
+
+    // A text as read: runs of white space as one, the links' tokens as the preview writes them.
+    static QString comparable(QString text)
+    {
+        text.replace(QRegularExpression(u"/quote-links/(view|pdf)/[A-Za-z0-9_-]+"_s),
+            u"/quote-links/\\1/[token]"_s);
+        return text.simplified();
+    }
+
+    // The mail's HTML body as its reader sees the text.
+    static QString mailedText(const QString &html)
+    {
+        QTextDocument document;
+        document.setHtml(html);
+        return comparable(document.toPlainText());
+    }
+
+    /// The last mail the stand-in wrote to its log for `recipient`: its subject and body.
+    QString lastMailTo(const QString &recipient)
+    {
+        const QString log = backend->log();
+        const QString head = u"to "_s + recipient + u": "_s;
+        const qsizetype at = log.lastIndexOf(head);
+        if (at < 0)
+            return {};
+        // The mail ends where the next line of the log begins: another mail or a request.
+        static const QRegularExpression next(u"\\n(mail not delivered|\\d{4}-\\d\\d-\\d\\dT)"_s);
+        const qsizetype end = log.indexOf(next, at);
+        return log.mid(at + head.size(), end < 0 ? -1 : end - at - head.size());
+    }
+};
+
+TEST_F(NewShopRoad, FromSigningUpToTheClientsApprovalThroughTheMailedLink)
+{
+    ASSERT_NO_FATAL_FAILURE(signUpAndSetUpTheCompany());
+    // Right after signing up the workspace offers to verify the address.
+    appRouter->go(u"/dashboard"_s);
+    ASSERT_TRUE(
+        testsupport::waitUntil([this] { return shown<QWidget>(u"emailVerificationBanner"_s); }));
+
+    const Json company = get(u"/companies/"_s + container.read(authProvider).user->company->id);
+    EXPECT_EQ(company["zip_code"], "10036");
+
+    const QString client = idText(post(u"/clients"_s,
+        Json { { "name", "Ann Lee" }, { "email", "ann@lee.com" }, { "city", "Austin" } }));
+    const Json account = post(u"/accounts"_s, Json { { "name", "Lee Builders" } });
+    projectId = idText(post(u"/projects"_s,
+        Json { { "title", "Lee kitchen remodel" }, { "client_id", client.toStdString() } }));
+    Json lines = Json::array();
+    lines.push_back(line("Kitchen - Base 30", 2, 450));
+    lines.push_back(line("Kitchen - Wall 30", 1, 300));
+    quoteId = idText(post(u"/quotes"_s,
+        Json { { "project_id", projectId.toStdString() }, { "name", "Main offer" },
+            { "status", "draft" }, { "line_items", lines }, { "payment_terms", "cash" },
+            { "bill_to_type", "account" }, { "bill_to_account_id", account["id"] },
+            { "bill_to_account", account } }));
+
+    // The first mail to a client offers the verification first; the mailed link verifies.
+    openQuote();
+    clickCard(u"quoteAction_sendToClient"_s);
+    click(u"verifyBeforeMailingVerify"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return location() == u"/email-verification"_s; }));
+    ASSERT_NO_FATAL_FAILURE(followVerificationLink(u"rita@oak.com"_s));
+    // "I verified my email", unless the page's own check found it first and left.
+    QAbstractButton *check = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        check = shown<QAbstractButton>(u"emailVerificationCheck"_s);
+        return location() == u"/dashboard"_s || (check && check->isEnabled());
+    }));
+    if (location() != u"/dashboard"_s)
+        QTest::mouseClick(check, Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return location() == u"/dashboard"_s; }))
+        << location().toStdString();
+    EXPECT_TRUE(container.read(authProvider).user->emailVerifiedAt.has_value());
+    EXPECT_FALSE(shown<QWidget>(u"emailVerificationBanner"_s));
+
+    // Sent with the link; the preview is the mail that goes out.
+    openQuote();
+    clickCard(u"quoteAction_sendToClient"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"sendQuoteDialog"_s); }));
+    EXPECT_FALSE(shown<QWidget>(u"verifyBeforeMailingDialog"_s));
+    QLabel *subject = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        subject = shown<QLabel>(u"sendQuotePreviewSubject"_s);
+        return subject && !subject->text().isEmpty();
+    }));
+    auto *previewHtml = shown<HtmlPreviewWidget>(u"sendQuotePreviewHtml"_s);
+    ASSERT_NE(previewHtml, nullptr);
+    const QString previewSubject = subject->text();
+    const QString previewText = previewHtml->browser()->toPlainText();
+    click(u"sendQuoteSend"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return fetchQuote()["status"] == "sent"; }, 60s));
+    const QString mail = lastMailTo(u"ann@lee.com"_s);
+    ASSERT_FALSE(mail.isEmpty()) << backend->log().toStdString();
+    EXPECT_EQ(u"Email Subject: "_s + mail.section(u'\n', 0, 0), previewSubject);
+    EXPECT_EQ(mailedText(mail.section(u'\n', 1)), comparable(previewText));
+
+    // The mailed document carries the company's address with its postal code and the account.
+    const QString pdfLink
+        = QRegularExpression(u"Quote PDF: (\\S+/quote-links/pdf/[A-Za-z0-9_-]+)"_s)
+              .match(mail)
+              .captured(1);
+    ASSERT_FALSE(pdfLink.isEmpty()) << mail.toStdString();
+    const testsupport::TemporaryDataFolder folder;
+    const QString pdfFile = folder.path() + u"/mailed.pdf"_s;
+    ASSERT_NO_FATAL_FAILURE(download(pdfLink, pdfFile));
+    const QString pdfText
+        = testsupport::runProgram(u"pdftotext"_s, { u"-layout"_s, pdfFile, u"-"_s }).out;
+    for (const QString &expected :
+        { u"Oak Kitchens"_s, u"1585 Broadway"_s, u"10036"_s, u"Lee Builders"_s, u"Base 30"_s })
+        EXPECT_TRUE(pdfText.contains(expected)) << expected.toStdString() << "\n"
+                                                << pdfText.toStdString();
+
+    // The client opens the mailed link in a browser and approves with their name.
+    const QString link = QRegularExpression(u"View and approve online: (\\S+/quote-links/view/"
+                                            "[A-Za-z0-9_-]+)"_s)
+                             .match(mail)
+                             .captured(1);
+    ASSERT_FALSE(link.isEmpty()) << mail.toStdString();
+    const auto [pageStatus, page] = browse("GET", link, {});
+    ASSERT_EQ(pageStatus, 200);
+    const QRegularExpressionMatch form
+        = QRegularExpression(u"<form[^>]*action=\"([^\"]*/approve)\""_s).match(page);
+    ASSERT_TRUE(form.hasMatch()) << page.toStdString();
+    EXPECT_TRUE(page.contains(u"name=\"signer_name\""_s) || page.contains(u"name=signer_name"_s));
+    const QUrl approve = QUrl(link).resolved(QUrl(form.captured(1)));
+    QUrlQuery fields;
+    fields.addQueryItem(u"signer_name"_s, u"Ann Lee"_s);
+    const auto [approvedStatus, approved]
+        = browse("POST", approve.toString(), fields.toString(QUrl::FullyEncoded).toUtf8());
+    ASSERT_EQ(approvedStatus, 200) << approved.toStdString();
+    EXPECT_EQ(fetchQuote()["status"], "accepted");
+    EXPECT_EQ(get(u"/projects/"_s + projectId)["stage"], "approved");
+
+    // The order: the company's rules (the defaults) move no project on an order, and the dialog
+    // announces no move.
+    openQuote();
+    clickCard(u"quoteAction_createOrder"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"createOrderDialog"_s); }));
+    QStringList announced;
+    for (QLabel *label : shown<QWidget>(u"createOrderDialog"_s)->findChildren<QLabel *>())
+        announced.append(label->text());
+    EXPECT_FALSE(announced.join(u' ').contains(u"Production"_s))
+        << announced.join(u' ').toStdString();
+    click(u"createOrderConfirm"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return !get(u"/orders"_s).empty(); }));
+    EXPECT_EQ(get(u"/projects/"_s + projectId)["stage"], "approved");
+
+    // The board counts the accepted quote in its value.
+    appRouter->go(u"/projects/kanban"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        auto *value = shown<QLabel>(u"summaryValueText"_s);
+        return value && value->text().contains(u"$1,200.00"_s);
+    })) << (shown<QLabel>(u"summaryValueText"_s)
+            ? shown<QLabel>(u"summaryValueText"_s)->text().toStdString()
+            : std::string("no value shown"));
+}
+
+} // namespace newshoproadtest
