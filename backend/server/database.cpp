@@ -439,12 +439,13 @@ int Database::onCommit(void *checkpointer, sqlite3 *db, const char *name, int pa
 {
     constexpr int kCheckpointPages = 1000;
     // Writes that never pause leave the copier on its thread always behind: the log is then
-    // copied back here, between two writes (waiting for a copy under way to end), so that the
-    // next write starts it again from its beginning instead of letting it grow as long as the
-    // writes go on. Only such a run of writes waits for the disk here.
+    // copied back here, between two writes, so that the next write starts it again from its
+    // beginning instead of letting it grow as long as the writes go on. While the copier holds
+    // the copy this gives way (and tries again after the next write): waiting here for the
+    // copier's disk syncs held requests for most of a second.
     constexpr int kCatchUpPages = 16 * kCheckpointPages;
     if (pages >= kCatchUpPages)
-        sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
+        sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     else if (pages >= kCheckpointPages)
         static_cast<WalCheckpointer *>(checkpointer)->request();
     return SQLITE_OK;
