@@ -71,8 +71,9 @@ std::vector<Json> Calendar::between(
 {
     const std::int64_t companyId = requireCompany(session);
     const bool ownOnly = seesOnlyAssignedActivities(session);
-    ListQuery query;
-    query.limit = 100000;
+    ListQuery query = wholeCollection();
+    query.scheduledBetween = ListQuery::Days { toStd(start), toStd(end) };
+    query.counted = false;
     std::vector<Json> found;
     for (Json &activity : _records.list(activityScope(companyId), query).items) {
         const QString day = fromStd(field(activity, "scheduled_date")).left(10);

@@ -40,19 +40,26 @@ Response SidebarCounters::counters(const Session &session)
 {
     const std::int64_t companyId = requireCompany(session);
     const std::string today = companyToday(companyId).toString(Qt::ISODate).toStdString();
-    ListQuery all;
-    all.limit = 100000;
+    ListQuery all = wholeCollection();
+    all.counted = false;
+    ListQuery ofToday = all;
+    ofToday.scheduledBetween = ListQuery::Days { today, today };
     int calendar = 0;
-    for (const Json &activity : _records.list(scopeOf(companyId, "activities"), all).items)
+    for (const Json &activity : _records.list(scopeOf(companyId, "activities"), ofToday).items)
         calendar += dayOf(activity, "scheduled_date") == today ? 1 : 0;
     int reminders = 0;
     for (const Json &reminder : _records.list(scopeOf(companyId, "reminders"), all).items) {
         const std::string due = dayOf(reminder, "due_date");
         reminders += !due.empty() && due <= today && !flagOf(reminder, "is_completed") ? 1 : 0;
     }
+    // Only an invoice still being paid can be overdue.
     int invoices = 0;
-    for (const Json &invoice : _records.list(scopeOf(companyId, "invoices"), all).items)
-        invoices += isOverdueInvoice(invoice, today) ? 1 : 0;
+    for (const char *status : { "sent", "partially_paid", "overdue" }) {
+        ListQuery open = all;
+        open.equals.emplace_back("status", status);
+        for (const Json &invoice : _records.list(scopeOf(companyId, "invoices"), open).items)
+            invoices += isOverdueInvoice(invoice, today) ? 1 : 0;
+    }
     return Response::ok(
         Json { { "calendar", calendar }, { "reminders", reminders }, { "invoices", invoices } });
 }

@@ -309,8 +309,11 @@ CREATE INDEX records_sequence ON records(company_id, collection, parent_id,
     // Every change to a scope's live records other than an addition (which always comes last, by
     // its id) is counted, so that what was found of the positions of its records is known to
     // hold as long as the count stays. Each user's own records (notifications) are found through
-    // an index of the user.
+    // an index of the user, and a calendar's days through an index of the day.
     R"sql(
+CREATE INDEX IF NOT EXISTS records_scheduled_day ON records(company_id, collection, parent_id,
+    substr(CAST(json_extract(data, '$.scheduled_date') AS TEXT), 1, 10))
+    WHERE CAST(json_extract(data, '$.scheduled_date') AS TEXT) IS NOT NULL;
 CREATE INDEX IF NOT EXISTS records_user_id ON records(company_id, collection, parent_id,
     CAST(json_extract(data, '$.user_id') AS TEXT))
     WHERE CAST(json_extract(data, '$.user_id') AS TEXT) IS NOT NULL;
@@ -436,8 +439,10 @@ int Database::onCommit(void *checkpointer, sqlite3 *db, const char *name, int pa
 {
     constexpr int kCheckpointPages = 1000;
     // Writes that never pause leave the copier on its thread always behind: the log is then
-    // copied back here, between two writes, so that the next one starts it again from its
-    // beginning instead of letting it grow as long as the writes go on.
+    // copied back here, between two writes, so that the next write starts it again from its
+    // beginning instead of letting it grow as long as the writes go on. While the copier holds
+    // the copy this gives way (and tries again after the next write): waiting here for the
+    // copier's disk syncs held requests for most of a second.
     constexpr int kCatchUpPages = 16 * kCheckpointPages;
     if (pages >= kCatchUpPages)
         sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);

@@ -52,11 +52,25 @@ const char *indexedCondition(const std::string &key)
     return nullptr;
 }
 
+// A limit from which a list is a read of what the scope holds rather than a page of it.
+constexpr std::int64_t kWholeReadLimit = 1000;
+
 // A list of every live record of its scope, unfiltered: its length is the one kept beside the
 // collection.
 bool isWholeLiveList(const ListQuery &query)
 {
-    return !query.deleted && query.equals.empty() && query.search.empty();
+    return !query.deleted && query.equals.empty() && query.search.empty()
+        && !query.scheduledBetween;
+}
+
+// By id; the days of a calendar are found through the index of the day and then put in that
+// order ("+id" keeps the index of ids, whose order would spare the sort, from reading the
+// collection whole instead).
+const char *orderOf(const ListQuery &query)
+{
+    if (query.scheduledBetween)
+        return query.newestFirst ? " ORDER BY +id DESC" : " ORDER BY +id";
+    return query.newestFirst ? " ORDER BY id DESC" : " ORDER BY id";
 }
 
 } // namespace
@@ -167,11 +181,18 @@ bool Records::restore(const RecordScope &scope, std::int64_t id)
 Records::Page Records::list(const RecordScope &scope, const ListQuery &query)
 {
     // Only the number of conditions varies the SQL text; every value is bound.
-    std::string where = "company_id = ? AND collection = ? AND parent_id IS ? AND deleted_at IS ";
+    std::string where = "company_id = ? AND collection = ? AND parent_id ";
+    where += scope.parentId ? "= ? AND deleted_at IS " : "IS NULL AND deleted_at IS ";
     where += query.deleted ? "NOT NULL" : "NULL";
     for (const auto &[key, value] : query.equals) {
         const char *indexed = indexedCondition(key);
         where += indexed ? indexed : " AND CAST(json_extract(data, ?) AS TEXT) IS ?";
+    }
+    if (query.scheduledBetween) {
+        // Stated as the index of the day states it, so that the index may serve.
+        where += " AND CAST(json_extract(data, '$.scheduled_date') AS TEXT) IS NOT NULL "
+                 "AND substr(CAST(json_extract(data, '$.scheduled_date') AS TEXT), 1, 10) "
+                 "BETWEEN ? AND ?";
     }
     if (!query.search.empty()) {
         where += " AND (EXISTS (SELECT 1 FROM json_each(records.data) WHERE json_each.type = "
@@ -186,12 +207,18 @@ Records::Page Records::list(const RecordScope &scope, const ListQuery &query)
         where += ")";
     }
     auto bindAll = [&](Statement &statement) {
-        bindScope(statement, scope, 1);
-        int index = 4;
+        statement.bind(1, scope.companyId).bind(2, scope.collection);
+        int index = 3;
+        if (scope.parentId)
+            statement.bind(index++, *scope.parentId);
         for (const auto &[key, value] : query.equals) {
             if (!indexedCondition(key))
                 statement.bind(index++, "$.\"" + key + "\"");
             statement.bind(index++, value);
+        }
+        if (query.scheduledBetween) {
+            statement.bind(index++, query.scheduledBetween->first);
+            statement.bind(index++, query.scheduledBetween->last);
         }
         if (!query.search.empty()) {
             std::string pattern = "%";
@@ -227,14 +254,20 @@ Records::Page Records::list(const RecordScope &scope, const ListQuery &query)
         && query.offset >= PageMarks::kSpacing;
     const PageMarks::Start start
         = fromMark ? _marks.startOf(scope, query.offset) : PageMarks::Start { 0, query.offset };
+    // A read of the whole scope (from its start, a thousand records or more) has a text of its
+    // own, so that it is never taken for a page.
+    const bool whole
+        = start.skip == 0 && !fromMark && (query.limit < 0 || query.limit >= kWholeReadLimit);
     const std::string selectSql = "SELECT id, data, created_at, updated_at FROM records WHERE "
-        + where + (fromMark ? " AND id >= ?" : "")
-        + (query.newestFirst ? " ORDER BY id DESC" : " ORDER BY id") + " LIMIT ? OFFSET ?";
+        + where + (fromMark ? " AND id >= ?" : "") + orderOf(query)
+        + (whole ? " LIMIT ?" : " LIMIT ? OFFSET ?");
     auto select = _db.prepare(selectSql.c_str());
     int next = bindAll(select);
     if (fromMark)
         select.bind(next++, start.fromId);
-    select.bind(next, query.limit).bind(next + 1, start.skip);
+    select.bind(next, query.limit);
+    if (!whole)
+        select.bind(next + 1, start.skip);
     while (select.step())
         page.items.push_back(compose(scope, select));
     if (!query.counted)

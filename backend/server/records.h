@@ -30,6 +30,12 @@ struct ListQuery {
     bool deleted = false; // list deleted records instead
     bool counted = true; // false: the page's `total` is only the number of its items
     bool newestFirst = false; // by id from the highest, the order in which they were created
+    // Only records whose `scheduled_date` falls on a day from `first` to `last` (YYYY-MM-DD).
+    struct Days {
+        std::string first;
+        std::string last;
+    };
+    std::optional<Days> scheduledBetween;
 };
 
 /// A query of every record of a collection at once (up to 100,000), for the reads that take a

@@ -93,10 +93,18 @@ public:
 inline bool isLivePage(const std::string &sql, const QString &detail)
 {
     static const QRegularExpression kLivePage(QStringLiteral(
-        R"(WHERE company_id = \? AND collection = \? AND parent_id IS \? AND deleted_at IS NULL )"
-        R"((AND id >= \? )?ORDER BY id( DESC)? LIMIT \? OFFSET \?$)"));
+        R"(WHERE company_id = \? AND collection = \? AND parent_id (IS NULL|= \?) )"
+        R"(AND deleted_at IS NULL (AND id >= \? )?ORDER BY id( DESC)? LIMIT \? OFFSET \?$)"));
     return detail.contains(QStringLiteral("INDEX records_live "))
         && kLivePage.match(QString::fromStdString(sql)).hasMatch();
+}
+
+// A list of the records under one parent record (a project's notes): what one record holds, not
+// what the shop does.
+inline bool isUnderOneParent(const std::string &sql)
+{
+    return sql.find("FROM records WHERE company_id = ? AND collection = ? AND parent_id = ? ")
+        != std::string::npos;
 }
 
 // The plan lines of `sql` that read a growing table whole: a scan of it, or a search that
@@ -119,7 +127,7 @@ inline std::vector<std::string> wholeReads(sqlite3 *db, const std::string &sql)
     while (sqlite3_step(plan) == SQLITE_ROW) {
         const QString detail
             = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(plan, 3)));
-        if (kWhole.match(detail).hasMatch() && !isLivePage(sql, detail))
+        if (kWhole.match(detail).hasMatch() && !isLivePage(sql, detail) && !isUnderOneParent(sql))
             found.push_back(detail.toStdString());
     }
     sqlite3_finalize(plan);

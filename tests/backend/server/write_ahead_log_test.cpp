@@ -21,15 +21,15 @@ TEST(WriteAheadLog, StaysBoundedUnderWritesThatNeverPause)
     db.execute("CREATE TABLE filler (id INTEGER PRIMARY KEY, data BLOB NOT NULL)");
     const QByteArray row(16 * 1024, 'x');
     qint64 largest = 0;
-    for (int i = 0; i < 16000; ++i) {
+    for (int i = 0; i < 24000; ++i) {
         db.transaction(
             [&] { db.prepare("INSERT INTO filler (data) VALUES (?)").bindBlob(1, row).run(); });
         if (i % 100 == 0)
             largest = std::max(largest, QFileInfo(path + u"-wal"_s).size());
     }
-    // About 260 MB went through the log; the log itself stays near its limit of 64 MB plus what
-    // the writes add while the copy back waits for its turn.
-    EXPECT_LT(largest, 160 * 1024 * 1024);
+    // About 390 MB went through the log; the log itself stays near the 64 MB from which it is
+    // copied back at once (more while the copier on its own thread holds the copy).
+    EXPECT_LT(largest, 200 * 1024 * 1024);
 }
 
 } // namespace writeaheadlogtest
