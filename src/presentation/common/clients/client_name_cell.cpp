@@ -1,7 +1,7 @@
 #include "presentation/common/clients/client_name_cell.h"
 
+#include "presentation/common/tables/table_cell_text.h"
 #include "presentation/common/widgets/images/user_avatar.h"
-#include "presentation/common/widgets/labels/copyable_text.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -17,10 +17,8 @@ ClientNameCell::ClientNameCell(
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(ui::theme().spacing.sm);
     if (name.isEmpty()) {
-        auto *text = new QLabel;
+        auto *text = new TableCellText(fallback);
         text->setObjectName(u"clientNameFallback"_s);
-        text->setTextFormat(Qt::PlainText);
-        text->setText(fallback);
         text->setMinimumWidth(0);
         text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         row->addWidget(text, 1);
@@ -32,7 +30,11 @@ ClientNameCell::ClientNameCell(
     // Large enough for two initials to read in a table row (about 10 px).
     args.radius = 16;
     row->addWidget(new UserAvatar(args));
-    auto *text = new CopyableText(name, std::nullopt, 1);
+    // Copyable, but only once the pointer reaches it: a list scrolled past builds no text
+    // document per row.
+    auto *text = new TableCellText(name);
+    text->becomeCopyableOnReach();
+    text->setMaximumHeight(text->fontMetrics().lineSpacing());
     text->setObjectName(u"clientName"_s);
     text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     row->addWidget(text, 1);

@@ -1,6 +1,7 @@
 #include "presentation/common/tables/crm_table_cells.h"
 
 #include "presentation/common/audit/elided_line.h"
+#include "presentation/common/tables/table_cell_text.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "ui/theme.h"
 
@@ -9,8 +10,7 @@
 
 QLabel *tableCellText(const QString &text, bool semiBold)
 {
-    auto *label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
+    auto *label = new TableCellText(text);
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     if (semiBold) {
         QFont font = label->font();

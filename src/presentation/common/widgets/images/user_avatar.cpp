@@ -179,5 +179,9 @@ void UserAvatar::paintEvent(QPaintEvent *)
     font.setLetterSpacing(QFont::AbsoluteSpacing, -0.5);
     painter.setFont(font);
     painter.setPen(textColorOf(_args.name));
-    painter.drawText(circle, Qt::AlignCenter, initials);
+    // Avatars stand in every row of the client tables: the initials are shaped once.
+    if (LaidOutLine::canHold(initials))
+        _initials.paint(painter, circle, Qt::AlignCenter, initials);
+    else
+        painter.drawText(circle, Qt::AlignCenter, initials);
 }

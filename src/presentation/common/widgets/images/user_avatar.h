@@ -1,5 +1,7 @@
 #pragma once
 
+#include "presentation/common/widgets/labels/laid_out_line.h"
+
 #include <QColor>
 #include <QString>
 #include <QWidget>
@@ -56,4 +58,5 @@ protected:
 private:
     Args _args;
     ui::NetworkPicture *_picture;
+    LaidOutLine _initials;
 };

@@ -250,5 +250,9 @@ void StatusBadge::paintEvent(QPaintEvent *)
     const QString shown = shownText();
     painter.setFont(_measures.font);
     painter.setPen(paint.foreground);
-    painter.drawText(content, Qt::AlignLeft | Qt::AlignVCenter, shown);
+    // A row of a long table paints its badge at every scroll: the label is shaped once.
+    if (LaidOutLine::canHold(shown))
+        _line.paint(painter, content, Qt::AlignLeft | Qt::AlignVCenter, shown);
+    else
+        painter.drawText(content, Qt::AlignLeft | Qt::AlignVCenter, shown);
 }

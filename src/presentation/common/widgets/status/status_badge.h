@@ -1,5 +1,7 @@
 #pragma once
 
+#include "presentation/common/widgets/labels/laid_out_line.h"
+
 #include <QColor>
 #include <QFont>
 #include <QSizeF>
@@ -82,4 +84,5 @@ private:
     StatusBadgeOptions _options;
     bool _tooltipIsLabel = false;
     mutable Measures _measures;
+    LaidOutLine _line;
 };
