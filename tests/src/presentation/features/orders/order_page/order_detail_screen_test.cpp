@@ -7,6 +7,7 @@
 #include "core/network/api_client.h"
 #include "presentation/common/orders/orders_provider.h"
 #include "presentation/common/payments/payment_method_selector_field.h"
+#include "presentation/common/payments/quickbooks_connection_provider.h"
 #include "presentation/common/quotes/pdf/live_pdf_preview.h"
 #include "presentation/common/quotes/pdf/pdf_export_options_dialog.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
@@ -261,18 +262,28 @@ TEST_F(OrderPageTest, NotesAndTheDueDateAreSavedFromThePage)
     ASSERT_TRUE(appears("orderNotesText"));
 }
 
-// The order read again as it was leaves the page standing (a page of many payments is not built
-// again for every notice); an order changed meanwhile builds it with the change.
-TEST_F(OrderPageTest, TheOrderReadAgainUnchangedKeepsThePageAndAChangeBuildsItAnew)
+// What the page reads answering again as before (the order, the QuickBooks connection) leaves
+// the page standing: a page of many payments is not built again for every notice. An order
+// changed meanwhile builds it with the change.
+TEST_F(OrderPageTest, ReadsAnsweringAgainUnchangedKeepThePageAndAChangeBuildsItAnew)
 {
     const Json made = order();
     const QString id = QString::fromStdString(made["id"].get<std::string>());
     openOrder(made);
     ASSERT_TRUE(appears("orderHeaderCard"));
+    ASSERT_TRUE(waitUntil([&] {
+        return !container.read(quickBooksConnectionProvider).isLoading()
+            && !container.read(orderDetailProvider(id)).isLoading();
+    }));
+    QCoreApplication::processEvents();
     QWidget *const header = shownNamed("orderHeaderCard");
     const auto readAgain = [&] {
+        container.invalidate(quickBooksConnectionProvider);
         container.invalidate(orderDetailProvider(id));
-        return waitUntil([&] { return !container.read(orderDetailProvider(id)).isLoading(); });
+        return waitUntil([&] {
+            return !container.read(quickBooksConnectionProvider).isLoading()
+                && !container.read(orderDetailProvider(id)).isLoading();
+        });
     };
 
     ASSERT_TRUE(readAgain());
