@@ -5,6 +5,8 @@
 // that link the application.
 
 #include "bench_timing.h"
+#include "data/wire/reply_shapes.h"
+#include "http/json_reader.h"
 #include "l10n/localization_scope.h"
 
 #include <QElapsedTimer>
@@ -17,6 +19,8 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
+#include <optional>
+#include <stdexcept>
 
 #include <string>
 #include <vector>
@@ -31,15 +35,14 @@ inline void useOffscreenPlatform()
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
-/// The records of a reply's `data`, each read by its own `fromJson`.
+/// The records of a reply's `data`, read as the application reads a reply: its bytes by the HTTP
+/// client's JSON reader, the list by the data sources' reader of list replies.
 template <typename Record> QList<Record> readReplyRecords(const std::string &bytes)
 {
-    const nlohmann::ordered_json body = nlohmann::ordered_json::parse(bytes);
-    QList<Record> records;
-    records.reserve(qsizetype(body["data"].size()));
-    for (const nlohmann::ordered_json &each : body["data"])
-        records.append(Record::fromJson(each));
-    return records;
+    const std::optional<nlohmann::ordered_json> body = http::readJson(bytes);
+    if (!body)
+        throw std::runtime_error("the reply is no JSON");
+    return replyshape::readRecordList<Record>(*body);
 }
 
 /// A window of 1280 x 800 in the English catalogue, made after the application.

@@ -243,6 +243,12 @@ void OrderDetailScreen::render()
     _pdf->setVisible(quoteActions);
     _payment->setVisible(
         order && paymentButtonChoice(*order).action != PaymentButtonAction::Hidden);
+    // A notice that changes nothing the page shows (a reader answering again with the same
+    // value, a size within the same layout) leaves the page as it stands.
+    if (order && !value.isLoading() && _area->shown() == HolderArea::Shown::content
+        && _built == pageInputs(*order))
+        return;
+    _built.reset();
     _area->show<Order>(
         value,
         [this] {
@@ -253,11 +259,25 @@ void OrderDetailScreen::render()
         [this](const Order &loaded) { return pageView(loaded); });
 }
 
-QWidget *OrderDetailScreen::pageView(const Order &order)
+OrderPageInputs OrderDetailScreen::pageInputs(const Order &order) const
 {
     const int width = _area->width() > 0 ? _area->width() : this->width();
-    _wide = width >= kOrderPageWideWidth;
-    _narrow = window()->width() < kOrderPageNarrowWidth;
+    return { .order = order,
+        .showMoney = _scope.read(financialVisibilityProvider),
+        .settings = _scope.read(userSettingsProvider).valueOrNull(),
+        .quickBooksConnected = quickBooksConnected(),
+        .mayEdit = signedInMay(_scope, u"orders.edit"_s),
+        .managePlans = signedInMay(_scope, u"payments.manage_plans"_s),
+        .today = _scope.read(appClockProvider)->now().date(),
+        .wide = width >= kOrderPageWideWidth,
+        .narrow = window()->width() < kOrderPageNarrowWidth };
+}
+
+QWidget *OrderDetailScreen::pageView(const Order &order)
+{
+    _built = pageInputs(order);
+    _wide = _built->wide;
+    _narrow = _built->narrow;
     const OrderPageCards cards = pageCards(order);
     const QMargins page(ui::theme().spacing.lg, ui::theme().spacing.lg, ui::theme().spacing.lg,
         ui::theme().spacing.lg);
@@ -383,8 +403,11 @@ void OrderDetailScreen::resizeEvent(QResizeEvent *event)
 void OrderDetailScreen::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
+        // The page's texts are the old language's: the order read again builds it anew.
+        _built.reset();
         scheduleRefresh();
+    }
 }
 
 void OrderDetailScreen::openLocation(const QString &location)

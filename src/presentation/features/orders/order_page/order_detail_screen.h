@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/models/identity/user_settings.h"
 #include "data/models/quotes/order.h"
 #include "presentation/features/orders/order_page/order_email_dialog.h"
 #include "presentation/features/orders/order_page/order_page_rules.h"
@@ -8,6 +9,7 @@
 
 #include "state/subscription.h"
 
+#include <QDate>
 #include <QString>
 #include <QWidget>
 
@@ -41,6 +43,22 @@ struct OrderPageCards {
     QWidget *notes = nullptr;
 };
 
+/// What an order page shows its cards from: the order, the user's formats and rights, the
+/// QuickBooks connection, the day and the width. A page built from the same inputs is kept.
+struct OrderPageInputs {
+    Order order;
+    bool showMoney = true;
+    std::optional<UserSettings> settings;
+    bool quickBooksConnected = false;
+    bool mayEdit = false;
+    bool managePlans = false;
+    QDate today;
+    bool wide = false;
+    bool narrow = false;
+
+    bool operator==(const OrderPageInputs &) const = default;
+};
+
 /// How the order page was opened: the order, and whether it stands in an embedded dialog.
 struct OrderDetailArgs {
     QString id;
@@ -63,6 +81,7 @@ protected:
 private:
     QWidget *titleBar();
     void render();
+    [[nodiscard]] OrderPageInputs pageInputs(const Order &order) const;
     QWidget *pageView(const Order &order);
     OrderPageCards pageCards(const Order &order);
     QWidget *depositPendingCard(const Order &order);
@@ -105,6 +124,8 @@ private:
     ui::Button *_payment = nullptr;
     ClockTimer *_refresh = nullptr;
     std::optional<bool> _wide;
+    // What the page shown was built from; none while no page is shown or its texts are stale.
+    std::optional<OrderPageInputs> _built;
     bool _narrow = false;
     state::Subscription _order;
     state::Subscription _moneyShown;

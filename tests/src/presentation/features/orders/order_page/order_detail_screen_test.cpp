@@ -5,7 +5,9 @@
 
 #include "core/errors/app_exception.h"
 #include "core/network/api_client.h"
+#include "presentation/common/orders/orders_provider.h"
 #include "presentation/common/payments/payment_method_selector_field.h"
+#include "presentation/common/payments/quickbooks_connection_provider.h"
 #include "presentation/common/quotes/pdf/live_pdf_preview.h"
 #include "presentation/common/quotes/pdf/pdf_export_options_dialog.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
@@ -258,6 +260,44 @@ TEST_F(OrderPageTest, NotesAndTheDueDateAreSavedFromThePage)
     const QString path = u"/orders/"_s + QString::fromStdString(made["id"].get<std::string>());
     ASSERT_TRUE(waitUntil([&] { return get(path)["notes"] == "<b>Gate</b> code 42"; }));
     ASSERT_TRUE(appears("orderNotesText"));
+}
+
+// What the page reads answering again as before (the order, the QuickBooks connection) leaves
+// the page standing: a page of many payments is not built again for every notice. An order
+// changed meanwhile builds it with the change.
+TEST_F(OrderPageTest, ReadsAnsweringAgainUnchangedKeepThePageAndAChangeBuildsItAnew)
+{
+    const Json made = order();
+    const QString id = QString::fromStdString(made["id"].get<std::string>());
+    openOrder(made);
+    ASSERT_TRUE(appears("orderHeaderCard"));
+    ASSERT_TRUE(waitUntil([&] {
+        return !container.read(quickBooksConnectionProvider).isLoading()
+            && !container.read(orderDetailProvider(id)).isLoading();
+    }));
+    QCoreApplication::processEvents();
+    QWidget *const header = shownNamed("orderHeaderCard");
+    const auto readAgain = [&] {
+        container.invalidate(quickBooksConnectionProvider);
+        container.invalidate(orderDetailProvider(id));
+        return waitUntil([&] {
+            return !container.read(quickBooksConnectionProvider).isLoading()
+                && !container.read(orderDetailProvider(id)).isLoading();
+        });
+    };
+
+    ASSERT_TRUE(readAgain());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shownNamed("orderHeaderCard"), header);
+
+    testsupport::awaitTask(container.read(apiClientProvider)
+                               ->patch(u"/orders/"_s + id, Json { { "notes", "Side gate" } }));
+    ASSERT_TRUE(readAgain());
+    EXPECT_TRUE(waitUntil([&] {
+        auto *notes = qobject_cast<QLabel *>(shownNamed("orderNotesText"));
+        return notes && notes->text().contains(u"Side gate"_s);
+    }));
+    EXPECT_NE(shownNamed("orderHeaderCard"), header);
 }
 
 TEST_F(OrderPageTest, APaidOrderIsCancelledThroughBothStepsThenDeletedIntoTheTrash)
