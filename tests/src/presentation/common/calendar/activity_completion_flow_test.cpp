@@ -2,6 +2,7 @@
 
 #include "presentation/common/calendar/activity_check_out.h"
 #include "presentation/common/calendar/activity_photo_picker_provider.h"
+#include "presentation/common/calendar/repair_report_sheet.h"
 
 #include "core/providers/dio_provider.h"
 #include "core/providers/shared_state_providers.h"
@@ -747,5 +748,50 @@ INSTANTIATE_TEST_SUITE_P(Stages, StagePickCompletion,
         StageCase { "completionWithoutTheStageFails", { Reply::StageRefused, Reply::Fault }, false,
             { true, false }, "An error occurred" }),
     [](const auto &info) { return std::string(info.param.name); });
+
+// The repair's note is headed with the user's today: late on a Thursday evening in Chicago the
+// machine, in UTC, already reads Friday, and the note still says Thursday.
+class ChicagoEveningRepair : public nettest::SharedClientTest {
+protected:
+    ChicagoEveningRepair()
+        : SharedClientTest(std::make_shared<ManualClock>(
+            QDateTime::fromString(u"2026-11-06T04:30:00Z"_s, Qt::ISODate)))
+    {
+        container.overrideWithValue(dioProvider, client);
+        container.overrideWithValue(companyTimezoneProvider, u"America/Chicago"_s);
+        page.resize(900, 700);
+        new LocalizationScope(&page, QLocale(QLocale::English));
+        page.show();
+    }
+
+    QWidget page;
+};
+
+TEST_F(ChicagoEveningRepair, HeadsTheNoteWithTheUsersToday)
+{
+    testsupport::awaitTask(TimezoneService::initialize());
+    const Json note { { "id", "5" }, { "activity_id", kActivity.toStdString() },
+        { "body", "Hinge replaced" } };
+    server.script("POST", u"/api/v1/activities/"_s + kActivity + u"/internal-notes"_s,
+        ScriptedReply::json(201, { { "data", note } }));
+    auto documenting = showRepairDocumentationSheet(&page, container, kActivity);
+    ui::TextArea *notes = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (!notes)
+                notes = top->findChild<ui::TextArea *>(u"repairNotes"_s);
+        return notes && notes->isVisible();
+    }));
+    notes->textEdit()->setPlainText(u"Hinge replaced"_s);
+    auto *confirm = notes->window()->findChild<QAbstractButton *>(u"repairConfirm"_s);
+    ASSERT_NE(confirm, nullptr);
+    QTest::mouseClick(confirm, Qt::LeftButton);
+    testsupport::awaitTask(std::move(documenting));
+    ASSERT_EQ(server.requests().size(), 1);
+    const testsupport::RecordedRequest sent = server.requests().first();
+    ASSERT_EQ(sent.parts.size(), 1);
+    EXPECT_EQ(
+        QString::fromUtf8(sent.parts.first().data), u"— Repair (05/11/2026) —\nHinge replaced"_s);
+}
 
 } // namespace activitycompletionflowtest
