@@ -13,6 +13,7 @@
 #include "backend/server/uploads.h"
 #include "backend/team/activity_rights.h"
 #include "backend/team/people.h"
+#include "backend/team/rights.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -281,10 +282,12 @@ void FieldWork::moveProjectOnCompletion(
     const Session &session, const Json &activity, const Json &body)
 {
     // The stage chosen in the completion dialog moves the activity's project there, under the
-    // same rules as a move on the board; a refused move fails the completion before it is saved.
+    // same right and rules as a move on the board; a refused move fails the completion before it
+    // is saved.
     const auto stage = body.find("project_stage");
     if (stage == body.end() || stage->is_null())
         return;
+    requirePermission(session, "projects.edit");
     if (!stage->is_string() || stage->get<std::string>().empty())
         throw ApiError::validation(
             { { "project_stage", "Name the stage to move the project to." } });

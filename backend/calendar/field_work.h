@@ -56,7 +56,8 @@ public:
     Response auditTrail(const Session &session, std::int64_t id);
 
 private:
-    /// Moves the activity's project to the `project_stage` of a completion's body, if any.
+    /// Moves the activity's project to the `project_stage` of a completion's body, if any: 403
+    /// for a member who may not move projects (`projects.edit`).
     void moveProjectOnCompletion(const Session &session, const Json &activity, const Json &body);
     // Keeps the activity's checklist counters in step with its items.
     void recountChecklist(std::int64_t companyId, std::int64_t activityId);

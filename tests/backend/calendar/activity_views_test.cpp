@@ -119,4 +119,29 @@ TEST_F(ActivityViewsStandIn, CompletingWithAStageMovesTheProject)
     EXPECT_EQ(moved["kanban_stage"]["slug"], "invoice");
 }
 
+// The stage is moved only by a member who may move projects on the board: one who may not is
+// refused, with neither the project moved nor the activity completed, and may still complete it
+// without a stage.
+TEST_F(ActivityViewsStandIn, OnlyAMemberWhoMayMoveProjectsMovesItsStageOnCompletion)
+{
+    const QString fin = backend.memberOf(ann, u"fin@example.com"_s, u"finance"_s);
+    const QString completePath = u"/activities/"_s + activity + u"/complete"_s;
+    const auto stageOfProject = [&] {
+        return backend.get(u"/projects/"_s + QString::fromStdString(project), ann)
+            .data()["kanban_stage"]["slug"];
+    };
+    const Json before = stageOfProject();
+    const auto refused = backend.json(
+        "POST", completePath, Json { { "force", true }, { "project_stage", "invoice" } }, fin);
+    EXPECT_EQ(refused.status, 403) << refused.bytes.toStdString();
+    EXPECT_EQ(refused.json["required_permission"], "projects.edit") << refused.bytes.toStdString();
+    EXPECT_EQ(stageOfProject(), before);
+    EXPECT_NE(backend.get(u"/activities/"_s + activity, ann).data()["status"], "completed");
+
+    const auto completed = backend.json("POST", completePath, Json { { "force", true } }, fin);
+    ASSERT_EQ(completed.status, 200) << completed.bytes.toStdString();
+    EXPECT_EQ(completed.data()["status"], "completed");
+    EXPECT_EQ(stageOfProject(), before);
+}
+
 } // namespace

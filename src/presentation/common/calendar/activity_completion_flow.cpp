@@ -1,10 +1,12 @@
 #include "presentation/common/calendar/activity_completion_flow.h"
 
+#include "core/errors/app_exception.h"
 #include "core/utils/provider_future.h"
 #include "data/models/calendar/calendar_settings.h"
 #include "data/models/calendar/scheduled_activity.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/activities_calendar_routes.h"
+#include "l10n/texts/activity_completion_stage.h"
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
@@ -16,8 +18,10 @@
 #include "presentation/common/calendar/repair_report_sheet.h"
 #include "presentation/common/calendar/run_activity_action.h"
 #include "presentation/common/feedback/run_action.h"
+#include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 
+#include "http/failure.h"
 #include "state/container.h"
 
 #include <QPointer>
@@ -89,6 +93,45 @@ QCoro::Task<bool> companyAsksStageOnCompletion(state::Container &scope, Schedule
     }
 }
 
+// Whether the refusal is the project's stage move alone: the member may not move projects.
+bool refusesTheStageMove(const std::exception_ptr &failure)
+{
+    try {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const http::Failure &transport) {
+            std::rethrow_exception(AppException::fromDioException(transport));
+        }
+    } catch (const PermissionDeniedException &denied) {
+        return denied.requiredPermission() == QStringLiteral("projects.edit");
+    } catch (...) {
+        return false;
+    }
+}
+
+// What became of the stage the user chose, if any.
+enum class StagePick { Followed, Refused };
+
+// Completes the activity with the dialog's answer. A stage the member may not move the project
+// to keeps the job finished all the same: the completion goes again without the stage.
+QCoro::Task<StagePick> completeAsChosen(std::shared_ptr<ActivityActionsNotifier> actions,
+    QString activityId, bool skipSignOff, ActivityCompletionResult extras)
+{
+    std::exception_ptr failure;
+    try {
+        co_await actions->completeActivity(activityId, skipSignOff, extras);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!failure)
+        co_return StagePick::Followed;
+    if (!extras.projectStage || !refusesTheStageMove(failure))
+        std::rethrow_exception(failure);
+    extras.projectStage.reset();
+    co_await actions->completeActivity(activityId, skipSignOff, extras);
+    co_return StagePick::Refused;
+}
+
 } // namespace
 
 QCoro::Task<std::optional<bool>> runActivityCompletionFlow(
@@ -130,9 +173,13 @@ QCoro::Task<std::optional<bool>> runActivityCompletionFlow(
     // The caller hears the outcome, so the write is awaited here rather than run on its own.
     const auto actions = scope.notifier(activityActionsProvider);
     auto completing
-        = awaitAction(view, actions->completeActivity(activity.id, skipSignOff, extras));
-    if (!co_await std::move(completing))
+        = awaitAction(view, completeAsChosen(actions, activity.id, skipSignOff, extras));
+    const std::optional<StagePick> stage = co_await std::move(completing);
+    if (!stage)
         co_return false;
-    showFieldStepOutcome(view, scope, activity.id, texts::activityCompletedSuccess(l10n));
+    if (view && *stage == StagePick::Refused)
+        SnackBarHelper::showWarning(view, texts::activityCompletedStageNotChanged(l10n));
+    else
+        showFieldStepOutcome(view, scope, activity.id, texts::activityCompletedSuccess(l10n));
     co_return true;
 }

@@ -44,7 +44,7 @@ router::Route activityMap(state::Container *scope)
     const QString name = routeids::calendarMap.name.toString();
     return routes::page(pathBelow(routeids::calendar, routeids::calendarMap), name,
         [scope](const router::RouteState &state) -> QWidget * {
-            return new ActivityMapScreen(*scope, activityMapArgsOf(state.uri));
+            return new ActivityMapScreen(*scope, activityMapArgsOf(state.uri, *scope));
         });
 }
 

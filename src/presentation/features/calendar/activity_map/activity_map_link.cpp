@@ -1,6 +1,7 @@
 #include "presentation/features/calendar/activity_map/activity_map_link.h"
 
 #include "core/route_ids/workspace_route_ids.h"
+#include "presentation/common/calendar/calendar_clock.h"
 #include "presentation/features/calendar/widgets/calendar_filters.h"
 
 #include <QLocale>
@@ -26,13 +27,13 @@ QString activityMapLocation(const ActivityMapArgs &args)
     return url.toString(QUrl::FullyEncoded);
 }
 
-ActivityMapArgs activityMapArgsOf(const QUrl &location)
+ActivityMapArgs activityMapArgsOf(const QUrl &location, state::Container &scope)
 {
     const QUrlQuery query(location);
-    const auto day = [&query](const QString &name) {
+    const auto day = [&query, &scope](const QString &name) {
         const QDate read
             = QDate::fromString(query.queryItemValue(name, QUrl::FullyDecoded), Qt::ISODate);
-        return read.isValid() ? read : QDate::currentDate();
+        return read.isValid() ? read : calendarToday(scope);
     };
     ActivityMapArgs args { .start = day(u"start"_s),
         .end = day(u"end"_s),

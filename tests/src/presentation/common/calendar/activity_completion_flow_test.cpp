@@ -2,6 +2,7 @@
 
 #include "presentation/common/calendar/activity_check_out.h"
 #include "presentation/common/calendar/activity_photo_picker_provider.h"
+#include "presentation/common/calendar/repair_report_sheet.h"
 
 #include "core/providers/dio_provider.h"
 #include "core/providers/shared_state_providers.h"
@@ -24,6 +25,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -598,5 +601,197 @@ INSTANTIATE_TEST_SUITE_P(Evening, ChicagoEveningCompletion,
         { M::HadIssues, M::Describe, M::ReturnVisit, M::Paperwork, M::Confirm }, true,
         { kTask, kNewActivity, kNewActivity, kComplete })),
     [](const auto &info) { return std::string(info.param.name); });
+
+// How the backend answers a completion.
+enum class Reply {
+    Done,
+    StageRefused, // the member may not move projects
+    Refused, // the member may not complete activities
+    Fault,
+};
+
+// The stage picked in the completion dialog, and the replies the completions get.
+struct StageCase {
+    const char *name;
+    std::vector<Reply> replies; // each completion's reply, in order
+    std::optional<bool> completed;
+    std::vector<bool> stageSent; // whether each completion sent carried the stage
+    const char *notice; // the snackbar left over the page
+};
+
+// An activity of project 2, now in Installation, completed all good with the Invoice stage.
+class StagePickCompletion : public nettest::SharedClientTest,
+                            public testing::WithParamInterface<StageCase> {
+protected:
+    StagePickCompletion()
+    {
+        container.overrideWithValue(dioProvider, client);
+        container.overrideWith(
+            currentCompanyIdProvider, [](state::Ref &) { return std::optional(u"c1"_s); });
+        container.overrideWithValue(
+            settingsRepositoryProvider, std::make_shared<SettingsRepository>(client));
+        page = new QWidget;
+        page->resize(900, 700);
+        new LocalizationScope(page, QLocale(QLocale::English));
+        page->show();
+    }
+
+    ~StagePickCompletion() override { delete page; }
+
+    void scriptServer(const StageCase &c)
+    {
+        CalendarSettings settings = CalendarSettings::defaults();
+        settings.signaturePromptTypes = QStringList { u"inspection"_s };
+        server.script("GET", u"/api/v1/companies/c1/settings/calendar"_s,
+            ScriptedReply::json(200, Json { { "data", settings.toJson() } }));
+        const Json stages = Json::array(
+            { Json { { "id", "1" }, { "company_id", "1" }, { "name", "Installation" },
+                  { "slug", "installation" }, { "sort_order", 0 }, { "is_active", true } },
+                Json { { "id", "2" }, { "company_id", "1" }, { "name", "Invoice" },
+                    { "slug", "invoice" }, { "sort_order", 1 }, { "is_active", true } } });
+        server.script("GET", u"/api/v1/kanban-stages"_s,
+            ScriptedReply::json(200, Json { { "data", stages } }));
+        const Json done { { "id", kActivity.toStdString() }, { "company_id", "1" },
+            { "status", "completed" } };
+        const Json refused { { "success", false },
+            { "message", "You do not have permission to do this." },
+            { "error_code", "permission_denied" } };
+        for (const Reply reply : c.replies) {
+            Json answer = reply == Reply::Done ? Json { { "data", done } } : refused;
+            if (reply != Reply::Done)
+                answer["required_permission"]
+                    = reply == Reply::StageRefused ? "projects.edit" : "calendar.view";
+            const int status = reply == Reply::Done ? 200 : reply == Reply::Fault ? 500 : 403;
+            server.script("POST", u"/api/v1/activities/"_s + kActivity + u"/complete"_s,
+                ScriptedReply::json(status, reply == Reply::Fault ? Json::object() : answer));
+        }
+    }
+
+    // The shown, enabled widget named `name` in any window: the dialog and its list are windows.
+    template <typename W> static W *shown(const QString &name)
+    {
+        W *found = nullptr;
+        testsupport::waitUntil([&] {
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                found = top->objectName() == name ? qobject_cast<W *>(top)
+                                                  : top->findChild<W *>(name);
+                if (found && found->isVisible() && found->isEnabled())
+                    return true;
+            }
+            return false;
+        });
+        return found;
+    }
+
+    QPointer<QWidget> page;
+};
+
+// The picked stage goes with the completion. One the member may not move the project to keeps
+// the job finished: the completion goes again without it and says the stage stayed.
+TEST_P(StagePickCompletion, SendsThePickedStageAndSaysWhenItStayed)
+{
+    const StageCase &c = GetParam();
+    scriptServer(c);
+    const ScheduledActivity activity = ScheduledActivity::fromJson(
+        Json { { "id", kActivity.toStdString() }, { "company_id", "1" }, { "type", "measurement" },
+            { "status", "in_progress" }, { "project_id", "2" },
+            { "project",
+                Json { { "id", "2" }, { "company_id", "1" }, { "title", "Kitchen" },
+                    { "stage", "installation" } } } });
+    auto completion = runActivityCompletionFlow(activity, page, container);
+    auto *allGood = shown<QAbstractButton>(u"completionAllGood"_s);
+    ASSERT_NE(allGood, nullptr);
+    QTest::mouseClick(allGood, Qt::LeftButton);
+    auto *stage = shown<QWidget>(u"completionStage"_s);
+    ASSERT_NE(stage, nullptr);
+    QTest::mouseClick(stage, Qt::LeftButton, {}, QPoint(stage->width() / 2, 8));
+    auto *list = shown<QListWidget>(u"dropdownList"_s);
+    ASSERT_NE(list, nullptr);
+    QListWidgetItem *invoice = nullptr;
+    for (int row = 0; row < list->count() && !invoice; ++row) {
+        QWidget *shownRow = list->itemWidget(list->item(row));
+        for (const QLabel *label :
+            shownRow ? shownRow->findChildren<QLabel *>() : QList<QLabel *>())
+            if (label->text() == u"Invoice"_s)
+                invoice = list->item(row);
+    }
+    ASSERT_NE(invoice, nullptr);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(invoice).center());
+    auto *confirm = shown<QAbstractButton>(u"completionConfirm"_s);
+    ASSERT_NE(confirm, nullptr);
+    QTest::mouseClick(confirm, Qt::LeftButton);
+    EXPECT_EQ(testsupport::awaitTask(std::move(completion)), c.completed);
+
+    std::vector<bool> stageSent;
+    for (const testsupport::RecordedRequest &request : server.requests())
+        if (request.path.endsWith(u"/complete"_s))
+            stageSent.push_back(request.json().value("project_stage", std::string()) == "invoice");
+    EXPECT_EQ(stageSent, c.stageSent);
+    ui::SnackBar *bar = ui::SnackBar::current(page);
+    EXPECT_EQ(bar ? bar->message() : QString(), QString::fromUtf8(c.notice));
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, StagePickCompletion,
+    testing::Values(
+        StageCase { "stageMoved", { Reply::Done }, true, { true }, "Activity completed!" },
+        // The member may not move projects: the job is completed without the stage, and the
+        // user hears the project stayed where it was.
+        StageCase { "stageRefusedCompletesWithoutIt", { Reply::StageRefused, Reply::Done }, true,
+            { true, false },
+            "Activity completed. The project stage was not changed: you are not allowed to move "
+            "projects." },
+        // A completion refused for itself is not sent again.
+        StageCase { "completionRefused", { Reply::Refused }, false, { true },
+            "Missing permission: \"View calendar\". Ask your company administrator to enable it "
+            "under Settings → Team." },
+        // Nor is one whose second try fails: the activity stays open, and the user is told.
+        StageCase { "completionWithoutTheStageFails", { Reply::StageRefused, Reply::Fault }, false,
+            { true, false }, "An error occurred" }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// The repair's note is headed with the user's today: late on a Thursday evening in Chicago the
+// machine, in UTC, already reads Friday, and the note still says Thursday.
+class ChicagoEveningRepair : public nettest::SharedClientTest {
+protected:
+    ChicagoEveningRepair()
+        : SharedClientTest(std::make_shared<ManualClock>(
+            QDateTime::fromString(u"2026-11-06T04:30:00Z"_s, Qt::ISODate)))
+    {
+        container.overrideWithValue(dioProvider, client);
+        container.overrideWithValue(companyTimezoneProvider, u"America/Chicago"_s);
+        page.resize(900, 700);
+        new LocalizationScope(&page, QLocale(QLocale::English));
+        page.show();
+    }
+
+    QWidget page;
+};
+
+TEST_F(ChicagoEveningRepair, HeadsTheNoteWithTheUsersToday)
+{
+    testsupport::awaitTask(TimezoneService::initialize());
+    const Json note { { "id", "5" }, { "activity_id", kActivity.toStdString() },
+        { "body", "Hinge replaced" } };
+    server.script("POST", u"/api/v1/activities/"_s + kActivity + u"/internal-notes"_s,
+        ScriptedReply::json(201, { { "data", note } }));
+    auto documenting = showRepairDocumentationSheet(&page, container, kActivity);
+    ui::TextArea *notes = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (!notes)
+                notes = top->findChild<ui::TextArea *>(u"repairNotes"_s);
+        return notes && notes->isVisible();
+    }));
+    notes->textEdit()->setPlainText(u"Hinge replaced"_s);
+    auto *confirm = notes->window()->findChild<QAbstractButton *>(u"repairConfirm"_s);
+    ASSERT_NE(confirm, nullptr);
+    QTest::mouseClick(confirm, Qt::LeftButton);
+    testsupport::awaitTask(std::move(documenting));
+    ASSERT_EQ(server.requests().size(), 1);
+    const testsupport::RecordedRequest sent = server.requests().first();
+    ASSERT_EQ(sent.parts.size(), 1);
+    EXPECT_EQ(
+        QString::fromUtf8(sent.parts.first().data), u"— Repair (05/11/2026) —\nHinge replaced"_s);
+}
 
 } // namespace activitycompletionflowtest

@@ -1,7 +1,15 @@
 #include "presentation/features/calendar/activity_map/activity_map_link.h"
 #include "presentation/features/calendar/activity_map/activity_map_rules.h"
 
+#include "core/providers/shared_state_providers.h"
+#include "core/services/timezone_service.h"
+#include "core/utils/time/app_clock.h"
+#include "presentation/common/company/company_timezone_provider.h"
 #include "presentation/features/calendar/widgets/calendar_filters.h"
+
+#include "state/container.h"
+
+#include "support/wait.h"
 
 #include <nlohmann/json.hpp>
 
@@ -87,6 +95,7 @@ TEST(ActivityMapLink, CarriesThePeriodAndFiltersWhateverTheirCharacters)
     filters.personIds = { u"7"_s, u"9"_s };
     filters.salespersonIds = { u"3"_s };
     const QLocale english(QLocale::English);
+    state::Container container;
     struct Case {
         CalendarViewMode mode;
         QDate start;
@@ -100,7 +109,7 @@ TEST(ActivityMapLink, CarriesThePeriodAndFiltersWhateverTheirCharacters)
         const ActivityMapArgs args = activityMapArgsFor(c.mode, focused, filters, english);
         EXPECT_EQ(args.start, c.start);
         EXPECT_EQ(args.end, c.end);
-        const ActivityMapArgs back = activityMapArgsOf(QUrl(activityMapLocation(args)));
+        const ActivityMapArgs back = activityMapArgsOf(QUrl(activityMapLocation(args)), container);
         EXPECT_EQ(back.start, c.start);
         EXPECT_EQ(back.end, c.end);
         EXPECT_EQ(back.periodLabel, args.periodLabel);
@@ -110,6 +119,24 @@ TEST(ActivityMapLink, CarriesThePeriodAndFiltersWhateverTheirCharacters)
     }
     EXPECT_EQ(activityMapArgsFor(CalendarViewMode::Month, focused, filters, english).periodLabel,
         u"May 2026"_s);
+}
+
+// A link without its days opens on the user's today: late on a Thursday evening in Chicago,
+// whatever day this machine's clock reads.
+TEST(ActivityMapLink, WithoutItsDaysOpensOnTheUsersToday)
+{
+    testsupport::awaitTask(TimezoneService::initialize());
+    state::Container container;
+    container.overrideWithValue(appClockProvider,
+        std::shared_ptr<const AppClock>(std::make_shared<ManualClock>(
+            QDateTime::fromString(u"2026-11-06T04:30:00Z"_s, Qt::ISODate))));
+    container.overrideWithValue(companyTimezoneProvider, u"America/Chicago"_s);
+    for (const char *link : { "/calendar/map", "/calendar/map?start=soon&end=2026-02-30" }) {
+        SCOPED_TRACE(link);
+        const ActivityMapArgs args = activityMapArgsOf(QUrl(QString::fromUtf8(link)), container);
+        EXPECT_EQ(args.start, QDate(2026, 11, 5));
+        EXPECT_EQ(args.end, QDate(2026, 11, 5));
+    }
 }
 
 } // namespace
