@@ -243,6 +243,13 @@ CREATE INDEX IF NOT EXISTS records_client_email_unicode ON records(company_id)
         AND length(CAST(json_extract(data, '$.email') AS BLOB))
             > length(json_extract(data, '$.email'));
 )sql",
+    // A collection's records not deleted, in the order of their ids: a page is counted and
+    // skipped to in this index alone, never by reading every record before it (their data
+    // comes before the deleted mark in each row, so a skip read it all).
+    R"sql(
+CREATE INDEX IF NOT EXISTS records_live ON records(company_id, collection, parent_id, id)
+    WHERE deleted_at IS NULL;
+)sql",
 };
 
 } // namespace

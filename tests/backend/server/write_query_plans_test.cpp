@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -155,6 +156,63 @@ TEST(WriteQueryPlans, TheWritesOfTheShopsRecordsReadNoGrowingTableWhole)
     EXPECT_EQ(whole, std::vector<std::string>());
 }
 
+// The plan lines of `sql`.
+std::vector<std::string> planOf(sqlite3 *db, const std::string &sql)
+{
+    std::vector<std::string> lines;
+    sqlite3_stmt *plan = nullptr;
+    const std::string explain = "EXPLAIN QUERY PLAN " + sql;
+    if (sqlite3_prepare_v2(db, explain.c_str(), -1, &plan, nullptr) != SQLITE_OK) {
+        ADD_FAILURE() << sqlite3_errmsg(db) << " in " << sql;
+        return lines;
+    }
+    while (sqlite3_step(plan) == SQLITE_ROW)
+        lines.emplace_back(reinterpret_cast<const char *>(sqlite3_column_text(plan, 3)));
+    sqlite3_finalize(plan);
+    return lines;
+}
+
+// A later page of a long list is counted and reached in the index of the records not deleted:
+// skipping to it never reads the records before it, so page fifty costs what page one does.
+TEST(WriteQueryPlans, AListsLaterPageIsReachedInTheIndexOfRecordsNotDeleted)
+{
+    const testsupport::TemporaryDataFolder folder;
+    InProcess shop(folder.path());
+    const Json registered = shop.send("POST", u"/auth/register"_s,
+        Json { { "name", "Ann" }, { "email", "ann@example.com" }, { "password", "secret-pass" },
+            { "password_confirmation", "secret-pass" } });
+    shop.token = QByteArray::fromStdString(registered.value("token", std::string()));
+    ASSERT_FALSE(shop.token.isEmpty());
+    shop.send("POST", u"/companies"_s, Json { { "name", "Oak" } });
+    const QString project = shop.created(u"/projects"_s, Json { { "title", "Kitchen" } });
+    for (const char *title : { "One wall", "Two walls", "Island" })
+        shop.created(
+            u"/quotes"_s, Json { { "title", title }, { "project_id", project.toStdString() } });
+
+    std::set<std::string> statements;
+    shop.api.watchStatements([&statements](const char *sql) { statements.insert(sql); });
+    EXPECT_EQ(shop.send("GET", u"/quotes?page=2&per_page=2"_s).size(), 1U);
+    shop.api.watchStatements({});
+
+    sqlite3 *db = nullptr;
+    const QByteArray path = QDir(folder.path()).filePath(u"backend.sqlite3"_s).toUtf8();
+    ASSERT_EQ(sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    int pageReads = 0;
+    for (const std::string &sql : statements) {
+        const bool listRead = sql.find("LIMIT ? OFFSET ?") != std::string::npos
+            || sql.starts_with("SELECT COUNT(*) FROM records WHERE");
+        if (!listRead || sql.find("deleted_at IS NULL") == std::string::npos)
+            continue;
+        ++pageReads;
+        const std::vector<std::string> plan = planOf(db, sql);
+        const bool live = std::any_of(plan.cbegin(), plan.cend(),
+            [](const std::string &line) { return line.find("records_live") != std::string::npos; });
+        EXPECT_TRUE(live) << sql;
+    }
+    sqlite3_close(db);
+    EXPECT_GE(pageReads, 2) << "the count and the page";
+}
+
 // A data file of the run before the lookup indexes opens and gains them.
 TEST(WriteQueryPlans, AnOlderDataFileGainsTheLookupIndexesWhenOpened)
 {
@@ -179,10 +237,12 @@ TEST(WriteQueryPlans, AnOlderDataFileGainsTheLookupIndexesWhenOpened)
           "('records_client_email', 'records_activity_id', 'records_account_id')";
     ASSERT_EQ(scalar(kLookupIndexes), 3);
     const std::int64_t version = scalar("PRAGMA user_version");
-    // Two versions back: before the e-mail and checklist lookups, and before the accounts'.
+    // Three versions back: before the e-mail and checklist lookups, before the accounts', and
+    // before the index of the records not deleted.
     const std::string older = "DROP INDEX records_client_email; DROP INDEX records_activity_id; "
-                              "DROP INDEX records_account_id; PRAGMA user_version = "
-        + std::to_string(version - 2);
+                              "DROP INDEX records_account_id; DROP INDEX records_live; "
+                              "PRAGMA user_version = "
+        + std::to_string(version - 3);
     sqlite3 *db = nullptr;
     ASSERT_EQ(sqlite3_open(path.constData(), &db), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(db, older.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
