@@ -28,17 +28,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr double kMiB = 1024.0 * 1024.0;
-
-// The process's peak resident size since it started or since `resetPeak`, in MiB.
-double peakResidentMiB()
+// A line of the process's status in MiB: "VmHWM" (the peak since the start or `resetPeak`) or
+// "VmRSS" (resident now).
+double statusMiB(const QByteArray &name)
 {
     QFile status(u"/proc/self/status"_s);
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return double(line.mid(6).trimmed().split(' ').first().toLongLong()) / 1024.0;
+        if (line.startsWith(name + ':'))
+            return double(line.mid(name.size() + 1).trimmed().split(' ').first().toLongLong())
+                / 1024.0;
     }
     return 0;
 }
@@ -49,11 +49,6 @@ void resetPeak()
     QFile clear(u"/proc/self/clear_refs"_s);
     if (clear.open(QIODevice::WriteOnly))
         clear.write("5");
-}
-
-double heapInUseMiB()
-{
-    return double(mallinfo2().uordblks) / kMiB;
 }
 
 } // namespace
@@ -77,6 +72,18 @@ int main(int argc, char **argv)
     BenchClient client(u"http://127.0.0.1:%1/api/v1"_s.arg(server.port()));
     QuotesDataSource crm(client.api());
 
+    // One decoded reply, held: the memory it takes (decoded on the client's own thread, so
+    // measured as resident size rather than the main thread's heap), before any other read
+    // leaves freed memory behind to decode it into.
+    malloc_trim(0);
+    const double residentHeld = statusMiB("VmRSS");
+    auto held = QCoro::waitFor(client.api()->getShared(u"/quotes"_s, { { u"held"_s, u"1"_s } }));
+    const double decodedMiB = statusMiB("VmRSS") - residentHeld;
+    held.reset();
+    malloc_trim(0);
+    resetPeak();
+    const double residentBefore = statusMiB("VmRSS");
+
     // The fetch alone (transport and JSON decoding by the shared client), for the breakdown.
     std::vector<double> fetchTimes;
     for (int run = 0; run < kRuns; ++run) {
@@ -87,16 +94,6 @@ int main(int argc, char **argv)
         fetchTimes.push_back(double(clock.nsecsElapsed()) / 1e6);
     }
     std::sort(fetchTimes.begin(), fetchTimes.end());
-
-    // One decoded reply, held: the heap it takes.
-    malloc_trim(0);
-    const double heapBefore = heapInUseMiB();
-    auto held = QCoro::waitFor(client.api()->getShared(u"/quotes"_s, { { u"held"_s, u"1"_s } }));
-    const double decodedMiB = heapInUseMiB() - heapBefore;
-    held.reset();
-    malloc_trim(0);
-    resetPeak();
-    const double residentBefore = peakResidentMiB();
 
     std::vector<double> times;
     qsizetype read = 0;
@@ -117,9 +114,9 @@ int main(int argc, char **argv)
         kRuns);
     std::printf("  of which fetching and decoding the reply: best %.1f ms, median %.1f ms\n",
         fetchTimes.front(), fetchTimes[kRuns / 2]);
-    const double peak = peakResidentMiB();
-    std::printf("one decoded reply holds %.1f MiB of heap; %d replies read one after the other: "
+    const double peak = statusMiB("VmHWM");
+    std::printf("one decoded reply holds %.1f MiB; the %d reads after it, one after the other: "
                 "peak resident %.1f MiB (%.1f before them; aim: under %.1f MiB)\n",
-        decodedMiB, kRuns, peak, residentBefore, 2 * decodedMiB + 100);
+        decodedMiB, 2 * kRuns, peak, residentBefore, 2 * decodedMiB + 100);
     return read == kQuotes ? 0 : 1;
 }

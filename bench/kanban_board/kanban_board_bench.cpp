@@ -2,7 +2,8 @@
 // painted board (median and p95 of 20), the frame times of a scripted scroll across every column
 // and down the longest one at 60 Hz, the time of a regroup after a filter change, and the time
 // from a drop to the card painted in its new column; and the memory once painted, after scrolling
-// down every column, after a filter change and back, and at its peak over the whole run.
+// down every column, after twenty such passes, after a filter change and back, and at its peak
+// over the whole run.
 
 #include "presentation/common/projects/kanban_board/kanban_board.h"
 #include "presentation/common/projects/kanban_board/kanban_column.h"
@@ -185,6 +186,20 @@ int main(int argc, char **argv)
         }
     }
     const double scrolledMiB = residentMiB();
+    // A board scrolled for a long while: the memory it settles at, not only after one pass.
+    constexpr int kLongPasses = 20;
+    for (int pass = 1; pass < kLongPasses; ++pass) {
+        for (KanbanColumn *column : board->columns()) {
+            across->setValue(column->x());
+            QScrollBar *bar = column->list()->verticalScrollBar();
+            for (int y = pass % 2 == 0 ? 0 : bar->maximum(); y >= 0 && y <= bar->maximum();
+                 y += pass % 2 == 0 ? 200 : -200) {
+                bar->setValue(y);
+                paintNow(window);
+            }
+        }
+    }
+    const double longScrolledMiB = residentMiB();
 
     QElapsedTimer regroup;
     regroup.start();
@@ -205,8 +220,9 @@ int main(int argc, char **argv)
     board->setPendingState(std::nullopt, { { moved.id, moved, stages[0], stages[1] } });
     paintNow(window);
     std::printf("drop to card shown: %.1f ms\n", double(drop.nsecsElapsed()) / 1e6);
-    std::printf("memory: painted %.1f MiB, after scrolling every column %.1f MiB, after the "
-                "filter and back %.1f MiB, peak %.1f MiB\n",
-        paintedMiB, scrolledMiB, regroupedMiB, peakMiB());
+    std::printf("memory: painted %.1f MiB, after scrolling every column %.1f MiB, after %d "
+                "passes %.1f MiB (aim: under 120), after the filter and back %.1f MiB, peak "
+                "%.1f MiB\n",
+        paintedMiB, scrolledMiB, kLongPasses, longScrolledMiB, regroupedMiB, peakMiB());
     return 0;
 }

@@ -10,6 +10,8 @@
 
 #include <QDebug>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 using replyshape::Json;
 
@@ -244,11 +246,19 @@ QCoro::Task<QuoteList> QuotesDataSource::getQuotes(QuoteFilters filters)
             const auto response = co_await _client->getShared(path, query);
             QList<Quote> quotes = crmquotes::quotesOf(response->data);
             const bool emptyPage = quotes.isEmpty();
-            if (result.quotes.isEmpty())
-                result.quotes = std::move(quotes);
-            else
-                result.quotes.append(std::move(quotes));
             const qint64 last = crmquotes::lastPage(response->data);
+            if (page == 1 && last <= 1) {
+                result.quotes = std::move(quotes);
+            } else {
+                // Room for every page announced, taken once: each page's quotes are moved in,
+                // never the list read so far copied into a larger one.
+                if (page == 1)
+                    result.quotes.reserve(std::max(quotes.size(),
+                        qsizetype(std::min<qint64>(last, crmquotes::kLastQuotePage))
+                            * crmquotes::kQuotesPerPage));
+                for (Quote &quote : quotes)
+                    result.quotes.append(std::move(quote));
+            }
             if (page >= last || emptyPage)
                 break;
             if (page == crmquotes::kLastQuotePage) {
