@@ -158,8 +158,7 @@ InvoiceDetailScreen::InvoiceDetailScreen(
     layout->addWidget(_area, 1);
     const auto again = [this](const auto &) { render(); };
     _invoice = state::watch(scope, invoiceProvider(_args.id), this, again);
-    _payments = state::watch(scope, invoicePaymentsProvider(_args.id), this,
-        [this](const auto &) { paymentsChanged(); });
+    _payments = state::watch(scope, invoicePaymentsProvider(_args.id), this, again);
     _moneyShown = state::watch(scope, financialVisibilityProvider, this, again);
     _settings = state::watch(scope, userSettingsProvider, this, again);
     _quickBooks = state::watch(scope, quickBooksConnectionProvider, this, again);
@@ -350,25 +349,6 @@ QList<QWidget *> InvoiceDetailScreen::mainCards(const Invoice &invoice)
 QWidget *InvoiceDetailScreen::paymentsSection(const Invoice &invoice)
 {
     auto *area = new HolderArea(u"invoicePayments"_s);
-    _paymentsArea = area;
-    showPayments(*area, invoice);
-    return area;
-}
-
-void InvoiceDetailScreen::paymentsChanged()
-{
-    // Without a plan, which reads the payments too, only their own card changes: the lines and
-    // the rest of the page stay as they are.
-    const std::optional<Invoice> invoice = loadedInvoice();
-    if (_paymentsArea && _area->content() && invoice && !invoice->paymentPlan) {
-        showPayments(*_paymentsArea, *invoice);
-        return;
-    }
-    render();
-}
-
-void InvoiceDetailScreen::showPayments(HolderArea &area, const Invoice &invoice)
-{
     const AppLocalizations l10n = pageTexts(this);
     const InvoicePageFormats formats = invoicePageFormats(_scope);
     const bool open = invoice.status == InvoiceStatus::Sent
@@ -381,7 +361,7 @@ void InvoiceDetailScreen::showPayments(HolderArea &area, const Invoice &invoice)
         actions.recordPayment = [this] {
             pushAndReload(locationOf(routeids::payment, { { u"invoiceId", _args.id } }));
         };
-    area.show<QList<Payment>>(
+    area->show<QList<Payment>>(
         _scope.read(invoicePaymentsProvider(_args.id)),
         [this] {
             // Kept: the payments' retry asks again for them alone.
@@ -391,6 +371,7 @@ void InvoiceDetailScreen::showPayments(HolderArea &area, const Invoice &invoice)
         [=](const QList<Payment> &payments) {
             return invoicePaymentsCard(payments, invoice, formats, l10n, actions);
         });
+    return area;
 }
 
 QWidget *InvoiceDetailScreen::summaryCard(const Invoice &invoice)

@@ -10,7 +10,6 @@
 
 #include <QDate>
 #include <QList>
-#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QWidget>
@@ -56,8 +55,6 @@ private:
     QWidget *pageView(const Invoice &invoice);
     QList<QWidget *> mainCards(const Invoice &invoice);
     QWidget *paymentsSection(const Invoice &invoice);
-    void showPayments(HolderArea &area, const Invoice &invoice);
-    void paymentsChanged();
     QWidget *summaryCard(const Invoice &invoice);
     QWidget *actionColumn(const Invoice &invoice);
     [[nodiscard]] std::optional<Invoice> loadedInvoice() const;
@@ -96,8 +93,6 @@ private:
     InvoiceDetailArgs _args;
     HolderArea *_area = nullptr;
     QScrollArea *_scroll = nullptr;
-    // The payments' own area on the page shown, which their answers fill in alone.
-    QPointer<HolderArea> _paymentsArea;
     ui::IconButton *_dashboard = nullptr;
     ui::IconButton *_preview = nullptr;
     ui::IconButton *_edit = nullptr;

@@ -5,7 +5,6 @@
 
 #include "core/network/api_client.h"
 #include "core/utils/numbers/typed_amount.h"
-#include "presentation/common/invoices/invoices_provider.h"
 #include "presentation/common/payments/quickbooks_connection_provider.h"
 #include "presentation/common/quotes/pdf/live_pdf_preview.h"
 #include "presentation/common/quotes/pdf/pdf_export_options_dialog.h"
@@ -187,24 +186,6 @@ TEST_F(InvoicePageTest, ShowsTheInvoiceItsPaymentsAndWhatIsStillOwed)
     EXPECT_NE(shownNamed("invoiceRecordPaymentButton"), nullptr);
     EXPECT_NE(shownNamed("invoiceResendButton"), nullptr);
     EXPECT_EQ(shownNamed("invoiceSendButton"), nullptr);
-}
-
-// Payments answering once the page is shown fill in their own card: the invoice's lines are not
-// built again for them.
-TEST_F(InvoicePageTest, PaymentsReadAgainFillTheirCardWithoutBuildingTheLinesAgain)
-{
-    const std::string id = invoice("sent");
-    const auto payments = invoicePaymentsProvider(QString::fromStdString(id));
-    openInvoice(id);
-    ASSERT_TRUE(appears("invoiceLine"));
-    ASSERT_TRUE(waitUntil([&] { return !container.read(payments).isLoading(); }));
-    QCoreApplication::processEvents();
-    QWidget *const line = shownNamed("invoiceLine");
-
-    pay(id, 500);
-    container.invalidate(payments);
-    ASSERT_TRUE(appears("invoicePaymentRow"));
-    EXPECT_EQ(shownNamed("invoiceLine"), line);
 }
 
 // An invoice the stand-in does not know is told apart from a failure by its status alone.
