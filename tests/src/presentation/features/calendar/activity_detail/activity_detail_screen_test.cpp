@@ -44,6 +44,7 @@
 
 #include "../screens/calendar_screen_fixture.h"
 #include "src/core/services/fake_os_permissions.h"
+#include "support/log_capture.h"
 #include "support/sent_request_log.h"
 
 #include "http/client.h"
@@ -957,6 +958,7 @@ TEST_F(ActivityDetailScreenTest, TheDaysOtherActivitiesReadTheirDistanceInTheUse
 
 TEST_F(ActivityDetailScreenTest, TheAddressCardDrawsTheDriveFromTheCompanyAndTheDayAround)
 {
+    const testsupport::LogCapture log;
     // Without the crew's agreement to share the position, the drive starts at the company.
     permissions->location = LocationPermission::denied;
     // Addresses stay off the public geocoder: it answers from nowhere here.
@@ -1016,6 +1018,9 @@ TEST_F(ActivityDetailScreenTest, TheAddressCardDrawsTheDriveFromTheCompanyAndThe
         [&] { return window->findChild<QDialog *>(u"activityMapDialog"_s) == nullptr; }));
     const QList<QWidget *> rows = window->findChildren<QWidget *>(u"activitySameDayRow"_s);
     ASSERT_EQ(rows.size(), 1);
+    // The day's list is read once the company has arrived, not by a build that arrival ended.
+    EXPECT_FALSE(testsupport::LogCapture::lines().join(u'\n').contains(u"same-day"_s))
+        << testsupport::LogCapture::lines().join(u'\n').toStdString();
     if (auto *scroll = window->findChild<QScrollArea *>(u"activityDetailScroll"_s))
         scroll->ensureWidgetVisible(map);
     render(u"activity-route"_s);
