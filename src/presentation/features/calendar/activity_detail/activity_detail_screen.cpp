@@ -136,10 +136,11 @@ void ActivityDetailScreen::render()
             _page->findChild<QWidget *>(u"activityTitleBar"_s)->deleteLater();
             auto *column = static_cast<QVBoxLayout *>(_page->layout());
             column->insertWidget(0, buildTitleBar(&state.value()));
-            if (QWidget *bar = _page->findChild<QWidget *>(u"activityBottomBar"_s))
-                bar->deleteLater();
-            if (QWidget *bar = buildBottomBar(state.value()))
-                column->insertWidget(column->indexOf(_barStrip), bar);
+            if (_bar)
+                _bar->deleteLater();
+            _bar = buildBottomBar(state.value());
+            if (_bar)
+                column->insertWidget(column->indexOf(_barStrip), _bar);
             keepTheBarClearOfTheTimers();
             return;
         }
@@ -151,8 +152,9 @@ void ActivityDetailScreen::render()
     column->addWidget(buildTitleBar(state.hasValue() ? &state.value() : nullptr));
     if (state.hasValue()) {
         column->addWidget(buildBody(state.value(), page), 1);
-        if (QWidget *bar = buildBottomBar(state.value()))
-            column->addWidget(bar);
+        _bar = buildBottomBar(state.value());
+        if (_bar)
+            column->addWidget(_bar);
     } else if (state.hasError()) {
         auto *failure = new ErrorState({ .message = friendlyErrorMessage(state.error()),
             .onRetry = [this] { _scope.invalidate(activityDetailProvider(_id)); } });
@@ -190,10 +192,9 @@ void ActivityDetailScreen::keepTheBarClearOfTheTimers()
         return;
     const FloatingTimersReach reach = _scope.read(floatingTimersReachProvider);
     int strip = 0;
-    const QWidget *bar = _page->findChild<QWidget *>(u"activityBottomBar"_s);
-    if (bar && reach.to > reach.from) {
+    if (_bar && reach.to > reach.from) {
         const int below = window()->height() - mapTo(window(), QPoint(0, height())).y();
-        const int barHeight = bar->sizeHint().height();
+        const int barHeight = _bar->sizeHint().height();
         if (below < reach.to && below + barHeight > reach.from)
             strip = reach.to - below + kTimersGap;
     }

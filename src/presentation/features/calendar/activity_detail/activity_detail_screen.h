@@ -65,6 +65,7 @@ private:
     QString _id;
     QStackedLayout *_stack;
     QPointer<QWidget> _page;
+    QPointer<QWidget> _bar; // the bottom bar; none for an activity with no next step
     // Under the bottom bar: lifts it above the floating timers where they would cover it.
     QPointer<QWidget> _barStrip;
     state::Subscription _activity;
