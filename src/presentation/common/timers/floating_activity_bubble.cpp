@@ -99,10 +99,15 @@ void FloatingActivityBubble::render()
 void FloatingActivityBubble::publishReach()
 {
     // The timers as they stand in their row; one the user opened or dragged is placed by them.
-    int reach = 0;
+    FloatingTimersReach reach;
+    bool first = true;
     for (const FloatingActivityTimer *timer : timers()) {
-        if (timer->pill())
-            reach = std::max(reach, qRound(timer->bottom()) + timer->height());
+        if (!timer->pill())
+            continue;
+        const int bottom = qRound(timer->bottom());
+        reach.from = first ? bottom : std::min(reach.from, bottom);
+        reach.to = std::max(reach.to, bottom + timer->height());
+        first = false;
     }
     _scope.notifier(floatingTimersReachProvider)->set(reach);
 }

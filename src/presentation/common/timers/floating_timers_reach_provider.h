@@ -2,13 +2,21 @@
 
 #include "state/state.h"
 
-/// How far up from the window's lower edge the floating activity timers reach, in logical
-/// pixels; 0 while none is shown. A page whose last cards would lie under them keeps that
-/// strip free.
-class FloatingTimersReachNotifier final : public state::Notifier<int> {
+/// The band the floating activity timers cover, in logical pixels up from the window's lower
+/// edge: from the lowest one's bottom to the highest one's top; 0 to 0 while none is shown.
+struct FloatingTimersReach {
+    int from = 0;
+    int to = 0;
+
+    bool operator==(const FloatingTimersReach &) const = default;
+};
+
+/// Where the floating activity timers stand. A page whose last cards or bottom bar would lie
+/// under them keeps clear of them.
+class FloatingTimersReachNotifier final : public state::Notifier<FloatingTimersReach> {
 public:
-    int build() override { return 0; }
-    void set(int reach)
+    FloatingTimersReach build() override { return {}; }
+    void set(FloatingTimersReach reach)
     {
         if (reach != state())
             setState(reach);

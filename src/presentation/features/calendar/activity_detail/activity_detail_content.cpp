@@ -118,8 +118,8 @@ ActivityDetailContent::ActivityDetailContent(state::Container &scope, ScheduledA
         _team = state::watch(_scope, teamMembersProvider(company), this, again);
     _rowsSetting
         = state::watch(_scope, detailRowsLayoutProvider(DetailScreen::activity), this, again);
-    _timersReach = state::watch(
-        _scope, floatingTimersReachProvider, this, [this](int) { keepClearOfTheTimers(); });
+    _timersReach = state::watch(_scope, floatingTimersReachProvider, this,
+        [this](const FloatingTimersReach &) { keepClearOfTheTimers(); });
     // Built once it is shown in its window, whose width picks the layout; built meanwhile
     // against its own width, it would be built twice.
     _rebuildSoon.request();
@@ -137,7 +137,7 @@ void ActivityDetailContent::keepClearOfTheTimers()
 {
     // The running activities' timers float over the window's lower right corner: the cards
     // scroll above them, never under them.
-    const int reach = _scope.read(floatingTimersReachProvider);
+    const int reach = _scope.read(floatingTimersReachProvider).to;
     const int below = window()->height() - mapTo(window(), QPoint(0, height())).y();
     const int strip = reach > 0 ? std::max(0, reach - below + kActivityCardGap) : 0;
     if (_timersStrip->height() != strip)

@@ -18,6 +18,7 @@
 #include "presentation/common/calendar/run_activity_action.h"
 #include "presentation/common/checklist/project_checklist_provider.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/timers/floating_timers_reach_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/error_state.h"
@@ -36,6 +37,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QResizeEvent>
 #include <QStackedLayout>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -81,6 +83,8 @@ ConfirmationDialogOptions confirmOptions(const QString &label, const QString &ic
     return options;
 }
 
+constexpr int kTimersGap = 16;
+
 } // namespace
 
 ActivityDetailScreen::ActivityDetailScreen(
@@ -93,6 +97,8 @@ ActivityDetailScreen::ActivityDetailScreen(
     setObjectName(u"activityDetailScreen"_s);
     _activity = state::watch(
         scope, activityDetailProvider(_id), this, [this](const auto &) { render(); });
+    _timersReach = state::watch(scope, floatingTimersReachProvider, this,
+        [this](const FloatingTimersReach &) { keepTheBarClearOfTheTimers(); });
     // Kept: each visit fetches the activity, its checklist and photos again, which no change
     // notice covers; the kept values show until then.
     QPointer<ActivityDetailScreen> self(this);
@@ -130,10 +136,12 @@ void ActivityDetailScreen::render()
             _page->findChild<QWidget *>(u"activityTitleBar"_s)->deleteLater();
             auto *column = static_cast<QVBoxLayout *>(_page->layout());
             column->insertWidget(0, buildTitleBar(&state.value()));
-            if (QWidget *bar = _page->findChild<QWidget *>(u"activityBottomBar"_s))
-                bar->deleteLater();
-            if (QWidget *bar = buildBottomBar(state.value()))
-                column->addWidget(bar);
+            if (_bar)
+                _bar->deleteLater();
+            _bar = buildBottomBar(state.value());
+            if (_bar)
+                column->insertWidget(column->indexOf(_barStrip), _bar);
+            keepTheBarClearOfTheTimers();
             return;
         }
     }
@@ -144,8 +152,9 @@ void ActivityDetailScreen::render()
     column->addWidget(buildTitleBar(state.hasValue() ? &state.value() : nullptr));
     if (state.hasValue()) {
         column->addWidget(buildBody(state.value(), page), 1);
-        if (QWidget *bar = buildBottomBar(state.value()))
-            column->addWidget(bar);
+        _bar = buildBottomBar(state.value());
+        if (_bar)
+            column->addWidget(_bar);
     } else if (state.hasError()) {
         auto *failure = new ErrorState({ .message = friendlyErrorMessage(state.error()),
             .onRetry = [this] { _scope.invalidate(activityDetailProvider(_id)); } });
@@ -154,6 +163,10 @@ void ActivityDetailScreen::render()
     } else {
         column->addWidget(new AppLoader(40), 1);
     }
+    _barStrip = new QWidget(page);
+    _barStrip->setObjectName(u"activityBarTimersStrip"_s);
+    _barStrip->setFixedHeight(0);
+    column->addWidget(_barStrip);
     if (_page) {
         _stack->removeWidget(_page);
         _page->deleteLater();
@@ -161,6 +174,32 @@ void ActivityDetailScreen::render()
     _page = page;
     _stack->addWidget(page);
     _stack->setCurrentWidget(page);
+    keepTheBarClearOfTheTimers();
+}
+
+void ActivityDetailScreen::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    keepTheBarClearOfTheTimers();
+}
+
+void ActivityDetailScreen::keepTheBarClearOfTheTimers()
+{
+    // The floating timers sit a fixed height above the window's lower edge. A bar that the
+    // bottom navigation lifts into their band is lifted on above them; one wholly below them
+    // stays where it is, and the cards keep clear of the timers themselves.
+    if (!_barStrip)
+        return;
+    const FloatingTimersReach reach = _scope.read(floatingTimersReachProvider);
+    int strip = 0;
+    if (_bar && reach.to > reach.from) {
+        const int below = window()->height() - mapTo(window(), QPoint(0, height())).y();
+        const int barHeight = _bar->sizeHint().height();
+        if (below < reach.to && below + barHeight > reach.from)
+            strip = reach.to - below + kTimersGap;
+    }
+    if (_barStrip->height() != strip)
+        _barStrip->setFixedHeight(strip);
 }
 
 QWidget *ActivityDetailScreen::buildTitleBar(const ScheduledActivity *activity)

@@ -17,6 +17,7 @@ class Container;
 }
 class ActivityActionsNotifier;
 class QPoint;
+class QResizeEvent;
 struct ScheduledActivity;
 
 // The page of one scheduled activity: its cards, the actions on the activity as a whole (edit,
@@ -31,8 +32,12 @@ public:
 
     [[nodiscard]] const QString &activityId() const { return _id; }
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void render();
+    void keepTheBarClearOfTheTimers();
     QWidget *buildTitleBar(const ScheduledActivity *activity);
     QWidget *buildBody(const ScheduledActivity &activity, QWidget *page);
     QWidget *buildBottomBar(const ScheduledActivity &activity);
@@ -60,7 +65,11 @@ private:
     QString _id;
     QStackedLayout *_stack;
     QPointer<QWidget> _page;
+    QPointer<QWidget> _bar; // the bottom bar; none for an activity with no next step
+    // Under the bottom bar: lifts it above the floating timers where they would cover it.
+    QPointer<QWidget> _barStrip;
     state::Subscription _activity;
+    state::Subscription _timersReach;
     // The bottom bar's flow (start, complete, reopen) under way: a second click, on this bar or
     // on the one the refresh builds meanwhile, starts nothing.
     bool _barFlowRunning = false;

@@ -44,6 +44,7 @@
 
 #include "../screens/calendar_screen_fixture.h"
 #include "src/core/services/fake_os_permissions.h"
+#include "support/log_capture.h"
 #include "support/sent_request_log.h"
 
 #include "http/client.h"
@@ -868,6 +869,37 @@ TEST_F(ActivityDetailScreenTest, TheFloatingTimerShowsThePagesTimeAndCoversNoCar
     render(u"activity-with-floating-timer"_s);
 }
 
+// A job under way: the floating timer chip in the lower right corner, the page's "Complete Job"
+// bar along the bottom, which the bottom navigation lifts in narrow windows.
+class ActivityTimerChipRender : public ActivityDetailScreenTest,
+                                public testing::WithParamInterface<int> { };
+
+TEST_P(ActivityTimerChipRender, TheChipCoversNoneOfTheBottomBar)
+{
+    const int width = GetParam();
+    testsupport::awaitTask(
+        client()->post(u"/activities/"_s + activity + u"/check-in"_s, Json::object()));
+    openPage(width, 900, QLocale(QLocale::Portuguese, QLocale::Brazil));
+    auto *bubble = new FloatingActivityBubble(container, window, [](const QString &) {});
+    FloatingActivityTimer *timer = nullptr;
+    QAbstractButton *complete = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        timer = bubble->timers().value(0);
+        complete = window->findChild<QAbstractButton *>(u"activityBarAction"_s);
+        return timer && timer->isVisible() && complete && complete->isVisible()
+            && complete->text() == u"Concluir Trabalho"_s;
+    }));
+    testsupport::settleLayouts();
+    const QRect chip(timer->mapTo(window, QPoint(0, 0)), timer->size());
+    const QRect button(complete->mapTo(window, QPoint(0, 0)), complete->size());
+    EXPECT_FALSE(chip.intersects(button)) << "chip " << chip.y() << ".." << chip.bottom()
+                                          << ", button " << button.y() << ".." << button.bottom();
+    EXPECT_TRUE(window->rect().contains(button));
+    render(u"activity-timer-chip-"_s + QString::number(width));
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, ActivityTimerChipRender, testing::Values(500, 1280));
+
 // The sign-off's moment in the user's zone, its date ordered as their locale writes it,
 // around the night Chicago's clocks go forward.
 // A crew in New York on a machine kept on UTC, with a clock the test sets.
@@ -957,6 +989,7 @@ TEST_F(ActivityDetailScreenTest, TheDaysOtherActivitiesReadTheirDistanceInTheUse
 
 TEST_F(ActivityDetailScreenTest, TheAddressCardDrawsTheDriveFromTheCompanyAndTheDayAround)
 {
+    const testsupport::LogCapture log;
     // Without the crew's agreement to share the position, the drive starts at the company.
     permissions->location = LocationPermission::denied;
     // Addresses stay off the public geocoder: it answers from nowhere here.
@@ -1016,6 +1049,9 @@ TEST_F(ActivityDetailScreenTest, TheAddressCardDrawsTheDriveFromTheCompanyAndThe
         [&] { return window->findChild<QDialog *>(u"activityMapDialog"_s) == nullptr; }));
     const QList<QWidget *> rows = window->findChildren<QWidget *>(u"activitySameDayRow"_s);
     ASSERT_EQ(rows.size(), 1);
+    // The day's list is read once the company has arrived, not by a build that arrival ended.
+    EXPECT_FALSE(testsupport::LogCapture::lines().join(u'\n').contains(u"same-day"_s))
+        << testsupport::LogCapture::lines().join(u'\n').toStdString();
     if (auto *scroll = window->findChild<QScrollArea *>(u"activityDetailScroll"_s))
         scroll->ensureWidgetVisible(map);
     render(u"activity-route"_s);
