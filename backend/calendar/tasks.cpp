@@ -108,9 +108,9 @@ void Tasks::notifyMentioned(
 
 std::vector<Json> Tasks::all(std::int64_t companyId)
 {
-    ListQuery query;
-    query.limit = 1000;
-    return _records.list(taskScope(companyId), query).items;
+    // The lists filter on who holds or made a task, which the store cannot state, so they take
+    // every task of the company; a page of the store's would hide the tasks past it.
+    return _records.list(taskScope(companyId), wholeCollection()).items;
 }
 
 Response Tasks::list(const Session &session, const Request &request)

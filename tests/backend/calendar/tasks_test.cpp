@@ -137,3 +137,26 @@ TEST_F(Tasks, AMentionNotifiesTheMembersNamedAndNobodyElse)
 }
 
 } // namespace
+
+// The lists filter a company's tasks themselves, so every one of a large shop must reach them.
+TEST_F(Tasks, EveryTaskOfALargeShopReachesTheListsTodayAndTheCounts)
+{
+    constexpr int kTasks = 1005;
+    const QString annId = backend.userId(ann);
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    for (int i = 1; i < kTasks; ++i)
+        ASSERT_FALSE(task(ann, "routine", annId, {}).empty());
+    task(ann, "the last", annId, today, "in_progress");
+
+    const Reply last = backend.get(u"/tasks?per_page=100&page=11"_s, ann);
+    ASSERT_EQ(last.status, 200) << last.bytes.toStdString();
+    EXPECT_EQ(last.data().size(), 5u);
+    EXPECT_EQ(last.data().back()["title"], "the last");
+    EXPECT_EQ(last.json["meta"],
+        (Json { { "current_page", 11 }, { "last_page", 11 }, { "per_page", 100 },
+            { "total", kTasks } }));
+    EXPECT_EQ(
+        titles(u"/tasks?status=in_progress"_s, ann), (std::vector<std::string> { "the last" }));
+    EXPECT_EQ(titles(u"/tasks/today"_s, ann), (std::vector<std::string> { "the last" }));
+    EXPECT_EQ(backend.get(u"/tasks/stats"_s, ann).data()["total"], kTasks);
+}
