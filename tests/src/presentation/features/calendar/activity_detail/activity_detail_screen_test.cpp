@@ -871,10 +871,10 @@ TEST_F(ActivityDetailScreenTest, TheFloatingTimerShowsThePagesTimeAndCoversNoCar
 
 // A job under way: the floating timer chip in the lower right corner, the page's "Complete Job"
 // bar along the bottom, which the bottom navigation lifts in narrow windows.
-class ActivityTimerChipRender : public ActivityDetailScreenTest,
+class ActivityTimerChipClearance : public ActivityDetailScreenTest,
                                 public testing::WithParamInterface<int> { };
 
-TEST_P(ActivityTimerChipRender, TheChipCoversNoneOfTheBottomBar)
+TEST_P(ActivityTimerChipClearance, TheChipCoversNoneOfTheBottomBar)
 {
     const int width = GetParam();
     testsupport::awaitTask(
@@ -898,7 +898,7 @@ TEST_P(ActivityTimerChipRender, TheChipCoversNoneOfTheBottomBar)
     render(u"activity-timer-chip-"_s + QString::number(width));
 }
 
-INSTANTIATE_TEST_SUITE_P(Widths, ActivityTimerChipRender, testing::Values(500, 1280));
+INSTANTIATE_TEST_SUITE_P(Widths, ActivityTimerChipClearance, testing::Values(500, 1280));
 
 // The sign-off's moment in the user's zone, its date ordered as their locale writes it,
 // around the night Chicago's clocks go forward.
