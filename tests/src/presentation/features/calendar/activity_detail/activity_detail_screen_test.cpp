@@ -872,7 +872,7 @@ TEST_F(ActivityDetailScreenTest, TheFloatingTimerShowsThePagesTimeAndCoversNoCar
 // A job under way: the floating timer chip in the lower right corner, the page's "Complete Job"
 // bar along the bottom, which the bottom navigation lifts in narrow windows.
 class ActivityTimerChipClearance : public ActivityDetailScreenTest,
-                                public testing::WithParamInterface<int> { };
+                                   public testing::WithParamInterface<int> { };
 
 TEST_P(ActivityTimerChipClearance, TheChipCoversNoneOfTheBottomBar)
 {
