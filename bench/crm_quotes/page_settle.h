@@ -3,6 +3,7 @@
 // What the page benchmarks against the stand-in wait for: a page shown with its rows and no
 // loader still turning in it, and where the loaders stand when a page does not settle.
 
+#include "bench_timing.h"
 #include "ui/progress/circular_progress.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <optional>
 
 namespace bench {
 
@@ -46,6 +48,31 @@ inline QStringList turningLoaders(const QWidget &root)
         places.append(place.isEmpty() ? QStringLiteral("?") : place);
     }
     return places;
+}
+
+/// Opens `location` once, then times `runs` reopenings of it from `away`, each until `painted`
+/// holds; a page that does not settle is told once through `unsettled` ("opened" or
+/// "reopened"). None when the first opening did not settle.
+template <typename App, typename Painted, typename Unsettled>
+std::optional<Figures> timedOpenings(App &app, const QString &location, const QString &away,
+    int runs, qint64 settleMs, Painted painted, Unsettled unsettled)
+{
+    app.router().go(location);
+    if (!runUntil(painted, settleMs)) {
+        unsettled("opened");
+        return std::nullopt;
+    }
+    bool settled = true;
+    return timed(runs, [&](int) {
+        app.router().go(away);
+        app.drain();
+        app.router().go(location);
+        if (!runUntil(painted, settleMs) && settled) {
+            settled = false;
+            unsettled("reopened");
+        }
+        app.window().repaint();
+    });
 }
 
 } // namespace bench

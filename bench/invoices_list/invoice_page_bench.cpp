@@ -87,24 +87,12 @@ void reportUnsettled(SignedInWindow &app, const char *when)
 
 void benchOpening(SignedInWindow &app, const QString &location)
 {
-    app.router().go(location);
-    if (!bench::runUntil([&] { return painted(app); }, kSettleMs)) {
-        reportUnsettled(app, "opened");
-        return;
-    }
-    bool settled = true;
-    const bench::Figures figures = bench::timed(kOpenings, [&](int) {
-        app.router().go(kAway);
-        app.drain();
-        app.router().go(location);
-        if (!bench::runUntil([&] { return painted(app); }, kSettleMs) && settled) {
-            settled = false;
-            reportUnsettled(app, "reopened");
-        }
-        app.window().repaint();
-    });
-    bench::report(
-        "invoice page (200 lines, 50 payments) painted from the replies", figures, kBudget);
+    const std::optional<bench::Figures> figures = bench::timedOpenings(
+        app, location, kAway, kOpenings, kSettleMs, [&] { return painted(app); },
+        [&](const char *when) { reportUnsettled(app, when); });
+    if (figures)
+        bench::report(
+            "invoice page (200 lines, 50 payments) painted from the replies", *figures, kBudget);
 }
 
 } // namespace
