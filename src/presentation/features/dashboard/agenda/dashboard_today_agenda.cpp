@@ -150,8 +150,10 @@ QWidget *DashboardTodayAgenda::buildActivities()
     const auto days = _scope.read(calendarDataProvider(agendaCalendarKey(shownDay())));
     if (!days.hasValue() && !days.hasError())
         return dashboardLoadingBody();
+    // Kept: the failure's retry reads the day's activities again.
     if (days.hasError() && !days.isLoading())
-        return dashboardEmptyBody(u"error_outline"_s, texts::errorLoadingData(l10n));
+        return dashboardFailureBody(l10n,
+            [this] { _scope.invalidate(calendarDataProvider(agendaCalendarKey(shownDay()))); });
     const QList<ScheduledActivity> activities = agendaActivities(days.valueOr({}), shownDay());
     if (activities.isEmpty())
         return dashboardEmptyBody(u"event_available"_s, texts::noActivitiesScheduled(l10n));

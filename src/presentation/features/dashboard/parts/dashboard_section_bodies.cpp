@@ -3,6 +3,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/texts/common_actions.h"
 #include "presentation/common/widgets/labels/theme_text.h"
+#include "presentation/common/widgets/status/error_state.h"
 
 #include "ui/icons.h"
 #include "ui/progress/circular_progress.h"
@@ -57,12 +58,22 @@ QWidget *dashboardLoadingBody()
     return body;
 }
 
+QWidget *dashboardFailureBody(const AppLocalizations &l10n, std::function<void()> retry)
+{
+    auto *failure = new ErrorState({ .message = texts::errorLoadingData(l10n),
+        .onRetry = std::move(retry),
+        .iconSize = 32,
+        .compact = true });
+    failure->setObjectName(u"dashboardFailureBody"_s);
+    return failure;
+}
+
 QWidget *dashboardListBody(const DashboardListState &state, const QString &emptyIcon,
     const QString &emptyText, const AppLocalizations &l10n,
     const std::function<QList<QWidget *>()> &makeTiles)
 {
     if (state.failed)
-        return dashboardEmptyBody(u"error_outline"_s, texts::errorLoadingData(l10n));
+        return dashboardFailureBody(l10n, state.retry);
     if (!state.hasValue)
         return dashboardLoadingBody();
     if (state.empty)

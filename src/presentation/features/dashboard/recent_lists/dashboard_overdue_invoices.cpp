@@ -57,7 +57,8 @@ void DashboardOverdueInvoices::render()
     const auto clock = _scope.read(appClockProvider);
     const DashboardListState state { .failed = invoices.hasError() && !invoices.isLoading(),
         .hasValue = invoices.hasValue(),
-        .empty = invoices.valueOr({}).isEmpty() };
+        .empty = invoices.valueOr({}).isEmpty(),
+        .retry = [this] { _scope.invalidate(overdueInvoicesProvider); } };
     _section->setBody(
         dashboardListBody(state, u"check_circle"_s, texts::noOverdueInvoices(l10n), l10n, [&] {
             QList<QWidget *> tiles;

@@ -62,7 +62,8 @@ void DashboardRecentPayments::render()
     const bool amountsShown = _scope.read(financialVisibilityProvider);
     const DashboardListState state { .failed = payments.hasError() && !payments.isLoading(),
         .hasValue = payments.hasValue(),
-        .empty = payments.valueOr({}).isEmpty() };
+        .empty = payments.valueOr({}).isEmpty(),
+        .retry = [this] { _scope.invalidate(recentPaymentsProvider); } };
     _section->setBody(
         dashboardListBody(state, u"payments"_s, texts::noPaymentsYet(l10n), l10n, [&] {
             QList<QWidget *> tiles;

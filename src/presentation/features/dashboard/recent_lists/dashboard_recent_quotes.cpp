@@ -51,7 +51,8 @@ void DashboardRecentQuotes::render()
     const bool amountsShown = _scope.read(financialVisibilityProvider);
     const DashboardListState state { .failed = quotes.hasError() && !quotes.isLoading(),
         .hasValue = quotes.hasValue(),
-        .empty = quotes.valueOr({}).isEmpty() };
+        .empty = quotes.valueOr({}).isEmpty(),
+        .retry = [this] { _scope.invalidate(recentQuotesProvider); } };
     _section->setBody(
         dashboardListBody(state, u"description"_s, texts::noQuotesYet(l10n), l10n, [&] {
             QList<QWidget *> tiles;

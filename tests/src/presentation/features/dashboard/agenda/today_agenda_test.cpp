@@ -179,4 +179,29 @@ TEST_F(TodayAgendaLive, ListsTenInTimeOrderStepsThroughTheDaysAndOpensAnActivity
     })) << location().toStdString();
 }
 
+// A card whose read failed says so with a retry, never an empty list: once the stand-in answers
+// again, the retry reads the day's activities.
+TEST_F(TodayAgendaLive, AFailedReadShowsItsRetryWhichReadsTheDayAgain)
+{
+    preferences().setBool(dashboardprefs::kSidebarCollapsedKey, true);
+    backend->stop();
+    open(u"/dashboard"_s, QLocale(QLocale::English), QSize(1280, 900));
+    QWidget *failure = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        auto *agenda = window->findChild<DashboardTodayAgenda *>();
+        failure = agenda ? agenda->findChild<QWidget *>(u"dashboardFailureBody"_s) : nullptr;
+        return failure && failure->isVisible();
+    }));
+    EXPECT_TRUE(tiles().isEmpty());
+    EXPECT_EQ(window->findChild<DashboardTodayAgenda *>()->findChild<QLabel *>(
+                  u"dashboardEmptyMessage"_s),
+        nullptr);
+    auto *retry = failure->findChild<QAbstractButton *>();
+    ASSERT_NE(retry, nullptr);
+
+    ASSERT_TRUE(backend->startAgain());
+    QTest::mouseClick(retry, Qt::LeftButton);
+    EXPECT_TRUE(testsupport::waitUntil([this] { return tiles().size() == 10; }));
+}
+
 } // namespace todayagendatest
