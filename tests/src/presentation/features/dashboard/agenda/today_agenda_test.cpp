@@ -99,6 +99,19 @@ TEST(AgendaPeople, NameTheAssigneeOnceBeforeTheOtherParticipants)
     }
 }
 
+// An activity's notes are the user's words: markup in them is shown as typed.
+TEST(AgendaTile, ShowsTheNotesAsTyped)
+{
+    ScheduledActivity activity;
+    activity.id = u"7"_s;
+    activity.notes = u"<b>Bring</b> the <a href='x'>ladder</a>"_s;
+    const AgendaActivityTile tile(activity, QColor(Qt::blue), AppLocalizations(u"en"_s), [] {});
+    const auto *notes = tile.findChild<QLabel *>(u"agendaNotes"_s);
+    ASSERT_NE(notes, nullptr);
+    EXPECT_EQ(notes->textFormat(), Qt::PlainText);
+    EXPECT_EQ(notes->text(), *activity.notes);
+}
+
 /// The dashboard against the backend stand-in, for an owner with twelve activities today.
 class TodayAgendaLive : public authtest::AuthScreenTest {
 protected:

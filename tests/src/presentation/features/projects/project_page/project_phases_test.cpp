@@ -219,13 +219,16 @@ TEST_F(ProjectPhases, TheCardRenamesRegroupsAndRemovesPhases)
     auto *save = in<QAbstractButton>(edit, u"editPhaseSave"_s);
     in<ui::TextField>(edit, u"editPhaseName"_s)->setText(u"   "_s);
     EXPECT_FALSE(save->isEnabled());
-    in<ui::TextField>(edit, u"editPhaseName"_s)->setText(u"  Upper  "_s);
+    // A name is the user's words: markup in it is shown as typed.
+    in<ui::TextField>(edit, u"editPhaseName"_s)->setText(u"  <i>Upper</i>  "_s);
     QTest::mouseClick(in<ui::Checkbox>(edit, u"editPhaseArea_k"_s), Qt::LeftButton);
     ASSERT_TRUE(save->isEnabled());
     QTest::mouseClick(save, Qt::LeftButton);
     EXPECT_TRUE(testsupport::waitUntil([this] { return notice() == u"Phase updated"_s; }));
-    ASSERT_TRUE(testsupport::waitUntil([this] { return phaseRowNamed(u"Upper"_s); }));
-    EXPECT_EQ(detailsOf(u"Upper"_s), u"0 areas"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return phaseRowNamed(u"<i>Upper</i>"_s); }));
+    EXPECT_EQ(
+        in<QLabel>(phaseRowNamed(u"<i>Upper</i>"_s), u"phaseName"_s)->textFormat(), Qt::PlainText);
+    EXPECT_EQ(detailsOf(u"<i>Upper</i>"_s), u"0 areas"_s);
 
     testsupport::whenShown<ConfirmationDialogView>([](ConfirmationDialogView *dialog) {
         QTest::mouseClick(
@@ -238,7 +241,7 @@ TEST_F(ProjectPhases, TheCardRenamesRegroupsAndRemovesPhases)
 
     container.notifier(financialVisibilityProvider)->toggle();
     EXPECT_TRUE(testsupport::waitUntil([this] {
-        QWidget *row = phaseRowNamed(u"Upper"_s);
+        QWidget *row = phaseRowNamed(u"<i>Upper</i>"_s);
         return row && in<QLabel>(row, u"phaseTotal"_s)->text() == u"***"_s;
     }));
 }

@@ -15,6 +15,7 @@
 #include "ui/buttons/chip.h"
 #include "ui/text_field.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -86,6 +87,22 @@ TEST(DepartmentCardLook, UnreadableColoursAndUnknownTypesFallBack)
     EXPECT_EQ(departmentRoleId(Json("12")), 12);
     EXPECT_EQ(departmentRoleId(Json(7)), 7);
     EXPECT_EQ(departmentRoleId(Json("x")), 0);
+}
+
+// A department's name and description are the user's words: markup in them is shown as typed.
+TEST(DepartmentCardLook, TheNameAndDescriptionAreShownAsTyped)
+{
+    Department department;
+    department.id = u"1"_s;
+    department.name = u"<b>Install</b> crew"_s;
+    department.description = u"<i>North</i> & <a href='x'>south</a>"_s;
+    const DepartmentCard card(AppLocalizations(u"en"_s), department);
+    for (const char *name : { "departmentCardName", "departmentCardDescription" }) {
+        const auto *label = card.findChild<QLabel *>(QString::fromLatin1(name));
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << name;
+    }
+    EXPECT_EQ(card.findChild<QLabel *>(u"departmentCardName"_s)->text(), department.name);
 }
 
 class DepartmentsTest : public settingstest::SettingsScreenTest {
