@@ -4,6 +4,9 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
+#include <thread>
+
 namespace backend {
 
 namespace {
@@ -435,6 +438,24 @@ Database::Database(const QString &path)
     sqlite3_wal_hook(_db, &Database::onCommit, _checkpointer.get());
 }
 
+namespace {
+
+// Copies the log back and starts it again from its beginning, waiting for the copier on its
+// thread where it holds the copy (SQLite answers busy at once then, whatever the busy timeout).
+void restartLog(sqlite3 *db, const char *name)
+{
+    constexpr int kTries = 200;
+    constexpr std::chrono::milliseconds kPause(10);
+    for (int tries = 0; tries < kTries; ++tries) {
+        if (sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr)
+            != SQLITE_BUSY)
+            return;
+        std::this_thread::sleep_for(kPause);
+    }
+}
+
+} // namespace
+
 int Database::onCommit(void *checkpointer, sqlite3 *db, const char *name, int pages)
 {
     constexpr int kCheckpointPages = 1000;
@@ -444,7 +465,13 @@ int Database::onCommit(void *checkpointer, sqlite3 *db, const char *name, int pa
     // the copy this gives way (and tries again after the next write): waiting here for the
     // copier's disk syncs held requests for most of a second.
     constexpr int kCatchUpPages = 16 * kCheckpointPages;
-    if (pages >= kCatchUpPages)
+    // On a machine too busy to let the copier finish, giving way every time lets the log grow
+    // without end: past twice the catch-up size this waits for the copier once and starts the log
+    // again from its beginning.
+    constexpr int kRestartPages = 2 * kCatchUpPages;
+    if (pages >= kRestartPages)
+        restartLog(db, name);
+    else if (pages >= kCatchUpPages)
         sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     else if (pages >= kCheckpointPages)
         static_cast<WalCheckpointer *>(checkpointer)->request();
