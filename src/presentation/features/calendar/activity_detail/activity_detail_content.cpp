@@ -148,7 +148,9 @@ void ActivityDetailContent::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     keepClearOfTheTimers();
-    if (_layout < 0 || int(currentLayout()) != _layout)
+    const ActivityLayout layout = currentLayout();
+    if (_layout < 0 || int(layout) != _layout
+        || activityPagePadding(layout, window()->width()) != _padding)
         rebuild();
 }
 
@@ -381,8 +383,8 @@ QWidget *ActivityDetailContent::buildCards(int layoutIndex)
     auto *page = new QWidget;
     page->setObjectName(u"activityCards"_s);
     auto *outer = new QVBoxLayout(page);
-    outer->setContentsMargins(
-        kActivityCardGap, kActivityCardGap, kActivityCardGap, kActivityCardGap);
+    _padding = activityPagePadding(layout, window()->width());
+    outer->setContentsMargins(_padding);
     outer->setSpacing(kActivityCardGap);
     if (columns.size() == 1) {
         QWidget *list = stacked(columns.first(), built);

@@ -5,6 +5,7 @@
 #include "core/network/app_state_tracker.h"
 #include "core/providers/dio_provider.h"
 #include "core/providers/shared_state_providers.h"
+#include "core/utils/json/json_failures.h"
 #include "presentation/common/company/current_company_id_provider.h"
 #include "presentation/common/session/signed_in_user_provider.h"
 
@@ -121,6 +122,9 @@ TEST(CalendarReply, ReadsTheDayMapInItsShapes)
     };
     for (const Case &c : cases)
         EXPECT_EQ(daysOf(readCalendarDays(c.body, c.hideCancelled)), c.days) << c.name;
+    // A day whose activities come as something else cannot be read; it is not a day off.
+    const Json garbled { { "data", { { "2024-03-04", { { "activities", "none" } } } } } };
+    EXPECT_THROW(readCalendarDays(garbled, false), JsonTypeError);
 }
 
 TEST(ActivitySearch, AsksOnlyForTwoLettersOrMoreWithItsFilters)
@@ -157,6 +161,92 @@ TEST(ActiveActivities, ReadsThePlainAndThePagedList)
     for (const Case &c : cases)
         EXPECT_EQ(readActiveActivities(c.body).size(), c.count) << c.name;
 }
+
+// The calendar and the week schedule against a scripted backend whose company settings say
+// whether cancelled activities are hidden.
+class CalendarReads : public nettest::SharedClientTest {
+protected:
+    CalendarReads()
+    {
+        container.overrideWithValue(dioProvider, client);
+        container.overrideWith(
+            currentCompanyIdProvider, [](state::Ref &) { return std::optional(u"c1"_s); });
+        const Json day { activityJson("1", "2024-03-04"),
+            activityJson("2", "2024-03-04", nullptr, "cancelled") };
+        server.script("GET", u"/api/v1/activities/calendar"_s,
+            ScriptedReply::json(200,
+                { { "data",
+                    { { "calendar", { { "2024-03-04", { { "activities", day } } } } } } } }));
+        server.script("GET", u"/api/v1/activities/schedule"_s,
+            ScriptedReply::json(200,
+                { { "data",
+                    { { "days", { "2024-03-04" } },
+                        { "members",
+                            { { { "user_id", 1 }, { "name", "Ann" },
+                                { "by_date", { { "2024-03-04", day } } } } } } } } }));
+    }
+
+    qsizetype asked(const QString &path) const
+    {
+        qsizetype count = 0;
+        for (const auto &request : server.requests())
+            count += request.path == u"/api/v1"_s + path ? 1 : 0;
+        return count;
+    }
+};
+
+struct HideCase {
+    const char *name;
+    ScriptedReply settings;
+    QStringList shown;
+};
+
+class CancelledActivities : public CalendarReads, public testing::WithParamInterface<HideCase> { };
+
+// The company's choice hides the cancelled ones from the calendar and the week schedule alike;
+// settings that cannot be read show them. Each is asked once: the settings' arrival does not
+// send the schedule again.
+TEST_P(CancelledActivities, FollowTheCompanysSettingInTheCalendarAndTheWeekSchedule)
+{
+    server.script("GET", u"/api/v1/companies/*"_s, GetParam().settings);
+    const auto days
+        = calendarDataProvider(calendarDataKey({}, QDate(2024, 3, 4), QDate(2024, 3, 10), {}));
+    const auto week
+        = weekScheduleProvider(weekScheduleRange(QDate(2024, 3, 4), QDate(2024, 3, 10)));
+    const state::Subscription calendar = container.listen(days, [](const auto &, const auto &) {});
+    const state::Subscription schedule = container.listen(week, [](const auto &, const auto &) {});
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return container.read(days).hasValue() && container.read(week).hasValue()
+            && !container.read(days).isLoading() && !container.read(week).isLoading();
+    }));
+    container.settle();
+    testsupport::runQueuedWork();
+    QStringList onTheDay;
+    for (const ScheduledActivity &activity : container.read(days).value().value(u"2024-03-04"_s))
+        onTheDay.append(activity.id);
+    EXPECT_EQ(onTheDay, GetParam().shown);
+    const WeekScheduleData data = container.read(week).value();
+    ASSERT_EQ(data.members.size(), 1);
+    ASSERT_EQ(data.members.first().byDate.size(), 1);
+    QStringList scheduled;
+    for (const ScheduledActivity &activity : data.members.first().byDate.first().second)
+        scheduled.append(activity.id);
+    EXPECT_EQ(scheduled, GetParam().shown);
+    EXPECT_EQ(asked(u"/activities/calendar"_s), 1);
+    EXPECT_EQ(asked(u"/activities/schedule"_s), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, CancelledActivities,
+    testing::Values(
+        HideCase { "hidden",
+            ScriptedReply::json(200, { { "data", { { "hide_cancelled_activities", true } } } }),
+            { u"1"_s } },
+        HideCase { "shown",
+            ScriptedReply::json(200, { { "data", { { "hide_cancelled_activities", false } } } }),
+            { u"1"_s, u"2"_s } },
+        HideCase { "settingsUnreadable", ScriptedReply::json(500, { { "message", "down" } }),
+            { u"1"_s, u"2"_s } }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 inline const auto pollUserProvider = state::stateProvider(
     [](state::Ref &) { return std::optional<QString>(QStringLiteral("u1")); },
