@@ -265,9 +265,10 @@ TEST_F(ActivityRights, AMemberLimitedToHerOwnActivitiesMovesOrDeletesNoOtherInAB
     const Reply plan
         = backend.json("POST", u"/activities/"_s + lead + u"/reschedule-cascade"_s, cascade, fay);
     ASSERT_EQ(plan.status, 200) << plan.bytes.toStdString();
+    const Json planned = plan.data();
     QStringList named;
     for (const char *list : { "changes", "skipped" }) {
-        for (const Json &entry : plan.data()[list])
+        for (const Json &entry : planned[list])
             named.append(rightsValueText(entry["id"]));
     }
     EXPECT_EQ(named, QStringList { next });

@@ -389,8 +389,15 @@ QWidget *ActivityDetailContent::buildCards(int layoutIndex)
     if (columns.size() == 1) {
         QWidget *list = stacked(columns.first(), built);
         if (layout == ActivityLayout::Rows) {
+            // As wide as the page allows up to its limit, centred beyond it: an aligned widget
+            // would keep the width its cards ask for.
             list->setMaximumWidth(kRowsWidth);
-            outer->addWidget(list, 0, Qt::AlignHCenter);
+            auto *centred = new QHBoxLayout;
+            centred->setSpacing(0);
+            centred->addStretch(0);
+            centred->addWidget(list, 1);
+            centred->addStretch(0);
+            outer->addLayout(centred);
         } else {
             outer->addWidget(list);
         }

@@ -1,5 +1,7 @@
+#include "data/models/calendar/calendar_settings.h"
 #include "presentation/common/calendar/activity_providers.h"
 #include "presentation/common/calendar/calendar_data_provider.h"
+#include "presentation/common/calendar/calendar_settings_provider.h"
 #include "presentation/common/timers/active_activities_provider.h"
 
 #include "core/network/app_state_tracker.h"
@@ -195,17 +197,26 @@ protected:
     }
 };
 
+ScriptedReply calendarSettingsReply(bool hideCancelled)
+{
+    CalendarSettings settings = CalendarSettings::defaults();
+    settings.hideCancelledActivities = hideCancelled;
+    return ScriptedReply::json(200, { { "data", settings.toJson() } });
+}
+
 struct HideCase {
     const char *name;
     ScriptedReply settings;
     QStringList shown;
+    bool thenHidden; // the setting saved next
+    QStringList thenShown;
 };
 
 class CancelledActivities : public CalendarReads, public testing::WithParamInterface<HideCase> { };
 
 // The company's choice hides the cancelled ones from the calendar and the week schedule alike;
-// settings that cannot be read show them. Each is asked once: the settings' arrival does not
-// send the schedule again.
+// settings that cannot be read show them. Each is asked once: the settings' arrival is no change
+// that sends them again. A change of the settings, or their recovery, shows in both.
 TEST_P(CancelledActivities, FollowTheCompanysSettingInTheCalendarAndTheWeekSchedule)
 {
     server.script("GET", u"/api/v1/companies/*"_s, GetParam().settings);
@@ -215,37 +226,51 @@ TEST_P(CancelledActivities, FollowTheCompanysSettingInTheCalendarAndTheWeekSched
         = weekScheduleProvider(weekScheduleRange(QDate(2024, 3, 4), QDate(2024, 3, 10)));
     const state::Subscription calendar = container.listen(days, [](const auto &, const auto &) {});
     const state::Subscription schedule = container.listen(week, [](const auto &, const auto &) {});
-    ASSERT_TRUE(testsupport::waitUntil([&] {
+    const auto onTheDay = [&] {
+        QStringList ids;
+        const auto value = container.read(days);
+        if (value.hasValue())
+            for (const ScheduledActivity &activity : value.value().value(u"2024-03-04"_s))
+                ids.append(activity.id);
+        return ids;
+    };
+    const auto scheduled = [&] {
+        QStringList ids;
+        const auto value = container.read(week);
+        if (value.hasValue() && !value.value().members.isEmpty()
+            && !value.value().members.first().byDate.isEmpty())
+            for (const ScheduledActivity &activity :
+                value.value().members.first().byDate.first().second)
+                ids.append(activity.id);
+        return ids;
+    };
+    const auto settled = [&] {
         return container.read(days).hasValue() && container.read(week).hasValue()
             && !container.read(days).isLoading() && !container.read(week).isLoading();
-    }));
+    };
+    ASSERT_TRUE(testsupport::waitUntil(settled));
     container.settle();
     testsupport::runQueuedWork();
-    QStringList onTheDay;
-    for (const ScheduledActivity &activity : container.read(days).value().value(u"2024-03-04"_s))
-        onTheDay.append(activity.id);
-    EXPECT_EQ(onTheDay, GetParam().shown);
-    const WeekScheduleData data = container.read(week).value();
-    ASSERT_EQ(data.members.size(), 1);
-    ASSERT_EQ(data.members.first().byDate.size(), 1);
-    QStringList scheduled;
-    for (const ScheduledActivity &activity : data.members.first().byDate.first().second)
-        scheduled.append(activity.id);
-    EXPECT_EQ(scheduled, GetParam().shown);
+    EXPECT_EQ(onTheDay(), GetParam().shown);
+    EXPECT_EQ(scheduled(), GetParam().shown);
     EXPECT_EQ(asked(u"/activities/calendar"_s), 1);
     EXPECT_EQ(asked(u"/activities/schedule"_s), 1);
+
+    server.script("GET", u"/api/v1/companies/*"_s, calendarSettingsReply(GetParam().thenHidden));
+    container.invalidate(calendarSettingsProvider(QString()));
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        return settled() && onTheDay() == GetParam().thenShown
+            && scheduled() == GetParam().thenShown;
+    })) << onTheDay().join(u',').toStdString()
+        << " / " << scheduled().join(u',').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, CancelledActivities,
     testing::Values(
-        HideCase { "hidden",
-            ScriptedReply::json(200, { { "data", { { "hide_cancelled_activities", true } } } }),
-            { u"1"_s } },
-        HideCase { "shown",
-            ScriptedReply::json(200, { { "data", { { "hide_cancelled_activities", false } } } }),
-            { u"1"_s, u"2"_s } },
+        HideCase { "hidden", calendarSettingsReply(true), { u"1"_s }, false, { u"1"_s, u"2"_s } },
+        HideCase { "shown", calendarSettingsReply(false), { u"1"_s, u"2"_s }, true, { u"1"_s } },
         HideCase { "settingsUnreadable", ScriptedReply::json(500, { { "message", "down" } }),
-            { u"1"_s, u"2"_s } }),
+            { u"1"_s, u"2"_s }, true, { u"1"_s } }),
     [](const auto &info) { return std::string(info.param.name); });
 
 inline const auto pollUserProvider = state::stateProvider(

@@ -99,18 +99,24 @@ TEST_F(ActivityPageCards, TheWidthAndTheRowsSettingPlaceTheCards)
         return leftOf(u"activityHeaderCard"_s) == leftOf(u"activityNotesCard"_s)
             && leftOf(u"activityNotesCard"_s) == leftOf(u"activityParticipantsCard"_s);
     }));
-    auto *cards = window->findChild<QWidget *>(u"activityCards"_s);
-    auto *header = window->findChild<QWidget *>(u"activityHeaderCard"_s);
-    EXPECT_LE(header->width(), 1040);
-    const int left = header->mapTo(cards, QPoint(0, 0)).x();
-    const int right = cards->width() - left - header->width();
-    EXPECT_LE(std::abs(left - right), 2) << "centred";
-    EXPECT_GE(left, 48);
-    EXPECT_EQ(headerInset().y(), 16);
-    if (cards->width() - 2 * 48 < 1040)
-        EXPECT_EQ(left, 48) << "the column fills the page inside its padding";
-    schedule = window->findChild<QWidget *>(u"activityScheduleCard"_s);
-    EXPECT_NE(schedule->findChild<QWidget *>(u"activityFullAddress"_s), nullptr);
+    testsupport::settleLayouts();
+    // As wide as the page allows inside its padding, up to the limit, and centred; in a window
+    // wide enough the limit holds.
+    for (const int width : { 1280, 1900 }) {
+        SCOPED_TRACE(width);
+        if (width != 1280)
+            openAt(width);
+        auto *cards = window->findChild<QWidget *>(u"activityCards"_s);
+        auto *header = window->findChild<QWidget *>(u"activityHeaderCard"_s);
+        const int left = header->mapTo(cards, QPoint(0, 0)).x();
+        const int right = cards->width() - left - header->width();
+        EXPECT_LE(std::abs(left - right), 2) << "centred";
+        EXPECT_GE(left, 48);
+        EXPECT_EQ(headerInset().y(), 16);
+        EXPECT_EQ(header->width(), std::min(1040, cards->width() - 2 * 48));
+        schedule = window->findChild<QWidget *>(u"activityScheduleCard"_s);
+        EXPECT_NE(schedule->findChild<QWidget *>(u"activityFullAddress"_s), nullptr);
+    }
 
     // Narrow: the address stands on its own card, the schedule card holds none.
     openAt(899);
