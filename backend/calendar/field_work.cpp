@@ -374,8 +374,10 @@ Response FieldWork::bulkDelete(const Session &session, const Request &request)
         const auto id = value.is_string() ? parseId(fromStd(value.get<std::string>()))
             : value.is_number_integer()   ? std::optional(value.get<std::int64_t>())
                                           : std::nullopt;
-        if (!id || !_records.find(activities(companyId), *id))
+        if (!id)
             throw ApiError::notFound();
+        // Every id is checked before any is removed: one she may not see deletes none.
+        visibleActivity(session, *id);
         found.push_back(*id);
     }
     for (const std::int64_t id : found)
@@ -555,7 +557,7 @@ Response FieldWork::batchReschedule(const Session &session, const Request &reque
             || !QDate::fromString(fromStd(date.get<std::string>()), Qt::ISODate).isValid())
             throw ApiError::validation(
                 { { key + ".scheduled_date", "The scheduled date is not a valid date." } });
-        Move move { *id, activity(companyId, *id), Json::object() };
+        Move move { *id, visibleActivity(session, *id), Json::object() };
         for (const char *field : { "scheduled_date", "scheduled_time", "assigned_to" }) {
             if (update.contains(field))
                 move.changes[field] = update[field];
@@ -649,6 +651,9 @@ Response FieldWork::cascade(const Session &session, std::int64_t id, const Reque
     const qint64 shift = oldDate.isValid() ? oldDate.daysTo(newDate) : 0;
 
     std::vector<Json> followers;
+    // A member who sees only her own activities takes none of the others' along: they are
+    // neither moved nor named in the plan.
+    const bool ownOnly = seesOnlyAssignedActivities(session);
     if (moved.contains("project_id") && moved["project_id"].is_string() && oldDate.isValid()) {
         ListQuery query;
         query.equals = { { "project_id", moved["project_id"].get<std::string>() } };
@@ -656,7 +661,8 @@ Response FieldWork::cascade(const Session &session, std::int64_t id, const Reque
         for (Json &other : _records.list(activities(companyId), query).items) {
             const QDate when
                 = QDate::fromString(fromStd(textIn(other, "scheduled_date")).left(10), Qt::ISODate);
-            if (idOf(other) != id && when.isValid() && when >= oldDate)
+            if (idOf(other) != id && when.isValid() && when >= oldDate
+                && (!ownOnly || isOwnActivity(session, other)))
                 followers.push_back(std::move(other));
         }
     }

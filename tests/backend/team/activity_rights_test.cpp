@@ -108,6 +108,13 @@ TEST_F(ActivityRights, PlanningTheCalendarNeedsItsRights)
         { "DELETE", u"/activities/"_s + hers, Json::object() },
         { "POST", u"/activities/"_s + hers + u"/reschedule-cascade"_s,
             Json { { "scheduled_date", "2026-03-04" }, { "mode", "preserve_gaps" } } },
+        { "PATCH", u"/activities/batch/reschedule"_s,
+            Json { { "updates",
+                       Json::array({ Json {
+                           { "id", hers.toStdString() }, { "scheduled_date", "2026-03-04" } } }) },
+                { "force_schedule", true } } },
+        { "POST", u"/activities/bulk-delete"_s,
+            Json { { "ids", Json::array({ hers.toStdString() }) } } },
     };
     for (const Case &write : writes) {
         const Reply refused = backend.json(write.method, write.path, write.body, fay);
@@ -173,6 +180,105 @@ TEST_F(ActivityRights, AnotherMembersActivityIsAbsentOnEveryPath)
     EXPECT_EQ(
         backend.json("POST", u"/activities/"_s + along + u"/travel"_s, Json::object(), fay).status,
         200);
+}
+
+} // namespace
+
+namespace {
+
+// Fay given the rights to plan and delete still sees only her own activities: a write over
+// several activities that names another's answers as if it did not exist and changes none of
+// them, and a move of hers takes along none of the others' that follow it.
+TEST_F(ActivityRights, AMemberLimitedToHerOwnActivitiesMovesOrDeletesNoOtherInABatch)
+{
+    const Reply granted = backend.json("PUT",
+        u"/companies/"_s + backend.companyId(ann) + u"/team/"_s + backend.userId(fay),
+        Json { { "permissions", { { "calendar.edit", true }, { "calendar.delete", true } } } },
+        ann);
+    ASSERT_EQ(granted.status, 200) << granted.bytes.toStdString();
+    const auto moved = [](const QString &id) {
+        return Json { { "id", id.toStdString() }, { "scheduled_date", "2026-03-04" } };
+    };
+    const auto ids = [](const QStringList &list) {
+        Json array = Json::array();
+        for (const QString &id : list)
+            array.push_back(id.toStdString());
+        return array;
+    };
+    struct Case {
+        const char *name;
+        QByteArray method;
+        QString path;
+        Json body;
+    };
+    const Case refused[] = {
+        { "deleteTheOthersAlong", "POST", u"/activities/bulk-delete"_s,
+            Json { { "ids", ids({ hers, others }) } } },
+        { "moveTheOthersAlong", "PATCH", u"/activities/batch/reschedule"_s,
+            Json { { "updates", Json::array({ moved(hers), moved(others) }) },
+                { "force_schedule", true } } },
+        { "deleteTheOthersAlone", "DELETE", u"/activities/"_s + others, Json::object() },
+        { "cascadeTheOthers", "POST", u"/activities/"_s + others + u"/reschedule-cascade"_s,
+            Json { { "scheduled_date", "2026-03-04" }, { "mode", "preserve_gaps" },
+                { "dry_run", false } } },
+    };
+    for (const Case &c : refused) {
+        const Reply reply = backend.json(c.method, c.path, c.body, fay);
+        EXPECT_EQ(reply.status, 404) << c.name << ": " << reply.bytes.toStdString();
+    }
+    for (const QString &id : { hers, others }) {
+        const Reply kept = backend.get(u"/activities/"_s + id, ann);
+        ASSERT_EQ(kept.status, 200) << id.toStdString();
+        EXPECT_EQ(rightsValueText(kept.data()["scheduled_date"]).left(10), u"2026-03-03"_s);
+    }
+
+    // Her own go through.
+    const Reply movedHers = backend.json("PATCH", u"/activities/batch/reschedule"_s,
+        Json { { "updates", Json::array({ moved(hers) }) }, { "force_schedule", true } }, fay);
+    EXPECT_EQ(movedHers.status, 200) << movedHers.bytes.toStdString();
+    EXPECT_EQ(rightsValueText(backend.get(u"/activities/"_s + hers, ann).data()["scheduled_date"])
+                  .left(10),
+        u"2026-03-04"_s);
+    EXPECT_EQ(
+        backend.json("POST", u"/activities/bulk-delete"_s, Json { { "ids", ids({ along }) } }, fay)
+            .status,
+        200);
+    EXPECT_EQ(backend.get(u"/activities/"_s + along, ann).status, 404);
+
+    // A job of hers followed by another member's visit and one more of her own.
+    const std::string project
+        = backend.json("POST", u"/projects"_s, Json { { "title", "Kitchen" } }, ann).data()["id"];
+    const qint64 fayId = backend.userId(fay).toLongLong();
+    const auto visit = [&](const char *date, qint64 assignee) {
+        const Reply made = backend.json("POST", u"/activities"_s,
+            Json { { "project_id", project }, { "type", "install" }, { "status", "scheduled" },
+                { "scheduled_date", date }, { "scheduled_time", "09:00" },
+                { "assigned_to", assignee }, { "force_schedule", true } },
+            ann);
+        return rightsValueText(made.data()["id"]);
+    };
+    const QString lead = visit("2026-03-10", fayId);
+    const QString theirs = visit("2026-03-11", 1);
+    const QString next = visit("2026-03-12", fayId);
+    const Json cascade { { "scheduled_date", "2026-03-17" }, { "mode", "preserve_gaps" },
+        { "dry_run", false } };
+    const Reply plan
+        = backend.json("POST", u"/activities/"_s + lead + u"/reschedule-cascade"_s, cascade, fay);
+    ASSERT_EQ(plan.status, 200) << plan.bytes.toStdString();
+    const Json planned = plan.data();
+    QStringList named;
+    for (const char *list : { "changes", "skipped" }) {
+        for (const Json &entry : planned[list])
+            named.append(rightsValueText(entry["id"]));
+    }
+    EXPECT_EQ(named, QStringList { next });
+    const auto dayOf = [&](const QString &id) {
+        return rightsValueText(backend.get(u"/activities/"_s + id, ann).data()["scheduled_date"])
+            .left(10);
+    };
+    EXPECT_EQ(dayOf(lead), u"2026-03-17"_s);
+    EXPECT_EQ(dayOf(theirs), u"2026-03-11"_s);
+    EXPECT_EQ(dayOf(next), u"2026-03-19"_s);
 }
 
 } // namespace

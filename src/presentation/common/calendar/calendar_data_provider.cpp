@@ -1,6 +1,7 @@
 #include "presentation/common/calendar/calendar_data_provider.h"
 
 #include "core/network/backend_resources.h"
+#include "core/utils/json/json_io.h"
 #include "core/utils/provider_registry.h"
 #include "data/datasources/calendar/calendar_datasource.h"
 #include "data/datasources/calendar/calendar_datasource_provider.h"
@@ -62,8 +63,11 @@ CalendarDays readCalendarDays(const Json &body, bool hideCancelled)
         return days;
     for (const auto &[key, day] : map.items()) {
         QList<ScheduledActivity> activities;
-        const auto listed = day.is_object() ? day.find("activities") : day.end();
-        if (day.is_object() && listed != day.end() && listed->is_array()) {
+        const Json *listed = day.is_object() ? jsonio::find(day, "activities") : nullptr;
+        // A day whose activities are not a list is a reply that cannot be read, not a free day.
+        if (listed && !listed->is_array())
+            jsonio::failType("activities", "a list");
+        if (listed) {
             activities.reserve(qsizetype(listed->size()));
             for (const Json &item : *listed) {
                 ScheduledActivity activity = ScheduledActivity::fromJson(item);

@@ -83,7 +83,9 @@ QCoro::Task<FixedStageColumns> buildProjectsByFixedStage(state::Ref &ref)
 
 QCoro::Task<QList<ProjectPendingWarning>> fetchPendingWarnings(state::Ref &ref)
 {
-    ref.reads({ backendresource::projects });
+    // A project's warnings name the activities it still lacks, so a change of them changes the
+    // warnings too.
+    ref.reads({ backendresource::projects, backendresource::activities });
     const auto repository = ref.watch(crmRepositoryProvider);
     co_return co_await repository->getPendingWarnings(kPendingWarningsLimit);
 }

@@ -39,6 +39,7 @@
 #include "ui/buttons/chip.h"
 #include "ui/buttons/icon_button.h"
 #include "ui/buttons/switch.h"
+#include "ui/divider.h"
 #include "ui/flow_layout.h"
 #include "ui/theme.h"
 
@@ -96,6 +97,46 @@ bool closed(const ScheduledActivity &activity)
         || activity.status == ScheduledActivityStatus::Cancelled;
 }
 
+QWidget *activityAddressContent(const ActivityCardContext &context);
+
+// The button that opens the address in the outside map service; none without the action.
+QWidget *openInMapsButton(const ActivityCardContext &context)
+{
+    if (!context.onOpenInMaps)
+        return nullptr;
+    auto *open = new ui::IconButton(u"map"_s);
+    open->setObjectName(u"activityOpenInMaps"_s);
+    open->setToolTip(texts::openInMaps(context.l10n));
+    QObject::connect(open, &ui::IconButton::clicked, open, context.onOpenInMaps);
+    return open;
+}
+
+// The address closing the schedule card in the wide layouts: below a line, under its own
+// heading, no card of its own.
+QWidget *scheduleAddressSection(const ActivityCardContext &context)
+{
+    if (context.activity.fullAddress().isEmpty())
+        return nullptr;
+    QVBoxLayout *layout = nullptr;
+    QWidget *section = activityCardBody(layout);
+    section->setObjectName(u"activityScheduleAddress"_s);
+    layout->addWidget(new ui::Divider);
+    auto *heading = new QHBoxLayout;
+    heading->setSpacing(ui::theme().spacing.sm);
+    heading->addWidget(IconView::themed(u"place"_s, 20, [] { return ui::theme().colors.primary; }));
+    auto *title = new QLabel(texts::address(context.l10n));
+    title->setObjectName(u"activityScheduleAddressTitle"_s);
+    QFont semiBold = title->font();
+    semiBold.setWeight(QFont::DemiBold);
+    title->setFont(semiBold);
+    heading->addWidget(title, 1);
+    if (QWidget *open = openInMapsButton(context))
+        heading->addWidget(open);
+    layout->addLayout(heading);
+    layout->addWidget(activityAddressContent(context));
+    return section;
+}
+
 } // namespace
 
 QWidget *activityScheduleCard(
@@ -148,7 +189,7 @@ QWidget *activityScheduleCard(
     if (timeTracking)
         layout->addWidget(timeTracking);
     if (embedAddress)
-        if (QWidget *address = activityAddressCard(context))
+        if (QWidget *address = scheduleAddressSection(context))
             layout->addWidget(address);
     QWidget *trailing = nullptr;
     if (open && context.onReschedule) {
@@ -205,16 +246,8 @@ QWidget *activityAddressCard(const ActivityCardContext &context)
     const QString address = context.activity.fullAddress();
     if (address.isEmpty())
         return nullptr;
-    QWidget *trailing = nullptr;
-    if (context.onOpenInMaps) {
-        auto *open = new ui::IconButton(u"map"_s);
-        open->setObjectName(u"activityOpenInMaps"_s);
-        open->setToolTip(texts::openInMaps(context.l10n));
-        QObject::connect(open, &ui::IconButton::clicked, open, context.onOpenInMaps);
-        trailing = open;
-    }
     return activitySection(texts::address(context.l10n), u"place"_s,
-        activityAddressContent(context), u"activityAddressCard"_s, trailing);
+        activityAddressContent(context), u"activityAddressCard"_s, openInMapsButton(context));
 }
 
 QWidget *activityParticipantsCard(const ActivityCardContext &context)

@@ -148,7 +148,9 @@ void ActivityDetailContent::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     keepClearOfTheTimers();
-    if (_layout < 0 || int(currentLayout()) != _layout)
+    const ActivityLayout layout = currentLayout();
+    if (_layout < 0 || int(layout) != _layout
+        || activityPagePadding(layout, window()->width()) != _padding)
         rebuild();
 }
 
@@ -381,14 +383,21 @@ QWidget *ActivityDetailContent::buildCards(int layoutIndex)
     auto *page = new QWidget;
     page->setObjectName(u"activityCards"_s);
     auto *outer = new QVBoxLayout(page);
-    outer->setContentsMargins(
-        kActivityCardGap, kActivityCardGap, kActivityCardGap, kActivityCardGap);
+    _padding = activityPagePadding(layout, window()->width());
+    outer->setContentsMargins(_padding);
     outer->setSpacing(kActivityCardGap);
     if (columns.size() == 1) {
         QWidget *list = stacked(columns.first(), built);
         if (layout == ActivityLayout::Rows) {
+            // As wide as the page allows up to its limit, centred beyond it: an aligned widget
+            // would keep the width its cards ask for.
             list->setMaximumWidth(kRowsWidth);
-            outer->addWidget(list, 0, Qt::AlignHCenter);
+            auto *centred = new QHBoxLayout;
+            centred->setSpacing(0);
+            centred->addStretch(0);
+            centred->addWidget(list, 1);
+            centred->addStretch(0);
+            outer->addLayout(centred);
         } else {
             outer->addWidget(list);
         }

@@ -7,6 +7,7 @@
 #include "state/subscription.h"
 #include "ui/next_turn_call.h"
 
+#include <QMargins>
 #include <QPointer>
 #include <QWidget>
 
@@ -47,6 +48,7 @@ private:
     QWidget *_timersStrip;
     ui::NextTurnCall _rebuildSoon;
     int _layout = -1;
+    QMargins _padding;
     QPointer<QWidget> _signature;
     QPointer<ActivityNotesCard> _notesCard;
     QPointer<QWidget> _checklistCard;

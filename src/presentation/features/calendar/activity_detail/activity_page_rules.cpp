@@ -1,5 +1,6 @@
 #include "presentation/features/calendar/activity_detail/activity_page_rules.h"
 
+#include "core/constants/app_constants.h"
 #include "data/models/calendar/scheduled_activity.h"
 
 using namespace Qt::StringLiterals;
@@ -101,6 +102,14 @@ ActivityLayout activityLayoutFor(int width, bool rowsLayout)
     if (rowsLayout)
         return ActivityLayout::Rows;
     return width >= 1200 ? ActivityLayout::ThreeColumns : ActivityLayout::TwoColumns;
+}
+
+QMargins activityPagePadding(ActivityLayout layout, int width)
+{
+    constexpr int kNarrowPadding = 16;
+    if (layout == ActivityLayout::Narrow)
+        return { kNarrowPadding, kNarrowPadding, kNarrowPadding, kNarrowPadding };
+    return AppBreakpoints::getScreenPadding(width);
 }
 
 QList<QList<ActivityCard>> activityCardColumns(

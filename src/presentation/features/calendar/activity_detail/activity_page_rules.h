@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QMargins>
 #include <QStringList>
 
 struct ScheduledActivity;
@@ -21,6 +22,8 @@ enum class ActivityBarAction { None, Start, Complete, Reopen };
 // user prefers rows, else 2 columns (3 from 1200 px).
 enum class ActivityLayout { Narrow, Rows, TwoColumns, ThreeColumns };
 [[nodiscard]] ActivityLayout activityLayoutFor(int width, bool rowsLayout);
+// The space around the cards: the narrow list's own, else the screen's padding for the width.
+[[nodiscard]] QMargins activityPagePadding(ActivityLayout layout, int width);
 
 // The page's cards, in the order of the narrow list.
 enum class ActivityCard {

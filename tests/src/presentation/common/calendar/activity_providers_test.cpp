@@ -1,10 +1,13 @@
+#include "data/models/calendar/calendar_settings.h"
 #include "presentation/common/calendar/activity_providers.h"
 #include "presentation/common/calendar/calendar_data_provider.h"
+#include "presentation/common/calendar/calendar_settings_provider.h"
 #include "presentation/common/timers/active_activities_provider.h"
 
 #include "core/network/app_state_tracker.h"
 #include "core/providers/dio_provider.h"
 #include "core/providers/shared_state_providers.h"
+#include "core/utils/json/json_failures.h"
 #include "presentation/common/company/current_company_id_provider.h"
 #include "presentation/common/session/signed_in_user_provider.h"
 
@@ -121,6 +124,9 @@ TEST(CalendarReply, ReadsTheDayMapInItsShapes)
     };
     for (const Case &c : cases)
         EXPECT_EQ(daysOf(readCalendarDays(c.body, c.hideCancelled)), c.days) << c.name;
+    // A day whose activities come as something else cannot be read; it is not a day off.
+    const Json garbled { { "data", { { "2024-03-04", { { "activities", "none" } } } } } };
+    EXPECT_THROW(readCalendarDays(garbled, false), JsonTypeError);
 }
 
 TEST(ActivitySearch, AsksOnlyForTwoLettersOrMoreWithItsFilters)
@@ -157,6 +163,105 @@ TEST(ActiveActivities, ReadsThePlainAndThePagedList)
     for (const Case &c : cases)
         EXPECT_EQ(readActiveActivities(c.body).size(), c.count) << c.name;
 }
+
+// The calendar and the week schedule against a scripted backend whose company settings say
+// whether cancelled activities are hidden.
+class CalendarReads : public nettest::SharedClientTest {
+protected:
+    CalendarReads()
+    {
+        container.overrideWithValue(dioProvider, client);
+        container.overrideWith(
+            currentCompanyIdProvider, [](state::Ref &) { return std::optional(u"c1"_s); });
+        const Json day { activityJson("1", "2024-03-04"),
+            activityJson("2", "2024-03-04", nullptr, "cancelled") };
+        server.script("GET", u"/api/v1/activities/calendar"_s,
+            ScriptedReply::json(200,
+                { { "data",
+                    { { "calendar", { { "2024-03-04", { { "activities", day } } } } } } } }));
+        server.script("GET", u"/api/v1/activities/schedule"_s,
+            ScriptedReply::json(200,
+                { { "data",
+                    { { "days", { "2024-03-04" } },
+                        { "members",
+                            { { { "user_id", 1 }, { "name", "Ann" },
+                                { "by_date", { { "2024-03-04", day } } } } } } } } }));
+    }
+};
+
+ScriptedReply calendarSettingsReply(bool hideCancelled)
+{
+    CalendarSettings settings = CalendarSettings::defaults();
+    settings.hideCancelledActivities = hideCancelled;
+    return ScriptedReply::json(200, { { "data", settings.toJson() } });
+}
+
+struct HideCase {
+    const char *name;
+    ScriptedReply settings;
+    QStringList shown;
+    bool thenHidden; // the setting saved next
+    QStringList thenShown;
+};
+
+class CancelledActivities : public CalendarReads, public testing::WithParamInterface<HideCase> { };
+
+// The company's choice hides the cancelled ones from the calendar and the week schedule alike;
+// settings that cannot be read show them. A change of the settings, or their recovery, shows in
+// both.
+TEST_P(CancelledActivities, FollowTheCompanysSettingInTheCalendarAndTheWeekSchedule)
+{
+    server.script("GET", u"/api/v1/companies/*"_s, GetParam().settings);
+    const auto days
+        = calendarDataProvider(calendarDataKey({}, QDate(2024, 3, 4), QDate(2024, 3, 10), {}));
+    const auto week
+        = weekScheduleProvider(weekScheduleRange(QDate(2024, 3, 4), QDate(2024, 3, 10)));
+    const state::Subscription calendar = container.listen(days, [](const auto &, const auto &) {});
+    const state::Subscription schedule = container.listen(week, [](const auto &, const auto &) {});
+    const auto onTheDay = [&] {
+        QStringList ids;
+        const auto value = container.read(days);
+        if (value.hasValue())
+            for (const ScheduledActivity &activity : value.value().value(u"2024-03-04"_s))
+                ids.append(activity.id);
+        return ids;
+    };
+    const auto scheduled = [&] {
+        QStringList ids;
+        const auto value = container.read(week);
+        if (value.hasValue() && !value.value().members.isEmpty()
+            && !value.value().members.first().byDate.isEmpty())
+            for (const ScheduledActivity &activity :
+                value.value().members.first().byDate.first().second)
+                ids.append(activity.id);
+        return ids;
+    };
+    const auto settled = [&] {
+        return container.read(days).hasValue() && container.read(week).hasValue()
+            && !container.read(days).isLoading() && !container.read(week).isLoading();
+    };
+    ASSERT_TRUE(testsupport::waitUntil(settled));
+    container.settle();
+    testsupport::runQueuedWork();
+    EXPECT_EQ(onTheDay(), GetParam().shown);
+    EXPECT_EQ(scheduled(), GetParam().shown);
+
+    server.script("GET", u"/api/v1/companies/*"_s, calendarSettingsReply(GetParam().thenHidden));
+    container.invalidate(calendarSettingsProvider(QString()));
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        return settled() && onTheDay() == GetParam().thenShown
+            && scheduled() == GetParam().thenShown;
+    })) << onTheDay().join(u',').toStdString()
+        << " / " << scheduled().join(u',').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, CancelledActivities,
+    testing::Values(
+        HideCase { "hidden", calendarSettingsReply(true), { u"1"_s }, false, { u"1"_s, u"2"_s } },
+        HideCase { "shown", calendarSettingsReply(false), { u"1"_s, u"2"_s }, true, { u"1"_s } },
+        HideCase { "settingsUnreadable", ScriptedReply::json(500, { { "message", "down" } }),
+            { u"1"_s, u"2"_s }, true, { u"1"_s } }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 inline const auto pollUserProvider = state::stateProvider(
     [](state::Ref &) { return std::optional<QString>(QStringLiteral("u1")); },

@@ -2,6 +2,8 @@
 
 #include "presentation/common/projects/projects_board_provider.h"
 
+#include "core/network/backend_resources.h"
+
 using namespace Qt::StringLiterals;
 
 namespace crmstatetest {
@@ -78,6 +80,22 @@ TEST_F(ProjectsBoard, PendingWarningsAskForThirteen)
     keep(pendingWarningsProvider);
     settled(pendingWarningsProvider);
     EXPECT_EQ(source->calls, QStringList { u"getPendingWarnings 13 0"_s });
+}
+
+// Whether a project still lacks its visit depends on its activities: a write to one reads the
+// warnings again.
+TEST_F(ProjectsBoard, PendingWarningsAreReadAgainAfterAnActivityChanges)
+{
+    keep(pendingWarningsProvider);
+    settled(pendingWarningsProvider);
+    for (const char *path : { "/activities/7/complete", "/activities/bulk-delete" }) {
+        const qsizetype before = source->count(u"getPendingWarnings"_s);
+        container.resourcesChanged(resourcesChangedBy(QString::fromLatin1(path)));
+        container.settle();
+        EXPECT_TRUE(testsupport::waitUntil([&] {
+            return source->count(u"getPendingWarnings"_s) == before + 1;
+        })) << path;
+    }
 }
 
 TEST(KanbanFiltersNotifier, SortKeysFlipAndClearResetsEverything)

@@ -63,6 +63,14 @@ protected:
         testsupport::settleLayouts();
     }
 
+    // Where the header card stands inside the scrolled page.
+    QPoint headerInset()
+    {
+        auto *cards = window->findChild<QWidget *>(u"activityCards"_s);
+        auto *header = window->findChild<QWidget *>(u"activityHeaderCard"_s);
+        return cards && header ? header->mapTo(cards, QPoint(0, 0)) : QPoint(-1, -1);
+    }
+
     int leftOf(const QString &card)
     {
         auto *widget = window->findChild<QWidget *>(card);
@@ -75,10 +83,13 @@ protected:
 TEST_F(ActivityPageCards, TheWidthAndTheRowsSettingPlaceTheCards)
 {
     // Columns: the header and the notes side by side, the address inside the schedule card.
+    // Both wide layouts sit inside the screen's padding, the narrow list inside its own 16 px.
     openAt(1280);
     EXPECT_NE(leftOf(u"activityHeaderCard"_s), leftOf(u"activityNotesCard"_s));
+    EXPECT_EQ(headerInset(), QPoint(48, 16));
     auto *schedule = window->findChild<QWidget *>(u"activityScheduleCard"_s);
     EXPECT_NE(schedule->findChild<QWidget *>(u"activityFullAddress"_s), nullptr);
+    EXPECT_EQ(schedule->findChild<QWidget *>(u"activityAddressCard"_s), nullptr);
 
     // The user's rows: one centred column no wider than 1040 px, every card at its left edge.
     testsupport::awaitTask(container.notifier(userSettingsProvider)->updateDetailLayout(u"rows"_s));
@@ -88,17 +99,28 @@ TEST_F(ActivityPageCards, TheWidthAndTheRowsSettingPlaceTheCards)
         return leftOf(u"activityHeaderCard"_s) == leftOf(u"activityNotesCard"_s)
             && leftOf(u"activityNotesCard"_s) == leftOf(u"activityParticipantsCard"_s);
     }));
-    auto *cards = window->findChild<QWidget *>(u"activityCards"_s);
-    auto *header = window->findChild<QWidget *>(u"activityHeaderCard"_s);
-    EXPECT_LE(header->width(), 1040);
-    const int left = header->mapTo(cards, QPoint(0, 0)).x();
-    const int right = cards->width() - left - header->width();
-    EXPECT_LE(std::abs(left - right), 2) << "centred";
-    schedule = window->findChild<QWidget *>(u"activityScheduleCard"_s);
-    EXPECT_NE(schedule->findChild<QWidget *>(u"activityFullAddress"_s), nullptr);
+    testsupport::settleLayouts();
+    // As wide as the page allows inside its padding, up to the limit, and centred; in a window
+    // wide enough the limit holds.
+    for (const int width : { 1280, 1900 }) {
+        SCOPED_TRACE(width);
+        if (width != 1280)
+            openAt(width);
+        auto *cards = window->findChild<QWidget *>(u"activityCards"_s);
+        auto *header = window->findChild<QWidget *>(u"activityHeaderCard"_s);
+        const int left = header->mapTo(cards, QPoint(0, 0)).x();
+        const int right = cards->width() - left - header->width();
+        EXPECT_LE(std::abs(left - right), 2) << "centred";
+        EXPECT_GE(left, 48);
+        EXPECT_EQ(headerInset().y(), 16);
+        EXPECT_EQ(header->width(), std::min(1040, cards->width() - 2 * 48));
+        schedule = window->findChild<QWidget *>(u"activityScheduleCard"_s);
+        EXPECT_NE(schedule->findChild<QWidget *>(u"activityFullAddress"_s), nullptr);
+    }
 
     // Narrow: the address stands on its own card, the schedule card holds none.
     openAt(899);
+    EXPECT_EQ(headerInset(), QPoint(16, 16));
     schedule = window->findChild<QWidget *>(u"activityScheduleCard"_s);
     EXPECT_EQ(schedule->findChild<QWidget *>(u"activityFullAddress"_s), nullptr);
     EXPECT_NE(window->findChild<QWidget *>(u"activityAddressCard"_s), nullptr);

@@ -76,20 +76,29 @@ INSTANTIATE_TEST_SUITE_P(States, ActivityPageState,
             ActivityBarAction::Start }),
     [](const auto &info) { return std::string(info.param.name); });
 
+// The narrow list keeps its own 16 px around the cards; the wide layouts, rows or columns, sit
+// inside the screen's padding for the width.
 TEST(ActivityPageLayout, FollowsTheWidthAndTheRowsChoice)
 {
     struct Case {
         int width;
         bool rows;
         ActivityLayout layout;
+        int sides; // left and right; 16 above and below in every layout
     };
-    for (const Case c :
-        { Case { 899, false, ActivityLayout::Narrow }, Case { 899, true, ActivityLayout::Narrow },
-            Case { 900, false, ActivityLayout::TwoColumns },
-            Case { 900, true, ActivityLayout::Rows },
-            Case { 1199, false, ActivityLayout::TwoColumns },
-            Case { 1200, false, ActivityLayout::ThreeColumns } })
+    for (const Case c : { Case { 599, false, ActivityLayout::Narrow, 16 },
+             Case { 899, false, ActivityLayout::Narrow, 16 },
+             Case { 899, true, ActivityLayout::Narrow, 16 },
+             Case { 900, false, ActivityLayout::TwoColumns, 32 },
+             Case { 900, true, ActivityLayout::Rows, 32 },
+             Case { 1199, false, ActivityLayout::TwoColumns, 32 },
+             Case { 1199, true, ActivityLayout::Rows, 32 },
+             Case { 1200, false, ActivityLayout::ThreeColumns, 48 },
+             Case { 1200, true, ActivityLayout::Rows, 48 } }) {
         EXPECT_EQ(activityLayoutFor(c.width, c.rows), c.layout) << c.width << " " << c.rows;
+        EXPECT_EQ(activityPagePadding(c.layout, c.width), QMargins(c.sides, 16, c.sides, 16))
+            << c.width << " " << c.rows;
+    }
 }
 
 TEST(ActivityPageLayout, PlacesEachCardInItsColumn)

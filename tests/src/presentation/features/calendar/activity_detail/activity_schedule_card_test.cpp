@@ -1,6 +1,10 @@
 #include "presentation/features/calendar/activity_detail/activity_detail_cards.h"
 
 #include "data/models/calendar/scheduled_activity.h"
+#include "presentation/common/widgets/cards/section_card.h"
+
+#include "ui/buttons/icon_button.h"
+#include "ui/divider.h"
 
 #include <QLabel>
 #include <QTimeZone>
@@ -139,6 +143,48 @@ TEST(ActivityScheduleCard, ShowsTheConfirmationStateAndTheDepartureWhereTheyAppl
             EXPECT_TRUE(shows(card.get(), u"activityConfirmationState"_s, u"Initial status"_s));
         }
         EXPECT_EQ(card->findChild<QWidget *>(u"activityDepartureTile"_s) != nullptr, c.departure);
+    }
+}
+
+// In the wide layouts the address closes the schedule card below a line, under its heading with
+// the button to the map service, not as a card inside the card; the narrow layout and an
+// activity without an address have no such section.
+TEST(ActivityScheduleCard, CarriesTheAddressUnderADividerWithItsHeadingInWideLayouts)
+{
+    struct Case {
+        const char *name;
+        bool embedAddress;
+        const char *address;
+        bool section;
+    };
+    for (const Case &c :
+        { Case { "wide", true, "1 Elm St", true }, Case { "narrow", false, "1 Elm St", false },
+            Case { "wideWithoutAddress", true, "", false } }) {
+        SCOPED_TRACE(c.name);
+        const ScheduledActivity activity = ScheduledActivity::fromJson(
+            Json { { "id", "7" }, { "company_id", "1" }, { "type", "install" },
+                { "status", "scheduled" }, { "scheduled_date", "2019-03-04" },
+                { "scheduled_time", "14:00" }, { "address", c.address } });
+        ActivityCardContext context { .activity = activity,
+            .l10n = AppLocalizations(QLocale(QLocale::English)),
+            .now = QDateTime(QDate(2019, 3, 4), QTime(9, 0)) };
+        int opened = 0;
+        context.onOpenInMaps = [&opened] { ++opened; };
+        const std::unique_ptr<QWidget> card(activityScheduleCard(context, nullptr, c.embedAddress));
+        ASSERT_NE(card, nullptr);
+        EXPECT_TRUE(card->findChildren<SectionCard *>().isEmpty()) << "no card inside the card";
+        auto *section = card->findChild<QWidget *>(u"activityScheduleAddress"_s);
+        ASSERT_EQ(section != nullptr, c.section);
+        if (!section)
+            continue;
+        EXPECT_TRUE(section->findChild<ui::Divider *>() != nullptr);
+        EXPECT_TRUE(shows(section, u"activityScheduleAddressTitle"_s, u"Address"_s));
+        EXPECT_TRUE(shows(section, u"activityFullAddress"_s, u"1 Elm St"_s));
+        auto *open = section->findChild<ui::IconButton *>(u"activityOpenInMaps"_s);
+        ASSERT_NE(open, nullptr);
+        EXPECT_EQ(open->toolTip(), u"Open in maps"_s);
+        open->click();
+        EXPECT_EQ(opened, 1);
     }
 }
 
