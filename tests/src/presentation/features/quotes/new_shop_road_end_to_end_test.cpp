@@ -146,10 +146,7 @@ protected:
     }
 };
 
-// Held back: on a loaded machine the verification page stays after the mailed link has
-// verified the address (the session is not seen verified), in about half the runs; the run is
-// taken up again once that is found.
-TEST_F(NewShopRoad, DISABLED_FromSigningUpToTheClientsApprovalThroughTheMailedLink)
+TEST_F(NewShopRoad, FromSigningUpToTheClientsApprovalThroughTheMailedLink)
 {
     ASSERT_NO_FATAL_FAILURE(signUpAndSetUpTheCompany());
     // Right after signing up the workspace offers to verify the address.
