@@ -13,7 +13,6 @@
 #include "ui/buttons/checkbox.h"
 #include "ui/dropdown.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -89,24 +88,6 @@ protected:
         }));
     }
 
-    /// The visible button `name` anywhere on screen, sheets and dialogs of their own included.
-    static QAbstractButton *visibleButton(const QString &name)
-    {
-        for (QWidget *top : QApplication::topLevelWidgets())
-            for (auto *button : top->findChildren<QAbstractButton *>(name))
-                if (button->isVisible() && button->isEnabled())
-                    return button;
-        return nullptr;
-    }
-
-    void clickAnywhere(const QString &name)
-    {
-        QAbstractButton *button = nullptr;
-        ASSERT_TRUE(testsupport::waitUntil([&] { return (button = visibleButton(name)); }))
-            << name.toStdString();
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
-
     /// Lee Builders made in the account form from the list of accounts; Ann Lee in the client form,
     /// billed through that account; and from her "new project" the project Lee kitchen remodel.
     void makeTheAccountClientAndProject()
@@ -128,21 +109,15 @@ protected:
             [&] { return (picker = shown<QWidget>(u"clientAccountPicker"_s)); }));
         QTest::mouseClick(picker, Qt::LeftButton, {}, QPoint(40, 20));
         QWidget *row = nullptr;
-        ASSERT_TRUE(testsupport::waitUntil([&] {
-            for (QWidget *top : QApplication::topLevelWidgets())
-                for (QWidget *candidate :
-                    top->findChildren<QWidget *>(u"accountSelectorRow_"_s + accountId))
-                    if (candidate->isVisible() && candidate->width() > 0)
-                        row = candidate;
-            return row != nullptr;
-        }));
+        ASSERT_TRUE(testsupport::waitUntil(
+            [&] { return (row = shown<QWidget>(u"accountSelectorRow_"_s + accountId)); }));
         QTest::mouseClick(row, Qt::LeftButton);
         ASSERT_TRUE(testsupport::waitUntil([this] {
             const auto *chosen = shown<QLabel>(u"clientAccountShown"_s);
             return chosen && chosen->text() == u"Lee Builders"_s;
         }));
         click(u"saveButton"_s);
-        clickAnywhere(u"afterCreateProject"_s);
+        click(u"afterCreateProject"_s);
 
         ASSERT_TRUE(testsupport::waitUntil([this] {
             return location().startsWith(u"/projects/create"_s);
@@ -151,11 +126,11 @@ protected:
         // The shop's first project brings its first project type, made on the spot.
         type(u"projectTypesInput"_s, u"Kitchen remodel"_s);
         click(u"projectTypesAdd"_s);
-        clickAnywhere(u"projectTypeSave"_s);
+        click(u"projectTypeSave"_s);
         ASSERT_TRUE(testsupport::waitUntil(
             [this] { return shown<ui::TextField>(u"projectTypesInput"_s)->text().isEmpty(); }));
         click(u"saveButton"_s);
-        clickAnywhere(u"nextStepViewProject"_s);
+        click(u"nextStepViewProject"_s);
         ASSERT_TRUE(testsupport::waitUntil([this] {
             return location().startsWith(u"/projects/detail/"_s);
         })) << location().toStdString();
