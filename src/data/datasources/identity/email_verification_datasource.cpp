@@ -9,16 +9,20 @@ EmailVerificationDatasource::EmailVerificationDatasource(std::shared_ptr<ApiClie
     : _client(std::move(client))
 { }
 
+// The address is verified outside the application, where the user opens the mailed link: each
+// status read asks the backend, never an answer shared with a read moments before.
 QCoro::Task<EmailVerificationStatus> EmailVerificationDatasource::getStatus()
 {
-    auto fetching = _client->get(ApiConstants::emailVerificationStatus());
+    auto fetching
+        = _client->get(ApiConstants::emailVerificationStatus(), {}, http::RequestOptions {});
     const http::Response response = co_await std::move(fetching);
     co_return EmailVerificationStatus::fromJson(response.data);
 }
 
 QCoro::Task<EmailVerificationStatus> EmailVerificationDatasource::refresh()
 {
-    auto fetching = _client->get(ApiConstants::emailVerificationRefresh());
+    auto fetching
+        = _client->get(ApiConstants::emailVerificationRefresh(), {}, http::RequestOptions {});
     const http::Response response = co_await std::move(fetching);
     co_return EmailVerificationStatus::fromJson(response.data);
 }

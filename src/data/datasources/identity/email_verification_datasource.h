@@ -9,7 +9,7 @@
 class ApiClient;
 
 /// Where the user's e-mail verification stands, and the request for a new verification e-mail.
-/// The HTTP client's failures reach the caller unchanged.
+/// Each status read reaches the backend. The HTTP client's failures reach the caller unchanged.
 class EmailVerificationDatasource {
 public:
     explicit EmailVerificationDatasource(std::shared_ptr<ApiClient> client);

@@ -18,9 +18,9 @@ class EmailVerificationHolder final : public state::Notifier<EmailVerificationId
 public:
     EmailVerificationIdle build() override { return {}; }
 
-    /// The status as the backend keeps it.
+    /// The status as the backend keeps it; every call asks the backend.
     QCoro::Task<EmailVerificationStatus> status();
-    /// The status asked for again, past any answer kept for a moment.
+    /// The status the backend looks up afresh, as the page's poll asks for it.
     QCoro::Task<EmailVerificationStatus> refreshedStatus();
     QCoro::Task<SendVerificationResult> sendVerificationEmail();
 };

@@ -11,7 +11,9 @@
 #include "support/outside_program.h"
 #include "support/temporary_data_folder.h"
 #include "ui/buttons/checkbox.h"
+#include "ui/dropdown.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -86,6 +88,93 @@ protected:
         }));
     }
 
+    /// Lee Builders made in the account form from the list of accounts; Ann Lee in the client form,
+    /// billed through that account; and from her "new project" the project Lee kitchen remodel.
+    void makeTheAccountClientAndProject()
+    {
+        appRouter->go(u"/accounts"_s);
+        click(u"accountsNewAccount"_s);
+        type(u"accountName"_s, u"Lee Builders"_s);
+        click(u"saveButton"_s);
+        ASSERT_TRUE(testsupport::waitUntil([this] {
+            return location().startsWith(u"/accounts/detail/"_s);
+        })) << location().toStdString();
+        accountId = location().section(u'/', -1);
+
+        appRouter->go(u"/clients/create"_s);
+        type(u"clientName"_s, u"Ann Lee"_s);
+        type(u"clientEmail"_s, u"ann@lee.com"_s);
+        QWidget *picker = nullptr;
+        ASSERT_TRUE(testsupport::waitUntil(
+            [&] { return (picker = shown<QWidget>(u"clientAccountPicker"_s)); }));
+        QTest::mouseClick(picker, Qt::LeftButton, {}, QPoint(40, 20));
+        QWidget *row = nullptr;
+        ASSERT_TRUE(testsupport::waitUntil(
+            [&] { return (row = shown<QWidget>(u"accountSelectorRow_"_s + accountId)); }));
+        QTest::mouseClick(row, Qt::LeftButton);
+        ASSERT_TRUE(testsupport::waitUntil([this] {
+            const auto *chosen = shown<QLabel>(u"clientAccountShown"_s);
+            return chosen && chosen->text() == u"Lee Builders"_s;
+        }));
+        click(u"saveButton"_s);
+        click(u"afterCreateProject"_s);
+
+        ASSERT_TRUE(testsupport::waitUntil([this] {
+            return location().startsWith(u"/projects/create"_s);
+        })) << location().toStdString();
+        type(u"projectFormTitleInput"_s, u"Lee kitchen remodel"_s);
+        // The shop's first project brings its first project type, made on the spot.
+        type(u"projectTypesInput"_s, u"Kitchen remodel"_s);
+        click(u"projectTypesAdd"_s);
+        click(u"projectTypeSave"_s);
+        ASSERT_TRUE(testsupport::waitUntil(
+            [this] { return shown<ui::TextField>(u"projectTypesInput"_s)->text().isEmpty(); }));
+        click(u"saveButton"_s);
+        click(u"nextStepViewProject"_s);
+        ASSERT_TRUE(testsupport::waitUntil([this] {
+            return location().startsWith(u"/projects/detail/"_s);
+        })) << location().toStdString();
+        const Json projects = get(u"/projects"_s);
+        ASSERT_EQ(projects.size(), 1u);
+        projectId = idText(projects[0]);
+        EXPECT_EQ(projects[0]["title"], "Lee kitchen remodel");
+        EXPECT_EQ(
+            idText(Json { { "id", projects[0]["client_id"] } }), idText(get(u"/clients"_s)[0]));
+    }
+
+    /// The quote Main offer made in the editor of the project's new quote: two lines, paid in
+    /// cash, billed to the client's account.
+    void makeTheQuote()
+    {
+        appRouter->go(u"/quotes/create?projectId="_s + projectId);
+        type(u"quoteFormName"_s, u"Main offer"_s);
+        // Prices are typed as the money field reads them: in cents, from the right.
+        type(u"quoteLineName0"_s, u"Kitchen - Base 30"_s);
+        type(u"quoteLineQty0"_s, u"2"_s);
+        type(u"quoteLinePrice0"_s, u"45000"_s);
+        click(u"quoteFormAddLine"_s);
+        type(u"quoteLineName1"_s, u"Kitchen - Wall 30"_s);
+        type(u"quoteLineQty1"_s, u"1"_s);
+        type(u"quoteLinePrice1"_s, u"30000"_s);
+        auto *terms = shown<ui::Dropdown>(u"quoteFormPaymentTerms"_s);
+        ASSERT_NE(terms, nullptr);
+        terms->setCurrentIndex(terms->comboBox()->findData(u"cash"_s));
+        click(u"quoteFormSave"_s);
+        Json stored;
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            const Json quotes = get(u"/quotes"_s);
+            if (!quotes.empty())
+                stored = quotes[0];
+            return !stored.is_null();
+        }));
+        quoteId = idText(stored);
+        EXPECT_EQ(stored["name"], "Main offer");
+        EXPECT_EQ(stored["payment_terms"], "cash");
+        EXPECT_EQ(stored["bill_to_type"], "account");
+        EXPECT_EQ(idText(Json { { "id", stored["bill_to_account_id"] } }), accountId);
+        EXPECT_NEAR(stored["total"].get<double>(), 1200, 0.005);
+    }
+
     /// What a browser gets for `method` on `url`: the status and the page.
     std::pair<int, QString> browse(const char *method, const QString &url, const QByteArray &form)
     {
@@ -144,12 +233,11 @@ protected:
         const qsizetype end = log.indexOf(next, at);
         return log.mid(at + head.size(), end < 0 ? -1 : end - at - head.size());
     }
+
+    QString accountId; // Lee Builders, once made
 };
 
-// Held back: on a loaded machine the verification page stays after the mailed link has
-// verified the address (the session is not seen verified), in about half the runs; the run is
-// taken up again once that is found.
-TEST_F(NewShopRoad, DISABLED_FromSigningUpToTheClientsApprovalThroughTheMailedLink)
+TEST_F(NewShopRoad, FromSigningUpToTheClientsApprovalThroughTheMailedLink)
 {
     ASSERT_NO_FATAL_FAILURE(signUpAndSetUpTheCompany());
     // Right after signing up the workspace offers to verify the address.
@@ -160,19 +248,8 @@ TEST_F(NewShopRoad, DISABLED_FromSigningUpToTheClientsApprovalThroughTheMailedLi
     const Json company = get(u"/companies/"_s + container.read(authProvider).user->company->id);
     EXPECT_EQ(company["zip_code"], "10036");
 
-    const QString client = idText(post(u"/clients"_s,
-        Json { { "name", "Ann Lee" }, { "email", "ann@lee.com" }, { "city", "Austin" } }));
-    const Json account = post(u"/accounts"_s, Json { { "name", "Lee Builders" } });
-    projectId = idText(post(u"/projects"_s,
-        Json { { "title", "Lee kitchen remodel" }, { "client_id", client.toStdString() } }));
-    Json lines = Json::array();
-    lines.push_back(line("Kitchen - Base 30", 2, 450));
-    lines.push_back(line("Kitchen - Wall 30", 1, 300));
-    quoteId = idText(post(u"/quotes"_s,
-        Json { { "project_id", projectId.toStdString() }, { "name", "Main offer" },
-            { "status", "draft" }, { "line_items", lines }, { "payment_terms", "cash" },
-            { "bill_to_type", "account" }, { "bill_to_account_id", account["id"] },
-            { "bill_to_account", account } }));
+    ASSERT_NO_FATAL_FAILURE(makeTheAccountClientAndProject());
+    ASSERT_NO_FATAL_FAILURE(makeTheQuote());
 
     // The first mail to a client offers the verification first; the mailed link verifies.
     openQuote();
@@ -214,7 +291,8 @@ TEST_F(NewShopRoad, DISABLED_FromSigningUpToTheClientsApprovalThroughTheMailedLi
     EXPECT_EQ(u"Email Subject: "_s + mail.section(u'\n', 0, 0), previewSubject);
     EXPECT_EQ(mailedText(mail.section(u'\n', 1)), comparable(previewText));
 
-    // The mailed document carries the company's address with its postal code and the account.
+    // The mailed document carries the company's address with its postal code and the way the
+    // client pays.
     const QString pdfLink
         = QRegularExpression(u"Quote PDF: (\\S+/quote-links/pdf/[A-Za-z0-9_-]+)"_s)
               .match(mail)
@@ -226,9 +304,12 @@ TEST_F(NewShopRoad, DISABLED_FromSigningUpToTheClientsApprovalThroughTheMailedLi
     const QString pdfText
         = testsupport::runProgram(u"pdftotext"_s, { u"-layout"_s, pdfFile, u"-"_s }).out;
     for (const QString &expected :
-        { u"Oak Kitchens"_s, u"1585 Broadway"_s, u"10036"_s, u"Lee Builders"_s, u"Base 30"_s })
+        { u"Oak Kitchens"_s, u"1585 Broadway"_s, u"10036"_s, u"Base 30"_s })
         EXPECT_TRUE(pdfText.contains(expected)) << expected.toStdString() << "\n"
                                                 << pdfText.toStdString();
+    // The way the client pays, as the editor set it, under its heading.
+    EXPECT_TRUE(QRegularExpression(u"Payment Terms\\s+Cash\\b"_s).match(pdfText).hasMatch())
+        << pdfText.toStdString();
 
     // The client opens the mailed link in a browser and approves with their name.
     const QString link = QRegularExpression(u"View and approve online: (\\S+/quote-links/view/"

@@ -40,6 +40,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace authtest {
@@ -48,14 +49,23 @@ namespace authtest {
 /// the test spending them.
 class AheadClock final : public AppClock {
 public:
-    void moveAhead(qint64 milliseconds) { _ahead += milliseconds; }
+    void moveAhead(qint64 milliseconds)
+    {
+        _ahead += milliseconds;
+        if (_stoppedAt)
+            _stoppedAt = _stoppedAt->addMSecs(milliseconds);
+    }
+    /// Holds the clock where it stands, as on a machine that gets through several steps of a
+    /// test within one moment; `moveAhead` still moves it.
+    void stop() { _stoppedAt = now(); }
     [[nodiscard]] QDateTime now() const override
     {
-        return QDateTime::currentDateTime().addMSecs(_ahead);
+        return _stoppedAt ? *_stoppedAt : QDateTime::currentDateTime().addMSecs(_ahead);
     }
 
 private:
     qint64 _ahead = 0;
+    std::optional<QDateTime> _stoppedAt;
 };
 
 using Json = nlohmann::ordered_json;

@@ -48,10 +48,6 @@ protected:
         ASSERT_TRUE(testsupport::waitUntil([pages] { return pages->currentIndex() == 1; }));
     }
 
-    /// Identical reads within half a second are answered once; a second check must come later.
-    /// The application clock moves past that half second instead of the test waiting it out.
-    void waitOutTheReadMemory() { clock->moveAhead(600); }
-
     [[nodiscard]] ui::Button *resend() const { return find<ui::Button>("emailVerificationResend"); }
     [[nodiscard]] bool errorShown() const
     {
@@ -136,7 +132,6 @@ TEST_F(EmailVerificationScreenTest, AFailedSendIsShownAndMayBeRepeatedAtOnce)
     EXPECT_EQ(resend()->text(), u"Resend verification email"_s);
 
     // Only the next status check clears the failure.
-    waitOutTheReadMemory();
     QTest::mouseClick(find<ui::Button>("emailVerificationCheck"), Qt::LeftButton);
     ASSERT_TRUE(testsupport::waitUntil(
         [this] { return requestsFor(u"/email/verification-status"_s) == 2 && !errorShown(); }));
@@ -177,11 +172,25 @@ TEST_F(EmailVerificationScreenTest, CheckingAgainShowsTheSpinnerUntilTheAnswer)
     openPage();
     server.script("GET", u"/api/v1/email/verification-status"_s,
         ScriptedReply::json(200, statusReply(false)).withDelay(300));
-    waitOutTheReadMemory();
     QTest::mouseClick(find<ui::Button>("emailVerificationCheck"), Qt::LeftButton);
     auto *pages = find<QStackedWidget>("emailVerificationPages");
     EXPECT_EQ(pages->currentIndex(), 0);
     ASSERT_TRUE(testsupport::waitUntil([pages] { return pages->currentIndex() == 1; }));
+}
+
+// The link is opened in the mail program while the page shows; "I verified my email" right after
+// the page's own check asks the backend again, not the answer it got a moment before.
+TEST_F(EmailVerificationScreenTest, ACheckRightAfterTheFirstSeesTheAddressVerified)
+{
+    useTiming(kNoTicks);
+    clock->stop();
+    scriptStatus(false);
+    openPage();
+    scriptStatus(true);
+    QTest::mouseClick(find<ui::Button>("emailVerificationCheck"), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return location() == u"/auth/login"_s; }))
+        << location().toStdString();
+    EXPECT_EQ(requestsFor(u"/email/verification-status"_s), 2);
 }
 
 TEST_F(EmailVerificationScreenTest, AnAddressVerifiedAlreadyLeavesAtOnceWithoutNotice)
