@@ -110,16 +110,8 @@ Response Quotes::detail(const Session &session, const QString &quoteId)
     const auto id = parseId(quoteId);
     if (!id)
         throw ApiError::notFound();
-    Json quote = requireRecord(_records, scopeOf(companyId, kQuotes), *id);
-    // The quote page shows the project and its client, as the full backend embeds them.
-    if (const auto projectId = idOf(quote, "project_id")) {
-        if (auto project = _records.find(scopeOf(companyId, "projects"), *projectId)) {
-            if (const auto clientId = idOf(*project, "client_id"))
-                (*project)["client"]
-                    = _records.find(scopeOf(companyId, "clients"), *clientId).value_or(Json());
-            quote["project"] = std::move(*project);
-        }
-    }
+    Json quote = withQuoteRelations(
+        _records, companyId, requireRecord(_records, scopeOf(companyId, kQuotes), *id));
     // And what came of it: its orders, the payments received on it and its contracts.
     const std::string idText = std::to_string(*id);
     for (const char *related : { "orders", "payments", "contracts" })

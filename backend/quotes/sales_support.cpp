@@ -121,6 +121,26 @@ Json requireRecord(Records &records, const RecordScope &scope, std::int64_t id)
     return std::move(*record);
 }
 
+Json withQuoteRelations(Records &records, std::int64_t companyId, Json quote)
+{
+    // Whatever copy of the account the quote was saved with, it shows and prints the account.
+    if (const auto accountId = idOf(quote, "bill_to_account_id")) {
+        if (auto account = records.find(scopeOf(companyId, "accounts"), *accountId))
+            quote["bill_to_account"] = std::move(*account);
+    }
+    const auto projectId = idOf(quote, "project_id");
+    auto project = projectId ? records.find(scopeOf(companyId, "projects"), *projectId)
+                             : std::optional<Json>();
+    if (!project)
+        return quote;
+    const auto clientId = idOf(*project, "client_id");
+    (*project)["client"] = clientId
+        ? records.find(scopeOf(companyId, "clients"), *clientId).value_or(Json())
+        : Json();
+    quote["project"] = std::move(*project);
+    return quote;
+}
+
 std::vector<Json> recordsWhere(
     Records &records, const RecordScope &scope, const char *key, const std::string &value)
 {

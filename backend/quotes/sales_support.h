@@ -51,6 +51,9 @@ void setProjectValue(Records &records, std::int64_t companyId, const Json &quote
 RecordScope scopeOf(std::int64_t companyId, const char *name);
 /// The record of the company; 404 when it does not exist, was deleted or is another company's.
 Json requireRecord(Records &records, const RecordScope &scope, std::int64_t id);
+/// The quote as its list and page show it: with its project and the project's client, and the
+/// account it is billed to as that account is now.
+Json withQuoteRelations(Records &records, std::int64_t companyId, Json quote);
 /// Every live record of a collection whose `key` holds the id `value`, oldest first.
 /// Refuses (422, keyed `field`) a body's `field` that names no record of the company's
 /// `collection`: an id that is none, or another company's; null or absent names nothing.

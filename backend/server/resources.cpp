@@ -356,7 +356,7 @@ Json Resources::decorate(const RecordScope &scope, Json record)
     if (scope.collection == "accounts")
         record["clients_count"] = clientsCountOf(scope.companyId, record);
     if (scope.collection == "quotes")
-        return withProject(scope.companyId, std::move(record));
+        return withQuoteRelations(_records, scope.companyId, std::move(record));
     if (scope.collection != "projects")
         return record;
     Json stage;
@@ -380,17 +380,6 @@ Json Resources::decorate(const RecordScope &scope, Json record)
         record["latest_countertop_drawing"]
             = ProjectUploads::latestCountertopDrawing(_records, scope.companyId, *id);
     return record;
-}
-
-Json Resources::withProject(std::int64_t companyId, Json quote)
-{
-    // The quotes list shows each quote's project and client, as the quote page does.
-    Json project = nestedRecord(companyId, "projects", quote, "project_id");
-    if (!project.is_object())
-        return quote;
-    project["client"] = nestedRecord(companyId, "clients", project, "client_id");
-    quote["project"] = std::move(project);
-    return quote;
 }
 
 Json Resources::nestedRecord(

@@ -43,7 +43,6 @@ public:
     Json decorate(const RecordScope &scope, Json record);
 
 private:
-    Json withProject(std::int64_t companyId, Json quote);
     // The record that `record[key]` names in `collection`, or null.
     Json nestedRecord(
         std::int64_t companyId, const char *collection, const Json &record, const char *key);

@@ -148,6 +148,30 @@ TEST(QuoteList, ShowsEachQuotesProjectAndClientAsSoonAsTheQuoteIsMade)
         << "a quote without a project lists none";
 }
 
+TEST(QuoteList, AQuoteBilledToAnAccountCarriesTheAccountAsItIsNow)
+{
+    SalesShop s;
+    const Json account
+        = s.backend.json("POST", u"/accounts"_s, Json { { "name", "Lee Builders" } }, s.ann).data();
+    // Saved by its id alone, as the quote editor saves it.
+    const QString billed
+        = s.quote(Json { { "bill_to_type", "account" }, { "bill_to_account_id", account["id"] } });
+    const QString path = u"/quotes/"_s + billed;
+    EXPECT_EQ(s.backend.get(path, s.ann).data()["bill_to_account"]["name"], "Lee Builders");
+
+    s.backend.json("PATCH",
+        u"/accounts/"_s + QString::fromStdString(account["id"].get<std::string>()),
+        Json { { "name", "Lee & Daughters Builders" } }, s.ann);
+    EXPECT_EQ(
+        s.backend.get(path, s.ann).data()["bill_to_account"]["name"], "Lee & Daughters Builders");
+    for (const Json &quote : s.backend.get(u"/quotes"_s, s.ann).data()) {
+        if (quote["id"] == billed.toStdString())
+            EXPECT_EQ(quote["bill_to_account"]["name"], "Lee & Daughters Builders");
+    }
+    const QString byClient = s.quote(Json { { "bill_to_type", "client" } });
+    EXPECT_FALSE(s.backend.get(u"/quotes/"_s + byClient, s.ann).data().contains("bill_to_account"));
+}
+
 TEST(QuoteNumbers, AreSequentialPerCompanyAndNeverGivenTwice)
 {
     SalesShop shop;

@@ -303,8 +303,9 @@ TEST_F(NewShopRoad, FromSigningUpToTheClientsApprovalThroughTheMailedLink)
     ASSERT_NO_FATAL_FAILURE(download(pdfLink, pdfFile));
     const QString pdfText
         = testsupport::runProgram(u"pdftotext"_s, { u"-layout"_s, pdfFile, u"-"_s }).out;
+    // The company with its postal code, and the account the quote is billed to.
     for (const QString &expected :
-        { u"Oak Kitchens"_s, u"1585 Broadway"_s, u"10036"_s, u"Base 30"_s })
+        { u"Oak Kitchens"_s, u"1585 Broadway"_s, u"10036"_s, u"Lee Builders"_s, u"Base 30"_s })
         EXPECT_TRUE(pdfText.contains(expected)) << expected.toStdString() << "\n"
                                                 << pdfText.toStdString();
     // The way the client pays, as the editor set it, under its heading.
