@@ -8,6 +8,8 @@
 
 #include "bench_timing.h"
 
+#include "presentation/features/billing/invoice_page/invoice_line_rows.h"
+
 #include "router/router.h"
 
 #include <QApplication>
@@ -67,10 +69,21 @@ std::string seedInvoice(StandInShop &shop)
     return invoice;
 }
 
+// The invoice's lines shown, as many as each shown group of them paints.
+qsizetype shownLines(const QWidget &window)
+{
+    qsizetype lines = 0;
+    for (const InvoiceLineRows *group : window.findChildren<InvoiceLineRows *>()) {
+        if (group->isVisibleTo(&window))
+            lines += group->rowCount();
+    }
+    return lines;
+}
+
 bool painted(SignedInWindow &app)
 {
     const QWidget &window = app.window();
-    return bench::shownNamed(window, u"invoiceLine"_s) == kLines
+    return shownLines(window) == kLines
         && bench::shownNamed(window, u"invoicePaymentRow"_s) == kPayments
         && bench::turningLoaders(window).isEmpty();
 }
@@ -80,7 +93,7 @@ void reportUnsettled(SignedInWindow &app, const char *when)
     const QWidget &window = app.window();
     std::printf("%s, the page did not settle: %lld lines, %lld payments shown; loaders turning "
                 "in: %s\n",
-        when, static_cast<long long>(bench::shownNamed(window, u"invoiceLine"_s)),
+        when, static_cast<long long>(shownLines(window)),
         static_cast<long long>(bench::shownNamed(window, u"invoicePaymentRow"_s)),
         qPrintable(bench::turningLoaders(window).join(u", "_s)));
 }

@@ -1,0 +1,415 @@
+#include "presentation/features/billing/invoice_page/invoice_line_rows.h"
+
+#include "presentation/features/billing/invoice_page/invoice_page_parts.h"
+
+#include "ui/icons.h"
+#include "ui/theme.h"
+#include "ui/theme_controller.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QFontMetrics>
+#include <QHelpEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QTextLayout>
+#include <QToolTip>
+
+#include <algorithm>
+#include <map>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kQuantityColumn = kInvoiceQuantityColumn;
+constexpr int kPriceColumn = kInvoicePriceColumn;
+constexpr int kAmountColumn = kInvoiceAmountColumn;
+constexpr int kMarkSize = 16;
+// The fewest characters' room a wide line's description keeps before the page asks for more.
+constexpr int kDescriptionMinimumChars = 6;
+constexpr qsizetype kKeptWidths = 8;
+
+const ui::Spacing &spacing()
+{
+    return ui::theme().spacing;
+}
+
+// One shown line: it answers for whichever line stands at its place now.
+class LineItem final : public QAccessibleInterface {
+public:
+    LineItem(InvoiceLineRows *rows, int index)
+        : _rows(rows)
+        , _index(index)
+    { }
+
+    bool isValid() const override { return _rows && _index < _rows->rowCount(); }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return parent() ? parent()->window() : nullptr; }
+    QAccessibleInterface *parent() const override
+    {
+        return _rows ? QAccessible::queryAccessibleInterface(_rows) : nullptr;
+    }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (!isValid())
+            return {};
+        const InvoiceLineRow &line = _rows->row(_index);
+        if (kind == QAccessible::Name)
+            return line.description;
+        if (kind != QAccessible::Description)
+            return {};
+        QStringList parts { line.quantity };
+        if (!_rows->look().narrow)
+            parts << line.price;
+        parts << line.amount
+              << (line.taxable ? _rows->look().taxableTip : _rows->look().untaxedTip);
+        return parts.join(u", "_s);
+    }
+    void setText(QAccessible::Text, const QString &) override { }
+
+    QRect rect() const override
+    {
+        if (!isValid())
+            return {};
+        const QRect local = _rows->rowRect(_index);
+        return { _rows->mapToGlobal(local.topLeft()), local.size() };
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.invalid = !isValid();
+        state.invisible = !_rows || !_rows->isVisible();
+        return state;
+    }
+
+private:
+    QPointer<InvoiceLineRows> _rows;
+    int _index;
+};
+
+// The group's lines, whose children are its lines.
+class LinesItem final : public QAccessibleWidget {
+public:
+    explicit LinesItem(InvoiceLineRows *rows)
+        : QAccessibleWidget(rows, QAccessible::List)
+    { }
+
+    ~LinesItem() override
+    {
+        for (const auto &[index, id] : _lines)
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    int childCount() const override { return rows()->rowCount(); }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        const auto known = _lines.find(index);
+        if (known != _lines.end())
+            return QAccessible::accessibleInterface(known->second);
+        auto *line = new LineItem(rows(), index);
+        _lines.emplace(index, QAccessible::registerAccessibleInterface(line));
+        return line;
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        for (const auto &[index, id] : _lines) {
+            if (QAccessible::accessibleInterface(id) == child)
+                return index;
+        }
+        return -1;
+    }
+
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        return child(rows()->rowAt(rows()->mapFromGlobal(QPoint(x, y))));
+    }
+
+private:
+    InvoiceLineRows *rows() const { return static_cast<InvoiceLineRows *>(widget()); }
+
+    mutable std::map<int, QAccessible::Id> _lines;
+};
+
+QAccessibleInterface *linesItem(const QString &className, QObject *object)
+{
+    if (className != u"InvoiceLineRows"_s || !object || !object->isWidgetType())
+        return nullptr;
+    return new LinesItem(static_cast<InvoiceLineRows *>(object));
+}
+
+void installLinesAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(linesItem);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+int fixedColumns(const InvoiceLineLook &look)
+{
+    return look.taxColumn + kQuantityColumn + kPriceColumn + kAmountColumn + 4 * spacing().sm;
+}
+
+int textHeight(const QFont &font, qsizetype lines)
+{
+    const QFontMetrics metrics(font);
+    return metrics.height() + int(std::max<qsizetype>(lines - 1, 0)) * metrics.lineSpacing();
+}
+
+void drawCell(QPainter &painter, const QRect &cell, const QString &text, const QFont &font,
+    Qt::Alignment alignment)
+{
+    painter.setFont(font);
+    const QFontMetrics metrics(font);
+    painter.drawText(cell, int(alignment), metrics.elidedText(text, Qt::ElideRight, cell.width()));
+}
+
+} // namespace
+
+InvoiceLineRows::InvoiceLineRows(QList<InvoiceLineRow> rows, InvoiceLineLook look, QWidget *parent)
+    : QWidget(parent)
+    , _rows(std::move(rows))
+    , _look(std::move(look))
+{
+    installLinesAccessibility();
+    setObjectName(u"invoiceLines"_s);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+    refreshLook();
+    // The fonts and the marks' colours follow the theme shown.
+    connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, this, [this] {
+        refreshLook();
+        update();
+    });
+}
+
+void InvoiceLineRows::refreshLook()
+{
+    const ui::Theme &t = ui::theme();
+    _body = t.font(t.text.bodyMedium);
+    _bold = t.font(t.text.bodyMedium.withWeight(700));
+    _small = t.font(t.text.bodySmall);
+    _taxableMark
+        = ui::icon(u"check_circle"_s, invoiceGreen(), kMarkSize).pixmap(kMarkSize, kMarkSize);
+    _untaxedMark = ui::icon(u"remove"_s, ui::withAlpha(t.colors.onSurfaceVariant, 0.4), kMarkSize)
+                       .pixmap(kMarkSize, kMarkSize);
+    _laid.clear();
+    updateGeometry();
+}
+
+int InvoiceLineRows::amountWidth(int row) const
+{
+    return QFontMetrics(_bold).horizontalAdvance(_rows.at(row).amount);
+}
+
+int InvoiceLineRows::descriptionWidth(int width, int row) const
+{
+    const int indent = _look.indented ? spacing().md : 0;
+    if (_look.narrow)
+        return std::max(1, width - indent - spacing().sm - amountWidth(row));
+    return std::max(1, width - indent - fixedColumns(_look));
+}
+
+QStringList InvoiceLineRows::wrapped(const QString &text, int width) const
+{
+    if (QFontMetrics(_body).horizontalAdvance(text) <= width)
+        return { text };
+    QTextLayout layout(text, _body);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines << text.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return lines;
+}
+
+const InvoiceLineRows::Laid &InvoiceLineRows::laidOut(int width) const
+{
+    const auto known = _laid.constFind(width);
+    if (known != _laid.cend())
+        return *known;
+    if (_laid.size() >= kKeptWidths)
+        _laid.clear();
+    Laid laid;
+    const int cell = std::max({ textHeight(_body, 1), textHeight(_bold, 1), kMarkSize });
+    const int detail = std::max(textHeight(_small, 1), kMarkSize);
+    int top = 0;
+    for (int index = 0; index < rowCount(); ++index) {
+        if (index > 0)
+            top += spacing().sm;
+        QStringList lines = wrapped(_rows.at(index).description, descriptionWidth(width, index));
+        const int words = textHeight(_body, lines.size());
+        const int height = _look.narrow
+            ? std::max(words + spacing().xxs + detail, textHeight(_bold, 1))
+            : std::max(words, cell);
+        laid.tops.push_back(top);
+        laid.heights.push_back(height);
+        laid.descriptions.push_back(std::move(lines));
+        top += height;
+    }
+    laid.height = top;
+    return *_laid.insert(width, std::move(laid));
+}
+
+int InvoiceLineRows::heightForWidth(int width) const
+{
+    return laidOut(width).height;
+}
+
+QSize InvoiceLineRows::minimumSizeHint() const
+{
+    const int indent = _look.indented ? spacing().md : 0;
+    const int description = QFontMetrics(_body).averageCharWidth() * kDescriptionMinimumChars;
+    if (!_look.narrow)
+        return { indent + description + fixedColumns(_look), 0 };
+    int amount = 0;
+    for (int index = 0; index < rowCount(); ++index)
+        amount = std::max(amount, amountWidth(index));
+    return { indent + std::max(description, _look.taxColumn) + spacing().sm + amount, 0 };
+}
+
+QSize InvoiceLineRows::sizeHint() const
+{
+    const int width = std::max(minimumSizeHint().width(), this->width());
+    return { width, heightForWidth(width) };
+}
+
+QRect InvoiceLineRows::rowRect(int index) const
+{
+    if (index < 0 || index >= rowCount())
+        return {};
+    const Laid &laid = laidOut(width());
+    return { 0, laid.tops[size_t(index)], width(), laid.heights[size_t(index)] };
+}
+
+QRect InvoiceLineRows::taxMarkRect(int index) const
+{
+    const QRect row = rowRect(index);
+    if (row.isEmpty())
+        return {};
+    const int indent = _look.indented ? spacing().md : 0;
+    const int description = descriptionWidth(width(), index);
+    if (!_look.narrow)
+        return { indent + description + spacing().sm, row.top(), _look.taxColumn, row.height() };
+    const Laid &laid = laidOut(width());
+    const int detailTop
+        = row.top() + textHeight(_body, laid.descriptions[size_t(index)].size()) + spacing().xxs;
+    const int detail = std::max(textHeight(_small, 1), kMarkSize);
+    const int quantity = std::min(QFontMetrics(_small).horizontalAdvance(_rows.at(index).quantity),
+        std::max(0, description - spacing().xs - _look.taxColumn));
+    return { indent + quantity + spacing().xs, detailTop, _look.taxColumn, detail };
+}
+
+int InvoiceLineRows::rowAt(QPoint point) const
+{
+    for (int index = 0; index < rowCount(); ++index) {
+        if (rowRect(index).contains(point))
+            return index;
+    }
+    return -1;
+}
+
+QStringList InvoiceLineRows::descriptionLines(int index) const
+{
+    if (index < 0 || index >= rowCount())
+        return {};
+    return laidOut(width()).descriptions[size_t(index)];
+}
+
+bool InvoiceLineRows::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        const int index = rowAt(help->pos());
+        if (index >= 0 && taxMarkRect(index).contains(help->pos())) {
+            QToolTip::showText(help->globalPos(),
+                _rows.at(index).taxable ? _look.taxableTip : _look.untaxedTip, this,
+                taxMarkRect(index));
+        } else {
+            QToolTip::hideText();
+            event->ignore();
+        }
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void InvoiceLineRows::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    const Laid &laid = laidOut(width());
+    for (int index = 0; index < rowCount(); ++index) {
+        const QRect row(0, laid.tops[size_t(index)], width(), laid.heights[size_t(index)]);
+        if (row.top() > event->rect().bottom())
+            break;
+        if (row.intersects(event->rect()))
+            paintRow(painter, index, laid);
+    }
+}
+
+void InvoiceLineRows::paintRow(QPainter &painter, int index, const Laid &laid)
+{
+    const ui::Theme &t = ui::theme();
+    const InvoiceLineRow &line = _rows.at(index);
+    const QRect row(0, laid.tops[size_t(index)], width(), laid.heights[size_t(index)]);
+    const QStringList &words = laid.descriptions[size_t(index)];
+    const int indent = _look.indented ? t.spacing.md : 0;
+    const int description = descriptionWidth(width(), index);
+    const QFontMetrics body(_body);
+    const int wordsHeight = textHeight(_body, words.size());
+    // A wide line's description stands in the middle of its row, a narrow one's at its top.
+    int y = _look.narrow ? row.top() : row.top() + (row.height() - wordsHeight) / 2;
+    painter.setPen(t.colors.onSurface);
+    painter.setFont(_body);
+    for (const QString &text : words) {
+        painter.drawText(
+            QRect(indent, y, description, body.height()), Qt::AlignLeft | Qt::AlignTop, text);
+        y += body.lineSpacing();
+    }
+    const QRect mark = taxMarkRect(index);
+    const QPixmap &pixmap = line.taxable ? _taxableMark : _untaxedMark;
+    QRect place(0, 0, kMarkSize, kMarkSize);
+    place.moveCenter(mark.center());
+    painter.drawPixmap(place, pixmap);
+    if (_look.narrow) {
+        painter.setPen(t.colors.onSurfaceVariant);
+        drawCell(painter,
+            QRect(indent, mark.top(), std::max(0, mark.left() - t.spacing.xs - indent),
+                mark.height()),
+            line.quantity, _small, Qt::AlignLeft | Qt::AlignVCenter);
+        painter.setPen(t.colors.onSurface);
+        const int amount = amountWidth(index);
+        drawCell(painter, QRect(width() - amount, row.top(), amount, textHeight(_bold, 1)),
+            line.amount, _bold, Qt::AlignRight | Qt::AlignTop);
+        return;
+    }
+    int x = mark.right() + 1 + t.spacing.sm;
+    drawCell(painter, QRect(x, row.top(), kQuantityColumn, row.height()), line.quantity, _body,
+        Qt::AlignCenter);
+    x += kQuantityColumn + t.spacing.sm;
+    drawCell(painter, QRect(x, row.top(), kPriceColumn, row.height()), line.price, _body,
+        Qt::AlignRight | Qt::AlignVCenter);
+    x += kPriceColumn + t.spacing.sm;
+    drawCell(painter, QRect(x, row.top(), kAmountColumn, row.height()), line.amount, _bold,
+        Qt::AlignRight | Qt::AlignVCenter);
+}
