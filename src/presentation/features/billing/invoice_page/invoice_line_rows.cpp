@@ -1,23 +1,20 @@
 #include "presentation/features/billing/invoice_page/invoice_line_rows.h"
 
 #include "presentation/features/billing/invoice_page/invoice_page_parts.h"
+#include "presentation/features/billing/invoice_page/invoice_painted_rows.h"
 
 #include "ui/icons.h"
 #include "ui/theme.h"
 #include "ui/theme_controller.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QHelpEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QTextLayout>
 #include <QToolTip>
 
 #include <algorithm>
-#include <map>
 
 using namespace Qt::StringLiterals;
 
@@ -34,129 +31,6 @@ constexpr qsizetype kKeptWidths = 8;
 const ui::Spacing &spacing()
 {
     return ui::theme().spacing;
-}
-
-// One shown line: it answers for whichever line stands at its place now.
-class LineItem final : public QAccessibleInterface {
-public:
-    LineItem(InvoiceLineRows *rows, int index)
-        : _rows(rows)
-        , _index(index)
-    { }
-
-    bool isValid() const override { return _rows && _index < _rows->rowCount(); }
-    QObject *object() const override { return nullptr; }
-    QWindow *window() const override { return parent() ? parent()->window() : nullptr; }
-    QAccessibleInterface *parent() const override
-    {
-        return _rows ? QAccessible::queryAccessibleInterface(_rows) : nullptr;
-    }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
-    QAccessible::Role role() const override { return QAccessible::ListItem; }
-
-    QString text(QAccessible::Text kind) const override
-    {
-        if (!isValid())
-            return {};
-        const InvoiceLineRow &line = _rows->row(_index);
-        if (kind == QAccessible::Name)
-            return line.description;
-        if (kind != QAccessible::Description)
-            return {};
-        QStringList parts { line.quantity };
-        if (!_rows->look().narrow)
-            parts << line.price;
-        parts << line.amount
-              << (line.taxable ? _rows->look().taxableTip : _rows->look().untaxedTip);
-        return parts.join(u", "_s);
-    }
-    void setText(QAccessible::Text, const QString &) override { }
-
-    QRect rect() const override
-    {
-        if (!isValid())
-            return {};
-        const QRect local = _rows->rowRect(_index);
-        return { _rows->mapToGlobal(local.topLeft()), local.size() };
-    }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State state;
-        state.invalid = !isValid();
-        state.invisible = !_rows || !_rows->isVisible();
-        return state;
-    }
-
-private:
-    QPointer<InvoiceLineRows> _rows;
-    int _index;
-};
-
-// The group's lines, whose children are its lines.
-class LinesItem final : public QAccessibleWidget {
-public:
-    explicit LinesItem(InvoiceLineRows *rows)
-        : QAccessibleWidget(rows, QAccessible::List)
-    { }
-
-    ~LinesItem() override
-    {
-        for (const auto &[index, id] : _lines)
-            QAccessible::deleteAccessibleInterface(id);
-    }
-
-    int childCount() const override { return rows()->rowCount(); }
-
-    QAccessibleInterface *child(int index) const override
-    {
-        if (index < 0 || index >= childCount())
-            return nullptr;
-        const auto known = _lines.find(index);
-        if (known != _lines.end())
-            return QAccessible::accessibleInterface(known->second);
-        auto *line = new LineItem(rows(), index);
-        _lines.emplace(index, QAccessible::registerAccessibleInterface(line));
-        return line;
-    }
-
-    int indexOfChild(const QAccessibleInterface *child) const override
-    {
-        for (const auto &[index, id] : _lines) {
-            if (QAccessible::accessibleInterface(id) == child)
-                return index;
-        }
-        return -1;
-    }
-
-    QAccessibleInterface *childAt(int x, int y) const override
-    {
-        return child(rows()->rowAt(rows()->mapFromGlobal(QPoint(x, y))));
-    }
-
-private:
-    InvoiceLineRows *rows() const { return static_cast<InvoiceLineRows *>(widget()); }
-
-    mutable std::map<int, QAccessible::Id> _lines;
-};
-
-QAccessibleInterface *linesItem(const QString &className, QObject *object)
-{
-    if (className != u"InvoiceLineRows"_s || !object || !object->isWidgetType())
-        return nullptr;
-    return new LinesItem(static_cast<InvoiceLineRows *>(object));
-}
-
-void installLinesAccessibility()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(linesItem);
-        return true;
-    }();
-    Q_UNUSED(installed);
 }
 
 int fixedColumns(const InvoiceLineLook &look)
@@ -185,7 +59,7 @@ InvoiceLineRows::InvoiceLineRows(QList<InvoiceLineRow> rows, InvoiceLineLook loo
     , _rows(std::move(rows))
     , _look(std::move(look))
 {
-    installLinesAccessibility();
+    installInvoicePaintedRowsAccessibility();
     setObjectName(u"invoiceLines"_s);
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
@@ -412,4 +286,18 @@ void InvoiceLineRows::paintRow(QPainter &painter, int index, const Laid &laid)
     x += kPriceColumn + t.spacing.sm;
     drawCell(painter, QRect(x, row.top(), kAmountColumn, row.height()), line.amount, _bold,
         Qt::AlignRight | Qt::AlignVCenter);
+}
+
+QString InvoiceLineRows::paintedRowText(int index, QAccessible::Text kind) const
+{
+    const InvoiceLineRow &line = _rows.at(index);
+    if (kind == QAccessible::Name)
+        return line.description;
+    if (kind != QAccessible::Description)
+        return {};
+    QStringList parts { line.quantity };
+    if (!_look.narrow)
+        parts << line.price;
+    parts << line.amount << (line.taxable ? _look.taxableTip : _look.untaxedTip);
+    return parts.join(u", "_s);
 }

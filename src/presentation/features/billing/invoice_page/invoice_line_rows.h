@@ -1,5 +1,7 @@
 #pragma once
 
+#include "presentation/features/billing/invoice_page/invoice_painted_rows.h"
+
 #include <QFont>
 #include <QHash>
 #include <QList>
@@ -40,7 +42,7 @@ struct InvoiceLineLook {
 /// description over the quantity and the tax mark, the amount beside them. A description wraps to
 /// the room it has; the other texts end in an ellipsis where they do not fit. The tax mark tells
 /// in its tool tip, and each line is one accessible item for assistive tools.
-class InvoiceLineRows : public QWidget {
+class InvoiceLineRows : public QWidget, public InvoicePaintedRows {
     Q_OBJECT
 public:
     InvoiceLineRows(QList<InvoiceLineRow> rows, InvoiceLineLook look, QWidget *parent = nullptr);
@@ -56,6 +58,11 @@ public:
     [[nodiscard]] int rowAt(QPoint point) const;
     /// The description's lines as painted at the current width.
     [[nodiscard]] QStringList descriptionLines(int index) const;
+
+    [[nodiscard]] int paintedRowCount() const override { return rowCount(); }
+    [[nodiscard]] QString paintedRowText(int index, QAccessible::Text kind) const override;
+    [[nodiscard]] QRect paintedRowRect(int index) const override { return rowRect(index); }
+    [[nodiscard]] int paintedRowAt(QPoint point) const override { return rowAt(point); }
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;

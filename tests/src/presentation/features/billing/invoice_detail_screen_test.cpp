@@ -166,7 +166,7 @@ TEST_F(InvoicePageTest, ShowsTheInvoiceItsPaymentsAndWhatIsStillOwed)
     const std::string id = invoice("sent");
     pay(id, 500);
     openInvoice(id);
-    ASSERT_TRUE(appears("invoicePaymentRow"));
+    ASSERT_TRUE(appears("invoicePaymentRows"));
     auto *title = find<QLabel>("invoiceHeaderTitle");
     ASSERT_NE(title, nullptr);
     EXPECT_TRUE(title->text().startsWith(u"Invoice #"_s)) << title->text().toStdString();
@@ -485,7 +485,7 @@ TEST_P(InvoicePageLook, IntoPngFilesWithReadableTexts)
     const std::string id = invoice("sent");
     pay(id, 500);
     openInvoice(id, QSize(c.width, 720), QLocale(QString::fromLatin1(c.language)));
-    ASSERT_TRUE(appears("invoicePaymentRow"));
+    ASSERT_TRUE(appears("invoicePaymentRows"));
     ASSERT_TRUE(appears("invoiceCommunicationCard"));
     testsupport::runQueuedWork();
     EXPECT_EQ(testsupport::widerThanWindow(window), QStringList());
