@@ -20,10 +20,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kQuantityColumn = kInvoiceQuantityColumn;
-constexpr int kPriceColumn = kInvoicePriceColumn;
-constexpr int kAmountColumn = kInvoiceAmountColumn;
-constexpr int kMarkSize = 16;
+constexpr int kTaxMarkSize = 16;
 // The fewest characters' room a wide line's description keeps before the page asks for more.
 constexpr int kDescriptionMinimumChars = 6;
 constexpr qsizetype kKeptWidths = 8;
@@ -35,7 +32,8 @@ const ui::Spacing &spacing()
 
 int fixedColumns(const InvoiceLineLook &look)
 {
-    return look.taxColumn + kQuantityColumn + kPriceColumn + kAmountColumn + 4 * spacing().sm;
+    return look.taxColumn + kInvoiceQuantityColumn + kInvoicePriceColumn + kInvoiceAmountColumn
+        + 4 * spacing().sm;
 }
 
 int textHeight(const QFont &font, qsizetype lines)
@@ -78,10 +76,11 @@ void InvoiceLineRows::refreshLook()
     _body = t.font(t.text.bodyMedium);
     _bold = t.font(t.text.bodyMedium.withWeight(700));
     _small = t.font(t.text.bodySmall);
-    _taxableMark
-        = ui::icon(u"check_circle"_s, invoiceGreen(), kMarkSize).pixmap(kMarkSize, kMarkSize);
-    _untaxedMark = ui::icon(u"remove"_s, ui::withAlpha(t.colors.onSurfaceVariant, 0.4), kMarkSize)
-                       .pixmap(kMarkSize, kMarkSize);
+    _taxableMark = ui::icon(u"check_circle"_s, invoiceGreen(), kTaxMarkSize)
+                       .pixmap(kTaxMarkSize, kTaxMarkSize);
+    _untaxedMark
+        = ui::icon(u"remove"_s, ui::withAlpha(t.colors.onSurfaceVariant, 0.4), kTaxMarkSize)
+              .pixmap(kTaxMarkSize, kTaxMarkSize);
     _laid.clear();
     updateGeometry();
 }
@@ -125,8 +124,8 @@ const InvoiceLineRows::Laid &InvoiceLineRows::laidOut(int width) const
     if (_laid.size() >= kKeptWidths)
         _laid.clear();
     Laid laid;
-    const int cell = std::max({ textHeight(_body, 1), textHeight(_bold, 1), kMarkSize });
-    const int detail = std::max(textHeight(_small, 1), kMarkSize);
+    const int cell = std::max({ textHeight(_body, 1), textHeight(_bold, 1), kTaxMarkSize });
+    const int detail = std::max(textHeight(_small, 1), kTaxMarkSize);
     int top = 0;
     for (int index = 0; index < rowCount(); ++index) {
         if (index > 0)
@@ -188,7 +187,7 @@ QRect InvoiceLineRows::taxMarkRect(int index) const
     const Laid &laid = laidOut(width());
     const int detailTop
         = row.top() + textHeight(_body, laid.descriptions[size_t(index)].size()) + spacing().xxs;
-    const int detail = std::max(textHeight(_small, 1), kMarkSize);
+    const int detail = std::max(textHeight(_small, 1), kTaxMarkSize);
     const int quantity = std::min(QFontMetrics(_small).horizontalAdvance(_rows.at(index).quantity),
         std::max(0, description - spacing().xs - _look.taxColumn));
     return { indent + quantity + spacing().xs, detailTop, _look.taxColumn, detail };
@@ -262,7 +261,7 @@ void InvoiceLineRows::paintRow(QPainter &painter, int index, const Laid &laid)
     }
     const QRect mark = taxMarkRect(index);
     const QPixmap &pixmap = line.taxable ? _taxableMark : _untaxedMark;
-    QRect place(0, 0, kMarkSize, kMarkSize);
+    QRect place(0, 0, kTaxMarkSize, kTaxMarkSize);
     place.moveCenter(mark.center());
     painter.drawPixmap(place, pixmap);
     if (_look.narrow) {
@@ -278,13 +277,13 @@ void InvoiceLineRows::paintRow(QPainter &painter, int index, const Laid &laid)
         return;
     }
     int x = mark.right() + 1 + t.spacing.sm;
-    drawCell(painter, QRect(x, row.top(), kQuantityColumn, row.height()), line.quantity, _body,
-        Qt::AlignCenter);
-    x += kQuantityColumn + t.spacing.sm;
-    drawCell(painter, QRect(x, row.top(), kPriceColumn, row.height()), line.price, _body,
+    drawCell(painter, QRect(x, row.top(), kInvoiceQuantityColumn, row.height()), line.quantity,
+        _body, Qt::AlignCenter);
+    x += kInvoiceQuantityColumn + t.spacing.sm;
+    drawCell(painter, QRect(x, row.top(), kInvoicePriceColumn, row.height()), line.price, _body,
         Qt::AlignRight | Qt::AlignVCenter);
-    x += kPriceColumn + t.spacing.sm;
-    drawCell(painter, QRect(x, row.top(), kAmountColumn, row.height()), line.amount, _bold,
+    x += kInvoicePriceColumn + t.spacing.sm;
+    drawCell(painter, QRect(x, row.top(), kInvoiceAmountColumn, row.height()), line.amount, _bold,
         Qt::AlignRight | Qt::AlignVCenter);
 }
 
