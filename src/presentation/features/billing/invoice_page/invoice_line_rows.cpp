@@ -87,7 +87,7 @@ void InvoiceLineRows::refreshLook()
 
 int InvoiceLineRows::amountWidth(int row) const
 {
-    return QFontMetrics(_bold).horizontalAdvance(_rows.at(row).amount);
+    return invoiceTextWidth(_bold, _rows.at(row).amount);
 }
 
 int InvoiceLineRows::descriptionWidth(int width, int row) const
@@ -100,7 +100,7 @@ int InvoiceLineRows::descriptionWidth(int width, int row) const
 
 QStringList InvoiceLineRows::wrapped(const QString &text, int width) const
 {
-    if (QFontMetrics(_body).horizontalAdvance(text) <= width)
+    if (invoiceTextWidth(_body, text) <= width)
         return { text };
     QTextLayout layout(text, _body);
     QTextOption option;
@@ -188,7 +188,7 @@ QRect InvoiceLineRows::taxMarkRect(int index) const
     const int detailTop
         = row.top() + textHeight(_body, laid.descriptions[size_t(index)].size()) + spacing().xxs;
     const int detail = std::max(textHeight(_small, 1), kTaxMarkSize);
-    const int quantity = std::min(QFontMetrics(_small).horizontalAdvance(_rows.at(index).quantity),
+    const int quantity = std::min(invoiceTextWidth(_small, _rows.at(index).quantity),
         std::max(0, description - spacing().xs - _look.taxColumn));
     return { indent + quantity + spacing().xs, detailTop, _look.taxColumn, detail };
 }

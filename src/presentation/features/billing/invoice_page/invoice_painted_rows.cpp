@@ -2,9 +2,11 @@
 
 #include <QAccessibleActionInterface>
 #include <QAccessibleWidget>
+#include <QFontMetricsF>
 #include <QPointer>
 #include <QWidget>
 
+#include <cmath>
 #include <map>
 
 using namespace Qt::StringLiterals;
@@ -167,4 +169,9 @@ void installInvoicePaintedRowsAccessibility()
         return true;
     }();
     Q_UNUSED(installed);
+}
+
+int invoiceTextWidth(const QFont &font, const QString &text)
+{
+    return int(std::ceil(QFontMetricsF(font).horizontalAdvance(text)));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAccessible>
+#include <QFont>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -25,3 +26,6 @@ public:
 
 /// Lets assistive tools read every widget derived from InvoicePaintedRows. Installed once.
 void installInvoicePaintedRowsAccessibility();
+
+/// The whole pixels `text` needs in `font` to be drawn without an ellipsis.
+[[nodiscard]] int invoiceTextWidth(const QFont &font, const QString &text);

@@ -85,15 +85,13 @@ int InvoicePaymentRows::rowHeight() const
 
 QSize InvoicePaymentRows::pillSize(int index) const
 {
-    return { QFontMetrics(_pill).horizontalAdvance(_lines.at(index).status)
-            + 2 * ui::theme().spacing.sm,
+    return { invoiceTextWidth(_pill, _lines.at(index).status) + 2 * ui::theme().spacing.sm,
         paymentTextHeight(_pill) + 2 * ui::theme().spacing.xxs };
 }
 
 int InvoicePaymentRows::rightWidth(int index) const
 {
-    return std::max(
-        QFontMetrics(_amount).horizontalAdvance(_lines.at(index).amount), pillSize(index).width());
+    return std::max(invoiceTextWidth(_amount, _lines.at(index).amount), pillSize(index).width());
 }
 
 QSize InvoicePaymentRows::minimumSizeHint() const
@@ -189,11 +187,10 @@ void InvoicePaymentRows::paintRow(QPainter &painter, int index)
     const int middleTop = content.top() + (content.height() - middleHeight) / 2;
     const int depositWidth = line.deposit.isEmpty()
         ? 0
-        : std::min(QFontMetrics(_deposit).horizontalAdvance(line.deposit), middleWidth / 2);
+        : std::min(invoiceTextWidth(_deposit, line.deposit), middleWidth / 2);
     const int methodWidth
         = std::max(0, middleWidth - (depositWidth ? depositWidth + t.spacing.sm : 0));
-    const int methodShown
-        = std::min(QFontMetrics(_method).horizontalAdvance(line.methodText), methodWidth);
+    const int methodShown = std::min(invoiceTextWidth(_method, line.methodText), methodWidth);
     drawPaymentText(painter, QRect(middleLeft, middleTop, methodWidth, paymentTextHeight(_method)),
         line.methodText, _method, t.colors.onSurface, Qt::AlignLeft | Qt::AlignVCenter);
     if (depositWidth)

@@ -8,6 +8,7 @@
 
 #include <QAccessibleActionInterface>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QTest>
 #include <QToolTip>
@@ -26,12 +27,12 @@ const QString kLong = u"Shaker base cabinet with two drawers, soft close hinges 
 QList<InvoiceLineRow> lines()
 {
     return { { .description = u"Sink base"_s,
-                 .quantity = u"2 ea"_s,
+                 .quantity = u"12 × $180.00"_s,
                  .price = u"$180.00"_s,
                  .amount = u"$360.00"_s,
                  .taxable = true },
         { .description = kLong,
-            .quantity = u"1 ea"_s,
+            .quantity = u"4 × $95.50"_s,
             .price = u"$95.50"_s,
             .amount = u"$95.50"_s,
             .taxable = false } };
@@ -73,6 +74,14 @@ TEST_P(InvoiceLineRowsLayout, WrapsALongDescriptionWithinItsRoom)
     EXPECT_GT(rows.rowRect(1).top(), rows.rowRect(0).bottom());
     EXPECT_EQ(rows.height(), rows.rowRect(1).bottom() + 1);
     EXPECT_GT(rows.heightForWidth(c.width / 2), rows.heightForWidth(c.width));
+    // A narrow line's quantity, before its tax mark, shows whole where the row has room for it.
+    if (c.narrow) {
+        const QFontMetricsF small(ui::theme().font(ui::theme().text.bodySmall));
+        for (int index = 0; index < rows.rowCount(); ++index)
+            EXPECT_GE(rows.taxMarkRect(index).left() - ui::theme().spacing.xs,
+                small.horizontalAdvance(rows.row(index).quantity))
+                << rows.row(index).quantity.toStdString();
+    }
     for (int index = 0; index < rows.rowCount(); ++index) {
         EXPECT_TRUE(rows.rowRect(index).contains(rows.taxMarkRect(index))) << index;
         EXPECT_EQ(rows.rowAt(rows.rowRect(index).center()), index);
@@ -92,11 +101,11 @@ TEST(InvoiceLineRows, TheTaxMarksTipTellsWhetherTheLineIsTaxed)
     rows.resize(640, rows.heightForWidth(640));
     rows.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&rows));
+    // The tip shown there; none where the widget leaves the event to its parent.
     const auto tipAt = [&rows](QPoint point) {
-        QToolTip::hideText();
         QHelpEvent help(QEvent::ToolTip, point, rows.mapToGlobal(point));
         QApplication::sendEvent(&rows, &help);
-        return QToolTip::isVisible() ? QToolTip::text() : QString();
+        return help.isAccepted() && QToolTip::isVisible() ? QToolTip::text() : QString();
     };
     EXPECT_EQ(tipAt(rows.taxMarkRect(0).center()), u"Taxable"_s);
     EXPECT_EQ(tipAt(rows.taxMarkRect(1).center()), u"Non-taxable"_s);
@@ -115,9 +124,9 @@ TEST(InvoiceLineRows, EachLineIsAnAccessibleItem)
     ASSERT_EQ(list->childCount(), 2);
     QAccessibleInterface *first = list->child(0);
     EXPECT_EQ(first->text(QAccessible::Name), u"Sink base"_s);
-    EXPECT_EQ(first->text(QAccessible::Description), u"2 ea, $180.00, $360.00, Taxable"_s);
-    EXPECT_EQ(
-        list->child(1)->text(QAccessible::Description), u"1 ea, $95.50, $95.50, Non-taxable"_s);
+    EXPECT_EQ(first->text(QAccessible::Description), u"12 × $180.00, $180.00, $360.00, Taxable"_s);
+    EXPECT_EQ(list->child(1)->text(QAccessible::Description),
+        u"4 × $95.50, $95.50, $95.50, Non-taxable"_s);
     EXPECT_EQ(list->indexOfChild(first), 0);
     EXPECT_EQ(list->child(2), nullptr);
 }
