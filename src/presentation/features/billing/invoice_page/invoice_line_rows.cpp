@@ -42,14 +42,6 @@ int textHeight(const QFont &font, qsizetype lines)
     return metrics.height() + int(std::max<qsizetype>(lines - 1, 0)) * metrics.lineSpacing();
 }
 
-void drawCell(QPainter &painter, const QRect &cell, const QString &text, const QFont &font,
-    Qt::Alignment alignment)
-{
-    painter.setFont(font);
-    const QFontMetrics metrics(font);
-    painter.drawText(cell, int(alignment), metrics.elidedText(text, Qt::ElideRight, cell.width()));
-}
-
 } // namespace
 
 InvoiceLineRows::InvoiceLineRows(QList<InvoiceLineRow> rows, InvoiceLineLook look, QWidget *parent)
@@ -266,25 +258,25 @@ void InvoiceLineRows::paintRow(QPainter &painter, int index, const Laid &laid)
     painter.drawPixmap(place, pixmap);
     if (_look.narrow) {
         painter.setPen(t.colors.onSurfaceVariant);
-        drawCell(painter,
+        drawInvoiceText(painter,
             QRect(indent, mark.top(), std::max(0, mark.left() - t.spacing.xs - indent),
                 mark.height()),
             line.quantity, _small, Qt::AlignLeft | Qt::AlignVCenter);
         painter.setPen(t.colors.onSurface);
         const int amount = amountWidth(index);
-        drawCell(painter, QRect(width() - amount, row.top(), amount, textHeight(_bold, 1)),
+        drawInvoiceText(painter, QRect(width() - amount, row.top(), amount, textHeight(_bold, 1)),
             line.amount, _bold, Qt::AlignRight | Qt::AlignTop);
         return;
     }
     int x = mark.right() + 1 + t.spacing.sm;
-    drawCell(painter, QRect(x, row.top(), kInvoiceQuantityColumn, row.height()), line.quantity,
-        _body, Qt::AlignCenter);
+    drawInvoiceText(painter, QRect(x, row.top(), kInvoiceQuantityColumn, row.height()),
+        line.quantity, _body, Qt::AlignCenter);
     x += kInvoiceQuantityColumn + t.spacing.sm;
-    drawCell(painter, QRect(x, row.top(), kInvoicePriceColumn, row.height()), line.price, _body,
-        Qt::AlignRight | Qt::AlignVCenter);
+    drawInvoiceText(painter, QRect(x, row.top(), kInvoicePriceColumn, row.height()), line.price,
+        _body, Qt::AlignRight | Qt::AlignVCenter);
     x += kInvoicePriceColumn + t.spacing.sm;
-    drawCell(painter, QRect(x, row.top(), kInvoiceAmountColumn, row.height()), line.amount, _bold,
-        Qt::AlignRight | Qt::AlignVCenter);
+    drawInvoiceText(painter, QRect(x, row.top(), kInvoiceAmountColumn, row.height()), line.amount,
+        _bold, Qt::AlignRight | Qt::AlignVCenter);
 }
 
 QString InvoiceLineRows::paintedRowText(int index, QAccessible::Text kind) const

@@ -2,10 +2,13 @@
 
 #include <QAccessibleActionInterface>
 #include <QAccessibleWidget>
+#include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QPainter>
 #include <QPointer>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -174,4 +177,12 @@ void installInvoicePaintedRowsAccessibility()
 int invoiceTextWidth(const QFont &font, const QString &text)
 {
     return int(std::ceil(QFontMetricsF(font).horizontalAdvance(text)));
+}
+
+void drawInvoiceText(QPainter &painter, const QRect &box, const QString &text, const QFont &font,
+    Qt::Alignment alignment)
+{
+    painter.setFont(font);
+    painter.drawText(box, int(alignment),
+        QFontMetrics(font).elidedText(text, Qt::ElideRight, std::max(0, box.width())));
 }

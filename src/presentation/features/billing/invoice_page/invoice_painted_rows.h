@@ -5,10 +5,13 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <Qt>
 
 /// What assistive tools read of a widget that paints its rows itself: how many there are, each
 /// one's texts and place, and what pressing one does. The widget derives from it and from
 /// QWidget; its rows are then read as items of a list, each its own accessible item.
+class QPainter;
+
 class InvoicePaintedRows {
 public:
     virtual ~InvoicePaintedRows() = default;
@@ -29,3 +32,6 @@ void installInvoicePaintedRowsAccessibility();
 
 /// The whole pixels `text` needs in `font` to be drawn without an ellipsis.
 [[nodiscard]] int invoiceTextWidth(const QFont &font, const QString &text);
+/// Draws `text` in `font` into `box`, ending in an ellipsis where it does not fit.
+void drawInvoiceText(QPainter &painter, const QRect &box, const QString &text, const QFont &font,
+    Qt::Alignment alignment);

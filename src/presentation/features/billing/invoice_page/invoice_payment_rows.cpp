@@ -34,10 +34,8 @@ int paymentTextHeight(const QFont &font)
 void drawPaymentText(QPainter &painter, const QRect &box, const QString &text, const QFont &font,
     const QColor &colour, Qt::Alignment alignment)
 {
-    painter.setFont(font);
     painter.setPen(colour);
-    painter.drawText(box, int(alignment),
-        QFontMetrics(font).elidedText(text, Qt::ElideRight, std::max(0, box.width())));
+    drawInvoiceText(painter, box, text, font, alignment);
 }
 
 } // namespace
