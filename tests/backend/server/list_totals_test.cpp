@@ -119,12 +119,8 @@ TEST(ListTotals, AnOlderDataFileCountsTheRecordsItHolds)
     sqlite3 *db = nullptr;
     const QByteArray path = QDir(folder.path()).filePath(u"backend.sqlite3"_s).toUtf8();
     ASSERT_EQ(sqlite3_open(path.constData(), &db), SQLITE_OK);
-    sqlite3_stmt *version = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &version, nullptr), SQLITE_OK);
-    ASSERT_EQ(sqlite3_step(version), SQLITE_ROW);
-    // Before the totals were kept (and the two steps after).
-    const std::string before = std::to_string(sqlite3_column_int64(version, 0) - 3);
-    sqlite3_finalize(version);
+    // The schema's version before the totals were kept, whatever steps came after.
+    const std::string before = "10";
     const std::string older
         = "DROP TRIGGER records_counted_insert; DROP TRIGGER records_counted_delete; "
           "DROP TRIGGER records_counted_update; DROP TABLE record_counts; "
