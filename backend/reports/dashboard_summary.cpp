@@ -105,7 +105,8 @@ Response DashboardSummary::summary(const Session &session)
                 today) },
         { "payment_stats",
             Json { { "total_completed",
-                monthRevenue(recordsOf(_records, companyId, "payments", paidThisMonth), today) } } },
+                monthRevenue(
+                    recordsOf(_records, companyId, "payments", paidThisMonth), today) } } },
         { "open_quotes", quoteFigures(openQuotes) },
         { "active_projects_count", active },
         { "today_tasks_count", todayTasks },

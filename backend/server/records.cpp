@@ -93,9 +93,9 @@ constexpr std::int64_t kWholeReadLimit = 1000;
 // collection.
 bool isWholeLiveList(const ListQuery &query)
 {
-    return !query.deleted && query.equals.empty() && query.search.empty()
-        && !query.scheduledBetween && !query.dueBetween && !query.paidBetween
-        && query.statusIn.empty() && query.taskStatuses.empty() && query.naming.empty();
+    return !query.deleted && query.equals.empty() && query.search.empty() && !query.scheduledBetween
+        && !query.dueBetween && !query.paidBetween && query.statusIn.empty()
+        && query.taskStatuses.empty() && query.naming.empty();
 }
 
 // Whether the records are found through an index of one of their fields rather than by id.
@@ -276,8 +276,8 @@ std::string whereOf(const RecordScope &scope, const ListQuery &query)
         // SQLite finds the records of several keys through their indexes only as a union.
         where += " AND id IN (SELECT 0";
         for (const std::string &key : naming.keys) {
-            where += " UNION ALL SELECT id FROM records WHERE " + scopeCondition(scope)
-                + " AND " + namingCondition(key);
+            where += " UNION ALL SELECT id FROM records WHERE " + scopeCondition(scope) + " AND "
+                + namingCondition(key);
         }
         where += ")";
     }

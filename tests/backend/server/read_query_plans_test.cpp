@@ -151,8 +151,50 @@ TEST(ReadQueryPlans, TheReadsAroundEveryPageReadNoGrowingTableWhole)
     InProcess shop(folder.path());
     shop.openShop();
     const ShopRecords made = seed(shop);
-    EXPECT_EQ(wholeReadsOfEach(shop, folder.path(), readsAroundPages(made)),
-        std::vector<std::string>());
+    EXPECT_EQ(
+        wholeReadsOfEach(shop, folder.path(), readsAroundPages(made)), std::vector<std::string>());
+}
+
+// A data file of the run before the people of each conversation were kept beside it opens
+// knowing them: the unread messages of a conversation it already holds are counted.
+TEST(ReadQueryPlans, AnOlderDataFileCountsTheUnreadMessagesOfItsConversations)
+{
+    const testsupport::TemporaryDataFolder folder;
+    std::string me;
+    {
+        InProcess shop(folder.path());
+        shop.openShop();
+        const Json user = shop.send("GET", u"/auth/user"_s)["user"];
+        me = user["id"].is_string() ? user["id"].get<std::string>() : user["id"].dump();
+    }
+    sqlite3 *db = nullptr;
+    const QByteArray path = QDir(folder.path()).filePath(u"backend.sqlite3"_s).toUtf8();
+    ASSERT_EQ(sqlite3_open(path.constData(), &db), SQLITE_OK);
+    // A conversation with someone who wrote twice, as the older run stored it; the step before
+    // the people were kept is the fourteenth.
+    const std::string older
+        = "INSERT INTO records (company_id, collection, parent_id, data, created_at, updated_at) "
+          "SELECT id, 'conversations', NULL, '{\"type\":\"direct\",\"participant_ids\":[\""
+        + me
+        + "\",\"77\"],\"archived_by\":[]}', 'now', 'now' FROM companies; "
+          "INSERT INTO records (company_id, collection, parent_id, data, created_at, updated_at) "
+          "SELECT company_id, 'conversations/messages', id, '{\"sender_id\":\"77\"}', 'now', "
+          "'now' FROM records WHERE collection = 'conversations'; "
+          "INSERT INTO records (company_id, collection, parent_id, data, created_at, updated_at) "
+          "SELECT company_id, collection, parent_id, data, 'now', 'now' FROM records "
+          "WHERE collection = 'conversations/messages'; "
+          "DROP TRIGGER conversation_people_insert; DROP TRIGGER conversation_people_update; "
+          "DROP TRIGGER conversation_people_delete; DROP TABLE conversation_people; "
+          "PRAGMA user_version = 13";
+    ASSERT_EQ(sqlite3_exec(db, older.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(db);
+    sqlite3_close(db);
+
+    InProcess reopened(folder.path());
+    const Json signedIn = reopened.send("POST", u"/auth/login"_s,
+        Json { { "email", "ann@example.com" }, { "password", "secret-pass" } });
+    reopened.token = QByteArray::fromStdString(signedIn.value("token", std::string()));
+    EXPECT_EQ(reopened.send("GET", u"/messages/unread-count"_s)["count"], 2);
 }
 
 // The store's statements are prepared once and bound to one collection, parent and filter
