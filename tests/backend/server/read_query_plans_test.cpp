@@ -167,11 +167,8 @@ TEST(ReadQueryPlans, AnOlderDataFileCountsTheUnreadMessagesOfItsConversations)
         const Json user = shop.send("GET", u"/auth/user"_s)["user"];
         me = user["id"].is_string() ? user["id"].get<std::string>() : user["id"].dump();
     }
-    sqlite3 *db = nullptr;
-    const QByteArray path = QDir(folder.path()).filePath(u"backend.sqlite3"_s).toUtf8();
-    ASSERT_EQ(sqlite3_open(path.constData(), &db), SQLITE_OK);
-    // A conversation with someone who wrote twice, as the older run stored it; the step before
-    // the people were kept is the fourteenth.
+    // A conversation with someone who wrote twice, in a file of the thirteen steps before the
+    // people were kept.
     const std::string older
         = "INSERT INTO records (company_id, collection, parent_id, data, created_at, updated_at) "
           "SELECT id, 'conversations', NULL, '{\"type\":\"direct\",\"participant_ids\":[\""
@@ -186,14 +183,10 @@ TEST(ReadQueryPlans, AnOlderDataFileCountsTheUnreadMessagesOfItsConversations)
           "DROP TRIGGER conversation_people_insert; DROP TRIGGER conversation_people_update; "
           "DROP TRIGGER conversation_people_delete; DROP TABLE conversation_people; "
           "PRAGMA user_version = 13";
-    ASSERT_EQ(sqlite3_exec(db, older.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
-        << sqlite3_errmsg(db);
-    sqlite3_close(db);
+    queryplans::rewriteDataFile(folder.path(), older);
 
     InProcess reopened(folder.path());
-    const Json signedIn = reopened.send("POST", u"/auth/login"_s,
-        Json { { "email", "ann@example.com" }, { "password", "secret-pass" } });
-    reopened.token = QByteArray::fromStdString(signedIn.value("token", std::string()));
+    reopened.signInAgain();
     EXPECT_EQ(reopened.send("GET", u"/messages/unread-count"_s)["count"], 2);
 }
 
