@@ -8,6 +8,7 @@
 #include <QDate>
 
 #include <algorithm>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -50,13 +51,14 @@ std::string today()
 
 } // namespace
 
-template <typename Keep> Response Tasks::tasksWhere(const Session &session, Keep keep)
+template <typename Keep>
+Response Tasks::tasksWhere(const Session &session, const ListQuery &query, Keep keep)
 {
     const std::string me = std::to_string(session.userId);
     Json picked = Json::array();
-    for (Json &task : all(requireCompany(session))) {
+    for (Json &task : _records.list(taskScope(requireCompany(session)), query).items) {
         const bool mine = userIdText(task.value("assigned_to", Json())) == me;
-        if (keep(task, mine, me))
+        if (keep(task, mine))
             picked.push_back(std::move(task));
     }
     return Response::ok(picked);
@@ -64,16 +66,17 @@ template <typename Keep> Response Tasks::tasksWhere(const Session &session, Keep
 
 Response Tasks::dueToday(const Session &session)
 {
-    return tasksWhere(session, [](const Json &task, bool mine, const std::string &) {
-        return mine && isOpen(task) && !dueDay(task).empty() && dueDay(task) <= today();
+    ListQuery open = heldOrMadeBy(session, { "assigned_to" });
+    open.taskStatuses = { "pending", "in_progress" };
+    return tasksWhere(session, open, [](const Json &task, bool mine) {
+        return mine && !dueDay(task).empty() && dueDay(task) <= today();
     });
 }
 
 Response Tasks::requestedOfOthers(const Session &session)
 {
-    return tasksWhere(session, [](const Json &task, bool mine, const std::string &me) {
-        return !mine && userIdText(task.value("created_by", Json())) == me;
-    });
+    return tasksWhere(session, heldOrMadeBy(session, { "created_by" }),
+        [](const Json &, bool mine) { return !mine; });
 }
 
 Json Tasks::mentionedMembers(std::int64_t companyId, const Json &ids)
@@ -106,46 +109,41 @@ void Tasks::notifyMentioned(
     }
 }
 
-std::vector<Json> Tasks::all(std::int64_t companyId)
+ListQuery Tasks::heldOrMadeBy(const Session &session, std::vector<std::string> keys)
 {
-    // The lists filter on who holds or made a task, which the store cannot state, so they take
-    // every task of the company; a page of the store's would hide the tasks past it.
-    return _records.list(taskScope(companyId), wholeCollection()).items;
+    ListQuery query = wholeCollection();
+    query.counted = false;
+    query.naming.push_back({ std::move(keys), std::to_string(session.userId) });
+    return query;
 }
 
 Response Tasks::list(const Session &session, const Request &request)
 {
     const std::int64_t companyId = requireCompany(session);
     const std::string me = std::to_string(session.userId);
-    const QStringList statuses = request.queryValue(u"status"_s).split(u',', Qt::SkipEmptyParts);
-    const QString project = request.queryValue(u"project_id"_s);
-    const bool createdByMe = request.queryValue(u"created_by_me"_s) == u"true";
-    const bool everyone = request.queryValue(u"all"_s) == u"true";
-    std::vector<Json> kept;
-    for (Json &task : all(companyId)) {
-        const std::string assignee = userIdText(task.value("assigned_to", Json()));
-        const std::string creator = userIdText(task.value("created_by", Json()));
-        if (!statuses.isEmpty()
-            && !statuses.contains(fromStd(task.value("status", std::string("pending")))))
-            continue;
-        if (!project.isEmpty() && userIdText(task.value("project_id", Json())) != toStd(project))
-            continue;
-        if (createdByMe ? creator != me : !everyone && assignee != me && creator != me)
-            continue;
-        kept.push_back(std::move(task));
-    }
+    ListQuery query;
+    for (const QString &status : request.queryValue(u"status"_s).split(u',', Qt::SkipEmptyParts))
+        query.taskStatuses.push_back(toStd(status));
+    if (const QString project = request.queryValue(u"project_id"_s); !project.isEmpty())
+        query.naming.push_back({ { "project_id" }, toStd(project) });
+    if (request.queryValue(u"created_by_me"_s) == u"true")
+        query.naming.push_back({ { "created_by" }, me });
+    else if (request.queryValue(u"all"_s) != u"true")
+        query.naming.push_back({ { "assigned_to", "created_by" }, me });
     bool ok = false;
     const auto perPage
         = std::clamp<qint64>(request.queryValue(u"per_page"_s).toLongLong(&ok), 1, 100);
     const qint64 size = ok ? perPage : 20;
     const auto page = std::max<qint64>(1, request.queryValue(u"page"_s).toLongLong());
-    Json items = Json::array();
-    for (std::size_t i = std::size_t((page - 1) * size);
-         i < kept.size() && items.size() < std::size_t(size); ++i)
-        items.push_back(kept[i]);
+    query.limit = size;
+    // A page past any there could be is empty rather than an overflow.
+    query.offset = page - 1 > std::numeric_limits<qint64>::max() / size
+        ? std::numeric_limits<qint64>::max()
+        : (page - 1) * size;
+    Records::Page found = _records.list(taskScope(companyId), query);
     Response response;
-    const auto total = qint64(kept.size());
-    response.body = Json { { "success", true }, { "data", items },
+    const qint64 total = found.total;
+    response.body = Json { { "success", true }, { "data", Json(std::move(found.items)) },
         { "meta",
             { { "current_page", page },
                 { "last_page", std::max<qint64>(1, (total + size - 1) / size) },
@@ -189,12 +187,10 @@ Response Tasks::update(const Session &session, std::int64_t id, const Request &r
 Response Tasks::stats(const Session &session)
 {
     const std::int64_t companyId = requireCompany(session);
-    const std::string me = std::to_string(session.userId);
     std::int64_t pending = 0, inProgress = 0, completedToday = 0, overdue = 0, snoozed = 0,
                  total = 0;
-    for (const Json &task : all(companyId)) {
-        if (userIdText(task.value("assigned_to", Json())) != me)
-            continue;
+    for (const Json &task :
+        _records.list(taskScope(companyId), heldOrMadeBy(session, { "assigned_to" })).items) {
         ++total;
         const std::string status = task.value("status", std::string("pending"));
         pending += status == "pending";

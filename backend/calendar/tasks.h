@@ -42,9 +42,11 @@ public:
     RecordScope commentsOf(const Session &session, std::int64_t id);
 
 private:
-    /// The tasks that `keep` takes, of the session's company.
-    template <typename Keep> Response tasksWhere(const Session &session, Keep keep);
-    std::vector<Json> all(std::int64_t companyId);
+    /// The tasks of the session's company that `query` finds and `keep` takes.
+    template <typename Keep>
+    Response tasksWhere(const Session &session, const ListQuery &query, Keep keep);
+    /// Every task where one of `keys` names the session's user.
+    static ListQuery heldOrMadeBy(const Session &session, std::vector<std::string> keys);
     /// The ids of a comment's mentions that belong to the company, each once.
     Json mentionedMembers(std::int64_t companyId, const Json &ids);
     /// Each member a comment names hears of it; nobody of his own comment.

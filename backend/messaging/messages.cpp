@@ -52,16 +52,26 @@ Response Messages::unreadCount(const Session &session, const Request &request)
 {
     const std::int64_t companyId = requireCompany(session);
     const std::string me = std::to_string(session.userId);
-    ListQuery query;
-    query.limit = kListLimit;
     const QString type = request.queryValue(u"type"_s);
-    std::int64_t count = 0;
-    for (const Json &c : _records.list(conversationScope(companyId), query).items) {
+    // The session's conversations, found through the people kept beside each one.
+    auto mine = _db.prepare(
+        "SELECT records.id, records.data FROM conversation_people CROSS JOIN records "
+        "ON records.id = conversation_people.conversation_id "
+        "WHERE conversation_people.company_id = ? AND conversation_people.user_id = ? "
+        "AND records.company_id = ? AND records.collection = 'conversations' "
+        "AND records.parent_id IS NULL AND records.deleted_at IS NULL ORDER BY records.id");
+    mine.bind(1, companyId).bind(2, me).bind(3, companyId);
+    std::vector<std::int64_t> counted;
+    while (mine.step()) {
+        Json c = parseStored(mine.bytes(1));
         if (!contains(c["participant_ids"], me) || contains(c["archived_by"], me))
             continue;
         if (!type.isEmpty() && c.value("type", std::string()) != toStd(type))
             continue;
-        const std::int64_t id = std::stoll(c["id"].get<std::string>());
+        counted.push_back(mine.integer(0));
+    }
+    std::int64_t count = 0;
+    for (const std::int64_t id : counted) {
         count += unread(session.userId, { companyId, "conversations/messages", id },
             threadOf("conversation", id));
     }

@@ -12,15 +12,26 @@ namespace backend {
 
 namespace {
 
-const std::set<std::string> kOpenQuoteStatuses = { "draft", "sent", "viewed" };
-const std::set<std::string> kClosedProjectStatuses = { "completed", "cancelled", "archived" };
+const std::vector<std::string> kOpenQuoteStatuses = { "draft", "sent", "viewed" };
+const std::vector<std::string> kClosedProjectStatuses = { "completed", "cancelled", "archived" };
 const std::set<std::string> kClosedTaskStatuses = { "completed", "cancelled" };
+// Only an invoice still being paid can be overdue.
+const std::vector<std::string> kUnpaidInvoiceStatuses = { "sent", "partially_paid", "overdue" };
 
-std::vector<Json> companyRecords(Records &records, std::int64_t companyId, const char *collection)
+// The company's records that `query` finds, in the order they were made.
+std::vector<Json> recordsOf(
+    Records &records, std::int64_t companyId, const char *collection, ListQuery query)
 {
-    ListQuery all;
-    all.limit = 100000;
-    return records.list(scopeOf(companyId, collection), all).items;
+    query.limit = 100000;
+    query.counted = false;
+    return records.list(scopeOf(companyId, collection), query).items;
+}
+
+ListQuery withStatus(const std::vector<std::string> &statuses)
+{
+    ListQuery query;
+    query.statusIn = statuses;
+    return query;
 }
 
 std::string calendarDayOf(const Json &record, const char *key)
@@ -29,24 +40,19 @@ std::string calendarDayOf(const Json &record, const char *key)
     return isDateText(text) ? text.substr(0, 10) : std::string();
 }
 
-Json quoteFigures(const std::vector<Json> &quotes)
+Json quoteFigures(const std::vector<Json> &openQuotes)
 {
-    int count = 0;
     double total = 0;
-    for (const Json &quote : quotes) {
-        if (kOpenQuoteStatuses.contains(textOf(quote, "status"))) {
-            ++count;
-            total += amountOf(quote, "total");
-        }
-    }
-    return Json { { "count", count }, { "total", cents(total) } };
+    for (const Json &quote : openQuotes)
+        total += amountOf(quote, "total");
+    return Json { { "count", openQuotes.size() }, { "total", cents(total) } };
 }
 
-Json overdueFigures(const std::vector<Json> &invoices, const std::string &today)
+Json overdueFigures(const std::vector<Json> &unpaidInvoices, const std::string &today)
 {
     int count = 0;
     double total = 0;
-    for (const Json &invoice : invoices) {
+    for (const Json &invoice : unpaidInvoices) {
         if (isOverdueInvoice(invoice, today)) {
             ++count;
             total += amountOf(invoice, "balance_due");
@@ -55,11 +61,11 @@ Json overdueFigures(const std::vector<Json> &invoices, const std::string &today)
     return Json { { "overdue_count", count }, { "overdue_total", cents(total) } };
 }
 
-double monthRevenue(const std::vector<Json> &payments, const std::string &today)
+double monthRevenue(const std::vector<Json> &paidInTheMonth, const std::string &today)
 {
     const std::string month = today.substr(0, 7);
     double total = 0;
-    for (const Json &payment : payments) {
+    for (const Json &payment : paidInTheMonth) {
         if (calendarDayOf(payment, "payment_date").starts_with(month))
             total += netAmount(payment);
     }
@@ -73,27 +79,40 @@ Response DashboardSummary::summary(const Session &session)
     const std::int64_t companyId = requireCompany(session);
     requirePermission(session, "dashboard.summary");
     const std::string today = companyToday(_db, companyId).toString(Qt::ISODate).toStdString();
-    const std::vector<Json> projects = companyRecords(_records, companyId, "projects");
-    const std::vector<Json> quotes = companyRecords(_records, companyId, "quotes");
-    const auto active = std::count_if(projects.begin(), projects.end(), [](const Json &project) {
-        return !kClosedProjectStatuses.contains(textOf(project, "status"));
-    });
+    const RecordScope projects = scopeOf(companyId, "projects");
+    const std::int64_t projectCount = _records.count(projects, ListQuery());
+    // A project of no status, or of one of its own, is active.
+    const std::int64_t active
+        = projectCount - _records.count(projects, withStatus(kClosedProjectStatuses));
+    const std::vector<Json> openQuotes
+        = recordsOf(_records, companyId, "quotes", withStatus(kOpenQuoteStatuses));
+    ListQuery dueToday;
+    dueToday.dueBetween = ListQuery::DueDays { today, today };
     int todayTasks = 0;
-    for (const Json &task : companyRecords(_records, companyId, "tasks"))
+    for (const Json &task : recordsOf(_records, companyId, "tasks", dueToday))
         todayTasks += calendarDayOf(task, "due_date") == today
                 && !kClosedTaskStatuses.contains(textOf(task, "status"))
             ? 1
             : 0;
+    // Every day of the month is between its first and its 31st, and only its days are.
+    ListQuery paidThisMonth;
+    paidThisMonth.paidBetween
+        = ListQuery::Days { today.substr(0, 7) + "-01", today.substr(0, 7) + "-31" };
     return Response::ok(Json {
-        { "invoice_stats", overdueFigures(companyRecords(_records, companyId, "invoices"), today) },
+        { "invoice_stats",
+            overdueFigures(
+                recordsOf(_records, companyId, "invoices", withStatus(kUnpaidInvoiceStatuses)),
+                today) },
         { "payment_stats",
             Json { { "total_completed",
-                monthRevenue(companyRecords(_records, companyId, "payments"), today) } } },
-        { "open_quotes", quoteFigures(quotes) },
+                monthRevenue(
+                    recordsOf(_records, companyId, "payments", paidThisMonth), today) } } },
+        { "open_quotes", quoteFigures(openQuotes) },
         { "active_projects_count", active },
         { "today_tasks_count", todayTasks },
         { "pending_warnings_count", 0 },
-        { "is_getting_started", projects.empty() && quotes.empty() },
+        { "is_getting_started",
+            projectCount == 0 && _records.count(scopeOf(companyId, "quotes"), ListQuery()) == 0 },
     });
 }
 

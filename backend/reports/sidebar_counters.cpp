@@ -47,8 +47,11 @@ Response SidebarCounters::counters(const Session &session)
     int calendar = 0;
     for (const Json &activity : _records.list(scopeOf(companyId, "activities"), ofToday).items)
         calendar += dayOf(activity, "scheduled_date") == today ? 1 : 0;
+    // The reminders not yet done that fell due on any day up to today.
+    ListQuery due = all;
+    due.dueBetween = ListQuery::DueDays { std::string(), today, true };
     int reminders = 0;
-    for (const Json &reminder : _records.list(scopeOf(companyId, "reminders"), all).items) {
+    for (const Json &reminder : _records.list(scopeOf(companyId, "reminders"), due).items) {
         const std::string due = dayOf(reminder, "due_date");
         reminders += !due.empty() && due <= today && !flagOf(reminder, "is_completed") ? 1 : 0;
     }

@@ -344,6 +344,62 @@ BEGIN
         DO UPDATE SET live = live + 1, changes = changes + 1;
 END;
 )sql",
+    // The counts and lists around every page are read through indexes, so that they cost what
+    // they find rather than what the shop has kept: a person's tasks by who holds them (with
+    // their state, a task without one being pending) and by who made them, what falls due on a
+    // day (what is marked completed apart) and what was paid on one. Who takes part in each
+    // conversation is kept beside it, as each text id in its `participant_ids`.
+    R"sql(
+CREATE INDEX IF NOT EXISTS records_assigned_to ON records(company_id, collection, parent_id,
+    CAST(json_extract(data, '$.assigned_to') AS TEXT),
+    coalesce(CAST(json_extract(data, '$.status') AS TEXT), 'pending'))
+    WHERE CAST(json_extract(data, '$.assigned_to') AS TEXT) IS NOT NULL;
+CREATE INDEX IF NOT EXISTS records_created_by ON records(company_id, collection, parent_id,
+    CAST(json_extract(data, '$.created_by') AS TEXT))
+    WHERE CAST(json_extract(data, '$.created_by') AS TEXT) IS NOT NULL;
+CREATE INDEX IF NOT EXISTS records_due_day ON records(company_id, collection, parent_id,
+    (json_type(data, '$.is_completed') IS 'true'),
+    substr(CAST(json_extract(data, '$.due_date') AS TEXT), 1, 10))
+    WHERE CAST(json_extract(data, '$.due_date') AS TEXT) IS NOT NULL;
+CREATE INDEX IF NOT EXISTS records_payment_day ON records(company_id, collection, parent_id,
+    substr(CAST(json_extract(data, '$.payment_date') AS TEXT), 1, 10))
+    WHERE CAST(json_extract(data, '$.payment_date') AS TEXT) IS NOT NULL;
+CREATE TABLE IF NOT EXISTS conversation_people (
+    company_id INTEGER NOT NULL REFERENCES companies(id) ON DELETE CASCADE,
+    user_id TEXT NOT NULL,
+    conversation_id INTEGER NOT NULL,
+    PRIMARY KEY (company_id, user_id, conversation_id)
+) WITHOUT ROWID;
+CREATE INDEX IF NOT EXISTS conversation_people_conversation ON conversation_people(conversation_id);
+INSERT OR IGNORE INTO conversation_people (company_id, user_id, conversation_id)
+    SELECT records.company_id, people.value, records.id
+    FROM records, json_each(records.data, '$.participant_ids') AS people
+    WHERE records.collection = 'conversations' AND records.parent_id IS NULL
+        AND json_type(records.data, '$.participant_ids') = 'array' AND people.type = 'text';
+CREATE TRIGGER IF NOT EXISTS conversation_people_insert AFTER INSERT ON records
+    WHEN NEW.collection = 'conversations' AND NEW.parent_id IS NULL
+BEGIN
+    INSERT OR IGNORE INTO conversation_people (company_id, user_id, conversation_id)
+        SELECT NEW.company_id, value, NEW.id FROM json_each(NEW.data, '$.participant_ids')
+        WHERE json_type(NEW.data, '$.participant_ids') = 'array' AND type = 'text';
+END;
+CREATE TRIGGER IF NOT EXISTS conversation_people_update
+    AFTER UPDATE OF company_id, collection, parent_id, data ON records
+    WHEN (OLD.collection = 'conversations' AND OLD.parent_id IS NULL)
+        OR (NEW.collection = 'conversations' AND NEW.parent_id IS NULL)
+BEGIN
+    DELETE FROM conversation_people WHERE conversation_id = OLD.id;
+    INSERT OR IGNORE INTO conversation_people (company_id, user_id, conversation_id)
+        SELECT NEW.company_id, value, NEW.id FROM json_each(NEW.data, '$.participant_ids')
+        WHERE NEW.collection = 'conversations' AND NEW.parent_id IS NULL
+            AND json_type(NEW.data, '$.participant_ids') = 'array' AND type = 'text';
+END;
+CREATE TRIGGER IF NOT EXISTS conversation_people_delete AFTER DELETE ON records
+    WHEN OLD.collection = 'conversations' AND OLD.parent_id IS NULL
+BEGIN
+    DELETE FROM conversation_people WHERE conversation_id = OLD.id;
+END;
+)sql",
 };
 
 } // namespace

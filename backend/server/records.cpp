@@ -26,30 +26,64 @@ void bindScope(Statement &statement, const RecordScope &scope, int first)
         statement.bindNull(first + 2);
 }
 
-// The keys with an index of their own (see the migrations). A filter on one of them names the
-// path in the SQL text exactly as the index does, so that SQLite uses the index; other keys
-// bind the path. The value is never null, so "=" finds what "IS" would.
-const char *indexedCondition(const std::string &key)
+// The keys with an index of their own (see the migrations), each with the expression its index
+// holds. A filter on one of them names the path in the SQL text exactly as the index does, so
+// that SQLite uses the index; other keys bind the path.
+const char *indexedField(const std::string &key)
 {
     static const std::pair<const char *, const char *> kIndexed[] = {
-        { "invoice_id", " AND CAST(json_extract(data, '$.invoice_id') AS TEXT) = ?" },
-        { "order_id", " AND CAST(json_extract(data, '$.order_id') AS TEXT) = ?" },
-        { "quote_id", " AND CAST(json_extract(data, '$.quote_id') AS TEXT) = ?" },
-        { "project_id", " AND CAST(json_extract(data, '$.project_id') AS TEXT) = ?" },
-        { "payment_plan_id", " AND CAST(json_extract(data, '$.payment_plan_id') AS TEXT) = ?" },
-        { "activity_id", " AND CAST(json_extract(data, '$.activity_id') AS TEXT) = ?" },
-        { "client_id", " AND CAST(json_extract(data, '$.client_id') AS TEXT) = ?" },
-        { "kanban_stage_id", " AND CAST(json_extract(data, '$.kanban_stage_id') AS TEXT) = ?" },
-        { "slug", " AND CAST(json_extract(data, '$.slug') AS TEXT) = ?" },
-        { "account_id", " AND CAST(json_extract(data, '$.account_id') AS TEXT) = ?" },
-        { "status", " AND CAST(json_extract(data, '$.status') AS TEXT) = ?" },
-        { "user_id", " AND CAST(json_extract(data, '$.user_id') AS TEXT) = ?" },
+        { "invoice_id", "CAST(json_extract(data, '$.invoice_id') AS TEXT)" },
+        { "order_id", "CAST(json_extract(data, '$.order_id') AS TEXT)" },
+        { "quote_id", "CAST(json_extract(data, '$.quote_id') AS TEXT)" },
+        { "project_id", "CAST(json_extract(data, '$.project_id') AS TEXT)" },
+        { "payment_plan_id", "CAST(json_extract(data, '$.payment_plan_id') AS TEXT)" },
+        { "activity_id", "CAST(json_extract(data, '$.activity_id') AS TEXT)" },
+        { "client_id", "CAST(json_extract(data, '$.client_id') AS TEXT)" },
+        { "kanban_stage_id", "CAST(json_extract(data, '$.kanban_stage_id') AS TEXT)" },
+        { "slug", "CAST(json_extract(data, '$.slug') AS TEXT)" },
+        { "account_id", "CAST(json_extract(data, '$.account_id') AS TEXT)" },
+        { "status", "CAST(json_extract(data, '$.status') AS TEXT)" },
+        { "user_id", "CAST(json_extract(data, '$.user_id') AS TEXT)" },
+        { "assigned_to", "CAST(json_extract(data, '$.assigned_to') AS TEXT)" },
+        { "created_by", "CAST(json_extract(data, '$.created_by') AS TEXT)" },
     };
-    for (const auto &[name, condition] : kIndexed) {
+    for (const auto &[name, field] : kIndexed) {
         if (key == name)
-            return condition;
+            return field;
     }
     return nullptr;
+}
+
+// The value is never null, so "=" finds what "IS" would.
+std::string equalsCondition(const std::string &key)
+{
+    const char *indexed = indexedField(key);
+    return indexed ? std::string(" AND ") + indexed + " = ?"
+                   : std::string(" AND CAST(json_extract(data, ?) AS TEXT) IS ?");
+}
+
+// An id held as a whole number or as text; true or 1.5 names nobody, though SQLite's text of
+// them would be "1" and "1.5".
+std::string namingCondition(const std::string &key)
+{
+    const char *indexed = indexedField(key);
+    return indexed ? std::string("(") + indexed + " = ? AND json_type(data, '$." + key
+            + "') IN ('integer', 'text'))"
+                   : std::string("(CAST(json_extract(data, ?) AS TEXT) = ? AND json_type(data, ?) "
+                                 "IN ('integer', 'text'))");
+}
+
+std::string pathOf(const std::string &key)
+{
+    return "$.\"" + key + "\"";
+}
+
+std::string jsonList(const std::vector<std::string> &values)
+{
+    Json list = Json::array();
+    for (const std::string &value : values)
+        list.push_back(value);
+    return list.dump();
 }
 
 // A limit from which a list is a read of what the scope holds rather than a page of it.
@@ -59,16 +93,24 @@ constexpr std::int64_t kWholeReadLimit = 1000;
 // collection.
 bool isWholeLiveList(const ListQuery &query)
 {
-    return !query.deleted && query.equals.empty() && query.search.empty()
-        && !query.scheduledBetween;
+    return !query.deleted && query.equals.empty() && query.search.empty() && !query.scheduledBetween
+        && !query.dueBetween && !query.paidBetween && query.statusIn.empty()
+        && query.taskStatuses.empty() && query.naming.empty();
 }
 
-// By id; the days of a calendar are found through the index of the day and then put in that
-// order ("+id" keeps the index of ids, whose order would spare the sort, from reading the
-// collection whole instead).
+// Whether the records are found through an index of one of their fields rather than by id.
+bool isFoundByField(const ListQuery &query)
+{
+    return query.scheduledBetween || query.dueBetween || query.paidBetween
+        || !query.statusIn.empty() || !query.taskStatuses.empty() || !query.naming.empty();
+}
+
+// By id; the days of a calendar, the states and the people are found through their indexes and
+// then put in that order ("+id" keeps the index of ids, whose order would spare the sort, from
+// reading the collection whole instead).
 const char *orderOf(const ListQuery &query)
 {
-    if (query.scheduledBetween)
+    if (isFoundByField(query))
         return query.newestFirst ? " ORDER BY +id DESC" : " ORDER BY +id";
     return query.newestFirst ? " ORDER BY id DESC" : " ORDER BY id";
 }
@@ -178,21 +220,66 @@ bool Records::restore(const RecordScope &scope, std::int64_t id)
     return _db.changes() > 0;
 }
 
-Records::Page Records::list(const RecordScope &scope, const ListQuery &query)
+namespace {
+
+std::string scopeCondition(const RecordScope &scope)
 {
-    // Only the number of conditions varies the SQL text; every value is bound.
-    std::string where = "company_id = ? AND collection = ? AND parent_id ";
-    where += scope.parentId ? "= ? AND deleted_at IS " : "IS NULL AND deleted_at IS ";
+    return scope.parentId ? "company_id = ? AND collection = ? AND parent_id = ?"
+                          : "company_id = ? AND collection = ? AND parent_id IS NULL";
+}
+
+int bindScopeFrom(Statement &statement, const RecordScope &scope, int index)
+{
+    statement.bind(index++, scope.companyId).bind(index++, scope.collection);
+    if (scope.parentId)
+        statement.bind(index++, *scope.parentId);
+    return index;
+}
+
+// The conditions of `query` on the records of `scope`. Only the number of conditions varies the
+// SQL text; every value is bound, by `bindWhere`.
+std::string whereOf(const RecordScope &scope, const ListQuery &query)
+{
+    std::string where = scopeCondition(scope) + " AND deleted_at IS ";
     where += query.deleted ? "NOT NULL" : "NULL";
-    for (const auto &[key, value] : query.equals) {
-        const char *indexed = indexedCondition(key);
-        where += indexed ? indexed : " AND CAST(json_extract(data, ?) AS TEXT) IS ?";
-    }
+    for (const auto &[key, value] : query.equals)
+        where += equalsCondition(key);
+    // The days are stated as the indexes of the days state them, so that the indexes may serve.
     if (query.scheduledBetween) {
-        // Stated as the index of the day states it, so that the index may serve.
         where += " AND CAST(json_extract(data, '$.scheduled_date') AS TEXT) IS NOT NULL "
                  "AND substr(CAST(json_extract(data, '$.scheduled_date') AS TEXT), 1, 10) "
                  "BETWEEN ? AND ?";
+    }
+    if (query.dueBetween) {
+        // Completed or not is bound as the list of the flags kept: (0, 0) or (0, 1).
+        where += " AND CAST(json_extract(data, '$.due_date') AS TEXT) IS NOT NULL "
+                 "AND (json_type(data, '$.is_completed') IS 'true') IN (0, ?) "
+                 "AND substr(CAST(json_extract(data, '$.due_date') AS TEXT), 1, 10) "
+                 "BETWEEN ? AND ?";
+    }
+    if (query.paidBetween) {
+        where += " AND CAST(json_extract(data, '$.payment_date') AS TEXT) IS NOT NULL "
+                 "AND substr(CAST(json_extract(data, '$.payment_date') AS TEXT), 1, 10) "
+                 "BETWEEN ? AND ?";
+    }
+    if (!query.statusIn.empty())
+        where += " AND CAST(json_extract(data, '$.status') AS TEXT) IN (SELECT value FROM "
+                 "json_each(?))";
+    if (!query.taskStatuses.empty())
+        where += " AND coalesce(CAST(json_extract(data, '$.status') AS TEXT), 'pending') IN "
+                 "(SELECT value FROM json_each(?))";
+    for (const ListQuery::Naming &naming : query.naming) {
+        if (naming.keys.size() == 1) {
+            where += " AND " + namingCondition(naming.keys.front());
+            continue;
+        }
+        // SQLite finds the records of several keys through their indexes only as a union.
+        where += " AND id IN (SELECT 0";
+        for (const std::string &key : naming.keys) {
+            where += " UNION ALL SELECT id FROM records WHERE " + scopeCondition(scope) + " AND "
+                + namingCondition(key);
+        }
+        where += ")";
     }
     if (!query.search.empty()) {
         where += " AND (EXISTS (SELECT 1 FROM json_each(records.data) WHERE json_each.type = "
@@ -206,48 +293,85 @@ Records::Page Records::list(const RecordScope &scope, const ListQuery &query)
         }
         where += ")";
     }
-    auto bindAll = [&](Statement &statement) {
-        statement.bind(1, scope.companyId).bind(2, scope.collection);
-        int index = 3;
-        if (scope.parentId)
-            statement.bind(index++, *scope.parentId);
-        for (const auto &[key, value] : query.equals) {
-            if (!indexedCondition(key))
-                statement.bind(index++, "$.\"" + key + "\"");
-            statement.bind(index++, value);
-        }
-        if (query.scheduledBetween) {
-            statement.bind(index++, query.scheduledBetween->first);
-            statement.bind(index++, query.scheduledBetween->last);
-        }
-        if (!query.search.empty()) {
-            std::string pattern = "%";
-            for (const char c : query.search) {
-                if (c == '%' || c == '_' || c == '\\')
-                    pattern += '\\';
-                pattern += c;
-            }
-            statement.bind(index++, pattern + "%");
-            if (query.searchLinked) {
-                statement.bind(index++, query.searchLinked->second);
-                statement.bind(index++, "$.\"" + query.searchLinked->first + "\"");
-                statement.bind(index++, pattern + "%");
-            }
-        }
-        return index;
-    };
+    return where;
+}
 
-    Page page;
-    if (query.counted && isWholeLiveList(query)) {
-        page.total = liveCount(scope);
-    } else if (query.counted) {
-        const std::string countSql = "SELECT COUNT(*) FROM records WHERE " + where;
-        auto count = _db.prepare(countSql.c_str());
-        bindAll(count);
-        count.step();
-        page.total = count.integer(0);
-        count.run();
+// Binds the values of `whereOf` from the first parameter; returns the next one.
+int bindWhere(Statement &statement, const RecordScope &scope, const ListQuery &query)
+{
+    int index = bindScopeFrom(statement, scope, 1);
+    for (const auto &[key, value] : query.equals) {
+        if (!indexedField(key))
+            statement.bind(index++, pathOf(key));
+        statement.bind(index++, value);
     }
+    if (query.scheduledBetween) {
+        statement.bind(index++, query.scheduledBetween->first);
+        statement.bind(index++, query.scheduledBetween->last);
+    }
+    if (query.dueBetween) {
+        statement.bind(index++, std::int64_t(query.dueBetween->open ? 0 : 1));
+        statement.bind(index++, query.dueBetween->first);
+        statement.bind(index++, query.dueBetween->last);
+    }
+    if (query.paidBetween) {
+        statement.bind(index++, query.paidBetween->first);
+        statement.bind(index++, query.paidBetween->last);
+    }
+    if (!query.statusIn.empty())
+        statement.bind(index++, jsonList(query.statusIn));
+    if (!query.taskStatuses.empty())
+        statement.bind(index++, jsonList(query.taskStatuses));
+    for (const ListQuery::Naming &naming : query.naming) {
+        for (const std::string &key : naming.keys) {
+            if (naming.keys.size() > 1)
+                index = bindScopeFrom(statement, scope, index);
+            const bool indexed = indexedField(key) != nullptr;
+            if (!indexed)
+                statement.bind(index++, pathOf(key));
+            statement.bind(index++, naming.id);
+            if (!indexed)
+                statement.bind(index++, pathOf(key));
+        }
+    }
+    if (!query.search.empty()) {
+        std::string pattern = "%";
+        for (const char c : query.search) {
+            if (c == '%' || c == '_' || c == '\\')
+                pattern += '\\';
+            pattern += c;
+        }
+        statement.bind(index++, pattern + "%");
+        if (query.searchLinked) {
+            statement.bind(index++, query.searchLinked->second);
+            statement.bind(index++, pathOf(query.searchLinked->first));
+            statement.bind(index++, pattern + "%");
+        }
+    }
+    return index;
+}
+
+} // namespace
+
+std::int64_t Records::count(const RecordScope &scope, const ListQuery &query)
+{
+    if (isWholeLiveList(query))
+        return liveCount(scope);
+    const std::string countSql = "SELECT COUNT(*) FROM records WHERE " + whereOf(scope, query);
+    auto count = _db.prepare(countSql.c_str());
+    bindWhere(count, scope, query);
+    count.step();
+    const std::int64_t total = count.integer(0);
+    count.run();
+    return total;
+}
+
+Records::Page Records::list(const RecordScope &scope, const ListQuery &query)
+{
+    const std::string where = whereOf(scope, query);
+    Page page;
+    if (query.counted)
+        page.total = count(scope, query);
 
     // A far page of a whole list starts at the nearest mark before it.
     const bool fromMark = isWholeLiveList(query) && !query.newestFirst && query.limit >= 0
@@ -262,7 +386,7 @@ Records::Page Records::list(const RecordScope &scope, const ListQuery &query)
         + where + (fromMark ? " AND id >= ?" : "") + orderOf(query)
         + (whole ? " LIMIT ?" : " LIMIT ? OFFSET ?");
     auto select = _db.prepare(selectSql.c_str());
-    int next = bindAll(select);
+    int next = bindWhere(select, scope, query);
     if (fromMark)
         select.bind(next++, start.fromId);
     select.bind(next, query.limit);

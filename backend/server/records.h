@@ -36,6 +36,27 @@ struct ListQuery {
         std::string last;
     };
     std::optional<Days> scheduledBetween;
+    // Only records whose `due_date` falls on a day from `first` to `last`; `open` leaves out those
+    // whose `is_completed` is true.
+    struct DueDays {
+        std::string first;
+        std::string last;
+        bool open = false;
+    };
+    std::optional<DueDays> dueBetween;
+    // Only records whose `payment_date` falls on a day from `first` to `last`.
+    std::optional<Days> paidBetween;
+    // Only records whose `status` is one of these.
+    std::vector<std::string> statusIn;
+    // Only tasks in one of these states, a task without one being "pending".
+    std::vector<std::string> taskStatuses;
+    // Only records where one of `keys` holds the id `id`, as a whole number or as its text: the
+    // tasks a person holds or made. Each of `keys` has an index of its own.
+    struct Naming {
+        std::vector<std::string> keys;
+        std::string id;
+    };
+    std::vector<Naming> naming;
 };
 
 /// A query of every record of a collection at once (up to 100,000), for the reads that take a
@@ -65,6 +86,8 @@ public:
         std::int64_t total = 0;
     };
     [[nodiscard]] Page list(const RecordScope &scope, const ListQuery &query);
+    /// The number of records of the scope that `query` finds (its paging aside).
+    [[nodiscard]] std::int64_t count(const RecordScope &scope, const ListQuery &query);
 
     /// The key under which a nested record names its parent ("project_id" under "projects").
     static std::string parentKey(const std::string &collection);

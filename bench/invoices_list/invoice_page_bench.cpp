@@ -8,6 +8,9 @@
 
 #include "bench_timing.h"
 
+#include "presentation/features/billing/invoice_page/invoice_line_rows.h"
+#include "presentation/features/billing/invoice_page/invoice_payment_rows.h"
+
 #include "router/router.h"
 
 #include <QApplication>
@@ -67,11 +70,22 @@ std::string seedInvoice(StandInShop &shop)
     return invoice;
 }
 
+// The rows shown of the widgets of type `Rows`, as many as each paints.
+template <typename Rows> qsizetype shownRows(const QWidget &window)
+{
+    qsizetype rows = 0;
+    for (const Rows *each : window.findChildren<Rows *>()) {
+        if (each->isVisibleTo(&window))
+            rows += each->rowCount();
+    }
+    return rows;
+}
+
 bool painted(SignedInWindow &app)
 {
     const QWidget &window = app.window();
-    return bench::shownNamed(window, u"invoiceLine"_s) == kLines
-        && bench::shownNamed(window, u"invoicePaymentRow"_s) == kPayments
+    return shownRows<InvoiceLineRows>(window) == kLines
+        && shownRows<InvoicePaymentRows>(window) == kPayments
         && bench::turningLoaders(window).isEmpty();
 }
 
@@ -80,8 +94,8 @@ void reportUnsettled(SignedInWindow &app, const char *when)
     const QWidget &window = app.window();
     std::printf("%s, the page did not settle: %lld lines, %lld payments shown; loaders turning "
                 "in: %s\n",
-        when, static_cast<long long>(bench::shownNamed(window, u"invoiceLine"_s)),
-        static_cast<long long>(bench::shownNamed(window, u"invoicePaymentRow"_s)),
+        when, static_cast<long long>(shownRows<InvoiceLineRows>(window)),
+        static_cast<long long>(shownRows<InvoicePaymentRows>(window)),
         qPrintable(bench::turningLoaders(window).join(u", "_s)));
 }
 

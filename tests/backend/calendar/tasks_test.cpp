@@ -160,3 +160,75 @@ TEST_F(Tasks, EveryTaskOfALargeShopReachesTheListsTodayAndTheCounts)
     EXPECT_EQ(titles(u"/tasks/today"_s, ann), (std::vector<std::string> { "the last" }));
     EXPECT_EQ(backend.get(u"/tasks/stats"_s, ann).data()["total"], kTasks);
 }
+
+// Who holds or made a task is its id as a whole number or as text, nothing else; a task of no
+// state is pending. Each list takes exactly the tasks its rule names, in the order they were made.
+TEST_F(Tasks, EachListTakesTheTasksItsRuleNames)
+{
+    const std::string annId = backend.userId(ann).toStdString();
+    const std::string bobId = backend.userId(bob).toStdString();
+    const std::string today = QDate::currentDate().toString(Qt::ISODate).toStdString();
+    const auto made = [this](const QString &token, const Json &fields) {
+        const Reply reply = backend.json("POST", u"/tasks"_s, fields, token);
+        EXPECT_EQ(reply.status, 201) << reply.bytes.toStdString();
+    };
+    const Json absent;
+    struct Task {
+        const char *title;
+        bool byBob;
+        Json assignedTo, status;
+        const char *projectId;
+    };
+    const Task tasks[] = {
+        { "held as a number", false, std::stoll(annId), "pending", "7" },
+        { "held as text", false, annId, "in_progress", nullptr },
+        { "of no state", false, annId, absent, nullptr },
+        { "snoozed", false, annId, "snoozed", "7" },
+        { "held by true", false, true, "pending", nullptr },
+        { "held by a fraction", false, std::stod(annId) + 0.5, "pending", nullptr },
+        { "held by nobody", false, absent, "pending", nullptr },
+        { "made by Bob for Ann", true, annId, "pending", nullptr },
+        { "made by Bob for Bob", true, bobId, "pending", "7" },
+        { "made by Ann for Bob", false, bobId, "completed", nullptr },
+    };
+    for (const Task &t : tasks) {
+        Json fields { { "title", t.title }, { "due_date", today } };
+        if (!t.assignedTo.is_null())
+            fields["assigned_to"] = t.assignedTo;
+        if (!t.status.is_null())
+            fields["status"] = t.status;
+        if (t.projectId)
+            fields["project_id"] = t.projectId;
+        made(t.byBob ? bob : ann, fields);
+    }
+    using Titles = std::vector<std::string>;
+    const std::pair<QString, Titles> lists[] = {
+        { u"/tasks/today"_s,
+            { "held as a number", "held as text", "of no state", "made by Bob for Ann" } },
+        { u"/tasks?status=pending"_s,
+            { "held as a number", "of no state", "held by true", "held by a fraction",
+                "held by nobody", "made by Bob for Ann" } },
+        { u"/tasks?status=snoozed,completed"_s, { "snoozed", "made by Ann for Bob" } },
+        { u"/tasks?created_by_me=true&status=pending"_s,
+            { "held as a number", "of no state", "held by true", "held by a fraction",
+                "held by nobody" } },
+        { u"/tasks?project_id=7"_s, { "held as a number", "snoozed" } },
+        { u"/tasks?project_id=7&all=true"_s,
+            { "held as a number", "snoozed", "made by Bob for Bob" } },
+        { u"/tasks/requested"_s,
+            { "held by true", "held by a fraction", "held by nobody", "made by Ann for Bob" } },
+    };
+    for (const auto &[path, expected] : lists)
+        EXPECT_EQ(titles(path, ann), expected) << path.toStdString();
+    EXPECT_EQ(titles(u"/tasks?per_page=2&page=2"_s, bob),
+        (Titles { "made by Ann for Bob" })); // Bob's: made by him or held by him
+    EXPECT_EQ(titles(u"/tasks?all=true"_s, cat), Titles());
+    EXPECT_EQ(backend.get(u"/tasks/stats"_s, ann).data()["total"], 5);
+
+    // A page past the last, however far, is empty and keeps the count.
+    const Reply far = backend.get(u"/tasks?per_page=100&page=999999999999999999"_s, ann);
+    ASSERT_EQ(far.status, 200);
+    EXPECT_TRUE(far.data().empty());
+    EXPECT_EQ(far.json["meta"]["total"], 9);
+    EXPECT_EQ(far.json["meta"]["last_page"], 1);
+}

@@ -212,3 +212,44 @@ TEST_F(Messages, ChangelogReactionsAreOnePerUserAndCountedForAll)
 }
 
 } // namespace
+
+namespace {
+
+// The unread count takes the conversations each person takes part in now, of the kind asked.
+TEST_F(Messages, TheUnreadCountFollowsWhoTakesPartAndTheKindAsked)
+{
+    const auto counts = [this](const QString &token) {
+        std::vector<int> each;
+        for (const QString &query : { QString(), u"?type=direct"_s, u"?type=group"_s })
+            each.push_back(
+                backend.get(u"/messages/unread-count"_s + query, token).data()["count"].get<int>());
+        return each; // all, direct, group
+    };
+    const Reply group = backend.json("POST", u"/conversations/group"_s,
+        Json { { "user_ids", Json::array({ backend.userId(bob).toStdString() }) },
+            { "message", "Crew" }, { "name", "Fitters" } },
+        ann);
+    ASSERT_EQ(group.status, 201) << group.bytes.toStdString();
+    const QString people = u"/conversations/"_s
+        + QString::fromStdString(group.data()["conversation"]["id"].get<std::string>())
+        + u"/participants"_s;
+    struct Step {
+        const char *after;
+        std::vector<int> bob, dan, cat;
+    };
+    const auto check = [&](const Step &step) {
+        EXPECT_EQ(counts(bob), step.bob) << step.after;
+        EXPECT_EQ(counts(dan), step.dan) << step.after;
+        EXPECT_EQ(counts(cat), step.cat) << step.after;
+    };
+    check({ "the group is started", { 2, 1, 1 }, { 0, 0, 0 }, { 0, 0, 0 } });
+    ASSERT_EQ(
+        backend.json("POST", people, Json { { "user_id", backend.userId(dan).toStdString() } }, ann)
+            .status,
+        200);
+    check({ "Dan is added", { 2, 1, 1 }, { 1, 0, 1 }, { 0, 0, 0 } });
+    ASSERT_EQ(backend.send("DELETE", people + u'/' + backend.userId(bob), {}, ann).status, 200);
+    check({ "Bob is removed", { 1, 1, 0 }, { 1, 0, 1 }, { 0, 0, 0 } });
+}
+
+} // namespace

@@ -95,6 +95,90 @@ TEST_F(DashboardSummaryRoute, CountsTheMonthsMoneyTheOpenQuotesAndTheOverdueInvo
         (Json { { "overdue_count", 2 }, { "overdue_total", 230.0 } }));
 }
 
+// A task counts on the day it is due, whatever its time, unless it is completed or cancelled; a
+// payment counts in the month of its day. Each case is added to the others.
+TEST_F(DashboardSummaryRoute, CountsTheTasksOfTodayAndThePaymentsOfTheMonthByTheirDays)
+{
+    const auto summary = [this] { return backend.get(u"/dashboard/summary"_s, ann).data(); };
+    struct TaskCase {
+        const char *what;
+        Json dueDate, status;
+        int counted;
+    };
+    const Json absent;
+    const TaskCase tasks[] = {
+        { "pending today", "2026-06-15", "pending", 1 },
+        { "in progress today at a time", "2026-06-15T08:30:00", "in_progress", 1 },
+        { "snoozed today", "2026-06-15", "snoozed", 1 },
+        { "of no status today", "2026-06-15", absent, 1 },
+        { "completed today", "2026-06-15", "completed", 0 },
+        { "cancelled today", "2026-06-15", "cancelled", 0 },
+        { "pending yesterday", "2026-06-14", "pending", 0 },
+        { "pending tomorrow", "2026-06-16", "pending", 0 },
+        { "of a day written otherwise", "15/06/2026", "pending", 0 },
+        { "of no day", absent, "pending", 0 },
+    };
+    int expected = 0;
+    for (const TaskCase &c : tasks) {
+        Json fields { { "title", c.what } };
+        if (!c.dueDate.is_null())
+            fields["due_date"] = c.dueDate;
+        if (!c.status.is_null())
+            fields["status"] = c.status;
+        post("/tasks", fields, ann);
+        expected += c.counted;
+        EXPECT_EQ(summary()["today_tasks_count"], expected) << c.what;
+    }
+
+    const QString invoice
+        = post("/invoices", Json { { "status", "sent" }, { "total", 1000 } }, ann);
+    struct PaymentCase {
+        const char *what;
+        const char *day;
+        double amount;
+        const char *status;
+        double counted;
+    };
+    const PaymentCase payments[] = {
+        { "on the first of the month", "2026-06-01", 100, "completed", 100 },
+        { "on its last day at night", "2026-06-30T23:30:00", 20.25, "completed", 20.25 },
+        { "on the last day of the month before", "2026-05-31", 50, "completed", 0 },
+        { "on the first of the next", "2026-07-01", 50, "completed", 0 },
+        { "a year before", "2025-06-10", 50, "completed", 0 },
+        { "pending in the month", "2026-06-10", 40, "pending", 0 },
+        { "failed in the month", "2026-06-11", 40, "failed", 0 },
+    };
+    double paid = 0;
+    for (const PaymentCase &c : payments) {
+        pay(invoice, c.amount, c.day, c.status);
+        paid += c.counted;
+        EXPECT_EQ(summary()["payment_stats"]["total_completed"], paid) << c.what;
+    }
+}
+
+// A project is active unless it is completed, cancelled or archived; a deleted one is gone.
+TEST_F(DashboardSummaryRoute, CountsTheProjectsThatAreNeitherClosedNorDeleted)
+{
+    const auto active = [this] {
+        return backend.get(u"/dashboard/summary"_s, ann).data()["active_projects_count"];
+    };
+    const std::pair<const char *, int> statuses[] = { { nullptr, 1 }, { "active", 1 },
+        { "on_hold", 1 }, { "completed", 0 }, { "cancelled", 0 }, { "archived", 0 } };
+    int expected = 0;
+    for (const auto &[status, counted] : statuses) {
+        Json fields { { "title", "Kitchen" } };
+        if (status)
+            fields["status"] = status;
+        post("/projects", fields, ann);
+        expected += counted;
+        EXPECT_EQ(active(), expected) << (status ? status : "of no status");
+    }
+    const QString gone = post("/projects", Json { { "title", "Gone" } }, ann);
+    EXPECT_EQ(active(), expected + 1);
+    ASSERT_EQ(backend.send("DELETE", u"/projects/"_s + gone, {}, ann).status, 200);
+    EXPECT_EQ(active(), expected);
+}
+
 TEST_F(DashboardSummaryRoute, IsRefusedToAMemberWithoutTheSummaryRight)
 {
     const std::string oak = backend.get(u"/auth/user"_s, ann).data()["user"]["company"]["id"];

@@ -46,4 +46,50 @@ TEST(SidebarCounters, CountTodayDueAndOverdueFromTheRecords)
     EXPECT_EQ(bobs["invoices"], 0);
 }
 
+// A reminder is due from its day on, as long as it is not marked done with the value true; one
+// of no day or of a day that is none is never due. Each case is added to the others.
+TEST(SidebarCounters, CountAReminderFromItsDayUntilItIsDone)
+{
+    SalesShop s;
+    const auto remindersDue = [&s] {
+        return s.backend.get(u"/dashboard/sidebar-counters"_s, s.ann).data()["reminders"];
+    };
+    struct Case {
+        const char *what;
+        Json dueDate, isCompleted;
+        int counted;
+    };
+    const Json absent;
+    const Case cases[] = {
+        { "yesterday's, open", utcInDays(-1), false, 1 },
+        { "a year ago, done", utcInDays(-365), true, 0 },
+        { "today's at a time, marked nothing", utcInDays(0) + "T23:59:00", absent, 1 },
+        { "today's, marked with the text true", utcInDays(0), "true", 1 },
+        { "today's, marked with 1", utcInDays(0), 1, 1 },
+        { "tomorrow's, open", utcInDays(1), false, 0 },
+        { "of no day", absent, false, 0 },
+        { "of a day that is none", "2020-02-30", false, 0 },
+        { "of a text", "soon", false, 0 },
+        { "of a number", 20200101, false, 0 },
+    };
+    int expected = 0;
+    for (const Case &c : cases) {
+        Json fields { { "title", c.what } };
+        if (!c.dueDate.is_null())
+            fields["due_date"] = c.dueDate;
+        if (!c.isCompleted.is_null())
+            fields["is_completed"] = c.isCompleted;
+        ASSERT_EQ(s.backend.json("POST", u"/reminders"_s, fields, s.ann).status, 201) << c.what;
+        expected += c.counted;
+        EXPECT_EQ(remindersDue(), expected) << c.what;
+    }
+    // One deleted is no longer counted.
+    const QString late = salestest::idOf(s.backend.json("POST", u"/reminders"_s,
+        Json { { "title", "late" }, { "due_date", utcInDays(-3) } }, s.ann));
+    EXPECT_EQ(remindersDue(), expected + 1);
+    ASSERT_EQ(s.backend.send("DELETE", u"/reminders/"_s + late, {}, s.ann).status, 200);
+    EXPECT_EQ(remindersDue(), expected);
+    EXPECT_EQ(s.backend.get(u"/dashboard/sidebar-counters"_s, s.bob).data()["reminders"], 0);
+}
+
 } // namespace sidebarcountersbackendtest

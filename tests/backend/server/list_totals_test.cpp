@@ -116,28 +116,14 @@ TEST(ListTotals, AnOlderDataFileCountsTheRecordsItHolds)
         const QString gone = shop.created(u"/clients"_s, Json { { "name", "Duda" } });
         shop.send("DELETE", u"/clients/"_s + gone);
     }
-    sqlite3 *db = nullptr;
-    const QByteArray path = QDir(folder.path()).filePath(u"backend.sqlite3"_s).toUtf8();
-    ASSERT_EQ(sqlite3_open(path.constData(), &db), SQLITE_OK);
-    sqlite3_stmt *version = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &version, nullptr), SQLITE_OK);
-    ASSERT_EQ(sqlite3_step(version), SQLITE_ROW);
-    // Before the totals were kept (and the two steps after).
-    const std::string before = std::to_string(sqlite3_column_int64(version, 0) - 3);
-    sqlite3_finalize(version);
-    const std::string older
-        = "DROP TRIGGER records_counted_insert; DROP TRIGGER records_counted_delete; "
-          "DROP TRIGGER records_counted_update; DROP TABLE record_counts; "
-          "DROP INDEX records_live; DROP INDEX records_status; PRAGMA user_version = "
-        + before;
-    ASSERT_EQ(sqlite3_exec(db, older.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
-        << sqlite3_errmsg(db);
-    sqlite3_close(db);
+    // The schema's version before the totals were kept, whatever steps came after.
+    queryplans::rewriteDataFile(folder.path(),
+        "DROP TRIGGER records_counted_insert; DROP TRIGGER records_counted_delete; "
+        "DROP TRIGGER records_counted_update; DROP TABLE record_counts; "
+        "DROP INDEX records_live; DROP INDEX records_status; PRAGMA user_version = 10");
 
     InProcess reopened(folder.path());
-    const Json signedIn = reopened.send("POST", u"/auth/login"_s,
-        Json { { "email", "ann@example.com" }, { "password", "secret-pass" } });
-    reopened.token = QByteArray::fromStdString(signedIn.value("token", std::string()));
+    reopened.signInAgain();
     EXPECT_EQ(listed(reopened, u"/clients"_s).meta.value("total", 0), 3);
     reopened.created(u"/clients"_s, Json { { "name", "Eva" } });
     EXPECT_EQ(listed(reopened, u"/clients"_s).meta.value("total", 0), 4);

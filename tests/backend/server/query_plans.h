@@ -73,6 +73,14 @@ public:
         send("POST", QStringLiteral("/companies"), Json { { "name", "Oak" } });
     }
 
+    // Signs the owner of `openShop` in again, once the stand-in was opened anew.
+    void signInAgain()
+    {
+        const Json signedIn = send("POST", QStringLiteral("/auth/login"),
+            Json { { "email", "ann@example.com" }, { "password", "secret-pass" } });
+        token = QByteArray::fromStdString(signedIn.value("token", std::string()));
+    }
+
     // The text of every statement `requests` ran, once each.
     template <typename Requests> std::set<std::string> statementsOf(Requests &&requests)
     {
@@ -86,6 +94,17 @@ public:
     backend::Api api;
     QByteArray token;
 };
+
+// Runs `sql` on the data file in `folder`, to leave it as an older run would have.
+inline void rewriteDataFile(const QString &folder, const std::string &sql)
+{
+    sqlite3 *db = nullptr;
+    const QByteArray path = QDir(folder).filePath(QStringLiteral("backend.sqlite3")).toUtf8();
+    ASSERT_EQ(sqlite3_open(path.constData(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
 
 // A page of a scope's live records, unfiltered: the index of live records holds every condition
 // it has, so the records before the page are skipped within that index and only the page's

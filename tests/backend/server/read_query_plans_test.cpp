@@ -49,6 +49,13 @@ ShopRecords seed(InProcess &shop)
             { "project_id", made.project.toStdString() } });
     made.item = shop.created(
         u"/activities/"_s + made.activity + u"/checklist/items"_s, Json { { "title", "Level" } });
+    const Json me = shop.send("GET", u"/auth/user"_s)["user"];
+    const std::string myId = me["id"].is_string() ? me["id"].get<std::string>() : me["id"].dump();
+    shop.created(u"/tasks"_s,
+        Json { { "title", "Order hinges" }, { "assigned_to", myId }, { "status", "pending" },
+            { "due_date", "2026-05-04" }, { "project_id", made.project.toStdString() } });
+    shop.created(u"/reminders"_s,
+        Json { { "title", "Call Ana" }, { "due_date", "2026-05-04" }, { "is_completed", false } });
     return made;
 }
 
@@ -91,16 +98,39 @@ std::vector<QString> readsOf(const ShopRecords &made)
     };
 }
 
-// The reads the application makes around every page, which still take what they count or show
-// from a whole collection: each is named here until it reads through an index, and a read that
-// joins them fails the test below.
-const std::set<std::string> kReadsOfWholeCollections = {
-    "/dashboard/sidebar-counters",
-    "/dashboard/summary",
-    "/tasks/today",
-    "/tasks?page=1",
-    "/messages/unread-count",
-};
+// The reads the application makes around every page: the menu's and the dashboard's counts, the
+// day's and one's own tasks, the unread messages. Each finds what it counts or shows through an
+// index; none reads a whole collection.
+std::vector<QString> readsAroundPages(const ShopRecords &made)
+{
+    return {
+        u"/dashboard/sidebar-counters"_s,
+        u"/dashboard/summary"_s,
+        u"/tasks/today"_s,
+        u"/tasks/requested"_s,
+        u"/tasks/stats"_s,
+        u"/tasks?page=1"_s,
+        u"/tasks?page=3&per_page=10&status=pending,in_progress"_s,
+        u"/tasks?page=1&created_by_me=true"_s,
+        u"/tasks?page=1&project_id="_s + made.project,
+        u"/messages/unread-count"_s,
+        u"/messages/unread-count?type=direct"_s,
+    };
+}
+
+std::vector<std::string> wholeReadsOfEach(
+    InProcess &shop, const QString &folder, const std::vector<QString> &paths)
+{
+    std::vector<std::string> whole;
+    for (const QString &path : paths) {
+        const std::set<std::string> statements
+            = shop.statementsOf([&shop, &path] { shop.send("GET", path); });
+        EXPECT_FALSE(statements.empty()) << path.toStdString();
+        for (const std::string &line : queryplans::wholeReadsOf(folder, statements))
+            whole.push_back("GET " + path.toStdString() + ": " + line);
+    }
+    return whole;
+}
 
 // A page costs the page whatever the shop keeps: no read of a list page or of one record reads
 // a growing table whole, neither to find the page's records nor to count them.
@@ -111,34 +141,53 @@ TEST(ReadQueryPlans, TheListPagesAndReadsOfTheShopsRecordsReadNoGrowingTableWhol
     shop.openShop();
     const ShopRecords made = seed(shop);
 
-    std::vector<std::string> whole;
-    for (const QString &path : readsOf(made)) {
-        const std::set<std::string> statements
-            = shop.statementsOf([&shop, &path] { shop.send("GET", path); });
-        EXPECT_FALSE(statements.empty()) << path.toStdString();
-        for (const std::string &line : queryplans::wholeReadsOf(folder.path(), statements))
-            whole.push_back("GET " + path.toStdString() + ": " + line);
-    }
-    EXPECT_EQ(whole, std::vector<std::string>());
+    EXPECT_EQ(wholeReadsOfEach(shop, folder.path(), readsOf(made)), std::vector<std::string>());
 }
 
-// The reads that take a whole collection are those named, and no other.
-TEST(ReadQueryPlans, OnlyTheNamedReadsTakeAWholeCollection)
+// What is counted or shown around every page costs what it finds, whatever the shop keeps.
+TEST(ReadQueryPlans, TheReadsAroundEveryPageReadNoGrowingTableWhole)
 {
     const testsupport::TemporaryDataFolder folder;
     InProcess shop(folder.path());
     shop.openShop();
-    seed(shop);
+    const ShopRecords made = seed(shop);
+    EXPECT_EQ(
+        wholeReadsOfEach(shop, folder.path(), readsAroundPages(made)), std::vector<std::string>());
+}
 
-    std::set<std::string> readingWhole;
-    for (const std::string &path : kReadsOfWholeCollections) {
-        const QString asked = QString::fromStdString(path);
-        const std::set<std::string> statements
-            = shop.statementsOf([&shop, &asked] { shop.send("GET", asked); });
-        if (!queryplans::wholeReadsOf(folder.path(), statements).empty())
-            readingWhole.insert(path);
+// A data file of the run before the people of each conversation were kept beside it opens
+// knowing them: the unread messages of a conversation it already holds are counted.
+TEST(ReadQueryPlans, AnOlderDataFileCountsTheUnreadMessagesOfItsConversations)
+{
+    const testsupport::TemporaryDataFolder folder;
+    std::string me;
+    {
+        InProcess shop(folder.path());
+        shop.openShop();
+        const Json user = shop.send("GET", u"/auth/user"_s)["user"];
+        me = user["id"].is_string() ? user["id"].get<std::string>() : user["id"].dump();
     }
-    EXPECT_EQ(readingWhole, kReadsOfWholeCollections);
+    // A conversation with someone who wrote twice, in a file of the thirteen steps before the
+    // people were kept.
+    const std::string older
+        = "INSERT INTO records (company_id, collection, parent_id, data, created_at, updated_at) "
+          "SELECT id, 'conversations', NULL, '{\"type\":\"direct\",\"participant_ids\":[\""
+        + me
+        + "\",\"77\"],\"archived_by\":[]}', 'now', 'now' FROM companies; "
+          "INSERT INTO records (company_id, collection, parent_id, data, created_at, updated_at) "
+          "SELECT company_id, 'conversations/messages', id, '{\"sender_id\":\"77\"}', 'now', "
+          "'now' FROM records WHERE collection = 'conversations'; "
+          "INSERT INTO records (company_id, collection, parent_id, data, created_at, updated_at) "
+          "SELECT company_id, collection, parent_id, data, 'now', 'now' FROM records "
+          "WHERE collection = 'conversations/messages'; "
+          "DROP TRIGGER conversation_people_insert; DROP TRIGGER conversation_people_update; "
+          "DROP TRIGGER conversation_people_delete; DROP TABLE conversation_people; "
+          "PRAGMA user_version = 13";
+    queryplans::rewriteDataFile(folder.path(), older);
+
+    InProcess reopened(folder.path());
+    reopened.signInAgain();
+    EXPECT_EQ(reopened.send("GET", u"/messages/unread-count"_s)["count"], 2);
 }
 
 // The store's statements are prepared once and bound to one collection, parent and filter

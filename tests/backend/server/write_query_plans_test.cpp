@@ -94,16 +94,14 @@ TEST(WriteQueryPlans, AnOlderDataFileGainsTheLookupIndexesWhenOpened)
           "'records_counted_delete', 'records_counted_update')";
     ASSERT_EQ(scalar(kLookupIndexes), 9);
     const std::int64_t version = scalar("PRAGMA user_version");
-    // Five versions back: before the e-mail and checklist lookups, before the accounts', before
-    // the live records' index and counts, before the lookups were planned once, and before the
-    // counts of changes.
+    // The version before the e-mail and checklist lookups, and so before the accounts', the live
+    // records' index and counts, the lookups planned once and the counts of changes.
     const std::string older = "DROP INDEX records_client_email; DROP INDEX records_activity_id; "
                               "DROP INDEX records_account_id; DROP INDEX records_live; "
                               "DROP INDEX records_status; DROP TRIGGER records_counted_insert; "
                               "DROP TRIGGER records_counted_delete; "
                               "DROP TRIGGER records_counted_update; DROP TABLE record_counts; "
-                              "PRAGMA user_version = "
-        + std::to_string(version - 5);
+                              "PRAGMA user_version = 8";
     sqlite3 *db = nullptr;
     ASSERT_EQ(sqlite3_open(path.constData(), &db), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(db, older.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);

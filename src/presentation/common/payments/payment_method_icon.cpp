@@ -40,23 +40,29 @@ PaymentMethodIcon::PaymentMethodIcon(const QString &methodName, QSize size, QWid
     setFixedSize(size);
 }
 
+void paintPaymentMethodIcon(QPainter &painter, const QRect &box, const QString &methodName)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath clip;
+    clip.addRoundedRect(QRectF(box), kCornerRadius, kCornerRadius);
+    painter.setClipPath(clip);
+    const auto asset = resolvePaymentMethodSvgAsset(methodName);
+    QSvgRenderer renderer;
+    if (asset && renderer.load(paymentAssetResource(*asset))) {
+        renderer.render(&painter, QRectF(box));
+    } else {
+        const MethodGlyph glyph = fallbackMethodGlyph(methodName);
+        painter.fillRect(box, glyphBackground(glyph));
+        const QRectF glyphBox(QPointF(0, 0), QSizeF(kGlyphSize, kGlyphSize));
+        ui::paintIcon(painter, glyphBox.translated(QRectF(box).center() - glyphBox.center()),
+            glyph.iconName, argb(fixedcolors::kWhite));
+    }
+    painter.restore();
+}
+
 void PaymentMethodIcon::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath clip;
-    clip.addRoundedRect(QRectF(rect()), kCornerRadius, kCornerRadius);
-    painter.setClipPath(clip);
-    if (const auto asset = resolvePaymentMethodSvgAsset(_name)) {
-        QSvgRenderer renderer(paymentAssetResource(*asset));
-        if (renderer.isValid()) {
-            renderer.render(&painter, QRectF(rect()));
-            return;
-        }
-    }
-    const MethodGlyph glyph = fallbackMethodGlyph(_name);
-    painter.fillRect(rect(), glyphBackground(glyph));
-    const QRectF box(QPointF(0, 0), QSizeF(kGlyphSize, kGlyphSize));
-    ui::paintIcon(painter, box.translated(QRectF(rect()).center() - box.center()), glyph.iconName,
-        argb(fixedcolors::kWhite));
+    paintPaymentMethodIcon(painter, rect(), _name);
 }

@@ -2,6 +2,11 @@
 
 #include <QWidget>
 
+class QPainter;
+
+/// Paints the mark of the method `methodName` into `box`.
+void paintPaymentMethodIcon(QPainter &painter, const QRect &box, const QString &methodName);
+
 /// A payment method's recognisable mark: its brand image when its name names one, else a white
 /// glyph on a small coloured box.
 class PaymentMethodIcon : public QWidget {

@@ -12,13 +12,13 @@
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/rows/price_row.h"
+#include "presentation/features/billing/invoice_page/invoice_line_rows.h"
 #include "presentation/features/billing/invoice_page/invoice_page_formats.h"
 #include "presentation/features/billing/invoice_page/invoice_page_parts.h"
 #include "presentation/features/billing/invoice_page/invoice_page_rules.h"
 
 #include "ui/box_layouts.h"
 #include "ui/divider.h"
-#include "ui/icons.h"
 #include "ui/theme.h"
 
 #include <QFontMetrics>
@@ -33,9 +33,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kTaxColumn = 36;
-constexpr int kQuantityColumn = 96;
-constexpr int kLinePriceColumn = 80;
-constexpr int kAmountColumn = 90;
 
 const ui::TextTheme &linesText()
 {
@@ -50,71 +47,16 @@ int taxColumnWidth(const AppLocalizations &l10n)
         kTaxColumn, metrics.horizontalAdvance(texts::tax(l10n)) + ui::theme().spacing.xs);
 }
 
-QLabel *taxMark(const InvoiceLineItem &line, const AppLocalizations &l10n)
+InvoiceLineRow lineRow(const InvoiceLineItem &line, const QString &description,
+    const Invoice &invoice, const InvoicePageFormats &formats, bool narrow)
 {
-    const bool taxable = resolveInvoiceLineItemIsTaxable(line.toJson());
-    auto *mark = new QLabel;
-    mark->setObjectName(taxable ? u"invoiceLineTaxable"_s : u"invoiceLineUntaxed"_s);
-    const QColor colour
-        = taxable ? invoiceGreen() : ui::withAlpha(ui::theme().colors.onSurfaceVariant, 0.4);
-    mark->setPixmap(ui::icon(taxable ? u"check_circle"_s : u"remove"_s, colour, 16).pixmap(16, 16));
-    mark->setToolTip(taxable ? texts::taxable(l10n) : texts::nonTaxable(l10n));
-    mark->setAlignment(Qt::AlignCenter);
-    mark->setFixedWidth(taxColumnWidth(l10n));
-    return mark;
-}
-
-QLabel *lineCell(
-    const QString &value, int width, Qt::Alignment alignment, const ui::TextStyle &style)
-{
-    QLabel *label = invoiceText(value, style);
-    label->setWordWrap(false);
-    label->setAlignment(alignment);
-    label->setFixedWidth(width);
-    return label;
-}
-
-QWidget *wideLine(const InvoiceLineItem &line, const QString &description, const Invoice &invoice,
-    const InvoicePageFormats &formats, const AppLocalizations &l10n, bool indented)
-{
-    auto *row = new QWidget;
-    row->setObjectName(u"invoiceLine"_s);
-    QHBoxLayout *layout = ui::row(
-        row, ui::theme().spacing.sm, {}, QMargins(indented ? ui::theme().spacing.md : 0, 0, 0, 0));
-    layout->addWidget(
-        invoiceText(description, linesText().bodyMedium, "invoiceLineDescription"), 3);
-    layout->addWidget(taxMark(line, l10n));
-    layout->addWidget(lineCell(
-        line.formattedQuantity(), kQuantityColumn, Qt::AlignCenter, linesText().bodyMedium));
-    layout->addWidget(lineCell(formats.amount(line.price, invoice.currency), kLinePriceColumn,
-        Qt::AlignRight | Qt::AlignVCenter, linesText().bodyMedium));
-    layout->addWidget(lineCell(formats.amount(invoiceLineAmount(line), invoice.currency),
-        kAmountColumn, Qt::AlignRight | Qt::AlignVCenter, linesText().bodyMedium.withWeight(700)));
-    return row;
-}
-
-QWidget *narrowLine(const InvoiceLineItem &line, const QString &description, const Invoice &invoice,
-    const InvoicePageFormats &formats, const AppLocalizations &l10n, bool indented)
-{
-    auto *row = new QWidget;
-    row->setObjectName(u"invoiceLine"_s);
-    QHBoxLayout *layout = ui::row(
-        row, ui::theme().spacing.sm, {}, QMargins(indented ? ui::theme().spacing.md : 0, 0, 0, 0));
-    auto *left = new QWidget;
-    QVBoxLayout *column = ui::column(left, ui::theme().spacing.xxs);
-    column->addWidget(invoiceText(description, linesText().bodyMedium, "invoiceLineDescription"));
-    QString quantity = line.formattedQuantity();
-    if (formats.showMoney)
-        quantity += u" × "_s + formats.amount(line.price, invoice.currency);
-    QHBoxLayout *detail = ui::row(nullptr, ui::theme().spacing.xs);
-    detail->addWidget(invoiceMutedText(quantity, linesText().bodySmall, "invoiceLineQuantity"));
-    detail->addWidget(taxMark(line, l10n));
-    detail->addStretch(1);
-    column->addLayout(detail);
-    layout->addWidget(left, 1);
-    layout->addWidget(invoiceText(formats.amount(invoiceLineAmount(line), invoice.currency),
-                          linesText().bodyMedium.withWeight(700), "invoiceLineAmount"),
-        0, Qt::AlignTop);
+    InvoiceLineRow row { .description = description,
+        .quantity = line.formattedQuantity(),
+        .price = formats.amount(line.price, invoice.currency),
+        .amount = formats.amount(invoiceLineAmount(line), invoice.currency),
+        .taxable = resolveInvoiceLineItemIsTaxable(line.toJson()) };
+    if (narrow && formats.showMoney)
+        row.quantity += u" × "_s + row.price;
     return row;
 }
 
@@ -132,9 +74,9 @@ QWidget *headings(const AppLocalizations &l10n)
         layout->addWidget(label);
     };
     heading(texts::tax(l10n), taxColumnWidth(l10n), Qt::AlignCenter);
-    heading(texts::quantity(l10n), kQuantityColumn, Qt::AlignCenter);
-    heading(texts::price(l10n), kLinePriceColumn, Qt::AlignRight);
-    heading(texts::total(l10n), kAmountColumn, Qt::AlignRight);
+    heading(texts::quantity(l10n), kInvoiceQuantityColumn, Qt::AlignCenter);
+    heading(texts::price(l10n), kInvoicePriceColumn, Qt::AlignRight);
+    heading(texts::total(l10n), kInvoiceAmountColumn, Qt::AlignRight);
     return row;
 }
 
@@ -151,12 +93,16 @@ void addGroups(QVBoxLayout *column, const Invoice &invoice, const InvoicePageFor
             column->addWidget(invoiceAccentText(group.heading, linesText().titleSmall,
                 ui::theme().colors.primary, "invoiceLineGroup"));
         }
-        for (qsizetype i = 0; i < group.lines.size(); ++i) {
-            const QString &description = group.descriptions.at(i);
-            column->addWidget(narrow
-                    ? narrowLine(group.lines.at(i), description, invoice, formats, l10n, headed)
-                    : wideLine(group.lines.at(i), description, invoice, formats, l10n, headed));
-        }
+        QList<InvoiceLineRow> rows;
+        rows.reserve(group.lines.size());
+        for (qsizetype i = 0; i < group.lines.size(); ++i)
+            rows << lineRow(group.lines.at(i), group.descriptions.at(i), invoice, formats, narrow);
+        column->addWidget(new InvoiceLineRows(std::move(rows),
+            { .narrow = narrow,
+                .indented = headed,
+                .taxColumn = taxColumnWidth(l10n),
+                .taxableTip = texts::taxable(l10n),
+                .untaxedTip = texts::nonTaxable(l10n) }));
     }
 }
 

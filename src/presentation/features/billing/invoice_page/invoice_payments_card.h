@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ui/buttons/state_button.h"
-
 #include <QList>
 #include <QString>
 
@@ -12,16 +10,6 @@ class QWidget;
 struct Invoice;
 struct InvoicePageFormats;
 struct Payment;
-
-/// A row of the payment history that opens its payment; hovered, it shows the state layer.
-class InvoicePaymentRow : public ui::StateButton {
-    Q_OBJECT
-public:
-    using ui::StateButton::StateButton;
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-};
 
 /// What the payment history asks its page to do.
 struct InvoicePaymentsActions {

@@ -14,6 +14,8 @@
 #include "presentation/features/billing/invoice_list/invoices_list_screen.h"
 #include "presentation/features/billing/invoice_page/invoice_detail_screen.h"
 #include "presentation/features/billing/invoice_page/invoice_installment_dialog.h"
+#include "presentation/features/billing/invoice_page/invoice_line_rows.h"
+#include "presentation/features/billing/invoice_page/invoice_payment_rows.h"
 #include "presentation/features/billing/invoice_page/invoice_plan_editor.h"
 
 #include "ui/bottom_sheet.h"
@@ -166,7 +168,7 @@ TEST_F(InvoicePageTest, ShowsTheInvoiceItsPaymentsAndWhatIsStillOwed)
     const std::string id = invoice("sent");
     pay(id, 500);
     openInvoice(id);
-    ASSERT_TRUE(appears("invoicePaymentRow"));
+    ASSERT_TRUE(appears("invoicePaymentRows"));
     auto *title = find<QLabel>("invoiceHeaderTitle");
     ASSERT_NE(title, nullptr);
     EXPECT_TRUE(title->text().startsWith(u"Invoice #"_s)) << title->text().toStdString();
@@ -174,6 +176,18 @@ TEST_F(InvoicePageTest, ShowsTheInvoiceItsPaymentsAndWhatIsStillOwed)
     for (auto *label : window->findChildren<QLabel *>(u"invoiceLineGroup"_s))
         groups << label->text();
     EXPECT_EQ(groups, (QStringList { u"Kitchen"_s, u"Island"_s }));
+    QStringList lines;
+    for (auto *group : window->findChildren<InvoiceLineRows *>()) {
+        for (int i = 0; i < group->rowCount(); ++i)
+            lines << group->row(i).description + u" "_s + group->row(i).amount;
+    }
+    EXPECT_EQ(lines,
+        (QStringList {
+            u"Shaker doors $2,160.00"_s, u"Drawer fronts $382.00"_s, u"Quartz top $2,400.00"_s }));
+    auto *payments = find<InvoicePaymentRows>("invoicePaymentRows");
+    ASSERT_NE(payments, nullptr);
+    ASSERT_EQ(payments->rowCount(), 1);
+    EXPECT_EQ(payments->line(0).amount, u"$500.00"_s);
     auto *balance = find<PriceRow>("invoiceBalanceRow");
     ASSERT_NE(balance, nullptr);
     const auto values = balance->findChildren<QLabel *>();
@@ -485,7 +499,7 @@ TEST_P(InvoicePageLook, IntoPngFilesWithReadableTexts)
     const std::string id = invoice("sent");
     pay(id, 500);
     openInvoice(id, QSize(c.width, 720), QLocale(QString::fromLatin1(c.language)));
-    ASSERT_TRUE(appears("invoicePaymentRow"));
+    ASSERT_TRUE(appears("invoicePaymentRows"));
     ASSERT_TRUE(appears("invoiceCommunicationCard"));
     testsupport::runQueuedWork();
     EXPECT_EQ(testsupport::widerThanWindow(window), QStringList());

@@ -1,0 +1,341 @@
+#include "presentation/features/billing/invoice_page/invoice_payment_rows.h"
+
+#include "presentation/common/payments/payment_method_icon.h"
+#include "presentation/common/widgets/labels/theme_text.h"
+#include "presentation/features/billing/invoice_page/invoice_page_parts.h"
+
+#include "ui/painting.h"
+#include "ui/theme.h"
+#include "ui/theme_controller.h"
+
+#include <QFocusEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kMethodMarkSize = 28;
+constexpr int kPaymentPillRadius = 8;
+constexpr int kPaymentMiddleMinimum = 80;
+
+int paymentTextHeight(const QFont &font)
+{
+    return QFontMetrics(font).height();
+}
+
+void drawPaymentText(QPainter &painter, const QRect &box, const QString &text, const QFont &font,
+    const QColor &colour, Qt::Alignment alignment)
+{
+    painter.setPen(colour);
+    drawInvoiceText(painter, box, text, font, alignment);
+}
+
+} // namespace
+
+InvoicePaymentRows::InvoicePaymentRows(
+    QList<InvoicePaymentLine> lines, std::function<void(const QString &)> open, QWidget *parent)
+    : QWidget(parent)
+    , _lines(std::move(lines))
+    , _open(std::move(open))
+{
+    installInvoicePaintedRowsAccessibility();
+    setObjectName(u"invoicePaymentRows"_s);
+    setFocusPolicy(_lines.isEmpty() ? Qt::NoFocus : Qt::StrongFocus);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_Hover);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    refreshLook();
+    // The fonts and the marks follow the theme shown.
+    connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, this, [this] {
+        refreshLook();
+        update();
+    });
+}
+
+void InvoicePaymentRows::refreshLook()
+{
+    const ui::Theme &t = ui::theme();
+    _method = t.font(t.text.bodyMedium.withWeight(500));
+    _deposit = t.font(t.text.labelSmall);
+    _date = t.font(t.text.bodySmall);
+    _amount = t.font(t.text.bodyMedium.withWeight(700));
+    _pill = t.font(t.text.labelSmall);
+    _pill.setWeight(QFont::DemiBold);
+    _marks.clear();
+    updateGeometry();
+}
+
+int InvoicePaymentRows::rowHeight() const
+{
+    const ui::Spacing &s = ui::theme().spacing;
+    const int middle = paymentTextHeight(_method) + s.xxs + paymentTextHeight(_date);
+    const int right = paymentTextHeight(_amount) + s.xxs + paymentTextHeight(_pill) + 2 * s.xxs;
+    return s.xs + std::max({ kMethodMarkSize, middle, right }) + s.xs;
+}
+
+QSize InvoicePaymentRows::pillSize(int index) const
+{
+    return { invoiceTextWidth(_pill, _lines.at(index).status) + 2 * ui::theme().spacing.sm,
+        paymentTextHeight(_pill) + 2 * ui::theme().spacing.xxs };
+}
+
+int InvoicePaymentRows::rightWidth(int index) const
+{
+    return std::max(invoiceTextWidth(_amount, _lines.at(index).amount), pillSize(index).width());
+}
+
+QSize InvoicePaymentRows::minimumSizeHint() const
+{
+    int right = 0;
+    for (int index = 0; index < rowCount(); ++index)
+        right = std::max(right, rightWidth(index));
+    const int height = _lines.isEmpty()
+        ? 0
+        : rowCount() * rowHeight() + (rowCount() - 1) * ui::theme().spacing.xs;
+    return { kMethodMarkSize + 2 * ui::theme().spacing.md + kPaymentMiddleMinimum + right, height };
+}
+
+QSize InvoicePaymentRows::sizeHint() const
+{
+    return minimumSizeHint();
+}
+
+QRect InvoicePaymentRows::rowRect(int index) const
+{
+    if (index < 0 || index >= rowCount())
+        return {};
+    return { 0, index * (rowHeight() + ui::theme().spacing.xs), width(), rowHeight() };
+}
+
+int InvoicePaymentRows::rowAt(QPoint point) const
+{
+    if (point.x() < 0 || point.x() >= width() || point.y() < 0)
+        return -1;
+    const int index = point.y() / (rowHeight() + ui::theme().spacing.xs);
+    return rowRect(index).contains(point) ? index : -1;
+}
+
+void InvoicePaymentRows::open(int index)
+{
+    if (index >= 0 && index < rowCount() && _open)
+        _open(_lines.at(index).id);
+}
+
+const QPixmap &InvoicePaymentRows::methodMark(const QString &method)
+{
+    auto known = _marks.find(method);
+    if (known != _marks.end())
+        return *known;
+    const qreal ratio = devicePixelRatioF();
+    QPixmap mark(QSize(kMethodMarkSize, kMethodMarkSize) * ratio);
+    mark.setDevicePixelRatio(ratio);
+    mark.fill(Qt::transparent);
+    QPainter painter(&mark);
+    paintPaymentMethodIcon(painter, QRect(0, 0, kMethodMarkSize, kMethodMarkSize), method);
+    painter.end();
+    return *_marks.insert(method, mark);
+}
+
+void InvoicePaymentRows::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (int index = 0; index < rowCount(); ++index) {
+        const QRect row = rowRect(index);
+        if (row.top() > event->rect().bottom())
+            break;
+        if (row.intersects(event->rect()))
+            paintRow(painter, index);
+    }
+}
+
+void InvoicePaymentRows::paintRow(QPainter &painter, int index)
+{
+    const ui::Theme &t = ui::theme();
+    const InvoicePaymentLine &line = _lines.at(index);
+    const QRect row = rowRect(index);
+    qreal layer = 0;
+    if (_pressed == index)
+        layer = ui::kPressedOpacity;
+    else if (_keyboardFocus && currentRow() == index)
+        layer = ui::kFocusOpacity;
+    else if (_hovered == index)
+        layer = ui::kHoverOpacity;
+    if (layer > 0) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(ui::withAlpha(t.colors.onSurface, layer));
+        painter.drawRoundedRect(row, t.spacing.sm, t.spacing.sm);
+    }
+    const QRect content = row.adjusted(0, t.spacing.xs, 0, -t.spacing.xs);
+    painter.drawPixmap(
+        QPoint(0, content.center().y() - kMethodMarkSize / 2 + 1), methodMark(line.method));
+
+    const int right = rightWidth(index);
+    const int middleLeft = kMethodMarkSize + t.spacing.md;
+    const int middleWidth = std::max(0, width() - right - t.spacing.md - middleLeft);
+    const int middleHeight = paymentTextHeight(_method) + t.spacing.xxs + paymentTextHeight(_date);
+    const int middleTop = content.top() + (content.height() - middleHeight) / 2;
+    const int depositWidth = line.deposit.isEmpty()
+        ? 0
+        : std::min(invoiceTextWidth(_deposit, line.deposit), middleWidth / 2);
+    const int methodWidth
+        = std::max(0, middleWidth - (depositWidth ? depositWidth + t.spacing.sm : 0));
+    const int methodShown = std::min(invoiceTextWidth(_method, line.methodText), methodWidth);
+    drawPaymentText(painter, QRect(middleLeft, middleTop, methodWidth, paymentTextHeight(_method)),
+        line.methodText, _method, t.colors.onSurface, Qt::AlignLeft | Qt::AlignVCenter);
+    if (depositWidth)
+        drawPaymentText(painter,
+            QRect(middleLeft + methodShown + t.spacing.sm, middleTop, depositWidth,
+                paymentTextHeight(_method)),
+            line.deposit, _deposit, readableAccent(invoiceBlue()),
+            Qt::AlignLeft | Qt::AlignVCenter);
+    drawPaymentText(painter,
+        QRect(middleLeft, middleTop + paymentTextHeight(_method) + t.spacing.xxs, middleWidth,
+            paymentTextHeight(_date)),
+        line.date, _date, t.colors.onSurfaceVariant, Qt::AlignLeft | Qt::AlignVCenter);
+
+    const QColor accent = readableAccent(line.statusColor);
+    const QSize pill = pillSize(index);
+    const int rightHeight = paymentTextHeight(_amount) + t.spacing.xxs + pill.height();
+    const int rightTop = content.top() + (content.height() - rightHeight) / 2;
+    drawPaymentText(painter, QRect(width() - right, rightTop, right, paymentTextHeight(_amount)),
+        line.amount, _amount, accent, Qt::AlignRight | Qt::AlignVCenter);
+    const QRect pillBox(
+        QPoint(width() - pill.width(), rightTop + paymentTextHeight(_amount) + t.spacing.xxs),
+        pill);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ui::withAlpha(line.statusColor, 0.10));
+    painter.drawRoundedRect(pillBox, kPaymentPillRadius, kPaymentPillRadius);
+    drawPaymentText(painter, pillBox, line.status, _pill, accent, Qt::AlignCenter);
+}
+
+void InvoicePaymentRows::setHovered(int index)
+{
+    if (index == _hovered)
+        return;
+    update(rowRect(_hovered));
+    _hovered = index;
+    update(rowRect(_hovered));
+    setCursor(index >= 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void InvoicePaymentRows::setCurrent(int index)
+{
+    if (index < 0 || index >= rowCount() || index == _current)
+        return;
+    update(rowRect(_current));
+    _current = index;
+    update(rowRect(_current));
+    if (QAccessible::isActive() && hasFocus()) {
+        QAccessibleEvent focused(this, QAccessible::Focus);
+        focused.setChild(_current);
+        QAccessible::updateAccessibility(&focused);
+    }
+}
+
+void InvoicePaymentRows::mouseMoveEvent(QMouseEvent *event)
+{
+    setHovered(rowAt(event->position().toPoint()));
+    QWidget::mouseMoveEvent(event);
+}
+
+void InvoicePaymentRows::leaveEvent(QEvent *event)
+{
+    setHovered(-1);
+    QWidget::leaveEvent(event);
+}
+
+void InvoicePaymentRows::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    _pressed = rowAt(event->position().toPoint());
+    _keyboardFocus = false;
+    if (_pressed >= 0) {
+        setCurrent(_pressed);
+        update(rowRect(_pressed));
+    }
+}
+
+void InvoicePaymentRows::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    const int pressed = std::exchange(_pressed, -1);
+    update(rowRect(pressed));
+    if (pressed >= 0 && pressed == rowAt(event->position().toPoint()))
+        open(pressed);
+}
+
+void InvoicePaymentRows::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Up:
+        _keyboardFocus = true;
+        setCurrent(_current - 1);
+        return;
+    case Qt::Key_Down:
+        _keyboardFocus = true;
+        setCurrent(_current + 1);
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        open(_current);
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void InvoicePaymentRows::focusInEvent(QFocusEvent *event)
+{
+    _keyboardFocus = event->reason() == Qt::TabFocusReason
+        || event->reason() == Qt::BacktabFocusReason || event->reason() == Qt::ShortcutFocusReason;
+    if (event->reason() == Qt::TabFocusReason)
+        _current = 0;
+    else if (event->reason() == Qt::BacktabFocusReason)
+        _current = rowCount() - 1;
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void InvoicePaymentRows::focusOutEvent(QFocusEvent *event)
+{
+    _keyboardFocus = false;
+    update();
+    QWidget::focusOutEvent(event);
+}
+
+bool InvoicePaymentRows::focusNextPrevChild(bool next)
+{
+    // Tab goes through the rows before it leaves them.
+    if (hasFocus() && (next ? _current < rowCount() - 1 : _current > 0)) {
+        _keyboardFocus = true;
+        setCurrent(_current + (next ? 1 : -1));
+        return true;
+    }
+    return QWidget::focusNextPrevChild(next);
+}
+
+QString InvoicePaymentRows::paintedRowText(int index, QAccessible::Text kind) const
+{
+    const InvoicePaymentLine &line = _lines.at(index);
+    if (kind == QAccessible::Name)
+        return line.deposit.isEmpty() ? line.methodText : line.methodText + u", "_s + line.deposit;
+    if (kind == QAccessible::Description)
+        return QStringList { line.date, line.amount, line.status }.join(u", "_s);
+    return {};
+}
