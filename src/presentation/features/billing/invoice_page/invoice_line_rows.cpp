@@ -49,7 +49,7 @@ InvoiceLineRows::InvoiceLineRows(QList<InvoiceLineRow> rows, InvoiceLineLook loo
     , _rows(std::move(rows))
     , _look(std::move(look))
 {
-    installInvoicePaintedRowsAccessibility();
+    installPaintedRowsAccessibility();
     setObjectName(u"invoiceLines"_s);
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "presentation/features/billing/invoice_page/invoice_painted_rows.h"
+#include "presentation/common/widgets/painted_rows.h"
 
 #include <QFont>
 #include <QHash>
@@ -42,7 +42,7 @@ struct InvoiceLineLook {
 /// description over the quantity and the tax mark, the amount beside them. A description wraps to
 /// the room it has; the other texts end in an ellipsis where they do not fit. The tax mark tells
 /// in its tool tip, and each line is one accessible item for assistive tools.
-class InvoiceLineRows : public QWidget, public InvoicePaintedRows {
+class InvoiceLineRows : public QWidget, public PaintedRows {
     Q_OBJECT
 public:
     InvoiceLineRows(QList<InvoiceLineRow> rows, InvoiceLineLook look, QWidget *parent = nullptr);

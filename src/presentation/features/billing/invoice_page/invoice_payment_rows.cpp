@@ -3,6 +3,7 @@
 #include "presentation/common/payments/payment_method_icon.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/billing/invoice_page/invoice_page_parts.h"
+#include "presentation/features/billing/invoice_page/invoice_painted_rows.h"
 
 #include "ui/painting.h"
 #include "ui/theme.h"
@@ -46,7 +47,7 @@ InvoicePaymentRows::InvoicePaymentRows(
     , _lines(std::move(lines))
     , _open(std::move(open))
 {
-    installInvoicePaintedRowsAccessibility();
+    installPaintedRowsAccessibility();
     setObjectName(u"invoicePaymentRows"_s);
     setFocusPolicy(_lines.isEmpty() ? Qt::NoFocus : Qt::StrongFocus);
     setMouseTracking(true);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "presentation/features/billing/invoice_page/invoice_painted_rows.h"
+#include "presentation/common/widgets/painted_rows.h"
 
 #include <QColor>
 #include <QFont>
@@ -29,7 +29,7 @@ struct InvoicePaymentLine {
 /// colour. A row opens its payment when clicked, or with Enter or Space once the keyboard
 /// reached it (Tab and the arrows go from row to row); the row under the pointer or the
 /// keyboard shows the state layer. Each row is one accessible button.
-class InvoicePaymentRows : public QWidget, public InvoicePaintedRows {
+class InvoicePaymentRows : public QWidget, public PaintedRows {
     Q_OBJECT
 public:
     InvoicePaymentRows(QList<InvoicePaymentLine> lines, std::function<void(const QString &)> open,

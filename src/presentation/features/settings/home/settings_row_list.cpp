@@ -5,7 +5,6 @@
 #include "l10n/texts/invoices_field_completion_app_shell.h"
 #include "presentation/common/settings/settings_nav_tile.h"
 #include "presentation/common/settings/settings_row_tap.h"
-#include "presentation/features/settings/home/settings_row_list_accessible.h"
 
 #include "ui/icons.h"
 #include "ui/painting.h"
@@ -55,7 +54,7 @@ SettingsRowList::SettingsRowList(state::Scope &state, QList<SettingsEntry> entri
     , _withChips(withChips)
     , _action(std::move(action))
 {
-    installSettingsRowListAccessibility();
+    installPaintedRowsAccessibility();
     setObjectName(u"settingsRowList"_s);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
@@ -345,6 +344,26 @@ void SettingsRowList::paintRow(QPainter &painter, int index)
     painter.drawPixmap(chip.center().x() - kScopeIconSize / 2 + 1,
         chip.center().y() - kScopeIconSize / 2 + 1,
         icon(look.iconName, look.foreground, kScopeIconSize));
+}
+
+QString SettingsRowList::paintedRowText(int index, QAccessible::Text kind) const
+{
+    const SettingsEntry &entry = shownEntry(index);
+    if (kind == QAccessible::Name)
+        return entry.title;
+    if (kind == QAccessible::Description)
+        return secondLine(entry).value_or(QString());
+    return {};
+}
+
+bool SettingsRowList::paintedRowEnabled(int index) const
+{
+    return hasNormalLook(shownEntry(index));
+}
+
+bool SettingsRowList::paintedRowFocused(int index) const
+{
+    return hasFocus() && currentRow() == index;
 }
 
 void SettingsRowList::tap(int index)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "presentation/common/widgets/painted_rows.h"
 #include "presentation/features/settings/home/settings_catalogue.h"
 #include "presentation/features/settings/home/settings_row_text.h"
 
@@ -20,7 +21,7 @@ using Scope = Container;
 /// disabled with a reason, or locked until the user has a company (its own flag or the lock
 /// scope's above the list). Rows answer the mouse, the keyboard (arrows, Tab, Enter and Space)
 /// and assistive tools, one accessible item per shown row.
-class SettingsRowList : public QWidget {
+class SettingsRowList : public QWidget, public PaintedRows {
     Q_OBJECT
 public:
     /// Runs the action of an entry that has one.
@@ -59,6 +60,17 @@ public:
     void prepareRows(int width);
     /// Answers a tap on the shown row `index`.
     void tap(int index);
+
+    // Read by assistive tools: each shown row an item named by its title and described by its
+    // second line, which can be pressed.
+    [[nodiscard]] int paintedRowCount() const override { return shownCount(); }
+    [[nodiscard]] QString paintedRowText(int index, QAccessible::Text kind) const override;
+    [[nodiscard]] QRect paintedRowRect(int index) const override { return rowRect(index); }
+    [[nodiscard]] int paintedRowAt(QPoint point) const override { return rowAt(point); }
+    [[nodiscard]] bool paintedRowsPressable() const override { return true; }
+    [[nodiscard]] bool paintedRowEnabled(int index) const override;
+    [[nodiscard]] bool paintedRowFocused(int index) const override;
+    void pressPaintedRow(int index) override { tap(index); }
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;

@@ -1,48 +1,49 @@
-#include "presentation/features/settings/home/settings_row_list_accessible.h"
-
-#include "presentation/features/settings/home/settings_row_list.h"
+#include "presentation/common/widgets/painted_rows.h"
 
 #include <QAccessibleActionInterface>
 #include <QAccessibleWidget>
 #include <QPointer>
+#include <QWidget>
 
 #include <map>
 
-using namespace Qt::StringLiterals;
-
 namespace {
 
-// One shown row: it answers for whichever entry stands at its place now.
-class RowItem final : public QAccessibleInterface, public QAccessibleActionInterface {
+PaintedRows *rowsOf(QWidget *widget)
+{
+    return dynamic_cast<PaintedRows *>(widget);
+}
+
+// One painted row: it answers for whichever row stands at its place now.
+class PaintedRowItem final : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
-    RowItem(SettingsRowList *list, int index)
-        : _list(list)
+    PaintedRowItem(QWidget *widget, int index)
+        : _widget(widget)
         , _index(index)
     { }
 
-    bool isValid() const override { return _list && _index < _list->shownCount(); }
+    bool isValid() const override
+    {
+        return _widget && _index < rowsOf(_widget.data())->paintedRowCount();
+    }
     QObject *object() const override { return nullptr; }
     QWindow *window() const override { return parent() ? parent()->window() : nullptr; }
     QAccessibleInterface *parent() const override
     {
-        return _list ? QAccessible::queryAccessibleInterface(_list) : nullptr;
+        return _widget ? QAccessible::queryAccessibleInterface(_widget.data()) : nullptr;
     }
     QAccessibleInterface *child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface *) const override { return -1; }
     QAccessibleInterface *childAt(int, int) const override { return nullptr; }
-    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::Role role() const override
+    {
+        return _widget ? rowsOf(_widget.data())->paintedRowRole() : QAccessible::ListItem;
+    }
 
     QString text(QAccessible::Text kind) const override
     {
-        if (!isValid())
-            return {};
-        const SettingsEntry &entry = _list->shownEntry(_index);
-        if (kind == QAccessible::Name)
-            return entry.title;
-        if (kind == QAccessible::Description)
-            return _list->secondLine(entry).value_or(QString());
-        return {};
+        return isValid() ? rowsOf(_widget.data())->paintedRowText(_index, kind) : QString();
     }
     void setText(QAccessible::Text, const QString &) override { }
 
@@ -50,8 +51,8 @@ public:
     {
         if (!isValid())
             return {};
-        const QRect local = _list->rowRect(_index);
-        return { _list->mapToGlobal(local.topLeft()), local.size() };
+        const QRect local = rowsOf(_widget.data())->paintedRowRect(_index);
+        return { _widget->mapToGlobal(local.topLeft()), local.size() };
     }
 
     QAccessible::State state() const override
@@ -61,16 +62,18 @@ public:
             state.invalid = true;
             return state;
         }
-        state.focusable = true;
-        state.disabled = !_list->hasNormalLook(_list->shownEntry(_index));
-        state.focused = _list->hasFocus() && _list->currentRow() == _index;
-        state.invisible = !_list->isVisible();
+        state.invisible = !_widget->isVisible();
+        state.disabled = !rowsOf(_widget.data())->paintedRowEnabled(_index);
+        if (pressable()) {
+            state.focusable = true;
+            state.focused = rowsOf(_widget.data())->paintedRowFocused(_index);
+        }
         return state;
     }
 
     void *interface_cast(QAccessible::InterfaceType type) override
     {
-        return type == QAccessible::ActionInterface
+        return type == QAccessible::ActionInterface && pressable()
             ? static_cast<QAccessibleActionInterface *>(this)
             : nullptr;
     }
@@ -79,29 +82,31 @@ public:
     void doAction(const QString &name) override
     {
         if (isValid() && name == pressAction())
-            _list->tap(_index);
+            rowsOf(_widget.data())->pressPaintedRow(_index);
     }
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
 private:
-    QPointer<SettingsRowList> _list;
+    bool pressable() const { return _widget && rowsOf(_widget.data())->paintedRowsPressable(); }
+
+    QPointer<QWidget> _widget;
     int _index;
 };
 
-// The list, whose children are its shown rows.
-class RowListItem final : public QAccessibleWidget {
+// The widget, whose children are its painted rows.
+class PaintedRowsItem final : public QAccessibleWidget {
 public:
-    explicit RowListItem(SettingsRowList *list)
-        : QAccessibleWidget(list, QAccessible::List)
+    explicit PaintedRowsItem(QWidget *widget)
+        : QAccessibleWidget(widget, QAccessible::List)
     { }
 
-    ~RowListItem() override
+    ~PaintedRowsItem() override
     {
         for (const auto &[index, id] : _rows)
             QAccessible::deleteAccessibleInterface(id);
     }
 
-    int childCount() const override { return list()->shownCount(); }
+    int childCount() const override { return rows()->paintedRowCount(); }
 
     QAccessibleInterface *child(int index) const override
     {
@@ -110,7 +115,7 @@ public:
         const auto known = _rows.find(index);
         if (known != _rows.end())
             return QAccessible::accessibleInterface(known->second);
-        auto *row = new RowItem(list(), index);
+        auto *row = new PaintedRowItem(widget(), index);
         _rows.emplace(index, QAccessible::registerAccessibleInterface(row));
         return row;
     }
@@ -126,33 +131,38 @@ public:
 
     QAccessibleInterface *childAt(int x, int y) const override
     {
-        return child(list()->rowAt(list()->mapFromGlobal(QPoint(x, y))));
+        return child(rows()->paintedRowAt(widget()->mapFromGlobal(QPoint(x, y))));
     }
 
     QAccessibleInterface *focusChild() const override
     {
-        return list()->hasFocus() ? child(list()->currentRow()) : nullptr;
+        for (int index = 0; index < childCount(); ++index) {
+            if (rows()->paintedRowFocused(index))
+                return child(index);
+        }
+        return nullptr;
     }
 
 private:
-    SettingsRowList *list() const { return static_cast<SettingsRowList *>(widget()); }
+    PaintedRows *rows() const { return rowsOf(widget()); }
 
     mutable std::map<int, QAccessible::Id> _rows;
 };
 
-QAccessibleInterface *rowListItem(const QString &className, QObject *object)
+QAccessibleInterface *paintedRowsItem(const QString &, QObject *object)
 {
-    if (className != u"SettingsRowList"_s || !object || !object->isWidgetType())
+    if (!object || !object->isWidgetType())
         return nullptr;
-    return new RowListItem(static_cast<SettingsRowList *>(object));
+    auto *widget = static_cast<QWidget *>(object);
+    return rowsOf(widget) ? new PaintedRowsItem(widget) : nullptr;
 }
 
 } // namespace
 
-void installSettingsRowListAccessibility()
+void installPaintedRowsAccessibility()
 {
     static const bool installed = [] {
-        QAccessible::installFactory(rowListItem);
+        QAccessible::installFactory(paintedRowsItem);
         return true;
     }();
     Q_UNUSED(installed);
