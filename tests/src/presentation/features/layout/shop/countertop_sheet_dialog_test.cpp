@@ -12,7 +12,9 @@
 #include "ui/theme_controller.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -228,6 +230,11 @@ TEST_F(CountertopSheetDialogTest, AMetricShopTypesTheSetbackInCentimetres)
     CountertopSheetDialog *dialog = openDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(field(dialog, "cts-setback")->text(), u"7,6 cm"_s); // the 3 in it starts from
+    // The countertop's area reads in square metres, with the language's decimal comma.
+    const auto *summary = dialog->findChild<QLabel *>(u"cts-summary"_s);
+    ASSERT_NE(summary, nullptr);
+    EXPECT_TRUE(QRegularExpression(u" · \\d+,\\d\\d m² · "_s).match(summary->text()).hasMatch())
+        << summary->text().toStdString();
     field(dialog, "cts-setback")->setText(u"7,5"_s);
     // Looking at the sheet asks for no fabricator's address; sending does.
     clickIn(dialog, "cts-view");
