@@ -1,10 +1,8 @@
 #include "layout_editor_fixture.h"
 
-#include "data/models/identity/user_settings.h"
 #include "features/layout/domain/layout_notes.h"
 #include "features/layout/domain/layout_planner.h"
 #include "features/layout/domain/mirror_layout.h"
-#include "features/layout/domain/shop_units.h"
 #include "presentation/features/layout/editor/appliance_dialog.h"
 #include "presentation/features/layout/editor/inches_dialog.h"
 #include "presentation/features/layout/editor/layout_editor_screen.h"
@@ -357,18 +355,7 @@ TEST_F(LayoutEditorPanels, TheTakeoffPanelStoresMoldingsRateAndBacksplashInTheDo
 // from the rate the catalogue keeps per square foot.
 TEST_F(LayoutEditorPanels, AMetricShopReadsTheCountertopAndItsRatePerSquareMetre)
 {
-    struct MetricShop {
-        MetricShop()
-        {
-            UserSettings settings;
-            settings.measurementUnit = u"metric"_s;
-            settings.currency = u"BRL"_s;
-            layout::ShopUnits::sync(settings);
-        }
-        ~MetricShop() { layout::ShopUnits::sync(UserSettings {}); }
-        MetricShop(const MetricShop &) = delete;
-        MetricShop &operator=(const MetricShop &) = delete;
-    } const shop;
+    const layouteditorfixture::BrazilianMetricShop shop;
     post(u"/catalog/labor-rates"_s,
         Json {
             { "name", "Quartz" }, { "unit", "sqft" }, { "rate", 45 }, { "kind", "countertop" } });

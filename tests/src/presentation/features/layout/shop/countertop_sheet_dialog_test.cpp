@@ -2,8 +2,6 @@
 
 #include "../../../../features/layout/shop/kitchen_fixtures.h"
 #include "../editor/layout_editor_fixture.h"
-#include "data/models/identity/user_settings.h"
-#include "features/layout/domain/shop_units.h"
 #include "presentation/common/media/pdf_preview_dialog.h"
 #include "support/render_folder.h"
 #include "support/text_contrast.h"
@@ -205,27 +203,9 @@ TEST_F(CountertopSheetDialogTest, ANarrowWindowOpensTheSheetFromTheFileMenu)
     dialog->reject();
 }
 
-} // namespace
-
-namespace {
-
-// A Brazilian shop that measures in centimetres, for as long as it lives.
-struct BrazilianMetricShop {
-    BrazilianMetricShop()
-    {
-        UserSettings settings;
-        settings.measurementUnit = u"metric"_s;
-        settings.currency = u"BRL"_s;
-        layout::ShopUnits::sync(settings);
-    }
-    ~BrazilianMetricShop() { layout::ShopUnits::sync(UserSettings {}); }
-    BrazilianMetricShop(const BrazilianMetricShop &) = delete;
-    BrazilianMetricShop &operator=(const BrazilianMetricShop &) = delete;
-};
-
 TEST_F(CountertopSheetDialogTest, AMetricShopTypesTheSetbackInCentimetres)
 {
-    const BrazilianMetricShop shop;
+    const layouteditorfixture::BrazilianMetricShop shop;
     openEditor(projectId, QSize(1280, 720), QLocale(QLocale::Portuguese, QLocale::Brazil));
     CountertopSheetDialog *dialog = openDialog();
     ASSERT_NE(dialog, nullptr);
