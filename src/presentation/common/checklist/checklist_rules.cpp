@@ -9,6 +9,7 @@
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
 #include "l10n/texts/project_types.h"
 #include "l10n/texts/quote_page_project_form.h"
+#include "presentation/common/settings/user_units.h"
 
 #include <algorithm>
 
@@ -19,7 +20,6 @@ namespace {
 constexpr qint64 kSecondsPerDay = 24 * 60 * 60;
 constexpr qint64 kListedCategoryBase = 10000;
 constexpr qint64 kUnlistedCategory = 99999;
-constexpr double kSquareMetresPerSquareFoot = 0.092903;
 const QString kOtherCategory = u"other"_s;
 
 qint64 categorySortKey(
@@ -193,7 +193,6 @@ QStringList checklistPendingItems(const ProjectChecklist &checklist, const AppLo
 QString checklistArea(
     double sqft, const std::optional<UserSettings> &settings, const AppLocalizations &l10n)
 {
-    if (settings.value_or(UserSettings()).measurementUnit == u"metric"_s)
-        return QString::number(sqft * kSquareMetresPerSquareFoot, 'f', 1) + u' ' + texts::sqm(l10n);
-    return QString::number(sqft, 'f', 1) + u' ' + texts::sqft(l10n);
+    const bool metric = settings.value_or(UserSettings()).measurementUnit == u"metric"_s;
+    return areaText(sqft, metric, l10n, { .squareFeet = 1, .squareMetres = 1 });
 }

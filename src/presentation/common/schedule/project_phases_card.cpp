@@ -16,6 +16,7 @@
 #include "presentation/common/schedule/edit_phase_dialog.h"
 #include "presentation/common/schedule/phase_size.h"
 #include "presentation/common/settings/user_settings_provider.h"
+#include "presentation/common/settings/user_units.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/labels/theme_text.h"
@@ -121,7 +122,7 @@ QWidget *ProjectPhasesCard::phaseRow(const Project &project, const ProjectPhase 
     meta->addWidget(phaseStageBadge(phase));
     QStringList parts { texts::phaseAreaCount(l10n, int(phase.areaIds.size())) };
     if (const std::optional<double> size = phaseSqft(phase, phaseCardAreas(project)))
-        parts.append(QString::number(*size, 'f', 1) + u' ' + texts::sqft(l10n));
+        parts.append(areaText(*size, usesMetric(_scope), l10n));
     auto *details = new QLabel(parts.join(u" · "_s));
     details->setObjectName(u"phaseDetails"_s);
     details->setFont(ui::theme().font(ui::theme().text.bodySmall));

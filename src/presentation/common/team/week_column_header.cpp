@@ -3,6 +3,7 @@
 #include "l10n/texts/project_client_sections.h"
 #include "l10n/texts/schedule_review_team_quote_detail_texts.h"
 #include "presentation/common/calendar/calendar_date_text.h"
+#include "presentation/common/settings/user_units.h"
 
 #include "ui/theme.h"
 
@@ -17,7 +18,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kDayNumberGap = 2;
-constexpr double kHeaderSquareMetresPerSquareFoot = 0.09290304;
 
 QString hourLabel(const AppLocalizations &l10n, const WeekColumn &column)
 {
@@ -43,10 +43,7 @@ WeekColumnHeaderText WeekColumnHeaderText::of(const AppLocalizations &l10n,
         text.day = calendarDateText(l10n, date, u"d"_s);
     }
     if (squareFeet && *squareFeet > 0) {
-        text.total = metric
-            ? QString::number(std::lround(*squareFeet * kHeaderSquareMetresPerSquareFoot))
-                + u" m²"_s
-            : QString::number(std::lround(*squareFeet)) + u' ' + texts::sqft(l10n);
+        text.total = areaText(*squareFeet, metric, l10n, { .squareFeet = 0, .squareMetres = 0 });
     }
     return text;
 }

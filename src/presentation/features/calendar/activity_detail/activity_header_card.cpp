@@ -17,6 +17,7 @@
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
 #include "presentation/common/projects/kanban_card/kanban_card_badges.h"
 #include "presentation/common/projects/project_code_badge.h"
+#include "presentation/common/settings/user_units.h"
 #include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/common/widgets/labels/pill_label.h"
 #include "presentation/common/widgets/labels/theme_text.h"
@@ -38,8 +39,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr double kAreaSquareFeetPerSquareMetre = 10.7639;
 
 QString headerTrimmed(const std::optional<QString> &text)
 {
@@ -432,11 +431,8 @@ QString siteContactLabel(const QString &languageCode)
 
 QString activityAreaText(const ActivityCardContext &context, double squareFeet)
 {
-    const QLocale locale(context.l10n.languageCode());
-    if (context.metric)
-        return locale.toString(squareFeet / kAreaSquareFeetPerSquareMetre, 'f', 2) + u' '
-            + texts::sqm(context.l10n);
-    return locale.toString(squareFeet, 'f', 2) + u' ' + texts::sqft(context.l10n);
+    return areaText(
+        squareFeet, context.metric, context.l10n, { .squareFeet = 2, .squareMetres = 2 });
 }
 
 QList<ActivityProjectInfo> activityProjectInfo(const ActivityCardContext &context)

@@ -12,6 +12,7 @@
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/company_roles_schedules.h"
 #include "presentation/common/maps/outside_link.h"
+#include "presentation/common/settings/user_units.h"
 #include "presentation/common/widgets/clipboard_helper.h"
 #include "presentation/common/widgets/fields/selector_row_parts.h"
 #include "presentation/common/widgets/images/icon_view.h"
@@ -78,7 +79,7 @@ QString lines(const QStringList &parts)
     return kept.join(u'\n');
 }
 
-QWidget *areaBlock(const ScheduledActivity &activity)
+QWidget *areaBlock(const ScheduledActivity &activity, bool metric, const AppLocalizations &l10n)
 {
     const ui::Theme &theme = ui::theme();
     auto *block = new QWidget;
@@ -87,7 +88,7 @@ QWidget *areaBlock(const ScheduledActivity &activity)
         ui::theme().spacing.xs + ui::theme().spacing.xxs);
     column->setSpacing(ui::theme().spacing.xxs);
     for (const DrawingAreaSummary &area : hoverAreas(activity)) {
-        column->addWidget(rowText(area.name + u": "_s + hoverSquareFeet(area.totalAreaSqft),
+        column->addWidget(rowText(area.name + u": "_s + areaText(area.totalAreaSqft, metric, l10n),
             theme.text.bodySmall, theme.colors.onSurfaceVariant));
         if (!area.materialName.value_or(QString()).isEmpty()) {
             QLabel *material
@@ -173,9 +174,10 @@ QList<QWidget *> quickViewInfoRows(
     const std::optional<DrawingSummary> drawing
         = project ? project->latestCountertopDrawing : std::nullopt;
     if (drawing) {
-        add({ u"straighten"_s, hoverSquareFeet(activitySqft(activity)) });
+        const bool metric = usesMetric(scope);
+        add({ u"straighten"_s, areaText(activitySqft(activity), metric, l10n) });
         if (drawing->areas().size() >= 2)
-            rows.append(areaBlock(activity));
+            rows.append(areaBlock(activity, metric, l10n));
         if (const std::optional<QString> material = drawing->materialName())
             add({ u"palette"_s, *material, {}, *material });
     }

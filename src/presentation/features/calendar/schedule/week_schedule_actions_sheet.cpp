@@ -27,6 +27,7 @@
 #include "presentation/common/calendar/forms/schedule_warning_dialog.h"
 #include "presentation/common/calendar/run_activity_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/settings/user_units.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/fields/selector_row_parts.h"
 #include "presentation/features/calendar/activity_detail/activity_cancellation_dialog.h"
@@ -56,11 +57,6 @@ QString siteContactLabel(const AppLocalizations &l10n)
     if (l10n.languageCode() == u"es")
         return u"Contacto en el Sitio"_s;
     return u"Contact on Site"_s;
-}
-
-QString sqftText(double sqft)
-{
-    return QString::number(sqft, 'f', 1) + u" sqft"_s;
 }
 
 QString siteContactText(const nlohmann::ordered_json &json, const char *key)
@@ -197,11 +193,14 @@ private:
             row(u"person_pin"_s, name.isEmpty() ? label : label + u": "_s + name, phone);
         }
         if (const auto &drawing = project.latestCountertopDrawing) {
-            row(u"straighten"_s, sqftText(activitySqft(_activity)));
+            const AppLocalizations words = l10n();
+            const bool metric = usesMetric(_scope);
+            row(u"straighten"_s, areaText(activitySqft(_activity), metric, words));
             if (drawing->areas().size() > 1) {
                 for (const DrawingAreaSummary &area : drawing->areas()) {
                     if (_activity.areaIds.isEmpty() || _activity.areaIds.contains(area.id))
-                        row({}, area.name + u": "_s + sqftText(area.totalAreaSqft), {}, 1, 28);
+                        row({}, area.name + u": "_s + areaText(area.totalAreaSqft, metric, words),
+                            {}, 1, 28);
                 }
             }
             if (const auto material = drawing->materialName())

@@ -5,6 +5,7 @@
 #include "data/models/calendar/daily_workload.h"
 #include "data/models/calendar/scheduled_activity_type_style.h"
 #include "data/models/clients/client.h"
+#include "presentation/common/settings/user_units.h"
 #include "presentation/features/calendar/schedule/week_schedule_model.h"
 
 #include "ui/icons.h"
@@ -149,7 +150,7 @@ Fonts Fonts::ofTheme()
 }
 
 void paint(QPainter &painter, const QRectF &rect, const ScheduledActivity &activity,
-    ActivityCurrentState state, const AppLocalizations &l10n, const Fonts &fonts)
+    ActivityCurrentState state, const AppLocalizations &l10n, bool metric, const Fonts &fonts)
 {
     const ui::Theme &theme = ui::theme();
     const bool completed = activity.status == ScheduledActivityStatus::Completed;
@@ -197,7 +198,7 @@ void paint(QPainter &painter, const QRectF &rect, const ScheduledActivity &activ
             const double sqft = activitySqft(activity);
             if (sqft > 0)
                 chipLine(painter, area, y, small, theme.colors.onSurfaceVariant,
-                    QString::number(sqft, 'f', 1) + u" sqft"_s, u"straighten"_s);
+                    areaText(sqft, metric, l10n), u"straighten"_s);
             if (const auto material = project->latestCountertopDrawing->materialName())
                 chipLine(
                     painter, area, y, small, theme.colors.onSurfaceVariant, *material, u"layers"_s);

@@ -36,8 +36,9 @@ struct Fonts {
     [[nodiscard]] static Fonts ofTheme();
 };
 
+// The area in square metres when `metric`.
 void paint(QPainter &painter, const QRectF &rect, const ScheduledActivity &activity,
-    ActivityCurrentState state, const AppLocalizations &l10n, const Fonts &fonts);
+    ActivityCurrentState state, const AppLocalizations &l10n, bool metric, const Fonts &fonts);
 // What follows the pointer: a 110 px box in the type's colour with the title, else the type.
 void paintDragImage(QPainter &painter, const QPointF &topLeft, const ScheduledActivity &activity,
     const AppLocalizations &l10n);

@@ -298,7 +298,7 @@ void WeekScheduleGrid::paintCell(QPainter &painter, const Cell &cell, const AppL
             && _press->cell.column == cell.column && _press->chip == index;
         painter.setOpacity(left ? 0.3 : 1.0);
         schedulechip::paint(painter, chipRectIn(cell, index), chips.at(index),
-            _stateOf(chips.at(index)), l10n, fonts);
+            _stateOf(chips.at(index)), l10n, _content.metric, fonts);
     }
     painter.setOpacity(1.0);
     if (_content.canManage) {

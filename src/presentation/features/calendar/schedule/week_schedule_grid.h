@@ -27,7 +27,7 @@ public:
         QList<ScheduleRow> rows;
         QList<ScheduleColumn> columns;
         QMap<QString, double> sqftByDate;
-        bool metric = false; // the headers' areas in square metres
+        bool metric = false; // areas in square metres
         bool canManage = false;
         bool canEditTeam = false;
     };

@@ -16,6 +16,7 @@
 #include "presentation/common/calendar/activity_providers.h"
 #include "presentation/common/calendar/calendar_date_text.h"
 #include "presentation/common/html/note_text.h"
+#include "presentation/common/settings/user_units.h"
 #include "presentation/common/widgets/fields/selector_row_parts.h"
 #include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/common/widgets/labels/theme_text.h"
@@ -98,11 +99,6 @@ QList<DrawingAreaSummary> hoverAreas(const ScheduledActivity &activity)
     return named;
 }
 
-QString hoverSquareFeet(double squareFeet)
-{
-    return QString::number(squareFeet, 'f', 1) + u" sqft"_s;
-}
-
 ActivityHoverPopover::ActivityHoverPopover(
     state::Container &scope, const ScheduledActivity &activity, QWidget *parent)
     : QFrame(parent, Qt::ToolTip | Qt::FramelessWindowHint)
@@ -182,7 +178,7 @@ void ActivityHoverPopover::buildSummary(const ScheduledActivity &activity)
             addRow(u"layers"_s, *material);
         const double squareFeet = activitySqft(activity);
         if (squareFeet > 0)
-            addRow(u"straighten"_s, hoverSquareFeet(squareFeet));
+            addRow(u"straighten"_s, areaText(squareFeet, usesMetric(_scope), l10n));
     }
     const QList<DrawingAreaSummary> areas = hoverAreas(activity);
     if (areas.size() >= 2) {
@@ -195,7 +191,7 @@ void ActivityHoverPopover::buildSummary(const ScheduledActivity &activity)
             line->addWidget(rowText(area.name.isEmpty() ? u"—"_s : area.name, theme.text.labelSmall,
                                 theme.colors.onSurface),
                 1);
-            line->addWidget(rowText(hoverSquareFeet(area.totalAreaSqft),
+            line->addWidget(rowText(areaText(area.totalAreaSqft, usesMetric(_scope), l10n),
                 theme.text.labelSmall.withWeight(600), theme.colors.onSurfaceVariant));
             _column->addLayout(line);
             if (!area.materialName.value_or(QString()).isEmpty()) {

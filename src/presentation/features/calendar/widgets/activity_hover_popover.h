@@ -15,8 +15,6 @@ class Container;
 // The drawing's areas the popover breaks the square feet into: those the activity names, or all
 // of them when it names none.
 [[nodiscard]] QList<DrawingAreaSummary> hoverAreas(const ScheduledActivity &activity);
-// "12.3 sqft".
-[[nodiscard]] QString hoverSquareFeet(double squareFeet);
 
 // What a card says when the mouse rests on it: type and time, project, state, client, address,
 // people, material and square feet with the areas, the notes and the internal notes, in a small

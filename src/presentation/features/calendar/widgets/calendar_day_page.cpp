@@ -10,6 +10,7 @@
 #include "presentation/common/calendar/calendar_date_text.h"
 #include "presentation/common/calendar/google_calendar_providers.h"
 #include "presentation/common/files/open_outside.h"
+#include "presentation/common/settings/user_units.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/common/widgets/status/info_banner.h"
 #include "presentation/features/calendar/google/google_day_section.h"
@@ -174,7 +175,9 @@ void CalendarDayPage::showActivities(const QList<ScheduledActivity> &activities)
             activity.isOverdue(*clock) ? ui::theme().colors.error
                                        : schedulechip::stateColor(activity.currentState(*clock)));
     const QSet<QString> people(_filters.personIds.begin(), _filters.personIds.end());
-    _board->setBoard(buildPersonBoard(shown, people), conflicts, dots);
+    PersonBoard board = buildPersonBoard(shown, people);
+    board.metric = usesMetric(_scope);
+    _board->setBoard(std::move(board), conflicts, dots);
     _bodyStack->setCurrentIndex(shown.isEmpty() ? 1 : 0);
 }
 

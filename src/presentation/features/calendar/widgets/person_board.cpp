@@ -8,6 +8,7 @@
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/calendar_scheduling.h"
 #include "l10n/texts/project_client_sections.h"
+#include "presentation/common/settings/user_units.h"
 #include "presentation/features/calendar/widgets/calendar_day_rules.h"
 
 #include <QHash>
@@ -67,7 +68,8 @@ QString stopTitle(
 
 } // namespace
 
-PersonStopTexts personStopTexts(const AppLocalizations &l10n, const ScheduledActivity &activity)
+PersonStopTexts personStopTexts(
+    const AppLocalizations &l10n, const ScheduledActivity &activity, bool metric)
 {
     PersonStopTexts stop;
     stop.time = activityTimeRange(activity).value_or(texts::allDay(l10n));
@@ -82,7 +84,7 @@ PersonStopTexts personStopTexts(const AppLocalizations &l10n, const ScheduledAct
     if (activity.project && activity.project->latestCountertopDrawing) {
         const double sqft = activitySqft(activity);
         if (sqft > 0)
-            stop.squareFeet = QString::number(qRound(sqft)) + u" "_s + texts::sqft(l10n);
+            stop.squareFeet = areaText(sqft, metric, l10n, { .squareFeet = 0, .squareMetres = 1 });
     }
     stop.notes = activity.notes.value_or(QString());
     return stop;

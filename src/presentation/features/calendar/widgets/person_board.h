@@ -20,6 +20,7 @@ struct PersonBoardRow {
 struct PersonBoard {
     QList<PersonBoardRow> rows;
     QList<ScheduledActivity> unassigned;
+    bool metric = false; // the stops' areas in square metres
 };
 
 // What a stop's chip says; an empty text is not shown.
@@ -36,7 +37,7 @@ struct PersonStopTexts {
 };
 
 [[nodiscard]] PersonStopTexts personStopTexts(
-    const AppLocalizations &l10n, const ScheduledActivity &activity);
+    const AppLocalizations &l10n, const ScheduledActivity &activity, bool metric);
 
 // Cancelled stops stay out. With a person filter, a stop of several people shows under the
 // filtered ones only, unless none of them is filtered.

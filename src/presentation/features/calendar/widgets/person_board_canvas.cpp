@@ -107,7 +107,7 @@ void PersonBoardCanvas::resizeEvent(QResizeEvent *event)
 
 qreal PersonBoardCanvas::chipHeight(const ScheduledActivity &activity, bool unassigned) const
 {
-    const PersonStopTexts stop = personStopTexts(pageTexts(this), activity);
+    const PersonStopTexts stop = personStopTexts(pageTexts(this), activity, _board.metric);
     const qreal textWidth = kStopWidth - 2 * kStopPad;
     const auto lines = [&](const QString &text, int most, const QFont &font) {
         if (text.isEmpty())
@@ -244,7 +244,7 @@ void PersonBoardCanvas::paintChip(QPainter &painter, const Chip &chip) const
     const ui::Theme &theme = ui::theme();
     const AppLocalizations l10n = pageTexts(this);
     const ScheduledActivity &activity = chip.activity;
-    const PersonStopTexts stop = personStopTexts(l10n, activity);
+    const PersonStopTexts stop = personStopTexts(l10n, activity, _board.metric);
     const bool conflict = _conflicts.contains(activity.id);
     const QPainterPath shape = ui::roundedPath(chip.rect, 6);
     painter.fillPath(shape, theme.colors.surfaceContainerLowest);

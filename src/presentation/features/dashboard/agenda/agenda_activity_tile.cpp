@@ -4,6 +4,7 @@
 #include "data/models/calendar/daily_workload.h"
 #include "presentation/common/projects/kanban_card/kanban_card_badges.h"
 #include "presentation/common/projects/project_code_badge.h"
+#include "presentation/common/settings/user_units.h"
 #include "presentation/common/widgets/fields/selector_row_parts.h"
 #include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/common/widgets/images/user_avatar.h"
@@ -18,13 +19,13 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
-#include <cmath>
-
 using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr int kAgendaBarHeight = 36;
+// The tile is narrow: whole square feet, square metres to a tenth.
+constexpr AreaDecimals kAgendaAreaDecimals { .squareFeet = 0, .squareMetres = 1 };
 
 QLabel *agendaLine(const QString &text, const ui::TextStyle &style, bool muted)
 {
@@ -69,7 +70,8 @@ QWidget *peopleLine(const QList<User> &people)
     return box;
 }
 
-QVBoxLayout *describeAgendaActivity(const ScheduledActivity &activity, const AppLocalizations &l10n)
+QVBoxLayout *describeAgendaActivity(
+    const ScheduledActivity &activity, const AppLocalizations &l10n, bool metric)
 {
     const ui::Theme &theme = ui::theme();
     auto *lines = new QVBoxLayout;
@@ -93,9 +95,12 @@ QVBoxLayout *describeAgendaActivity(const ScheduledActivity &activity, const App
         lines->addWidget(
             agendaIconLine(u"location_on"_s, agendaLine(address, theme.text.bodySmall, true)));
     if (project && project->latestCountertopDrawing) {
-        if (const double sqft = activitySqft(activity); sqft > 0)
-            lines->addWidget(agendaLine(QString::number(std::llround(sqft)) + u" sq ft"_s,
-                theme.text.bodySmall.withWeight(700), true));
+        if (const double sqft = activitySqft(activity); sqft > 0) {
+            QLabel *area = agendaLine(areaText(sqft, metric, l10n, kAgendaAreaDecimals),
+                theme.text.bodySmall.withWeight(700), true);
+            area->setObjectName(u"agendaArea"_s);
+            lines->addWidget(area);
+        }
     }
     if (const QString notes = activity.notes.value_or(QString()).trimmed(); !notes.isEmpty()) {
         auto *text = new QLabel(notes);
@@ -115,7 +120,7 @@ QVBoxLayout *describeAgendaActivity(const ScheduledActivity &activity, const App
 } // namespace
 
 AgendaActivityTile::AgendaActivityTile(const ScheduledActivity &activity, const QColor &typeColor,
-    const AppLocalizations &l10n, std::function<void()> onOpen, QWidget *parent)
+    const AppLocalizations &l10n, bool metric, std::function<void()> onOpen, QWidget *parent)
     : QWidget(parent)
     , _onOpen(std::move(onOpen))
 {
@@ -128,7 +133,7 @@ AgendaActivityTile::AgendaActivityTile(const ScheduledActivity &activity, const 
     QWidget *bar = rowPill(QString(), typeColor, typeColor, theme.text.labelSmall, 2);
     bar->setFixedSize(4, kAgendaBarHeight);
     row->addWidget(bar, 0, Qt::AlignTop);
-    row->addLayout(describeAgendaActivity(activity, l10n), 1);
+    row->addLayout(describeAgendaActivity(activity, l10n, metric), 1);
 
     auto *right = new QVBoxLayout;
     right->setSpacing(theme.spacing.xs);

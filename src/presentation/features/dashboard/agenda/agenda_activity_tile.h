@@ -10,13 +10,14 @@
 class AppLocalizations;
 
 /// An activity of the agenda: a bar in its type's colour, its project's code and client (or its
-/// project), its type, place, square feet, notes and people, and on the right its time and
-/// state. A click opens it.
+/// project), its type, place, area (in square metres when `metric`), notes and people, and on
+/// the right its time and state. A click opens it.
 class AgendaActivityTile : public QWidget {
     Q_OBJECT
 public:
     AgendaActivityTile(const ScheduledActivity &activity, const QColor &typeColor,
-        const AppLocalizations &l10n, std::function<void()> onOpen, QWidget *parent = nullptr);
+        const AppLocalizations &l10n, bool metric, std::function<void()> onOpen,
+        QWidget *parent = nullptr);
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;

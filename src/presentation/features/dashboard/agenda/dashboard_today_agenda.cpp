@@ -18,6 +18,7 @@
 #include "presentation/common/calendar/calendar_data_provider.h"
 #include "presentation/common/calendar/forms/create_activity_dialog.h"
 #include "presentation/common/session/signed_in_right.h"
+#include "presentation/common/settings/user_units.h"
 #include "presentation/common/timers/active_activities_provider.h"
 #include "presentation/features/dashboard/agenda/agenda_activity_tile.h"
 #include "presentation/features/dashboard/agenda/agenda_day.h"
@@ -158,6 +159,7 @@ QWidget *DashboardTodayAgenda::buildActivities()
     if (activities.isEmpty())
         return dashboardEmptyBody(u"event_available"_s, texts::noActivitiesScheduled(l10n));
     const auto types = _scope.read(companyActivityTypesProvider).valueOr({});
+    const bool metric = usesMetric(_scope);
     auto *list = new QWidget;
     auto *column = new QVBoxLayout(list);
     column->setContentsMargins({});
@@ -165,7 +167,7 @@ QWidget *DashboardTodayAgenda::buildActivities()
     for (const ScheduledActivity &activity : activities.mid(0, kAgendaShown)) {
         const QString location = locationOf(routeids::calendarActivity, { { u"id", activity.id } });
         column->addWidget(new AgendaActivityTile(activity, activityColorOf(activity, types), l10n,
-            [this, location] { openFromDashboard(this, location); }));
+            metric, [this, location] { openFromDashboard(this, location); }));
     }
     if (activities.size() > kAgendaShown) {
         auto *more = new ui::Button(

@@ -10,6 +10,7 @@
 #include "l10n/texts/layout_editor.h"
 #include "l10n/texts/layout_editor_panels.h"
 #include "presentation/common/layout_pricing/layout_pricing_holder.h"
+#include "presentation/common/settings/user_units.h"
 #include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/features/layout/editor/layout_editor_texts.h"
 #include "presentation/features/layout/editor/takeoff_summary.h"
@@ -247,7 +248,7 @@ void TakeoffPanel::addCountertop(const layout::LayoutTakeoff &takeoff)
     const layout::CountertopChoice top
         = _doc.takeoff().countertop.value_or(layout::CountertopChoice {});
     QLabel *heading = takeoffText(this,
-        texts::toCountertop(l10n) + u" · "_s + takeoffArea(counter.sqFt(), units),
+        texts::toCountertop(l10n) + u" · "_s + takeoffArea(l10n, counter.sqFt(), units),
         ui::theme().text.labelLarge);
     heading->setObjectName(u"takeoffCountertop"_s);
     _column->addWidget(heading);
@@ -255,7 +256,7 @@ void TakeoffPanel::addCountertop(const layout::LayoutTakeoff &takeoff)
         QStringList parts { pieceArea(l10n, _doc, piece.wallId),
             layout::formatInches(piece.lengthIn, false, units) + u" × "_s
                 + layout::formatInches(piece.depthIn, false, units),
-            takeoffArea(piece.areaSqIn / 144, units) };
+            takeoffArea(l10n, piece.areaSqIn / 144, units) };
         if (piece.sinks > 0)
             parts.append(texts::toSinks(l10n, piece.sinks));
         if (piece.cooktops > 0)
@@ -267,13 +268,15 @@ void TakeoffPanel::addCountertop(const layout::LayoutTakeoff &takeoff)
     const QString height = layout::formatInches(kPanelSplashIn, false, units);
     _column->addWidget(takeoffText(this,
         texts::toSplashLine(l10n, units.linear(counter.splashRunIn / 12), height,
-            takeoffArea(counter.splashRunIn * kPanelSplashIn / 144, units),
-            takeoffArea(counter.fullSplashSqIn / 144, units)),
+            takeoffArea(l10n, counter.splashRunIn * kPanelSplashIn / 144, units),
+            takeoffArea(l10n, counter.fullSplashSqIn / 144, units)),
         ui::theme().text.bodySmall));
     _column->addWidget(takeoffText(this,
         texts::toEdge(l10n, units.linear(counter.exposedEdgeIn / 12)), ui::theme().text.bodySmall));
 
-    auto *rate = new ui::Dropdown(texts::toRate(l10n), this);
+    // The rates are kept per square foot; a metric shop reads them per square metre.
+    const QString areaUnitShown = areaUnit(units.metric, l10n);
+    auto *rate = new ui::Dropdown(texts::toRate(l10n, areaUnitShown), this);
     rate->setObjectName(u"takeoffRate"_s);
     fitToColumn(rate);
     rate->addItem(texts::toNoRate(l10n), QString());
@@ -282,10 +285,10 @@ void TakeoffPanel::addCountertop(const layout::LayoutTakeoff &takeoff)
         if (labor.unit != u"sqft")
             continue;
         const QString amount = labor.rate
-            ? units.money(
-                *labor.rate, icutext::languageTag({ l10n.languageCode(), l10n.countryCode() }))
+            ? units.money(pricePerArea(*labor.rate, units.metric),
+                icutext::languageTag({ l10n.languageCode(), l10n.countryCode() }))
             : u"—"_s;
-        rate->addItem(texts::toRateEntry(l10n, labor.name, amount), labor.id);
+        rate->addItem(texts::toRateEntry(l10n, labor.name, amount, areaUnitShown), labor.id);
         if (top.laborRateId == labor.id)
             chosen = rate->comboBox()->count() - 1;
     }

@@ -6,24 +6,19 @@
 #include "l10n/app_localizations.h"
 #include "l10n/texts/layout_editor.h"
 #include "l10n/texts/layout_editor_panels.h"
+#include "presentation/common/settings/user_units.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr double kSqFtPerSqM = 10.7639;
 constexpr double kSummarySplashIn = 4;
 
 } // namespace
 
-QString takeoffArea(double sqFt, const layout::ShopUnits &units)
+QString takeoffArea(const AppLocalizations &l10n, double sqFt, const layout::ShopUnits &units)
 {
-    if (units.metric)
-        return units.number(sqFt / kSqFtPerSqM, 2) + u" m²"_s;
-    QString figure = QString::number(sqFt, 'f', 1);
-    if (units.decimalComma)
-        figure.replace(u'.', u',');
-    return figure + u" sq ft"_s;
+    return areaText(sqFt, units.metric, l10n, { .trimZeros = units.metric });
 }
 
 QString moldingName(const AppLocalizations &l10n, layout::MoldingKind kind)
@@ -57,7 +52,7 @@ QString takeoffSummary(const AppLocalizations &l10n, const layout::LayoutDocumen
     const layout::CounterTakeoff &counter = takeoff.counter;
     if (!counter.pieces.isEmpty()) {
         QString top = texts::toCounterSummary(
-            l10n, takeoffArea(counter.sqFt(), units), int(counter.pieces.size()));
+            l10n, takeoffArea(l10n, counter.sqFt(), units), int(counter.pieces.size()));
         const QString splash
             = doc.takeoff().countertop.value_or(layout::CountertopChoice {}).backsplash;
         if (splash == u"4in" || splash == u"full") {
@@ -66,7 +61,7 @@ QString takeoffSummary(const AppLocalizations &l10n, const layout::LayoutDocumen
                 : texts::toSplashFull(l10n).toLower();
             top += u' '
                 + texts::toSplashSummary(
-                    l10n, kind, takeoffArea(counter.splashSqFt(splash), units));
+                    l10n, kind, takeoffArea(l10n, counter.splashSqFt(splash), units));
         }
         parts.append(top);
     }

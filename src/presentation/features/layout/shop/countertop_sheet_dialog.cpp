@@ -19,6 +19,7 @@
 #include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/session/auth_state.h"
+#include "presentation/common/settings/user_units.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "ui/buttons/button.h"
 #include "ui/text_area.h"
@@ -83,8 +84,8 @@ void CountertopSheetDialog::buildFields()
     for (const layout::SheetPiece &piece : pieces.pieces)
         sinkCutouts += std::count_if(piece.cutouts.begin(), piece.cutouts.end(),
             [](const layout::SheetCutout &cut) { return cut.sink; });
-    auto *summary = new QLabel(texts::ctsSummary(
-        l10n, pieces.pieces.size(), QString::number(pieces.takeoff.sqFt(), 'f', 1), sinkCutouts));
+    auto *summary = new QLabel(texts::ctsSummary(l10n, pieces.pieces.size(),
+        areaText(pieces.takeoff.sqFt(), layout::ShopUnits::current().metric, l10n), sinkCutouts));
     summary->setObjectName(u"cts-summary"_s);
     contentLayout()->addWidget(summary);
 

@@ -5,6 +5,7 @@
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/quote_approval_sending_lines.h"
 #include "l10n/texts/quote_form_list_stage_move.h"
+#include "presentation/common/settings/user_units.h"
 #include "presentation/features/quotes/quote_versions/quote_version_rules.h"
 
 #include "ui/theme.h"
@@ -24,7 +25,7 @@ QString moneyOrDash(const VersionMoney &money, double amount)
 } // namespace
 
 QuoteComparisonTable::QuoteComparisonTable(const QList<Quote> &versions, const Quote &reference,
-    const std::optional<QString> &areaId, const VersionMoney &money, QWidget *parent)
+    const std::optional<QString> &areaId, const VersionMoney &money, bool metric, QWidget *parent)
     : QWidget(parent)
     , _grid(new QGridLayout(this))
 {
@@ -90,18 +91,19 @@ QuoteComparisonTable::QuoteComparisonTable(const QList<Quote> &versions, const Q
         totalColors.append(isReference || referenceColumn < 0
                 ? QColor()
                 : versionComparisonColor(totals.at(i), referenceTotal));
-        sqFtCells.append(sqFts.at(i) == 0 ? u"-"_s : QString::number(sqFts.at(i), 'f', 1));
+        sqFtCells.append(sqFts.at(i) == 0 ? u"-"_s : areaFigure(sqFts.at(i), metric, l10n));
         const bool priced = sqFts.at(i) != 0;
-        priceCells.append(priced ? money.format(totals.at(i) / sqFts.at(i)) : u"-"_s);
+        priceCells.append(
+            priced ? money.format(pricePerArea(totals.at(i) / sqFts.at(i), metric)) : u"-"_s);
         const bool compared = priced && !isReference && referenceColumn >= 0 && referenceSqFt != 0;
         priceColors.append(compared
                 ? versionComparisonColor(totals.at(i) / sqFts.at(i), referenceTotal / referenceSqFt)
                 : QColor());
     }
     addRow(texts::total(l10n), totalCells, true, true, totalColors);
-    addRow(texts::sqFt(l10n), sqFtCells, false, false);
-    addRow(
-        money.currency.symbol() + u"/"_s + texts::sqFt(l10n), priceCells, true, false, priceColors);
+    const QString unit = areaUnit(metric, l10n);
+    addRow(unit, sqFtCells, false, false);
+    addRow(money.currency.symbol() + u"/"_s + unit, priceCells, true, false, priceColors);
 }
 
 void QuoteComparisonTable::addRow(const QString &label, const QStringList &cells, bool bold,

@@ -11,8 +11,8 @@
 class QGridLayout;
 
 /// The project's quote versions column by column: each cost group, taxes less discounts, the
-/// total, the square feet of material and the price per square foot, the totals and prices
-/// coloured against the reference; over all areas or one.
+/// total, the area of material and the price per unit of area (square metres when `metric`), the
+/// totals and prices coloured against the reference; over all areas or one.
 class QuoteComparisonTable : public QWidget {
     Q_OBJECT
 public:
@@ -20,7 +20,8 @@ public:
     static constexpr int kVersionWidth = 130;
 
     QuoteComparisonTable(const QList<Quote> &versions, const Quote &reference,
-        const std::optional<QString> &areaId, const VersionMoney &money, QWidget *parent = nullptr);
+        const std::optional<QString> &areaId, const VersionMoney &money, bool metric,
+        QWidget *parent = nullptr);
 
     /// The text of the cell at a row and column (the label column is 0), for tests.
     [[nodiscard]] QString cellText(int row, int column) const;

@@ -6,6 +6,7 @@
 #include "l10n/texts/quote_form_list_stage_move.h"
 #include "l10n/texts/quote_page_project_form.h"
 #include "presentation/common/quotes/quote_lookups_provider.h"
+#include "presentation/common/settings/user_units.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/common/widgets/status/error_state.h"
@@ -125,7 +126,8 @@ QWidget *QuoteVersionsScreen::buildVersions(const QList<Quote> &versions)
     layout->addWidget(sidewaysScroll(cards));
     if (areas.size() >= 2)
         layout->addWidget(buildAreaTabs(areas));
-    auto *table = new QuoteComparisonTable(versions, reference, _areaId, money, this);
+    auto *table
+        = new QuoteComparisonTable(versions, reference, _areaId, money, usesMetric(_scope), this);
     auto *tableCard = new ui::Card(ui::Card::Variant::Outlined);
     tableCard->contentLayout()->setContentsMargins(ui::theme().spacing.sm, ui::theme().spacing.sm,
         ui::theme().spacing.sm, ui::theme().spacing.sm);

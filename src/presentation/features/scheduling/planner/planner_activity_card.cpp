@@ -140,8 +140,9 @@ PlannerActivityCard::PlannerActivityCard(PlannerCardArgs args, PlannerDrag *drag
             address->fontMetrics().elidedText(*_args.address, Qt::ElideRight, kCardTextWidth));
         text->addWidget(address);
     }
-    if (_args.areaSqft && *_args.areaSqft > 0) {
-        QLabel *area = cardMutedLine(plannerAreaText(*_args.areaSqft) + u" sq ft"_s, this);
+    if (!_args.area.isEmpty()) {
+        QLabel *area = cardMutedLine(_args.area, this);
+        area->setObjectName(u"plannerCardArea"_s);
         QFont semibold = area->font();
         semibold.setWeight(QFont::DemiBold);
         area->setFont(semibold);

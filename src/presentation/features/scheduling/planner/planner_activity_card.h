@@ -21,7 +21,8 @@ struct PlannerCardArgs {
     QString title;
     QString subtitle;
     std::optional<QString> address;
-    std::optional<double> areaSqft;
+    /// The area in the user's units; none shown when empty.
+    QString area;
     /// The stop's number in its column; an icon is shown without one.
     std::optional<int> number;
     /// The card's place in its column, for reordering by the handle; none off a route.

@@ -197,7 +197,8 @@ PlannerColumn *PlannerColumn::forRoute(const PlannerRouteVm &vm, PlannerDrag *dr
         args.subtitle = joinedSubtitle(stop.activity ? stop.activity->scheduledTime : std::nullopt,
             project ? std::optional(project->name) : std::nullopt);
         args.address = stop.fullAddress;
-        args.areaSqft = project ? project->totalAreaSqft : std::nullopt;
+        if (project && project->totalAreaSqft.value_or(0) > 0)
+            args.area = plannerAreaText(*project->totalAreaSqft, vm.metric, l10n);
         args.number = i + 1;
         args.position = i;
         args.canMove = true;

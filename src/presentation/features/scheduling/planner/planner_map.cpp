@@ -8,6 +8,7 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/shared_view_invoice_field_work_texts.h"
 #include "presentation/common/maps/universal_map.h"
+#include "presentation/common/settings/user_units.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 
 #include "ui/buttons/icon_button.h"
@@ -53,7 +54,7 @@ ui::MapPolylineData routeLine(const PlannerRouteVm &vm, const QList<ui::GeoPoint
         .borderWidth = 2 };
 }
 
-QString stopCardFacts(const DailyRouteStop &stop)
+QString stopCardFacts(const DailyRouteStop &stop, bool metric, const AppLocalizations &l10n)
 {
     QStringList facts;
     if (stop.activity) {
@@ -61,7 +62,7 @@ QString stopCardFacts(const DailyRouteStop &stop)
             facts.append(*time);
         const std::optional<RouteStopProject> &project = stop.activity->project;
         if (project && project->totalAreaSqft && *project->totalAreaSqft > 0)
-            facts.append(QString::number(*project->totalAreaSqft, 'f', 1) + u" sq ft"_s);
+            facts.append(areaText(*project->totalAreaSqft, metric, l10n));
     }
     return facts.join(u" · "_s);
 }
@@ -156,8 +157,9 @@ PlannerMap::PlannerMap(std::function<void(const ScheduledActivity &)> onAssign, 
 }
 
 void PlannerMap::setData(
-    const QList<PlannerRouteVm> &routes, const QList<ScheduledActivity> &unassigned)
+    const QList<PlannerRouteVm> &routes, const QList<ScheduledActivity> &unassigned, bool metric)
 {
+    _metric = metric;
     _features = plannerMapFeatures(routes, unassigned);
     if (_features.points.isEmpty()) {
         _stack->setCurrentWidget(_placeholder);
@@ -193,6 +195,7 @@ void PlannerMap::setData(
 
 QList<ui::MapMarkerData> PlannerMap::markers()
 {
+    const AppLocalizations l10n = pageTexts(this);
     QList<ui::MapMarkerData> markers;
     for (const PlannerMapFeatures::StopPin &pin : _features.stopPins) {
         const DailyRouteStop &stop = pin.stop;
@@ -207,7 +210,7 @@ QList<ui::MapMarkerData> PlannerMap::markers()
         markers.append({ .id = stop.id,
             .position = { *stop.latitude, *stop.longitude },
             .title = mapPinTooltip(stop.fullAddress, project ? project->code : std::nullopt, name,
-                project ? project->totalAreaSqft : std::nullopt),
+                project ? project->totalAreaSqft : std::nullopt, _metric, l10n),
             .color = pin.vm.color,
             .imageUrl = user ? user->avatarUrl.value_or(QString()) : QString(),
             .onTap = [this, stopId] { toggleStopCard(stopId); },
@@ -230,8 +233,8 @@ QList<ui::MapMarkerData> PlannerMap::markers()
         const ui::GeoPoint point = *plannerActivityPoint(activity);
         markers.append({ .id = u"activity-"_s + activity.id,
             .position = point,
-            .title = mapPinTooltip(
-                activityAddress(activity), project ? project->code : std::nullopt, name, area),
+            .title = mapPinTooltip(activityAddress(activity),
+                project ? project->code : std::nullopt, name, area, _metric, l10n),
             .color = argb(fixedcolors::kGrey500),
             .imageUrl = {},
             .onTap = [this, activity] { _onAssign(activity); },
@@ -266,6 +269,7 @@ QStringList PlannerMap::openStopCards() const
 
 void PlannerMap::showCards()
 {
+    const AppLocalizations l10n = pageTexts(this);
     while (QLayoutItem *item = _cardColumn->takeAt(0)) {
         delete item->widget();
         delete item;
@@ -309,7 +313,7 @@ void PlannerMap::showCards()
             keepMutedText(address);
             lines->addWidget(address);
         }
-        if (const QString facts = stopCardFacts(pin.stop); !facts.isEmpty())
+        if (const QString facts = stopCardFacts(pin.stop, _metric, l10n); !facts.isEmpty())
             lines->addWidget(new QLabel(facts));
         _cardColumn->addWidget(card);
     }

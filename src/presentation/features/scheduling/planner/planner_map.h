@@ -43,7 +43,9 @@ public:
         std::function<void(const ScheduledActivity &)> onAssign, QWidget *parent = nullptr);
 
     /// Redraws the pins and lines; the camera stays where the user left it.
-    void setData(const QList<PlannerRouteVm> &routes, const QList<ScheduledActivity> &unassigned);
+    /// Areas are shown in square metres when `metric`.
+    void setData(const QList<PlannerRouteVm> &routes, const QList<ScheduledActivity> &unassigned,
+        bool metric);
     [[nodiscard]] UniversalMap *map() const { return _map; }
     [[nodiscard]] const PlannerMapFeatures &features() const { return _features; }
     /// A click on a stop pin: opens its card, or closes it when open.
@@ -60,6 +62,7 @@ private:
 
     std::function<void(const ScheduledActivity &)> _onAssign;
     PlannerMapFeatures _features;
+    bool _metric = false;
     QStackedLayout *_stack;
     QWidget *_placeholder;
     UniversalMap *_map = nullptr;

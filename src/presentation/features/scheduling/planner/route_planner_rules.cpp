@@ -4,11 +4,11 @@
 #include "core/theme/fixed_colors.h"
 #include "core/utils/person_colors.h"
 #include "data/labels/calendar_labels.h"
+#include "presentation/common/settings/user_units.h"
 
 #include <QDateTime>
 
 #include <algorithm>
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -206,14 +206,16 @@ std::optional<QString> activityAddress(const ScheduledActivity &activity)
     return parts.isEmpty() ? std::nullopt : std::optional(parts);
 }
 
-QString plannerAreaText(double areaSqft)
+QString plannerAreaText(double areaSqft, bool metric, const AppLocalizations &l10n)
 {
-    return areaSqft < 100 ? QString::number(areaSqft, 'f', 1)
-                          : QString::number(std::llround(areaSqft));
+    const AreaDecimals decimals
+        = areaSqft < 100 ? AreaDecimals {} : AreaDecimals { .squareFeet = 0, .squareMetres = 1 };
+    return areaText(areaSqft, metric, l10n, decimals);
 }
 
 QString mapPinTooltip(const std::optional<QString> &address, const std::optional<QString> &code,
-    const std::optional<QString> &name, const std::optional<double> &areaSqft)
+    const std::optional<QString> &name, const std::optional<double> &areaSqft, bool metric,
+    const AppLocalizations &l10n)
 {
     QStringList lines;
     if (const QString first = joinedPresent({ code, name }, u" · "_s); !first.isEmpty())
@@ -221,7 +223,7 @@ QString mapPinTooltip(const std::optional<QString> &address, const std::optional
     if (plannerHasText(address))
         lines.append(address->trimmed());
     if (areaSqft && *areaSqft > 0)
-        lines.append(plannerAreaText(*areaSqft) + u" sq ft"_s);
+        lines.append(plannerAreaText(*areaSqft, metric, l10n));
     return lines.join(u'\n');
 }
 

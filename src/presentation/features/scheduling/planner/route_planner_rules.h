@@ -68,11 +68,13 @@ QString plannerActivityTitle(const AppLocalizations &l10n, const ScheduledActivi
 /// The activity's one-line address, else its project's, else its client's; none when all are
 /// empty.
 std::optional<QString> activityAddress(const ScheduledActivity &activity);
-/// Up to three lines: code and name, the address, the area.
+/// Up to three lines: code and name, the address, the area in the user's units.
 QString mapPinTooltip(const std::optional<QString> &address, const std::optional<QString> &code,
-    const std::optional<QString> &name, const std::optional<double> &areaSqft);
-/// The area with one decimal below 100 square feet, as a whole number from 100 up.
-QString plannerAreaText(double areaSqft);
+    const std::optional<QString> &name, const std::optional<double> &areaSqft, bool metric,
+    const AppLocalizations &l10n);
+/// The area in the user's units, finer below 100 square feet than from 100 up: "85.3 sq ft",
+/// "121 sq ft", "7,92 m²", "11,2 m²".
+QString plannerAreaText(double areaSqft, bool metric, const AppLocalizations &l10n);
 
 /// The map's opening zoom for points spread over `spanDegrees`.
 double plannerMapZoom(double spanDegrees);

@@ -342,7 +342,7 @@ QWidget *RoutePlannerScreen::dayContent()
         _map->setProperty("sideLayout", _sideLayout);
     }
     if (_map)
-        _map->setData(onMap, unassigned);
+        _map->setData(onMap, unassigned, usesMetric(_scope));
     QWidget *strip = columnsStrip(unassigned);
     if (_sideLayout) {
         auto *row = new QHBoxLayout;

@@ -37,7 +37,7 @@ TEST(WeekColumnHeader, ReadsTheDayOrTheHourAndTheAreaPlanned)
             { u"MON"_s, u"2"_s, u"0 sq ft"_s } },
         { "a total rounds", "en", monday, 152.6, false, { u"MON"_s, u"2"_s, u"153 sq ft"_s } },
         { "a metric user reads square metres", "en", monday, 152.6, true,
-            { u"MON"_s, u"2"_s, u"14 m²"_s } },
+            { u"MON"_s, u"2"_s, u"14 sq m"_s } },
         { "a small metric total still shows", "pt_BR", monday, 0.4, true,
             { u"SEG."_s, u"2"_s, u"0 m²"_s } },
         { "an hour on the 12-hour locale", "en", nineOClock, std::nullopt, false,

@@ -1,3 +1,4 @@
+#include "l10n/app_localizations.h"
 #include "presentation/features/scheduling/planner/planner_map.h"
 #include "presentation/features/scheduling/planner/route_planner_rules.h"
 #include "support/record_with.h"
@@ -82,12 +83,30 @@ TEST(PlannerRoutes, TheTypeFilterHidesStopsButKeepsTheirIdsForReordering)
 
 TEST(PlannerTexts, TooltipsAndAreas)
 {
-    EXPECT_EQ(mapPinTooltip(u"Main St 10"_s, u"K-12"_s, u"Ana"_s, 85.5),
+    const AppLocalizations english(u"en"_s);
+    const AppLocalizations portuguese(u"pt"_s, u"BR"_s);
+    EXPECT_EQ(mapPinTooltip(u"Main St 10"_s, u"K-12"_s, u"Ana"_s, 85.5, false, english),
         u"K-12 · Ana\nMain St 10\n85.5 sq ft"_s);
-    EXPECT_EQ(mapPinTooltip(u" "_s, std::nullopt, u"Ana"_s, 120.4), u"Ana\n120 sq ft"_s);
-    EXPECT_EQ(mapPinTooltip(std::nullopt, std::nullopt, std::nullopt, 0.0), QString());
-    EXPECT_EQ(plannerAreaText(85.25), u"85.3"_s);
-    EXPECT_EQ(plannerAreaText(120.6), u"121"_s);
+    EXPECT_EQ(
+        mapPinTooltip(u" "_s, std::nullopt, u"Ana"_s, 120.4, false, english), u"Ana\n120 sq ft"_s);
+    EXPECT_EQ(
+        mapPinTooltip(u" "_s, std::nullopt, u"Ana"_s, 120.4, true, portuguese), u"Ana\n11,2 m²"_s);
+    EXPECT_EQ(
+        mapPinTooltip(std::nullopt, std::nullopt, std::nullopt, 0.0, true, english), QString());
+    const struct {
+        double squareFeet;
+        bool metric;
+        const AppLocalizations &l10n;
+        QString shown;
+    } areas[] = {
+        { 85.25, false, english, u"85.3 sq ft"_s },
+        { 120.6, false, english, u"121 sq ft"_s },
+        { 85.25, true, portuguese, u"7,92 m²"_s },
+        { 120.6, true, portuguese, u"11,2 m²"_s },
+    };
+    for (const auto &area : areas)
+        EXPECT_EQ(plannerAreaText(area.squareFeet, area.metric, area.l10n), area.shown)
+            << area.squareFeet << area.metric;
 }
 
 struct TimeCase {

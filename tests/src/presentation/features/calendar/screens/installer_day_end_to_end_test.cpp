@@ -537,7 +537,7 @@ TEST_F(ShopDay, TheOwnerBooksMovesAndRoutesTheInstallerCompletesAndTheServerStop
     for (const ScheduledActivity &stop : board->board().rows.first().stops) {
         if (stop.id == delivery)
             continue;
-        const PersonStopTexts said = personStopTexts(AppLocalizations(u"en"_s), stop);
+        const PersonStopTexts said = personStopTexts(AppLocalizations(u"en"_s), stop, false);
         EXPECT_EQ(said.projectTitle.isEmpty() ? said.title : said.projectTitle, u"Kitchen"_s);
     }
     QStringList strip;

@@ -36,7 +36,6 @@ TEST(ActivityHoverPopover, TheAreasAreThoseTheActivityNamesElseAll)
     EXPECT_EQ(idsOf(hoverAreas(withDrawing({}))), (QStringList { u"a1"_s, u"a2"_s, u"a3"_s }));
     EXPECT_EQ(idsOf(hoverAreas(withDrawing({ u"a2"_s }))), QStringList { u"a2"_s });
     EXPECT_TRUE(hoverAreas(ScheduledActivity {}).isEmpty());
-    EXPECT_EQ(hoverSquareFeet(12.345), u"12.3 sqft"_s);
 }
 
 } // namespace activityhoverpopovertest

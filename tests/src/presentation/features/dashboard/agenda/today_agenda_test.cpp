@@ -105,11 +105,37 @@ TEST(AgendaTile, ShowsTheNotesAsTyped)
     ScheduledActivity activity;
     activity.id = u"7"_s;
     activity.notes = u"<b>Bring</b> the <a href='x'>ladder</a>"_s;
-    const AgendaActivityTile tile(activity, QColor(Qt::blue), AppLocalizations(u"en"_s), [] {});
+    const AgendaActivityTile tile(
+        activity, QColor(Qt::blue), AppLocalizations(u"en"_s), false, [] {});
     const auto *notes = tile.findChild<QLabel *>(u"agendaNotes"_s);
     ASSERT_NE(notes, nullptr);
     EXPECT_EQ(notes->textFormat(), Qt::PlainText);
     EXPECT_EQ(notes->text(), *activity.notes);
+}
+
+// The job's countertop area in the user's units and the decimal form of their language.
+TEST(AgendaTile, ShowsTheAreaInTheUsersUnits)
+{
+    ScheduledActivity activity;
+    activity.id = u"8"_s;
+    Project project;
+    project.latestCountertopDrawing = DrawingSummary::fromJson({ { "total_area_sqft", 125 } });
+    activity.project = project;
+    const struct {
+        const char *language;
+        bool metric;
+        QString shown;
+    } cases[] = {
+        { "pt_BR", true, u"11,6 m²"_s },
+        { "en", false, u"125 sq ft"_s },
+    };
+    for (const auto &c : cases) {
+        const AgendaActivityTile tile(activity, QColor(Qt::blue),
+            AppLocalizations(QLocale(QString::fromLatin1(c.language))), c.metric, [] {});
+        const auto *area = tile.findChild<QLabel *>(u"agendaArea"_s);
+        ASSERT_NE(area, nullptr) << c.language;
+        EXPECT_EQ(area->text(), c.shown) << c.language;
+    }
 }
 
 /// The dashboard against the backend stand-in, for an owner with twelve activities today.

@@ -5,6 +5,8 @@
 #include "data/datasources/catalog/catalog_datasource.h"
 #include "data/datasources/catalog/catalog_datasource_provider.h"
 #include "data/datasources/layout/layout_datasource_provider.h"
+#include "data/models/identity/user_settings.h"
+#include "features/layout/domain/shop_units.h"
 #include "presentation/common/layout/layout_holder.h"
 #include "presentation/common/layout_pricing/layout_pricing_holder.h"
 #include "presentation/features/layout/editor/layout_editor_screen.h"
@@ -152,6 +154,20 @@ protected:
 
     std::string starterLineId;
     QString projectId;
+};
+
+// A Brazilian shop that measures in metres and centimetres, for as long as it lives.
+struct BrazilianMetricShop {
+    BrazilianMetricShop()
+    {
+        UserSettings settings;
+        settings.measurementUnit = QStringLiteral("metric");
+        settings.currency = QStringLiteral("BRL");
+        layout::ShopUnits::sync(settings);
+    }
+    ~BrazilianMetricShop() { layout::ShopUnits::sync(UserSettings {}); }
+    BrazilianMetricShop(const BrazilianMetricShop &) = delete;
+    BrazilianMetricShop &operator=(const BrazilianMetricShop &) = delete;
 };
 
 } // namespace layouteditorfixture

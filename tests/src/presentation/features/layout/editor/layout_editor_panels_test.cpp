@@ -351,6 +351,33 @@ TEST_F(LayoutEditorPanels, TheTakeoffPanelStoresMoldingsRateAndBacksplashInTheDo
     EXPECT_EQ(stored()->takeoff().countertop->backsplash, u"4in"_s);
 }
 
+// A metric shop reads the countertop in square metres and its rate per square metre, worked out
+// from the rate the catalogue keeps per square foot.
+TEST_F(LayoutEditorPanels, AMetricShopReadsTheCountertopAndItsRatePerSquareMetre)
+{
+    const layouteditorfixture::BrazilianMetricShop shop;
+    post(u"/catalog/labor-rates"_s,
+        Json {
+            { "name", "Quartz" }, { "unit", "sqft" }, { "rate", 45 }, { "kind", "countertop" } });
+    LayoutEditorScreen *screen
+        = openEditor(projectId, QSize(1280, 720), QLocale(QLocale::Portuguese, QLocale::Brazil));
+    ASSERT_TRUE(screen);
+    screen->state().editWall(std::nullopt, 120);
+    screen->state().selectArea(screen->state().doc().walls().first().id);
+    screen->state().place(item(screen->state(), u"B24"_s));
+    ASSERT_TRUE(waitUntil([&] {
+        auto *rate = shown<ui::Dropdown>(u"takeoffRate"_s);
+        return rate && rate->comboBox()->count() == 2;
+    }));
+    const layout::ShopUnits &units = layout::ShopUnits::current();
+    EXPECT_EQ(shown<ui::Dropdown>(u"takeoffRate"_s)->comboBox()->itemText(1),
+        u"Quartz · "_s + units.money(484.38, u"pt-BR"_s) + u" / m²"_s); // 45 a square foot
+    const QLabel *heading = shown<QLabel>(u"takeoffCountertop"_s);
+    ASSERT_TRUE(heading);
+    EXPECT_TRUE(heading->text().endsWith(u" m²"_s)) << heading->text().toStdString();
+    EXPECT_FALSE(heading->text().contains(u"sq ft"_s)) << heading->text().toStdString();
+}
+
 TEST_F(LayoutEditorPanels, TheShapeMenuMirrorsTheKitchenAsOneStepAndNarrowWindowsMoveItsEntries)
 {
     LayoutEditorScreen *screen = openEditor(projectId);

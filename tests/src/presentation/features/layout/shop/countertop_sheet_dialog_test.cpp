@@ -2,8 +2,6 @@
 
 #include "../../../../features/layout/shop/kitchen_fixtures.h"
 #include "../editor/layout_editor_fixture.h"
-#include "data/models/identity/user_settings.h"
-#include "features/layout/domain/shop_units.h"
 #include "presentation/common/media/pdf_preview_dialog.h"
 #include "support/render_folder.h"
 #include "support/text_contrast.h"
@@ -12,7 +10,9 @@
 #include "ui/theme_controller.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -203,31 +203,18 @@ TEST_F(CountertopSheetDialogTest, ANarrowWindowOpensTheSheetFromTheFileMenu)
     dialog->reject();
 }
 
-} // namespace
-
-namespace {
-
-// A Brazilian shop that measures in centimetres, for as long as it lives.
-struct BrazilianMetricShop {
-    BrazilianMetricShop()
-    {
-        UserSettings settings;
-        settings.measurementUnit = u"metric"_s;
-        settings.currency = u"BRL"_s;
-        layout::ShopUnits::sync(settings);
-    }
-    ~BrazilianMetricShop() { layout::ShopUnits::sync(UserSettings {}); }
-    BrazilianMetricShop(const BrazilianMetricShop &) = delete;
-    BrazilianMetricShop &operator=(const BrazilianMetricShop &) = delete;
-};
-
 TEST_F(CountertopSheetDialogTest, AMetricShopTypesTheSetbackInCentimetres)
 {
-    const BrazilianMetricShop shop;
+    const layouteditorfixture::BrazilianMetricShop shop;
     openEditor(projectId, QSize(1280, 720), QLocale(QLocale::Portuguese, QLocale::Brazil));
     CountertopSheetDialog *dialog = openDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(field(dialog, "cts-setback")->text(), u"7,6 cm"_s); // the 3 in it starts from
+    // The countertop's area reads in square metres, with the language's decimal comma.
+    const auto *summary = dialog->findChild<QLabel *>(u"cts-summary"_s);
+    ASSERT_NE(summary, nullptr);
+    EXPECT_TRUE(QRegularExpression(u" · \\d+,\\d\\d m² · "_s).match(summary->text()).hasMatch())
+        << summary->text().toStdString();
     field(dialog, "cts-setback")->setText(u"7,5"_s);
     // Looking at the sheet asks for no fabricator's address; sending does.
     clickIn(dialog, "cts-view");

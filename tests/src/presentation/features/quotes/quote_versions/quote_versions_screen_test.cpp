@@ -119,6 +119,25 @@ TEST_F(QuoteVersionsScreenTest, VersionsStandAgainstTheAcceptedOne)
     EXPECT_EQ(grid->cellText(6, 0), u"$/sq ft"_s);
 }
 
+// A metric user compares the versions per square metre: the area in square metres in the
+// language's decimal form, and the price per square metre worked out from the price per foot.
+TEST(QuoteComparisonTable, AMetricUserReadsSquareMetres)
+{
+    QWidget page;
+    new LocalizationScope(&page, QLocale(QLocale::Portuguese, QLocale::Brazil));
+    const VersionMoney money { AppCurrency::fromCode(u"BRL"_s), LocaleCode::parse(u"pt-BR"_s) };
+    const QList<Quote> versions = threeVersions().quotes.mid(0, 3);
+    const QuoteComparisonTable table(versions, versions.first(), std::nullopt, money, true, &page);
+    // Rows: header, material, installation, taxes, total, area, price per area.
+    ASSERT_EQ(table.rowCount(), 7);
+    EXPECT_EQ(table.cellText(5, 0), u"m²"_s);
+    EXPECT_EQ(table.cellText(5, 1), u"9,29"_s); // 100 sq ft
+    EXPECT_EQ(table.cellText(5, 3), u"8,36"_s); // 90 sq ft
+    EXPECT_EQ(table.cellText(6, 0), u"R$/m²"_s);
+    EXPECT_EQ(table.cellText(6, 1), money.format(1614.59)); // 150 a square foot
+    EXPECT_EQ(table.cellText(6, 3), money.format(1734.19)); // 161.11 a square foot
+}
+
 // Choosing an area compares only its lines: no taxes row, and a version without lines there
 // shows dashes and a zero total.
 TEST_F(QuoteVersionsScreenTest, AnAreaComparesOnlyItsLines)
