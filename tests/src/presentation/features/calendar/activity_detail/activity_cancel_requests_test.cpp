@@ -12,6 +12,7 @@
 #include "support/when_shown.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QPlainTextEdit>
 
 namespace activitycancelrequeststest {
@@ -50,11 +51,25 @@ protected:
         ASSERT_NE(menuButton, nullptr);
         QTest::mouseClick(menuButton, Qt::LeftButton);
         auto *reason = waitForChild<ui::TextArea>(u"cancellationReason"_s);
-        ASSERT_NE(reason, nullptr);
+        ASSERT_NE(reason, nullptr) << shownWindows();
         reason->textEdit()->setPlainText(u"Client away"_s);
         auto *confirm = waitForChild<QAbstractButton>(u"cancellationConfirm"_s);
         ASSERT_NE(confirm, nullptr);
         QTest::mouseClick(confirm, Qt::LeftButton);
+    }
+
+    // The windows on screen and the reason fields, for a failure's message.
+    static std::string shownWindows()
+    {
+        QStringList lines;
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (top->isVisible())
+                lines << QString::fromLatin1(top->metaObject()->className()) + u' '
+                        + top->objectName();
+            for (auto *field : top->findChildren<QWidget *>(u"cancellationReason"_s))
+                lines << u"  reason field, visible: "_s + (field->isVisible() ? u"yes"_s : u"no"_s);
+        }
+        return lines.join(u'\n').toStdString();
     }
 
     QString activity;
