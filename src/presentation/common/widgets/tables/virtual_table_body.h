@@ -33,7 +33,10 @@ protected:
 private:
     void keepAboveCorners();
     void updateOffsets();
-    void updateRows();
+    /// How far from the view rows are built now: the margin around it, or only the view, the
+    /// margin then on the next turn of the event loop.
+    enum class Reach { margin, view };
+    void updateRows(Reach reach = Reach::margin);
     QWidget *buildRow(int row);
     [[nodiscard]] int rowAt(int y) const;
 
@@ -42,4 +45,5 @@ private:
     std::vector<int> _offsets; // the top of each row, and the end of the last one
     std::map<int, QWidget *> _built;
     int _builtWidth = -1;
+    bool _marginQueued = false;
 };
