@@ -64,7 +64,7 @@ void VirtualTableBody::grow(int rowCount)
     _heights.resize(size_t(rowCount), kAssumedRowHeight);
     updateOffsets();
     // A page appended while the view is at the end of the list costs the rows that come into
-    // view; those of the margin under it are built once the frame is painted.
+    // view; those of the margin under it are built by the scroll that brings them nearer.
     updateRows(Reach::view);
 }
 
@@ -159,7 +159,6 @@ void VirtualTableBody::updateRows(Reach reach)
     const int last = int(_heights.size()) - 1;
     const int first = qMax(0, rowAt(top - kBuiltMargin));
     const int margin = reach == Reach::margin ? kBuiltMargin : 0;
-    bool leftForLater = false;
     // Building may change heights, so the end is found as rows are built.
     int row = first;
     for (; row <= last && _offsets[size_t(row)] < bottom + kBuiltMargin; ++row) {
@@ -169,8 +168,6 @@ void VirtualTableBody::updateRows(Reach reach)
             && _offsets[size_t(row)] + _heights[size_t(row)] > top - margin;
         if (wanted)
             _built[row] = buildRow(row);
-        else
-            leftForLater = true;
     }
     const int end = row;
     for (auto it = _built.begin(); it != _built.end();) {
@@ -187,16 +184,5 @@ void VirtualTableBody::updateRows(Reach reach)
         widget->setGeometry(
             0, _offsets[size_t(index)] - scrolled, viewport()->width(), _heights[size_t(index)]);
         widget->show();
-    }
-    if (leftForLater && !_marginQueued) {
-        // Queued after the paint the rows in view asked for.
-        _marginQueued = true;
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                _marginQueued = false;
-                updateRows();
-            },
-            Qt::QueuedConnection);
     }
 }

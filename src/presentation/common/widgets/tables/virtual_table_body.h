@@ -33,8 +33,8 @@ protected:
 private:
     void keepAboveCorners();
     void updateOffsets();
-    /// How far from the view rows are built now: the margin around it, or only the view, the
-    /// margin then on the next turn of the event loop.
+    /// How far from the view rows are built: the margin around it, or only the view (rows
+    /// already built in the margin stay).
     enum class Reach { margin, view };
     void updateRows(Reach reach = Reach::margin);
     QWidget *buildRow(int row);
@@ -45,5 +45,4 @@ private:
     std::vector<int> _offsets; // the top of each row, and the end of the last one
     std::map<int, QWidget *> _built;
     int _builtWidth = -1;
-    bool _marginQueued = false;
 };

@@ -157,7 +157,7 @@ TEST_F(Table, RowsAddedAfterTheLastLeaveTheBuiltRowsAndFewerStartOver)
         EXPECT_LT(row, 10);
 }
 
-TEST_F(Table, RowsAddedUnderTheViewBuildThoseInViewFirstAndTheMarginAfter)
+TEST_F(Table, RowsAddedUnderTheViewBuildThoseInViewAndTheNextScrollTheMargin)
 {
     VirtualTable *made = table(20);
     QScrollBar *bar = made->body()->verticalScrollBar();
@@ -171,6 +171,9 @@ TEST_F(Table, RowsAddedUnderTheViewBuildThoseInViewFirstAndTheMarginAfter)
     for (const int row : atOnce)
         EXPECT_LT(made->rowWidget(row)->geometry().top(), made->body()->viewport()->height())
             << "row " << row << " is under the view and was built with the page";
+    testsupport::runQueuedWork();
+    EXPECT_EQ(asked, atOnce) << "the rows under the view were built without a scroll";
+    bar->setValue(bar->value() + 1);
     testsupport::runQueuedWork();
     EXPECT_GT(asked.size(), atOnce.size()) << "the margin under the view was never built";
     for (const int row : asked)
