@@ -59,11 +59,15 @@ int main(int argc, char **argv)
     constexpr int kQuotes = 5000;
     constexpr int kRuns = 10;
 
-    nlohmann::ordered_json quotes = nlohmann::ordered_json::array();
-    for (int i = 1; i <= kQuotes; ++i)
-        quotes.push_back(sampleQuote(i));
-    const QByteArray body
-        = QByteArray::fromStdString(nlohmann::ordered_json { { "data", quotes } }.dump());
+    // The sample's own decoded form goes once it is written out: what the reads take is
+    // measured over the client's memory, not over a copy of the reply the benchmark keeps.
+    const QByteArray body = [] {
+        nlohmann::ordered_json quotes = nlohmann::ordered_json::array();
+        for (int i = 1; i <= kQuotes; ++i)
+            quotes.push_back(sampleQuote(i));
+        return QByteArray::fromStdString(
+            nlohmann::ordered_json { { "data", std::move(quotes) } }.dump());
+    }();
     FixedReplyServer server(body);
     if (!server.listen()) {
         std::fprintf(stderr, "cannot listen on 127.0.0.1\n");

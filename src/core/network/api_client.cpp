@@ -24,10 +24,19 @@ constexpr qint64 kRememberMs = 500;
 // each caller gets a copy of its own.
 using SharedResponse = std::shared_ptr<const http::Response>;
 
-struct InFlight {
+} // namespace
+
+// A read on its way, which the callers of the same read join. The future that tells them it came
+// holds no answer of its own: what watches the future may outlive the wait by a turn of the event
+// loop, and must not keep a large answer alive once its readers let it go. The answer waits in
+// `answer` instead, which goes with the last of them.
+struct ApiClientRead {
     quint64 id = 0;
-    QFuture<SharedResponse> future;
+    QFuture<void> future;
+    std::shared_ptr<SharedResponse> answer;
 };
+
+namespace {
 
 // How long the memory holds an answer: for its half second, or only while one of its readers
 // still holds it (a large list is let go once it is read into records).
@@ -53,7 +62,7 @@ bool isTelemetryWrite(const QString &path)
 struct ApiClientMemory {
     quint64 generation = 0;
     quint64 nextId = 0;
-    QHash<QString, InFlight> inFlight;
+    QHash<QString, ApiClientRead> inFlight;
     QHash<QString, Recent> recent;
 
     void forget()
@@ -101,12 +110,17 @@ namespace {
 // by the time the answer arrives.
 QCoro::Task<> fetch(std::shared_ptr<http::Client> client, std::shared_ptr<const AppClock> clock,
     std::weak_ptr<ApiClientMemory> weakMemory, QString key, quint64 id, quint64 generation,
-    Hold hold, QString path, http::Query query, std::shared_ptr<QPromise<SharedResponse>> promise)
+    Hold hold, QString path, http::Query query, std::shared_ptr<QPromise<void>> promise,
+    std::shared_ptr<SharedResponse> answer)
 {
     SharedResponse response;
     std::exception_ptr failure;
     try {
-        response = std::make_shared<const http::Response>(co_await client->get(path, query));
+        http::Response got = co_await client->get(path, query);
+        // A shared answer is only read into records: its raw bytes go once decoded.
+        if (hold == Hold::whileRead && !got.data.is_null())
+            got.body = QByteArray();
+        response = std::make_shared<const http::Response>(std::move(got));
     } catch (...) {
         failure = std::current_exception();
     }
@@ -119,7 +133,7 @@ QCoro::Task<> fetch(std::shared_ptr<http::Client> client, std::shared_ptr<const 
         }
     }
     if (response)
-        promise->addResult(std::move(response));
+        *answer = std::move(response);
     else
         promise->setException(failure);
     promise->finish();
@@ -190,25 +204,29 @@ QCoro::Task<std::shared_ptr<const http::Response>> ApiClient::read(
             co_return remembered;
     }
     const auto joined = _memory->inFlight.constFind(key);
-    QFuture<SharedResponse> pending = joined != _memory->inFlight.cend()
-        ? joined->future
-        : startGet(key, path, query, keepForSpan);
-    co_return co_await pending;
+    const ApiClientRead pending = joined != _memory->inFlight.cend()
+        ? *joined
+        : startGet(key, std::move(path), std::move(query), keepForSpan);
+    // Throws the read's failure.
+    co_await pending.future;
+    // A copy of its own: a returned value is moved from, and the joined callers share the slot.
+    SharedResponse answer = *pending.answer;
+    co_return answer;
 }
 
-QFuture<std::shared_ptr<const http::Response>> ApiClient::startGet(
+ApiClientRead ApiClient::startGet(
     const QString &key, QString path, http::Query query, bool keepForSpan)
 {
-    auto promise = std::make_shared<QPromise<SharedResponse>>();
+    auto promise = std::make_shared<QPromise<void>>();
     promise->start();
-    const quint64 id = ++_memory->nextId;
-    QFuture<SharedResponse> future = promise->future();
+    const ApiClientRead started { ++_memory->nextId, promise->future(),
+        std::make_shared<SharedResponse>() };
     // Registered before the request starts, so a request that fails at once leaves nothing behind.
-    _memory->inFlight.insert(key, InFlight { id, future });
-    fetch(_client, _context.clock, _memory, key, id, _memory->generation,
+    _memory->inFlight.insert(key, started);
+    fetch(_client, _context.clock, _memory, key, started.id, _memory->generation,
         keepForSpan ? Hold::forSpan : Hold::whileRead, std::move(path), std::move(query),
-        std::move(promise));
-    return future;
+        std::move(promise), started.answer);
+    return started;
 }
 
 QCoro::Task<http::Response> ApiClient::post(QString path, http::Body body, http::Query query,

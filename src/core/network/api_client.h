@@ -15,6 +15,8 @@
 
 /// What `ApiClient` remembers of reads; it outlives the client while a read is on its way.
 struct ApiClientMemory;
+/// A read on its way, which callers of the same read join.
+struct ApiClientRead;
 
 /// The shared client as most data sources use it: writes go straight through, and identical
 /// reads issued within half a second of each other reach the backend once.
@@ -31,7 +33,8 @@ public:
         std::optional<http::RequestOptions> options = std::nullopt);
     /// The same read, answered with the one decoded answer its waiters share: for large lists
     /// that are only read into records, so that no caller pays for a copy. The memory holds
-    /// such an answer only while a reader still holds it, never its half second alone.
+    /// such an answer only while a reader still holds it, never its half second alone, and its
+    /// raw body is let go once decoded: the answer's `data` is what it holds.
     QCoro::Task<std::shared_ptr<const http::Response>> getShared(
         QString path, http::Query query = {});
     QCoro::Task<http::Response> post(QString path, http::Body body = {}, http::Query query = {},
@@ -54,8 +57,7 @@ private:
     /// `keepForSpan`, else only while one of its readers holds the answer.
     QCoro::Task<std::shared_ptr<const http::Response>> read(
         QString path, http::Query query, bool keepForSpan);
-    QFuture<std::shared_ptr<const http::Response>> startGet(
-        const QString &key, QString path, http::Query query, bool keepForSpan);
+    ApiClientRead startGet(const QString &key, QString path, http::Query query, bool keepForSpan);
 
     std::shared_ptr<http::Client> _client;
     RequestContext _context;

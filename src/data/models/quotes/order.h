@@ -8,6 +8,7 @@
 #include "data/models/identity/user.h"
 #include "data/models/projects/project.h"
 #include "data/models/quotes/quote_deposit_payment.h"
+#include "data/models/shared_record.h"
 #include "data/models/team/team_member.h"
 
 #include <QList>
@@ -168,11 +169,12 @@ struct Order {
     std::optional<QString> commissionRecipientType;
     std::optional<QString> commissionRecipientId;
     std::optional<QList<OpaqueJson>> commissionPerItem;
-    std::optional<Project> project;
+    // The embedded records, large beside the order's own members, are shared by its copies.
+    SharedRecord<Project> project;
     std::optional<QuoteSummary> quoteSummary;
-    std::optional<Invoice> invoice;
+    SharedRecord<Invoice> invoice;
     QList<Invoice> invoices;
-    std::optional<User> creator;
+    SharedRecord<User> creator;
     // Amounts that arrived in a form the record could not read, written back as they came.
     OpaqueJson unread;
 

@@ -105,6 +105,23 @@ TEST_F(ApiClientTest, ASharedAnswerIsRememberedOnlyWhileAReaderHoldsIt)
     EXPECT_EQ(projectReads(), 2);
 }
 
+TEST_F(ApiClientTest, ASharedAnswerGoesWithItsReaderAndKeepsItsDataAlone)
+{
+    answerProjects();
+    // Let go inside the reader's own continuation, before the event loop turns again: nothing
+    // that told the reader the answer came may still hold it.
+    const auto readAndLetGo = [this]() -> QCoro::Task<bool> {
+        auto reading = api.getShared(u"/projects"_s, {});
+        std::shared_ptr<const http::Response> answer = co_await std::move(reading);
+        EXPECT_EQ(answer->data, kItemsBody);
+        EXPECT_TRUE(answer->body.isEmpty()) << "the raw bytes stayed beside the decoded answer";
+        const std::weak_ptr<const http::Response> left = answer;
+        answer.reset();
+        co_return left.expired();
+    };
+    EXPECT_TRUE(awaitTask(readAndLetGo())) << "the answer outlived its only reader";
+}
+
 struct WriteBetweenCase {
     const char *name;
     QString path;

@@ -63,7 +63,9 @@ void VirtualTableBody::grow(int rowCount)
     }
     _heights.resize(size_t(rowCount), kAssumedRowHeight);
     updateOffsets();
-    updateRows();
+    // A page appended while the view is at the end of the list costs the rows that come into
+    // view; those of the margin under it are built by the scroll that brings them nearer.
+    updateRows(Reach::view);
 }
 
 QList<int> VirtualTableBody::builtRows() const
@@ -144,7 +146,7 @@ QWidget *VirtualTableBody::buildRow(int row)
     return line;
 }
 
-void VirtualTableBody::updateRows()
+void VirtualTableBody::updateRows(Reach reach)
 {
     if (_heights.empty() || viewport()->width() <= 0) {
         for (auto &[row, widget] : _built)
@@ -153,13 +155,18 @@ void VirtualTableBody::updateRows()
         return;
     }
     const int top = verticalScrollBar()->value();
+    const int bottom = top + viewport()->height();
     const int last = int(_heights.size()) - 1;
     const int first = qMax(0, rowAt(top - kBuiltMargin));
+    const int margin = reach == Reach::margin ? kBuiltMargin : 0;
     // Building may change heights, so the end is found as rows are built.
     int row = first;
-    for (; row <= last && _offsets[size_t(row)] < top + viewport()->height() + kBuiltMargin;
-         ++row) {
-        if (!_built.contains(row))
+    for (; row <= last && _offsets[size_t(row)] < bottom + kBuiltMargin; ++row) {
+        if (_built.contains(row))
+            continue;
+        const bool wanted = _offsets[size_t(row)] < bottom + margin
+            && _offsets[size_t(row)] + _heights[size_t(row)] > top - margin;
+        if (wanted)
             _built[row] = buildRow(row);
     }
     const int end = row;

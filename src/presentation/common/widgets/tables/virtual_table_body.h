@@ -33,7 +33,10 @@ protected:
 private:
     void keepAboveCorners();
     void updateOffsets();
-    void updateRows();
+    /// How far from the view rows are built: the margin around it, or only the view (rows
+    /// already built in the margin stay).
+    enum class Reach { margin, view };
+    void updateRows(Reach reach = Reach::margin);
     QWidget *buildRow(int row);
     [[nodiscard]] int rowAt(int y) const;
 

@@ -157,6 +157,29 @@ TEST_F(Table, RowsAddedAfterTheLastLeaveTheBuiltRowsAndFewerStartOver)
         EXPECT_LT(row, 10);
 }
 
+TEST_F(Table, RowsAddedUnderTheViewBuildThoseInViewAndTheNextScrollTheMargin)
+{
+    VirtualTable *made = table(20);
+    QScrollBar *bar = made->body()->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    testsupport::runQueuedWork();
+    asked.clear();
+
+    made->grow(70);
+    const QList<int> atOnce = asked;
+    ASSERT_FALSE(atOnce.isEmpty()) << "the added rows in view wait for a later turn";
+    for (const int row : atOnce)
+        EXPECT_LT(made->rowWidget(row)->geometry().top(), made->body()->viewport()->height())
+            << "row " << row << " is under the view and was built with the page";
+    testsupport::runQueuedWork();
+    EXPECT_EQ(asked, atOnce) << "the rows under the view were built without a scroll";
+    bar->setValue(bar->value() + 1);
+    testsupport::runQueuedWork();
+    EXPECT_GT(asked.size(), atOnce.size()) << "the margin under the view was never built";
+    for (const int row : asked)
+        EXPECT_GE(row, 20);
+}
+
 TEST_F(Table, OddRowsAreShadedAndSelectionWins)
 {
     selected = { 3 };

@@ -63,12 +63,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, OrderInformationCard,
                          }),
             { u"orderInfoSeller"_s, u"orderInfoSaleDate"_s } },
         InformationCase { "everything", informationOrder([](Order &order) {
-                             order.project = Project {};
-                             order.project->id = u"p1"_s;
-                             order.project->title = u"Lima kitchen"_s;
+                             order.project.edit().id = u"p1"_s;
+                             order.project.edit().title = u"Lima kitchen"_s;
                              order.salesperson = u"Ana"_s;
-                             order.creator = User {};
-                             order.creator->name = u"Rui"_s;
+                             order.creator.edit().name = u"Rui"_s;
                              order.createdAt = DateTime::parse(u"2026-03-05T14:30:00Z"_s);
                          }),
             { u"orderInfoProject"_s, u"orderInfoSeller"_s, u"orderInfoCreated"_s } },
