@@ -58,13 +58,38 @@ QRect visibleRect(const QWidget *widget, const QWidget *window)
     return rect & window->rect();
 }
 
-// Whether the visible part is too low to hold a whole line of the text, or too narrow to hold a
-// few of its letters: a text cut by the edge of a scrolled view cannot be judged from the sliver
-// left on screen.
-bool cutByAnEdge(const QWidget *widget, const QRect &rect)
+// The band of the widget, in window coordinates, that its text takes: a widget taller than its
+// text (a title beside taller buttons, a button) holds it where its alignment says, the middle
+// unless told otherwise.
+QRect textBand(const QWidget *widget, const QWidget *window)
+{
+    const QRect inner = widget->contentsRect();
+    int height = widget->fontMetrics().height();
+    Qt::Alignment alignment = Qt::AlignVCenter;
+    if (const auto *label = qobject_cast<const QLabel *>(widget)) {
+        const QMargins margins = label->contentsMargins();
+        const int wanted = label->hasHeightForWidth() ? label->heightForWidth(label->width())
+                                                      : label->sizeHint().height();
+        height = std::max(height, wanted - margins.top() - margins.bottom());
+        alignment = label->alignment();
+    }
+    height = std::min(height, inner.height());
+    int top = inner.top() + (inner.height() - height) / 2;
+    if (alignment & Qt::AlignTop)
+        top = inner.top();
+    else if (alignment & Qt::AlignBottom)
+        top = inner.top() + inner.height() - height;
+    return { widget->mapTo(window, QPoint(inner.left(), top)), QSize(inner.width(), height) };
+}
+
+// Whether the visible part of the text's band is too low to hold a whole line of it, or the
+// visible part too narrow to hold a few of its letters: a text cut by the edge of a scrolled view
+// cannot be judged from the sliver left on screen, nor from the empty part of its widget beside it.
+bool cutByAnEdge(const QWidget *widget, const QRect &rect, const QWidget *window)
 {
     const QFontMetrics metrics = widget->fontMetrics();
-    return rect.height() < std::min(widget->height(), metrics.height())
+    const QRect band = textBand(widget, window);
+    return (band & rect).height() < std::min(band.height(), metrics.height())
         || rect.width() < std::min(widget->width(), 3 * metrics.averageCharWidth());
 }
 
@@ -230,7 +255,8 @@ QStringList unreadableTexts(QWidget *window)
             || isIconGlyph(widget->font()))
             continue;
         const QRect rect = visibleRect(widget, window);
-        if (rect.isEmpty() || cutByAnEdge(widget, rect) || coveredByAnother(widget, rect, window))
+        if (rect.isEmpty() || cutByAnEdge(widget, rect, window)
+            || coveredByAnother(widget, rect, window))
             continue;
         const QRgb background = mostPainted(image, rect);
         const double needed = isLarge(widget->font()) ? kLargeText : kNormalText;

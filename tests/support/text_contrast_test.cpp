@@ -66,16 +66,32 @@ TEST(TextContrastScope, DisabledAndHiddenTextsAreLeftOut)
     EXPECT_TRUE(testsupport::unreadableTexts(&window).isEmpty());
 }
 
+// A label 60 px high, its line of text centred, with `top` of it above the window's lower edge
+// (or, when negative, that much of it above the upper edge), in a pale ink that fails when
+// judged: it is judged only when its line of text is on screen whole.
 TEST(TextContrastScope, ATextCutByTheEdgeOfItsViewIsLeftOut)
 {
-    QWidget window;
-    window.setStyleSheet(u"QWidget { background: #FFFFFF; } QLabel { color: #000000; }"_s);
-    window.resize(300, 100);
-    // Six pixels of the label are on screen, all above its centred line of text.
-    auto *cut = new QLabel(u"Notes"_s, &window);
-    cut->setGeometry(0, 94, 300, 40);
-    window.show();
-    EXPECT_TRUE(testsupport::unreadableTexts(&window).isEmpty());
+    struct Case {
+        const char *name;
+        int top;
+        bool judged;
+    };
+    const Case cases[] = {
+        { "aSliverAboveTheLine", 94, false },
+        // More than a line high on screen, and only the empty lower part of the label.
+        { "theEmptyPartBelowTheLine", -38, false },
+        { "theLineWhole", 20, true },
+        { "theLineWholeTheRestCut", -10, true },
+    };
+    for (const Case &c : cases) {
+        QWidget window;
+        window.setStyleSheet(u"QWidget { background: #FFFFFF; } QLabel { color: #CCCCCC; }"_s);
+        window.resize(300, 100);
+        auto *cut = new QLabel(u"Notes"_s, &window);
+        cut->setGeometry(0, c.top, 300, 60);
+        window.show();
+        EXPECT_EQ(!testsupport::unreadableTexts(&window).isEmpty(), c.judged) << c.name;
+    }
 }
 
 } // namespace

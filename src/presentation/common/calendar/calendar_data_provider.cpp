@@ -32,15 +32,22 @@ QDate calendarDay(const DateTime &moment)
     return QDate::fromString(moment.toIsoDate(), Qt::ISODate);
 }
 
+// Asked once the activities have come. The settings are watched only as they then stand: watched
+// while still on their way, their arrival would count as a change and read the activities a
+// second time. They are kept for the session, so nothing drops them meanwhile.
 QCoro::Task<bool> hidesCancelled(state::Ref &ref)
 {
+    bool hide = false;
     try {
         const CalendarSettings settings
-            = co_await ref.watchFuture(calendarSettingsProvider(QString()));
-        co_return settings.hideCancelledActivities;
+            = co_await ref.readFuture(calendarSettingsProvider(QString()));
+        hide = settings.hideCancelledActivities;
     } catch (...) {
-        co_return false;
+        hide = false;
     }
+    // A later change of the settings, or their recovery after a failure, reads them again.
+    ref.watch(calendarSettingsProvider(QString()));
+    co_return hide;
 }
 
 } // namespace
@@ -105,9 +112,8 @@ QCoro::Task<CalendarDays> loadCalendarData(state::Ref &ref, CalendarDataKey key)
     ref.reads({ backendresource::activities });
     const auto repository = ref.watch(calendarDatasourceProvider);
     const auto &[assigned, start, end, salespeople] = key;
-    // The settings are watched before the first wait: watched only after it, they would be
-    // dropped between two builds, and each arrival of theirs would load the calendar again.
-    ref.watch(calendarSettingsProvider(QString()));
+    // Asked for now, so that they come while the activities do.
+    ref.read(calendarSettingsProvider(QString()));
     const Json body = co_await repository->getCalendar(start, end, assigned, salespeople);
     const bool hideCancelled = co_await hidesCancelled(ref);
     co_return readCalendarDays(body, hideCancelled);
@@ -129,6 +135,7 @@ QCoro::Task<WeekScheduleData> loadWeekSchedule(state::Ref &ref, WeekScheduleRang
 {
     ref.reads({ backendresource::activities });
     const auto repository = ref.watch(calendarDatasourceProvider);
+    ref.read(calendarSettingsProvider(QString()));
     const Json body = co_await repository->getSchedule(range.first, range.second);
     const WeekScheduleData schedule = WeekScheduleData::fromJson(body);
     const bool hideCancelled = co_await hidesCancelled(ref);

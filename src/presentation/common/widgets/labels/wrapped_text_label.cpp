@@ -57,12 +57,15 @@ int WrappedTextLabel::layOut(int width) const
     }
     for (QTextLine line = _layout.createLine(); line.isValid(); line = _layout.createLine()) {
         line.setLineWidth(width);
-        // Each line starts on a whole pixel, as plain labels place them.
+        // Each line starts on a whole pixel, as plain labels place them, below the line before
+        // at its exact height: a font whose lines are a fraction of a pixel high would otherwise
+        // gain that fraction at every line.
         height = std::ceil(height + leading);
         line.setPosition(QPointF(0, height));
-        height += line.height();
+        height += line.ascent() + line.descent();
     }
     _laidOutWidth = width;
+    _laidOutHeight = height;
     _widestWord = int(std::ceil(_layout.minimumWidth()));
     return int(std::ceil(height));
 }
@@ -151,12 +154,13 @@ void WrappedTextLabel::paintEvent(QPaintEvent *)
     keepInStep();
     if (_laidOutWidth != area.width())
         layOut(area.width());
-    const int height = int(std::ceil(_layout.boundingRect().bottom()));
-    int top = area.top();
+    // Centred or lowered by the exact height of the lines, to the fraction of a pixel, as a
+    // plain label places its text.
+    qreal top = area.top();
     if (alignment() & Qt::AlignVCenter)
-        top += std::max(0, (area.height() - height) / 2);
+        top += std::max(0.0, (area.height() - _laidOutHeight) / 2);
     else if (alignment() & Qt::AlignBottom)
-        top += std::max(0, area.height() - height);
+        top += std::max(0.0, area.height() - _laidOutHeight);
     QPainter painter(this);
     painter.setPen(palette().color(foregroundRole()));
     _layout.draw(&painter, QPointF(area.left(), top));

@@ -51,6 +51,8 @@ private:
     /// Whether the layout was begun since the text was last set.
     mutable bool _begun = false;
     mutable int _laidOutWidth = -1;
+    /// The exact height of the lines laid out last.
+    mutable qreal _laidOutHeight = 0;
     mutable int _widestWord = -1;
     mutable Measured _preferred;
     mutable std::array<Measured, 8> _measured;

@@ -186,8 +186,10 @@ QWidget *activityScheduleCard(
     if (activity.assignedUser)
         layout->addWidget(scheduleRow(u"person"_s, activity.assignedUser->name,
             texts::responsible(l10n), {}, u"activityResponsibleRow"_s));
-    if (timeTracking)
+    if (timeTracking) {
+        layout->addWidget(new ui::Divider);
         layout->addWidget(timeTracking);
+    }
     if (embedAddress)
         if (QWidget *address = scheduleAddressSection(context))
             layout->addWidget(address);

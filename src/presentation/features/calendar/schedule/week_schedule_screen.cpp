@@ -171,12 +171,14 @@ void WeekScheduleScreen::fitTitleBar()
 
 void WeekScheduleScreen::resizeEvent(QResizeEvent *event)
 {
-    const bool wasDay = isDayView();
     QWidget::resizeEvent(event);
     fitTitleBar();
-    if (wasDay != isDayView()) {
+    // The width is the new one by now, so the view it asks for is compared with the one drawn.
+    if (_drawnDayView && *_drawnDayView != isDayView()) {
+        // Nothing is read before the screen has started its loads.
+        if (_schedule.active())
+            watchRange();
         render();
-        watchRange();
     }
 }
 
@@ -265,6 +267,7 @@ void WeekScheduleScreen::showBody(QWidget *body)
 
 void WeekScheduleScreen::render()
 {
+    _drawnDayView = isDayView();
     fitTitleBar();
     const AppLocalizations l10n = pageTexts(this);
     const auto schedule = _scope.read(weekScheduleProvider(range()));

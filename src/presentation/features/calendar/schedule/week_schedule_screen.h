@@ -67,6 +67,7 @@ private:
     QDate _weekStart;
     QDate _dayAnchor;
     std::optional<bool> _dayViewOverride;
+    std::optional<bool> _drawnDayView;
     QStringList _selectedTypes;
     ui::Button *_todayText = nullptr;
     ui::IconButton *_todayIcon = nullptr;

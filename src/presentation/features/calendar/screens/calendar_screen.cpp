@@ -261,10 +261,15 @@ void CalendarScreen::fitHeader()
     // Below 600 px the actions fold into one menu, and wherever they do not fit.
     const bool folded = compact() || width() < _unfoldedWidth;
     const bool changed = _overflow && _overflow->isHidden() == folded;
+    // What goes is hidden before what comes is shown: showing a button lays its window out at
+    // once, and the actions with the menu beside them would be wider than the window is, which
+    // would then stay that wide.
+    if (_overflow && !folded)
+        _overflow->hide();
     for (QWidget *action : std::as_const(_wideActions))
         action->setVisible(!folded);
-    if (_overflow)
-        _overflow->setVisible(folded);
+    if (_overflow && folded)
+        _overflow->show();
     if (changed)
         updateGeometry();
     // The day view shows its week above it on a narrow window.

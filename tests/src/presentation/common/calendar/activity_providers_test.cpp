@@ -187,6 +187,12 @@ protected:
                             { { { "user_id", 1 }, { "name", "Ann" },
                                 { "by_date", { { "2024-03-04", day } } } } } } } } }));
     }
+
+    qsizetype asked(const QString &path) const
+    {
+        return std::ranges::count(server.requests(), u"/api/v1"_s + path,
+            [](const testsupport::RecordedRequest &request) { return request.path; });
+    }
 };
 
 ScriptedReply calendarSettingsReply(bool hideCancelled)
@@ -207,8 +213,8 @@ struct HideCase {
 class CancelledActivities : public CalendarReads, public testing::WithParamInterface<HideCase> { };
 
 // The company's choice hides the cancelled ones from the calendar and the week schedule alike;
-// settings that cannot be read show them. A change of the settings, or their recovery, shows in
-// both.
+// settings that cannot be read show them. Each is asked once: the settings' arrival is no change
+// that asks again. A change of the settings, or their recovery, shows in both.
 TEST_P(CancelledActivities, FollowTheCompanysSettingInTheCalendarAndTheWeekSchedule)
 {
     server.script("GET", u"/api/v1/companies/*"_s, GetParam().settings);
@@ -245,6 +251,8 @@ TEST_P(CancelledActivities, FollowTheCompanysSettingInTheCalendarAndTheWeekSched
     testsupport::runQueuedWork();
     EXPECT_EQ(onTheDay(), GetParam().shown);
     EXPECT_EQ(scheduled(), GetParam().shown);
+    EXPECT_EQ(asked(u"/activities/calendar"_s), 1);
+    EXPECT_EQ(asked(u"/activities/schedule"_s), 1);
 
     server.script("GET", u"/api/v1/companies/*"_s, calendarSettingsReply(GetParam().thenHidden));
     container.invalidate(calendarSettingsProvider(QString()));

@@ -1,5 +1,7 @@
 #include "presentation/common/widgets/labels/wrapped_text_label.h"
 
+#include "ui/theme.h"
+
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
@@ -72,18 +74,27 @@ TEST(WrappedTextLabel, FollowsANewTextAndFont)
     EXPECT_EQ(painted.heightForWidth(200), plain->heightForWidth(200));
 }
 
+// In the widgets' own font and in the application's, whose lines are a fraction of a pixel high
+// and which a plain label then centres to the fraction.
 TEST(WrappedTextLabel, PaintsTheLinesAPlainLabelPaints)
 {
-    // One label through every width: each width after the first breaks the text shaped once.
-    WrappedTextLabel painted(kLong);
-    (void)painted.heightForWidth(1000);
-    for (const int width : { 120, 320, 120 }) {
-        SCOPED_TRACE(width);
-        const std::unique_ptr<QLabel> plain(plainWrapped(kLong));
-        const QSize size(width, plain->heightForWidth(width));
-        plain->resize(size);
-        painted.resize(size);
-        EXPECT_EQ(painted.grab().toImage(), plain->grab().toImage());
+    const ui::Theme &theme = ui::theme();
+    for (const QFont &font : { QFont(), theme.font(theme.text.bodyMedium) }) {
+        SCOPED_TRACE(font.toString().toStdString());
+        // One label through every width: each width after the first breaks the text shaped once.
+        WrappedTextLabel painted(kLong);
+        painted.setFont(font);
+        (void)painted.heightForWidth(1000);
+        for (const int width : { 120, 320, 120 }) {
+            SCOPED_TRACE(width);
+            const std::unique_ptr<QLabel> plain(plainWrapped(kLong));
+            plain->setFont(font);
+            const QSize size(width, plain->heightForWidth(width));
+            EXPECT_EQ(painted.heightForWidth(width), size.height());
+            plain->resize(size);
+            painted.resize(size);
+            EXPECT_EQ(painted.grab().toImage(), plain->grab().toImage());
+        }
     }
 }
 

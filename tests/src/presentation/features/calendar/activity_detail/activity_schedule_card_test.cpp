@@ -148,7 +148,7 @@ TEST(ActivityScheduleCard, ShowsTheConfirmationStateAndTheDepartureWhereTheyAppl
 
 // In the wide layouts the address closes the schedule card below a line, under its heading with
 // the button to the map service, not as a card inside the card; the narrow layout and an
-// activity without an address have no such section.
+// activity without an address have no such section. The time tracking sits below a line too.
 TEST(ActivityScheduleCard, CarriesTheAddressUnderADividerWithItsHeadingInWideLayouts)
 {
     struct Case {
@@ -170,9 +170,24 @@ TEST(ActivityScheduleCard, CarriesTheAddressUnderADividerWithItsHeadingInWideLay
             .now = QDateTime(QDate(2019, 3, 4), QTime(9, 0)) };
         int opened = 0;
         context.onOpenInMaps = [&opened] { ++opened; };
-        const std::unique_ptr<QWidget> card(activityScheduleCard(context, nullptr, c.embedAddress));
+        auto *tracking = new QLabel(u"Time tracking"_s);
+        tracking->setObjectName(u"timeTracking"_s);
+        const std::unique_ptr<QWidget> card(
+            activityScheduleCard(context, tracking, c.embedAddress));
         ASSERT_NE(card, nullptr);
         EXPECT_TRUE(card->findChildren<SectionCard *>().isEmpty()) << "no card inside the card";
+        // Each block that closes the card stands below a line of its own.
+        const auto lineBefore = [&](QWidget *block) {
+            QWidget *previous = nullptr;
+            for (QWidget *widget : block->parentWidget()->findChildren<QWidget *>(
+                     QString(), Qt::FindDirectChildrenOnly)) {
+                if (widget == block)
+                    return qobject_cast<ui::Divider *>(previous) != nullptr;
+                previous = widget;
+            }
+            return false;
+        };
+        EXPECT_TRUE(lineBefore(card->findChild<QWidget *>(u"timeTracking"_s)));
         auto *section = card->findChild<QWidget *>(u"activityScheduleAddress"_s);
         ASSERT_EQ(section != nullptr, c.section);
         if (!section)

@@ -183,6 +183,36 @@ TEST_F(WeekScheduleScreenTest, InTheDayViewADropOnTheUnassignedNoTimeCellClearsT
     }));
 }
 
+// Narrowed below the switch width the board turns to the day view of today and reads that day;
+// widened again it is back to the week. Each way it shows the activity of today from its own read.
+TEST_F(WeekScheduleScreenTest, ResizedAcrossTheSwitchWidthItTurnsBetweenTheWeekAndTheDay)
+{
+    seedTeam();
+    const QDate today = QDate::currentDate();
+    const QString id = addAssigned(int(monday.daysTo(today)), u"10:00"_s, me);
+    WeekScheduleGrid *grid = openSchedule(QSize(1000, 800));
+    ASSERT_NE(grid, nullptr);
+    ASSERT_TRUE(waitForChip(grid, id));
+    auto *screen = window->findChild<WeekScheduleScreen *>();
+    const QString todayKey = today.toString(u"yyyy-MM-dd"_s);
+    const auto shows = [&](bool dayView) {
+        const auto &columns = grid->content().columns;
+        const bool hourly = std::ranges::all_of(columns, &ScheduleColumn::hourly);
+        const bool onlyToday = std::ranges::all_of(
+            columns, [&](const ScheduleColumn &column) { return column.date == todayKey; });
+        return !columns.isEmpty() && hourly == dayView && onlyToday == dayView
+            && screen->isDayView() == dayView && grid->chipRect(id).has_value();
+    };
+    ASSERT_TRUE(shows(false));
+    for (const auto &[width, narrowed] : { std::pair(500, true), std::pair(1000, false) }) {
+        SCOPED_TRACE(width);
+        const bool dayView = narrowed; // clang before 16 cannot capture a structured binding
+        window->resize(width, 800);
+        EXPECT_TRUE(testsupport::waitUntil([&] { return shows(dayView); }));
+        EXPECT_EQ(screen->range().first == screen->range().second, dayView);
+    }
+}
+
 TEST_F(WeekScheduleScreenTest, AHiddenMemberAndASavedPresetOutliveTheScreen)
 {
     seedTeam();

@@ -97,7 +97,9 @@ TEST_F(CalendarFiltersTest, OnlyMineFollowsTheChipAndComesBackOnTheNextVisit)
 }
 
 // A filter is a new question for the backend, asked once: the filter reads no more than opening
-// the calendar did, with no second round of every page for the filter change itself.
+// the calendar did, with no second round of every page for the filter change itself. Opening
+// reads the week shown and the one on either side once each, though the company's calendar
+// settings arrive meanwhile.
 TEST_F(CalendarFiltersTest, AFilterChangeReadsTheCalendarNoMoreThanOpeningIt)
 {
     signIn();
@@ -110,7 +112,7 @@ TEST_F(CalendarFiltersTest, AFilterChangeReadsTheCalendarNoMoreThanOpeningIt)
     openCalendar();
     testsupport::awaitTask(state::readersSettled(container, { backendresource::activities }));
     const auto opened = calendarReads();
-    ASSERT_GT(opened, 0);
+    ASSERT_EQ(opened, 3);
     log->sent.clear();
     QTest::mouseClick(chip(u"calendarOnlyMine"_s), Qt::LeftButton);
     ASSERT_TRUE(testsupport::waitUntil([&] { return !screen->filters().personIds.isEmpty(); }));

@@ -77,17 +77,46 @@ TEST_F(CalendarSearchTest, ATextOfOneLetterBetweenBlanksLeavesTheCalendar)
     ASSERT_TRUE(testsupport::waitUntil([&] { return calendar()->currentPage()->isVisible(); }));
 }
 
+/// Notes, each time the watched widget shows, whether `other` was on screen beside it.
+class ShownBeside : public QObject {
+public:
+    ShownBeside(QWidget *watched, QWidget *other)
+        : QObject(watched)
+        , _other(other)
+    {
+        watched->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && _other->isVisible())
+            ++together;
+        return QObject::eventFilter(watched, event);
+    }
+
+    int together = 0;
+
+private:
+    QWidget *_other;
+};
+
+// The actions and the menu they fold into never show together, not even for a moment: showing a
+// button lays the window out at once, and the two side by side would widen the window.
 TEST_F(CalendarScreenTest, ANarrowWindowFoldsTheHeadersActionsIntoMore)
 {
     signIn();
     openCalendar();
+    auto *more = window->findChild<QWidget *>(u"calendarMore"_s);
+    auto *schedule = window->findChild<QWidget *>(u"calendarWeekSchedule"_s);
+    ASSERT_TRUE(more && schedule);
+    const auto *scheduleBesideMore = new ShownBeside(schedule, more);
+    const auto *moreBesideSchedule = new ShownBeside(more, schedule);
     for (const auto &[windowWidth, folded] :
         { std::pair { 599, true }, std::pair { 600, false } }) {
         const int width = windowWidth; // clang before 16 cannot capture a structured binding
         window->resize(width, 800);
         ASSERT_TRUE(testsupport::waitUntil([&] { return screen->width() == width; }));
-        auto *more = window->findChild<QWidget *>(u"calendarMore"_s);
-        auto *schedule = window->findChild<QWidget *>(u"calendarWeekSchedule"_s);
+        EXPECT_EQ(scheduleBesideMore->together + moreBesideSchedule->together, 0) << width;
         EXPECT_EQ(more->isVisible(), folded) << width;
         EXPECT_EQ(schedule->isVisible(), !folded) << width;
         // The map is a button of the wide header only.
