@@ -175,9 +175,12 @@ TEST_F(ManufacturerOrderCardTest, AbsentWithoutAManufacturerSideAndTellsAFailure
     ASSERT_TRUE(waitUntil([&] {
         return container.read(orderFulfillmentProvider(u"o1"_s)).hasError() && !none.isVisible();
     }));
+    // The card is shown by the test before its first answer: the failure is known once the read
+    // has failed, and a retry asked before that would join the read still on its way.
     ASSERT_TRUE(waitUntil([&] {
         auto *failure = failing.findChild<QLabel *>(u"manufacturerOrderFailure"_s);
-        return failing.isVisible() && failure && failure->isVisible();
+        return container.read(orderFulfillmentProvider(u"o2"_s)).hasError() && failing.isVisible()
+            && failure && failure->isVisible() && !failure->text().isEmpty();
     }));
     server.script("GET", u"/api/v1/orders/o2/fulfillment"_s,
         ScriptedReply::json(200,
