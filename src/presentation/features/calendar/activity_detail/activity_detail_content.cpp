@@ -152,6 +152,8 @@ void ActivityDetailContent::resizeEvent(QResizeEvent *event)
     if (_layout < 0 || int(layout) != _layout
         || activityPagePadding(layout, window()->width()) != _padding)
         rebuild();
+    else
+        keepWithinTheView();
 }
 
 ActivityLayout ActivityDetailContent::currentLayout() const
@@ -169,7 +171,9 @@ void ActivityDetailContent::rebuild()
     _layout = int(layout);
     const int scrolled = _scroll->verticalScrollBar()->value();
     QWidget *previous = _scroll->takeWidget();
-    ui::setScrolledPage(_scroll, buildCards(_layout));
+    _cards = buildCards(_layout);
+    ui::setScrolledPage(_scroll, _cards);
+    keepWithinTheView();
     if (previous)
         previous->deleteLater();
     _scroll->verticalScrollBar()->setValue(scrolled);
@@ -207,6 +211,27 @@ QWidget *ActivityDetailContent::checklistCard(const ChecklistPhases &phases)
     _checklistCard->findChild<ActivityChecklistCard *>()->setItems(
         items, _activity.checklistTotalItems, _activity.checklistCompletedItems);
     return _checklistCard;
+}
+
+void ActivityDetailContent::keepWithinTheView()
+{
+    // The side padding gives way, down to the gap between cards, before the cards' own widths
+    // would make the page scroll sideways beside a sidebar. The view is taken with its scroll
+    // bar, which a longer page brings.
+    auto *outer = _cards ? qobject_cast<QVBoxLayout *>(_cards->layout()) : nullptr;
+    if (!outer)
+        return;
+    QMargins margins = outer->contentsMargins();
+    const int cards = _cards->minimumSizeHint().width() - margins.left() - margins.right();
+    const int view = _scroll->width() - 2 * _scroll->frameWidth()
+        - _scroll->verticalScrollBar()->sizeHint().width();
+    const int side = std::clamp(
+        (view - cards) / 2, kActivityCardGap, std::max(kActivityCardGap, _padding.left()));
+    if (margins.left() == side && margins.right() == side)
+        return;
+    margins.setLeft(side);
+    margins.setRight(side);
+    outer->setContentsMargins(margins);
 }
 
 QWidget *ActivityDetailContent::buildCards(int layoutIndex)

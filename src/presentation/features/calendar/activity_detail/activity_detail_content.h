@@ -39,6 +39,7 @@ private:
     void keepClearOfTheTimers();
     [[nodiscard]] ActivityLayout currentLayout() const;
     QWidget *buildCards(int layout);
+    void keepWithinTheView();
     QWidget *checklistCard(const ChecklistPhases &phases);
 
     state::Container &_scope;
@@ -48,7 +49,8 @@ private:
     QWidget *_timersStrip;
     ui::NextTurnCall _rebuildSoon;
     int _layout = -1;
-    QMargins _padding;
+    QMargins _padding; // the screen padding of the layout, before it gives way
+    QPointer<QWidget> _cards;
     QPointer<QWidget> _signature;
     QPointer<ActivityNotesCard> _notesCard;
     QPointer<QWidget> _checklistCard;

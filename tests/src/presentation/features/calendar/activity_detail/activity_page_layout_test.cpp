@@ -14,6 +14,7 @@
 #include "presentation/common/calendar/activity_providers.h"
 
 #include "http/client.h"
+#include "support/wider_than_window.h"
 #include "ui/buttons/segmented_button.h"
 
 #include <QBuffer>
@@ -83,10 +84,17 @@ protected:
 TEST_F(ActivityPageCards, TheWidthAndTheRowsSettingPlaceTheCards)
 {
     // Columns: the header and the notes side by side, the address inside the schedule card.
-    // Both wide layouts sit inside the screen's padding, the narrow list inside its own 16 px.
+    // Both wide layouts sit inside the screen's padding, the narrow list inside its own 16 px;
+    // beside the sidebar the padding gives way, down to the cards' gap, before the columns would
+    // make the page scroll sideways.
+    openAt(1900);
+    EXPECT_EQ(headerInset(), QPoint(48, 16));
     openAt(1280);
     EXPECT_NE(leftOf(u"activityHeaderCard"_s), leftOf(u"activityNotesCard"_s));
-    EXPECT_EQ(headerInset(), QPoint(48, 16));
+    EXPECT_GE(headerInset().x(), 16);
+    EXPECT_LE(headerInset().x(), 48);
+    EXPECT_EQ(headerInset().y(), 16);
+    EXPECT_EQ(testsupport::widerThanWindow(window), QStringList());
     auto *schedule = window->findChild<QWidget *>(u"activityScheduleCard"_s);
     EXPECT_NE(schedule->findChild<QWidget *>(u"activityFullAddress"_s), nullptr);
     EXPECT_EQ(schedule->findChild<QWidget *>(u"activityAddressCard"_s), nullptr);
@@ -264,6 +272,8 @@ TEST_F(ActivityPageCards, AnInstallUnderWayWithPhotosReadsInEachLanguageAndWidth
                 return true;
             }));
             testsupport::settleLayouts();
+            // The cards fit the page: it scrolls down, never sideways.
+            EXPECT_EQ(testsupport::widerThanWindow(window), QStringList());
             render(u"activity-install-"_s + QString::fromLatin1(c.name) + u'-'
                 + QString::number(width));
         }
