@@ -98,8 +98,7 @@ bool painted(SignedInWindow &app)
     const QWidget &window = app.window();
     return bench::shownNamed(window, u"orderDetailScroll"_s) == 1
         && bench::shownNamed(window, u"orderInvoiceItem"_s) == kInvoices
-        && paymentRows(window) == kPayments
-        && installmentRows(window) == kInstallments
+        && paymentRows(window) == kPayments && installmentRows(window) == kInstallments
         && bench::turningLoaders(window).isEmpty();
 }
 

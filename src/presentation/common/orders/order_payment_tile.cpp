@@ -277,8 +277,8 @@ void OrderPaymentRows::paintRow(QPainter &painter, int index)
     if (payment.isDeposit) {
         const QFontMetrics badge(_badge);
         const QSize pill(paymentTextWidth(_badge, _deposit) + 2 * s.sm, badge.height() + 2 * s.xxs);
-        const QRect pillBox(QPoint(right - pill.width(), content.center().y() - pill.height() / 2),
-            pill);
+        const QRect pillBox(
+            QPoint(right - pill.width(), content.center().y() - pill.height() / 2), pill);
         const BadgeColors colours
             = statusBadgeColors({ .label = _deposit, .color = QColor(fixedcolors::kBlue500) }, t);
         painter.setPen(Qt::NoPen);

@@ -217,8 +217,8 @@ void OrderInstallmentRows::refreshLook()
 
 int OrderInstallmentRows::rowHeight() const
 {
-    const int texts = QFontMetrics(_name).height() + ui::theme().spacing.xxs
-        + QFontMetrics(_due).height();
+    const int texts
+        = QFontMetrics(_name).height() + ui::theme().spacing.xxs + QFontMetrics(_due).height();
     return std::max({ kInstallmentMarkSize, texts, QFontMetrics(_amount).height() });
 }
 
@@ -269,8 +269,8 @@ void OrderInstallmentRows::paintEvent(QPaintEvent *event)
         const OrderInstallmentLine &line = _lines.at(index);
         const int middle = row.center().y();
         ui::paintIcon(painter,
-            QRectF(0, middle - kInstallmentMarkSize / 2, kInstallmentMarkSize,
-                kInstallmentMarkSize),
+            QRectF(
+                0, middle - kInstallmentMarkSize / 2, kInstallmentMarkSize, kInstallmentMarkSize),
             line.mark, line.markColor);
         int right = row.right() + 1;
         if (line.open) {
@@ -282,26 +282,26 @@ void OrderInstallmentRows::paintEvent(QPaintEvent *event)
             right -= s.sm;
         }
         const int amountWidth = installmentTextWidth(_amount, line.amount);
-        drawInstallmentText(painter, QRect(right - amountWidth, row.top(), amountWidth, row.height()),
-            line.amount, _amount, line.amountColor);
+        drawInstallmentText(painter,
+            QRect(right - amountWidth, row.top(), amountWidth, row.height()), line.amount, _amount,
+            line.amountColor);
         right -= amountWidth + s.sm;
         const int left = kInstallmentMarkSize + s.sm;
         const int width = std::max(0, right - left);
         const int nameHeight = QFontMetrics(_name).height();
-        const int top = row.top()
-            + (row.height() - nameHeight - s.xxs - QFontMetrics(_due).height()) / 2;
+        const int top
+            = row.top() + (row.height() - nameHeight - s.xxs - QFontMetrics(_due).height()) / 2;
         QFont name = _name;
         name.setStrikeOut(line.struck);
         const int depositWidth
             = line.deposit.isEmpty() ? 0 : installmentTextWidth(_deposit, line.deposit);
         const int nameWidth = std::max(0, width - (depositWidth ? depositWidth + s.xs : 0));
-        drawInstallmentText(painter, QRect(left, top, nameWidth, nameHeight), line.name, name,
-            t.colors.onSurface);
+        drawInstallmentText(
+            painter, QRect(left, top, nameWidth, nameHeight), line.name, name, t.colors.onSurface);
         if (depositWidth) {
             const int shown = std::min(installmentTextWidth(name, line.name), nameWidth);
-            drawInstallmentText(painter,
-                QRect(left + shown + s.xs, top, depositWidth, nameHeight), line.deposit,
-                _deposit, readableAccent(planTone(fixedcolors::kBlue500)));
+            drawInstallmentText(painter, QRect(left + shown + s.xs, top, depositWidth, nameHeight),
+                line.deposit, _deposit, readableAccent(planTone(fixedcolors::kBlue500)));
         }
         drawInstallmentText(painter,
             QRect(left, top + nameHeight + s.xxs, width, QFontMetrics(_due).height()), line.due,

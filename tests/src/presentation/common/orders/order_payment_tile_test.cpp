@@ -86,9 +86,8 @@ TEST(OrderPaymentRowsView, EachRowShowsAndHoldsItsOwnPayment)
     QCoreApplication::sendEvent(&hidden, &between);
     EXPECT_EQ(held, QStringList { u"pay2"_s });
 
-    OrderPaymentRows shown({ second }, { .money = [](double value) {
-        return u"$"_s + QString::number(value, 'f', 2);
-    } });
+    OrderPaymentRows shown({ second },
+        { .money = [](double value) { return u"$"_s + QString::number(value, 'f', 2); } });
     EXPECT_EQ(shown.amountText(0), u"$75.00"_s);
     EXPECT_EQ(shown.paintedRowText(0, QAccessible::Name), u"$75.00"_s);
 }

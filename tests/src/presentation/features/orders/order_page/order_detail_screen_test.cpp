@@ -418,10 +418,15 @@ TEST_F(OrderPageTest, APaymentIsRecordedOnTheOrderAndItsInvoiceGeneratedFromTheM
     // The payment is painted as the one row of the history, and a click on it opens it.
     const QString payment
         = QString::fromStdString(get(u"/orders/"_s + id)["payments"][0]["id"].get<std::string>());
+    openOrder(made);
     OrderPaymentRows *rows = nullptr;
     ASSERT_TRUE(waitUntil([&] {
-        rows = window->findChild<OrderPaymentRows *>(u"orderPaymentRows"_s);
-        return rows && rows->isVisible() && rows->rowCount() == 1 && rows->width() > 0;
+        rows = nullptr;
+        for (auto *shown : window->findChildren<OrderPaymentRows *>(u"orderPaymentRows"_s)) {
+            if (shown->isVisible() && shown->rowCount() == 1 && shown->width() > 0)
+                rows = shown;
+        }
+        return rows != nullptr;
     }));
     EXPECT_EQ(rows->amountText(0), u"$400.00"_s);
     EXPECT_EQ(rows->payment(0).id, payment);
