@@ -95,18 +95,20 @@ QString orderPaymentDetails(const PaymentRecord &payment, const AppLocalizations
 
 namespace {
 
-constexpr int kPaymentIconBox = 36;
-constexpr int kPaymentIconSize = 20;
-constexpr int kPaymentCardRadius = 12;
-constexpr int kPaymentIconRadius = 8;
-constexpr int kPaymentMiddleMinimum = 80;
+constexpr int kOrderPaymentIconBox = 36;
+constexpr int kOrderPaymentIconSize = 20;
+constexpr int kOrderPaymentCardRadius = 12;
+constexpr int kOrderPaymentIconRadius = 8;
+constexpr int kOrderPaymentMiddleMinimum = 80;
 
-int paymentTextWidth(const QFont &font, const QString &text)
+} // namespace
+
+int orderRowTextWidth(const QFont &font, const QString &text)
 {
     return int(std::ceil(QFontMetricsF(font).horizontalAdvance(text)));
 }
 
-void drawPaymentText(QPainter &painter, const QRect &box, const QString &text, const QFont &font,
+void drawOrderRowText(QPainter &painter, const QRect &box, const QString &text, const QFont &font,
     const QColor &colour, Qt::Alignment alignment)
 {
     painter.setPen(colour);
@@ -114,8 +116,6 @@ void drawPaymentText(QPainter &painter, const QRect &box, const QString &text, c
     painter.drawText(box, int(alignment),
         QFontMetrics(font).elidedText(text, Qt::ElideRight, std::max(0, box.width())));
 }
-
-} // namespace
 
 OrderPaymentRows::OrderPaymentRows(QList<PaymentRecord> payments, Options options, QWidget *parent)
     : QWidget(parent)
@@ -165,15 +165,15 @@ int OrderPaymentRows::rowHeight() const
 {
     const ui::Spacing &s = ui::theme().spacing;
     const int texts = QFontMetrics(_amount).height() + s.xxs + QFontMetrics(_detailsFont).height();
-    return 2 * (s.sm + s.xxs) + std::max(kPaymentIconBox, texts);
+    return 2 * (s.sm + s.xxs) + std::max(kOrderPaymentIconBox, texts);
 }
 
 int OrderPaymentRows::trailingWidth(int index) const
 {
     const ui::Spacing &s = ui::theme().spacing;
-    int width = paymentTextWidth(_detailsFont, _payments.at(index).date);
+    int width = orderRowTextWidth(_detailsFont, _payments.at(index).date);
     if (_payments.at(index).isDeposit)
-        width += paymentTextWidth(_badge, _deposit) + 2 * s.sm + s.md;
+        width += orderRowTextWidth(_badge, _deposit) + 2 * s.sm + s.md;
     return width;
 }
 
@@ -184,7 +184,8 @@ QSize OrderPaymentRows::minimumSizeHint() const
     for (int index = 0; index < rowCount(); ++index)
         trailing = std::max(trailing, trailingWidth(index));
     const int height = _payments.isEmpty() ? 0 : rowCount() * rowHeight() + (rowCount() - 1) * s.sm;
-    return { 2 * s.md + kPaymentIconBox + s.md + kPaymentMiddleMinimum + s.md + trailing, height };
+    return { 2 * s.md + kOrderPaymentIconBox + s.md + kOrderPaymentMiddleMinimum + s.md + trailing,
+        height };
 }
 
 QSize OrderPaymentRows::sizeHint() const
@@ -244,8 +245,8 @@ void OrderPaymentRows::paintRow(QPainter &painter, int index)
     const QRect row = rowRect(index);
     painter.setPen(paymentGreenAt(0.2));
     painter.setBrush(paymentGreenAt(0.05));
-    painter.drawRoundedRect(
-        QRectF(row).adjusted(0.5, 0.5, -0.5, -0.5), kPaymentCardRadius, kPaymentCardRadius);
+    painter.drawRoundedRect(QRectF(row).adjusted(0.5, 0.5, -0.5, -0.5), kOrderPaymentCardRadius,
+        kOrderPaymentCardRadius);
     qreal layer = 0;
     if (_pressed == index)
         layer = ui::kPressedOpacity;
@@ -256,27 +257,28 @@ void OrderPaymentRows::paintRow(QPainter &painter, int index)
     if (layer > 0) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(ui::withAlpha(t.colors.onSurface, layer));
-        painter.drawRoundedRect(QRectF(row), kPaymentCardRadius, kPaymentCardRadius);
+        painter.drawRoundedRect(QRectF(row), kOrderPaymentCardRadius, kOrderPaymentCardRadius);
     }
 
     const QRect content = row.adjusted(s.md, s.sm + s.xxs, -s.md, -(s.sm + s.xxs));
-    const QRect iconBox(content.left(), content.top(), kPaymentIconBox, kPaymentIconBox);
+    const QRect iconBox(content.left(), content.top(), kOrderPaymentIconBox, kOrderPaymentIconBox);
     painter.setPen(Qt::NoPen);
     painter.setBrush(paymentGreenAt(0.1));
-    painter.drawRoundedRect(QRectF(iconBox), kPaymentIconRadius, kPaymentIconRadius);
-    const int inset = (kPaymentIconBox - kPaymentIconSize) / 2;
+    painter.drawRoundedRect(QRectF(iconBox), kOrderPaymentIconRadius, kOrderPaymentIconRadius);
+    const int inset = (kOrderPaymentIconBox - kOrderPaymentIconSize) / 2;
     ui::paintIcon(painter, QRectF(iconBox.adjusted(inset, inset, -inset, -inset)),
         orderPaymentMethodIcon(payment.method), kPaymentGreen);
 
     // The date at the end, the deposit mark before it, both centred on the row.
     int right = content.right() + 1;
-    const int dateWidth = paymentTextWidth(_detailsFont, payment.date);
-    drawPaymentText(painter, QRect(right - dateWidth, content.top(), dateWidth, content.height()),
+    const int dateWidth = orderRowTextWidth(_detailsFont, payment.date);
+    drawOrderRowText(painter, QRect(right - dateWidth, content.top(), dateWidth, content.height()),
         payment.date, _detailsFont, t.colors.onSurfaceVariant, Qt::AlignRight | Qt::AlignVCenter);
     right -= dateWidth + s.md;
     if (payment.isDeposit) {
         const QFontMetrics badge(_badge);
-        const QSize pill(paymentTextWidth(_badge, _deposit) + 2 * s.sm, badge.height() + 2 * s.xxs);
+        const QSize pill(
+            orderRowTextWidth(_badge, _deposit) + 2 * s.sm, badge.height() + 2 * s.xxs);
         const QRect pillBox(
             QPoint(right - pill.width(), content.center().y() - pill.height() / 2), pill);
         const BadgeColors colours
@@ -284,17 +286,17 @@ void OrderPaymentRows::paintRow(QPainter &painter, int index)
         painter.setPen(Qt::NoPen);
         painter.setBrush(colours.background);
         painter.drawRoundedRect(QRectF(pillBox), pill.height() / 2.0, pill.height() / 2.0);
-        drawPaymentText(painter, pillBox, _deposit, _badge, colours.foreground, Qt::AlignCenter);
+        drawOrderRowText(painter, pillBox, _deposit, _badge, colours.foreground, Qt::AlignCenter);
         right -= pill.width() + s.md;
     }
 
     const int middleLeft = iconBox.right() + 1 + s.md;
     const int middleWidth = std::max(0, right - middleLeft);
     const int amountHeight = QFontMetrics(_amount).height();
-    drawPaymentText(painter, QRect(middleLeft, content.top(), middleWidth, amountHeight),
+    drawOrderRowText(painter, QRect(middleLeft, content.top(), middleWidth, amountHeight),
         amountText(index), _amount, readableAccent(kPaymentGreen),
         Qt::AlignLeft | Qt::AlignVCenter);
-    drawPaymentText(painter,
+    drawOrderRowText(painter,
         QRect(middleLeft, content.top() + amountHeight + s.xxs, middleWidth,
             QFontMetrics(_detailsFont).height()),
         _details.at(index), _detailsFont, t.colors.onSurfaceVariant,

@@ -3,8 +3,10 @@
 #include "data/models/quotes/order.h"
 #include "presentation/common/widgets/painted_rows.h"
 
+#include <QColor>
 #include <QFont>
 #include <QList>
+#include <QRect>
 #include <QStringList>
 
 #include <QWidget>
@@ -12,6 +14,7 @@
 #include <functional>
 
 class AppLocalizations;
+class QPainter;
 
 /// A payment method of an order as its payment history names it; an unknown one as stored.
 [[nodiscard]] QString orderPaymentMethodLabel(const QString &method, const AppLocalizations &l10n);
@@ -20,6 +23,12 @@ class AppLocalizations;
 /// "PIX • via QuickBooks • A1 • Installment 2": the method, the reference, the instalment.
 [[nodiscard]] QString orderPaymentDetails(
     const PaymentRecord &payment, const AppLocalizations &l10n);
+
+/// The whole pixels `text` needs in `font` to be drawn without an ellipsis.
+[[nodiscard]] int orderRowTextWidth(const QFont &font, const QString &text);
+/// Draws `text` in `font` and `colour` into `box`, ending in an ellipsis where it does not fit.
+void drawOrderRowText(QPainter &painter, const QRect &box, const QString &text, const QFont &font,
+    const QColor &colour, Qt::Alignment alignment);
 
 /// The payments of an order, painted by this one widget: each row a card with the method's
 /// icon, the amount (or "***") over the method, reference and instalment, the deposit mark and

@@ -82,20 +82,6 @@ constexpr int kInstallmentMarkSize = 18;
 constexpr int kInstallmentPencilSize = 16;
 constexpr int kInstallmentMiddleMinimum = 80;
 
-int installmentTextWidth(const QFont &font, const QString &text)
-{
-    return int(std::ceil(QFontMetricsF(font).horizontalAdvance(text)));
-}
-
-void drawInstallmentText(QPainter &painter, const QRect &box, const QString &text,
-    const QFont &font, const QColor &colour)
-{
-    painter.setPen(colour);
-    painter.setFont(font);
-    painter.drawText(box, int(Qt::AlignLeft | Qt::AlignVCenter),
-        QFontMetrics(font).elidedText(text, Qt::ElideRight, std::max(0, box.width())));
-}
-
 OrderInstallmentLine orderInstallmentLine(const Installment &installment, const Order &order,
     const OrderPageFormats &formats, const AppLocalizations &l10n, QDate today,
     const OrderPlanCardActions &actions)
@@ -227,7 +213,7 @@ QSize OrderInstallmentRows::minimumSizeHint() const
     const ui::Spacing &s = ui::theme().spacing;
     int amount = 0;
     for (const OrderInstallmentLine &line : _lines)
-        amount = std::max(amount, installmentTextWidth(_amount, line.amount));
+        amount = std::max(amount, orderRowTextWidth(_amount, line.amount));
     const int height = _lines.isEmpty() ? 0 : rowCount() * rowHeight() + (rowCount() - 1) * s.sm;
     return { kInstallmentMarkSize + kInstallmentMiddleMinimum + amount + kInstallmentPencilSize
             + 3 * s.sm,
@@ -281,10 +267,9 @@ void OrderInstallmentRows::paintEvent(QPaintEvent *event)
                 u"edit"_s, readableAccent(t.colors.onSurfaceVariant));
             right -= s.sm;
         }
-        const int amountWidth = installmentTextWidth(_amount, line.amount);
-        drawInstallmentText(painter,
-            QRect(right - amountWidth, row.top(), amountWidth, row.height()), line.amount, _amount,
-            line.amountColor);
+        const int amountWidth = orderRowTextWidth(_amount, line.amount);
+        drawOrderRowText(painter, QRect(right - amountWidth, row.top(), amountWidth, row.height()),
+            line.amount, _amount, line.amountColor, Qt::AlignLeft | Qt::AlignVCenter);
         right -= amountWidth + s.sm;
         const int left = kInstallmentMarkSize + s.sm;
         const int width = std::max(0, right - left);
@@ -294,18 +279,19 @@ void OrderInstallmentRows::paintEvent(QPaintEvent *event)
         QFont name = _name;
         name.setStrikeOut(line.struck);
         const int depositWidth
-            = line.deposit.isEmpty() ? 0 : installmentTextWidth(_deposit, line.deposit);
+            = line.deposit.isEmpty() ? 0 : orderRowTextWidth(_deposit, line.deposit);
         const int nameWidth = std::max(0, width - (depositWidth ? depositWidth + s.xs : 0));
-        drawInstallmentText(
-            painter, QRect(left, top, nameWidth, nameHeight), line.name, name, t.colors.onSurface);
+        drawOrderRowText(painter, QRect(left, top, nameWidth, nameHeight), line.name, name,
+            t.colors.onSurface, Qt::AlignLeft | Qt::AlignVCenter);
         if (depositWidth) {
-            const int shown = std::min(installmentTextWidth(name, line.name), nameWidth);
-            drawInstallmentText(painter, QRect(left + shown + s.xs, top, depositWidth, nameHeight),
-                line.deposit, _deposit, readableAccent(planTone(fixedcolors::kBlue500)));
+            const int shown = std::min(orderRowTextWidth(name, line.name), nameWidth);
+            drawOrderRowText(painter, QRect(left + shown + s.xs, top, depositWidth, nameHeight),
+                line.deposit, _deposit, readableAccent(planTone(fixedcolors::kBlue500)),
+                Qt::AlignLeft | Qt::AlignVCenter);
         }
-        drawInstallmentText(painter,
+        drawOrderRowText(painter,
             QRect(left, top + nameHeight + s.xxs, width, QFontMetrics(_due).height()), line.due,
-            _due, line.dueColor);
+            _due, line.dueColor, Qt::AlignLeft | Qt::AlignVCenter);
     }
 }
 
