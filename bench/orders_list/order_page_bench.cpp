@@ -8,6 +8,8 @@
 
 #include "bench_timing.h"
 
+#include "presentation/common/orders/order_payment_tile.h"
+#include "presentation/features/orders/order_page/order_plan_card.h"
 #include "router/router.h"
 
 #include <QApplication>
@@ -78,13 +80,25 @@ std::string seedOrder(StandInShop &shop)
     return order;
 }
 
+// The payments the page paints, all in its one payments widget.
+int paymentRows(const QWidget &window)
+{
+    const auto *rows = window.findChild<const OrderPaymentRows *>(u"orderPaymentRows"_s);
+    return rows && rows->isVisible() ? rows->rowCount() : 0;
+}
+
+int installmentRows(const QWidget &window)
+{
+    const auto *rows = window.findChild<const OrderInstallmentRows *>(u"orderInstallmentRows"_s);
+    return rows && rows->isVisible() ? rows->rowCount() : 0;
+}
+
 bool painted(SignedInWindow &app)
 {
     const QWidget &window = app.window();
     return bench::shownNamed(window, u"orderDetailScroll"_s) == 1
         && bench::shownNamed(window, u"orderInvoiceItem"_s) == kInvoices
-        && bench::shownNamed(window, u"orderPaymentTile"_s) == kPayments
-        && bench::shownNamed(window, u"orderInstallmentRow"_s) == kInstallments
+        && paymentRows(window) == kPayments && installmentRows(window) == kInstallments
         && bench::turningLoaders(window).isEmpty();
 }
 
@@ -94,8 +108,8 @@ void reportUnsettled(SignedInWindow &app, const char *when)
     std::printf("%s, the page did not settle: %lld invoices, %lld payments, %lld instalments "
                 "shown; loaders turning in: %s\n",
         when, static_cast<long long>(bench::shownNamed(window, u"orderInvoiceItem"_s)),
-        static_cast<long long>(bench::shownNamed(window, u"orderPaymentTile"_s)),
-        static_cast<long long>(bench::shownNamed(window, u"orderInstallmentRow"_s)),
+        static_cast<long long>(paymentRows(window)),
+        static_cast<long long>(installmentRows(window)),
         qPrintable(bench::turningLoaders(window).join(u", "_s)));
 }
 

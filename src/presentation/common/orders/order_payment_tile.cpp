@@ -12,20 +12,28 @@
 #include "l10n/texts/invoices_field_completion_app_shell.h"
 #include "l10n/texts/invoices_payments_plans.h"
 #include "l10n/texts/order_payment_plan_report_texts.h"
-#include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/status_badge.h"
 
 #include "router/router.h"
+#include "ui/icons.h"
+#include "ui/painting.h"
 #include "ui/theme.h"
+#include "ui/theme_controller.h"
 
 #include <QContextMenuEvent>
-#include <QHBoxLayout>
-#include <QLabel>
+#include <QFocusEvent>
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -85,90 +93,348 @@ QString orderPaymentDetails(const PaymentRecord &payment, const AppLocalizations
     return parts.join(u" • "_s);
 }
 
-OrderPaymentTile::OrderPaymentTile(const PaymentRecord &payment, Options options, QWidget *parent)
+namespace {
+
+constexpr int kOrderPaymentIconBox = 36;
+constexpr int kOrderPaymentIconSize = 20;
+constexpr int kOrderPaymentCardRadius = 12;
+constexpr int kOrderPaymentIconRadius = 8;
+constexpr int kOrderPaymentMiddleMinimum = 80;
+
+} // namespace
+
+int orderRowTextWidth(const QFont &font, const QString &text)
+{
+    return int(std::ceil(QFontMetricsF(font).horizontalAdvance(text)));
+}
+
+void drawOrderRowText(QPainter &painter, const QRect &box, const QString &text, const QFont &font,
+    const QColor &colour, Qt::Alignment alignment)
+{
+    painter.setPen(colour);
+    painter.setFont(font);
+    painter.drawText(box, int(alignment),
+        QFontMetrics(font).elidedText(text, Qt::ElideRight, std::max(0, box.width())));
+}
+
+OrderPaymentRows::OrderPaymentRows(QList<PaymentRecord> payments, Options options, QWidget *parent)
     : QWidget(parent)
-    , _payment(payment)
+    , _payments(std::move(payments))
     , _options(std::move(options))
 {
-    setObjectName(u"orderPaymentTile"_s);
-    setCursor(Qt::PointingHandCursor);
+    installPaintedRowsAccessibility();
+    setObjectName(u"orderPaymentRows"_s);
     const AppLocalizations l10n = pageTexts(parent);
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(ui::theme().spacing.md,
-        ui::theme().spacing.sm + ui::theme().spacing.xxs, ui::theme().spacing.md,
-        ui::theme().spacing.sm + ui::theme().spacing.xxs);
-    row->setSpacing(ui::theme().spacing.md);
-    auto *icon = new QLabel;
-    icon->setFixedSize(36, 36);
-    auto *iconRow = new QHBoxLayout(icon);
-    iconRow->setContentsMargins(ui::theme().spacing.sm, ui::theme().spacing.sm,
-        ui::theme().spacing.sm, ui::theme().spacing.sm);
-    iconRow->addWidget(new IconView(orderPaymentMethodIcon(payment.method), 20, kPaymentGreen));
-    icon->setObjectName(u"orderPaymentIcon"_s);
-    row->addWidget(icon, 0, Qt::AlignTop);
-    auto *column = new QVBoxLayout;
-    column->setSpacing(ui::theme().spacing.xxs);
-    auto *amount = new QLabel(
-        _options.showMoney && _options.money ? _options.money(payment.amount) : u"***"_s);
-    amount->setObjectName(u"orderPaymentAmount"_s);
-    amount->setFont(ui::theme().font(ui::theme().text.titleSmall.withWeight(700)));
-    keepAccentText(amount, kPaymentGreen);
-    column->addWidget(amount);
-    auto *details = new QLabel(orderPaymentDetails(payment, l10n));
-    details->setObjectName(u"orderPaymentDetails"_s);
-    details->setWordWrap(true);
-    keepMutedText(details);
-    column->addWidget(details);
-    row->addLayout(column, 1);
-    if (payment.isDeposit) {
-        auto *deposit = new StatusBadge(
-            { .label = texts::invoiceTypeDeposit(l10n), .color = QColor(fixedcolors::kBlue500) });
-        deposit->setObjectName(u"orderPaymentDeposit"_s);
-        row->addWidget(deposit, 0, Qt::AlignVCenter);
-    }
-    auto *date = new QLabel(payment.date);
-    date->setObjectName(u"orderPaymentDate"_s);
-    keepMutedText(date);
-    row->addWidget(date, 0, Qt::AlignVCenter);
+    for (const PaymentRecord &payment : std::as_const(_payments))
+        _details.append(orderPaymentDetails(payment, l10n));
+    _deposit = texts::invoiceTypeDeposit(l10n);
+    setFocusPolicy(_payments.isEmpty() ? Qt::NoFocus : Qt::StrongFocus);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_Hover);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    refreshLook();
+    // The fonts follow the theme shown.
+    connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, this, [this] {
+        refreshLook();
+        update();
+    });
 }
 
-void OrderPaymentTile::paintEvent(QPaintEvent *)
+QString OrderPaymentRows::amountText(int index) const
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(paymentGreenAt(0.2));
-    painter.setBrush(paymentGreenAt(0.05));
-    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
-    if (const QWidget *icon = findChild<QWidget *>(u"orderPaymentIcon"_s)) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(paymentGreenAt(0.1));
-        painter.drawRoundedRect(QRectF(icon->geometry()), 8, 8);
-    }
+    return _options.showMoney && _options.money ? _options.money(_payments.at(index).amount)
+                                                : u"***"_s;
 }
 
-void OrderPaymentTile::mouseReleaseEvent(QMouseEvent *event)
+QString OrderPaymentRows::depositText(int index) const
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        open();
-    QWidget::mouseReleaseEvent(event);
+    return _payments.at(index).isDeposit ? _deposit : QString();
 }
 
-void OrderPaymentTile::contextMenuEvent(QContextMenuEvent *event)
+void OrderPaymentRows::refreshLook()
 {
-    if (_options.onHold)
-        _options.onHold();
-    event->accept();
+    const ui::Theme &t = ui::theme();
+    _amount = t.font(t.text.titleSmall.withWeight(700));
+    _detailsFont = t.font(t.text.bodySmall);
+    _badge = t.font(t.text.labelSmall);
+    _badge.setWeight(QFont::DemiBold);
+    updateGeometry();
 }
 
-void OrderPaymentTile::open()
+int OrderPaymentRows::rowHeight() const
 {
+    const ui::Spacing &s = ui::theme().spacing;
+    const int texts = QFontMetrics(_amount).height() + s.xxs + QFontMetrics(_detailsFont).height();
+    return 2 * (s.sm + s.xxs) + std::max(kOrderPaymentIconBox, texts);
+}
+
+int OrderPaymentRows::trailingWidth(int index) const
+{
+    const ui::Spacing &s = ui::theme().spacing;
+    int width = orderRowTextWidth(_detailsFont, _payments.at(index).date);
+    if (_payments.at(index).isDeposit)
+        width += orderRowTextWidth(_badge, _deposit) + 2 * s.sm + s.md;
+    return width;
+}
+
+QSize OrderPaymentRows::minimumSizeHint() const
+{
+    const ui::Spacing &s = ui::theme().spacing;
+    int trailing = 0;
+    for (int index = 0; index < rowCount(); ++index)
+        trailing = std::max(trailing, trailingWidth(index));
+    const int height = _payments.isEmpty() ? 0 : rowCount() * rowHeight() + (rowCount() - 1) * s.sm;
+    return { 2 * s.md + kOrderPaymentIconBox + s.md + kOrderPaymentMiddleMinimum + s.md + trailing,
+        height };
+}
+
+QSize OrderPaymentRows::sizeHint() const
+{
+    return minimumSizeHint();
+}
+
+QRect OrderPaymentRows::rowRect(int index) const
+{
+    if (index < 0 || index >= rowCount())
+        return {};
+    return { 0, index * (rowHeight() + ui::theme().spacing.sm), width(), rowHeight() };
+}
+
+int OrderPaymentRows::rowAt(QPoint point) const
+{
+    if (point.x() < 0 || point.x() >= width() || point.y() < 0)
+        return -1;
+    const int index = point.y() / (rowHeight() + ui::theme().spacing.sm);
+    return rowRect(index).contains(point) ? index : -1;
+}
+
+void OrderPaymentRows::open(int index)
+{
+    if (index < 0 || index >= rowCount())
+        return;
     router::Router *router = routerOf(this);
     if (!router)
         return;
-    const QString location = locationOf(routeids::paymentDetail, { { u"paymentId", _payment.id } });
+    const QString location
+        = locationOf(routeids::paymentDetail, { { u"paymentId", _payments.at(index).id } });
     runForOwner(this, [self = QPointer(this), router, location]() -> QCoro::Task<void> {
         co_await router->push(location);
         if (self && self->_options.afterOpen)
             self->_options.afterOpen();
     });
+}
+
+void OrderPaymentRows::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (int index = 0; index < rowCount(); ++index) {
+        const QRect row = rowRect(index);
+        if (row.top() > event->rect().bottom())
+            break;
+        if (row.intersects(event->rect()))
+            paintRow(painter, index);
+    }
+}
+
+void OrderPaymentRows::paintRow(QPainter &painter, int index)
+{
+    const ui::Theme &t = ui::theme();
+    const ui::Spacing &s = t.spacing;
+    const PaymentRecord &payment = _payments.at(index);
+    const QRect row = rowRect(index);
+    painter.setPen(paymentGreenAt(0.2));
+    painter.setBrush(paymentGreenAt(0.05));
+    painter.drawRoundedRect(QRectF(row).adjusted(0.5, 0.5, -0.5, -0.5), kOrderPaymentCardRadius,
+        kOrderPaymentCardRadius);
+    qreal layer = 0;
+    if (_pressed == index)
+        layer = ui::kPressedOpacity;
+    else if (_keyboardFocus && currentRow() == index)
+        layer = ui::kFocusOpacity;
+    else if (_hovered == index)
+        layer = ui::kHoverOpacity;
+    if (layer > 0) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(ui::withAlpha(t.colors.onSurface, layer));
+        painter.drawRoundedRect(QRectF(row), kOrderPaymentCardRadius, kOrderPaymentCardRadius);
+    }
+
+    const QRect content = row.adjusted(s.md, s.sm + s.xxs, -s.md, -(s.sm + s.xxs));
+    const QRect iconBox(content.left(), content.top(), kOrderPaymentIconBox, kOrderPaymentIconBox);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(paymentGreenAt(0.1));
+    painter.drawRoundedRect(QRectF(iconBox), kOrderPaymentIconRadius, kOrderPaymentIconRadius);
+    const int inset = (kOrderPaymentIconBox - kOrderPaymentIconSize) / 2;
+    ui::paintIcon(painter, QRectF(iconBox.adjusted(inset, inset, -inset, -inset)),
+        orderPaymentMethodIcon(payment.method), kPaymentGreen);
+
+    // The date at the end, the deposit mark before it, both centred on the row.
+    int right = content.right() + 1;
+    const int dateWidth = orderRowTextWidth(_detailsFont, payment.date);
+    drawOrderRowText(painter, QRect(right - dateWidth, content.top(), dateWidth, content.height()),
+        payment.date, _detailsFont, t.colors.onSurfaceVariant, Qt::AlignRight | Qt::AlignVCenter);
+    right -= dateWidth + s.md;
+    if (payment.isDeposit) {
+        const QFontMetrics badge(_badge);
+        const QSize pill(
+            orderRowTextWidth(_badge, _deposit) + 2 * s.sm, badge.height() + 2 * s.xxs);
+        const QRect pillBox(
+            QPoint(right - pill.width(), content.center().y() - pill.height() / 2), pill);
+        const BadgeColors colours
+            = statusBadgeColors({ .label = _deposit, .color = QColor(fixedcolors::kBlue500) }, t);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colours.background);
+        painter.drawRoundedRect(QRectF(pillBox), pill.height() / 2.0, pill.height() / 2.0);
+        drawOrderRowText(painter, pillBox, _deposit, _badge, colours.foreground, Qt::AlignCenter);
+        right -= pill.width() + s.md;
+    }
+
+    const int middleLeft = iconBox.right() + 1 + s.md;
+    const int middleWidth = std::max(0, right - middleLeft);
+    const int amountHeight = QFontMetrics(_amount).height();
+    drawOrderRowText(painter, QRect(middleLeft, content.top(), middleWidth, amountHeight),
+        amountText(index), _amount, readableAccent(kPaymentGreen),
+        Qt::AlignLeft | Qt::AlignVCenter);
+    drawOrderRowText(painter,
+        QRect(middleLeft, content.top() + amountHeight + s.xxs, middleWidth,
+            QFontMetrics(_detailsFont).height()),
+        _details.at(index), _detailsFont, t.colors.onSurfaceVariant,
+        Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void OrderPaymentRows::setHovered(int index)
+{
+    if (index == _hovered)
+        return;
+    update(rowRect(_hovered));
+    _hovered = index;
+    update(rowRect(_hovered));
+    setCursor(index >= 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void OrderPaymentRows::setCurrent(int index)
+{
+    if (index < 0 || index >= rowCount() || index == _current)
+        return;
+    update(rowRect(_current));
+    _current = index;
+    update(rowRect(_current));
+    if (QAccessible::isActive() && hasFocus()) {
+        QAccessibleEvent focused(this, QAccessible::Focus);
+        focused.setChild(_current);
+        QAccessible::updateAccessibility(&focused);
+    }
+}
+
+void OrderPaymentRows::mouseMoveEvent(QMouseEvent *event)
+{
+    setHovered(rowAt(event->position().toPoint()));
+    QWidget::mouseMoveEvent(event);
+}
+
+void OrderPaymentRows::leaveEvent(QEvent *event)
+{
+    setHovered(-1);
+    QWidget::leaveEvent(event);
+}
+
+void OrderPaymentRows::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    _pressed = rowAt(event->position().toPoint());
+    _keyboardFocus = false;
+    if (_pressed >= 0) {
+        setCurrent(_pressed);
+        update(rowRect(_pressed));
+    }
+}
+
+void OrderPaymentRows::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    const int pressed = std::exchange(_pressed, -1);
+    update(rowRect(pressed));
+    if (pressed >= 0 && pressed == rowAt(event->position().toPoint()))
+        open(pressed);
+}
+
+void OrderPaymentRows::contextMenuEvent(QContextMenuEvent *event)
+{
+    // From the keyboard the menu key holds the row it is on.
+    const int index = event->reason() == QContextMenuEvent::Mouse ? rowAt(event->pos()) : _current;
+    if (index >= 0 && index < rowCount() && _options.onHold)
+        _options.onHold(_payments.at(index));
+    event->accept();
+}
+
+void OrderPaymentRows::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Up:
+        _keyboardFocus = true;
+        setCurrent(_current - 1);
+        return;
+    case Qt::Key_Down:
+        _keyboardFocus = true;
+        setCurrent(_current + 1);
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        open(_current);
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void OrderPaymentRows::focusInEvent(QFocusEvent *event)
+{
+    _keyboardFocus = event->reason() == Qt::TabFocusReason
+        || event->reason() == Qt::BacktabFocusReason || event->reason() == Qt::ShortcutFocusReason;
+    if (event->reason() == Qt::TabFocusReason)
+        _current = 0;
+    else if (event->reason() == Qt::BacktabFocusReason)
+        _current = rowCount() - 1;
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void OrderPaymentRows::focusOutEvent(QFocusEvent *event)
+{
+    _keyboardFocus = false;
+    update();
+    QWidget::focusOutEvent(event);
+}
+
+bool OrderPaymentRows::focusNextPrevChild(bool next)
+{
+    // Tab goes through the rows before it leaves them.
+    if (hasFocus() && (next ? _current < rowCount() - 1 : _current > 0)) {
+        _keyboardFocus = true;
+        setCurrent(_current + (next ? 1 : -1));
+        return true;
+    }
+    return QWidget::focusNextPrevChild(next);
+}
+
+QString OrderPaymentRows::paintedRowText(int index, QAccessible::Text kind) const
+{
+    if (kind == QAccessible::Name)
+        return amountText(index);
+    if (kind == QAccessible::Description) {
+        QStringList parts { _details.at(index) };
+        if (_payments.at(index).isDeposit)
+            parts.append(_deposit);
+        parts.append(_payments.at(index).date);
+        return parts.join(u", "_s);
+    }
+    return {};
 }

@@ -1,12 +1,20 @@
 #pragma once
 
 #include "data/models/quotes/order.h"
+#include "presentation/common/widgets/painted_rows.h"
+
+#include <QColor>
+#include <QFont>
+#include <QList>
+#include <QRect>
+#include <QStringList>
 
 #include <QWidget>
 
 #include <functional>
 
 class AppLocalizations;
+class QPainter;
 
 /// A payment method of an order as its payment history names it; an unknown one as stored.
 [[nodiscard]] QString orderPaymentMethodLabel(const QString &method, const AppLocalizations &l10n);
@@ -16,28 +24,84 @@ class AppLocalizations;
 [[nodiscard]] QString orderPaymentDetails(
     const PaymentRecord &payment, const AppLocalizations &l10n);
 
-/// One payment of an order: its amount (or "***"), method, reference, instalment, deposit mark
-/// and date. A click opens the payment and then runs `afterOpen`; a right click runs `onHold`.
-class OrderPaymentTile : public QWidget {
+/// The whole pixels `text` needs in `font` to be drawn without an ellipsis.
+[[nodiscard]] int orderRowTextWidth(const QFont &font, const QString &text);
+/// Draws `text` in `font` and `colour` into `box`, ending in an ellipsis where it does not fit.
+void drawOrderRowText(QPainter &painter, const QRect &box, const QString &text, const QFont &font,
+    const QColor &colour, Qt::Alignment alignment);
+
+/// The payments of an order, painted by this one widget: each row a card with the method's
+/// icon, the amount (or "***") over the method, reference and instalment, the deposit mark and
+/// the date. A row opens its payment when clicked, or with Enter or Space once the keyboard
+/// reached it (Tab and the arrows go from row to row), and then runs `afterOpen`; a right click
+/// on a row runs `onHold` with its payment. Each row is one accessible button.
+class OrderPaymentRows : public QWidget, public PaintedRows {
     Q_OBJECT
 public:
     struct Options {
         std::function<QString(double)> money;
         bool showMoney = true;
-        std::function<void()> onHold;
+        std::function<void(const PaymentRecord &)> onHold;
         std::function<void()> afterOpen;
     };
 
-    OrderPaymentTile(const PaymentRecord &payment, Options options, QWidget *parent = nullptr);
+    OrderPaymentRows(QList<PaymentRecord> payments, Options options, QWidget *parent = nullptr);
+
+    [[nodiscard]] int rowCount() const { return int(_payments.size()); }
+    [[nodiscard]] const PaymentRecord &payment(int index) const { return _payments.at(index); }
+    /// The amount the row `index` shows: the money, or "***" when money is hidden.
+    [[nodiscard]] QString amountText(int index) const;
+    [[nodiscard]] QString detailsText(int index) const { return _details.at(index); }
+    /// Empty for a payment that is no deposit.
+    [[nodiscard]] QString depositText(int index) const;
+    [[nodiscard]] QRect rowRect(int index) const;
+    /// The row at `point`; -1 over none.
+    [[nodiscard]] int rowAt(QPoint point) const;
+    /// The row the keyboard is on while the rows have the focus; -1 for none.
+    [[nodiscard]] int currentRow() const { return hasFocus() ? _current : -1; }
+    /// Opens the payment of the row `index`.
+    void open(int index);
+
+    [[nodiscard]] int paintedRowCount() const override { return rowCount(); }
+    [[nodiscard]] QString paintedRowText(int index, QAccessible::Text kind) const override;
+    [[nodiscard]] QRect paintedRowRect(int index) const override { return rowRect(index); }
+    [[nodiscard]] int paintedRowAt(QPoint point) const override { return rowAt(point); }
+    [[nodiscard]] QAccessible::Role paintedRowRole() const override { return QAccessible::Button; }
+    [[nodiscard]] bool paintedRowFocused(int index) const override { return currentRow() == index; }
+    void pressPaintedRow(int index) override { open(index); }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
-    void open();
+    void refreshLook();
+    [[nodiscard]] int rowHeight() const;
+    [[nodiscard]] int trailingWidth(int index) const;
+    void paintRow(QPainter &painter, int index);
+    void setCurrent(int index);
+    void setHovered(int index);
 
-    PaymentRecord _payment;
+    QList<PaymentRecord> _payments;
+    QStringList _details;
+    QString _deposit;
     Options _options;
+    QFont _amount;
+    QFont _detailsFont;
+    QFont _badge;
+    int _hovered = -1;
+    int _pressed = -1;
+    int _current = 0;
+    bool _keyboardFocus = false;
 };

@@ -334,12 +334,13 @@ QWidget *orderPaymentsCard(const Order &order, const OrderPageFormats &formats,
         keepMutedText(none);
         column->addWidget(none, 0, Qt::AlignHCenter);
     }
-    for (const PaymentRecord &payment : payments) {
-        column->addWidget(new OrderPaymentTile(payment,
+    if (!payments.isEmpty()) {
+        column->addWidget(new OrderPaymentRows(payments,
             { .money = [formats](double value) { return formats.shownAmount(value); },
                 .showMoney = formats.showMoney,
-                .onHold = [remove, payment] { remove(payment); },
-                .afterOpen = changed }));
+                .onHold = remove,
+                .afterOpen = changed },
+            body));
     }
     auto *card = new SectionCard({ .child = body,
         .title = texts::paymentHistory(l10n),

@@ -17,12 +17,19 @@
 #include "ui/buttons/button.h"
 #include "ui/theme.h"
 
-#include <QHBoxLayout>
+#include "ui/icons.h"
+#include "ui/theme_controller.h"
+
+#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -46,28 +53,6 @@ QString planStatusText(PaymentPlanStatus status)
     }
     return {};
 }
-
-// A row that runs `open` when clicked.
-class InstallmentRow : public QWidget {
-public:
-    explicit InstallmentRow(std::function<void()> open)
-        : _open(std::move(open))
-    {
-        setObjectName(u"orderInstallmentRow"_s);
-        if (_open)
-            setCursor(Qt::PointingHandCursor);
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        if (_open && event->button() == Qt::LeftButton)
-            _open();
-    }
-
-private:
-    std::function<void()> _open;
-};
 
 QString paidVia(const Installment &installment, const Order &order, const AppLocalizations &l10n)
 {
@@ -93,67 +78,46 @@ bool paidByDeposit(const Installment &installment, const Order &order)
         });
 }
 
-QWidget *orderInstallmentLine(const Installment &installment, const Order &order,
+constexpr int kInstallmentMarkSize = 18;
+constexpr int kInstallmentPencilSize = 16;
+constexpr int kInstallmentMiddleMinimum = 80;
+
+OrderInstallmentLine orderInstallmentLine(const Installment &installment, const Order &order,
     const OrderPageFormats &formats, const AppLocalizations &l10n, QDate today,
     const OrderPlanCardActions &actions)
 {
     const bool paid = installment.status == InstallmentStatus::Paid;
     const bool late = installmentLate(installment, today);
-    auto *row = new InstallmentRow(!paid && actions.edit
-            ? std::function<void()>([edit = actions.edit, installment] { edit(installment); })
-            : std::function<void()>());
-    QHBoxLayout *line = ui::row(row, ui::theme().spacing.sm);
-    auto *mark = new QLabel;
-    if (paid)
-        keepAccentIcon(mark, u"check_circle"_s, 18, planTone(fixedcolors::kGreen500));
-    else if (late)
-        keepAccentIcon(mark, u"warning"_s, 18, planTone(fixedcolors::kOrange500));
-    else
-        keepAccentIcon(mark, u"radio_button_unchecked"_s, 18, ui::theme().colors.onSurfaceVariant);
-    line->addWidget(mark);
-    QVBoxLayout *text = ui::column(nullptr, ui::theme().spacing.xxs);
-    QHBoxLayout *title = ui::row(nullptr, ui::theme().spacing.xs);
-    QLabel *name = styledLabel(
-        texts::installmentNumber(l10n, installment.installmentNumber), ui::theme().text.bodyMedium);
-    name->setObjectName(u"orderInstallmentName"_s);
+    const QColor muted = ui::theme().colors.onSurfaceVariant;
+    OrderInstallmentLine line;
     if (paid) {
-        QFont font = name->font();
-        font.setStrikeOut(true);
-        name->setFont(font);
+        line.mark = u"check_circle"_s;
+        line.markColor = readableAccent(planTone(fixedcolors::kGreen500));
+    } else if (late) {
+        line.mark = u"warning"_s;
+        line.markColor = readableAccent(planTone(fixedcolors::kOrange500));
+    } else {
+        line.mark = u"radio_button_unchecked"_s;
+        line.markColor = readableAccent(muted);
     }
-    title->addWidget(name);
-    if (paidByDeposit(installment, order)) {
-        QLabel *deposit = styledLabel(texts::invoiceTypeDeposit(l10n), ui::theme().text.labelSmall);
-        keepAccentText(deposit, planTone(fixedcolors::kBlue500));
-        title->addWidget(deposit);
-    }
-    title->addStretch(1);
-    text->addLayout(title);
-    QString second = formats.date(installment.dueDate);
+    line.name = texts::installmentNumber(l10n, installment.installmentNumber);
+    line.struck = paid;
+    if (paidByDeposit(installment, order))
+        line.deposit = texts::invoiceTypeDeposit(l10n);
+    line.due = formats.date(installment.dueDate);
     if (const QString via = paidVia(installment, order, l10n); !via.isEmpty())
-        second += u" • "_s + via;
-    QLabel *due = styledLabel(second, ui::theme().text.bodySmall);
-    due->setObjectName(u"orderInstallmentDue"_s);
-    due->setWordWrap(true);
-    if (late)
-        keepAccentText(due, planTone(fixedcolors::kOrange500));
-    else
-        keepMutedText(due);
-    text->addWidget(due);
-    line->addLayout(text, 1);
-    QLabel *amount = styledLabel(formats.amount(installment.amount), ui::theme().text.titleSmall);
-    amount->setObjectName(u"orderInstallmentAmount"_s);
+        line.due += u" • "_s + via;
+    line.dueColor = late ? readableAccent(planTone(fixedcolors::kOrange500)) : muted;
+    line.amount = formats.amount(installment.amount);
     if (paid)
-        keepAccentText(amount, planTone(fixedcolors::kGreen500));
+        line.amountColor = readableAccent(planTone(fixedcolors::kGreen500));
     else if (late)
-        keepAccentText(amount, planTone(fixedcolors::kOrange500));
-    line->addWidget(amount);
-    if (!paid && actions.edit) {
-        auto *pencil = new QLabel;
-        keepAccentIcon(pencil, u"edit"_s, 16, ui::theme().colors.onSurfaceVariant);
-        line->addWidget(pencil);
-    }
-    return row;
+        line.amountColor = readableAccent(planTone(fixedcolors::kOrange500));
+    else
+        line.amountColor = ui::theme().colors.onSurface;
+    if (!paid && actions.edit)
+        line.open = [edit = actions.edit, installment] { edit(installment); };
+    return line;
 }
 
 } // namespace
@@ -183,10 +147,12 @@ QWidget *orderPlanCard(const Order &order, const OrderPageFormats &formats,
     auto *body = new QWidget;
     QVBoxLayout *layout = ui::column(body, ui::theme().spacing.sm);
     int unpaid = 0;
+    QList<OrderInstallmentLine> lines;
     for (const Installment &installment : plan->installments) {
         unpaid += installment.status != InstallmentStatus::Paid;
-        layout->addWidget(orderInstallmentLine(installment, order, formats, l10n, today, actions));
+        lines.append(orderInstallmentLine(installment, order, formats, l10n, today, actions));
     }
+    layout->addWidget(new OrderInstallmentRows(std::move(lines), body));
     if (unpaid >= 2 && actions.redistribute) {
         auto *redistribute
             = new ui::Button(texts::redistributeBalance(l10n), ui::Button::Variant::Outlined);
@@ -208,4 +174,152 @@ QWidget *orderPlanCard(const Order &order, const OrderPageFormats &formats,
         .trailing = chip });
     card->setObjectName(u"orderPlanCard"_s);
     return card;
+}
+
+OrderInstallmentRows::OrderInstallmentRows(QList<OrderInstallmentLine> lines, QWidget *parent)
+    : QWidget(parent)
+    , _lines(std::move(lines))
+{
+    installPaintedRowsAccessibility();
+    setObjectName(u"orderInstallmentRows"_s);
+    setMouseTracking(true);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    refreshLook();
+    connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, this, [this] {
+        refreshLook();
+        update();
+    });
+}
+
+void OrderInstallmentRows::refreshLook()
+{
+    const ui::Theme &t = ui::theme();
+    _name = t.font(t.text.bodyMedium);
+    _deposit = t.font(t.text.labelSmall);
+    _due = t.font(t.text.bodySmall);
+    _amount = t.font(t.text.titleSmall);
+    updateGeometry();
+}
+
+int OrderInstallmentRows::rowHeight() const
+{
+    const int texts
+        = QFontMetrics(_name).height() + ui::theme().spacing.xxs + QFontMetrics(_due).height();
+    return std::max({ kInstallmentMarkSize, texts, QFontMetrics(_amount).height() });
+}
+
+QSize OrderInstallmentRows::minimumSizeHint() const
+{
+    const ui::Spacing &s = ui::theme().spacing;
+    int amount = 0;
+    for (const OrderInstallmentLine &line : _lines)
+        amount = std::max(amount, orderRowTextWidth(_amount, line.amount));
+    const int height = _lines.isEmpty() ? 0 : rowCount() * rowHeight() + (rowCount() - 1) * s.sm;
+    return { kInstallmentMarkSize + kInstallmentMiddleMinimum + amount + kInstallmentPencilSize
+            + 3 * s.sm,
+        height };
+}
+
+QSize OrderInstallmentRows::sizeHint() const
+{
+    return minimumSizeHint();
+}
+
+QRect OrderInstallmentRows::rowRect(int index) const
+{
+    if (index < 0 || index >= rowCount())
+        return {};
+    return { 0, index * (rowHeight() + ui::theme().spacing.sm), width(), rowHeight() };
+}
+
+int OrderInstallmentRows::rowAt(QPoint point) const
+{
+    if (point.x() < 0 || point.x() >= width() || point.y() < 0)
+        return -1;
+    const int index = point.y() / (rowHeight() + ui::theme().spacing.sm);
+    return rowRect(index).contains(point) ? index : -1;
+}
+
+void OrderInstallmentRows::paintEvent(QPaintEvent *event)
+{
+    const ui::Theme &t = ui::theme();
+    const ui::Spacing &s = t.spacing;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (int index = 0; index < rowCount(); ++index) {
+        const QRect row = rowRect(index);
+        if (row.top() > event->rect().bottom())
+            break;
+        if (!row.intersects(event->rect()))
+            continue;
+        const OrderInstallmentLine &line = _lines.at(index);
+        const int middle = row.center().y();
+        ui::paintIcon(painter,
+            QRectF(
+                0, middle - kInstallmentMarkSize / 2, kInstallmentMarkSize, kInstallmentMarkSize),
+            line.mark, line.markColor);
+        int right = row.right() + 1;
+        if (line.open) {
+            right -= kInstallmentPencilSize;
+            ui::paintIcon(painter,
+                QRectF(right, middle - kInstallmentPencilSize / 2, kInstallmentPencilSize,
+                    kInstallmentPencilSize),
+                u"edit"_s, readableAccent(t.colors.onSurfaceVariant));
+            right -= s.sm;
+        }
+        const int amountWidth = orderRowTextWidth(_amount, line.amount);
+        drawOrderRowText(painter, QRect(right - amountWidth, row.top(), amountWidth, row.height()),
+            line.amount, _amount, line.amountColor, Qt::AlignLeft | Qt::AlignVCenter);
+        right -= amountWidth + s.sm;
+        const int left = kInstallmentMarkSize + s.sm;
+        const int width = std::max(0, right - left);
+        const int nameHeight = QFontMetrics(_name).height();
+        const int top
+            = row.top() + (row.height() - nameHeight - s.xxs - QFontMetrics(_due).height()) / 2;
+        QFont name = _name;
+        name.setStrikeOut(line.struck);
+        const int depositWidth
+            = line.deposit.isEmpty() ? 0 : orderRowTextWidth(_deposit, line.deposit);
+        const int nameWidth = std::max(0, width - (depositWidth ? depositWidth + s.xs : 0));
+        drawOrderRowText(painter, QRect(left, top, nameWidth, nameHeight), line.name, name,
+            t.colors.onSurface, Qt::AlignLeft | Qt::AlignVCenter);
+        if (depositWidth) {
+            const int shown = std::min(orderRowTextWidth(name, line.name), nameWidth);
+            drawOrderRowText(painter, QRect(left + shown + s.xs, top, depositWidth, nameHeight),
+                line.deposit, _deposit, readableAccent(planTone(fixedcolors::kBlue500)),
+                Qt::AlignLeft | Qt::AlignVCenter);
+        }
+        drawOrderRowText(painter,
+            QRect(left, top + nameHeight + s.xxs, width, QFontMetrics(_due).height()), line.due,
+            _due, line.dueColor, Qt::AlignLeft | Qt::AlignVCenter);
+    }
+}
+
+void OrderInstallmentRows::mouseMoveEvent(QMouseEvent *event)
+{
+    const int index = rowAt(event->position().toPoint());
+    setCursor(index >= 0 && _lines.at(index).open ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    QWidget::mouseMoveEvent(event);
+}
+
+void OrderInstallmentRows::mouseReleaseEvent(QMouseEvent *event)
+{
+    const int index = rowAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && index >= 0 && _lines.at(index).open) {
+        // The edit may rebuild the page and this widget with it.
+        const std::function<void()> open = _lines.at(index).open;
+        open();
+        return;
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+QString OrderInstallmentRows::paintedRowText(int index, QAccessible::Text kind) const
+{
+    const OrderInstallmentLine &line = _lines.at(index);
+    if (kind == QAccessible::Name)
+        return line.deposit.isEmpty() ? line.name : line.name + u", "_s + line.deposit;
+    if (kind == QAccessible::Description)
+        return line.due + u", "_s + line.amount;
+    return {};
 }

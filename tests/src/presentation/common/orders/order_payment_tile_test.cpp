@@ -3,7 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QLabel>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 
 using namespace Qt::StringLiterals;
 
@@ -51,19 +52,44 @@ INSTANTIATE_TEST_SUITE_P(Table, OrderPaymentDetails,
             "unknownMethod", orderPayment("wire", u""_s, std::nullopt, false), "wire", "payment" }),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST(OrderPaymentTileView, HidesTheAmountAndMarksTheDeposit)
+// Two payments in one widget: each row reads its own amount, details, deposit mark and date, and
+// a right click holds the payment under the pointer.
+TEST(OrderPaymentRowsView, EachRowShowsAndHoldsItsOwnPayment)
 {
-    PaymentRecord payment = orderPayment("cash", std::nullopt, std::nullopt, false);
-    payment.isDeposit = true;
-    OrderPaymentTile hidden(
-        payment, { .money = [](double) { return u"$250.00"_s; }, .showMoney = false });
-    EXPECT_EQ(hidden.findChild<QLabel *>(u"orderPaymentAmount"_s)->text(), u"***"_s);
-    EXPECT_TRUE(hidden.findChild<QWidget *>(u"orderPaymentDeposit"_s));
-    EXPECT_EQ(hidden.findChild<QLabel *>(u"orderPaymentDate"_s)->text(), u"2026-05-04"_s);
-    payment.isDeposit = false;
-    OrderPaymentTile shown(payment, { .money = [](double) { return u"$250.00"_s; } });
-    EXPECT_EQ(shown.findChild<QLabel *>(u"orderPaymentAmount"_s)->text(), u"$250.00"_s);
-    EXPECT_FALSE(shown.findChild<QWidget *>(u"orderPaymentDeposit"_s));
+    PaymentRecord deposit = orderPayment("cash", std::nullopt, std::nullopt, false);
+    deposit.isDeposit = true;
+    PaymentRecord second = orderPayment("pix", u"A1"_s, 2, true);
+    second.id = u"pay2"_s;
+    second.amount = 75;
+    second.date = u"2026-06-01"_s;
+    QStringList held;
+    OrderPaymentRows hidden({ deposit, second },
+        { .money = [](double) { return u"$250.00"_s; },
+            .showMoney = false,
+            .onHold = [&held](const PaymentRecord &payment) { held.append(payment.id); } });
+    hidden.resize(480, hidden.sizeHint().height());
+    ASSERT_EQ(hidden.rowCount(), 2);
+    EXPECT_EQ(hidden.amountText(0), u"***"_s);
+    EXPECT_EQ(hidden.depositText(0), u"Deposit"_s);
+    EXPECT_EQ(hidden.depositText(1), QString());
+    EXPECT_EQ(hidden.detailsText(1), u"PIX • via QuickBooks • A1 • Installment 2"_s);
+    EXPECT_EQ(hidden.paintedRowText(0, QAccessible::Description), u"Cash, Deposit, 2026-05-04"_s);
+    EXPECT_EQ(hidden.paintedRowText(1, QAccessible::Description),
+        u"PIX • via QuickBooks • A1 • Installment 2, 2026-06-01"_s);
+    EXPECT_LT(hidden.rowRect(0).bottom(), hidden.rowRect(1).top());
+    EXPECT_EQ(hidden.rowAt(hidden.rowRect(1).center()), 1);
+    EXPECT_EQ(hidden.rowAt(QPoint(10, hidden.rowRect(0).bottom() + 1)), -1);
+
+    QContextMenuEvent onSecond(QContextMenuEvent::Mouse, hidden.rowRect(1).center());
+    QCoreApplication::sendEvent(&hidden, &onSecond);
+    QContextMenuEvent between(QContextMenuEvent::Mouse, QPoint(10, hidden.rowRect(0).bottom() + 1));
+    QCoreApplication::sendEvent(&hidden, &between);
+    EXPECT_EQ(held, QStringList { u"pay2"_s });
+
+    OrderPaymentRows shown({ second },
+        { .money = [](double value) { return u"$"_s + QString::number(value, 'f', 2); } });
+    EXPECT_EQ(shown.amountText(0), u"$75.00"_s);
+    EXPECT_EQ(shown.paintedRowText(0, QAccessible::Name), u"$75.00"_s);
 }
 
 } // namespace orderpaymenttiletest

@@ -5,6 +5,7 @@
 
 #include "core/errors/app_exception.h"
 #include "core/network/api_client.h"
+#include "presentation/common/orders/order_payment_tile.h"
 #include "presentation/common/orders/orders_provider.h"
 #include "presentation/common/payments/payment_method_selector_field.h"
 #include "presentation/common/payments/quickbooks_connection_provider.h"
@@ -15,6 +16,7 @@
 #include "presentation/features/orders/order_page/order_detail_screen.h"
 #include "presentation/features/orders/order_page/order_email_dialog.h"
 #include "presentation/features/orders/order_page/order_payment_dialog.h"
+#include "presentation/features/orders/order_page/order_plan_card.h"
 #include "presentation/features/orders/order_page/order_plan_dialog.h"
 #include "presentation/features/orders/order_page/order_share_link.h"
 #include "presentation/features/orders/order_page/order_share_link_dialog.h"
@@ -367,8 +369,10 @@ TEST_F(OrderPageTest, ThePlanIsRedistributedIntoANewScheduleInOneSave)
             amount.is_string() ? std::stod(amount.get<std::string>()) : amount.get<double>(), 250.0)
             << plan.dump();
     }
-    ASSERT_TRUE(waitUntil(
-        [&] { return window->findChildren<QWidget *>(u"orderInstallmentRow"_s).size() == 4; }));
+    ASSERT_TRUE(waitUntil([&] {
+        const auto *rows = window->findChild<OrderInstallmentRows *>(u"orderInstallmentRows"_s);
+        return rows && rows->rowCount() == 4;
+    }));
 }
 
 // A company that invoices once an order is done: the payment goes on the order itself, and the
@@ -410,6 +414,25 @@ TEST_F(OrderPageTest, APaymentIsRecordedOnTheOrderAndItsInvoiceGeneratedFromTheM
     QTest::mouseClick(shownNamed("orderDetailMenu"), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return get(u"/invoices?order_id="_s + id).size() == 1u; }));
     EXPECT_EQ(get(u"/invoices?order_id="_s + id)[0]["total_paid"], 400.0);
+
+    // The payment is painted as the one row of the history, and a click on it opens it.
+    const QString payment
+        = QString::fromStdString(get(u"/orders/"_s + id)["payments"][0]["id"].get<std::string>());
+    openOrder(made);
+    OrderPaymentRows *rows = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        rows = nullptr;
+        for (auto *shown : window->findChildren<OrderPaymentRows *>(u"orderPaymentRows"_s)) {
+            if (shown->isVisible() && shown->rowCount() == 1 && shown->width() > 0)
+                rows = shown;
+        }
+        return rows != nullptr;
+    }));
+    EXPECT_EQ(rows->amountText(0), u"$400.00"_s);
+    EXPECT_EQ(rows->payment(0).id, payment);
+    QTest::mouseClick(rows, Qt::LeftButton, {}, rows->rowRect(0).center());
+    EXPECT_TRUE(waitUntil([&] { return location().contains(payment); }))
+        << location().toStdString();
 }
 
 // An order whose quote asks a 30 % deposit is invoiced deposit first from the page's menu: the
