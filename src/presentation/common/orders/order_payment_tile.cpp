@@ -118,19 +118,16 @@ void drawOrderRowText(QPainter &painter, const QRect &box, const QString &text, 
 }
 
 OrderPaymentRows::OrderPaymentRows(QList<PaymentRecord> payments, Options options, QWidget *parent)
-    : QWidget(parent)
+    : PressableRows(parent)
     , _payments(std::move(payments))
     , _options(std::move(options))
 {
-    installPaintedRowsAccessibility();
     setObjectName(u"orderPaymentRows"_s);
     const AppLocalizations l10n = pageTexts(parent);
     for (const PaymentRecord &payment : std::as_const(_payments))
         _details.append(orderPaymentDetails(payment, l10n));
     _deposit = texts::invoiceTypeDeposit(l10n);
-    setFocusPolicy(_payments.isEmpty() ? Qt::NoFocus : Qt::StrongFocus);
-    setMouseTracking(true);
-    setAttribute(Qt::WA_Hover);
+    rowsChanged();
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     refreshLook();
     // The fonts follow the theme shown.
@@ -183,7 +180,7 @@ QSize OrderPaymentRows::minimumSizeHint() const
     int trailing = 0;
     for (int index = 0; index < rowCount(); ++index)
         trailing = std::max(trailing, trailingWidth(index));
-    const int height = _payments.isEmpty() ? 0 : rowCount() * rowHeight() + (rowCount() - 1) * s.sm;
+    const int height = rows().totalHeight();
     return { 2 * s.md + kOrderPaymentIconBox + s.md + kOrderPaymentMiddleMinimum + s.md + trailing,
         height };
 }
@@ -193,19 +190,19 @@ QSize OrderPaymentRows::sizeHint() const
     return minimumSizeHint();
 }
 
+StackedRows OrderPaymentRows::rows() const
+{
+    return { rowCount(), rowHeight(), ui::theme().spacing.sm, width() };
+}
+
 QRect OrderPaymentRows::rowRect(int index) const
 {
-    if (index < 0 || index >= rowCount())
-        return {};
-    return { 0, index * (rowHeight() + ui::theme().spacing.sm), width(), rowHeight() };
+    return rows().rect(index);
 }
 
 int OrderPaymentRows::rowAt(QPoint point) const
 {
-    if (point.x() < 0 || point.x() >= width() || point.y() < 0)
-        return -1;
-    const int index = point.y() / (rowHeight() + ui::theme().spacing.sm);
-    return rowRect(index).contains(point) ? index : -1;
+    return rows().at(point);
 }
 
 void OrderPaymentRows::open(int index)
@@ -247,13 +244,7 @@ void OrderPaymentRows::paintRow(QPainter &painter, int index)
     painter.setBrush(paymentGreenAt(0.05));
     painter.drawRoundedRect(QRectF(row).adjusted(0.5, 0.5, -0.5, -0.5), kOrderPaymentCardRadius,
         kOrderPaymentCardRadius);
-    qreal layer = 0;
-    if (_pressed == index)
-        layer = ui::kPressedOpacity;
-    else if (_keyboardFocus && currentRow() == index)
-        layer = ui::kFocusOpacity;
-    else if (_hovered == index)
-        layer = ui::kHoverOpacity;
+    const qreal layer = stateLayer(index);
     if (layer > 0) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(ui::withAlpha(t.colors.onSurface, layer));
@@ -303,126 +294,13 @@ void OrderPaymentRows::paintRow(QPainter &painter, int index)
         Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-void OrderPaymentRows::setHovered(int index)
-{
-    if (index == _hovered)
-        return;
-    update(rowRect(_hovered));
-    _hovered = index;
-    update(rowRect(_hovered));
-    setCursor(index >= 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
-}
-
-void OrderPaymentRows::setCurrent(int index)
-{
-    if (index < 0 || index >= rowCount() || index == _current)
-        return;
-    update(rowRect(_current));
-    _current = index;
-    update(rowRect(_current));
-    if (QAccessible::isActive() && hasFocus()) {
-        QAccessibleEvent focused(this, QAccessible::Focus);
-        focused.setChild(_current);
-        QAccessible::updateAccessibility(&focused);
-    }
-}
-
-void OrderPaymentRows::mouseMoveEvent(QMouseEvent *event)
-{
-    setHovered(rowAt(event->position().toPoint()));
-    QWidget::mouseMoveEvent(event);
-}
-
-void OrderPaymentRows::leaveEvent(QEvent *event)
-{
-    setHovered(-1);
-    QWidget::leaveEvent(event);
-}
-
-void OrderPaymentRows::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() != Qt::LeftButton) {
-        QWidget::mousePressEvent(event);
-        return;
-    }
-    _pressed = rowAt(event->position().toPoint());
-    _keyboardFocus = false;
-    if (_pressed >= 0) {
-        setCurrent(_pressed);
-        update(rowRect(_pressed));
-    }
-}
-
-void OrderPaymentRows::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() != Qt::LeftButton) {
-        QWidget::mouseReleaseEvent(event);
-        return;
-    }
-    const int pressed = std::exchange(_pressed, -1);
-    update(rowRect(pressed));
-    if (pressed >= 0 && pressed == rowAt(event->position().toPoint()))
-        open(pressed);
-}
-
 void OrderPaymentRows::contextMenuEvent(QContextMenuEvent *event)
 {
     // From the keyboard the menu key holds the row it is on.
-    const int index = event->reason() == QContextMenuEvent::Mouse ? rowAt(event->pos()) : _current;
+    const int index = event->reason() == QContextMenuEvent::Mouse ? rowAt(event->pos()) : keyRow();
     if (index >= 0 && index < rowCount() && _options.onHold)
         _options.onHold(_payments.at(index));
     event->accept();
-}
-
-void OrderPaymentRows::keyPressEvent(QKeyEvent *event)
-{
-    switch (event->key()) {
-    case Qt::Key_Up:
-        _keyboardFocus = true;
-        setCurrent(_current - 1);
-        return;
-    case Qt::Key_Down:
-        _keyboardFocus = true;
-        setCurrent(_current + 1);
-        return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-        open(_current);
-        return;
-    default:
-        QWidget::keyPressEvent(event);
-    }
-}
-
-void OrderPaymentRows::focusInEvent(QFocusEvent *event)
-{
-    _keyboardFocus = event->reason() == Qt::TabFocusReason
-        || event->reason() == Qt::BacktabFocusReason || event->reason() == Qt::ShortcutFocusReason;
-    if (event->reason() == Qt::TabFocusReason)
-        _current = 0;
-    else if (event->reason() == Qt::BacktabFocusReason)
-        _current = rowCount() - 1;
-    update();
-    QWidget::focusInEvent(event);
-}
-
-void OrderPaymentRows::focusOutEvent(QFocusEvent *event)
-{
-    _keyboardFocus = false;
-    update();
-    QWidget::focusOutEvent(event);
-}
-
-bool OrderPaymentRows::focusNextPrevChild(bool next)
-{
-    // Tab goes through the rows before it leaves them.
-    if (hasFocus() && (next ? _current < rowCount() - 1 : _current > 0)) {
-        _keyboardFocus = true;
-        setCurrent(_current + (next ? 1 : -1));
-        return true;
-    }
-    return QWidget::focusNextPrevChild(next);
 }
 
 QString OrderPaymentRows::paintedRowText(int index, QAccessible::Text kind) const

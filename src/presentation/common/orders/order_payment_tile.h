@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/models/quotes/order.h"
-#include "presentation/common/widgets/painted_rows.h"
+#include "presentation/common/widgets/pressable_rows.h"
 
 #include <QColor>
 #include <QFont>
@@ -35,7 +35,7 @@ void drawOrderRowText(QPainter &painter, const QRect &box, const QString &text, 
 /// the date. A row opens its payment when clicked, or with Enter or Space once the keyboard
 /// reached it (Tab and the arrows go from row to row), and then runs `afterOpen`; a right click
 /// on a row runs `onHold` with its payment. Each row is one accessible button.
-class OrderPaymentRows : public QWidget, public PaintedRows {
+class OrderPaymentRows : public PressableRows {
     Q_OBJECT
 public:
     struct Options {
@@ -57,8 +57,6 @@ public:
     [[nodiscard]] QRect rowRect(int index) const;
     /// The row at `point`; -1 over none.
     [[nodiscard]] int rowAt(QPoint point) const;
-    /// The row the keyboard is on while the rows have the focus; -1 for none.
-    [[nodiscard]] int currentRow() const { return hasFocus() ? _current : -1; }
     /// Opens the payment of the row `index`.
     void open(int index);
 
@@ -66,32 +64,21 @@ public:
     [[nodiscard]] QString paintedRowText(int index, QAccessible::Text kind) const override;
     [[nodiscard]] QRect paintedRowRect(int index) const override { return rowRect(index); }
     [[nodiscard]] int paintedRowAt(QPoint point) const override { return rowAt(point); }
-    [[nodiscard]] QAccessible::Role paintedRowRole() const override { return QAccessible::Button; }
-    [[nodiscard]] bool paintedRowFocused(int index) const override { return currentRow() == index; }
-    void pressPaintedRow(int index) override { open(index); }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
 protected:
+    void pressRow(int index) override { open(index); }
     void paintEvent(QPaintEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
-    void leaveEvent(QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
-    bool focusNextPrevChild(bool next) override;
 
 private:
     void refreshLook();
+    [[nodiscard]] StackedRows rows() const;
     [[nodiscard]] int rowHeight() const;
     [[nodiscard]] int trailingWidth(int index) const;
     void paintRow(QPainter &painter, int index);
-    void setCurrent(int index);
-    void setHovered(int index);
 
     QList<PaymentRecord> _payments;
     QStringList _details;
@@ -100,8 +87,4 @@ private:
     QFont _amount;
     QFont _detailsFont;
     QFont _badge;
-    int _hovered = -1;
-    int _pressed = -1;
-    int _current = 0;
-    bool _keyboardFocus = false;
 };

@@ -167,3 +167,18 @@ void installPaintedRowsAccessibility()
     }();
     Q_UNUSED(installed);
 }
+
+QRect StackedRows::rect(int index) const
+{
+    if (index < 0 || index >= count)
+        return {};
+    return { 0, index * (height + gap), width, height };
+}
+
+int StackedRows::at(QPoint point) const
+{
+    if (point.x() < 0 || point.x() >= width || point.y() < 0 || height + gap <= 0)
+        return -1;
+    const int index = point.y() / (height + gap);
+    return rect(index).contains(point) ? index : -1;
+}

@@ -29,5 +29,23 @@ public:
     virtual void pressPaintedRow(int) { }
 };
 
+/// Rows of one height one under another, `gap` apart, as wide as their widget.
+struct StackedRows {
+    int count = 0;
+    int height = 0;
+    int gap = 0;
+    int width = 0;
+
+    /// Where the row `index` stands; empty for none.
+    [[nodiscard]] QRect rect(int index) const;
+    /// The row at `point`; -1 over none or over a gap.
+    [[nodiscard]] int at(QPoint point) const;
+    /// The height of them all.
+    [[nodiscard]] int totalHeight() const
+    {
+        return count == 0 ? 0 : count * height + (count - 1) * gap;
+    }
+};
+
 /// Lets assistive tools read every widget derived from PaintedRows. Installed once.
 void installPaintedRowsAccessibility();

@@ -43,15 +43,12 @@ void drawPaymentText(QPainter &painter, const QRect &box, const QString &text, c
 
 InvoicePaymentRows::InvoicePaymentRows(
     QList<InvoicePaymentLine> lines, std::function<void(const QString &)> open, QWidget *parent)
-    : QWidget(parent)
+    : PressableRows(parent)
     , _lines(std::move(lines))
     , _open(std::move(open))
 {
-    installPaintedRowsAccessibility();
     setObjectName(u"invoicePaymentRows"_s);
-    setFocusPolicy(_lines.isEmpty() ? Qt::NoFocus : Qt::StrongFocus);
-    setMouseTracking(true);
-    setAttribute(Qt::WA_Hover);
+    rowsChanged();
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     refreshLook();
     // The fonts and the marks follow the theme shown.
@@ -98,9 +95,7 @@ QSize InvoicePaymentRows::minimumSizeHint() const
     int right = 0;
     for (int index = 0; index < rowCount(); ++index)
         right = std::max(right, rightWidth(index));
-    const int height = _lines.isEmpty()
-        ? 0
-        : rowCount() * rowHeight() + (rowCount() - 1) * ui::theme().spacing.xs;
+    const int height = rows().totalHeight();
     return { kMethodMarkSize + 2 * ui::theme().spacing.md + kPaymentMiddleMinimum + right, height };
 }
 
@@ -109,19 +104,19 @@ QSize InvoicePaymentRows::sizeHint() const
     return minimumSizeHint();
 }
 
+StackedRows InvoicePaymentRows::rows() const
+{
+    return { rowCount(), rowHeight(), ui::theme().spacing.xs, width() };
+}
+
 QRect InvoicePaymentRows::rowRect(int index) const
 {
-    if (index < 0 || index >= rowCount())
-        return {};
-    return { 0, index * (rowHeight() + ui::theme().spacing.xs), width(), rowHeight() };
+    return rows().rect(index);
 }
 
 int InvoicePaymentRows::rowAt(QPoint point) const
 {
-    if (point.x() < 0 || point.x() >= width() || point.y() < 0)
-        return -1;
-    const int index = point.y() / (rowHeight() + ui::theme().spacing.xs);
-    return rowRect(index).contains(point) ? index : -1;
+    return rows().at(point);
 }
 
 void InvoicePaymentRows::open(int index)
@@ -163,13 +158,7 @@ void InvoicePaymentRows::paintRow(QPainter &painter, int index)
     const ui::Theme &t = ui::theme();
     const InvoicePaymentLine &line = _lines.at(index);
     const QRect row = rowRect(index);
-    qreal layer = 0;
-    if (_pressed == index)
-        layer = ui::kPressedOpacity;
-    else if (_keyboardFocus && currentRow() == index)
-        layer = ui::kFocusOpacity;
-    else if (_hovered == index)
-        layer = ui::kHoverOpacity;
+    const qreal layer = stateLayer(index);
     if (layer > 0) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(ui::withAlpha(t.colors.onSurface, layer));
@@ -216,119 +205,6 @@ void InvoicePaymentRows::paintRow(QPainter &painter, int index)
     painter.setBrush(ui::withAlpha(line.statusColor, 0.10));
     painter.drawRoundedRect(pillBox, kPaymentPillRadius, kPaymentPillRadius);
     drawPaymentText(painter, pillBox, line.status, _pill, accent, Qt::AlignCenter);
-}
-
-void InvoicePaymentRows::setHovered(int index)
-{
-    if (index == _hovered)
-        return;
-    update(rowRect(_hovered));
-    _hovered = index;
-    update(rowRect(_hovered));
-    setCursor(index >= 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
-}
-
-void InvoicePaymentRows::setCurrent(int index)
-{
-    if (index < 0 || index >= rowCount() || index == _current)
-        return;
-    update(rowRect(_current));
-    _current = index;
-    update(rowRect(_current));
-    if (QAccessible::isActive() && hasFocus()) {
-        QAccessibleEvent focused(this, QAccessible::Focus);
-        focused.setChild(_current);
-        QAccessible::updateAccessibility(&focused);
-    }
-}
-
-void InvoicePaymentRows::mouseMoveEvent(QMouseEvent *event)
-{
-    setHovered(rowAt(event->position().toPoint()));
-    QWidget::mouseMoveEvent(event);
-}
-
-void InvoicePaymentRows::leaveEvent(QEvent *event)
-{
-    setHovered(-1);
-    QWidget::leaveEvent(event);
-}
-
-void InvoicePaymentRows::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() != Qt::LeftButton) {
-        QWidget::mousePressEvent(event);
-        return;
-    }
-    _pressed = rowAt(event->position().toPoint());
-    _keyboardFocus = false;
-    if (_pressed >= 0) {
-        setCurrent(_pressed);
-        update(rowRect(_pressed));
-    }
-}
-
-void InvoicePaymentRows::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() != Qt::LeftButton) {
-        QWidget::mouseReleaseEvent(event);
-        return;
-    }
-    const int pressed = std::exchange(_pressed, -1);
-    update(rowRect(pressed));
-    if (pressed >= 0 && pressed == rowAt(event->position().toPoint()))
-        open(pressed);
-}
-
-void InvoicePaymentRows::keyPressEvent(QKeyEvent *event)
-{
-    switch (event->key()) {
-    case Qt::Key_Up:
-        _keyboardFocus = true;
-        setCurrent(_current - 1);
-        return;
-    case Qt::Key_Down:
-        _keyboardFocus = true;
-        setCurrent(_current + 1);
-        return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-        open(_current);
-        return;
-    default:
-        QWidget::keyPressEvent(event);
-    }
-}
-
-void InvoicePaymentRows::focusInEvent(QFocusEvent *event)
-{
-    _keyboardFocus = event->reason() == Qt::TabFocusReason
-        || event->reason() == Qt::BacktabFocusReason || event->reason() == Qt::ShortcutFocusReason;
-    if (event->reason() == Qt::TabFocusReason)
-        _current = 0;
-    else if (event->reason() == Qt::BacktabFocusReason)
-        _current = rowCount() - 1;
-    update();
-    QWidget::focusInEvent(event);
-}
-
-void InvoicePaymentRows::focusOutEvent(QFocusEvent *event)
-{
-    _keyboardFocus = false;
-    update();
-    QWidget::focusOutEvent(event);
-}
-
-bool InvoicePaymentRows::focusNextPrevChild(bool next)
-{
-    // Tab goes through the rows before it leaves them.
-    if (hasFocus() && (next ? _current < rowCount() - 1 : _current > 0)) {
-        _keyboardFocus = true;
-        setCurrent(_current + (next ? 1 : -1));
-        return true;
-    }
-    return QWidget::focusNextPrevChild(next);
 }
 
 QString InvoicePaymentRows::paintedRowText(int index, QAccessible::Text kind) const

@@ -214,7 +214,7 @@ QSize OrderInstallmentRows::minimumSizeHint() const
     int amount = 0;
     for (const OrderInstallmentLine &line : _lines)
         amount = std::max(amount, orderRowTextWidth(_amount, line.amount));
-    const int height = _lines.isEmpty() ? 0 : rowCount() * rowHeight() + (rowCount() - 1) * s.sm;
+    const int height = rows().totalHeight();
     return { kInstallmentMarkSize + kInstallmentMiddleMinimum + amount + kInstallmentPencilSize
             + 3 * s.sm,
         height };
@@ -225,19 +225,19 @@ QSize OrderInstallmentRows::sizeHint() const
     return minimumSizeHint();
 }
 
+StackedRows OrderInstallmentRows::rows() const
+{
+    return { rowCount(), rowHeight(), ui::theme().spacing.sm, width() };
+}
+
 QRect OrderInstallmentRows::rowRect(int index) const
 {
-    if (index < 0 || index >= rowCount())
-        return {};
-    return { 0, index * (rowHeight() + ui::theme().spacing.sm), width(), rowHeight() };
+    return rows().rect(index);
 }
 
 int OrderInstallmentRows::rowAt(QPoint point) const
 {
-    if (point.x() < 0 || point.x() >= width() || point.y() < 0)
-        return -1;
-    const int index = point.y() / (rowHeight() + ui::theme().spacing.sm);
-    return rowRect(index).contains(point) ? index : -1;
+    return rows().at(point);
 }
 
 void OrderInstallmentRows::paintEvent(QPaintEvent *event)

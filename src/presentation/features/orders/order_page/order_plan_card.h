@@ -75,6 +75,7 @@ protected:
 
 private:
     void refreshLook();
+    [[nodiscard]] StackedRows rows() const;
     [[nodiscard]] int rowHeight() const;
 
     QList<OrderInstallmentLine> _lines;
