@@ -13,6 +13,7 @@
 #include "l10n/texts/invoices_payments_plans.h"
 #include "l10n/texts/order_payment_plan_report_texts.h"
 #include "presentation/common/widgets/labels/theme_text.h"
+#include "presentation/common/widgets/painted_text.h"
 #include "presentation/common/widgets/status/status_badge.h"
 
 #include "router/router.h"
@@ -24,7 +25,6 @@
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QFontMetrics>
-#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -32,7 +32,6 @@
 #include <QPointer>
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -103,20 +102,6 @@ constexpr int kOrderPaymentMiddleMinimum = 80;
 
 } // namespace
 
-int orderRowTextWidth(const QFont &font, const QString &text)
-{
-    return int(std::ceil(QFontMetricsF(font).horizontalAdvance(text)));
-}
-
-void drawOrderRowText(QPainter &painter, const QRect &box, const QString &text, const QFont &font,
-    const QColor &colour, Qt::Alignment alignment)
-{
-    painter.setPen(colour);
-    painter.setFont(font);
-    painter.drawText(box, int(alignment),
-        QFontMetrics(font).elidedText(text, Qt::ElideRight, std::max(0, box.width())));
-}
-
 OrderPaymentRows::OrderPaymentRows(QList<PaymentRecord> payments, Options options, QWidget *parent)
     : PressableRows(parent)
     , _payments(std::move(payments))
@@ -168,9 +153,9 @@ int OrderPaymentRows::rowHeight() const
 int OrderPaymentRows::trailingWidth(int index) const
 {
     const ui::Spacing &s = ui::theme().spacing;
-    int width = orderRowTextWidth(_detailsFont, _payments.at(index).date);
+    int width = paintedTextWidth(_detailsFont, _payments.at(index).date);
     if (_payments.at(index).isDeposit)
-        width += orderRowTextWidth(_badge, _deposit) + 2 * s.sm + s.md;
+        width += paintedTextWidth(_badge, _deposit) + 2 * s.sm + s.md;
     return width;
 }
 
@@ -262,14 +247,13 @@ void OrderPaymentRows::paintRow(QPainter &painter, int index)
 
     // The date at the end, the deposit mark before it, both centred on the row.
     int right = content.right() + 1;
-    const int dateWidth = orderRowTextWidth(_detailsFont, payment.date);
-    drawOrderRowText(painter, QRect(right - dateWidth, content.top(), dateWidth, content.height()),
+    const int dateWidth = paintedTextWidth(_detailsFont, payment.date);
+    drawPaintedText(painter, QRect(right - dateWidth, content.top(), dateWidth, content.height()),
         payment.date, _detailsFont, t.colors.onSurfaceVariant, Qt::AlignRight | Qt::AlignVCenter);
     right -= dateWidth + s.md;
     if (payment.isDeposit) {
         const QFontMetrics badge(_badge);
-        const QSize pill(
-            orderRowTextWidth(_badge, _deposit) + 2 * s.sm, badge.height() + 2 * s.xxs);
+        const QSize pill(paintedTextWidth(_badge, _deposit) + 2 * s.sm, badge.height() + 2 * s.xxs);
         const QRect pillBox(
             QPoint(right - pill.width(), content.center().y() - pill.height() / 2), pill);
         const BadgeColors colours
@@ -277,17 +261,17 @@ void OrderPaymentRows::paintRow(QPainter &painter, int index)
         painter.setPen(Qt::NoPen);
         painter.setBrush(colours.background);
         painter.drawRoundedRect(QRectF(pillBox), pill.height() / 2.0, pill.height() / 2.0);
-        drawOrderRowText(painter, pillBox, _deposit, _badge, colours.foreground, Qt::AlignCenter);
+        drawPaintedText(painter, pillBox, _deposit, _badge, colours.foreground, Qt::AlignCenter);
         right -= pill.width() + s.md;
     }
 
     const int middleLeft = iconBox.right() + 1 + s.md;
     const int middleWidth = std::max(0, right - middleLeft);
     const int amountHeight = QFontMetrics(_amount).height();
-    drawOrderRowText(painter, QRect(middleLeft, content.top(), middleWidth, amountHeight),
+    drawPaintedText(painter, QRect(middleLeft, content.top(), middleWidth, amountHeight),
         amountText(index), _amount, readableAccent(kPaymentGreen),
         Qt::AlignLeft | Qt::AlignVCenter);
-    drawOrderRowText(painter,
+    drawPaintedText(painter,
         QRect(middleLeft, content.top() + amountHeight + s.xxs, middleWidth,
             QFontMetrics(_detailsFont).height()),
         _details.at(index), _detailsFont, t.colors.onSurfaceVariant,

@@ -24,12 +24,6 @@ class QPainter;
 [[nodiscard]] QString orderPaymentDetails(
     const PaymentRecord &payment, const AppLocalizations &l10n);
 
-/// The whole pixels `text` needs in `font` to be drawn without an ellipsis.
-[[nodiscard]] int orderRowTextWidth(const QFont &font, const QString &text);
-/// Draws `text` in `font` and `colour` into `box`, ending in an ellipsis where it does not fit.
-void drawOrderRowText(QPainter &painter, const QRect &box, const QString &text, const QFont &font,
-    const QColor &colour, Qt::Alignment alignment);
-
 /// The payments of an order, painted by this one widget: each row a card with the method's
 /// icon, the amount (or "***") over the method, reference and instalment, the deposit mark and
 /// the date. A row opens its payment when clicked, or with Enter or Space once the keyboard

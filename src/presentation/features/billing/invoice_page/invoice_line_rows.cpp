@@ -1,7 +1,8 @@
 #include "presentation/features/billing/invoice_page/invoice_line_rows.h"
 
+#include "presentation/common/widgets/labels/text_lines.h"
+#include "presentation/common/widgets/painted_text.h"
 #include "presentation/features/billing/invoice_page/invoice_page_parts.h"
-#include "presentation/features/billing/invoice_page/invoice_painted_rows.h"
 
 #include "ui/icons.h"
 #include "ui/theme.h"
@@ -11,10 +12,10 @@
 #include <QHelpEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QTextLayout>
 #include <QToolTip>
 
 #include <algorithm>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -79,7 +80,7 @@ void InvoiceLineRows::refreshLook()
 
 int InvoiceLineRows::amountWidth(int row) const
 {
-    return invoiceTextWidth(_bold, _rows.at(row).amount);
+    return paintedTextWidth(_bold, _rows.at(row).amount);
 }
 
 int InvoiceLineRows::descriptionWidth(int width, int row) const
@@ -88,24 +89,6 @@ int InvoiceLineRows::descriptionWidth(int width, int row) const
     if (_look.narrow)
         return std::max(1, width - indent - spacing().sm - amountWidth(row));
     return std::max(1, width - indent - fixedColumns(_look));
-}
-
-QStringList InvoiceLineRows::wrapped(const QString &text, int width) const
-{
-    if (invoiceTextWidth(_body, text) <= width)
-        return { text };
-    QTextLayout layout(text, _body);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    QStringList lines;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        lines << text.mid(line.textStart(), line.textLength()).trimmed();
-    }
-    layout.endLayout();
-    return lines;
 }
 
 const InvoiceLineRows::Laid &InvoiceLineRows::laidOut(int width) const
@@ -122,7 +105,8 @@ const InvoiceLineRows::Laid &InvoiceLineRows::laidOut(int width) const
     for (int index = 0; index < rowCount(); ++index) {
         if (index > 0)
             top += spacing().sm;
-        QStringList lines = wrapped(_rows.at(index).description, descriptionWidth(width, index));
+        QStringList lines = wrappedTextLines(_rows.at(index).description, _body,
+            descriptionWidth(width, index), std::numeric_limits<int>::max());
         const int words = textHeight(_body, lines.size());
         const int height = _look.narrow
             ? std::max(words + spacing().xxs + detail, textHeight(_bold, 1))
@@ -180,7 +164,7 @@ QRect InvoiceLineRows::taxMarkRect(int index) const
     const int detailTop
         = row.top() + textHeight(_body, laid.descriptions[size_t(index)].size()) + spacing().xxs;
     const int detail = std::max(textHeight(_small, 1), kTaxMarkSize);
-    const int quantity = std::min(invoiceTextWidth(_small, _rows.at(index).quantity),
+    const int quantity = std::min(paintedTextWidth(_small, _rows.at(index).quantity),
         std::max(0, description - spacing().xs - _look.taxColumn));
     return { indent + quantity + spacing().xs, detailTop, _look.taxColumn, detail };
 }
@@ -257,26 +241,24 @@ void InvoiceLineRows::paintRow(QPainter &painter, int index, const Laid &laid)
     place.moveCenter(mark.center());
     painter.drawPixmap(place, pixmap);
     if (_look.narrow) {
-        painter.setPen(t.colors.onSurfaceVariant);
-        drawInvoiceText(painter,
+        drawPaintedText(painter,
             QRect(indent, mark.top(), std::max(0, mark.left() - t.spacing.xs - indent),
                 mark.height()),
-            line.quantity, _small, Qt::AlignLeft | Qt::AlignVCenter);
-        painter.setPen(t.colors.onSurface);
+            line.quantity, _small, t.colors.onSurfaceVariant, Qt::AlignLeft | Qt::AlignVCenter);
         const int amount = amountWidth(index);
-        drawInvoiceText(painter, QRect(width() - amount, row.top(), amount, textHeight(_bold, 1)),
-            line.amount, _bold, Qt::AlignRight | Qt::AlignTop);
+        drawPaintedText(painter, QRect(width() - amount, row.top(), amount, textHeight(_bold, 1)),
+            line.amount, _bold, t.colors.onSurface, Qt::AlignRight | Qt::AlignTop);
         return;
     }
     int x = mark.right() + 1 + t.spacing.sm;
-    drawInvoiceText(painter, QRect(x, row.top(), kInvoiceQuantityColumn, row.height()),
-        line.quantity, _body, Qt::AlignCenter);
+    drawPaintedText(painter, QRect(x, row.top(), kInvoiceQuantityColumn, row.height()),
+        line.quantity, _body, t.colors.onSurface, Qt::AlignCenter);
     x += kInvoiceQuantityColumn + t.spacing.sm;
-    drawInvoiceText(painter, QRect(x, row.top(), kInvoicePriceColumn, row.height()), line.price,
-        _body, Qt::AlignRight | Qt::AlignVCenter);
+    drawPaintedText(painter, QRect(x, row.top(), kInvoicePriceColumn, row.height()), line.price,
+        _body, t.colors.onSurface, Qt::AlignRight | Qt::AlignVCenter);
     x += kInvoicePriceColumn + t.spacing.sm;
-    drawInvoiceText(painter, QRect(x, row.top(), kInvoiceAmountColumn, row.height()), line.amount,
-        _bold, Qt::AlignRight | Qt::AlignVCenter);
+    drawPaintedText(painter, QRect(x, row.top(), kInvoiceAmountColumn, row.height()), line.amount,
+        _bold, t.colors.onSurface, Qt::AlignRight | Qt::AlignVCenter);
 }
 
 QString InvoiceLineRows::paintedRowText(int index, QAccessible::Text kind) const

@@ -85,7 +85,6 @@ private:
     void refreshLook();
     [[nodiscard]] const Laid &laidOut(int width) const;
     [[nodiscard]] int descriptionWidth(int width, int row) const;
-    [[nodiscard]] QStringList wrapped(const QString &text, int width) const;
     [[nodiscard]] int amountWidth(int row) const;
     void paintRow(QPainter &painter, int index, const Laid &laid);
 

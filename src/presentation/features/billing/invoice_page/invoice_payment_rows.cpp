@@ -2,8 +2,8 @@
 
 #include "presentation/common/payments/payment_method_icon.h"
 #include "presentation/common/widgets/labels/theme_text.h"
+#include "presentation/common/widgets/painted_text.h"
 #include "presentation/features/billing/invoice_page/invoice_page_parts.h"
-#include "presentation/features/billing/invoice_page/invoice_painted_rows.h"
 
 #include "ui/painting.h"
 #include "ui/theme.h"
@@ -30,13 +30,6 @@ constexpr int kPaymentMiddleMinimum = 80;
 int paymentTextHeight(const QFont &font)
 {
     return QFontMetrics(font).height();
-}
-
-void drawPaymentText(QPainter &painter, const QRect &box, const QString &text, const QFont &font,
-    const QColor &colour, Qt::Alignment alignment)
-{
-    painter.setPen(colour);
-    drawInvoiceText(painter, box, text, font, alignment);
 }
 
 } // namespace
@@ -81,13 +74,13 @@ int InvoicePaymentRows::rowHeight() const
 
 QSize InvoicePaymentRows::pillSize(int index) const
 {
-    return { invoiceTextWidth(_pill, _lines.at(index).status) + 2 * ui::theme().spacing.sm,
+    return { paintedTextWidth(_pill, _lines.at(index).status) + 2 * ui::theme().spacing.sm,
         paymentTextHeight(_pill) + 2 * ui::theme().spacing.xxs };
 }
 
 int InvoicePaymentRows::rightWidth(int index) const
 {
-    return std::max(invoiceTextWidth(_amount, _lines.at(index).amount), pillSize(index).width());
+    return std::max(paintedTextWidth(_amount, _lines.at(index).amount), pillSize(index).width());
 }
 
 QSize InvoicePaymentRows::minimumSizeHint() const
@@ -175,19 +168,19 @@ void InvoicePaymentRows::paintRow(QPainter &painter, int index)
     const int middleTop = content.top() + (content.height() - middleHeight) / 2;
     const int depositWidth = line.deposit.isEmpty()
         ? 0
-        : std::min(invoiceTextWidth(_deposit, line.deposit), middleWidth / 2);
+        : std::min(paintedTextWidth(_deposit, line.deposit), middleWidth / 2);
     const int methodWidth
         = std::max(0, middleWidth - (depositWidth ? depositWidth + t.spacing.sm : 0));
-    const int methodShown = std::min(invoiceTextWidth(_method, line.methodText), methodWidth);
-    drawPaymentText(painter, QRect(middleLeft, middleTop, methodWidth, paymentTextHeight(_method)),
+    const int methodShown = std::min(paintedTextWidth(_method, line.methodText), methodWidth);
+    drawPaintedText(painter, QRect(middleLeft, middleTop, methodWidth, paymentTextHeight(_method)),
         line.methodText, _method, t.colors.onSurface, Qt::AlignLeft | Qt::AlignVCenter);
     if (depositWidth)
-        drawPaymentText(painter,
+        drawPaintedText(painter,
             QRect(middleLeft + methodShown + t.spacing.sm, middleTop, depositWidth,
                 paymentTextHeight(_method)),
             line.deposit, _deposit, readableAccent(invoiceBlue()),
             Qt::AlignLeft | Qt::AlignVCenter);
-    drawPaymentText(painter,
+    drawPaintedText(painter,
         QRect(middleLeft, middleTop + paymentTextHeight(_method) + t.spacing.xxs, middleWidth,
             paymentTextHeight(_date)),
         line.date, _date, t.colors.onSurfaceVariant, Qt::AlignLeft | Qt::AlignVCenter);
@@ -196,7 +189,7 @@ void InvoicePaymentRows::paintRow(QPainter &painter, int index)
     const QSize pill = pillSize(index);
     const int rightHeight = paymentTextHeight(_amount) + t.spacing.xxs + pill.height();
     const int rightTop = content.top() + (content.height() - rightHeight) / 2;
-    drawPaymentText(painter, QRect(width() - right, rightTop, right, paymentTextHeight(_amount)),
+    drawPaintedText(painter, QRect(width() - right, rightTop, right, paymentTextHeight(_amount)),
         line.amount, _amount, accent, Qt::AlignRight | Qt::AlignVCenter);
     const QRect pillBox(
         QPoint(width() - pill.width(), rightTop + paymentTextHeight(_amount) + t.spacing.xxs),
@@ -204,7 +197,7 @@ void InvoicePaymentRows::paintRow(QPainter &painter, int index)
     painter.setPen(Qt::NoPen);
     painter.setBrush(ui::withAlpha(line.statusColor, 0.10));
     painter.drawRoundedRect(pillBox, kPaymentPillRadius, kPaymentPillRadius);
-    drawPaymentText(painter, pillBox, line.status, _pill, accent, Qt::AlignCenter);
+    drawPaintedText(painter, pillBox, line.status, _pill, accent, Qt::AlignCenter);
 }
 
 QString InvoicePaymentRows::paintedRowText(int index, QAccessible::Text kind) const

@@ -10,6 +10,7 @@
 #include "presentation/common/orders/order_payment_tile.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/labels/theme_text.h"
+#include "presentation/common/widgets/painted_text.h"
 #include "presentation/features/orders/order_page/order_page_formats.h"
 #include "presentation/features/orders/order_page/order_plan_maths.h"
 
@@ -213,7 +214,7 @@ QSize OrderInstallmentRows::minimumSizeHint() const
     const ui::Spacing &s = ui::theme().spacing;
     int amount = 0;
     for (const OrderInstallmentLine &line : _lines)
-        amount = std::max(amount, orderRowTextWidth(_amount, line.amount));
+        amount = std::max(amount, paintedTextWidth(_amount, line.amount));
     const int height = rows().totalHeight();
     return { kInstallmentMarkSize + kInstallmentMiddleMinimum + amount + kInstallmentPencilSize
             + 3 * s.sm,
@@ -267,8 +268,8 @@ void OrderInstallmentRows::paintEvent(QPaintEvent *event)
                 u"edit"_s, readableAccent(t.colors.onSurfaceVariant));
             right -= s.sm;
         }
-        const int amountWidth = orderRowTextWidth(_amount, line.amount);
-        drawOrderRowText(painter, QRect(right - amountWidth, row.top(), amountWidth, row.height()),
+        const int amountWidth = paintedTextWidth(_amount, line.amount);
+        drawPaintedText(painter, QRect(right - amountWidth, row.top(), amountWidth, row.height()),
             line.amount, _amount, line.amountColor, Qt::AlignLeft | Qt::AlignVCenter);
         right -= amountWidth + s.sm;
         const int left = kInstallmentMarkSize + s.sm;
@@ -279,17 +280,17 @@ void OrderInstallmentRows::paintEvent(QPaintEvent *event)
         QFont name = _name;
         name.setStrikeOut(line.struck);
         const int depositWidth
-            = line.deposit.isEmpty() ? 0 : orderRowTextWidth(_deposit, line.deposit);
+            = line.deposit.isEmpty() ? 0 : paintedTextWidth(_deposit, line.deposit);
         const int nameWidth = std::max(0, width - (depositWidth ? depositWidth + s.xs : 0));
-        drawOrderRowText(painter, QRect(left, top, nameWidth, nameHeight), line.name, name,
+        drawPaintedText(painter, QRect(left, top, nameWidth, nameHeight), line.name, name,
             t.colors.onSurface, Qt::AlignLeft | Qt::AlignVCenter);
         if (depositWidth) {
-            const int shown = std::min(orderRowTextWidth(name, line.name), nameWidth);
-            drawOrderRowText(painter, QRect(left + shown + s.xs, top, depositWidth, nameHeight),
+            const int shown = std::min(paintedTextWidth(name, line.name), nameWidth);
+            drawPaintedText(painter, QRect(left + shown + s.xs, top, depositWidth, nameHeight),
                 line.deposit, _deposit, readableAccent(planTone(fixedcolors::kBlue500)),
                 Qt::AlignLeft | Qt::AlignVCenter);
         }
-        drawOrderRowText(painter,
+        drawPaintedText(painter,
             QRect(left, top + nameHeight + s.xxs, width, QFontMetrics(_due).height()), line.due,
             _due, line.dueColor, Qt::AlignLeft | Qt::AlignVCenter);
     }

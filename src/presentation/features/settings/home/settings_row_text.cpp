@@ -1,10 +1,10 @@
 #include "presentation/features/settings/home/settings_row_text.h"
 
+#include "presentation/common/widgets/labels/text_lines.h"
 #include "ui/theme.h"
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <QTextLayout>
 
 #include <utility>
 
@@ -17,29 +17,6 @@ QStaticText shapedLine(const QString &text, const QFont &font)
     line.setPerformanceHint(QStaticText::AggressiveCaching);
     line.prepare(QTransform(), font);
     return line;
-}
-
-// The text wrapped at `width`, in at most `lines` lines, the last one cut with an ellipsis when
-// more would follow.
-QStringList titleLinesAt(const QString &text, const QFont &font, int width, int lines)
-{
-    QTextLayout layout(text, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QStringList shown;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        if (shown.size() == lines - 1) {
-            const QString rest = text.mid(line.textStart()).simplified();
-            shown.append(QFontMetrics(font).elidedText(rest, Qt::ElideRight, width));
-            break;
-        }
-        shown.append(text.mid(line.textStart(), line.textLength()).trimmed());
-    }
-    layout.endLayout();
-    return shown;
 }
 
 } // namespace
@@ -93,7 +70,7 @@ void SettingsRowText::layOut(int width, const QFont &titleFont, const QFont &sec
     }
     QStringList titleTexts = _titleAdvance <= width
         ? QStringList { _title }
-        : titleLinesAt(_title, titleFont, width, kTitleLines);
+        : wrappedTextLines(_title, titleFont, width, kTitleLines);
     QString secondText = !_second || _secondAdvance <= width
         ? _second.value_or(QString())
         : QFontMetrics(secondFont).elidedText(*_second, Qt::ElideRight, width);

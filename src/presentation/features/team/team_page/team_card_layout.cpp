@@ -5,13 +5,14 @@
 #include "l10n/texts/schedule_review_team_quote_detail_texts.h"
 #include "l10n/texts/team_members_contacts_accounts.h"
 #include "presentation/common/team/participant_groups.h"
+#include "presentation/common/widgets/labels/text_lines.h"
 
 #include "ui/theme.h"
 
 #include <QFontMetrics>
-#include <QTextLayout>
 
 #include <algorithm>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -32,27 +33,6 @@ QFont teamCardFont(QFont font, int pixels, QFont::Weight weight)
 
 // The text broken into lines of the width; past `maxLines` (0: no limit) the last line ends in
 // an ellipsis.
-QStringList wrappedName(const QString &text, const QFont &font, int width, int maxLines)
-{
-    QTextLayout layout(text, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    QStringList lines;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(std::max(1, width));
-        if (maxLines > 0 && lines.size() == maxLines - 1) {
-            lines.append(QFontMetrics(font).elidedText(
-                text.mid(line.textStart()).simplified(), Qt::ElideRight, std::max(1, width)));
-            break;
-        }
-        lines.append(text.mid(line.textStart(), line.textLength()).trimmed());
-    }
-    layout.endLayout();
-    return lines.isEmpty() ? QStringList(QString()) : lines;
-}
-
 TeamCardBadge cardBadge(TeamCardBadge::Kind kind, const QString &text, const QFont &font)
 {
     const ui::Spacing &spacing = ui::theme().spacing;
@@ -163,8 +143,8 @@ TeamCardLayout TeamCardLayout::of(const AppLocalizations &l10n, const TeamMember
         }
     }
     const int nameWidth = std::max(1, detailsWidth - badgesWidth);
-    card.nameLines
-        = wrappedName(card.name, card.nameFont, nameWidth, narrow ? 0 : kCardWideNameLines);
+    card.nameLines = wrappedTextLines(card.name, card.nameFont, nameWidth,
+        narrow ? std::numeric_limits<int>::max() : kCardWideNameLines);
     const int nameHeight = int(card.nameLines.size()) * QFontMetrics(card.nameFont).height();
     rowHeight = std::max(rowHeight, nameHeight);
     // The details are first placed at their own height; when the avatar, the role or the menu

@@ -1,4 +1,4 @@
-#include "presentation/features/billing/invoice_page/invoice_painted_rows.h"
+#include "presentation/common/widgets/painted_text.h"
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -7,14 +7,15 @@
 #include <algorithm>
 #include <cmath>
 
-int invoiceTextWidth(const QFont &font, const QString &text)
+int paintedTextWidth(const QFont &font, const QString &text)
 {
     return int(std::ceil(QFontMetricsF(font).horizontalAdvance(text)));
 }
 
-void drawInvoiceText(QPainter &painter, const QRect &box, const QString &text, const QFont &font,
-    Qt::Alignment alignment)
+void drawPaintedText(QPainter &painter, const QRect &box, const QString &text, const QFont &font,
+    const QColor &colour, Qt::Alignment alignment)
 {
+    painter.setPen(colour);
     painter.setFont(font);
     painter.drawText(box, int(alignment),
         QFontMetrics(font).elidedText(text, Qt::ElideRight, std::max(0, box.width())));
