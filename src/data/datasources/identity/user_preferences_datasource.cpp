@@ -47,8 +47,10 @@ std::exception_ptr UserPreferencesDataSource::mapDioError(const http::Failure &f
         const Json &body = failure.response()->data;
         if (body.is_object()) {
             const auto message = body.find("message");
-            if (message != body.end() && message->is_string())
-                return std::make_exception_ptr(AppException(message->get<QString>()));
+            if (message != body.end() && message->is_string()) {
+                return std::make_exception_ptr(
+                    AppException(message->get<QString>(), failure.response()->statusCode));
+            }
         }
     }
     const QString text = failure.message().isEmpty() ? u"Network error"_s : failure.message();

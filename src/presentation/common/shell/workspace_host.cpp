@@ -1,5 +1,6 @@
 #include "presentation/common/shell/workspace_host.h"
 
+#include "core/errors/app_exception.h"
 #include "core/errors/failure_log.h"
 #include "core/navigation/router_of.h"
 #include "core/providers/shared_state_providers.h"
@@ -34,6 +35,18 @@ WorkspaceTabsSaver::Send sendThrough(state::Scope &scope)
 {
     const auto saved = scope.notifier(savedWorkspaceTabsProvider);
     return [saved](QList<SavedWorkspaceTab> tabs) { return saved->save(std::move(tabs)); };
+}
+
+// The backend keeps no tabs for the user yet: the tabs opened from now on are the first kept.
+bool nothingKept(const std::exception_ptr &failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const AppException &exception) {
+        return exception.statusCode() == 404;
+    } catch (...) {
+        return false;
+    }
 }
 
 } // namespace
@@ -183,6 +196,7 @@ QCoro::Task<> WorkspaceHost::hydrate()
     QPointer<WorkspaceHost> self(this);
     const quint64 session = _session;
     const auto savedTabs = _scope.notifier(savedWorkspaceTabsProvider);
+    bool unread = false;
     try {
         QCoro::Task<QList<SavedWorkspaceTab>> fetch = savedTabs->load();
         const QList<SavedWorkspaceTab> saved = co_await std::move(fetch);
@@ -198,8 +212,15 @@ QCoro::Task<> WorkspaceHost::hydrate()
         _scope.settle();
     } catch (...) {
         logIgnoredFailure(u"[WorkspaceTabs] restoring the saved tabs"_s, std::current_exception());
+        unread = !nothingKept(std::current_exception());
     }
-    if (self && _session == session)
+    if (!self || _session != session)
+        co_return;
+    // What is kept could not be read: saving stays off, so that no change overwrites it, until
+    // the host is shown again or another user signs in and it is read anew.
+    if (unread)
+        _hydrationStarted = false;
+    else
         _hydrated = true;
 }
 

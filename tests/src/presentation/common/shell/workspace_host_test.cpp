@@ -2,6 +2,8 @@
 
 #include "workspace_host_fixture.h"
 
+#include "support/log_capture.h"
+
 #include "presentation/common/shell/open_in_tab_affordance.h"
 #include "presentation/common/shell/shell_target_router.h"
 #include "presentation/common/shell/workspace_close_guard.h"
@@ -105,6 +107,38 @@ TEST_F(WorkspaceHostTest, NoSavedTabsAndAFailedFetchLeaveTheTabsAndLaterChangesA
     ASSERT_EQ(saves().size(), 1);
     EXPECT_EQ(saves().at(0),
         (Json { { "tabs", Json::array({ { { "route", "/quotes" }, { "label", nullptr } } }) } }));
+}
+
+TEST_F(WorkspaceHostTest, AFailedReadOfTheKeptTabsLetsNoChangeOverwriteThem)
+{
+    const testsupport::LogCapture log;
+    server.script("GET", QString::fromLatin1(kTabsPath),
+        testsupport::ScriptedReply::json(500, { { "message", "Server Error" } }));
+    auto *layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    host = new WorkspaceHost(container, mainRouter->view(), &window);
+    layout->addWidget(host);
+    window.show();
+    ASSERT_TRUE(testsupport::waitUntil([] {
+        return testsupport::LogCapture::lines().join(u'\n').contains(u"restoring the saved tabs"_s);
+    }));
+    open(u"/quotes"_s);
+    passMs(1500);
+    settle();
+    EXPECT_FALSE(host->isHydrated());
+    EXPECT_TRUE(saves().isEmpty());
+
+    // Shown again, the host reads once more; once read, changes are kept again.
+    server.script("GET", QString::fromLatin1(kTabsPath),
+        testsupport::ScriptedReply::json(
+            200, { { "success", true }, { "data", Json { { "tabs", Json::array() } } } }));
+    window.hide();
+    window.show();
+    ASSERT_TRUE(testsupport::waitUntil([this] { return host->isHydrated(); }));
+    EXPECT_EQ(fetches(), 2);
+    open(u"/clients"_s);
+    passMs(1000);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return saves().size() == 1; }));
 }
 
 TEST_F(WorkspaceHostTest, NavigationsInATabWithinASecondMakeOneSaveOfTheLastPath)
