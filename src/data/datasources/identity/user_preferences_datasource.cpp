@@ -43,18 +43,18 @@ UserPreferencesDataSource::UserPreferencesDataSource(std::shared_ptr<ApiClient> 
 
 std::exception_ptr UserPreferencesDataSource::mapDioError(const http::Failure &failure) const
 {
+    const std::optional<int> status
+        = failure.response() ? std::optional(failure.response()->statusCode) : std::nullopt;
     if (failure.response()) {
         const Json &body = failure.response()->data;
         if (body.is_object()) {
             const auto message = body.find("message");
-            if (message != body.end() && message->is_string()) {
-                return std::make_exception_ptr(
-                    AppException(message->get<QString>(), failure.response()->statusCode));
-            }
+            if (message != body.end() && message->is_string())
+                return std::make_exception_ptr(AppException(message->get<QString>(), status));
         }
     }
     const QString text = failure.message().isEmpty() ? u"Network error"_s : failure.message();
-    return std::make_exception_ptr(AppException(text));
+    return std::make_exception_ptr(AppException(text, status));
 }
 
 QCoro::Task<WeekSchedulePrefs> UserPreferencesDataSource::getWeekSchedule()

@@ -165,17 +165,19 @@ TEST_F(PreferencesTest, NoTabsInTheReplyAreNoTabs)
     EXPECT_TRUE(awaitTask(prefs.getWorkspaceTabs()).isEmpty());
 }
 
-// Every preference failure is a plain one: the backend's text, else the client's own.
+// Every preference failure is a plain one: the backend's text, else the client's own, with the
+// reply's status when there was a reply.
 struct PreferenceFailureCase {
     const char *name;
     ScriptedReply reply;
     std::optional<QString> message; // none: the HTTP client's own description
+    std::optional<int> status;
 };
 
 class PreferenceFailure : public PreferencesTest,
                           public testing::WithParamInterface<PreferenceFailureCase> { };
 
-TEST_P(PreferenceFailure, IsAPlainFailureWithoutStatus)
+TEST_P(PreferenceFailure, IsAPlainFailureWithTheRepliesStatus)
 {
     server.script("GET", u"/api/v1/me/preferences/week-schedule"_s, GetParam().reply);
     try {
@@ -183,7 +185,7 @@ TEST_P(PreferenceFailure, IsAPlainFailureWithoutStatus)
         ADD_FAILURE() << "no failure";
     } catch (const AppException &failure) {
         EXPECT_EQ(typeid(failure), typeid(AppException));
-        EXPECT_FALSE(failure.statusCode().has_value());
+        EXPECT_EQ(failure.statusCode(), GetParam().status);
         if (GetParam().message)
             EXPECT_EQ(failure.message(), *GetParam().message);
         else
@@ -192,16 +194,17 @@ TEST_P(PreferenceFailure, IsAPlainFailureWithoutStatus)
 }
 
 INSTANTIATE_TEST_SUITE_P(Replies, PreferenceFailure,
-    testing::Values(
-        PreferenceFailureCase { "notFoundWithMessage",
-            ScriptedReply::json(404, { { "message", "No preferences" } }), u"No preferences"_s },
+    testing::Values(PreferenceFailureCase { "notFoundWithMessage",
+                        ScriptedReply::json(404, { { "message", "No preferences" } }),
+                        u"No preferences"_s, 404 },
         PreferenceFailureCase { "validationWithMessage",
             ScriptedReply::json(
                 422, { { "message", "Bad view" }, { "errors", { { "x", { "y" } } } } }),
-            u"Bad view"_s },
+            u"Bad view"_s, 422 },
         PreferenceFailureCase {
-            "messageNotText", ScriptedReply::json(500, { { "message", 5 } }), std::nullopt },
-        PreferenceFailureCase { "lostConnection", ScriptedReply::drop(), std::nullopt }),
+            "messageNotText", ScriptedReply::json(500, { { "message", 5 } }), std::nullopt, 500 },
+        PreferenceFailureCase {
+            "lostConnection", ScriptedReply::drop(), std::nullopt, std::nullopt }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(PreferenceFailureMapping, AFailureWithoutReplyOrTextIsANetworkError)
