@@ -2,7 +2,9 @@
 
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
+#include "core/utils/icu_text.h"
 #include "core/utils/json/json_io.h"
+#include "core/utils/time/clock_preference.h"
 #include "data/labels/calendar_labels.h"
 #include "data/models/administration/audit_log.h"
 #include "data/models/calendar/scheduled_activity_enums.h"
@@ -20,7 +22,6 @@
 #include "ui/theme.h"
 
 #include <QDateTime>
-#include <QLocale>
 #include <QRegularExpression>
 #include <QTimeZone>
 
@@ -29,6 +30,12 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The catalogue's language with its country: "pt-BR".
+QString logLanguageTag(const AppLocalizations &l10n)
+{
+    return icutext::languageTag({ l10n.languageCode(), l10n.countryCode() });
+}
 
 using Word = QString (*)(const AppLocalizations &);
 using WordTable = QList<std::pair<QString, Word>>;
@@ -228,7 +235,8 @@ QString auditValueText(
         if (kDay.match(text).hasMatch()) {
             const QDate day = QDate::fromString(text, Qt::ISODate);
             if (day.isValid())
-                return QLocale(l10n.languageCode()).toString(day, u"MMM d, yyyy"_s);
+                return icutext::formatSkeleton(
+                    logLanguageTag(l10n), u"yMMMd"_s, QDateTime(day, QTime(12, 0)));
         } else if (kMoment.match(text).hasMatch()) {
             const QDateTime moment = QDateTime::fromString(text, Qt::ISODateWithMs);
             if (moment.isValid() && moment.timeSpec() != Qt::LocalTime)
@@ -262,14 +270,12 @@ QString auditChangeText(const AppLocalizations &l10n, const AuditLog &log,
         + shown(change.newValue);
 }
 
-QString logMomentText(const AppLocalizations &l10n, const QDateTime &moment)
-{
-    return logMomentText(l10n, moment, QTimeZone::systemTimeZone());
-}
-
 QString logMomentText(const AppLocalizations &l10n, const QDateTime &moment, const QTimeZone &zone)
 {
-    return QLocale(l10n.languageCode()).toString(moment.toTimeZone(zone), u"MMM d, yyyy HH:mm"_s);
+    const QDateTime local = moment.toTimeZone(zone);
+    return icutext::formatSkeleton(logLanguageTag(l10n),
+        ClockPreference::use12HourClock() ? u"yMMMdhm"_s : u"yMMMdHm"_s,
+        QDateTime(local.date(), local.time(), QTimeZone::utc()));
 }
 
 QString auditByline(const AppLocalizations &l10n, const AuditLog &log, const QTimeZone &zone)
@@ -277,9 +283,4 @@ QString auditByline(const AppLocalizations &l10n, const AuditLog &log, const QTi
     const QString who = log.causerName ? *log.causerName : texts::themeSystem(l10n);
     return texts::activityBy(l10n, who) + u" · "_s
         + logMomentText(l10n, log.createdAt.toQDateTime(), zone);
-}
-
-QString auditByline(const AppLocalizations &l10n, const AuditLog &log)
-{
-    return auditByline(l10n, log, QTimeZone::systemTimeZone());
 }

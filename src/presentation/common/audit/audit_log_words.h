@@ -46,9 +46,7 @@ using AuditPeople = QHash<QString, QString>;
 /// "by <name> · <date>", the name "System" when nobody caused the change; the date in `zone`.
 [[nodiscard]] QString auditByline(
     const AppLocalizations &l10n, const AuditLog &log, const QTimeZone &zone);
-[[nodiscard]] QString auditByline(const AppLocalizations &l10n, const AuditLog &log);
-/// A moment as the logs show it, "Mar 5, 2026 14:07" in local time, in the catalogue's language.
-[[nodiscard]] QString logMomentText(const AppLocalizations &l10n, const QDateTime &moment);
-/// The same moment in `zone`.
+/// A moment as the logs show it in `zone`, in the catalogue's language and the user's clock:
+/// "Mar 5, 2026, 2:07 PM", "5 de mar. de 2026, 14:07".
 [[nodiscard]] QString logMomentText(
     const AppLocalizations &l10n, const QDateTime &moment, const QTimeZone &zone);

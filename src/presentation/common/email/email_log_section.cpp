@@ -9,6 +9,7 @@
 #include "l10n/texts/pipeline_project_page.h"
 #include "l10n/texts/project_client_sections.h"
 #include "presentation/common/audit/audit_log_tile.h"
+#include "presentation/common/company/company_timezone_provider.h"
 #include "presentation/common/email/communication_logs_provider.h"
 #include "presentation/common/email/compose_email_dialog.h"
 #include "presentation/common/email/email_content_dialog.h"
@@ -213,8 +214,9 @@ void EmailLogSection::renderEmails()
     }
     const EmailLogTile::Actions actions { .open = [this](const EmailLog &log) { open(log); },
         .resend = [this](const EmailLog &log) { resend(log); } };
+    const QTimeZone zone = TimezoneService::getLocation(_scope.read(companyTimezoneProvider));
     for (const EmailLog &log : logs.value())
-        column->addWidget(new EmailLogTile(log, actions, _emailsShown));
+        column->addWidget(new EmailLogTile(log, actions, zone, _emailsShown));
     column->addStretch(1);
 }
 
@@ -237,8 +239,10 @@ void EmailLogSection::renderClientLog()
         column->addWidget(empty);
         return;
     }
+    const QTimeZone zone = TimezoneService::getLocation(_scope.read(companyTimezoneProvider));
     for (const AuditLog &log : logs.value())
-        column->addWidget(new AuditLogTile(log, _clientLogShown));
+        column->addWidget(
+            new AuditLogTile(log, pageTexts(_clientLogShown), zone, nullptr, _clientLogShown));
     column->addStretch(1);
 }
 

@@ -101,10 +101,11 @@ bool emailOpensErrorDetails(const EmailLog &log)
     return log.isFailed() && log.errorMessage.has_value();
 }
 
-EmailLogTile::EmailLogTile(EmailLog log, Actions actions, QWidget *parent)
+EmailLogTile::EmailLogTile(EmailLog log, Actions actions, QTimeZone zone, QWidget *parent)
     : LogEntryBox(parent)
     , _log(std::move(log))
     , _actions(std::move(actions))
+    , _zone(std::move(zone))
 {
     setObjectName(u"emailLogTile_"_s + _log.id);
     setCursor(Qt::PointingHandCursor);
@@ -186,7 +187,7 @@ QWidget *EmailLogTile::secondLine()
     keepMutedText(recipient);
     layout->addWidget(recipient, 1);
     QLabel *when = emailMutedLine(logMomentText(
-        pageTexts(parentWidget()), _log.sentAt.value_or(_log.createdAt).toQDateTime()));
+        pageTexts(parentWidget()), _log.sentAt.value_or(_log.createdAt).toQDateTime(), _zone));
     when->setObjectName(u"emailWhen"_s);
     layout->addWidget(when);
     return line;

@@ -3,6 +3,8 @@
 #include "data/models/administration/email_log.h"
 #include "presentation/common/audit/log_entry_box.h"
 
+#include <QTimeZone>
+
 #include <functional>
 #include <optional>
 
@@ -25,7 +27,8 @@ public:
         std::function<void(const EmailLog &)> resend;
     };
 
-    EmailLogTile(EmailLog log, Actions actions, QWidget *parent = nullptr);
+    /// The moment sent is shown in `zone`.
+    EmailLogTile(EmailLog log, Actions actions, QTimeZone zone, QWidget *parent = nullptr);
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -37,4 +40,5 @@ private:
 
     EmailLog _log;
     Actions _actions;
+    QTimeZone _zone;
 };

@@ -7,6 +7,7 @@
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/pipeline_project_page.h"
 #include "presentation/common/audit/audit_log_tile.h"
+#include "presentation/common/company/company_timezone_provider.h"
 #include "presentation/common/email/communication_logs_provider.h"
 #include "presentation/common/email/compose_email_dialog.h"
 #include "presentation/common/email/email_log_section.h"
@@ -162,8 +163,9 @@ void ProjectProgressCard::showHistory()
         auto *column = new QVBoxLayout(_historyContent);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(0);
+        const QTimeZone zone = TimezoneService::getLocation(_scope.read(companyTimezoneProvider));
         for (const AuditLog &log : logs.value())
-            column->addWidget(new AuditLogTile(log, _historyContent));
+            column->addWidget(new AuditLogTile(log, l10n, zone, nullptr, _historyContent));
     } else if (logs.hasError()) {
         _historyContent = failureLine(
             texts::errorLoadingActivity(l10n) + u": "_s + friendlyErrorMessage(logs.error()),

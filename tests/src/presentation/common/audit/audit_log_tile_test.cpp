@@ -1,9 +1,11 @@
 #include "presentation/common/audit/audit_log_tile.h"
+
 #include "presentation/common/audit/audit_log_words.h"
 #include "presentation/common/audit/elided_line.h"
 
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
+#include "core/utils/time/clock_preference.h"
 #include "data/models/administration/audit_log.h"
 #include "l10n/app_localizations.h"
 #include "presentation/common/widgets/images/icon_view.h"
@@ -102,8 +104,8 @@ TEST(AuditLogWords, FieldNamesAndValuesRead)
     // Days and moments read as dates of the user's language and zone; other text stays.
     const QTimeZone newYork("America/New_York");
     const QList<std::pair<Json, QString>> dates { { "2026-03-02", u"Mar 2, 2026"_s },
-        { "2026-07-01T16:30:00Z", u"Jul 1, 2026 12:30"_s },
-        { "2026-07-01T16:30:00.000000Z", u"Jul 1, 2026 12:30"_s },
+        { "2026-07-01T16:30:00Z", u"Jul 1, 2026, 12:30"_s },
+        { "2026-07-01T16:30:00.000000Z", u"Jul 1, 2026, 12:30"_s },
         { "2026-13-40", u"2026-13-40"_s }, { "10:30", u"10:30"_s }, { 20260302, u"20260302"_s } };
     for (const auto &[value, shown] : dates)
         EXPECT_EQ(auditValueText(english, value, newYork), shown) << value.dump();
@@ -198,11 +200,30 @@ TEST(AuditLogTileView, NamesTheCauserOrTheSystem)
         someone.findChild<IconView *>(u"auditEventIcon"_s)->color(), ui::theme().colors.error);
 }
 
-TEST(AuditLogWords, MomentFollowsTheCatalogueLanguage)
+// A moment of the log reads in the catalogue's language and the user's zone and clock; New York
+// has just moved its clocks forward on that day.
+TEST(AuditLogWords, AMomentFollowsTheLanguageTheZoneAndTheClock)
 {
-    const QDateTime moment = QDateTime(QDate(2026, 3, 5), QTime(14, 7));
-    EXPECT_EQ(logMomentText(AppLocalizations(u"en"_s), moment), u"Mar 5, 2026 14:07"_s);
-    EXPECT_TRUE(logMomentText(AppLocalizations(u"es"_s), moment).startsWith(u"mar"_s));
+    struct Case {
+        AppLocalizations l10n;
+        const char *zone;
+        bool twelveHour;
+        QString shown;
+    };
+    const QList<Case> cases {
+        { AppLocalizations(u"en"_s, u"US"_s), "America/New_York", false, u"Mar 8, 2026, 11:07"_s },
+        { AppLocalizations(u"en"_s, u"US"_s), "America/New_York", true,
+            u"Mar 8, 2026, 11:07\u202fAM"_s },
+        { AppLocalizations(u"pt"_s, u"BR"_s), "America/Sao_Paulo", false,
+            u"8 de mar. de 2026, 12:07"_s },
+        { AppLocalizations(u"es"_s), "Europe/Madrid", false, u"8 mar 2026, 16:07"_s },
+    };
+    const QDateTime moment(QDate(2026, 3, 8), QTime(15, 7), QTimeZone::utc());
+    for (const Case &c : cases) {
+        ClockPreference::setUse12HourClock(c.twelveHour);
+        EXPECT_EQ(logMomentText(c.l10n, moment, QTimeZone(c.zone)), c.shown) << c.zone;
+    }
+    ClockPreference::setUse12HourClock(false);
 }
 
 } // namespace audittiletest

@@ -235,7 +235,7 @@ TEST(ActivityHistory, StartsCompletionsAndTheTrailReadInTheUsersLanguageAndZone)
     const QList<Case> cases {
         { u"en"_s, u"America/New_York"_s, "2026-07-01T16:30:00Z", u"Started"_s, u"12:30"_s,
             u"by Ana"_s, u"11:30"_s, u"Updated"_s, u"Scheduled time"_s, u"Checked in"_s,
-            u"Participants"_s, u"Checked in at: — → Jan 15, 2026 12:00"_s },
+            u"Participants"_s, u"Checked in at: — → Jan 15, 2026, 12:00"_s },
         { u"pt"_s, u"America/Sao_Paulo"_s, "2018-12-01T16:30:00Z", u"Iniciado"_s, u"14:30"_s,
             u"por Ana"_s, u"13:30"_s, u"Atualizado"_s, u"Horário agendado"_s, u"Check-in feito"_s,
             u"Participantes"_s, u"Check-in em: — → "_s },

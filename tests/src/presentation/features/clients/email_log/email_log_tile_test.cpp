@@ -49,7 +49,7 @@ TEST(EmailLogTileRules, ResendIsOfferedForFailedOrWrittenMailThatCanGoAgain)
         const EmailLog log = logOf(item.fields);
         EXPECT_EQ(emailCanBeResent(log), item.resend) << item.name;
         EXPECT_EQ(emailOpensErrorDetails(log), item.errorDetails) << item.name;
-        const EmailLogTile tile(log, {});
+        const EmailLogTile tile(log, {}, QTimeZone::utc());
         EXPECT_EQ(tile.findChild<QAbstractButton *>(u"emailResend"_s) != nullptr, item.resend)
             << item.name;
     }
@@ -66,7 +66,7 @@ TEST(EmailLogTileRules, AttachmentsCountOnlyFromAList)
     for (const auto &[metadata, count] : cases) {
         const EmailLog log = logOf({ { "metadata", metadata } });
         EXPECT_EQ(emailAttachmentCount(log), count) << metadata.dump();
-        const EmailLogTile tile(log, {});
+        const EmailLogTile tile(log, {}, QTimeZone::utc());
         const auto *shown = tile.findChild<QLabel *>(u"emailAttachmentCount"_s);
         EXPECT_EQ(shown ? shown->text().toInt() : 0, count) << metadata.dump();
     }
@@ -74,10 +74,11 @@ TEST(EmailLogTileRules, AttachmentsCountOnlyFromAList)
 
 TEST(EmailLogTileView, FallsBackToTheTypeAndTheCreationTime)
 {
-    const EmailLogTile tile(logOf({ { "type", "magic_link" } }), {});
+    const EmailLogTile tile(logOf({ { "type", "magic_link" } }), {}, QTimeZone::utc());
     EXPECT_EQ(tile.findChild<ElidedLine *>(u"emailSubject"_s)->fullText(), u"Portal Access"_s);
     EXPECT_TRUE(tile.findChild<QLabel *>(u"emailWhen"_s)->text().contains(u"2026"_s));
-    const EmailLogTile odd(logOf({ { "type", "survey" }, { "subject", "How did we do?" } }), {});
+    const EmailLogTile odd(
+        logOf({ { "type", "survey" }, { "subject", "How did we do?" } }), {}, QTimeZone::utc());
     EXPECT_EQ(odd.findChild<QLabel *>(u"emailTypeBadge"_s)->text(), u"survey"_s);
     EXPECT_EQ(odd.findChild<ElidedLine *>(u"emailSubject"_s)->fullText(), u"How did we do?"_s);
 }
@@ -85,11 +86,13 @@ TEST(EmailLogTileView, FallsBackToTheTypeAndTheCreationTime)
 TEST(EmailLogTileView, NamesTheSenderOfAWrittenMailOnly)
 {
     const Json sender { { "sent_by_user_name", "Rita" } };
-    const EmailLogTile custom(logOf({ { "type", "custom" }, { "metadata", sender } }), {});
+    const EmailLogTile custom(
+        logOf({ { "type", "custom" }, { "metadata", sender } }), {}, QTimeZone::utc());
     EXPECT_EQ(custom.findChild<QLabel *>(u"emailSentBy"_s)->text(), u"Sent by Rita"_s);
-    const EmailLogTile quote(logOf({ { "type", "quote" }, { "metadata", sender } }), {});
+    const EmailLogTile quote(
+        logOf({ { "type", "quote" }, { "metadata", sender } }), {}, QTimeZone::utc());
     EXPECT_FALSE(quote.findChild<QLabel *>(u"emailSentBy"_s));
-    const EmailLogTile failed(logOf({ { "status", "failed" } }), {});
+    const EmailLogTile failed(logOf({ { "status", "failed" } }), {}, QTimeZone::utc());
     EXPECT_FALSE(failed.findChild<QWidget *>(u"emailErrorLine"_s));
 }
 
