@@ -96,4 +96,34 @@ TEST_F(ActivityCancelRequestsTest, ACancelSendsOneWriteAndEachShownReaderLoadsOn
         << reads.join(u'\n').toStdString();
 }
 
+// The page's cards built again while its menu is open (here for a wider window; a reply does the
+// same) leave the menu open, and the choice made in it counts.
+TEST_F(ActivityCancelRequestsTest, TheMenuStaysOpenWhileTheCardsAreBuiltAgainUnderIt)
+{
+    openPage();
+    const QPointer<QWidget> cards = window->findChild<QWidget *>(u"activityCards"_s);
+    ASSERT_TRUE(cards);
+    bool rebuilt = false;
+    bool stayedOpen = false;
+    testsupport::whenShown<ui::PopupMenu>([&](ui::PopupMenu *menu) {
+        const QPointer<ui::PopupMenu> shown(menu);
+        window->resize(1280, 1200);
+        rebuilt = testsupport::waitUntil([&] { return !cards; });
+        stayedOpen = shown && shown->isVisible();
+        if (!stayedOpen)
+            return;
+        for (QAction *action : menu->actions()) {
+            if (action->data().toString() == u"cancel")
+                menu->setActiveAction(action);
+        }
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    auto *menuButton = waitForChild<QAbstractButton>(u"activityMenu"_s);
+    ASSERT_NE(menuButton, nullptr);
+    QTest::mouseClick(menuButton, Qt::LeftButton);
+    EXPECT_TRUE(rebuilt);
+    EXPECT_TRUE(stayedOpen) << shownWindows();
+    EXPECT_NE(waitForChild<ui::TextArea>(u"cancellationReason"_s), nullptr) << shownWindows();
+}
+
 } // namespace activitycancelrequeststest
