@@ -65,7 +65,12 @@ InfoBanner::InfoBanner(const Options &options, prefs::Preferences *store, QWidge
     if (!_options.dismissId.isEmpty())
         _dismissed = readDismissed(_store, preferenceKey(_options.dismissId));
     build();
-    setVisible(!_dismissed);
+    // A banner without a parent yet is shown by the layout that takes it in: shown here, it would
+    // open as a window of its own for a moment, and close a pop-up menu that is open meanwhile.
+    if (_dismissed)
+        hide();
+    else if (parentWidget())
+        show();
 }
 
 QString InfoBanner::defaultIconName(InfoBannerType type)

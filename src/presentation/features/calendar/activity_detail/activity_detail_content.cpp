@@ -153,7 +153,7 @@ void ActivityDetailContent::resizeEvent(QResizeEvent *event)
         || activityPagePadding(layout, window()->width()) != _padding)
         rebuild();
     else
-        keepWithinTheView();
+        keepWithinTheView(false);
 }
 
 ActivityLayout ActivityDetailContent::currentLayout() const
@@ -173,7 +173,7 @@ void ActivityDetailContent::rebuild()
     QWidget *previous = _scroll->takeWidget();
     _cards = buildCards(_layout);
     ui::setScrolledPage(_scroll, _cards);
-    keepWithinTheView();
+    keepWithinTheView(true);
     if (previous)
         previous->deleteLater();
     _scroll->verticalScrollBar()->setValue(scrolled);
@@ -213,7 +213,7 @@ QWidget *ActivityDetailContent::checklistCard(const ChecklistPhases &phases)
     return _checklistCard;
 }
 
-void ActivityDetailContent::keepWithinTheView()
+void ActivityDetailContent::keepWithinTheView(bool measure)
 {
     // The side padding gives way, down to the gap between cards, before the cards' own widths
     // would make the page scroll sideways beside a sidebar. The view is taken with its scroll
@@ -222,11 +222,16 @@ void ActivityDetailContent::keepWithinTheView()
     if (!outer)
         return;
     QMargins margins = outer->contentsMargins();
-    const int cards = _cards->minimumSizeHint().width() - margins.left() - margins.right();
     const int view = _scroll->width() - 2 * _scroll->frameWidth()
         - _scroll->verticalScrollBar()->sizeHint().width();
-    const int side = std::clamp(
-        (view - cards) / 2, kActivityCardGap, std::max(kActivityCardGap, _padding.left()));
+    const int padding = std::max(kActivityCardGap, _padding.left());
+    // The cards' least width takes a layout pass over every card: it is measured when they are
+    // built, and again only when the view crosses it, where a card grown since would show.
+    const auto roomy = [&] { return view - _cardsWidth >= 2 * padding; };
+    if (measure || roomy() != _cardsRoomy)
+        _cardsWidth = _cards->minimumSizeHint().width() - margins.left() - margins.right();
+    _cardsRoomy = roomy();
+    const int side = std::clamp((view - _cardsWidth) / 2, kActivityCardGap, padding);
     if (margins.left() == side && margins.right() == side)
         return;
     margins.setLeft(side);

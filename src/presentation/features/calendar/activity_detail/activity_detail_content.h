@@ -39,7 +39,8 @@ private:
     void keepClearOfTheTimers();
     [[nodiscard]] ActivityLayout currentLayout() const;
     QWidget *buildCards(int layout);
-    void keepWithinTheView();
+    // Gives the side padding up as the view narrows; `measure` asks the cards' width anew.
+    void keepWithinTheView(bool measure);
     QWidget *checklistCard(const ChecklistPhases &phases);
 
     state::Container &_scope;
@@ -50,6 +51,8 @@ private:
     ui::NextTurnCall _rebuildSoon;
     int _layout = -1;
     QMargins _padding; // the screen padding of the layout, before it gives way
+    int _cardsWidth = 0; // the cards' least width without the side padding, as last measured
+    bool _cardsRoomy = true; // whether the view had room for the cards and the whole padding
     QPointer<QWidget> _cards;
     QPointer<QWidget> _signature;
     QPointer<ActivityNotesCard> _notesCard;

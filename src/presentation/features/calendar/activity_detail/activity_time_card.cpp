@@ -156,13 +156,17 @@ ui::Button *ActivityTimeCard::addStep(const QString &label, const QString &icon,
     connect(button, &ui::Button::clicked, this, [this, button, step, done] {
         button->setEnabled(false);
         QPointer<ui::Button> pressed(button);
-        runAction(this, step,
+        // Run for the page, which stays: a reply that rebuilds the cards while the step is on its
+        // way deletes this card, and the outcome must still be told.
+        const QPointer<QWidget> owner(_page ? _page.data() : this);
+        state::Container *scope = &_scope;
+        runAction(owner, step,
             { .done =
-                    [this, pressed, done] {
+                    [owner, scope, id = _activity.id, pressed, done] {
                         if (pressed)
                             pressed->setEnabled(true);
                         if (!done.isEmpty())
-                            showFieldStepOutcome(this, _scope, _activity.id, done);
+                            showFieldStepOutcome(owner, *scope, id, done);
                     },
                 .failed =
                     [pressed](std::exception_ptr) {

@@ -125,7 +125,10 @@ private:
             _column->addWidget(new AppLoader(40), 0, Qt::AlignHCenter);
             return;
         }
-        _add->show();
+        // Before the card's header takes the button in, its layout shows it: shown by itself,
+        // it would open as a window of its own and close a pop-up menu open meanwhile.
+        if (_add->parentWidget())
+            _add->show();
         if (state.hasError() && !state.hasValue()) {
             // Kept: the retry asks again by the user's wish; no change notice covers it.
             const auto retry = [this] { _scope.invalidate(projectChecklistProvider(_projectId)); };

@@ -711,13 +711,22 @@ void QuoteDetailScreen::pickValidUntil()
 
 void QuoteDetailScreen::deleteQuote()
 {
-    const AppLocalizations l10n = pageTexts(this);
-    ConfirmationDialogOptions options = ConfirmationDialog::deleteOptions(this);
-    options.details = texts::deleteQuoteExplanation(l10n);
-    if (ConfirmationDialog::show(
-            this, texts::deleteQuote(l10n), texts::confirmDeleteQuote(l10n), options)
-        != true)
-        return;
+    // Asked without an event loop of its own: a reply that rebuilds the page while the question
+    // is open deletes the card that was clicked, which must not be on the stack then.
+    runForOwner(this, [this]() -> QCoro::Task<> {
+        const QPointer<QuoteDetailScreen> self(this);
+        const AppLocalizations l10n = pageTexts(this);
+        ConfirmationDialogOptions options = ConfirmationDialog::deleteOptions(this);
+        options.details = texts::deleteQuoteExplanation(l10n);
+        const std::optional<bool> confirmed = co_await ConfirmationDialog::ask(
+            this, texts::deleteQuote(l10n), texts::confirmDeleteQuote(l10n), options);
+        if (confirmed == true && self)
+            sendDelete();
+    });
+}
+
+void QuoteDetailScreen::sendDelete()
+{
     const auto quotes = _scope.notifier(quotesProvider);
     runAction(this,
         [quotes, id = _args.id]() -> QCoro::Task<void> { co_await quotes->deleteQuote(id); },

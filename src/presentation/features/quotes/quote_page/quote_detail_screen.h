@@ -95,6 +95,7 @@ private:
     void pickValidUntil();
     void pushAndReload(const QString &location, const QVariant &extra, bool onlyWhenTrue);
     void deleteQuote();
+    void sendDelete();
     void reload();
     [[nodiscard]] std::optional<Quote> loadedQuote() const;
 

@@ -8,7 +8,9 @@
 #include "support/temporary_data_folder.h"
 #include "support/wait.h"
 
+#include <QMenu>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -67,6 +69,30 @@ TEST(InfoBannerLook, WithoutAnIdItAlwaysShowsAndHasNoClose)
     EXPECT_TRUE(banner.isVisible());
     EXPECT_EQ(banner.findChild<ui::IconButton *>(u"infoBannerClose"_s), nullptr);
     EXPECT_EQ(banner.iconName(), u"info_outline"_s);
+}
+
+// Built before a layout takes it in, as a page's cards are, a banner opens no window of its own,
+// which would close a pop-up menu open meanwhile; the layout shows it.
+TEST(InfoBannerLook, BuiltWithoutAParentItLeavesAnOpenMenuOpenAndShowsInItsLayout)
+{
+    QWidget window;
+    auto *column = new QVBoxLayout(&window);
+    window.show();
+    QMenu menu(&window);
+    menu.addAction(u"Cancel"_s);
+    menu.popup(window.mapToGlobal(QPoint(10, 10)));
+    ASSERT_TRUE(menu.isVisible());
+
+    InfoBanner::Options options;
+    options.message = u"Overdue"_s;
+    options.type = InfoBannerType::error;
+    auto *banner = new InfoBanner(options);
+    EXPECT_FALSE(banner->isVisible());
+    EXPECT_TRUE(menu.isVisible());
+    column->addWidget(banner);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return banner->isVisible(); }));
+    EXPECT_TRUE(menu.isVisible());
+    menu.close();
 }
 
 struct LabelCase {

@@ -15,6 +15,8 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 
+#include <functional>
+
 namespace activitycancelrequeststest {
 
 using namespace Qt::StringLiterals;
@@ -37,10 +39,16 @@ protected:
         testsupport::runQueuedWork();
     }
 
-    // Chooses "Cancel" in the page's menu and confirms the dialog with a reason.
-    void cancelFromTheMenu()
+    // Opens the page's menu and chooses "Cancel" in it while it is still open; `meanwhile` runs
+    // first, with the menu open.
+    void chooseCancel(const std::function<void(ui::PopupMenu *)> &meanwhile = {})
     {
-        testsupport::whenShown<ui::PopupMenu>([](ui::PopupMenu *menu) {
+        testsupport::whenShown<ui::PopupMenu>([meanwhile](ui::PopupMenu *menu) {
+            const QPointer<ui::PopupMenu> shown(menu);
+            if (meanwhile)
+                meanwhile(menu);
+            if (!shown || !shown->isVisible())
+                return;
             for (QAction *action : menu->actions()) {
                 if (action->data().toString() == u"cancel")
                     menu->setActiveAction(action);
@@ -50,6 +58,12 @@ protected:
         auto *menuButton = waitForChild<QAbstractButton>(u"activityMenu"_s);
         ASSERT_NE(menuButton, nullptr);
         QTest::mouseClick(menuButton, Qt::LeftButton);
+    }
+
+    // Chooses "Cancel" in the page's menu and confirms the dialog with a reason.
+    void cancelFromTheMenu()
+    {
+        ASSERT_NO_FATAL_FAILURE(chooseCancel());
         auto *reason = waitForChild<ui::TextArea>(u"cancellationReason"_s);
         ASSERT_NE(reason, nullptr) << shownWindows();
         reason->textEdit()->setPlainText(u"Client away"_s);
@@ -94,6 +108,25 @@ TEST_F(ActivityCancelRequestsTest, ACancelSendsOneWriteAndEachShownReaderLoadsOn
         << reads.join(u'\n').toStdString();
     EXPECT_EQ(reads.size(), QSet<QString>(reads.begin(), reads.end()).size())
         << reads.join(u'\n').toStdString();
+}
+
+// The page's cards built again while its menu is open (here for a wider window; a reply does the
+// same) leave the menu open, and the choice made in it counts.
+TEST_F(ActivityCancelRequestsTest, TheMenuStaysOpenWhileTheCardsAreBuiltAgainUnderIt)
+{
+    openPage();
+    const QPointer<QWidget> cards = window->findChild<QWidget *>(u"activityCards"_s);
+    ASSERT_TRUE(cards);
+    bool rebuilt = false;
+    bool stayedOpen = false;
+    ASSERT_NO_FATAL_FAILURE(chooseCancel([&](ui::PopupMenu *menu) {
+        window->resize(1280, 1200);
+        rebuilt = testsupport::waitUntil([&] { return !cards; });
+        stayedOpen = menu->isVisible();
+    }));
+    EXPECT_TRUE(rebuilt);
+    EXPECT_TRUE(stayedOpen) << shownWindows();
+    EXPECT_NE(waitForChild<ui::TextArea>(u"cancellationReason"_s), nullptr) << shownWindows();
 }
 
 } // namespace activitycancelrequeststest

@@ -655,6 +655,21 @@ TEST_F(ActivityDetailScreenTest, AStepTheServerDidNotHearIsToldAsWaitingNotAsDon
     })) << notice().toStdString();
 }
 
+// Told too when the cards are built again while the step is on its way (here for a wider window;
+// a late reply does the same), which deletes the card whose button was pressed.
+TEST_F(ActivityDetailScreenTest, AStepIsToldWhenTheCardsAreBuiltAgainWhileItIsOnItsWay)
+{
+    openPage(900, 1000);
+    const QPointer<QWidget> card = window->findChild<QWidget *>(u"activityTimeCard"_s);
+    backend->stop();
+    press(u"fieldStartTravel"_s);
+    window->resize(1280, 1000);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !card; }));
+    EXPECT_TRUE(waitForNotice([](const QString &shown) {
+        return shown == u"Saved on this computer. It will be sent when the server answers."_s;
+    })) << notice().toStdString();
+}
+
 // A notes save and a check-out made while the server is down wait on this computer: neither is
 // told as done.
 TEST_F(ActivityDetailScreenTest, NotesAndACheckOutTheServerDidNotHearAreToldAsWaiting)

@@ -1,5 +1,7 @@
 #include "presentation/features/calendar/schedule/week_schedule_screen.h"
 
+#include "core/providers/dio_provider.h"
+
 #include "../screens/calendar_screen_fixture.h"
 
 #include "presentation/features/calendar/schedule/week_schedule_grid.h"
@@ -8,6 +10,8 @@
 #include "ui/buttons/checkbox.h"
 #include "ui/text_area.h"
 #include "ui/text_field.h"
+
+#include "support/sent_request_log.h"
 
 #include <QLineEdit>
 
@@ -98,6 +102,7 @@ TEST_F(WeekScheduleScreenTest, AChipDraggedToAnotherMemberAndDayMovesThereInOneB
     ASSERT_NE(grid, nullptr);
     ASSERT_TRUE(waitForChip(grid, id));
     EXPECT_EQ(grid->content().rows.last().name, u"Unassigned"_s);
+    const auto log = testsupport::SentRequestLog::attachTo(*container.read(dioProvider));
     dragChip(grid, id, rowOf(grid, fay), 2);
     ASSERT_TRUE(testsupport::waitUntil([&] {
         const Json moved = stored(id);
@@ -113,11 +118,21 @@ TEST_F(WeekScheduleScreenTest, AChipDraggedToAnotherMemberAndDayMovesThereInOneB
         const auto rect = grid->chipRect(id);
         return rect && grid->cellRect(rowOf(grid, fay), 2).contains(rect->center());
     }));
+    // The date and the member went together, in one write to the stand-in.
+    const auto writes = [&log] {
+        QStringList sent;
+        for (const auto &request : log->sent) {
+            if (request.method != "GET")
+                sent.append(QString::fromLatin1(request.method) + u' ' + request.encodedPath);
+        }
+        return sent;
+    };
+    const QStringList moved { u"PATCH /api/v1/activities/batch/reschedule"_s };
+    EXPECT_EQ(writes(), moved);
     // Dropped on its own cell it stays, and nothing is sent.
-    const qsizetype before = requestsFor(u"/activities/batch/reschedule"_s);
     dragChip(grid, id, rowOf(grid, fay), 2);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(requestsFor(u"/activities/batch/reschedule"_s), before);
+    testsupport::runQueuedWork();
+    EXPECT_EQ(writes(), moved);
 }
 
 TEST_F(WeekScheduleScreenTest, ADragToAnotherDayAsksTheReasonTheCompanyRequiresAndSendsIt)

@@ -210,6 +210,40 @@ TEST_F(QuoteDetailScreens, DeletingAsksThenLeavesThePage)
     EXPECT_EQ(notice(), u"Quote deleted!"_s);
 }
 
+// The page rebuilt while the question is open (here for a narrower window) takes the clicked
+// card with it; the answer still deletes the quote and leaves the page.
+TEST_F(QuoteDetailScreens, APageRebuiltWhileDeletingIsAskedStillDeletes)
+{
+    openQuote();
+    ui::Card *card = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        card = shown<ui::Card>(u"quoteAction_delete"_s);
+        return card && card->isEnabled();
+    }));
+    const QPointer<ui::Card> clicked(card);
+    bool rebuilt = false;
+    // The window's: it goes with the window when the test ends first.
+    auto *poll = new QTimer(window);
+    poll->setInterval(30);
+    QObject::connect(poll, &QTimer::timeout, poll, [&, poll] {
+        auto *confirm = shown<QAbstractButton>(u"confirmationConfirm"_s);
+        if (!confirm || !confirm->isEnabled())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        window->resize(500, 900);
+        rebuilt = testsupport::waitUntil([&] { return !clicked; });
+        if (auto *again = shown<QAbstractButton>(u"confirmationConfirm"_s))
+            QTest::mouseClick(again, Qt::LeftButton);
+    });
+    poll->start();
+    QTest::mouseClick(card, Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return !shown<QWidget>(u"quoteDetailScreen"_s); }));
+    EXPECT_TRUE(rebuilt);
+    EXPECT_ANY_THROW(fetchQuote());
+    EXPECT_EQ(notice(), u"Quote deleted!"_s);
+}
+
 TEST_F(QuoteDetailScreens, AQuoteSubmittedByASellerIsApprovedByTheOwnerWithTheMouse)
 {
     const QString sam = salesMember();
