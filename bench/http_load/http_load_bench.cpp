@@ -1,6 +1,7 @@
 // Sends 10,000 GET requests over 50 concurrent connections to a loopback server through
-// platform/http, then the same load with curl against the same server, and prints requests per
-// second and peak memory of each client.
+// platform/http, then through bare QNetworkAccessManagers (what platform/http is built on), then
+// with curl, all against the same server, and prints requests per second, CPU time per request
+// and peak memory of each client.
 //
 // Usage: http_load_bench            (starts its own server process)
 //        http_load_bench --serve    (the server process: prints its port, stops by itself)
@@ -13,6 +14,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryFile>
@@ -27,6 +30,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -39,8 +43,8 @@ constexpr int kRequests = 10'000;
 constexpr int kConnections = 50;
 // Qt opens at most six connections per host and client, so the load is spread over clients.
 constexpr int kConnectionsPerClient = 6;
-// Both runs plus margin; the server stops by itself after this many answers or this long.
-constexpr qint64 kServerMaxRequests = 3 * kRequests;
+// The three runs plus margin; the server stops by itself after this many answers or this long.
+constexpr qint64 kServerMaxRequests = 4 * kRequests;
 constexpr auto kServerLifetime = 120s;
 
 struct Totals {
@@ -68,10 +72,63 @@ double peakMegabytes(int who)
     return usage.ru_maxrss / 1024.0;
 }
 
+double seconds(const timeval &time)
+{
+    return time.tv_sec + time.tv_usec / 1e6;
+}
+
+double cpuSeconds(const rusage &usage)
+{
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+double processCpuSeconds()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return cpuSeconds(usage);
+}
+
+double threadCpuSeconds()
+{
+    timespec time {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return time.tv_sec + time.tv_nsec / 1e9;
+}
+
+// The wall time and the CPU time (all threads, and the thread running the event loop) of one run.
+class RunClock {
+public:
+    RunClock()
+        : _process(processCpuSeconds())
+        , _thread(threadCpuSeconds())
+    {
+        _wall.start();
+    }
+
+    void print(const char *who, int failed) const
+    {
+        const double wall = _wall.nsecsElapsed() / 1e9;
+        std::printf("%s: %d requests (%d failed) in %.2f s = %.0f requests/s, CPU %.0f us per "
+                    "request (%.0f us in the event loop's thread), peak memory %.1f MB\n",
+            who, kRequests, failed, wall, kRequests / wall,
+            (processCpuSeconds() - _process) * 1e6 / kRequests,
+            (threadCpuSeconds() - _thread) * 1e6 / kRequests, peakMegabytes(RUSAGE_SELF));
+    }
+
+private:
+    QElapsedTimer _wall;
+    double _process;
+    double _thread;
+};
+
+// Managers for the same spread of connections as the clients: Qt opens at most six per manager.
+constexpr int kManagers = (kConnections + kConnectionsPerClient - 1) / kConnectionsPerClient;
+
 void runThroughClient(QCoreApplication &app, quint16 port)
 {
     std::vector<std::unique_ptr<http::Client>> clients;
-    for (int i = 0; i < (kConnections + kConnectionsPerClient - 1) / kConnectionsPerClient; ++i) {
+    for (int i = 0; i < kManagers; ++i) {
         clients.push_back(std::make_unique<http::Client>(
             http::BaseOptions { .baseUrl = u"http://127.0.0.1:%1"_s.arg(port),
                 .connectTimeout = 10s,
@@ -83,17 +140,68 @@ void runThroughClient(QCoreApplication &app, quint16 port)
     }
     int next = 0;
     Totals totals;
-    QElapsedTimer elapsed;
-    elapsed.start();
+    const RunClock clock;
     std::vector<QCoro::Task<>> workers;
     for (int i = 0; i < kConnections; ++i)
         workers.push_back(worker(*clients[i / kConnectionsPerClient], next, totals));
     while (totals.done < kRequests)
         app.processEvents(QEventLoop::WaitForMoreEvents);
-    const double seconds = elapsed.nsecsElapsed() / 1e9;
-    std::printf("platform/http: %d requests (%d failed) in %.2f s = %.0f requests/s, "
-                "peak memory %.1f MB\n",
-        kRequests, totals.failed, seconds, kRequests / seconds, peakMegabytes(RUSAGE_SELF));
+    clock.print("platform/http", totals.failed);
+}
+
+// The same requests (URL and the header the clients add) on bare managers: what Qt itself costs.
+class ManagerWorker {
+public:
+    ManagerWorker(QNetworkAccessManager &network, const QUrl &url, int &next, Totals &totals)
+        : _network(network)
+        , _url(url)
+        , _next(next)
+        , _totals(totals)
+    { }
+
+    void send()
+    {
+        if (_next >= kRequests)
+            return;
+        ++_next;
+        QNetworkRequest request(_url);
+        request.setRawHeader("Accept", "application/json");
+        QNetworkReply *reply = _network.get(request);
+        QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply] {
+            reply->readAll();
+            if (reply->error() != QNetworkReply::NoError)
+                ++_totals.failed;
+            ++_totals.done;
+            reply->deleteLater();
+            send();
+        });
+    }
+
+private:
+    QNetworkAccessManager &_network;
+    const QUrl &_url;
+    int &_next;
+    Totals &_totals;
+};
+
+void runThroughManagers(QCoreApplication &app, quint16 port)
+{
+    std::vector<std::unique_ptr<QNetworkAccessManager>> managers;
+    for (int i = 0; i < kManagers; ++i)
+        managers.push_back(std::make_unique<QNetworkAccessManager>());
+    const QUrl url(u"http://127.0.0.1:%1/ping"_s.arg(port));
+    int next = 0;
+    Totals totals;
+    const RunClock clock;
+    std::vector<std::unique_ptr<ManagerWorker>> workers;
+    for (int i = 0; i < kConnections; ++i) {
+        workers.push_back(std::make_unique<ManagerWorker>(
+            *managers[i / kConnectionsPerClient], url, next, totals));
+        workers.back()->send();
+    }
+    while (totals.done < kRequests)
+        app.processEvents(QEventLoop::WaitForMoreEvents);
+    clock.print("QNetworkAccessManager alone", totals.failed);
 }
 
 qint64 highWaterKilobytes(pid_t pid)
@@ -118,6 +226,8 @@ void runThroughCurl(quint16 port)
     QTemporaryFile config;
     if (!config.open())
         return;
+    // The header the clients add; curl's own Accept would do as well.
+    config.write("header = \"Accept: application/json\"\n");
     const QByteArray line = "url = \"http://127.0.0.1:" + QByteArray::number(port)
         + "/ping\"\noutput = \"/dev/null\"\n";
     for (int i = 0; i < kRequests; ++i)
@@ -146,14 +256,16 @@ void runThroughCurl(quint16 port)
     // The high-water mark of curl's own memory (the spawn's rusage would count ours).
     qint64 peakKilobytes = 0;
     int status = 0;
-    while (waitpid(pid, &status, WNOHANG) == 0) {
+    rusage usage {};
+    while (wait4(pid, &status, WNOHANG, &usage) == 0) {
         peakKilobytes = std::max(peakKilobytes, highWaterKilobytes(pid));
         usleep(2000);
     }
-    const double seconds = elapsed.nsecsElapsed() / 1e9;
-    std::printf("curl --parallel: %d requests (exit %d) in %.2f s = %.0f requests/s, "
-                "peak memory %.1f MB\n",
-        kRequests, WEXITSTATUS(status), seconds, kRequests / seconds, peakKilobytes / 1024.0);
+    const double wall = elapsed.nsecsElapsed() / 1e9;
+    std::printf("curl --parallel: %d requests (exit %d) in %.2f s = %.0f requests/s, CPU %.0f us "
+                "per request, peak memory %.1f MB\n",
+        kRequests, WEXITSTATUS(status), wall, kRequests / wall, cpuSeconds(usage) * 1e6 / kRequests,
+        peakKilobytes / 1024.0);
 }
 
 int serve(QCoreApplication &app)
@@ -185,6 +297,7 @@ int main(int argc, char **argv)
     std::printf("%d GET requests, %d concurrent connections, server on 127.0.0.1:%u\n", kRequests,
         kConnections, port);
     runThroughClient(app, port);
+    runThroughManagers(app, port);
     runThroughCurl(port);
     server.terminate();
     server.waitForFinished(5'000);
