@@ -40,28 +40,33 @@ extern char **environ;
 namespace {
 
 constexpr int kRequests = 10'000;
+// Before the timed runs, so that none of them meets a cold server (or a cold allocator here).
+constexpr int kWarmUpRequests = 2'000;
 constexpr int kConnections = 50;
 // Qt opens at most six connections per host and client, so the load is spread over clients.
 constexpr int kConnectionsPerClient = 6;
 // The three runs plus margin; the server stops by itself after this many answers or this long.
-constexpr qint64 kServerMaxRequests = 4 * kRequests;
+constexpr qint64 kServerMaxRequests = 4 * kRequests + kWarmUpRequests;
 constexpr auto kServerLifetime = 120s;
 
-struct Totals {
+// The requests of one run: how many, how many were sent and how many came back.
+struct Load {
+    int requests;
+    int next = 0;
     int done = 0;
     int failed = 0;
 };
 
-QCoro::Task<> worker(http::Client &client, int &next, Totals &totals)
+QCoro::Task<> worker(http::Client &client, Load &load)
 {
-    while (next < kRequests) {
-        ++next;
+    while (load.next < load.requests) {
+        ++load.next;
         try {
             co_await client.get(u"/ping"_s);
         } catch (const http::Failure &) {
-            ++totals.failed;
+            ++load.failed;
         }
-        ++totals.done;
+        ++load.done;
     }
 }
 
@@ -106,14 +111,14 @@ public:
         _wall.start();
     }
 
-    void print(const char *who, int failed) const
+    void print(const char *who, const Load &load) const
     {
         const double wall = _wall.nsecsElapsed() / 1e9;
         std::printf("%s: %d requests (%d failed) in %.2f s = %.0f requests/s, CPU %.0f us per "
                     "request (%.0f us in the event loop's thread), peak memory %.1f MB\n",
-            who, kRequests, failed, wall, kRequests / wall,
-            (processCpuSeconds() - _process) * 1e6 / kRequests,
-            (threadCpuSeconds() - _thread) * 1e6 / kRequests, peakMegabytes(RUSAGE_SELF));
+            who, load.requests, load.failed, wall, load.requests / wall,
+            (processCpuSeconds() - _process) * 1e6 / load.requests,
+            (threadCpuSeconds() - _thread) * 1e6 / load.requests, peakMegabytes(RUSAGE_SELF));
     }
 
 private:
@@ -125,7 +130,8 @@ private:
 // Managers for the same spread of connections as the clients: Qt opens at most six per manager.
 constexpr int kManagers = (kConnections + kConnectionsPerClient - 1) / kConnectionsPerClient;
 
-void runThroughClient(QCoreApplication &app, quint16 port)
+// Prints the run's figures when it has a name; the warm-up has none.
+void runThroughClient(QCoreApplication &app, quint16 port, int requests, const char *name)
 {
     std::vector<std::unique_ptr<http::Client>> clients;
     for (int i = 0; i < kManagers; ++i) {
@@ -138,40 +144,39 @@ void runThroughClient(QCoreApplication &app, quint16 port)
                 .validateStatus = {},
                 .responseType = http::ResponseType::Json }));
     }
-    int next = 0;
-    Totals totals;
+    Load load { .requests = requests };
     const RunClock clock;
     std::vector<QCoro::Task<>> workers;
     for (int i = 0; i < kConnections; ++i)
-        workers.push_back(worker(*clients[i / kConnectionsPerClient], next, totals));
-    while (totals.done < kRequests)
+        workers.push_back(worker(*clients[i / kConnectionsPerClient], load));
+    while (load.done < load.requests)
         app.processEvents(QEventLoop::WaitForMoreEvents);
-    clock.print("platform/http", totals.failed);
+    if (name)
+        clock.print(name, load);
 }
 
 // The same requests (URL and the header the clients add) on bare managers: what Qt itself costs.
 class ManagerWorker {
 public:
-    ManagerWorker(QNetworkAccessManager &network, const QUrl &url, int &next, Totals &totals)
+    ManagerWorker(QNetworkAccessManager &network, const QUrl &url, Load &load)
         : _network(network)
         , _url(url)
-        , _next(next)
-        , _totals(totals)
+        , _load(load)
     { }
 
     void send()
     {
-        if (_next >= kRequests)
+        if (_load.next >= _load.requests)
             return;
-        ++_next;
+        ++_load.next;
         QNetworkRequest request(_url);
         request.setRawHeader("Accept", "application/json");
         QNetworkReply *reply = _network.get(request);
         QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply] {
             reply->readAll();
             if (reply->error() != QNetworkReply::NoError)
-                ++_totals.failed;
-            ++_totals.done;
+                ++_load.failed;
+            ++_load.done;
             reply->deleteLater();
             send();
         });
@@ -180,8 +185,7 @@ public:
 private:
     QNetworkAccessManager &_network;
     const QUrl &_url;
-    int &_next;
-    Totals &_totals;
+    Load &_load;
 };
 
 void runThroughManagers(QCoreApplication &app, quint16 port)
@@ -190,18 +194,17 @@ void runThroughManagers(QCoreApplication &app, quint16 port)
     for (int i = 0; i < kManagers; ++i)
         managers.push_back(std::make_unique<QNetworkAccessManager>());
     const QUrl url(u"http://127.0.0.1:%1/ping"_s.arg(port));
-    int next = 0;
-    Totals totals;
+    Load load { .requests = kRequests };
     const RunClock clock;
     std::vector<std::unique_ptr<ManagerWorker>> workers;
     for (int i = 0; i < kConnections; ++i) {
-        workers.push_back(std::make_unique<ManagerWorker>(
-            *managers[i / kConnectionsPerClient], url, next, totals));
+        workers.push_back(
+            std::make_unique<ManagerWorker>(*managers[i / kConnectionsPerClient], url, load));
         workers.back()->send();
     }
-    while (totals.done < kRequests)
+    while (load.done < load.requests)
         app.processEvents(QEventLoop::WaitForMoreEvents);
-    clock.print("QNetworkAccessManager alone", totals.failed);
+    clock.print("QNetworkAccessManager alone", load);
 }
 
 qint64 highWaterKilobytes(pid_t pid)
@@ -296,7 +299,8 @@ int main(int argc, char **argv)
     const quint16 port = server.readLine().trimmed().toUShort();
     std::printf("%d GET requests, %d concurrent connections, server on 127.0.0.1:%u\n", kRequests,
         kConnections, port);
-    runThroughClient(app, port);
+    runThroughClient(app, port, kWarmUpRequests, nullptr);
+    runThroughClient(app, port, kRequests, "platform/http");
     runThroughManagers(app, port);
     runThroughCurl(port);
     server.terminate();
