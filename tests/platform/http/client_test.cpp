@@ -113,6 +113,42 @@ TEST_F(HttpClientTest, SendsMethodPathQueryHeadersAndJsonBodyAsGiven)
     EXPECT_EQ(received.body, R"({"stage":"won","at":1})");
 }
 
+struct BodyCase {
+    const char *name;
+    QByteArray method;
+    http::Body body;
+    QByteArray expectedBody;
+    QByteArray expectedLength; // the Content-Length header that arrives, empty when none
+};
+
+class HttpBody : public HttpClientTest, public testing::WithParamInterface<BodyCase> { };
+
+// A GET without a body goes out at once with none; every other request keeps what it was given,
+// an empty body included (servers ask a POST or a PUT for its length).
+TEST_P(HttpBody, ArrivesAsTheRequestGaveIt)
+{
+    const BodyCase &c = GetParam();
+    server.script(c.method, u"/api/v1/things"_s, ScriptedReply::json(200, {}));
+    http::RequestOptions options;
+    options.method = c.method;
+    options.path = u"/things"_s;
+    options.body = c.body;
+
+    awaitTask(client.request(options));
+
+    ASSERT_EQ(server.requests().size(), 1);
+    EXPECT_EQ(server.requests().first().body, c.expectedBody);
+    EXPECT_EQ(server.requests().first().header("content-length"), c.expectedLength);
+}
+
+INSTANTIATE_TEST_SUITE_P(Methods, HttpBody,
+    testing::Values(BodyCase { "getWithout", "GET", {}, {}, {} },
+        BodyCase { "getWithJson", "GET", nlohmann::ordered_json { { "a", 1 } }, R"({"a":1})", "7" },
+        BodyCase { "postWithout", "POST", {}, {}, "0" },
+        BodyCase { "deleteWithout", "DELETE", {}, {}, "0" },
+        BodyCase { "putWithBytes", "PUT", QByteArray("raw"), "raw", "3" }),
+    [](const auto &info) { return std::string(info.param.name); });
+
 TEST_F(HttpClientTest, HeaderWithALineBreakIsRefusedUnsent)
 {
     http::RequestOptions options;
