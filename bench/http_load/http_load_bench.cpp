@@ -111,7 +111,8 @@ public:
         _wall.start();
     }
 
-    void print(const char *who, const Load &load) const
+    // Returns the requests per second.
+    double print(const char *who, const Load &load) const
     {
         const double wall = _wall.nsecsElapsed() / 1e9;
         std::printf("%s: %d requests (%d failed) in %.2f s = %.0f requests/s, CPU %.0f us per "
@@ -119,6 +120,7 @@ public:
             who, load.requests, load.failed, wall, load.requests / wall,
             (processCpuSeconds() - _process) * 1e6 / load.requests,
             (threadCpuSeconds() - _thread) * 1e6 / load.requests, peakMegabytes(RUSAGE_SELF));
+        return load.requests / wall;
     }
 
 private:
@@ -130,8 +132,9 @@ private:
 // Managers for the same spread of connections as the clients: Qt opens at most six per manager.
 constexpr int kManagers = (kConnections + kConnectionsPerClient - 1) / kConnectionsPerClient;
 
-// Prints the run's figures when it has a name; the warm-up has none.
-void runThroughClient(QCoreApplication &app, quint16 port, int requests, const char *name)
+// Prints the run's figures when it has a name (the warm-up has none); returns the requests per
+// second.
+double runThroughClient(QCoreApplication &app, quint16 port, int requests, const char *name)
 {
     std::vector<std::unique_ptr<http::Client>> clients;
     for (int i = 0; i < kManagers; ++i) {
@@ -151,8 +154,7 @@ void runThroughClient(QCoreApplication &app, quint16 port, int requests, const c
         workers.push_back(worker(*clients[i / kConnectionsPerClient], load));
     while (load.done < load.requests)
         app.processEvents(QEventLoop::WaitForMoreEvents);
-    if (name)
-        clock.print(name, load);
+    return name ? clock.print(name, load) : 0;
 }
 
 // The same requests (URL and the header the clients add) on bare managers: what Qt itself costs.
@@ -188,7 +190,7 @@ private:
     Load &_load;
 };
 
-void runThroughManagers(QCoreApplication &app, quint16 port)
+double runThroughManagers(QCoreApplication &app, quint16 port)
 {
     std::vector<std::unique_ptr<QNetworkAccessManager>> managers;
     for (int i = 0; i < kManagers; ++i)
@@ -204,7 +206,7 @@ void runThroughManagers(QCoreApplication &app, quint16 port)
     }
     while (load.done < load.requests)
         app.processEvents(QEventLoop::WaitForMoreEvents);
-    clock.print("QNetworkAccessManager alone", load);
+    return clock.print("QNetworkAccessManager alone", load);
 }
 
 qint64 highWaterKilobytes(pid_t pid)
@@ -219,16 +221,17 @@ qint64 highWaterKilobytes(pid_t pid)
     return 0;
 }
 
-void runThroughCurl(quint16 port)
+// Returns the requests per second, 0 when curl could not run.
+double runThroughCurl(quint16 port)
 {
     const QString curl = QStandardPaths::findExecutable(u"curl"_s);
     if (curl.isEmpty()) {
         std::printf("curl: not installed, comparison skipped\n");
-        return;
+        return 0;
     }
     QTemporaryFile config;
     if (!config.open())
-        return;
+        return 0;
     // The header the clients add; curl's own Accept would do as well.
     config.write("header = \"Accept: application/json\"\n");
     const QByteArray line = "url = \"http://127.0.0.1:" + QByteArray::number(port)
@@ -254,7 +257,7 @@ void runThroughCurl(quint16 port)
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) {
         std::printf("curl: could not start\n");
-        return;
+        return 0;
     }
     // The high-water mark of curl's own memory (the spawn's rusage would count ours).
     qint64 peakKilobytes = 0;
@@ -269,6 +272,8 @@ void runThroughCurl(quint16 port)
                 "per request, peak memory %.1f MB\n",
         kRequests, WEXITSTATUS(status), wall, kRequests / wall, cpuSeconds(usage) * 1e6 / kRequests,
         peakKilobytes / 1024.0);
+    // A run with failed transfers is no measure to compare with.
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? kRequests / wall : 0;
 }
 
 int serve(QCoreApplication &app)
@@ -300,9 +305,14 @@ int main(int argc, char **argv)
     std::printf("%d GET requests, %d concurrent connections, server on 127.0.0.1:%u\n", kRequests,
         kConnections, port);
     runThroughClient(app, port, kWarmUpRequests, nullptr);
-    runThroughClient(app, port, kRequests, "platform/http");
-    runThroughManagers(app, port);
-    runThroughCurl(port);
+    const double client = runThroughClient(app, port, kRequests, "platform/http");
+    const double managers = runThroughManagers(app, port);
+    const double curl = runThroughCurl(port);
+    if (curl > 0) {
+        std::printf("requests/s against curl's: platform/http %.2fx, QNetworkAccessManager alone "
+                    "%.2fx\n",
+            client / curl, managers / curl);
+    }
     server.terminate();
     server.waitForFinished(5'000);
     return 0;
