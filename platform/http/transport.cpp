@@ -37,7 +37,7 @@ bool isJsonType(QByteArrayView contentType)
     };
     constexpr QByteArrayView suffix = "+json";
     return is(mediaType, "application/json") || is(mediaType, "text/json")
-        || (mediaType.size() > suffix.size() && is(mediaType.last(suffix.size()), suffix));
+        || (mediaType.size() >= suffix.size() && is(mediaType.last(suffix.size()), suffix));
 }
 
 // A quote, CR or LF in a name would let the name end the header line or the parameter.
