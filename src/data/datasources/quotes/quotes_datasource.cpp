@@ -44,8 +44,9 @@ qint64 lastPage(const Json &body)
 }
 
 // The quotes of a shared reply, which goes with them. A reply held by this reader alone is taken
-// apart as it is read, each quote's part let go once its record is made: its decoded form shrinks
-// while the records grow, instead of both standing whole at once.
+// apart as it is read, each quote's part let go once its record is made and what that freed handed
+// back every few hundred quotes: the decoded reply shrinks while the records grow, instead of both
+// standing whole at once.
 QList<Quote> quotesOf(std::shared_ptr<const http::Response> response)
 {
     std::optional<Json> owned = ApiClient::takeData(response);
@@ -60,9 +61,13 @@ QList<Quote> quotesOf(std::shared_ptr<const http::Response> response)
         return quotes;
     }
     if (const auto list = owned->find("data"); list != owned->end()) {
+        constexpr qsizetype kQuotesBetweenReturns = 500;
+        qsizetype read = 0;
         for (Json &element : *list) {
             quotes.append(Quote::fromJson(element));
             element = nullptr;
+            if (++read % kQuotesBetweenReturns == 0)
+                ApiClient::returnFreedMemory();
         }
     }
     return quotes;
