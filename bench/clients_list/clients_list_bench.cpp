@@ -319,7 +319,7 @@ int main(int argc, char **argv)
     reportFrames("5,000 clients in cards scrolled", scrollThrough(app, FramePaint::changed));
     reportFrames("the same, the whole window painted each frame",
         scrollThrough(app, FramePaint::wholeWindow));
-    benchDuplicates(screen->shownClients());
+    benchDuplicates(screen->shownClients().toList());
     benchSearches(app, *replies);
     return 0;
 }

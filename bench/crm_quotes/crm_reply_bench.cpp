@@ -59,16 +59,18 @@ int main(int argc, char **argv)
     constexpr int kQuotes = 5000;
     constexpr int kRuns = 10;
 
-    // The sample's own decoded form goes once it is written out: what the reads take is
-    // measured over the client's memory, not over a copy of the reply the benchmark keeps.
-    const QByteArray body = [] {
+    // The sample's own decoded form goes once it is written out, and its text once the server
+    // holds its answer: what the reads take is measured over the client's memory, not over
+    // copies of the reply the benchmark keeps.
+    QByteArray body = [] {
         nlohmann::ordered_json quotes = nlohmann::ordered_json::array();
         for (int i = 1; i <= kQuotes; ++i)
             quotes.push_back(sampleQuote(i));
         return QByteArray::fromStdString(
             nlohmann::ordered_json { { "data", std::move(quotes) } }.dump());
     }();
-    FixedReplyServer server(body);
+    const qsizetype replyBytes = body.size();
+    FixedReplyServer server(std::move(body));
     if (!server.listen()) {
         std::fprintf(stderr, "cannot listen on 127.0.0.1\n");
         return 1;
@@ -114,7 +116,7 @@ int main(int argc, char **argv)
     std::printf(
         "%.2f MB reply, %lld quotes read through ApiClient and QuotesDataSource: best %.1f ms, "
         "median %.1f ms over %d runs (aim: <= 150 ms)\n",
-        double(body.size()) / 1e6, static_cast<long long>(read), times.front(), times[kRuns / 2],
+        double(replyBytes) / 1e6, static_cast<long long>(read), times.front(), times[kRuns / 2],
         kRuns);
     std::printf("  of which fetching and decoding the reply: best %.1f ms, median %.1f ms\n",
         fetchTimes.front(), fetchTimes[kRuns / 2]);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "state/notifier.h"
+#include "state/paged_items.h"
 
 #include <QList>
 #include <QStringList>
@@ -64,15 +65,16 @@ QCoro::Task<> afterBuild();
 } // namespace detail
 
 /// A list of records loaded page by page for a query: the first page replaces what was shown,
-/// each later page is appended when asked for. A new query, a refresh and a build start a new
-/// generation; a reply of an older generation, a later page of an earlier query included, is
+/// each later page is appended when asked for, into the records already loaded (a page costs
+/// its own records, whatever the length of the list). A new query, a refresh and a build start a
+/// new generation; a reply of an older generation, a later page of an earlier query included, is
 /// dropped. A failed first page is the list's error; a failed later page keeps the pages shown
 /// and may be asked for again.
 template <typename T, typename Q>
-class PagedList : public Notifier<AsyncValue<QList<T>>>,
+class PagedList : public Notifier<AsyncValue<PagedItems<T>>>,
                   public std::enable_shared_from_this<PagedList<T, Q>> {
 public:
-    using Value = AsyncValue<QList<T>>;
+    using Value = AsyncValue<PagedItems<T>>;
 
     /// Loading, with the pages forgotten and the query kept.
     Value build() override { return startFrom(_query); }
@@ -90,7 +92,7 @@ public:
         const auto self = this->shared_from_this();
         _asked = true;
         const quint64 generation = _cursor.startOver();
-        _items.clear();
+        _items = {};
         this->setState(Value::loading());
         co_await loadPage(1, generation);
     }
@@ -134,7 +136,7 @@ protected:
         this->reads(_resources);
         _query = std::move(query);
         const quint64 generation = _cursor.reset();
-        _items.clear();
+        _items = {};
         if (_firstPage == FirstPageLoad::OnBuild || _asked)
             loadFirstPage(generation);
         return Value::loading();
@@ -159,14 +161,16 @@ private:
         const auto self = this->shared_from_this();
         try {
             auto fetching = fetchPage(_query, page);
-            const Page<T> answer = co_await std::move(fetching);
+            Page<T> answer = co_await std::move(fetching);
             if (!isCurrent(generation))
                 co_return;
             _cursor.arrived(answer.currentPage, answer.lastPage, answer.total);
+            // A first page starts a store of its own: what readers hold of an earlier
+            // generation stays as it was.
             if (page == 1)
-                _items = answer.items;
+                _items = PagedItems<T>(std::move(answer.items));
             else
-                _items.append(answer.items);
+                _items = _items.appended(std::move(answer.items));
             this->setState(Value::data(_items));
         } catch (...) {
             if (!isCurrent(generation))
@@ -181,7 +185,7 @@ private:
     const QStringList _resources;
     bool _asked = false;
     Q _query {};
-    QList<T> _items;
+    PagedItems<T> _items;
     PageCursor _cursor;
 };
 

@@ -37,6 +37,15 @@ public:
     /// raw body is let go once decoded: the answer's `data` is what it holds.
     QCoro::Task<std::shared_ptr<const http::Response>> getShared(
         QString path, http::Query query = {});
+    /// The decoded data of a `getShared` answer whose caller is the last to hold it, moved out
+    /// and the answer let go, so that the caller may take it apart while reading it; nullopt,
+    /// and `answer` left as it is, while another reader still holds the same answer.
+    static std::optional<nlohmann::ordered_json> takeData(
+        std::shared_ptr<const http::Response> &answer);
+    /// Hands what a reply taken apart has freed so far back to the system, where the allocator
+    /// would keep it otherwise: the records read from a large reply then take its place instead
+    /// of standing on top of it.
+    static void returnFreedMemory();
     QCoro::Task<http::Response> post(QString path, http::Body body = {}, http::Query query = {},
         std::optional<http::RequestOptions> options = std::nullopt,
         std::optional<http::CancelToken> cancelToken = std::nullopt);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 using namespace std::chrono_literals;
@@ -96,7 +97,7 @@ protected:
             return u"error"_s;
         if (!value.hasValue())
             return u"loading"_s;
-        return value.value().join(u' ');
+        return value.value().toList().join(u' ');
     }
 
     /// Starts one of the list's own asks: a refresh, the new query or a next page.
@@ -122,8 +123,17 @@ TEST_P(PagedListTest, KeepsOnlyThePagesOfTheNewestQuery)
     const auto list = _container.notifier(wordsProvider);
     testsupport::runQueuedWork();
 
+    // What a reader holding the list saw after each step: it must still see exactly that once
+    // later pages came into the records it shares.
+    std::vector<std::pair<state::PagedItems<QString>, QString>> held;
+    const auto hold = [&] {
+        const auto value = _container.read(wordsProvider);
+        if (value.hasValue())
+            held.emplace_back(value.value(), value.value().toList().join(u' '));
+    };
     std::vector<QCoro::Task<>> running;
     for (const Step &step : c.steps) {
+        hold();
         if (step.ask == Ask::Settle) {
             for (QCoro::Task<> &task : running)
                 testsupport::awaitTask(std::move(task));
@@ -143,8 +153,11 @@ TEST_P(PagedListTest, KeepsOnlyThePagesOfTheNewestQuery)
     ASSERT_TRUE(testsupport::waitUntil([&] { return _script.inFlight == 0; }));
     testsupport::runQueuedWork();
 
+    hold();
     EXPECT_EQ(_script.requests, c.requests);
     EXPECT_EQ(shown(), c.shown);
+    for (const auto &[items, words] : held)
+        EXPECT_EQ(items.toList().join(u' '), words) << "a list held by a reader changed";
     EXPECT_EQ(list->currentPage(), c.currentPage);
     EXPECT_FALSE(list->isLoadingMore());
 }
@@ -168,6 +181,19 @@ INSTANTIATE_TEST_SUITE_P(PagedList, PagedListTest,
         PagedCase { "rebuildWhileTheFirstPageLoads", FP::OnBuild,
             { { { u"old"_s }, 1, 60ms }, { { u"new"_s } } }, { { Ask::Rebuild } },
             { u"a/1"_s, u"a/1"_s }, u"new"_s, 1 },
+        PagedCase { "pagesKeepTheirOrder", FP::OnDemand,
+            { { { u"p1"_s, u"p2"_s }, 4 }, { { u"q1"_s, u"q2"_s }, 4 }, { { u"r1"_s }, 4 },
+                { { u"s1"_s, u"s2"_s }, 4 } },
+            { { Ask::Refresh }, { Ask::More }, { Ask::More }, { Ask::More } },
+            { u"a/1"_s, u"a/2"_s, u"a/3"_s, u"a/4"_s }, u"p1 p2 q1 q2 r1 s1 s2"_s, 4 },
+        PagedCase { "refreshWhileAPageLoads", FP::OnDemand,
+            { { { u"p"_s }, 2 }, { { u"stale"_s }, 2, 60ms }, { { u"new"_s }, 2 } },
+            { { Ask::Refresh }, { Ask::More, false }, { Ask::Refresh } },
+            { u"a/1"_s, u"a/2"_s, u"a/1"_s }, u"new"_s, 1 },
+        PagedCase { "pagesAfterARefreshFollowOnlyItsFirst", FP::OnDemand,
+            { { { u"p"_s }, 3 }, { { u"q"_s }, 3 }, { { u"x"_s }, 3 }, { { u"y"_s }, 3 } },
+            { { Ask::Refresh }, { Ask::More }, { Ask::Refresh }, { Ask::More } },
+            { u"a/1"_s, u"a/2"_s, u"a/1"_s, u"a/2"_s }, u"x y"_s, 2 },
         PagedCase { "moreAfterTheLastPageAsksForNothing", FP::OnDemand, { { { u"x"_s } } },
             { { Ask::Refresh }, { Ask::More } }, { u"a/1"_s }, u"x"_s, 1 },
         PagedCase { "moreWhileMoreLoadsAsksOnce", FP::OnDemand,

@@ -43,13 +43,33 @@ qint64 lastPage(const Json &body)
     return jsonio::readIntOr(jsonio::requireObject(*meta, "meta"), "last_page", 1);
 }
 
-QList<Quote> quotesOf(const Json &body)
+// The quotes of a shared reply, which goes with them. A reply held by this reader alone is taken
+// apart as it is read, each quote's part let go once its record is made and what that freed handed
+// back every few hundred quotes: the decoded reply shrinks while the records grow, instead of both
+// standing whole at once.
+QList<Quote> quotesOf(std::shared_ptr<const http::Response> response)
 {
+    std::optional<Json> owned = ApiClient::takeData(response);
+    const Json &body = owned ? *owned : response->data;
+    // Every element is known to be an object before the first record is made.
     const auto elements = replyshape::memberElements(body, "data");
     QList<Quote> quotes;
     quotes.reserve(qsizetype(elements.size()));
-    for (const Json *element : elements)
-        quotes.append(Quote::fromJson(*element));
+    if (!owned) {
+        for (const Json *element : elements)
+            quotes.append(Quote::fromJson(*element));
+        return quotes;
+    }
+    if (const auto list = owned->find("data"); list != owned->end()) {
+        constexpr qsizetype kQuotesBetweenReturns = 500;
+        qsizetype read = 0;
+        for (Json &element : *list) {
+            quotes.append(Quote::fromJson(element));
+            element = nullptr;
+            if (++read % kQuotesBetweenReturns == 0)
+                ApiClient::returnFreedMemory();
+        }
+    }
     return quotes;
 }
 
@@ -243,10 +263,10 @@ QCoro::Task<QuoteList> QuotesDataSource::getQuotes(QuoteFilters filters)
         const QString path = ApiConstants::quotes();
         for (int page = 1;; ++page) {
             const http::Query query = crmquotes::quotePageQuery(page, filters);
-            const auto response = co_await _client->getShared(path, query);
-            QList<Quote> quotes = crmquotes::quotesOf(response->data);
-            const bool emptyPage = quotes.isEmpty();
+            auto response = co_await _client->getShared(path, query);
             const qint64 last = crmquotes::lastPage(response->data);
+            QList<Quote> quotes = crmquotes::quotesOf(std::move(response));
+            const bool emptyPage = quotes.isEmpty();
             if (page == 1 && last <= 1) {
                 result.quotes = std::move(quotes);
             } else {
@@ -277,8 +297,8 @@ QCoro::Task<QList<Quote>> QuotesDataSource::getNewestQuotes(int count)
     auto call = apiCall([this, count]() -> QCoro::Task<QList<Quote>> {
         const http::Query query { { u"sort"_s, u"-created_at"_s },
             { u"per_page"_s, QString::number(count) } };
-        const auto response = co_await _client->getShared(ApiConstants::quotes(), query);
-        co_return crmquotes::quotesOf(response->data);
+        auto response = co_await _client->getShared(ApiConstants::quotes(), query);
+        co_return crmquotes::quotesOf(std::move(response));
     });
     co_return co_await std::move(call);
 }

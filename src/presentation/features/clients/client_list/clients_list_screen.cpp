@@ -94,7 +94,7 @@ QAbstractScrollArea *scrollAreaOf(QWidget *view)
     return nullptr;
 }
 
-QStringList clientIdsOf(const QList<Client> &clients)
+QStringList clientIdsOf(const state::PagedItems<Client> &clients)
 {
     QStringList ids;
     for (const Client &client : clients)
@@ -377,10 +377,12 @@ void ClientsListScreen::render()
         // The rows shown follow the list in place.
         renderList();
     } else {
-        _area->show<QList<Client>>(
+        _area->show<state::PagedItems<Client>>(
             state, [this] { refresh(); },
-            [searching](const QList<Client> &clients) { return clients.isEmpty() && !searching; },
-            [this](const QList<Client> &clients) {
+            [searching](const state::PagedItems<Client> &clients) {
+                return clients.isEmpty() && !searching;
+            },
+            [this](const state::PagedItems<Client> &clients) {
                 return clients.isEmpty() ? buildNoResults() : buildBody();
             });
     }

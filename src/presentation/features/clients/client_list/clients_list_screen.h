@@ -5,6 +5,7 @@
 #include "presentation/common/projects/project_selection.h"
 #include "presentation/common/settings/screen_view_preferences.h"
 
+#include "state/paged_items.h"
 #include "state/subscription.h"
 
 #include <QList>
@@ -46,7 +47,7 @@ public:
     explicit ClientsListScreen(state::Scope &scope, QWidget *parent = nullptr);
     ~ClientsListScreen() override;
 
-    [[nodiscard]] QList<Client> shownClients() const { return _clients; }
+    [[nodiscard]] const state::PagedItems<Client> &shownClients() const { return _clients; }
     [[nodiscard]] const ProjectSelection &selection() const { return _selection; }
     [[nodiscard]] ListViewMode mode() const { return _mode; }
 
@@ -67,7 +68,7 @@ private:
         /// The list and its generation: within one generation pages are only appended.
         std::weak_ptr<const PaginatedClientsNotifier> list;
         quint64 generation = 0;
-        QList<Client> clients;
+        state::PagedItems<Client> clients;
     };
 
     QWidget *buildHeader();
@@ -106,7 +107,7 @@ private:
     [[nodiscard]] bool quickBooksConnected() const;
 
     state::Scope &_scope;
-    QList<Client> _clients;
+    state::PagedItems<Client> _clients;
     bool _mayCreate = false;
     bool _mayDelete = false;
     ListViewMode _mode = ListViewMode::table;

@@ -103,7 +103,7 @@ QWidget *phoneCell(const Client &client)
 
 } // namespace
 
-ClientsTableView::ClientsTableView(QList<Client> clients, QStringList selectedIds,
+ClientsTableView::ClientsTableView(state::PagedItems<Client> clients, QStringList selectedIds,
     bool quickBooksConnected, bool narrow, QWidget *parent)
     : QWidget(parent)
     , _clients(std::move(clients))
@@ -145,7 +145,7 @@ ClientsTableView::ClientsTableView(QList<Client> clients, QStringList selectedId
     layout->addWidget(_table);
 }
 
-void ClientsTableView::appendClients(QList<Client> clients)
+void ClientsTableView::appendClients(state::PagedItems<Client> clients)
 {
     _clients = std::move(clients);
     _table->grow(int(_clients.size()));

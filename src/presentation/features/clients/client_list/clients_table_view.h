@@ -2,6 +2,8 @@
 
 #include "data/models/clients/client.h"
 
+#include "state/paged_items.h"
+
 #include <QList>
 #include <QStringList>
 #include <QWidget>
@@ -14,13 +16,13 @@ class VirtualTable;
 class ClientsTableView : public QWidget {
     Q_OBJECT
 public:
-    ClientsTableView(QList<Client> clients, QStringList selectedIds, bool quickBooksConnected,
-        bool narrow, QWidget *parent = nullptr);
+    ClientsTableView(state::PagedItems<Client> clients, QStringList selectedIds,
+        bool quickBooksConnected, bool narrow, QWidget *parent = nullptr);
 
     [[nodiscard]] VirtualTable *table() const { return _table; }
     /// `clients` are the clients shown followed by more: their rows are added under the rows
     /// shown, which stay as they are, the selection unchanged.
-    void appendClients(QList<Client> clients);
+    void appendClients(state::PagedItems<Client> clients);
 
 signals:
     void clientOpened(const Client &client);
@@ -33,7 +35,7 @@ private:
     [[nodiscard]] QList<QWidget *> cells(int row) const;
     [[nodiscard]] int selectedRows() const;
 
-    QList<Client> _clients;
+    state::PagedItems<Client> _clients;
     QStringList _selectedIds;
     bool _quickBooksConnected = false;
     bool _narrow = false;

@@ -22,7 +22,7 @@ PaginatedClientsNotifier::PaginatedClientsNotifier()
             backendresource::orders })
 { }
 
-state::AsyncValue<QList<Client>> PaginatedClientsNotifier::build()
+PaginatedClientsNotifier::Value PaginatedClientsNotifier::build()
 {
     watch(currentCompanyIdProvider);
     return startFrom(ClientPageQuery {});

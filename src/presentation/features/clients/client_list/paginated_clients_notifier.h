@@ -20,7 +20,7 @@ class PaginatedClientsNotifier final : public state::PagedList<Client, ClientPag
 public:
     PaginatedClientsNotifier();
 
-    state::AsyncValue<QList<Client>> build() override;
+    Value build() override;
 
     /// Trimmed; blank text clears the search. Reloads only when the search changes.
     QCoro::Task<> setSearch(QString text);

@@ -242,19 +242,19 @@ void ProjectsListScreen::render()
             empty.onAction = [this] { createProject(); };
         }
         _body->setEmpty(std::move(empty));
-        _body->show<QList<Project>>(
+        _body->show<state::PagedItems<Project>>(
             _scope.read(paginatedProjectsProvider), [this] { refresh(); },
-            [&emptyList](const QList<Project> &projects) {
+            [&emptyList](const state::PagedItems<Project> &projects) {
                 emptyList = projects.isEmpty();
                 return emptyList;
             },
-            [this](const QList<Project> &projects) { return buildGrid(projects); });
+            [this](const state::PagedItems<Project> &projects) { return buildGrid(projects); });
     }
     _add->button()->setVisible(may(u"projects.create"_s) && !emptyList);
     _add->place();
 }
 
-QWidget *ProjectsListScreen::buildGrid(const QList<Project> &projects)
+QWidget *ProjectsListScreen::buildGrid(const state::PagedItems<Project> &projects)
 {
     const ui::Spacing &spacing = ui::theme().spacing;
     ResponsiveCardGridOptions options;

@@ -2,6 +2,7 @@
 
 #include "data/models/projects/project.h"
 
+#include "state/paged_items.h"
 #include "state/subscription.h"
 
 #include <QWidget>
@@ -46,7 +47,7 @@ private:
     void applyFilters();
     void refresh();
     void render();
-    [[nodiscard]] QWidget *buildGrid(const QList<Project> &projects);
+    [[nodiscard]] QWidget *buildGrid(const state::PagedItems<Project> &projects);
     [[nodiscard]] QWidget *buildTile(const Project &project);
     void openStatusMenu();
     void showTileMenu(const Project &project, const QPoint &globalPosition, QWidget *tile);

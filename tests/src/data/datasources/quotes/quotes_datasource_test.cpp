@@ -115,6 +115,55 @@ TEST_F(CrmQuotesTest, TheNewestQuotesAreOnePageAskedSorted)
     EXPECT_EQ(queryOf(0), (QStringList { u"sort=-created_at"_s, u"per_page=5"_s }));
 }
 
+// A reply read by one reader alone is taken apart as its quotes are read; one that another
+// reader holds, or waits for too, must reach each of them whole.
+struct SharedQuoteReplyCase {
+    const char *name;
+    int readers; // reading at once, joining one request
+    bool answerHeld; // another caller holds the same answer while they read
+};
+
+class CrmSharedQuoteReply : public CrmQuotesTest,
+                            public testing::WithParamInterface<SharedQuoteReplyCase> {
+protected:
+    std::shared_ptr<ApiClient> api = std::make_shared<ApiClient>(client, context);
+    QuotesDataSource quotes { api };
+};
+
+TEST_P(CrmSharedQuoteReply, EveryReaderGetsEveryQuoteInOrder)
+{
+    const SharedQuoteReplyCase &c = GetParam();
+    const Json reply { { "data",
+                           Json::array({ quoteJson("q1"), quoteJson("q2"), quoteJson("q3") }) },
+        { "meta", { { "last_page", 1 } } } };
+    server.script("GET", u"/api/v1/quotes"_s, ScriptedReply::json(200, reply));
+    std::shared_ptr<const http::Response> held;
+    if (c.answerHeld) {
+        held = awaitTask(
+            api->getShared(u"/quotes"_s, { { u"page"_s, u"1"_s }, { u"per_page"_s, u"100"_s } }));
+    }
+
+    std::vector<QCoro::Task<QuoteList>> reading;
+    for (int i = 0; i < c.readers; ++i)
+        reading.push_back(quotes.getQuotes({}));
+    for (QCoro::Task<QuoteList> &each : reading) {
+        QStringList ids;
+        for (const Quote &quote : awaitTask(std::move(each)).quotes)
+            ids.append(quote.id);
+        EXPECT_EQ(ids, (QStringList { u"q1"_s, u"q2"_s, u"q3"_s }));
+    }
+    EXPECT_EQ(server.requests().size(), 1);
+    if (held)
+        EXPECT_EQ(held->data, reply) << "a reader took apart an answer another caller holds";
+}
+
+INSTANTIATE_TEST_SUITE_P(Readers, CrmSharedQuoteReply,
+    testing::Values(SharedQuoteReplyCase { "alone", 1, false },
+        SharedQuoteReplyCase { "twoJoined", 2, false },
+        SharedQuoteReplyCase { "threeJoined", 3, false },
+        SharedQuoteReplyCase { "whileAnotherCallerHoldsIt", 1, true }),
+    [](const auto &info) { return std::string(info.param.name); });
+
 TEST_F(CrmQuotesTest, AFailedPageDropsThePagesAlreadyRead)
 {
     server.script("GET", u"/api/v1/quotes"_s, ScriptedReply::json(200, quotePage(3)));

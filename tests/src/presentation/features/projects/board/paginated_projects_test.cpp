@@ -22,7 +22,7 @@ protected:
     QStringList shownIds()
     {
         const auto value = container.read(paginatedProjectsProvider);
-        return value.hasValue() ? idsOf(value.value()) : QStringList { u"<none>"_s };
+        return value.hasValue() ? idsOf(value.value().toList()) : QStringList { u"<none>"_s };
     }
 
     std::shared_ptr<PaginatedProjectsNotifier> notifier;
