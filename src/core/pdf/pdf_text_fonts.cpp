@@ -1,0 +1,257 @@
+#include "core/pdf/pdf_text_fonts.h"
+
+#include "core/pdf/pdf_font_subset.h"
+#include "core/pdf/pdf_object_writer.h"
+
+#include <QtEndian>
+
+#include <algorithm>
+
+namespace pdf {
+
+namespace {
+
+constexpr int kHheaAscender = 4;
+constexpr int kHheaDescender = 6;
+constexpr int kHheaMetricCount = 34;
+constexpr int kHeadEmSize = 18;
+constexpr int kHeadBox = 36;
+constexpr int kPostItalicAngle = 4;
+constexpr int kOs2CapHeight = 88;
+constexpr int kFlagNonSymbolic = 32;
+constexpr int kFlagItalic = 64;
+constexpr int kCodesPerBlock = 100;
+
+qint16 signed16(const QByteArray &data, qsizetype at)
+{
+    return data.size() >= at + 2 ? qFromBigEndian<qint16>(data.constData() + at) : 0;
+}
+
+quint16 unsigned16(const QByteArray &data, qsizetype at)
+{
+    return data.size() >= at + 2 ? qFromBigEndian<quint16>(data.constData() + at) : 0;
+}
+
+QByteArray hex4(quint32 value)
+{
+    return QByteArray::number(value, 16).rightJustified(4, '0').toUpper();
+}
+
+// The PostScript name from the name table (Windows or Mac English), else family and style.
+QByteArray postScriptName(const QRawFont &raw)
+{
+    const QByteArray names = raw.fontTable("name");
+    const int count = unsigned16(names, 2);
+    const int strings = unsigned16(names, 4);
+    for (int i = 0; i < count; ++i) {
+        const qsizetype record = 6 + qsizetype(i) * 12;
+        if (unsigned16(names, record + 6) != 6)
+            continue;
+        const int platform = unsigned16(names, record);
+        const qsizetype at = strings + unsigned16(names, record + 10);
+        const int length = unsigned16(names, record + 8);
+        if (at + length > names.size())
+            continue;
+        QByteArray name;
+        if (platform == 3 || platform == 0) {
+            for (int j = 0; j + 1 < length; j += 2)
+                name.append(names.at(at + j + 1));
+        } else {
+            name = names.mid(at, length);
+        }
+        QByteArray clean;
+        for (const char c : name) {
+            if (c > ' ' && c < 127 && !QByteArrayView("[](){}<>/%#").contains(c))
+                clean.append(c);
+        }
+        if (!clean.isEmpty())
+            return clean;
+    }
+    QByteArray fallback = (raw.familyName() + u'-' + raw.styleName()).toLatin1();
+    fallback.replace(' ', "");
+    return fallback;
+}
+
+} // namespace
+
+struct TextFonts::Face {
+    QRawFont raw;
+    QByteArray name;
+    QByteArray hmtx;
+    int metricCount = 0;
+    int unitsPerEm = 1000;
+    int objectId = 0;
+    QHash<quint32, quint16> codes; // source glyph to code
+    QList<quint32> used; // source glyph of code 1, 2, ...
+    QHash<quint16, QString> readsAs;
+
+    double advance(quint32 glyph) const
+    {
+        const int metric = std::min<int>(int(glyph), metricCount - 1);
+        return double(unsigned16(hmtx, qsizetype(metric) * 4)) / unitsPerEm;
+    }
+
+    quint16 codeOf(quint32 glyph)
+    {
+        if (glyph == 0)
+            return 0;
+        const auto found = codes.constFind(glyph);
+        if (found != codes.constEnd())
+            return *found;
+        used.append(glyph);
+        const auto code = quint16(used.size());
+        codes.insert(glyph, code);
+        return code;
+    }
+};
+
+TextFonts::TextFonts() = default;
+TextFonts::~TextFonts() = default;
+
+int TextFonts::faceFor(const QFont &font)
+{
+    const QString key = font.family() + u'|' + QString::number(font.weight()) + u'|'
+        + QString::number(int(font.style())) + u'|' + QString::number(font.stretch());
+    const auto found = _byKey.constFind(key);
+    if (found != _byKey.constEnd())
+        return *found;
+    auto face = std::make_unique<Face>();
+    face->raw = QRawFont::fromFont(font);
+    const QByteArray hhea = face->raw.fontTable("hhea");
+    face->hmtx = face->raw.fontTable("hmtx");
+    face->metricCount = unsigned16(hhea, kHheaMetricCount);
+    face->unitsPerEm = std::max<int>(unsigned16(face->raw.fontTable("head"), kHeadEmSize), 1);
+    int index = -1;
+    if (face->raw.isValid() && face->metricCount > 0
+        && face->hmtx.size() >= 4 * face->metricCount && !face->raw.fontTable("glyf").isEmpty()) {
+        face->name = postScriptName(face->raw);
+        face->objectId = _writer->reserve();
+        index = int(_faces.size());
+        _faces.push_back(std::move(face));
+    }
+    _byKey.insert(key, index);
+    return index;
+}
+
+EncodedText TextFonts::encode(const QFont &font, const QString &text)
+{
+    EncodedText encoded;
+    encoded.font = faceFor(font);
+    if (encoded.font < 0)
+        return encoded;
+    Face &face = *_faces.at(encoded.font);
+    QList<quint32> glyphs(text.size());
+    int glyphCount = int(glyphs.size());
+    if (!face.raw.glyphIndexesForChars(text.constData(), int(text.size()), glyphs.data(),
+            &glyphCount))
+        glyphCount = 0;
+    encoded.codes.reserve(glyphCount * 4);
+    qsizetype at = 0;
+    for (int i = 0; i < glyphCount && at < text.size(); ++i) {
+        const qsizetype length = text.at(at).isHighSurrogate() && at + 1 < text.size() ? 2 : 1;
+        const QString character = text.mid(at, length);
+        at += length;
+        const quint16 code = face.codeOf(glyphs.at(i));
+        if (code != 0 && !face.readsAs.contains(code))
+            face.readsAs.insert(code, character);
+        encoded.codes.append(hex4(code));
+        encoded.advances.append(face.advance(glyphs.at(i)));
+        encoded.spaces.append(length == 1 && character.front() == u' ');
+    }
+    return encoded;
+}
+
+QByteArray TextFonts::resourceName(int font) const
+{
+    return "F" + QByteArray::number(font + 1);
+}
+
+int TextFonts::objectOf(int font) const
+{
+    return _faces.at(font)->objectId;
+}
+
+void TextFonts::writeAll(ObjectWriter &writer) const
+{
+    for (const auto &face : _faces) {
+        const QRawFont &raw = face->raw;
+        const FontSubset subset
+            = subsetFont([&raw](const char *tag) { return raw.fontTable(tag); }, face->used);
+        const QByteArray baseName = subsetTag(face->name, subset.glyphs) + '+' + face->name;
+        const double scale = 1000.0 / subset.unitsPerEm;
+
+        const int descendant = writer.reserve();
+        const int descriptor = writer.reserve();
+        const int program = writer.reserve();
+        const int toUnicode = writer.reserve();
+
+        QByteArray widths("[0[");
+        for (qsizetype i = 0; i < subset.advances.size(); ++i) {
+            if (i > 0)
+                widths.append(' ');
+            widths.append(number(subset.advances.at(i) * scale));
+        }
+        widths.append("]]");
+
+        writer.write(face->objectId,
+            "<</Type/Font/Subtype/Type0/BaseFont/" + baseName
+                + "/Encoding/Identity-H/DescendantFonts[" + QByteArray::number(descendant)
+                + " 0 R]/ToUnicode " + QByteArray::number(toUnicode) + " 0 R>>");
+        writer.write(descendant,
+            "<</Type/Font/Subtype/CIDFontType2/BaseFont/" + baseName
+                + "/CIDSystemInfo<</Registry(Adobe)/Ordering(Identity)/Supplement 0>>"
+                  "/FontDescriptor "
+                + QByteArray::number(descriptor) + " 0 R/CIDToGIDMap/Identity/W " + widths + ">>");
+
+        const QByteArray head = raw.fontTable("head");
+        const QByteArray hhea = raw.fontTable("hhea");
+        const QByteArray post = raw.fontTable("post");
+        const double italicAngle = post.size() >= 8
+            ? double(qFromBigEndian<qint32>(post.constData() + kPostItalicAngle)) / 65536.0
+            : 0.0;
+        const QByteArray os2 = raw.fontTable("OS/2");
+        const qint16 ascent = signed16(hhea, kHheaAscender);
+        const qint16 capHeight = unsigned16(os2, 0) >= 2 ? signed16(os2, kOs2CapHeight) : ascent;
+        const int flags = kFlagNonSymbolic | (italicAngle != 0 ? kFlagItalic : 0);
+        QByteArray box("[");
+        for (int i = 0; i < 4; ++i) {
+            if (i > 0)
+                box.append(' ');
+            box.append(number(signed16(head, kHeadBox + 2 * i) * scale));
+        }
+        box.append(']');
+        writer.write(descriptor,
+            "<</Type/FontDescriptor/FontName/" + baseName + "/Flags " + QByteArray::number(flags)
+                + "/FontBBox" + box + "/ItalicAngle " + number(italicAngle) + "/Ascent "
+                + number(ascent * scale) + "/Descent "
+                + number(signed16(hhea, kHheaDescender) * scale) + "/CapHeight "
+                + number(capHeight * scale) + "/StemV 80"
+                + (subset.program.isEmpty() ? QByteArray()
+                                            : "/FontFile2 " + QByteArray::number(program) + " 0 R")
+                + ">>");
+        writer.writeStream(program, "/Length1 " + QByteArray::number(subset.program.size()),
+            subset.program, true);
+
+        QByteArray cmap("/CIDInit/ProcSet findresource begin\n12 dict begin\nbegincmap\n"
+                        "/CIDSystemInfo<</Registry(Adobe)/Ordering(UCS)/Supplement 0>>def\n"
+                        "/CMapName/Adobe-Identity-UCS def\n/CMapType 2 def\n"
+                        "1 begincodespacerange\n<0000><FFFF>\nendcodespacerange\n");
+        QList<quint16> codes = face->readsAs.keys();
+        std::sort(codes.begin(), codes.end());
+        for (qsizetype start = 0; start < codes.size(); start += kCodesPerBlock) {
+            const qsizetype end = std::min<qsizetype>(start + kCodesPerBlock, codes.size());
+            cmap.append(QByteArray::number(end - start)).append(" beginbfchar\n");
+            for (qsizetype i = start; i < end; ++i) {
+                cmap.append('<').append(hex4(codes.at(i))).append("><");
+                for (const QChar c : face->readsAs.value(codes.at(i)))
+                    cmap.append(hex4(c.unicode()));
+                cmap.append(">\n");
+            }
+            cmap.append("endbfchar\n");
+        }
+        cmap.append("endcmap\nCMapName currentdict/CMap defineresource pop\nend\nend\n");
+        writer.writeStream(toUnicode, {}, cmap, true);
+    }
+}
+
+} // namespace pdf
