@@ -139,7 +139,8 @@ void Document::addSection(Section section)
 
 QByteArray Document::write(const std::function<void()> &betweenPages)
 {
-    const QSizeF first = _sections.isEmpty() ? PageFormat::a4().size : _sections.first().format.size;
+    const QSizeF first
+        = _sections.isEmpty() ? PageFormat::a4().size : _sections.first().format.size;
     PageDevice device(first);
     Canvas canvas { &device, &_theme, nullptr };
     QList<Page> pages;

@@ -53,14 +53,14 @@ QByteArray PageDevice::finish(const QString &title, const QByteArray &metadata)
         const int id = _writer.reserve();
         _writer.write(id,
             "<</Type/Page/Parent " + QByteArray::number(tree) + " 0 R/MediaBox[0 0 "
-                + number(page.size.width()) + ' ' + number(page.size.height())
-                + "]/Resources " + QByteArray::number(resources) + " 0 R/Contents "
+                + number(page.size.width()) + ' ' + number(page.size.height()) + "]/Resources "
+                + QByteArray::number(resources) + " 0 R/Contents "
                 + QByteArray::number(page.content) + " 0 R>>");
         kids.append(QByteArray::number(id)).append(" 0 R ");
     }
     kids.chop(1);
-    _writer.write(tree,
-        "<</Type/Pages/Kids[" + kids + "]/Count " + QByteArray::number(_pages.size()) + ">>");
+    _writer.write(
+        tree, "<</Type/Pages/Kids[" + kids + "]/Count " + QByteArray::number(_pages.size()) + ">>");
     _fonts.writeAll(_writer);
     _writer.write(resources, _engine.resources());
 
@@ -73,8 +73,8 @@ QByteArray PageDevice::finish(const QString &title, const QByteArray &metadata)
     _writer.write(catalog, entries + ">>");
 
     const int info = _writer.reserve();
-    QByteArray described = "<</Creator" + textString(u"Torvanel"_s) + "/Producer"
-        + textString(u"Torvanel"_s);
+    QByteArray described
+        = "<</Creator" + textString(u"Torvanel"_s) + "/Producer" + textString(u"Torvanel"_s);
     if (!title.isEmpty())
         described.append("/Title").append(textString(title));
     _writer.write(info, described + ">>");

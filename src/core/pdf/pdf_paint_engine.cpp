@@ -292,10 +292,10 @@ int PaintEngine::pictureFor(const QImage &image)
         return *byKey;
     // The same picture decoded again for another page is still one image in the file.
     QCryptographicHash hash(QCryptographicHash::Md5);
-    hash.addData(QByteArrayView(reinterpret_cast<const char *>(image.constBits()),
-        image.sizeInBytes()));
-    hash.addData(QByteArray::number(image.width()) + 'x' + QByteArray::number(image.height())
-        + ' ' + QByteArray::number(int(image.format())) + jpegSourceOf(image).left(64));
+    hash.addData(
+        QByteArrayView(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes()));
+    hash.addData(QByteArray::number(image.width()) + 'x' + QByteArray::number(image.height()) + ' '
+        + QByteArray::number(int(image.format())) + jpegSourceOf(image).left(64));
     const QByteArray content = hash.result();
     int id = _picturesByContent.value(content);
     if (id == 0) {
@@ -401,8 +401,10 @@ QByteArray PaintEngine::resources() const
         std::sort(pictures.begin(), pictures.end());
         out.append("/XObject<<");
         for (const int id : pictures)
-            out.append("/Im").append(QByteArray::number(id)).append(' ').append(
-                QByteArray::number(id) + " 0 R");
+            out.append("/Im")
+                .append(QByteArray::number(id))
+                .append(' ')
+                .append(QByteArray::number(id) + " 0 R");
         out.append(">>");
     }
     if (!_alphas.isEmpty()) {

@@ -37,8 +37,8 @@ std::optional<JpegFrame> jpegFrame(const QByteArray &bytes)
         const quint16 length = qFromBigEndian<quint16>(bytes.constData() + at + 2);
         if (marker == 0xEE)
             frame.adobe = true;
-        const bool startOfFrame
-            = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        const bool startOfFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4
+            && marker != 0xC8 && marker != 0xCC;
         if (startOfFrame) {
             if (at + 10 > bytes.size())
                 return std::nullopt;
@@ -118,8 +118,8 @@ int writeLossless(ObjectWriter &writer, const QImage &image)
         writer.writeStream(mask, imageEntries(alpha, "/DeviceGray"), packedRows(alpha, 1), true);
         entries = "/SMask " + QByteArray::number(mask) + " 0 R";
         const QImage colours = straight.convertToFormat(QImage::Format_RGB888);
-        writer.writeStream(id, imageEntries(colours, "/DeviceRGB") + entries,
-            packedRows(colours, 3), true);
+        writer.writeStream(
+            id, imageEntries(colours, "/DeviceRGB") + entries, packedRows(colours, 3), true);
         return id;
     }
     if (image.isGrayscale()) {

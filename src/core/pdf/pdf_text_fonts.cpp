@@ -34,7 +34,10 @@ quint16 unsigned16(const QByteArray &data, qsizetype at)
 
 QByteArray hex4(quint32 value)
 {
-    return QByteArray::number(value, 16).rightJustified(4, '0').toUpper();
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    const char digits[4] = { kDigits[(value >> 12) & 15], kDigits[(value >> 8) & 15],
+        kDigits[(value >> 4) & 15], kDigits[value & 15] };
+    return QByteArray(digits, 4);
 }
 
 // The PostScript name from the name table (Windows or Mac English), else family and style.
@@ -77,30 +80,28 @@ QByteArray postScriptName(const QRawFont &raw)
 struct TextFonts::Face {
     QRawFont raw;
     QByteArray name;
-    QByteArray hmtx;
-    int metricCount = 0;
-    int unitsPerEm = 1000;
+    QList<double> advances; // by source glyph, as a fraction of the size
+    QList<quint16> codes; // by source glyph; 0 until the glyph is used
     int objectId = 0;
-    QHash<quint32, quint16> codes; // source glyph to code
     QList<quint32> used; // source glyph of code 1, 2, ...
-    QHash<quint16, QString> readsAs;
+    QList<QString> readsAs; // by code - 1
 
     double advance(quint32 glyph) const
     {
-        const int metric = std::min<int>(int(glyph), metricCount - 1);
-        return double(unsigned16(hmtx, qsizetype(metric) * 4)) / unitsPerEm;
+        return advances.isEmpty() ? 0
+                                  : advances.at(std::min<qsizetype>(glyph, advances.size() - 1));
     }
 
     quint16 codeOf(quint32 glyph)
     {
-        if (glyph == 0)
+        if (glyph == 0 || glyph >= quint32(codes.size()))
             return 0;
-        const auto found = codes.constFind(glyph);
-        if (found != codes.constEnd())
-            return *found;
-        used.append(glyph);
-        const auto code = quint16(used.size());
-        codes.insert(glyph, code);
+        quint16 &code = codes[glyph];
+        if (code == 0) {
+            used.append(glyph);
+            readsAs.append(QString());
+            code = quint16(used.size());
+        }
         return code;
     }
 };
@@ -118,12 +119,20 @@ int TextFonts::faceFor(const QFont &font)
     auto face = std::make_unique<Face>();
     face->raw = QRawFont::fromFont(font);
     const QByteArray hhea = face->raw.fontTable("hhea");
-    face->hmtx = face->raw.fontTable("hmtx");
-    face->metricCount = unsigned16(hhea, kHheaMetricCount);
-    face->unitsPerEm = std::max<int>(unsigned16(face->raw.fontTable("head"), kHeadEmSize), 1);
+    const QByteArray hmtx = face->raw.fontTable("hmtx");
+    const int metricCount = unsigned16(hhea, kHheaMetricCount);
+    const int glyphCount = unsigned16(face->raw.fontTable("maxp"), 4);
+    const double unitsPerEm
+        = std::max<int>(unsigned16(face->raw.fontTable("head"), kHeadEmSize), 1);
     int index = -1;
-    if (face->raw.isValid() && face->metricCount > 0
-        && face->hmtx.size() >= 4 * face->metricCount && !face->raw.fontTable("glyf").isEmpty()) {
+    if (face->raw.isValid() && metricCount > 0 && glyphCount > 0 && glyphCount < 0xFFFF
+        && hmtx.size() >= 4 * metricCount && !face->raw.fontTable("glyf").isEmpty()) {
+        face->advances.reserve(glyphCount);
+        for (int glyph = 0; glyph < glyphCount; ++glyph) {
+            const int metric = std::min(glyph, metricCount - 1);
+            face->advances.append(unsigned16(hmtx, qsizetype(metric) * 4) / unitsPerEm);
+        }
+        face->codes.fill(0, glyphCount);
         face->name = postScriptName(face->raw);
         face->objectId = _writer->reserve();
         index = int(_faces.size());
@@ -142,21 +151,22 @@ EncodedText TextFonts::encode(const QFont &font, const QString &text)
     Face &face = *_faces.at(encoded.font);
     QList<quint32> glyphs(text.size());
     int glyphCount = int(glyphs.size());
-    if (!face.raw.glyphIndexesForChars(text.constData(), int(text.size()), glyphs.data(),
-            &glyphCount))
+    if (!face.raw.glyphIndexesForChars(
+            text.constData(), int(text.size()), glyphs.data(), &glyphCount))
         glyphCount = 0;
     encoded.codes.reserve(glyphCount * 4);
+    encoded.advances.reserve(glyphCount);
+    encoded.spaces.reserve(glyphCount);
     qsizetype at = 0;
     for (int i = 0; i < glyphCount && at < text.size(); ++i) {
         const qsizetype length = text.at(at).isHighSurrogate() && at + 1 < text.size() ? 2 : 1;
-        const QString character = text.mid(at, length);
-        at += length;
         const quint16 code = face.codeOf(glyphs.at(i));
-        if (code != 0 && !face.readsAs.contains(code))
-            face.readsAs.insert(code, character);
+        if (code != 0 && face.readsAs.at(code - 1).isEmpty())
+            face.readsAs[code - 1] = text.mid(at, length);
         encoded.codes.append(hex4(code));
         encoded.advances.append(face.advance(glyphs.at(i)));
-        encoded.spaces.append(length == 1 && character.front() == u' ');
+        encoded.spaces.append(length == 1 && text.at(at) == u' ');
+        at += length;
     }
     return encoded;
 }
@@ -229,21 +239,24 @@ void TextFonts::writeAll(ObjectWriter &writer) const
                 + (subset.program.isEmpty() ? QByteArray()
                                             : "/FontFile2 " + QByteArray::number(program) + " 0 R")
                 + ">>");
-        writer.writeStream(program, "/Length1 " + QByteArray::number(subset.program.size()),
-            subset.program, true);
+        writer.writeStream(
+            program, "/Length1 " + QByteArray::number(subset.program.size()), subset.program, true);
 
         QByteArray cmap("/CIDInit/ProcSet findresource begin\n12 dict begin\nbegincmap\n"
                         "/CIDSystemInfo<</Registry(Adobe)/Ordering(UCS)/Supplement 0>>def\n"
                         "/CMapName/Adobe-Identity-UCS def\n/CMapType 2 def\n"
                         "1 begincodespacerange\n<0000><FFFF>\nendcodespacerange\n");
-        QList<quint16> codes = face->readsAs.keys();
-        std::sort(codes.begin(), codes.end());
+        QList<quint16> codes;
+        for (qsizetype i = 0; i < face->readsAs.size(); ++i) {
+            if (!face->readsAs.at(i).isEmpty())
+                codes.append(quint16(i + 1));
+        }
         for (qsizetype start = 0; start < codes.size(); start += kCodesPerBlock) {
             const qsizetype end = std::min<qsizetype>(start + kCodesPerBlock, codes.size());
             cmap.append(QByteArray::number(end - start)).append(" beginbfchar\n");
             for (qsizetype i = start; i < end; ++i) {
                 cmap.append('<').append(hex4(codes.at(i))).append("><");
-                for (const QChar c : face->readsAs.value(codes.at(i)))
+                for (const QChar c : face->readsAs.at(codes.at(i) - 1))
                     cmap.append(hex4(c.unicode()));
                 cmap.append(">\n");
             }

@@ -3,7 +3,6 @@
 
 #include "core/pdf/pdf_blocks.h"
 #include "core/pdf/pdf_document.h"
-#include "core/pdf/pdf_picture.h"
 #include "core/utils/pdf_fonts.h"
 
 #include "support/outside_program.h"
@@ -54,36 +53,14 @@ QImage halfTransparent()
     return image;
 }
 
-// Draws the pictures at fixed places: the JPEG at the top left, the half-transparent one next
-// to it on a page left white.
-class PicturesBlock final : public pdf::Block {
-public:
-    explicit PicturesBlock(QByteArray jpeg)
-        : _jpeg(pdf::pictureFromJpeg(jpeg))
-        , _png(QImage::fromData(encoded(halfTransparent(), "PNG")))
-    { }
-
-    double height(const pdf::Canvas &, double) const override { return kPictureSide; }
-    double naturalWidth(const pdf::Canvas &) const override { return 2 * kPictureSide; }
-    void paint(const pdf::Canvas &canvas, const QRectF &rect) const override
-    {
-        canvas.painter->drawImage(QRectF(rect.topLeft(), QSizeF(kPictureSide, kPictureSide)), _jpeg);
-        canvas.painter->drawImage(
-            QRectF(rect.left() + kPictureSide, rect.top(), kPictureSide, kPictureSide), _png);
-    }
-
-private:
-    QImage _jpeg;
-    QImage _png;
-};
-
 struct Written {
     QByteArray bytes;
     QByteArray jpeg;
     QString path;
 };
 
-// One document for every check: accented text in each of the four faces, then the pictures.
+// One document for every check: the pictures side by side at the top left of a page left
+// white, then accented text in each of the four faces.
 const Written &written()
 {
     static const testsupport::TemporaryDataFolder folder;
@@ -94,7 +71,12 @@ const Written &written()
         document.setTitle(u"Orçamento Q-1001"_s);
         pdf::Section section { pdf::PageFormat::a4(), {}, {}, {} };
         section.content = {
-            std::make_shared<PicturesBlock>(out.jpeg),
+            pdf::row(
+                { pdf::fixed(pdf::picture(pdfImageFromBytes(out.jpeg), kPictureSide, kPictureSide),
+                      kPictureSide),
+                    pdf::fixed(pdf::picture(pdfImageFromBytes(encoded(halfTransparent(), "PNG")),
+                                   kPictureSide, kPictureSide),
+                        kPictureSide) }),
             pdf::text(u"Orçamento Q-1001"_s, { .size = 18, .face = pdf::Face::bold }),
             pdf::text(u"Instalação e ação de montagem"_s, {}),
             pdf::text(u"Observações"_s, { .face = pdf::Face::italic }),
@@ -118,8 +100,8 @@ QImage renderedPage()
 {
     const testsupport::TemporaryDataFolder folder;
     const QString prefix = folder.path() + u"/page"_s;
-    testsupport::runProgram(u"pdftoppm"_s,
-        { u"-r"_s, u"72"_s, u"-png"_s, u"-singlefile"_s, written().path, prefix });
+    testsupport::runProgram(
+        u"pdftoppm"_s, { u"-r"_s, u"72"_s, u"-png"_s, u"-singlefile"_s, written().path, prefix });
     return QImage(prefix + u".png"_s);
 }
 
@@ -131,8 +113,8 @@ struct Check {
 const Check kChecks[] = {
     { "QpdfFindsNoFault",
         [] {
-            EXPECT_EQ(testsupport::runProgram(u"qpdf"_s, { u"--check"_s, written().path }).exitCode,
-                0);
+            EXPECT_EQ(
+                testsupport::runProgram(u"qpdf"_s, { u"--check"_s, written().path }).exitCode, 0);
         } },
     { "EachFaceIsAnEmbeddedTaggedSubset",
         [] {
