@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -34,7 +35,7 @@ namespace {
 constexpr int kPages = 20;
 constexpr int kLinesPerPage = 44;
 constexpr int kLinesBesidePhoto = 20;
-constexpr int kRuns = 10;
+constexpr int kRuns = 20;
 constexpr double kMargin = 40;
 constexpr double kLogoSide = 40;
 constexpr double kTitleSize = 14;
@@ -118,15 +119,18 @@ pdf::Face faceOf(const QString &name)
                                   : pdf::Face::regular;
 }
 
-QByteArray writeOurs(const PdfTheme &theme, const QList<PageContent> &pages, const QByteArray &logo,
-    const QByteArray &photo)
+// As a caller writes it: the pictures read from their bytes once for the document.
+QByteArray writeOurs(const PdfTheme &theme, const QList<PageContent> &pages,
+    const QByteArray &logoBytes, const QByteArray &photoBytes)
 {
+    const PdfImage logo = pdfImageFromBytes(logoBytes);
+    const PdfImage photo = pdfImageFromBytes(photoBytes);
     pdf::Document document(theme);
     document.setTitle(u"Orçamento Q-2000"_s);
     for (const PageContent &page : pages) {
         pdf::Section section { pdf::PageFormat::a4(kMargin), {}, {}, {} };
         section.content.append(pdf::row(
-            { pdf::fixed(pdf::picture(pdfImageFromBytes(logo), kLogoSide, kLogoSide), kLogoSide),
+            { pdf::fixed(pdf::picture(logo, kLogoSide, kLogoSide), kLogoSide),
                 pdf::flex(pdf::text(page.title, { .size = kTitleSize, .face = pdf::Face::bold })) },
             8, Qt::AlignVCenter));
         section.content.append(pdf::gap(kLineHeight));
@@ -134,11 +138,19 @@ QByteArray writeOurs(const PdfTheme &theme, const QList<PageContent> &pages, con
             section.content.append(
                 pdf::text(line.text, { .size = kTextSize, .face = faceOf(line.face) }));
         if (page.photo)
-            section.content.append(
-                pdf::picture(pdfImageFromBytes(photo), kPhotoWidth, kPhotoHeight));
+            section.content.append(pdf::picture(photo, kPhotoWidth, kPhotoHeight));
         document.addSection(section);
     }
     return document.write();
+}
+
+// The time the process has run on a processor: on a shared machine, what the write costs apart
+// from the waits for a free core.
+double cpuMilliseconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
 double median(std::vector<double> values)
@@ -170,11 +182,14 @@ int main(int argc, char **argv)
     }
 
     std::vector<double> times;
+    std::vector<double> cpuTimes;
     QByteArray ours;
     for (int run = 0; run < kRuns; ++run) {
         QElapsedTimer clock;
         clock.start();
+        const double cpuStart = cpuMilliseconds();
         ours = writeOurs(theme, pages, logo, photo);
+        cpuTimes.push_back(cpuMilliseconds() - cpuStart);
         times.push_back(double(clock.nsecsElapsed()) / 1e6);
     }
     QFile saved(folder + u"/ours.pdf"_s);
@@ -212,13 +227,16 @@ int main(int argc, char **argv)
         return 1;
     }
     const double ourTime = median(times);
+    const double ourCpu = median(cpuTimes);
     const double theirTime = theirs.value(u"ms"_s).toDouble();
+    const double theirCpu = theirs.value(u"cpuMs"_s).toDouble();
     const double theirBytes = theirs.value(u"bytes"_s).toDouble();
-    std::printf("%-10s %6s %12s %10s\n", "writer", "pages", "bytes", "median ms");
+    std::printf("%-10s %6s %12s %10s %10s\n", "writer", "pages", "bytes", "median ms", "cpu ms");
+    std::printf("%-10s %6d %12lld %10.1f %10.1f\n", "kit", kPages,
+        static_cast<long long>(ours.size()), ourTime, ourCpu);
     std::printf(
-        "%-10s %6d %12lld %10.1f\n", "kit", kPages, static_cast<long long>(ours.size()), ourTime);
-    std::printf("%-10s %6d %12.0f %10.1f\n", "reportlab", kPages, theirBytes, theirTime);
-    std::printf("kit / reportlab: bytes %.2f, time %.2f\n", double(ours.size()) / theirBytes,
-        ourTime / theirTime);
+        "%-10s %6d %12.0f %10.1f %10.1f\n", "reportlab", kPages, theirBytes, theirTime, theirCpu);
+    std::printf("kit / reportlab: bytes %.2f, time %.2f, cpu time %.2f\n",
+        double(ours.size()) / theirBytes, ourTime / theirTime, ourCpu / theirCpu);
     return 0;
 }

@@ -1,5 +1,5 @@
 """Writes the document pdf_peer_bench describes in its job file with reportlab, from the same
-TrueType files and pictures, and prints its bytes and median time over the runs as JSON."""
+TrueType files and pictures, and prints its bytes and median times (wall clock and processor) over the runs as JSON."""
 
 import io
 import json
@@ -49,13 +49,17 @@ def main():
     for face in FACES.values():
         pdfmetrics.registerFont(TTFont(face, f"{job['fonts']}/{face}.ttf"))
     times = []
+    cpu_times = []
     for _ in range(job["runs"]):
         start = time.perf_counter()
+        cpu_start = time.process_time()
         data = write(job)
+        cpu_times.append((time.process_time() - cpu_start) * 1000)
         times.append((time.perf_counter() - start) * 1000)
     with open(job["output"], "wb") as file:
         file.write(data)
-    print(json.dumps({"bytes": len(data), "ms": statistics.median(times)}))
+    print(json.dumps({"bytes": len(data), "ms": statistics.median(times),
+                      "cpuMs": statistics.median(cpu_times)}))
 
 
 if __name__ == "__main__":

@@ -116,6 +116,17 @@ void paintPage(const Canvas &canvas, const Page &page, const PageInfo &info)
     paintBand(canvas, footer, margin, size.height() - margin - footerHeight, width);
 }
 
+// Text in scripts that need no shaping is measured and drawn from the fonts' own advances: shaping
+// every line again for each measure was most of a document's time, and the page re-encodes the
+// text from its characters anyway.
+PdfTheme unshaped(PdfTheme theme)
+{
+    for (QFont *font : { &theme.base, &theme.bold, &theme.italic, &theme.boldItalic })
+        font->setStyleStrategy(
+            QFont::StyleStrategy(font->styleStrategy() | QFont::PreferNoShaping));
+    return theme;
+}
+
 } // namespace
 
 PageFormat PageFormat::a4(double margin)
@@ -142,7 +153,8 @@ QByteArray Document::write(const std::function<void()> &betweenPages)
     const QSizeF first
         = _sections.isEmpty() ? PageFormat::a4().size : _sections.first().format.size;
     PageDevice device(first);
-    Canvas canvas { &device, &_theme, nullptr };
+    const PdfTheme theme = unshaped(_theme);
+    Canvas canvas { &device, &theme, nullptr };
     QList<Page> pages;
     for (const Section &section : _sections)
         pages.append(layOut(canvas, section));

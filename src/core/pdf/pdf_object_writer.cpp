@@ -10,7 +10,7 @@ namespace pdf {
 namespace {
 
 // The fastest level that still finds the runs in flat colours and repeated operators.
-constexpr int kDeflateLevel = 6;
+constexpr int kDeflateLevel = 1;
 
 void appendEscaped(QByteArray &out, char c)
 {
@@ -55,19 +55,48 @@ QByteArray textString(const QString &text)
 
 QByteArray number(double value)
 {
-    if (!std::isfinite(value))
-        return "0";
-    const double rounded = std::round(value * 10000) / 10000;
-    if (rounded == std::floor(rounded) && std::abs(rounded) < 1e15)
-        return QByteArray::number(qint64(rounded));
-    QByteArray out = QByteArray::number(rounded, 'f', 4);
-    while (out.endsWith('0'))
-        out.chop(1);
-    if (out.endsWith('.'))
-        out.chop(1);
-    if (out == "-0")
-        return "0";
+    QByteArray out;
+    appendNumber(out, value);
     return out;
+}
+
+void appendNumber(QByteArray &out, double value)
+{
+    // Whole ten-thousandths, written by hand: the C library's formatting was a visible share of
+    // a page's time.
+    constexpr double kLargest = 1e14;
+    if (!std::isfinite(value) || std::abs(value) >= kLargest) {
+        out.append('0');
+        return;
+    }
+    auto scaled = static_cast<qint64>(std::llround(value * 10000));
+    if (scaled < 0) {
+        out.append('-');
+        scaled = -scaled;
+    }
+    char digits[24];
+    int length = 0;
+    const qint64 whole = scaled / 10000;
+    int fraction = int(scaled % 10000);
+    if (fraction != 0) {
+        int places = 4;
+        while (fraction % 10 == 0) {
+            fraction /= 10;
+            --places;
+        }
+        for (int i = 0; i < places; ++i) {
+            digits[length++] = char('0' + fraction % 10);
+            fraction /= 10;
+        }
+        digits[length++] = '.';
+    }
+    qint64 rest = whole;
+    do {
+        digits[length++] = char('0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    while (length > 0)
+        out.append(digits[--length]);
 }
 
 ObjectWriter::ObjectWriter()

@@ -33,5 +33,7 @@ QByteArray deflated(const QByteArray &data);
 QByteArray textString(const QString &text);
 /// A number as PDF writes it: no exponent, at most four decimals, no trailing zeros.
 QByteArray number(double value);
+/// Appends the number as `number` writes it.
+void appendNumber(QByteArray &out, double value);
 
 } // namespace pdf

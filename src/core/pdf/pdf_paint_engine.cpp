@@ -4,7 +4,7 @@
 #include "core/pdf/pdf_picture.h"
 #include "core/pdf/pdf_text_fonts.h"
 
-#include <QCryptographicHash>
+#include <QHashFunctions>
 #include <QPixmap>
 #include <QTextItem>
 
@@ -80,6 +80,7 @@ void PaintEngine::startPage(QSizeF size)
 
 QByteArray PaintEngine::finishPage()
 {
+    closeText();
     if (_clipOpen)
         _content.append("Q\n");
     _clipOpen = false;
@@ -120,10 +121,19 @@ void PaintEngine::updateState(const QPaintEngineState &state)
     }
 }
 
+void PaintEngine::closeText()
+{
+    if (!_text.open)
+        return;
+    _content.append("ET\nQ\n");
+    _text = TextState {};
+}
+
 void PaintEngine::openClip()
 {
     if (!_clipDirty)
         return;
+    closeText();
     if (_clipOpen)
         _content.append("Q\n");
     _clipOpen = false;
@@ -142,23 +152,30 @@ void PaintEngine::openClip()
     _clipOpen = true;
 }
 
+void PaintEngine::appendNumbers(std::initializer_list<double> values, const char *operation)
+{
+    for (const double value : values) {
+        appendNumber(_content, value);
+        _content.append(' ');
+    }
+    _content.append(operation).append('\n');
+}
+
 void PaintEngine::appendPath(const QPainterPath &path)
 {
     for (int i = 0; i < path.elementCount(); ++i) {
         const QPainterPath::Element element = path.elementAt(i);
         switch (element.type) {
         case QPainterPath::MoveToElement:
-            _content.append(number(element.x)).append(' ').append(number(element.y)).append(" m\n");
+            appendNumbers({ element.x, element.y }, "m");
             break;
         case QPainterPath::LineToElement:
-            _content.append(number(element.x)).append(' ').append(number(element.y)).append(" l\n");
+            appendNumbers({ element.x, element.y }, "l");
             break;
         case QPainterPath::CurveToElement: {
             const QPainterPath::Element second = path.elementAt(i + 1);
             const QPainterPath::Element third = path.elementAt(i + 2);
-            _content.append(number(element.x)).append(' ').append(number(element.y)).append(' ');
-            _content.append(number(second.x)).append(' ').append(number(second.y)).append(' ');
-            _content.append(number(third.x)).append(' ').append(number(third.y)).append(" c\n");
+            appendNumbers({ element.x, element.y, second.x, second.y, third.x, third.y }, "c");
             i += 2;
             break;
         }
@@ -171,18 +188,18 @@ void PaintEngine::appendPath(const QPainterPath &path)
 void PaintEngine::appendColour(const QColor &colour, bool stroking)
 {
     const QColor rgb = colour.toRgb();
-    _content.append(colourNumber(rgb.redF())).append(' ').append(colourNumber(rgb.greenF()));
-    _content.append(' ').append(colourNumber(rgb.blueF())).append(stroking ? " RG\n" : " rg\n");
+    const auto channel = [](double value) { return std::round(value * 1000) / 1000; };
+    appendNumbers({ channel(rgb.redF()), channel(rgb.greenF()), channel(rgb.blueF()) },
+        stroking ? "RG" : "rg");
 }
 
 void PaintEngine::appendTransform(const QTransform &transform)
 {
     if (isIdentity(transform))
         return;
-    _content.append(number(transform.m11())).append(' ').append(number(transform.m12()));
-    _content.append(' ').append(number(transform.m21())).append(' ');
-    _content.append(number(transform.m22())).append(' ').append(number(transform.dx()));
-    _content.append(' ').append(number(transform.dy())).append(" cm\n");
+    appendNumbers({ transform.m11(), transform.m12(), transform.m21(), transform.m22(),
+                      transform.dx(), transform.dy() },
+        "cm");
 }
 
 void PaintEngine::appendAlpha(double fill, double stroke)
@@ -203,19 +220,21 @@ bool PaintEngine::appendStrokeStyle()
         return false;
     const double width = _pen.widthF() > 0 ? _pen.widthF() : 1.0;
     appendColour(_pen.color(), true);
-    _content.append(number(width)).append(" w ").append(capOf(_pen.capStyle())).append(" J ");
+    appendNumbers({ width }, "w");
+    _content.append(capOf(_pen.capStyle())).append(" J ");
     _content.append(joinOf(_pen.joinStyle())).append(" j\n");
     if (_pen.joinStyle() == Qt::MiterJoin || _pen.joinStyle() == Qt::SvgMiterJoin)
-        _content.append(number(std::max(1.0, _pen.miterLimit()))).append(" M\n");
+        appendNumbers({ std::max(1.0, _pen.miterLimit()) }, "M");
     if (_pen.style() != Qt::SolidLine) {
         _content.append('[');
         const QList<qreal> pattern = _pen.dashPattern();
         for (qsizetype i = 0; i < pattern.size(); ++i) {
             if (i > 0)
                 _content.append(' ');
-            _content.append(number(pattern.at(i) * width));
+            appendNumber(_content, pattern.at(i) * width);
         }
-        _content.append("] ").append(number(_pen.dashOffset() * width)).append(" d\n");
+        _content.append("] ");
+        appendNumbers({ _pen.dashOffset() * width }, "d");
     }
     return true;
 }
@@ -225,6 +244,7 @@ void PaintEngine::drawPath(const QPainterPath &path)
     if (path.isEmpty())
         return;
     openClip();
+    closeText();
     const bool fills = _brush.style() != Qt::NoBrush;
     _content.append("q\n");
     const bool strokes = appendStrokeStyle();
@@ -290,13 +310,16 @@ int PaintEngine::pictureFor(const QImage &image)
     const auto byKey = _picturesByKey.constFind(image.cacheKey());
     if (byKey != _picturesByKey.constEnd())
         return *byKey;
-    // The same picture decoded again for another page is still one image in the file.
-    QCryptographicHash hash(QCryptographicHash::Md5);
-    hash.addData(
-        QByteArrayView(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes()));
-    hash.addData(QByteArray::number(image.width()) + 'x' + QByteArray::number(image.height()) + ' '
-        + QByteArray::number(int(image.format())) + jpegSourceOf(image).left(64));
-    const QByteArray content = hash.result();
+    // The same picture decoded again for another page is still one image in the file. Two hashes
+    // of differing seeds make a key no two pictures of one document share.
+    const QByteArray jpeg = jpegSourceOf(image);
+    const QByteArrayView bytes = jpeg.isEmpty()
+        ? QByteArrayView(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes())
+        : QByteArrayView(jpeg);
+    const QByteArray content = QByteArray::number(qHashBits(bytes.data(), size_t(bytes.size()), 1))
+        + ':' + QByteArray::number(qHashBits(bytes.data(), size_t(bytes.size()), 2)) + ':'
+        + QByteArray::number(image.width()) + 'x' + QByteArray::number(image.height()) + ':'
+        + QByteArray::number(int(image.format())) + (jpeg.isEmpty() ? "" : "j");
     int id = _picturesByContent.value(content);
     if (id == 0) {
         id = writePicture(_writer, image);
@@ -311,26 +334,36 @@ void PaintEngine::drawImage(
 {
     if (image.isNull() || rect.isEmpty())
         return;
-    const QRect whole = image.rect();
-    const QRect cut = source.toAlignedRect().intersected(whole);
-    const QImage drawn = cut == whole ? image : image.copy(cut);
+    QImage drawn = image;
+    if (!source.contains(QRectF(image.rect()))) {
+        // Part of a picture: cut from its full size, without the bytes of the whole.
+        const QImage full = fullPicture(image);
+        const double scale = double(full.width()) / image.width();
+        const QRectF part(source.left() * scale, source.top() * scale, source.width() * scale,
+            source.height() * scale);
+        drawn = full.copy(part.toAlignedRect().intersected(full.rect()));
+        forgetJpegSource(drawn);
+    }
     if (drawn.isNull())
         return;
     const int id = pictureFor(drawn);
     openClip();
+    closeText();
     _content.append("q\n");
     appendAlpha(_opacity, 1);
     appendTransform(_transform);
-    _content.append(number(rect.width())).append(" 0 0 ").append(number(-rect.height()));
-    _content.append(' ').append(number(rect.left())).append(' ').append(number(rect.bottom()));
-    _content.append(" cm\n/Im").append(QByteArray::number(id)).append(" Do\nQ\n");
+    appendNumbers({ rect.width(), 0, 0, -rect.height(), rect.left(), rect.bottom() }, "cm");
+    _content.append("/Im").append(QByteArray::number(id)).append(" Do\nQ\n");
 }
 
 void PaintEngine::drawTextItem(const QPointF &point, const QTextItem &item)
 {
     QString text = item.text();
-    text.replace(u'\t', u' ');
-    text.removeIf(drawsNothing);
+    if (std::any_of(text.cbegin(), text.cend(),
+            [](QChar c) { return c.unicode() < 0x20 || c.unicode() > 0x7E; })) {
+        text.replace(u'\t', u' ');
+        text.removeIf(drawsNothing);
+    }
     if (text.isEmpty())
         return;
     const QFont font = item.font();
@@ -356,33 +389,56 @@ void PaintEngine::drawTextItem(const QPointF &point, const QTextItem &item)
     const double extra = item.width() - natural;
     const bool justified = spaceCount > 0 && extra > kStretchedBy * natural;
 
+    // Runs of text one after the other share one text object while their transform, and their
+    // transparency, stay the same.
     openClip();
-    _content.append("q\n");
-    appendAlpha(_pen.color().alphaF() * _opacity, 1);
-    appendTransform(_transform);
-    _content.append("BT\n/").append(_fonts.resourceName(encoded.font)).append(' ');
-    _content.append(number(size)).append(" Tf\n");
-    appendColour(_pen.color(), false);
-    _content.append("1 0 0 -1 ").append(number(point.x())).append(' ').append(number(point.y()));
-    _content.append(" Tm\n");
+    const double alpha = _pen.color().alphaF() * _opacity;
+    if (_text.open && (_text.transform != _transform || _text.alpha != alpha))
+        closeText();
+    if (!_text.open) {
+        _content.append("q\n");
+        appendAlpha(alpha, 1);
+        appendTransform(_transform);
+        _content.append("BT\n");
+        _text.open = true;
+        _text.transform = _transform;
+        _text.alpha = alpha;
+    }
+    if (_text.font != encoded.font || _text.size != size) {
+        _content.append('/').append(_fonts.resourceName(encoded.font)).append(' ');
+        appendNumbers({ size }, "Tf");
+        _text.font = encoded.font;
+        _text.size = size;
+    }
+    const QRgb colour = _pen.color().rgb();
+    if (!_text.colour || *_text.colour != colour) {
+        appendColour(_pen.color(), false);
+        _text.colour = colour;
+    }
+    appendNumbers({ 1, 0, 0, -1, point.x(), point.y() }, "Tm");
+    const qsizetype gaps = encoded.advances.size() - 1;
+    const double spacing
+        = !justified && gaps > 0 && std::abs(extra) > 0.01 ? extra / double(gaps) : 0.0;
+    if (spacing != _text.spacing) {
+        appendNumbers({ spacing }, "Tc");
+        _text.spacing = spacing;
+    }
     if (justified) {
         // Each space widened by its share, in thousandths of the font size.
-        const QByteArray widen = number(-extra / spaceCount / size * 1000);
+        const double widen = -extra / spaceCount / size * 1000;
         _content.append("[<");
         for (qsizetype i = 0; i < encoded.advances.size(); ++i) {
             _content.append(encoded.codes.mid(i * 4, 4));
-            if (encoded.spaces.at(i) && i + 1 < encoded.advances.size())
-                _content.append('>').append(widen).append('<');
+            if (encoded.spaces.at(i) && i + 1 < encoded.advances.size()) {
+                _content.append('>');
+                appendNumber(_content, widen);
+                _content.append('<');
+            }
         }
         _content.append(">] TJ\n");
     } else {
-        const qsizetype gaps = encoded.advances.size() - 1;
-        const bool spaced = gaps > 0 && std::abs(extra) > 0.01;
-        if (spaced)
-            _content.append(number(extra / double(gaps))).append(" Tc\n");
         _content.append('<').append(encoded.codes).append("> Tj\n");
     }
-    _content.append("ET\nQ\n");
 }
 
 QByteArray PaintEngine::resources() const

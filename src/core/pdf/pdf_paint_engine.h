@@ -6,6 +6,10 @@
 #include <QPaintEngine>
 #include <QPainterPath>
 #include <QSizeF>
+#include <QTransform>
+
+#include <initializer_list>
+#include <optional>
 
 namespace pdf {
 
@@ -38,6 +42,8 @@ public:
 
 private:
     void openClip();
+    void closeText();
+    void appendNumbers(std::initializer_list<double> values, const char *operation);
     void appendPath(const QPainterPath &path);
     void appendColour(const QColor &colour, bool stroking);
     void appendTransform(const QTransform &transform);
@@ -60,6 +66,17 @@ private:
     QHash<qint64, int> _picturesByKey;
     QHash<QByteArray, int> _picturesByContent;
     QHash<QByteArray, QByteArray> _alphas; // "fill stroke" to its state's name
+    // The text object left open for the next run of text.
+    struct TextState {
+        bool open = false;
+        QTransform transform;
+        double alpha = 1;
+        int font = -1;
+        double size = 0;
+        std::optional<QRgb> colour;
+        double spacing = 0;
+    };
+    TextState _text;
 };
 
 } // namespace pdf

@@ -4,6 +4,8 @@
 
 #include <QtEndian>
 
+#include <cmath>
+
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -13,8 +15,12 @@ namespace pdf {
 namespace {
 
 const QString kJpegSourceKey = u"torvanel-jpeg-source"_s;
+// The stand-in's share of the photo's size, and its colour.
+constexpr int kPreviewDivisor = 8;
+constexpr QRgb kStandInGrey = 0xFF808080;
 
 struct JpegFrame {
+    int precision = 0;
     int width = 0;
     int height = 0;
     int components = 0;
@@ -42,6 +48,7 @@ std::optional<JpegFrame> jpegFrame(const QByteArray &bytes)
         if (startOfFrame) {
             if (at + 10 > bytes.size())
                 return std::nullopt;
+            frame.precision = quint8(bytes.at(at + 4));
             frame.height = qFromBigEndian<quint16>(bytes.constData() + at + 5);
             frame.width = qFromBigEndian<quint16>(bytes.constData() + at + 7);
             frame.components = quint8(bytes.at(at + 9));
@@ -50,6 +57,13 @@ std::optional<JpegFrame> jpegFrame(const QByteArray &bytes)
         at += 2 + length;
     }
     return std::nullopt;
+}
+
+// What a PDF reader takes as it is: eight bits a sample in grey, RGB or CMYK.
+bool passesThrough(const std::optional<JpegFrame> &frame)
+{
+    return frame && frame->precision == 8 && frame->width > 0 && frame->height > 0
+        && (frame->components == 1 || frame->components == 3 || frame->components == 4);
 }
 
 QByteArray colourSpace(int components)
@@ -61,9 +75,13 @@ std::optional<int> writeJpeg(ObjectWriter &writer, const QImage &image)
 {
     const QByteArray jpeg = jpegSourceOf(image);
     const std::optional<JpegFrame> frame = jpegFrame(jpeg);
-    // A picture turned or cut after decoding no longer matches its bytes.
-    if (!frame || frame->width != image.width() || frame->height != image.height()
-        || (frame->components != 1 && frame->components != 3 && frame->components != 4))
+    if (!passesThrough(frame))
+        return std::nullopt;
+    // A picture turned after decoding no longer has its bytes' proportions; the preview's own
+    // size is rounded to whole pixels.
+    const qint64 across = qint64(frame->width) * image.height();
+    const qint64 down = qint64(frame->height) * image.width();
+    if (std::abs(across - down) > std::max(frame->width, frame->height))
         return std::nullopt;
     const int id = writer.reserve();
     QByteArray entries = "/Type/XObject/Subtype/Image/Width " + QByteArray::number(frame->width)
@@ -136,9 +154,13 @@ int writeLossless(ObjectWriter &writer, const QImage &image)
 
 QImage pictureFromJpeg(const QByteArray &jpeg)
 {
-    QImage image = QImage::fromData(jpeg, "JPEG");
-    if (!image.isNull())
-        image.setText(kJpegSourceKey, QString::fromLatin1(jpeg));
+    const std::optional<JpegFrame> frame = jpegFrame(jpeg);
+    if (!passesThrough(frame))
+        return QImage::fromData(jpeg, "JPEG");
+    QImage image(std::max(frame->width / kPreviewDivisor, 1),
+        std::max(frame->height / kPreviewDivisor, 1), QImage::Format_RGB32);
+    image.fill(kStandInGrey);
+    image.setText(kJpegSourceKey, QString::fromLatin1(jpeg));
     return image;
 }
 
@@ -147,11 +169,26 @@ QByteArray jpegSourceOf(const QImage &image)
     return image.text(kJpegSourceKey).toLatin1();
 }
 
+void forgetJpegSource(QImage &image)
+{
+    if (!image.text(kJpegSourceKey).isEmpty())
+        image.setText(kJpegSourceKey, {});
+}
+
+QImage fullPicture(const QImage &image)
+{
+    const QByteArray jpeg = jpegSourceOf(image);
+    if (jpeg.isEmpty())
+        return image;
+    QImage full = QImage::fromData(jpeg, "JPEG");
+    return full.isNull() ? image : full;
+}
+
 int writePicture(ObjectWriter &writer, const QImage &image)
 {
     if (const std::optional<int> jpeg = writeJpeg(writer, image))
         return *jpeg;
-    return writeLossless(writer, image);
+    return writeLossless(writer, fullPicture(image));
 }
 
 } // namespace pdf

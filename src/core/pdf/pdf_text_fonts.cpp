@@ -21,6 +21,8 @@ constexpr int kOs2CapHeight = 88;
 constexpr int kFlagNonSymbolic = 32;
 constexpr int kFlagItalic = 64;
 constexpr int kCodesPerBlock = 100;
+// Characters below this are looked up in the font once each.
+constexpr char16_t kRememberedCharacters = 0x3000;
 
 qint16 signed16(const QByteArray &data, qsizetype at)
 {
@@ -32,12 +34,12 @@ quint16 unsigned16(const QByteArray &data, qsizetype at)
     return data.size() >= at + 2 ? qFromBigEndian<quint16>(data.constData() + at) : 0;
 }
 
-QByteArray hex4(quint32 value)
+void appendHex4(QByteArray &out, quint32 value)
 {
     static constexpr char kDigits[] = "0123456789ABCDEF";
     const char digits[4] = { kDigits[(value >> 12) & 15], kDigits[(value >> 8) & 15],
         kDigits[(value >> 4) & 15], kDigits[value & 15] };
-    return QByteArray(digits, 4);
+    out.append(digits, 4);
 }
 
 // The PostScript name from the name table (Windows or Mac English), else family and style.
@@ -85,11 +87,35 @@ struct TextFonts::Face {
     int objectId = 0;
     QList<quint32> used; // source glyph of code 1, 2, ...
     QList<QString> readsAs; // by code - 1
+    QList<qint32> glyphByCharacter; // -1 until looked up
 
     double advance(quint32 glyph) const
     {
         return advances.isEmpty() ? 0
                                   : advances.at(std::min<qsizetype>(glyph, advances.size() - 1));
+    }
+
+    quint32 glyphOf(const QChar *characters, int length)
+    {
+        const char16_t first = characters->unicode();
+        if (length == 1 && first < kRememberedCharacters) {
+            if (glyphByCharacter.isEmpty())
+                glyphByCharacter.fill(-1, kRememberedCharacters);
+            qint32 &remembered = glyphByCharacter[first];
+            if (remembered < 0)
+                remembered = qint32(lookUp(characters, 1));
+            return quint32(remembered);
+        }
+        return lookUp(characters, length);
+    }
+
+    quint32 lookUp(const QChar *characters, int length) const
+    {
+        quint32 glyphs[2] = { 0, 0 };
+        int count = 2;
+        if (!raw.glyphIndexesForChars(characters, length, glyphs, &count) || count < 1)
+            return 0;
+        return glyphs[0];
     }
 
     quint16 codeOf(quint32 glyph)
@@ -110,6 +136,16 @@ TextFonts::TextFonts() = default;
 TextFonts::~TextFonts() = default;
 
 int TextFonts::faceFor(const QFont &font)
+{
+    // Runs of text mostly come in the face of the run before.
+    if (_lastFace && font == _lastFont)
+        return *_lastFace;
+    _lastFont = font;
+    _lastFace = faceForKey(font);
+    return *_lastFace;
+}
+
+int TextFonts::faceForKey(const QFont &font)
 {
     const QString key = font.family() + u'|' + QString::number(font.weight()) + u'|'
         + QString::number(int(font.style())) + u'|' + QString::number(font.stretch());
@@ -149,22 +185,17 @@ EncodedText TextFonts::encode(const QFont &font, const QString &text)
     if (encoded.font < 0)
         return encoded;
     Face &face = *_faces.at(encoded.font);
-    QList<quint32> glyphs(text.size());
-    int glyphCount = int(glyphs.size());
-    if (!face.raw.glyphIndexesForChars(
-            text.constData(), int(text.size()), glyphs.data(), &glyphCount))
-        glyphCount = 0;
-    encoded.codes.reserve(glyphCount * 4);
-    encoded.advances.reserve(glyphCount);
-    encoded.spaces.reserve(glyphCount);
-    qsizetype at = 0;
-    for (int i = 0; i < glyphCount && at < text.size(); ++i) {
+    encoded.codes.reserve(text.size() * 4);
+    encoded.advances.reserve(text.size());
+    encoded.spaces.reserve(text.size());
+    for (qsizetype at = 0; at < text.size();) {
         const qsizetype length = text.at(at).isHighSurrogate() && at + 1 < text.size() ? 2 : 1;
-        const quint16 code = face.codeOf(glyphs.at(i));
+        const quint32 glyph = face.glyphOf(text.constData() + at, int(length));
+        const quint16 code = face.codeOf(glyph);
         if (code != 0 && face.readsAs.at(code - 1).isEmpty())
             face.readsAs[code - 1] = text.mid(at, length);
-        encoded.codes.append(hex4(code));
-        encoded.advances.append(face.advance(glyphs.at(i)));
+        appendHex4(encoded.codes, code);
+        encoded.advances.append(face.advance(glyph));
         encoded.spaces.append(length == 1 && text.at(at) == u' ');
         at += length;
     }
@@ -255,9 +286,11 @@ void TextFonts::writeAll(ObjectWriter &writer) const
             const qsizetype end = std::min<qsizetype>(start + kCodesPerBlock, codes.size());
             cmap.append(QByteArray::number(end - start)).append(" beginbfchar\n");
             for (qsizetype i = start; i < end; ++i) {
-                cmap.append('<').append(hex4(codes.at(i))).append("><");
+                cmap.append('<');
+                appendHex4(cmap, codes.at(i));
+                cmap.append("><");
                 for (const QChar c : face->readsAs.at(codes.at(i) - 1))
-                    cmap.append(hex4(c.unicode()));
+                    appendHex4(cmap, c.unicode());
                 cmap.append(">\n");
             }
             cmap.append("endbfchar\n");

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace pdf {
@@ -47,10 +48,13 @@ public:
 private:
     struct Face;
     int faceFor(const QFont &font);
+    int faceForKey(const QFont &font);
 
     std::vector<std::unique_ptr<Face>> _faces;
     QHash<QString, int> _byKey;
     ObjectWriter *_writer = nullptr;
+    QFont _lastFont;
+    std::optional<int> _lastFace;
 };
 
 } // namespace pdf
