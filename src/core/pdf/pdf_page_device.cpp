@@ -8,7 +8,7 @@ namespace pdf {
 
 namespace {
 
-constexpr int kPointsPerInch = 72;
+constexpr int kDeviceDotsPerInch = 72;
 constexpr double kMillimetresPerPoint = 25.4 / 72;
 
 } // namespace
@@ -100,7 +100,7 @@ int PageDevice::metric(PaintDeviceMetric metric) const
     case PdmDpiY:
     case PdmPhysicalDpiX:
     case PdmPhysicalDpiY:
-        return kPointsPerInch;
+        return kDeviceDotsPerInch;
     case PdmDevicePixelRatio:
         return 1;
     case PdmDevicePixelRatioScaled:
