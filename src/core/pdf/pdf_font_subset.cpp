@@ -1,24 +1,17 @@
 #include "core/pdf/pdf_font_subset.h"
 
+#include "core/pdf/pdf_font_tables.h"
+
 #include <QCryptographicHash>
 #include <QHash>
 #include <QtEndian>
 
 #include <algorithm>
-#include <array>
 
 namespace pdf {
 
 namespace {
 
-// Offsets into the fixed tables that the subset rewrites.
-constexpr int kHeadChecksumAdjustment = 8;
-constexpr int kHeadUnitsPerEm = 18;
-constexpr int kHeadIndexToLocFormat = 50;
-constexpr int kHeadSize = 54;
-constexpr int kHheaNumberOfHMetrics = 34;
-constexpr int kHheaSize = 36;
-constexpr int kMaxpNumGlyphs = 4;
 constexpr int kGlyphHeader = 10;
 
 // Flags of a composite glyph's component.
@@ -27,16 +20,6 @@ constexpr quint16 kHasScale = 0x0008;
 constexpr quint16 kMoreComponents = 0x0020;
 constexpr quint16 kHasXYScale = 0x0040;
 constexpr quint16 kHasTwoByTwo = 0x0080;
-
-quint16 read16(const QByteArray &data, qsizetype at)
-{
-    return qFromBigEndian<quint16>(data.constData() + at);
-}
-
-quint32 read32(const QByteArray &data, qsizetype at)
-{
-    return qFromBigEndian<quint32>(data.constData() + at);
-}
 
 void put16(QByteArray &data, qsizetype at, quint16 value)
 {
@@ -63,7 +46,7 @@ quint32 checksum(const QByteArray &table)
     padded.append(QByteArray((4 - padded.size() % 4) % 4, '\0'));
     quint32 sum = 0;
     for (qsizetype i = 0; i < padded.size(); i += 4)
-        sum += read32(padded, i);
+        sum += fonttable::unsigned32(padded, i);
     return sum;
 }
 
@@ -76,7 +59,8 @@ QList<quint32> glyphOffsets(const QByteArray &loca, bool longOffsets, int glyphC
         return {};
     offsets.reserve(glyphCount + 1);
     for (int i = 0; i <= glyphCount; ++i)
-        offsets.append(longOffsets ? read32(loca, i * 4) : quint32(read16(loca, i * 2)) * 2);
+        offsets.append(longOffsets ? fonttable::unsigned32(loca, i * 4)
+                                   : quint32(fonttable::unsigned16(loca, i * 2)) * 2);
     return offsets;
 }
 
@@ -84,13 +68,13 @@ QList<quint32> glyphOffsets(const QByteArray &loca, bool longOffsets, int glyphC
 QList<std::pair<qsizetype, quint16>> components(const QByteArray &outline)
 {
     QList<std::pair<qsizetype, quint16>> found;
-    if (outline.size() < kGlyphHeader || qint16(read16(outline, 0)) >= 0)
+    if (outline.size() < kGlyphHeader || qint16(fonttable::unsigned16(outline, 0)) >= 0)
         return found;
     qsizetype at = kGlyphHeader;
     quint16 flags = kMoreComponents;
     while ((flags & kMoreComponents) && at + 4 <= outline.size()) {
-        flags = read16(outline, at);
-        found.append({ at + 2, read16(outline, at + 2) });
+        flags = fonttable::unsigned16(outline, at);
+        found.append({ at + 2, fonttable::unsigned16(outline, at + 2) });
         at += 4 + ((flags & kArgsAreWords) ? 4 : 2);
         if (flags & kHasScale)
             at += 2;
@@ -142,17 +126,18 @@ FontSubset subsetFont(const FontTables &tables, const QList<quint32> &used)
     QByteArray maxp = tables("maxp");
     const QByteArray loca = tables("loca");
     const QByteArray glyf = tables("glyf");
-    if (head.size() < kHeadSize || hhea.size() < kHheaSize || maxp.size() < 6 || glyf.isEmpty())
+    if (head.size() < fonttable::kHeadSize || hhea.size() < fonttable::kHheaSize || maxp.size() < 6
+        || glyf.isEmpty())
         return subset;
-    const int glyphCount = read16(maxp, kMaxpNumGlyphs);
-    const int metricCount = read16(hhea, kHheaNumberOfHMetrics);
+    const int glyphCount = fonttable::unsigned16(maxp, fonttable::kMaxpNumGlyphs);
+    const int metricCount = fonttable::unsigned16(hhea, fonttable::kHheaNumberOfHMetrics);
     if (metricCount == 0 || hmtx.size() < 4 * metricCount + 2 * (glyphCount - metricCount))
         return subset;
-    const QList<quint32> offsets
-        = glyphOffsets(loca, read16(head, kHeadIndexToLocFormat) != 0, glyphCount);
+    const QList<quint32> offsets = glyphOffsets(
+        loca, fonttable::unsigned16(head, fonttable::kHeadIndexToLocFormat) != 0, glyphCount);
     if (offsets.isEmpty() || offsets.last() > quint32(glyf.size()))
         return subset;
-    subset.unitsPerEm = std::max<int>(read16(head, kHeadUnitsPerEm), 1);
+    subset.unitsPerEm = std::max<int>(fonttable::unsigned16(head, fonttable::kHeadUnitsPerEm), 1);
 
     QHash<quint32, quint16> renumbered;
     auto add = [&](quint32 glyph) {
@@ -182,10 +167,10 @@ FontSubset subsetFont(const FontTables &tables, const QList<quint32> &used)
         newGlyf.append(outline);
         newGlyf.append(QByteArray((4 - outline.size() % 4) % 4, '\0'));
         const int metric = std::min<int>(int(glyph), metricCount - 1);
-        const quint16 advance = read16(hmtx, metric * 4);
+        const quint16 advance = fonttable::unsigned16(hmtx, metric * 4);
         const quint16 bearing = int(glyph) < metricCount
-            ? read16(hmtx, metric * 4 + 2)
-            : read16(hmtx, metricCount * 4 + (int(glyph) - metricCount) * 2);
+            ? fonttable::unsigned16(hmtx, metric * 4 + 2)
+            : fonttable::unsigned16(hmtx, metricCount * 4 + (int(glyph) - metricCount) * 2);
         append16(newHmtx, advance);
         append16(newHmtx, bearing);
         subset.advances.append(advance);
@@ -194,19 +179,19 @@ FontSubset subsetFont(const FontTables &tables, const QList<quint32> &used)
 
     const auto count = quint16(subset.glyphs.size());
     QByteArray newHhea = hhea;
-    put16(newHhea, kHheaNumberOfHMetrics, count);
-    put16(maxp, kMaxpNumGlyphs, count);
-    head.resize(kHeadSize);
-    put16(head, kHeadIndexToLocFormat, 1);
-    qToBigEndian(quint32(0), head.data() + kHeadChecksumAdjustment);
+    put16(newHhea, fonttable::kHheaNumberOfHMetrics, count);
+    put16(maxp, fonttable::kMaxpNumGlyphs, count);
+    head.resize(fonttable::kHeadSize);
+    put16(head, fonttable::kHeadIndexToLocFormat, 1);
+    qToBigEndian(quint32(0), head.data() + fonttable::kHeadChecksumAdjustment);
 
     const QList<std::pair<QByteArray, QByteArray>> sorted { { "glyf", newGlyf }, { "head", head },
         { "hhea", newHhea }, { "hmtx", newHmtx }, { "loca", newLoca }, { "maxp", maxp } };
     subset.program = sfnt(sorted);
     const quint32 adjustment = 0xB1B0AFBAu - checksum(subset.program);
     const qsizetype headOffset = 12 + 16 * 1 + 8; // head is the second table
-    const quint32 headAt = read32(subset.program, headOffset);
-    qToBigEndian(adjustment, subset.program.data() + headAt + kHeadChecksumAdjustment);
+    const quint32 headAt = fonttable::unsigned32(subset.program, headOffset);
+    qToBigEndian(adjustment, subset.program.data() + headAt + fonttable::kHeadChecksumAdjustment);
     return subset;
 }
 

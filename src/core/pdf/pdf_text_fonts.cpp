@@ -1,6 +1,7 @@
 #include "core/pdf/pdf_text_fonts.h"
 
 #include "core/pdf/pdf_font_subset.h"
+#include "core/pdf/pdf_font_tables.h"
 #include "core/pdf/pdf_object_writer.h"
 
 #include <QtEndian>
@@ -11,28 +12,11 @@ namespace pdf {
 
 namespace {
 
-constexpr int kHheaAscender = 4;
-constexpr int kHheaDescender = 6;
-constexpr int kHheaMetricCount = 34;
-constexpr int kHeadEmSize = 18;
-constexpr int kHeadBox = 36;
-constexpr int kPostItalicAngle = 4;
-constexpr int kOs2CapHeight = 88;
 constexpr int kFlagNonSymbolic = 32;
 constexpr int kFlagItalic = 64;
 constexpr int kCodesPerBlock = 100;
 // Characters below this are looked up in the font once each.
 constexpr char16_t kRememberedCharacters = 0x3000;
-
-qint16 signed16(const QByteArray &data, qsizetype at)
-{
-    return data.size() >= at + 2 ? qFromBigEndian<qint16>(data.constData() + at) : 0;
-}
-
-quint16 unsigned16(const QByteArray &data, qsizetype at)
-{
-    return data.size() >= at + 2 ? qFromBigEndian<quint16>(data.constData() + at) : 0;
-}
 
 void appendHex4(QByteArray &out, quint32 value)
 {
@@ -46,15 +30,15 @@ void appendHex4(QByteArray &out, quint32 value)
 QByteArray postScriptName(const QRawFont &raw)
 {
     const QByteArray names = raw.fontTable("name");
-    const int count = unsigned16(names, 2);
-    const int strings = unsigned16(names, 4);
+    const int count = fonttable::unsigned16(names, 2);
+    const int strings = fonttable::unsigned16(names, 4);
     for (int i = 0; i < count; ++i) {
         const qsizetype record = 6 + qsizetype(i) * 12;
-        if (unsigned16(names, record + 6) != 6)
+        if (fonttable::unsigned16(names, record + 6) != 6)
             continue;
-        const int platform = unsigned16(names, record);
-        const qsizetype at = strings + unsigned16(names, record + 10);
-        const int length = unsigned16(names, record + 8);
+        const int platform = fonttable::unsigned16(names, record);
+        const qsizetype at = strings + fonttable::unsigned16(names, record + 10);
+        const int length = fonttable::unsigned16(names, record + 8);
         if (at + length > names.size())
             continue;
         QByteArray name;
@@ -156,17 +140,18 @@ int TextFonts::faceForKey(const QFont &font)
     face->raw = QRawFont::fromFont(font);
     const QByteArray hhea = face->raw.fontTable("hhea");
     const QByteArray hmtx = face->raw.fontTable("hmtx");
-    const int metricCount = unsigned16(hhea, kHheaMetricCount);
-    const int glyphCount = unsigned16(face->raw.fontTable("maxp"), 4);
-    const double unitsPerEm
-        = std::max<int>(unsigned16(face->raw.fontTable("head"), kHeadEmSize), 1);
+    const int metricCount = fonttable::unsigned16(hhea, fonttable::kHheaNumberOfHMetrics);
+    const int glyphCount
+        = fonttable::unsigned16(face->raw.fontTable("maxp"), fonttable::kMaxpNumGlyphs);
+    const double unitsPerEm = std::max<int>(
+        fonttable::unsigned16(face->raw.fontTable("head"), fonttable::kHeadUnitsPerEm), 1);
     int index = -1;
     if (face->raw.isValid() && metricCount > 0 && glyphCount > 0 && glyphCount < 0xFFFF
         && hmtx.size() >= 4 * metricCount && !face->raw.fontTable("glyf").isEmpty()) {
         face->advances.reserve(glyphCount);
         for (int glyph = 0; glyph < glyphCount; ++glyph) {
             const int metric = std::min(glyph, metricCount - 1);
-            face->advances.append(unsigned16(hmtx, qsizetype(metric) * 4) / unitsPerEm);
+            face->advances.append(fonttable::unsigned16(hmtx, qsizetype(metric) * 4) / unitsPerEm);
         }
         face->codes.fill(0, glyphCount);
         face->name = postScriptName(face->raw);
@@ -248,25 +233,27 @@ void TextFonts::writeAll(ObjectWriter &writer) const
         const QByteArray hhea = raw.fontTable("hhea");
         const QByteArray post = raw.fontTable("post");
         const double italicAngle = post.size() >= 8
-            ? double(qFromBigEndian<qint32>(post.constData() + kPostItalicAngle)) / 65536.0
+            ? double(qint32(fonttable::unsigned32(post, fonttable::kPostItalicAngle))) / 65536.0
             : 0.0;
         const QByteArray os2 = raw.fontTable("OS/2");
-        const qint16 ascent = signed16(hhea, kHheaAscender);
-        const qint16 capHeight = unsigned16(os2, 0) >= 2 ? signed16(os2, kOs2CapHeight) : ascent;
+        const qint16 ascent = fonttable::signed16(hhea, fonttable::kHheaAscender);
+        const qint16 capHeight = fonttable::unsigned16(os2, 0) >= 2
+            ? fonttable::signed16(os2, fonttable::kOs2CapHeight)
+            : ascent;
         const int flags = kFlagNonSymbolic | (italicAngle != 0 ? kFlagItalic : 0);
         QByteArray box("[");
         for (int i = 0; i < 4; ++i) {
             if (i > 0)
                 box.append(' ');
-            box.append(number(signed16(head, kHeadBox + 2 * i) * scale));
+            box.append(number(fonttable::signed16(head, fonttable::kHeadBox + 2 * i) * scale));
         }
         box.append(']');
         writer.write(descriptor,
             "<</Type/FontDescriptor/FontName/" + baseName + "/Flags " + QByteArray::number(flags)
                 + "/FontBBox" + box + "/ItalicAngle " + number(italicAngle) + "/Ascent "
                 + number(ascent * scale) + "/Descent "
-                + number(signed16(hhea, kHheaDescender) * scale) + "/CapHeight "
-                + number(capHeight * scale) + "/StemV 80"
+                + number(fonttable::signed16(hhea, fonttable::kHheaDescender) * scale)
+                + "/CapHeight " + number(capHeight * scale) + "/StemV 80"
                 + (subset.program.isEmpty() ? QByteArray()
                                             : "/FontFile2 " + QByteArray::number(program) + " 0 R")
                 + ">>");

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -53,6 +54,11 @@ QImage halfTransparent()
     return image;
 }
 
+// Long enough to wrap: every line but the last spreads to both margins.
+const QString kJustified = u"Prazo de entrega sujeito a confirmação após a medição final no "
+                           u"local, com montagem incluída e acabamentos conforme a amostra "
+                           u"aprovada pelo cliente no início da obra."_s;
+
 struct Written {
     QByteArray bytes;
     QByteArray jpeg;
@@ -81,6 +87,7 @@ const Written &written()
             pdf::text(u"Instalação e ação de montagem"_s, {}),
             pdf::text(u"Observações"_s, { .face = pdf::Face::italic }),
             pdf::text(u"Total 1.234,56"_s, { .face = pdf::Face::boldItalic }),
+            pdf::text(kJustified, { .justify = true }),
         };
         document.addSection(section);
         out.bytes = document.write();
@@ -147,6 +154,32 @@ const Check kChecks[] = {
             const int red = int(format.margin + kPictureSide + 3 * kPictureSide / 4);
             EXPECT_EQ(page.pixelColor(clear, top), QColor(Qt::white));
             EXPECT_EQ(page.pixelColor(red, top), QColor(Qt::red));
+        } },
+    { "JustifiedLineReachesBothMargins",
+        [] {
+            // Word boxes as pdftotext finds them: the first line's last word ends at the
+            // right margin.
+            const QString boxes = run(u"pdftotext"_s, { u"-bbox"_s, written().path, u"-"_s });
+            const QRegularExpression word(
+                u"<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\"[^>]*>(\\S+)</word>"_s);
+            const pdf::PageFormat format = pdf::PageFormat::a4();
+            double firstLineTop = -1;
+            double firstLineRight = 0;
+            double firstLineLeft = 0;
+            for (const QRegularExpressionMatch &match : word.globalMatch(boxes)) {
+                if (firstLineTop < 0 && match.captured(4) != u"Prazo"_s)
+                    continue;
+                const double top = match.captured(2).toDouble();
+                if (firstLineTop < 0) {
+                    firstLineTop = top;
+                    firstLineLeft = match.captured(1).toDouble();
+                }
+                if (std::abs(top - firstLineTop) > 1)
+                    break;
+                firstLineRight = match.captured(3).toDouble();
+            }
+            EXPECT_NEAR(firstLineLeft, format.margin, 1);
+            EXPECT_NEAR(firstLineRight, format.size.width() - format.margin, 1.5);
         } },
     { "TitleIsTheDocumentsOwn",
         [] {
