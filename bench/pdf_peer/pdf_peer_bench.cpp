@@ -1,14 +1,13 @@
 // Writes one twenty-page document through the kit and hands the same content (text lines, faces,
 // pictures) to reportlab_peer.py, which writes it with reportlab from the same TrueType files.
-// Prints each writer's bytes and median time over ten writes, and our share of each. Meant for
-// a Release build, pinned: taskset -c 0-3 build-release/bench/pdf_peer/pdf_peer_bench [folder].
+// Prints each writer's bytes and median wall-clock and processor times over twenty writes, and
+// our share of each. Meant for a Release build, pinned:
+// taskset -c 0-3 build-release/bench/pdf_peer/pdf_peer_bench [folder].
 // Given a folder, both files are left there to be looked at.
 
 #include "core/pdf/pdf_blocks.h"
 #include "core/pdf/pdf_document.h"
 #include "core/utils/pdf_fonts.h"
-
-#include "bench_timing.h"
 
 #include <QApplication>
 #include <QBuffer>
