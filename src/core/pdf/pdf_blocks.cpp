@@ -1,5 +1,6 @@
 #include "core/pdf/pdf_blocks.h"
 
+#include "core/pdf/pdf_picture.h"
 #include "core/utils/pdf_fonts.h"
 
 #include <QFontMetricsF>
@@ -446,7 +447,7 @@ QImage imageOf(const PdfImage &image)
 {
     if (image.isRaw())
         return image.pixels;
-    return QImage::fromData(image.encoded);
+    return isJpeg(image.encoded) ? pictureFromJpeg(image.encoded) : QImage::fromData(image.encoded);
 }
 
 } // namespace

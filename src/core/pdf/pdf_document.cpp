@@ -1,9 +1,8 @@
 #include "core/pdf/pdf_document.h"
 
-#include <QBuffer>
-#include <QPageSize>
+#include "core/pdf/pdf_page_device.h"
+
 #include <QPainter>
-#include <QPdfWriter>
 
 namespace pdf {
 
@@ -20,8 +19,6 @@ struct Page {
     QList<Placed> blocks;
 };
 
-constexpr int kPointsPerInch = 72;
-
 // The document's XMP packet: its title, its author and the program that made it. The texts are
 // the user's own, so they go in escaped.
 QByteArray xmpMetadata(const QString &title, const QString &author)
@@ -33,13 +30,17 @@ QByteArray xmpMetadata(const QString &title, const QString &author)
         "<rdf:Description rdf:about=\"\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\" "
         "xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\">\n"
         "<dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">%1</rdf:li></rdf:Alt></dc:title>\n"
-        "<dc:creator><rdf:Seq><rdf:li>%2</rdf:li></rdf:Seq></dc:creator>\n"
+        "%2"
         "<xmp:CreatorTool>Torvanel</xmp:CreatorTool>\n"
         "</rdf:Description>\n"
         "</rdf:RDF>\n"
         "</x:xmpmeta>\n"
         "<?xpacket end=\"w\"?>");
-    return packet.arg(title.toHtmlEscaped(), author.toHtmlEscaped()).toUtf8();
+    const QString creator = author.isEmpty()
+        ? QString()
+        : QStringLiteral("<dc:creator><rdf:Seq><rdf:li>%1</rdf:li></rdf:Seq></dc:creator>\n")
+              .arg(author.toHtmlEscaped());
+    return packet.arg(title.toHtmlEscaped(), creator).toUtf8();
 }
 
 double bandHeight(
@@ -115,9 +116,15 @@ void paintPage(const Canvas &canvas, const Page &page, const PageInfo &info)
     paintBand(canvas, footer, margin, size.height() - margin - footerHeight, width);
 }
 
-QPageSize pageSizeOf(const PageFormat &format)
+// Text in scripts that need no shaping is measured and drawn from the fonts' own advances: shaping
+// every line again for each measure was most of a document's time, and the page re-encodes the
+// text from its characters anyway.
+PdfTheme unshaped(PdfTheme theme)
 {
-    return QPageSize(format.size, QPageSize::Point);
+    for (QFont *font : { &theme.base, &theme.bold, &theme.italic, &theme.boldItalic })
+        font->setStyleStrategy(
+            QFont::StyleStrategy(font->styleStrategy() | QFont::PreferNoShaping));
+    return theme;
 }
 
 } // namespace
@@ -143,19 +150,11 @@ void Document::addSection(Section section)
 
 QByteArray Document::write(const std::function<void()> &betweenPages)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setResolution(kPointsPerInch);
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setCreator(QStringLiteral("Torvanel"));
-    if (!_title.isEmpty())
-        writer.setTitle(_title);
-    if (!_author.isEmpty())
-        writer.setDocumentXmpMetadata(xmpMetadata(_title, _author));
-
-    Canvas canvas { &writer, &_theme, nullptr };
+    const QSizeF first
+        = _sections.isEmpty() ? PageFormat::a4().size : _sections.first().format.size;
+    PageDevice device(first);
+    const PdfTheme theme = unshaped(_theme);
+    Canvas canvas { &device, &theme, nullptr };
     QList<Page> pages;
     for (const Section &section : _sections)
         pages.append(layOut(canvas, section));
@@ -163,20 +162,17 @@ QByteArray Document::write(const std::function<void()> &betweenPages)
     if (pages.isEmpty())
         return {};
 
-    writer.setPageSize(pageSizeOf(pages.first().section->format));
-    QPainter painter(&writer);
+    QPainter painter(&device);
     canvas.painter = &painter;
     for (int i = 0; i < _pageCount; ++i) {
-        if (i > 0) {
-            writer.setPageSize(pageSizeOf(pages.at(i).section->format));
-            writer.newPage();
-        }
+        if (i > 0)
+            device.newPage(pages.at(i).section->format.size);
         paintPage(canvas, pages.at(i), PageInfo { i + 1, _pageCount });
         if (betweenPages)
             betweenPages();
     }
     painter.end();
-    return bytes;
+    return device.finish(_title, xmpMetadata(_title, _author));
 }
 
 } // namespace pdf

@@ -1,0 +1,194 @@
+#include "core/pdf/pdf_picture.h"
+
+#include "core/pdf/pdf_object_writer.h"
+
+#include <QtEndian>
+
+#include <cmath>
+
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace pdf {
+
+namespace {
+
+const QString kJpegSourceKey = u"torvanel-jpeg-source"_s;
+// The stand-in's share of the photo's size, and its colour.
+constexpr int kPreviewDivisor = 8;
+constexpr QRgb kStandInGrey = 0xFF808080;
+
+struct JpegFrame {
+    int precision = 0;
+    int width = 0;
+    int height = 0;
+    int components = 0;
+    bool adobe = false; // an Adobe marker: CMYK data is stored inverted
+};
+
+// The frame header of JPEG bytes: the first start-of-frame marker after the markers before it.
+std::optional<JpegFrame> jpegFrame(const QByteArray &bytes)
+{
+    JpegFrame frame;
+    qsizetype at = 2;
+    while (at + 4 <= bytes.size()) {
+        if (quint8(bytes.at(at)) != 0xFF)
+            return std::nullopt;
+        const quint8 marker = quint8(bytes.at(at + 1));
+        if (marker == 0xFF) {
+            ++at;
+            continue;
+        }
+        const quint16 length = qFromBigEndian<quint16>(bytes.constData() + at + 2);
+        if (marker == 0xEE)
+            frame.adobe = true;
+        const bool startOfFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4
+            && marker != 0xC8 && marker != 0xCC;
+        if (startOfFrame) {
+            if (at + 10 > bytes.size())
+                return std::nullopt;
+            frame.precision = quint8(bytes.at(at + 4));
+            frame.height = qFromBigEndian<quint16>(bytes.constData() + at + 5);
+            frame.width = qFromBigEndian<quint16>(bytes.constData() + at + 7);
+            frame.components = quint8(bytes.at(at + 9));
+            return frame;
+        }
+        at += 2 + length;
+    }
+    return std::nullopt;
+}
+
+// What a PDF reader takes as it is: eight bits a sample in grey, RGB or CMYK.
+bool passesThrough(const std::optional<JpegFrame> &frame)
+{
+    return frame && frame->precision == 8 && frame->width > 0 && frame->height > 0
+        && (frame->components == 1 || frame->components == 3 || frame->components == 4);
+}
+
+QByteArray colourSpace(int components)
+{
+    return components == 1 ? "/DeviceGray" : components == 4 ? "/DeviceCMYK" : "/DeviceRGB";
+}
+
+std::optional<int> writeJpeg(ObjectWriter &writer, const QImage &image)
+{
+    const QByteArray jpeg = jpegSourceOf(image);
+    const std::optional<JpegFrame> frame = jpegFrame(jpeg);
+    if (!passesThrough(frame))
+        return std::nullopt;
+    // A picture turned after decoding no longer has its bytes' proportions; the preview's own
+    // size is rounded to whole pixels.
+    const qint64 across = qint64(frame->width) * image.height();
+    const qint64 down = qint64(frame->height) * image.width();
+    if (std::abs(across - down) > std::max(frame->width, frame->height))
+        return std::nullopt;
+    const int id = writer.reserve();
+    QByteArray entries = "/Type/XObject/Subtype/Image/Width " + QByteArray::number(frame->width)
+        + "/Height " + QByteArray::number(frame->height) + "/ColorSpace"
+        + colourSpace(frame->components) + "/BitsPerComponent 8/Filter/DCTDecode";
+    if (frame->components == 4 && frame->adobe)
+        entries.append("/Decode[1 0 1 0 1 0 1 0]");
+    writer.writeStream(id, entries, jpeg, false);
+    return id;
+}
+
+bool fullyOpaque(const QImage &image)
+{
+    if (!image.hasAlphaChannel())
+        return true;
+    const QImage alpha = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < alpha.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(alpha.constScanLine(y));
+        for (int x = 0; x < alpha.width(); ++x) {
+            if (qAlpha(line[x]) != 255)
+                return false;
+        }
+    }
+    return true;
+}
+
+// The rows of a picture one after the other, without the padding QImage keeps at their ends.
+QByteArray packedRows(const QImage &image, int bytesPerPixel)
+{
+    const qsizetype row = qsizetype(image.width()) * bytesPerPixel;
+    QByteArray data(row * image.height(), Qt::Uninitialized);
+    for (int y = 0; y < image.height(); ++y)
+        memcpy(data.data() + row * y, image.constScanLine(y), size_t(row));
+    return data;
+}
+
+QByteArray imageEntries(const QImage &image, const QByteArray &space)
+{
+    return "/Type/XObject/Subtype/Image/Width " + QByteArray::number(image.width()) + "/Height "
+        + QByteArray::number(image.height()) + "/ColorSpace" + space + "/BitsPerComponent 8";
+}
+
+int writeLossless(ObjectWriter &writer, const QImage &image)
+{
+    const int id = writer.reserve();
+    QByteArray entries;
+    if (!fullyOpaque(image)) {
+        // Colours without premultiplied alpha, or every half-transparent edge darkens.
+        const QImage straight = image.convertToFormat(QImage::Format_ARGB32);
+        const int mask = writer.reserve();
+        const QImage alpha = straight.convertToFormat(QImage::Format_Alpha8);
+        writer.writeStream(mask, imageEntries(alpha, "/DeviceGray"), packedRows(alpha, 1), true);
+        entries = "/SMask " + QByteArray::number(mask) + " 0 R";
+        const QImage colours = straight.convertToFormat(QImage::Format_RGB888);
+        writer.writeStream(
+            id, imageEntries(colours, "/DeviceRGB") + entries, packedRows(colours, 3), true);
+        return id;
+    }
+    if (image.isGrayscale()) {
+        const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
+        writer.writeStream(id, imageEntries(grey, "/DeviceGray"), packedRows(grey, 1), true);
+        return id;
+    }
+    const QImage colours = image.convertToFormat(QImage::Format_RGB888);
+    writer.writeStream(id, imageEntries(colours, "/DeviceRGB"), packedRows(colours, 3), true);
+    return id;
+}
+
+} // namespace
+
+QImage pictureFromJpeg(const QByteArray &jpeg)
+{
+    const std::optional<JpegFrame> frame = jpegFrame(jpeg);
+    if (!passesThrough(frame))
+        return QImage::fromData(jpeg, "JPEG");
+    QImage image(std::max(frame->width / kPreviewDivisor, 1),
+        std::max(frame->height / kPreviewDivisor, 1), QImage::Format_RGB32);
+    image.fill(kStandInGrey);
+    image.setText(kJpegSourceKey, QString::fromLatin1(jpeg));
+    return image;
+}
+
+QByteArray jpegSourceOf(const QImage &image)
+{
+    return image.text(kJpegSourceKey).toLatin1();
+}
+
+void forgetJpegSource(QImage &image)
+{
+    if (!image.text(kJpegSourceKey).isEmpty())
+        image.setText(kJpegSourceKey, {});
+}
+
+QImage fullPicture(const QImage &image)
+{
+    const QByteArray jpeg = jpegSourceOf(image);
+    if (jpeg.isEmpty())
+        return image;
+    QImage full = QImage::fromData(jpeg, "JPEG");
+    return full.isNull() ? image : full;
+}
+
+int writePicture(ObjectWriter &writer, const QImage &image)
+{
+    if (const std::optional<int> jpeg = writeJpeg(writer, image))
+        return *jpeg;
+    return writeLossless(writer, fullPicture(image));
+}
+
+} // namespace pdf

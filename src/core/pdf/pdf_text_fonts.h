@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFont>
+#include <QHash>
+#include <QList>
+#include <QRawFont>
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace pdf {
+
+class ObjectWriter;
+
+/// A run of text as the page writes it: two-byte glyph codes in one of the document's fonts, and
+/// each glyph's advance as a fraction of the font size.
+struct EncodedText {
+    int font = -1;
+    QByteArray codes; // hex digits, four a glyph
+    QList<double> advances;
+    QList<bool> spaces; // the glyph stands for a space
+};
+
+/// The document's fonts, each embedded at the end as a subset of the glyphs its text used, with
+/// what each glyph reads as so that the text can be copied and searched.
+class TextFonts {
+public:
+    TextFonts();
+    ~TextFonts();
+    TextFonts(const TextFonts &) = delete;
+    TextFonts &operator=(const TextFonts &) = delete;
+
+    /// The text in the face of `font`; font -1 when the face has no TrueType outlines to embed.
+    EncodedText encode(const QFont &font, const QString &text);
+    /// The resource name of a font ("F1").
+    [[nodiscard]] QByteArray resourceName(int font) const;
+    /// The object each font is written to, reserved at its first use.
+    [[nodiscard]] int objectOf(int font) const;
+    [[nodiscard]] int count() const { return int(_faces.size()); }
+    /// Writes every font used.
+    void writeAll(ObjectWriter &writer) const;
+    /// Fonts reserve their objects in this writer.
+    void setWriter(ObjectWriter *writer) { _writer = writer; }
+
+private:
+    struct Face;
+    int faceFor(const QFont &font);
+    int faceForKey(const QFont &font);
+
+    std::vector<std::unique_ptr<Face>> _faces;
+    QHash<QString, int> _byKey;
+    ObjectWriter *_writer = nullptr;
+    QFont _lastFont;
+    std::optional<int> _lastFace;
+};
+
+} // namespace pdf

@@ -1,0 +1,201 @@
+// The kit's own PDF output read back by outside readers: qpdf checks the file, pdffonts lists the
+// embedded fonts, pdftotext reads the text and pdftoppm draws the page.
+
+#include "core/pdf/pdf_blocks.h"
+#include "core/pdf/pdf_document.h"
+#include "core/utils/pdf_fonts.h"
+
+#include "support/outside_program.h"
+#include "support/temporary_data_folder.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace pdfwritertest {
+
+constexpr double kPictureSide = 60;
+
+QByteArray encoded(const QImage &image, const char *format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+// A picture with a band of every colour, so that re-encoding would change its bytes.
+QByteArray jpegFixture()
+{
+    QImage image(48, 32, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 5, y * 7, 200 - x * 3));
+    return encoded(image, "JPEG");
+}
+
+// The left half transparent, the right half opaque red.
+QImage halfTransparent()
+{
+    QImage image(40, 40, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.fillRect(QRect(20, 0, 20, 40), Qt::red);
+    painter.end();
+    return image;
+}
+
+// Long enough to wrap: every line but the last spreads to both margins.
+const QString kJustified = u"Prazo de entrega sujeito a confirmação após a medição final no "
+                           u"local, com montagem incluída e acabamentos conforme a amostra "
+                           u"aprovada pelo cliente no início da obra."_s;
+
+struct Written {
+    QByteArray bytes;
+    QByteArray jpeg;
+    QString path;
+};
+
+// One document for every check: the pictures side by side at the top left of a page left
+// white, then accented text in each of the four faces.
+const Written &written()
+{
+    static const testsupport::TemporaryDataFolder folder;
+    static const Written document = [] {
+        Written out;
+        out.jpeg = jpegFixture();
+        pdf::Document document(PdfFonts::shared().loadTheme());
+        document.setTitle(u"Orçamento Q-1001"_s);
+        pdf::Section section { pdf::PageFormat::a4(), {}, {}, {} };
+        section.content = {
+            pdf::row(
+                { pdf::fixed(pdf::picture(pdfImageFromBytes(out.jpeg), kPictureSide, kPictureSide),
+                      kPictureSide),
+                    pdf::fixed(pdf::picture(pdfImageFromBytes(encoded(halfTransparent(), "PNG")),
+                                   kPictureSide, kPictureSide),
+                        kPictureSide) }),
+            pdf::text(u"Orçamento Q-1001"_s, { .size = 18, .face = pdf::Face::bold }),
+            pdf::text(u"Instalação e ação de montagem"_s, {}),
+            pdf::text(u"Observações"_s, { .face = pdf::Face::italic }),
+            pdf::text(u"Total 1.234,56"_s, { .face = pdf::Face::boldItalic }),
+            pdf::text(kJustified, { .justify = true }),
+        };
+        document.addSection(section);
+        out.bytes = document.write();
+        out.path = folder.write(u"document.pdf"_s, out.bytes);
+        return out;
+    }();
+    return document;
+}
+
+QString run(const QString &program, const QStringList &arguments)
+{
+    return testsupport::runProgram(program, arguments).out;
+}
+
+// The page drawn at 72 dots an inch, one pixel a point.
+QImage renderedPage()
+{
+    const testsupport::TemporaryDataFolder folder;
+    const QString prefix = folder.path() + u"/page"_s;
+    testsupport::runProgram(
+        u"pdftoppm"_s, { u"-r"_s, u"72"_s, u"-png"_s, u"-singlefile"_s, written().path, prefix });
+    return QImage(prefix + u".png"_s);
+}
+
+struct Check {
+    const char *name;
+    std::function<void()> expect;
+};
+
+const Check kChecks[] = {
+    { "QpdfFindsNoFault",
+        [] {
+            EXPECT_EQ(
+                testsupport::runProgram(u"qpdf"_s, { u"--check"_s, written().path }).exitCode, 0);
+        } },
+    { "EachFaceIsAnEmbeddedTaggedSubset",
+        [] {
+            const QString listing = run(u"pdffonts"_s, { written().path });
+            for (const QString face : { u"Roboto-Regular"_s, u"Roboto-Bold"_s, u"Roboto-Italic"_s,
+                     u"Roboto-BoldItalic"_s }) {
+                const QRegularExpression line(u"^[A-Z]{6}\\+"_s + face
+                        + u"\\s+CID TrueType\\s+Identity-H\\s+yes\\s+yes\\s+yes"_s,
+                    QRegularExpression::MultilineOption);
+                EXPECT_TRUE(line.match(listing).hasMatch()) << face.toStdString() << "\n"
+                                                            << listing.toStdString();
+            }
+        } },
+    { "AccentedTextReadsBackExactly",
+        [] {
+            const QString text = run(u"pdftotext"_s, { written().path, u"-"_s });
+            for (const QString expected : { u"Orçamento Q-1001"_s,
+                     u"Instalação e ação de montagem"_s, u"Observações"_s, u"Total 1.234,56"_s })
+                EXPECT_TRUE(text.contains(expected)) << text.toStdString();
+        } },
+    { "JpegSourceGoesInByteForByte",
+        [] { EXPECT_TRUE(written().bytes.contains(written().jpeg)); } },
+    { "TransparentPixelsShowThePage",
+        [] {
+            const QImage page = renderedPage();
+            ASSERT_FALSE(page.isNull());
+            const pdf::PageFormat format = pdf::PageFormat::a4();
+            const int top = int(format.margin + kPictureSide / 2);
+            const int clear = int(format.margin + kPictureSide + kPictureSide / 4);
+            const int red = int(format.margin + kPictureSide + 3 * kPictureSide / 4);
+            EXPECT_EQ(page.pixelColor(clear, top), QColor(Qt::white));
+            EXPECT_EQ(page.pixelColor(red, top), QColor(Qt::red));
+        } },
+    { "JustifiedLineReachesBothMargins",
+        [] {
+            // Word boxes as pdftotext finds them: the first line's last word ends at the
+            // right margin.
+            const QString boxes = run(u"pdftotext"_s, { u"-bbox"_s, written().path, u"-"_s });
+            const QRegularExpression word(
+                u"<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\"[^>]*>(\\S+)</word>"_s);
+            const pdf::PageFormat format = pdf::PageFormat::a4();
+            double firstLineTop = -1;
+            double firstLineRight = 0;
+            double firstLineLeft = 0;
+            for (const QRegularExpressionMatch &match : word.globalMatch(boxes)) {
+                if (firstLineTop < 0 && match.captured(4) != u"Prazo"_s)
+                    continue;
+                const double top = match.captured(2).toDouble();
+                if (firstLineTop < 0) {
+                    firstLineTop = top;
+                    firstLineLeft = match.captured(1).toDouble();
+                }
+                if (std::abs(top - firstLineTop) > 1)
+                    break;
+                firstLineRight = match.captured(3).toDouble();
+            }
+            EXPECT_NEAR(firstLineLeft, format.margin, 1);
+            EXPECT_NEAR(firstLineRight, format.size.width() - format.margin, 1.5);
+        } },
+    { "TitleIsTheDocumentsOwn",
+        [] {
+            const QString info = run(u"pdfinfo"_s, { written().path });
+            EXPECT_TRUE(info.contains(u"Orçamento Q-1001"_s)) << info.toStdString();
+        } },
+};
+
+class PdfWriterTest : public testing::TestWithParam<Check> { };
+
+TEST_P(PdfWriterTest, ReadersAgree)
+{
+    GetParam().expect();
+}
+
+INSTANTIATE_TEST_SUITE_P(Checks, PdfWriterTest, testing::ValuesIn(kChecks),
+    [](const testing::TestParamInfo<Check> &info) { return std::string(info.param.name); });
+
+} // namespace pdfwritertest
