@@ -88,19 +88,33 @@ Connectivity::Connectivity(Probe probe, QObject *parent)
 
 const Connectivity::Probe &Connectivity::probe() const
 {
-    if (!_probe)
-        _probe = systemProbe();
+    // Until the first poll the network interfaces answer: loading the system's backend maps a
+    // dozen libraries and asks the system's services, which would hold back the first frame.
+    if (!_probe) {
+        _probe = fromInterfaces;
+        _systemBackendPending = true;
+    }
     return _probe;
 }
 
 QList<ConnectionKind> Connectivity::check() const
 {
-    return probe()();
+    QList<ConnectionKind> now = probe()();
+    // The first answer is the state later looks compare with, so that a change made before the
+    // first poll is still signalled.
+    if (!_last)
+        _last = now;
+    return now;
 }
 
 void Connectivity::refresh()
 {
-    QList<ConnectionKind> now = probe()();
+    probe();
+    if (_systemBackendPending) {
+        _systemBackendPending = false;
+        _probe = systemProbe();
+    }
+    QList<ConnectionKind> now = _probe();
     if (!_last) {
         _last = std::move(now); // the first look is the starting state, no change
         return;

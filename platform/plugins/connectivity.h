@@ -16,7 +16,8 @@ enum class ConnectionKind { Wifi, Ethernet, Mobile, Vpn, Bluetooth, Other, None 
 /// The machine's network connections, and a signal when they change.
 ///
 /// Uses the system's network information where Qt has a backend for it, else the state of the
-/// network interfaces, looked at again every few seconds.
+/// network interfaces, looked at again every few seconds. The interfaces answer until the first
+/// of those looks, which loads the system's backend.
 class Connectivity final : public Plugin {
     Q_OBJECT
 
@@ -38,8 +39,9 @@ private:
     [[nodiscard]] const Probe &probe() const;
 
     mutable Probe _probe; // chosen at the first look, so the host's start stays light
+    mutable bool _systemBackendPending = false; // the system's backend is loaded at the first poll
     QTimer _timer;
-    std::optional<QList<ConnectionKind>> _last;
+    mutable std::optional<QList<ConnectionKind>> _last;
 };
 
 } // namespace plugins

@@ -24,7 +24,8 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUTPUT = os.path.join(HERE, "..", "..", "src", "host", "startup_order.ld")
 # A function's own name: linker script patterns take nothing else (no clone of a local label).
-NAME = re.compile(r"^_Z[A-Za-z0-9_.]*$")
+# Clang names a lambda of a function's own unit "$_N", which a pattern takes as it is.
+NAME = re.compile(r"^_Z[A-Za-z0-9_.$]*$")
 # ob=(3) /path, ob=(3), fn=(12) name, fn=(12): callgrind names each file and function once.
 ENTRY = re.compile(r"^(c?ob|c?fn)=\((\d+)\)(?: (.*))?$")
 # A complete constructor or destructor (C1, D1) is the base one's code (C2, D2) under a second

@@ -25,6 +25,8 @@ fn=(3) _ZN5state9Container6settleEv
 0 2
 fn=(4) (below main)
 0 1
+fn=(7) _ZZ4mainENK3$_0clEv
+0 1
 ob=(1)
 fn=(5) _ZN7QString4sizeEv
 0 1
@@ -47,6 +49,8 @@ class FunctionsOf(unittest.TestCase):
             # the base constructor, whose section holds the complete one's code
             "_ZN6router5RouteC2ERKS0_",
             "_ZN5state9Container6settleEv",
+            # a lambda of the unit, which Clang names "$_N"
+            "_ZZ4mainENK3$_0clEv",
         })
 
 

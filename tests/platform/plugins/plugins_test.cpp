@@ -105,9 +105,28 @@ TEST(Connectivity, SignalsOnlyRealChanges)
         connectivity.check(), QList<plugins::ConnectionKind> { plugins::ConnectionKind::None });
 }
 
+// A reader that built its state from the first check hears of a change made before the first poll.
+TEST(Connectivity, SignalsAChangeSinceTheFirstCheck)
+{
+    QList<plugins::ConnectionKind> now { plugins::ConnectionKind::Wifi };
+    plugins::Connectivity connectivity([&] { return now; });
+    QSignalSpy changed(&connectivity, &plugins::Connectivity::changed);
+
+    EXPECT_EQ(connectivity.check(), now);
+    now = { plugins::ConnectionKind::None };
+    connectivity.refresh();
+
+    ASSERT_EQ(changed.size(), 1);
+    EXPECT_EQ(changed.first().first().value<QList<plugins::ConnectionKind>>(), now);
+}
+
+// The first look (the interfaces) and the looks after the first poll (the system's backend, where
+// there is one) both answer.
 TEST(Connectivity, ThisMachineAnswersWithAtLeastOneKind)
 {
     plugins::Connectivity connectivity;
+    EXPECT_FALSE(connectivity.check().isEmpty());
+    connectivity.refresh();
     EXPECT_FALSE(connectivity.check().isEmpty());
 }
 
