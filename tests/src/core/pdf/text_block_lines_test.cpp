@@ -201,11 +201,12 @@ TEST(PdfTextBlockLines, ABlockAskedForAnotherWidthOrFontLaysItsTextOutAgain)
         EXPECT_EQ(measured->height(after, c.drawnWidth), fresh->height(after, c.drawnWidth));
         EXPECT_EQ(measured->naturalWidth(after), fresh->naturalWidth(after));
         const QImage expected = drawn(fresh, drawOn, drawFaces, c.drawnWidth);
-        EXPECT_EQ(drawn(measured, drawOn, drawFaces, c.drawnWidth), expected);
+        EXPECT_TRUE(drawn(measured, drawOn, drawFaces, c.drawnWidth) == expected)
+            << "drawn otherwise than by a block new to it";
         // Where the case changes something, what the first measure laid out looks otherwise, so
         // that the comparisons above tell a kept layout from a new one.
         if (c.measuredWidth != c.drawnWidth || c.otherFaces || c.otherDpi > 0) {
-            EXPECT_NE(drawn(pdf::text(content), &first, theme(), c.measuredWidth), expected);
+            EXPECT_TRUE(drawn(pdf::text(content), &first, theme(), c.measuredWidth) != expected);
             EXPECT_TRUE(heightBefore != measured->height(after, c.drawnWidth)
                 || naturalBefore != measured->naturalWidth(after));
         }
@@ -234,8 +235,9 @@ TEST(PdfTextBlockLines, ThePartAfterABreakDrawnAtAnotherWidthWrapsItsOwnText)
     for (const double width : { 400.0, 90.0 }) {
         SCOPED_TRACE(width);
         EXPECT_EQ(parts->tail->height(canvas, width), rest->height(canvas, width));
-        EXPECT_EQ(drawn(parts->tail, &device, theme(), width),
-            drawn(pdf::text(lines.mid(4).join(u'\n')), &device, theme(), width));
+        EXPECT_TRUE(drawn(parts->tail, &device, theme(), width)
+            == drawn(pdf::text(lines.mid(4).join(u'\n')), &device, theme(), width))
+            << "drawn otherwise than the same lines in a block of their own";
     }
     EXPECT_GT(rest->height(canvas, 90), rest->height(canvas, 400));
 }
