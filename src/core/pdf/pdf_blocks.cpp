@@ -7,11 +7,13 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextLayout>
 
 #include <qrencode.h>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 namespace pdf {
@@ -35,78 +37,247 @@ QFont fontOf(const Canvas &canvas, const TextStyle &style)
     return font;
 }
 
+struct LinePlace {
+    double top = 0;
+    double bottom = 0;
+};
+
+// A text wrapped for one width in one font, laid out once: measuring, breaking across pages and
+// drawing all read these lines, so that what is drawn is what was measured. The parts of a text
+// broken at a page's end share it, each with its run of lines.
+class TextLines {
+public:
+    TextLines(const QString &text, const QFont &font, const QPaintDevice *device, double width,
+        bool justify)
+        : _text(text)
+        , _font(font)
+        , _dpi(device->logicalDpiY())
+        , _width(width)
+        , _layout(shapedText(text), font, device)
+    {
+        const QFontMetricsF metrics(font, device);
+        _leading = metrics.leading();
+        _fontHeight = metrics.height();
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        option.setTextDirection(Qt::LeftToRight);
+        option.setAlignment(justify ? Qt::AlignJustify : Qt::AlignLeft);
+        _layout.setTextOption(option);
+        // Without its glyphs kept, drawing would shape the text again.
+        _layout.setCacheEnabled(true);
+        _layout.beginLayout();
+        for (QTextLine line = _layout.createLine(); line.isValid(); line = _layout.createLine())
+            line.setLineWidth(atLeastZero(width));
+        _layout.endLayout();
+    }
+
+    [[nodiscard]] bool madeFor(const QFont &font, const QPaintDevice *device, double width) const
+    {
+        return std::abs(width - _width) < kSameWidth && device->logicalDpiY() == _dpi
+            && font == _font;
+    }
+
+    [[nodiscard]] int count() const { return _layout.lineCount(); }
+    [[nodiscard]] QTextLine line(int index) const { return _layout.lineAt(index); }
+    [[nodiscard]] double fontHeight() const { return _fontHeight; }
+
+    /// Where the lines [first, end) go when they are set from 0 down the way wrapped text is
+    /// set: a leading between lines, each line on a whole point. With a `depth`, it stops at the
+    /// first line that reaches it.
+    [[nodiscard]] QList<LinePlace> places(int first, int end, double depth = kUnbounded) const
+    {
+        QList<LinePlace> places;
+        double y = -_leading;
+        for (int i = first; i < end; ++i) {
+            y = std::ceil(y + _leading);
+            const QTextLine l = line(i);
+            places.append({ y, y + l.ascent() + l.descent() });
+            y = places.back().bottom;
+            if (y >= depth)
+                break;
+        }
+        return places;
+    }
+
+    /// A line of only blanks, which a page break swallows.
+    [[nodiscard]] bool blank(int index) const
+    {
+        const QTextLine l = line(index);
+        const QStringView text = QStringView(_text).mid(l.textStart(), l.textLength());
+        return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); });
+    }
+
+private:
+    // Widths closer than this wrap alike: the layout counts in 64ths of a point.
+    static constexpr double kSameWidth = 1e-6;
+    static constexpr double kUnbounded = std::numeric_limits<double>::infinity();
+
+    // Line ends break lines; returns and tabs are plain blanks.
+    static QString shapedText(QString text)
+    {
+        for (QChar &c : text) {
+            if (c == u'\n')
+                c = QChar::LineSeparator;
+            else if (c == u'\r' || c == u'\t')
+                c = u' ';
+        }
+        return text;
+    }
+
+    QString _text;
+    QFont _font;
+    int _dpi;
+    double _width;
+    QTextLayout _layout;
+    double _leading = 0;
+    double _fontHeight = 0;
+};
+
+// Laid out on first use for a width, then kept; asked for another width or font, it lays out
+// again. A document lays out and draws its blocks on one thread.
 class TextBlock final : public Block {
 public:
     TextBlock(QString content, TextStyle style)
         : _content(std::move(content))
         , _style(std::move(style))
+    {
+        // The character that would start another variant of the text hides the rest of it.
+        _content.remove(QChar(0x9C));
+    }
+
+    // A run of lines of a text laid out before: the part of it on one page.
+    TextBlock(QString content, TextStyle style, std::shared_ptr<const TextLines> lines, int first,
+        int end)
+        : _content(std::move(content))
+        , _style(std::move(style))
+        , _lines(std::move(lines))
+        , _first(first)
+        , _end(end)
     { }
 
     double height(const Canvas &canvas, double width) const override
     {
-        const QFontMetricsF metrics(fontOf(canvas, _style), canvas.device);
         if (_content.isEmpty())
-            return metrics.height();
-        const QRectF bounds
-            = metrics.boundingRect(QRectF(0, 0, atLeastZero(width), 1e6), flags(), _content);
-        return std::max(bounds.height(), metrics.height());
+            return QFontMetricsF(fontOf(canvas, _style), canvas.device).height();
+        const TextLines &lines = linesFor(canvas, width);
+        return std::max(lines.places(_first, _end).back().bottom, lines.fontHeight());
     }
 
     double naturalWidth(const Canvas &canvas) const override
     {
-        const QFontMetricsF metrics(fontOf(canvas, _style), canvas.device);
-        double widest = 0;
-        for (const QString &line : _content.split(u'\n'))
-            widest = std::max(widest, metrics.horizontalAdvance(line));
-        return std::ceil(widest) + 1;
+        const QFont font = fontOf(canvas, _style);
+        const int dpi = canvas.device->logicalDpiY();
+        if (!_natural || _natural->dpi != dpi || _natural->font != font) {
+            const QFontMetricsF metrics(font, canvas.device);
+            double widest = 0;
+            for (const QString &line : _content.split(u'\n'))
+                widest = std::max(widest, metrics.horizontalAdvance(line));
+            _natural = NaturalWidth { font, dpi, std::ceil(widest) + 1 };
+        }
+        return _natural->width;
     }
 
     void paint(const Canvas &canvas, const QRectF &rect) const override
     {
+        if (_content.isEmpty())
+            return;
         QPainter &painter = *canvas.painter;
+        const TextLines &lines = linesFor(canvas, rect.width());
+        // Lines below the rectangle are not drawn; the one that reaches its bottom is, cut.
+        const QList<LinePlace> places = lines.places(_first, _end, rect.height());
+        const int drawn = int(places.size());
+        double widest = 0;
+        for (int i = 0; i < drawn; ++i)
+            widest = std::max(widest, lines.line(_first + i).naturalTextWidth());
+        const QRectF bounds(
+            rect.left() + offset(rect.width(), widest), rect.top(), widest, places.back().bottom);
         painter.setFont(fontOf(canvas, _style));
         painter.setPen(_style.color);
-        painter.drawText(rect, flags(), _content);
+        const bool cut = !rect.contains(bounds);
+        if (cut) {
+            painter.save();
+            painter.setClipRect(rect, Qt::IntersectClip);
+        }
+        for (int i = 0; i < drawn; ++i) {
+            const QTextLine line = lines.line(_first + i);
+            line.draw(&painter,
+                QPointF(rect.left() + offset(rect.width(), line.horizontalAdvance()),
+                    rect.top() + places.at(i).top));
+        }
+        if (cut)
+            painter.restore();
     }
 
-    /// Breaks between words: the longest run of whole words that fits, the rest after it.
+    /// Breaks between lines: the lines that fit, then the rest, neither with the blank lines
+    /// at the break.
     std::optional<BlockSplit> split(const Canvas &canvas, double width, double room) const override
     {
-        QList<qsizetype> breaks;
-        for (qsizetype i = 1; i < _content.size(); ++i)
-            if (_content.at(i).isSpace() && !_content.at(i - 1).isSpace())
-                breaks.append(i);
-        qsizetype low = 0;
-        qsizetype high = breaks.size();
-        while (low < high) {
-            const qsizetype middle = (low + high + 1) / 2;
-            const TextBlock head(_content.left(breaks.at(middle - 1)), _style);
-            if (head.height(canvas, width) <= room)
-                low = middle;
-            else
-                high = middle - 1;
-        }
-        if (low == 0)
+        if (_content.isEmpty())
             return std::nullopt;
-        const qsizetype at = breaks.at(low - 1);
-        QString rest = _content.mid(at);
-        while (!rest.isEmpty() && rest.front().isSpace())
-            rest.remove(0, 1);
-        if (rest.isEmpty())
+        const TextLines &lines = linesFor(canvas, width);
+        const QList<LinePlace> places = lines.places(_first, _end);
+        int fit = 0;
+        while (fit < places.size() && std::max(places.at(fit).bottom, lines.fontHeight()) <= room)
+            ++fit;
+        int headEnd = _first + fit;
+        while (headEnd > _first && lines.blank(headEnd - 1))
+            --headEnd;
+        int tailStart = _first + fit;
+        while (tailStart < _end && lines.blank(tailStart))
+            ++tailStart;
+        if (headEnd == _first || tailStart == _end)
             return std::nullopt;
-        return BlockSplit { std::make_shared<TextBlock>(_content.left(at), _style),
-            std::make_shared<TextBlock>(rest, _style) };
+        // The parts' own texts, for their natural widths and for laying out afresh.
+        const int start = lines.line(_first).textStart();
+        const QTextLine last = lines.line(headEnd - 1);
+        QString head = _content.left(last.textStart() + last.textLength() - start);
+        while (!head.isEmpty() && head.back().isSpace())
+            head.chop(1);
+        QString tail = _content.mid(lines.line(tailStart).textStart() - start);
+        return BlockSplit { std::make_shared<TextBlock>(
+                                std::move(head), _style, _lines, _first, headEnd),
+            std::make_shared<TextBlock>(std::move(tail), _style, _lines, tailStart, _end) };
     }
 
 private:
-    int flags() const
+    struct NaturalWidth {
+        QFont font;
+        int dpi = 0;
+        double width = 0;
+    };
+
+    // The kept lines when they were laid out for this font and width, else new ones.
+    const TextLines &linesFor(const Canvas &canvas, double width) const
     {
-        const Qt::Alignment horizontal = _style.justify ? Qt::AlignJustify : _style.align;
-        return int(horizontal | Qt::AlignTop) | Qt::TextWordWrap;
+        const QFont font = fontOf(canvas, _style);
+        if (!_lines || !_lines->madeFor(font, canvas.device, width)) {
+            const bool justify = _style.justify || (_style.align & Qt::AlignJustify);
+            _lines
+                = std::make_shared<const TextLines>(_content, font, canvas.device, width, justify);
+            _first = 0;
+            _end = _lines->count();
+        }
+        return *_lines;
+    }
+
+    // Where a line as wide as `used` starts across `width`.
+    double offset(double width, double used) const
+    {
+        if (_style.justify)
+            return 0;
+        if (_style.align & Qt::AlignRight)
+            return width - used;
+        if (_style.align & Qt::AlignHCenter)
+            return (width - used) / 2;
+        return 0;
     }
 
     QString _content;
     TextStyle _style;
+    mutable std::shared_ptr<const TextLines> _lines;
+    mutable int _first = 0;
+    mutable int _end = 0;
+    mutable std::optional<NaturalWidth> _natural;
 };
 
 class RowBlock final : public Block {
