@@ -19,11 +19,35 @@ struct VirtualTableColumn {
     int flex = 1;
 };
 
+/// A cell's one line of plain text that the row paints itself instead of holding a widget for
+/// it: cut with an ellipsis where its column is narrower (the whole text is then its tooltip),
+/// and read whole by assistive tools.
+struct VirtualTableText {
+    /// The colour of the text on the theme in force: the body's, the muted one, the primary, or
+    /// `accent` as text can show it.
+    enum class Tone { body, muted, primary, accent };
+
+    QString text;
+    bool semiBold = false;
+    Tone tone = Tone::body;
+    QColor accent;
+    Qt::Alignment alignment = Qt::AlignLeft;
+};
+
+/// One cell of a data row: a widget (for a control, or what a text cannot show), or else a text
+/// the row paints.
+struct VirtualTableCell {
+    QWidget *widget = nullptr;
+    VirtualTableText text;
+};
+
 struct VirtualTableOptions {
     QList<VirtualTableColumn> columns;
     int rowCount = 0;
     /// The cells of a row, one per column in column order; asked only when the row comes into view.
     std::function<QList<QWidget *>(int row)> cellsBuilder;
+    /// In place of `cellsBuilder`: cells of which some are painted texts.
+    std::function<QList<VirtualTableCell>(int row)> paintedCellsBuilder;
     std::function<void(int row)> onRowTap;
     std::function<void(int row, const QPoint &globalPosition)> onRowContextMenu;
     std::function<bool(int row)> isRowSelected;

@@ -35,7 +35,12 @@ VirtualTableBody::VirtualTableBody(const VirtualTableOptions *options, QWidget *
     connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, this,
         &VirtualTableBody::keepAboveCorners);
     verticalScrollBar()->setSingleStep(kAssumedRowHeight / 2);
-    reset(_options->rowCount);
+    // The rows are built once the table has its size, at its first resize; a table that gets
+    // none builds them on the next turn of the event loop.
+    _heights.assign(size_t(qMax(0, _options->rowCount)), kAssumedRowHeight);
+    updateOffsets();
+    QMetaObject::invokeMethod(
+        this, [this] { updateRows(); }, Qt::QueuedConnection);
 }
 
 void VirtualTableBody::keepAboveCorners()
@@ -129,7 +134,9 @@ void VirtualTableBody::resizeEvent(QResizeEvent *event)
 QWidget *VirtualTableBody::buildRow(int row)
 {
     const QList<int> widths = virtualTableColumnWidths(_options->columns, viewport()->width());
-    auto *line = new VirtualTableRow(_options->cellsBuilder(row), widths, viewport());
+    auto *line = _options->paintedCellsBuilder
+        ? new VirtualTableRow(_options->paintedCellsBuilder(row), widths, viewport())
+        : new VirtualTableRow(_options->cellsBuilder(row), widths, viewport());
     line->setObjectName(QStringLiteral("virtualTableRow%1").arg(row));
     const bool selected = _options->isRowSelected && _options->isRowSelected(row);
     line->setBackground(virtualTableRowColor(row, selected, ui::theme()));
@@ -154,6 +161,11 @@ void VirtualTableBody::updateRows(Reach reach)
         _built.clear();
         return;
     }
+    // The first rows of a table in view: those in view are painted first, the margin is built
+    // after them.
+    const bool firstRows = _built.empty() && reach == Reach::margin && isVisible();
+    if (firstRows)
+        reach = Reach::view;
     const int top = verticalScrollBar()->value();
     const int bottom = top + viewport()->height();
     const int last = int(_heights.size()) - 1;
@@ -178,6 +190,16 @@ void VirtualTableBody::updateRows(Reach reach)
         } else {
             ++it;
         }
+    }
+    if (firstRows && !_built.empty() && !_marginQueued) {
+        _marginQueued = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                _marginQueued = false;
+                updateRows();
+            },
+            Qt::QueuedConnection);
     }
     const int scrolled = verticalScrollBar()->value();
     for (auto &[index, widget] : _built) {

@@ -45,4 +45,5 @@ private:
     std::vector<int> _offsets; // the top of each row, and the end of the last one
     std::map<int, QWidget *> _built;
     int _builtWidth = -1;
+    bool _marginQueued = false;
 };

@@ -44,12 +44,13 @@ QWidget *startAligned(QWidget *content)
     return cell;
 }
 
+// A badge keeps its own width at its cell's start.
 QWidget *badge(const QString &label, quint32 color)
 {
     StatusBadgeOptions options;
     options.label = label;
     options.color = QColor::fromRgba(color);
-    return startAligned(new StatusBadge(std::move(options)));
+    return new StatusBadge(std::move(options));
 }
 
 QWidget *clientCell(const Order &order)
@@ -73,7 +74,7 @@ QWidget *projectCell(const Order &order)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     if (order.project && order.project->code && !order.project->code->isEmpty())
-        column->addWidget(startAligned(new ProjectCodeBadge(*order.project->code)));
+        column->addWidget(new ProjectCodeBadge(*order.project->code), 0, Qt::AlignLeft);
     if (order.project && order.project->title && !order.project->title->isEmpty()) {
         QLabel *title = tableCellText(*order.project->title);
         title->setFont(ui::theme().font(ui::theme().text.bodySmall));
@@ -85,12 +86,18 @@ QWidget *projectCell(const Order &order)
     return cell;
 }
 
-QLabel *amountCell(const QString &text, const char *name)
+VirtualTableCell text(const QString &text)
 {
-    QLabel *amount = tableCellText(text, true);
-    amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    amount->setObjectName(QString::fromLatin1(name));
-    return amount;
+    return { .text = { .text = text } };
+}
+
+VirtualTableCell amount(const QString &text, VirtualTableText::Tone tone, const QColor &accent = {})
+{
+    return { .text = { .text = text,
+                 .semiBold = true,
+                 .tone = tone,
+                 .accent = accent,
+                 .alignment = Qt::AlignRight } };
 }
 
 } // namespace
@@ -125,7 +132,7 @@ OrdersTableView::OrdersTableView(
               { new QWidget, kActionsColumn, 0 } };
     options.isRowSelected = [this](int row) { return _selected.contains(_orders.at(row).id); };
     options.rowCount = int(_orders.size());
-    options.cellsBuilder = [this](int row) { return cells(row); };
+    options.paintedCellsBuilder = [this](int row) { return cells(row); };
     options.onRowTap = [this](int row) { emit orderOpened(_orders.at(row)); };
     options.onRowContextMenu
         = [this](int row, const QPoint &at) { emit orderMenuRequested(_orders.at(row), at); };
@@ -136,9 +143,10 @@ OrdersTableView::OrdersTableView(
     layout->addWidget(_table);
 }
 
-QList<QWidget *> OrdersTableView::cells(int row) const
+QList<VirtualTableCell> OrdersTableView::cells(int row) const
 {
     using namespace orderstableview;
+    using Tone = VirtualTableText::Tone;
     if (row < 0 || row >= _orders.size())
         return {};
     const AppLocalizations l10n = pageTexts(this);
@@ -149,17 +157,6 @@ QList<QWidget *> OrdersTableView::cells(int row) const
         _selected.contains(order.id));
     check->setObjectName(u"orderRowCheck"_s);
 
-    QLabel *total = amountCell(_formats.amount(order.total), "orderRowTotal");
-    if (_formats.showMoney)
-        keepTextColor(total, [] { return ui::theme().colors.primary; });
-    else
-        keepMutedText(total);
-    QLabel *balance = amountCell(_formats.amount(order.balanceDue), "orderRowBalance");
-    keepAccentText(
-        balance, QColor(order.balanceDue > 0 ? fixedcolors::kBrick : fixedcolors::kForest));
-    QLabel *created = tableCellText(order.createdAt ? _formats.date(*order.createdAt) : kNoText);
-    created->setObjectName(u"orderRowCreated"_s);
-
     auto *actions = new ui::IconButton(u"more_vert"_s);
     actions->setObjectName(u"orderRowActions"_s);
     actions->setToolTip(texts::actions(l10n));
@@ -168,10 +165,16 @@ QList<QWidget *> OrdersTableView::cells(int row) const
             self->_orders.at(row), actions->mapToGlobal(actions->rect().bottomLeft()));
     });
 
-    QLabel *name = tableCellText(order.displayName(), true);
-    name->setObjectName(u"orderRowName"_s);
-    return { check, name, clientCell(order), projectCell(order),
-        badge(getLabel(order.status, l10n), orderStatusColor(order.status)), total,
-        badge(getLabel(order.paymentStatus, l10n), orderPaymentStatusColor(order.paymentStatus)),
-        balance, created, startAligned(actions) };
+    // The texts are painted by the row; the box, the client, the project, the badges and the
+    // actions button are widgets.
+    VirtualTableCell name { .text = { .text = order.displayName(), .semiBold = true } };
+    return { { check }, name, { clientCell(order) }, { projectCell(order) },
+        { badge(getLabel(order.status, l10n), orderStatusColor(order.status)) },
+        amount(_formats.amount(order.total), _formats.showMoney ? Tone::primary : Tone::muted),
+        { badge(
+            getLabel(order.paymentStatus, l10n), orderPaymentStatusColor(order.paymentStatus)) },
+        amount(_formats.amount(order.balanceDue), Tone::accent,
+            QColor(order.balanceDue > 0 ? fixedcolors::kBrick : fixedcolors::kForest)),
+        text(order.createdAt ? _formats.date(*order.createdAt) : kNoText),
+        { startAligned(actions) } };
 }

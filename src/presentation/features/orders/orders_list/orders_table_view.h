@@ -12,6 +12,7 @@
 #include <optional>
 
 class VirtualTable;
+struct VirtualTableCell;
 
 /// The listed orders as one table row each, in the list's order: the selection box, the order,
 /// its client and project, its status, total, payment status, balance and creation date, and
@@ -33,7 +34,7 @@ signals:
     void allChecked(bool checked);
 
 private:
-    [[nodiscard]] QList<QWidget *> cells(int row) const;
+    [[nodiscard]] QList<VirtualTableCell> cells(int row) const;
 
     ListedRows<Order> _orders;
     OrderListFormats _formats;

@@ -7,6 +7,7 @@
 #include "presentation/common/orders/orders_filter_notifier.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/tables/virtual_table.h"
+#include "presentation/common/widgets/tables/virtual_table_row.h"
 #include "presentation/features/orders/orders_list/order_list_card.h"
 #include "presentation/features/orders/orders_list/orders_list_screen.h"
 #include "presentation/features/orders/shared/generate_order_invoice_dialog.h"
@@ -16,6 +17,7 @@
 
 #include "ui/popup_menu.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -220,6 +222,39 @@ TEST_F(OrdersListTest, AProjectsOrdersAloneAndTheProjectForgottenOnLeaving)
     openList(u"/orders"_s, QLocale(QLocale::English), QSize(1280, 800));
     EXPECT_FALSE(container.read(ordersFilterProvider).projectId);
     EXPECT_TRUE(tableRows(3));
+}
+
+// The rows paint their order's texts: assistive tools read each one whole, and a click on one
+// opens that row's order.
+TEST_F(OrdersListTest, ThePaintedTextsAreReadAndOpenTheirOrder)
+{
+    openList(u"/orders"_s, QLocale(QLocale::English), QSize(1280, 800));
+    ASSERT_TRUE(tableRows(3));
+    QStringList totals;
+    for (int row = 0; row < 3; ++row) {
+        QAccessibleInterface *item = QAccessible::queryAccessibleInterface(table()->rowWidget(row));
+        ASSERT_NE(item, nullptr);
+        ASSERT_EQ(item->childCount(), 10);
+        // The total is the sixth column; the actions button stays a button of its cell.
+        totals << item->child(5)->text(QAccessible::Name);
+        ASSERT_EQ(item->child(9)->childCount(), 1);
+        EXPECT_EQ(item->child(9)->child(0)->role(), QAccessible::PushButton);
+    }
+    totals.sort();
+    EXPECT_EQ(totals, (QStringList { u"$12,500.00"_s, u"$4,300.50"_s, u"$980.00"_s }));
+
+    auto *row = qobject_cast<VirtualTableRow *>(table()->rowWidget(1));
+    ASSERT_NE(row, nullptr);
+    const QString name = row->cellText(1);
+    ASSERT_FALSE(name.isEmpty());
+    QTest::mouseClick(row, Qt::LeftButton, {}, row->cellRect(1).center());
+    ASSERT_TRUE(waitUntil([&] { return location().startsWith(u"/orders/"_s); }))
+        << location().toStdString();
+    EXPECT_TRUE(waitUntil([&] {
+        const QList<QLabel *> labels = window->findChildren<QLabel *>();
+        return std::any_of(labels.begin(), labels.end(),
+            [&](QLabel *label) { return label->isVisible() && label->text().contains(name); });
+    })) << name.toStdString();
 }
 
 struct LookCase {

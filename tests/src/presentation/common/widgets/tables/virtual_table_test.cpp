@@ -3,6 +3,7 @@
 #include "presentation/common/widgets/images/user_avatar.h"
 #include "presentation/common/widgets/tables/virtual_table.h"
 #include "presentation/common/widgets/tables/virtual_table_body.h"
+#include "presentation/common/widgets/tables/virtual_table_row.h"
 
 #include "core/theme/radius_scale_theme.h"
 
@@ -13,10 +14,15 @@
 #include "support/paint_log.h"
 #include "support/wait.h"
 
+#include <QAccessible>
+#include <QApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -248,6 +254,155 @@ TEST_F(Table, TheRowsStayAboveTheRoundedCornersOfTheThemeInForce)
     ui::applyTheme(shown);
     EXPECT_GE(before, virtualTableCornerRadius());
     EXPECT_GE(after, before + 16);
+}
+
+// ---- painted cells ----
+
+// A table whose name and amount the rows paint, beside a button that stays a widget.
+class PaintedTable : public testing::Test {
+protected:
+    VirtualTable *table(int rows, const std::function<VirtualTableText(int)> &name)
+    {
+        VirtualTableOptions options;
+        options.columns = { { new QLabel(u"Name"_s), std::nullopt, 1 },
+            { new QLabel(u"Total"_s), 120, 0 }, { new QLabel, 60, 0 } };
+        options.rowCount = rows;
+        options.paintedCellsBuilder = [name](int row) {
+            VirtualTableCell amount { .text
+                = { .text = u"%1.00"_s.arg(row), .semiBold = true, .alignment = Qt::AlignRight } };
+            return QList<VirtualTableCell> { { .text = name(row) }, amount,
+                { new QPushButton(u"Go"_s) } };
+        };
+        options.onRowTap = [this](int row) { tapped << row; };
+        auto *made = new VirtualTable(options, &window);
+        window.resize(500, 400);
+        made->resize(500, 400);
+        window.show();
+        testsupport::runQueuedWork();
+        return made;
+    }
+
+    static VirtualTableRow *row(VirtualTable *table, int index)
+    {
+        return qobject_cast<VirtualTableRow *>(table->rowWidget(index));
+    }
+
+    // The first and last columns of the row's picture inside `box` that differ from its
+    // background, or {-1, -1} for none.
+    static std::pair<int, int> inkBetween(VirtualTableRow *row, const QRect &box)
+    {
+        const QImage picture = row->grab().toImage();
+        const QColor background = picture.pixelColor(box.left(), 0);
+        int first = -1;
+        int last = -1;
+        for (int x = box.left(); x <= box.right(); ++x) {
+            for (int y = box.top(); y <= box.bottom(); ++y) {
+                if (picture.pixelColor(x, y) != background) {
+                    first = first < 0 ? x : first;
+                    last = x;
+                    break;
+                }
+            }
+        }
+        return { first, last };
+    }
+
+    QWidget window;
+    QList<int> tapped;
+};
+
+struct PaintedTextCase {
+    const char *what;
+    QString text;
+    Qt::Alignment alignment;
+    bool cut;
+};
+
+class PaintedText : public PaintedTable, public testing::WithParamInterface<PaintedTextCase> { };
+
+TEST_P(PaintedText, IsCutToItsColumnAndReadWholeByAssistiveTools)
+{
+    const PaintedTextCase &c = GetParam();
+    VirtualTable *made = table(
+        3, [&](int) { return VirtualTableText { .text = c.text, .alignment = c.alignment }; });
+    VirtualTableRow *first = row(made, 0);
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(first->paintsCell(0));
+    EXPECT_FALSE(first->paintsCell(2)) << "the button became a painted cell";
+    const QString shown = first->shownCellText(0);
+    if (c.cut) {
+        EXPECT_TRUE(shown.endsWith(u'…')) << shown.toStdString();
+        EXPECT_TRUE(c.text.startsWith(shown.chopped(1))) << shown.toStdString();
+        EXPECT_LE(QFontMetrics(first->font()).horizontalAdvance(shown), first->cellRect(0).width());
+    } else {
+        EXPECT_EQ(shown, c.text);
+    }
+
+    // The ink starts at the cell's start, or ends at its end for a text aligned right.
+    const QRect box = first->cellRect(0);
+    const auto [inkStart, inkEnd] = inkBetween(first, box);
+    ASSERT_GE(inkStart, 0) << "nothing painted";
+    if (c.alignment & Qt::AlignRight)
+        EXPECT_GE(inkEnd, box.right() - 3);
+    else
+        EXPECT_LE(inkStart, box.left() + 3);
+
+    // Assistive tools read each cell in column order: the whole text, the amount, the button.
+    QAccessibleInterface *item = QAccessible::queryAccessibleInterface(first);
+    ASSERT_NE(item, nullptr);
+    ASSERT_EQ(item->childCount(), 3);
+    EXPECT_EQ(item->child(0)->role(), QAccessible::StaticText);
+    EXPECT_EQ(item->child(0)->text(QAccessible::Name), c.text);
+    EXPECT_EQ(item->child(1)->text(QAccessible::Name), u"0.00"_s);
+    EXPECT_EQ(item->child(2)->object(), first->cellWidget(2));
+    EXPECT_EQ(item->indexOfChild(item->child(0)), 0);
+    EXPECT_EQ(item->child(0)->rect(), QRect(first->mapToGlobal(box.topLeft()), box.size()));
+
+    // A text cut short is whole in its tooltip.
+    QHelpEvent help(QEvent::ToolTip, box.center(), first->mapToGlobal(box.center()));
+    QApplication::sendEvent(first, &help);
+    EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(), c.cut ? c.text : QString());
+    QToolTip::hideText();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PaintedText,
+    testing::Values(PaintedTextCase { "fits", u"Ana Souza"_s, Qt::AlignLeft, false },
+        PaintedTextCase {
+            "cut", u"A name far too long for its column "_s.repeated(4), Qt::AlignLeft, true },
+        PaintedTextCase { "right", u"1,250.00"_s, Qt::AlignRight, false },
+        PaintedTextCase { "rightCut", u"9"_s.repeated(120), Qt::AlignRight, true }),
+    [](const auto &info) { return std::string(info.param.what); });
+
+// After a scroll, a press on a painted cell opens the row whose text is painted there, and
+// assistive tools read that text there.
+TEST_F(PaintedTable, APressAfterAScrollOpensTheRowShownUnderIt)
+{
+    VirtualTable *made
+        = table(500, [](int row) { return VirtualTableText { .text = u"Client %1"_s.arg(row) }; });
+    QWidget *viewport = made->body()->viewport();
+    QScrollBar *bar = made->body()->verticalScrollBar();
+    QList<int> opened;
+    for (const int scrolled : { 0, 1234, 15007, bar->maximum() }) {
+        bar->setValue(scrolled);
+        testsupport::runQueuedWork();
+        const QPoint at(40, viewport->height() / 2);
+        auto *hit = qobject_cast<VirtualTableRow *>(viewport->childAt(at));
+        ASSERT_NE(hit, nullptr) << scrolled;
+        const QString shown = hit->shownCellText(0);
+        tapped.clear();
+        QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(viewport, at));
+        ASSERT_EQ(tapped.size(), 1) << scrolled;
+        EXPECT_EQ(shown, u"Client %1"_s.arg(tapped.first())) << scrolled;
+        QAccessibleInterface *cell = QAccessible::queryAccessibleInterface(hit)->childAt(
+            viewport->mapToGlobal(at).x(), viewport->mapToGlobal(at).y());
+        ASSERT_NE(cell, nullptr) << scrolled;
+        EXPECT_EQ(cell->text(QAccessible::Name), shown) << scrolled;
+        opened << tapped.first();
+    }
+    // Each scroll brought other rows under the point, the last of them at the list's end.
+    EXPECT_TRUE(std::is_sorted(opened.begin(), opened.end()));
+    EXPECT_EQ(QSet<int>(opened.begin(), opened.end()).size(), opened.size());
+    EXPECT_GT(opened.last(), 480);
 }
 
 TEST(ClientNameCellLook, AnEmptyNameShowsTheFallbackWithoutAvatar)
