@@ -63,6 +63,9 @@ std::optional<std::size_t> sharingKeyOfId(const Json &object)
     return std::nullopt;
 }
 
+// The snapshots of one id kept for comparison.
+constexpr int kMaxSnapshots = 8;
+
 } // namespace
 
 struct SharedReading::Kept {
@@ -94,14 +97,22 @@ SharedReading::Found SharedReading::find(const std::type_info &type, const Json 
     const std::optional<std::size_t> key = sharingKeyOfId(object);
     if (!key)
         return {};
+    int snapshots = 0;
     if (reading->_kept) {
         const auto [first, last] = reading->_kept->byId.equal_range(*key);
         for (auto each = first; each != last; ++each) {
             const Kept::Entry &entry = each->second;
-            if (*entry.type == type && sameJsonExactly(*entry.json, object))
+            if (*entry.type != type)
+                continue;
+            if (sameJsonExactly(*entry.json, object))
                 return { entry.record, std::nullopt };
+            ++snapshots;
         }
     }
+    // Past a few snapshots of one id the others are read on their own, so that a reply of many
+    // differing snapshots is not compared each with all.
+    if (snapshots >= kMaxSnapshots)
+        return {};
     return { nullptr, key };
 }
 

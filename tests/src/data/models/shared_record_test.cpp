@@ -131,6 +131,23 @@ TEST(SharedRecord, OrdersOfOneReplyShareOnlyWhatTheyEmbedAlike)
     }
 }
 
+// Many snapshots of one id in one reply each read as their own, however many there are.
+TEST(SharedRecord, ManySnapshotsOfOneIdEachReadTheirOwn)
+{
+    Json orders = Json::array();
+    for (int i = 0; i < 12; ++i) {
+        const std::string title = "St " + std::to_string(i % 11);
+        orders.push_back(Json { { "id", "o" + std::to_string(i) }, { "company_id", "c1" },
+            { "project_id", "p1" }, { "project", projectOf(title.c_str(), clientOf("Ann")) } });
+    }
+    const QList<Order> read
+        = replyshape::readRecordList<Order>(Json { { "success", true }, { "data", orders } });
+    ASSERT_EQ(read.size(), 12);
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(read[i].project->title, QString::fromStdString("St " + std::to_string(i % 11)));
+    EXPECT_EQ(&*read[0].project, &*read[11].project);
+}
+
 // Outside a list reply nothing is kept: two readings of one object give records of their own.
 TEST(SharedRecord, RecordsReadApartAreNotShared)
 {
