@@ -28,6 +28,10 @@ public:
         if (record)
             _record = std::make_shared<Record>(std::move(*record));
     }
+    // Holds `record` as it is, shared with whoever else holds it; nullptr is absent.
+    explicit SharedRecord(std::shared_ptr<Record> record)
+        : _record(std::move(record))
+    { }
 
     [[nodiscard]] bool has_value() const { return _record != nullptr; }
     explicit operator bool() const { return has_value(); }

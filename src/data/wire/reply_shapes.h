@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/utils/json/json_io.h"
+#include "data/models/shared_reading.h"
 #include "data/wire/reply_fault.h"
 
 #include <QList>
@@ -73,10 +74,12 @@ int pageNumber(const Json *meta, std::string_view key, int fallback);
 // `element` itself, which must be an object (ElementNotObject).
 const Json &element(const Json &element);
 
-// Each element of `list`, an object, read by `read`, in the list's order.
+// Each element of `list`, an object, read by `read`, in the list's order. The records the
+// elements embed alike are read once and shared (see SharedReading).
 template <typename Read>
 auto readEach(const Json &list, Read read) -> QList<std::decay_t<decltype(read(list))>>
 {
+    const SharedReading sharing;
     QList<std::decay_t<decltype(read(list))>> records;
     records.reserve(qsizetype(list.size()));
     for (const Json &each : list)

@@ -1,6 +1,7 @@
 #include "data/models/projects/project.h"
 
 #include "core/utils/record_fields.h"
+#include "data/models/shared_reading.h"
 
 using namespace Qt::StringLiterals;
 using jsonio::Json;
@@ -102,7 +103,7 @@ const auto &projectFields()
         lenientEnumField(
             "stage", &R::stage, enumNames("ProjectStage", kProjectStageNames), ProjectStage::Lead),
         field("kanban_stage_id", &R::kanbanStageId, readOptionalString),
-        field("kanban_stage", &R::kanbanStage, readOptionalRecord<KanbanStage>),
+        field("kanban_stage", &R::kanbanStage, readSharedRecord<KanbanStage>),
         field("phases", &R::phases, readRecordList<ProjectPhase>),
         localField("activePhase", &R::activePhase),
         lenientField("kanban_order", &R::kanbanOrder, readLenientWholeOrZero, numbers::records),
@@ -121,9 +122,9 @@ const auto &projectFields()
         lenientField("estimated_value", &R::estimatedValue, readLenientReal, numbers::records),
         lenientField("total_value", &R::totalValue, readLenientReal, numbers::records),
         field("assigned_to", &R::assignedTo, readOptionalIdText),
-        field("assigned_user", &R::assignedUser, readOptionalRecord<User>),
+        field("assigned_user", &R::assignedUser, readSharedRecord<User>),
         field("salesperson_id", &R::salespersonId, readOptionalIdText),
-        field("salesperson", &R::salesperson, readOptionalRecord<User>),
+        field("salesperson", &R::salesperson, readSharedRecord<User>),
         field("tags", &R::tags, readStringList), field("address", &R::address, readOptionalString),
         field("address_line_2", &R::addressLine2, readOptionalString),
         field("city", &R::city, readOptionalString), field("state", &R::state, readOptionalString),
@@ -173,7 +174,7 @@ const auto &projectFields()
         field("is_being_edited", &R::isBeingEdited, readBoolOr, false),
         field("created_at", &R::createdAt, readOptionalDateTime),
         field("updated_at", &R::updatedAt, readOptionalDateTime),
-        field("client", &R::client, readOptionalRecord<Client>),
+        field("client", &R::client, readSharedRecord<Client>),
         field("latest_countertop_drawing", &R::latestCountertopDrawing,
             readOptionalRecord<DrawingSummary>),
         field("box_count", &R::boxCount, readOptionalInt).notWritten(),

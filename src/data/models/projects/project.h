@@ -10,6 +10,7 @@
 #include "data/models/projects/project_extensions.h"
 #include "data/models/projects/project_phase.h"
 #include "data/models/projects/project_type.h"
+#include "data/models/shared_record.h"
 
 #include <QList>
 #include <QString>
@@ -152,9 +153,10 @@ struct Project {
     ProjectStatus status = ProjectStatus::Draft;
     ProjectStage stage = ProjectStage::Lead;
     std::optional<QString> kanbanStageId;
-    std::optional<KanbanStage> kanbanStage;
+    // The embedded records, large beside the project's own members, are shared by its copies.
+    SharedRecord<KanbanStage> kanbanStage;
     QList<ProjectPhase> phases;
-    std::optional<ProjectPhase> activePhase;
+    SharedRecord<ProjectPhase> activePhase;
     qint64 kanbanOrder = 0;
     std::optional<QString> stageLabel;
     std::optional<DateTime> stageChangedAt;
@@ -168,9 +170,9 @@ struct Project {
     std::optional<double> estimatedValue;
     std::optional<double> totalValue;
     std::optional<QString> assignedTo;
-    std::optional<User> assignedUser;
+    SharedRecord<User> assignedUser;
     std::optional<QString> salespersonId;
-    std::optional<User> salesperson;
+    SharedRecord<User> salesperson;
     QStringList tags;
     std::optional<QString> address;
     std::optional<QString> addressLine2;
@@ -220,7 +222,7 @@ struct Project {
     bool isBeingEdited = false;
     std::optional<DateTime> createdAt;
     std::optional<DateTime> updatedAt;
-    std::optional<Client> client;
+    SharedRecord<Client> client;
     std::optional<DrawingSummary> latestCountertopDrawing;
     std::optional<qint64> boxCount;
     QList<ProjectActivitySummary> scheduledActivities;

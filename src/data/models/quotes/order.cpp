@@ -2,6 +2,7 @@
 
 #include "core/utils/record_fields.h"
 #include "data/models/billing/billing_read.h"
+#include "data/models/shared_reading.h"
 
 using namespace Qt::StringLiterals;
 using jsonio::Json;
@@ -133,11 +134,11 @@ const auto &orderFields()
         field("commission_recipient_type", &R::commissionRecipientType, readOptionalString),
         field("commission_recipient_id", &R::commissionRecipientId, readOptionalString),
         field("commission_per_item", &R::commissionPerItem, readOptionalObjectList),
-        field("project", &R::project, readOptionalRecord<Project>),
+        field("project", &R::project, readSharedRecord<Project>),
         field("quote", &R::quoteSummary, readOptionalRecord<QuoteSummary>).named("quoteSummary"),
         field("invoice", &R::invoice, readOptionalRecord<Invoice>),
         field("invoices", &R::invoices, readRecordList<Invoice>),
-        field("creator", &R::creator, readOptionalRecord<User>));
+        field("creator", &R::creator, readSharedRecord<User>));
     return fields;
 }
 

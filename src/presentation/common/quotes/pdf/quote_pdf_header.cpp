@@ -91,8 +91,9 @@ pdf::BlockPtr companyBlock(const QuotePdfContext &context, Qt::Alignment align)
     }
     const Quote &quote = context.in.quote;
     const std::optional<Project> &project = quote.project;
-    const std::optional<User> salesperson
-        = quote.salesperson ? quote.salesperson : (project ? project->salesperson : std::nullopt);
+    const std::optional<User> salesperson = quote.salesperson
+        ? quote.salesperson
+        : (project ? project->salesperson.toOptional() : std::nullopt);
     if (context.in.settings.showSalesperson && salesperson) {
         lines.append(pdf::gap(2));
         lines.append(pdf::text(texts::salesperson(context.l10n) + u": "_s + salesperson->name,
@@ -102,7 +103,7 @@ pdf::BlockPtr companyBlock(const QuotePdfContext &context, Qt::Alignment align)
     }
     const std::optional<User> assigned = quote.assignedUser
         ? quote.assignedUser
-        : (project ? project->assignedUser : std::nullopt);
+        : (project ? project->assignedUser.toOptional() : std::nullopt);
     if (context.in.settings.showAssignedUser && assigned) {
         const QString label = headerPresent(context.in.settings.assignedUserLabel)
             ? *context.in.settings.assignedUserLabel

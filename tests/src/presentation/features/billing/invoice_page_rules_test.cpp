@@ -62,7 +62,7 @@ Project switchingProject(std::optional<QString> accountId, std::optional<QString
     Project project;
     project.clientId = u"c9"_s;
     project.client = Client();
-    project.client->name = u"Rui Costa"_s;
+    project.client.edit().name = u"Rui Costa"_s;
     project.accountName = u"Pine Homes"_s;
     project.accountId = std::move(accountId);
     project.billToAccountId = std::move(billToAccountId);

@@ -319,7 +319,7 @@ TEST_F(KanbanMoves, APhaseCardMovesAloneWithoutDialogOrChecks)
 {
     Project phaseCard = cardIn(u"p"_s, boardStage(u"1"_s, u"lead"_s, u"Lead"_s, QStringList {}));
     phaseCard.activePhase = ProjectPhase {};
-    phaseCard.activePhase->id = u"9"_s;
+    phaseCard.activePhase.edit().id = u"9"_s;
     showBoard({ phaseCard });
     testsupport::awaitTask(helper().moveKanbanProject(phaseCard, kDesign));
     EXPECT_EQ(phaseActions->moves, QStringList { u"p 9 2"_s });
@@ -392,9 +392,9 @@ TEST_F(KanbanMoves, ARefusedDeletePutsEveryCardBackAndReachesTheCaller)
     Project upper = cardIn(u"p"_s, kDesign);
     upper.title = u"Smith kitchen"_s;
     upper.activePhase = ProjectPhase {};
-    upper.activePhase->id = u"1"_s;
+    upper.activePhase.edit().id = u"1"_s;
     Project lower = upper;
-    lower.activePhase->id = u"2"_s;
+    lower.activePhase.edit().id = u"2"_s;
     showBoard({ upper, lower, cardIn(u"q"_s, kDesign) });
     source->script("deleteProject", { failure(u"in use"_s, 30) });
 

@@ -129,13 +129,13 @@ TEST_F(ActivityContactsCardTest, TheConfirmationRequestOffersOnlyWhereTheClientC
     EXPECT_TRUE(mail.queryItemValue(u"body"_s, QUrl::FullyDecoded)
                     .startsWith(u"Hi Rita Gomes, this is Oak & Co."_s));
 
-    activity.project->client->email.reset();
+    activity.project->client.edit().email.reset();
     QWidget *phoneOnly = activityConfirmationRequest(scope, activity, en);
     ASSERT_NE(phoneOnly, nullptr);
     EXPECT_EQ(phoneOnly->findChild<QAbstractButton *>(u"confirmRequestEmail"_s), nullptr);
     EXPECT_NE(phoneOnly->findChild<QAbstractButton *>(u"confirmRequestWhatsapp"_s), nullptr);
     delete phoneOnly;
-    activity.project->client->cell.reset();
+    activity.project->client.edit().cell.reset();
     EXPECT_EQ(activityConfirmationRequest(scope, activity, en), nullptr);
 }
 

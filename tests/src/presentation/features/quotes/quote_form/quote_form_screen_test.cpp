@@ -334,8 +334,8 @@ TEST_F(QuoteFormScreenTest, TheProjectsClientIsReadOnlyAndItsAccountMayBeBilled)
     window = nullptr;
 
     Project project = projectWithClient();
-    project.client->accountId = u"a1"_s;
-    project.client->accountName = u"Oak Builders"_s;
+    project.client.edit().accountId = u"a1"_s;
+    project.client.edit().accountName = u"Oak Builders"_s;
     source->script("getProject", { answer(project, 30) });
     source->script("getClient", { answer(*project.client) });
     source->script("createQuote", { createdAs(u"q9"_s) });
@@ -390,7 +390,7 @@ TEST_F(QuoteFormScreenTest, TheFormIsAtMost1100WideInTheMiddleOfThePage)
 TEST_F(QuoteFormScreenTest, ANewQuoteTakesTheAccountsDiscountAndTermsAsDefaults)
 {
     Project project = projectWithClient();
-    project.client->accountId = u"a1"_s;
+    project.client.edit().accountId = u"a1"_s;
     Account account;
     account.id = u"a1"_s;
     account.name = u"Oak Builders"_s;
