@@ -1,6 +1,8 @@
 #include "../widgets/fields/selector_field_fixture.h"
 
+#include "presentation/common/clients/client_lists_provider.h"
 #include "presentation/common/clients/client_selector_field.h"
+#include "presentation/common/clients/clients_notifier.h"
 
 #include "ui/buttons/icon_button.h"
 
@@ -87,6 +89,13 @@ TEST_F(ClientSelectorFieldTest, AFailedSearchShowsItsMessageAndOpeningAgainRetri
         return sheetMessage(sheet) == u"Error loading clients"_s;
     })) << sheetMessage(sheet).toStdString()
         << " / " << sheetRows(sheet).join(u',').toStdString() << " / " << server.requests().size();
+    // The search is sent again when the full list fails too; opening again retries only a
+    // search that has ended, so the good answer is scripted once both failed.
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        const auto list = container.read(clientsProvider);
+        const auto search = container.read(clientsSearchProvider(ClientsSearchKey {}));
+        return list.hasError() && !list.isLoading() && search.hasError() && !search.isLoading();
+    }));
     reply("GET", u"/clients"_s, kClients);
     QTest::mouseClick(sheet->findChild<QAbstractButton *>(u"sheetClose"_s), Qt::LeftButton);
     ASSERT_TRUE(testsupport::waitUntil([&] { return field->field()->sheet() == nullptr; }));
