@@ -192,6 +192,19 @@ AppException::AppException(QString message, std::optional<int> statusCode,
     , _what(_message.toStdString())
 { }
 
+std::optional<int> failureStatus(const std::exception_ptr &failure)
+{
+    if (!failure)
+        return std::nullopt;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const AppException &exception) {
+        return exception.statusCode();
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
 std::exception_ptr AppException::fromDioException(const http::Failure &failure)
 {
     switch (failure.kind()) {

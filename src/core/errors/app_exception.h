@@ -42,6 +42,10 @@ private:
     std::string _what;
 };
 
+/// The backend's status of a failure that is an `AppException` with one; none for any other,
+/// and for no failure.
+[[nodiscard]] std::optional<int> failureStatus(const std::exception_ptr &failure);
+
 class BusinessRuleException : public AppException {
 public:
     explicit BusinessRuleException(QString message);

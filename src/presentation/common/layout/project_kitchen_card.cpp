@@ -79,13 +79,7 @@ QLabel *elidedLine(const QString &text, const QString &name, QWidget *parent)
 
 bool isVersionConflict(const std::exception_ptr &failure)
 {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const AppException &error) {
-        return error.statusCode() == 409;
-    } catch (...) {
-        return false;
-    }
+    return failureStatus(failure) == 409;
 }
 
 } // namespace

@@ -33,13 +33,7 @@ namespace {
 
 bool notFound(const std::exception_ptr &failure)
 {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const AppException &refused) {
-        return refused.statusCode() == 404;
-    } catch (...) {
-        return false;
-    }
+    return failureStatus(failure) == 404;
 }
 
 } // namespace

@@ -40,13 +40,7 @@ WorkspaceTabsSaver::Send sendThrough(state::Scope &scope)
 // The backend keeps no tabs for the user yet: the tabs opened from now on are the first kept.
 bool nothingKept(const std::exception_ptr &failure)
 {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const AppException &exception) {
-        return exception.statusCode() == 404;
-    } catch (...) {
-        return false;
-    }
+    return failureStatus(failure) == 404;
 }
 
 } // namespace

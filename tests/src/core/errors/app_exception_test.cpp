@@ -85,6 +85,20 @@ INSTANTIATE_TEST_SUITE_P(Transport, FailureMapping,
             "Gone" }),
     nameOf);
 
+// What callers act on: the backend's status of an expected failure, nothing of another kind.
+TEST(FailureStatus, IsTheStatusOfAnExpectedFailureOnly)
+{
+    const QList<std::pair<std::exception_ptr, std::optional<int>>> cases {
+        { std::make_exception_ptr(NotFoundException()), 404 },
+        { std::make_exception_ptr(AppException(u"Conflict"_s, 409)), 409 },
+        { std::make_exception_ptr(AppException(u"Offline"_s)), std::nullopt },
+        { std::make_exception_ptr(std::runtime_error("other")), std::nullopt },
+        { std::exception_ptr(), std::nullopt },
+    };
+    for (const auto &[failure, status] : cases)
+        EXPECT_EQ(failureStatus(failure), status);
+}
+
 TEST(FailureMapping, AServerThatDoesNotAnswerIsNamedNotTheConnection)
 {
     const http::Failure silent = http::Failure::serverSilent(u"refused"_s, {});

@@ -64,15 +64,7 @@ QCoro::Task<void> sendUnheard(
 
 bool isLayoutConflict(const std::exception_ptr &failure)
 {
-    if (!failure)
-        return false;
-    try {
-        std::rethrow_exception(failure);
-    } catch (const AppException &error) {
-        return error.statusCode() == 409;
-    } catch (...) {
-        return false;
-    }
+    return failureStatus(failure) == 409;
 }
 
 LayoutEditorState::LayoutEditorState(std::shared_ptr<LayoutHolder> layouts,

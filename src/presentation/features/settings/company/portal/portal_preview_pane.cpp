@@ -54,13 +54,7 @@ QWidget *previewNotice(const QString &text)
 // The backend answers 404 when the company has no client to be seen as.
 bool noClientToPreview(const std::exception_ptr &failure)
 {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const AppException &error) {
-        return error.statusCode() == 404;
-    } catch (...) {
-        return false;
-    }
+    return failureStatus(failure) == 404;
 }
 
 } // namespace
