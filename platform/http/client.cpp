@@ -117,12 +117,10 @@ QCoro::Task<Response> Client::request(RequestOptions options)
     std::optional<Response> response;
     std::optional<Failure> failure;
     try {
-        response = co_await transmit(*_network, std::move(options));
+        response = co_await transmit(*_network, options);
     } catch (const Failure &caught) {
         failure = caught;
     }
-    if (response && chain.isEmpty())
-        co_return std::move(*response);
     if (response)
         co_return co_await runResponseSteps(chain, 0, std::move(*response));
     co_return co_await runErrorSteps(chain, 0, std::move(*failure));

@@ -11,7 +11,7 @@
 #include <QNetworkReply>
 #include <QSaveFile>
 #include <QTcpSocket>
-#include <QTimerEvent>
+#include <QTimer>
 
 #include <qcoro/qcoronetworkreply.h>
 
@@ -27,17 +27,11 @@ struct DeleteLater {
     void operator()(QObject *object) const { object->deleteLater(); }
 };
 
-bool isJsonType(QByteArrayView contentType)
+bool isJsonType(const QByteArray &contentType)
 {
-    if (const qsizetype parameters = contentType.indexOf(';'); parameters >= 0)
-        contentType.truncate(parameters);
-    const QByteArrayView mediaType = contentType.trimmed();
-    const auto is = [](QByteArrayView text, QByteArrayView expected) {
-        return text.compare(expected, Qt::CaseInsensitive) == 0;
-    };
-    constexpr QByteArrayView suffix = "+json";
-    return is(mediaType, "application/json") || is(mediaType, "text/json")
-        || (mediaType.size() >= suffix.size() && is(mediaType.last(suffix.size()), suffix));
+    const QByteArray mediaType = contentType.split(';').first().trimmed().toLower();
+    return mediaType == "application/json" || mediaType == "text/json"
+        || mediaType.endsWith("+json");
 }
 
 // A quote, CR or LF in a name would let the name end the header line or the parameter.
@@ -83,9 +77,9 @@ QHttpMultiPart *multipartOf(const FormData &form, const RequestOptions &options)
     return multipart.release();
 }
 
-QNetworkRequest networkRequestOf(const RequestOptions &options, const QUrl &url)
+QNetworkRequest networkRequestOf(const RequestOptions &options)
 {
-    QNetworkRequest request(url);
+    QNetworkRequest request(options.uri());
     // The backend works with bearer tokens only; cookies would leak state between users.
     request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
@@ -108,9 +102,9 @@ QNetworkRequest networkRequestOf(const RequestOptions &options, const QUrl &url)
     return request;
 }
 
-QNetworkReply *start(QNetworkAccessManager &network, const RequestOptions &options, const QUrl &url)
+QNetworkReply *start(QNetworkAccessManager &network, const RequestOptions &options)
 {
-    QNetworkRequest request = networkRequestOf(options, url);
+    QNetworkRequest request = networkRequestOf(options);
     if (const auto *form = std::get_if<FormData>(&options.body)) {
         QHttpMultiPart *multipart = multipartOf(*form, options);
         QNetworkReply *reply = network.sendCustomRequest(
@@ -118,12 +112,6 @@ QNetworkReply *start(QNetworkAccessManager &network, const RequestOptions &optio
         multipart->setParent(reply);
         return reply;
     }
-    const QByteArray method = options.method.isEmpty() ? QByteArray("GET") : options.method;
-    if (method == "HEAD")
-        return network.head(request);
-    // Qt sends a GET without a body at once; an empty body would still set up an upload for it.
-    if (method == "GET" && std::holds_alternative<std::monostate>(options.body))
-        return network.get(request);
     QByteArray data;
     if (const auto *json = std::get_if<nlohmann::ordered_json>(&options.body)) {
         data = QByteArray::fromStdString(json->dump());
@@ -132,6 +120,9 @@ QNetworkReply *start(QNetworkAccessManager &network, const RequestOptions &optio
     } else if (const auto *bytes = std::get_if<QByteArray>(&options.body)) {
         data = *bytes;
     }
+    const QByteArray method = options.method.isEmpty() ? QByteArray("GET") : options.method;
+    if (method == "HEAD")
+        return network.head(request);
     return network.sendCustomRequest(request, method, data);
 }
 
@@ -147,38 +138,35 @@ QString durationText(std::optional<Milliseconds> limit)
 // a body shows it by its first upload progress; one without a body shows nothing until the
 // answer, so when its connect time-out passes a probe connection to the same host decides
 // whether the host is unreachable (a connection time-out) or only slow to answer.
-//
-// A phase's limit restarts with every chunk; the chunk only moves the phase's deadline, and the
-// timer, when it fires early, waits out what is left. The watch is the context of every
-// connection it makes, so signals that arrive after it ended go nowhere.
-class Watch : public QObject {
+class Watch {
 public:
     Watch(QNetworkReply &reply, const RequestOptions &options)
         : _reply(reply)
         , _options(options)
         , _hasBody(!std::holds_alternative<std::monostate>(options.body))
     {
-        connect(&reply, &QNetworkReply::socketStartedConnecting, this, [this] {
-            if (const auto limit = limitOf(_options.connectTimeout))
-                startConnectTimer(*limit);
-        });
-        if (_hasBody) {
-            connect(&reply, &QNetworkReply::uploadProgress, this,
-                [this](qint64 sent, qint64 total) { onUploadProgress(sent, total); });
-        }
-        connect(&reply, &QNetworkReply::metaDataChanged, this, [this] { enterReceiving(); });
-        connect(&reply, &QNetworkReply::readyRead, this, [this] { onReadyRead(); });
-        if (_options.onReceiveProgress) {
-            connect(&reply, &QNetworkReply::downloadProgress, this,
-                [this](qint64 received, qint64 total) {
-                    enterReceiving();
+        _phaseTimer.setSingleShot(true);
+        _connectTimer.setSingleShot(true);
+        QObject::connect(&_phaseTimer, &QTimer::timeout, &_context, [this] { onPhaseTimeout(); });
+        QObject::connect(
+            &_connectTimer, &QTimer::timeout, &_context, [this] { onConnectTimeout(); });
+        QObject::connect(&reply, &QNetworkReply::socketStartedConnecting, &_context,
+            [this] { start(_connectTimer, _options.connectTimeout); });
+        QObject::connect(&reply, &QNetworkReply::uploadProgress, &_context,
+            [this](qint64 sent, qint64 total) { onUploadProgress(sent, total); });
+        QObject::connect(
+            &reply, &QNetworkReply::metaDataChanged, &_context, [this] { enterReceiving(); });
+        QObject::connect(&reply, &QNetworkReply::readyRead, &_context, [this] { onReadyRead(); });
+        QObject::connect(&reply, &QNetworkReply::downloadProgress, &_context,
+            [this](qint64 received, qint64 total) {
+                enterReceiving();
+                if (_options.onReceiveProgress)
                     _options.onReceiveProgress(received, total);
-                });
-        }
-        connect(&reply, &QNetworkReply::finished, this, [this] { stopTimers(); });
+            });
+        QObject::connect(&reply, &QNetworkReply::finished, &_context, [this] { stopTimers(); });
         // A reply deleted unfinished (its network manager went first) is never answered: its
         // time-outs and its cancellation have nothing left to abort.
-        connect(&reply, &QObject::destroyed, this, [this] {
+        QObject::connect(&reply, &QObject::destroyed, &_context, [this] {
             _replyGone = true;
             stopTimers();
         });
@@ -190,10 +178,10 @@ public:
             });
         }
         _phase = _hasBody ? Phase::Sending : Phase::Receiving;
-        armPhase(_hasBody ? _options.sendTimeout : _options.receiveTimeout);
+        start(_phaseTimer, _hasBody ? _options.sendTimeout : _options.receiveTimeout);
     }
 
-    ~Watch() override
+    ~Watch()
     {
         if (_options.cancelToken)
             _options.cancelToken->unsubscribe(_cancelSubscription);
@@ -208,82 +196,25 @@ public:
     [[nodiscard]] const QString &fileError() const { return _fileError; }
     [[nodiscard]] QByteArray takeBody() { return _reply.readAll(); }
 
-protected:
-    void timerEvent(QTimerEvent *event) override
-    {
-        if (event->timerId() == _connectTimer) {
-            stopTimer(_connectTimer);
-            onConnectTimeout();
-        } else if (event->timerId() == _phaseTimer) {
-            stopTimer(_phaseTimer);
-            onPhaseTimer();
-        }
-    }
-
 private:
-    using Clock = std::chrono::steady_clock;
-
-    static std::optional<Milliseconds> limitOf(std::optional<Milliseconds> limit)
+    static void start(QTimer &timer, std::optional<Milliseconds> limit)
     {
         if (limit && limit->count() > 0)
-            return limit;
-        return std::nullopt;
-    }
-
-    void stopTimer(int &id)
-    {
-        if (id != 0)
-            killTimer(id);
-        id = 0;
-    }
-
-    void startConnectTimer(Milliseconds limit)
-    {
-        stopTimer(_connectTimer);
-        _connectTimer = startTimer(limit, Qt::CoarseTimer);
-    }
-
-    // Gives the phase `limit` from now; a timer already due no later than that is kept.
-    void armPhase(std::optional<Milliseconds> limit)
-    {
-        const auto effective = limitOf(limit);
-        if (!effective) {
-            stopTimer(_phaseTimer);
-            _phaseDeadline.reset();
-            return;
-        }
-        _phaseDeadline = Clock::now() + *effective;
-        if (_phaseTimer != 0 && _phaseTimerDue <= *_phaseDeadline)
-            return;
-        stopTimer(_phaseTimer);
-        _phaseTimer = startTimer(*effective, Qt::CoarseTimer);
-        _phaseTimerDue = *_phaseDeadline;
-    }
-
-    void onPhaseTimer()
-    {
-        if (!_phaseDeadline)
-            return;
-        const auto left = std::chrono::ceil<Milliseconds>(*_phaseDeadline - Clock::now());
-        if (left.count() > 0) {
-            _phaseTimer = startTimer(left, Qt::CoarseTimer);
-            _phaseTimerDue = *_phaseDeadline;
-            return;
-        }
-        fail(_phase == Phase::Sending ? FailureKind::SendTimeout : FailureKind::ReceiveTimeout);
+            timer.start(*limit);
+        else
+            timer.stop();
     }
 
     void stopTimers()
     {
-        stopTimer(_phaseTimer);
-        _phaseDeadline.reset();
-        stopTimer(_connectTimer);
+        _phaseTimer.stop();
+        _connectTimer.stop();
         _probe.reset();
     }
 
     void connected()
     {
-        stopTimer(_connectTimer);
+        _connectTimer.stop();
         _probe.reset();
     }
 
@@ -291,7 +222,7 @@ private:
     {
         connected();
         _phase = Phase::Receiving;
-        armPhase(_options.receiveTimeout);
+        start(_phaseTimer, _options.receiveTimeout);
     }
 
     void onUploadProgress(qint64 sent, qint64 total)
@@ -304,7 +235,7 @@ private:
         if (sent == total)
             enterReceiving();
         else
-            armPhase(_options.sendTimeout);
+            start(_phaseTimer, _options.sendTimeout);
     }
 
     void onReadyRead()
@@ -341,6 +272,11 @@ private:
             _reply.abort();
     }
 
+    void onPhaseTimeout()
+    {
+        fail(_phase == Phase::Sending ? FailureKind::SendTimeout : FailureKind::ReceiveTimeout);
+    }
+
     void onConnectTimeout()
     {
         if (_hasBody || _probe) {
@@ -350,22 +286,22 @@ private:
         const QUrl url = _reply.url();
         _probe = std::make_unique<QTcpSocket>();
         _probe->setProxy(QNetworkProxy::NoProxy);
-        connect(_probe.get(), &QTcpSocket::connected, this, [this] { connected(); });
-        connect(_probe.get(), &QTcpSocket::errorOccurred, this,
+        QObject::connect(_probe.get(), &QTcpSocket::connected, &_context, [this] { connected(); });
+        QObject::connect(_probe.get(), &QTcpSocket::errorOccurred, &_context,
             [this] { fail(FailureKind::ConnectionTimeout); });
-        startConnectTimer(kProbeLimit);
+        _connectTimer.start(kProbeLimit);
         _probe->connectToHost(url.host(), url.port(url.scheme() == u"https"_s ? 443 : 80));
     }
 
     static constexpr Milliseconds kProbeLimit { 2000 };
 
+    // Receives every connection, so queued signals that arrive after the watch ended go nowhere.
+    QObject _context;
     QNetworkReply &_reply;
     const RequestOptions &_options;
     const bool _hasBody;
-    int _phaseTimer = 0;
-    Clock::time_point _phaseTimerDue;
-    std::optional<Clock::time_point> _phaseDeadline;
-    int _connectTimer = 0;
+    QTimer _phaseTimer;
+    QTimer _connectTimer;
     std::unique_ptr<QTcpSocket> _probe;
     Phase _phase = Phase::Receiving;
     std::optional<FailureKind> _timedOut;
@@ -470,11 +406,9 @@ struct Exchange {
     std::unique_ptr<Watch> watch;
 };
 
-QCoro::Task<Exchange> exchange(
-    QNetworkAccessManager &network, const RequestOptions &options, const QUrl &url)
+QCoro::Task<Exchange> exchange(QNetworkAccessManager &network, const RequestOptions &options)
 {
-    Exchange done { std::unique_ptr<QNetworkReply, DeleteLater>(start(network, options, url)),
-        nullptr };
+    Exchange done { std::unique_ptr<QNetworkReply, DeleteLater>(start(network, options)), nullptr };
     done.watch = std::make_unique<Watch>(*done.reply, options);
     co_await done.reply.get();
     co_return done;
@@ -511,14 +445,13 @@ QCoro::Task<Response> transmit(QNetworkAccessManager &network, RequestOptions op
             FailureKind::Unknown, u"The request URL is not a valid http(s) URL."_s, options);
 
     // The request of this hop: the caller's, then each redirect's.
-    std::optional<RequestOptions> redirected;
-    const RequestOptions *sent = &options;
-    Exchange done = co_await exchange(network, options, url);
+    RequestOptions sent = options;
+    Exchange done = co_await exchange(network, sent);
     checkAnswered(done, options);
     for (int redirects = 0; options.followRedirects; ++redirects) {
         const int status = done.reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         std::optional<RequestOptions> next
-            = followingRequest(*sent, done.reply->url(), status, done.reply->rawHeader("Location"));
+            = followingRequest(sent, done.reply->url(), status, done.reply->rawHeader("Location"));
         if (!next)
             break;
         if (redirects >= options.maxRedirects.value_or(kDefaultMaxRedirects))
@@ -526,11 +459,10 @@ QCoro::Task<Response> transmit(QNetworkAccessManager &network, RequestOptions op
                 u"The connection errored: the request was redirected too many times."_s, options);
         // The watch of the answered hop reads the request it was given until it goes.
         done = Exchange {};
-        redirected = std::move(next);
-        sent = &*redirected;
+        sent = std::move(*next);
         if (options.cancelToken && options.cancelToken->isCancelled())
             throw Failure(FailureKind::Cancelled, options.cancelToken->reason(), options);
-        done = co_await exchange(network, *sent, sent->uri());
+        done = co_await exchange(network, sent);
         checkAnswered(done, options);
     }
 
@@ -541,27 +473,21 @@ QCoro::Task<Response> transmit(QNetworkAccessManager &network, RequestOptions op
         .headers = headersOf(*done.reply),
         .data = nullptr,
         .body = done.watch->file() ? QByteArray() : done.watch->takeBody(),
-        .request = {},
+        .request = options,
         .extra = options.extra,
     };
     const bool readable = done.watch->file() || decode(response, options);
     if (!options.validateStatus || !options.validateStatus(response.statusCode)) {
-        response.request = options;
         throw Failure(FailureKind::BadResponse,
             u"The request returned an invalid status code of "_s
                 + QString::number(response.statusCode) + u'.',
             options, std::move(response));
     }
-    if (!readable) {
-        response.request = options;
+    if (!readable)
         throw Failure(FailureKind::Unknown, u"The response body is not valid JSON."_s, options,
             std::move(response));
-    }
     if (!options.savePath.isEmpty())
         commitDownload(done.watch->file(), options);
-    // The watch reads the request (its cancel token) until it goes; only then can it move.
-    done = Exchange {};
-    response.request = std::move(options);
     co_return response;
 }
 

@@ -8,8 +8,6 @@
 
 #include <QFile>
 #include <QTcpServer>
-#include <QTcpSocket>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -113,42 +111,6 @@ TEST_F(HttpClientTest, SendsMethodPathQueryHeadersAndJsonBodyAsGiven)
     EXPECT_EQ(received.body, R"({"stage":"won","at":1})");
 }
 
-struct BodyCase {
-    const char *name;
-    QByteArray method;
-    http::Body body;
-    QByteArray expectedBody;
-    QByteArray expectedLength; // the Content-Length header that arrives, empty when none
-};
-
-class HttpBody : public HttpClientTest, public testing::WithParamInterface<BodyCase> { };
-
-// A GET without a body goes out at once with none; every other request keeps what it was given,
-// an empty body included (servers ask a POST or a PUT for its length).
-TEST_P(HttpBody, ArrivesAsTheRequestGaveIt)
-{
-    const BodyCase &c = GetParam();
-    server.script(c.method, u"/api/v1/things"_s, ScriptedReply::json(200, {}));
-    http::RequestOptions options;
-    options.method = c.method;
-    options.path = u"/things"_s;
-    options.body = c.body;
-
-    awaitTask(client.request(options));
-
-    ASSERT_EQ(server.requests().size(), 1);
-    EXPECT_EQ(server.requests().first().body, c.expectedBody);
-    EXPECT_EQ(server.requests().first().header("content-length"), c.expectedLength);
-}
-
-INSTANTIATE_TEST_SUITE_P(Methods, HttpBody,
-    testing::Values(BodyCase { "getWithout", "GET", {}, {}, {} },
-        BodyCase { "getWithJson", "GET", nlohmann::ordered_json { { "a", 1 } }, R"({"a":1})", "7" },
-        BodyCase { "postWithout", "POST", {}, {}, "0" },
-        BodyCase { "deleteWithout", "DELETE", {}, {}, "0" },
-        BodyCase { "putWithBytes", "PUT", QByteArray("raw"), "raw", "3" }),
-    [](const auto &info) { return std::string(info.param.name); });
-
 TEST_F(HttpClientTest, HeaderWithALineBreakIsRefusedUnsent)
 {
     http::RequestOptions options;
@@ -206,94 +168,6 @@ INSTANTIATE_TEST_SUITE_P(Bodies, HttpReceiveTimeout,
         TimeoutCase { "json", "POST", nlohmann::ordered_json { { "a", 1 } } },
         TimeoutCase { "bytes", "PUT", QByteArray(300 * 1024, 'b') },
         TimeoutCase { "multipart", "POST", http::FormData().addField(u"folder"_s, u"punch"_s) }),
-    [](const auto &info) { return std::string(info.param.name); });
-
-// Answers every request with a JSON string body that it sends one byte at a time, every `gap`,
-// and stops for good after `bytesToSend` bytes.
-class TricklingServer {
-public:
-    TricklingServer(qsizetype bodySize, qsizetype bytesToSend, std::chrono::milliseconds gap)
-        : _body('"' + QByteArray(bodySize - 2, 'x') + '"')
-        , _bytesToSend(bytesToSend)
-    {
-        _drip.setInterval(gap);
-        QObject::connect(&_drip, &QTimer::timeout, [this] { drip(); });
-        QObject::connect(&_server, &QTcpServer::newConnection, [this] {
-            _socket = _server.nextPendingConnection();
-            QObject::connect(_socket, &QTcpSocket::readyRead, [this] { onReadyRead(); });
-        });
-        EXPECT_TRUE(_server.listen(QHostAddress::LocalHost));
-    }
-
-    [[nodiscard]] QString url() const
-    {
-        return u"http://127.0.0.1:%1/drip"_s.arg(_server.serverPort());
-    }
-    [[nodiscard]] const QByteArray &body() const { return _body; }
-
-private:
-    void onReadyRead()
-    {
-        _request += _socket->readAll();
-        if (!_request.contains("\r\n\r\n") || _drip.isActive())
-            return;
-        _socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: "
-            + QByteArray::number(_body.size()) + "\r\n\r\n");
-        _drip.start();
-    }
-
-    void drip()
-    {
-        if (_sent == _bytesToSend) {
-            _drip.stop();
-            return;
-        }
-        _socket->write(_body.mid(_sent++, 1));
-    }
-
-    QTcpServer _server;
-    QTcpSocket *_socket = nullptr;
-    QTimer _drip;
-    QByteArray _request;
-    QByteArray _body;
-    qsizetype _bytesToSend;
-    qsizetype _sent = 0;
-};
-
-struct TrickleCase {
-    const char *name;
-    qsizetype bytesSent; // of a 24-byte body
-    std::optional<http::FailureKind> failure; // empty: the whole body arrives
-};
-
-class HttpTrickle : public testing::TestWithParam<TrickleCase> { };
-
-// The receive time-out counts from the last byte that came: a slow but steady answer that takes
-// longer than the limit in all arrives whole, and one that stops half-way fails.
-TEST_P(HttpTrickle, TheReceiveLimitRestartsWithEveryChunk)
-{
-    const TrickleCase &c = GetParam();
-    TricklingServer server(24, c.bytesSent, 25ms);
-    http::Client client({ .baseUrl = {},
-        .connectTimeout = 5s,
-        .sendTimeout = 5s,
-        .receiveTimeout = 300ms, // the 24 bytes take twice as long
-        .headers = {},
-        .validateStatus = {},
-        .responseType = http::ResponseType::Json });
-
-    if (c.failure) {
-        EXPECT_EQ(failureOf(client.get(server.url())).kind(), *c.failure);
-        return;
-    }
-    const http::Response response = awaitTask(client.get(server.url()));
-    EXPECT_EQ(response.body, server.body());
-    EXPECT_EQ(response.request.path, server.url());
-}
-
-INSTANTIATE_TEST_SUITE_P(Answers, HttpTrickle,
-    testing::Values(TrickleCase { "steadyAndSlowerThanTheLimitInAll", 24, {} },
-        TrickleCase { "stopsHalfWay", 12, http::FailureKind::ReceiveTimeout }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(HttpClientTest, ZeroTimeOutMeansNoLimit)
