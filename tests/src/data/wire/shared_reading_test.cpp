@@ -12,7 +12,7 @@ using jsonio::Json;
 
 namespace {
 
-Order orderOfProject(const char *title)
+Order orderWithProject(const char *title)
 {
     return Order::fromJson(Json { { "id", "o1" }, { "company_id", "c1" }, { "project_id", "p1" },
         { "project", { { "id", "p1" }, { "company_id", "c1" }, { "title", title } } } });
@@ -112,8 +112,8 @@ TEST(SharedRecord, ManySnapshotsOfOneIdEachReadTheirOwn)
 TEST(SharedRecord, RecordsReadApartAreNotShared)
 {
     const Json project = projectOf("Oak St", clientOf("Ann"));
-    const Order one = orderOfProject("Oak St");
-    const Order two = orderOfProject("Oak St");
+    const Order one = orderWithProject("Oak St");
+    const Order two = orderWithProject("Oak St");
     EXPECT_NE(&*one.project, &*two.project);
     EXPECT_NE(&*Project::fromJson(project).client, &*Project::fromJson(project).client);
 }
