@@ -23,11 +23,18 @@ inline void closeAfterFailure(QWidget *widget)
 /// Runs `action` on the first visible top-level widget of type T once one shows, such as a
 /// modal dialog that a click is about to open. Call it before the click. When an ASSERT inside
 /// `action` fails, the widget is closed, so the test fails instead of waiting on a modal dialog.
+/// A wait that no widget answered ends with its test: it never acts on a later test's widget.
 template <typename T> void whenShown(std::function<void(T *)> action)
 {
     auto *poll = new QTimer;
     poll->setInterval(30);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, action] {
+    const testing::TestInfo *owner = testing::UnitTest::GetInstance()->current_test_info();
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, action, owner] {
+        if (testing::UnitTest::GetInstance()->current_test_info() != owner) {
+            poll->stop();
+            poll->deleteLater();
+            return;
+        }
         for (QWidget *widget : QApplication::topLevelWidgets()) {
             if (auto *found = qobject_cast<T *>(widget); found && found->isVisible()) {
                 poll->deleteLater();
