@@ -23,6 +23,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
+#include <QStandardPaths>
 #include <QTemporaryFile>
 
 using namespace Qt::StringLiterals;
@@ -99,8 +100,12 @@ QCoro::Task<QString> uploadMemberPicture(
     std::shared_ptr<StorageService> storage, QString memberId, QByteArray bytes)
 {
     const QString fileName = u"member_"_s + (memberId.isEmpty() ? u"new"_s : memberId) + u".jpg"_s;
-    // The file is the user's own and removes itself when this ends, however it ends.
-    QTemporaryFile file(QDir::tempPath() + u"/member_XXXXXX.jpg"_s);
+    // The file sits in the user's own cache, not the machine's shared temporary folder, and
+    // removes itself when this ends, however it ends.
+    const QString folder
+        = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + u"/member-pictures"_s;
+    QDir().mkpath(folder);
+    QTemporaryFile file(folder + u"/member_XXXXXX.jpg"_s);
     if (!file.open() || file.write(bytes) != bytes.size() || !file.flush())
         throw AppException(file.errorString());
     file.close();

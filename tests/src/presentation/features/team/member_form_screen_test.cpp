@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -332,10 +333,12 @@ INSTANTIATE_TEST_SUITE_P(Answers, MemberFormExistingAccount,
         ExistingAccountCase { "Invite", true }, ExistingAccountCase { "Decline", false }),
     [](const auto &info) { return std::string(info.param.name); });
 
-// The picture passes through a private temporary file that is gone after the upload, whether
-// the upload went through or failed.
+// The picture passes through a temporary file in the user's own cache, never the machine's shared
+// temporary folder, that is gone after the upload, whether the upload went through or failed.
 TEST_F(MemberFormScreenTest, ThePicturesTemporaryFileIsGoneAfterAnUploadSucceededOrFailed)
 {
+    const QString privateFolder
+        = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + u"/member-pictures"_s;
     QTemporaryDir temporary;
     ASSERT_TRUE(temporary.isValid());
     const QByteArray previous = qgetenv("TMPDIR");
@@ -366,6 +369,8 @@ TEST_F(MemberFormScreenTest, ThePicturesTemporaryFileIsGoneAfterAnUploadSucceede
         }
         EXPECT_EQ(stored, upload.stored) << upload.name;
         EXPECT_TRUE(QDir(temporary.path()).entryList(QDir::Files).isEmpty()) << upload.name;
+        EXPECT_TRUE(QDir(privateFolder).exists()) << upload.name;
+        EXPECT_TRUE(QDir(privateFolder).entryList(QDir::Files).isEmpty()) << upload.name;
     }
     if (previous.isNull())
         qunsetenv("TMPDIR");
