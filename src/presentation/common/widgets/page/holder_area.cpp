@@ -6,6 +6,8 @@
 
 #include <QStackedLayout>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -61,15 +63,29 @@ void HolderArea::showContent(QWidget *content)
 
 void HolderArea::replaceShown(QWidget *next, Shown shown)
 {
+    // Showing a view lays the page out, and what that resizes may ask for another view at once
+    // (a window's width that chooses cards or a table): that one follows once this one is in
+    // place, so that the stack never keeps a view it no longer tracks.
+    if (_replacing) {
+        if (_next && _next != next)
+            _next->deleteLater();
+        _next = next;
+        _nextShown = shown;
+        return;
+    }
+    _replacing = true;
     QWidget *old = _current;
-    _stack->addWidget(next);
-    _stack->setCurrentWidget(next);
     _current = next;
     _shown = shown;
+    _stack->addWidget(next);
+    _stack->setCurrentWidget(next);
     if (old && old != next) {
         // The old view may be what asked for this change (its retry, its empty action).
         _stack->removeWidget(old);
         old->hide();
         old->deleteLater();
     }
+    _replacing = false;
+    if (QWidget *asked = std::exchange(_next, nullptr))
+        replaceShown(asked, _nextShown);
 }

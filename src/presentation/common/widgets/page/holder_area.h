@@ -4,6 +4,7 @@
 
 #include "state/async_value.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <exception>
@@ -63,4 +64,8 @@ private:
     QStackedLayout *_stack;
     QWidget *_current = nullptr;
     Shown _shown = Shown::nothing;
+    // A view asked for while another was being put in place, and whether one is.
+    QPointer<QWidget> _next;
+    Shown _nextShown = Shown::nothing;
+    bool _replacing = false;
 };

@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -137,6 +139,39 @@ TEST_F(HolderAreaTest, TheErrorSaysWhatFailedAndRetries)
         testsupport::waitUntil([retry] { return retry->isVisible() && retry->width() > 0; }));
     QTest::mouseClick(retry, Qt::LeftButton);
     EXPECT_EQ(retries, 1);
+}
+
+// A view that asks for another as it is shown, as a page does when laying it out resizes the
+// window's width past the one that chooses cards or a table.
+class AsksOnShow : public QWidget {
+public:
+    explicit AsksOnShow(std::function<void()> ask)
+        : _ask(std::move(ask))
+    { }
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QWidget::showEvent(event);
+        if (_ask)
+            std::exchange(_ask, nullptr)();
+    }
+
+private:
+    std::function<void()> _ask;
+};
+
+// What is asked for while a view is being put in place comes after it: the area shows the last
+// view asked for, and the other views go.
+TEST_F(HolderAreaTest, AViewAskedForWhileAnotherIsShownTakesItsPlaceAfterIt)
+{
+    show(Value::loading());
+    area->showContent(new AsksOnShow([this] { show(Value::data({ u"Ash"_s })); }));
+    EXPECT_EQ(contentText(), u"Ash"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        return area->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).size() == 1;
+    })) << "one view stays in the area";
+    EXPECT_TRUE(area->content()->isVisible());
 }
 
 TEST_F(HolderAreaTest, TheEmptyViewShowsTheTextsGiven)
