@@ -109,4 +109,7 @@ private:
     InvoiceSortChips *_sortChips = nullptr;
     InvoiceFilterFields *_filterFields = nullptr;
     bool _narrow = false;
+    // The header is being laid out, and a resize meanwhile asked for it again.
+    bool _renderingHeader = false;
+    bool _headerAgain = false;
 };
