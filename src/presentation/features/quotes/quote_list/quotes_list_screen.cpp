@@ -114,10 +114,6 @@ QuotesListScreen::QuotesListScreen(state::Scope &scope, QuotesListContext contex
             .onRefresh = [this] { reload(); } });
     ui::column(this, 0, { shortcuts });
 
-    _modeWatch = watchListMode(scope, this, ListViewScreen::quotes, [this](ListViewMode mode) {
-        _mode = mode;
-        render();
-    });
     // Hiding money amounts reaches the open list.
     _moneyShown = state::watch(
         _scope, financialVisibilityProvider, this, [this](const auto &) { render(); });
@@ -133,6 +129,18 @@ QuotesListScreen::QuotesListScreen(state::Scope &scope, QuotesListContext contex
 }
 
 QuotesListScreen::~QuotesListScreen() = default;
+
+void QuotesListScreen::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // The mode that nothing stored chooses depends on the width of the window, known once shown.
+    if (_modeWatch.active())
+        return;
+    _modeWatch = watchListMode(_scope, this, ListViewScreen::quotes, [this](ListViewMode mode) {
+        _mode = mode;
+        render();
+    });
+}
 
 QWidget *QuotesListScreen::buildHeader()
 {

@@ -37,13 +37,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
 #include <QTest>
-#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -162,8 +162,9 @@ protected:
         source->script("getQuotes", { answer(QuoteList { quotes, truncated }) });
     }
 
+    /// `aside` is the width of a panel beside the list, as the application's navigation takes.
     void open(const QString &location = u"/quotes"_s, int width = 1280,
-        const QLocale &locale = QLocale(QLocale::English))
+        const QLocale &locale = QLocale(QLocale::English), int aside = 0)
     {
         router::RouterOptions options;
         options.initialLocation = location;
@@ -194,9 +195,15 @@ protected:
         new LocalizationScope(window.get(), locale);
         router = std::make_unique<router::Router>(std::move(routes), options);
         attachRouter(*router);
-        auto *layout = new QVBoxLayout(window.get());
+        auto *layout = new QHBoxLayout(window.get());
         layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(router->view());
+        layout->setSpacing(0);
+        if (aside > 0) {
+            auto *panel = new QWidget;
+            panel->setFixedWidth(aside);
+            layout->addWidget(panel);
+        }
+        layout->addWidget(router->view(), 1);
         window->resize(width, 720);
         window->show();
         QApplication::setActiveWindow(window.get());
@@ -592,6 +599,20 @@ TEST_F(QuotesListScreenTest, TheViewModeChangesWhileAReloadRuns)
     useCards();
     ASSERT_TRUE(testsupport::waitUntil([&] { return find<QWidget>(u"quoteGroup_p1"_s); }));
     EXPECT_TRUE(container.read(quotesProvider).isLoading());
+}
+
+// With no mode chosen the window's width decides, not the list's: beside a panel that leaves
+// it narrower than a table needs, a window wide enough for one shows the table.
+TEST_F(QuotesListScreenTest, TheWindowsWidthChoosesTheTableBesideAPanel)
+{
+    setQuotes({ listQuote(u"1"_s, u"p1"_s, QuoteStatus::Draft, u"2025-03-05T10:00:00Z"_s) });
+    open(u"/quotes"_s, 660, QLocale(QLocale::English), 200);
+    testsupport::settleLayouts();
+    ASSERT_LT(screen->width(), 600);
+    EXPECT_EQ(screen->mode(), ListViewMode::table);
+    EXPECT_TRUE(
+        testsupport::waitUntil([&] { return !visible<QWidget>(u"quotesTable"_s).isEmpty(); }));
+    EXPECT_EQ(find<QWidget>(u"quoteGroup_p1"_s), nullptr);
 }
 
 // A listing cut short by the backend says so, with the number read; a whole one says nothing.
