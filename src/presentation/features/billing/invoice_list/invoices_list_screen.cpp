@@ -234,16 +234,7 @@ void InvoicesListScreen::addSelectionActions(const AppLocalizations &l10n)
 // below, the options menu holds the view mode, the export and the trash.
 void InvoicesListScreen::renderHeader()
 {
-    // Showing an action lays the page out, which may resize this screen and ask for the header
-    // again. That pass waits for this one: hiding a button in the middle of its own showing
-    // leaves it on screen while it counts as hidden, and no later hide takes it away.
-    if (_renderingHeader) {
-        _headerAgain = true;
-        return;
-    }
-    _renderingHeader = true;
-    do {
-        _headerAgain = false;
+    _headerPass.run([this] {
         const AppLocalizations l10n = pageTexts(this);
         const bool roomy = window()->width() >= invoiceslistscreen::kNarrowBelow;
         const bool plain = !_selection.selectionMode;
@@ -255,8 +246,7 @@ void InvoicesListScreen::renderHeader()
             std::initializer_list<QWidget *> { _viewMode, _exporting, _refresh, _trash })
             wide->setVisible(plain && roomy);
         _options->setVisible(plain && !roomy);
-    } while (_headerAgain);
-    _renderingHeader = false;
+    });
 }
 
 void InvoicesListScreen::showOptions()

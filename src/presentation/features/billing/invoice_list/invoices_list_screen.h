@@ -3,6 +3,7 @@
 #include "presentation/common/projects/project_selection.h"
 #include "presentation/common/settings/screen_view_preferences.h"
 #include "presentation/common/tables/listed_rows.h"
+#include "presentation/common/widgets/page/serial_pass.h"
 
 #include "presentation/common/invoices/invoices_provider.h"
 
@@ -109,7 +110,5 @@ private:
     InvoiceSortChips *_sortChips = nullptr;
     InvoiceFilterFields *_filterFields = nullptr;
     bool _narrow = false;
-    // The header is being laid out, and a resize meanwhile asked for it again.
-    bool _renderingHeader = false;
-    bool _headerAgain = false;
+    SerialPass _headerPass;
 };

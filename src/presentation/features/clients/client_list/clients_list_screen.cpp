@@ -283,13 +283,15 @@ bool ClientsListScreen::quickBooksConnected() const
 
 void ClientsListScreen::renderHeader()
 {
-    const AppLocalizations l10n = pageTexts(this);
-    const bool selecting = _selection.selectionMode;
-    _header->setSelecting(selecting);
-    _related->setVisible(!selecting && !_related->offered().isEmpty());
-    _refresh->setVisible(!selecting && !AppBreakpoints::isMobile(this));
-    ListPageHeader::showViewMode(
-        _viewMode, _mode == ListViewMode::table, texts::gridView(l10n), texts::tableView(l10n));
+    _headerPass.run([this] {
+        const AppLocalizations l10n = pageTexts(this);
+        const bool selecting = _selection.selectionMode;
+        _header->setSelecting(selecting);
+        _related->setVisible(!selecting && !_related->offered().isEmpty());
+        _refresh->setVisible(!selecting && !AppBreakpoints::isMobile(this));
+        ListPageHeader::showViewMode(
+            _viewMode, _mode == ListViewMode::table, texts::gridView(l10n), texts::tableView(l10n));
+    });
 }
 
 void ClientsListScreen::renderChips()

@@ -4,6 +4,7 @@
 #include "data/models/clients/client_requests.h"
 #include "presentation/common/projects/project_selection.h"
 #include "presentation/common/settings/screen_view_preferences.h"
+#include "presentation/common/widgets/page/serial_pass.h"
 
 #include "state/paged_items.h"
 #include "state/subscription.h"
@@ -112,6 +113,7 @@ private:
     bool _mayDelete = false;
     ListViewMode _mode = ListViewMode::table;
     ProjectSelection _selection;
+    SerialPass _headerPass;
 
     ListPageHeader *_header = nullptr;
     QLabel *_total = nullptr;

@@ -619,6 +619,17 @@ TEST_F(ClientsList, AMemberWithoutTheRightsIsOfferedNoCreateAndNoDelete)
     EXPECT_EQ(location(), u"/clients"_s);
 }
 
+// The refresh stands in the header from 600 wide; a narrower window refreshes by a pull.
+TEST_F(ClientsList, TheRefreshStandsInTheHeaderOfAWideWindowOnly)
+{
+    client(Json { { "name", "Blue Oak" } });
+    for (const int width : { 600, 599 }) {
+        ASSERT_NE(openList(1, QLocale(QLocale::English), QSize(width, 720)), nullptr) << width;
+        testsupport::settleLayouts();
+        EXPECT_EQ(shows("clientsListRefresh"), width == 600) << width;
+    }
+}
+
 TEST_F(ClientsList, CardsSelectByLongPressAndATapThenToggles)
 {
     client(Json { { "name", "Blue Oak" }, { "tags", { "vip", "Lakeside" } } });
