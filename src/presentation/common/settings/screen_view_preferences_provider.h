@@ -28,6 +28,7 @@ inline const auto screenViewPreferencesProvider
 
 /// Calls `onMode` with the mode `screen` shows now and again whenever that screen's stored
 /// mode changes (choices for other screens do not call it). The width rule reads the window of
-/// `context` at each call.
+/// `context` at each call, and follows the resizes of the window `context` is in when this is
+/// called: a page calls it once shown, as it is not in its window while it is being built.
 state::Subscription watchListMode(state::Scope &scope, QWidget *context, ListViewScreen screen,
     std::function<void(ListViewMode)> onMode);
