@@ -51,7 +51,7 @@ bool TableCellText::paintsItsOwnLine() const
 QString TableCellText::shownText() const
 {
     const QString &cut = cutText();
-    return cut.isEmpty() ? text() : cut;
+    return _isCut ? cut : text();
 }
 
 const QString &TableCellText::cutText() const
@@ -62,11 +62,13 @@ const QString &TableCellText::cutText() const
         _cutFont = font();
         _cutFrom = text();
         _cut.clear();
+        _isCut = false;
         // Only one line of plain text is cut; a label with a picture or wrapped lines is not.
         if (textFormat() == Qt::PlainText && !wordWrap() && pixmap().isNull()
             && !_cutFrom.contains(u'\n')) {
             const QFontMetrics metrics(_cutFont);
-            if (metrics.horizontalAdvance(_cutFrom) > width)
+            _isCut = metrics.horizontalAdvance(_cutFrom) > width;
+            if (_isCut)
                 _cut = metrics.elidedText(_cutFrom, Qt::ElideRight, std::max(0, width));
         }
     }
@@ -76,7 +78,8 @@ const QString &TableCellText::cutText() const
 void TableCellText::resizeEvent(QResizeEvent *event)
 {
     QLabel::resizeEvent(event);
-    const bool cut = !cutText().isEmpty();
+    cutText();
+    const bool cut = _isCut;
     // A tooltip the cell's owner set stays.
     if (cut && (toolTip().isEmpty() || _tipIsWhole)) {
         setToolTip(text());
@@ -90,8 +93,7 @@ void TableCellText::resizeEvent(QResizeEvent *event)
 void TableCellText::paintEvent(QPaintEvent *event)
 {
     const QString &cut = cutText();
-    const bool ownLine = paintsItsOwnLine() || !cut.isEmpty();
-    if (!ownLine) {
+    if (!_isCut && !paintsItsOwnLine()) {
         QLabel::paintEvent(event);
         return;
     }
@@ -100,7 +102,7 @@ void TableCellText::paintEvent(QPaintEvent *event)
     QStyleOption option;
     option.initFrom(this);
     painter.setPen(QPen(option.palette.brush(foregroundRole()), painter.pen().widthF()));
-    const QString &shown = cut.isEmpty() ? text() : cut;
+    const QString &shown = _isCut ? cut : text();
     if (layoutDirection() != Qt::LeftToRight || !LaidOutLine::canHold(shown)) {
         painter.drawText(
             contentsRect(), int(QStyle::visualAlignment(layoutDirection(), alignment())), shown);

@@ -26,7 +26,8 @@ protected:
 
 private:
     [[nodiscard]] bool paintsItsOwnLine() const;
-    /// The text cut to the cell's width with an ellipsis; empty when it fits whole.
+    /// The text cut to the cell's width with an ellipsis (empty where not even that fits), when
+    /// `_isCut`.
     [[nodiscard]] const QString &cutText() const;
 
     LaidOutLine _line;
@@ -36,6 +37,7 @@ private:
     mutable QFont _cutFont;
     mutable int _cutWidth = -1;
     mutable QString _cut;
+    mutable bool _isCut = false;
     /// The tooltip is the whole text, set because it was cut.
     bool _tipIsWhole = false;
 };

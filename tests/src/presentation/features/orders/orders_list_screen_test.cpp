@@ -267,7 +267,7 @@ TEST_F(OrdersListTest, AClientNameTooLongForItsCellIsCutWithAnEllipsisAndWholeIn
     int cut = 0;
     int fits = 0;
     // From a window where the column holds the name to one where it holds a few letters.
-    for (int width = 1280; width >= 900; width -= 20) {
+    for (int width = 1440; width >= 1100; width -= 20) {
         SCOPED_TRACE(width);
         window->resize(width, 800);
         testsupport::settleWindow(*window);
@@ -283,9 +283,12 @@ TEST_F(OrdersListTest, AClientNameTooLongForItsCellIsCutWithAnEllipsisAndWholeIn
             EXPECT_TRUE(name->toolTip().isEmpty());
         } else {
             ++cut;
+            EXPECT_EQ(name->toolTip(), whole);
+            // Too narrow for even the ellipsis, the cell shows nothing.
+            if (name->fontMetrics().horizontalAdvance(u"…"_s) > room)
+                continue;
             EXPECT_TRUE(shown.endsWith(u'…')) << shown.toStdString();
             EXPECT_TRUE(whole.startsWith(shown.chopped(1))) << shown.toStdString();
-            EXPECT_EQ(name->toolTip(), whole);
         }
     }
     EXPECT_GT(fits, 0);

@@ -141,10 +141,13 @@ TEST_F(ActivityContactsCardTest, ANumberTooLongForItsLineIsCutWithAnEllipsisAndW
             EXPECT_TRUE(number->toolTip().isEmpty());
             continue;
         }
+        EXPECT_EQ(number->toolTip(), whole);
+        // Too narrow for even the ellipsis, the line shows nothing of the number.
+        if (metrics.horizontalAdvance(u"…"_s) > number->contentsRect().width())
+            continue;
         ++cut;
         EXPECT_TRUE(shown.endsWith(u'…')) << shown.toStdString();
         EXPECT_TRUE(whole.startsWith(shown.chopped(1))) << shown.toStdString();
-        EXPECT_EQ(number->toolTip(), whole);
     }
     EXPECT_GT(cut, 0) << "no card narrow enough to cut the number";
 }
