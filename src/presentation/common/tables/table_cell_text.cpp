@@ -70,6 +70,10 @@ const QString &TableCellText::cutText() const
             _isCut = metrics.horizontalAdvance(_cutFrom) > width;
             if (_isCut)
                 _cut = metrics.elidedText(_cutFrom, Qt::ElideRight, std::max(0, width));
+            // Too narrow for even the ellipsis: as much of it as there is room for shows that
+            // there is a text.
+            if (_isCut && _cut.isEmpty())
+                _cut = QString(QChar(0x2026));
         }
     }
     return _cut;

@@ -26,8 +26,7 @@ protected:
 
 private:
     [[nodiscard]] bool paintsItsOwnLine() const;
-    /// The text cut to the cell's width with an ellipsis (empty where not even that fits), when
-    /// `_isCut`.
+    /// The text cut to the cell's width with an ellipsis, when `_isCut`.
     [[nodiscard]] const QString &cutText() const;
 
     LaidOutLine _line;

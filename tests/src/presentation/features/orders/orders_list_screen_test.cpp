@@ -276,7 +276,6 @@ TEST_F(OrdersListTest, AClientNameTooLongForItsCellIsCutWithAnEllipsisAndWholeIn
         ASSERT_EQ(name->text(), whole);
         const QString shown = name->shownText();
         const int room = name->contentsRect().width();
-        EXPECT_LE(name->fontMetrics().horizontalAdvance(shown), room) << shown.toStdString();
         if (name->fontMetrics().horizontalAdvance(whole) <= room) {
             ++fits;
             EXPECT_EQ(shown, whole);
@@ -284,9 +283,12 @@ TEST_F(OrdersListTest, AClientNameTooLongForItsCellIsCutWithAnEllipsisAndWholeIn
         } else {
             ++cut;
             EXPECT_EQ(name->toolTip(), whole);
-            // Too narrow for even the ellipsis, the cell shows nothing.
-            if (name->fontMetrics().horizontalAdvance(u"…"_s) > room)
+            // Too narrow for even the ellipsis, the cell shows what it can of it.
+            if (name->fontMetrics().horizontalAdvance(u"…"_s) > room) {
+                EXPECT_EQ(shown, u"…"_s);
                 continue;
+            }
+            EXPECT_LE(name->fontMetrics().horizontalAdvance(shown), room) << shown.toStdString();
             EXPECT_TRUE(shown.endsWith(u'…')) << shown.toStdString();
             EXPECT_TRUE(whole.startsWith(shown.chopped(1))) << shown.toStdString();
         }
