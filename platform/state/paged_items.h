@@ -8,17 +8,26 @@
 #include <algorithm>
 #include <compare>
 #include <deque>
+#include <exception>
 #include <initializer_list>
 #include <iterator>
 #include <memory>
 
 namespace state {
 
+/// Where the page after the records loaded stands.
+enum class NextPage {
+    idle, // not asked for, or none is left
+    loading,
+    failed, // asked for and refused; asked for again only on purpose
+};
+
 /// The records of a paged list as loaded so far: the first `size()` records of a store that
 /// only ever grows at its end, shared by every copy. A copy costs nothing, and a page appended
 /// to the list goes into the same store without copying what was loaded before it: every copy
 /// keeps the records it was made with, in their order, and no more. A list started over gets a
-/// store of its own.
+/// store of its own. It also tells where the page after them stands, so that a page that is
+/// loading or failed is a change its readers hear of.
 template <typename T> class PagedItems {
 public:
     using value_type = T;
@@ -108,14 +117,26 @@ public:
     [[nodiscard]] const_iterator end() const { return { _store.get(), _size }; }
     [[nodiscard]] const_iterator cbegin() const { return begin(); }
     [[nodiscard]] const_iterator cend() const { return end(); }
+    [[nodiscard]] NextPage nextPage() const { return _next; }
+    /// Why the page after these records did not come; null unless nextPage() is failed.
+    [[nodiscard]] std::exception_ptr nextPageFailure() const { return _nextFailure; }
+    /// The same records, in the same store, with the page after them as `next`.
+    [[nodiscard]] PagedItems withNextPage(NextPage next, std::exception_ptr failure = nullptr) const
+    {
+        PagedItems same = *this;
+        same._next = next;
+        same._nextFailure = next == NextPage::failed ? std::move(failure) : nullptr;
+        return same;
+    }
+
     /// A list of its own, for a caller that needs one: a copy of every record.
     [[nodiscard]] QList<T> toList() const { return QList<T>(begin(), end()); }
 
-    /// The same records, in the same order. Two copies of one store compare by their sizes
-    /// alone: what one holds begins the other.
+    /// The same records, in the same order, and the page after them as far as it is. Two copies
+    /// of one store compare their records by their sizes alone: what one holds begins the other.
     bool operator==(const PagedItems &other) const
     {
-        if (_size != other._size)
+        if (_size != other._size || _next != other._next || _nextFailure != other._nextFailure)
             return false;
         if (_store == other._store || _size == 0)
             return true;
@@ -127,6 +148,7 @@ public:
 
     /// These records with `page` after them, in the same store when this copy ends where the
     /// store does (always so for the list's own copy), else in a new store with a copy of them.
+    /// Nothing is asked for after them yet.
     [[nodiscard]] PagedItems appended(QList<T> page) const
     {
         PagedItems grown;
@@ -145,6 +167,8 @@ public:
 private:
     std::shared_ptr<std::deque<T>> _store;
     qsizetype _size = 0;
+    NextPage _next = NextPage::idle;
+    std::exception_ptr _nextFailure;
 };
 
 } // namespace state

@@ -68,8 +68,9 @@ QCoro::Task<> afterBuild();
 /// each later page is appended when asked for, into the records already loaded (a page costs
 /// its own records, whatever the length of the list). A new query, a refresh and a build start a
 /// new generation; a reply of an older generation, a later page of an earlier query included, is
-/// dropped. A failed first page is the list's error; a failed later page keeps the pages shown
-/// and may be asked for again.
+/// dropped. A failed first page is the list's error; a failed later page keeps the pages shown,
+/// says so in their `nextPage()`, and is asked for again by `retryNextPage()` only: a list
+/// scrolled to its end does not ask again and again for a page that keeps failing.
 template <typename T, typename Q>
 class PagedList : public Notifier<AsyncValue<PagedItems<T>>>,
                   public std::enable_shared_from_this<PagedList<T, Q>> {
@@ -97,16 +98,30 @@ public:
         co_await loadPage(1, generation);
     }
 
-    /// Loads the page after the last one loaded, unless one is loading or none is left.
+    /// Loads the page after the last one loaded, unless one is loading, none is left or the
+    /// last one asked for failed.
     QCoro::Task<> loadNextPage()
     {
+        if (_items.nextPage() == NextPage::failed)
+            co_return;
         const std::optional<int> page = _cursor.takeNextPage();
         if (!page)
             co_return;
         const auto self = this->shared_from_this();
         _asked = true;
+        _items = _items.withNextPage(NextPage::loading);
         this->setState(Value::data(_items));
         co_await loadPage(*page, _cursor.generation());
+    }
+
+    /// Asks again for the later page that failed; nothing when none did.
+    QCoro::Task<> retryNextPage()
+    {
+        if (_items.nextPage() != NextPage::failed)
+            co_return;
+        const auto self = this->shared_from_this();
+        _items = _items.withNextPage(NextPage::idle);
+        co_await loadNextPage();
     }
 
     [[nodiscard]] const Q &query() const { return _query; }
@@ -176,8 +191,13 @@ private:
             if (!isCurrent(generation))
                 co_return;
             _cursor.failed();
-            if (page == 1)
+            if (page == 1) {
+                _items = _items.withNextPage(NextPage::idle);
                 this->setState(Value::error(std::current_exception()));
+            } else {
+                _items = _items.withNextPage(NextPage::failed, std::current_exception());
+                this->setState(Value::data(_items));
+            }
         }
     }
 

@@ -1,18 +1,39 @@
 #include "core/config/outside_services.h"
 
+#include <QUrl>
+
+namespace {
+
+/// The origin `variable` names in the environment when it is a server on this machine (a test's
+/// own server, a local stand-in), else `built`: the environment never sends what the user
+/// types to another host than the one the build names.
+QString localOr(const char *variable, QString built)
+{
+    const QString named = qEnvironmentVariable(variable);
+    const QUrl origin(named);
+    const bool local = origin.isValid()
+        && (origin.scheme() == QLatin1String("http") || origin.scheme() == QLatin1String("https"))
+        && (origin.host() == QLatin1String("127.0.0.1") || origin.host() == QLatin1String("::1")
+            || origin.host() == QLatin1String("localhost"))
+        && origin.path().isEmpty() && !origin.hasQuery() && origin.userInfo().isEmpty();
+    return local ? named : built;
+}
+
+} // namespace
+
 QString OutsideServices::geocoderOrigin()
 {
-    return QStringLiteral(TORVANEL_GEOCODER_ORIGIN);
+    return localOr("TORVANEL_GEOCODER_ORIGIN", QStringLiteral(TORVANEL_GEOCODER_ORIGIN));
 }
 
 QString OutsideServices::viaCepOrigin()
 {
-    return QStringLiteral(TORVANEL_VIACEP_ORIGIN);
+    return localOr("TORVANEL_VIACEP_ORIGIN", QStringLiteral(TORVANEL_VIACEP_ORIGIN));
 }
 
 QString OutsideServices::zippopotamOrigin()
 {
-    return QStringLiteral(TORVANEL_ZIPPOPOTAM_ORIGIN);
+    return localOr("TORVANEL_ZIPPOPOTAM_ORIGIN", QStringLiteral(TORVANEL_ZIPPOPOTAM_ORIGIN));
 }
 
 QString OutsideServices::makerContactEmail()
@@ -22,7 +43,7 @@ QString OutsideServices::makerContactEmail()
 
 QString OutsideServices::releaseFeedOrigin()
 {
-    return QStringLiteral(TORVANEL_RELEASE_FEED_ORIGIN);
+    return localOr("TORVANEL_RELEASE_FEED_ORIGIN", QStringLiteral(TORVANEL_RELEASE_FEED_ORIGIN));
 }
 
 QString OutsideServices::releaseOrganisation()
@@ -83,7 +104,7 @@ QString OutsideServices::quickBooksPaymentsHost()
 
 QString OutsideServices::gravatarOrigin()
 {
-    return QStringLiteral(TORVANEL_GRAVATAR_ORIGIN);
+    return localOr("TORVANEL_GRAVATAR_ORIGIN", QStringLiteral(TORVANEL_GRAVATAR_ORIGIN));
 }
 
 QString OutsideServices::productSite()

@@ -3,7 +3,10 @@
 #include <QString>
 
 /// Addresses and identities of the outside services the application reaches without the
-/// backend, fixed when the application is built.
+/// backend, fixed when the application is built. The services it asks in the background (the
+/// geocoder, the postal-code services, the release feed, the avatar service) may be put on this
+/// machine instead through the environment (`TORVANEL_GEOCODER_ORIGIN`, ...), for tests and a
+/// local stand-in; an address elsewhere given there is not used.
 class OutsideServices {
 public:
     /// The public geocoder, for example "https://nominatim.openstreetmap.org".

@@ -66,6 +66,7 @@ enum class Ask {
     Refresh,
     QueryB, // a new query, "b"
     More,
+    Retry, // the failed later page again
     Rebuild, // the container builds the list again
     Settle, // waits for the asks still running
 };
@@ -81,7 +82,7 @@ struct PagedCase {
     QList<PageReply> replies;
     QList<Step> steps;
     QStringList requests; // "query/page", in the order they were made
-    QString shown; // the words shown, "error" or "loading"
+    QString shown; // the words shown, "| failed" after them; "error" or "loading"
     int currentPage;
 };
 
@@ -97,7 +98,10 @@ protected:
             return u"error"_s;
         if (!value.hasValue())
             return u"loading"_s;
-        return value.value().toList().join(u' ');
+        const bool failed = value.value().nextPage() == state::NextPage::failed;
+        if (failed != (value.value().nextPageFailure() != nullptr))
+            return u"failure without its reason"_s;
+        return value.value().toList().join(u' ') + (failed ? u" | failed"_s : QString());
     }
 
     /// Starts one of the list's own asks: a refresh, the new query or a next page.
@@ -107,6 +111,8 @@ protected:
             return list->refresh();
         if (asked == Ask::QueryB)
             return list->setQuery(u"b"_s);
+        if (asked == Ask::Retry)
+            return list->retryNextPage();
         return list->loadNextPage();
     }
 
@@ -205,11 +211,27 @@ INSTANTIATE_TEST_SUITE_P(PagedList, PagedListTest,
             { { Ask::Refresh } }, { u"a/1"_s }, u"error"_s, 0 },
         PagedCase { "failedLaterPageKeepsThePagesShown", FP::OnDemand,
             { { { u"p"_s }, 2 }, { {}, 2, 0ms, true } }, { { Ask::Refresh }, { Ask::More } },
-            { u"a/1"_s, u"a/2"_s }, u"p"_s, 1 },
+            { u"a/1"_s, u"a/2"_s }, u"p | failed"_s, 1 },
         PagedCase { "failedLaterPageMayBeAskedForAgain", FP::OnDemand,
             { { { u"p"_s }, 2 }, { {}, 2, 0ms, true }, { { u"q"_s }, 2 } },
-            { { Ask::Refresh }, { Ask::More }, { Ask::More } }, { u"a/1"_s, u"a/2"_s, u"a/2"_s },
-            u"p q"_s, 2 }),
+            { { Ask::Refresh }, { Ask::More }, { Ask::Retry } }, { u"a/1"_s, u"a/2"_s, u"a/2"_s },
+            u"p q"_s, 2 },
+        // Scrolled on at the end of the list, it does not ask again and again for a page
+        // that keeps failing.
+        PagedCase { "moreAfterAFailedPageAsksForNothing", FP::OnDemand,
+            { { { u"p"_s }, 3 }, { {}, 3, 0ms, true }, { { u"q"_s }, 3 } },
+            { { Ask::Refresh }, { Ask::More }, { Ask::More } }, { u"a/1"_s, u"a/2"_s },
+            u"p | failed"_s, 1 },
+        PagedCase { "retryWithNothingFailedAsksForNothing", FP::OnDemand, { { { u"p"_s }, 2 } },
+            { { Ask::Refresh }, { Ask::Retry } }, { u"a/1"_s }, u"p"_s, 1 },
+        PagedCase { "retriedPageFailingAgainStaysFailed", FP::OnDemand,
+            { { { u"p"_s }, 2 }, { {}, 2, 0ms, true }, { {}, 2, 0ms, true } },
+            { { Ask::Refresh }, { Ask::More }, { Ask::Retry } }, { u"a/1"_s, u"a/2"_s, u"a/2"_s },
+            u"p | failed"_s, 1 },
+        PagedCase { "refreshAfterAFailedPageStartsClean", FP::OnDemand,
+            { { { u"p"_s }, 2 }, { {}, 2, 0ms, true }, { { u"x"_s }, 2 }, { { u"y"_s }, 2 } },
+            { { Ask::Refresh }, { Ask::More }, { Ask::Refresh }, { Ask::More } },
+            { u"a/1"_s, u"a/2"_s, u"a/1"_s, u"a/2"_s }, u"x y"_s, 2 }),
     [](const testing::TestParamInfo<PagedCase> &info) { return std::string(info.param.name); });
 
 } // namespace

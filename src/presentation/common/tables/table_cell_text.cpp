@@ -1,9 +1,12 @@
 #include "presentation/common/tables/table_cell_text.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
+
+#include <algorithm>
 
 namespace {
 
@@ -45,9 +48,56 @@ bool TableCellText::paintsItsOwnLine() const
         && layoutDirection() == Qt::LeftToRight && LaidOutLine::canHold(text());
 }
 
+QString TableCellText::shownText() const
+{
+    const QString &cut = cutText();
+    return _isCut ? cut : text();
+}
+
+const QString &TableCellText::cutText() const
+{
+    const int width = contentsRect().width();
+    if (width != _cutWidth || font() != _cutFont || text() != _cutFrom) {
+        _cutWidth = width;
+        _cutFont = font();
+        _cutFrom = text();
+        _cut.clear();
+        _isCut = false;
+        // Only one line of plain text is cut; a label with a picture or wrapped lines is not.
+        if (textFormat() == Qt::PlainText && !wordWrap() && pixmap().isNull()
+            && !_cutFrom.contains(u'\n')) {
+            const QFontMetrics metrics(_cutFont);
+            _isCut = metrics.horizontalAdvance(_cutFrom) > width;
+            if (_isCut)
+                _cut = metrics.elidedText(_cutFrom, Qt::ElideRight, std::max(0, width));
+            // Too narrow for even the ellipsis: as much of it as there is room for shows that
+            // there is a text.
+            if (_isCut && _cut.isEmpty())
+                _cut = QString(QChar(0x2026));
+        }
+    }
+    return _cut;
+}
+
+void TableCellText::resizeEvent(QResizeEvent *event)
+{
+    QLabel::resizeEvent(event);
+    cutText();
+    const bool cut = _isCut;
+    // A tooltip the cell's owner set stays.
+    if (cut && (toolTip().isEmpty() || _tipIsWhole)) {
+        setToolTip(text());
+        _tipIsWhole = true;
+    } else if (!cut && _tipIsWhole) {
+        setToolTip(QString());
+        _tipIsWhole = false;
+    }
+}
+
 void TableCellText::paintEvent(QPaintEvent *event)
 {
-    if (!paintsItsOwnLine()) {
+    const QString &cut = cutText();
+    if (!_isCut && !paintsItsOwnLine()) {
         QLabel::paintEvent(event);
         return;
     }
@@ -56,6 +106,12 @@ void TableCellText::paintEvent(QPaintEvent *event)
     QStyleOption option;
     option.initFrom(this);
     painter.setPen(QPen(option.palette.brush(foregroundRole()), painter.pen().widthF()));
+    const QString &shown = _isCut ? cut : text();
+    if (layoutDirection() != Qt::LeftToRight || !LaidOutLine::canHold(shown)) {
+        painter.drawText(
+            contentsRect(), int(QStyle::visualAlignment(layoutDirection(), alignment())), shown);
+        return;
+    }
     _line.paint(painter, QRectF(contentsRect()),
-        QStyle::visualAlignment(Qt::LeftToRight, alignment()), text());
+        QStyle::visualAlignment(Qt::LeftToRight, alignment()), shown);
 }

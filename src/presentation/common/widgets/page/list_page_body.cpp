@@ -35,11 +35,17 @@ void ListPageBody::show(RowsShownAs shownAs, const Rows &rows, QWidget *bulkBar)
     discardLater(_rows);
     discardLater(_bulkBar);
     _rows = shownAs == RowsShownAs::table ? rows.table() : rows.cards();
-    _column->addWidget(_rows, 1);
+    // First, above what stands under the rows and the bulk bar.
+    _column->insertWidget(0, _rows, 1);
     if (bulkBar) {
         _bulkBar = bulkBar;
         _column->addWidget(bulkBar);
     }
+}
+
+void ListPageBody::setUnderRows(QWidget *widget)
+{
+    _column->insertWidget(_rows ? _column->indexOf(_rows) + 1 : 0, widget);
 }
 
 FloatingPageButton::FloatingPageButton(

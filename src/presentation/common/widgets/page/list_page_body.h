@@ -33,6 +33,8 @@ public:
     /// Builds the rows as `shownAs` asks, in place of the ones shown; `bulkBar`, when given,
     /// goes under them.
     void show(RowsShownAs shownAs, const Rows &rows, QWidget *bulkBar = nullptr);
+    /// Puts `widget` under the rows, above the bulk bar, whatever rows are shown later.
+    void setUnderRows(QWidget *widget);
     [[nodiscard]] QWidget *rows() const { return _rows; }
     [[nodiscard]] QWidget *bulkBar() const { return _bulkBar; }
 

@@ -7,6 +7,7 @@
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/field_contacts.h"
 #include "l10n/texts/network_and_sign_in.h"
+#include "presentation/common/audit/elided_line.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/maps/outside_link.h"
 #include "presentation/common/session/signed_in_company_provider.h"
@@ -110,12 +111,9 @@ QWidget *contactCardLine(state::Container &scope, const QString &value, const QS
     auto *words = new QHBoxLayout(copy);
     words->setContentsMargins(0, 0, 0, 0);
     words->setSpacing(ui::theme().spacing.xs + ui::theme().spacing.xxs);
-    auto *shown = new QLabel;
-    shown->setTextFormat(Qt::PlainText);
+    // Cut with an ellipsis where the card is too narrow for it, the whole value in the tooltip.
+    auto *shown = new ElidedLine(value);
     shown->setObjectName(u"contactValue"_s);
-    shown->setMinimumWidth(40);
-    shown->setText(value);
-    shown->setToolTip(value);
     words->addWidget(shown, 1);
     words->addWidget(contactSmallMuted(u"("_s + label + u")"_s));
     row->addWidget(copy, 1);

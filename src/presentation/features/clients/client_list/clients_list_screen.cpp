@@ -38,7 +38,7 @@
 #include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/common/widgets/page/list_page_body.h"
 #include "presentation/common/widgets/page/list_page_header.h"
-#include "presentation/common/widgets/status/app_loader.h"
+#include "presentation/common/widgets/page/next_page_row.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/common/widgets/tables/virtual_table.h"
 #include "presentation/common/widgets/tables/virtual_table_body.h"
@@ -418,7 +418,11 @@ QWidget *ClientsListScreen::buildNoResults()
 QWidget *ClientsListScreen::buildBody()
 {
     _body = new ListPageBody(u"clients"_s);
-    _loadingMore = nullptr;
+    _nextPage = new NextPageRow(u"clients"_s, [this] {
+        const auto notifier = _scope.notifier(paginatedClientsProvider);
+        runForOwner(this, [notifier] { return notifier->retryNextPage(); });
+    });
+    _body->setUnderRows(_nextPage);
     renderList();
     return _body;
 }
@@ -429,7 +433,8 @@ void ClientsListScreen::renderList()
     if (!extendList(wanted))
         rebuildList(wanted);
     _shown = std::move(wanted);
-    showLoadingMore();
+    _nextPage->setStatus(
+        _clients.nextPage() == state::NextPage::loading, _clients.nextPageFailure());
 }
 
 ClientsListScreen::ShownList ClientsListScreen::shownListNow() const
@@ -470,23 +475,6 @@ bool ClientsListScreen::extendList(const ShownList &wanted)
     return true;
 }
 
-void ClientsListScreen::showLoadingMore()
-{
-    const bool loading = _scope.notifier(paginatedClientsProvider)->isLoadingMore();
-    if (loading == (_loadingMore != nullptr))
-        return;
-    if (_loadingMore) {
-        _loadingMore->hide();
-        _loadingMore->deleteLater();
-        _loadingMore = nullptr;
-        return;
-    }
-    _loadingMore = new AppLoader(20);
-    _loadingMore->setObjectName(u"clientsLoadingMore"_s);
-    // Under the rows, above the bulk bar.
-    static_cast<QVBoxLayout *>(_body->layout())->insertWidget(1, _loadingMore);
-}
-
 void ClientsListScreen::rebuildList(const ShownList &wanted)
 {
     // The place is kept in the same list only: a place in the table is no place among the
@@ -497,11 +485,6 @@ void ClientsListScreen::rebuildList(const ShownList &wanted)
         // The old rows go once control returns to the event loop, and the clients they showed
         // with them, a list of thousands costing milliseconds to free.
         connect(old, &QObject::destroyed, [shown = _shown.clients] { Q_UNUSED(shown) });
-    }
-    if (_loadingMore) {
-        _loadingMore->hide();
-        _loadingMore->deleteLater();
-        _loadingMore = nullptr;
     }
     _body->show(_mode == ListViewMode::table ? RowsShownAs::table : RowsShownAs::cards,
         { .cards = [this] { return buildCards(); }, .table = [this] { return buildTable(); } },

@@ -23,6 +23,7 @@ class FloatingPageButton;
 class HolderArea;
 class ListPageBody;
 class ListPageHeader;
+class NextPageRow;
 class PaginatedClientsNotifier;
 class QAbstractScrollArea;
 class QLabel;
@@ -86,7 +87,6 @@ private:
     [[nodiscard]] ShownList shownListNow() const;
     bool extendList(const ShownList &wanted);
     void rebuildList(const ShownList &wanted);
-    void showLoadingMore();
     QWidget *buildCards();
     QWidget *buildTable();
     QWidget *buildBulkBar();
@@ -126,7 +126,8 @@ private:
     ClockTimer *_searchPause = nullptr;
     HolderArea *_area = nullptr;
     QPointer<ListPageBody> _body;
-    QPointer<QWidget> _loadingMore;
+    /// Under the rows: the next page loading, or its failure with a retry.
+    QPointer<NextPageRow> _nextPage;
     /// How far the rows were scrolled when last shown.
     int _scrolled = 0;
     ShownList _shown;

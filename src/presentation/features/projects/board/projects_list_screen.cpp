@@ -33,8 +33,8 @@
 #include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/common/widgets/page/list_page_body.h"
 #include "presentation/common/widgets/page/list_page_header.h"
+#include "presentation/common/widgets/page/next_page_row.h"
 #include "presentation/common/widgets/rows/labeled_icon_action.h"
-#include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/features/projects/board/paginated_projects_notifier.h"
 
@@ -242,24 +242,49 @@ void ProjectsListScreen::render()
             empty.onAction = [this] { createProject(); };
         }
         _body->setEmpty(std::move(empty));
-        _body->show<state::PagedItems<Project>>(
-            _scope.read(paginatedProjectsProvider), [this] { refresh(); },
-            [&emptyList](const state::PagedItems<Project> &projects) {
-                emptyList = projects.isEmpty();
-                return emptyList;
-            },
-            [this](const state::PagedItems<Project> &projects) { return buildGrid(projects); });
+        const auto value = _scope.read(paginatedProjectsProvider);
+        if (!extendGrid(value))
+            _body->show<state::PagedItems<Project>>(
+                value, [this] { refresh(); },
+                [&emptyList](const state::PagedItems<Project> &projects) {
+                    emptyList = projects.isEmpty();
+                    return emptyList;
+                },
+                [this](const state::PagedItems<Project> &projects) { return buildGrid(projects); });
     }
     _add->button()->setVisible(may(u"projects.create"_s) && !emptyList);
     _add->place();
 }
 
+bool ProjectsListScreen::extendGrid(const state::AsyncValue<state::PagedItems<Project>> &value)
+{
+    // A page added to the list shown, or its next page loading or failed, leaves the tiles built
+    // and the place scrolled to as they are; anything else builds the grid again.
+    if (!_grid || _body->content() != _grid->parentWidget() || !value.hasValue()
+        || value.isLoading() || value.hasError())
+        return false;
+    const state::PagedItems<Project> &projects = value.value();
+    const quint64 generation = _scope.notifier(paginatedProjectsProvider)->generation();
+    if (generation != _shownGeneration || projects.size() < _shown->size() || projects.isEmpty())
+        return false;
+    const bool grew = projects.size() > _shown->size();
+    *_shown = projects;
+    if (grew)
+        _grid->setItemCount(int(projects.size()));
+    _nextPage->setStatus(
+        projects.nextPage() == state::NextPage::loading, projects.nextPageFailure());
+    return true;
+}
+
 QWidget *ProjectsListScreen::buildGrid(const state::PagedItems<Project> &projects)
 {
     const ui::Spacing &spacing = ui::theme().spacing;
+    // Each grid its own: a grid on its way out builds no tile of the next one's projects.
+    _shown = std::make_shared<state::PagedItems<Project>>(projects);
+    _shownGeneration = _scope.notifier(paginatedProjectsProvider)->generation();
     ResponsiveCardGridOptions options;
     options.itemCount = int(projects.size());
-    options.itemBuilder = [this, projects](int index) { return buildTile(projects.at(index)); };
+    options.itemBuilder = [this, shown = _shown](int index) { return buildTile(shown->at(index)); };
     options.minCardWidth = 380;
     options.maxColumns = 5;
     options.padding = QMargins(spacing.lg, spacing.lg, spacing.lg, spacing.lg);
@@ -268,11 +293,15 @@ QWidget *ProjectsListScreen::buildGrid(const state::PagedItems<Project> &project
     options.spacing = spacing.sm;
     auto *grid = new ResponsiveCardGrid(options);
     grid->setObjectName(u"projectsGrid"_s);
+    _grid = grid;
+    _nextPage = new NextPageRow(u"projects"_s, [this] {
+        const auto notifier = _scope.notifier(paginatedProjectsProvider);
+        runForOwner(this, [notifier] { return notifier->retryNextPage(); });
+    });
+    _nextPage->setStatus(
+        projects.nextPage() == state::NextPage::loading, projects.nextPageFailure());
     auto *box = new QWidget;
-    QVBoxLayout *column = ui::column(box, 0, { grid });
-    column->setStretchFactor(grid, 1);
-    if (_scope.notifier(paginatedProjectsProvider)->isLoadingMore())
-        column->addWidget(new AppLoader(20), 0, Qt::AlignHCenter);
+    ui::column(box, 0, { grid, _nextPage })->setStretchFactor(grid, 1);
     if (QScrollArea *scroll = grid->scrollArea()) {
         auto *pull = new ui::PullToRefresh(scroll);
         connect(pull, &ui::PullToRefresh::refreshRequested, this, &ProjectsListScreen::refresh);

@@ -2,15 +2,20 @@
 
 #include "data/models/projects/project.h"
 
+#include "state/async_value.h"
 #include "state/paged_items.h"
 #include "state/subscription.h"
 
+#include <QPointer>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
 class FloatingPageButton;
 class HolderArea;
+class NextPageRow;
+class ResponsiveCardGrid;
 class QTimer;
 class SearchField;
 namespace ui {
@@ -47,6 +52,9 @@ private:
     void applyFilters();
     void refresh();
     void render();
+    /// Shows `value` in the grid shown when it only adds to what the grid shows; false when the
+    /// grid must be built again.
+    bool extendGrid(const state::AsyncValue<state::PagedItems<Project>> &value);
     [[nodiscard]] QWidget *buildGrid(const state::PagedItems<Project> &projects);
     [[nodiscard]] QWidget *buildTile(const Project &project);
     void openStatusMenu();
@@ -66,5 +74,11 @@ private:
     ui::IconButton *_filter = nullptr;
     FloatingPageButton *_add = nullptr;
     HolderArea *_body;
+    /// The grid shown, the projects it shows and the list's generation they came from.
+    QPointer<ResponsiveCardGrid> _grid;
+    QPointer<NextPageRow> _nextPage;
+    std::shared_ptr<state::PagedItems<Project>> _shown
+        = std::make_shared<state::PagedItems<Project>>();
+    quint64 _shownGeneration = 0;
     state::Subscription _projects;
 };

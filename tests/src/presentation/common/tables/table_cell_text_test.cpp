@@ -1,5 +1,6 @@
 #include "presentation/common/tables/table_cell_text.h"
 
+#include "presentation/common/audit/elided_line.h"
 #include "presentation/common/clients/client_name_cell.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 
@@ -27,6 +28,7 @@ struct LookCase {
     QSize size;
     bool semiBold;
     bool muted;
+    bool cut = false;
 };
 
 class TableCellTextLook : public testing::TestWithParam<LookCase> { };
@@ -49,18 +51,21 @@ QImage pictureOf(QLabel &label, const LookCase &c)
 }
 
 // A cell that shapes its text once must show what a label shows: the same glyphs in the same
-// place, also when the column is too narrow for the text.
+// place; a column too narrow for the text shows what a label cut with an ellipsis shows, and
+// the whole text in the tooltip.
 TEST_P(TableCellTextLook, PaintsWhatALabelPaints)
 {
     const LookCase &c = GetParam();
     QLabel label;
     label.setTextFormat(Qt::PlainText);
     label.setText(c.text);
+    ElidedLine cutLabel(c.text);
     TableCellText cell(c.text);
-    const QImage expected = pictureOf(label, c);
+    const QImage expected = pictureOf(c.cut ? cutLabel : label, c);
     EXPECT_EQ(pictureOf(cell, c), expected);
     // Painted again (a second frame of a scroll) it stays the same.
     EXPECT_EQ(pictureOf(cell, c), expected);
+    EXPECT_EQ(cell.toolTip(), c.cut ? c.text : QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TableCellTextLook,
@@ -69,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TableCellTextLook,
         LookCase { "amountRight", u"R$ 12.500,00"_s, Qt::AlignRight | Qt::AlignVCenter,
             QSize(100, 24), true, true },
         LookCase { "cutByANarrowColumn", u"Kitchen remodel with island and pantry"_s,
-            Qt::AlignLeft | Qt::AlignVCenter, QSize(60, 21), false, false },
+            Qt::AlignLeft | Qt::AlignVCenter, QSize(60, 21), false, false, true },
         LookCase { "centred", u"—"_s, Qt::AlignCenter, QSize(48, 40), false, false },
         LookCase { "accentsAndMarks", u"Conceição & Irmãos"_s, Qt::AlignLeft, QSize(200, 40), true,
             false },

@@ -239,7 +239,8 @@ TEST_F(PaginatedClientsState, FailedSecondPageKeepsTheFirstAndAllowsAnotherTry)
     testsupport::awaitTask(notifier->loadNextPage());
     EXPECT_FALSE(notifier->isLoadingMore());
     EXPECT_EQ(container.read(paginatedClientsProvider).value().size(), 1);
-    testsupport::awaitTask(notifier->loadNextPage());
+    EXPECT_EQ(container.read(paginatedClientsProvider).value().nextPage(), state::NextPage::failed);
+    testsupport::awaitTask(notifier->retryNextPage());
     EXPECT_EQ(container.read(paginatedClientsProvider).value().size(), 2);
     testsupport::awaitTask(notifier->loadNextPage());
     EXPECT_EQ(pageLoads(), 3) << "nothing after the last page";

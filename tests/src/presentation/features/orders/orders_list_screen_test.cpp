@@ -5,6 +5,7 @@
 
 #include "core/network/api_client.h"
 #include "presentation/common/orders/orders_filter_notifier.h"
+#include "presentation/common/tables/table_cell_text.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/tables/virtual_table.h"
 #include "presentation/common/widgets/tables/virtual_table_row.h"
@@ -18,6 +19,7 @@
 #include "ui/popup_menu.h"
 
 #include <QAccessible>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -255,6 +257,44 @@ TEST_F(OrdersListTest, ThePaintedTextsAreReadAndOpenTheirOrder)
         return std::any_of(labels.begin(), labels.end(),
             [&](QLabel *label) { return label->isVisible() && label->text().contains(name); });
     })) << name.toStdString();
+}
+
+TEST_F(OrdersListTest, AClientNameTooLongForItsCellIsCutWithAnEllipsisAndWholeInItsTip)
+{
+    openList(u"/orders"_s, QLocale(QLocale::English), QSize(1280, 800));
+    ASSERT_TRUE(tableRows(3));
+    const QString whole = u"Marta Lima"_s;
+    int cut = 0;
+    int fits = 0;
+    // From a window where the column holds the name to one where it holds a few letters.
+    for (int width = 1440; width >= 1100; width -= 20) {
+        SCOPED_TRACE(width);
+        window->resize(width, 800);
+        testsupport::settleWindow(*window);
+        auto *name = table()->rowWidget(0)->findChild<TableCellText *>(u"clientName"_s);
+        ASSERT_NE(name, nullptr);
+        ASSERT_EQ(name->text(), whole);
+        const QString shown = name->shownText();
+        const int room = name->contentsRect().width();
+        if (name->fontMetrics().horizontalAdvance(whole) <= room) {
+            ++fits;
+            EXPECT_EQ(shown, whole);
+            EXPECT_TRUE(name->toolTip().isEmpty());
+        } else {
+            ++cut;
+            EXPECT_EQ(name->toolTip(), whole);
+            // Too narrow for even the ellipsis, the cell shows what it can of it.
+            if (name->fontMetrics().horizontalAdvance(u"…"_s) > room) {
+                EXPECT_EQ(shown, u"…"_s);
+                continue;
+            }
+            EXPECT_LE(name->fontMetrics().horizontalAdvance(shown), room) << shown.toStdString();
+            EXPECT_TRUE(shown.endsWith(u'…')) << shown.toStdString();
+            EXPECT_TRUE(whole.startsWith(shown.chopped(1))) << shown.toStdString();
+        }
+    }
+    EXPECT_GT(fits, 0);
+    EXPECT_GT(cut, 0) << "no window narrow enough to cut the name";
 }
 
 struct LookCase {

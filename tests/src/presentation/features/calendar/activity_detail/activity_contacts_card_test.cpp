@@ -5,6 +5,7 @@
 #include "data/models/identity/auth_response.h"
 #include "l10n/app_localizations.h"
 #include "l10n/localization_scope.h"
+#include "presentation/common/audit/elided_line.h"
 #include "presentation/common/session/signed_in_company_provider.h"
 
 #include "plugins/names.h"
@@ -16,6 +17,7 @@
 
 #include <QAbstractButton>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QTest>
@@ -113,6 +115,41 @@ TEST_F(ActivityContactsCardTest, ALineCopiesTheNumberAsShownAndItsButtonOpensACh
     EXPECT_EQ(opened.last().toString(), u"mailto:rita@example.com"_s);
     EXPECT_TRUE(testsupport::waitUntil(
         [&] { return notice() == u"This action isn't available on this device."_s; }));
+}
+
+TEST_F(ActivityContactsCardTest, ANumberTooLongForItsLineIsCutWithAnEllipsisAndWholeInItsTip)
+{
+    const AppLocalizations en(u"en"_s);
+    show(activityContactsCard(scope, activity, en));
+    int cut = 0;
+    // From a card that holds the number to one that holds a few of its digits.
+    for (int width = 480; width >= 160; width -= 40) {
+        SCOPED_TRACE(width);
+        window->resize(width, 600);
+        testsupport::settleLayouts();
+        auto *number = window->findChild<QWidget *>(u"contactPhoneLine"_s)
+                           ->findChild<ElidedLine *>(u"contactValue"_s);
+        ASSERT_NE(number, nullptr);
+        const QString whole = number->fullText();
+        ASSERT_TRUE(whole.startsWith(u"(415)"_s)) << whole.toStdString();
+        // What the label paints is its text: it must fit in it.
+        const QString shown = number->text();
+        const QFontMetrics metrics(number->font());
+        EXPECT_LE(metrics.horizontalAdvance(shown), number->contentsRect().width())
+            << shown.toStdString();
+        if (shown == whole) {
+            EXPECT_TRUE(number->toolTip().isEmpty());
+            continue;
+        }
+        EXPECT_EQ(number->toolTip(), whole);
+        // Too narrow for even the ellipsis, the line shows nothing of the number.
+        if (metrics.horizontalAdvance(u"…"_s) > number->contentsRect().width())
+            continue;
+        ++cut;
+        EXPECT_TRUE(shown.endsWith(u'…')) << shown.toStdString();
+        EXPECT_TRUE(whole.startsWith(shown.chopped(1))) << shown.toStdString();
+    }
+    EXPECT_GT(cut, 0) << "no card narrow enough to cut the number";
 }
 
 TEST_F(ActivityContactsCardTest, TheConfirmationRequestOffersOnlyWhereTheClientCanBeReached)

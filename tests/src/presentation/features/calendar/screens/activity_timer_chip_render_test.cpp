@@ -3,10 +3,15 @@
 // Every text must be readable and nothing may hold the window wider than itself.
 #include "calendar_screen_fixture.h"
 
+#include "core/providers/shared_state_providers.h"
+#include "core/services/geocoding_service.h"
+#include "core/services/geocoding_service_provider.h"
 #include "presentation/common/calendar/calendar_clock.h"
 #include "presentation/common/timers/floating_activity_bubble.h"
 #include "presentation/common/timers/floating_activity_timer.h"
 
+#include "http/client.h"
+#include "support/scripted_server.h"
 #include "support/wider_than_window.h"
 
 namespace activitytimerchiprendertest {
@@ -20,6 +25,16 @@ class ActivityTimerChipRender : public calendarscreentest::CalendarScreenTest,
 
 TEST_P(ActivityTimerChipRender, ThePageUnderTheChipAtEachWidth)
 {
+    // The job's address is placed by a geocoder on this machine, never the public one.
+    testsupport::ScriptedServer geocoder;
+    geocoder.script("GET", u"/search"_s,
+        testsupport::ScriptedReply::json(200,
+            nlohmann::ordered_json::array({ { { "lat", "30.2672" }, { "lon", "-97.7431" },
+                { "display_name", "12 Oak Avenue, Austin, TX 78701" } } })));
+    container.overrideWithValue(geocodingServiceProvider,
+        std::make_shared<GeocodingService>(std::make_shared<http::Client>(http::BaseOptions {
+                                               .baseUrl = geocoder.url().toString() }),
+            container.read(appClockProvider), u"crew@example.test"_s));
     signIn();
     const QString activity = text(testsupport::awaitTask(
         client()->post(u"/activities"_s,
@@ -40,6 +55,7 @@ TEST_P(ActivityTimerChipRender, ThePageUnderTheChipAtEachWidth)
         FloatingActivityTimer *timer = bubble->timers().value(0);
         return timer && timer->isVisible();
     }));
+    ASSERT_TRUE(geocoder.waitForRequests(1)) << "the page did not place the job's address";
     for (const int width : { 1280, 500 }) {
         for (int again = 0; again < 2; ++again) {
             window->resize(width, 900);

@@ -18,6 +18,8 @@
 
 #include "../../auth/screens/auth_screen_fixture.h"
 
+#include "http/failure.h"
+#include "http/interceptor.h"
 #include "support/paint_log.h"
 #include "support/when_shown.h"
 #include "ui/buttons/checkbox.h"
@@ -37,7 +39,10 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QWheelEvent>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -355,6 +360,14 @@ protected:
         return shownNamed<ResponsiveCardGrid>("clientsCards")->scrollArea()->verticalScrollBar();
     }
 
+    static QStringList clientIdsShown(const ClientsListScreen *screen)
+    {
+        QStringList ids;
+        for (const Client &shown : screen->shownClients())
+            ids.append(shown.id);
+        return ids;
+    }
+
     /// The first client's card or row still in view.
     QWidget *topmostInView(ListViewMode mode)
     {
@@ -403,6 +416,79 @@ TEST_P(ClientsListNextPage, AddsItsClientsWithoutBuildingTheShownOnesAgain)
     ASSERT_FALSE(kept.isNull()) << "the first page's rows were built again";
     EXPECT_TRUE(kept->isVisible());
     EXPECT_EQ(listBar(GetParam())->value(), scrolled) << "the list moved under the reader";
+}
+
+/// Refuses every request for a later page of the clients list while `refusing`, as a server
+/// that failed would; counts the requests for one.
+class LaterPagesRefused : public http::Interceptor {
+public:
+    QCoro::Task<http::RequestStep> onRequest(http::RequestOptions options) override
+    {
+        const bool laterPage = options.path.endsWith(u"/clients"_s)
+            && std::ranges::any_of(options.query, [](const auto &pair) {
+                   return pair.first == u"page"_s && pair.second.toInt() > 1;
+               });
+        if (laterPage) {
+            ++asked;
+            if (refusing) {
+                http::Response answer;
+                answer.statusCode = 500;
+                answer.request = options;
+                co_return http::RequestStep::fail(http::Failure(
+                    http::FailureKind::BadResponse, u"refused"_s, options, std::move(answer)));
+            }
+        }
+        co_return http::RequestStep::next(std::move(options));
+    }
+
+    bool refusing = true;
+    int asked = 0;
+};
+
+TEST_P(ClientsListNextPage, ALaterPageThatFailsShowsWhyUnderTheRowsAndRetryLoadsIt)
+{
+    for (int i = 0; i < 60; ++i)
+        client(
+            Json { { "name", QString(u"Client %1"_s).arg(i, 3, 10, QChar(u'0')).toStdString() } });
+    const auto refused = std::make_shared<LaterPagesRefused>();
+    container.read(dioProvider)->addInterceptor(refused);
+    ClientsListScreen *screen = openList(50);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NO_FATAL_FAILURE(showMode(screen, GetParam()));
+    const QStringList firstPage = clientIdsShown(screen);
+    QScrollBar *bar = listBar(GetParam());
+    bar->setValue(bar->maximum());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return shows("clientsNextPageRetry"); }));
+    auto *error = shownNamed<QLabel>("clientsNextPageError");
+    ASSERT_NE(error, nullptr);
+    EXPECT_FALSE(error->text().isEmpty());
+    EXPECT_EQ(clientIdsShown(screen), firstPage) << "the rows loaded were lost";
+    EXPECT_TRUE(shows(GetParam() == ListViewMode::table ? "clientsTable" : "clientsCards"));
+    // Scrolling on at the end does not ask again by itself: only the button does.
+    const int asked = refused->asked;
+    bar = listBar(GetParam());
+    bar->setValue(bar->maximum() - 1);
+    bar->setValue(bar->maximum());
+    testsupport::runQueuedWork();
+    EXPECT_EQ(refused->asked, asked);
+
+    refused->refusing = false;
+    QTest::mouseClick(shownNamed<QAbstractButton>("clientsNextPageRetry"), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return screen->shownClients().size() == 60 && !shows("clientsNextPage");
+    })) << screen->shownClients().size();
+    EXPECT_EQ(refused->asked, asked + 1);
+    const QStringList all = clientIdsShown(screen);
+    EXPECT_EQ(all.mid(0, 50), firstPage);
+    EXPECT_EQ(QSet<QString>(all.begin(), all.end()).size(), 60) << "a client is shown twice";
+    // The clients of the page asked again are the ones under the rows.
+    bar = listBar(GetParam());
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        bar->setValue(bar->maximum());
+        return inRowOf<QWidget>(screen->shownClients().last().name,
+                   GetParam() == ListViewMode::table ? "clientRowActions" : "clientCardMenu")
+            != nullptr;
+    }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ClientsListNextPage,

@@ -62,7 +62,7 @@ TEST_F(PaginatedProjectsState, FailedLaterPageKeepsTheFirstAndAllowsRetry)
     testsupport::awaitTask(notifier->loadNextPage());
     EXPECT_FALSE(notifier->isLoadingMore());
     EXPECT_EQ(shownIds(), QStringList { u"a"_s });
-    testsupport::awaitTask(notifier->loadNextPage());
+    testsupport::awaitTask(notifier->retryNextPage());
     EXPECT_EQ(shownIds(), (QStringList { u"a"_s, u"b"_s }));
 }
 

@@ -8,6 +8,7 @@
 #include "presentation/common/settings/related_settings_menu_button.h"
 #include "presentation/common/widgets/fields/search_field.h"
 #include "presentation/common/widgets/rows/labeled_icon_action.h"
+#include "presentation/features/projects/board/paginated_projects_notifier.h"
 #include "presentation/features/projects/board/projects_list_screen.h"
 #include "presentation/features/projects/job_map/job_map_screen.h"
 
@@ -23,9 +24,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -76,9 +81,10 @@ AuthCompany owner()
 
 class ProjectsListScreenTest : public CrmStateTest {
 protected:
-    void open(const AuthCompany &company = owner())
+    void open(const AuthCompany &company = owner(),
+        QList<crmstatetest::Step> pages = { answer(page(kProjects)) })
     {
-        source->script("getProjectsPaginated", { answer(page(kProjects)) });
+        source->script("getProjectsPaginated", std::move(pages));
         container.overrideWithValue(signedInCompanyProvider, std::optional<AuthCompany>(company));
         window.resize(1000, 640);
         screen = new ProjectsListScreen(container, std::nullopt, &window);
@@ -193,6 +199,73 @@ TEST_F(ProjectsListScreenTest, OnlyAClosedProjectOffersTheMoveToTrash)
         menuTexts(secondaryClick(u"projectTile_2"_s)), (QStringList { u"Open"_s, u"Edit"_s }));
     EXPECT_EQ(menuTexts(secondaryClick(u"projectTile_3"_s)),
         (QStringList { u"Open"_s, u"Edit"_s, u"Move to Trash"_s }));
+}
+
+TEST_F(ProjectsListScreenTest, ALaterPageThatFailsShowsWhyUnderTheTilesAndRetryLoadsIt)
+{
+    QList<Project> first;
+    QList<Project> second;
+    for (int i = 1; i <= 24; ++i)
+        (i <= 20 ? first : second)
+            .append(tile(QString::number(i), u"Job %1"_s.arg(i), ProjectStage::Lead));
+    ASSERT_NO_FATAL_FAILURE(open(owner(),
+        { answer(PaginatedProjects { first, 1, 2, 24 }),
+            crmstatetest::failure(u"The server is busy"_s),
+            answer(PaginatedProjects { second, 2, 2, 24 }) }));
+    const auto laterPagesAsked = [&] {
+        return std::ranges::count_if(source->calls,
+            [](const QString &call) { return call.startsWith(u"getProjectsPaginated 2"_s); });
+    };
+    // A grid built again would take the place of this one.
+    const QPointer<QWidget> grid = screen->findChild<QWidget *>(u"projectsGrid"_s);
+    const auto gridKept = [&] {
+        testsupport::runQueuedWork();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return !grid.isNull() && grid->isVisible();
+    };
+    QScrollBar *bar = screen->findChild<QScrollArea *>()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    bar->setValue(bar->maximum());
+    const auto shown = [&](const char *name) {
+        auto *widget = screen->findChild<QWidget *>(QString::fromLatin1(name));
+        return widget && widget->isVisible() ? widget : nullptr;
+    };
+    ASSERT_TRUE(testsupport::waitUntil([&] { return shown("projectsNextPageRetry"); }));
+    auto *error = qobject_cast<QLabel *>(shown("projectsNextPageError"));
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->text(), u"The server is busy"_s);
+    EXPECT_EQ(laterPagesAsked(), 1);
+    // The tiles stay, and the place scrolled to with them; scrolling on asks nothing again.
+    EXPECT_TRUE(gridKept()) << "the tiles were built again";
+    EXPECT_GT(bar->value(), 0);
+    bar->setValue(bar->maximum() - 1);
+    bar->setValue(bar->maximum());
+    testsupport::runQueuedWork();
+    EXPECT_EQ(laterPagesAsked(), 1);
+
+    QTest::mouseClick(
+        qobject_cast<QAbstractButton *>(shown("projectsNextPageRetry")), Qt::LeftButton);
+    const auto loaded = [&] {
+        const auto value = container.read(paginatedProjectsProvider);
+        QStringList ids;
+        if (value.hasValue())
+            for (const Project &project : value.value())
+                ids.append(project.id);
+        return ids;
+    };
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return loaded().size() == 24 && !shown("projectsNextPage"); }));
+    EXPECT_EQ(laterPagesAsked(), 2);
+    QStringList expected;
+    for (int i = 1; i <= 24; ++i)
+        expected.append(QString::number(i));
+    EXPECT_EQ(loaded(), expected);
+    EXPECT_TRUE(gridKept()) << "the tiles were built again";
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        bar->setValue(bar->maximum());
+        return shown("projectTile_24") != nullptr;
+    }));
+    EXPECT_EQ(screen->findChildren<QWidget *>(u"projectTile_24"_s).size(), 1);
 }
 
 struct RenderCase {
