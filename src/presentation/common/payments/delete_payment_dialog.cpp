@@ -4,6 +4,7 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/invoices_payments_plans.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/common/widgets/dialogs/dialog_closed.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 
 #include "ui/buttons/button.h"
@@ -11,7 +12,12 @@
 #include "ui/theme.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QVBoxLayout>
+
+#include <qcoro/qcorotask.h>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -50,20 +56,28 @@ std::optional<bool> DeleteSyncedPaymentDialog::answer() const
     return _alsoInQuickBooks->checkState() == Qt::Checked;
 }
 
-std::optional<bool> showDeletePaymentDialog(
-    QWidget *context, const QString &amountLabel, const std::optional<QString> &quickbooksPaymentId)
+QCoro::Task<std::optional<bool>> showDeletePaymentDialog(
+    QWidget *context, QString amountLabel, std::optional<QString> quickbooksPaymentId)
 {
     if (!context)
-        return std::nullopt;
+        co_return std::nullopt;
+    const QPointer<QWidget> alive(context);
     if (quickbooksPaymentId && !quickbooksPaymentId->isEmpty()) {
-        DeleteSyncedPaymentDialog dialog(amountLabel, context);
-        dialog.exec();
-        return dialog.answer();
+        QPointer<DeleteSyncedPaymentDialog> dialog
+            = new DeleteSyncedPaymentDialog(amountLabel, context);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        auto answer = std::make_shared<std::optional<bool>>();
+        QObject::connect(dialog, &QDialog::finished, dialog,
+            [answer, view = dialog.data()] { *answer = view->answer(); });
+        dialog->open();
+        co_await DialogClosed(dialog);
+        co_return alive ? *answer : std::nullopt;
     }
     const AppLocalizations l10n = AppLocalizations::of(context);
-    const auto confirmed = ConfirmationDialog::showDelete(
-        context, texts::deletePayment(l10n), texts::deletePaymentConfirmation(l10n, amountLabel));
-    if (confirmed == true)
-        return false;
-    return std::nullopt;
+    const std::optional<bool> confirmed = co_await ConfirmationDialog::ask(context,
+        texts::deletePayment(l10n), texts::deletePaymentConfirmation(l10n, amountLabel),
+        ConfirmationDialog::deleteOptions(context));
+    if (confirmed == true && alive)
+        co_return false;
+    co_return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 
+#include "core/tasks/run_for_owner.h"
 #include "core/theme/fixed_colors.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/common_actions.h"
@@ -76,12 +77,6 @@ std::optional<bool> ConfirmationDialogView::answer() const
     return std::nullopt;
 }
 
-std::optional<bool> ConfirmationDialog::show(
-    QWidget *context, const QString &title, const QString &message)
-{
-    return show(context, title, message, ConfirmationDialogOptions {});
-}
-
 std::optional<bool> ConfirmationDialog::show(QWidget *context, const QString &title,
     const QString &message, const ConfirmationDialogOptions &options)
 {
@@ -108,6 +103,21 @@ QCoro::Task<std::optional<bool>> ConfirmationDialog::ask(
     co_return *answer;
 }
 
+void ConfirmationDialog::askThen(QWidget *context, QString title, QString message,
+    ConfirmationDialogOptions options, std::function<void()> confirmed)
+{
+    if (!context)
+        return;
+    runForOwner(context,
+        [context, title = std::move(title), message = std::move(message),
+            options = std::move(options), confirmed = std::move(confirmed)]() -> QCoro::Task<> {
+            const QPointer<QWidget> alive(context);
+            const std::optional<bool> answer = co_await ask(context, title, message, options);
+            if (alive && answer == true && confirmed)
+                confirmed();
+        });
+}
+
 ConfirmationDialogOptions ConfirmationDialog::deleteOptions(const QWidget *context)
 {
     ConfirmationDialogOptions options;
@@ -124,16 +134,4 @@ ConfirmationDialogOptions ConfirmationDialog::softDeleteOptions(const QWidget *c
     options.type = ConfirmationDialogType::warning;
     options.iconName = u"archive"_s;
     return options;
-}
-
-std::optional<bool> ConfirmationDialog::showDelete(
-    QWidget *context, const QString &title, const QString &message)
-{
-    return show(context, title, message, deleteOptions(context));
-}
-
-std::optional<bool> ConfirmationDialog::showSoftDelete(
-    QWidget *context, const QString &title, const QString &message)
-{
-    return show(context, title, message, softDeleteOptions(context));
 }
