@@ -4,7 +4,7 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/invoices_payments_plans.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
-#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/dialogs/dialog_answer.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 
 #include "ui/buttons/button.h"
@@ -16,8 +16,6 @@
 #include <QVBoxLayout>
 
 #include <qcoro/qcorotask.h>
-
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -63,15 +61,11 @@ QCoro::Task<std::optional<bool>> showDeletePaymentDialog(
         co_return std::nullopt;
     const QPointer<QWidget> alive(context);
     if (quickbooksPaymentId && !quickbooksPaymentId->isEmpty()) {
-        QPointer<DeleteSyncedPaymentDialog> dialog
-            = new DeleteSyncedPaymentDialog(amountLabel, context);
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
-        auto answer = std::make_shared<std::optional<bool>>();
-        QObject::connect(dialog, &QDialog::finished, dialog,
-            [answer, view = dialog.data()] { *answer = view->answer(); });
-        dialog->open();
-        co_await DialogClosed(dialog);
-        co_return alive ? *answer : std::nullopt;
+        auto answering
+            = answerOf<std::optional<bool>>(new DeleteSyncedPaymentDialog(amountLabel, context),
+                [](const DeleteSyncedPaymentDialog &dialog, int) { return dialog.answer(); });
+        const std::optional<bool> answer = co_await std::move(answering);
+        co_return alive ? answer : std::nullopt;
     }
     const AppLocalizations l10n = AppLocalizations::of(context);
     const std::optional<bool> confirmed = co_await ConfirmationDialog::ask(context,

@@ -6,7 +6,7 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/quote_page_project_form.h"
 #include "l10n/texts/workspace_shell_shared_views.h"
-#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/dialogs/dialog_answer.h"
 #include "presentation/common/widgets/status/info_banner.h"
 
 #include "ui/buttons/button.h"
@@ -16,8 +16,6 @@
 #include <QVBoxLayout>
 
 #include <qcoro/qcorotask.h>
-
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -92,15 +90,13 @@ QCoro::Task<std::optional<bool>> ConfirmationDialog::ask(
 {
     if (!context)
         co_return std::nullopt;
-    QPointer<ConfirmationDialogView> dialog
-        = new ConfirmationDialogView(title, message, options, context);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    auto answer = std::make_shared<std::optional<bool>>();
-    QObject::connect(dialog, &QDialog::finished, dialog,
-        [answer, view = dialog.data()] { *answer = view->answer(); });
-    dialog->open();
-    co_await DialogClosed(dialog);
-    co_return *answer;
+    auto *dialog = new ConfirmationDialogView(title, message, options, context);
+    // The question stands over the window; one whose asker goes meanwhile (a card built anew
+    // under it) closes with it, since its answer would reach nobody.
+    QObject::connect(context, &QObject::destroyed, dialog, [dialog] { dialog->done(0); });
+    auto answering = answerOf<std::optional<bool>>(
+        dialog, [](const ConfirmationDialogView &view, int) { return view.answer(); });
+    co_return co_await std::move(answering);
 }
 
 void ConfirmationDialog::askThen(QWidget *context, QString title, QString message,

@@ -42,8 +42,8 @@ public:
     /// deletes the caller while this question is open frees what is waiting under it.
     static std::optional<bool> show(QWidget *context, const QString &title, const QString &message,
         const ConfirmationDialogOptions &options);
-    /// The question without a nested event loop: the caller awaits the answer, and a page closed
-    /// meanwhile answers none.
+    /// The question without a nested event loop: the caller awaits the answer. It closes with
+    /// `context` and answers none when `context` goes meanwhile.
     static QCoro::Task<std::optional<bool>> ask(
         QWidget *context, QString title, QString message, ConfirmationDialogOptions options);
     /// Asks as `ask` does and returns at once; `confirmed` runs on a result of exactly true while

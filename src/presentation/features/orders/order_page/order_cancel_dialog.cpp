@@ -7,15 +7,13 @@
 #include "l10n/texts/quickbooks_accounting.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
-#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/dialogs/dialog_answer.h"
 #include "presentation/features/orders/order_page/order_page_rules.h"
 
 #include "ui/buttons/button.h"
 #include "ui/theme.h"
 
 #include <QPointer>
-
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -59,15 +57,10 @@ QCoro::Task<bool> askLast(QString title, QString message, std::function<QCoro::T
 {
     if (!page)
         co_return false;
-    QPointer<OrderCancelDialog> dialog
-        = new OrderCancelDialog(title, message, std::move(cancel), page);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    auto accepted = std::make_shared<bool>(false);
-    QObject::connect(dialog, &QDialog::finished, dialog,
-        [accepted](int result) { *accepted = result == QDialog::Accepted; });
-    dialog->open();
-    co_await DialogClosed(dialog);
-    co_return *accepted &&page;
+    auto answering = answerOf<bool>(new OrderCancelDialog(title, message, std::move(cancel), page),
+        [](const OrderCancelDialog &, int result) { return result == QDialog::Accepted; });
+    const bool accepted = co_await std::move(answering);
+    co_return accepted &&page;
 }
 
 } // namespace

@@ -444,17 +444,10 @@ void ProfileEditScreen::requestDeletion()
     const AppLocalizations l10n = pageTexts(this);
     askDeletionStep(this, ConfirmationDialogType::destructive, u"delete_forever"_s,
         texts::requestAccountDeletion(l10n), texts::confirmRequestDeletion(l10n), [this] {
-            setSaving(true);
             const auto session = _scope.notifier(authProvider);
-            runAction(this,
+            sendDeletionStep(
                 [session]() -> QCoro::Task<void> { co_await session->requestAccountDeletion(); },
-                { .done =
-                        [this] {
-                            setSaving(false);
-                            SnackBarHelper::showSuccess(
-                                this, texts::deletionRequestedSuccess(pageTexts(this)));
-                        },
-                    .failed = [this](std::exception_ptr) { setSaving(false); } });
+                texts::deletionRequestedSuccess(pageTexts(this)));
         });
 }
 
@@ -463,15 +456,21 @@ void ProfileEditScreen::cancelDeletion()
     const AppLocalizations l10n = pageTexts(this);
     askDeletionStep(this, ConfirmationDialogType::warning, u"cancel"_s,
         texts::cancelDeletionRequest(l10n), texts::confirmCancelDeletion(l10n), [this] {
-            setSaving(true);
             const auto session = _scope.notifier(authProvider);
-            runAction(this, [session] { return session->cancelAccountDeletion(); },
-                { .done =
-                        [this] {
-                            setSaving(false);
-                            SnackBarHelper::showSuccess(
-                                this, texts::deletionCancelledSuccess(pageTexts(this)));
-                        },
-                    .failed = [this](std::exception_ptr) { setSaving(false); } });
+            sendDeletionStep([session] { return session->cancelAccountDeletion(); },
+                texts::deletionCancelledSuccess(pageTexts(this)));
         });
+}
+
+void ProfileEditScreen::sendDeletionStep(
+    std::function<QCoro::Task<void>()> step, const QString &success)
+{
+    setSaving(true);
+    runAction(this, std::move(step),
+        { .done =
+                [this, success] {
+                    setSaving(false);
+                    SnackBarHelper::showSuccess(this, success);
+                },
+            .failed = [this](std::exception_ptr) { setSaving(false); } });
 }

@@ -82,13 +82,14 @@ protected:
     {
         if (prompt == Prompt::none)
             return;
-        testsupport::whenShown<ConfirmationDialogView>([this, prompt](ConfirmationDialogView *dialog) {
-            prompted = true;
-            QTest::mouseClick(
-                dialog->findChild<ui::Button *>(
-                    prompt == Prompt::confirm ? u"confirmationConfirm"_s : u"confirmationCancel"_s),
-                Qt::LeftButton);
-        });
+        testsupport::whenShown<ConfirmationDialogView>(
+            [this, prompt](ConfirmationDialogView *dialog) {
+                prompted = true;
+                QTest::mouseClick(dialog->findChild<ui::Button *>(prompt == Prompt::confirm
+                                          ? u"confirmationConfirm"_s
+                                          : u"confirmationCancel"_s),
+                    Qt::LeftButton);
+            });
     }
 
     bool actionRan = false;

@@ -71,7 +71,7 @@ TEST_F(ClientPageCards, AContactAddedInTheDialogCanBeMadePrimaryFromItsMenu)
         nullptr);
 }
 
-// The page laid out anew while a contact's delete is asked (here for a narrow window) takes the
+// The page laid out anew while a contact's delete is asked (here for a wider window) takes the
 // card and its question with it: nothing is deleted then, and the new card asks again.
 TEST_F(ClientPageCards, AContactsDeleteAskedWhileThePageIsRebuiltIsDroppedAndAskedAgain)
 {
@@ -92,7 +92,7 @@ TEST_F(ClientPageCards, AContactsDeleteAskedWhileThePageIsRebuiltIsDroppedAndAsk
     bool dropped = false;
     testsupport::whenShown<ConfirmationDialogView>([&](ConfirmationDialogView *dialog) {
         const QPointer<ConfirmationDialogView> question(dialog);
-        window->resize(500, 1400);
+        window->resize(1800, 1400);
         dropped = testsupport::waitUntil([&] { return !card && !question; });
     });
     openDelete();
