@@ -547,22 +547,27 @@ void InvoiceDetailScreen::activateInvoice()
     ConfirmationDialog::askThen(this, texts::activateInvoice(l10n),
         texts::activateInvoiceConfirmation(l10n),
         { .confirmLabel = texts::activate(l10n), .iconName = u"check_circle"_s }, [this] {
-            setBusy(InvoicePageAction::activate, true);
             const auto actions = _scope.notifier(invoiceActionsProvider);
-            ::runAction(this,
+            runBusyAction(
+                InvoicePageAction::activate,
                 [actions, id = _args.id]() -> QCoro::Task<void> {
                     co_await actions->activateInvoice(id);
                 },
-                { .done =
-                        [this] {
-                            setBusy(InvoicePageAction::activate, false);
-                            SnackBarHelper::showSuccess(
-                                this, texts::invoiceActivatedSuccess(pageTexts(this)));
-                        },
-                    .failed
-                    = [this](
-                          std::exception_ptr) { setBusy(InvoicePageAction::activate, false); } });
+                texts::invoiceActivatedSuccess);
         });
+}
+
+void InvoiceDetailScreen::runBusyAction(InvoicePageAction action,
+    std::function<QCoro::Task<void>()> step, QString (*success)(const AppLocalizations &))
+{
+    setBusy(action, true);
+    ::runAction(this, std::move(step),
+        { .done =
+                [this, action, success] {
+                    setBusy(action, false);
+                    SnackBarHelper::showSuccess(this, success(pageTexts(this)));
+                },
+            .failed = [this, action](std::exception_ptr) { setBusy(action, false); } });
 }
 
 void InvoiceDetailScreen::exportToQuickBooks()
@@ -571,22 +576,13 @@ void InvoiceDetailScreen::exportToQuickBooks()
     ConfirmationDialog::askThen(this, texts::exportToQuickBooks(l10n),
         texts::syncInvoiceConfirm(l10n),
         { .confirmLabel = texts::exportToQuickBooks(l10n), .iconName = u"cloud_upload"_s }, [this] {
-            setBusy(InvoicePageAction::exportToQuickBooks, true);
             const auto actions = _scope.notifier(invoiceActionsProvider);
-            ::runAction(this,
+            runBusyAction(
+                InvoicePageAction::exportToQuickBooks,
                 [actions, id = _args.id]() -> QCoro::Task<void> {
                     co_await actions->exportToQuickBooks(id);
                 },
-                { .done =
-                        [this] {
-                            setBusy(InvoicePageAction::exportToQuickBooks, false);
-                            SnackBarHelper::showSuccess(
-                                this, texts::invoiceSyncedToQuickBooks(pageTexts(this)));
-                        },
-                    .failed =
-                        [this](std::exception_ptr) {
-                            setBusy(InvoicePageAction::exportToQuickBooks, false);
-                        } });
+                texts::invoiceSyncedToQuickBooks);
         });
 }
 
@@ -615,24 +611,13 @@ void InvoiceDetailScreen::syncToQuickBooks()
         invoice->quickbooksSyncStatus == u"synced"_s ? texts::invoiceAlreadySyncedConfirm(l10n)
                                                      : texts::syncInvoiceConfirm(l10n),
         { .confirmLabel = texts::syncLabel(l10n), .iconName = u"sync"_s }, [this] {
-            _quickBooksBusy.syncing = true;
-            render();
             const auto actions = _scope.notifier(invoiceActionsProvider);
-            const auto finished = [this] {
-                _quickBooksBusy.syncing = false;
-                render();
-            };
-            ::runAction(this,
+            runQuickBooksStep(
+                &InvoiceQuickBooksBusy::syncing,
                 [actions, id = _args.id]() -> QCoro::Task<void> {
                     co_await actions->exportToQuickBooks(id);
                 },
-                { .done =
-                        [this, finished] {
-                            finished();
-                            SnackBarHelper::showSuccess(
-                                this, texts::invoiceSyncedToQuickBooks(pageTexts(this)));
-                        },
-                    .failed = [finished](std::exception_ptr) { finished(); } });
+                texts::invoiceSyncedToQuickBooks);
         });
 }
 
@@ -640,22 +625,29 @@ void InvoiceDetailScreen::pullFromQuickBooks()
 {
     if (_quickBooksBusy.pulling)
         return;
-    _quickBooksBusy.pulling = true;
-    render();
     const auto actions = _scope.notifier(invoiceActionsProvider);
-    const auto finished = [this] {
-        _quickBooksBusy.pulling = false;
-        render();
-    };
-    ::runAction(this,
+    runQuickBooksStep(
+        &InvoiceQuickBooksBusy::pulling,
         [actions, id = _args.id]() -> QCoro::Task<void> {
             co_await actions->pullQuickBooksPayments(id);
         },
+        texts::paymentsPulledFromQuickbooks);
+}
+
+void InvoiceDetailScreen::runQuickBooksStep(bool InvoiceQuickBooksBusy::*busy,
+    std::function<QCoro::Task<void>()> step, QString (*success)(const AppLocalizations &))
+{
+    _quickBooksBusy.*busy = true;
+    render();
+    const auto finished = [this, busy] {
+        _quickBooksBusy.*busy = false;
+        render();
+    };
+    ::runAction(this, std::move(step),
         { .done =
-                [this, finished] {
+                [this, finished, success] {
                     finished();
-                    SnackBarHelper::showSuccess(
-                        this, texts::paymentsPulledFromQuickbooks(pageTexts(this)));
+                    SnackBarHelper::showSuccess(this, success(pageTexts(this)));
                 },
             .failed = [finished](std::exception_ptr) { finished(); } });
 }
