@@ -20,6 +20,18 @@ inline void closeAfterFailure(QWidget *widget)
         widget->close();
 }
 
+/// The first visible top-level widget of type T; none when none shows. A question asked without
+/// an event loop of its own is still open when the click that asked it returns: a test waits
+/// for this to be none before it goes on.
+template <typename T> T *shownTopLevel()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *found = qobject_cast<T *>(widget); found && found->isVisible())
+            return found;
+    }
+    return nullptr;
+}
+
 /// Runs `action` on the first visible top-level widget of type T once one shows, such as a
 /// modal dialog that a click is about to open. Call it before the click. When an ASSERT inside
 /// `action` fails, the widget is closed, so the test fails instead of waiting on a modal dialog.

@@ -287,6 +287,7 @@ TEST_F(DailyRoutesEndToEnd, DeletingAsksFirst)
             dialog->findChild<QAbstractButton *>(u"confirmationCancel"_s), Qt::LeftButton);
     });
     ASSERT_TRUE(click(screen, u"routeDetailMenu"_s));
+    ASSERT_TRUE(waitUntil([] { return !testsupport::shownTopLevel<ConfirmationDialogView>(); }));
     EXPECT_EQ(backend.get(u"/daily-routes/"_s + id, ownerToken).status, 200);
 
     chooseDelete();

@@ -285,6 +285,8 @@ TEST_F(RoutePlannerEndToEnd, AStopMovesToAnotherRouteAndARouteIsDeletedAfterTheQ
         ASSERT_TRUE(waitUntil([&] { return column(first) != nullptr; }));
         QTest::mouseClick(
             column(first)->findChild<QAbstractButton *>(u"plannerRouteMenu"_s), Qt::LeftButton);
+        ASSERT_TRUE(
+            waitUntil([] { return !testsupport::shownTopLevel<ConfirmationDialogView>(); }));
     };
     deleteFirst("confirmationCancel");
     EXPECT_EQ(backend.get(u"/daily-routes/"_s + first, ownerToken).status, 200);

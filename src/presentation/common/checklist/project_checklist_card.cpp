@@ -696,10 +696,9 @@ QWidget *ProjectChecklistCard::itemMenuButton(
             self->run(item, ignoreItem);
             return;
         }
-        const std::optional<bool> confirmed = ConfirmationDialog::showDelete(
-            self, texts::delete_(l10n), texts::confirmDeletePiece(l10n));
-        if (self && confirmed == true)
-            self->run(item, removeItem);
+        ConfirmationDialog::askThen(self, texts::delete_(l10n), texts::confirmDeletePiece(l10n),
+            ConfirmationDialog::deleteOptions(self),
+            [self, item, removeItem] { self->run(item, removeItem); });
     });
     return button;
 }

@@ -264,14 +264,14 @@ void ApprovalStatusBanner::showBlockedFeaturesDialog()
 void ApprovalStatusBanner::showResubmitDialog(const QString &companyId)
 {
     const AppLocalizations l10n = pageTexts(this);
-    const std::optional<bool> answer = ConfirmationDialog::show(this,
-        texts::resubmitForApproval(l10n), texts::resubmitConfirmation(l10n),
+    ConfirmationDialog::askThen(this, texts::resubmitForApproval(l10n),
+        texts::resubmitConfirmation(l10n),
         { .confirmLabel = texts::resubmit(l10n),
             .type = ConfirmationDialogType::warning,
-            .iconName = u"refresh"_s });
-    if (answer != true)
-        return;
-    runForOwner(this, [this, companyId] { return resubmitForApproval(companyId); });
+            .iconName = u"refresh"_s },
+        [this, companyId] {
+            runForOwner(this, [this, companyId] { return resubmitForApproval(companyId); });
+        });
 }
 
 QCoro::Task<> ApprovalStatusBanner::resubmitForApproval(QString companyId)

@@ -10,6 +10,8 @@
 
 #include <QPointer>
 
+#include <qcoro/qcorotask.h>
+
 using namespace Qt::StringLiterals;
 
 BulkDeleteMessage bulkDeleteOutcome(
@@ -40,14 +42,13 @@ void showBulkDeleteMessage(QWidget *context, const BulkDeleteMessage &message)
     }
 }
 
-bool confirmBulkDelete(QWidget *context, int count, BulkDeleteKind kind)
+QCoro::Task<bool> confirmBulkDelete(QWidget *context, int count, BulkDeleteKind kind)
 {
     const AppLocalizations l10n = pageTexts(context);
     const QPointer<QWidget> alive(context);
-    const QString title = texts::deleteSelected(l10n);
-    const QString message = texts::confirmBatchDelete(l10n, count);
-    const std::optional<bool> confirmed = kind == BulkDeleteKind::archive
-        ? ConfirmationDialog::showSoftDelete(context, title, message)
-        : ConfirmationDialog::showDelete(context, title, message);
-    return confirmed == true && alive;
+    const std::optional<bool> confirmed = co_await ConfirmationDialog::ask(context,
+        texts::deleteSelected(l10n), texts::confirmBatchDelete(l10n, count),
+        kind == BulkDeleteKind::archive ? ConfirmationDialog::softDeleteOptions(context)
+                                        : ConfirmationDialog::deleteOptions(context));
+    co_return confirmed == true && alive;
 }

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <qcoro/qcorofwd.h>
+
 class QWidget;
 
 /// How the user is told the outcome of a bulk delete.
@@ -24,9 +26,9 @@ BulkDeleteMessage bulkDeleteOutcome(
 /// How the selected records go: for good, or archived where they can be had back.
 enum class BulkDeleteKind { delete_, archive };
 
-/// Asks whether the `count` selected records are to go, as `kind` says; true only when the
-/// user confirmed and `context` is still there.
-bool confirmBulkDelete(QWidget *context, int count, BulkDeleteKind kind);
+/// Asks whether the `count` selected records are to go, as `kind` says, without an event loop of
+/// its own; true only when the user confirmed and `context` is still there.
+QCoro::Task<bool> confirmBulkDelete(QWidget *context, int count, BulkDeleteKind kind);
 
 /// Shows the message on the snack bar of its kind.
 void showBulkDeleteMessage(QWidget *context, const BulkDeleteMessage &message);

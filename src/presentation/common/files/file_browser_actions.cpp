@@ -320,15 +320,17 @@ void FileBrowserActions::deleteFile(const ProjectFile &file)
     if (!_section)
         return;
     const AppLocalizations l10n = AppLocalizations::of(_section);
-    const std::optional<bool> confirmed = ConfirmationDialog::showDelete(_section,
-        texts::deleteFile(l10n), texts::deleteFileConfirmation(l10n, displayNameOf(file)));
-    if (confirmed != true || !_section)
-        return;
-    const auto writes = _scope.notifier(projectFileWritesProvider);
-    const FileOwner owner = _section->owner().key();
-    send([writes, owner,
-             id = file.id]() -> QCoro::Task<> { co_await writes->deleteProjectFile(owner, id); },
-        texts::fileDeleted(l10n));
+    ConfirmationDialog::askThen(_section, texts::deleteFile(l10n),
+        texts::deleteFileConfirmation(l10n, displayNameOf(file)),
+        ConfirmationDialog::deleteOptions(_section), [this, file, l10n] {
+            const auto writes = _scope.notifier(projectFileWritesProvider);
+            const FileOwner owner = _section->owner().key();
+            send(
+                [writes, owner, id = file.id]() -> QCoro::Task<> {
+                    co_await writes->deleteProjectFile(owner, id);
+                },
+                texts::fileDeleted(l10n));
+        });
 }
 
 void FileBrowserActions::downloadFile(const ProjectFile &file)
@@ -404,20 +406,20 @@ void FileBrowserActions::deleteFolder(const ProjectFolder &folder)
     if (!_section)
         return;
     const AppLocalizations l10n = AppLocalizations::of(_section);
-    const std::optional<bool> confirmed = ConfirmationDialog::showDelete(
-        _section, texts::deleteFolder(l10n), texts::deleteFolderConfirmation(l10n, folder.name));
-    if (confirmed != true || !_section)
-        return;
-    const auto writes = _scope.notifier(projectFileWritesProvider);
-    const FileOwner owner = _section->owner().key();
-    const bool onScreen = _section->path().currentFolderId == folder.id;
-    send(
-        [writes, owner, id = folder.id]() -> QCoro::Task<> {
-            co_await writes->deleteProjectFolder(owner, id);
-        },
-        texts::folderDeleted(l10n),
-        [this, onScreen] {
-            if (onScreen)
-                _section->returnToStart();
+    ConfirmationDialog::askThen(_section, texts::deleteFolder(l10n),
+        texts::deleteFolderConfirmation(l10n, folder.name),
+        ConfirmationDialog::deleteOptions(_section), [this, folder, l10n] {
+            const auto writes = _scope.notifier(projectFileWritesProvider);
+            const FileOwner owner = _section->owner().key();
+            const bool onScreen = _section->path().currentFolderId == folder.id;
+            send(
+                [writes, owner, id = folder.id]() -> QCoro::Task<> {
+                    co_await writes->deleteProjectFolder(owner, id);
+                },
+                texts::folderDeleted(l10n),
+                [this, onScreen] {
+                    if (onScreen)
+                        _section->returnToStart();
+                });
         });
 }

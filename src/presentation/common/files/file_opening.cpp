@@ -43,9 +43,8 @@ void openProjectFile(state::Scope &scope, QWidget *context, const ProjectFile &f
     ConfirmationDialogOptions options;
     options.confirmLabel = texts::openInBrowser(l10n);
     options.cancelLabel = texts::cancel(l10n);
-    QPointer guard(context);
-    const std::optional<bool> confirmed = ConfirmationDialog::show(context, texts::openFile(l10n),
-        texts::openFileExternallyMessage(l10n, file.originalName), options);
-    if (confirmed == true && guard)
-        openOutside(scope, file.url);
+    state::Scope *scopeOf = &scope;
+    ConfirmationDialog::askThen(context, texts::openFile(l10n),
+        texts::openFileExternallyMessage(l10n, file.originalName), options,
+        [scopeOf, url = file.url] { openOutside(*scopeOf, url); });
 }

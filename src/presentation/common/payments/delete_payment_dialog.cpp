@@ -4,6 +4,7 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/invoices_payments_plans.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/common/widgets/dialogs/dialog_answer.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 
 #include "ui/buttons/button.h"
@@ -11,7 +12,10 @@
 #include "ui/theme.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QVBoxLayout>
+
+#include <qcoro/qcorotask.h>
 
 using namespace Qt::StringLiterals;
 
@@ -50,20 +54,24 @@ std::optional<bool> DeleteSyncedPaymentDialog::answer() const
     return _alsoInQuickBooks->checkState() == Qt::Checked;
 }
 
-std::optional<bool> showDeletePaymentDialog(
-    QWidget *context, const QString &amountLabel, const std::optional<QString> &quickbooksPaymentId)
+QCoro::Task<std::optional<bool>> showDeletePaymentDialog(
+    QWidget *context, QString amountLabel, std::optional<QString> quickbooksPaymentId)
 {
     if (!context)
-        return std::nullopt;
+        co_return std::nullopt;
+    const QPointer<QWidget> alive(context);
     if (quickbooksPaymentId && !quickbooksPaymentId->isEmpty()) {
-        DeleteSyncedPaymentDialog dialog(amountLabel, context);
-        dialog.exec();
-        return dialog.answer();
+        auto answering
+            = answerOf<std::optional<bool>>(new DeleteSyncedPaymentDialog(amountLabel, context),
+                [](const DeleteSyncedPaymentDialog &dialog, int) { return dialog.answer(); });
+        const std::optional<bool> answer = co_await std::move(answering);
+        co_return alive ? answer : std::nullopt;
     }
     const AppLocalizations l10n = AppLocalizations::of(context);
-    const auto confirmed = ConfirmationDialog::showDelete(
-        context, texts::deletePayment(l10n), texts::deletePaymentConfirmation(l10n, amountLabel));
-    if (confirmed == true)
-        return false;
-    return std::nullopt;
+    const std::optional<bool> confirmed = co_await ConfirmationDialog::ask(context,
+        texts::deletePayment(l10n), texts::deletePaymentConfirmation(l10n, amountLabel),
+        ConfirmationDialog::deleteOptions(context));
+    if (confirmed == true && alive)
+        co_return false;
+    co_return std::nullopt;
 }

@@ -2,6 +2,8 @@
 
 #include "ui/dialog.h"
 
+#include <qcoro/qcorofwd.h>
+
 #include <optional>
 
 namespace ui {
@@ -22,7 +24,8 @@ private:
     ui::Checkbox *_alsoInQuickBooks;
 };
 
-/// Asks before a payment is deleted. None when cancelled; otherwise whether the caller deletes
-/// it in QuickBooks as well (only offered for a payment with a QuickBooks payment id).
-std::optional<bool> showDeletePaymentDialog(QWidget *context, const QString &amountLabel,
-    const std::optional<QString> &quickbooksPaymentId);
+/// Asks before a payment is deleted, without an event loop of its own. None when cancelled or
+/// when `context` went meanwhile; otherwise whether the caller deletes it in QuickBooks as well
+/// (only offered for a payment with a QuickBooks payment id).
+QCoro::Task<std::optional<bool>> showDeletePaymentDialog(
+    QWidget *context, QString amountLabel, std::optional<QString> quickbooksPaymentId);

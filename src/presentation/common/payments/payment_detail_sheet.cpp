@@ -485,8 +485,9 @@ QCoro::Task<void> PaymentDetailSheet::edit()
 QCoro::Task<void> PaymentDetailSheet::remove()
 {
     QPointer<PaymentDetailSheet> self(this);
-    const std::optional<bool> alsoInQuickBooks = showDeletePaymentDialog(
+    auto asking = showDeletePaymentDialog(
         this, _money.format(_payment.amount), _payment.quickbooksPaymentId);
+    const std::optional<bool> alsoInQuickBooks = co_await std::move(asking);
     if (!self || !alsoInQuickBooks)
         co_return;
     const auto writes = _scope.notifier(paymentWritesProvider);

@@ -16,14 +16,13 @@ using namespace Qt::StringLiterals;
 void showQuickBooksNotConnectedDialog(QWidget *context)
 {
     const AppLocalizations l10n = AppLocalizations::of(context);
-    const QPointer<QWidget> alive(context);
-    const std::optional<bool> answer = ConfirmationDialog::show(context,
-        texts::quickbooksNotConnected(l10n), texts::quickbooksReconnectRequired(l10n),
+    ConfirmationDialog::askThen(context, texts::quickbooksNotConnected(l10n),
+        texts::quickbooksReconnectRequired(l10n),
         { .confirmLabel = texts::goToQuickBooksSettings(l10n),
             .type = ConfirmationDialogType::destructive,
-            .iconName = u"cloud_off"_s });
-    if (!alive || answer != true)
-        return;
-    if (router::Router *router = routerOf(context))
-        pushPage(*router, locationOf(routeids::quickbooks));
+            .iconName = u"cloud_off"_s },
+        [context] {
+            if (router::Router *router = routerOf(context))
+                pushPage(*router, locationOf(routeids::quickbooks));
+        });
 }

@@ -41,12 +41,9 @@ void replaceAcceptedQuote(QWidget *context, const Quote &acceptedQuote, const Qu
     options.type = ConfirmationDialogType::warning;
     options.confirmLabel = texts::replaceAcceptedQuote(l10n);
     options.details = texts::replaceAcceptedQuoteDetails(l10n);
-    const QPointer<QWidget> alive(context);
-    const std::optional<bool> confirmed = ConfirmationDialog::show(context,
-        texts::replaceAcceptedQuote(l10n),
+    ConfirmationDialog::askThen(context, texts::replaceAcceptedQuote(l10n),
         texts::replaceAcceptedQuoteConfirmation(l10n, quoteName(quote), quoteName(acceptedQuote)),
-        options);
-    if (!alive || confirmed != true)
-        return;
-    runForOwner(context, [context, quote] { return runGuidedQuoteAccept(context, quote); });
+        options, [context, quote] {
+            runForOwner(context, [context, quote] { return runGuidedQuoteAccept(context, quote); });
+        });
 }

@@ -25,13 +25,10 @@ void promptCompanySetup(QWidget *row, const QString &title)
     ConfirmationDialogOptions options;
     options.confirmLabel = texts::setUpBusiness(l10n);
     options.iconName = u"lock_open"_s;
-    QPointer<QWidget> self(row);
-    const std::optional<bool> answer
-        = ConfirmationDialog::show(row, title, texts::setUpCompanyToUnlock(l10n), options);
-    if (answer != true || !self)
-        return;
-    if (router::Router *router = routerOf(row))
-        pushPage(*router, locationOf(routeids::companySetup));
+    ConfirmationDialog::askThen(row, title, texts::setUpCompanyToUnlock(l10n), options, [row] {
+        if (router::Router *router = routerOf(row))
+            pushPage(*router, locationOf(routeids::companySetup));
+    });
 }
 
 } // namespace

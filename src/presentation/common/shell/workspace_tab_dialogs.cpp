@@ -22,14 +22,13 @@ WorkspaceTabRenameDialog::WorkspaceTabRenameDialog(const QString &initial, QWidg
     saveButton()->setObjectName(u"workspaceTabRenameSave"_s);
 }
 
-bool confirmTabClose(QWidget *context, const QString &name)
+void confirmTabClose(QWidget *context, const QString &name, std::function<void()> confirmed)
 {
     const AppLocalizations l10n = AppLocalizations::of(context);
     ConfirmationDialogOptions options;
     options.confirmLabel = texts::close(l10n);
-    const std::optional<bool> answer = ConfirmationDialog::show(
-        context, texts::close(l10n), texts::closeTabConfirmation(l10n, name), options);
-    return answer == true;
+    ConfirmationDialog::askThen(context, texts::close(l10n),
+        texts::closeTabConfirmation(l10n, name), options, std::move(confirmed));
 }
 
 std::optional<QString> promptTabName(QWidget *context, const QString &initial)

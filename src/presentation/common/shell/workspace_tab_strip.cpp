@@ -195,14 +195,13 @@ void WorkspaceTabStrip::confirmClose(int index)
     QString name = initialName(state.tabs.at(index));
     if (name.isEmpty())
         name = texts::main(AppLocalizations::of(this));
-    QPointer<WorkspaceTabStrip> self(this);
     const QPointer<router::Router> tabRouter = state.tabs.at(index).router();
-    if (!confirmTabClose(this, name) || !self)
-        return;
-    // A page of the tab with unsaved work asks once more and may keep the tab open.
-    if (tabRouter && !tabRouter->mayCloseAll())
-        return;
-    _scope.notifier(workspaceTabsProvider)->close(index);
+    confirmTabClose(this, name, [this, tabRouter, index] {
+        // A page of the tab with unsaved work asks once more and may keep the tab open.
+        if (tabRouter && !tabRouter->mayCloseAll())
+            return;
+        _scope.notifier(workspaceTabsProvider)->close(index);
+    });
 }
 
 void WorkspaceTabStrip::promptRename(int index)

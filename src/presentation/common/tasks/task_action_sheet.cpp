@@ -183,13 +183,12 @@ void edit(QWidget *context, state::Scope &scope, const Task &task, const AppLoca
 
 void remove(QWidget *context, state::Scope &scope, const Task &task, const AppLocalizations &l10n)
 {
-    if (ConfirmationDialog::showDelete(
-            context, texts::deleteTask(l10n), texts::confirmDeleteTask(l10n))
-        != true)
-        return;
-    sendChange(context, scope, texts::taskDeleted(l10n),
-        [id = task.id](
-            std::shared_ptr<TaskWritesHolder> writes) { return writes->deleteTask(id); });
+    state::Scope *scopeOf = &scope;
+    ConfirmationDialog::askThen(context, texts::deleteTask(l10n), texts::confirmDeleteTask(l10n),
+        ConfirmationDialog::deleteOptions(context), [context, scopeOf, id = task.id, l10n] {
+            sendChange(context, *scopeOf, texts::taskDeleted(l10n),
+                [id](std::shared_ptr<TaskWritesHolder> writes) { return writes->deleteTask(id); });
+        });
 }
 
 } // namespace

@@ -217,19 +217,20 @@ void TaskDiscussionSheet::sendComment(
 
 void TaskDiscussionSheet::deleteComment(const QString &commentId)
 {
-    if (ConfirmationDialog::showDelete(
-            this, texts::deleteComment(_l10n), texts::confirmDeleteComment(_l10n))
-        != true)
-        return;
-    const auto writes = _scope.notifier(taskWritesProvider);
-    runAction(this,
-        [writes, id = _task.id, commentId] { return writes->deleteComment(id, commentId); },
-        { .done = [this, commentId] {
-            _comments.removeIf(
-                [&commentId](const TaskComment &comment) { return comment.id == commentId; });
-            render();
-            SnackBarHelper::showSuccess(this, texts::commentDeleted(_l10n));
-        } });
+    ConfirmationDialog::askThen(this, texts::deleteComment(_l10n),
+        texts::confirmDeleteComment(_l10n), ConfirmationDialog::deleteOptions(this),
+        [this, commentId] {
+            const auto writes = _scope.notifier(taskWritesProvider);
+            runAction(this,
+                [writes, id = _task.id, commentId] { return writes->deleteComment(id, commentId); },
+                { .done = [this, commentId] {
+                    _comments.removeIf([&commentId](const TaskComment &comment) {
+                        return comment.id == commentId;
+                    });
+                    render();
+                    SnackBarHelper::showSuccess(this, texts::commentDeleted(_l10n));
+                } });
+        });
 }
 
 void showTaskDiscussionSheet(QWidget *context, state::Scope &scope, const Task &task)

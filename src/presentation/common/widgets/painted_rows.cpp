@@ -2,10 +2,6 @@
 
 #include <QAccessibleActionInterface>
 #include <QAccessibleWidget>
-#include <QPointer>
-#include <QWidget>
-
-#include <map>
 
 namespace {
 
@@ -15,44 +11,19 @@ PaintedRows *rowsOf(QWidget *widget)
 }
 
 // One painted row: it answers for whichever row stands at its place now.
-class PaintedRowItem final : public QAccessibleInterface, public QAccessibleActionInterface {
+class PaintedRowItem final : public PaintedItem, public QAccessibleActionInterface {
 public:
-    PaintedRowItem(QWidget *widget, int index)
-        : _widget(widget)
-        , _index(index)
-    { }
+    using PaintedItem::PaintedItem;
 
-    bool isValid() const override
-    {
-        return _widget && _index < rowsOf(_widget.data())->paintedRowCount();
-    }
-    QObject *object() const override { return nullptr; }
-    QWindow *window() const override { return parent() ? parent()->window() : nullptr; }
-    QAccessibleInterface *parent() const override
-    {
-        return _widget ? QAccessible::queryAccessibleInterface(_widget.data()) : nullptr;
-    }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    bool isValid() const override { return widget() && index() < rows()->paintedRowCount(); }
     QAccessible::Role role() const override
     {
-        return _widget ? rowsOf(_widget.data())->paintedRowRole() : QAccessible::ListItem;
+        return widget() ? rows()->paintedRowRole() : QAccessible::ListItem;
     }
 
     QString text(QAccessible::Text kind) const override
     {
-        return isValid() ? rowsOf(_widget.data())->paintedRowText(_index, kind) : QString();
-    }
-    void setText(QAccessible::Text, const QString &) override { }
-
-    QRect rect() const override
-    {
-        if (!isValid())
-            return {};
-        const QRect local = rowsOf(_widget.data())->paintedRowRect(_index);
-        return { _widget->mapToGlobal(local.topLeft()), local.size() };
+        return isValid() ? rows()->paintedRowText(index(), kind) : QString();
     }
 
     QAccessible::State state() const override
@@ -62,11 +33,11 @@ public:
             state.invalid = true;
             return state;
         }
-        state.invisible = !_widget->isVisible();
-        state.disabled = !rowsOf(_widget.data())->paintedRowEnabled(_index);
+        state.invisible = !widget()->isVisible();
+        state.disabled = !rows()->paintedRowEnabled(index());
         if (pressable()) {
             state.focusable = true;
-            state.focused = rowsOf(_widget.data())->paintedRowFocused(_index);
+            state.focused = rows()->paintedRowFocused(index());
         }
         return state;
     }
@@ -82,15 +53,16 @@ public:
     void doAction(const QString &name) override
     {
         if (isValid() && name == pressAction())
-            rowsOf(_widget.data())->pressPaintedRow(_index);
+            rows()->pressPaintedRow(index());
     }
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
-private:
-    bool pressable() const { return _widget && rowsOf(_widget.data())->paintedRowsPressable(); }
+protected:
+    QRect localRect() const override { return rows()->paintedRowRect(index()); }
 
-    QPointer<QWidget> _widget;
-    int _index;
+private:
+    PaintedRows *rows() const { return rowsOf(widget()); }
+    bool pressable() const { return widget() && rows()->paintedRowsPressable(); }
 };
 
 // The widget, whose children are its painted rows.
@@ -100,33 +72,19 @@ public:
         : QAccessibleWidget(widget, QAccessible::List)
     { }
 
-    ~PaintedRowsItem() override
-    {
-        for (const auto &[index, id] : _rows)
-            QAccessible::deleteAccessibleInterface(id);
-    }
-
     int childCount() const override { return rows()->paintedRowCount(); }
 
     QAccessibleInterface *child(int index) const override
     {
         if (index < 0 || index >= childCount())
             return nullptr;
-        const auto known = _rows.find(index);
-        if (known != _rows.end())
-            return QAccessible::accessibleInterface(known->second);
-        auto *row = new PaintedRowItem(widget(), index);
-        _rows.emplace(index, QAccessible::registerAccessibleInterface(row));
-        return row;
+        return _rows.item(index, [&] { return new PaintedRowItem(widget(), index); });
     }
 
     int indexOfChild(const QAccessibleInterface *child) const override
     {
-        for (const auto &[index, id] : _rows) {
-            if (QAccessible::accessibleInterface(id) == child)
-                return index < childCount() ? index : -1;
-        }
-        return -1;
+        const int index = _rows.indexOf(child);
+        return index < childCount() ? index : -1;
     }
 
     QAccessibleInterface *childAt(int x, int y) const override
@@ -146,7 +104,7 @@ public:
 private:
     PaintedRows *rows() const { return rowsOf(widget()); }
 
-    mutable std::map<int, QAccessible::Id> _rows;
+    mutable PaintedItems _rows;
 };
 
 QAccessibleInterface *paintedRowsItem(const QString &, QObject *object)
@@ -166,6 +124,40 @@ void installPaintedRowsAccessibility()
         return true;
     }();
     Q_UNUSED(installed);
+}
+
+QRect PaintedItem::rect() const
+{
+    if (!isValid())
+        return {};
+    const QRect local = localRect();
+    return { _widget->mapToGlobal(local.topLeft()), local.size() };
+}
+
+PaintedItems::~PaintedItems()
+{
+    for (const auto &[index, id] : _ids)
+        QAccessible::deleteAccessibleInterface(id);
+}
+
+QAccessibleInterface *PaintedItems::item(
+    int index, const std::function<QAccessibleInterface *()> &make)
+{
+    const auto known = _ids.find(index);
+    if (known != _ids.end())
+        return QAccessible::accessibleInterface(known->second);
+    QAccessibleInterface *made = make();
+    _ids.emplace(index, QAccessible::registerAccessibleInterface(made));
+    return made;
+}
+
+int PaintedItems::indexOf(const QAccessibleInterface *item) const
+{
+    for (const auto &[index, id] : _ids) {
+        if (QAccessible::accessibleInterface(id) == item)
+            return index;
+    }
+    return -1;
 }
 
 QRect StackedRows::rect(int index) const

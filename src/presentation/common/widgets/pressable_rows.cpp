@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <algorithm>
 #include <utility>
 
 PressableRows::PressableRows(QWidget *parent)
@@ -19,6 +20,19 @@ PressableRows::PressableRows(QWidget *parent)
 void PressableRows::rowsChanged()
 {
     setFocusPolicy(paintedRowCount() == 0 ? Qt::NoFocus : Qt::StrongFocus);
+    _hovered = _pressed = -1;
+    _current = std::clamp(_current, 0, std::max(paintedRowCount() - 1, 0));
+    unsetCursor();
+    update();
+}
+
+std::optional<int> PressableRows::rowForKey(int key, int current) const
+{
+    if (key == Qt::Key_Up)
+        return current - 1;
+    if (key == Qt::Key_Down)
+        return current + 1;
+    return std::nullopt;
 }
 
 qreal PressableRows::stateLayer(int index) const
@@ -39,7 +53,7 @@ void PressableRows::setHovered(int index)
     update(paintedRowRect(_hovered));
     _hovered = index;
     update(paintedRowRect(_hovered));
-    setCursor(index >= 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    setCursor(index >= 0 && paintedRowEnabled(index) ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
 void PressableRows::setCurrent(int index)
@@ -97,22 +111,21 @@ void PressableRows::mouseReleaseEvent(QMouseEvent *event)
 void PressableRows::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
-    case Qt::Key_Up:
-        _keyboardFocus = true;
-        setCurrent(_current - 1);
-        return;
-    case Qt::Key_Down:
-        _keyboardFocus = true;
-        setCurrent(_current + 1);
-        return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
         pressRow(_current);
         return;
     default:
-        QWidget::keyPressEvent(event);
+        break;
     }
+    const std::optional<int> target = rowForKey(event->key(), _current);
+    if (!target) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    _keyboardFocus = true;
+    setCurrent(*target);
 }
 
 void PressableRows::focusInEvent(QFocusEvent *event)

@@ -4,10 +4,13 @@
 
 #include <QWidget>
 
+#include <optional>
+
 /// A widget that paints its rows itself, each row a button: the pointer or the keyboard
 /// presses one (Enter or Space), Tab and the arrows go from row to row before Tab leaves, and
-/// the row under the pointer, the keyboard or a press shows its state layer. Derived widgets
-/// place and paint the rows and say what pressing one does.
+/// the row under the pointer, the keyboard or a press shows its state layer. The pointer turns
+/// into a hand over an enabled row. Derived widgets place and paint the rows and say what
+/// pressing one does.
 class PressableRows : public QWidget, public PaintedRows {
     Q_OBJECT
 public:
@@ -27,7 +30,11 @@ protected:
     [[nodiscard]] qreal stateLayer(int index) const;
     /// The row the keyboard is on, with the focus or without.
     [[nodiscard]] int keyRow() const { return _current; }
-    /// Takes the focus policy the rows call for, after they changed.
+    /// The row a navigation key leads to from the row `current`; none for a key that is not one.
+    /// Up and Down go to the row above and below; rows laid out otherwise say their own.
+    [[nodiscard]] virtual std::optional<int> rowForKey(int key, int current) const;
+    /// Takes the focus policy the rows call for after they changed, forgets the rows under the
+    /// pointer and the press, and keeps the keyboard's row among them.
     void rowsChanged();
 
     void mouseMoveEvent(QMouseEvent *event) override;

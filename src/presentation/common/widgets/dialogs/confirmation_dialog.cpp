@@ -1,11 +1,12 @@
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 
+#include "core/tasks/run_for_owner.h"
 #include "core/theme/fixed_colors.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/quote_page_project_form.h"
 #include "l10n/texts/workspace_shell_shared_views.h"
-#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/dialogs/dialog_answer.h"
 #include "presentation/common/widgets/status/info_banner.h"
 
 #include "ui/buttons/button.h"
@@ -15,8 +16,6 @@
 #include <QVBoxLayout>
 
 #include <qcoro/qcorotask.h>
-
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -76,12 +75,6 @@ std::optional<bool> ConfirmationDialogView::answer() const
     return std::nullopt;
 }
 
-std::optional<bool> ConfirmationDialog::show(
-    QWidget *context, const QString &title, const QString &message)
-{
-    return show(context, title, message, ConfirmationDialogOptions {});
-}
-
 std::optional<bool> ConfirmationDialog::show(QWidget *context, const QString &title,
     const QString &message, const ConfirmationDialogOptions &options)
 {
@@ -97,15 +90,28 @@ QCoro::Task<std::optional<bool>> ConfirmationDialog::ask(
 {
     if (!context)
         co_return std::nullopt;
-    QPointer<ConfirmationDialogView> dialog
-        = new ConfirmationDialogView(title, message, options, context);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    auto answer = std::make_shared<std::optional<bool>>();
-    QObject::connect(dialog, &QDialog::finished, dialog,
-        [answer, view = dialog.data()] { *answer = view->answer(); });
-    dialog->open();
-    co_await DialogClosed(dialog);
-    co_return *answer;
+    auto *dialog = new ConfirmationDialogView(title, message, options, context);
+    // The question stands over the window; one whose asker goes meanwhile (a card built anew
+    // under it) closes with it, since its answer would reach nobody.
+    QObject::connect(context, &QObject::destroyed, dialog, [dialog] { dialog->done(0); });
+    auto answering = answerOf<std::optional<bool>>(
+        dialog, [](const ConfirmationDialogView &view, int) { return view.answer(); });
+    co_return co_await std::move(answering);
+}
+
+void ConfirmationDialog::askThen(QWidget *context, QString title, QString message,
+    ConfirmationDialogOptions options, std::function<void()> confirmed)
+{
+    if (!context)
+        return;
+    runForOwner(context,
+        [context, title = std::move(title), message = std::move(message),
+            options = std::move(options), confirmed = std::move(confirmed)]() -> QCoro::Task<> {
+            const QPointer<QWidget> alive(context);
+            const std::optional<bool> answer = co_await ask(context, title, message, options);
+            if (alive && answer == true && confirmed)
+                confirmed();
+        });
 }
 
 ConfirmationDialogOptions ConfirmationDialog::deleteOptions(const QWidget *context)
@@ -124,16 +130,4 @@ ConfirmationDialogOptions ConfirmationDialog::softDeleteOptions(const QWidget *c
     options.type = ConfirmationDialogType::warning;
     options.iconName = u"archive"_s;
     return options;
-}
-
-std::optional<bool> ConfirmationDialog::showDelete(
-    QWidget *context, const QString &title, const QString &message)
-{
-    return show(context, title, message, deleteOptions(context));
-}
-
-std::optional<bool> ConfirmationDialog::showSoftDelete(
-    QWidget *context, const QString &title, const QString &message)
-{
-    return show(context, title, message, softDeleteOptions(context));
 }

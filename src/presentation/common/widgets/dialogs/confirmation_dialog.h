@@ -4,6 +4,7 @@
 
 #include <qcoro/qcorofwd.h>
 
+#include <functional>
 #include <optional>
 
 enum class ConfirmationDialogType { normal, warning, destructive };
@@ -36,20 +37,23 @@ private:
 /// result of exactly true: a click outside or Escape gives none.
 class ConfirmationDialog {
 public:
+    /// Asks in an event loop of its own, for a caller that must answer at once (a page asked
+    /// whether it may be left). Anywhere else `ask` or `askThen`: a reply that rebuilds or
+    /// deletes the caller while this question is open frees what is waiting under it.
     static std::optional<bool> show(QWidget *context, const QString &title, const QString &message,
         const ConfirmationDialogOptions &options);
-    static std::optional<bool> show(QWidget *context, const QString &title, const QString &message);
-    /// The same question without a nested event loop: the caller awaits the answer, and a page
-    /// closed meanwhile answers none.
+    /// The question without a nested event loop: the caller awaits the answer. It closes with
+    /// `context` and answers none when `context` goes meanwhile.
     static QCoro::Task<std::optional<bool>> ask(
         QWidget *context, QString title, QString message, ConfirmationDialogOptions options);
-    /// "Delete" in the error colour, with the bin icon.
-    static std::optional<bool> showDelete(
-        QWidget *context, const QString &title, const QString &message);
-    /// "Archive" with the archive icon, as a warning.
-    static std::optional<bool> showSoftDelete(
-        QWidget *context, const QString &title, const QString &message);
+    /// Asks as `ask` does and returns at once; `confirmed` runs on a result of exactly true while
+    /// `context` still lives. For a caller that a reply can rebuild or delete meanwhile: nothing
+    /// of its stack is waiting under the question.
+    static void askThen(QWidget *context, QString title, QString message,
+        ConfirmationDialogOptions options, std::function<void()> confirmed);
 
+    /// "Delete" in the error colour, with the bin icon.
     static ConfirmationDialogOptions deleteOptions(const QWidget *context);
+    /// "Archive" with the archive icon, as a warning.
     static ConfirmationDialogOptions softDeleteOptions(const QWidget *context);
 };

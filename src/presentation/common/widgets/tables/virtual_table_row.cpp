@@ -2,6 +2,7 @@
 
 #include "presentation/common/widgets/labels/laid_out_line.h"
 #include "presentation/common/widgets/labels/theme_text.h"
+#include "presentation/common/widgets/painted_rows.h"
 
 #include "ui/theme.h"
 
@@ -10,11 +11,9 @@
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QToolTip>
 
 #include <algorithm>
-#include <map>
 
 namespace {
 
@@ -68,48 +67,29 @@ struct VirtualTableRow::PaintedText {
 namespace {
 
 // A painted cell as assistive tools read it: a static text of the cell's whole text.
-class PaintedCellItem final : public QAccessibleInterface {
+class PaintedCellItem final : public PaintedItem {
 public:
-    PaintedCellItem(VirtualTableRow *row, int column)
-        : _row(row)
-        , _column(column)
-    { }
+    using PaintedItem::PaintedItem;
 
-    bool isValid() const override { return _row && _row->paintsCell(_column); }
-    QObject *object() const override { return nullptr; }
-    QWindow *window() const override { return parent() ? parent()->window() : nullptr; }
-    QAccessibleInterface *parent() const override
-    {
-        return _row ? QAccessible::queryAccessibleInterface(_row.data()) : nullptr;
-    }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    bool isValid() const override { return row() && row()->paintsCell(index()); }
     QAccessible::Role role() const override { return QAccessible::StaticText; }
     QString text(QAccessible::Text kind) const override
     {
-        return isValid() && kind == QAccessible::Name ? _row->cellText(_column) : QString();
-    }
-    void setText(QAccessible::Text, const QString &) override { }
-    QRect rect() const override
-    {
-        if (!isValid())
-            return {};
-        const QRect local = _row->cellRect(_column);
-        return { _row->mapToGlobal(local.topLeft()), local.size() };
+        return isValid() && kind == QAccessible::Name ? row()->cellText(index()) : QString();
     }
     QAccessible::State state() const override
     {
         QAccessible::State state;
         state.invalid = !isValid();
-        state.invisible = !_row || !_row->isVisible();
+        state.invisible = !row() || !row()->isVisible();
         return state;
     }
 
+protected:
+    QRect localRect() const override { return row()->cellRect(index()); }
+
 private:
-    QPointer<VirtualTableRow> _row;
-    int _column;
+    VirtualTableRow *row() const { return static_cast<VirtualTableRow *>(widget()); }
 };
 
 // A row: its cells in column order, a widget's as that widget, a painted text's as its own item.
@@ -119,12 +99,6 @@ public:
         : QAccessibleWidget(row)
     { }
 
-    ~RowItem() override
-    {
-        for (const auto &[column, id] : _painted)
-            QAccessible::deleteAccessibleInterface(id);
-    }
-
     int childCount() const override { return row()->cellCount(); }
 
     QAccessibleInterface *child(int index) const override
@@ -133,27 +107,17 @@ public:
             return nullptr;
         if (QWidget *cell = row()->cellWidget(index))
             return QAccessible::queryAccessibleInterface(cell);
-        const auto known = _painted.find(index);
-        if (known != _painted.end())
-            return QAccessible::accessibleInterface(known->second);
-        auto *item = new PaintedCellItem(row(), index);
-        _painted.emplace(index, QAccessible::registerAccessibleInterface(item));
-        return item;
+        return _painted.item(index, [&] { return new PaintedCellItem(row(), index); });
     }
 
     int indexOfChild(const QAccessibleInterface *child) const override
     {
         for (int index = 0; index < childCount(); ++index) {
-            if (QWidget *cell = row()->cellWidget(index)) {
-                if (child->object() == cell)
-                    return index;
-                continue;
-            }
-            const auto known = _painted.find(index);
-            if (known != _painted.end() && QAccessible::accessibleInterface(known->second) == child)
+            if (QWidget *cell = row()->cellWidget(index); cell && child->object() == cell)
                 return index;
         }
-        return -1;
+        const int painted = _painted.indexOf(child);
+        return painted >= 0 && painted < childCount() && !row()->cellWidget(painted) ? painted : -1;
     }
 
     QAccessibleInterface *childAt(int x, int y) const override
@@ -164,7 +128,7 @@ public:
 private:
     VirtualTableRow *row() const { return static_cast<VirtualTableRow *>(widget()); }
 
-    mutable std::map<int, QAccessible::Id> _painted;
+    mutable PaintedItems _painted;
 };
 
 QAccessibleInterface *rowItem(const QString &, QObject *object)

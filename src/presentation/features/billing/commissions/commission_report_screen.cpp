@@ -412,13 +412,15 @@ void CommissionReportScreen::bulkAction(const QString &value)
         return;
     const AppLocalizations l10n = pageTexts(this);
     const bool deleting = value == u"delete"_s;
-    if (deleting
-        && ConfirmationDialog::showDelete(
-               this, texts::deleteSelected(l10n), texts::confirmBatchDelete(l10n, int(ids.size())))
-            != true)
-        return;
-    QPointer<QWidget> self(this);
-    runForOwner(this, [this, self, ids, deleting]() -> QCoro::Task<> {
+    runForOwner(this, [this, ids, deleting, l10n]() -> QCoro::Task<> {
+        QPointer<QWidget> self(this);
+        if (deleting) {
+            const std::optional<bool> confirmed = co_await ConfirmationDialog::ask(this,
+                texts::deleteSelected(l10n), texts::confirmBatchDelete(l10n, int(ids.size())),
+                ConfirmationDialog::deleteOptions(this));
+            if (!self || confirmed != true)
+                co_return;
+        }
         auto run = runCommissionBulk(_scope, self,
             deleting ? CommissionBulkAction::remove : CommissionBulkAction::approve, ids);
         const std::optional<BulkDeleteResult> result = co_await std::move(run);
@@ -448,6 +450,10 @@ void CommissionReportScreen::runChosen(
     const AppLocalizations l10n = pageTexts(this);
     const auto actions = _scope.notifier(commissionActionsProvider);
     const QString id = commission.id;
+    const auto send = [this](std::function<QCoro::Task<void>()> work, const QString &done) {
+        runAction(this, std::move(work),
+            { .done = [this, done] { SnackBarHelper::showSuccess(this, done); } });
+    };
     std::function<QCoro::Task<void>()> work;
     QString done;
     switch (button) {
@@ -467,21 +473,18 @@ void CommissionReportScreen::runChosen(
         break;
     case CommissionSheetButton::deleteFilled:
     case CommissionSheetButton::deleteOutlined:
-        if (ConfirmationDialog::showDelete(
-                this, texts::deleteCommission(l10n), texts::confirmDeleteCommission(l10n))
-            != true)
-            return;
         work = [actions, id]() -> QCoro::Task<void> {
             auto running = actions->deleteCommission(id);
             co_await std::move(running);
         };
-        done = texts::commissionDeleted(l10n);
-        break;
+        ConfirmationDialog::askThen(this, texts::deleteCommission(l10n),
+            texts::confirmDeleteCommission(l10n), ConfirmationDialog::deleteOptions(this),
+            [send, work, done = texts::commissionDeleted(l10n)] { send(work, done); });
+        return;
     case CommissionSheetButton::markPaid:
         return;
     }
-    runAction(this, std::move(work),
-        { .done = [this, done] { SnackBarHelper::showSuccess(this, done); } });
+    send(std::move(work), done);
 }
 
 void CommissionReportScreen::pay(

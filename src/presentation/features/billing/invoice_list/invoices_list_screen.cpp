@@ -441,10 +441,11 @@ void InvoicesListScreen::bulkAction(const QString &value)
 {
     if (value != u"delete"_s)
         return;
-    if (!confirmBulkDelete(this, int(_selection.ids.size()), BulkDeleteKind::delete_))
-        return;
     QPointer<QWidget> self(this);
     runForOwner(this, [this, self, ids = _selection.ids]() -> QCoro::Task<> {
+        auto asking = confirmBulkDelete(this, int(ids.size()), BulkDeleteKind::delete_);
+        if (!co_await std::move(asking) || !self)
+            co_return;
         auto run = deleteInvoicesInBulk(_scope, self, ids);
         const std::optional<BulkDeleteResult> result = co_await std::move(run);
         if (!self || !result)
@@ -494,16 +495,17 @@ void InvoicesListScreen::openInQuickBooks(const Invoice &invoice)
 void InvoicesListScreen::deleteInvoice(const Invoice &invoice)
 {
     const AppLocalizations l10n = pageTexts(this);
-    const std::optional<bool> confirmed = ConfirmationDialog::showSoftDelete(
-        this, texts::deleteInvoice(l10n), texts::deleteInvoiceConfirmation(l10n));
-    if (confirmed != true)
-        return;
-    // The list hides the invoice at once and shows it again when the deletion is refused.
-    const auto actions = _scope.notifier(invoiceActionsProvider);
-    runAction(
-        this, [actions, id = invoice.id] { return actions->deleteInvoice(id); }, { .done = [this] {
-            SnackBarHelper::showSuccess(this, texts::invoiceDeletedSuccess(pageTexts(this)));
-        } });
+    ConfirmationDialog::askThen(this, texts::deleteInvoice(l10n),
+        texts::deleteInvoiceConfirmation(l10n), ConfirmationDialog::softDeleteOptions(this),
+        [this, invoice] {
+            // The list hides the invoice at once and shows it again when the deletion is refused.
+            const auto actions = _scope.notifier(invoiceActionsProvider);
+            runAction(this, [actions, id = invoice.id] { return actions->deleteInvoice(id); },
+                { .done = [this] {
+                    SnackBarHelper::showSuccess(
+                        this, texts::invoiceDeletedSuccess(pageTexts(this)));
+                } });
+        });
 }
 
 void InvoicesListScreen::resizeEvent(QResizeEvent *event)

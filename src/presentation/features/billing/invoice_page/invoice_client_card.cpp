@@ -199,11 +199,9 @@ void InvoiceClientCard::showSwitch()
 void InvoiceClientCard::confirmSwitch(const PayerSwitch &change)
 {
     const AppLocalizations l10n = pageTexts(this);
-    const QPointer<InvoiceClientCard> alive(this);
-    const auto answer = ConfirmationDialog::show(this, texts::billTo(l10n),
+    ConfirmationDialog::askThen(this, texts::billTo(l10n),
         texts::billToChangeInvoiceConfirm(l10n, change.targetName),
         { .confirmLabel = texts::confirm(l10n),
-            .iconName = change.toClient ? u"person_outline"_s : u"business"_s });
-    if (alive && answer == true)
-        _actions.switchPayer(change);
+            .iconName = change.toClient ? u"person_outline"_s : u"business"_s },
+        [this, change] { _actions.switchPayer(change); });
 }

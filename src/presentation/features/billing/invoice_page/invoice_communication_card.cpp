@@ -167,14 +167,14 @@ void InvoiceCommunicationCard::refresh()
 void InvoiceCommunicationCard::resend(const QString &emailLogId)
 {
     const AppLocalizations l10n = pageTexts(this);
-    const QPointer<InvoiceCommunicationCard> alive(this);
-    const auto answer = ConfirmationDialog::show(this, texts::confirmResendEmail(l10n),
+    ConfirmationDialog::askThen(this, texts::confirmResendEmail(l10n),
         texts::confirmResendEmailMessage(l10n),
-        { .confirmLabel = texts::resend(l10n), .iconName = u"replay"_s });
-    if (!alive || answer != true)
-        return;
-    auto logs = _scope.notifier(emailLogProvider);
-    runAction(this, [logs, emailLogId]() { return logs->resend(emailLogId); }, { .done = [this] {
-        SnackBarHelper::showSuccess(this, texts::emailResentSuccessfully(pageTexts(this)));
-    } });
+        { .confirmLabel = texts::resend(l10n), .iconName = u"replay"_s }, [this, emailLogId] {
+            auto logs = _scope.notifier(emailLogProvider);
+            runAction(
+                this, [logs, emailLogId]() { return logs->resend(emailLogId); }, { .done = [this] {
+                    SnackBarHelper::showSuccess(
+                        this, texts::emailResentSuccessfully(pageTexts(this)));
+                } });
+        });
 }

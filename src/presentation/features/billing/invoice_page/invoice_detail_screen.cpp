@@ -544,50 +544,46 @@ void InvoiceDetailScreen::deliver(const InvoiceSendChoices &chosen, bool again)
 void InvoiceDetailScreen::activateInvoice()
 {
     const AppLocalizations l10n = pageTexts(this);
-    const QPointer<InvoiceDetailScreen> alive(this);
-    const auto answer = ConfirmationDialog::show(this, texts::activateInvoice(l10n),
+    ConfirmationDialog::askThen(this, texts::activateInvoice(l10n),
         texts::activateInvoiceConfirmation(l10n),
-        { .confirmLabel = texts::activate(l10n), .iconName = u"check_circle"_s });
-    if (!alive || answer != true)
-        return;
-    setBusy(InvoicePageAction::activate, true);
-    const auto actions = _scope.notifier(invoiceActionsProvider);
-    ::runAction(this,
-        [actions, id = _args.id]() -> QCoro::Task<void> { co_await actions->activateInvoice(id); },
-        { .done =
-                [this] {
-                    setBusy(InvoicePageAction::activate, false);
-                    SnackBarHelper::showSuccess(
-                        this, texts::invoiceActivatedSuccess(pageTexts(this)));
+        { .confirmLabel = texts::activate(l10n), .iconName = u"check_circle"_s }, [this] {
+            const auto actions = _scope.notifier(invoiceActionsProvider);
+            runBusyAction(
+                InvoicePageAction::activate,
+                [actions, id = _args.id]() -> QCoro::Task<void> {
+                    co_await actions->activateInvoice(id);
                 },
-            .failed
-            = [this](std::exception_ptr) { setBusy(InvoicePageAction::activate, false); } });
+                texts::invoiceActivatedSuccess);
+        });
+}
+
+void InvoiceDetailScreen::runBusyAction(InvoicePageAction action,
+    std::function<QCoro::Task<void>()> step, QString (*success)(const AppLocalizations &))
+{
+    setBusy(action, true);
+    ::runAction(this, std::move(step),
+        { .done =
+                [this, action, success] {
+                    setBusy(action, false);
+                    SnackBarHelper::showSuccess(this, success(pageTexts(this)));
+                },
+            .failed = [this, action](std::exception_ptr) { setBusy(action, false); } });
 }
 
 void InvoiceDetailScreen::exportToQuickBooks()
 {
     const AppLocalizations l10n = pageTexts(this);
-    const QPointer<InvoiceDetailScreen> alive(this);
-    const auto answer = ConfirmationDialog::show(this, texts::exportToQuickBooks(l10n),
+    ConfirmationDialog::askThen(this, texts::exportToQuickBooks(l10n),
         texts::syncInvoiceConfirm(l10n),
-        { .confirmLabel = texts::exportToQuickBooks(l10n), .iconName = u"cloud_upload"_s });
-    if (!alive || answer != true)
-        return;
-    setBusy(InvoicePageAction::exportToQuickBooks, true);
-    const auto actions = _scope.notifier(invoiceActionsProvider);
-    ::runAction(this,
-        [actions, id = _args.id]() -> QCoro::Task<void> {
-            co_await actions->exportToQuickBooks(id);
-        },
-        { .done =
-                [this] {
-                    setBusy(InvoicePageAction::exportToQuickBooks, false);
-                    SnackBarHelper::showSuccess(
-                        this, texts::invoiceSyncedToQuickBooks(pageTexts(this)));
+        { .confirmLabel = texts::exportToQuickBooks(l10n), .iconName = u"cloud_upload"_s }, [this] {
+            const auto actions = _scope.notifier(invoiceActionsProvider);
+            runBusyAction(
+                InvoicePageAction::exportToQuickBooks,
+                [actions, id = _args.id]() -> QCoro::Task<void> {
+                    co_await actions->exportToQuickBooks(id);
                 },
-            .failed
-            = [this](
-                  std::exception_ptr) { setBusy(InvoicePageAction::exportToQuickBooks, false); } });
+                texts::invoiceSyncedToQuickBooks);
+        });
 }
 
 std::optional<QuickBooksConnection> InvoiceDetailScreen::quickBooksConnection() const
@@ -611,53 +607,47 @@ void InvoiceDetailScreen::syncToQuickBooks()
         return;
     }
     const AppLocalizations l10n = pageTexts(this);
-    const QPointer<InvoiceDetailScreen> alive(this);
-    const auto answer = ConfirmationDialog::show(this, texts::syncToQuickbooks(l10n),
+    ConfirmationDialog::askThen(this, texts::syncToQuickbooks(l10n),
         invoice->quickbooksSyncStatus == u"synced"_s ? texts::invoiceAlreadySyncedConfirm(l10n)
                                                      : texts::syncInvoiceConfirm(l10n),
-        { .confirmLabel = texts::syncLabel(l10n), .iconName = u"sync"_s });
-    if (!alive || answer != true)
-        return;
-    _quickBooksBusy.syncing = true;
-    render();
-    const auto actions = _scope.notifier(invoiceActionsProvider);
-    const auto finished = [this] {
-        _quickBooksBusy.syncing = false;
-        render();
-    };
-    ::runAction(this,
-        [actions, id = _args.id]() -> QCoro::Task<void> {
-            co_await actions->exportToQuickBooks(id);
-        },
-        { .done =
-                [this, finished] {
-                    finished();
-                    SnackBarHelper::showSuccess(
-                        this, texts::invoiceSyncedToQuickBooks(pageTexts(this)));
+        { .confirmLabel = texts::syncLabel(l10n), .iconName = u"sync"_s }, [this] {
+            const auto actions = _scope.notifier(invoiceActionsProvider);
+            runQuickBooksStep(
+                &InvoiceQuickBooksBusy::syncing,
+                [actions, id = _args.id]() -> QCoro::Task<void> {
+                    co_await actions->exportToQuickBooks(id);
                 },
-            .failed = [finished](std::exception_ptr) { finished(); } });
+                texts::invoiceSyncedToQuickBooks);
+        });
 }
 
 void InvoiceDetailScreen::pullFromQuickBooks()
 {
     if (_quickBooksBusy.pulling)
         return;
-    _quickBooksBusy.pulling = true;
-    render();
     const auto actions = _scope.notifier(invoiceActionsProvider);
-    const auto finished = [this] {
-        _quickBooksBusy.pulling = false;
-        render();
-    };
-    ::runAction(this,
+    runQuickBooksStep(
+        &InvoiceQuickBooksBusy::pulling,
         [actions, id = _args.id]() -> QCoro::Task<void> {
             co_await actions->pullQuickBooksPayments(id);
         },
+        texts::paymentsPulledFromQuickbooks);
+}
+
+void InvoiceDetailScreen::runQuickBooksStep(bool InvoiceQuickBooksBusy::*busy,
+    std::function<QCoro::Task<void>()> step, QString (*success)(const AppLocalizations &))
+{
+    _quickBooksBusy.*busy = true;
+    render();
+    const auto finished = [this, busy] {
+        _quickBooksBusy.*busy = false;
+        render();
+    };
+    ::runAction(this, std::move(step),
         { .done =
-                [this, finished] {
+                [this, finished, success] {
                     finished();
-                    SnackBarHelper::showSuccess(
-                        this, texts::paymentsPulledFromQuickbooks(pageTexts(this)));
+                    SnackBarHelper::showSuccess(this, success(pageTexts(this)));
                 },
             .failed = [finished](std::exception_ptr) { finished(); } });
 }
@@ -768,20 +758,21 @@ void InvoiceDetailScreen::openEditor()
 void InvoiceDetailScreen::deleteInvoice()
 {
     const AppLocalizations l10n = pageTexts(this);
-    if (ConfirmationDialog::showDelete(
-            this, texts::deleteInvoice(l10n), texts::deleteInvoiceConfirmation(l10n))
-        != true)
-        return;
-    const auto actions = _scope.notifier(invoiceActionsProvider);
-    ::runAction(this,
-        [actions, id = _args.id]() -> QCoro::Task<void> { co_await actions->deleteInvoice(id); },
-        { .done = [self = QPointer(this)] {
-            SnackBarHelper::showSuccess(
-                self->window(), texts::invoiceDeletedSuccess(pageTexts(self)));
-            // Leaving closes this page: nothing may follow.
-            if (router::Router *router = routerOf(self))
-                leaveDeletedInvoice(self, *router, self->_args.embedded);
-        } });
+    ConfirmationDialog::askThen(this, texts::deleteInvoice(l10n),
+        texts::deleteInvoiceConfirmation(l10n), ConfirmationDialog::deleteOptions(this), [this] {
+            const auto actions = _scope.notifier(invoiceActionsProvider);
+            ::runAction(this,
+                [actions, id = _args.id]() -> QCoro::Task<void> {
+                    co_await actions->deleteInvoice(id);
+                },
+                { .done = [self = QPointer(this)] {
+                    SnackBarHelper::showSuccess(
+                        self->window(), texts::invoiceDeletedSuccess(pageTexts(self)));
+                    // Leaving closes this page: nothing may follow.
+                    if (router::Router *router = routerOf(self))
+                        leaveDeletedInvoice(self, *router, self->_args.embedded);
+                } });
+        });
 }
 
 void InvoiceDetailScreen::exportPdf()
@@ -988,21 +979,22 @@ void InvoiceDetailScreen::editInstallment(
 void InvoiceDetailScreen::removeInstallment(Installment installment)
 {
     const AppLocalizations l10n = pageTexts(this);
-    if (ConfirmationDialog::showDelete(this, texts::deleteZeroInstallmentTitle(l10n),
-            texts::deleteZeroInstallmentConfirm(l10n, installment.installmentNumber))
-        != true)
-        return;
-    const auto plans = _scope.notifier(paymentPlanActionsProvider);
-    ::runAction(this,
-        [plans, id = installment.id]() -> QCoro::Task<void> {
-            co_await plans->deleteInstallment(id);
-        },
-        { .done =
-                [this] {
-                    SnackBarHelper::showSuccess(this, texts::installmentDeleted(pageTexts(this)));
+    ConfirmationDialog::askThen(this, texts::deleteZeroInstallmentTitle(l10n),
+        texts::deleteZeroInstallmentConfirm(l10n, installment.installmentNumber),
+        ConfirmationDialog::deleteOptions(this), [this, installment] {
+            const auto plans = _scope.notifier(paymentPlanActionsProvider);
+            ::runAction(this,
+                [plans, id = installment.id]() -> QCoro::Task<void> {
+                    co_await plans->deleteInstallment(id);
                 },
-            .failed
-            = [this, installment](std::exception_ptr) { reopenInstallment(installment); } });
+                { .done =
+                        [this] {
+                            SnackBarHelper::showSuccess(
+                                this, texts::installmentDeleted(pageTexts(this)));
+                        },
+                    .failed = [this, installment](
+                                  std::exception_ptr) { reopenInstallment(installment); } });
+        });
 }
 
 void InvoiceDetailScreen::openDashboard()

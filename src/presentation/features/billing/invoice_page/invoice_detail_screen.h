@@ -14,8 +14,12 @@
 #include <QString>
 #include <QWidget>
 
+#include <qcoro/qcorofwd.h>
+
+#include <functional>
 #include <optional>
 
+class AppLocalizations;
 class HolderArea;
 class QScrollArea;
 
@@ -70,6 +74,12 @@ private:
     [[nodiscard]] std::optional<QuickBooksConnection> quickBooksConnection() const;
     void syncToQuickBooks();
     void pullFromQuickBooks();
+    /// Runs `step` with the command of `action` shown busy, then says `success`.
+    void runBusyAction(InvoicePageAction action, std::function<QCoro::Task<void>()> step,
+        QString (*success)(const AppLocalizations &));
+    /// Runs `step` with the `busy` mark of the QuickBooks row set, then says `success`.
+    void runQuickBooksStep(bool InvoiceQuickBooksBusy::*busy,
+        std::function<QCoro::Task<void>()> step, QString (*success)(const AppLocalizations &));
     void viewOnQuickBooks();
     void openPaymentLink(bool copy);
     void pushAndReload(const QString &location);

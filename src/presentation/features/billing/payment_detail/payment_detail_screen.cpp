@@ -375,13 +375,21 @@ QCoro::Task<void> PaymentDetailScreen::refund(Payment payment)
 
 void PaymentDetailScreen::remove(const Payment &payment)
 {
-    const std::optional<bool> alsoInQuickBooks
-        = showDeletePaymentDialog(this, money(payment.amount), payment.quickbooksPaymentId);
-    if (!alsoInQuickBooks)
-        return;
+    runForOwner(this, [this, payment]() -> QCoro::Task<> {
+        const QPointer<PaymentDetailScreen> self(this);
+        auto asking
+            = showDeletePaymentDialog(this, money(payment.amount), payment.quickbooksPaymentId);
+        const std::optional<bool> alsoInQuickBooks = co_await std::move(asking);
+        if (self && alsoInQuickBooks)
+            sendDelete(payment, *alsoInQuickBooks);
+    });
+}
+
+void PaymentDetailScreen::sendDelete(const Payment &payment, bool alsoInQuickBooks)
+{
     const auto writes = _scope.notifier(paymentWritesProvider);
     runAction(this,
-        [writes, id = payment.id, alsoInQuickBooks = *alsoInQuickBooks] {
+        [writes, id = payment.id, alsoInQuickBooks] {
             return writes->deletePayment(id, alsoInQuickBooks);
         },
         { .done = [this] {

@@ -48,6 +48,7 @@ private:
     void toggleDeposit(const Payment &payment);
     QCoro::Task<void> refund(Payment payment);
     void remove(const Payment &payment);
+    void sendDelete(const Payment &payment, bool alsoInQuickBooks);
     void exportToQuickBooks(const Payment &payment);
     QCoro::Task<void> linkToQuickBooks(Payment payment);
     void checkRefundStatus(const Payment &payment);

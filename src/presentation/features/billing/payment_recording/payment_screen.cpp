@@ -517,11 +517,10 @@ void PaymentScreen::save()
     const AppLocalizations l10n = pageTexts(this);
     if (!showsMoney()) {
         // Nothing is recorded unseen: the user first sees what the payment will be.
-        const std::optional<bool> show = ConfirmationDialog::show(this,
-            texts::paymentAmountsHiddenTitle(l10n), texts::paymentAmountsHiddenMessage(l10n),
-            { .confirmLabel = texts::showAmounts(l10n), .iconName = u"visibility"_s });
-        if (show == true)
-            _scope.notifier(financialVisibilityProvider)->toggle();
+        ConfirmationDialog::askThen(this, texts::paymentAmountsHiddenTitle(l10n),
+            texts::paymentAmountsHiddenMessage(l10n),
+            { .confirmLabel = texts::showAmounts(l10n), .iconName = u"visibility"_s },
+            [this] { _scope.notifier(financialVisibilityProvider)->toggle(); });
         return;
     }
     if (!validate()) {

@@ -414,10 +414,11 @@ QWidget *PaymentsListScreen::buildBulkBar()
 
 void PaymentsListScreen::bulkDelete()
 {
-    if (!confirmBulkDelete(this, int(_selection.ids.size()), BulkDeleteKind::delete_))
-        return;
     QPointer<PaymentsListScreen> self(this);
     runForOwner(this, [this, self, ids = _selection.ids]() -> QCoro::Task<> {
+        auto asking = confirmBulkDelete(this, int(ids.size()), BulkDeleteKind::delete_);
+        if (!co_await std::move(asking) || !self)
+            co_return;
         const auto writes = _scope.notifier(paymentWritesProvider);
         const AppLocalizations l10n = pageTexts(this);
         // Built before the co_await: a closure made inside a co_await's expression is destroyed

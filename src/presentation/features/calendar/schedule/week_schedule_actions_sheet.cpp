@@ -378,19 +378,20 @@ private:
     void deleteActivityAsked()
     {
         const AppLocalizations words = l10n();
-        const std::optional<bool> confirmed = ConfirmationDialog::showSoftDelete(
-            this, texts::deleteActivity(words), texts::confirmDeleteActivity(words));
-        if (!confirmed.value_or(false))
-            return;
-        QPointer<QWidget> screen = _screen;
-        state::Container &scope = _scope;
-        const QString id = _activity.id;
-        close();
-        runActivityAction(screen, scope,
-            [id](ActivityActionsNotifier &actions) { return actions.deleteActivity(id); },
-            { .done = [screen] {
-                SnackBarHelper::showSuccess(screen, texts::activityDeleted(pageTexts(screen)));
-            } });
+        ConfirmationDialog::askThen(this, texts::deleteActivity(words),
+            texts::confirmDeleteActivity(words), ConfirmationDialog::softDeleteOptions(this),
+            [this] {
+                QPointer<QWidget> screen = _screen;
+                state::Container &scope = _scope;
+                const QString id = _activity.id;
+                close();
+                runActivityAction(screen, scope,
+                    [id](ActivityActionsNotifier &actions) { return actions.deleteActivity(id); },
+                    { .done = [screen] {
+                        SnackBarHelper::showSuccess(
+                            screen, texts::activityDeleted(pageTexts(screen)));
+                    } });
+            });
     }
 
     QWidget *_screen;

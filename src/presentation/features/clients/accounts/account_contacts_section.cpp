@@ -164,15 +164,14 @@ void AccountContactsSection::openDialog(std::optional<Contact> contact)
 void AccountContactsSection::confirmDelete(const Contact &contact)
 {
     const AppLocalizations l10n = pageTexts(this);
-    const QPointer<AccountContactsSection> self(this);
-    const std::optional<bool> confirmed = ConfirmationDialog::showDelete(
-        this, texts::deleteContact(l10n), texts::confirmDeleteContact(l10n));
-    if (confirmed != true || !self)
-        return;
-    const auto contacts = _scope.notifier(accountContactsProvider(_accountId));
-    const QString id = contact.id;
-    runAction(this, [contacts, id]() -> QCoro::Task<void> { co_await contacts->deleteContact(id); },
-        { .done = [this] {
-            SnackBarHelper::showSuccess(this, texts::contactDeleted(pageTexts(this)));
-        } });
+    ConfirmationDialog::askThen(this, texts::deleteContact(l10n), texts::confirmDeleteContact(l10n),
+        ConfirmationDialog::deleteOptions(this), [this, contact] {
+            const auto contacts = _scope.notifier(accountContactsProvider(_accountId));
+            const QString id = contact.id;
+            runAction(this,
+                [contacts, id]() -> QCoro::Task<void> { co_await contacts->deleteContact(id); },
+                { .done = [this] {
+                    SnackBarHelper::showSuccess(this, texts::contactDeleted(pageTexts(this)));
+                } });
+        });
 }

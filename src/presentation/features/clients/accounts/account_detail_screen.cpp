@@ -656,16 +656,15 @@ void AccountDetailScreen::createClient(bool prefilled)
 void AccountDetailScreen::deleteAccount()
 {
     const AppLocalizations l10n = pageTexts(this);
-    const QPointer<AccountDetailScreen> self(this);
-    const std::optional<bool> confirmed = ConfirmationDialog::showDelete(
-        this, texts::deleteAccount(l10n), texts::confirmDeleteAccount(l10n));
-    if (confirmed != true || !self)
-        return;
-    const auto accounts = _scope.notifier(accountsProvider);
-    runAction(this, [accounts, id = _accountId] { return accounts->deleteAccount(id); },
-        { .done = [self] {
-            SnackBarHelper::showSuccess(
-                self->window(), texts::accountDeletedSuccess(pageTexts(self)));
-            popOrGo(self, locationOf(routeids::accounts), true);
-        } });
+    ConfirmationDialog::askThen(this, texts::deleteAccount(l10n), texts::confirmDeleteAccount(l10n),
+        ConfirmationDialog::deleteOptions(this), [this] {
+            const QPointer<AccountDetailScreen> self(this);
+            const auto accounts = _scope.notifier(accountsProvider);
+            runAction(this, [accounts, id = _accountId] { return accounts->deleteAccount(id); },
+                { .done = [self] {
+                    SnackBarHelper::showSuccess(
+                        self->window(), texts::accountDeletedSuccess(pageTexts(self)));
+                    popOrGo(self, locationOf(routeids::accounts), true);
+                } });
+        });
 }

@@ -353,33 +353,33 @@ QCoro::Task<int> AccountGroupingScreen::approve(std::shared_ptr<GroupingRow> row
 void AccountGroupingScreen::approveAll()
 {
     const AppLocalizations l10n = pageTexts(this);
-    if (ConfirmationDialog::show(this, texts::createAllRemaining(l10n),
-            texts::createAllRemainingConfirm(l10n, int(_rows.size())))
-        != true)
-        return;
-    _bulk = true;
-    _bulkDone = 0;
-    _bulkTotal = int(_rows.size());
-    render();
-    runForOwner(this, [self = QPointer(this), rows = _rows]() -> QCoro::Task<> {
-        int groups = 0;
-        int linked = 0;
-        for (const std::shared_ptr<GroupingRow> &row : rows) {
-            // A row whose own request is under way is not sent a second time.
-            const int done = row->busy
-                ? 0
-                : co_await self->approve(row, row->suggestion.existingAccountId.has_value());
-            if (!self)
-                co_return;
-            ++self->_bulkDone;
-            self->render();
-            if (done > 0) {
-                ++groups;
-                linked += done;
-            }
-        }
-        self->_bulk = false;
-        self->render();
-        SnackBarHelper::showSuccess(self, texts::groupingAllDone(pageTexts(self), groups, linked));
-    });
+    ConfirmationDialog::askThen(this, texts::createAllRemaining(l10n),
+        texts::createAllRemainingConfirm(l10n, int(_rows.size())), {}, [this] {
+            _bulk = true;
+            _bulkDone = 0;
+            _bulkTotal = int(_rows.size());
+            render();
+            runForOwner(this, [self = QPointer(this), rows = _rows]() -> QCoro::Task<> {
+                int groups = 0;
+                int linked = 0;
+                for (const std::shared_ptr<GroupingRow> &row : rows) {
+                    // A row whose own request is under way is not sent a second time.
+                    const int done = row->busy ? 0
+                                               : co_await self->approve(row,
+                                                   row->suggestion.existingAccountId.has_value());
+                    if (!self)
+                        co_return;
+                    ++self->_bulkDone;
+                    self->render();
+                    if (done > 0) {
+                        ++groups;
+                        linked += done;
+                    }
+                }
+                self->_bulk = false;
+                self->render();
+                SnackBarHelper::showSuccess(
+                    self, texts::groupingAllDone(pageTexts(self), groups, linked));
+            });
+        });
 }

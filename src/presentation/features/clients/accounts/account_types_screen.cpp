@@ -259,15 +259,15 @@ void AccountTypesScreen::renameType(const AccountTypeItem &type)
 void AccountTypesScreen::deleteType(const AccountTypeItem &type)
 {
     const AppLocalizations l10n = pageTexts(this);
-    if (ConfirmationDialog::showDelete(
-            this, texts::deleteAccountType(l10n), texts::confirmDeleteAccountType(l10n))
-        != true)
-        return;
-    change(
-        [scope = &_scope, id = type.id.value_or(QString())] {
-            return scope->notifier(accountTypesProvider)->remove(id);
-        },
-        texts::deleted(l10n));
+    ConfirmationDialog::askThen(this, texts::deleteAccountType(l10n),
+        texts::confirmDeleteAccountType(l10n), ConfirmationDialog::deleteOptions(this),
+        [this, type, l10n] {
+            change(
+                [scope = &_scope, id = type.id.value_or(QString())] {
+                    return scope->notifier(accountTypesProvider)->remove(id);
+                },
+                texts::deleted(l10n));
+        });
 }
 
 void AccountTypesScreen::change(std::function<QCoro::Task<>()> work, QString success)

@@ -388,26 +388,26 @@ void AccountsListScreen::showMenu(const Account &account, const QPoint &globalPo
 void AccountsListScreen::deleteAccount(const Account &account)
 {
     const AppLocalizations l10n = pageTexts(this);
-    const QPointer<QWidget> alive(this);
-    const std::optional<bool> confirmed = ConfirmationDialog::showDelete(
-        this, texts::deleteAccount(l10n), texts::confirmDeleteAccount(l10n));
-    if (confirmed != true || !alive)
-        return;
-    const auto accounts = _scope.notifier(accountsProvider);
-    runAction(this, [accounts, id = account.id] { return accounts->deleteAccount(id); },
-        { .done = [this] {
-            SnackBarHelper::showSuccess(this, texts::accountDeletedSuccess(pageTexts(this)));
-        } });
+    ConfirmationDialog::askThen(this, texts::deleteAccount(l10n), texts::confirmDeleteAccount(l10n),
+        ConfirmationDialog::deleteOptions(this), [this, account] {
+            const auto accounts = _scope.notifier(accountsProvider);
+            runAction(this, [accounts, id = account.id] { return accounts->deleteAccount(id); },
+                { .done = [this] {
+                    SnackBarHelper::showSuccess(
+                        this, texts::accountDeletedSuccess(pageTexts(this)));
+                } });
+        });
 }
 
 void AccountsListScreen::bulkAction(const QString &value)
 {
     if (value != u"delete"_s)
         return;
-    if (!confirmBulkDelete(this, int(_selection.ids.size()), BulkDeleteKind::delete_))
-        return;
     QPointer<QWidget> self(this);
     runForOwner(this, [this, self, ids = _selection.ids]() -> QCoro::Task<> {
+        auto asking = confirmBulkDelete(this, int(ids.size()), BulkDeleteKind::delete_);
+        if (!co_await std::move(asking) || !self)
+            co_return;
         auto run = deleteAccountsInBulk(_scope, self, ids);
         const std::optional<BulkDeleteResult> result = co_await std::move(run);
         if (!self || !result)

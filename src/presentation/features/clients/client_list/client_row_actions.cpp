@@ -192,8 +192,9 @@ void ClientRowActions::confirmDelete()
         const AppLocalizations l10n = pageTexts(view);
         bool detach = false;
         if (client.projectsCount < 1) {
-            const std::optional<bool> confirmed = ConfirmationDialog::showSoftDelete(
-                view, texts::deleteClient(l10n), texts::confirmDeleteClient(l10n));
+            const std::optional<bool> confirmed
+                = co_await ConfirmationDialog::ask(view, texts::deleteClient(l10n),
+                    texts::confirmDeleteClient(l10n), ConfirmationDialog::softDeleteOptions(view));
             if (confirmed != true || !view)
                 co_return;
         } else {

@@ -699,7 +699,8 @@ void ClientsListScreen::deleteSelected()
         }
         bool detach = false;
         if (projects < 1) {
-            if (!confirmBulkDelete(this, int(ids.size()), BulkDeleteKind::delete_) || !self)
+            auto asking = confirmBulkDelete(this, int(ids.size()), BulkDeleteKind::delete_);
+            if (!co_await std::move(asking) || !self)
                 co_return;
         } else {
             auto asking = ClientDeleteDialog::show(this, _scope, withProjects,

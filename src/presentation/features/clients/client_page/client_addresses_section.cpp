@@ -316,15 +316,12 @@ void ClientAddressesSection::mark(const Address &address, bool primary)
 void ClientAddressesSection::confirmDelete(const Address &address)
 {
     const AppLocalizations l10n = pageTexts(this);
-    QPointer<ClientAddressesSection> self(this);
-    if (ConfirmationDialog::showDelete(
-            this, texts::deleteAddress(l10n), texts::confirmDeleteAddress(l10n))
-            != true
-        || !self)
-        return;
-    const auto addresses = _scope.notifier(clientAddressWritesProvider);
-    runAction(
-        this, [addresses, id = address.id] { return addresses->remove(id); }, { .done = [this] {
-            SnackBarHelper::showSuccess(this, texts::addressDeleted(pageTexts(this)));
-        } });
+    ConfirmationDialog::askThen(this, texts::deleteAddress(l10n), texts::confirmDeleteAddress(l10n),
+        ConfirmationDialog::deleteOptions(this), [this, address] {
+            const auto addresses = _scope.notifier(clientAddressWritesProvider);
+            runAction(this, [addresses, id = address.id] { return addresses->remove(id); },
+                { .done = [this] {
+                    SnackBarHelper::showSuccess(this, texts::addressDeleted(pageTexts(this)));
+                } });
+        });
 }

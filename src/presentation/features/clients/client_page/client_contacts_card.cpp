@@ -250,18 +250,16 @@ void ClientContactsCard::setPrimaryContact(const Contact &contact)
 void ClientContactsCard::confirmDeleteContact(const Contact &contact)
 {
     const AppLocalizations l10n = pageTexts(this);
-    QPointer<ClientContactsCard> self(this);
-    if (ConfirmationDialog::showDelete(
-            this, texts::deleteContact(l10n), texts::confirmDeleteContact(l10n))
-            != true
-        || !self)
-        return;
-    const auto notifier = _scope.notifier(clientContactsCrudProvider(_client.id));
-    const QString id = contact.id;
-    runAction(this, [notifier, id]() -> QCoro::Task<void> { co_await notifier->deleteContact(id); },
-        { .done = [this] {
-            SnackBarHelper::showSuccess(this, texts::contactDeleted(pageTexts(this)));
-        } });
+    ConfirmationDialog::askThen(this, texts::deleteContact(l10n), texts::confirmDeleteContact(l10n),
+        ConfirmationDialog::deleteOptions(this), [this, contact] {
+            const auto notifier = _scope.notifier(clientContactsCrudProvider(_client.id));
+            const QString id = contact.id;
+            runAction(this,
+                [notifier, id]() -> QCoro::Task<void> { co_await notifier->deleteContact(id); },
+                { .done = [this] {
+                    SnackBarHelper::showSuccess(this, texts::contactDeleted(pageTexts(this)));
+                } });
+        });
 }
 
 void ClientContactsCard::launchPhone(const QString &number)

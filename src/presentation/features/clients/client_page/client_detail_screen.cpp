@@ -598,10 +598,12 @@ QCoro::Task<> ClientDetailScreen::removeClient(Client client)
         if (!self || !choice)
             co_return;
         detach = *choice == ClientDeleteChoice::detachProjects;
-    } else if (ConfirmationDialog::showDelete(
-                   this, texts::deleteClient(l10n), texts::confirmDeleteClient(l10n))
-        != true) {
-        co_return;
+    } else {
+        const std::optional<bool> confirmed
+            = co_await ConfirmationDialog::ask(this, texts::deleteClient(l10n),
+                texts::confirmDeleteClient(l10n), ConfirmationDialog::deleteOptions(this));
+        if (confirmed != true)
+            co_return;
     }
     if (!self)
         co_return;

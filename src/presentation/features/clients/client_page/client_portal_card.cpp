@@ -169,33 +169,31 @@ void ClientPortalCard::sendMagicLinkEmail()
         SnackBarHelper::showWarning(this, texts::clientNoEmail(l10n));
         return;
     }
-    QPointer<ClientPortalCard> self(this);
-    if (ConfirmationDialog::show(this, texts::confirmSendMagicLink(l10n),
-            texts::confirmSendMagicLinkMessage(l10n, email),
-            { .confirmLabel = texts::send(l10n), .iconName = u"link"_s })
-            != true
-        || !self)
-        return;
-    const std::function<void()> closeOverlay = showLoadingOverlay(this);
-    const auto clients = _scope.notifier(clientWritesProvider);
-    const QString id = _client.id;
-    runForOwner(
-        this,
-        [self, clients, id, email, closeOverlay]() -> QCoro::Task<> {
-            auto sending = clients->emailPortalLink(id);
-            const nlohmann::ordered_json answer = co_await std::move(sending);
-            if (!self)
-                co_return;
-            closeOverlay();
-            const AppLocalizations l10n = pageTexts(self);
-            if (answer.value("success", false))
-                SnackBarHelper::showSuccess(self, texts::magicLinkEmailSent(l10n, email));
-            else
-                SnackBarHelper::showError(
-                    self, QString::fromStdString(answer.value("message", std::string())));
-        },
-        [this, closeOverlay](std::exception_ptr failure) {
-            closeOverlay();
-            SnackBarHelper::showApiError(this, failure);
+    ConfirmationDialog::askThen(this, texts::confirmSendMagicLink(l10n),
+        texts::confirmSendMagicLinkMessage(l10n, email),
+        { .confirmLabel = texts::send(l10n), .iconName = u"link"_s }, [this, email] {
+            QPointer<ClientPortalCard> self(this);
+            const std::function<void()> closeOverlay = showLoadingOverlay(this);
+            const auto clients = _scope.notifier(clientWritesProvider);
+            const QString id = _client.id;
+            runForOwner(
+                this,
+                [self, clients, id, email, closeOverlay]() -> QCoro::Task<> {
+                    auto sending = clients->emailPortalLink(id);
+                    const nlohmann::ordered_json answer = co_await std::move(sending);
+                    if (!self)
+                        co_return;
+                    closeOverlay();
+                    const AppLocalizations l10n = pageTexts(self);
+                    if (answer.value("success", false))
+                        SnackBarHelper::showSuccess(self, texts::magicLinkEmailSent(l10n, email));
+                    else
+                        SnackBarHelper::showError(
+                            self, QString::fromStdString(answer.value("message", std::string())));
+                },
+                [this, closeOverlay](std::exception_ptr failure) {
+                    closeOverlay();
+                    SnackBarHelper::showApiError(this, failure);
+                });
         });
 }

@@ -127,17 +127,16 @@ void ClientProjectsSection::showDeleteProjectDialog(const Project &project)
     const AppLocalizations l10n = pageTexts(this);
     const QString name = project.title && !project.title->isEmpty() ? *project.title
                                                                     : texts::untitledProject(l10n);
-    QPointer<ClientProjectsSection> self(this);
-    if (ConfirmationDialog::showDelete(
-            this, texts::deleteProject(l10n), texts::confirmDeleteProjectName(l10n, name))
-            != true
-        || !self)
-        return;
-    const auto notifier = _scope.notifier(projectsProvider);
-    const QString id = project.id;
-    // The delete's change notice reloads the client's projects.
-    runAction(this, [notifier, id]() -> QCoro::Task<void> { co_await notifier->deleteProject(id); },
-        { .done = [this] {
-            SnackBarHelper::showSuccess(this, texts::projectDeleted(pageTexts(this)));
-        } });
+    ConfirmationDialog::askThen(this, texts::deleteProject(l10n),
+        texts::confirmDeleteProjectName(l10n, name), ConfirmationDialog::deleteOptions(this),
+        [this, project] {
+            const auto notifier = _scope.notifier(projectsProvider);
+            const QString id = project.id;
+            // The delete's change notice reloads the client's projects.
+            runAction(this,
+                [notifier, id]() -> QCoro::Task<void> { co_await notifier->deleteProject(id); },
+                { .done = [this] {
+                    SnackBarHelper::showSuccess(this, texts::projectDeleted(pageTexts(this)));
+                } });
+        });
 }

@@ -216,13 +216,13 @@ void SavedPaymentMethodsCard::makeDefault(const QString &id)
 void SavedPaymentMethodsCard::remove(const QbPaymentToken &method)
 {
     const AppLocalizations l10n = pageTexts(this);
-    if (ConfirmationDialog::showDelete(this, texts::delete_(l10n),
-            texts::removePaymentMethodConfirm(l10n, method.displayName()))
-        != true)
-        return;
-    const auto writes = _scope.notifier(qbPaymentActionsProvider);
-    runAction(this, [writes, id = method.id] { return writes->deletePaymentMethod(id); },
-        { .done = [this] {
-            SnackBarHelper::showSuccess(this, texts::paymentMethodRemoved(pageTexts(this)));
-        } });
+    ConfirmationDialog::askThen(this, texts::delete_(l10n),
+        texts::removePaymentMethodConfirm(l10n, method.displayName()),
+        ConfirmationDialog::deleteOptions(this), [this, method] {
+            const auto writes = _scope.notifier(qbPaymentActionsProvider);
+            runAction(this, [writes, id = method.id] { return writes->deletePaymentMethod(id); },
+                { .done = [this] {
+                    SnackBarHelper::showSuccess(this, texts::paymentMethodRemoved(pageTexts(this)));
+                } });
+        });
 }

@@ -547,8 +547,9 @@ QCoro::Task<> PipelinePreview::confirmDeleteProject(Project project)
 {
     const QPointer<PipelinePreview> self(this);
     const AppLocalizations l10n = pageTexts(this);
-    const std::optional<bool> confirmed = ConfirmationDialog::showDelete(
-        this, texts::deleteProject(l10n), texts::confirmDeleteProject(l10n));
+    const std::optional<bool> confirmed
+        = co_await ConfirmationDialog::ask(this, texts::deleteProject(l10n),
+            texts::confirmDeleteProject(l10n), ConfirmationDialog::deleteOptions(this));
     if (!self || confirmed != true)
         co_return;
     const KanbanMoveHelper moves = _moves;

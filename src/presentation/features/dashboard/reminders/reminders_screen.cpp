@@ -170,21 +170,22 @@ void RemindersScreen::confirmAndSend(const DeadlineReminder &reminder, ReminderA
     options.confirmLabel = cancelling ? texts::yesCancel(_l10n) : texts::yesDelete(_l10n);
     options.type
         = cancelling ? ConfirmationDialogType::normal : ConfirmationDialogType::destructive;
-    if (ConfirmationDialog::show(this,
-            cancelling ? texts::cancelReminder(_l10n) : texts::deleteReminder(_l10n),
-            cancelling ? texts::cancelReminderConfirmation(_l10n)
-                       : texts::deleteReminderConfirmation(_l10n),
-            options)
-        != true)
-        return;
-    const auto reminders = _scope.notifier(remindersManagerProvider);
-    if (cancelling) {
-        ::runAction(this, [reminders, id = reminder.id] { return reminders->cancel(id); },
-            { .done
-                = [this] { SnackBarHelper::showWarning(this, texts::reminderCancelled(_l10n)); } });
-    } else {
-        ::runAction(this, [reminders, id = reminder.id] { return reminders->remove(id); },
-            { .done
-                = [this] { SnackBarHelper::showSuccess(this, texts::reminderDeleted(_l10n)); } });
-    }
+    ConfirmationDialog::askThen(this,
+        cancelling ? texts::cancelReminder(_l10n) : texts::deleteReminder(_l10n),
+        cancelling ? texts::cancelReminderConfirmation(_l10n)
+                   : texts::deleteReminderConfirmation(_l10n),
+        options, [this, reminder, cancelling] {
+            const auto reminders = _scope.notifier(remindersManagerProvider);
+            if (cancelling) {
+                ::runAction(this, [reminders, id = reminder.id] { return reminders->cancel(id); },
+                    { .done = [this] {
+                        SnackBarHelper::showWarning(this, texts::reminderCancelled(_l10n));
+                    } });
+            } else {
+                ::runAction(this, [reminders, id = reminder.id] { return reminders->remove(id); },
+                    { .done = [this] {
+                        SnackBarHelper::showSuccess(this, texts::reminderDeleted(_l10n));
+                    } });
+            }
+        });
 }

@@ -7,10 +7,13 @@
 #include "l10n/texts/quickbooks_accounting.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/common/widgets/dialogs/dialog_answer.h"
 #include "presentation/features/orders/order_page/order_page_rules.h"
 
 #include "ui/buttons/button.h"
 #include "ui/theme.h"
+
+#include <QPointer>
 
 using namespace Qt::StringLiterals;
 
@@ -46,25 +49,42 @@ void OrderCancelDialog::setBusy(bool busy)
     setDismissible(!busy);
 }
 
-bool askAndCancelOrder(
+namespace {
+
+// The last question, open until it is answered or its page goes; true once it closed accepted.
+QCoro::Task<bool> askLast(QString title, QString message, std::function<QCoro::Task<void>()> cancel,
+    QPointer<QWidget> page)
+{
+    if (!page)
+        co_return false;
+    auto answering = answerOf<bool>(new OrderCancelDialog(title, message, std::move(cancel), page),
+        [](const OrderCancelDialog &, int result) { return result == QDialog::Accepted; });
+    const bool accepted = co_await std::move(answering);
+    co_return accepted &&page;
+}
+
+} // namespace
+
+QCoro::Task<bool> askAndCancelOrder(
     QWidget *page, OrderPaymentStatus status, std::function<QCoro::Task<void>()> cancel)
 {
+    const QPointer<QWidget> alive(page);
     const AppLocalizations l10n = pageTexts(page);
     if (!cancelAsksTwice(status)) {
-        OrderCancelDialog dialog(
-            texts::cancelOrder(l10n), texts::confirmCancelOrder(l10n), std::move(cancel), page);
-        return dialog.exec() == QDialog::Accepted;
+        auto asking = askLast(
+            texts::cancelOrder(l10n), texts::confirmCancelOrder(l10n), std::move(cancel), alive);
+        co_return co_await std::move(asking);
     }
-    const std::optional<bool> first = ConfirmationDialog::show(page, texts::cancelPaidOrder(l10n),
-        texts::confirmCancelPaidOrder(l10n),
+    const std::optional<bool> first = co_await ConfirmationDialog::ask(page,
+        texts::cancelPaidOrder(l10n), texts::confirmCancelPaidOrder(l10n),
         { .confirmLabel = texts::yesContinue(l10n),
             .cancelLabel = texts::no(l10n),
             .type = ConfirmationDialogType::destructive,
             .iconName = u"money_off"_s,
             .details = texts::paidOrderCancelWarning(l10n) });
-    if (first != true)
-        return false;
-    OrderCancelDialog last(texts::finalConfirmation(l10n), texts::confirmCancelPaidOrderFinal(l10n),
-        std::move(cancel), page);
-    return last.exec() == QDialog::Accepted;
+    if (first != true || !alive)
+        co_return false;
+    auto asking = askLast(texts::finalConfirmation(l10n), texts::confirmCancelPaidOrderFinal(l10n),
+        std::move(cancel), alive);
+    co_return co_await std::move(asking);
 }

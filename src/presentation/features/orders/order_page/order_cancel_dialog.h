@@ -33,6 +33,7 @@ private:
 
 /// Asks as the order's payments call for: one question for an order with nothing paid on it;
 /// for one with payments first the warning about refunds ("Yes, Continue"), then the final
-/// confirmation. True once the order was cancelled.
-bool askAndCancelOrder(
+/// confirmation. True once the order was cancelled and `page` is still there. Asked without an
+/// event loop of its own: the page may be rebuilt or closed meanwhile.
+QCoro::Task<bool> askAndCancelOrder(
     QWidget *page, OrderPaymentStatus status, std::function<QCoro::Task<void>()> cancel);

@@ -560,24 +560,32 @@ void OrderDetailScreen::recordOrderPayment(
 void OrderDetailScreen::cancelOrder(const Order &order)
 {
     const auto actions = _scope.notifier(orderActionsProvider);
-    const bool cancelled = askAndCancelOrder(this, order.paymentStatus,
-        [actions, id = order.id]() -> QCoro::Task<void> { co_await actions->cancelOrder(id); });
-    if (!cancelled)
-        return;
-    SnackBarHelper::showWarning(window(), texts::orderCancelledSuccessfully(pageTexts(this)));
-    leavePage();
+    runForOwner(
+        this, [this, actions, id = order.id, status = order.paymentStatus]() -> QCoro::Task<> {
+            const QPointer<OrderDetailScreen> self(this);
+            auto asking = askAndCancelOrder(this, status,
+                [actions, id]() -> QCoro::Task<void> { co_await actions->cancelOrder(id); });
+            const bool cancelled = co_await std::move(asking);
+            if (!cancelled || !self)
+                co_return;
+            SnackBarHelper::showWarning(
+                window(), texts::orderCancelledSuccessfully(pageTexts(this)));
+            leavePage();
+        });
 }
 
 void OrderDetailScreen::deleteOrder(const Order &order, bool cancelFirst)
 {
     const AppLocalizations l10n = pageTexts(this);
-    const std::optional<bool> confirmed = cancelFirst
-        ? ConfirmationDialog::showDelete(
-            this, texts::cancelAndDeleteOrder(l10n), texts::confirmCancelAndDeleteOrder(l10n))
-        : ConfirmationDialog::showDelete(
-            this, texts::deleteOrder(l10n), texts::confirmDeleteOrder(l10n));
-    if (confirmed != true)
-        return;
+    ConfirmationDialog::askThen(this,
+        cancelFirst ? texts::cancelAndDeleteOrder(l10n) : texts::deleteOrder(l10n),
+        cancelFirst ? texts::confirmCancelAndDeleteOrder(l10n) : texts::confirmDeleteOrder(l10n),
+        ConfirmationDialog::deleteOptions(this),
+        [this, order, cancelFirst] { sendDelete(order, cancelFirst); });
+}
+
+void OrderDetailScreen::sendDelete(const Order &order, bool cancelFirst)
+{
     const auto actions = _scope.notifier(orderActionsProvider);
     runAction(this,
         [actions, id = order.id, cancelFirst]() -> QCoro::Task<void> {
@@ -827,17 +835,15 @@ void OrderDetailScreen::saveInstallments(
 void OrderDetailScreen::deletePayment(const PaymentRecord &payment)
 {
     const AppLocalizations l10n = pageTexts(this);
-    if (ConfirmationDialog::showDelete(this, texts::deletePayment(l10n),
-            texts::deletePaymentConfirmation(
-                l10n, orderPageFormats(_scope).shownAmount(payment.amount)))
-        != true)
-        return;
-    const auto writes = _scope.notifier(paymentWritesProvider);
-    runAction(this,
-        [writes, id = payment.id]() -> QCoro::Task<void> {
-            co_await writes->deletePayment(id, false);
-        },
-        { .done = [this] {
-            SnackBarHelper::showSuccess(this, texts::paymentDeleted(pageTexts(this)));
-        } });
+    ConfirmationDialog::askThen(this, texts::deletePayment(l10n),
+        texts::deletePaymentConfirmation(
+            l10n, orderPageFormats(_scope).shownAmount(payment.amount)),
+        ConfirmationDialog::deleteOptions(this), [this, id = payment.id] {
+            const auto writes = _scope.notifier(paymentWritesProvider);
+            runAction(this,
+                [writes, id]() -> QCoro::Task<void> { co_await writes->deletePayment(id, false); },
+                { .done = [this] {
+                    SnackBarHelper::showSuccess(this, texts::paymentDeleted(pageTexts(this)));
+                } });
+        });
 }

@@ -99,6 +99,7 @@ private:
     void recordOrderPayment(const Order &order, std::optional<OrderPaymentInput> kept = {});
     void cancelOrder(const Order &order);
     void deleteOrder(const Order &order, bool cancelFirst);
+    void sendDelete(const Order &order, bool cancelFirst);
     void sendEmail(const Order &order, std::optional<DepositRequestRecipients> kept = {});
     void exportToQuickBooks(const Order &order);
     void explainQuickBooks(const Order &order);

@@ -383,10 +383,11 @@ void OrdersListScreen::bulkAction(const QString &value)
 {
     if (value != u"delete"_s)
         return;
-    if (!confirmBulkDelete(this, int(_selection.ids.size()), BulkDeleteKind::archive))
-        return;
     QPointer<QWidget> self(this);
     runForOwner(this, [this, self, ids = _selection.ids]() -> QCoro::Task<> {
+        auto asking = confirmBulkDelete(this, int(ids.size()), BulkDeleteKind::archive);
+        if (!co_await std::move(asking) || !self)
+            co_return;
         auto run = deleteOrdersInBulk(_scope, self, ids);
         const std::optional<BulkDeleteResult> result = co_await std::move(run);
         if (!self || !result)
@@ -466,15 +467,13 @@ void OrdersListScreen::generateInvoice(const Order &order)
 void OrdersListScreen::deleteOrder(const Order &order)
 {
     const AppLocalizations l10n = pageTexts(this);
-    const std::optional<bool> confirmed = ConfirmationDialog::showSoftDelete(
-        this, texts::deleteOrder(l10n), texts::confirmDeleteOrder(l10n));
-    if (confirmed != true)
-        return;
-    const auto actions = _scope.notifier(orderActionsProvider);
-    runAction(
-        this, [actions, id = order.id] { return actions->deleteOrder(id); }, { .done = [this] {
-            SnackBarHelper::showSuccess(this, texts::orderDeleted(pageTexts(this)));
-        } });
+    ConfirmationDialog::askThen(this, texts::deleteOrder(l10n), texts::confirmDeleteOrder(l10n),
+        ConfirmationDialog::softDeleteOptions(this), [this, id = order.id] {
+            const auto actions = _scope.notifier(orderActionsProvider);
+            runAction(this, [actions, id] { return actions->deleteOrder(id); }, { .done = [this] {
+                SnackBarHelper::showSuccess(this, texts::orderDeleted(pageTexts(this)));
+            } });
+        });
 }
 
 void OrdersListScreen::resizeEvent(QResizeEvent *event)

@@ -278,9 +278,10 @@ QCoro::Task<> ProjectsBoardViews::handleBulkAction(QString key)
     if (key != u"delete")
         co_return;
     const QPointer<ProjectsBoardViews> self(this);
-    if (!confirmBulkDelete(this, int(_selection.ids.size()), BulkDeleteKind::archive))
-        co_return;
     const QStringList ids = _selection.ids;
+    auto asking = confirmBulkDelete(this, int(ids.size()), BulkDeleteKind::archive);
+    if (!co_await std::move(asking) || !self)
+        co_return;
     const std::function<void()> onRemoved
         = [self] { self->changeSelection([](ProjectSelection &s) { s.close(); }); };
     auto deleting = deleteProjectsInBulk(_scope, this, ids, onRemoved);

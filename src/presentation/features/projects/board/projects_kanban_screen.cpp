@@ -467,8 +467,9 @@ QCoro::Task<> ProjectsKanbanScreen::confirmDeleteProject(Project project)
 {
     const QPointer<ProjectsKanbanScreen> self(this);
     const AppLocalizations l10n = pageTexts(this);
-    const std::optional<bool> confirmed = ConfirmationDialog::showSoftDelete(
-        this, texts::deleteProject(l10n), texts::confirmDeleteProject(l10n));
+    const std::optional<bool> confirmed
+        = co_await ConfirmationDialog::ask(this, texts::deleteProject(l10n),
+            texts::confirmDeleteProject(l10n), ConfirmationDialog::softDeleteOptions(this));
     if (!self || confirmed != true)
         co_return;
     const KanbanMoveHelper moves = _moves;

@@ -381,18 +381,20 @@ void ProjectsListScreen::confirmTrash(const Project &project, QWidget *tile)
     ConfirmationDialogOptions options = ConfirmationDialog::deleteOptions(this);
     options.confirmLabel = texts::moveToTrash(l10n);
     const QPointer<QWidget> alive(tile);
-    const std::optional<bool> confirmed = ConfirmationDialog::show(
-        this, texts::moveToTrashQuestion(l10n), texts::confirmMoveToTrash(l10n, title), options);
-    if (confirmed != true || !alive)
-        return;
-    const auto projects = _scope.notifier(projectsProvider);
-    const QString id = project.id;
-    // The delete's change notice reloads the shown list; the delete waits for it.
-    runAction(this, [projects, id]() -> QCoro::Task<void> { co_await projects->deleteProject(id); },
-        { .done = [this, alive, title] {
-            if (alive)
-                SnackBarHelper::showSuccess(this, texts::movedToTrash(pageTexts(this), title));
-        } });
+    ConfirmationDialog::askThen(this, texts::moveToTrashQuestion(l10n),
+        texts::confirmMoveToTrash(l10n, title), options, [this, alive, title, id = project.id] {
+            if (!alive)
+                return;
+            const auto projects = _scope.notifier(projectsProvider);
+            // The delete's change notice reloads the shown list; the delete waits for it.
+            runAction(this,
+                [projects, id]() -> QCoro::Task<void> { co_await projects->deleteProject(id); },
+                { .done = [this, alive, title] {
+                    if (alive)
+                        SnackBarHelper::showSuccess(
+                            this, texts::movedToTrash(pageTexts(this), title));
+                } });
+        });
 }
 
 void ProjectsListScreen::createProject()

@@ -330,9 +330,9 @@ QCoro::Task<> ProjectTypesField::editType(ProjectType type)
 QCoro::Task<> ProjectTypesField::deleteType(ProjectType type)
 {
     QPointer<ProjectTypesField> self(this);
-    const std::optional<bool> sure = ConfirmationDialog::showDelete(this,
+    const std::optional<bool> sure = co_await ConfirmationDialog::ask(this,
         texts::delete_(_l10n) + u' ' + texts::projectType(_l10n),
-        texts::confirmDeleteMaterial(_l10n, type.name));
+        texts::confirmDeleteMaterial(_l10n, type.name), ConfirmationDialog::deleteOptions(this));
     if (!self || sure != true)
         co_return;
     try {

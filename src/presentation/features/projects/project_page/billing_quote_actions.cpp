@@ -62,14 +62,13 @@ void showBillingQuoteMenu(QWidget *card, state::Scope &scope, const Quote &quote
 void confirmDeleteQuoteFromTree(QWidget *context, state::Scope &scope, const Quote &quote)
 {
     const AppLocalizations l10n = pageTexts(context);
-    const QPointer<QWidget> alive(context);
-    const std::optional<bool> confirmed = ConfirmationDialog::showDelete(
-        context, texts::deleteQuote(l10n), texts::deleteQuoteActionDescription(l10n));
-    if (confirmed != true || !alive)
-        return;
     const auto writes = scope.notifier(quoteWritesProvider);
-    runAction(
-        context, [writes, id = quote.id] { return writes->deleteQuote(id); }, { .done = [alive] {
-            SnackBarHelper::showSuccess(alive, texts::quoteDeleted(pageTexts(alive)));
-        } });
+    ConfirmationDialog::askThen(context, texts::deleteQuote(l10n),
+        texts::deleteQuoteActionDescription(l10n), ConfirmationDialog::deleteOptions(context),
+        [context, writes, id = quote.id] {
+            const QPointer<QWidget> alive(context);
+            runAction(context, [writes, id] { return writes->deleteQuote(id); }, { .done = [alive] {
+                SnackBarHelper::showSuccess(alive, texts::quoteDeleted(pageTexts(alive)));
+            } });
+        });
 }

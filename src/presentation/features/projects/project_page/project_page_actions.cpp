@@ -58,11 +58,12 @@ void ProjectPageActions::deleteProject()
 
 QCoro::Task<> ProjectPageActions::removeProject()
 {
+    const QPointer<ProjectPageActions> self(this);
     const AppLocalizations l10n = pageTexts(_page);
-    if (ConfirmationDialog::showSoftDelete(
-            _page, texts::deleteProject(l10n), texts::confirmDeleteProject(l10n))
-            != true
-        || !_page)
+    const std::optional<bool> confirmed
+        = co_await ConfirmationDialog::ask(_page, texts::deleteProject(l10n),
+            texts::confirmDeleteProject(l10n), ConfirmationDialog::softDeleteOptions(_page));
+    if (confirmed != true || !self || !_page)
         co_return;
     QPointer<QWidget> page = _page;
     const auto notifier = _scope.notifier(projectsProvider);

@@ -102,20 +102,22 @@ void QuoteAreaChips::renameArea(const QString &name)
 
 void QuoteAreaChips::deleteArea(const QString &name)
 {
+    const auto remove = [this, name] {
+        removeQuoteArea(_state(), name);
+        changed();
+    };
     const int count = itemsInArea(_state(), name);
-    if (count > 0) {
-        const AppLocalizations l10n = pageTexts(this);
-        ConfirmationDialogOptions options;
-        options.confirmLabel = texts::remove(l10n);
-        options.type = ConfirmationDialogType::warning;
-        QPointer self(this);
-        const std::optional<bool> confirmed = ConfirmationDialog::show(this,
-            texts::removeArea(l10n), texts::areaItemsWillBeUngrouped(l10n, name, count), options);
-        if (!self || confirmed != true)
-            return;
+    if (count == 0) {
+        remove();
+        return;
     }
-    removeQuoteArea(_state(), name);
-    changed();
+    const AppLocalizations l10n = pageTexts(this);
+    ConfirmationDialogOptions options;
+    options.confirmLabel = texts::remove(l10n);
+    options.type = ConfirmationDialogType::warning;
+    // The chips are rebuilt under the question: none of them waits for its answer.
+    ConfirmationDialog::askThen(this, texts::removeArea(l10n),
+        texts::areaItemsWillBeUngrouped(l10n, name, count), options, remove);
 }
 
 void QuoteAreaChips::changed()

@@ -101,8 +101,8 @@ void handleQuoteAction(QWidget *context, state::Scope &scope, const QString &val
     if (value != u"delete"_s)
         return;
     const AppLocalizations l10n = pageTexts(context);
-    const std::optional<bool> confirmed = ConfirmationDialog::showSoftDelete(
-        context, texts::deleteQuote(l10n), texts::confirmDeleteQuote(l10n));
-    if (confirmed == true && actions.remove)
-        actions.remove();
+    if (!actions.remove)
+        return;
+    ConfirmationDialog::askThen(context, texts::deleteQuote(l10n), texts::confirmDeleteQuote(l10n),
+        ConfirmationDialog::softDeleteOptions(context), actions.remove);
 }

@@ -489,10 +489,11 @@ void QuotesListScreen::bulkAction(const QString &value)
 {
     if (value != u"delete"_s)
         return;
-    if (!confirmBulkDelete(this, int(_selection.ids.size()), BulkDeleteKind::archive))
-        return;
     QPointer<QWidget> self(this);
     runForOwner(this, [this, self, ids = _selection.ids]() -> QCoro::Task<> {
+        auto asking = confirmBulkDelete(this, int(ids.size()), BulkDeleteKind::archive);
+        if (!co_await std::move(asking) || !self)
+            co_return;
         auto run = deleteQuotesInBulk(_scope, self, ids);
         const std::optional<BulkDeleteResult> result = co_await std::move(run);
         if (!self || !result)

@@ -383,13 +383,13 @@ void RouteDetailScreen::editRoute(const DailyRoute &route)
 void RouteDetailScreen::deleteRoute()
 {
     const AppLocalizations l10n = pageTexts(this);
-    const auto confirmed = ConfirmationDialog::showDelete(
-        this, texts::deleteRoute(l10n), texts::deleteRouteConfirmation(l10n));
-    if (!confirmed || !*confirmed)
-        return;
-    const auto operations = _scope.read(dailyRoutesNotifierProvider);
-    run([operations, id = _routeId]() -> QCoro::Task<> { co_await operations->deleteRoute(id); },
-        [this] { close(); });
+    ConfirmationDialog::askThen(this, texts::deleteRoute(l10n),
+        texts::deleteRouteConfirmation(l10n), ConfirmationDialog::deleteOptions(this), [this] {
+            const auto operations = _scope.read(dailyRoutesNotifierProvider);
+            run([operations,
+                    id = _routeId]() -> QCoro::Task<> { co_await operations->deleteRoute(id); },
+                [this] { close(); });
+        });
 }
 
 void RouteDetailScreen::navigate(const DailyRouteStop &stop)

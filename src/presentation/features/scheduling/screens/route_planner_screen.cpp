@@ -636,13 +636,14 @@ void RoutePlannerScreen::reorder(const QString &routeId, const QString &stopId, 
 void RoutePlannerScreen::deleteRoute(const QString &routeId)
 {
     const AppLocalizations l10n = pageTexts(this);
-    const std::optional<bool> confirmed = ConfirmationDialog::showDelete(
-        this, texts::deleteRoute(l10n), texts::deleteRouteConfirmation(l10n));
-    if (confirmed != true)
-        return;
-    const auto operations = _scope.read(dailyRoutesNotifierProvider);
-    runBusy(
-        [operations, routeId]() -> QCoro::Task<> { co_await operations->deleteRoute(routeId); });
+    ConfirmationDialog::askThen(this, texts::deleteRoute(l10n),
+        texts::deleteRouteConfirmation(l10n), ConfirmationDialog::deleteOptions(this),
+        [this, routeId] {
+            const auto operations = _scope.read(dailyRoutesNotifierProvider);
+            runBusy([operations, routeId]() -> QCoro::Task<> {
+                co_await operations->deleteRoute(routeId);
+            });
+        });
 }
 
 void RoutePlannerScreen::optimize(const QString &routeId)

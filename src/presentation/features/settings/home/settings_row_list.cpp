@@ -13,8 +13,6 @@
 
 #include <QAccessible>
 #include <QHelpEvent>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
 
@@ -49,16 +47,12 @@ QSize chipSize()
 
 SettingsRowList::SettingsRowList(state::Scope &state, QList<SettingsEntry> entries, bool withChips,
     Action action, QWidget *parent)
-    : QWidget(parent)
+    : PressableRows(parent)
     , _state(state)
     , _withChips(withChips)
     , _action(std::move(action))
 {
-    installPaintedRowsAccessibility();
     setObjectName(u"settingsRowList"_s);
-    setFocusPolicy(Qt::StrongFocus);
-    setMouseTracking(true);
-    setAttribute(Qt::WA_Hover);
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
@@ -69,6 +63,7 @@ SettingsRowList::SettingsRowList(state::Scope &state, QList<SettingsEntry> entri
     }
     for (int index = 0; index < int(_rows.size()); ++index)
         _shown.push_back(index);
+    rowsChanged();
     refreshTexts();
     // Icons are drawn in the colours of the theme shown; the texts' fonts follow it too.
     connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, this, [this] {
@@ -100,10 +95,8 @@ int SettingsRowList::showOnly(const std::function<bool(const SettingsEntry &)> &
     if (next != _shown) {
         _shown = std::move(next);
         _laidWidth = -1;
-        _hovered = _pressed = -1;
-        _current = _shown.empty() ? -1 : std::min(std::max(_current, 0), shownCount() - 1);
+        rowsChanged();
         updateGeometry();
-        update();
         // Told only to a listening assistive tool: the event would make the list's accessible
         // items at every letter typed otherwise.
         if (QAccessible::isActive()) {
@@ -312,12 +305,10 @@ void SettingsRowList::paintRow(QPainter &painter, int index)
     const QRect row = _places[index];
     const bool normal = hasNormalLook(entry);
     const bool live = normal || entry.enabled;
-    if (live && (index == _hovered || (hasFocus() && index == _current))) {
-        const QPainterPath shape = ui::roundedPath(QRectF(row), kRowRadius);
-        ui::paintStateLayer(painter, shape, t.colors.onSurface,
-            index == _pressed ? ui::kPressedOpacity : ui::kHoverOpacity);
-    }
-    if (hasFocus() && index == _current)
+    if (const qreal layer = stateLayer(index); live && layer > 0)
+        ui::paintStateLayer(
+            painter, ui::roundedPath(QRectF(row), kRowRadius), t.colors.onSurface, layer);
+    if (currentRow() == index)
         ui::paintFocusRing(painter, QRectF(row), kRowRadius, t);
     const int lg = t.spacing.lg;
     const QColor ink = normal ? t.colors.onSurfaceVariant : disabledInk();
@@ -361,11 +352,6 @@ bool SettingsRowList::paintedRowEnabled(int index) const
     return hasNormalLook(shownEntry(index));
 }
 
-bool SettingsRowList::paintedRowFocused(int index) const
-{
-    return hasFocus() && currentRow() == index;
-}
-
 void SettingsRowList::tap(int index)
 {
     if (index < 0 || index >= shownCount())
@@ -380,120 +366,24 @@ void SettingsRowList::tap(int index)
     tapSettingsRow(this, _state, tap);
 }
 
-void SettingsRowList::setHovered(int index)
+std::optional<int> SettingsRowList::rowForKey(int key, int current) const
 {
-    if (index == _hovered)
-        return;
-    _hovered = index;
-    const bool live = index >= 0 && (shownEntry(index).enabled || isLocked(shownEntry(index)));
-    setCursor(live ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    update();
-}
-
-void SettingsRowList::setCurrent(int index)
-{
-    if (index < 0 || index >= shownCount() || index == _current)
-        return;
-    _current = index;
-    update();
-    if (hasFocus()) {
-        QAccessibleEvent focus(this, QAccessible::Focus);
-        focus.setChild(index);
-        QAccessible::updateAccessibility(&focus);
-    }
-}
-
-void SettingsRowList::mouseMoveEvent(QMouseEvent *event)
-{
-    setHovered(rowAt(event->position().toPoint()));
-    QWidget::mouseMoveEvent(event);
-}
-
-void SettingsRowList::leaveEvent(QEvent *event)
-{
-    setHovered(-1);
-    QWidget::leaveEvent(event);
-}
-
-void SettingsRowList::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() != Qt::LeftButton)
-        return QWidget::mousePressEvent(event);
-    _pressed = rowAt(event->position().toPoint());
-    if (_pressed >= 0)
-        _current = _pressed;
-    update();
-}
-
-void SettingsRowList::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() != Qt::LeftButton)
-        return QWidget::mouseReleaseEvent(event);
-    const int pressed = std::exchange(_pressed, -1);
-    update();
-    if (pressed >= 0 && pressed == rowAt(event->position().toPoint()))
-        tap(pressed);
-}
-
-void SettingsRowList::keyPressEvent(QKeyEvent *event)
-{
-    const int columns = this->columns();
-    switch (event->key()) {
+    switch (key) {
     case Qt::Key_Left:
-        setCurrent(_current - 1);
-        return;
+        return current - 1;
     case Qt::Key_Right:
-        setCurrent(_current + 1);
-        return;
+        return current + 1;
     case Qt::Key_Up:
-        setCurrent(_current - columns);
-        return;
+        return current - columns();
     case Qt::Key_Down:
-        setCurrent(_current + columns);
-        return;
+        return current + columns();
     case Qt::Key_Home:
-        setCurrent(0);
-        return;
+        return 0;
     case Qt::Key_End:
-        setCurrent(shownCount() - 1);
-        return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-        tap(_current);
-        return;
+        return shownCount() - 1;
     default:
-        QWidget::keyPressEvent(event);
+        return std::nullopt;
     }
-}
-
-void SettingsRowList::focusInEvent(QFocusEvent *event)
-{
-    if (event->reason() == Qt::BacktabFocusReason)
-        _current = shownCount() - 1;
-    else if (event->reason() == Qt::TabFocusReason || _current < 0)
-        _current = shownCount() > 0 ? 0 : -1;
-    update();
-    QWidget::focusInEvent(event);
-}
-
-void SettingsRowList::focusOutEvent(QFocusEvent *event)
-{
-    update();
-    QWidget::focusOutEvent(event);
-}
-
-// Tab walks the rows before it leaves the list.
-bool SettingsRowList::focusNextPrevChild(bool next)
-{
-    if (hasFocus()) {
-        const int target = _current + (next ? 1 : -1);
-        if (target >= 0 && target < shownCount()) {
-            setCurrent(target);
-            return true;
-        }
-    }
-    return QWidget::focusNextPrevChild(next);
 }
 
 bool SettingsRowList::event(QEvent *event)

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "presentation/common/widgets/painted_rows.h"
+#include "presentation/common/widgets/pressable_rows.h"
 #include "presentation/features/settings/home/settings_catalogue.h"
 #include "presentation/features/settings/home/settings_row_text.h"
 
 #include <QHash>
 #include <QPixmap>
-#include <QWidget>
 
 #include <functional>
 #include <vector>
@@ -21,7 +20,7 @@ using Scope = Container;
 /// disabled with a reason, or locked until the user has a company (its own flag or the lock
 /// scope's above the list). Rows answer the mouse, the keyboard (arrows, Tab, Enter and Space)
 /// and assistive tools, one accessible item per shown row.
-class SettingsRowList : public QWidget, public PaintedRows {
+class SettingsRowList : public PressableRows {
     Q_OBJECT
 public:
     /// Runs the action of an entry that has one.
@@ -53,8 +52,6 @@ public:
     [[nodiscard]] bool hasNormalLook(const SettingsEntry &entry) const;
     /// The second line of the entry: its description, or the reason it is disabled.
     [[nodiscard]] std::optional<QString> secondLine(const SettingsEntry &entry) const;
-    /// The row that has the keyboard's focus when the list has it; -1 for none.
-    [[nodiscard]] int currentRow() const { return _current; }
     /// Lays every row out for `width` and prepares its texts for painting, so that showing
     /// rows later costs only their places and their paint.
     void prepareRows(int width);
@@ -67,10 +64,12 @@ public:
     [[nodiscard]] QString paintedRowText(int index, QAccessible::Text kind) const override;
     [[nodiscard]] QRect paintedRowRect(int index) const override { return rowRect(index); }
     [[nodiscard]] int paintedRowAt(QPoint point) const override { return rowAt(point); }
+    [[nodiscard]] QAccessible::Role paintedRowRole() const override
+    {
+        return QAccessible::ListItem;
+    }
     [[nodiscard]] bool paintedRowsPressable() const override { return true; }
     [[nodiscard]] bool paintedRowEnabled(int index) const override;
-    [[nodiscard]] bool paintedRowFocused(int index) const override;
-    void pressPaintedRow(int index) override { tap(index); }
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
@@ -78,17 +77,12 @@ public:
     QSize minimumSizeHint() const override;
 
 protected:
+    void pressRow(int index) override { tap(index); }
+    /// The arrows go along the grid's lines and columns, Home and End to its ends.
+    [[nodiscard]] std::optional<int> rowForKey(int key, int current) const override;
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void leaveEvent(QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
-    bool focusNextPrevChild(bool next) override;
 
 private:
     struct Row {
@@ -105,8 +99,6 @@ private:
     [[nodiscard]] QRect chipRect(int index) const;
     void paintRow(QPainter &painter, int index);
     [[nodiscard]] QPixmap icon(const QString &name, const QColor &color, int size);
-    void setCurrent(int index);
-    void setHovered(int index);
     void showToolTip(const QHelpEvent &help);
 
     state::Scope &_state;
@@ -121,7 +113,4 @@ private:
     int _preparedWidth = -1;
     mutable QList<QRect> _places; // of the shown rows, at _laidWidth
     QHash<QString, QPixmap> _icons;
-    int _hovered = -1;
-    int _pressed = -1;
-    int _current = -1;
 };

@@ -121,15 +121,16 @@ QWidget *connectedAccountTile(const QString &text, QWidget *parent)
     return tile;
 }
 
-// Asks before a step of the account's deletion is requested or withdrawn.
-bool confirmedDeletionStep(QWidget *parent, ConfirmationDialogType type, const QString &icon,
-    const QString &title, const QString &question)
+// Asks before a step of the account's deletion is requested or withdrawn; `confirmed` runs
+// once the user confirmed, while `parent` lives.
+void askDeletionStep(QWidget *parent, ConfirmationDialogType type, const QString &icon,
+    const QString &title, const QString &question, std::function<void()> confirmed)
 {
     ConfirmationDialogOptions options;
     options.type = type;
     options.confirmLabel = texts::confirm(pageTexts(parent));
     options.iconName = icon;
-    return ConfirmationDialog::show(parent, title, question, options) == true;
+    ConfirmationDialog::askThen(parent, title, question, options, std::move(confirmed));
 }
 
 } // namespace
@@ -441,40 +442,35 @@ void ProfileEditScreen::saveChanges()
 void ProfileEditScreen::requestDeletion()
 {
     const AppLocalizations l10n = pageTexts(this);
-    QPointer self(this);
-    if (!confirmedDeletionStep(this, ConfirmationDialogType::destructive, u"delete_forever"_s,
-            texts::requestAccountDeletion(l10n), texts::confirmRequestDeletion(l10n))
-        || !self)
-        return;
-    setSaving(true);
-    const auto session = _scope.notifier(authProvider);
-    runAction(this,
-        [session]() -> QCoro::Task<void> { co_await session->requestAccountDeletion(); },
-        { .done =
-                [this] {
-                    setSaving(false);
-                    SnackBarHelper::showSuccess(
-                        this, texts::deletionRequestedSuccess(pageTexts(this)));
-                },
-            .failed = [this](std::exception_ptr) { setSaving(false); } });
+    askDeletionStep(this, ConfirmationDialogType::destructive, u"delete_forever"_s,
+        texts::requestAccountDeletion(l10n), texts::confirmRequestDeletion(l10n), [this] {
+            const auto session = _scope.notifier(authProvider);
+            sendDeletionStep(
+                [session]() -> QCoro::Task<void> { co_await session->requestAccountDeletion(); },
+                texts::deletionRequestedSuccess(pageTexts(this)));
+        });
 }
 
 void ProfileEditScreen::cancelDeletion()
 {
     const AppLocalizations l10n = pageTexts(this);
-    QPointer self(this);
-    if (!confirmedDeletionStep(this, ConfirmationDialogType::warning, u"cancel"_s,
-            texts::cancelDeletionRequest(l10n), texts::confirmCancelDeletion(l10n))
-        || !self)
-        return;
+    askDeletionStep(this, ConfirmationDialogType::warning, u"cancel"_s,
+        texts::cancelDeletionRequest(l10n), texts::confirmCancelDeletion(l10n), [this] {
+            const auto session = _scope.notifier(authProvider);
+            sendDeletionStep([session] { return session->cancelAccountDeletion(); },
+                texts::deletionCancelledSuccess(pageTexts(this)));
+        });
+}
+
+void ProfileEditScreen::sendDeletionStep(
+    std::function<QCoro::Task<void>()> step, const QString &success)
+{
     setSaving(true);
-    const auto session = _scope.notifier(authProvider);
-    runAction(this, [session] { return session->cancelAccountDeletion(); },
+    runAction(this, std::move(step),
         { .done =
-                [this] {
+                [this, success] {
                     setSaving(false);
-                    SnackBarHelper::showSuccess(
-                        this, texts::deletionCancelledSuccess(pageTexts(this)));
+                    SnackBarHelper::showSuccess(this, success);
                 },
             .failed = [this](std::exception_ptr) { setSaving(false); } });
 }

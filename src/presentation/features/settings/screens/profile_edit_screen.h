@@ -5,6 +5,9 @@
 #include <QByteArray>
 #include <QWidget>
 
+#include <qcoro/qcorofwd.h>
+
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -43,6 +46,7 @@ private:
     void saveChanges();
     void requestDeletion();
     void cancelDeletion();
+    void sendDeletionStep(std::function<QCoro::Task<void>()> step, const QString &success);
     void setSaving(bool saving);
 
     state::Scope &_scope;

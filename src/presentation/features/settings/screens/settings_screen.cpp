@@ -458,19 +458,17 @@ void SettingsScreen::confirmSignOut()
     ConfirmationDialogOptions options;
     options.confirmLabel = texts::logout(l10n);
     options.iconName = u"logout"_s;
-    QPointer self(this);
-    const std::optional<bool> answer = ConfirmationDialog::show(
-        this, texts::logoutAccount(l10n), texts::confirmLogout(l10n), options);
-    if (answer != true || !self)
-        return;
-    const auto session = _scope.notifier(authProvider);
-    runForOwner(this, [self, session]() -> QCoro::Task<void> {
-        co_await session->logout();
-        if (!self)
-            co_return;
-        if (router::Router *router = routerOf(self))
-            router->go(locationOf(routeids::login));
-    });
+    ConfirmationDialog::askThen(
+        this, texts::logoutAccount(l10n), texts::confirmLogout(l10n), options, [this] {
+            const auto session = _scope.notifier(authProvider);
+            runForOwner(this, [self = QPointer(this), session]() -> QCoro::Task<void> {
+                co_await session->logout();
+                if (!self)
+                    co_return;
+                if (router::Router *router = routerOf(self))
+                    router->go(locationOf(routeids::login));
+            });
+        });
 }
 
 void SettingsScreen::run(const SettingsEntry &entry)

@@ -5,6 +5,7 @@
 #include "core/route_ids/route_id.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/router/route_query.h"
+#include "core/tasks/run_for_owner.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
@@ -52,6 +53,7 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <qcoro/qcorotask.h>
 
 using namespace Qt::StringLiterals;
 
@@ -442,25 +444,33 @@ void MemberFormScreen::chooseRole(TeamRole role)
     if (role == _values.role && !_values.customRoleKey)
         return;
     _values.permissions = _editor->permissions();
-    if (memberform::hasCustomPermissions(_values.permissions, _values.role, _catalog)
-        || (_values.customRoleKey
+    if (!memberform::hasCustomPermissions(_values.permissions, _values.role, _catalog)
+        && !(_values.customRoleKey
             && memberform::hasCustomPermissions(_values.permissions, role, _catalog))) {
+        setRole(role, teamrole::defaultPermissionsFromCatalog(role, _catalog));
+        return;
+    }
+    // The role chips are rebuilt while the question is open; the answer is read after it.
+    runForOwner(this, [this, role]() -> QCoro::Task<> {
         const AppLocalizations l10n = pageTexts(this);
         const QPointer<MemberFormScreen> self(this);
-        const std::optional<bool> reset = ConfirmationDialog::show(this,
+        const std::optional<bool> reset = co_await ConfirmationDialog::ask(this,
             texts::changeRoleTo(
                 l10n, teamrole::localizedLabel(role, permissionMessageLookup(l10n))),
             texts::changeRolePermissionsWarning(l10n),
             { .confirmLabel = texts::resetToRoleDefaults(l10n),
                 .cancelLabel = texts::keepCustomPermissions(l10n) });
         if (!self)
-            return;
-        _values.permissions = reset == true
-            ? teamrole::defaultPermissionsFromCatalog(role, _catalog)
-            : memberform::keepThroughRoleChange(_values.permissions, role, _catalog);
-    } else {
-        _values.permissions = teamrole::defaultPermissionsFromCatalog(role, _catalog);
-    }
+            co_return;
+        setRole(role,
+            reset == true ? teamrole::defaultPermissionsFromCatalog(role, _catalog)
+                          : memberform::keepThroughRoleChange(_values.permissions, role, _catalog));
+    });
+}
+
+void MemberFormScreen::setRole(TeamRole role, PermissionMap permissions)
+{
+    _values.permissions = std::move(permissions);
     _values.role = role;
     _values.customRoleKey.reset();
     _editor->setPermissions(_values.permissions);

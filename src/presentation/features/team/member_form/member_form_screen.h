@@ -53,6 +53,7 @@ private:
     void renderCatalog();
     void showRoles();
     void chooseRole(TeamRole role);
+    void setRole(TeamRole role, PermissionMap permissions);
     void chooseCustomRole(const RoleDef &role);
     void scrollToPermissions();
     void pickPicture();

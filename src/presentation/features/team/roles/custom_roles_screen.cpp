@@ -269,15 +269,15 @@ void CustomRolesScreen::openMenu(const RoleDef &role, QWidget *anchor)
 void CustomRolesScreen::confirmDelete(const RoleDef &role)
 {
     const AppLocalizations l10n = pageTexts(this);
-    if (ConfirmationDialog::showDelete(
-            this, texts::deleteRole(l10n), texts::deleteRoleConfirmation(l10n, role.label))
-        != true)
-        return;
-    const auto manager = _scope.notifier(customRoleManagerProvider);
-    runAction(this, [manager, company = _companyId, id = *role.id]() -> QCoro::Task<void> {
-        auto deleting = manager->deleteRole(company, id);
-        co_await std::move(deleting);
-    });
+    ConfirmationDialog::askThen(this, texts::deleteRole(l10n),
+        texts::deleteRoleConfirmation(l10n, role.label), ConfirmationDialog::deleteOptions(this),
+        [this, id = *role.id] {
+            const auto manager = _scope.notifier(customRoleManagerProvider);
+            runAction(this, [manager, company = _companyId, id]() -> QCoro::Task<void> {
+                auto deleting = manager->deleteRole(company, id);
+                co_await std::move(deleting);
+            });
+        });
 }
 
 void CustomRolesScreen::askDuplicate(const RoleDef &role)

@@ -4,6 +4,7 @@
 #include "core/route_ids/route_id.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/router/route_query.h"
+#include "core/tasks/run_for_owner.h"
 #include "core/theme/fixed_colors.h"
 #include "core/theme/role_colors.h"
 #include "l10n/app_localizations.h"
@@ -42,6 +43,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <qcoro/qcorotask.h>
 
 using namespace Qt::StringLiterals;
 
@@ -293,18 +295,20 @@ void RoleFormScreen::chooseTemplate(const QString &value)
         applyTemplate(value);
         return;
     }
-    const AppLocalizations l10n = pageTexts(this);
-    const QPointer<RoleFormScreen> self(this);
-    const std::optional<bool> replace = ConfirmationDialog::show(this,
-        texts::copyPermissionsConfirmTitle(l10n), texts::copyPermissionsConfirmMessage(l10n),
-        { .confirmLabel = texts::resetToRoleDefaults(l10n),
-            .cancelLabel = texts::keepCustomPermissions(l10n) });
-    if (!self)
-        return;
-    if (replace == true)
-        applyTemplate(value);
-    else
-        _templates->setValue(_template);
+    runForOwner(this, [this, value]() -> QCoro::Task<> {
+        const AppLocalizations l10n = pageTexts(this);
+        const QPointer<RoleFormScreen> self(this);
+        const std::optional<bool> replace = co_await ConfirmationDialog::ask(this,
+            texts::copyPermissionsConfirmTitle(l10n), texts::copyPermissionsConfirmMessage(l10n),
+            { .confirmLabel = texts::resetToRoleDefaults(l10n),
+                .cancelLabel = texts::keepCustomPermissions(l10n) });
+        if (!self)
+            co_return;
+        if (replace == true)
+            applyTemplate(value);
+        else
+            _templates->setValue(_template);
+    });
 }
 
 void RoleFormScreen::applyTemplate(const QString &value)

@@ -10,8 +10,12 @@
 
 #include "payment_fixture.h"
 
+#include "support/wait.h"
+#include "support/when_shown.h"
+
 #include "ui/buttons/button.h"
 #include "ui/buttons/checkbox.h"
+#include "ui/dialog.h"
 #include "ui/snack_bar.h"
 
 #include <QAbstractButton>
@@ -280,9 +284,7 @@ class DeletePayment : public DepositViews, public testing::WithParamInterface<De
 TEST_P(DeletePayment, AnswersWhetherToDeleteInQuickBooksToo)
 {
     const DeleteCase &c = GetParam();
-    QTimer::singleShot(50, &window, [&] {
-        QWidget *dialog = QApplication::activeModalWidget();
-        ASSERT_TRUE(dialog);
+    testsupport::whenShown<ui::Dialog>([&](ui::Dialog *dialog) {
         if (c.tick)
             dialog->findChild<ui::Checkbox *>(u"deleteAlsoInQuickBooks"_s)->click();
         for (auto *button : dialog->findChildren<ui::Button *>()) {
@@ -290,7 +292,8 @@ TEST_P(DeletePayment, AnswersWhetherToDeleteInQuickBooksToo)
                 QTest::mouseClick(button, Qt::LeftButton);
         }
     });
-    EXPECT_EQ(showDeletePaymentDialog(&window, u"$50.00"_s, c.quickbooksId), c.answer);
+    EXPECT_EQ(testsupport::awaitTask(showDeletePaymentDialog(&window, u"$50.00"_s, c.quickbooksId)),
+        c.answer);
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, DeletePayment,

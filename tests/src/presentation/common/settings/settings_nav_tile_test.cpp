@@ -6,6 +6,7 @@
 #include "../../../core/providers/scratch_container.h"
 #include "../../features/auth/screens/auth_screen_fixture.h"
 
+#include "support/when_shown.h"
 #include "ui/buttons/button.h"
 
 #include <QApplication>
@@ -177,18 +178,15 @@ protected:
     {
         if (prompt == Prompt::none)
             return;
-        QTimer::singleShot(50, [this, prompt] {
-            auto *dialog
-                = qobject_cast<ConfirmationDialogView *>(QApplication::activeModalWidget());
-            prompted = dialog != nullptr;
-            if (!dialog)
-                return;
-            promptTexts = { dialog->findChild<ui::Button *>(u"confirmationConfirm"_s)->text() };
-            QTest::mouseClick(
-                dialog->findChild<ui::Button *>(
-                    prompt == Prompt::confirm ? u"confirmationConfirm"_s : u"confirmationCancel"_s),
-                Qt::LeftButton);
-        });
+        testsupport::whenShown<ConfirmationDialogView>(
+            [this, prompt](ConfirmationDialogView *dialog) {
+                prompted = true;
+                promptTexts = { dialog->findChild<ui::Button *>(u"confirmationConfirm"_s)->text() };
+                QTest::mouseClick(dialog->findChild<ui::Button *>(prompt == Prompt::confirm
+                                          ? u"confirmationConfirm"_s
+                                          : u"confirmationCancel"_s),
+                    Qt::LeftButton);
+            });
     }
 
     bool actionRan = false;
@@ -208,7 +206,10 @@ TEST_P(TileTap, ShowsItsStateAndReactsToATap)
 
     answerPromptWith(c.prompt);
     QTest::mouseClick(tile, Qt::LeftButton);
-    EXPECT_EQ(prompted, c.prompt != Prompt::none);
+    if (c.prompt != Prompt::none)
+        EXPECT_TRUE(testsupport::waitUntil([&] { return prompted; }));
+    else
+        EXPECT_FALSE(prompted);
     if (prompted) {
         EXPECT_EQ(promptTexts, QStringList { u"Set Up Your Business"_s });
     }

@@ -453,13 +453,16 @@ TEST_F(WorkspaceHostTest, ClosingATabAsksItsPageWithUnsavedWork)
     auto *page = dynamic_cast<workspacetabsfixture::UnsavedPage *>(tabRouter->currentPage());
     ASSERT_NE(page, nullptr);
     const auto closeTab = [this] {
-        testsupport::whenShown<ConfirmationDialogView>([](ConfirmationDialogView *dialog) {
-            QTest::mouseClick(
-                dialog->findChild<ui::Button *>(u"confirmationConfirm"_s), Qt::LeftButton);
-        });
-        QTest::mouseClick(
-            chip(u"workspaceTabChip0"_s)->findChild<ui::IconButton *>(u"workspaceTabClose"_s),
-            Qt::LeftButton);
+        whileOpen<ConfirmationDialogView>(
+            [this] {
+                QTest::mouseClick(chip(u"workspaceTabChip0"_s)
+                                      ->findChild<ui::IconButton *>(u"workspaceTabClose"_s),
+                    Qt::LeftButton);
+            },
+            [](ConfirmationDialogView *dialog) {
+                QTest::mouseClick(
+                    dialog->findChild<ui::Button *>(u"confirmationConfirm"_s), Qt::LeftButton);
+            });
         settle();
     };
     closeTab();

@@ -35,6 +35,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -249,6 +250,29 @@ TEST_F(InvoicePageTest, ActivatingADraftTurnsItsCommandsIntoThoseOfAnIssuedInvoi
     QTest::mouseClick(shownNamed("invoiceActivateButton"), Qt::LeftButton);
     ASSERT_TRUE(appears("invoiceRecordPaymentButton"));
     EXPECT_EQ(shownNamed("invoiceActivateButton"), nullptr);
+    EXPECT_EQ(stored(id)["status"], "sent");
+}
+
+// The page laid out anew while the activation is asked (here for a narrow window) takes the
+// clicked button with it; the answer still activates the invoice.
+TEST_F(InvoicePageTest, APageRebuiltWhileActivatingIsAskedStillActivates)
+{
+    const std::string id = invoice("draft");
+    openInvoice(id);
+    ASSERT_TRUE(appears("invoiceActivateButton"));
+    const QPointer<QWidget> clicked(shownNamed("invoiceActivateButton"));
+    bool rebuilt = false;
+    testsupport::whenShown<ConfirmationDialogView>([&](ConfirmationDialogView *dialog) {
+        const QPointer<ConfirmationDialogView> question(dialog);
+        window->resize(500, 720);
+        rebuilt = waitUntil([&] { return !clicked; });
+        ASSERT_TRUE(question);
+        QTest::mouseClick(
+            question->findChild<QAbstractButton *>(u"confirmationConfirm"_s), Qt::LeftButton);
+    });
+    QTest::mouseClick(clicked, Qt::LeftButton);
+    ASSERT_TRUE(appears("invoiceRecordPaymentButton"));
+    EXPECT_TRUE(rebuilt);
     EXPECT_EQ(stored(id)["status"], "sent");
 }
 

@@ -8,6 +8,7 @@
 #include "../auth/screens/auth_screen_fixture.h"
 
 #include "support/text_contrast.h"
+#include "support/when_shown.h"
 #include "ui/buttons/button.h"
 #include "ui/theme.h"
 
@@ -81,17 +82,14 @@ protected:
     {
         if (prompt == Prompt::none)
             return;
-        QTimer::singleShot(50, [this, prompt] {
-            auto *dialog
-                = qobject_cast<ConfirmationDialogView *>(QApplication::activeModalWidget());
-            prompted = dialog != nullptr;
-            if (!dialog)
-                return;
-            QTest::mouseClick(
-                dialog->findChild<ui::Button *>(
-                    prompt == Prompt::confirm ? u"confirmationConfirm"_s : u"confirmationCancel"_s),
-                Qt::LeftButton);
-        });
+        testsupport::whenShown<ConfirmationDialogView>(
+            [this, prompt](ConfirmationDialogView *dialog) {
+                prompted = true;
+                QTest::mouseClick(dialog->findChild<ui::Button *>(prompt == Prompt::confirm
+                                          ? u"confirmationConfirm"_s
+                                          : u"confirmationCancel"_s),
+                    Qt::LeftButton);
+            });
     }
 
     bool actionRan = false;
@@ -108,7 +106,10 @@ TEST_P(RowTap, ShowsItsStateAndAnswersAClick)
 
     answerPromptWith(c.prompt);
     QTest::mouseClick(list, Qt::LeftButton, {}, list->rowRect(0).center());
-    EXPECT_EQ(prompted, c.prompt != Prompt::none);
+    if (c.prompt != Prompt::none)
+        EXPECT_TRUE(testsupport::waitUntil([&] { return prompted; }));
+    else
+        EXPECT_FALSE(prompted);
     EXPECT_EQ(actionRan, c.actionRan);
     if (actionRan) {
         EXPECT_EQ(recordedWhenActionRan, c.recorded) << "recorded before the action runs";

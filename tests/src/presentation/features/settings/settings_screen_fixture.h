@@ -8,9 +8,12 @@
 #include "../auth/screens/auth_screen_fixture.h"
 
 #include "http/response.h"
+#include "support/wait.h"
 
 #include <QApplication>
 #include <QTimer>
+
+#include <memory>
 
 namespace settingstest {
 
@@ -79,11 +82,14 @@ protected:
         open();
     }
 
-    /// Answers the confirmation that `open` shows.
+    /// Answers the confirmation that `open` shows, and waits until it is answered: the question
+    /// does not hold `open` until then.
     static void confirm(const std::function<void()> &open, bool answer)
     {
-        QTimer::singleShot(0, [answer] { answerWhenShown(answer); });
+        auto answered = std::make_shared<bool>(false);
+        QTimer::singleShot(0, [answer, answered] { answerWhenShown(answer, answered); });
         open();
+        ASSERT_TRUE(testsupport::waitUntil([answered] { return *answered; }));
     }
 
 private:
@@ -101,17 +107,18 @@ private:
             dialog->reject();
     }
 
-    static void answerWhenShown(bool answer)
+    static void answerWhenShown(bool answer, const std::shared_ptr<bool> &answered)
     {
         auto *dialog = qobject_cast<ConfirmationDialogView *>(QApplication::activeModalWidget());
         if (!dialog) {
-            QTimer::singleShot(10, [answer] { answerWhenShown(answer); });
+            QTimer::singleShot(10, [answer, answered] { answerWhenShown(answer, answered); });
             return;
         }
         QTest::mouseClick(
             dialog->findChild<QAbstractButton *>(answer ? QStringLiteral("confirmationConfirm")
                                                         : QStringLiteral("confirmationCancel")),
             Qt::LeftButton);
+        *answered = true;
     }
 };
 

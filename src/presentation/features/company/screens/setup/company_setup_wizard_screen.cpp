@@ -406,18 +406,16 @@ bool CompanySetupWizardScreen::validateCurrentStep()
 void CompanySetupWizardScreen::showExitConfirmation()
 {
     const AppLocalizations l10n = pageTexts(this);
-    QPointer<CompanySetupWizardScreen> self(this);
-    const std::optional<bool> answer
-        = ConfirmationDialog::show(this, texts::exitSetup(l10n), texts::exitSetupConfirmation(l10n),
-            { .confirmLabel = texts::exit(l10n),
-                .type = ConfirmationDialogType::warning,
-                .iconName = u"exit_to_app"_s });
-    if (!self || answer != true)
-        return;
-    if (router::Router *router = routerOf(this)) {
-        const std::optional<AuthUser> user = setupSessionUser(_scope);
-        router->go(setupExitRoute(user ? &*user : nullptr));
-    }
+    ConfirmationDialog::askThen(this, texts::exitSetup(l10n), texts::exitSetupConfirmation(l10n),
+        { .confirmLabel = texts::exit(l10n),
+            .type = ConfirmationDialogType::warning,
+            .iconName = u"exit_to_app"_s },
+        [this] {
+            if (router::Router *router = routerOf(this)) {
+                const std::optional<AuthUser> user = setupSessionUser(_scope);
+                router->go(setupExitRoute(user ? &*user : nullptr));
+            }
+        });
 }
 
 void CompanySetupWizardScreen::pickLogo()

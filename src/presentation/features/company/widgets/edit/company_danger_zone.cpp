@@ -146,27 +146,23 @@ void CompanyDangerZone::changeEvent(QEvent *event)
 void CompanyDangerZone::showRequestDeletionDialog()
 {
     const AppLocalizations l10n = pageTexts(this);
-    const std::optional<bool> answer = ConfirmationDialog::show(this,
-        texts::requestCompanyDeletion(l10n), texts::confirmRequestCompanyDeletion(l10n),
+    ConfirmationDialog::askThen(this, texts::requestCompanyDeletion(l10n),
+        texts::confirmRequestCompanyDeletion(l10n),
         { .confirmLabel = texts::requestDeletion(l10n),
             .type = ConfirmationDialogType::destructive,
-            .iconName = u"schedule_send"_s });
-    if (answer != true)
-        return;
-    runForOwner(this, [this] { return runDeletionChange(true); });
+            .iconName = u"schedule_send"_s },
+        [this] { runForOwner(this, [this] { return runDeletionChange(true); }); });
 }
 
 void CompanyDangerZone::showCancelDeletionDialog()
 {
     const AppLocalizations l10n = pageTexts(this);
-    const std::optional<bool> answer = ConfirmationDialog::show(this,
-        texts::cancelDeletionRequest(l10n), texts::confirmCancelCompanyDeletion(l10n),
+    ConfirmationDialog::askThen(this, texts::cancelDeletionRequest(l10n),
+        texts::confirmCancelCompanyDeletion(l10n),
         { .confirmLabel = texts::confirm(l10n),
             .type = ConfirmationDialogType::normal,
-            .iconName = u"undo"_s });
-    if (answer != true)
-        return;
-    runForOwner(this, [this] { return runDeletionChange(false); });
+            .iconName = u"undo"_s },
+        [this] { runForOwner(this, [this] { return runDeletionChange(false); }); });
 }
 
 QCoro::Task<> CompanyDangerZone::runDeletionChange(bool request)

@@ -211,10 +211,17 @@ void CompanyFileActions::deleteAsset(int mediaId)
     if (!_page)
         return;
     const AppLocalizations l10n = pageTexts(_page);
-    const std::optional<bool> confirmed = ConfirmationDialog::showDelete(
-        _page, texts::deleteFile(l10n), texts::deleteAssetConfirmation(l10n));
-    if (confirmed != true || !_page)
-        return;
+    // The page as the question's owner: these actions are its child and go with it.
+    ConfirmationDialog::askThen(_page, texts::deleteFile(l10n),
+        texts::deleteAssetConfirmation(l10n), ConfirmationDialog::deleteOptions(_page),
+        [self = QPointer(this), mediaId] {
+            if (self)
+                self->sendDelete(mediaId);
+        });
+}
+
+void CompanyFileActions::sendDelete(int mediaId)
+{
     const auto media = _scope.notifier(companyMediaProvider(_companyId()));
     runForOwner(
         this,

@@ -42,6 +42,8 @@ public:
     [[nodiscard]] static QString collectionForDroppedFile(const QString &name);
 
 private:
+    void sendDelete(int mediaId);
+
     state::Scope &_scope;
     QPointer<QWidget> _page;
     CompanyIdSource _companyId;

@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -68,6 +69,42 @@ TEST_F(ClientPageCards, AContactAddedInTheDialogCanBeMadePrimaryFromItsMenu)
     EXPECT_EQ(shownChild<QWidget>(u"clientContact_"_s + first)
                   ->findChild<QWidget *>(u"clientContactPrimary"_s),
         nullptr);
+}
+
+// The page laid out anew while a contact's delete is asked (here for a wider window) takes the
+// card and its question with it: nothing is deleted then, and the new card asks again.
+TEST_F(ClientPageCards, AContactsDeleteAskedWhileThePageIsRebuiltIsDroppedAndAskedAgain)
+{
+    const QString id = createClient(Json { { "name", "Blue Oak" } });
+    const QString contact = idText(call("POST", u"/clients/"_s + id + u"/contacts"_s,
+        Json { { "first_name", "Carla" }, { "is_primary", true } }));
+    openClient(id);
+    const auto contactsLeft
+        = [&] { return call("GET", u"/clients/"_s + id + u"/contacts"_s)["contacts"].size(); };
+    const auto openDelete = [&] {
+        chooseInNextMenu(u"delete"_s);
+        QTest::mouseClick(qobject_cast<QAbstractButton *>(
+                              inRow(u"clientContact_"_s + contact, u"clientContactMenu"_s)),
+            Qt::LeftButton);
+    };
+
+    const QPointer<QWidget> card(shownChild<QWidget>(u"clientContactsCard"_s));
+    bool dropped = false;
+    testsupport::whenShown<ConfirmationDialogView>([&](ConfirmationDialogView *dialog) {
+        const QPointer<ConfirmationDialogView> question(dialog);
+        window->resize(1800, 1400);
+        dropped = testsupport::waitUntil([&] { return !card && !question; });
+    });
+    openDelete();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return dropped; }));
+    EXPECT_EQ(contactsLeft(), 1u);
+
+    testsupport::whenShown<ConfirmationDialogView>([](ConfirmationDialogView *dialog) {
+        QTest::mouseClick(
+            dialog->findChild<QAbstractButton *>(u"confirmationConfirm"_s), Qt::LeftButton);
+    });
+    openDelete();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return contactsLeft() == 0; }));
 }
 
 TEST_F(ClientPageCards, TheContactDialogRefusesABlankNameAndAnAddressWithoutADot)

@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
+using testsupport::awaitTask;
 using testsupport::waitUntil;
 using testsupport::whenShown;
 
@@ -103,11 +104,11 @@ TEST_F(OrderPageDialogs, APaidOrderIsCancelledAfterTwoQuestionsAndOneRequest)
         QTest::mouseClick(
             first->findChild<QAbstractButton *>(u"confirmationConfirm"_s), Qt::LeftButton);
     });
-    const bool cancelled
-        = askAndCancelOrder(&page, OrderPaymentStatus::Partial, [&requests]() -> QCoro::Task<void> {
-              ++requests;
-              co_return;
-          });
+    const bool cancelled = awaitTask(
+        askAndCancelOrder(&page, OrderPaymentStatus::Partial, [&requests]() -> QCoro::Task<void> {
+            ++requests;
+            co_return;
+        }));
     EXPECT_TRUE(cancelled);
     EXPECT_EQ(requests, 1);
 }
@@ -122,12 +123,12 @@ TEST_F(OrderPageDialogs, ARefusedCancelKeepsTheDialogOpenForAnotherTry)
         EXPECT_TRUE(dialog->isVisible());
         dialog->findChild<ui::Button *>(u"orderCancelNo"_s)->click();
     });
-    const bool cancelled
-        = askAndCancelOrder(&page, OrderPaymentStatus::Unpaid, [&requests]() -> QCoro::Task<void> {
-              ++requests;
-              throw AppException(u"Refused"_s, 403);
-              co_return;
-          });
+    const bool cancelled = awaitTask(
+        askAndCancelOrder(&page, OrderPaymentStatus::Unpaid, [&requests]() -> QCoro::Task<void> {
+            ++requests;
+            throw AppException(u"Refused"_s, 403);
+            co_return;
+        }));
     EXPECT_FALSE(cancelled);
     EXPECT_EQ(requests, 1);
 }

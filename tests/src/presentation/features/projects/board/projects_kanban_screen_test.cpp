@@ -5,6 +5,7 @@
 #include "presentation/common/projects/kanban_board/kanban_board.h"
 #include "presentation/common/projects/kanban_board/kanban_column.h"
 #include "presentation/common/projects/kanban_board/kanban_column_view.h"
+#include "presentation/common/projects/kanban_board/kanban_context_menu.h"
 #include "presentation/common/projects/kanban_board/top_scroll_indicator.h"
 #include "presentation/common/projects/kanban_card_fields_provider.h"
 #include "presentation/common/projects/kanban_card_styles_provider.h"
@@ -29,6 +30,7 @@
 #include "support/wait.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTest>
@@ -433,6 +435,40 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, DeleteFromTheMenu,
         DeleteCase { "refused", true, true, nullptr },
         DeleteCase { "dismissed", false, false, "" }),
     [](const auto &info) { return std::string(info.param.name); });
+
+// The board built anew while the delete from a card's menu is asked (here for the filters)
+// takes its cards with it; the answer still deletes the project, once.
+TEST_F(ProjectsKanbanPage, ABoardRebuiltWhileDeletingIsAskedStillDeletes)
+{
+    open();
+    const QPointer<KanbanBoardBody> before(screen->boardBody());
+    ASSERT_TRUE(before);
+    emit before->board()->projectContextMenuRequested(
+        boardProject(u"p1"_s, u"Kitchen"_s, lead), lead, window->mapToGlobal(QPoint(200, 200)));
+    QWidget *entry = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *menu = qobject_cast<KanbanContextMenu *>(top); menu && menu->isVisible())
+                entry = menu->findChild<QWidget *>(u"kanbanMenu_delete"_s);
+        return entry != nullptr;
+    }));
+    bool rebuilt = false;
+    whenShown<ConfirmationDialogView>([&](ConfirmationDialogView *dialog) {
+        const QPointer<ConfirmationDialogView> question(dialog);
+        screen->toggleFilters();
+        rebuilt = testsupport::waitUntil([&] { return !before && screen->boardBody(); });
+        ASSERT_TRUE(question);
+        QTest::mouseClick(
+            question->findChild<QAbstractButton *>(u"confirmationConfirm"_s), Qt::LeftButton);
+    });
+    QTest::mouseClick(entry, Qt::LeftButton);
+    ui::SnackBar *bar = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] { return (bar = ui::SnackBar::current(screen)); }));
+    EXPECT_TRUE(rebuilt);
+    EXPECT_EQ(source->count(u"deleteProject"_s), 1);
+    EXPECT_EQ(bar->message(), u"Project deleted!"_s);
+    settle();
+}
 
 TEST_F(ProjectsKanbanPage, TheWipSheetSwitchesLimitsAndLeadsToTheDesigner)
 {

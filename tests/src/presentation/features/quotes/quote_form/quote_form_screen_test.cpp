@@ -572,6 +572,8 @@ TEST_F(QuoteFormScreenTest, AreasGroupTheLinesAndRemovingOneKeepsItsLines)
     QString message;
     confirm(u"confirmationCancel"_s, &message);
     emit window->findChild<ui::Chip *>(u"quoteAreaChip"_s)->deleteRequested();
+    ASSERT_TRUE(testsupport::waitUntil(
+        [] { return !testsupport::shownTopLevel<ConfirmationDialogView>(); }));
     EXPECT_TRUE(
         message.contains(u"1 item stays on the quote, without the \"Main Kitchen\" area."_s))
         << message.toStdString();

@@ -92,6 +92,8 @@ TEST_F(QuoteGuidedAccept, ReplacingTheAcceptedQuoteAcceptsTheOtherAndSupersedesI
         confirmation->findChild<QAbstractButton *>(u"confirmationCancel"_s)->click();
     });
     replaceAcceptedQuote(page, accepted, quote);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [] { return !testsupport::shownTopLevel<ConfirmationDialogView>(); }));
     EXPECT_TRUE(message.contains(u"Replace Accepted Quote"_s)) << message.toStdString();
     EXPECT_TRUE(
         message.contains(quote.number.value_or(quote.id) + u" becomes the accepted quote"_s))
