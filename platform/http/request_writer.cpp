@@ -29,9 +29,8 @@ QByteArray newBoundary()
 
 bool isMalformed(const QByteArray &name, const QByteArray &value)
 {
-    return value.contains('\r') || value.contains('\n') || value.contains('\0')
-        || name.isEmpty() || name.contains('\r') || name.contains('\n') || name.contains(':')
-        || name.contains(' ');
+    return value.contains('\r') || value.contains('\n') || value.contains('\0') || name.isEmpty()
+        || name.contains('\r') || name.contains('\n') || name.contains(':') || name.contains(' ');
 }
 
 } // namespace
@@ -132,8 +131,8 @@ QByteArray BodySource::next(qint64 most, const RequestOptions &options)
 QByteArray requestHead(const RequestOptions &options, const QUrl &url, const BodySource &body)
 {
     const QByteArray method = options.method.isEmpty() ? QByteArray("GET") : options.method;
-    QByteArray target = url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority
-        | QUrl::RemoveFragment | QUrl::FullyEncoded);
+    QByteArray target = url.toEncoded(
+        QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment | QUrl::FullyEncoded);
     if (target.isEmpty() || target.front() != '/')
         target.prepend('/');
     QByteArray head;

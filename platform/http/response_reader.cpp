@@ -137,8 +137,7 @@ bool ResponseReader::readHead(QByteArray &input)
     }
     qsizetype from = _scanned;
     qsizetype end = -1;
-    for (qsizetype newline = lineEnd(input, from); newline >= 0;
-         newline = lineEnd(input, from)) {
+    for (qsizetype newline = lineEnd(input, from); newline >= 0; newline = lineEnd(input, from)) {
         const QByteArrayView line = withoutCr(QByteArrayView(input).sliced(from, newline - from));
         from = newline + 1;
         if (line.isEmpty()) {
@@ -275,8 +274,7 @@ void ResponseReader::readChunked(QByteArray &input, QByteArray &body)
     qsizetype from = 0;
     while (_state == State::Body) {
         if (_chunkStep == ChunkStep::Data) {
-            const qsizetype take
-                = qsizetype(std::min<qint64>(_remaining, input.size() - from));
+            const qsizetype take = qsizetype(std::min<qint64>(_remaining, input.size() - from));
             body.append(input.constData() + from, take);
             from += take;
             _remaining -= take;

@@ -76,7 +76,8 @@ Failure connectionFailure(
     case QAbstractSocket::SocketTimeoutError:
         return Failure(FailureKind::ConnectionTimeout, message, options);
     default:
-        return Failure(FailureKind::ConnectionError, u"The connection errored: "_s + message, options);
+        return Failure(
+            FailureKind::ConnectionError, u"The connection errored: "_s + message, options);
     }
 }
 
@@ -127,8 +128,8 @@ protected:
         if (event->timerId() == _connectTimer.timerId())
             fail(timeoutFailure(FailureKind::ConnectionTimeout, _reported));
         else if (event->timerId() == _phaseTimer.timerId())
-            fail(timeoutFailure(_phase == Phase::Sending ? FailureKind::SendTimeout
-                                                         : FailureKind::ReceiveTimeout,
+            fail(timeoutFailure(
+                _phase == Phase::Sending ? FailureKind::SendTimeout : FailureKind::ReceiveTimeout,
                 _reported));
     }
 
@@ -153,15 +154,16 @@ private:
             });
         }
         _phase = _source->size() > 0 ? Phase::Sending : Phase::Receiving;
-        startTimer(_phaseTimer,
-            _phase == Phase::Sending ? _options.sendTimeout : _options.receiveTimeout);
+        startTimer(
+            _phaseTimer, _phase == Phase::Sending ? _options.sendTimeout : _options.receiveTimeout);
         _pool.acquire(_url, *this);
     }
 
     void startTimer(QBasicTimer &timer, std::optional<Milliseconds> limit)
     {
         if (limit && limit->count() > 0)
-            timer.start(int(std::min<qint64>(limit->count(), std::numeric_limits<int>::max())), this);
+            timer.start(
+                int(std::min<qint64>(limit->count(), std::numeric_limits<int>::max())), this);
         else
             timer.stop();
     }
@@ -317,8 +319,8 @@ private:
 
     void answered()
     {
-        const bool reusable = _reader.keepsAlive() && _input.isEmpty() && !_closeAfter
-            && _source->atEnd();
+        const bool reusable
+            = _reader.keepsAlive() && _input.isEmpty() && !_closeAfter && _source->atEnd();
         detach(reusable);
         finish();
     }
@@ -482,8 +484,8 @@ QCoro::Task<Response> transmit(ConnectionPool &pool, RequestOptions options)
     if (done->failure())
         throw *done->failure();
     for (int redirects = 0; options.followRedirects; ++redirects) {
-        std::optional<RequestOptions> next = followingRequest(sent, done->url(),
-            done->reader().status(), done->reader().headers().value("Location"));
+        std::optional<RequestOptions> next = followingRequest(
+            sent, done->url(), done->reader().status(), done->reader().headers().value("Location"));
         if (!next)
             break;
         if (redirects >= options.maxRedirects.value_or(kDefaultMaxRedirects))
