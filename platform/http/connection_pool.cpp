@@ -106,30 +106,33 @@ void Connection::onError(QAbstractSocket::SocketError error)
     pool.close(*this);
     user->onClosed(error, message);
     if (auto origin = pool._origins.find(key); origin != pool._origins.end())
-        pool.served(*origin);
+        pool.served(origin->second);
 }
 
 bool Connection::stillOpen()
 {
-    if (_closing || _socket->state() != QAbstractSocket::ConnectedState
+    if (_closing || _peerGone || _socket->state() != QAbstractSocket::ConnectedState
         || _socket->bytesAvailable() > 0)
         return false;
     // The server may have closed it since the event loop last looked: a peek tells without
-    // taking anything.
+    // taking anything. Over TLS the server may send session data of its own while the
+    // connection is idle, so only the close counts there.
+    const bool tls = qobject_cast<QSslSocket *>(_socket) != nullptr;
     char byte = 0;
 #if defined(Q_OS_WIN)
     const int peeked = ::recv(SOCKET(_socket->socketDescriptor()), &byte, 1, MSG_PEEK);
-    return peeked < 0 && WSAGetLastError() == WSAEWOULDBLOCK;
+    const bool nothing = peeked < 0 && WSAGetLastError() == WSAEWOULDBLOCK;
 #else
     const ssize_t peeked = ::recv(int(_socket->socketDescriptor()), &byte, 1, MSG_PEEK);
-    return peeked < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+    const bool nothing = peeked < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
 #endif
+    return nothing || (tls && peeked > 0);
 }
 
 ConnectionPool::~ConnectionPool()
 {
     const auto origins = std::exchange(_origins, {});
-    for (const Origin &origin : origins) {
+    for (const auto &[key, origin] : origins) {
         for (ConnectionUser *user : origin.waiting)
             user->onAbandoned();
         for (Connection *connection : origin.connections) {
@@ -152,9 +155,9 @@ ConnectionPool::Origin &ConnectionPool::originOf(const QUrl &url, const QString 
         origin.setScheme(url.scheme());
         origin.setHost(url.host());
         origin.setPort(url.port());
-        found = _origins.insert(key, Origin { .url = origin });
+        found = _origins.emplace(key, Origin { .url = origin }).first;
     }
-    return *found;
+    return found->second;
 }
 
 void ConnectionPool::acquire(const QUrl &url, ConnectionUser &user)
@@ -195,7 +198,7 @@ void ConnectionPool::give(Origin &origin, ConnectionUser &user, const QString &k
 
 void ConnectionPool::leave(ConnectionUser &user)
 {
-    for (Origin &origin : _origins)
+    for (auto &[key, origin] : _origins)
         std::erase(origin.waiting, &user);
 }
 
@@ -205,7 +208,7 @@ void ConnectionPool::release(Connection &connection, bool reusable)
     auto found = _origins.find(connection._key);
     if (found == _origins.end())
         return;
-    Origin &origin = *found;
+    Origin &origin = found->second;
     if (!reusable || connection._closing || connection._peerGone
         || connection._socket->state() != QAbstractSocket::ConnectedState) {
         close(connection);
@@ -230,8 +233,8 @@ void ConnectionPool::close(Connection &connection)
     connection._closing = true;
     connection._user = nullptr;
     if (auto found = _origins.find(connection._key); found != _origins.end()) {
-        std::erase(found->idle, &connection);
-        std::erase(found->connections, &connection);
+        std::erase(found->second.idle, &connection);
+        std::erase(found->second.connections, &connection);
     }
     // It may be closing from inside one of its socket's signals.
     QObject::disconnect(connection._socket, nullptr, &connection, nullptr);
@@ -244,7 +247,7 @@ void ConnectionPool::dropIdle(Connection &connection)
     const QString key = connection._key;
     close(connection);
     if (auto found = _origins.find(key); found != _origins.end())
-        served(*found);
+        served(found->second);
 }
 
 // A slot freed: the first request in line gets a connection.

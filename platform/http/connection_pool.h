@@ -1,12 +1,12 @@
 #pragma once
 
 #include <QAbstractSocket>
-#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QUrl>
 
 #include <deque>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -101,7 +101,8 @@ private:
     void dropIdle(Connection &connection);
     void served(Origin &origin);
 
-    QHash<QString, Origin> _origins;
+    // A map, so that an origin stays where it is while requests to others are added.
+    std::map<QString, Origin> _origins;
 };
 
 } // namespace http
