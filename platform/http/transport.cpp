@@ -219,7 +219,8 @@ private:
             _bodyReported = sent;
             if (_options.onSendProgress)
                 _options.onSendProgress(sent, _source->size());
-            if (_finished)
+            // The callback may have cancelled the request or destroyed its client.
+            if (_finished || _abandoned)
                 return;
             startTimer(_phaseTimer, _options.sendTimeout);
         }
@@ -246,7 +247,7 @@ private:
 
     void onReadable() override
     {
-        if (_finished)
+        if (_finished || _abandoned)
             return;
         if (_input.isEmpty())
             _input = _connection->takeRead();
@@ -311,7 +312,7 @@ private:
         }
         if (_options.onReceiveProgress) {
             _options.onReceiveProgress(_reader.bodyRead(), _reader.contentLength());
-            if (_finished)
+            if (_finished || _abandoned)
                 return false;
         }
         return true;

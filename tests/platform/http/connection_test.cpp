@@ -71,6 +71,9 @@ public:
         return u"http://127.0.0.1:%1%2"_s.arg(_server.serverPort()).arg(path);
     }
 
+    /// Connections open now, as the server sees them.
+    [[nodiscard]] int open() const { return _open; }
+
     QList<RawAnswer> script;
     QList<QByteArray> requestLines;
     int connections = 0;
@@ -104,15 +107,16 @@ private:
 
     void write(QTcpSocket *socket, QList<QByteArray> pieces, bool close)
     {
-        if (pieces.isEmpty()) {
-            if (close)
-                socket->disconnectFromHost();
-            return;
+        if (!pieces.isEmpty()) {
+            socket->write(pieces.takeFirst());
+            socket->flush();
         }
-        socket->write(pieces.takeFirst());
-        socket->flush();
-        QTimer::singleShot(
-            1ms, socket, [this, socket, pieces, close] { write(socket, pieces, close); });
+        if (!pieces.isEmpty()) {
+            QTimer::singleShot(
+                1ms, socket, [this, socket, pieces, close] { write(socket, pieces, close); });
+        } else if (close) {
+            socket->disconnectFromHost();
+        }
     }
 
     QTcpServer _server;
@@ -220,6 +224,8 @@ TEST_P(HttpClosedConnection, ARequestIsSentAgainOnlyWhenThatIsHarmless)
     else
         server.script = { RawAnswer { .pieces = { okAnswer() } }, RawAnswer { .close = true } };
     ASSERT_EQ(awaitTask(client.get(server.url(u"/first"_s))).statusCode, 200);
+    if (c.closedWhileIdle)
+        ASSERT_TRUE(testsupport::waitUntil([&] { return server.open() == 0; }));
 
     http::RequestOptions options;
     options.method = c.method;
