@@ -174,8 +174,10 @@ void ConnectionPool::acquire(const QUrl &url, ConnectionUser &user)
 void ConnectionPool::give(Origin &origin, ConnectionUser &user, const QString &key)
 {
     while (!origin.idle.empty()) {
-        Connection *connection = origin.idle.back();
-        origin.idle.pop_back();
+        // The oldest idle connection first: requests sent one after another go out over the
+        // connections in the order those were opened.
+        Connection *connection = origin.idle.front();
+        origin.idle.erase(origin.idle.begin());
         if (connection->stillOpen()) {
             connection->_user = &user;
             user.onAcquired(*connection, true);
@@ -223,7 +225,13 @@ void ConnectionPool::release(Connection &connection, bool reusable)
         next->onAcquired(connection, true);
         return;
     }
-    origin.idle.push_back(&connection);
+    // Kept in the order the connections were opened.
+    const auto opened
+        = std::find(origin.connections.begin(), origin.connections.end(), &connection);
+    const auto later = std::find_if(origin.idle.begin(), origin.idle.end(), [&](Connection *idle) {
+        return std::find(origin.connections.begin(), opened, idle) == opened;
+    });
+    origin.idle.insert(later, &connection);
 }
 
 void ConnectionPool::close(Connection &connection)
