@@ -65,7 +65,7 @@ BodySource::BodySource(const RequestOptions &options)
                 }
                 const qint64 size = device->size();
                 _size += size;
-                _segments.emplace_back(FilePart { std::move(device), size });
+                _segments.emplace_back(FileSegment { std::move(device), size });
             }
             add("\r\n");
         }
@@ -78,7 +78,7 @@ void BodySource::add(QByteArray bytes)
     if (bytes.isEmpty())
         return;
     _size += bytes.size();
-    // Neighbouring pieces of text go out as one.
+    // Neighbouring texts go out as one.
     if (!_segments.empty()) {
         if (auto *last = std::get_if<QByteArray>(&_segments.back())) {
             last->append(bytes);
@@ -103,7 +103,7 @@ QByteArray BodySource::next(qint64 most, const RequestOptions &options)
             else
                 out.append(bytes->constData() + _offset, qsizetype(taken));
         } else {
-            FilePart &part = std::get<FilePart>(segment);
+            FileSegment &part = std::get<FileSegment>(segment);
             segmentSize = part.size;
             const qint64 want = std::min(most, segmentSize - _offset);
             const QByteArray read = part.file->read(want);

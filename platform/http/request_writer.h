@@ -12,7 +12,7 @@
 
 namespace http {
 
-/// The bytes of a request's body, read out in pieces so that a large upload (a file of a form)
+/// The bytes of a request's body, read out in chunks so that a large upload (a file of a form)
 /// never sits in memory whole.
 class BodySource {
 public:
@@ -27,11 +27,11 @@ public:
     QByteArray next(qint64 most, const RequestOptions &options);
 
 private:
-    struct FilePart {
+    struct FileSegment {
         std::unique_ptr<QFile> file;
         qint64 size;
     };
-    using Segment = std::variant<QByteArray, FilePart>;
+    using Segment = std::variant<QByteArray, FileSegment>;
 
     void add(QByteArray bytes);
 

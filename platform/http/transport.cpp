@@ -22,7 +22,7 @@ namespace {
 
 enum class Phase { Sending, Receiving };
 
-// How much of a body goes to the socket at a time: each piece restarts the send time-out and
+// How much of a body goes to the socket at a time: each chunk restarts the send time-out and
 // reports progress once written.
 constexpr qint64 kChunkSize = 64 * 1024;
 

@@ -31,18 +31,18 @@ QByteArray okAnswer(const QByteArray &body = R"({"ok":true})")
         + QByteArray::number(body.size()) + "\r\n\r\n" + body;
 }
 
-QList<QByteArray> inPieces(const QByteArray &bytes, qsizetype size)
+QList<QByteArray> inSlices(const QByteArray &bytes, qsizetype size)
 {
-    QList<QByteArray> pieces;
+    QList<QByteArray> slices;
     for (qsizetype at = 0; at < bytes.size(); at += size)
-        pieces.append(bytes.mid(at, size));
-    return pieces;
+        slices.append(bytes.mid(at, size));
+    return slices;
 }
 
 /// What the server does with one request.
 struct RawAnswer {
-    QList<QByteArray> pieces; // written one after another, each once the last went out
-    bool close = false; // the connection is closed after the pieces (at once when there are none)
+    QList<QByteArray> slices; // written one after another, each once the last went out
+    bool close = false; // the connection is closed after the slices (at once when there are none)
     std::chrono::milliseconds delay {};
 };
 
@@ -98,22 +98,22 @@ private:
             pending.remove(0, end + 4 + length);
             requestLines.append(head.left(head.indexOf('\r')));
             const RawAnswer answer
-                = _next < script.size() ? script.at(_next) : RawAnswer { .pieces = { okAnswer() } };
+                = _next < script.size() ? script.at(_next) : RawAnswer { .slices = { okAnswer() } };
             ++_next;
             QTimer::singleShot(answer.delay, socket,
-                [this, socket, answer] { write(socket, answer.pieces, answer.close); });
+                [this, socket, answer] { write(socket, answer.slices, answer.close); });
         }
     }
 
-    void write(QTcpSocket *socket, QList<QByteArray> pieces, bool close)
+    void write(QTcpSocket *socket, QList<QByteArray> slices, bool close)
     {
-        if (!pieces.isEmpty()) {
-            socket->write(pieces.takeFirst());
+        if (!slices.isEmpty()) {
+            socket->write(slices.takeFirst());
             socket->flush();
         }
-        if (!pieces.isEmpty()) {
+        if (!slices.isEmpty()) {
             QTimer::singleShot(
-                1ms, socket, [this, socket, pieces, close] { write(socket, pieces, close); });
+                1ms, socket, [this, socket, slices, close] { write(socket, slices, close); });
         } else if (close) {
             socket->disconnectFromHost();
         }
@@ -148,7 +148,7 @@ TEST_F(HttpConnections, AKeptAliveConnectionCarriesTheNextRequests)
 
 TEST_F(HttpConnections, AtMostSixConnectionsGoToOneServer)
 {
-    server.script = QList<RawAnswer>(10, RawAnswer { .pieces = { okAnswer() }, .delay = 20ms });
+    server.script = QList<RawAnswer>(10, RawAnswer { .slices = { okAnswer() }, .delay = 20ms });
     std::vector<QCoro::Task<http::Response>> requests;
     for (int i = 0; i < 10; ++i)
         requests.push_back(client.get(server.url(u"/many"_s)));
@@ -159,27 +159,27 @@ TEST_F(HttpConnections, AtMostSixConnectionsGoToOneServer)
     EXPECT_EQ(server.mostOpen, 6);
 }
 
-struct PiecesCase {
+struct SlicesCase {
     const char *name;
     QByteArray answer;
-    qsizetype pieceSize;
+    qsizetype sliceSize;
     bool closeAfter;
     std::optional<http::FailureKind> failure; // empty: the answer is {"ok":true}
 };
 
-class HttpAnswerPieces : public HttpConnections, public testing::WithParamInterface<PiecesCase> { };
+class HttpAnswerSlices : public HttpConnections, public testing::WithParamInterface<SlicesCase> { };
 
-TEST_P(HttpAnswerPieces, AnAnswerIsReadWholeOrFailsWhenItEndsEarly)
+TEST_P(HttpAnswerSlices, AnAnswerIsReadWholeOrFailsWhenItEndsEarly)
 {
-    const PiecesCase &c = GetParam();
+    const SlicesCase &c = GetParam();
     server.script
-        = { RawAnswer { .pieces = inPieces(c.answer, c.pieceSize), .close = c.closeAfter } };
+        = { RawAnswer { .slices = inSlices(c.answer, c.sliceSize), .close = c.closeAfter } };
 
     if (!c.failure) {
-        EXPECT_EQ(awaitTask(client.get(server.url(u"/pieces"_s))).data,
+        EXPECT_EQ(awaitTask(client.get(server.url(u"/slices"_s))).data,
             (nlohmann::ordered_json { { "ok", true } }));
     } else {
-        const http::Failure failure = failureOf(client.get(server.url(u"/pieces"_s)));
+        const http::Failure failure = failureOf(client.get(server.url(u"/slices"_s)));
         EXPECT_EQ(failure.kind(), *c.failure) << failure.what();
         EXPECT_FALSE(failure.response().has_value());
     }
@@ -187,19 +187,19 @@ TEST_P(HttpAnswerPieces, AnAnswerIsReadWholeOrFailsWhenItEndsEarly)
     EXPECT_EQ(awaitTask(client.get(server.url(u"/after"_s))).statusCode, 200);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, HttpAnswerPieces,
-    testing::Values(PiecesCase { "headInSmallPieces", okAnswer(), 3, false, {} },
-        PiecesCase { "chunked",
+INSTANTIATE_TEST_SUITE_P(Answers, HttpAnswerSlices,
+    testing::Values(SlicesCase { "headInSmallSlices", okAnswer(), 3, false, {} },
+        SlicesCase { "chunked",
             "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nTransfer-Encoding: chunked\r\n"
             "\r\n4\r\n{\"ok\r\n7\r\n\":true}\r\n0\r\n\r\n",
             5, false, {} },
-        PiecesCase { "toTheClose",
+        SlicesCase { "toTheClose",
             "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n\r\n{\"ok\":true}", 8, true, {} },
-        PiecesCase { "bodyCutShort",
+        SlicesCase { "bodyCutShort",
             "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 40\r\n\r\n"
             "{\"ok\":",
             8, true, http::FailureKind::ConnectionError },
-        PiecesCase {
+        SlicesCase {
             "malformedHead", "HTTP/1.1 OK\r\n\r\n", 4, false, http::FailureKind::Unknown }),
     [](const auto &info) { return std::string(info.param.name); });
 
@@ -220,9 +220,9 @@ TEST_P(HttpClosedConnection, ARequestIsSentAgainOnlyWhenThatIsHarmless)
 {
     const ClosedCase &c = GetParam();
     if (c.closedWhileIdle)
-        server.script = { RawAnswer { .pieces = { okAnswer() }, .close = true } };
+        server.script = { RawAnswer { .slices = { okAnswer() }, .close = true } };
     else
-        server.script = { RawAnswer { .pieces = { okAnswer() } }, RawAnswer { .close = true } };
+        server.script = { RawAnswer { .slices = { okAnswer() } }, RawAnswer { .close = true } };
     ASSERT_EQ(awaitTask(client.get(server.url(u"/first"_s))).statusCode, 200);
     if (c.closedWhileIdle)
         ASSERT_TRUE(testsupport::waitUntil([&] { return server.open() == 0; }));
@@ -251,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(Methods, HttpClosedConnection,
         ClosedCase { "postAfterAnIdleClose", "POST", true, true, 2 }),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST(HttpUpload, ABodyGoesOutInPiecesEachReportedOnceWritten)
+TEST(HttpUpload, ABodyGoesOutInChunksEachReportedOnceWritten)
 {
     testsupport::ScriptedServer scripted;
     scripted.script("PUT", u"/big"_s, testsupport::ScriptedReply::json(200, {}));

@@ -28,13 +28,13 @@ protected:
         QByteArray rest;
     };
 
-    static Outcome run(const ReaderCase &c, ResponseReader &reader, qsizetype pieceSize)
+    static Outcome run(const ReaderCase &c, ResponseReader &reader, qsizetype sliceSize)
     {
         QByteArray input;
         QByteArray body;
         State state = State::Head;
-        for (qsizetype at = 0; at < c.bytes.size(); at += pieceSize) {
-            input.append(c.bytes.mid(at, pieceSize));
+        for (qsizetype at = 0; at < c.bytes.size(); at += sliceSize) {
+            input.append(c.bytes.mid(at, sliceSize));
             state = reader.read(input, body);
             if (state == State::Done || state == State::Failed)
                 break;
@@ -48,10 +48,10 @@ protected:
 TEST_P(ResponseReaderCases, ReadsTheSameAnswerWhereverTheBytesAreCut)
 {
     const ReaderCase &c = GetParam();
-    for (const qsizetype pieceSize : { c.bytes.size(), qsizetype(1), qsizetype(7) }) {
-        SCOPED_TRACE(pieceSize);
+    for (const qsizetype sliceSize : { c.bytes.size(), qsizetype(1), qsizetype(7) }) {
+        SCOPED_TRACE(sliceSize);
         ResponseReader reader(c.headRequest);
-        const Outcome outcome = run(c, reader, pieceSize);
+        const Outcome outcome = run(c, reader, sliceSize);
         ASSERT_EQ(outcome.state, c.state) << reader.error().toStdString();
         if (c.state == State::Failed) {
             EXPECT_FALSE(reader.error().isEmpty());
@@ -63,7 +63,7 @@ TEST_P(ResponseReaderCases, ReadsTheSameAnswerWhereverTheBytesAreCut)
         EXPECT_EQ(reader.bodyRead(), c.body.size());
         EXPECT_EQ(reader.keepsAlive(), c.keepsAlive);
         // A byte at a time, the reader never sees what follows the answer.
-        if (pieceSize == c.bytes.size())
+        if (sliceSize == c.bytes.size())
             EXPECT_EQ(outcome.rest, c.rest);
     }
 }
