@@ -1,6 +1,6 @@
-// Sends 10,000 GET requests over 50 concurrent connections to a loopback server through
-// platform/http, then the same load with curl against the same server, and prints requests per
-// second and peak memory of each client.
+// Sends 10,000 GET requests over 50 concurrent connections to a loopback server with curl,
+// through platform/http, and with curl again, all against the same server, and prints requests
+// per second and peak memory of each run and how platform/http compares with curl.
 //
 // Usage: http_load_bench            (starts its own server process)
 //        http_load_bench --serve    (the server process: prints its port, stops by itself)
@@ -37,10 +37,10 @@ namespace {
 
 constexpr int kRequests = 10'000;
 constexpr int kConnections = 50;
-// Qt opens at most six connections per host and client, so the load is spread over clients.
+// A client opens at most six connections per host, so the load is spread over clients.
 constexpr int kConnectionsPerClient = 6;
-// Both runs plus margin; the server stops by itself after this many answers or this long.
-constexpr qint64 kServerMaxRequests = 3 * kRequests;
+// The three runs plus margin; the server stops by itself after this many answers or this long.
+constexpr qint64 kServerMaxRequests = 4 * kRequests;
 constexpr auto kServerLifetime = 120s;
 
 struct Totals {
@@ -68,7 +68,8 @@ double peakMegabytes(int who)
     return usage.ru_maxrss / 1024.0;
 }
 
-void runThroughClient(QCoreApplication &app, quint16 port)
+// Returns the requests per second.
+double runThroughClient(QCoreApplication &app, quint16 port)
 {
     std::vector<std::unique_ptr<http::Client>> clients;
     for (int i = 0; i < (kConnections + kConnectionsPerClient - 1) / kConnectionsPerClient; ++i) {
@@ -94,6 +95,7 @@ void runThroughClient(QCoreApplication &app, quint16 port)
     std::printf("platform/http: %d requests (%d failed) in %.2f s = %.0f requests/s, "
                 "peak memory %.1f MB\n",
         kRequests, totals.failed, seconds, kRequests / seconds, peakMegabytes(RUSAGE_SELF));
+    return kRequests / seconds;
 }
 
 qint64 highWaterKilobytes(pid_t pid)
@@ -108,16 +110,17 @@ qint64 highWaterKilobytes(pid_t pid)
     return 0;
 }
 
-void runThroughCurl(quint16 port)
+// Returns the requests per second, or 0 when curl could not run.
+double runThroughCurl(quint16 port)
 {
     const QString curl = QStandardPaths::findExecutable(u"curl"_s);
     if (curl.isEmpty()) {
         std::printf("curl: not installed, comparison skipped\n");
-        return;
+        return 0;
     }
     QTemporaryFile config;
     if (!config.open())
-        return;
+        return 0;
     const QByteArray line = "url = \"http://127.0.0.1:" + QByteArray::number(port)
         + "/ping\"\noutput = \"/dev/null\"\n";
     for (int i = 0; i < kRequests; ++i)
@@ -141,7 +144,7 @@ void runThroughCurl(quint16 port)
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) {
         std::printf("curl: could not start\n");
-        return;
+        return 0;
     }
     // The high-water mark of curl's own memory (the spawn's rusage would count ours).
     qint64 peakKilobytes = 0;
@@ -154,6 +157,7 @@ void runThroughCurl(quint16 port)
     std::printf("curl --parallel: %d requests (exit %d) in %.2f s = %.0f requests/s, "
                 "peak memory %.1f MB\n",
         kRequests, WEXITSTATUS(status), seconds, kRequests / seconds, peakKilobytes / 1024.0);
+    return WEXITSTATUS(status) == 0 ? kRequests / seconds : 0;
 }
 
 int serve(QCoreApplication &app)
@@ -184,8 +188,12 @@ int main(int argc, char **argv)
     const quint16 port = server.readLine().trimmed().toUShort();
     std::printf("%d GET requests, %d concurrent connections, server on 127.0.0.1:%u\n", kRequests,
         kConnections, port);
-    runThroughClient(app, port);
-    runThroughCurl(port);
+    // curl before and after, so that a change in the machine's load during the runs shows.
+    const double curlBefore = runThroughCurl(port);
+    const double ours = runThroughClient(app, port);
+    const double curlAfter = runThroughCurl(port);
+    if (curlBefore > 0 && curlAfter > 0)
+        std::printf("platform/http / curl: %.2f\n", 2 * ours / (curlBefore + curlAfter));
     server.terminate();
     server.waitForFinished(5'000);
     return 0;

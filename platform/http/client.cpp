@@ -1,10 +1,9 @@
 #include "http/client.h"
 
+#include "http/connection_pool.h"
 #include "http/failure.h"
 #include "http/interceptor.h"
 #include "http/transport.h"
-
-#include <QNetworkAccessManager>
 
 namespace http {
 
@@ -61,7 +60,7 @@ QCoro::Task<Response> runErrorSteps(Chain chain, qsizetype from, Failure failure
 
 Client::Client(BaseOptions options)
     : _options(std::move(options))
-    , _network(std::make_unique<QNetworkAccessManager>())
+    , _connections(std::make_unique<ConnectionPool>())
 { }
 
 Client::~Client() = default;
@@ -117,7 +116,7 @@ QCoro::Task<Response> Client::request(RequestOptions options)
     std::optional<Response> response;
     std::optional<Failure> failure;
     try {
-        response = co_await transmit(*_network, options);
+        response = co_await transmit(*_connections, std::move(options));
     } catch (const Failure &caught) {
         failure = caught;
     }

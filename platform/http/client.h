@@ -13,10 +13,9 @@
 #include <memory>
 #include <optional>
 
-class QNetworkAccessManager;
-
 namespace http {
 
+class ConnectionPool;
 class Interceptor;
 
 /// What every request of a client starts from.
@@ -80,7 +79,7 @@ private:
 
     BaseOptions _options;
     QList<std::shared_ptr<Interceptor>> _interceptors;
-    std::unique_ptr<QNetworkAccessManager> _network;
+    std::unique_ptr<ConnectionPool> _connections;
 };
 
 } // namespace http

@@ -1,19 +1,18 @@
 #include "http/transport.h"
 
+#include "http/connection_pool.h"
 #include "http/failure.h"
 #include "http/json_reader.h"
 #include "http/redirect.h"
+#include "http/request_writer.h"
+#include "http/response_reader.h"
 
-#include <QFile>
-#include <QHttpMultiPart>
-#include <QNetworkAccessManager>
-#include <QNetworkProxy>
-#include <QNetworkReply>
+#include <QBasicTimer>
 #include <QSaveFile>
-#include <QTcpSocket>
-#include <QTimer>
+#include <QTimerEvent>
 
-#include <qcoro/qcoronetworkreply.h>
+#include <coroutine>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -23,9 +22,9 @@ namespace {
 
 enum class Phase { Sending, Receiving };
 
-struct DeleteLater {
-    void operator()(QObject *object) const { object->deleteLater(); }
-};
+// How much of a body goes to the socket at a time: each chunk restarts the send time-out and
+// reports progress once written.
+constexpr qint64 kChunkSize = 64 * 1024;
 
 bool isJsonType(const QByteArray &contentType)
 {
@@ -34,283 +33,17 @@ bool isJsonType(const QByteArray &contentType)
         || mediaType.endsWith("+json");
 }
 
-// A quote, CR or LF in a name would let the name end the header line or the parameter.
-QByteArray dispositionValue(const QString &text)
+// A server may close a kept-alive connection just as a request goes out on it; a request that
+// changes nothing more when sent twice is then sent once more on another connection.
+bool isResendable(const QByteArray &method)
 {
-    QByteArray value = text.toUtf8();
-    value.replace("\r", "%0D").replace("\n", "%0A").replace("\"", "%22");
-    return value;
-}
-
-QHttpPart fieldPart(const QString &name, const QString &value)
-{
-    QHttpPart part;
-    part.setRawHeader("Content-Disposition", "form-data; name=\"" + dispositionValue(name) + '"');
-    part.setBody(value.toUtf8());
-    return part;
-}
-
-QHttpMultiPart *multipartOf(const FormData &form, const RequestOptions &options)
-{
-    auto multipart = std::make_unique<QHttpMultiPart>(QHttpMultiPart::FormDataType);
-    for (const auto &[name, value] : form.fields)
-        multipart->append(fieldPart(name, value));
-    for (const auto &[name, file] : form.files) {
-        QHttpPart part;
-        part.setRawHeader("Content-Disposition",
-            "form-data; name=\"" + dispositionValue(name) + "\"; filename=\""
-                + dispositionValue(file.fileName) + '"');
-        part.setRawHeader("Content-Type",
-            file.contentType.isEmpty() ? QByteArray("application/octet-stream") : file.contentType);
-        if (file.path.isEmpty()) {
-            part.setBody(file.bytes);
-        } else {
-            auto *device = new QFile(file.path, multipart.get());
-            if (!device->open(QIODevice::ReadOnly)) {
-                throw Failure(FailureKind::Unknown,
-                    u"Cannot read the file to upload: "_s + device->errorString(), options);
-            }
-            part.setBodyDevice(device);
-        }
-        multipart->append(part);
-    }
-    return multipart.release();
-}
-
-QNetworkRequest networkRequestOf(const RequestOptions &options)
-{
-    QNetworkRequest request(options.uri());
-    // The backend works with bearer tokens only; cookies would leak state between users.
-    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
-    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-    // Redirects are followed by `transmit`: Qt's own following sends a request with a body again
-    // on the connection that answered the redirect, and the second answer on it can spoil the
-    // redirected reply.
-    request.setAttribute(
-        QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    for (const auto &[name, value] : options.headers.fields()) {
-        // A line break would let a value (a screen name, a token) add headers of its own.
-        if (value.contains('\r') || value.contains('\n') || name.contains('\r')
-            || name.contains('\n') || name.contains(':'))
-            throw Failure(FailureKind::Unknown,
-                u"The header "_s + QString::fromLatin1(name) + u" is malformed."_s, options);
-        // The multipart stream writes its own type with the boundary.
-        if (options.isMultipart() && name.compare("Content-Type", Qt::CaseInsensitive) == 0)
-            continue;
-        request.setRawHeader(name, value);
-    }
-    return request;
-}
-
-QNetworkReply *start(QNetworkAccessManager &network, const RequestOptions &options)
-{
-    QNetworkRequest request = networkRequestOf(options);
-    if (const auto *form = std::get_if<FormData>(&options.body)) {
-        QHttpMultiPart *multipart = multipartOf(*form, options);
-        QNetworkReply *reply = network.sendCustomRequest(
-            request, options.method.isEmpty() ? QByteArray("POST") : options.method, multipart);
-        multipart->setParent(reply);
-        return reply;
-    }
-    QByteArray data;
-    if (const auto *json = std::get_if<nlohmann::ordered_json>(&options.body)) {
-        data = QByteArray::fromStdString(json->dump());
-        if (!options.headers.contains("Content-Type"))
-            request.setRawHeader("Content-Type", "application/json");
-    } else if (const auto *bytes = std::get_if<QByteArray>(&options.body)) {
-        data = *bytes;
-    }
-    const QByteArray method = options.method.isEmpty() ? QByteArray("GET") : options.method;
-    if (method == "HEAD")
-        return network.head(request);
-    return network.sendCustomRequest(request, method, data);
+    return method == "GET" || method == "HEAD" || method == "PUT" || method == "DELETE";
 }
 
 QString durationText(std::optional<Milliseconds> limit)
 {
     return QString::number(limit.value_or(Milliseconds(0)).count()) + u" ms"_s;
 }
-
-// Follows one reply through its phases and aborts it when a phase's time-out passes or the
-// request's token is cancelled; also streams an accepted body into the save file.
-//
-// Qt reports when it starts a new connection but not when the connection is up. A request with
-// a body shows it by its first upload progress; one without a body shows nothing until the
-// answer, so when its connect time-out passes a probe connection to the same host decides
-// whether the host is unreachable (a connection time-out) or only slow to answer.
-class Watch {
-public:
-    Watch(QNetworkReply &reply, const RequestOptions &options)
-        : _reply(reply)
-        , _options(options)
-        , _hasBody(!std::holds_alternative<std::monostate>(options.body))
-    {
-        _phaseTimer.setSingleShot(true);
-        _connectTimer.setSingleShot(true);
-        QObject::connect(&_phaseTimer, &QTimer::timeout, &_context, [this] { onPhaseTimeout(); });
-        QObject::connect(
-            &_connectTimer, &QTimer::timeout, &_context, [this] { onConnectTimeout(); });
-        QObject::connect(&reply, &QNetworkReply::socketStartedConnecting, &_context,
-            [this] { start(_connectTimer, _options.connectTimeout); });
-        QObject::connect(&reply, &QNetworkReply::uploadProgress, &_context,
-            [this](qint64 sent, qint64 total) { onUploadProgress(sent, total); });
-        QObject::connect(
-            &reply, &QNetworkReply::metaDataChanged, &_context, [this] { enterReceiving(); });
-        QObject::connect(&reply, &QNetworkReply::readyRead, &_context, [this] { onReadyRead(); });
-        QObject::connect(&reply, &QNetworkReply::downloadProgress, &_context,
-            [this](qint64 received, qint64 total) {
-                enterReceiving();
-                if (_options.onReceiveProgress)
-                    _options.onReceiveProgress(received, total);
-            });
-        QObject::connect(&reply, &QNetworkReply::finished, &_context, [this] { stopTimers(); });
-        // A reply deleted unfinished (its network manager went first) is never answered: its
-        // time-outs and its cancellation have nothing left to abort.
-        QObject::connect(&reply, &QObject::destroyed, &_context, [this] {
-            _replyGone = true;
-            stopTimers();
-        });
-        if (_options.cancelToken) {
-            _cancelSubscription = _options.cancelToken->subscribe([this] {
-                _cancelled = true;
-                if (!_replyGone)
-                    _reply.abort();
-            });
-        }
-        _phase = _hasBody ? Phase::Sending : Phase::Receiving;
-        start(_phaseTimer, _hasBody ? _options.sendTimeout : _options.receiveTimeout);
-    }
-
-    ~Watch()
-    {
-        if (_options.cancelToken)
-            _options.cancelToken->unsubscribe(_cancelSubscription);
-    }
-
-    Watch(const Watch &) = delete;
-    Watch &operator=(const Watch &) = delete;
-
-    [[nodiscard]] std::optional<FailureKind> timedOut() const { return _timedOut; }
-    [[nodiscard]] bool cancelled() const { return _cancelled; }
-    [[nodiscard]] QSaveFile *file() const { return _file.get(); }
-    [[nodiscard]] const QString &fileError() const { return _fileError; }
-    [[nodiscard]] QByteArray takeBody() { return _reply.readAll(); }
-
-private:
-    static void start(QTimer &timer, std::optional<Milliseconds> limit)
-    {
-        if (limit && limit->count() > 0)
-            timer.start(*limit);
-        else
-            timer.stop();
-    }
-
-    void stopTimers()
-    {
-        _phaseTimer.stop();
-        _connectTimer.stop();
-        _probe.reset();
-    }
-
-    void connected()
-    {
-        _connectTimer.stop();
-        _probe.reset();
-    }
-
-    void enterReceiving()
-    {
-        connected();
-        _phase = Phase::Receiving;
-        start(_phaseTimer, _options.receiveTimeout);
-    }
-
-    void onUploadProgress(qint64 sent, qint64 total)
-    {
-        if (sent <= 0 || _phase == Phase::Receiving)
-            return;
-        connected();
-        if (_options.onSendProgress)
-            _options.onSendProgress(sent, total);
-        if (sent == total)
-            enterReceiving();
-        else
-            start(_phaseTimer, _options.sendTimeout);
-    }
-
-    void onReadyRead()
-    {
-        enterReceiving();
-        if (_options.savePath.isEmpty() || !accepted())
-            return;
-        if (!_file) {
-            _file = std::make_unique<QSaveFile>(_options.savePath);
-            if (!_file->open(QIODevice::WriteOnly)) {
-                _fileError = _file->errorString();
-                _reply.abort();
-                return;
-            }
-        }
-        if (_file->write(_reply.readAll()) < 0) {
-            _fileError = _file->errorString();
-            _reply.abort();
-        }
-    }
-
-    bool accepted() const
-    {
-        const QVariant status = _reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        return status.isValid() && _options.validateStatus
-            && _options.validateStatus(status.toInt());
-    }
-
-    void fail(FailureKind kind)
-    {
-        _timedOut = kind;
-        stopTimers();
-        if (!_replyGone)
-            _reply.abort();
-    }
-
-    void onPhaseTimeout()
-    {
-        fail(_phase == Phase::Sending ? FailureKind::SendTimeout : FailureKind::ReceiveTimeout);
-    }
-
-    void onConnectTimeout()
-    {
-        if (_hasBody || _probe) {
-            fail(FailureKind::ConnectionTimeout);
-            return;
-        }
-        const QUrl url = _reply.url();
-        _probe = std::make_unique<QTcpSocket>();
-        _probe->setProxy(QNetworkProxy::NoProxy);
-        QObject::connect(_probe.get(), &QTcpSocket::connected, &_context, [this] { connected(); });
-        QObject::connect(_probe.get(), &QTcpSocket::errorOccurred, &_context,
-            [this] { fail(FailureKind::ConnectionTimeout); });
-        _connectTimer.start(kProbeLimit);
-        _probe->connectToHost(url.host(), url.port(url.scheme() == u"https"_s ? 443 : 80));
-    }
-
-    static constexpr Milliseconds kProbeLimit { 2000 };
-
-    // Receives every connection, so queued signals that arrive after the watch ended go nowhere.
-    QObject _context;
-    QNetworkReply &_reply;
-    const RequestOptions &_options;
-    const bool _hasBody;
-    QTimer _phaseTimer;
-    QTimer _connectTimer;
-    std::unique_ptr<QTcpSocket> _probe;
-    Phase _phase = Phase::Receiving;
-    std::optional<FailureKind> _timedOut;
-    bool _cancelled = false;
-    bool _replyGone = false;
-    int _cancelSubscription = -1;
-    std::unique_ptr<QSaveFile> _file;
-    QString _fileError;
-};
 
 Failure timeoutFailure(FailureKind kind, const RequestOptions &options)
 {
@@ -333,38 +66,366 @@ Failure timeoutFailure(FailureKind kind, const RequestOptions &options)
     }
 }
 
-// Errors below 100 come from the transport; higher ones only restate the HTTP status.
-bool isTransportError(QNetworkReply::NetworkError error)
+Failure connectionFailure(
+    QAbstractSocket::SocketError error, const QString &message, const RequestOptions &options)
 {
-    return error != QNetworkReply::NoError && error < QNetworkReply::ProxyConnectionRefusedError;
-}
-
-Failure transportFailure(const QNetworkReply &reply, const RequestOptions &options)
-{
-    switch (reply.error()) {
-    case QNetworkReply::TimeoutError:
-        return Failure(FailureKind::ConnectionTimeout, reply.errorString(), options);
-    case QNetworkReply::OperationCanceledError:
-        return Failure(FailureKind::Unknown, reply.errorString(), options);
-    case QNetworkReply::ConnectionRefusedError:
-    case QNetworkReply::RemoteHostClosedError:
-        return Failure::serverSilent(u"The connection errored: "_s + reply.errorString(), options);
+    switch (error) {
+    case QAbstractSocket::ConnectionRefusedError:
+    case QAbstractSocket::RemoteHostClosedError:
+        return Failure::serverSilent(u"The connection errored: "_s + message, options);
+    case QAbstractSocket::SocketTimeoutError:
+        return Failure(FailureKind::ConnectionTimeout, message, options);
     default:
-        break;
+        return Failure(
+            FailureKind::ConnectionError, u"The connection errored: "_s + message, options);
     }
-    if (reply.error() < QNetworkReply::ContentAccessDenied)
-        return Failure(FailureKind::ConnectionError,
-            u"The connection errored: "_s + reply.errorString(), options);
-    return Failure(FailureKind::Unknown, reply.errorString(), options);
 }
 
-Headers headersOf(const QNetworkReply &reply)
-{
-    Headers headers;
-    for (const auto &[name, value] : reply.rawHeaderPairs())
-        headers.setIfAbsent(name, value);
-    return headers;
-}
+// One request and its answer over one connection: writes the request, reads the answer, and
+// ends it when a phase's time-out passes or the request's token is cancelled. It is awaited
+// once; the awaiting coroutine resumes from the event loop, never from inside a socket's signal.
+class Exchange final : public QObject, public ConnectionUser {
+public:
+    // `reported` is the caller's request, which failures name.
+    Exchange(ConnectionPool &pool, const RequestOptions &options, const RequestOptions &reported)
+        : _pool(pool)
+        , _options(options)
+        , _reported(reported)
+        , _url(options.uri())
+        , _method(options.method.isEmpty() ? QByteArray("GET") : options.method)
+        , _reader(_method == "HEAD")
+    {
+        prepare();
+    }
+
+    ~Exchange() override
+    {
+        if (!_finished && !_abandoned)
+            detach(false);
+        unsubscribe();
+    }
+
+    Exchange(const Exchange &) = delete;
+    Exchange &operator=(const Exchange &) = delete;
+
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> waiting)
+    {
+        _waiting = waiting;
+        begin();
+    }
+    void await_resume() const noexcept { }
+
+    [[nodiscard]] const std::optional<Failure> &failure() const { return _failure; }
+    [[nodiscard]] const QUrl &url() const { return _url; }
+    [[nodiscard]] const ResponseReader &reader() const { return _reader; }
+    [[nodiscard]] QSaveFile *file() const { return _file.get(); }
+    [[nodiscard]] QByteArray takeBody() { return std::exchange(_body, {}); }
+
+protected:
+    void timerEvent(QTimerEvent *event) override
+    {
+        if (event->timerId() == _connectTimer.timerId())
+            fail(timeoutFailure(FailureKind::ConnectionTimeout, _reported));
+        else if (event->timerId() == _phaseTimer.timerId())
+            fail(timeoutFailure(
+                _phase == Phase::Sending ? FailureKind::SendTimeout : FailureKind::ReceiveTimeout,
+                _reported));
+    }
+
+private:
+    // Throws before anything is sent when the request cannot be written.
+    void prepare()
+    {
+        _source.emplace(_options);
+        _head = requestHead(_options, _url, *_source);
+        _closeAfter = _options.headers.value("Connection").toLower().contains("close");
+        _queued = 0;
+        _bodyReported = 0;
+    }
+
+    void begin()
+    {
+        if (_options.cancelToken) {
+            _cancelSubscription = _options.cancelToken->subscribe([this] {
+                const QString reason = _options.cancelToken->reason();
+                fail(Failure(FailureKind::Cancelled,
+                    reason.isEmpty() ? u"The request was cancelled."_s : reason, _reported));
+            });
+        }
+        _phase = _source->size() > 0 ? Phase::Sending : Phase::Receiving;
+        startTimer(
+            _phaseTimer, _phase == Phase::Sending ? _options.sendTimeout : _options.receiveTimeout);
+        _pool.acquire(_url, *this);
+    }
+
+    void startTimer(QBasicTimer &timer, std::optional<Milliseconds> limit)
+    {
+        if (limit && limit->count() > 0)
+            timer.start(
+                int(std::min<qint64>(limit->count(), std::numeric_limits<int>::max())), this);
+        else
+            timer.stop();
+    }
+
+    void onAcquired(Connection &connection, bool ready) override
+    {
+        _connection = &connection;
+        _reused = connection.isReused();
+        if (ready)
+            send();
+        else
+            startTimer(_connectTimer, _options.connectTimeout);
+    }
+
+    void onReady() override
+    {
+        _connectTimer.stop();
+        send();
+    }
+
+    void send()
+    {
+        QAbstractSocket &socket = _connection->socket();
+        QByteArray first = _head;
+        if (!_source->atEnd() && !sendStep([&] { first += _source->next(kChunkSize, _reported); }))
+            return;
+        _queued += first.size();
+        socket.write(first);
+        socket.flush();
+    }
+
+    // Reading a file to upload can fail midway; the request then fails as it would unsent.
+    template <typename Step> bool sendStep(Step step)
+    {
+        try {
+            step();
+            return true;
+        } catch (const Failure &failure) {
+            fail(failure);
+            return false;
+        }
+    }
+
+    void onWritten(qint64) override
+    {
+        if (_finished || _phase != Phase::Sending)
+            return;
+        // Counted from what is still queued: a signal the socket holds back loses nothing.
+        QAbstractSocket &socket = _connection->socket();
+        const qint64 sent = std::clamp<qint64>(
+            _queued - socket.bytesToWrite() - _head.size(), 0, _source->size());
+        if (sent > _bodyReported) {
+            _bodyReported = sent;
+            if (_options.onSendProgress)
+                _options.onSendProgress(sent, _source->size());
+            // The callback may have cancelled the request or destroyed its client.
+            if (_finished || _abandoned)
+                return;
+            startTimer(_phaseTimer, _options.sendTimeout);
+        }
+        if (socket.bytesToWrite() > 0)
+            return;
+        if (_source->atEnd()) {
+            enterReceiving();
+            return;
+        }
+        QByteArray chunk;
+        if (sendStep([&] { chunk = _source->next(kChunkSize, _reported); })) {
+            _queued += chunk.size();
+            socket.write(chunk);
+        }
+    }
+
+    void enterReceiving()
+    {
+        if (_phase == Phase::Receiving)
+            return;
+        _phase = Phase::Receiving;
+        startTimer(_phaseTimer, _options.receiveTimeout);
+    }
+
+    void onReadable() override
+    {
+        if (_finished || _abandoned)
+            return;
+        if (_input.isEmpty())
+            _input = _connection->takeRead();
+        else
+            _input.append(_connection->takeRead());
+        read();
+    }
+
+    void read()
+    {
+        const bool hadHead = _reader.headRead();
+        QByteArray chunk;
+        const ResponseReader::State state = _reader.read(_input, chunk);
+        if (!hadHead && _reader.headRead() && !onHead())
+            return;
+        if (!chunk.isEmpty() && !take(std::move(chunk)))
+            return;
+        if (state == ResponseReader::State::Failed) {
+            fail(Failure(FailureKind::Unknown,
+                u"The server's answer is malformed: "_s + _reader.error() + u'.', _reported));
+        } else if (state == ResponseReader::State::Done) {
+            answered();
+        } else if (_reader.headRead() || !_input.isEmpty()) {
+            startTimer(_phaseTimer, _options.receiveTimeout);
+        }
+    }
+
+    // The answer's head is in: an answer before the whole body went ends the sending.
+    bool onHead()
+    {
+        if (_phase == Phase::Sending) {
+            _closeAfter = true;
+            enterReceiving();
+        }
+        const int status = _reader.status();
+        const bool redirect = _options.followRedirects && status >= 300 && status < 400
+            && _reader.headers().contains("Location");
+        if (_options.savePath.isEmpty() || redirect || !_options.validateStatus
+            || !_options.validateStatus(status))
+            return true;
+        _file = std::make_unique<QSaveFile>(_options.savePath);
+        if (!_file->open(QIODevice::WriteOnly)) {
+            fail(Failure(FailureKind::Unknown,
+                u"Cannot write the download: "_s + _file->errorString(), _reported));
+            return false;
+        }
+        return true;
+    }
+
+    bool take(QByteArray chunk)
+    {
+        if (_file) {
+            if (_file->write(chunk) < 0) {
+                fail(Failure(FailureKind::Unknown,
+                    u"Cannot write the download: "_s + _file->errorString(), _reported));
+                return false;
+            }
+        } else if (_body.isEmpty()) {
+            _body = std::move(chunk);
+        } else {
+            _body.append(chunk);
+        }
+        if (_options.onReceiveProgress) {
+            _options.onReceiveProgress(_reader.bodyRead(), _reader.contentLength());
+            if (_finished || _abandoned)
+                return false;
+        }
+        return true;
+    }
+
+    void answered()
+    {
+        const bool reusable
+            = _reader.keepsAlive() && _input.isEmpty() && !_closeAfter && _source->atEnd();
+        detach(reusable);
+        finish();
+    }
+
+    void onClosed(QAbstractSocket::SocketError error, const QString &message) override
+    {
+        _connection = nullptr;
+        if (_finished)
+            return;
+        if (_reader.received()) {
+            if (_reader.close() == ResponseReader::State::Done) {
+                finish();
+                return;
+            }
+            fail(Failure::serverSilent(
+                u"The connection errored: "_s + _reader.error() + u'.', _reported));
+            return;
+        }
+        if (_reused && !_resent && isResendable(_method)
+            && error == QAbstractSocket::RemoteHostClosedError) {
+            _resent = true;
+            if (!sendStep([this] { prepare(); }))
+                return;
+            _reader = ResponseReader(_method == "HEAD");
+            _input.clear();
+            if (_phase == Phase::Receiving && _source->size() > 0) {
+                _phase = Phase::Sending;
+                startTimer(_phaseTimer, _options.sendTimeout);
+            }
+            _pool.acquire(_url, *this);
+            return;
+        }
+        fail(connectionFailure(error, message, _reported));
+    }
+
+    void onAbandoned() override
+    {
+        _abandoned = true;
+        _connection = nullptr;
+        _phaseTimer.stop();
+        _connectTimer.stop();
+        unsubscribe();
+    }
+
+    void fail(Failure failure)
+    {
+        if (_finished || _abandoned)
+            return;
+        _failure = std::move(failure);
+        detach(false);
+        finish();
+    }
+
+    // Gives the connection back, or leaves the line for one.
+    void detach(bool reusable)
+    {
+        if (Connection *connection = std::exchange(_connection, nullptr))
+            _pool.release(*connection, reusable);
+        else
+            _pool.leave(*this);
+    }
+
+    void finish()
+    {
+        _finished = true;
+        _phaseTimer.stop();
+        _connectTimer.stop();
+        unsubscribe();
+        QMetaObject::invokeMethod(
+            this, [waiting = _waiting] { waiting.resume(); }, Qt::QueuedConnection);
+    }
+
+    void unsubscribe()
+    {
+        if (_cancelSubscription >= 0)
+            _options.cancelToken->unsubscribe(std::exchange(_cancelSubscription, -1));
+    }
+
+    ConnectionPool &_pool;
+    const RequestOptions &_options;
+    const RequestOptions &_reported;
+    const QUrl _url;
+    const QByteArray _method;
+    std::optional<BodySource> _source;
+    QByteArray _head;
+    ResponseReader _reader;
+    QByteArray _input;
+    QByteArray _body;
+    std::unique_ptr<QSaveFile> _file;
+    Connection *_connection = nullptr;
+    std::coroutine_handle<> _waiting;
+    QBasicTimer _phaseTimer;
+    QBasicTimer _connectTimer;
+    Phase _phase = Phase::Receiving;
+    qint64 _queued = 0; // bytes given to the socket
+    qint64 _bodyReported = 0;
+    int _cancelSubscription = -1;
+    bool _reused = false;
+    bool _resent = false;
+    bool _closeAfter = false;
+    bool _finished = false;
+    bool _abandoned = false;
+    std::optional<Failure> _failure;
+};
 
 // False when the body claims to be JSON and is not; `data` then stays null.
 bool decode(Response &response, const RequestOptions &options)
@@ -400,83 +461,58 @@ void commitDownload(QSaveFile *file, const RequestOptions &options)
             FailureKind::Unknown, u"Cannot write the download: "_s + file->errorString(), options);
 }
 
-// One request and its answer: the reply and what watching it found.
-struct Exchange {
-    std::unique_ptr<QNetworkReply, DeleteLater> reply;
-    std::unique_ptr<Watch> watch;
-};
-
-QCoro::Task<Exchange> exchange(QNetworkAccessManager &network, const RequestOptions &options)
+void checkCancelled(const RequestOptions &options)
 {
-    Exchange done { std::unique_ptr<QNetworkReply, DeleteLater>(start(network, options)), nullptr };
-    done.watch = std::make_unique<Watch>(*done.reply, options);
-    co_await done.reply.get();
-    co_return done;
-}
-
-// Throws when the exchange ended without an answer: timed out, cancelled, its download file
-// unwritable, or a transport error.
-void checkAnswered(const Exchange &done, const RequestOptions &options)
-{
-    if (done.watch->timedOut())
-        throw timeoutFailure(*done.watch->timedOut(), options);
-    if (done.watch->cancelled()) {
-        const QString reason = options.cancelToken->reason();
-        throw Failure(FailureKind::Cancelled,
-            reason.isEmpty() ? u"The request was cancelled."_s : reason, options);
-    }
-    if (!done.watch->fileError().isEmpty())
-        throw Failure(FailureKind::Unknown,
-            u"Cannot write the download: "_s + done.watch->fileError(), options);
-    const QVariant status = done.reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid() || isTransportError(done.reply->error()))
-        throw transportFailure(*done.reply, options);
+    if (options.cancelToken && options.cancelToken->isCancelled())
+        throw Failure(FailureKind::Cancelled, options.cancelToken->reason(), options);
 }
 
 } // namespace
 
-QCoro::Task<Response> transmit(QNetworkAccessManager &network, RequestOptions options)
+QCoro::Task<Response> transmit(ConnectionPool &pool, RequestOptions options)
 {
-    if (options.cancelToken && options.cancelToken->isCancelled())
-        throw Failure(FailureKind::Cancelled, options.cancelToken->reason(), options);
+    checkCancelled(options);
     const QUrl url = options.uri();
-    if (!url.isValid() || (url.scheme() != u"http"_s && url.scheme() != u"https"_s))
+    if (!url.isValid() || (url.scheme() != u"http"_s && url.scheme() != u"https"_s)
+        || url.host().isEmpty())
         throw Failure(
             FailureKind::Unknown, u"The request URL is not a valid http(s) URL."_s, options);
 
     // The request of this hop: the caller's, then each redirect's.
     RequestOptions sent = options;
-    Exchange done = co_await exchange(network, sent);
-    checkAnswered(done, options);
+    auto done = std::make_unique<Exchange>(pool, sent, options);
+    co_await *done;
+    if (done->failure())
+        throw *done->failure();
     for (int redirects = 0; options.followRedirects; ++redirects) {
-        const int status = done.reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        std::optional<RequestOptions> next
-            = followingRequest(sent, done.reply->url(), status, done.reply->rawHeader("Location"));
+        std::optional<RequestOptions> next = followingRequest(
+            sent, done->url(), done->reader().status(), done->reader().headers().value("Location"));
         if (!next)
             break;
         if (redirects >= options.maxRedirects.value_or(kDefaultMaxRedirects))
             throw Failure(FailureKind::ConnectionError,
                 u"The connection errored: the request was redirected too many times."_s, options);
-        // The watch of the answered hop reads the request it was given until it goes.
-        done = Exchange {};
+        // The exchange of the answered hop reads the request it was given until it goes.
+        done.reset();
         sent = std::move(*next);
-        if (options.cancelToken && options.cancelToken->isCancelled())
-            throw Failure(FailureKind::Cancelled, options.cancelToken->reason(), options);
-        done = co_await exchange(network, sent);
-        checkAnswered(done, options);
+        checkCancelled(options);
+        done = std::make_unique<Exchange>(pool, sent, options);
+        co_await *done;
+        if (done->failure())
+            throw *done->failure();
     }
 
+    const ResponseReader &reader = done->reader();
     Response response {
-        .statusCode = done.reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
-        .statusMessage
-        = done.reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString(),
-        .headers = headersOf(*done.reply),
+        .statusCode = reader.status(),
+        .statusMessage = QString::fromLatin1(reader.reason()),
+        .headers = reader.headers(),
         .data = nullptr,
-        .body = done.watch->file() ? QByteArray() : done.watch->takeBody(),
+        .body = done->file() ? QByteArray() : done->takeBody(),
         .request = options,
         .extra = options.extra,
     };
-    const bool readable = done.watch->file() || decode(response, options);
+    const bool readable = done->file() || decode(response, options);
     if (!options.validateStatus || !options.validateStatus(response.statusCode)) {
         throw Failure(FailureKind::BadResponse,
             u"The request returned an invalid status code of "_s
@@ -487,7 +523,7 @@ QCoro::Task<Response> transmit(QNetworkAccessManager &network, RequestOptions op
         throw Failure(FailureKind::Unknown, u"The response body is not valid JSON."_s, options,
             std::move(response));
     if (!options.savePath.isEmpty())
-        commitDownload(done.watch->file(), options);
+        commitDownload(done->file(), options);
     co_return response;
 }
 

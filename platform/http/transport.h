@@ -5,11 +5,12 @@
 
 #include <qcoro/qcorotask.h>
 
-class QNetworkAccessManager;
-
 namespace http {
 
-/// Sends one composed request once, without interceptors; fails with a `Failure`.
-QCoro::Task<Response> transmit(QNetworkAccessManager &network, RequestOptions options);
+class ConnectionPool;
+
+/// Sends one composed request once (a redirect's request too), without interceptors, over the
+/// pool's connections; fails with a `Failure`.
+QCoro::Task<Response> transmit(ConnectionPool &pool, RequestOptions options);
 
 } // namespace http

@@ -2,6 +2,8 @@
 #include "http/failure.h"
 #include "http/redirect.h"
 
+#include "failure_of.h"
+
 #include "support/scripted_server.h"
 #include "support/temporary_data_folder.h"
 #include "support/wait.h"
@@ -13,21 +15,12 @@
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
+using httptest::failureOf;
 using testsupport::awaitTask;
 using testsupport::ScriptedReply;
 using testsupport::ScriptedServer;
 
 namespace {
-
-http::Failure failureOf(QCoro::Task<http::Response> task)
-{
-    try {
-        awaitTask(std::move(task));
-    } catch (const http::Failure &failure) {
-        return failure;
-    }
-    throw std::runtime_error("the request did not fail");
-}
 
 class HttpClientTest : public testing::Test {
 protected:

@@ -1,10 +1,10 @@
 #include "presentation/common/quotes/pdf/pdf_asset_fetch.h"
 
 #include "http/cancel_token.h"
+#include "http/connection_pool.h"
 #include "http/request_options.h"
 #include "http/transport.h"
 
-#include <QNetworkAccessManager>
 #include <QUrl>
 
 #include <qcoro/qcorotask.h>
@@ -27,7 +27,7 @@ QCoro::Task<std::optional<QByteArray>> fetchPdfAsset(
     const QString scheme = QUrl(url).scheme();
     if (scheme != u"http"_s && scheme != u"https"_s)
         co_return std::nullopt;
-    QNetworkAccessManager network;
+    http::ConnectionPool connections;
     http::CancelToken tooLarge;
     http::RequestOptions options;
     options.method = "GET";
@@ -42,7 +42,7 @@ QCoro::Task<std::optional<QByteArray>> fetchPdfAsset(
             tooLarge.cancel(u"too large"_s);
     };
     try {
-        const http::Response response = co_await http::transmit(network, options);
+        const http::Response response = co_await http::transmit(connections, options);
         if (response.statusCode != 200 || response.body.size() > maxBytes)
             co_return std::nullopt;
         co_return response.body;
