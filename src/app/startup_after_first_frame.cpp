@@ -33,9 +33,14 @@ public:
             && static_cast<QWidget *>(watched)->window() == &_window) {
             _painted = true;
             // The frame is handed to the screen once this paint has ended, on this turn; what
-            // else waits for that frame runs on the next one, before the work.
-            QTimer::singleShot(
-                0, this, [this] { QTimer::singleShot(0, this, [this] { startOnce(); }); });
+            // else waits for that frame runs on the next one, before the work. A window closed
+            // meanwhile is the run ending: its start-up is dropped.
+            QTimer::singleShot(0, this, [this] {
+                QTimer::singleShot(0, this, [this] {
+                    if (_window.isVisible())
+                        startOnce();
+                });
+            });
         }
         return QObject::eventFilter(watched, event);
     }

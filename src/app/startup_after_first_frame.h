@@ -8,5 +8,5 @@ class QWidget;
 /// frame was painted, so that the launch cover is on screen before the start-up's own work (the
 /// local store, the saved session, the caches) runs behind it. A window that is hidden or
 /// minimised when the event loop first turns paints nothing yet: `start` runs then. Nothing runs
-/// once the window is gone.
+/// once the window is gone, nor when it was closed right after its first frame.
 void startAfterFirstFrame(QWidget &window, std::function<void()> start);

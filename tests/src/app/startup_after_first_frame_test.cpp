@@ -62,6 +62,27 @@ TEST(StartAfterFirstFrame, AWindowThatIsNotShownStartsAtTheFirstTurn)
     }
 }
 
+// As a run that ends at its first frame does: the window closes on the turn after that paint.
+TEST(StartAfterFirstFrame, NothingStartsForAWindowClosedAfterItsFirstFrame)
+{
+    QMainWindow window;
+    Starts starts;
+    startAfterFirstFrame(window, counting(starts, nullptr));
+    testsupport::PaintLog log(&window);
+    QObject closer;
+    QObject::connect(&closer, &QObject::objectNameChanged, &window, &QWidget::close,
+        Qt::QueuedConnection);
+    window.show();
+    ASSERT_TRUE(waitUntil([&] {
+        if (!log.painted.isEmpty() && closer.objectName().isEmpty())
+            closer.setObjectName(QStringLiteral("painted"));
+        return !window.isVisible();
+    }));
+    runQueuedWork();
+    runQueuedWork();
+    EXPECT_EQ(starts.count, 0);
+}
+
 TEST(StartAfterFirstFrame, NothingStartsOnceTheWindowIsGone)
 {
     Starts starts;
