@@ -4,6 +4,7 @@
 #include "support/wait.h"
 
 #include <QMainWindow>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -62,22 +63,37 @@ TEST(StartAfterFirstFrame, AWindowThatIsNotShownStartsAtTheFirstTurn)
     }
 }
 
-// As a run that ends at its first frame does: the window closes on the turn after that paint.
+// Closes the window on the turn after its first paint, as a run that ends at its first frame does.
+class CloseAfterFirstPaint : public QObject {
+public:
+    explicit CloseAfterFirstPaint(QWidget &window)
+        : _window(window)
+    {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !_queued) {
+            _queued = true;
+            QTimer::singleShot(0, &_window, &QWidget::close);
+        }
+        return false;
+    }
+
+private:
+    QWidget &_window;
+    bool _queued = false;
+};
+
 TEST(StartAfterFirstFrame, NothingStartsForAWindowClosedAfterItsFirstFrame)
 {
     QMainWindow window;
     Starts starts;
     startAfterFirstFrame(window, counting(starts, nullptr));
-    testsupport::PaintLog log(&window);
-    QObject closer;
-    QObject::connect(&closer, &QObject::objectNameChanged, &window, &QWidget::close,
-        Qt::QueuedConnection);
+    CloseAfterFirstPaint closer(window);
     window.show();
-    ASSERT_TRUE(waitUntil([&] {
-        if (!log.painted.isEmpty() && closer.objectName().isEmpty())
-            closer.setObjectName(QStringLiteral("painted"));
-        return !window.isVisible();
-    }));
+    ASSERT_TRUE(waitUntil([&] { return !window.isVisible(); }));
     runQueuedWork();
     runQueuedWork();
     EXPECT_EQ(starts.count, 0);
