@@ -1,15 +1,20 @@
 #include "main.h"
 
+#include "app/startup_after_first_frame.h"
 #include "app/startup_sequence.h"
 #include "core/tasks/run_for_owner.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 void appMain(QStringList entryArguments, QMainWindow &window, plugins::Registry &registry)
 {
     Q_UNUSED(entryArguments);
     // The sequence belongs to the window; what it has not done yet when the window closes is
-    // dropped.
+    // dropped. It covers the window at once; its work starts once that cover is on screen.
     auto *startup = new StartupSequence(window, registry, StartupSequence::applicationOptions());
-    runForOwner(startup, [startup] { return startup->run(); });
+    startAfterFirstFrame(window, [startup = QPointer<StartupSequence>(startup)] {
+        if (startup)
+            runForOwner(startup, [startup] { return startup->run(); });
+    });
 }

@@ -1,7 +1,8 @@
 // Measures the time from process start to the first frame of the main window, and the peak
 // memory, of the application and of a minimal Qt Widgets program in turn, and gives their ratios;
 // and what of each program is resident at its first frame. Uses the offscreen platform unless
-// QT_QPA_PLATFORM is set. Usage: startup_bench [pairs]
+// QT_QPA_PLATFORM is set. Usage: startup_bench [pairs [application [minimal program]]], the
+// programs of this build by default (another build's, to compare).
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -131,12 +132,14 @@ void print(const char *name, const Series &series)
 int main(int argc, char **argv)
 {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
+    const char *const applicationProgram = argc > 2 ? argv[2] : TORVANEL_APP;
+    const char *const baselineProgram = argc > 3 ? argv[3] : TORVANEL_BASELINE;
     Series application;
     Series baseline;
     // In turn, so that a change in the machine's load weighs on both alike.
     for (int i = 0; i < runs; ++i) {
-        for (auto [program, series] : { std::pair { TORVANEL_APP, &application },
-                 std::pair { TORVANEL_BASELINE, &baseline } }) {
+        for (auto [program, series] : { std::pair { applicationProgram, &application },
+                 std::pair { baselineProgram, &baseline } }) {
             const Sample sample = runOnce(program);
             if (!sample.ok)
                 return 1;

@@ -1,8 +1,8 @@
 #include "box/box_store.h"
 
-#include <QDir>
+#include "box/sqlite_library.h"
 
-#include <sqlite3.h>
+#include <QDir>
 
 #include <nlohmann/json.hpp>
 
@@ -16,15 +16,15 @@ constexpr int kBusyTimeoutMs = 5000;
 
 [[noreturn]] void fail(sqlite3 *db, const char *what)
 {
-    throw BoxError(std::string(what) + ": " + (db ? sqlite3_errmsg(db) : "out of memory"));
+    throw BoxError(std::string(what) + ": " + (db ? sqliteLibrary().errmsg(db) : "out of memory"));
 }
 
 void execute(sqlite3 *db, const char *sql)
 {
     char *message = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &message) != SQLITE_OK) {
+    if (sqliteLibrary().exec(db, sql, nullptr, nullptr, &message) != SQLITE_OK) {
         const std::string text = message ? message : "unknown failure";
-        sqlite3_free(message);
+        sqliteLibrary().free(message);
         throw BoxError(std::string(sql) + ": " + text);
     }
 }
@@ -35,17 +35,17 @@ public:
     Statement(sqlite3 *db, const char *sql)
         : _db(db)
     {
-        if (sqlite3_prepare_v2(db, sql, -1, &_statement, nullptr) != SQLITE_OK)
+        if (sqliteLibrary().prepare(db, sql, -1, &_statement, nullptr) != SQLITE_OK)
             fail(db, "prepare");
     }
-    ~Statement() { sqlite3_finalize(_statement); }
+    ~Statement() { sqliteLibrary().finalize(_statement); }
     Statement(const Statement &) = delete;
     Statement &operator=(const Statement &) = delete;
 
     Statement &bind(int index, const QString &text)
     {
         const QByteArray utf8 = text.toUtf8();
-        if (sqlite3_bind_text(
+        if (sqliteLibrary().bindText(
                 _statement, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT)
             != SQLITE_OK)
             fail(_db, "bind");
@@ -54,7 +54,8 @@ public:
 
     Statement &bind(int index, const std::string &text)
     {
-        if (sqlite3_bind_text(_statement, index, text.data(), int(text.size()), SQLITE_TRANSIENT)
+        if (sqliteLibrary().bindText(
+                _statement, index, text.data(), int(text.size()), SQLITE_TRANSIENT)
             != SQLITE_OK)
             fail(_db, "bind");
         return *this;
@@ -63,7 +64,7 @@ public:
     /// True while a row is available.
     bool step()
     {
-        const int result = sqlite3_step(_statement);
+        const int result = sqliteLibrary().step(_statement);
         if (result == SQLITE_ROW)
             return true;
         if (result != SQLITE_DONE)
@@ -73,13 +74,13 @@ public:
 
     [[nodiscard]] QByteArray column(int index) const
     {
-        const auto *data = static_cast<const char *>(sqlite3_column_blob(_statement, index));
-        return QByteArray(data, sqlite3_column_bytes(_statement, index));
+        const auto *data = static_cast<const char *>(sqliteLibrary().columnBlob(_statement, index));
+        return QByteArray(data, sqliteLibrary().columnBytes(_statement, index));
     }
 
     [[nodiscard]] qint64 integer(int index) const
     {
-        return sqlite3_column_int64(_statement, index);
+        return sqliteLibrary().columnInt64(_statement, index);
     }
 
 private:
@@ -160,22 +161,22 @@ BoxStore::BoxStore(const QString &folder)
 {
     if (!QDir().mkpath(folder))
         throw BoxError("cannot create the folder " + folder.toStdString());
-    if (sqlite3_open_v2(_filePath.toUtf8().constData(), &_db,
+    if (sqliteLibrary().open(_filePath.toUtf8().constData(), &_db,
             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr)
         != SQLITE_OK) {
-        const std::string text = _db ? sqlite3_errmsg(_db) : "out of memory";
-        sqlite3_close(_db);
+        const std::string text = _db ? sqliteLibrary().errmsg(_db) : "out of memory";
+        sqliteLibrary().close(_db);
         throw BoxError("cannot open " + _filePath.toStdString() + ": " + text);
     }
     try {
-        sqlite3_busy_timeout(_db, kBusyTimeoutMs);
+        sqliteLibrary().busyTimeout(_db, kBusyTimeoutMs);
         execute(_db, "PRAGMA journal_mode = WAL");
         execute(_db, "PRAGMA synchronous = FULL");
         execute(_db,
             "CREATE TABLE IF NOT EXISTS entries (box TEXT NOT NULL, key TEXT NOT NULL, "
             "value TEXT NOT NULL, PRIMARY KEY (box, key)) WITHOUT ROWID");
     } catch (...) {
-        sqlite3_close(_db);
+        sqliteLibrary().close(_db);
         throw;
     }
 }
@@ -183,7 +184,7 @@ BoxStore::BoxStore(const QString &folder)
 BoxStore::~BoxStore()
 {
     _boxes.clear();
-    sqlite3_close(_db);
+    sqliteLibrary().close(_db);
 }
 
 Box &BoxStore::box(const QString &name)

@@ -1,5 +1,6 @@
 #include "host/first_frame_watch.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
@@ -67,12 +68,15 @@ FirstFrameWatch::FirstFrameWatch(QWidget &window, QElapsedTimer sinceStart)
     , _window(window)
     , _sinceStart(sinceStart)
 {
-    _window.installEventFilter(this);
+    // The window's first frame may be painted by its children alone, one of them opaque over the
+    // whole window: any paint inside the window counts.
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
 bool FirstFrameWatch::eventFilter(QObject *watched, QEvent *event)
 {
-    if (!_seen && watched == &_window && event->type() == QEvent::Paint) {
+    if (!_seen && event->type() == QEvent::Paint && watched->isWidgetType()
+        && static_cast<QWidget *>(watched)->window() == &_window) {
         _seen = true;
         // The frame is on screen once this paint has finished: report on the next turn.
         QTimer::singleShot(0, this, &FirstFrameWatch::onFirstFrame);
@@ -82,7 +86,7 @@ bool FirstFrameWatch::eventFilter(QObject *watched, QEvent *event)
 
 void FirstFrameWatch::onFirstFrame()
 {
-    _window.removeEventFilter(this);
+    QCoreApplication::instance()->removeEventFilter(this);
     std::fprintf(stderr, "[Host] first frame after %lld ms\n",
         static_cast<long long>(_sinceStart.elapsed()));
     if (qEnvironmentVariableIsSet("TORVANEL_REPORT_RESIDENT")) {

@@ -90,8 +90,8 @@ TEST(Host, ApplicationExitsWithZeroWhenTheWindowCloses)
     EXPECT_TRUE(run.err.contains("[Host] first frame after")) << run.err.toStdString();
 }
 
-// The media facilities are loaded on first use: the first frame is painted before any of their
-// libraries is in the process. The dynamic loader names each file it opens.
+// The media facilities and the local store are loaded on first use: the first frame is painted
+// before any of their libraries is in the process. The dynamic loader names each file it opens.
 TEST(Host, PaintsTheFirstFrameWithoutTheMediaLibraries)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -104,7 +104,7 @@ TEST(Host, PaintsTheFirstFrameWithoutTheMediaLibraries)
     const QByteArray start = run.err.left(firstFrame);
     ASSERT_TRUE(start.contains("file=libQt6Widgets")) << "the loader named no library";
     for (const char *library : { "libtorvanel_media", "libQt6Multimedia", "libQt6Pdf",
-             "libQt6PrintSupport", "libQt6Positioning" })
+             "libQt6PrintSupport", "libQt6Positioning", "libsqlite3" })
         EXPECT_FALSE(start.contains(library)) << library << " is loaded at start";
 }
 
