@@ -41,6 +41,7 @@
 #include "ui/buttons/switch.h"
 #include "ui/divider.h"
 #include "ui/flow_layout.h"
+#include "ui/page_scroll.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -457,7 +458,8 @@ QWidget *activityHistoryCard(
         layout->addWidget(new AuditLogTile(entry, l10n, zone, &context.people));
     QWidget *body = rows;
     if (capped) {
-        auto *scroll = new QScrollArea;
+        // Its entries wrap, so their height follows the width the bar leaves them.
+        auto *scroll = new ui::SettlingScrollArea;
         scroll->setObjectName(u"activityHistoryScroll"_s);
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setWidgetResizable(true);
