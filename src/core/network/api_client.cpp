@@ -14,10 +14,6 @@
 
 #include <qcoro/qcorofuture.h>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -208,13 +204,6 @@ std::optional<nlohmann::ordered_json> ApiClient::takeData(
         return std::nullopt;
     const auto owned = std::const_pointer_cast<http::Response>(std::exchange(answer, nullptr));
     return std::move(owned->data);
-}
-
-void ApiClient::returnFreedMemory()
-{
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
 }
 
 QCoro::Task<std::shared_ptr<const http::Response>> ApiClient::read(

@@ -42,10 +42,6 @@ public:
     /// and `answer` left as it is, while another reader still holds the same answer.
     static std::optional<nlohmann::ordered_json> takeData(
         std::shared_ptr<const http::Response> &answer);
-    /// Hands what a reply taken apart has freed so far back to the system, where the allocator
-    /// would keep it otherwise: the records read from a large reply then take its place instead
-    /// of standing on top of it.
-    static void returnFreedMemory();
     QCoro::Task<http::Response> post(QString path, http::Body body = {}, http::Query query = {},
         std::optional<http::RequestOptions> options = std::nullopt,
         std::optional<http::CancelToken> cancelToken = std::nullopt);

@@ -1,6 +1,7 @@
 #include "data/models/shared_reading.h"
 
-#include <bit>
+#include "core/utils/json/opaque_json.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -9,46 +10,6 @@
 using jsonio::Json;
 
 namespace {
-
-// The same JSON: the same kind at every place, the same members in the same order, and reals of
-// the same bits. Stricter than Json's ==, which takes 1 and 1.0 for equal although a record may
-// keep and write back either as it came.
-bool sameJsonExactly(const Json &a, const Json &b)
-{
-    if (&a == &b)
-        return true;
-    if (a.type() != b.type())
-        return false;
-    switch (a.type()) {
-    case Json::value_t::object: {
-        const auto &left = a.get_ref<const Json::object_t &>();
-        const auto &right = b.get_ref<const Json::object_t &>();
-        if (left.size() != right.size())
-            return false;
-        for (auto l = left.begin(), r = right.begin(); l != left.end(); ++l, ++r) {
-            if (l->first != r->first || !sameJsonExactly(l->second, r->second))
-                return false;
-        }
-        return true;
-    }
-    case Json::value_t::array: {
-        const auto &left = a.get_ref<const Json::array_t &>();
-        const auto &right = b.get_ref<const Json::array_t &>();
-        if (left.size() != right.size())
-            return false;
-        for (std::size_t i = 0; i < left.size(); ++i) {
-            if (!sameJsonExactly(left[i], right[i]))
-                return false;
-        }
-        return true;
-    }
-    case Json::value_t::number_float:
-        return std::bit_cast<std::uint64_t>(a.get<double>())
-            == std::bit_cast<std::uint64_t>(b.get<double>());
-    default:
-        return a == b;
-    }
-}
 
 // The hash of the object's id, a text or a whole number; none for another id or none.
 std::optional<std::size_t> sharingKeyOfId(const Json &object)
@@ -104,7 +65,7 @@ SharedReading::Found SharedReading::find(const std::type_info &type, const Json 
             const Kept::Entry &entry = each->second;
             if (*entry.type != type)
                 continue;
-            if (sameJsonExactly(*entry.json, object))
+            if (jsonio::sameJson(*entry.json, object, jsonio::JsonSameness::Exact))
                 return { entry.record, std::nullopt };
             ++snapshots;
         }

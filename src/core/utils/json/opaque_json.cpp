@@ -4,6 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <bit>
+#include <cstdint>
+
 OpaqueJson::OpaqueJson(const nlohmann::ordered_json &value)
 {
     jsonio::requireNestingWithin(value, "value");
@@ -39,33 +42,60 @@ bool OpaqueJson::isObject() const
 
 bool OpaqueJson::operator==(const OpaqueJson &other) const
 {
-    return jsonio::sameContent(json(), other.json());
+    return jsonio::sameJson(json(), other.json(), jsonio::JsonSameness::Content);
 }
 
 namespace jsonio {
 
-bool sameContent(const nlohmann::ordered_json &a, const nlohmann::ordered_json &b)
+bool sameJson(
+    const nlohmann::ordered_json &a, const nlohmann::ordered_json &b, JsonSameness sameness)
 {
-    if (a.is_object() && b.is_object()) {
-        if (a.size() != b.size())
+    using Json = nlohmann::ordered_json;
+    if (&a == &b)
+        return true;
+    const bool exact = sameness == JsonSameness::Exact;
+    // Json's own == takes a whole number and a real of one value for equal.
+    if (a.type() != b.type() && (exact || !a.is_number() || !b.is_number()))
+        return false;
+    switch (a.type()) {
+    case Json::value_t::object: {
+        const auto &left = a.get_ref<const Json::object_t &>();
+        const auto &right = b.get_ref<const Json::object_t &>();
+        if (left.size() != right.size())
             return false;
-        for (const auto &[key, value] : a.items()) {
-            const auto found = b.find(key);
-            if (found == b.end() || !sameContent(value, *found))
+        if (exact) {
+            for (auto l = left.begin(), r = right.begin(); l != left.end(); ++l, ++r) {
+                if (l->first != r->first || !sameJson(l->second, r->second, sameness))
+                    return false;
+            }
+            return true;
+        }
+        for (const auto &[key, value] : left) {
+            const auto found = right.find(key);
+            if (found == right.end() || !sameJson(value, found->second, sameness))
                 return false;
         }
         return true;
     }
-    if (a.is_array() && b.is_array()) {
-        if (a.size() != b.size())
+    case Json::value_t::array: {
+        const auto &left = a.get_ref<const Json::array_t &>();
+        const auto &right = b.get_ref<const Json::array_t &>();
+        if (left.size() != right.size())
             return false;
-        for (std::size_t i = 0; i < a.size(); ++i) {
-            if (!sameContent(a[i], b[i]))
+        for (std::size_t i = 0; i < left.size(); ++i) {
+            if (!sameJson(left[i], right[i], sameness))
                 return false;
         }
         return true;
     }
-    return a == b;
+    case Json::value_t::number_float:
+        if (exact)
+            return std::bit_cast<std::uint64_t>(a.get<double>())
+                == std::bit_cast<std::uint64_t>(b.get<double>());
+        return a == b;
+    default:
+        return a == b;
+    }
 }
 
 } // namespace jsonio

@@ -29,6 +29,21 @@ private:
 };
 
 namespace jsonio {
-// Deep equality of two JSON values; object entries match in any order.
-bool sameContent(const nlohmann::ordered_json &a, const nlohmann::ordered_json &b);
+
+// How closely two JSON values must agree to be the same.
+enum class JsonSameness {
+    // The same content: object members in any order, numbers by value (1 is 1.0). What a record
+    // holding a value compares, and what RecordHash::of(OpaqueJson) hashes alike.
+    Content,
+    // The same JSON: the same kind at every place, the same members in the same order, reals of
+    // the same bits (1 is not 1.0, 0.0 is not -0.0). What two objects must be for one record read
+    // from either to write back both as they came.
+    Exact,
+};
+
+// Whether `a` and `b` are the same JSON in the sense of `sameness`. An object member that is null
+// differs from one that is missing in either sense.
+bool sameJson(
+    const nlohmann::ordered_json &a, const nlohmann::ordered_json &b, JsonSameness sameness);
+
 } // namespace jsonio

@@ -43,34 +43,11 @@ qint64 lastPage(const Json &body)
     return jsonio::readIntOr(jsonio::requireObject(*meta, "meta"), "last_page", 1);
 }
 
-// The quotes of a shared reply, which goes with them. A reply held by this reader alone is taken
-// apart as it is read, each quote's part let go once its record is made and what that freed handed
-// back every few hundred quotes: the decoded reply shrinks while the records grow, instead of both
-// standing whole at once.
-QList<Quote> quotesOf(std::shared_ptr<const http::Response> response)
+// The quotes of a shared reply, read in place: a project or user that many quotes embed alike is
+// read once and shared by them (see SharedReading).
+QList<Quote> quotesOf(const http::Response &response)
 {
-    std::optional<Json> owned = ApiClient::takeData(response);
-    const Json &body = owned ? *owned : response->data;
-    // Every element is known to be an object before the first record is made.
-    const auto elements = replyshape::memberElements(body, "data");
-    QList<Quote> quotes;
-    quotes.reserve(qsizetype(elements.size()));
-    if (!owned) {
-        for (const Json *element : elements)
-            quotes.append(Quote::fromJson(*element));
-        return quotes;
-    }
-    if (const auto list = owned->find("data"); list != owned->end()) {
-        constexpr qsizetype kQuotesBetweenReturns = 500;
-        qsizetype read = 0;
-        for (Json &element : *list) {
-            quotes.append(Quote::fromJson(element));
-            element = nullptr;
-            if (++read % kQuotesBetweenReturns == 0)
-                ApiClient::returnFreedMemory();
-        }
-    }
-    return quotes;
+    return replyshape::readEach<Quote>(replyshape::memberListOrEmpty(response.data, "data"));
 }
 
 Json textList(const QStringList &values)
@@ -265,7 +242,8 @@ QCoro::Task<QuoteList> QuotesDataSource::getQuotes(QuoteFilters filters)
             const http::Query query = crmquotes::quotePageQuery(page, filters);
             auto response = co_await _client->getShared(path, query);
             const qint64 last = crmquotes::lastPage(response->data);
-            QList<Quote> quotes = crmquotes::quotesOf(std::move(response));
+            QList<Quote> quotes = crmquotes::quotesOf(*response);
+            response.reset();
             const bool emptyPage = quotes.isEmpty();
             if (page == 1 && last <= 1) {
                 result.quotes = std::move(quotes);
@@ -298,7 +276,7 @@ QCoro::Task<QList<Quote>> QuotesDataSource::getNewestQuotes(int count)
         const http::Query query { { u"sort"_s, u"-created_at"_s },
             { u"per_page"_s, QString::number(count) } };
         auto response = co_await _client->getShared(ApiConstants::quotes(), query);
-        co_return crmquotes::quotesOf(std::move(response));
+        co_return crmquotes::quotesOf(*response);
     });
     co_return co_await std::move(call);
 }

@@ -2,6 +2,7 @@
 
 #include "core/utils/record_fields.h"
 #include "data/models/record_maps.h"
+#include "data/models/shared_reading.h"
 
 using namespace Qt::StringLiterals;
 using jsonio::Json;
@@ -141,12 +142,12 @@ const auto &quoteFields()
         field("commission_recipient_type", &R::commissionRecipientType, readOptionalString),
         field("commission_recipient_id", &R::commissionRecipientId, readOptionalString),
         field("commission_per_item", &R::commissionPerItem, readOptionalObjectList),
-        field("project", &R::project, readOptionalRecord<Project>),
+        field("project", &R::project, readSharedRecord<Project>),
         field("salesperson_id", &R::salespersonId, readOptionalIdText),
-        field("salesperson", &R::salesperson, readOptionalRecord<User>),
+        field("salesperson", &R::salesperson, readSharedRecord<User>),
         field("salesperson_name", &R::salespersonName, readOptionalString),
         field("assigned_to", &R::assignedTo, readOptionalIdText),
-        field("assigned_user", &R::assignedUser, readOptionalRecord<User>),
+        field("assigned_user", &R::assignedUser, readSharedRecord<User>),
         field("orders", &R::orders, readRecordList<OrderSummary>),
         field("payments", &R::payments, readRecordList<PaymentSummary>),
         field("contracts", &R::contracts, readRecordList<ContractSummary>));

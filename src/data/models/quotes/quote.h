@@ -11,6 +11,7 @@
 #include "data/models/quotes/quote_line_item.h"
 #include "data/models/quotes/quote_material_option.h"
 #include "data/models/quotes/quote_summaries.h"
+#include "data/models/shared_record.h"
 #include "data/models/team/team_member.h"
 
 #include <QList>
@@ -146,12 +147,12 @@ struct Quote {
     std::optional<QString> commissionRecipientType;
     std::optional<QString> commissionRecipientId;
     std::optional<QList<OpaqueJson>> commissionPerItem;
-    std::optional<Project> project;
+    SharedRecord<Project> project;
     std::optional<QString> salespersonId;
-    std::optional<User> salesperson;
+    SharedRecord<User> salesperson;
     std::optional<QString> salespersonName;
     std::optional<QString> assignedTo;
-    std::optional<User> assignedUser;
+    SharedRecord<User> assignedUser;
     QList<OrderSummary> orders;
     QList<PaymentSummary> payments;
     QList<ContractSummary> contracts;

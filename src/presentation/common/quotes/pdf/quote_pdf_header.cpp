@@ -90,10 +90,10 @@ pdf::BlockPtr companyBlock(const QuotePdfContext &context, Qt::Alignment align)
             lines.append(pdf::text(*tax, headerTextStyle(9, text, pdf::Face::regular, align)));
     }
     const Quote &quote = context.in.quote;
-    const std::optional<Project> &project = quote.project;
-    const std::optional<User> salesperson = quote.salesperson
-        ? quote.salesperson
-        : (project ? project->salesperson.toOptional() : std::nullopt);
+    // The quote's own people, or else its project's.
+    const SharedRecord<Project> &project = quote.project;
+    const SharedRecord<User> &salesperson
+        = quote.salesperson || !project ? quote.salesperson : project->salesperson;
     if (context.in.settings.showSalesperson && salesperson) {
         lines.append(pdf::gap(2));
         lines.append(pdf::text(texts::salesperson(context.l10n) + u": "_s + salesperson->name,
@@ -101,9 +101,8 @@ pdf::BlockPtr companyBlock(const QuotePdfContext &context, Qt::Alignment align)
         lines.append(
             pdf::text(salesperson->email, headerTextStyle(9, text, pdf::Face::regular, align)));
     }
-    const std::optional<User> assigned = quote.assignedUser
-        ? quote.assignedUser
-        : (project ? project->assignedUser.toOptional() : std::nullopt);
+    const SharedRecord<User> &assigned
+        = quote.assignedUser || !project ? quote.assignedUser : project->assignedUser;
     if (context.in.settings.showAssignedUser && assigned) {
         const QString label = headerPresent(context.in.settings.assignedUserLabel)
             ? *context.in.settings.assignedUserLabel

@@ -242,7 +242,7 @@ private:
     QWidget *_shown = nullptr;
 };
 
-QString projectCodeOf(const std::optional<Project> &project)
+QString projectCodeOf(const SharedRecord<Project> &project)
 {
     return project && project->code ? *project->code : QString();
 }

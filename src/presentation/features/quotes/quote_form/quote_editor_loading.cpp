@@ -13,7 +13,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-std::optional<QString> personId(const std::optional<QString> &id, const std::optional<User> &user)
+std::optional<QString> personId(const std::optional<QString> &id, const SharedRecord<User> &user)
 {
     if (id)
         return id;

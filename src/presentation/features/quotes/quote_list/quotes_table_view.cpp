@@ -64,7 +64,7 @@ QWidget *leftAligned(QWidget *content)
 
 QWidget *projectCell(const Quote &quote)
 {
-    const std::optional<Project> &project = quote.project;
+    const SharedRecord<Project> &project = quote.project;
     const QString code = project ? project->code.value_or(QString()) : QString();
     const QString title = project ? project->title.value_or(QString()) : QString();
     QWidget *main = code.isEmpty() ? static_cast<QWidget *>(tableCellText(QString()))

@@ -1,11 +1,16 @@
 #include "core/utils/json/json_io.h"
 
+#include "core/utils/json/opaque_json.h"
 #include "core/utils/numbers/number_text.h"
+#include "core/utils/record_hash.h"
 #include "src/core/utils/json_read_outcome.h"
 
 #include "support/case_call.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 using jsonio::Json;
@@ -169,6 +174,53 @@ TEST(OpaqueJson, EqualByContentWhateverTheKeyOrder)
         OpaqueJson(Json::parse(R"({"b":[1,{"d":3,"c":2}],"a":1})")));
     EXPECT_NE(OpaqueJson(Json::parse(R"([1,2])")), OpaqueJson(Json::parse(R"([2,1])")));
     EXPECT_NE(OpaqueJson(Json::parse(R"({})")), OpaqueJson(Json::parse(R"([])")));
+}
+
+struct SamenessCase {
+    const char *name;
+    const char *a;
+    const char *b;
+    bool sameContent;
+    bool sameExactly;
+};
+
+// Content sameness is what records compare and hash by; exact sameness is what lets two objects
+// share one record that writes back either unchanged.
+TEST(SameJson, ContentIgnoresMemberOrderAndNumberFormExactDoesNot)
+{
+    const std::array cases {
+        SamenessCase { "a whole number and a real", "1", "1.0", true, false },
+        SamenessCase { "two reals alike", "2.5", "2.5", true, true },
+        SamenessCase { "zero and negative zero", "0.0", "-0.0", true, false },
+        SamenessCase {
+            "members in another order", R"({"a":1,"b":"x"})", R"({"b":"x","a":1})", true, false },
+        SamenessCase { "members alike", R"({"a":1,"b":"x"})", R"({"a":1,"b":"x"})", true, true },
+        SamenessCase { "another member", R"({"a":1})", R"({"b":1})", false, false },
+        SamenessCase { "nested arrays alike", "[[1,2],[3,[4]]]", "[[1,2],[3,[4]]]", true, true },
+        SamenessCase {
+            "nested array in another order", "[[1,2],[3]]", "[[2,1],[3]]", false, false },
+        SamenessCase {
+            "a real deep inside", R"({"w":[1,{"x":1}]})", R"({"w":[1,{"x":1.0}]})", true, false },
+        SamenessCase { "members reordered inside an array", R"([{"a":1,"b":2}])",
+            R"([{"b":2,"a":1}])", true, false },
+        SamenessCase { "a null member and a missing one", R"({"a":null})", "{}", false, false },
+        SamenessCase { "null and null", "null", "null", true, true },
+        SamenessCase { "a text and a number", R"("1")", "1", false, false },
+        SamenessCase { "a flag and a number", "true", "1", false, false },
+        SamenessCase { "an empty object and an empty list", "{}", "[]", false, false },
+    };
+    for (const SamenessCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Json a = Json::parse(c.a);
+        const Json b = Json::parse(c.b);
+        for (const auto &[left, right] : { std::pair { &a, &b }, std::pair { &b, &a } }) {
+            EXPECT_EQ(
+                jsonio::sameJson(*left, *right, jsonio::JsonSameness::Content), c.sameContent);
+            EXPECT_EQ(jsonio::sameJson(*left, *right, jsonio::JsonSameness::Exact), c.sameExactly);
+        }
+        if (c.sameContent)
+            EXPECT_EQ(RecordHash::of(OpaqueJson(a)), RecordHash::of(OpaqueJson(b)));
+    }
 }
 
 } // namespace

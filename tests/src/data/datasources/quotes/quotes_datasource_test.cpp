@@ -115,8 +115,7 @@ TEST_F(CrmQuotesTest, TheNewestQuotesAreOnePageAskedSorted)
     EXPECT_EQ(queryOf(0), (QStringList { u"sort=-created_at"_s, u"per_page=5"_s }));
 }
 
-// A reply read by one reader alone is taken apart as its quotes are read; one that another
-// reader holds, or waits for too, must reach each of them whole.
+// A reply that another reader holds, or waits for too, reaches each of them whole.
 struct SharedQuoteReplyCase {
     const char *name;
     int readers; // reading at once, joining one request
@@ -163,6 +162,49 @@ INSTANTIATE_TEST_SUITE_P(Readers, CrmSharedQuoteReply,
         SharedQuoteReplyCase { "threeJoined", 3, false },
         SharedQuoteReplyCase { "whileAnotherCallerHoldsIt", 1, true }),
     [](const auto &info) { return std::string(info.param.name); });
+
+// The quotes of one reply share the project and users they embed alike, whichever field embeds
+// them; a snapshot that differs in any way is read on its own, and a change to one quote's copy
+// leaves the others as read.
+TEST_F(CrmQuotesTest, QuotesOfOneReplyShareWhatTheyEmbedAlike)
+{
+    const Json ann { { "id", 7 }, { "name", "Ann" }, { "email", "ann@example.test" } };
+    const auto project = [](const char *title) {
+        return Json { { "id", "p1" }, { "company_id", "co1" }, { "title", title },
+            { "client", { { "id", "c1" }, { "company_id", "co1" }, { "name", "Lee" } } } };
+    };
+    const auto quote = [](const char *id, Json embedded, Json salesperson, Json assigned) {
+        Json json = quoteJson(id);
+        json["project"] = std::move(embedded);
+        json["salesperson"] = std::move(salesperson);
+        json["assigned_user"] = std::move(assigned);
+        return json;
+    };
+    const Json reply { { "data",
+        Json::array({ quote("q1", project("Oak St"), ann, nullptr),
+            quote("q2", project("Oak St"), ann, ann),
+            quote("q3", project("Elm St"), nullptr, ann) }) } };
+    server.script("GET", u"/api/v1/quotes"_s, ScriptedReply::json(200, reply));
+
+    QList<Quote> quotes = awaitTask(crm.quotes.getQuotes({})).quotes;
+
+    ASSERT_EQ(quotes.size(), 3);
+    EXPECT_EQ(&*quotes[0].project, &*quotes[1].project);
+    EXPECT_NE(&*quotes[1].project, &*quotes[2].project);
+    EXPECT_EQ(&*quotes[0].project->client, &*quotes[2].project->client);
+    EXPECT_EQ(&*quotes[0].salesperson, &*quotes[1].assignedUser);
+    EXPECT_EQ(&*quotes[1].salesperson, &*quotes[2].assignedUser);
+    EXPECT_FALSE(quotes[0].assignedUser.has_value());
+    EXPECT_EQ(quotes[2].project->title, u"Elm St"_s);
+    for (qsizetype i = 0; i < quotes.size(); ++i)
+        EXPECT_EQ(quotes[i].toJson().dump(), Quote::fromJson(reply["data"][i]).toJson().dump());
+
+    quotes[1].project.edit().title = u"Ash St"_s;
+    quotes[1].salesperson.edit().name = u"Bo"_s;
+    EXPECT_EQ(quotes[0].project->title, u"Oak St"_s);
+    EXPECT_EQ(quotes[0].salesperson->name, u"Ann"_s);
+    EXPECT_EQ(quotes[2].assignedUser->name, u"Ann"_s);
+}
 
 TEST_F(CrmQuotesTest, AFailedPageDropsThePagesAlreadyRead)
 {

@@ -109,10 +109,10 @@ QList<Quote> variedQuotes(int projects)
             if (quote.project && p % 2 == 0) {
                 Client client;
                 client.name = u"Client %1"_s.arg(p);
-                quote.project->client = client;
+                quote.project.edit().client = client;
             }
             if (quote.project && p % 3 == 0)
-                quote.project->formattedAddress = u"%1 Main St"_s.arg(p);
+                quote.project.edit().formattedAddress = u"%1 Main St"_s.arg(p);
             if (q % 2 == 1) {
                 quote.viewedAt = DateTime::parse(u"2025-03-06T10:00:00Z"_s);
                 quote.viewCount = 3;
