@@ -120,7 +120,6 @@ QCoro::Task<> fetch(std::shared_ptr<http::Client> client, std::shared_ptr<const 
         // A shared answer is only read into records: its raw bytes go once decoded.
         if (hold == Hold::whileRead && !got.data.is_null())
             got.body = QByteArray();
-        // Not const itself: its last reader may take its data out (`takeData`).
         response = std::make_shared<http::Response>(std::move(got));
     } catch (...) {
         failure = std::current_exception();
@@ -193,17 +192,6 @@ QCoro::Task<std::shared_ptr<const http::Response>> ApiClient::getShared(
     QString path, http::Query query)
 {
     co_return co_await read(std::move(path), std::move(query), false);
-}
-
-std::optional<nlohmann::ordered_json> ApiClient::takeData(
-    std::shared_ptr<const http::Response> &answer)
-{
-    // Readers share an answer on this thread only, and the memory holds a read's answer weakly:
-    // a single holder is the only one who can ever reach it again.
-    if (!answer || answer.use_count() != 1)
-        return std::nullopt;
-    const auto owned = std::const_pointer_cast<http::Response>(std::exchange(answer, nullptr));
-    return std::move(owned->data);
 }
 
 QCoro::Task<std::shared_ptr<const http::Response>> ApiClient::read(

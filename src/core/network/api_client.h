@@ -37,11 +37,6 @@ public:
     /// raw body is let go once decoded: the answer's `data` is what it holds.
     QCoro::Task<std::shared_ptr<const http::Response>> getShared(
         QString path, http::Query query = {});
-    /// The decoded data of a `getShared` answer whose caller is the last to hold it, moved out
-    /// and the answer let go, so that the caller may take it apart while reading it; nullopt,
-    /// and `answer` left as it is, while another reader still holds the same answer.
-    static std::optional<nlohmann::ordered_json> takeData(
-        std::shared_ptr<const http::Response> &answer);
     QCoro::Task<http::Response> post(QString path, http::Body body = {}, http::Query query = {},
         std::optional<http::RequestOptions> options = std::nullopt,
         std::optional<http::CancelToken> cancelToken = std::nullopt);

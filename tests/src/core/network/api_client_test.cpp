@@ -122,44 +122,6 @@ TEST_F(ApiClientTest, ASharedAnswerGoesWithItsReaderAndKeepsItsDataAlone)
     EXPECT_TRUE(awaitTask(readAndLetGo())) << "the answer outlived its only reader";
 }
 
-struct TakeDataCase {
-    const char *name;
-    bool anotherHolds; // a second reader of the same read still holds the answer
-    bool taken;
-};
-
-class ApiClientTakeData : public ApiClientTest,
-                          public testing::WithParamInterface<TakeDataCase> { };
-
-TEST_P(ApiClientTakeData, OnlyTheLastHolderTakesTheDataOut)
-{
-    const TakeDataCase &c = GetParam();
-    answerProjects();
-    auto first = api.getShared(u"/projects"_s, {});
-    auto second = api.getShared(u"/projects"_s, {});
-    std::shared_ptr<const http::Response> answer = awaitTask(std::move(first));
-    std::shared_ptr<const http::Response> other = awaitTask(std::move(second));
-    if (!c.anotherHolds)
-        other.reset();
-    const std::weak_ptr<const http::Response> watched = answer;
-
-    const std::optional<nlohmann::ordered_json> data = ApiClient::takeData(answer);
-
-    EXPECT_EQ(data.has_value(), c.taken);
-    if (data)
-        EXPECT_EQ(*data, kItemsBody);
-    EXPECT_EQ(answer == nullptr, c.taken) << "a taken answer stayed with its caller";
-    EXPECT_EQ(watched.expired(), c.taken);
-    if (other)
-        EXPECT_EQ(other->data, kItemsBody) << "an answer another reader holds was taken apart";
-    EXPECT_EQ(projectReads(), 1);
-}
-
-INSTANTIATE_TEST_SUITE_P(Holders, ApiClientTakeData,
-    testing::Values(TakeDataCase { "lastHolder", false, true },
-        TakeDataCase { "anotherReaderHoldsIt", true, false }),
-    [](const auto &info) { return std::string(info.param.name); });
-
 struct WriteBetweenCase {
     const char *name;
     QString path;
