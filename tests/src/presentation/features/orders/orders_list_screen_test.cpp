@@ -4,6 +4,7 @@
 #include "../auth/screens/auth_screen_fixture.h"
 
 #include "core/network/api_client.h"
+#include "core/route_ids/workspace_route_ids.h"
 #include "presentation/common/orders/orders_filter_notifier.h"
 #include "presentation/common/tables/table_cell_text.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
@@ -120,7 +121,7 @@ protected:
 
 TEST_F(OrdersListTest, TheSearchAndTheChipsNarrowTheList)
 {
-    openList(u"/orders"_s, QLocale(QLocale::English), QSize(1280, 800));
+    openList(locationOf(routeids::orders), QLocale(QLocale::English), QSize(1280, 800));
     ASSERT_TRUE(tableRows(3));
     auto *box = window->findChild<QLineEdit *>();
     ASSERT_NE(box, nullptr);
@@ -138,7 +139,7 @@ TEST_F(OrdersListTest, TheSearchAndTheChipsNarrowTheList)
 // A deleted order leaves the list at once and lies in the trash afterwards.
 TEST_F(OrdersListTest, ARowsMenuMovesTheOrderToTheTrash)
 {
-    openList(u"/orders"_s, QLocale(QLocale::English), QSize(1280, 800));
+    openList(locationOf(routeids::orders), QLocale(QLocale::English), QSize(1280, 800));
     ASSERT_TRUE(tableRows(3));
     pick(u"delete"_s);
     confirm();
@@ -169,7 +170,7 @@ TEST_F(OrdersListTest, AnInvoiceMadeFromTheMenuOpensOnItsPage)
     testsupport::awaitTask(client->post(u"/orders/from-quote/"_s + quoteId,
         Json { { "payment_terms", "net_30" }, { "deposit_required", false } }));
 
-    openList(u"/orders"_s, QLocale(QLocale::English), QSize(1280, 800));
+    openList(locationOf(routeids::orders), QLocale(QLocale::English), QSize(1280, 800));
     ASSERT_TRUE(tableRows(4));
     pick(u"generate_invoice"_s);
     testsupport::whenShown<GenerateOrderInvoiceDialog>([](GenerateOrderInvoiceDialog *dialog) {
@@ -185,7 +186,7 @@ TEST_F(OrdersListTest, AnInvoiceMadeFromTheMenuOpensOnItsPage)
 // Two rows ticked go in one deletion behind the progress dialog, into the trash.
 TEST_F(OrdersListTest, TickedRowsGoInOneBulkDeletion)
 {
-    openList(u"/orders"_s, QLocale(QLocale::English), QSize(1280, 800));
+    openList(locationOf(routeids::orders), QLocale(QLocale::English), QSize(1280, 800));
     ASSERT_TRUE(tableRows(3));
     for (int row = 0; row < 2; ++row) {
         ASSERT_TRUE(waitUntil([&] { return table()->rowWidget(row) != nullptr; }));
@@ -217,11 +218,11 @@ TEST_F(OrdersListTest, AProjectsOrdersAloneAndTheProjectForgottenOnLeaving)
         container.read(apiClientProvider)->get(u"/orders/"_s + orderIds.at(1)))
                            .data["data"];
     const QString project = QString::fromStdString(order["project_id"].get<std::string>());
-    openList(u"/orders?projectId="_s + project + u"&projectTitle=Island"_s,
+    openList(locationOf(routeids::orders) + u"?projectId="_s + project + u"&projectTitle=Island"_s,
         QLocale(QLocale::English), QSize(1280, 800));
     ASSERT_TRUE(tableRows(1));
     EXPECT_NE(window->findChild<QWidget *>(u"ordersContextChips"_s), nullptr);
-    openList(u"/orders"_s, QLocale(QLocale::English), QSize(1280, 800));
+    openList(locationOf(routeids::orders), QLocale(QLocale::English), QSize(1280, 800));
     EXPECT_FALSE(container.read(ordersFilterProvider).projectId);
     EXPECT_TRUE(tableRows(3));
 }
@@ -230,7 +231,7 @@ TEST_F(OrdersListTest, AProjectsOrdersAloneAndTheProjectForgottenOnLeaving)
 // opens that row's order.
 TEST_F(OrdersListTest, ThePaintedTextsAreReadAndOpenTheirOrder)
 {
-    openList(u"/orders"_s, QLocale(QLocale::English), QSize(1280, 800));
+    openList(locationOf(routeids::orders), QLocale(QLocale::English), QSize(1280, 800));
     ASSERT_TRUE(tableRows(3));
     QStringList totals;
     for (int row = 0; row < 3; ++row) {
@@ -250,8 +251,9 @@ TEST_F(OrdersListTest, ThePaintedTextsAreReadAndOpenTheirOrder)
     const QString name = row->cellText(1);
     ASSERT_FALSE(name.isEmpty());
     QTest::mouseClick(row, Qt::LeftButton, {}, row->cellRect(1).center());
-    ASSERT_TRUE(waitUntil([&] { return location().startsWith(u"/orders/"_s); }))
-        << location().toStdString();
+    ASSERT_TRUE(waitUntil([&] {
+        return location().startsWith(locationOf(routeids::orders) + u"/"_s);
+    })) << location().toStdString();
     EXPECT_TRUE(waitUntil([&] {
         const QList<QLabel *> labels = window->findChildren<QLabel *>();
         return std::any_of(labels.begin(), labels.end(),
@@ -261,7 +263,7 @@ TEST_F(OrdersListTest, ThePaintedTextsAreReadAndOpenTheirOrder)
 
 TEST_F(OrdersListTest, AClientNameTooLongForItsCellIsCutWithAnEllipsisAndWholeInItsTip)
 {
-    openList(u"/orders"_s, QLocale(QLocale::English), QSize(1280, 800));
+    openList(locationOf(routeids::orders), QLocale(QLocale::English), QSize(1280, 800));
     ASSERT_TRUE(tableRows(3));
     const QString whole = u"Marta Lima"_s;
     int cut = 0;
@@ -308,8 +310,8 @@ TEST_P(OrdersListLook, IntoPngFilesWithReadableTexts)
 {
     const LookCase &c = GetParam();
     const bool phone = c.width < 600;
-    openList(u"/orders"_s, QLocale(QString::fromLatin1(c.language)), QSize(c.width, 800),
-        phone ? ListViewMode::cards : ListViewMode::table);
+    openList(locationOf(routeids::orders), QLocale(QString::fromLatin1(c.language)),
+        QSize(c.width, 800), phone ? ListViewMode::cards : ListViewMode::table);
     if (phone)
         ASSERT_TRUE(waitUntil([&] { return window->findChildren<OrderListCard *>().size() == 3; }));
     else

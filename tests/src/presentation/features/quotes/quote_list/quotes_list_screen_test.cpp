@@ -22,6 +22,7 @@
 #include "../../../../core/providers/scratch_container.h"
 #include "../../../../core/theme/app_theme_for_tests.h"
 #include "core/navigation/router_of.h"
+#include "core/route_ids/workspace_route_ids.h"
 #include "presentation/common/payments/financial_visibility_provider.h"
 #include "router/router.h"
 #include "support/render_folder.h"
@@ -163,7 +164,7 @@ protected:
     }
 
     /// `aside` is the width of a panel beside the list, as the application's navigation takes.
-    void open(const QString &location = u"/quotes"_s, int width = 1280,
+    void open(const QString &location = locationOf(routeids::quotes), int width = 1280,
         const QLocale &locale = QLocale(QLocale::English), int aside = 0)
     {
         router::RouterOptions options;
@@ -422,7 +423,7 @@ TEST_F(QuotesListScreenTest, ALongListBuildsOnlyTheGroupsNearTheView)
     const QList<Quote> quotes = variedQuotes(120);
     const qsizetype groups = groupQuotesByProject(quotes).size();
     setQuotes(quotes);
-    open(u"/quotes"_s, 1000);
+    open(locationOf(routeids::quotes), 1000);
     useCards();
     const auto cards = [&] { return find<QuoteProjectGroupList>(u"quotesCards"_s); };
     ASSERT_TRUE(testsupport::waitUntil([&] { return find<QuoteListCard>(u"quote_0-0"_s); }));
@@ -463,7 +464,7 @@ TEST_F(QuotesListScreenTest, AJumpFillsTheViewAtOnceAndTheGroupsAroundItFollow)
         quotes.append(listQuote(
             u"q%1"_s.arg(i), u"p%1"_s.arg(i), QuoteStatus::Draft, u"2025-03-05T10:00:00Z"_s));
     setQuotes(quotes);
-    open(u"/quotes"_s, 1000);
+    open(locationOf(routeids::quotes), 1000);
     useCards();
     const auto cards = [&] { return find<QuoteProjectGroupList>(u"quotesCards"_s); };
     ASSERT_TRUE(testsupport::waitUntil([&] { return find<QuoteListCard>(u"quote_q0"_s); }));
@@ -497,7 +498,7 @@ TEST_F(QuotesListScreenTest, AJumpFillsTheViewAtOnceAndTheGroupsAroundItFollow)
 TEST_F(QuotesListScreenTest, TheTabKeyFollowsTheGroupsInTheirOrder)
 {
     setQuotes(variedQuotes(40));
-    open(u"/quotes"_s, 1000);
+    open(locationOf(routeids::quotes), 1000);
     useCards();
     const auto cards = [&] { return find<QuoteProjectGroupList>(u"quotesCards"_s); };
     ASSERT_TRUE(testsupport::waitUntil([&] { return find<QuoteListCard>(u"quote_0-0"_s); }));
@@ -528,7 +529,7 @@ TEST_F(QuotesListScreenTest, RendersAsCardsAndAsATableInEachLanguage)
             testsupport::applyAppTheme(dark);
             router.reset();
             window.reset();
-            open(u"/quotes"_s, 1280, QLocale(QString::fromLatin1(language)));
+            open(locationOf(routeids::quotes), 1280, QLocale(QString::fromLatin1(language)));
             for (const ListViewMode mode : { ListViewMode::table, ListViewMode::cards }) {
                 container.notifier(screenViewPreferencesProvider)
                     ->setListMode(ListViewScreen::quotes, mode);
@@ -606,7 +607,7 @@ TEST_F(QuotesListScreenTest, TheViewModeChangesWhileAReloadRuns)
 TEST_F(QuotesListScreenTest, TheWindowsWidthChoosesTheTableBesideAPanel)
 {
     setQuotes({ listQuote(u"1"_s, u"p1"_s, QuoteStatus::Draft, u"2025-03-05T10:00:00Z"_s) });
-    open(u"/quotes"_s, 660, QLocale(QLocale::English), 200);
+    open(locationOf(routeids::quotes), 660, QLocale(QLocale::English), 200);
     testsupport::settleLayouts();
     ASSERT_LT(screen->width(), 600);
     EXPECT_EQ(screen->mode(), ListViewMode::table);
@@ -634,15 +635,16 @@ TEST_F(QuotesListScreenTest, AListCutShortSaysHowManyQuotesItHolds)
 TEST_F(QuotesListScreenTest, EmptyListsOfferWhatFitsTheFilter)
 {
     setQuotes({});
-    open(u"/quotes?projectId=p7"_s);
+    open(locationOf(routeids::quotes) + u"?projectId=p7"_s);
     ASSERT_TRUE(testsupport::waitUntil([&] { return !visible<EmptyState>({}).isEmpty(); }));
     EXPECT_FALSE(find<QWidget>(u"quoteSearchPanel"_s)->isVisible());
     const EmptyStateOptions unfiltered = visible<EmptyState>({}).first()->options();
     EXPECT_EQ(unfiltered.actionLabel, u"New Quote"_s);
     EXPECT_EQ(unfiltered.secondaryActionLabel, u"Quick estimate"_s);
     unfiltered.onAction();
-    ASSERT_TRUE(testsupport::waitUntil(
-        [&] { return router->state().location() == u"/quotes/create?projectId=p7"_s; }));
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return router->state().location() == locationOf(routeids::quoteCreate) + u"?projectId=p7"_s;
+    }));
     router->pop();
 
     setQuotes({ listQuote(u"1"_s, u"p7"_s, QuoteStatus::Draft, u"2025-03-05T10:00:00Z"_s) });
@@ -669,7 +671,7 @@ TEST_F(QuotesListScreenTest, AProjectsListOpensItsQuoteVersions)
     setQuotes({ listQuote(u"1"_s, u"p7"_s, QuoteStatus::Draft, u"2025-03-05T10:00:00Z"_s) });
     open();
     EXPECT_FALSE(find<QWidget>(u"quotesVersions"_s));
-    router->go(u"/quotes?projectId=p7"_s);
+    router->go(locationOf(routeids::quotes) + u"?projectId=p7"_s);
     ASSERT_TRUE(testsupport::waitUntil([&] { return find<QWidget>(u"quotesVersions"_s); }));
     click(find<QWidget>(u"quotesVersions"_s));
     ASSERT_TRUE(testsupport::waitUntil(
