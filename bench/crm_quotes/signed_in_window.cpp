@@ -2,7 +2,6 @@
 
 #include "stand_in_shop.h"
 
-#include "app/app_route_table.h"
 #include "core/navigation/router_of.h"
 #include "core/providers/dio_provider.h"
 #include "core/providers/shared_state_providers.h"
@@ -10,6 +9,7 @@
 #include "core/storage/preferences_source.h"
 #include "core/storage/secure_storage_service.h"
 #include "l10n/localization_scope.h"
+#include "pages/app_route_table.h"
 #include "presentation/common/session/auth_provider.h"
 
 #include "router/router.h"

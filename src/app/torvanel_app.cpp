@@ -1,12 +1,10 @@
 #include "app/torvanel_app.h"
 
-#include "app/activity_quick_view_binding.h"
 #include "app/auto_error_tickets.h"
 #include "app/auto_save_notice.h"
-#include "app/kitchen_card_binding.h"
-#include "app/location_consent_binding.h"
 #include "app/maintenance_overlay.h"
 #include "app/native_splash.h"
+#include "app/pages_module_access.h"
 #include "app/picture_credentials_binding.h"
 #include "app/router_binding.h"
 #include "app/theme_binding.h"
@@ -29,6 +27,7 @@
 #include "data/datasources/messaging/support_data_source_provider.h"
 #include "l10n/framework_localizations.h"
 #include "l10n/localization_scope.h"
+#include "pages/pages_module.h"
 #include "presentation/common/calendar/field_action_queue_manager.h"
 #include "presentation/common/chat/floating_project_chat_host.h"
 #include "presentation/common/feedback/auto_save_feedback.h"
@@ -45,7 +44,6 @@
 #include "presentation/common/support/floating_new_chat_button.h"
 #include "presentation/common/support/support_sidebar_shell.h"
 #include "presentation/common/timers/floating_activity_bubble.h"
-#include "presentation/features/location_tracking/providers/location_tracker_provider.h"
 
 #include "plugins/deep_links.h"
 #include "plugins/names.h"
@@ -133,9 +131,7 @@ void TorvanelApp::buildFrame(const Settings &settings)
     _locale = state::watch(_container, localeProvider, this,
         [this](const LocaleState &state) { applyLocale(state.locale); });
 
-    bindKitchenCard(_container);
-    bindActivityQuickView(_container);
-    bindLocationConsent(_container);
+    pagesModule().bind(_container);
     bindPictureCredentials(_container);
     bindAppRouter(_container);
     _router = _container.read(appRouterProvider);
@@ -287,9 +283,7 @@ void TorvanelApp::followSession(AuthStatus status)
 
 void TorvanelApp::shareLocation(bool share)
 {
-    const auto tracker = _container.read(locationTrackerProvider);
-    runForOwner(this,
-        [tracker, share] { return share ? tracker->startSharing() : tracker->stopSharing(); });
+    runForOwner(this, [this, share] { return pagesModule().shareLocation(_container, share); });
 }
 
 void TorvanelApp::startTrackedSession()

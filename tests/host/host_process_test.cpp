@@ -3,6 +3,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -90,8 +91,9 @@ TEST(Host, ApplicationExitsWithZeroWhenTheWindowCloses)
     EXPECT_TRUE(run.err.contains("[Host] first frame after")) << run.err.toStdString();
 }
 
-// The media facilities and the local store are loaded on first use: the first frame is painted
-// before any of their libraries is in the process. The dynamic loader names each file it opens.
+// The pages, the media facilities and the local store are loaded on first use: the first frame is
+// painted before any of their libraries is in the process. The dynamic loader names each file it
+// opens.
 TEST(Host, PaintsTheFirstFrameWithoutTheMediaLibraries)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -103,9 +105,41 @@ TEST(Host, PaintsTheFirstFrameWithoutTheMediaLibraries)
     ASSERT_GE(firstFrame, 0) << run.err.toStdString();
     const QByteArray start = run.err.left(firstFrame);
     ASSERT_TRUE(start.contains("file=libQt6Widgets")) << "the loader named no library";
-    for (const char *library : { "libtorvanel_media", "libQt6Multimedia", "libQt6Pdf",
-             "libQt6PrintSupport", "libQt6Positioning", "libsqlite3" })
+    for (const char *library : { "libtorvanel_pages", "libtorvanel_media", "libQt6Multimedia",
+             "libQt6Pdf", "libQt6PrintSupport", "libQt6Positioning", "libsqlite3" })
         EXPECT_FALSE(start.contains(library)) << library << " is loaded at start";
+}
+
+// The pages come from their module after the first frame. Every symbol the module takes from
+// the program is bound as it loads (LD_BIND_NOW), so that one the program does not export stops
+// the load there; the sign-in page, made by the module, then reports the sign-in choices it offers.
+TEST(Host, LoadsThePagesAfterTheFirstFrameAndShowsTheSignIn)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    environment.insert(u"LD_BIND_NOW"_s, u"1"_s);
+    environment.insert(u"LD_DEBUG"_s, u"files"_s);
+    for (const QString &folder : { u"HOME"_s, u"XDG_CONFIG_HOME"_s, u"XDG_DATA_HOME"_s,
+             u"XDG_CACHE_HOME"_s, u"XDG_STATE_HOME"_s })
+        environment.insert(folder, home.filePath(folder));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setReadChannel(QProcess::StandardError);
+    process.start(QString::fromUtf8(TORVANEL_APP), {});
+    QByteArray err;
+    const QByteArray signIn = "Apple Sign In available";
+    while (!err.contains(signIn) && process.waitForReadyRead(30000))
+        err += process.readAllStandardError();
+    process.kill();
+    process.waitForFinished();
+    const qsizetype firstFrame = err.indexOf("[Host] first frame after");
+    const qsizetype pages = err.indexOf("calling init: " TORVANEL_PAGES_MODULE);
+    const qsizetype page = err.indexOf(signIn);
+    ASSERT_GE(firstFrame, 0) << err.right(4000).toStdString();
+    ASSERT_GT(pages, firstFrame) << "the pages module was not loaded after the first frame";
+    EXPECT_GT(page, pages) << "no sign-in page after the pages module was loaded";
 }
 
 } // namespace

@@ -4,7 +4,9 @@
 platform/ and backend/ never include the application; in src/, presentation may include data and
 core, data may include the layout domain and core, never the reverse; the layout domain uses no
 widgets; a feature under
-presentation/features/ includes nothing of another feature (only app/, which assembles them, may);
+presentation/features/ includes nothing of another feature (only pages/, which joins them into
+the pages module, may); app/, which the program holds, reaches the pages only through the
+module's table (pages/pages_module.h) and includes no feature;
 presentation/common/ includes no feature, and its generic widgets (presentation/common/widgets/)
 know no record, provider, state or other part of common; a sub-folder of core includes only the
 core sub-folders declared before it.
@@ -16,7 +18,7 @@ import sys
 import report
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]')
-APP_TOP_FOLDERS = ('app/', 'core/', 'data/', 'l10n/', 'presentation/', 'features/', 'host/')
+APP_TOP_FOLDERS = ('app/', 'pages/', 'core/', 'data/', 'l10n/', 'presentation/', 'features/', 'host/')
 
 
 def app_layer(include):
@@ -31,15 +33,20 @@ def app_layer(include):
 
 # For a file in the first folder, the application layers it must not include.
 RULES = [
-    ('platform/', {'app', 'core', 'data', 'l10n', 'presentation', 'features', 'host'}),
-    ('backend/', {'app', 'core', 'data', 'l10n', 'presentation', 'features', 'host'}),
-    ('src/core/', {'app', 'data', 'presentation', 'features', 'host'}),
-    ('src/l10n/', {'app', 'data', 'presentation', 'features', 'host'}),
-    ('src/features/layout/domain/', {'app', 'data', 'presentation', 'host'}),
-    ('src/data/', {'app', 'presentation', 'host'}),
-    ('src/features/', {'app', 'presentation', 'host'}),
-    ('src/presentation/', {'app', 'host'}),
+    ('platform/', {'app', 'pages', 'core', 'data', 'l10n', 'presentation', 'features', 'host'}),
+    ('backend/', {'app', 'pages', 'core', 'data', 'l10n', 'presentation', 'features', 'host'}),
+    ('src/core/', {'app', 'pages', 'data', 'presentation', 'features', 'host'}),
+    ('src/l10n/', {'app', 'pages', 'data', 'presentation', 'features', 'host'}),
+    ('src/features/layout/domain/', {'app', 'pages', 'data', 'presentation', 'host'}),
+    ('src/data/', {'app', 'pages', 'presentation', 'host'}),
+    ('src/features/', {'app', 'pages', 'presentation', 'host'}),
+    ('src/presentation/', {'app', 'pages', 'host'}),
+    ('src/pages/', {'app', 'host'}),
 ]
+
+APP = 'src/app/'
+# What the program's own start-up may include of the pages module.
+PAGES_TABLE = 'pages/pages_module.h'
 
 WIDGET_FREE = ('src/features/layout/domain/',)
 WIDGET_INCLUDE = re.compile(r'^(QtWidgets/|Q(Widget|Dialog|Label|PushButton|LineEdit|Layout|'
@@ -135,6 +142,10 @@ def violations(root):
             reason = core_floor_violation(floor, include)
             if reason:
                 yield f'{where}: includes "{include}"; {reason}'
+            if relative.startswith(APP) and (include.startswith('presentation/features/') or (
+                    app_layer(include) == 'pages' and include != PAGES_TABLE)):
+                yield (f'{where}: includes "{include}"; the program reaches the pages only '
+                       f'through {PAGES_TABLE}')
             if relative.startswith(COMMON) and include.startswith('presentation/features/'):
                 yield f'{where}: includes "{include}"; common parts include no feature'
             if relative.startswith(GENERIC_WIDGETS) and GENERIC_WIDGET_FORBIDDEN.match(include):

@@ -1,7 +1,7 @@
 #include "core/router/app_redirect.h"
 
-#include "app/app_route_table.h"
 #include "core/storage/last_signed_out_email.h"
+#include "pages/app_route_table.h"
 
 #include "router/matcher.h"
 #include "state/container.h"

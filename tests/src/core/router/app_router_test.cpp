@@ -1,8 +1,8 @@
 #include "core/router/app_router.h"
 
-#include "app/app_route_table.h"
 #include "core/router/route_not_found_screen.h"
 #include "core/router/router_session_provider.h"
+#include "pages/app_route_table.h"
 
 #include "support/printers.h"
 #include "support/wait.h"

@@ -1,11 +1,11 @@
 #include "core/services/router_permissions_binding.h"
 
-#include "app/app_route_table.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/router/app_router.h"
 #include "core/router/router_session_provider.h"
 #include "core/services/os_permissions_provider.h"
 #include "core/storage/preferences_source.h"
+#include "pages/app_route_table.h"
 
 #include "fake_os_permissions.h"
 

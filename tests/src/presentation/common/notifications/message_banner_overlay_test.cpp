@@ -1,11 +1,11 @@
 #include "presentation/common/notifications/message_banner_overlay.h"
 
-#include "app/app_route_table.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/router/app_router.h"
 #include "core/utils/time/app_clock.h"
 #include "core/utils/time/clock_timer.h"
 #include "l10n/localization_scope.h"
+#include "pages/app_route_table.h"
 #include "presentation/common/chat/message_notification_banner.h"
 #include "presentation/common/chat/new_message_provider.h"
 #include "presentation/common/notifications/in_app_notification_banner.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/workspace_scaffold.h"
 #include "core/navigation/router_of.h"
 #include "core/providers/dio_provider.h"
 #include "l10n/localization_scope.h"
+#include "pages/workspace_scaffold.h"
 #include "presentation/common/chat/unread_count_provider.h"
 #include "presentation/common/session/session_user_provider.h"
 #include "presentation/common/session/signed_in_company_provider.h"

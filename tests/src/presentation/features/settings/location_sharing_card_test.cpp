@@ -1,7 +1,7 @@
-#include "app/location_consent_binding.h"
 #include "core/network/api_client.h"
 #include "core/services/position_source.h"
 #include "core/services/position_source_provider.h"
+#include "pages/location_consent_binding.h"
 
 #include "settings_screen_fixture.h"
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/app_route_table.h"
 #include "core/navigation/router_of.h"
 #include "core/network/api_client.h"
 #include "core/providers/dio_provider.h"
@@ -8,6 +7,7 @@
 #include "core/storage/preferences_source.h"
 #include "core/utils/time/app_clock.h"
 #include "l10n/localization_scope.h"
+#include "pages/app_route_table.h"
 #include "presentation/common/session/auth_provider.h"
 
 #include "backend_stand_in.h"

@@ -1,4 +1,4 @@
-#include "app/company_setup_destination.h"
+#include "pages/company_setup_destination.h"
 
 #include "core/providers/shared_state_providers.h"
 #include "core/route_ids/workspace_route_ids.h"

@@ -1,4 +1,4 @@
-#include "app/workspace_scaffold.h"
+#include "pages/workspace_scaffold.h"
 
 #include "presentation/common/shell/app_scaffold.h"
 #include "presentation/common/shell/workspace_host.h"

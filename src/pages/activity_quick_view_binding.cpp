@@ -1,4 +1,4 @@
-#include "app/activity_quick_view_binding.h"
+#include "pages/activity_quick_view_binding.h"
 
 #include "presentation/common/calendar/activity_quick_view_hook.h"
 #include "presentation/features/calendar/quick_view/activity_quick_view.h"

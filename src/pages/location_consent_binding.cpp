@@ -1,4 +1,4 @@
-#include "app/location_consent_binding.h"
+#include "pages/location_consent_binding.h"
 
 #include "presentation/common/maps/location_consent_hook.h"
 #include "presentation/features/location_tracking/providers/location_consent.h"

@@ -1,4 +1,4 @@
-#include "app/app_route_table.h"
+#include "pages/app_route_table.h"
 
 #include "core/navigation/first_kitchen_request.h"
 #include "core/navigation/router_of.h"

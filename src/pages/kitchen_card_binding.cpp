@@ -1,4 +1,4 @@
-#include "app/kitchen_card_binding.h"
+#include "pages/kitchen_card_binding.h"
 
 #include "presentation/common/layout/kitchen_card_hooks.h"
 #include "presentation/common/layout_pricing/kitchen_look_sheet.h"

@@ -1,8 +1,8 @@
-#include "app/app_route_table.h"
+#include "pages/app_route_table.h"
 
-#include "app/company_setup_destination.h"
-#include "app/workspace_scaffold.h"
 #include "core/router/workspace_routes.h"
+#include "pages/company_setup_destination.h"
+#include "pages/workspace_scaffold.h"
 #include "presentation/common/navigation/entry_routes.h"
 #include "presentation/common/navigation/placeholder_routes.h"
 #include "presentation/features/auth/auth_routes.h"
