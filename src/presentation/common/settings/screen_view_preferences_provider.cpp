@@ -71,6 +71,8 @@ private:
     {
         if (!_shown || !_stored)
             return;
+        if (!_window)
+            follow(_page->window());
         const ListViewMode mode = _stored->value_or(listViewModeForWidth(_window->width()));
         if (mode == _told)
             return;
