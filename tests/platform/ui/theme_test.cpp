@@ -8,6 +8,8 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 
 using namespace Qt::StringLiterals;
@@ -121,4 +123,63 @@ TEST_F(ApplyTheme, ComponentSizesFollowTheTheme)
     ui::applyTheme(roomy);
     EXPECT_EQ(button->sizeHint().width(), before.width() + 24);
     EXPECT_EQ(button->sizeHint().height(), 52);
+}
+
+// Text laid out in lines of the width it was last given: its height follows the width it has,
+// not the width it would be given, as with labels that cut their text to fit.
+class ReflowingText : public QWidget {
+public:
+    explicit ReflowingText(int textWidth)
+        : _textWidth(textWidth)
+    { }
+
+    QSize sizeHint() const override { return { 0, lines() * kLineHeight }; }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void resizeEvent(QResizeEvent *) override
+    {
+        if (lines() != _lines) {
+            _lines = lines();
+            updateGeometry();
+        }
+    }
+
+private:
+    static constexpr int kLineHeight = 20;
+
+    int lines() const { return width() > 0 ? (_textWidth + width() - 1) / width() : 1; }
+
+    int _textWidth;
+    int _lines = 0;
+};
+
+// A resizable area, its bar always on, over a page just as high as the view at the view's
+// width, one line higher at any narrower width. Told of a new style before its bar has taken
+// its new width, the area sizes the page to the width that bar asks for and back to the view's
+// until the stack runs out: switching themes must never tell it of a style without the sheet.
+TEST_F(ApplyTheme, SwitchingUnderAScrolledPageOfWrappingTextSettles)
+{
+    auto *scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    auto *page = new QWidget;
+    auto *rows = new QVBoxLayout(page);
+    rows->setContentsMargins(0, 0, 0, 0);
+    scroll->setWidget(page);
+    place(scroll);
+    const int viewWidth = 400;
+    scroll->setFixedSize(viewWidth + scroll->verticalScrollBar()->width(), 80);
+    rows->addWidget(new ReflowingText(4 * viewWidth));
+    QApplication::processEvents();
+    ASSERT_EQ(scroll->viewport()->width(), viewWidth);
+    ASSERT_EQ(page->height(), scroll->viewport()->height());
+
+    for (const bool dark : { true, false, true, false }) {
+        ui::applyTheme(dark ? ui::Theme::dark() : ui::Theme::light());
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(scroll->viewport()->width(), viewWidth);
+    EXPECT_EQ(page->size(), scroll->viewport()->size());
 }

@@ -10,43 +10,84 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <memory>
 #include <optional>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-/// Calls `crossed` each time the window's width crosses the width that chooses between cards
-/// and a table, as a window is made narrower or wider.
-class TablesWidthWatch final : public QObject {
+/// Tells the mode a list screen shows: once its page is first shown, then each time the mode
+/// changes, by a stored choice or, with none, as the width of the window the page is in now
+/// crosses the width that chooses between cards and a table. The page's window is picked up
+/// again whenever the page is shown or placed elsewhere, so a page built apart, or moved to
+/// another window, follows the window it is shown in.
+class ListModeWatch final : public QObject {
 public:
-    TablesWidthWatch(QWidget *context, std::function<void(int width)> crossed)
-        : QObject(context)
-        , _window(context->window())
-        , _crossed(std::move(crossed))
-        , _mode(listViewModeForWidth(_window->width()))
+    ListModeWatch(QWidget *page, ListViewScreen screen, std::function<void(ListViewMode)> onMode)
+        : QObject(page)
+        , _page(page)
+        , _screen(screen)
+        , _onMode(std::move(onMode))
+        , _shown(page->isVisible())
     {
-        _window->installEventFilter(this);
+        page->installEventFilter(this);
+        follow(page->window());
+    }
+
+    void read(const ScreenViewPreferences &preferences)
+    {
+        _stored = preferences.listModes.contains(_screen)
+            ? std::optional(preferences.listModes.value(_screen))
+            : std::nullopt;
+        tell();
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == _window && event->type() == QEvent::Resize) {
-            const int width = _window->width();
-            if (const ListViewMode mode = listViewModeForWidth(width); mode != _mode) {
-                _mode = mode;
-                _crossed(width);
-            }
+        const QEvent::Type type = event->type();
+        if (watched == _page && (type == QEvent::Show || type == QEvent::ParentChange)) {
+            follow(_page->window());
+            _shown = _shown || type == QEvent::Show;
+            tell();
         }
+        if (watched == _window && type == QEvent::Resize)
+            tell();
         return false;
     }
 
 private:
+    void follow(QWidget *window)
+    {
+        if (window == _window)
+            return;
+        if (_window && _window != _page)
+            _window->removeEventFilter(this);
+        _window = window;
+        _window->installEventFilter(this);
+    }
+
+    void tell()
+    {
+        if (!_shown || !_stored)
+            return;
+        if (!_window)
+            follow(_page->window());
+        const ListViewMode mode = _stored->value_or(listViewModeForWidth(_window->width()));
+        if (mode == _told)
+            return;
+        _told = mode;
+        _onMode(mode);
+    }
+
+    QWidget *_page;
     QPointer<QWidget> _window;
-    std::function<void(int)> _crossed;
-    ListViewMode _mode;
+    ListViewScreen _screen;
+    std::function<void(ListViewMode)> _onMode;
+    bool _shown;
+    // Empty until the preferences are read; then the screen's stored choice, if any.
+    std::optional<std::optional<ListViewMode>> _stored;
+    std::optional<ListViewMode> _told;
 };
 
 } // namespace
@@ -98,22 +139,10 @@ ListViewMode ScreenViewPreferencesNotifier::toggleListMode(
 state::Subscription watchListMode(state::Scope &scope, QWidget *context, ListViewScreen screen,
     std::function<void(ListViewMode)> onMode)
 {
-    QPointer<QWidget> window(context);
-    auto stored = std::make_shared<std::optional<std::optional<ListViewMode>>>();
-    // With nothing stored the window's width chooses, and goes on choosing as it is resized.
-    new TablesWidthWatch(context, [stored, onMode](int width) {
-        if (stored->has_value() && !stored->value())
-            onMode(listViewModeForWidth(width));
-    });
+    QPointer<ListModeWatch> watch(new ListModeWatch(context, screen, std::move(onMode)));
     return state::watch(scope, screenViewPreferencesProvider, context,
-        [window, screen, stored, onMode](const ScreenViewPreferences &preferences) {
-            const std::optional<ListViewMode> mode = preferences.listModes.contains(screen)
-                ? std::optional(preferences.listModes.value(screen))
-                : std::nullopt;
-            if (stored->has_value() && **stored == mode)
-                return;
-            *stored = mode;
-            const int width = window ? window->window()->width() : 0;
-            onMode(listViewModeOf(preferences, screen, width));
+        [watch](const ScreenViewPreferences &preferences) {
+            if (watch)
+                watch->read(preferences);
         });
 }

@@ -26,9 +26,10 @@ private:
 inline const auto screenViewPreferencesProvider
     = state::notifierProvider<ScreenViewPreferencesNotifier>(state::Lifetime::KeepAlive);
 
-/// Calls `onMode` with the mode `screen` shows now and again whenever that screen's stored
-/// mode changes (choices for other screens do not call it). The width rule reads the window of
-/// `context` at each call, and follows the resizes of the window `context` is in when this is
-/// called: a page calls it once shown, as it is not in its window while it is being built.
+/// Calls `onMode` with the mode `screen` shows once `context` is shown (at once if it is
+/// visible), and again whenever that mode changes: by the screen's stored choice (choices for
+/// other screens do not call it) or, with none stored, by the width of the window `context` is
+/// in at that moment. A page calls it while it is built: the watch picks up the window again
+/// each time the page is shown or placed under another parent.
 state::Subscription watchListMode(state::Scope &scope, QWidget *context, ListViewScreen screen,
     std::function<void(ListViewMode)> onMode);

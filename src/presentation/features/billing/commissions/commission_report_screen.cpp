@@ -155,6 +155,17 @@ CommissionReportScreen::CommissionReportScreen(state::Scope &scope, QWidget *par
         scope, commissionSummaryProvider, this, [this](const auto &) { renderSummary(); }));
     chooseStatus(std::nullopt);
     renderSummary();
+    // Nothing stored, the width of the window the page is shown in chooses.
+    _modeWatch
+        = watchListMode(_scope, this, ListViewScreen::commissions, [this](ListViewMode mode) {
+              _mode = mode;
+              if (mode == ListViewMode::cards)
+                  _selection.close();
+              const AppLocalizations l10n = pageTexts(this);
+              ListPageHeader::showViewMode(_viewMode, mode == ListViewMode::table,
+                  texts::gridView(l10n), texts::tableView(l10n));
+              renderList();
+          });
 }
 
 QWidget *CommissionReportScreen::buildFilters()
@@ -207,24 +218,6 @@ QWidget *CommissionReportScreen::buildFilters()
     }
     column->addLayout(amounts);
     return area;
-}
-
-void CommissionReportScreen::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    // The mode that nothing stored chooses depends on the width of the window, known once shown.
-    if (_modeWatch.active())
-        return;
-    _modeWatch
-        = watchListMode(_scope, this, ListViewScreen::commissions, [this](ListViewMode mode) {
-              _mode = mode;
-              if (mode == ListViewMode::cards)
-                  _selection.close();
-              const AppLocalizations l10n = pageTexts(this);
-              ListPageHeader::showViewMode(_viewMode, mode == ListViewMode::table,
-                  texts::gridView(l10n), texts::tableView(l10n));
-              renderList();
-          });
 }
 
 bool CommissionReportScreen::mayManage() const

@@ -48,9 +48,6 @@ public:
     void openDetails(const CommissionPayable &commission);
     void openCreate();
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     QWidget *buildFilters();
     void renderHeader();

@@ -59,7 +59,6 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     void addSelectionActions(const AppLocalizations &l10n);

@@ -160,14 +160,7 @@ PaymentsListScreen::PaymentsListScreen(
         state::watch(scope, paymentStatsProvider, this, [this](const auto &) { renderStats(); }));
     watchList();
     renderStats();
-}
-
-void PaymentsListScreen::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    // The mode that nothing stored chooses depends on the width of the window, known once shown.
-    if (_modeWatch.active())
-        return;
+    // Nothing stored, the width of the window the page is shown in chooses.
     _modeWatch = watchListMode(_scope, this, ListViewScreen::payments, [this](ListViewMode mode) {
         _mode = mode;
         // Cards offer no selection.

@@ -43,7 +43,6 @@ public:
     [[nodiscard]] const ProjectSelection &selection() const { return _selection; }
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:

@@ -41,7 +41,6 @@
 #include "ui/buttons/switch.h"
 #include "ui/divider.h"
 #include "ui/flow_layout.h"
-#include "ui/page_scroll.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -459,7 +458,7 @@ QWidget *activityHistoryCard(
     QWidget *body = rows;
     if (capped) {
         // Its entries wrap, so their height follows the width the bar leaves them.
-        auto *scroll = new ui::SettlingScrollArea;
+        auto *scroll = new QScrollArea;
         scroll->setObjectName(u"activityHistoryScroll"_s);
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setWidgetResizable(true);

@@ -107,6 +107,11 @@ AccountsListScreen::AccountsListScreen(state::Scope &scope, QWidget *parent)
 
     _accounts = state::watch(scope, accountsProvider, this, [this](const auto &) { render(); });
     render();
+    // Nothing stored, the width of the window the page is shown in chooses.
+    _modeWatch = watchListMode(_scope, this, ListViewScreen::accounts, [this](ListViewMode mode) {
+        _mode = mode;
+        render();
+    });
 }
 
 AccountsListScreen::~AccountsListScreen() = default;
@@ -149,18 +154,6 @@ QWidget *AccountsListScreen::buildHeader()
             render();
         });
     return _header;
-}
-
-void AccountsListScreen::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    // The mode that nothing stored chooses depends on the width of the window, known once shown.
-    if (_modeWatch.active())
-        return;
-    _modeWatch = watchListMode(_scope, this, ListViewScreen::accounts, [this](ListViewMode mode) {
-        _mode = mode;
-        render();
-    });
 }
 
 void AccountsListScreen::searchToggled(bool open)

@@ -38,9 +38,6 @@ public:
     /// The accounts the list shows now, in order.
     [[nodiscard]] QList<Account> shownAccounts() const;
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     QWidget *buildHeader();
     void render();

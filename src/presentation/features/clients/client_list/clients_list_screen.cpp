@@ -170,6 +170,11 @@ ClientsListScreen::ClientsListScreen(state::Scope &scope, QWidget *parent)
     _connection = state::watch(
         scope, quickBooksConnectionProvider, this, [this](const auto &) { render(); });
     render();
+    // Nothing stored, the width of the window the page is shown in chooses.
+    _modeWatch = watchListMode(_scope, this, ListViewScreen::clients, [this](ListViewMode mode) {
+        _mode = mode;
+        render();
+    });
 }
 
 ClientsListScreen::~ClientsListScreen() = default;
@@ -246,18 +251,6 @@ void ClientsListScreen::buildSearch()
     connect(panel, &SearchFilterPanel::changed, this,
         [this](const QString &) { _searchPause->start(kSearchPause); });
     connect(_header, &ListPageHeader::searchToggled, this, &ClientsListScreen::searchToggled);
-}
-
-void ClientsListScreen::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    // The mode that nothing stored chooses depends on the width of the window, known once shown.
-    if (_modeWatch.active())
-        return;
-    _modeWatch = watchListMode(_scope, this, ListViewScreen::clients, [this](ListViewMode mode) {
-        _mode = mode;
-        render();
-    });
 }
 
 void ClientsListScreen::resizeEvent(QResizeEvent *event)

@@ -54,7 +54,6 @@ public:
     [[nodiscard]] ListViewMode mode() const { return _mode; }
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:

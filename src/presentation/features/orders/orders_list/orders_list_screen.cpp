@@ -173,20 +173,7 @@ OrdersListScreen::OrdersListScreen(state::Scope &scope, OrdersListContext contex
         QTimer::singleShot(0, this,
             [this] { _scope.notifier(ordersFilterProvider)->setProjectId(_context.projectId); });
     }
-}
-
-OrdersListScreen::~OrdersListScreen()
-{
-    if (_context.projectId)
-        _scope.notifier(ordersFilterProvider)->setProjectId(std::nullopt);
-}
-
-void OrdersListScreen::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    // The mode that nothing stored chooses depends on the width of the window, known once shown.
-    if (_modeWatch.active())
-        return;
+    // Nothing stored, the width of the window the page is shown in chooses.
     _modeWatch = watchListMode(_scope, this, ListViewScreen::orders, [this](ListViewMode mode) {
         _mode = mode;
         // Cards offer no selection.
@@ -197,6 +184,12 @@ void OrdersListScreen::showEvent(QShowEvent *event)
             _viewMode, mode == ListViewMode::table, texts::gridView(l10n), texts::tableView(l10n));
         renderList();
     });
+}
+
+OrdersListScreen::~OrdersListScreen()
+{
+    if (_context.projectId)
+        _scope.notifier(ordersFilterProvider)->setProjectId(std::nullopt);
 }
 
 QWidget *OrdersListScreen::buildContextChips()

@@ -126,21 +126,14 @@ QuotesListScreen::QuotesListScreen(state::Scope &scope, QuotesListContext contex
         _quotes = state::watch(_scope, quotesProvider, this, [this](const auto &) { render(); });
         render();
     });
-}
-
-QuotesListScreen::~QuotesListScreen() = default;
-
-void QuotesListScreen::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    // The mode that nothing stored chooses depends on the width of the window, known once shown.
-    if (_modeWatch.active())
-        return;
+    // Nothing stored, the width of the window the page is shown in chooses.
     _modeWatch = watchListMode(_scope, this, ListViewScreen::quotes, [this](ListViewMode mode) {
         _mode = mode;
         render();
     });
 }
+
+QuotesListScreen::~QuotesListScreen() = default;
 
 QWidget *QuotesListScreen::buildHeader()
 {

@@ -47,9 +47,6 @@ public:
     [[nodiscard]] const ProjectSelection &selection() const { return _selection; }
     [[nodiscard]] ListViewMode mode() const { return _mode; }
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     QWidget *buildHeader();
     QWidget *buildContextChips();

@@ -4,6 +4,7 @@
 
 #include "support/case_call.h"
 
+#include <QHBoxLayout>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -82,6 +83,7 @@ TEST_F(ViewModeChoices, TogglingFlipsStoresAndReachesOnlyThatScreensWatchers)
 {
     QWidget window;
     window.resize(1000, 700);
+    window.show();
     QList<ListViewMode> quotesSeen;
     QList<ListViewMode> ordersSeen;
     const auto quotes = watchListMode(container, &window, ListViewScreen::quotes,
@@ -127,6 +129,41 @@ TEST_F(ViewModeChoices, ResizingAcrossTheTablesWidthSwitchesOnlyAnUnchosenMode)
     EXPECT_EQ(quotesSeen,
         (QList<ListViewMode> { ListViewMode::table, ListViewMode::cards, ListViewMode::table }));
     EXPECT_EQ(ordersSeen, (QList<ListViewMode> { ListViewMode::table }));
+}
+
+// A page starts watching while it is built, apart from any window: nothing is told until it is
+// shown, and then the width of the window it is shown in chooses, also after it moves to another.
+// The page's own width says nothing: beside a wide panel it is narrow in a wide window.
+TEST_F(ViewModeChoices, APageBuiltApartFollowsTheWindowItIsShownIn)
+{
+    auto *page = new QWidget;
+    QList<ListViewMode> seen;
+    const auto watch = watchListMode(
+        container, page, ListViewScreen::quotes, [&](ListViewMode mode) { seen.append(mode); });
+    EXPECT_TRUE(seen.isEmpty());
+
+    QWidget narrow;
+    narrow.resize(500, 700);
+    (new QHBoxLayout(&narrow))->addWidget(page);
+    narrow.show();
+    EXPECT_EQ(seen, QList<ListViewMode> { ListViewMode::cards });
+
+    QWidget wide;
+    auto *row = new QHBoxLayout(&wide);
+    auto *panel = new QWidget;
+    panel->setFixedWidth(760);
+    row->addWidget(panel);
+    row->addWidget(page);
+    wide.resize(1280, 700);
+    wide.show();
+    page->show();
+    EXPECT_LT(page->width(), 600);
+    EXPECT_EQ(seen, (QList<ListViewMode> { ListViewMode::cards, ListViewMode::table }));
+
+    // The window it left no longer chooses.
+    narrow.resize(1280, 700);
+    narrow.resize(400, 700);
+    EXPECT_EQ(seen, (QList<ListViewMode> { ListViewMode::cards, ListViewMode::table }));
 }
 
 TEST_F(ViewModeChoices, AStoredChoiceIsThereAtTheNextStart)
