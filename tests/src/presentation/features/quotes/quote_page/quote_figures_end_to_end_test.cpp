@@ -124,6 +124,9 @@ TEST_F(QuoteFiguresEndToEnd, DiscountOnTaxHalfDepositAndATypedPaidDepositReadBac
     })) << shownTexts(u"quoteTermsDeposit"_s).join(u'|').toStdString();
 
     // The paid deposit is a recorded payment now: the editor shows it, no longer to be undone.
+    // The page knows the deposit paid once its card says so (the amount may show before).
+    ASSERT_TRUE(
+        testsupport::waitUntil([this] { return shown<QWidget>(u"quoteTermsDepositPaid"_s); }));
     click(u"quoteTermsEdit"_s);
     ui::Switch *paid = nullptr;
     ASSERT_TRUE(testsupport::waitUntil(
