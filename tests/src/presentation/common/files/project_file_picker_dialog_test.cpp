@@ -114,6 +114,11 @@ struct PickCase {
     std::optional<QStringList> picked;
 };
 
+void PrintTo(const PickCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 class FilePickerAnswer : public FilePickerDialogTest,
                          public testing::WithParamInterface<PickCase> { };
 

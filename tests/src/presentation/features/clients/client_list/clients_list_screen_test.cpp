@@ -512,6 +512,8 @@ TEST_F(ClientsListNextPageLooks, AFailedLaterPageReadsWholeInEachLanguageWideAnd
             appRouter.reset();
             delete window;
             window = nullptr;
+            // The list starts over, so that its failure is met in this window's language.
+            container.invalidate(paginatedClientsProvider);
             ClientsListScreen *screen = openList(50, QLocale(QString::fromLatin1(language)), size);
             ASSERT_NE(screen, nullptr) << label.toStdString();
             const ListViewMode mode

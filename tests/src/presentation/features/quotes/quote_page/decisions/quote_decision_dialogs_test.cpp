@@ -32,6 +32,11 @@ struct DecisionCase {
     std::optional<QString> answer;
 };
 
+void PrintTo(const DecisionCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 class QuoteDecisionDialogs : public testing::TestWithParam<DecisionCase> { };
 
 TEST_P(QuoteDecisionDialogs, GiveWhatWasTypedOnlyWhenConfirmed)
