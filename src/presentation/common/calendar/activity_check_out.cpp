@@ -18,7 +18,7 @@
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
-#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/dialogs/dialog_answer.h"
 
 #include "state/container.h"
 #include "ui/bottom_sheet.h"
@@ -93,14 +93,11 @@ QCoro::Task<std::optional<ImageSource>> choosePhotoSource(QWidget *context)
     QObject::connect(camera, &ui::Button::clicked, sheet, [sheet] { sheet->done(kCameraChosen); });
     QObject::connect(
         gallery, &ui::Button::clicked, sheet, [sheet] { sheet->done(kGalleryChosen); });
-    auto outcome = std::make_shared<int>(0);
-    QObject::connect(
-        sheet, &QDialog::finished, sheet, [outcome](int result) { *outcome = result; });
-    sheet->open();
-    co_await DialogClosed(sheet);
-    if (*outcome == kCameraChosen)
+    auto answering = answerOf<int>(sheet.data(), finishedCode);
+    const int outcome = co_await std::move(answering);
+    if (outcome == kCameraChosen)
         co_return ImageSource::camera;
-    if (*outcome == kGalleryChosen)
+    if (outcome == kGalleryChosen)
         co_return ImageSource::gallery;
     co_return std::nullopt;
 }

@@ -11,7 +11,7 @@
 #include "presentation/common/calendar/follow_up_submission.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
-#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/dialogs/dialog_answer.h"
 #include "presentation/common/widgets/status/app_loader.h"
 
 #include "state/container.h"
@@ -226,11 +226,7 @@ QCoro::Task<std::optional<ActivityCompletionResult>> showActivityCompletionDialo
         co_return std::nullopt;
     QPointer<ActivityCompletionDialog> dialog
         = new ActivityCompletionDialog(scope, std::move(activity), askStage, context);
-    dialog->open();
-    co_await DialogClosed(dialog.data());
-    if (!dialog)
-        co_return std::nullopt;
-    const std::optional<ActivityCompletionResult> result = dialog->result();
-    dialog->deleteLater();
-    co_return result;
+    auto answering = answerOf<std::optional<ActivityCompletionResult>>(
+        dialog.data(), [](const ActivityCompletionDialog &view, int) { return view.result(); });
+    co_return co_await std::move(answering);
 }

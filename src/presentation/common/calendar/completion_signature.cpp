@@ -8,7 +8,7 @@
 #include "presentation/common/calendar/customer_signature_card.h"
 #include "presentation/common/company/company_timezone_provider.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
-#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/dialogs/dialog_answer.h"
 
 #include "state/container.h"
 #include "ui/bottom_sheet.h"
@@ -67,10 +67,6 @@ QCoro::Task<bool> collectCompletionSignature(
             sheet->done(kSignatureSaved);
     };
     column->addWidget(new CustomerSignatureCard(std::move(args)));
-    auto outcome = std::make_shared<int>(0);
-    QObject::connect(
-        sheet, &QDialog::finished, sheet, [outcome](int result) { *outcome = result; });
-    sheet->open();
-    co_await DialogClosed(sheet);
-    co_return *outcome == kSignatureSaved;
+    auto answering = answerOf<int>(sheet.data(), finishedCode);
+    co_return co_await std::move(answering) == kSignatureSaved;
 }

@@ -13,7 +13,7 @@
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/html/html_preview_widget.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
-#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/dialogs/dialog_answer.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 
 #include "state/container.h"
@@ -268,14 +268,11 @@ QCoro::Task<std::optional<bool>> showInstallSignOffFormSheet(QWidget *context,
                     .failed = [setSubmitting](std::exception_ptr) { setSubmitting(false); } });
         });
 
-    auto outcome = std::make_shared<int>(0);
-    QObject::connect(
-        sheet, &QDialog::finished, sheet, [outcome](int result) { *outcome = result; });
-    sheet->open();
-    co_await DialogClosed(sheet);
-    if (*outcome == kSignOffSigned)
+    auto answering = answerOf<int>(sheet.data(), finishedCode);
+    const int outcome = co_await std::move(answering);
+    if (outcome == kSignOffSigned)
         co_return true;
-    if (*outcome == kSignOffClosed)
+    if (outcome == kSignOffClosed)
         co_return false;
     co_return std::nullopt;
 }

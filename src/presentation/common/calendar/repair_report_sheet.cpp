@@ -11,7 +11,7 @@
 #include "presentation/common/calendar/calendar_clock.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
-#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/dialogs/dialog_answer.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/layout_clearing.h"
 
@@ -222,12 +222,8 @@ QCoro::Task<std::optional<bool>> showRepairDocumentationSheet(
                 });
         });
 
-    auto outcome = std::make_shared<int>(0);
-    QObject::connect(
-        sheet, &QDialog::finished, sheet, [outcome](int result) { *outcome = result; });
-    sheet->open();
-    co_await DialogClosed(sheet);
-    if (*outcome == kRepairDone)
+    auto answering = answerOf<int>(sheet.data(), finishedCode);
+    if (co_await std::move(answering) == kRepairDone)
         co_return true;
     co_return std::nullopt;
 }

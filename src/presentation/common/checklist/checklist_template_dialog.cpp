@@ -3,16 +3,13 @@
 #include "l10n/app_localizations.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
-#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/dialogs/dialog_answer.h"
 
 #include "ui/buttons/button.h"
 #include "ui/theme.h"
 
 #include <QLabel>
-#include <QPointer>
 #include <QVBoxLayout>
-
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -67,12 +64,7 @@ QCoro::Task<std::optional<bool>> ChecklistTemplateDialog::ask(
 {
     if (!context)
         co_return std::nullopt;
-    QPointer<ChecklistTemplateDialog> dialog = new ChecklistTemplateDialog(templates, context);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    auto answer = std::make_shared<std::optional<bool>>();
-    QObject::connect(dialog, &QDialog::finished, dialog,
-        [answer, view = dialog.data()] { *answer = view->answer(); });
-    dialog->open();
-    co_await DialogClosed(dialog);
-    co_return *answer;
+    auto answering = answerOf<std::optional<bool>>(new ChecklistTemplateDialog(templates, context),
+        [](const ChecklistTemplateDialog &dialog, int) { return dialog.answer(); });
+    co_return co_await std::move(answering);
 }

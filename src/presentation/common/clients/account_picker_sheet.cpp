@@ -5,7 +5,7 @@
 #include "l10n/texts/clients_accounts.h"
 #include "l10n/texts/team_members_contacts_accounts.h"
 #include "presentation/common/clients/account_matching.h"
-#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/dialogs/dialog_answer.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 
 #include "ui/list_tile.h"
@@ -82,12 +82,7 @@ QCoro::Task<std::optional<Account>> AccountPickerSheet::pick(
         co_return std::nullopt;
     QPointer<AccountPickerSheet> sheet
         = new AccountPickerSheet(std::move(accounts), pageTexts(context), context->window());
-    sheet->open();
-    auto closing = DialogClosed(sheet.data());
-    co_await std::move(closing);
-    if (!sheet)
-        co_return std::nullopt;
-    std::optional<Account> chosen = sheet->chosen();
-    sheet->deleteLater();
-    co_return chosen;
+    auto answering = answerOf<std::optional<Account>>(
+        sheet.data(), [](const AccountPickerSheet &view, int) { return view.chosen(); });
+    co_return co_await std::move(answering);
 }

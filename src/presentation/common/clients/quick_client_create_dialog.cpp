@@ -24,7 +24,7 @@
 #include "presentation/common/maps/address_suggestions_layer.h"
 #include "presentation/common/phone/phone_input_field.h"
 #include "presentation/common/session/auth_provider.h"
-#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/dialogs/dialog_answer.h"
 #include "presentation/common/widgets/fields/app_form_field.h"
 #include "presentation/common/widgets/status/app_loader.h"
 
@@ -371,12 +371,7 @@ QCoro::Task<std::optional<Client>> QuickClientCreateDialog::show(
         co_return std::nullopt;
     QPointer<QuickClientCreateDialog> dialog
         = new QuickClientCreateDialog(scope, std::move(args), context->window());
-    dialog->open();
-    auto closing = DialogClosed(dialog.data());
-    co_await std::move(closing);
-    if (!dialog)
-        co_return std::nullopt;
-    std::optional<Client> client = dialog->client();
-    dialog->deleteLater();
-    co_return client;
+    auto answering = answerOf<std::optional<Client>>(
+        dialog.data(), [](const QuickClientCreateDialog &view, int) { return view.client(); });
+    co_return co_await std::move(answering);
 }

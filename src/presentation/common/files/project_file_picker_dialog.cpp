@@ -20,7 +20,7 @@
 #include "presentation/common/files/project_file_writes_holder.h"
 #include "presentation/common/files/project_files_provider.h"
 #include "presentation/common/projects/project_lookups_provider.h"
-#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/dialogs/dialog_answer.h"
 #include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/rows/check_row.h"
@@ -167,13 +167,13 @@ QCoro::Task<std::optional<QList<ProjectFile>>> ProjectFilePickerDialog::pick(
 {
     auto *dialog = new ProjectFilePickerDialog(
         scope, std::move(start), context ? context->window() : nullptr);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    QPointer<ProjectFilePickerDialog> watched(dialog);
-    dialog->open();
-    co_await DialogClosed(dialog);
-    if (!watched || watched->result() != kPickerAttached)
-        co_return std::nullopt;
-    co_return watched->selected();
+    auto answering = answerOf<std::optional<QList<ProjectFile>>>(dialog,
+        [](const ProjectFilePickerDialog &view, int result) -> std::optional<QList<ProjectFile>> {
+            if (result != kPickerAttached)
+                return std::nullopt;
+            return view.selected();
+        });
+    co_return co_await std::move(answering);
 }
 
 QWidget *ProjectFilePickerDialog::buildHeader()

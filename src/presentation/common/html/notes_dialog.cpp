@@ -5,18 +5,16 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
 #include "presentation/common/html/note_editor.h"
-#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/dialogs/dialog_answer.h"
 
 #include "ui/buttons/button.h"
 #include "ui/dialog.h"
 
-#include <QPointer>
 #include <QTextDocument>
 
 #include <qcoro/qcorotask.h>
 
 #include <algorithm>
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -63,14 +61,8 @@ QCoro::Task<std::optional<QString>> askNotes(QWidget *context, QString notes, No
 {
     if (!context)
         co_return std::nullopt;
-    QPointer<NotesDialog> dialog = new NotesDialog(notes, args, context);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    auto answer = std::make_shared<std::optional<QString>>();
-    QObject::connect(dialog, &QDialog::finished, dialog, [answer, view = dialog.data()](int code) {
-        if (code == QDialog::Accepted)
-            *answer = view->text();
-    });
-    dialog->open();
-    co_await DialogClosed(dialog);
-    co_return *answer;
+    auto *dialog = new NotesDialog(notes, args, context);
+    auto answering = answerOf<std::optional<QString>>(
+        dialog, whenAccepted([](NotesDialog &view) { return view.text(); }));
+    co_return co_await std::move(answering);
 }

@@ -8,7 +8,7 @@
 #include "presentation/common/catalog/catalog_lines.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/layout_pricing/layout_pricing_holder.h"
-#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/dialogs/dialog_answer.h"
 
 #include "ui/buttons/icon_button.h"
 #include "ui/dialog.h"
@@ -90,7 +90,6 @@ QCoro::Task<int> askAway(QWidget *view, int count, QString lineName)
     const AppLocalizations l10n = pageTexts(view);
     auto *dialog = new ui::Dialog(texts::cmpAwayTitle(l10n), view);
     dialog->setObjectName(u"compareAwayDialog"_s);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setMessage(texts::cmpAway(l10n, count, lineName));
     auto *close = new ui::IconButton(u"close"_s, ui::IconButton::Variant::Standard, dialog);
     close->setObjectName(u"compareAwayClose"_s);
@@ -101,11 +100,8 @@ QCoro::Task<int> askAway(QWidget *view, int count, QString lineName)
         ->setObjectName(u"compareAwayKeepOut"_s);
     dialog->addAction(texts::cmpAwayMove(l10n), ui::Dialog::ActionRole::Primary, awayMove)
         ->setObjectName(u"compareAwayMove"_s);
-    auto answer = std::make_shared<int>(QDialog::Rejected);
-    QObject::connect(dialog, &QDialog::finished, dialog, [answer](int code) { *answer = code; });
-    dialog->open();
-    co_await DialogClosed(dialog);
-    co_return *answer;
+    auto answering = answerOf<int>(dialog, finishedCode);
+    co_return co_await std::move(answering);
 }
 
 } // namespace

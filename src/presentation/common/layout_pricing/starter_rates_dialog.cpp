@@ -11,7 +11,7 @@
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/layout_pricing/layout_pricing_holder.h"
-#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/dialogs/dialog_answer.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 
 #include "ui/buttons/button.h"
@@ -127,12 +127,8 @@ QCoro::Task<bool> StarterRatesDialog::ask(QWidget *context,
 {
     auto *dialog
         = new StarterRatesDialog(std::move(catalog), std::move(lineId), beforeQuote, context);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    auto result = std::make_shared<int>(QDialog::Rejected);
-    connect(dialog, &QDialog::finished, dialog, [result](int code) { *result = code; });
-    dialog->open();
-    co_await DialogClosed(dialog);
-    co_return *result == QDialog::Accepted;
+    auto answering = answerOf<bool>(dialog, finishedAccepted);
+    co_return co_await std::move(answering);
 }
 
 RunRates StarterRatesDialog::currentRates() const

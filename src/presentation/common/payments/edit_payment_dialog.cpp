@@ -10,7 +10,7 @@
 #include "presentation/common/payments/display_currency.h"
 #include "presentation/common/payments/payment_sheet_parts.h"
 #include "presentation/common/settings/user_settings_provider.h"
-#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/dialogs/dialog_answer.h"
 #include "presentation/common/widgets/fields/currency_input_formatter.h"
 #include "presentation/common/widgets/fields/picker_opening_field.h"
 
@@ -127,15 +127,7 @@ QCoro::Task<std::optional<nlohmann::ordered_json>> askPaymentChanges(
     if (!context)
         co_return std::nullopt;
     QPointer<EditPaymentDialog> dialog = new EditPaymentDialog(scope, payment, context);
-    dialog->open();
-    auto pending = DialogClosed(dialog.data());
-    co_await std::move(pending);
-    if (!dialog)
-        co_return std::nullopt;
-    const bool saved = dialog->result() == QDialog::Accepted;
-    const nlohmann::ordered_json body = dialog->body();
-    dialog->deleteLater();
-    if (!saved)
-        co_return std::nullopt;
-    co_return body;
+    auto answering = answerOf<std::optional<nlohmann::ordered_json>>(
+        dialog.data(), whenAccepted([](const EditPaymentDialog &view) { return view.body(); }));
+    co_return co_await std::move(answering);
 }

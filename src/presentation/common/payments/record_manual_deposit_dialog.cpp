@@ -12,7 +12,7 @@
 #include "presentation/common/payments/payment_writes_holder.h"
 #include "presentation/common/payments/quickbooks_connection_provider.h"
 #include "presentation/common/settings/user_settings_provider.h"
-#include "presentation/common/widgets/dialogs/awaited_dialog.h"
+#include "presentation/common/widgets/dialogs/dialog_answer.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
 #include "presentation/common/widgets/fields/currency_input_formatter.h"
 #include "presentation/common/widgets/fields/dropdown_overlay.h"
@@ -270,6 +270,7 @@ QCoro::Task<bool> showRecordManualDepositDialog(
 {
     if (!context)
         co_return false;
-    co_return co_await openAndAwaitAccepted(
-        new RecordManualDepositDialog(scope, std::move(request), context), {});
+    auto saving = answerOf<bool>(
+        new RecordManualDepositDialog(scope, std::move(request), context), finishedAccepted);
+    co_return co_await std::move(saving);
 }

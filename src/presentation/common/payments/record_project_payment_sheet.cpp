@@ -14,7 +14,7 @@
 #include "presentation/common/payments/payment_writes_holder.h"
 #include "presentation/common/payments/project_payment_request.h"
 #include "presentation/common/settings/user_settings_provider.h"
-#include "presentation/common/widgets/dialogs/awaited_dialog.h"
+#include "presentation/common/widgets/dialogs/dialog_answer.h"
 #include "presentation/common/widgets/fields/currency_input_formatter.h"
 #include "presentation/common/widgets/fields/picker_opening_field.h"
 
@@ -178,6 +178,7 @@ QCoro::Task<bool> showRecordProjectPaymentSheet(
 {
     if (!context)
         co_return false;
-    co_return co_await openAndAwaitAccepted(
-        new RecordProjectPaymentSheet(scope, std::move(target), context), {});
+    auto saving = answerOf<bool>(
+        new RecordProjectPaymentSheet(scope, std::move(target), context), finishedAccepted);
+    co_return co_await std::move(saving);
 }

@@ -13,7 +13,7 @@
 #include "presentation/common/payments/refund_payment_dialog.h"
 #include "presentation/common/payments/refund_rules.h"
 #include "presentation/common/settings/user_settings_provider.h"
-#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/dialogs/dialog_answer.h"
 
 #include "state/container.h"
 
@@ -80,14 +80,9 @@ QCoro::Task<std::optional<double>> askRefundAmount(
     QPointer<QWidget> context, Payment payment, DisplayCurrency currency)
 {
     QPointer<RefundPaymentDialog> dialog = new RefundPaymentDialog(payment, currency, context);
-    dialog->open();
-    auto pending = DialogClosed(dialog.data());
-    co_await std::move(pending);
-    if (!dialog)
-        co_return std::nullopt;
-    const std::optional<double> amount = dialog->amount();
-    dialog->deleteLater();
-    co_return amount;
+    auto answering = answerOf<std::optional<double>>(
+        dialog.data(), [](const RefundPaymentDialog &view, int) { return view.amount(); });
+    co_return co_await std::move(answering);
 }
 
 // After the charge was refunded in QuickBooks: the refund is recorded whether or not the page

@@ -9,7 +9,7 @@
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
 #include "l10n/texts/workspace_shell_shared_views.h"
 #include "presentation/common/projects/project_lookups_provider.h"
-#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/dialogs/dialog_answer.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 
 #include "state/container.h"
@@ -51,7 +51,7 @@ QCoro::Task<std::optional<Project>> pickClientProject(
     dialog->contentLayout()->addWidget(spinner, 0, Qt::AlignHCenter);
     dialog->addAction(texts::cancel(l10n), ui::Dialog::ActionRole::Secondary, QDialog::Rejected)
         ->setObjectName(u"projectPickerCancel"_s);
-    dialog->open();
+    auto answering = answerOf<int>(dialog.data(), finishedCode);
     auto projects = std::make_shared<QList<Project>>();
     // The list fills the dialog once it arrives; closing before that answers none.
     [](QPointer<ui::Dialog> dialog, state::Scope &scope, QString clientId,
@@ -85,12 +85,7 @@ QCoro::Task<std::optional<Project>> pickClientProject(
             dialog->contentLayout()->addWidget(row);
         }
     }(dialog, scope, clientId, projects, l10n, spinner);
-    auto closed = DialogClosed(dialog.data());
-    co_await std::move(closed);
-    if (!dialog)
-        co_return std::nullopt;
-    const int picked = dialog->result() - kFirstPickedRow;
-    dialog->deleteLater();
+    const int picked = co_await std::move(answering) - kFirstPickedRow;
     if (picked < 0 || picked >= projects->size())
         co_return std::nullopt;
     co_return projects->at(picked);

@@ -22,7 +22,7 @@
 #include "presentation/common/tasks/task_photo_strip.h"
 #include "presentation/common/tasks/task_priority_bar.h"
 #include "presentation/common/tasks/task_writes_holder.h"
-#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/dialogs/dialog_answer.h"
 #include "presentation/common/widgets/images/user_avatar.h"
 #include "presentation/common/widgets/labels/pill_label.h"
 #include "presentation/common/widgets/labels/theme_text.h"
@@ -313,20 +313,14 @@ QCoro::Task<> ProjectTasksSection::changeDueDate(Task task)
         due.value_or(today), window());
     picker->setObjectName(u"projectTaskDuePicker"_s);
     picker->setRange(std::min(due.value_or(today), today), today.addDays(kDueWindowDays));
-    QPointer<ui::DatePicker> open(picker);
-    picker->open();
-    auto closing = DialogClosed(picker);
-    co_await std::move(closing);
-    if (!self || !open)
+    auto answering = answerOf<std::optional<QDate>>(
+        picker, whenAccepted([](const ui::DatePicker &view) { return view.selectedDate(); }));
+    const std::optional<QDate> picked = co_await std::move(answering);
+    if (!self || !picked)
         co_return;
-    const bool accepted = open->result() == QDialog::Accepted;
-    const QDate picked = open->selectedDate();
-    open->deleteLater();
-    if (!accepted)
+    if (due && *due == *picked)
         co_return;
-    if (due && *due == picked)
-        co_return;
-    nlohmann::ordered_json changes { { "due_date", taskWireDate(picked).toStdString() } };
+    nlohmann::ordered_json changes { { "due_date", taskWireDate(*picked).toStdString() } };
     auto sending = send(task.id, std::move(changes));
     co_await std::move(sending);
 }

@@ -7,7 +7,7 @@
 #include "l10n/texts/email_verification_offer.h"
 #include "l10n/texts/network_and_sign_in.h"
 #include "presentation/common/session/session_user_provider.h"
-#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/dialogs/dialog_answer.h"
 
 #include "router/router.h"
 #include "state/container.h"
@@ -35,14 +35,8 @@ QCoro::Task<int> askVerifyBeforeMailing(QWidget *page, const QString &email)
         ->setObjectName(u"verifyBeforeMailingSend"_s);
     dialog->addAction(texts::verifyEmail(l10n), ui::Dialog::ActionRole::Primary, kVerifyFirst)
         ->setObjectName(u"verifyBeforeMailingVerify"_s);
-    dialog->open();
-    auto closing = DialogClosed(dialog.data());
-    co_await std::move(closing);
-    if (!dialog)
-        co_return 0;
-    const int answer = dialog->result();
-    dialog->deleteLater();
-    co_return answer;
+    auto answering = answerOf<int>(dialog.data(), finishedCode);
+    co_return co_await std::move(answering);
 }
 
 } // namespace

@@ -13,7 +13,7 @@
 #include "presentation/common/session/signed_in_user_provider.h"
 #include "presentation/common/tasks/task_form_fields.h"
 #include "presentation/common/team/team_member_selector_field.h"
-#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/dialogs/dialog_answer.h"
 #include "presentation/common/widgets/fields/searchable_dropdown_field.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 
@@ -192,13 +192,9 @@ QCoro::Task<std::optional<CreateTaskResult>> showCreateTaskDialog(
     if (!context)
         co_return std::nullopt;
     QPointer<CreateTaskDialog> dialog = new CreateTaskDialog(scope, std::move(projectId), context);
-    dialog->open();
-    co_await DialogClosed(dialog.data());
-    if (!dialog)
-        co_return std::nullopt;
-    const auto result = dialog->result();
-    dialog->deleteLater();
-    co_return result;
+    auto answering = answerOf<std::optional<CreateTaskResult>>(
+        dialog.data(), [](const CreateTaskDialog &view, int) { return view.result(); });
+    co_return co_await std::move(answering);
 }
 
 QCoro::Task<std::optional<nlohmann::ordered_json>> showCreateTaskDialogStandalone(

@@ -9,7 +9,7 @@
 #include "presentation/common/tasks/task_display.h"
 #include "presentation/common/tasks/task_form_fields.h"
 #include "presentation/common/team/team_member_selector_field.h"
-#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/dialogs/dialog_answer.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 
 #include "state/container.h"
@@ -141,13 +141,9 @@ QCoro::Task<std::optional<EditTaskResult>> showEditTaskDialogFor(
     if (!context)
         co_return std::nullopt;
     QPointer<EditTaskDialog> dialog = new EditTaskDialog(scope, task, context);
-    dialog->open();
-    co_await DialogClosed(dialog.data());
-    if (!dialog)
-        co_return std::nullopt;
-    const auto result = dialog->result();
-    dialog->deleteLater();
-    co_return result;
+    auto answering = answerOf<std::optional<EditTaskResult>>(
+        dialog.data(), [](const EditTaskDialog &view, int) { return view.result(); });
+    co_return co_await std::move(answering);
 }
 
 QCoro::Task<std::optional<nlohmann::ordered_json>> showEditTaskDialog(

@@ -8,7 +8,7 @@
 #include "presentation/common/calendar/activity_actions_notifier.h"
 #include "presentation/common/calendar/calendar_date_text.h"
 #include "presentation/common/calendar/forms/activity_form_parts.h"
-#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/dialogs/dialog_answer.h"
 
 #include "state/container.h"
 #include "ui/buttons/button.h"
@@ -219,16 +219,14 @@ QCoro::Task<std::optional<CascadeRescheduleResult>> showCascadeRescheduleDialog(
     state->apply = state->dialog->addAction(
         texts::cascadeApply(l10n), ui::Dialog::ActionRole::Primary, kCascadeApplied);
     state->apply->setObjectName(u"cascadeApply"_s);
-    auto result = std::make_shared<std::optional<CascadeRescheduleResult>>();
-    QObject::connect(state->dialog, &QDialog::finished, state->dialog, [state, result](int code) {
-        if (code == kCascadeKept)
-            *result = CascadeRescheduleResult {};
-        else if (code == kCascadeApplied)
-            *result = CascadeRescheduleResult { true, state->mode, includedIds(*state) };
-    });
     showPlan(state);
-    QPointer<ui::Dialog> dialog = state->dialog;
-    dialog->open();
-    co_await DialogClosed(dialog);
-    co_return *result;
+    auto answering = answerOf<std::optional<CascadeRescheduleResult>>(state->dialog.data(),
+        [state](const QDialog &, int code) -> std::optional<CascadeRescheduleResult> {
+            if (code == kCascadeKept)
+                return CascadeRescheduleResult {};
+            if (code == kCascadeApplied)
+                return CascadeRescheduleResult { true, state->mode, includedIds(*state) };
+            return std::nullopt;
+        });
+    co_return co_await std::move(answering);
 }

@@ -37,7 +37,7 @@
 #include "presentation/common/team/participants_selector_field.h"
 #include "presentation/common/team/team_members_provider.h"
 #include "presentation/common/timers/active_activities_provider.h"
-#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/dialogs/dialog_answer.h"
 #include "presentation/common/widgets/fields/searchable_dropdown_field.h"
 #include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/common/widgets/labels/theme_text.h"
@@ -66,8 +66,6 @@
 #include <QVariantAnimation>
 
 #include <nlohmann/json.hpp>
-
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -129,14 +127,9 @@ QCoro::Task<bool> showCreateActivityDialog(
 {
     if (!context)
         co_return false;
-    QPointer<CreateActivityDialog> dialog = new CreateActivityDialog(scope, args, context);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->open();
-    auto created = std::make_shared<bool>(false);
-    QObject::connect(dialog, &QDialog::finished, dialog,
-        [created, view = dialog.data()] { *created = view->created(); });
-    co_await DialogClosed(dialog);
-    co_return *created;
+    auto answering = answerOf<bool>(new CreateActivityDialog(scope, args, context),
+        [](const CreateActivityDialog &view, int) { return view.created(); });
+    co_return co_await std::move(answering);
 }
 
 QCoro::Task<bool> showScheduleTemplateDialog(

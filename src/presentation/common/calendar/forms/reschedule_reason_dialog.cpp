@@ -5,7 +5,7 @@
 #include "l10n/texts/calendar_scheduling.h"
 #include "l10n/texts/common_actions.h"
 #include "presentation/common/calendar/calendar_settings_provider.h"
-#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/dialogs/dialog_answer.h"
 
 #include "ui/buttons/button.h"
 #include "ui/dialog.h"
@@ -62,14 +62,12 @@ QCoro::Task<std::optional<QString>> askChangeReason(QWidget *context, bool requi
                 field->setText(text.left(kMaxLength));
             confirm->setEnabled(!required || !text.trimmed().isEmpty());
         });
-    // Read when it finishes: the dialog is gone by the time the wait ends.
-    auto answer = std::make_shared<std::optional<QString>>();
-    QObject::connect(dialog, &QDialog::finished, field, [field, answer](int result) {
-        if (result == kConfirmed)
-            *answer = field->text().trimmed();
-    });
-    dialog->open();
+    auto answering = answerOf<std::optional<QString>>(
+        dialog.data(), [field](const QDialog &, int result) -> std::optional<QString> {
+            if (result != kConfirmed)
+                return std::nullopt;
+            return field->text().trimmed();
+        });
     field->setFocus();
-    co_await DialogClosed(dialog);
-    co_return *answer;
+    co_return co_await std::move(answering);
 }

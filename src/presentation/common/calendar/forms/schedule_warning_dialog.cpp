@@ -5,7 +5,7 @@
 #include "l10n/texts/common_actions.h"
 #include "presentation/common/calendar/calendar_refusal.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
-#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/dialogs/dialog_answer.h"
 
 #include "ui/buttons/button.h"
 #include "ui/dialog.h"
@@ -45,12 +45,8 @@ QCoro::Task<bool> showScheduleWarningDialog(QWidget *context, QStringList warnin
         ->setObjectName(u"scheduleWarningCancel"_s);
     dialog->addAction(texts::scheduleAnyway(l10n), ui::Dialog::ActionRole::Primary, kScheduleAnyway)
         ->setObjectName(u"scheduleWarningForce"_s);
-    auto forced = std::make_shared<bool>(false);
-    QObject::connect(dialog, &QDialog::finished, dialog,
-        [forced](int result) { *forced = result == kScheduleAnyway; });
-    dialog->open();
-    co_await DialogClosed(dialog);
-    co_return *forced;
+    auto answering = answerOf<int>(dialog.data(), finishedCode);
+    co_return co_await std::move(answering) == kScheduleAnyway;
 }
 
 QCoro::Task<bool> bookPastWarnings(

@@ -7,7 +7,7 @@
 #include "l10n/texts/common_actions.h"
 #include "presentation/common/calendar/forms/activity_form_parts.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
-#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/dialogs/dialog_answer.h"
 
 #include "ui/bottom_sheet.h"
 #include "ui/buttons/button.h"
@@ -182,16 +182,10 @@ QCoro::Task<std::optional<QDate>> pickTemplateDay(
     QPointer<ui::DatePicker> picker = new ui::DatePicker(
         { title, texts::confirm(l10n), texts::cancel(l10n) }, initial, context);
     picker->setObjectName(objectName);
-    picker->setAttribute(Qt::WA_DeleteOnClose);
     picker->setRange(std::min(initial, today.addDays(-30)), std::max(initial, today.addDays(365)));
-    auto picked = std::make_shared<std::optional<QDate>>();
-    QObject::connect(picker, &QDialog::finished, picker, [picker, picked](int result) {
-        if (result == QDialog::Accepted)
-            *picked = picker->selectedDate();
-    });
-    picker->open();
-    co_await DialogClosed(picker);
-    co_return *picked;
+    auto answering = answerOf<std::optional<QDate>>(picker.data(),
+        whenAccepted([](const ui::DatePicker &view) { return view.selectedDate(); }));
+    co_return co_await std::move(answering);
 }
 
 QCoro::Task<std::optional<QList<PlannedTemplateStep>>> pickTemplateSteps(QWidget *context,
@@ -221,19 +215,17 @@ QCoro::Task<std::optional<QList<PlannedTemplateStep>>> pickTemplateSteps(QWidget
     sheet->contentLayout()->addWidget(state->apply, 0, Qt::AlignRight);
     QObject::connect(
         state->apply, &QAbstractButton::clicked, sheet, [sheet] { sheet->done(kStepsChosen); });
-    auto chosen = std::make_shared<std::optional<QList<PlannedTemplateStep>>>();
-    QObject::connect(sheet, &QDialog::finished, sheet, [state, chosen](int result) {
-        if (result != kStepsChosen)
-            return;
-        QList<PlannedTemplateStep> steps;
-        for (int i = 0; i < state->plan.size(); ++i) {
-            if (state->chosen.contains(i))
-                steps.append(state->plan.at(i));
-        }
-        *chosen = steps;
-    });
     showSteps(*state, l10n);
-    sheet->open();
-    co_await DialogClosed(sheet);
-    co_return *chosen;
+    auto answering = answerOf<std::optional<QList<PlannedTemplateStep>>>(sheet.data(),
+        [state](const QDialog &, int result) -> std::optional<QList<PlannedTemplateStep>> {
+            if (result != kStepsChosen)
+                return std::nullopt;
+            QList<PlannedTemplateStep> steps;
+            for (int i = 0; i < state->plan.size(); ++i) {
+                if (state->chosen.contains(i))
+                    steps.append(state->plan.at(i));
+            }
+            return steps;
+        });
+    co_return co_await std::move(answering);
 }

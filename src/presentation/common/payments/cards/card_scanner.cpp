@@ -8,7 +8,7 @@
 #include "l10n/texts/common_actions.h"
 #include "presentation/common/payments/cards/card_checks.h"
 #include "presentation/common/payments/cards/card_entry_formatters.h"
-#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/dialogs/dialog_answer.h"
 #include "presentation/common/widgets/fields/app_form_field.h"
 
 #include "ui/box_layouts.h"
@@ -94,12 +94,7 @@ void CardScannerDialog::finish()
 QCoro::Task<std::optional<CardScanResult>> CardScannerDialog::scan(QWidget *context)
 {
     QPointer<CardScannerDialog> dialog = new CardScannerDialog(context);
-    dialog->open();
-    auto closed = DialogClosed(dialog.data());
-    co_await std::move(closed);
-    if (!dialog)
-        co_return std::nullopt;
-    const std::optional<CardScanResult> result = dialog->result();
-    dialog->deleteLater();
-    co_return result;
+    auto answering = answerOf<std::optional<CardScanResult>>(
+        dialog.data(), [](const CardScannerDialog &view, int) { return view.result(); });
+    co_return co_await std::move(answering);
 }

@@ -7,7 +7,7 @@
 #include "l10n/texts/clients_accounts.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/hosted_card_forms.h"
-#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/dialogs/dialog_answer.h"
 
 #include "ui/box_layouts.h"
 #include "ui/buttons/button.h"
@@ -117,12 +117,7 @@ QCoro::Task<std::optional<HostedCardOutcome>> HostedCardFormDialog::show(
         co_return std::nullopt;
     QPointer<HostedCardFormDialog> dialog = new HostedCardFormDialog(
         gateway, hostedCardPage(scope, gateway, clientId), context->window());
-    dialog->open();
-    auto closed = DialogClosed(dialog.data());
-    co_await std::move(closed);
-    if (!dialog)
-        co_return std::nullopt;
-    const std::optional<HostedCardOutcome> outcome = dialog->outcome();
-    dialog->deleteLater();
-    co_return outcome;
+    auto answering = answerOf<std::optional<HostedCardOutcome>>(
+        dialog.data(), [](const HostedCardFormDialog &view, int) { return view.outcome(); });
+    co_return co_await std::move(answering);
 }

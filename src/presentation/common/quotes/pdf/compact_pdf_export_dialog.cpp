@@ -7,7 +7,7 @@
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
 #include "l10n/texts/quote_page_project_form.h"
 #include "presentation/common/quotes/pdf/pdf_pricing_choices.h"
-#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/dialogs/dialog_answer.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "ui/buttons/button.h"
 #include "ui/buttons/checkbox.h"
@@ -19,10 +19,8 @@
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPointer>
 
 #include <QVBoxLayout>
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -81,16 +79,13 @@ QCoro::Task<std::optional<PdfExportChoices>> CompactPdfExportDialog::ask(
     QWidget *context, CompactPdfExportArgs args)
 {
     auto *dialog = new CompactPdfExportDialog(std::move(args), context->window());
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    // Read as it finishes: the dialog goes right after.
-    auto answer = std::make_shared<std::optional<PdfExportChoices>>();
-    connect(dialog, &QDialog::finished, dialog, [dialog, answer](int result) {
-        if (result == kGenerate)
-            *answer = dialog->choices();
-    });
-    dialog->open();
-    co_await DialogClosed(dialog);
-    co_return *answer;
+    auto answering = answerOf<std::optional<PdfExportChoices>>(dialog,
+        [](const CompactPdfExportDialog &view, int result) -> std::optional<PdfExportChoices> {
+            if (result != kGenerate)
+                return std::nullopt;
+            return view.choices();
+        });
+    co_return co_await std::move(answering);
 }
 
 void CompactPdfExportDialog::addAttachments(QVBoxLayout *column)

@@ -19,7 +19,7 @@
 #include "presentation/common/html/html_preview_widget.h"
 #include "presentation/common/quotes/pdf/live_pdf_preview.h"
 #include "presentation/common/quotes/pdf/quote_pdf_inputs.h"
-#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/dialogs/dialog_answer.h"
 #include "presentation/common/widgets/labels/plain_text_label.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/layout_clearing.h"
@@ -551,7 +551,7 @@ QCoro::Task<std::optional<InvoiceSendChoices>> showSendInvoiceEmailDialog(QWidge
     const QString pricing = co_await invoiceDefaultPricing(scope);
     if (!alive)
         co_return std::nullopt;
-    QPointer<SendInvoiceDialog> dialog = new SendInvoiceDialog(scope,
+    auto *dialog = new SendInvoiceDialog(scope,
         { .invoiceId = invoiceId,
             .recipientEmail = recipientEmail,
             .recipientName = recipientName,
@@ -560,13 +560,7 @@ QCoro::Task<std::optional<InvoiceSendChoices>> showSendInvoiceEmailDialog(QWidge
             .defaultPricing = pricing,
             .invoiceNumber = invoiceNumber },
         context);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    auto outcome = std::make_shared<std::optional<InvoiceSendChoices>>();
-    QObject::connect(dialog, &QDialog::finished, dialog, [outcome, view = dialog.data()](int code) {
-        if (code == QDialog::Accepted)
-            *outcome = view->choices();
-    });
-    dialog->open();
-    co_await DialogClosed(dialog);
-    co_return *outcome;
+    auto answering = answerOf<std::optional<InvoiceSendChoices>>(
+        dialog, whenAccepted([](SendInvoiceDialog &view) { return view.choices(); }));
+    co_return co_await std::move(answering);
 }

@@ -4,17 +4,14 @@
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/clients_quotes_billing_tasks.h"
 #include "l10n/texts/common_actions.h"
-#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/dialogs/dialog_answer.h"
 
 #include "ui/buttons/button.h"
 #include "ui/dialog.h"
 #include "ui/text_area.h"
 
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QTextCursor>
-
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -46,9 +43,8 @@ void limitReason(ui::TextArea *field)
 QCoro::Task<std::optional<QString>> showActivityCancellationDialog(QWidget *context)
 {
     const AppLocalizations l10n = AppLocalizations::of(context);
-    QPointer<ui::Dialog> dialog = new ui::Dialog(texts::cancel(l10n), context);
+    auto *dialog = new ui::Dialog(texts::cancel(l10n), context);
     dialog->setObjectName(u"activityCancellationDialog"_s);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
     auto *reason = new ui::TextArea(texts::cancellationReason(l10n), 3);
     reason->setObjectName(u"cancellationReason"_s);
     reason->setHint(texts::cancellationReasonHint(l10n));
@@ -59,13 +55,12 @@ QCoro::Task<std::optional<QString>> showActivityCancellationDialog(QWidget *cont
         ->setObjectName(u"cancellationDecline"_s);
     dialog->addAction(texts::yesCancel(l10n), ui::Dialog::ActionRole::Destructive, kReasonConfirmed)
         ->setObjectName(u"cancellationConfirm"_s);
-    auto answer = std::make_shared<std::optional<QString>>();
-    QObject::connect(dialog, &QDialog::finished, dialog, [answer, reason](int result) {
-        if (result == kReasonConfirmed)
-            *answer = reason->text().trimmed();
-    });
-    dialog->open();
+    auto answering = answerOf<std::optional<QString>>(
+        dialog, [reason](const ui::Dialog &, int result) -> std::optional<QString> {
+            if (result != kReasonConfirmed)
+                return std::nullopt;
+            return reason->text().trimmed();
+        });
     reason->textEdit()->setFocus();
-    co_await DialogClosed(dialog);
-    co_return *answer;
+    co_return co_await std::move(answering);
 }

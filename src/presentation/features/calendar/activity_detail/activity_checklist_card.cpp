@@ -12,7 +12,7 @@
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
 #include "presentation/common/html/note_editor.h"
 #include "presentation/common/html/note_text.h"
-#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/dialogs/dialog_answer.h"
 #include "presentation/common/widgets/labels/pill_label.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/layout_clearing.h"
@@ -163,9 +163,8 @@ bool checklistItemAsksNote(const ActivityChecklistItem &item)
 QCoro::Task<std::optional<QString>> askChecklistNote(QWidget *context)
 {
     const AppLocalizations l10n = AppLocalizations::of(context);
-    QPointer<ui::Dialog> dialog = new ui::Dialog(texts::addNote(l10n), context);
+    auto *dialog = new ui::Dialog(texts::addNote(l10n), context);
     dialog->setObjectName(u"checklistNoteDialog"_s);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
     auto *document = new QTextDocument(dialog);
     auto *editor = new NoteEditor(
         document, l10n, { .hint = texts::typeNoteHint(l10n), .maxLines = 3, .autofocus = true });
@@ -175,14 +174,13 @@ QCoro::Task<std::optional<QString>> askChecklistNote(QWidget *context)
         ->setObjectName(u"checklistNoteCancel"_s);
     dialog->addAction(texts::save(l10n), ui::Dialog::ActionRole::Primary, kNoteSaved)
         ->setObjectName(u"checklistNoteSave"_s);
-    auto answer = std::make_shared<std::optional<QString>>();
-    QObject::connect(dialog, &QDialog::finished, dialog, [answer, document](int result) {
-        if (result == kNoteSaved)
-            *answer = document->toPlainText();
-    });
-    dialog->open();
-    co_await DialogClosed(dialog);
-    co_return *answer;
+    auto answering = answerOf<std::optional<QString>>(
+        dialog, [document](const ui::Dialog &, int result) -> std::optional<QString> {
+            if (result != kNoteSaved)
+                return std::nullopt;
+            return document->toPlainText();
+        });
+    co_return co_await std::move(answering);
 }
 
 ActivityChecklistCard::ActivityChecklistCard(Toggle toggle, Add add, QWidget *parent)

@@ -7,7 +7,7 @@
 #include "l10n/texts/common_labels.h"
 #include "presentation/common/projects/project_selector_field.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
-#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/dialogs/dialog_answer.h"
 #include "presentation/common/widgets/fields/searchable_dropdown_field.h"
 
 #include "ui/bottom_sheet.h"
@@ -16,7 +16,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -68,16 +67,13 @@ QCoro::Task<std::optional<ActivityProjectChoice>> askActivityProject(
     actions->addWidget(save);
     column->addLayout(actions);
 
-    QPointer<ui::BottomSheet> sheet = AppBottomSheet::build(context, content, 0, false);
+    auto *sheet = AppBottomSheet::build(context, content, 0, false);
     sheet->setObjectName(u"linkProjectSheet"_s);
     QObject::connect(cancel, &ui::Button::clicked, sheet, [sheet] { sheet->done(0); });
     QObject::connect(save, &ui::Button::clicked, sheet, [sheet] { sheet->done(kProjectSaved); });
-    auto saved = std::make_shared<bool>(false);
-    QObject::connect(sheet, &QDialog::finished, sheet,
-        [saved](int result) { *saved = result == kProjectSaved; });
-    sheet->open();
-    co_await DialogClosed(sheet);
-    if (!*saved)
+    auto answering = answerOf<bool>(
+        sheet, [](const ui::BottomSheet &, int result) { return result == kProjectSaved; });
+    if (!co_await std::move(answering))
         co_return std::nullopt;
     co_return ActivityProjectChoice { *chosen };
 }

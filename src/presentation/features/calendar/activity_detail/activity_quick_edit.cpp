@@ -10,6 +10,7 @@
 #include "presentation/common/calendar/calendar_clock.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/widgets/dialogs/dialog_answer.h"
 #include "presentation/features/calendar/widgets/calendar_activity_reschedule.h"
 
 #include "ui/pickers/date_picker.h"
@@ -57,8 +58,11 @@ QCoro::Task<> quickPickActivityTime(
 {
     QPointer<QWidget> view = context;
     const AppLocalizations l10n = AppLocalizations::of(context);
-    const std::optional<QTime> picked = ui::TimePicker::pick(context,
-        pickerTexts(l10n, texts::selectTime(l10n)), quickPickStartTime(activity.scheduledTime));
+    auto answering = answerOf<std::optional<QTime>>(
+        new ui::TimePicker(pickerTexts(l10n, texts::selectTime(l10n)),
+            quickPickStartTime(activity.scheduledTime), context),
+        whenAccepted([](const ui::TimePicker &view) { return view.selectedTime(); }));
+    const std::optional<QTime> picked = co_await std::move(answering);
     if (!picked || !view)
         co_return;
     const QString time = picked->toString(u"HH:mm"_s);
@@ -77,12 +81,13 @@ QCoro::Task<> quickPickActivityDate(
     const AppLocalizations l10n = AppLocalizations::of(context);
     const QDate today = calendarToday(scope);
     const QDate initial = activity.scheduledDate ? pickedDayOf(*activity.scheduledDate) : today;
-    ui::DatePicker picker(pickerTexts(l10n, texts::selectDate(l10n)), initial, context);
+    auto *picker = new ui::DatePicker(pickerTexts(l10n, texts::selectDate(l10n)), initial, context);
     const auto [first, last] = quickPickDateRange(initial, today);
-    picker.setRange(first, last);
-    picker.setObjectName(u"quickDatePicker"_s);
-    const std::optional<QDate> picked
-        = picker.exec() == QDialog::Accepted ? std::optional(picker.selectedDate()) : std::nullopt;
+    picker->setRange(first, last);
+    picker->setObjectName(u"quickDatePicker"_s);
+    auto answering = answerOf<std::optional<QDate>>(
+        picker, whenAccepted([](const ui::DatePicker &view) { return view.selectedDate(); }));
+    const std::optional<QDate> picked = co_await std::move(answering);
     if (!picked || !view)
         co_return;
     if (activity.scheduledDate && pickedDayOf(*activity.scheduledDate) == *picked)

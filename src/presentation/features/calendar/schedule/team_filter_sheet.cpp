@@ -9,7 +9,7 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
-#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/dialogs/dialog_answer.h"
 #include "presentation/common/widgets/fields/selector_row_parts.h"
 #include "presentation/features/calendar/schedule/week_schedule_prefs_provider.h"
 
@@ -31,8 +31,6 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
-
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -317,9 +315,8 @@ QCoro::Task<std::optional<QString>> askPresetName(QWidget *context)
     if (!context)
         co_return std::nullopt;
     const AppLocalizations l10n = pageTexts(context);
-    QPointer<ui::Dialog> dialog = new ui::Dialog(texts::savePreset(l10n), context);
+    auto *dialog = new ui::Dialog(texts::savePreset(l10n), context);
     dialog->setObjectName(u"presetNameDialog"_s);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
     auto *field = new ui::TextField(texts::presetName(l10n));
     field->setObjectName(u"presetNameField"_s);
     field->lineEdit()->setMaxLength(kPresetNameLimit);
@@ -330,14 +327,13 @@ QCoro::Task<std::optional<QString>> askPresetName(QWidget *context)
         ->setObjectName(u"presetNameSave"_s);
     QObject::connect(field->lineEdit(), &QLineEdit::returnPressed, dialog,
         [dialog] { dialog->done(kPresetSaved); });
-    auto answer = std::make_shared<std::optional<QString>>();
-    QObject::connect(dialog, &QDialog::finished, field, [field, answer](int result) {
-        const QString name = field->lineEdit()->text().trimmed();
-        if (result == kPresetSaved && !name.isEmpty())
-            *answer = name;
-    });
-    dialog->open();
+    auto answering = answerOf<std::optional<QString>>(
+        dialog, [field](const ui::Dialog &, int result) -> std::optional<QString> {
+            const QString name = field->lineEdit()->text().trimmed();
+            if (result != kPresetSaved || name.isEmpty())
+                return std::nullopt;
+            return name;
+        });
     field->lineEdit()->setFocus();
-    co_await DialogClosed(dialog);
-    co_return *answer;
+    co_return co_await std::move(answering);
 }

@@ -8,7 +8,7 @@
 #include "presentation/common/calendar/activity_completion_flow.h"
 #include "presentation/common/calendar/run_activity_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
-#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/dialogs/dialog_answer.h"
 
 #include "ui/buttons/button.h"
 #include "ui/buttons/icon_button.h"
@@ -16,8 +16,6 @@
 
 #include <QLabel>
 #include <QPointer>
-
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -32,10 +30,9 @@ QCoro::Task<std::optional<QString>> showConfirmChipDialog(
     QWidget *context, bool completionMode, QString projectName)
 {
     const AppLocalizations l10n = AppLocalizations::of(context);
-    QPointer<ui::Dialog> dialog = new ui::Dialog(
+    auto *dialog = new ui::Dialog(
         completionMode ? texts::markAsCompleted(l10n) : texts::activityConfirm(l10n), context);
     dialog->setObjectName(u"confirmChipDialog"_s);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
     if (!projectName.isEmpty())
         dialog->setMessage(projectName);
     if (completionMode) {
@@ -55,16 +52,15 @@ QCoro::Task<std::optional<QString>> showConfirmChipDialog(
         dialog->addAction(texts::confirm(l10n), ui::Dialog::ActionRole::Primary, kChipConfirmed)
             ->setObjectName(u"confirmChipConfirm"_s);
     }
-    auto answer = std::make_shared<std::optional<QString>>();
-    QObject::connect(dialog, &QDialog::finished, dialog, [answer](int result) {
-        if (result == kChipConfirmed)
-            *answer = QString::fromUtf16(kChipConfirm);
-        else if (result == kChipCompleted)
-            *answer = QString::fromUtf16(kChipComplete);
-    });
-    dialog->open();
-    co_await DialogClosed(dialog);
-    co_return *answer;
+    auto answering = answerOf<std::optional<QString>>(
+        dialog, [](const ui::Dialog &, int result) -> std::optional<QString> {
+            if (result == kChipConfirmed)
+                return QString::fromUtf16(kChipConfirm);
+            if (result == kChipCompleted)
+                return QString::fromUtf16(kChipComplete);
+            return std::nullopt;
+        });
+    co_return co_await std::move(answering);
 }
 
 QCoro::Task<> confirmFromChip(QWidget *context, state::Container &scope, ScheduledActivity activity)

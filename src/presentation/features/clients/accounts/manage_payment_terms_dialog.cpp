@@ -6,7 +6,7 @@
 #include "l10n/texts/team_members_contacts_accounts.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/quotes/pricing_settings_provider.h"
-#include "presentation/common/widgets/dialogs/awaited_dialog.h"
+#include "presentation/common/widgets/dialogs/dialog_answer.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/features/clients/accounts/payment_terms.h"
@@ -189,8 +189,7 @@ QCoro::Task<bool> ManagePaymentTermsDialog::show(
 {
     if (!context)
         co_return false;
-    QPointer<ManagePaymentTermsDialog> dialog
-        = new ManagePaymentTermsDialog(scope, std::move(terms), context->window());
-    auto saving = openAndAwaitAccepted(dialog);
+    auto saving = answerOf<bool>(
+        new ManagePaymentTermsDialog(scope, std::move(terms), context->window()), finishedAccepted);
     co_return co_await std::move(saving);
 }

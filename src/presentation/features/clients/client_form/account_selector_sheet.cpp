@@ -14,7 +14,7 @@
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/maps/address_form_section.h"
 #include "presentation/common/phone/phone_input_field.h"
-#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/dialogs/dialog_answer.h"
 #include "presentation/common/widgets/dialogs/dialog_header.h"
 #include "presentation/common/widgets/fields/app_form_field.h"
 #include "presentation/common/widgets/images/icon_view.h"
@@ -116,14 +116,9 @@ QCoro::Task<std::optional<AccountSelection>> AccountSelectorSheet::choose(
         co_return std::nullopt;
     QPointer<AccountSelectorSheet> sheet
         = new AccountSelectorSheet(scope, std::move(selectedId), context->window());
-    sheet->open();
-    auto closing = DialogClosed(sheet.data());
-    co_await std::move(closing);
-    if (!sheet)
-        co_return std::nullopt;
-    std::optional<AccountSelection> selection = sheet->selection();
-    sheet->deleteLater();
-    co_return selection;
+    auto answering = answerOf<std::optional<AccountSelection>>(
+        sheet.data(), [](const AccountSelectorSheet &view, int) { return view.selection(); });
+    co_return co_await std::move(answering);
 }
 
 void AccountSelectorSheet::setCreating(bool creating)

@@ -5,7 +5,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/clients_accounts.h"
-#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/dialogs/dialog_answer.h"
 
 #include "router/router.h"
 #include "ui/buttons/button.h"
@@ -54,14 +54,8 @@ QCoro::Task<ClientCreatedAnswer> askAfterClientCreated(QWidget *context)
         u"afterCreateDetail"_s, kDetail);
     answerButton(dialog, texts::createProjectForClient(l10n), u"add_task"_s,
         ui::Button::Variant::Filled, u"afterCreateProject"_s, kProject);
-    dialog->open();
-    auto closing = DialogClosed(dialog.data());
-    co_await std::move(closing);
-    if (!dialog)
-        co_return ClientCreatedAnswer();
-    const int result = dialog->result();
-    dialog->deleteLater();
-    switch (result) {
+    auto answering = answerOf<int>(dialog.data(), finishedCode);
+    switch (co_await std::move(answering)) {
     case kList:
         co_return u"list"_s;
     case kDetail:

@@ -10,7 +10,7 @@
 #include "l10n/texts/quote_form_list_stage_move.h"
 #include "presentation/common/clients/clickable_row.h"
 #include "presentation/common/projects/project_lookups_provider.h"
-#include "presentation/common/widgets/dialogs/awaited_dialog.h"
+#include "presentation/common/widgets/dialogs/dialog_answer.h"
 
 #include "state/container.h"
 #include "ui/buttons/button.h"
@@ -162,8 +162,8 @@ QCoro::Task<std::optional<ClientDeleteChoice>> ClientDeleteDialog::show(
 {
     if (!context)
         co_return std::nullopt;
-    QPointer<ClientDeleteDialog> dialog
-        = new ClientDeleteDialog(scope, std::move(clientIds), question, title, context->window());
-    auto answering = awaitDialogAnswer(dialog, [dialog] { return dialog->choice(); });
+    auto answering = answerOf<std::optional<ClientDeleteChoice>>(
+        new ClientDeleteDialog(scope, std::move(clientIds), question, title, context->window()),
+        whenAccepted([](ClientDeleteDialog &view) { return view.choice(); }));
     co_return co_await std::move(answering);
 }

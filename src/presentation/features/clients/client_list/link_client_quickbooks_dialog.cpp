@@ -11,7 +11,7 @@
 #include "l10n/texts/clients_accounts.h"
 #include "l10n/texts/clients_quote_terms_print_settings.h"
 #include "l10n/texts/common_actions.h"
-#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/dialogs/dialog_answer.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/features/clients/client_list/quickbooks_customer_search_provider.h"
@@ -151,17 +151,13 @@ QCoro::Task<std::optional<QuickBooksCustomerRecord>> LinkClientToQuickBooksDialo
         co_return std::nullopt;
     QPointer<LinkClientToQuickBooksDialog> dialog
         = new LinkClientToQuickBooksDialog(scope, purpose, context->window());
-    dialog->open();
+    auto answering = answerOf<std::optional<QuickBooksCustomerRecord>>(
+        dialog.data(), [](const LinkClientToQuickBooksDialog &view, int result) {
+            return result == QDialog::Accepted ? view.picked() : std::nullopt;
+        });
     dialog->_input->setFocus();
     dialog->search(initialSearch);
-    auto closing = DialogClosed(dialog.data());
-    co_await std::move(closing);
-    if (!dialog)
-        co_return std::nullopt;
-    const std::optional<QuickBooksCustomerRecord> picked
-        = dialog->result() == QDialog::Accepted ? dialog->picked() : std::nullopt;
-    dialog->deleteLater();
-    co_return picked;
+    co_return co_await std::move(answering);
 }
 
 void LinkClientToQuickBooksDialog::search(const QString &text)

@@ -21,7 +21,7 @@
 #include "presentation/common/payments/cards/payment_gateways_provider.h"
 #include "presentation/common/payments/cards/qb_payment_actions_holder.h"
 #include "presentation/common/widgets/cards/card_preview.h"
-#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/dialogs/dialog_answer.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
 #include "presentation/common/widgets/fields/app_form_field.h"
 #include "presentation/common/widgets/images/icon_view.h"
@@ -348,12 +348,6 @@ QCoro::Task<bool> AddCardDialog::ask(QWidget *context, state::Scope &scope, QStr
         co_return false;
     QPointer<AddCardDialog> dialog
         = new AddCardDialog(scope, std::move(clientId), context->window());
-    dialog->open();
-    auto closing = DialogClosed(dialog.data());
-    co_await std::move(closing);
-    if (!dialog)
-        co_return false;
-    const bool saved = dialog->result() == QDialog::Accepted;
-    dialog->deleteLater();
-    co_return saved;
+    auto answering = answerOf<bool>(dialog.data(), finishedAccepted);
+    co_return co_await std::move(answering);
 }

@@ -11,7 +11,7 @@
 #include "l10n/texts/contact_import_accounts_client_page.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/payments/display_currency.h"
-#include "presentation/common/widgets/dialogs/awaited_dialog.h"
+#include "presentation/common/widgets/dialogs/dialog_answer.h"
 #include "presentation/common/widgets/fields/currency_input_formatter.h"
 #include "presentation/common/widgets/fields/input_formatter_binding.h"
 #include "presentation/features/clients/client_page/client_record_dialog.h"
@@ -120,7 +120,7 @@ QCoro::Task<bool> askClientCreditLimit(QWidget *context, const Client &client,
 {
     if (!context)
         co_return false;
-    auto saving
-        = openAndAwaitAccepted(new CreditLimitDialog(context, client, currency, std::move(save)));
+    auto saving = answerOf<bool>(
+        new CreditLimitDialog(context, client, currency, std::move(save)), finishedAccepted);
     co_return co_await std::move(saving);
 }

@@ -3,7 +3,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
-#include "presentation/common/widgets/dialogs/awaited_dialog.h"
+#include "presentation/common/widgets/dialogs/dialog_answer.h"
 
 #include "ui/buttons/button.h"
 #include "ui/dialog.h"
@@ -34,6 +34,7 @@ QCoro::Task<std::optional<QString>> askClientReason(QWidget *context, ClientReas
     confirm->setObjectName(u"clientReasonConfirm"_s);
     if (question.confirmColor.isValid())
         confirm->setContainerColor(question.confirmColor);
-    auto answering = awaitDialogAnswer(dialog, [reason] { return reason->text(); });
+    auto answering = answerOf<std::optional<QString>>(
+        dialog.data(), whenAccepted([reason](const QDialog &) { return reason->text(); }));
     co_return co_await std::move(answering);
 }

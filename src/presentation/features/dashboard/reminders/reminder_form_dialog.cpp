@@ -7,7 +7,7 @@
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
-#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/dialogs/dialog_answer.h"
 #include "presentation/common/widgets/fields/picker_opening_field.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/dashboard/reminders/reminders_manager.h"
@@ -237,11 +237,6 @@ QCoro::Task<bool> showReminderFormDialog(
     if (!context)
         co_return false;
     QPointer<ReminderFormDialog> dialog = new ReminderFormDialog(scope, reminder, context);
-    dialog->open();
-    co_await DialogClosed(dialog.data());
-    if (!dialog)
-        co_return false;
-    const bool saved = dialog->result() == QDialog::Accepted;
-    dialog->deleteLater();
-    co_return saved;
+    auto answering = answerOf<bool>(dialog.data(), finishedAccepted);
+    co_return co_await std::move(answering);
 }

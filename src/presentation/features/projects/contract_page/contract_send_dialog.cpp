@@ -4,7 +4,7 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/network_and_sign_in.h"
-#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/dialogs/dialog_answer.h"
 
 #include "ui/buttons/button.h"
 #include "ui/text_field.h"
@@ -12,12 +12,9 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QVBoxLayout>
 
 #include <qcoro/qcorotask.h>
-
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -61,14 +58,8 @@ QCoro::Task<std::optional<QString>> askContractRecipient(
 {
     if (!context)
         co_return std::nullopt;
-    QPointer<ContractSendDialog> dialog = new ContractSendDialog(question, context);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    auto answer = std::make_shared<std::optional<QString>>();
-    QObject::connect(dialog, &QDialog::finished, dialog, [answer, view = dialog.data()](int code) {
-        if (code == QDialog::Accepted)
-            *answer = view->email();
-    });
-    dialog->open();
-    co_await DialogClosed(dialog);
-    co_return *answer;
+    auto *dialog = new ContractSendDialog(question, context);
+    auto answering = answerOf<std::optional<QString>>(
+        dialog, whenAccepted([](ContractSendDialog &view) { return view.email(); }));
+    co_return co_await std::move(answering);
 }

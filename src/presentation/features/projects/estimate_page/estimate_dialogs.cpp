@@ -7,7 +7,7 @@
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/order_screens_quote_link.h"
 #include "presentation/common/payments/payment_method_selector_field.h"
-#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/dialogs/dialog_answer.h"
 #include "presentation/common/widgets/fields/currency_input_formatter.h"
 #include "presentation/common/widgets/fields/input_formatter_binding.h"
 
@@ -18,7 +18,6 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QVBoxLayout>
 
 #include <qcoro/qcorotask.h>
@@ -46,19 +45,13 @@ QCoro::Task<std::optional<QDate>> askEstimateValidity(
     if (!context)
         co_return std::nullopt;
     const AppLocalizations l10n = pageTexts(context);
-    QPointer<ui::DatePicker> picker = new ui::DatePicker(
+    auto *picker = new ui::DatePicker(
         { texts::validUntil(l10n), texts::confirm(l10n), texts::cancel(l10n) }, initial, context);
     picker->setObjectName(u"estimateValidityPicker"_s);
     picker->setRange(first, last);
-    picker->setAttribute(Qt::WA_DeleteOnClose);
-    auto answer = std::make_shared<std::optional<QDate>>();
-    QObject::connect(picker, &QDialog::finished, picker, [answer, view = picker.data()](int code) {
-        if (code == QDialog::Accepted)
-            *answer = view->selectedDate();
-    });
-    picker->open();
-    co_await DialogClosed(picker);
-    co_return *answer;
+    auto answering = answerOf<std::optional<QDate>>(
+        picker, whenAccepted([](ui::DatePicker &view) { return view.selectedDate(); }));
+    co_return co_await std::move(answering);
 }
 
 EstimatePaymentDialog::EstimatePaymentDialog(state::Scope &scope, const QString &currency,
@@ -108,15 +101,8 @@ QCoro::Task<std::optional<EstimatePaymentAnswer>> askEstimatePayment(
 {
     if (!context)
         co_return std::nullopt;
-    QPointer<EstimatePaymentDialog> dialog
-        = new EstimatePaymentDialog(scope, currency, total, currencySymbol, context);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    auto answer = std::make_shared<std::optional<EstimatePaymentAnswer>>();
-    QObject::connect(dialog, &QDialog::finished, dialog, [answer, view = dialog.data()](int code) {
-        if (code == QDialog::Accepted)
-            *answer = view->answer();
-    });
-    dialog->open();
-    co_await DialogClosed(dialog);
-    co_return *answer;
+    auto *dialog = new EstimatePaymentDialog(scope, currency, total, currencySymbol, context);
+    auto answering = answerOf<std::optional<EstimatePaymentAnswer>>(
+        dialog, whenAccepted([](EstimatePaymentDialog &view) { return view.answer(); }));
+    co_return co_await std::move(answering);
 }

@@ -6,7 +6,7 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/quote_page_project_form.h"
 #include "presentation/common/clients/contacts_notifiers.h"
-#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/dialogs/dialog_answer.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/error_state.h"
 #include "presentation/features/projects/project_form/project_form_values.h"
@@ -133,12 +133,8 @@ QCoro::Task<QList<Contact>> pickAccountContacts(
     add->setEnabled(false);
     auto *list = new ContactChecklist(scope, accountId, add);
     dialog->contentLayout()->addWidget(list);
-    dialog->open();
-    auto closing = DialogClosed(dialog.data());
-    co_await std::move(closing);
-    if (!dialog)
-        co_return {};
-    QList<Contact> picked = dialog->result() == kAdded ? list->chosen() : QList<Contact>();
-    dialog->deleteLater();
-    co_return picked;
+    auto answering = answerOf<QList<Contact>>(dialog.data(), [list](const QDialog &, int result) {
+        return result == kAdded ? list->chosen() : QList<Contact>();
+    });
+    co_return co_await std::move(answering);
 }

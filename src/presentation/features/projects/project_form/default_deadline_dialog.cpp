@@ -8,7 +8,7 @@
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/session/signed_in_company_provider.h"
-#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/dialogs/dialog_answer.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/projects/project_form/project_form_writes_holder.h"
 
@@ -130,18 +130,15 @@ QCoro::Task<std::optional<bool>> DefaultDeadlineDialog::show(QWidget *context, s
     if (!context)
         co_return std::nullopt;
     QPointer<DefaultDeadlineDialog> dialog = new DefaultDeadlineDialog(scope, context->window());
-    dialog->open();
-    auto closing = DialogClosed(dialog.data());
-    co_await std::move(closing);
-    if (!dialog)
-        co_return std::nullopt;
-    const int result = dialog->result();
-    dialog->deleteLater();
-    if (result == kSaved)
-        co_return true;
-    if (result == kCancelled)
-        co_return false;
-    co_return std::nullopt;
+    auto answering = answerOf<std::optional<bool>>(
+        dialog.data(), [](const QDialog &, int result) -> std::optional<bool> {
+            if (result == kSaved)
+                return true;
+            if (result == kCancelled)
+                return false;
+            return std::nullopt;
+        });
+    co_return co_await std::move(answering);
 }
 
 void DefaultDeadlineDialog::selectPreset(int days)

@@ -28,6 +28,7 @@
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/team/team_members_provider.h"
 #include "presentation/common/widgets/cards/section_card.h"
+#include "presentation/common/widgets/dialogs/dialog_answer.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/page/form_page.h"
@@ -557,18 +558,21 @@ QCoro::Task<> ProjectFormScreen::pickDeadline()
     const QDate today = QDate::currentDate();
     const QDate initial
         = _state.deadline ? _state.deadline->toLocal().toQDateTime().date() : today.addDays(14);
-    ui::DatePicker picker({ .title = texts::selectDeadline(l10n),
-                              .confirm = texts::save(l10n),
-                              .cancel = texts::cancel(l10n) },
+    auto *picker = new ui::DatePicker({ .title = texts::selectDeadline(l10n),
+                                          .confirm = texts::save(l10n),
+                                          .cancel = texts::cancel(l10n) },
         std::max(initial, today), window());
-    picker.setRange(today, today.addDays(730));
-    if (picker.exec() == QDialog::Accepted) {
-        const QDateTime midnight(picker.selectedDate(), QTime(0, 0));
-        _state.deadline
-            = DateTime::fromMicrosecondsSinceEpoch(midnight.toMSecsSinceEpoch() * 1000, false);
-        renderDeadline();
-    }
-    co_return;
+    picker->setRange(today, today.addDays(730));
+    const QPointer<ProjectFormScreen> self(this);
+    auto answering = answerOf<std::optional<QDate>>(
+        picker, whenAccepted([](const ui::DatePicker &view) { return view.selectedDate(); }));
+    const std::optional<QDate> picked = co_await std::move(answering);
+    if (!self || !picked)
+        co_return;
+    const QDateTime midnight(*picked, QTime(0, 0));
+    _state.deadline
+        = DateTime::fromMicrosecondsSinceEpoch(midnight.toMSecsSinceEpoch() * 1000, false);
+    renderDeadline();
 }
 
 QCoro::Task<> ProjectFormScreen::configureDeadline()

@@ -7,7 +7,7 @@
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/pipeline_project_page.h"
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
-#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/dialogs/dialog_answer.h"
 
 #include "ui/buttons/button.h"
 #include "ui/dialog.h"
@@ -251,16 +251,13 @@ QCoro::Task<std::optional<ProjectTypeLook>> askProjectTypeLook(
         if (!editor->look().name.trimmed().isEmpty())
             dialog->done(kSaved);
     });
-    dialog->open();
-    auto closing = DialogClosed(dialog.data());
-    co_await std::move(closing);
-    if (!dialog)
-        co_return std::nullopt;
-    std::optional<ProjectTypeLook> answer;
-    if (dialog->result() == kSaved) {
-        answer = editor->look();
-        answer->name = answer->name.trimmed();
-    }
-    dialog->deleteLater();
-    co_return answer;
+    auto answering = answerOf<std::optional<ProjectTypeLook>>(
+        dialog.data(), [editor](const QDialog &, int result) -> std::optional<ProjectTypeLook> {
+            if (result != kSaved)
+                return std::nullopt;
+            ProjectTypeLook look = editor->look();
+            look.name = look.name.trimmed();
+            return look;
+        });
+    co_return co_await std::move(answering);
 }

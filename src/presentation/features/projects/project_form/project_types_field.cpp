@@ -12,7 +12,7 @@
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
-#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/dialogs/dialog_answer.h"
 #include "presentation/features/projects/project_form/project_type_chip.h"
 #include "presentation/features/projects/project_form/project_type_dialog.h"
 #include "presentation/features/projects/shared/project_types_notifier.h"
@@ -370,18 +370,19 @@ QCoro::Task<> ProjectTypesField::reorder()
     dialog->contentLayout()->addWidget(rows);
     dialog->addAction(texts::cancel(_l10n), ui::Dialog::ActionRole::Secondary, 0);
     dialog->addAction(texts::save(_l10n), ui::Dialog::ActionRole::Primary, 1);
-    dialog->open();
-    auto closing = DialogClosed(dialog.data());
-    co_await std::move(closing);
-    if (!self || !dialog || dialog->result() != 1) {
-        if (dialog)
-            dialog->deleteLater();
+    auto answering = answerOf<std::optional<QStringList>>(
+        dialog.data(), [rows](const QDialog &, int result) -> std::optional<QStringList> {
+            if (result != 1)
+                return std::nullopt;
+            QStringList order;
+            for (int index = 0; index < rows->count(); ++index)
+                order.append(rows->item(index)->data(Qt::UserRole).toString());
+            return order;
+        });
+    const std::optional<QStringList> order = co_await std::move(answering);
+    if (!self || !order)
         co_return;
-    }
-    QStringList ids;
-    for (int index = 0; index < rows->count(); ++index)
-        ids.append(rows->item(index)->data(Qt::UserRole).toString());
-    dialog->deleteLater();
+    const QStringList ids = *order;
     const auto notifier = _scope.notifier(projectTypesProvider);
     runAction(this,
         [notifier, ids]() -> QCoro::Task<void> { co_await notifier->reorderProjectTypes(ids); },

@@ -5,7 +5,7 @@
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/clients_quote_terms_print_settings.h"
 #include "l10n/texts/common_actions.h"
-#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/dialogs/dialog_answer.h"
 
 #include "ui/buttons/button.h"
 #include "ui/dialog.h"
@@ -36,14 +36,13 @@ QCoro::Task<std::optional<QString>> askProjectNote(QWidget *context)
     add->setEnabled(false);
     QObject::connect(field, &ui::TextArea::textChanged, add,
         [add](const QString &text) { add->setEnabled(!text.trimmed().isEmpty()); });
-    dialog->open();
+    auto answering = answerOf<std::optional<QString>>(
+        dialog.data(), [field](const QDialog &, int result) -> std::optional<QString> {
+            const QString note = field->text().trimmed();
+            if (result != QDialog::Accepted || note.isEmpty())
+                return std::nullopt;
+            return note;
+        });
     field->textEdit()->setFocus();
-    auto closing = DialogClosed(dialog.data());
-    co_await std::move(closing);
-    if (!dialog)
-        co_return std::nullopt;
-    const QString note = field->text().trimmed();
-    const bool added = dialog->result() == QDialog::Accepted && !note.isEmpty();
-    dialog->deleteLater();
-    co_return added ? std::optional(note) : std::nullopt;
+    co_return co_await std::move(answering);
 }

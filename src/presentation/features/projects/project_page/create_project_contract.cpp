@@ -9,7 +9,7 @@
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/projects/contract_provider.h"
-#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/dialogs/dialog_answer.h"
 
 #include "state/container.h"
 #include "ui/buttons/button.h"
@@ -32,14 +32,10 @@ constexpr int kWideWindowFrom = 600;
 QCoro::Task<std::optional<ContractTemplateOption>> chooseTemplate(
     QWidget *context, QList<ContractTemplateOption> templates)
 {
-    QPointer<SelectTemplateDialog> dialog = new SelectTemplateDialog(templates, context);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    auto chosen = std::make_shared<std::optional<ContractTemplateOption>>();
-    QObject::connect(dialog, &QDialog::finished, dialog,
-        [chosen, view = dialog.data()] { *chosen = view->chosen(); });
-    dialog->open();
-    co_await DialogClosed(dialog);
-    co_return *chosen;
+    auto choosing = answerOf<std::optional<ContractTemplateOption>>(
+        new SelectTemplateDialog(templates, context),
+        [](const SelectTemplateDialog &dialog, int) { return dialog.chosen(); });
+    co_return co_await std::move(choosing);
 }
 
 } // namespace

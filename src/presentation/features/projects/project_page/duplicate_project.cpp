@@ -16,7 +16,7 @@
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/projects/projects_notifier.h"
 #include "presentation/common/projects/projects_provider.h"
-#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/dialogs/dialog_answer.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/projects/project_page/project_duplication_holder.h"
 
@@ -36,7 +36,6 @@
 #include <qcoro/qcorotask.h>
 
 #include <algorithm>
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -59,16 +58,10 @@ void clearMessages(QWidget *page)
 QCoro::Task<std::optional<DuplicateProjectAnswer>> askDuplicateOptions(
     QWidget *page, QString name, bool drawing)
 {
-    QPointer<DuplicateProjectDialog> dialog = new DuplicateProjectDialog(name, drawing, page);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    auto answer = std::make_shared<std::optional<DuplicateProjectAnswer>>();
-    QObject::connect(dialog, &QDialog::finished, dialog, [answer, view = dialog.data()](int code) {
-        if (code == QDialog::Accepted)
-            *answer = view->answer();
-    });
-    dialog->open();
-    co_await DialogClosed(dialog);
-    co_return *answer;
+    auto *dialog = new DuplicateProjectDialog(name, drawing, page);
+    auto answering = answerOf<std::optional<DuplicateProjectAnswer>>(
+        dialog, whenAccepted([](DuplicateProjectDialog &view) { return view.answer(); }));
+    co_return co_await std::move(answering);
 }
 
 void showDone(QWidget *page, const QList<Project> &made)

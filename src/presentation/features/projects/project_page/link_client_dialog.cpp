@@ -6,7 +6,7 @@
 #include "l10n/texts/pipeline_project_page.h"
 #include "presentation/common/clients/client_selector_field.h"
 #include "presentation/common/clients/quick_client_create_dialog.h"
-#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/dialogs/dialog_answer.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 
 #include "core/tasks/run_for_owner.h"
@@ -81,13 +81,8 @@ QCoro::Task<std::optional<ProjectClientChoice>> askProjectClient(
     }
     dialog->addAction(texts::cancel(l10n), ui::Dialog::ActionRole::Secondary, QDialog::Rejected)
         ->setObjectName(u"projectClientCancel"_s);
-    dialog->open();
-    auto closing = DialogClosed(dialog.data());
-    co_await std::move(closing);
-    if (!dialog)
-        co_return std::nullopt;
-    const bool picked = dialog->result() == QDialog::Accepted;
-    dialog->deleteLater();
+    auto answering = answerOf<bool>(dialog.data(), finishedAccepted);
+    const bool picked = co_await std::move(answering);
     if (!picked || (!chosen->client && !chosen->account))
         co_return std::nullopt;
     co_return *chosen;

@@ -3,7 +3,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
-#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/dialogs/dialog_answer.h"
 
 #include "ui/buttons/button.h"
 #include "ui/dialog.h"
@@ -37,14 +37,8 @@ QCoro::Task<std::optional<QString>> askProjectText(QWidget *context, ProjectText
         if (allowEmpty || !field->text().trimmed().isEmpty())
             dialog->accept();
     });
-    dialog->open();
+    auto answering = answerOf<std::optional<QString>>(
+        dialog.data(), whenAccepted([field](const QDialog &) { return field->text().trimmed(); }));
     field->lineEdit()->setFocus();
-    auto closing = DialogClosed(dialog.data());
-    co_await std::move(closing);
-    if (!dialog)
-        co_return std::nullopt;
-    const bool saved = dialog->result() == QDialog::Accepted;
-    const QString text = field->text().trimmed();
-    dialog->deleteLater();
-    co_return saved ? std::optional(text) : std::nullopt;
+    co_return co_await std::move(answering);
 }

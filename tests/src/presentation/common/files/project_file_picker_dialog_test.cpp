@@ -22,6 +22,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -106,6 +107,45 @@ TEST_F(FilePickerDialogTest, TicksAcrossOwnersAreHeldToTwentyMegabytes)
     ASSERT_EQ(dialog->selected().size(), 1);
     EXPECT_EQ(dialog->selected().first().id, u"9"_s);
 }
+
+struct PickCase {
+    const char *name;
+    QString button;
+    std::optional<QStringList> picked;
+};
+
+void PrintTo(const PickCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class FilePickerAnswer : public FilePickerDialogTest,
+                         public testing::WithParamInterface<PickCase> { };
+
+TEST_P(FilePickerAnswer, GivesTheTickedFilesOnlyWhenAttached)
+{
+    auto picking = ProjectFilePickerDialog::pick(&window, container,
+        { .projectId = u"p1"_s,
+            .clientId = u"c1"_s,
+            .selection = { stored(u"1"_s, u"plan.pdf"_s, 15LL * 1024 * 1024) } });
+    const QPointer<ProjectFilePickerDialog> dialog = window.findChild<ProjectFilePickerDialog *>();
+    ASSERT_TRUE(dialog);
+    QTest::mouseClick(dialog->findChild<QAbstractButton *>(GetParam().button), Qt::LeftButton);
+    const std::optional<QList<ProjectFile>> picked = testsupport::awaitTask(std::move(picking));
+    std::optional<QStringList> ids;
+    if (picked) {
+        ids.emplace();
+        for (const ProjectFile &file : *picked)
+            ids->append(file.id);
+    }
+    EXPECT_EQ(ids, GetParam().picked);
+    EXPECT_TRUE(testsupport::waitUntil([&dialog] { return !dialog; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, FilePickerAnswer,
+    testing::Values(PickCase { "attach", u"pickerAttach"_s, QStringList { u"1"_s } },
+        PickCase { "close", u"pickerClose"_s, std::nullopt }),
+    [](const testing::TestParamInfo<PickCase> &info) { return std::string(info.param.name); });
 
 TEST_F(FilePickerDialogTest, FoldersOpenAndASearchLooksThroughTheWholeOwner)
 {

@@ -22,7 +22,7 @@
 #include "presentation/common/quotes/pricing_settings_provider.h"
 #include "presentation/common/quotes/quote_lookups_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
-#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/dialogs/dialog_answer.h"
 #include "presentation/common/widgets/status/info_banner.h"
 #include "presentation/common/widgets/status/loading_overlay.h"
 #include "presentation/features/quotes/quote_list/quotes_notifier.h"
@@ -48,16 +48,10 @@ namespace {
 /// Asks for the text of `field` under the dialog; none when it closed otherwise.
 QCoro::Task<std::optional<QString>> askWithComment(QPointer<ui::Dialog> dialog, ui::TextArea *field)
 {
-    dialog->open();
+    auto answering = answerOf<std::optional<QString>>(
+        dialog.data(), whenAccepted([field](const QDialog &) { return field->text(); }));
     field->textEdit()->setFocus();
-    auto closing = DialogClosed(dialog.data());
-    co_await std::move(closing);
-    if (!dialog)
-        co_return std::nullopt;
-    const bool accepted = dialog->result() == QDialog::Accepted;
-    const QString text = field->text();
-    dialog->deleteLater();
-    co_return accepted ? std::optional(text) : std::nullopt;
+    co_return co_await std::move(answering);
 }
 
 QCoro::Task<std::optional<QString>> askAcceptanceComment(QWidget *page, QString explanation)

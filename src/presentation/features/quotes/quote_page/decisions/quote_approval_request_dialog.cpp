@@ -15,7 +15,7 @@
 #include "l10n/texts/quote_page_project_form.h"
 #include "presentation/common/audit/elided_line.h"
 #include "presentation/common/html/html_preview_widget.h"
-#include "presentation/common/widgets/dialogs/awaited_dialog.h"
+#include "presentation/common/widgets/dialogs/dialog_answer.h"
 #include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/common/widgets/images/user_avatar.h"
 #include "presentation/common/widgets/labels/theme_text.h"
@@ -313,5 +313,7 @@ QCoro::Task<std::optional<QuoteApprovalRequest>> QuoteApprovalRequestDialog::ask
         co_return std::nullopt;
     auto *dialog
         = new QuoteApprovalRequestDialog(scope, std::move(quoteId), approvers, context->window());
-    co_return co_await awaitDialogAnswer(dialog, [dialog] { return dialog->request(); });
+    auto answering = answerOf<std::optional<QuoteApprovalRequest>>(
+        dialog, whenAccepted([](QuoteApprovalRequestDialog &view) { return view.request(); }));
+    co_return co_await std::move(answering);
 }

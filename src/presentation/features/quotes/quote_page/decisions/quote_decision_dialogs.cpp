@@ -9,7 +9,7 @@
 #include "l10n/texts/contracts_projects_quote_page.h"
 #include "l10n/texts/quote_approval_sending_lines.h"
 #include "l10n/texts/quote_page_project_form.h"
-#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/dialogs/dialog_answer.h"
 #include "presentation/common/widgets/status/info_banner.h"
 
 #include "ui/buttons/button.h"
@@ -23,17 +23,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-/// Waits for the dialog and gives the field's text when it closed accepted.
-QCoro::Task<std::optional<QString>> answerOf(QPointer<ui::Dialog> dialog, ui::TextArea *field)
+/// Opens the dialog with its field focused and gives the field's text when it closed accepted.
+QCoro::Task<std::optional<QString>> commentOf(ui::Dialog *dialog, ui::TextArea *field)
 {
-    auto closing = DialogClosed(dialog.data());
-    co_await std::move(closing);
-    if (!dialog)
-        co_return std::nullopt;
-    const bool accepted = dialog->result() == QDialog::Accepted;
-    const QString text = field->text();
-    dialog->deleteLater();
-    co_return accepted ? std::optional(text) : std::nullopt;
+    auto answering = answerOf<std::optional<QString>>(
+        dialog, whenAccepted([field](const ui::Dialog &) { return field->text(); }));
+    field->textEdit()->setFocus();
+    co_return co_await std::move(answering);
 }
 
 } // namespace
@@ -65,9 +61,7 @@ QCoro::Task<std::optional<QString>> askApproveComment(QWidget *context)
         ->addAction(
             texts::approveCommission(l10n), ui::Dialog::ActionRole::Primary, QDialog::Accepted)
         ->setObjectName(u"approvalCommentConfirm"_s);
-    dialog->open();
-    field->textEdit()->setFocus();
-    co_return co_await answerOf(dialog, field);
+    co_return co_await commentOf(dialog, field);
 }
 
 QCoro::Task<std::optional<QString>> askRejectionReason(QWidget *context)
@@ -97,7 +91,5 @@ QCoro::Task<std::optional<QString>> askRejectionReason(QWidget *context)
         }
         dialog->accept();
     });
-    dialog->open();
-    field->textEdit()->setFocus();
-    co_return co_await answerOf(dialog, field);
+    co_return co_await commentOf(dialog, field);
 }

@@ -6,7 +6,7 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/quote_approval_sending_lines.h"
 #include "l10n/texts/quote_page_project_form.h"
-#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/dialogs/dialog_answer.h"
 #include "presentation/features/quotes/quote_page/decisions/quote_supersede_terms.h"
 
 #include "ui/buttons/button.h"
@@ -91,14 +91,8 @@ QCoro::Task<std::optional<SupersedeAnswer>> askSupersede(
         ->setObjectName(u"supersedeCancel"_s);
     dialog->addAction(texts::confirm(l10n), ui::Dialog::ActionRole::Primary, QDialog::Accepted)
         ->setObjectName(u"supersedeConfirm"_s);
-    dialog->open();
-    auto closing = DialogClosed(dialog.data());
-    co_await std::move(closing);
-    if (!dialog)
-        co_return std::nullopt;
-    const bool confirmed = dialog->result() == QDialog::Accepted;
-    dialog->deleteLater();
-    if (!confirmed)
+    auto answering = answerOf<bool>(dialog.data(), finishedAccepted);
+    if (!co_await std::move(answering))
         co_return std::nullopt;
     co_return *answer;
 }

@@ -9,7 +9,7 @@
 #include "l10n/texts/departments_discounts_numbering.h"
 #include "l10n/texts/invoices_payments_plans.h"
 #include "l10n/texts/quote_form_list_stage_move.h"
-#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/dialogs/dialog_answer.h"
 #include "presentation/common/widgets/fields/input_formatter_binding.h"
 #include "presentation/common/widgets/fields/numeric_input_formatter.h"
 #include "presentation/common/widgets/labels/theme_text.h"
@@ -162,13 +162,8 @@ QCoro::Task<std::optional<QuoteDiscountAnswer>> askQuoteDiscount(
     });
     refresh();
     value->lineEdit()->setFocus();
-    dialog->open();
-    auto closing = DialogClosed(dialog.data());
-    co_await std::move(closing);
-    if (!dialog)
-        co_return std::nullopt;
-    const int result = dialog->result();
-    dialog->deleteLater();
+    auto answering = answerOf<int>(dialog.data(), finishedCode);
+    const int result = co_await std::move(answering);
     if (result == kDiscountDialogRemove)
         co_return QuoteDiscountAnswer { { std::nullopt, 0, draft->applyToTax } };
     if (result != QDialog::Accepted)

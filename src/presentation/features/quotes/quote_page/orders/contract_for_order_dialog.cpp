@@ -12,7 +12,7 @@
 #include "l10n/texts/quote_form_list_stage_move.h"
 #include "l10n/texts/quote_page_project_form.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
-#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/dialogs/dialog_answer.h"
 #include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/status_badge.h"
@@ -103,14 +103,8 @@ QCoro::Task<std::optional<QString>> askContractForOrder(
         ->addAction(pending ? texts::resendContract(l10n) : texts::sendContract(l10n),
             ui::Dialog::ActionRole::Primary, kContractMain)
         ->setObjectName(u"contractForOrderMain"_s);
-    dialog->open();
-    auto closed = DialogClosed(dialog.data());
-    co_await std::move(closed);
-    if (!dialog)
-        co_return std::nullopt;
-    const int result = dialog->result();
-    dialog->deleteLater();
-    switch (result) {
+    auto answering = answerOf<int>(dialog.data(), finishedCode);
+    switch (co_await std::move(answering)) {
     case kContractView:
         co_return u"view"_s;
     case kContractMain:

@@ -12,7 +12,7 @@
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/projects/contract_provider.h"
 #include "presentation/common/quotes/pricing_settings_provider.h"
-#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/dialogs/dialog_answer.h"
 #include "presentation/features/quotes/quote_page/orders/contract_for_order_dialog.h"
 #include "presentation/features/quotes/quote_page/orders/order_terms.h"
 
@@ -62,13 +62,8 @@ QCoro::Task<std::optional<ContractTemplateOption>> pickContractTemplate(
             row, &ui::ListTile::clicked, dialog, [dialog, i] { dialog->done(10 + int(i)); });
         dialog->contentLayout()->addWidget(row);
     }
-    dialog->open();
-    auto closed = DialogClosed(dialog.data());
-    co_await std::move(closed);
-    if (!dialog)
-        co_return std::nullopt;
-    const int chosen = dialog->result() - 10;
-    dialog->deleteLater();
+    auto answering = answerOf<int>(dialog.data(), finishedCode);
+    const int chosen = co_await std::move(answering) - 10;
     if (chosen < 0 || chosen >= templates.size())
         co_return std::nullopt;
     co_return templates.at(chosen);

@@ -17,7 +17,7 @@
 #include "l10n/texts/quote_page_project_form.h"
 #include "presentation/common/settings/related_settings_menu_button.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
-#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/dialogs/dialog_answer.h"
 #include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/glass_alert.h"
@@ -80,14 +80,9 @@ QWidget *tintedNote(const QString &icon, QRgb tint, const QString &text, const Q
 /// Waits for `dialog` and tells whether it closed with `accepted`.
 QCoro::Task<bool> closedWith(QPointer<ui::Dialog> dialog, int accepted)
 {
-    dialog->open();
-    auto closed = DialogClosed(dialog.data());
-    co_await std::move(closed);
-    if (!dialog)
-        co_return false;
-    const bool yes = dialog->result() == accepted;
-    dialog->deleteLater();
-    co_return yes;
+    auto answering = answerOf<bool>(
+        dialog.data(), [accepted](const QDialog &, int result) { return result == accepted; });
+    co_return co_await std::move(answering);
 }
 
 QString invoicingNote(const AppLocalizations &l10n, const OrderTerms &terms)

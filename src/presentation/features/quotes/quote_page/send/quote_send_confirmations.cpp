@@ -9,7 +9,7 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/quote_page_sending.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
-#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/dialogs/dialog_answer.h"
 #include "presentation/features/quotes/quote_page/lines/quote_unpriced_banner.h"
 
 #include "router/router.h"
@@ -39,14 +39,8 @@ QCoro::Task<int> askSendUnpriced(QWidget *page, const QStringList &labels)
         ->setObjectName(u"send-unpriced-anyway"_s);
     dialog->addAction(texts::catSetPrices(l10n), ui::Dialog::ActionRole::Primary, kSetPrices)
         ->setObjectName(u"send-unpriced-set-prices"_s);
-    dialog->open();
-    auto closing = DialogClosed(dialog.data());
-    co_await std::move(closing);
-    if (!dialog)
-        co_return 0;
-    const int answer = dialog->result();
-    dialog->deleteLater();
-    co_return answer;
+    auto answering = answerOf<int>(dialog.data(), finishedCode);
+    co_return co_await std::move(answering);
 }
 
 } // namespace

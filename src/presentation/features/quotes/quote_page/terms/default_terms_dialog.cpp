@@ -9,7 +9,7 @@
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/quote_page_project_form.h"
 #include "presentation/common/settings/related_settings_menu_button.h"
-#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/dialogs/dialog_answer.h"
 #include "presentation/common/widgets/fields/input_formatter_binding.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 
@@ -256,13 +256,8 @@ QCoro::Task<std::optional<nlohmann::ordered_json>> askDefaultPaymentTerms(
         clear, &ui::IconButton::clicked, dialog, [dialog] { dialog->done(kDefaultTermsCleared); });
     refresh();
 
-    dialog->open();
-    auto closed = DialogClosed(dialog.data());
-    co_await std::move(closed);
-    if (!dialog)
-        co_return std::nullopt;
-    const int result = dialog->result();
-    dialog->deleteLater();
+    auto answering = answerOf<int>(dialog.data(), finishedCode);
+    const int result = co_await std::move(answering);
     if (result == kDefaultTermsCleared)
         co_return DefaultTermsDraft::clearMap();
     if (result != QDialog::Accepted || !draft->type)

@@ -9,7 +9,7 @@
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/quotes/pricing_settings_provider.h"
 #include "presentation/common/session/signed_in_right.h"
-#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/dialogs/dialog_answer.h"
 #include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/quotes/quote_list/quotes_notifier.h"
@@ -93,19 +93,17 @@ QCoro::Task<QuickTermsAnswer> askQuickTerms(QWidget *page, bool mayRemember)
         ->addAction(texts::quickTermsMoreOptions(l10n), ui::Dialog::ActionRole::Secondary,
             QDialog::Rejected)
         ->setObjectName(u"quick-terms-more"_s);
-    dialog->open();
-    auto closing = DialogClosed(dialog.data());
-    co_await std::move(closing);
-    if (!dialog)
-        co_return {};
-    QuickTermsAnswer answer;
-    if (dialog->result() == kChosePayInFull)
-        answer.choice = QuickPaymentTerms::payInFull;
-    else if (dialog->result() == kChoseDeposit50)
-        answer.choice = QuickPaymentTerms::deposit50;
-    answer.remember = remember && remember->checkState() == Qt::Checked;
-    dialog->deleteLater();
-    co_return answer;
+    auto answering
+        = answerOf<QuickTermsAnswer>(dialog.data(), [remember](const QDialog &, int result) {
+              QuickTermsAnswer answer;
+              if (result == kChosePayInFull)
+                  answer.choice = QuickPaymentTerms::payInFull;
+              else if (result == kChoseDeposit50)
+                  answer.choice = QuickPaymentTerms::deposit50;
+              answer.remember = remember && remember->checkState() == Qt::Checked;
+              return answer;
+          });
+    co_return co_await std::move(answering);
 }
 
 nlohmann::ordered_json companyDefaultTerms(

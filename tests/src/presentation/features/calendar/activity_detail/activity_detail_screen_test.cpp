@@ -55,10 +55,12 @@
 #include "ui/list_tile.h"
 #include "ui/map/map_view.h"
 #include "ui/network_image_loader.h"
+#include "ui/pickers/date_picker.h"
 #include "ui/snack_bar.h"
 #include "ui/text_area.h"
 #include "ui/text_field.h"
 
+#include <QCalendarWidget>
 #include <QLineEdit>
 #include <QTimeZone>
 
@@ -496,6 +498,31 @@ TEST_F(ActivityDetailScreenTest, ARefusedSignatureIsReportedAndTheCardStaysUnsig
     EXPECT_NE(window->findChild<QWidget *>(u"signaturePad"_s), nullptr);
     ASSERT_TRUE(backend->startAgain());
     EXPECT_TRUE(stored(activity).value("customer_signature", Json()).is_null());
+}
+
+TEST_F(ActivityDetailScreenTest, TheDayPickedOnTheScheduleCardMovesTheVisitAndACancelMovesNothing)
+{
+    openPage(900, 900);
+    const auto storedDay = [&] {
+        return QString::fromStdString(stored(activity)["scheduled_date"].get<std::string>())
+            .left(10);
+    };
+    const QString before = storedDay();
+    const QDate picked = QDate::currentDate().addDays(3);
+    for (const char *button : { "pickerCancel", "pickerConfirm" }) {
+        press(u"activityDateRowEdit"_s);
+        auto *picker = waitForChild<ui::DatePicker>(u"quickDatePicker"_s);
+        ASSERT_NE(picker, nullptr) << button;
+        picker->calendar()->setSelectedDate(picked);
+        QTest::mouseClick(
+            picker->findChild<QAbstractButton *>(QString::fromLatin1(button)), Qt::LeftButton);
+        ASSERT_TRUE(testsupport::waitUntil(
+            [&] { return window->findChild<ui::DatePicker *>(u"quickDatePicker"_s) == nullptr; }));
+        if (QByteArray(button) == "pickerCancel")
+            EXPECT_EQ(storedDay(), before) << "a cancelled picker moved the visit";
+    }
+    EXPECT_TRUE(testsupport::waitUntil([&] { return storedDay() == picked.toString(Qt::ISODate); }))
+        << storedDay().toStdString();
 }
 
 TEST_F(ActivityDetailScreenTest, TheNotesAreEditedFromTheirCardAndUnchangedOnesAreNotSent)

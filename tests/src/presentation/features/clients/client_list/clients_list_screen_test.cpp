@@ -495,6 +495,63 @@ INSTANTIATE_TEST_SUITE_P(Modes, ClientsListNextPage,
     testing::Values(ListViewMode::table, ListViewMode::cards),
     [](const auto &info) { return info.param == ListViewMode::table ? "table" : "cards"; });
 
+class ClientsListNextPageLooks : public ClientsListNextPage { };
+
+TEST_F(ClientsListNextPageLooks, AFailedLaterPageReadsWholeInEachLanguageWideAndNarrow)
+{
+    for (int i = 0; i < 60; ++i)
+        client(
+            Json { { "name", QString(u"Client %1"_s).arg(i, 3, 10, QChar(u'0')).toStdString() } });
+    container.read(dioProvider)->addInterceptor(std::make_shared<LaterPagesRefused>());
+    QString englishMessage;
+    QString englishRetry;
+    for (const char *language : { "en", "pt_BR", "es" }) {
+        for (const QSize size : { QSize(500, 900), QSize(1280, 720) }) {
+            const QString label
+                = u"%1 at %2"_s.arg(QString::fromLatin1(language)).arg(size.width());
+            appRouter.reset();
+            delete window;
+            window = nullptr;
+            // The list starts over, so that its failure is met in this window's language.
+            container.invalidate(paginatedClientsProvider);
+            ClientsListScreen *screen = openList(50, QLocale(QString::fromLatin1(language)), size);
+            ASSERT_NE(screen, nullptr) << label.toStdString();
+            const ListViewMode mode
+                = size.width() < 600 ? ListViewMode::cards : ListViewMode::table;
+            ASSERT_NO_FATAL_FAILURE(showMode(screen, mode));
+            QScrollBar *bar = listBar(mode);
+            bar->setValue(bar->maximum());
+            ASSERT_TRUE(testsupport::waitUntil([&] { return shows("clientsNextPageRetry"); }))
+                << label.toStdString();
+            // The row stands under the last rows: the end of the list brings it into view.
+            ASSERT_TRUE(testsupport::waitUntil([&] {
+                bar = listBar(mode);
+                bar->setValue(bar->maximum());
+                return !shownNamed<QWidget>("clientsNextPage")->visibleRegion().isEmpty();
+            })) << label.toStdString();
+            ASSERT_TRUE(testsupport::finishAnimations(*window));
+            auto *message = shownNamed<QLabel>("clientsNextPageError");
+            auto *retry = shownNamed<QAbstractButton>("clientsNextPageRetry");
+            ASSERT_TRUE(message && retry);
+            EXPECT_GE(message->height(), message->heightForWidth(message->width()))
+                << label.toStdString() << ": the failure's words are cut";
+            EXPECT_GE(retry->width(), retry->sizeHint().width())
+                << label.toStdString() << ": the button's words are cut";
+            EXPECT_LE(retry->mapTo(window, QPoint(retry->width(), 0)).x(), window->width())
+                << label.toStdString();
+            if (englishMessage.isEmpty()) {
+                englishMessage = message->text();
+                englishRetry = retry->text();
+            } else if (QString::fromLatin1(language) != u"en"_s) {
+                EXPECT_NE(message->text(), englishMessage) << label.toStdString();
+                EXPECT_NE(retry->text(), englishRetry) << label.toStdString();
+            }
+            render(u"clients-list-next-page-failed-%1-%2"_s.arg(
+                QString::fromLatin1(language), QString::number(size.width())));
+        }
+    }
+}
+
 TEST_F(ClientsList, FarCardsAreRemovedAndScrollingBackBuildsThemAgain)
 {
     for (int i = 0; i < 50; ++i)

@@ -13,9 +13,11 @@
 
 #include "http/response.h"
 #include "ui/modal_overlay.h"
+#include "ui/pickers/date_picker.h"
 #include "ui/text_field.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMimeData>
@@ -288,6 +290,35 @@ TEST_F(ProjectFormScreens, SavingWithoutATypeEasesTheTypesCardToTheTop)
     click(u"saveButton"_s);
     ASSERT_TRUE(testsupport::waitUntil([&] { return bar->value() == top; }));
     EXPECT_TRUE(get(u"/projects"_s).empty());
+}
+
+TEST_F(ProjectFormScreens, TheDeadlinePickedIsKeptAndACancelledPickerChangesNothing)
+{
+    openAlone(QLocale(QLocale::English), QSize(1280, 720));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return form() && form()->formState().client; }));
+    const auto deadlineDay = [&]() -> std::optional<QDate> {
+        const std::optional<DateTime> &deadline = form()->formState().deadline;
+        if (!deadline)
+            return std::nullopt;
+        return deadline->toLocal().toQDateTime().date();
+    };
+    const std::optional<QDate> before = deadlineDay();
+    const QDate picked = QDate::currentDate().addDays(20);
+    ASSERT_NE(before, picked);
+    for (const char *button : { "pickerCancel", "pickerConfirm" }) {
+        click(u"projectFormDeadlinePick"_s);
+        ui::DatePicker *picker = nullptr;
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            picker = window->findChild<ui::DatePicker *>();
+            return picker && picker->isVisible();
+        })) << button;
+        picker->calendar()->setSelectedDate(picked);
+        click(QString::fromLatin1(button));
+        ASSERT_TRUE(testsupport::waitUntil([&] { return !window->findChild<ui::DatePicker *>(); }));
+        if (QByteArray(button) == "pickerCancel")
+            EXPECT_EQ(deadlineDay(), before) << "a cancelled picker changed the deadline";
+    }
+    EXPECT_EQ(deadlineDay(), picked);
 }
 
 TEST_F(ProjectFormScreens, AnEditRenamesTheAreasOfTheLatestCountertopDrawing)

@@ -3,6 +3,9 @@
 
 #include "project_page_fixture.h"
 
+#include "ui/pickers/date_picker.h"
+
+#include <QCalendarWidget>
 #include <QDate>
 #include <QLabel>
 #include <QScrollArea>
@@ -96,6 +99,38 @@ TEST_F(ProjectTasks, TheCheckCompletesAnOpenTaskAndReopensACompletedOne)
         return !shown<QWidget>(u"projectTasksCompletedHeader"_s)
             && shownTitles() == QStringList { u"Order handles"_s };
     }));
+}
+
+TEST_F(ProjectTasks, TheDueDateChangesToTheDayPickedAndStaysWhenThePickerIsCancelled)
+{
+    const QString task = addTask("Order handles", 3);
+    openTasksTab();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return rowOf(task); }));
+    const auto storedDue = [&] {
+        const Json stored
+            = testsupport::awaitTask(container.read(apiClientProvider)->get(u"/tasks/"_s + task))
+                  .data["data"];
+        return QString::fromStdString(stored["due_date"].get<std::string>()).left(10);
+    };
+    const QString before = storedDue();
+    const QDate picked = QDate::currentDate().addDays(5);
+    for (const char *button : { "pickerCancel", "pickerConfirm" }) {
+        QTest::mouseClick(rowOf(task)->findChild<QLabel *>(u"projectTaskDue"_s), Qt::LeftButton);
+        ui::DatePicker *picker = nullptr;
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            return (picker = shown<ui::DatePicker>(u"projectTaskDuePicker"_s)) != nullptr;
+        })) << button;
+        picker->calendar()->setSelectedDate(picked);
+        QTest::mouseClick(
+            picker->findChild<QAbstractButton *>(QString::fromLatin1(button)), Qt::LeftButton);
+        ASSERT_TRUE(testsupport::waitUntil(
+            [&] { return !shown<ui::DatePicker>(u"projectTaskDuePicker"_s); }));
+        testsupport::runQueuedWork();
+        if (QByteArray(button) == "pickerCancel")
+            EXPECT_EQ(storedDue(), before) << "a cancelled picker changed the date";
+    }
+    EXPECT_TRUE(testsupport::waitUntil([&] { return storedDue() == picked.toString(Qt::ISODate); }))
+        << storedDue().toStdString();
 }
 
 } // namespace projecttaskstest
