@@ -539,6 +539,12 @@ TEST_F(ClientsListNextPageLooks, AFailedLaterPageReadsWholeInEachLanguageWideAnd
                 << label.toStdString() << ": the button's words are cut";
             EXPECT_LE(retry->mapTo(window, QPoint(retry->width(), 0)).x(), window->width())
                 << label.toStdString();
+            // A wide table has room for each heading whole, in every language.
+            if (mode == ListViewMode::table)
+                for (auto *heading :
+                    shownNamed<QWidget>("virtualTableHeader")->findChildren<ElidedLine *>())
+                    EXPECT_EQ(heading->text(), heading->fullText())
+                        << label.toStdString() << ": a heading is cut";
             if (englishMessage.isEmpty()) {
                 englishMessage = message->text();
                 englishRetry = retry->text();
