@@ -103,6 +103,8 @@ protected:
 
     PaymentTermsField *showField(const QString &term)
     {
+        // A window shown before goes with its language, which would outlive the test.
+        delete window;
         window = new QWidget;
         new LocalizationScope(window, QLocale(QLocale::English)); // the window owns it
         window->resize(520, 600);
