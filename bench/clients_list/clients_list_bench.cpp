@@ -35,6 +35,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -85,8 +86,10 @@ void seed(StandInShop &shop)
 
 // Runs the event loop until more than `answers` answers came and none is in flight, and what
 // they posted ran, the widgets a rebuilt list let go deleted as the application's own loop
-// deletes them after each turn; whether that happened in time.
-bool settleAfter(const ReplyClock &replies, int answers)
+// deletes them after each turn, and `shown` holds when given: an answer reaches the list a few
+// turns after it arrives; whether that happened in time.
+bool settleAfter(
+    const ReplyClock &replies, int answers, const std::function<bool()> &shown = nullptr)
 {
     QElapsedTimer limit;
     limit.start();
@@ -96,7 +99,7 @@ bool settleAfter(const ReplyClock &replies, int answers)
             continue;
         QApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (replies.inFlight == 0)
+        if (replies.inFlight == 0 && (!shown || shown()))
             return true;
     }
     return false;
@@ -192,10 +195,14 @@ bool loadEveryPage(SignedInWindow &app, ClientsListScreen &screen, const ReplyCl
         if (!bar)
             return false;
         const int answers = replies.answers;
+        const qsizetype listed = screen.shownClients().size();
         // A list put back at its end asks for nothing until the bar moves.
         bar->setValue(bar->maximum() - 1);
         bar->setValue(bar->maximum());
-        if (!settleAfter(replies, answers)) {
+        // Until the page is in the list: the next scroll would otherwise come before it, and
+        // its rows be timed from the next page's answer.
+        if (!settleAfter(replies, answers,
+                [&screen, listed] { return screen.shownClients().size() > listed; })) {
             std::printf(
                 "stopped at %lld clients\n", static_cast<long long>(screen.shownClients().size()));
             return false;

@@ -119,7 +119,8 @@ void VirtualTableBody::paintEvent(QPaintEvent *event)
 void VirtualTableBody::resizeEvent(QResizeEvent *event)
 {
     QAbstractScrollArea::resizeEvent(event);
-    if (viewport()->width() != _builtWidth) {
+    const bool newWidth = viewport()->width() != _builtWidth;
+    if (newWidth) {
         // New column widths: every built row is measured again.
         for (auto &[row, widget] : _built)
             widget->deleteLater();
@@ -128,7 +129,9 @@ void VirtualTableBody::resizeEvent(QResizeEvent *event)
         emit rowWidthChanged(_builtWidth);
     }
     updateOffsets();
-    updateRows();
+    // A change of height alone (a line shown or hidden under the table while a page loads)
+    // costs the rows that come into view; the margin is built by the scroll that nears it.
+    updateRows(newWidth ? Reach::margin : Reach::view);
 }
 
 QWidget *VirtualTableBody::buildRow(int row)

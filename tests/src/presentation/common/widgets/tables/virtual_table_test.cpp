@@ -186,6 +186,44 @@ TEST_F(Table, RowsAddedUnderTheViewBuildThoseInViewAndTheNextScrollTheMargin)
         EXPECT_GE(row, 20);
 }
 
+// A line shown or hidden under the table while a page loads changes its height alone.
+TEST_F(Table, AChangeOfHeightAloneBuildsOnlyTheRowsThatComeIntoView)
+{
+    for (const int change : { 20, -20, 120 }) {
+        SCOPED_TRACE(change);
+        VirtualTable *made = table(20);
+        QScrollBar *bar = made->body()->verticalScrollBar();
+        bar->setValue(bar->maximum());
+        testsupport::runQueuedWork();
+        made->grow(70);
+        testsupport::runQueuedWork();
+        const QList<int> before = made->builtRows();
+        asked.clear();
+
+        made->resize(made->width(), made->height() + change);
+        testsupport::runQueuedWork();
+        const int viewHeight = made->body()->viewport()->height();
+        for (const int row : asked)
+            EXPECT_LT(made->rowWidget(row)->geometry().top(), viewHeight)
+                << "row " << row << " is under the view and was built with the new height";
+        for (const int row : before)
+            EXPECT_NE(made->rowWidget(row), nullptr) << "row " << row << " was let go";
+        delete made;
+    }
+}
+
+TEST_F(Table, ANewWidthMeasuresTheRowsAgainWithTheirMargin)
+{
+    VirtualTable *made = table(200);
+    asked.clear();
+    made->resize(made->width() - 100, made->height());
+    testsupport::runQueuedWork();
+    int under = 0;
+    for (const int row : asked)
+        under += made->rowWidget(row)->geometry().top() >= made->body()->viewport()->height();
+    EXPECT_GT(under, 0) << "the margin under the view was not built again";
+}
+
 TEST_F(Table, OddRowsAreShadedAndSelectionWins)
 {
     selected = { 3 };
