@@ -36,9 +36,7 @@ public:
 
     void read(const ScreenViewPreferences &preferences)
     {
-        _stored = preferences.listModes.contains(_screen)
-            ? std::optional(preferences.listModes.value(_screen))
-            : std::nullopt;
+        _preferences = preferences;
         tell();
     }
 
@@ -69,11 +67,11 @@ private:
 
     void tell()
     {
-        if (!_shown || !_stored)
+        if (!_shown || !_preferences)
             return;
         if (!_window)
             follow(_page->window());
-        const ListViewMode mode = _stored->value_or(listViewModeForWidth(_window->width()));
+        const ListViewMode mode = listViewModeOf(*_preferences, _screen, _window->width());
         if (mode == _told)
             return;
         _told = mode;
@@ -85,8 +83,8 @@ private:
     ListViewScreen _screen;
     std::function<void(ListViewMode)> _onMode;
     bool _shown;
-    // Empty until the preferences are read; then the screen's stored choice, if any.
-    std::optional<std::optional<ListViewMode>> _stored;
+    // Empty until the preferences are read.
+    std::optional<ScreenViewPreferences> _preferences;
     std::optional<ListViewMode> _told;
 };
 

@@ -3,7 +3,6 @@
 #include "presentation/common/audit/elided_line.h"
 #include "presentation/common/tables/table_cell_text.h"
 #include "presentation/common/widgets/labels/theme_text.h"
-#include "presentation/common/widgets/tables/virtual_table_row.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -32,14 +31,6 @@ QLabel *tableHeaderText(const QString &text, Qt::Alignment alignment)
     label->setAlignment(alignment | Qt::AlignVCenter);
     keepMutedText(label);
     return label;
-}
-
-int columnWidthFitting(const QLabel *heading, int width)
-{
-    const auto *elided = qobject_cast<const ElidedLine *>(heading);
-    const QString text = elided ? elided->fullText() : heading->text();
-    const int padding = width - VirtualTableRow::innerWidth(width);
-    return qMax(width, heading->fontMetrics().horizontalAdvance(text) + padding);
 }
 
 QWidget *tableCellRow(const QList<QWidget *> &parts, int stretchAt)

@@ -12,9 +12,6 @@ class QWidget;
 [[nodiscard]] QLabel *tableCellText(const QString &text, bool semiBold = false);
 /// A column's heading: semi-bold muted text, cut with an ellipsis when wider than its column.
 [[nodiscard]] QLabel *tableHeaderText(const QString &text, Qt::Alignment alignment = Qt::AlignLeft);
-/// The width of a column of at least `width` that shows its whole `heading` (a language's
-/// heading may be longer than the column was made for).
-[[nodiscard]] int columnWidthFitting(const QLabel *heading, int width);
 /// The parts side by side in one cell; the part at `stretchAt` takes the room left, or, for -1,
 /// the room stays after the last part.
 [[nodiscard]] QWidget *tableCellRow(const QList<QWidget *> &parts, int stretchAt);

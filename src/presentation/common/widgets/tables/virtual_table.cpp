@@ -75,6 +75,17 @@ QFont headerFont()
     return theme.font(theme.text.bodySmall.withWeight(600));
 }
 
+// A fixed column is at least as wide as its heading in the page's language, which may be longer
+// than the column was made for.
+void widenToItsHeading(VirtualTableColumn &column, const QWidget *header)
+{
+    const auto *heading = qobject_cast<const QLabel *>(header);
+    if (!column.width || !heading)
+        return;
+    const int padding = *column.width - VirtualTableRow::innerWidth(*column.width);
+    column.width = qMax(*column.width, heading->sizeHint().width() + padding);
+}
+
 } // namespace
 
 QList<int> virtualTableColumnWidths(const QList<VirtualTableColumn> &columns, int width)
@@ -143,11 +154,12 @@ VirtualTable::VirtualTable(VirtualTableOptions options, QWidget *parent)
     column->setSpacing(0);
 
     QList<QWidget *> headers;
-    for (const VirtualTableColumn &c : _options.columns) {
+    for (VirtualTableColumn &c : _options.columns) {
         QWidget *header = c.header ? c.header : new QWidget;
         header->setFont(headerFont());
         if (auto *label = qobject_cast<QLabel *>(header))
             label->setTextFormat(Qt::PlainText);
+        widenToItsHeading(c, header);
         headers << header;
     }
     auto *headerRow = new VirtualTableRow(headers, virtualTableColumnWidths(_options.columns, 0));

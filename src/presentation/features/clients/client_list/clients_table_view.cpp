@@ -116,12 +116,11 @@ ClientsTableView::ClientsTableView(state::PagedItems<Client> clients, QStringLis
     auto *selectAll = new SelectAllCheckbox(
         selectedRows(), int(_clients.size()), [this](bool checked) { emit allChecked(checked); });
     selectAll->setObjectName(u"clientsSelectAll"_s);
-    QLabel *projects = tableHeaderText(texts::projects(l10n), Qt::AlignRight);
-    const int projectsWidth = columnWidthFitting(projects, kClientProjectsColumn);
     VirtualTableOptions options;
     if (_narrow)
         options.columns = { { selectAll, kClientCheckColumn, 0 },
-            { tableHeaderText(texts::name(l10n)), std::nullopt, 1 }, { projects, projectsWidth, 0 },
+            { tableHeaderText(texts::name(l10n)), std::nullopt, 1 },
+            { tableHeaderText(texts::projects(l10n), Qt::AlignRight), kClientProjectsColumn, 0 },
             { nullptr, kClientCheckColumn, 0 } };
     else
         options.columns = { { selectAll, kClientCheckColumn, 0 },
@@ -129,7 +128,8 @@ ClientsTableView::ClientsTableView(state::PagedItems<Client> clients, QStringLis
             { tableHeaderText(texts::type(l10n)), kClientTypeColumn, 0 },
             { tableHeaderText(u"Email"_s), std::nullopt, 3 },
             { tableHeaderText(texts::phone(l10n)), std::nullopt, 2 },
-            { tableHeaderText(texts::city(l10n)), std::nullopt, 2 }, { projects, projectsWidth, 0 },
+            { tableHeaderText(texts::city(l10n)), std::nullopt, 2 },
+            { tableHeaderText(texts::projects(l10n), Qt::AlignRight), kClientProjectsColumn, 0 },
             { tableHeaderText(texts::tags(l10n)), std::nullopt, 2 },
             { nullptr, kClientCheckColumn, 0 } };
     options.rowCount = int(_clients.size());
