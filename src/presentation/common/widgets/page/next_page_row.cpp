@@ -34,13 +34,14 @@ NextPageRow::NextPageRow(const QString &name, std::function<void()> retry, QWidg
     setVisible(false);
 }
 
-void NextPageRow::setStatus(bool loading, const std::exception_ptr &failure)
+void NextPageRow::setStatus(bool loading, const std::exception_ptr &failure, bool pagesLeft)
 {
     const std::exception_ptr shown = loading ? nullptr : failure;
-    if (loading == _loading && shown == _failure)
+    if (loading == _loading && shown == _failure && pagesLeft == _pagesLeft)
         return;
     _loading = loading;
     _failure = shown;
+    _pagesLeft = pagesLeft;
     rebuild();
 }
 
@@ -60,7 +61,14 @@ void NextPageRow::rebuild()
         _content->deleteLater();
         _content = nullptr;
     }
-    setVisible(_loading || _failure);
+    setVisible(_loading || _failure || _pagesLeft);
+    // The loader's room, whether it shows or not; a failure's words take what they need.
+    if (_failure) {
+        setMinimumHeight(0);
+        setMaximumHeight(QWIDGETSIZE_MAX);
+    } else {
+        setFixedHeight(kNextPageLoaderSize);
+    }
     if (_loading) {
         auto *loader = new AppLoader(kNextPageLoaderSize);
         loader->setObjectName(_name + u"LoadingMore"_s);

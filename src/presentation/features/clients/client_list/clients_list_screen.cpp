@@ -426,8 +426,9 @@ void ClientsListScreen::renderList()
     if (!extendList(wanted))
         rebuildList(wanted);
     _shown = std::move(wanted);
-    _nextPage->setStatus(
-        _clients.nextPage() == state::NextPage::loading, _clients.nextPageFailure());
+    const auto notifier = _scope.notifier(paginatedClientsProvider);
+    _nextPage->setStatus(_clients.nextPage() == state::NextPage::loading,
+        _clients.nextPageFailure(), notifier->currentPage() < notifier->lastPage());
 }
 
 ClientsListScreen::ShownList ClientsListScreen::shownListNow() const

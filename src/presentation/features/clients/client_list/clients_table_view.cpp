@@ -15,7 +15,6 @@
 #include "presentation/common/widgets/fields/select_all_checkbox.h"
 #include "presentation/common/widgets/images/user_avatar.h"
 #include "presentation/common/widgets/labels/pill_label.h"
-#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/inactive_badge.h"
 #include "presentation/common/widgets/tables/virtual_table.h"
 #include "presentation/common/widgets/tables/virtual_table_row.h"
@@ -24,8 +23,6 @@
 #include "ui/buttons/icon_button.h"
 #include "ui/theme.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -87,18 +84,10 @@ QWidget *clientNameCell(const Client &client, bool quickBooksConnected, QWidget 
     return tableCellRow(parts, 1);
 }
 
-QWidget *emailCell(const Client &client)
+// A cell of plain text, painted by its row.
+VirtualTableCell plainText(const QString &text, Qt::Alignment alignment = Qt::AlignLeft)
 {
-    auto *email = new ElidedLine(client.email.value_or(QString()));
-    email->setObjectName(u"clientRowEmail"_s);
-    return email;
-}
-
-QWidget *phoneCell(const Client &client)
-{
-    QLabel *phone = tableCellText(client.phone ? PhoneFormatter::format(client.phone) : QString());
-    phone->setObjectName(u"clientRowPhone"_s);
-    return phone;
+    return { .text = { .text = text, .alignment = alignment } };
 }
 
 } // namespace
@@ -133,7 +122,7 @@ ClientsTableView::ClientsTableView(state::PagedItems<Client> clients, QStringLis
             { tableHeaderText(texts::tags(l10n)), std::nullopt, 2 },
             { nullptr, kClientCheckColumn, 0 } };
     options.rowCount = int(_clients.size());
-    options.cellsBuilder = [this](int row) { return cells(row); };
+    options.paintedCellsBuilder = [this](int row) { return cells(row); };
     options.onRowTap = [this](int row) { emit clientOpened(_clients.at(row)); };
     options.onRowContextMenu
         = [this](int row, const QPoint &at) { emit clientMenuRequested(_clients.at(row), at); };
@@ -157,7 +146,7 @@ int ClientsTableView::selectedRows() const
         [this](const Client &client) { return _selectedIds.contains(client.id); }));
 }
 
-QList<QWidget *> ClientsTableView::cells(int row) const
+QList<VirtualTableCell> ClientsTableView::cells(int row) const
 {
     if (row < 0 || row >= _clients.size())
         return {};
@@ -168,10 +157,8 @@ QList<QWidget *> ClientsTableView::cells(int row) const
         [self, id = client.id](bool checked) { emit self->checkChanged(id, checked); },
         _selectedIds.contains(client.id));
     check->setObjectName(u"clientRowCheck"_s);
-    QLabel *projects
-        = tableCellText(u"%1/%2"_s.arg(client.activeProjectsCount).arg(client.projectsCount));
-    projects->setObjectName(u"clientRowProjects"_s);
-    projects->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    const VirtualTableCell projects = plainText(
+        u"%1/%2"_s.arg(client.activeProjectsCount).arg(client.projectsCount), Qt::AlignRight);
     auto *menu = new ui::IconButton(u"more_vert"_s);
     menu->setObjectName(u"clientRowActions"_s);
     menu->setIconSize(QSize(kClientMenuIcon, kClientMenuIcon));
@@ -183,11 +170,14 @@ QList<QWidget *> ClientsTableView::cells(int row) const
         // Only dealers are marked: a customer chip on every row would take the name's room.
         QWidget *dealer
             = client.type == ClientType::Dealer ? clientTypeChip(client, l10n) : nullptr;
-        return { check, clientNameCell(client, _quickBooksConnected, dealer), projects, menu };
+        return { { check }, { clientNameCell(client, _quickBooksConnected, dealer) }, projects,
+            { menu } };
     }
-    QWidget *tags = client.tags.isEmpty() ? static_cast<QWidget *>(tableCellText(QString()))
-                                          : new ClientTagsDisplay(l10n, client.tags);
-    return { check, clientNameCell(client, _quickBooksConnected, nullptr),
-        clientTypeChip(client, l10n), emailCell(client), phoneCell(client),
-        tableCellText(client.city.value_or(QString())), projects, tags, menu };
+    const VirtualTableCell tags = client.tags.isEmpty()
+        ? plainText(QString())
+        : VirtualTableCell { .widget = new ClientTagsDisplay(l10n, client.tags) };
+    return { { check }, { clientNameCell(client, _quickBooksConnected, nullptr) },
+        { clientTypeChip(client, l10n) }, plainText(client.email.value_or(QString())),
+        plainText(client.phone ? PhoneFormatter::format(client.phone) : QString()),
+        plainText(client.city.value_or(QString())), projects, tags, { menu } };
 }

@@ -271,9 +271,15 @@ bool ProjectsListScreen::extendGrid(const state::AsyncValue<state::PagedItems<Pr
     *_shown = projects;
     if (grew)
         _grid->setItemCount(int(projects.size()));
-    _nextPage->setStatus(
-        projects.nextPage() == state::NextPage::loading, projects.nextPageFailure());
+    showNextPage(projects);
     return true;
+}
+
+void ProjectsListScreen::showNextPage(const state::PagedItems<Project> &projects)
+{
+    const auto notifier = _scope.notifier(paginatedProjectsProvider);
+    _nextPage->setStatus(projects.nextPage() == state::NextPage::loading,
+        projects.nextPageFailure(), notifier->currentPage() < notifier->lastPage());
 }
 
 QWidget *ProjectsListScreen::buildGrid(const state::PagedItems<Project> &projects)
@@ -298,8 +304,7 @@ QWidget *ProjectsListScreen::buildGrid(const state::PagedItems<Project> &project
         const auto notifier = _scope.notifier(paginatedProjectsProvider);
         runForOwner(this, [notifier] { return notifier->retryNextPage(); });
     });
-    _nextPage->setStatus(
-        projects.nextPage() == state::NextPage::loading, projects.nextPageFailure());
+    showNextPage(projects);
     auto *box = new QWidget;
     ui::column(box, 0, { grid, _nextPage })->setStretchFactor(grid, 1);
     if (QScrollArea *scroll = grid->scrollArea()) {

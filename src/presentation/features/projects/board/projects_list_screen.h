@@ -55,6 +55,8 @@ private:
     /// Shows `value` in the grid shown when it only adds to what the grid shows; false when the
     /// grid must be built again.
     bool extendGrid(const state::AsyncValue<state::PagedItems<Project>> &value);
+    /// The row under the tiles: the next page loading or failed, and whether pages are left.
+    void showNextPage(const state::PagedItems<Project> &projects);
     [[nodiscard]] QWidget *buildGrid(const state::PagedItems<Project> &projects);
     [[nodiscard]] QWidget *buildTile(const Project &project);
     void openStatusMenu();

@@ -1,4 +1,5 @@
 #include "core/network/api_client.h"
+#include "core/utils/phone_formatter.h"
 #include "core/utils/time/clock_timer.h"
 #include "presentation/common/audit/elided_line.h"
 #include "presentation/common/clients/client_avatar_button.h"
@@ -12,6 +13,7 @@
 #include "presentation/common/widgets/labels/highlighted_text.h"
 #include "presentation/common/widgets/tables/virtual_table.h"
 #include "presentation/common/widgets/tables/virtual_table_body.h"
+#include "presentation/common/widgets/tables/virtual_table_row.h"
 #include "presentation/features/clients/client_list/client_delete_dialog.h"
 #include "presentation/features/clients/client_list/clients_list_screen.h"
 #include "presentation/features/clients/client_list/paginated_clients_notifier.h"
@@ -37,6 +39,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
@@ -238,17 +241,30 @@ protected:
         return values;
     }
 
+    /// The table row that shows the client's name.
+    [[nodiscard]] VirtualTableRow *tableRowOf(const QString &clientName) const
+    {
+        auto *actions = inRowOf<QWidget>(clientName, "clientRowActions");
+        for (QWidget *up = actions; up; up = up->parentWidget())
+            if (auto *row = qobject_cast<VirtualTableRow *>(up))
+                return row;
+        return nullptr;
+    }
+
     /// The e-mail, the phone and the city of Blue Oak's row stand on one line; headings and
     /// type chips too long for their columns end in an ellipsis, whole in their tooltips.
     void expectRowTextsOnOneLine()
     {
-        QLabel *email = nullptr;
-        ASSERT_TRUE(testsupport::waitUntil(
-            [&] { return (email = inRowOf<QLabel>(u"Blue Oak"_s, "clientRowEmail")) != nullptr; }));
-        auto *phone = inRowOf<QLabel>(u"Blue Oak"_s, "clientRowPhone");
-        ASSERT_NE(phone, nullptr);
-        EXPECT_EQ(email->geometry().top(), phone->geometry().top());
-        EXPECT_EQ(email->geometry().height(), phone->geometry().height());
+        VirtualTableRow *row = nullptr;
+        ASSERT_TRUE(testsupport::waitUntil([&] { return (row = tableRowOf(u"Blue Oak"_s)); }));
+        // The wide row's e-mail, phone and city.
+        EXPECT_EQ(row->cellText(3), u"orders@blueoak.com"_s);
+        EXPECT_EQ(row->cellText(4), PhoneFormatter::format(u"5125550100"_s));
+        EXPECT_EQ(row->cellText(5), u"Austin"_s);
+        for (const int column : { 4, 5 }) {
+            EXPECT_EQ(row->cellRect(column).top(), row->cellRect(3).top()) << column;
+            EXPECT_EQ(row->cellRect(column).height(), row->cellRect(3).height()) << column;
+        }
     }
 
     /// Every heading of the table and every type chip shows its whole text, or ends in an
@@ -280,10 +296,20 @@ protected:
                 heading = label;
         ASSERT_NE(heading, nullptr);
         const int end = heading->mapTo(table, QPoint(heading->width(), 0)).x();
-        for (auto *cell : window->findChildren<QLabel *>(u"clientRowProjects"_s))
-            if (cell->isVisible())
-                EXPECT_EQ(cell->mapTo(table, QPoint(cell->width(), 0)).x(), end)
-                    << cell->text().toStdString();
+        const QList<VirtualTableRow *> rows
+            = table->body()->viewport()->findChildren<VirtualTableRow *>(
+                Qt::FindDirectChildrenOnly);
+        ASSERT_FALSE(rows.isEmpty());
+        for (VirtualTableRow *row : rows) {
+            if (!row->isVisible())
+                continue;
+            // The projects: the third column of a narrow row, the seventh of a wide one.
+            const int projects = row->cellCount() == 4 ? 2 : 6;
+            ASSERT_TRUE(row->paintsCell(projects));
+            const QRect cell = row->cellRect(projects);
+            EXPECT_EQ(row->mapTo(table, QPoint(cell.right() + 1, 0)).x(), end)
+                << row->cellText(projects).toStdString();
+        }
     }
 
     /// Whether the empty view on screen offers any button.
@@ -444,6 +470,61 @@ public:
     bool refusing = true;
     int asked = 0;
 };
+
+// The heights a widget took, one per resize.
+class HeightLog final : public QObject {
+public:
+    explicit HeightLog(QWidget *watched) { watched->installEventFilter(this); }
+    QList<int> heights;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize)
+            heights.append(static_cast<QResizeEvent *>(event)->size().height());
+        return false;
+    }
+};
+
+// While pages are left, the line under the rows keeps its room: a page asked for and its coming
+// leave the list's height alone, which would otherwise be laid out and painted whole at each
+// page. The last page takes the room back.
+TEST_P(ClientsListNextPage, KeepsTheListsHeightWhileAPageLoadsAndComes)
+{
+    for (int i = 0; i < 120; ++i)
+        client(
+            Json { { "name", QString(u"Client %1"_s).arg(i, 3, 10, QChar(u'0')).toStdString() } });
+    ClientsListScreen *screen = openList(50);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NO_FATAL_FAILURE(showMode(screen, GetParam()));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return topmostInView(GetParam()); }));
+    QWidget *area = listBar(GetParam())->parentWidget()->parentWidget();
+    ASSERT_NE(qobject_cast<QAbstractScrollArea *>(area), nullptr);
+    // Once the table's heading has its height.
+    testsupport::runQueuedWork();
+    const int before = area->height();
+    HeightLog resized(area);
+    QScrollBar *bar = listBar(GetParam());
+    bar->setValue(bar->maximum());
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return screen->shownClients().size() == 100 && !notifier().isLoadingMore();
+    })) << screen->shownClients().size();
+    testsupport::runQueuedWork();
+    EXPECT_TRUE(resized.heights.isEmpty())
+        << "the list's height changed: "
+        << testing::PrintToString(std::vector<int>(resized.heights.begin(), resized.heights.end()));
+    EXPECT_EQ(area->height(), before);
+    EXPECT_TRUE(shows("clientsNextPage")) << "the room under the rows went";
+    EXPECT_FALSE(shows("clientsLoadingMore"));
+
+    bar = listBar(GetParam());
+    bar->setValue(bar->maximum());
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return screen->shownClients().size() == 120 && !notifier().isLoadingMore();
+    })) << screen->shownClients().size();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !shows("clientsNextPage"); }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return area->height() > before; }));
+}
 
 TEST_P(ClientsListNextPage, ALaterPageThatFailsShowsWhyUnderTheRowsAndRetryLoadsIt)
 {
