@@ -22,7 +22,7 @@ quint64 PageCursor::reset()
 
 std::optional<int> PageCursor::takeNextPage()
 {
-    if (_loadingMore || _currentPage >= _lastPage)
+    if (_loadingMore || !pagesLeft())
         return std::nullopt;
     _loadingMore = true;
     return _currentPage + 1;

@@ -38,6 +38,8 @@ public:
     /// The page after the last one loaded, marked as loading; none while one is loading or when
     /// the last page is loaded.
     std::optional<int> takeNextPage();
+    /// Whether pages are left after the last one loaded.
+    [[nodiscard]] bool pagesLeft() const { return _currentPage < _lastPage; }
     /// A page of the current generation arrived.
     void arrived(int currentPage, int lastPage, int total);
     /// The page being loaded will not come.
@@ -128,6 +130,8 @@ public:
     [[nodiscard]] bool isLoadingMore() const { return _cursor.isLoadingMore(); }
     [[nodiscard]] int currentPage() const { return _cursor.currentPage(); }
     [[nodiscard]] int lastPage() const { return _cursor.lastPage(); }
+    /// Whether pages are left after those loaded, whether or not the next one is loading.
+    [[nodiscard]] bool pagesLeft() const { return _cursor.pagesLeft(); }
     [[nodiscard]] int total() const { return _cursor.total(); }
     /// Changes whenever the list starts over; within one generation pages are only appended,
     /// so a list of the same generation begins with every record of a shorter one.

@@ -428,7 +428,7 @@ void ClientsListScreen::renderList()
     _shown = std::move(wanted);
     const auto notifier = _scope.notifier(paginatedClientsProvider);
     _nextPage->setStatus(_clients.nextPage() == state::NextPage::loading,
-        _clients.nextPageFailure(), notifier->currentPage() < notifier->lastPage());
+        _clients.nextPageFailure(), notifier->pagesLeft());
 }
 
 ClientsListScreen::ShownList ClientsListScreen::shownListNow() const

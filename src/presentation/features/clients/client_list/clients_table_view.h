@@ -12,9 +12,9 @@ class VirtualTable;
 struct VirtualTableCell;
 
 /// The loaded clients as one table row each, in the list's order: a check box, name with its
-/// marks, type, e-mail, phone, city, projects, tags and the row's menu button; the plain texts
-/// (e-mail, phone, city, projects) painted by their rows. Narrow windows
-/// keep the check box, the name, the projects and the menu, so that the name has the room.
+/// marks, type, e-mail, phone, city, projects, tags and the row's menu button, the plain texts
+/// (e-mail, phone, city, projects) painted by their rows. Narrow windows keep the check box, the
+/// name, the projects and the menu, so that the name has the room.
 class ClientsTableView : public QWidget {
     Q_OBJECT
 public:

@@ -279,7 +279,7 @@ void ProjectsListScreen::showNextPage(const state::PagedItems<Project> &projects
 {
     const auto notifier = _scope.notifier(paginatedProjectsProvider);
     _nextPage->setStatus(projects.nextPage() == state::NextPage::loading,
-        projects.nextPageFailure(), notifier->currentPage() < notifier->lastPage());
+        projects.nextPageFailure(), notifier->pagesLeft());
 }
 
 QWidget *ProjectsListScreen::buildGrid(const state::PagedItems<Project> &projects)
