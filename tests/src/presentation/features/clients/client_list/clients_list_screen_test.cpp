@@ -516,6 +516,8 @@ TEST_P(ClientsListNextPage, KeepsTheListsHeightWhileAPageLoadsAndComes)
     EXPECT_EQ(area->height(), before);
     EXPECT_TRUE(shows("clientsNextPage")) << "the room under the rows went";
     EXPECT_FALSE(shows("clientsLoadingMore"));
+    render(u"clients-list-pages-left-"_s
+        + (GetParam() == ListViewMode::table ? u"table"_s : u"cards"_s));
 
     bar = listBar(GetParam());
     bar->setValue(bar->maximum());
