@@ -116,6 +116,14 @@ protected:
         return nullptr;
     }
 
+    /// Stores `count` clients named "Client 000", "Client 001" and on.
+    void numberedClients(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            client(Json {
+                { "name", QString(u"Client %1"_s).arg(i, 3, 10, QChar(u'0')).toStdString() } });
+    }
+
     /// The visible widget of that name in the row or card that shows the client's name.
     template <typename T> T *inRowOf(const QString &clientName, const char *childName) const
     {
@@ -324,9 +332,7 @@ protected:
 
 TEST_F(ClientsList, PagesLoadAsTheTableNearsItsEndAndStopAtTheLast)
 {
-    for (int i = 0; i < 120; ++i)
-        client(
-            Json { { "name", QString(u"Client %1"_s).arg(i, 3, 10, QChar(u'0')).toStdString() } });
+    numberedClients(120);
     ClientsListScreen *screen = openList(50);
     ASSERT_NE(screen, nullptr);
     ASSERT_NO_FATAL_FAILURE(showMode(screen, ListViewMode::table));
@@ -346,9 +352,7 @@ TEST_F(ClientsList, PagesLoadAsTheTableNearsItsEndAndStopAtTheLast)
 
 TEST_F(ClientsList, BothListsScrollUnderTheNewClientButtonByMovingTheirPixels)
 {
-    for (int i = 0; i < 40; ++i)
-        client(
-            Json { { "name", QString(u"Client %1"_s).arg(i, 3, 10, QChar(u'0')).toStdString() } });
+    numberedClients(40);
     ClientsListScreen *screen = openList(40, QLocale(QLocale::English), QSize(1280, 720));
     ASSERT_NE(screen, nullptr);
     auto *button = find<QWidget>("clientsListNew");
@@ -418,9 +422,7 @@ protected:
 
 TEST_P(ClientsListNextPage, AddsItsClientsWithoutBuildingTheShownOnesAgain)
 {
-    for (int i = 0; i < 60; ++i)
-        client(
-            Json { { "name", QString(u"Client %1"_s).arg(i, 3, 10, QChar(u'0')).toStdString() } });
+    numberedClients(60);
     ClientsListScreen *screen = openList(50);
     ASSERT_NE(screen, nullptr);
     ASSERT_NO_FATAL_FAILURE(showMode(screen, GetParam()));
@@ -491,9 +493,7 @@ protected:
 // page. The last page takes the room back.
 TEST_P(ClientsListNextPage, KeepsTheListsHeightWhileAPageLoadsAndComes)
 {
-    for (int i = 0; i < 120; ++i)
-        client(
-            Json { { "name", QString(u"Client %1"_s).arg(i, 3, 10, QChar(u'0')).toStdString() } });
+    numberedClients(120);
     ClientsListScreen *screen = openList(50);
     ASSERT_NE(screen, nullptr);
     ASSERT_NO_FATAL_FAILURE(showMode(screen, GetParam()));
@@ -530,9 +530,7 @@ TEST_P(ClientsListNextPage, KeepsTheListsHeightWhileAPageLoadsAndComes)
 
 TEST_P(ClientsListNextPage, ALaterPageThatFailsShowsWhyUnderTheRowsAndRetryLoadsIt)
 {
-    for (int i = 0; i < 60; ++i)
-        client(
-            Json { { "name", QString(u"Client %1"_s).arg(i, 3, 10, QChar(u'0')).toStdString() } });
+    numberedClients(60);
     const auto refused = std::make_shared<LaterPagesRefused>();
     container.read(dioProvider)->addInterceptor(refused);
     ClientsListScreen *screen = openList(50);
@@ -582,9 +580,7 @@ class ClientsListNextPageLooks : public ClientsListNextPage { };
 
 TEST_F(ClientsListNextPageLooks, AFailedLaterPageReadsWholeInEachLanguageWideAndNarrow)
 {
-    for (int i = 0; i < 60; ++i)
-        client(
-            Json { { "name", QString(u"Client %1"_s).arg(i, 3, 10, QChar(u'0')).toStdString() } });
+    numberedClients(60);
     container.read(dioProvider)->addInterceptor(std::make_shared<LaterPagesRefused>());
     QString englishMessage;
     QString englishRetry;
@@ -643,9 +639,7 @@ TEST_F(ClientsListNextPageLooks, AFailedLaterPageReadsWholeInEachLanguageWideAnd
 
 TEST_F(ClientsList, FarCardsAreRemovedAndScrollingBackBuildsThemAgain)
 {
-    for (int i = 0; i < 50; ++i)
-        client(
-            Json { { "name", QString(u"Client %1"_s).arg(i, 3, 10, QChar(u'0')).toStdString() } });
+    numberedClients(50);
     ClientsListScreen *screen = openList(50);
     ASSERT_NE(screen, nullptr);
     ASSERT_NO_FATAL_FAILURE(showMode(screen, ListViewMode::cards));
@@ -674,9 +668,7 @@ TEST_F(ClientsList, FarCardsAreRemovedAndScrollingBackBuildsThemAgain)
 
 TEST_F(ClientsList, CardsOpenedFromDeepInTheTableStartAtTheTopAndScrollWithoutJumps)
 {
-    for (int i = 0; i < 60; ++i)
-        client(
-            Json { { "name", QString(u"Client %1"_s).arg(i, 3, 10, QChar(u'0')).toStdString() } });
+    numberedClients(60);
     ClientsListScreen *screen = openList(50);
     ASSERT_NE(screen, nullptr);
     ASSERT_NO_FATAL_FAILURE(showMode(screen, ListViewMode::table));
@@ -701,9 +693,7 @@ TEST_F(ClientsList, CardsOpenedFromDeepInTheTableStartAtTheTopAndScrollWithoutJu
 
 TEST_F(ClientsList, ASearchAnsweredWhileDeepInTheListShowsItsClientsFromTheTop)
 {
-    for (int i = 0; i < 60; ++i)
-        client(
-            Json { { "name", QString(u"Client %1"_s).arg(i, 3, 10, QChar(u'0')).toStdString() } });
+    numberedClients(60);
     ClientsListScreen *screen = openList(50);
     ASSERT_NE(screen, nullptr);
     ASSERT_NO_FATAL_FAILURE(showMode(screen, ListViewMode::table));
