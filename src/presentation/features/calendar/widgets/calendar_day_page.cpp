@@ -85,11 +85,7 @@ CalendarDayPage::CalendarDayPage(state::Container &scope, QDate day, CalendarFil
     _empty = new EmptyState(none);
     _empty->setObjectName(u"calendarDayEmpty"_s);
     _bodyStack->addWidget(_empty);
-    _frame = new CalendarPageFrame(_scope, dayPageKey(day, _filters), _content, viewModeButton,
-        [this](const CalendarDays &days) {
-            _dayActivities = days.value(_day.toString(u"yyyy-MM-dd"_s));
-            render();
-        });
+    _frame = new CalendarPageFrame(_scope, _content, viewModeButton);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_frame);
@@ -106,6 +102,12 @@ CalendarDayPage::CalendarDayPage(state::Container &scope, QDate day, CalendarFil
             quickAssignParticipants(this, _scope, activity);
         });
     watchMembersOff();
+    // A day read before (the week's or the day's next to it) comes at once, and its render
+    // reads the frame.
+    _frame->watchDays(dayPageKey(day, _filters), [this](const CalendarDays &days) {
+        _dayActivities = days.value(_day.toString(u"yyyy-MM-dd"_s));
+        render();
+    });
     const QString key = _day.toString(u"yyyy-MM-dd"_s);
     _google = state::watch(_scope, googleCalendarEventsProvider({ key, key }), this,
         [this, key](const state::AsyncValue<QList<GoogleCalendarEvent>> &events) {

@@ -32,22 +32,7 @@ CalendarMonthPage::CalendarMonthPage(state::Container &scope, QDate month, Calen
     , _month(month)
     , _filters(std::move(filters))
     , _canvas(new MonthGridCanvas)
-    , _frame(new CalendarPageFrame(scope, monthKey(month, _filters), _canvas, viewModeButton,
-          [this, &scope](const CalendarDays &days) {
-              const CalendarRange range = calendarRangeFor(CalendarViewMode::Month, _month);
-              const auto clock = scope.read(appClockProvider);
-              QSet<QString> overdue;
-              for (const QList<ScheduledActivity> &day : days) {
-                  for (const ScheduledActivity &activity : day) {
-                      if (activity.isOverdue(*clock))
-                          overdue.insert(activity.id);
-                  }
-              }
-              _canvas->setDays(_month,
-                  calendarDays(days, range.start, int(range.start.daysTo(range.end)) + 1,
-                      _filters.typeKeys, calendarToday(scope)),
-                  overdue);
-          }))
+    , _frame(new CalendarPageFrame(scope, _canvas, viewModeButton))
 {
     setObjectName(u"calendarMonthPage"_s);
     auto *layout = new QVBoxLayout(this);
@@ -58,6 +43,21 @@ CalendarMonthPage::CalendarMonthPage(state::Container &scope, QDate month, Calen
     connect(
         _frame->bar(), &CalendarPeriodNavBar::nextRequested, this, &CalendarMonthPage::nextPeriod);
     connect(_canvas, &MonthGridCanvas::dayOpened, this, &CalendarMonthPage::dayOpened);
+    _frame->watchDays(monthKey(month, _filters), [this, &scope](const CalendarDays &days) {
+        const CalendarRange range = calendarRangeFor(CalendarViewMode::Month, _month);
+        const auto clock = scope.read(appClockProvider);
+        QSet<QString> overdue;
+        for (const QList<ScheduledActivity> &day : days) {
+            for (const ScheduledActivity &activity : day) {
+                if (activity.isOverdue(*clock))
+                    overdue.insert(activity.id);
+            }
+        }
+        _canvas->setDays(_month,
+            calendarDays(days, range.start, int(range.start.daysTo(range.end)) + 1,
+                _filters.typeKeys, calendarToday(scope)),
+            overdue);
+    });
     QTimer::singleShot(0, this, [this] {
         _frame->bar()->setTitle(
             calendarDateText(AppLocalizations::of(this), _month, u"MMMMyyyy"_s));

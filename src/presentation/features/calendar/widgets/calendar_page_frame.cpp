@@ -14,15 +14,14 @@
 
 using namespace Qt::StringLiterals;
 
-CalendarPageFrame::CalendarPageFrame(state::Container &scope, const CalendarDataKey &key,
-    QWidget *content, QWidget *viewModeButton, DaysShown onDays, QWidget *parent)
+CalendarPageFrame::CalendarPageFrame(
+    state::Container &scope, QWidget *content, QWidget *viewModeButton, QWidget *parent)
     : QWidget(parent)
     , _scope(scope)
     , _bar(new CalendarPeriodNavBar(viewModeButton))
     , _content(content)
     , _stack(new QStackedLayout)
     , _loader(new AppLoader(40))
-    , _onDays(std::move(onDays))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -31,6 +30,11 @@ CalendarPageFrame::CalendarPageFrame(state::Container &scope, const CalendarData
     layout->addLayout(_stack, 1);
     _stack->addWidget(_loader);
     _stack->addWidget(_content);
+}
+
+void CalendarPageFrame::watchDays(const CalendarDataKey &key, DaysShown onDays)
+{
+    _onDays = std::move(onDays);
     _data = state::watch(
         _scope, paintedCalendarDataProvider(key), this, [this](const auto &days) { render(days); });
 }

@@ -22,8 +22,13 @@ class CalendarPageFrame : public QWidget {
 public:
     using DaysShown = std::function<void(const CalendarDays &)>;
 
-    CalendarPageFrame(state::Container &scope, const CalendarDataKey &key, QWidget *content,
-        QWidget *viewModeButton, DaysShown onDays, QWidget *parent = nullptr);
+    CalendarPageFrame(state::Container &scope, QWidget *content, QWidget *viewModeButton,
+        QWidget *parent = nullptr);
+
+    /// Watches the period's days and hands each value to `onDays`, the first one at once when it
+    /// is at hand: the page calls it once the members `onDays` reads, the frame among them, are
+    /// in place.
+    void watchDays(const CalendarDataKey &key, DaysShown onDays);
 
     [[nodiscard]] CalendarPeriodNavBar *bar() const { return _bar; }
 

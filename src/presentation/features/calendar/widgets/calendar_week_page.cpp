@@ -93,11 +93,7 @@ CalendarWeekPage::CalendarWeekPage(state::Container &scope, QDate weekStart,
     , _canvas(new WeekGridCanvas)
     , _daysOff(new TeamDaysOff(
           scope, weekStart, [this] { showCardFacts(); }, this))
-    , _frame(new CalendarPageFrame(_scope, weekKey(weekStart, _filters), _canvas, viewModeButton,
-          [this](const CalendarDays &days) {
-              _shownDays = days;
-              showDays();
-          }))
+    , _frame(new CalendarPageFrame(_scope, _canvas, viewModeButton))
     , _clock(new QTimer(this))
 {
     setObjectName(u"calendarWeekPage"_s);
@@ -106,6 +102,10 @@ CalendarWeekPage::CalendarWeekPage(state::Container &scope, QDate weekStart,
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_frame);
     connectCanvas();
+    _frame->watchDays(weekKey(weekStart, _filters), [this](const CalendarDays &days) {
+        _shownDays = days;
+        showDays();
+    });
     connect(_clock, &QTimer::timeout, _canvas, [this] {
         _canvas->setNow(calendarNow(_scope));
         showDays();

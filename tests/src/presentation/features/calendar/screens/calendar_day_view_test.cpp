@@ -90,6 +90,50 @@ TEST_F(CalendarDayViewTest, TheDayShowsItsStopsByPersonWithConflictsAndWhoIsOff)
     EXPECT_EQ(quick->activity().id, first);
 }
 
+// Days read before come back at once when the arrows return to them: each page is built over
+// a value already at hand, and a stop on every other day keeps both kinds of day in the walk.
+TEST_F(CalendarDayViewTest, TheArrowsWalkThirtyDaysForwardAndBackFromAWeeksHeading)
+{
+    signIn();
+    for (int offset = 0; offset < 30; offset += 2)
+        addActivity(offset, u"10:00"_s);
+    WeekGridCanvas *week = openCalendar();
+    ASSERT_NE(week, nullptr);
+    // Tuesday's heading, above its column.
+    QTest::mouseClick(week, Qt::LeftButton, {}, QPoint(int(week->pointAt(1, 600).x()) + 8, 4));
+    // The page on screen is the day's once its bar names it ("Tuesday, January 5, 2027") and
+    // its stops, or the note that it has none, stand in place of the loader.
+    const auto dayShown = [&](QDate date) {
+        const QString named
+            = u"%1 %2,"_s.arg(QLocale(QLocale::English).monthName(date.month())).arg(date.day());
+        const qint64 offset = monday.daysTo(date);
+        const bool hasStop = offset >= 0 && offset < 30 && offset % 2 == 0;
+        return testsupport::waitUntil([&] {
+            auto *page = qobject_cast<CalendarDayPage *>(screen->currentPage());
+            if (!page || !page->isVisible())
+                return false;
+            auto *title = page->findChild<QLabel *>(u"calendarDayDate"_s);
+            auto *count = page->findChild<QLabel *>(u"calendarDayCount"_s);
+            auto *empty = page->findChild<QWidget *>(u"calendarDayEmpty"_s);
+            return title && title->text().contains(named)
+                && (hasStop ? count && count->text() == u"1 activity"_s
+                            : empty && empty->isVisible());
+        });
+    };
+    QDate shown = monday.addDays(1);
+    ASSERT_TRUE(dayShown(shown));
+    for (const auto &[arrow, step] : { std::pair { u"calendarNext"_s, 1 },
+             std::pair { u"calendarPrevious"_s, -1 }, std::pair { u"calendarNext"_s, 1 } }) {
+        for (int i = 0; i < 30; ++i) {
+            auto *button = screen->currentPage()->findChild<QAbstractButton *>(arrow);
+            ASSERT_TRUE(button && button->isVisible());
+            QTest::mouseClick(button, Qt::LeftButton);
+            shown = shown.addDays(step);
+            ASSERT_TRUE(dayShown(shown)) << shown.toString(Qt::ISODate).toStdString();
+        }
+    }
+}
+
 TEST_F(CalendarDayViewTest, ADayWithoutStopsSaysSo)
 {
     signIn();
