@@ -58,6 +58,5 @@ int runHost(int argc, char **argv, const EntryPoint &entryPoint)
 
     entryPoint(entryArguments, window, registry);
     window.show();
-    application.exec();
-    return 0;
+    return application.exec();
 }

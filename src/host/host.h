@@ -15,6 +15,6 @@ using EntryPoint = std::function<void(
     QStringList entryArguments, QMainWindow &window, plugins::Registry &registry)>;
 
 /// Runs the process: the UI engine, the main window, the plug-ins, the module's entry point and
-/// the event loop until the window is closed. Returns the exit code: 0, or 1 when the window
-/// cannot be created.
+/// the event loop until the window is closed. Returns the exit code: the event loop's (0 when the
+/// window was closed), or 1 when the window cannot be created.
 int runHost(int argc, char **argv, const EntryPoint &entryPoint);

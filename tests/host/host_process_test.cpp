@@ -1,8 +1,12 @@
+#include "support/outside_program.h"
+
+#include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -140,6 +144,71 @@ TEST(Host, LoadsThePagesAfterTheFirstFrameAndShowsTheSignIn)
     ASSERT_GE(firstFrame, 0) << err.right(4000).toStdString();
     ASSERT_GT(pages, firstFrame) << "the pages module was not loaded after the first frame";
     EXPECT_GT(page, pages) << "no sign-in page after the pages module was loaded";
+}
+
+// The program as a shop runs it carries its own files: every one of the tree's assets (the
+// interface's fonts under their own folder, the rest at their paths) and the PDF faces, each
+// read as its kind; and the documents it writes carry their text in embedded subset fonts, which
+// outside readers find.
+TEST(Host, TheRunningProgramFindsEveryAssetAndWritesDocumentsWithText)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString &folder : { u"HOME"_s, u"XDG_CONFIG_HOME"_s, u"XDG_DATA_HOME"_s,
+             u"XDG_CACHE_HOME"_s, u"XDG_STATE_HOME"_s })
+        environment.insert(folder, home.filePath(folder));
+    const QString documents = home.filePath(u"documents"_s);
+    environment.insert(u"TORVANEL_SELF_CHECK"_s, documents);
+    const ProcessRun run = runToEnd(QString::fromUtf8(TORVANEL_APP), {}, environment);
+    const QString err = QString::fromUtf8(run.err);
+    EXPECT_EQ(run.exitStatus, QProcess::NormalExit);
+    EXPECT_EQ(run.exitCode, 0) << err.toStdString();
+    EXPECT_FALSE(err.contains(u"PdfFonts:"_s)) << err.toStdString();
+    EXPECT_FALSE(err.contains(u"unreadable"_s)) << err.toStdString();
+
+    QStringList expected { u":/assets/fonts/Roboto-Regular.ttf"_s,
+        u":/assets/fonts/Roboto-Bold.ttf"_s, u":/assets/fonts/Roboto-Italic.ttf"_s,
+        u":/assets/fonts/Roboto-BoldItalic.ttf"_s };
+    const QDir tree(QStringLiteral(TORVANEL_SOURCE_DIR));
+    QDirIterator assets(tree.filePath(u"assets"_s), QDir::Files, QDirIterator::Subdirectories);
+    while (assets.hasNext()) {
+        const QString path = tree.relativeFilePath(assets.next());
+        if (path.endsWith(u".txt"_s)) // the fonts' licences travel beside the program
+            continue;
+        expected.append(path.startsWith(u"assets/fonts/"_s)
+                ? u":/torvanel/fonts/"_s + path.section(u'/', -1)
+                : u":/"_s + path);
+    }
+    ASSERT_GT(expected.size(), 40);
+    for (const QString &asset : std::as_const(expected))
+        EXPECT_TRUE(err.contains(u"[SelfCheck] found "_s + asset + u" ("_s))
+            << asset.toStdString() << " in\n"
+            << err.toStdString();
+
+    struct Document {
+        const char *file;
+        QStringList texts;
+    };
+    for (const Document &document :
+        { Document { "quote.pdf",
+              { u"Q-1001"_s, u"Base cabinet B24"_s, u"Wall cabinet W3030"_s, u"Installation"_s,
+                  u"Total: $2,943.14"_s } },
+            Document { "cutting-plan.pdf",
+                { u"Cutting plan · Sheet 1 of"_s, u"Side"_s, u"Shelf"_s, u"34.5 × 23.25"_s } } }) {
+        SCOPED_TRACE(document.file);
+        const QString path = QDir(documents).filePath(QString::fromLatin1(document.file));
+        const QString fonts = testsupport::runProgram(u"pdffonts"_s, { path }).out;
+        // Every face the page draws with is embedded as a subset ("ABCDEF+Roboto-...", yes yes).
+        const QRegularExpression subset(
+            u"^[A-Z]{6}\\+Roboto-\\S+.*\\byes\\s+yes\\b"_s, QRegularExpression::MultilineOption);
+        EXPECT_TRUE(subset.match(fonts).hasMatch()) << fonts.toStdString();
+        const QString text = testsupport::runProgram(u"pdftotext"_s, { u"-layout"_s, path, u"-"_s })
+                                 .out.simplified();
+        for (const QString &expectedText : document.texts)
+            EXPECT_TRUE(text.contains(expectedText))
+                << expectedText.toStdString() << " in " << text.toStdString();
+    }
 }
 
 } // namespace
