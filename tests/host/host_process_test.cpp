@@ -198,6 +198,12 @@ TEST(Host, TheRunningProgramFindsEveryAssetAndWritesDocumentsWithText)
                 { u"Cutting plan · Sheet 1 of"_s, u"Side"_s, u"Shelf"_s, u"34.5 × 23.25"_s } } }) {
         SCOPED_TRACE(document.file);
         const QString path = QDir(documents).filePath(QString::fromLatin1(document.file));
+        // The program read it back as its preview does, through the media module.
+        EXPECT_TRUE(QRegularExpression(u"\\[SelfCheck\\] wrote "_s
+            + QRegularExpression::escape(path) + u" \\(\\d+ bytes, [1-9]\\d* pages drawn\\)"_s)
+                        .match(err)
+                        .hasMatch())
+            << err.toStdString();
         const QString fonts = testsupport::runProgram(u"pdffonts"_s, { path }).out;
         // Every face the page draws with is embedded as a subset ("ABCDEF+Roboto-...", yes yes).
         const QRegularExpression subset(

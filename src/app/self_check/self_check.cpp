@@ -2,6 +2,7 @@
 
 #include "app/self_check/bundled_assets.h"
 #include "app/self_check/sample_documents.h"
+#include "core/pdf/pdf_pages.h"
 #include "l10n/app_localizations.h"
 
 #include <QDir>
@@ -9,6 +10,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -19,6 +21,8 @@ void say(const QString &line)
     std::fprintf(stderr, "[SelfCheck] %s\n", qUtf8Printable(line));
 }
 
+// Writes the document, then reads it back as the preview does (the media module's reader),
+// page by page.
 bool write(const QString &path, const std::function<QByteArray()> &document)
 {
     QByteArray bytes;
@@ -33,8 +37,16 @@ bool write(const QString &path, const std::function<QByteArray()> &document)
         say(u"%1 not written"_s.arg(path));
         return false;
     }
-    say(u"wrote %1 (%2 bytes)"_s.arg(path).arg(bytes.size()));
-    return true;
+    const std::unique_ptr<PdfPages> pages = openPdfPages(bytes);
+    const int count = pages ? pages->pageCount() : 0;
+    bool drawn = count > 0;
+    for (int page = 0; page < count; ++page)
+        drawn = drawn && !pages->render(page, QSize(200, 260)).isNull();
+    say(u"wrote %1 (%2 bytes, %3 pages %4)"_s.arg(path)
+            .arg(bytes.size())
+            .arg(count)
+            .arg(drawn ? u"drawn"_s : u"not drawn"_s));
+    return drawn;
 }
 
 } // namespace
