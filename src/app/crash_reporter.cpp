@@ -1,5 +1,6 @@
 #include "app/crash_reporter.h"
 
+#include "app/left_crash_reports.h"
 #include "core/config/env_config.h"
 #include "core/errors/crash_reporting.h"
 #include "core/errors/failure_log.h"
@@ -46,7 +47,7 @@ CrashReporterSession::~CrashReporterSession()
 void CrashReporterSession::start(
     reporter::Settings settings, std::shared_ptr<CrashReporting> reporting)
 {
-    _reporter = std::make_unique<reporter::Reporter>(std::move(settings));
+    _reporter = std::make_shared<reporter::Reporter>(std::move(settings));
     _reporting = std::move(reporting);
     _reporting->install(_reporter.get());
 }
@@ -55,4 +56,10 @@ void CrashReporterSession::report(const reporter::Event &event)
 {
     if (_reporter)
         sendEvent(_reporter.get(), event);
+}
+
+void CrashReporterSession::sendLeftReports(QList<reporter::CrashReport> reports)
+{
+    if (_reporter && !reports.isEmpty())
+        sendLeftCrashReports(_reporter, std::move(reports));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reporter/crash_report.h"
 #include "reporter/event.h"
 #include "reporter/reporter.h"
 
@@ -24,8 +25,12 @@ public:
     void start(reporter::Settings settings, std::shared_ptr<CrashReporting> reporting);
     /// Sends an event without waiting; dropped before the start.
     void report(const reporter::Event &event);
+    /// Sends what earlier runs' fatal signals left, one after another, without waiting; dropped
+    /// before the start.
+    void sendLeftReports(QList<reporter::CrashReport> reports);
 
 private:
     std::shared_ptr<CrashReporting> _reporting;
-    std::unique_ptr<reporter::Reporter> _reporter;
+    // Shared with the sends of left reports, which stop once it is gone.
+    std::shared_ptr<reporter::Reporter> _reporter;
 };

@@ -1,5 +1,6 @@
 #include "app/startup_sequence.h"
 
+#include "app/left_crash_reports.h"
 #include "app/local_store.h"
 #include "app/native_splash.h"
 #include "app/retry_policy.h"
@@ -21,6 +22,7 @@
 #include "plugins/registry.h"
 #include "plugins/secure_storage_plugin.h"
 #include "prefs/preferences.h"
+#include "reporter/crash_report.h"
 #include "reporter/reporter.h"
 
 #include <QMainWindow>
@@ -31,13 +33,15 @@ namespace {
 
 const QString kIntroVideo = u"assets/intro/intro.mp4"_s;
 
-// The reporter is ready as soon as it exists: nothing of its start waits.
-QCoro::Task<> startCrashReporter(
-    CrashReporterSession *session, state::Container &container, std::function<void()> startApp)
+// The reporter is ready as soon as it exists: nothing of its start waits, nor for the reports
+// earlier runs left, sent once the application has started.
+QCoro::Task<> startCrashReporter(CrashReporterSession *session, state::Container &container,
+    QList<reporter::CrashReport> leftReports, std::function<void()> startApp)
 {
     session->start(crashReporterSettings(container.read(appClockProvider)),
         container.read(crashReportingProvider));
     startApp();
+    session->sendLeftReports(std::move(leftReports));
     co_return;
 }
 
@@ -84,6 +88,7 @@ StartupSequence::Options StartupSequence::applicationOptions()
     options.log = writeStartupLine;
     options.reporter.enabled = !reporter::buildTimeDsn().isEmpty();
     options.storeFolder = applicationSupportFolder();
+    options.crashReportFolder = reporter::crashReportFolder();
     return options;
 }
 
@@ -95,9 +100,12 @@ StartupSequence::StartupSequence(QMainWindow &window, plugins::Registry &registr
 {
     if (!_options.reporter.start) {
         _options.reporter.start = [this](std::function<void()> startApp) {
-            return startCrashReporter(&_crashReporter, _container, std::move(startApp));
+            return startCrashReporter(
+                &_crashReporter, _container, _leftCrashReports, std::move(startApp));
         };
     }
+    // Before the first frame, so that even a run that ends there offers them.
+    _leftCrashReports = findLeftCrashReports(_options.crashReportFolder, _options.log);
     NativeSplash::preserve(_window);
     new WindowCloseGuard(_container, &_window);
     prepareServices(registry);

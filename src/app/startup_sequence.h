@@ -50,6 +50,8 @@ public:
         /// The crash reporter's start; the application's starts the run's `CrashReporterSession`.
         ReporterStart reporter;
         QString storeFolder;
+        /// Where earlier runs' crash reports are looked for; empty: nowhere.
+        QString crashReportFolder;
         std::shared_ptr<prefs::Preferences> preferences;
         std::chrono::milliseconds splashTimeout { 12000 };
         std::chrono::milliseconds errorTicketDelay { 30000 };
@@ -84,6 +86,7 @@ private:
     Options _options;
     state::Container _container;
     CrashReporterSession _crashReporter;
+    QList<reporter::CrashReport> _leftCrashReports;
     std::shared_ptr<box::BoxStore> _store;
     RootHandOver _handOver;
     QPointer<QWidget> _root;

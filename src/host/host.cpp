@@ -7,10 +7,14 @@
 #include "plugins/desktop_plugins.h"
 #include "plugins/names.h"
 #include "plugins/registry.h"
+#include "reporter/crash_report.h"
+#include "reporter/fatal_signal_report.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMainWindow>
+
+#include <cstdio>
 
 using namespace Qt::StringLiterals;
 
@@ -33,6 +37,11 @@ int runHost(int argc, char **argv, const EntryPoint &entryPoint)
     int qtArgc = 1;
     QApplication application(qtArgc, qtArgv);
     application.setApplicationVersion(QStringLiteral(TORVANEL_VERSION "+" TORVANEL_BUILD_NUMBER));
+    // As early as the report's folder and the version are known: a fatal signal from here on
+    // leaves its report.
+    if (!reporter::installFatalSignalReport(
+            reporter::crashReportFolder(), QApplication::applicationVersion()))
+        std::fputs("[Host] no crash report can be kept: its folder cannot be made\n", stderr);
     const QStringList entryArguments = commandLineArguments(argc, argv);
 
     // A second start hands its link to the running one and ends.

@@ -1,6 +1,9 @@
 #include "support/outside_program.h"
 
+#include <QDir>
 #include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -10,6 +13,11 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <csignal>
 
 using namespace Qt::StringLiterals;
 
@@ -22,13 +30,30 @@ struct ProcessRun {
     QByteArray err;
 };
 
-ProcessRun runToEnd(const QString &program, const QStringList &arguments,
-    const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
+// Folders of its own for a run's settings, caches and data: no run touches the user's.
+class PrivateHome {
+public:
+    [[nodiscard]] QString filePath(const QString &name) const { return _home.filePath(name); }
+
+    [[nodiscard]] QProcessEnvironment environment() const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+        for (const QString &folder : { u"HOME"_s, u"XDG_CONFIG_HOME"_s, u"XDG_DATA_HOME"_s,
+                 u"XDG_CACHE_HOME"_s, u"XDG_STATE_HOME"_s })
+            environment.insert(folder, _home.filePath(folder));
+        return environment;
+    }
+
+private:
+    QTemporaryDir _home;
+};
+
+ProcessRun runToEnd(
+    const QString &program, const QStringList &arguments, const QProcessEnvironment &environment)
 {
     QProcess process;
-    QProcessEnvironment offscreen = environment;
-    offscreen.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
-    process.setProcessEnvironment(offscreen);
+    process.setProcessEnvironment(environment);
     process.start(program, arguments);
     if (!process.waitForFinished(30000))
         process.kill();
@@ -36,9 +61,20 @@ ProcessRun runToEnd(const QString &program, const QStringList &arguments,
         process.readAllStandardError() };
 }
 
+// Reads the process's standard error into `err` until it holds `text`; false when the process
+// ends or falls silent first.
+bool readErrorUntil(QProcess &process, QByteArray &err, const QByteArray &text)
+{
+    while (!err.contains(text) && process.waitForReadyRead(30000))
+        err += process.readAllStandardError();
+    return err.contains(text);
+}
+
 QJsonObject probeReport(const QStringList &arguments)
 {
-    const ProcessRun run = runToEnd(QString::fromUtf8(HOST_ENTRY_PROBE), arguments);
+    const PrivateHome home;
+    const ProcessRun run
+        = runToEnd(QString::fromUtf8(HOST_ENTRY_PROBE), arguments, home.environment());
     EXPECT_EQ(run.exitStatus, QProcess::NormalExit);
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     return QJsonDocument::fromJson(run.out.trimmed()).object();
@@ -87,7 +123,8 @@ TEST(Host, OpensTheMainWindowTitledAndPlaced)
 
 TEST(Host, ApplicationExitsWithZeroWhenTheWindowCloses)
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const PrivateHome home;
+    QProcessEnvironment environment = home.environment();
     environment.insert(u"TORVANEL_QUIT_AFTER_FIRST_FRAME"_s, u"1"_s);
     const ProcessRun run = runToEnd(QString::fromUtf8(TORVANEL_APP), {}, environment);
     EXPECT_EQ(run.exitStatus, QProcess::NormalExit);
@@ -100,7 +137,8 @@ TEST(Host, ApplicationExitsWithZeroWhenTheWindowCloses)
 // opens.
 TEST(Host, PaintsTheFirstFrameWithoutTheMediaLibraries)
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const PrivateHome home;
+    QProcessEnvironment environment = home.environment();
     environment.insert(u"TORVANEL_QUIT_AFTER_FIRST_FRAME"_s, u"1"_s);
     environment.insert(u"LD_DEBUG"_s, u"files"_s);
     const ProcessRun run = runToEnd(QString::fromUtf8(TORVANEL_APP), {}, environment);
@@ -119,23 +157,17 @@ TEST(Host, PaintsTheFirstFrameWithoutTheMediaLibraries)
 // the load there; the sign-in page, made by the module, then reports the sign-in choices it offers.
 TEST(Host, LoadsThePagesAfterTheFirstFrameAndShowsTheSignIn)
 {
-    QTemporaryDir home;
-    ASSERT_TRUE(home.isValid());
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    const PrivateHome home;
+    QProcessEnvironment environment = home.environment();
     environment.insert(u"LD_BIND_NOW"_s, u"1"_s);
     environment.insert(u"LD_DEBUG"_s, u"files"_s);
-    for (const QString &folder : { u"HOME"_s, u"XDG_CONFIG_HOME"_s, u"XDG_DATA_HOME"_s,
-             u"XDG_CACHE_HOME"_s, u"XDG_STATE_HOME"_s })
-        environment.insert(folder, home.filePath(folder));
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setReadChannel(QProcess::StandardError);
     process.start(QString::fromUtf8(TORVANEL_APP), {});
     QByteArray err;
     const QByteArray signIn = "Apple Sign In available";
-    while (!err.contains(signIn) && process.waitForReadyRead(30000))
-        err += process.readAllStandardError();
+    readErrorUntil(process, err, signIn);
     process.kill();
     process.waitForFinished();
     const qsizetype firstFrame = err.indexOf("[Host] first frame after");
@@ -152,12 +184,8 @@ TEST(Host, LoadsThePagesAfterTheFirstFrameAndShowsTheSignIn)
 // outside readers find.
 TEST(Host, TheRunningProgramFindsEveryAssetAndWritesDocumentsWithText)
 {
-    QTemporaryDir home;
-    ASSERT_TRUE(home.isValid());
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const QString &folder : { u"HOME"_s, u"XDG_CONFIG_HOME"_s, u"XDG_DATA_HOME"_s,
-             u"XDG_CACHE_HOME"_s, u"XDG_STATE_HOME"_s })
-        environment.insert(folder, home.filePath(folder));
+    const PrivateHome home;
+    QProcessEnvironment environment = home.environment();
     const QString documents = home.filePath(u"documents"_s);
     environment.insert(u"TORVANEL_SELF_CHECK"_s, documents);
     const ProcessRun run = runToEnd(QString::fromUtf8(TORVANEL_APP), {}, environment);
@@ -215,6 +243,60 @@ TEST(Host, TheRunningProgramFindsEveryAssetAndWritesDocumentsWithText)
             EXPECT_TRUE(text.contains(expectedText))
                 << expectedText.toStdString() << " in " << text.toStdString();
     }
+}
+
+// A fatal signal leaves its report in the application's private folder and ends the process as
+// it would have; the next start names the signal and where the report lies.
+TEST(Host, AFatalSignalLeavesAReportThatTheNextStartOffers)
+{
+    const PrivateHome home;
+    QProcess process;
+    process.setProcessEnvironment(home.environment());
+    // The deliberate crash dumps no core into the test's folder.
+    process.setChildProcessModifier([] {
+        const rlimit none { 0, 0 };
+        setrlimit(RLIMIT_CORE, &none);
+    });
+    process.setReadChannel(QProcess::StandardError);
+    process.start(QString::fromUtf8(TORVANEL_APP), {});
+    QByteArray err;
+    ASSERT_TRUE(readErrorUntil(process, err, "[Host] first frame after")) << err.toStdString();
+    ASSERT_EQ(kill(pid_t(process.processId()), SIGSEGV), 0);
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitStatus(), QProcess::CrashExit);
+    EXPECT_EQ(process.exitCode(), SIGSEGV);
+
+    constexpr QFile::Permissions kOthers = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
+        | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    const QDir folder(home.filePath(u"XDG_DATA_HOME/torvanel_app/crash-reports"_s));
+    EXPECT_EQ(QFileInfo(folder.path()).permissions() & kOthers, QFile::Permissions());
+    const QStringList reports = folder.entryList(QDir::Files);
+    ASSERT_EQ(reports.size(), 1);
+    const QString path = folder.filePath(reports.first());
+    EXPECT_EQ(QFileInfo(path).permissions() & (kOthers | QFile::ExeOwner), QFile::Permissions());
+    QFile report(path);
+    ASSERT_TRUE(report.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = report.readAll().trimmed().split('\n');
+    ASSERT_GT(lines.size(), 5);
+    EXPECT_EQ(lines[1], "signal: SIGSEGV 11");
+    EXPECT_EQ(lines[2], "version: " TORVANEL_VERSION "+" TORVANEL_BUILD_NUMBER);
+    EXPECT_TRUE(QRegularExpression(u"^time: [1-9][0-9]*$"_s)
+                    .match(QString::fromLatin1(lines[3]))
+                    .hasMatch())
+        << lines[3].toStdString();
+    EXPECT_EQ(lines[4], "stack:");
+    for (const QByteArray &frame : lines.mid(5))
+        EXPECT_TRUE(frame.endsWith(']') && frame.contains("[0x")) << frame.toStdString();
+
+    QProcessEnvironment environment = home.environment();
+    environment.insert(u"TORVANEL_QUIT_AFTER_FIRST_FRAME"_s, u"1"_s);
+    const ProcessRun next = runToEnd(QString::fromUtf8(TORVANEL_APP), {}, environment);
+    EXPECT_EQ(next.exitCode, 0);
+    const QList<QByteArray> offers = next.err.split('\n');
+    EXPECT_TRUE(std::ranges::any_of(offers, [&path](const QByteArray &line) {
+        return line.contains("SIGSEGV") && line.contains(QFile::encodeName(path));
+    })) << next.err.toStdString();
+    EXPECT_TRUE(QFile::exists(path)) << "nothing sent the report, yet it is gone";
 }
 
 } // namespace
