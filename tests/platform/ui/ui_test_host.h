@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/kept_application_look.h"
 #include "ui/theme_controller.h"
 
 #include <QApplication>
@@ -11,7 +12,8 @@
 
 #include <memory>
 
-// A shown, active window holding the widget under test, in the default light theme.
+// A shown, active window holding the widget under test, in the default light theme; the look
+// the application had before goes back once the window is gone.
 class UiTest : public testing::Test {
 protected:
     void SetUp() override
@@ -39,6 +41,8 @@ protected:
         return widget->grab().toImage().pixelColor(at * widget->devicePixelRatioF());
     }
 
+    // Before the window, so that the look goes back once the window is gone.
+    testsupport::KeptApplicationLook keptLook;
     std::unique_ptr<QWidget> window;
     QVBoxLayout *layout = nullptr;
 };
