@@ -4,6 +4,8 @@
 #include "ui/theme_controller.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QScreen>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -19,6 +21,9 @@ protected:
     void SetUp() override
     {
         ui::applyTheme(ui::Theme::light());
+        // Off the window before it shows: left over the window's middle by a test before, the
+        // pointer would enter the widget that shows there, and moving it away would not leave.
+        QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight());
         window = std::make_unique<QWidget>();
         layout = new QVBoxLayout(window.get());
     }
