@@ -4,6 +4,7 @@
 #include "support/wait.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -27,17 +28,23 @@ QLabel *row(int index, QWidget *parent)
     return label;
 }
 
-// A list that moves what its view shows, as a table body does: the rows are the view's own.
+// A list that moves what its view shows, as a table body does: the rows are the view's own, and
+// the view paints every pixel of its rectangle, so that a scroll moves the pixels in view. A
+// filled background would not do: the application's style sheet makes a list's view clear.
 class ViewScrollingList : public QAbstractScrollArea {
 public:
     ViewScrollingList()
     {
-        viewport()->setAutoFillBackground(true);
+        viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
         for (int index = 0; index < kRows; ++index)
             row(index, viewport());
     }
 
 protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QPainter(viewport()).fillRect(event->rect(), Qt::white);
+    }
     void resizeEvent(QResizeEvent *event) override
     {
         QAbstractScrollArea::resizeEvent(event);

@@ -33,6 +33,7 @@
 #include "ui/text_field.h"
 #include "ui/theme_controller.h"
 
+#include "support/kept_application_look.h"
 #include "support/text_contrast.h"
 #include "ui/tooltip.h"
 
@@ -257,11 +258,12 @@ protected:
         ui::applyTheme(
             GetParam() == ui::Brightness::Light ? ui::Theme::light() : ui::Theme::dark());
     }
-    void TearDown() override { ui::applyTheme(ui::Theme::light()); }
     [[nodiscard]] QString suffix() const
     {
         return GetParam() == ui::Brightness::Light ? u"-light"_s : u"-dark"_s;
     }
+
+    testsupport::KeptApplicationLook keptLook;
 };
 
 QWidget *galleryPage()

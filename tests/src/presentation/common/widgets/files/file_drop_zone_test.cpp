@@ -51,8 +51,9 @@ protected:
         return window.get();
     }
 
-    // Drags the paths over the zone and drops them, as the desktop does.
-    static void drop(FileDropZone *target, const QStringList &paths, bool checkOverlay = true)
+    // Drags the paths over the zone and drops them, as the desktop does: the drop goes only to
+    // a zone that took the drag in, as `takesIt` says it does.
+    static void drop(FileDropZone *target, const QStringList &paths, bool takesIt = true)
     {
         auto *data = new QMimeData;
         QList<QUrl> urls;
@@ -62,19 +63,21 @@ protected:
         const QPointF at(20, 20);
         QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(target, &enter);
-        if (checkOverlay) {
-            EXPECT_TRUE(target->isDragging());
+        EXPECT_EQ(enter.isAccepted(), takesIt);
+        EXPECT_EQ(target->isDragging(), takesIt);
+        // A drop after a refused entry, which the desktop never sends, makes Qt look up the
+        // widget that took the last drag in: it keeps that one even once it is deleted.
+        if (enter.isAccepted()) {
+            QDropEvent dropped(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &dropped);
         }
-        QDropEvent dropped(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &dropped);
         delete data;
     }
 
     // Drops the paths and waits until what was taken has been read and handed on.
-    static void dropAndRead(
-        FileDropZone *target, const QStringList &paths, bool checkOverlay = true)
+    static void dropAndRead(FileDropZone *target, const QStringList &paths, bool takesIt = true)
     {
-        drop(target, paths, checkOverlay);
+        drop(target, paths, takesIt);
         EXPECT_TRUE(testsupport::waitUntil([target] { return !target->isReading(); }));
     }
 

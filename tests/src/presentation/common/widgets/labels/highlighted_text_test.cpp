@@ -1,5 +1,8 @@
 #include "presentation/common/widgets/labels/highlighted_text.h"
 
+#include "support/kept_application_look.h"
+
+#include <QApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
@@ -21,6 +24,10 @@ QFont textFont()
 // What the label paints: the highlight behind the marked letters only, and the text on it.
 TEST(HighlightedTextLabel, PaintsTheHighlightBehindTheMarkedLettersOnly)
 {
+    // Black text on white, as its palette says: the application's style sheet, which gives
+    // labels the theme's text colour on a clear background over the palette's, is off meanwhile.
+    const testsupport::KeptApplicationLook kept;
+    qApp->setStyleSheet(QString());
     const QString text = u"Woodcraft Woodworks"_s;
     const TextRun marked { 0, 4 };
     HighlightedText label;

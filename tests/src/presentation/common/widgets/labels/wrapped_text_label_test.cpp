@@ -1,7 +1,11 @@
 #include "presentation/common/widgets/labels/wrapped_text_label.h"
 
+#include "../../../../core/theme/app_theme_for_tests.h"
+#include "support/kept_application_look.h"
 #include "ui/theme.h"
 
+#include <QApplication>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
@@ -74,26 +78,37 @@ TEST(WrappedTextLabel, FollowsANewTextAndFont)
     EXPECT_EQ(painted.heightForWidth(200), plain->heightForWidth(200));
 }
 
-// In the widgets' own font and in the application's, whose lines are a fraction of a pixel high
-// and which a plain label then centres to the fraction.
+// In the application's look and without its style sheet, each in the widgets' own font and in
+// the application's, whose lines are a fraction of a pixel high and which a plain label then
+// centres to the fraction.
 TEST(WrappedTextLabel, PaintsTheLinesAPlainLabelPaints)
 {
+    const testsupport::KeptApplicationLook kept;
+    testsupport::applyAppTheme(false);
     const ui::Theme &theme = ui::theme();
-    for (const QFont &font : { QFont(), theme.font(theme.text.bodyMedium) }) {
-        SCOPED_TRACE(font.toString().toStdString());
-        // One label through every width: each width after the first breaks the text shaped once.
-        WrappedTextLabel painted(kLong);
-        painted.setFont(font);
-        (void)painted.heightForWidth(1000);
-        for (const int width : { 120, 320, 120 }) {
-            SCOPED_TRACE(width);
-            const std::unique_ptr<QLabel> plain(plainWrapped(kLong));
-            plain->setFont(font);
-            const QSize size(width, plain->heightForWidth(width));
-            EXPECT_EQ(painted.heightForWidth(width), size.height());
-            plain->resize(size);
-            painted.resize(size);
-            EXPECT_EQ(painted.grab().toImage(), plain->grab().toImage());
+    const QFont ownFont = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    const QFont appFont = theme.font(theme.text.bodyMedium);
+    for (const bool styled : { true, false }) {
+        SCOPED_TRACE(styled ? "styled" : "without the style sheet");
+        if (!styled)
+            qApp->setStyleSheet(QString());
+        for (const QFont &font : { ownFont, appFont }) {
+            SCOPED_TRACE(font.toString().toStdString());
+            // One label through every width: each width after the first breaks the text shaped
+            // once.
+            WrappedTextLabel painted(kLong);
+            painted.setFont(font);
+            (void)painted.heightForWidth(1000);
+            for (const int width : { 120, 320, 120 }) {
+                SCOPED_TRACE(width);
+                const std::unique_ptr<QLabel> plain(plainWrapped(kLong));
+                plain->setFont(font);
+                const QSize size(width, plain->heightForWidth(width));
+                EXPECT_EQ(painted.heightForWidth(width), size.height());
+                plain->resize(size);
+                painted.resize(size);
+                EXPECT_EQ(painted.grab().toImage(), plain->grab().toImage());
+            }
         }
     }
 }
