@@ -127,7 +127,7 @@ TEST_F(ProjectDetailScreens, TheIndicatorMovesTheProjectToTheChosenStage)
         }
         QTest::keyClick(menu, Qt::Key_Return);
     });
-    clickWhenShown(u"moveStageConfirm"_s);
+    testsupport::clickWhenShown(window, u"moveStageConfirm"_s);
     click(u"stageMoveMenu"_s);
     ASSERT_TRUE(testsupport::waitUntil([this] {
         const auto *chip = shown<QLabel>(u"stagePercent"_s);
