@@ -1,7 +1,11 @@
 // The main of every test program: a QApplication on the offscreen platform, then GoogleTest.
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -16,7 +20,21 @@ int main(int argc, char **argv)
         if (qEnvironmentVariableIsEmpty(service))
             qputenv(service, "http://127.0.0.1:9");
     }
-    // Tests never touch the user's own settings, caches or data.
+    // Tests never touch the user's own settings, caches or data, nor those of another test
+    // process: each process keeps what it writes (the local store, the caches, the settings, the
+    // documents) under a home of its own, gone when it ends, so that the processes of a program
+    // that CTest runs side by side, and the runs after them, find nothing another one left. It
+    // lies in the user's folder for tests rather than the shared temporary one, where tests check
+    // that the application keeps nothing private.
+    const QString homes = QDir::homePath() + QStringLiteral("/.qttest/processes");
+    QDir().mkpath(homes);
+    const QTemporaryDir home(homes + u'/' + QFileInfo(QString::fromLocal8Bit(argv[0])).fileName()
+        + QStringLiteral("-XXXXXX"));
+    if (!home.isValid()) {
+        qCritical("No folder for the test process's files: %s", qPrintable(home.errorString()));
+        return 1;
+    }
+    qputenv("HOME", QFile::encodeName(home.path()));
     QStandardPaths::setTestModeEnabled(true);
     QApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);

@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -32,34 +31,31 @@ template <typename T> T *shownTopLevel()
     return nullptr;
 }
 
+namespace detail {
+
+/// Looks for `find()` every 30 milliseconds and, once it gives something, stops and hands it to
+/// `act`. A wait that found nothing ends with the test that started it.
+void actOnceFound(std::function<QObject *()> find, std::function<void(QObject *)> act);
+
+} // namespace detail
+
 /// Runs `action` on the first visible top-level widget of type T once one shows, such as a
 /// modal dialog that a click is about to open. Call it before the click. When an ASSERT inside
 /// `action` fails, the widget is closed, so the test fails instead of waiting on a modal dialog.
 /// A wait that no widget answered ends with its test: it never acts on a later test's widget.
 template <typename T> void whenShown(std::function<void(T *)> action)
 {
-    auto *poll = new QTimer;
-    poll->setInterval(30);
-    const testing::TestInfo *owner = testing::UnitTest::GetInstance()->current_test_info();
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, action, owner] {
-        if (testing::UnitTest::GetInstance()->current_test_info() != owner) {
-            poll->stop();
-            poll->deleteLater();
-            return;
-        }
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            if (auto *found = qobject_cast<T *>(widget); found && found->isVisible()) {
-                poll->deleteLater();
-                poll->stop();
-                QPointer<T> shown(found);
-                action(found);
-                if (shown && shown->isVisible() && ::testing::Test::HasFatalFailure())
-                    closeAfterFailure(shown);
-                return;
-            }
-        }
-    });
-    poll->start();
+    detail::actOnceFound([] { return static_cast<QObject *>(shownTopLevel<T>()); },
+        [action](QObject *found) {
+            QPointer<T> shown(static_cast<T *>(found));
+            action(shown);
+            if (shown && shown->isVisible() && ::testing::Test::HasFatalFailure())
+                closeAfterFailure(shown);
+        });
 }
+
+/// Clicks the enabled button `name` inside `root` once it shows there, as the button of a modal
+/// dialog that a click is about to open. Like `whenShown`, it ends with its test.
+void clickWhenShown(QPointer<QWidget> root, QString name);
 
 } // namespace testsupport

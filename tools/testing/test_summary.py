@@ -53,6 +53,12 @@ def main(junit, results):
             failures.append(name)
         elif passed and not cases:
             counts['passed'] += 1
+    return report(counts, failures)
+
+
+def report(counts, failures):
+    """Prints the failures, one a line (a failure's own further lines indented below it), and the
+    counts of `counts` ('passed', 'failed', 'skipped'); gives the run's exit status."""
     if failures:
         print('Failed:')
         for failure in failures:

@@ -63,7 +63,13 @@ QList<RelatedSetting> RelatedSettingsMenuButton::offered() const
 
 void RelatedSettingsMenuButton::refresh()
 {
-    setVisible(!offered().isEmpty());
+    // A page builds the button before it places it: shown without a parent, it would open as a
+    // window of its own for a moment, and a window that comes and goes takes the focus from an
+    // open menu, which closes.
+    if (offered().isEmpty())
+        hide();
+    else if (parentWidget())
+        show();
 }
 
 void RelatedSettingsMenuButton::openMenu()

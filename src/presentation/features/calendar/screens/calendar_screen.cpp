@@ -212,8 +212,10 @@ void CalendarScreen::buildHeader(QVBoxLayout *layout)
     _wideActions.append(related);
     _overflow = button(
         u"more_vert"_s, texts::more(l10n), u"calendarMore"_s, [this] { openOverflowMenu(); });
-    fitHeader();
+    // Placed before it is fitted: an action shown while it has no parent yet would open as a
+    // window of its own for a moment.
     layout->addLayout(header);
+    fitHeader();
 }
 
 void CalendarScreen::buildNewActivityButton()

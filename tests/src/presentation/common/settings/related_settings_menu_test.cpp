@@ -9,6 +9,8 @@
 #include "l10n/app_localizations.h"
 #include "l10n/localization_scope.h"
 
+#include <QHBoxLayout>
+
 using namespace Qt::StringLiterals;
 
 namespace relatedsettingsmenutest {
@@ -85,6 +87,25 @@ TEST(RelatedSettingsTitles, EveryTitleIsReadInTheMenusLanguage)
                 EXPECT_FALSE(setting.title(l10n).isEmpty()) << setting.route.toStdString();
                 EXPECT_TRUE(setting.route.startsWith(u'/')) << setting.route.toStdString();
             }
+    }
+}
+
+// A page builds the button before it places it: the button shows with the page, never before as
+// a window of its own, which on a desktop flashes and, taking the focus, closes an open menu.
+TEST(RelatedSettingsPlacing, TheButtonShowsOnlyInItsPageAndOnlyWhenItOffersSomething)
+{
+    for (const auto &[role, offers] :
+        { std::pair { u"owner"_s, true }, std::pair { u"member"_s, false } }) {
+        providertest::ScratchContainer scratch;
+        scratch.container.overrideWithValue(
+            signedInCompanyProvider, std::optional<AuthCompany>(companyAs(role)));
+        auto *button
+            = new RelatedSettingsMenuButton(scratch.container, RelatedSettingsScreen::invoices);
+        EXPECT_FALSE(button->isVisible()) << role.toStdString();
+        QWidget page;
+        (new QHBoxLayout(&page))->addWidget(button);
+        page.show();
+        EXPECT_EQ(button->isVisible(), offers) << role.toStdString();
     }
 }
 

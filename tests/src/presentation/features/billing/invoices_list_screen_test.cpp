@@ -368,7 +368,11 @@ TEST_F(InvoicesListTest, TheHeadersSelectAllTakesEveryListedInvoiceAndThenNone)
 TEST_F(InvoicesListTest, TheRowMenuOffersQuickBooksOnlyForASyncedInvoice)
 {
     const auto client = container.read(apiClientProvider);
-    for (const char *status : { "synced", "failed" }) {
+    // The stand-in stamps them a minute apart, after the fixture's: two invoices made within one
+    // instant would have no order of their own.
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    for (const auto &[status, minutes] : { std::pair { "synced", 1 }, std::pair { "failed", 2 } }) {
+        ASSERT_TRUE(backend->setClock(now.addSecs(60 * minutes)));
         testsupport::awaitTask(client->post(u"/invoices"_s,
             Json { { "status", "sent" }, { "total", 9 }, { "client_name", status },
                 { "quickbooks_invoice_id", "77" }, { "quickbooks_sync_status", status } }));

@@ -5,6 +5,8 @@
 #include "presentation/common/calendar/activity_actions_notifier.h"
 #include "presentation/common/calendar/forms/cascade_reschedule_dialog.h"
 
+#include <QPointer>
+
 namespace cascaderescheduledialogtest {
 
 using authtest::Json;
@@ -21,8 +23,14 @@ protected:
         const std::optional<CascadePlan> plan
             = testsupport::awaitTask(actions->previewCascade(moved, request));
         ASSERT_TRUE(plan->hasFollowers());
-        runForOwner(window, [this, plan]() -> QCoro::Task<> {
-            answer = co_await showCascadeRescheduleDialog(window, container, question, *plan);
+        // A dialog left open goes with its test's window, and answers on the next turn of the
+        // event loop: by then its fixture is gone, and a later test's may stand in its memory.
+        runForOwner(window, [this, plan, owner = QPointer<QWidget>(window)]() -> QCoro::Task<> {
+            auto showing = showCascadeRescheduleDialog(window, container, question, *plan);
+            std::optional<CascadeRescheduleResult> shown = co_await std::move(showing);
+            if (!owner)
+                co_return;
+            answer = std::move(shown);
             answered = true;
         });
     }

@@ -3,6 +3,8 @@
 #include "presentation/features/calendar/widgets/calendar_search_tile.h"
 #include "presentation/features/calendar/widgets/mobile_week_strip.h"
 
+#include "support/windows_shown.h"
+
 #include <QLabel>
 #include <QLineEdit>
 
@@ -134,6 +136,17 @@ TEST_F(CalendarScreenTest, ANarrowWindowFoldsTheHeadersActionsIntoMore)
                 && screen->childAt(add->geometry().center()) == add;
         })) << width;
     }
+}
+
+// The header's actions show inside the page: one shown before the header was placed opened as a
+// window of its own for a moment, which on a desktop flashes and takes the focus.
+TEST_F(CalendarScreenTest, TheHeadersActionsOpenNoWindowOfTheirOwn)
+{
+    signIn();
+    const testsupport::WindowsShown shown;
+    openCalendar();
+    ASSERT_NE(waitForChild<QWidget>(u"calendarWeekSchedule"_s), nullptr);
+    EXPECT_EQ(shown.names(), QStringList { u"QWidget"_s }) << "only the test's window";
 }
 
 TEST_F(CalendarScreenTest, ANarrowDayViewShowsItsWeekWhoseDaysOpenOnAClick)

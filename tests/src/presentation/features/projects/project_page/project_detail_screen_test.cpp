@@ -127,7 +127,7 @@ TEST_F(ProjectDetailScreens, TheIndicatorMovesTheProjectToTheChosenStage)
         }
         QTest::keyClick(menu, Qt::Key_Return);
     });
-    clickWhenShown(u"moveStageConfirm"_s);
+    testsupport::clickWhenShown(window, u"moveStageConfirm"_s);
     click(u"stageMoveMenu"_s);
     ASSERT_TRUE(testsupport::waitUntil([this] {
         const auto *chip = shown<QLabel>(u"stagePercent"_s);
@@ -318,13 +318,17 @@ TEST_F(ProjectDetailScreens, SeeAllOpensTheProjectsListOfEachKind)
     openProject(projectId, 1280, 1400);
     for (const QString &kind : { u"quotes"_s, u"orders"_s, u"invoices"_s }) {
         ASSERT_TRUE(testsupport::waitUntil([&] { return shown<QWidget>(u"billingSeeAll"_s); }));
-        testsupport::whenShown<ui::PopupMenu>([kind](ui::PopupMenu *menu) {
+        bool chosen = false;
+        testsupport::whenShown<ui::PopupMenu>([kind, &chosen](ui::PopupMenu *menu) {
             for (QAction *action : menu->actions())
                 if (action->data().toString() == kind)
                     menu->setActiveAction(action);
+            chosen = true;
             QTest::keyClick(menu, Qt::Key_Return);
         });
         click(u"billingSeeAll"_s);
+        // A menu that closed unanswered would leave its wait to answer the next one.
+        ASSERT_TRUE(chosen) << "the menu closed before " << kind.toStdString() << " was chosen";
         const QString expected = u"/"_s + kind + u"?projectId="_s + projectId + u"&clientId="_s;
         EXPECT_TRUE(testsupport::waitUntil([&] { return location().startsWith(expected); }))
             << location().toStdString();

@@ -14,7 +14,6 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
-#include <QTimer>
 
 namespace projectpagetest {
 
@@ -96,22 +95,6 @@ protected:
             return header && header->height() >= header->sizeHint().height();
         }));
         render(name);
-    }
-
-    /// Clicks the enabled button `name` once it shows over the page, as a modal dialog's.
-    void clickWhenShown(const QString &name)
-    {
-        auto *poll = new QTimer;
-        poll->setInterval(30);
-        QObject::connect(poll, &QTimer::timeout, poll, [this, poll, name] {
-            auto *button = shown<QAbstractButton>(name);
-            if (!button || !button->isEnabled())
-                return;
-            poll->stop();
-            poll->deleteLater();
-            QTest::mouseClick(button, Qt::LeftButton);
-        });
-        poll->start();
     }
 
     [[nodiscard]] int columnCount() const

@@ -202,7 +202,7 @@ TEST_F(QuoteDetailScreens, TheMenuOffersItsSevenEntriesAndMakesAVisualizerLinkFo
 TEST_F(QuoteDetailScreens, DeletingAsksThenLeavesThePage)
 {
     openQuote();
-    clickWhenShown(u"confirmationConfirm"_s);
+    testsupport::clickWhenShown(window, u"confirmationConfirm"_s);
     clickCard(u"quoteAction_delete"_s);
     // The list below the page shows again, and the quote is gone.
     ASSERT_TRUE(testsupport::waitUntil([this] { return !shown<QWidget>(u"quoteDetailScreen"_s); }));
@@ -258,7 +258,7 @@ TEST_F(QuoteDetailScreens, AQuoteSubmittedByASellerIsApprovedByTheOwnerWithTheMo
     renderSettled(u"quote-page-awaiting-approval-1280"_s);
     ASSERT_NO_FATAL_FAILURE(renderNarrow(u"quote-page-awaiting-approval-500"_s));
 
-    clickWhenShown(u"approvalCommentConfirm"_s);
+    testsupport::clickWhenShown(window, u"approvalCommentConfirm"_s);
     clickCard(u"quoteAction_approve"_s);
     ASSERT_TRUE(
         testsupport::waitUntil([this] { return notice() == u"Quote approved successfully"_s; }));
@@ -643,7 +643,7 @@ TEST_F(QuoteDetailScreens, ApprovalAcceptanceAndTheOrderReadInEachLanguage)
             testsupport::waitUntil([this] { return shown<QWidget>(u"quoteAction_approve"_s); }));
         renderSettled(u"quote-page-awaiting-approval-1280-"_s + suffix);
         ASSERT_NO_FATAL_FAILURE(renderNarrow(u"quote-page-awaiting-approval-500-"_s + suffix));
-        clickWhenShown(u"approvalCommentConfirm"_s);
+        testsupport::clickWhenShown(window, u"approvalCommentConfirm"_s);
         clickCard(u"quoteAction_approve"_s);
         ASSERT_TRUE(testsupport::waitUntil([this] {
             return !shown<QWidget>(u"quoteAction_approve"_s)

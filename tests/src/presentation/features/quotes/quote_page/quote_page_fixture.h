@@ -30,7 +30,6 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QTemporaryFile>
-#include <QTimer>
 
 namespace quotedetailscreentest {
 
@@ -201,22 +200,6 @@ protected:
             return card && card->isEnabled();
         })) << name.toStdString();
         QTest::mouseClick(card, Qt::LeftButton);
-    }
-
-    /// Clicks the enabled button `name` once it shows over the page, as a modal dialog's.
-    void clickWhenShown(const QString &name)
-    {
-        auto *poll = new QTimer;
-        poll->setInterval(30);
-        QObject::connect(poll, &QTimer::timeout, poll, [this, poll, name] {
-            auto *button = shown<QAbstractButton>(name);
-            if (!button || !button->isEnabled())
-                return;
-            poll->stop();
-            poll->deleteLater();
-            QTest::mouseClick(button, Qt::LeftButton);
-        });
-        poll->start();
     }
 
     /// Saves the dialog `name` (a window of its own), light and dark, and checks its texts can
