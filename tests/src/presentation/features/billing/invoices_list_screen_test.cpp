@@ -29,6 +29,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace invoiceslistscreentest {
@@ -83,11 +85,28 @@ protected:
                 if (!choose.isEmpty() && action->data().toString() == choose)
                     menu->setActiveAction(action);
             }
-            if (choose.isEmpty())
-                menu->close();
-            else
+            if (!choose.isEmpty() && menu->activeAction()
+                && menu->activeAction()->data().toString() == choose) {
                 QTest::keyClick(menu, Qt::Key_Return);
+                return;
+            }
+            // A menu without the entry to choose is closed, so that the test fails on what it
+            // offered instead of waiting on it.
+            EXPECT_TRUE(choose.isEmpty()) << choose.toStdString() << " is not offered";
+            menu->close();
         });
+    }
+
+    /// The table's row that shows `text` in one of its cells, or -1.
+    int rowShowing(const QString &text) const
+    {
+        for (const int row : table()->builtRows()) {
+            const QList<QLabel *> cells = table()->rowWidget(row)->findChildren<QLabel *>();
+            if (std::any_of(cells.begin(), cells.end(),
+                    [&](const QLabel *cell) { return cell->text() == text; }))
+                return row;
+        }
+        return -1;
     }
 
     QWidget *shown(const char *name) const
@@ -368,24 +387,24 @@ TEST_F(InvoicesListTest, TheHeadersSelectAllTakesEveryListedInvoiceAndThenNone)
 TEST_F(InvoicesListTest, TheRowMenuOffersQuickBooksOnlyForASyncedInvoice)
 {
     const auto client = container.read(apiClientProvider);
-    // The stand-in stamps them a minute apart, after the fixture's: two invoices made within one
-    // instant would have no order of their own.
-    const QDateTime now = QDateTime::currentDateTimeUtc();
-    for (const auto &[status, minutes] : { std::pair { "synced", 1 }, std::pair { "failed", 2 } }) {
-        ASSERT_TRUE(backend->setClock(now.addSecs(60 * minutes)));
+    for (const char *status : { "synced", "failed" }) {
         testsupport::awaitTask(client->post(u"/invoices"_s,
             Json { { "status", "sent" }, { "total", 9 }, { "client_name", status },
                 { "quickbooks_invoice_id", "77" }, { "quickbooks_sync_status", status } }));
     }
     open(u"/invoices"_s, QLocale(QLocale::English), QSize(1280, 720));
     ASSERT_TRUE(tableRows(5));
-    // Newest first: the failed one, then the synced one.
+    // The two were made within one instant: their rows are found by their payers.
+    const int failed = rowShowing(u"failed"_s);
+    const int synced = rowShowing(u"synced"_s);
+    ASSERT_GE(failed, 0);
+    ASSERT_GE(synced, 0);
     nextMenu();
-    QTest::mouseClick(table()->rowWidget(0), Qt::RightButton);
+    QTest::mouseClick(table()->rowWidget(failed), Qt::RightButton);
     EXPECT_EQ(*menuEntries,
         (QStringList { u"open"_s, u"preview"_s, u"download"_s, u"|"_s, u"delete"_s }));
     nextMenu(u"quickbooks"_s);
-    QTest::mouseClick(table()->rowWidget(1), Qt::RightButton);
+    QTest::mouseClick(table()->rowWidget(synced), Qt::RightButton);
     EXPECT_EQ(*menuEntries,
         (QStringList { u"open"_s, u"preview"_s, u"download"_s, u"|"_s, u"quickbooks"_s, u"|"_s,
             u"delete"_s }));
@@ -394,7 +413,7 @@ TEST_F(InvoicesListTest, TheRowMenuOffersQuickBooksOnlyForASyncedInvoice)
     EXPECT_TRUE(opened.front().toString().endsWith(u"/app/invoice?txnId=77"_s))
         << opened.front().toString().toStdString();
     nextMenu(u"download"_s);
-    QTest::mouseClick(table()->rowWidget(1), Qt::RightButton);
+    QTest::mouseClick(table()->rowWidget(synced), Qt::RightButton);
     EXPECT_TRUE(waitUntil([&] { return location().startsWith(u"/invoices/detail/"_s); }))
         << location().toStdString();
 }
