@@ -69,12 +69,12 @@ MaintenanceOverlay::MaintenanceOverlay(
     _tryAgain->setObjectName(u"maintenanceTryAgain"_s);
     _tryAgain->setIconName(u"refresh"_s);
     _tryAgain->setVisible(false);
-    scheduleRetryButton(*manager);
-    connect(_tryAgain, &ui::Button::clicked, this,
-        [manager = std::move(manager)] { manager->dismiss(); });
     content->addWidget(_title);
     content->addWidget(_description);
     content->addWidget(_tryAgain, 0, Qt::AlignHCenter);
+    scheduleRetryButton(*manager);
+    connect(_tryAgain, &ui::Button::clicked, this,
+        [manager = std::move(manager)] { manager->dismiss(); });
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(card, 0, Qt::AlignCenter);

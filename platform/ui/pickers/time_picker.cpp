@@ -72,7 +72,6 @@ TimePicker::TimePicker(const PickerTexts &texts, QTime initial, QWidget *parent)
     _hours->setObjectName(u"timePickerHours"_s);
     _minutes->setObjectName(u"timePickerMinutes"_s);
     _period->setObjectName(u"timePickerPeriod"_s);
-    _period->setVisible(!alwaysUse24HourFormat());
     showPeriod();
     connect(_hours, &QSpinBox::valueChanged, this, &TimePicker::showPeriod);
     connect(
@@ -87,6 +86,7 @@ TimePicker::TimePicker(const PickerTexts &texts, QTime initial, QWidget *parent)
     row->addWidget(_period);
     row->addStretch();
     contentLayout()->addLayout(row);
+    _period->setVisible(!alwaysUse24HourFormat());
     addAction(texts.cancel, ActionRole::Secondary, QDialog::Rejected)
         ->setObjectName(u"pickerCancel"_s);
     addAction(texts.confirm, ActionRole::Primary, QDialog::Accepted)

@@ -7,10 +7,12 @@
 #include "ui/navigation/navigation_drawer.h"
 #include "ui/navigation/navigation_rail.h"
 #include "ui/navigation/tab_bar.h"
+#include "ui/pickers/clock_format.h"
 #include "ui/pickers/date_range_picker.h"
 #include "ui/pickers/time_picker.h"
 #include "ui/progress/circular_progress.h"
 
+#include "support/windows_shown.h"
 #include "ui_test_host.h"
 
 #include <QHeaderView>
@@ -275,4 +277,19 @@ TEST_F(Pickers, TimeStepsWithTheArrowKeysAndWraps)
     EXPECT_EQ(picker.minuteBox()->text(), u"59"_s);
     QTest::keyClick(picker.minuteBox(), Qt::Key_Up);
     EXPECT_EQ(picker.minuteBox()->text(), u"00"_s);
+}
+
+// On the 12-hour clock the AM/PM button shows in the picker, never before it as a window of its
+// own, which on a desktop flashes and takes the focus.
+TEST_F(Pickers, TheTwelveHourClocksPeriodShowsInThePickerOnly)
+{
+    place(new QWidget);
+    const bool before = ui::alwaysUse24HourFormat();
+    ui::setAlwaysUse24HourFormat(false);
+    const testsupport::WindowsShown shown;
+    ui::TimePicker picker({ u"Time"_s, u"OK"_s, u"Cancel"_s }, QTime(15, 5), window.get());
+    ui::setAlwaysUse24HourFormat(before);
+    EXPECT_EQ(shown.names(), QStringList());
+    EXPECT_FALSE(picker.periodButton()->isHidden());
+    EXPECT_EQ(picker.periodButton()->text(), u"PM"_s);
 }

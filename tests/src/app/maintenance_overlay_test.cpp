@@ -7,6 +7,7 @@
 #include "ui/buttons/button.h"
 
 #include "support/wait.h"
+#include "support/windows_shown.h"
 
 #include <QLabel>
 
@@ -49,6 +50,7 @@ TEST_P(MaintenanceRetry, TheTryAgainActionComes30SecondsIntoTheMode)
 {
     manager->notifyMaintenance();
     clock->advance(GetParam().modeAgeAtCreation);
+    const testsupport::WindowsShown shown;
     MaintenanceOverlay overlay(manager, &window);
     overlay.show();
     auto *description = overlay.findChild<QLabel *>(u"maintenanceDescription"_s);
@@ -64,6 +66,7 @@ TEST_P(MaintenanceRetry, TheTryAgainActionComes30SecondsIntoTheMode)
     EXPECT_TRUE(tryAgain(overlay)->isVisible());
     EXPECT_EQ(
         description->text(), u"This is taking longer than expected. Tap below to try again."_s);
+    EXPECT_EQ(shown.names(), QStringList()) << "the retry shows in the overlay, never on its own";
 
     tryAgain(overlay)->click();
     EXPECT_FALSE(manager->isActive());

@@ -59,12 +59,13 @@ EditWrapperPage::EditWrapperPage(
     _titleLabel->setFont(ui::theme().font(ui::theme().text.titleLarge));
     bar->addWidget(_titleLabel);
     page->addWidget(_topBar);
+    // Placed first: a stack shows the first page it takes, a window of its own while unplaced.
     _body = new QStackedLayout;
+    page->addLayout(_body, 1);
     _body->addWidget(buildLoader());
     _failure = new ErrorState({ .iconSize = _iconSize });
     _failure->setObjectName(u"editWrapperError"_s);
     _body->addWidget(_failure);
-    page->addLayout(_body, 1);
     retranslate();
     showLoading();
 }

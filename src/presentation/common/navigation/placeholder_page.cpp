@@ -34,8 +34,8 @@ QLabel *addLabel(QVBoxLayout *layout, const QString &name, const QString &text)
     label->setObjectName(name);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
-    label->setVisible(!text.isEmpty());
     layout->addWidget(label);
+    label->setVisible(!text.isEmpty());
     return label;
 }
 

@@ -297,7 +297,6 @@ void PaymentDetailSheet::addQuickBooksBox(QVBoxLayout *layout)
             ui::Button::Variant::Text);
     action->setObjectName(synced ? u"paymentSheetViewInQuickBooks"_s : u"paymentSheetSync"_s);
     action->setIconName(synced ? u"open_in_new"_s : u"sync"_s);
-    action->setVisible(synced || signedInMay(_scope, u"payments.create"_s));
     connect(action, &ui::Button::clicked, this, [this, synced] {
         if (synced)
             openInQuickBooks(this, _scope, u"recvpayment?txnId="_s + *_payment.quickbooksPaymentId);
@@ -305,6 +304,7 @@ void PaymentDetailSheet::addQuickBooksBox(QVBoxLayout *layout)
             syncToQuickBooks();
     });
     lines->addWidget(action, 0, Qt::AlignLeft);
+    action->setVisible(synced || signedInMay(_scope, u"payments.create"_s));
     box->setStyleSheet(synced
             ? u"QFrame#paymentSheetQuickBooks { background: %1; border: 1px solid %2; "
               u"border-radius: 12px; }"_s.arg(ui::withAlpha(green, 0.08).name(QColor::HexArgb),

@@ -1,5 +1,6 @@
 #include "presentation/common/payments/surcharge_override_field.h"
 
+#include "l10n/page_texts.h"
 #include "l10n/texts/company_roles_schedules.h"
 #include "l10n/texts/invoices_field_completion_app_shell.h"
 #include "presentation/common/payments/card_fee_notice.h"
@@ -54,7 +55,9 @@ void SurchargeOverrideField::render(const std::optional<CardFeeDefault> &fee)
     setVisible(fee.has_value());
     if (!fee)
         return;
-    const AppLocalizations l10n = AppLocalizations::of(this);
+    // A page builds the field before it places it, so the company's fee, read already, may
+    // reach it while it stands outside every window's language.
+    const AppLocalizations l10n = pageTexts(this);
     const QString state = fee->enabled
         ? texts::enabled(l10n) + u' ' + cardFeeRateText(fee->rate) + u'%'
         : texts::disabled(l10n);

@@ -250,7 +250,7 @@ QWidget *ProjectTasksSection::taskRow(const Task &task)
         column->addWidget(text);
     }
     if (!task.photos.isEmpty())
-        column->addWidget(new TaskPhotoStrip(task.photos, kTaskPhotoSize));
+        column->addWidget(new TaskPhotoStrip(task.photos, kTaskPhotoSize, row));
     if (task.dueDate || task.assigneeName) {
         auto *meta = new QHBoxLayout;
         meta->setSpacing(ui::theme().spacing.xs);

@@ -185,7 +185,7 @@ QWidget *ScheduleActivityRow::mainColumn(bool overdue)
         keepMutedText(reason);
         column->addWidget(reason);
     }
-    column->addWidget(new ActivityAreaChips(_scope, _projectId, _activity.areaIds, true));
+    column->addWidget(new ActivityAreaChips(_scope, _projectId, _activity.areaIds, true, main));
     return main;
 }
 

@@ -26,7 +26,7 @@ QWidget *activityProjectBlock(
         onProject(picked);
     };
     column->addWidget(new ProjectSelectorField(scope, l10n, std::move(args)));
-    auto *areas = new ActivityAreaPhasePicker(scope, l10n, block.onAreas);
+    auto *areas = new ActivityAreaPhasePicker(scope, l10n, block.onAreas, holder);
     areas->setSelection(block.areas);
     areas->setProject(block.project.projectId);
     column->addWidget(areas);

@@ -171,8 +171,8 @@ QWidget *CreateCommissionSheet::buildForm()
     _recipientArea = listArea(
         _recipient, [this] { retryRecipients(); }, l10n);
     _recipientArea->setObjectName(u"commissionRecipientArea"_s);
-    _recipientArea->setVisible(_companyId.has_value());
     layout->addWidget(_recipientArea);
+    _recipientArea->setVisible(_companyId.has_value());
 
     _project = new ProjectSelectorField(_scope, l10n,
         { .onChanged =

@@ -558,11 +558,13 @@ void InvoiceEditorScreen::showDraft()
     if (_draft.projectId && !_quickBooks) {
         const std::optional<UserSettings> settings = invoiceeditorscreen::heldSettings(_scope);
         _quickBooks = new InvoiceQuickBooksNotice(
-            _scope, *_draft.projectId, [this, settings](double amount) {
+            _scope, *_draft.projectId,
+            [this, settings](double amount) {
                 return showsMoney() ? CurrencyFormatter::formatFromSettings(
                            LocaleCode::parse(u"en-US"_s), settings, amount)
                                     : u"***"_s;
-            });
+            },
+            this);
         _noticeLayout->insertWidget(0, _quickBooks);
     }
     _filling = true;

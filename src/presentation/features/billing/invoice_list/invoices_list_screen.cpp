@@ -126,10 +126,10 @@ InvoicesListScreen::InvoicesListScreen(
     _options = _header->addAction(u"more_vert"_s, u"invoicesOptions"_s, texts::options(l10n));
     connect(_options, &ui::IconButton::clicked, this, [this] { showOptions(); });
     addSelectionActions(l10n);
-    _stats->setVisible(!narrowed());
     auto *page = new QWidget;
     auto *column
         = ui::column(page, theme.spacing.sm, { _header, panel, _stats, _body }, theme.spacing.page);
+    _stats->setVisible(!narrowed());
     column->setStretchFactor(_body, 1);
     auto *shortcuts = new ListShortcutsWrapper(page,
         { .onNewItem =

@@ -137,10 +137,11 @@ QuickPaymentScreen::QuickPaymentScreen(
         this, 0, { formTitleBar(texts::newReceipt(l10n), u"quickPaymentTitle"_s), scroll });
     column->setStretch(1, 1);
     column->addWidget(_bar);
+    // The pieces show once arranged in the page: shown before, each would open as a window of
+    // its own for a moment.
+    arrange(false);
     _moneyShown = state::watch(
         scope, financialVisibilityProvider, this, [this](const auto &) { refreshMoney(); });
-    arrange(false);
-    refreshMoney();
     QTimer::singleShot(0, _amount->lineEdit(), qOverload<>(&QWidget::setFocus));
 }
 
@@ -179,7 +180,6 @@ void QuickPaymentScreen::buildPieces()
     _project->setObjectName(u"quickPaymentProject"_s);
     _project->setVisible(false);
     ui::column(_clientBlock, ui::theme().spacing.lg, { _client, _project });
-    _clientBlock->setVisible(!_route.quoteId);
 
     _savedCards = buildSavedCards();
     auto *cardSlot = new QWidget;

@@ -182,7 +182,7 @@ QWidget *activityScheduleCard(
     }
     if (open && activity.scheduledDate && activity.scheduledTime && activity.crewTravels()
         && context.makeDepartureTile)
-        layout->addWidget(context.makeDepartureTile());
+        layout->addWidget(context.makeDepartureTile(body));
     if (activity.assignedUser)
         layout->addWidget(scheduleRow(u"person"_s, activity.assignedUser->name,
             texts::responsible(l10n), {}, u"activityResponsibleRow"_s));
@@ -328,13 +328,13 @@ QWidget *activityReasonCard(const ActivityCardContext &context, ActivityReason k
     return card;
 }
 
-QWidget *activityAreasCard(const ActivityCardContext &context, state::Scope &scope)
+QWidget *activityAreasCard(const ActivityCardContext &context, state::Scope &scope, QWidget *page)
 {
     const ScheduledActivity &activity = context.activity;
     if (activity.areaIds.isEmpty() || !activity.projectId)
         return nullptr;
     return activitySection(texts::areas(context.l10n), u"crop_free"_s,
-        new ActivityAreaChips(scope, activity.projectId, activity.areaIds, false),
+        new ActivityAreaChips(scope, activity.projectId, activity.areaIds, false, page),
         u"activityAreasCard"_s);
 }
 

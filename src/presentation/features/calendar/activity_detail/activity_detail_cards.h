@@ -52,8 +52,9 @@ struct ActivityCardContext {
     std::function<void()> onOpenNavigation;
     // The map and drive under the address; none without one.
     std::function<QWidget *()> makeRouteBlock;
-    // When to leave, for a crew that travels; none otherwise.
-    std::function<QWidget *()> makeDepartureTile;
+    // When to leave, for a crew that travels; none otherwise. Built in the card that holds it,
+    // since it shows or hides itself as it reads the drive.
+    std::function<QWidget *(QWidget *card)> makeDepartureTile;
     // The offer to ask the client for a confirmation, under the confirmation switch.
     std::function<QWidget *()> makeConfirmationRequest;
     // The contacts card carried at the header's end (the rows layout has no card of its own).
@@ -81,8 +82,9 @@ QWidget *activityReadFailedCard(const QString &title, const QString &icon, const
 enum class ActivityReason { Change, Cancellation };
 // The reason of the last change or of the cancellation, with its date, tinted by its kind.
 QWidget *activityReasonCard(const ActivityCardContext &context, ActivityReason kind);
-// The project's areas the activity works on; none without areas or project.
-QWidget *activityAreasCard(const ActivityCardContext &context, state::Scope &scope);
+// The project's areas the activity works on; none without areas or project. Its chips show or
+// hide themselves as they read the project, so they are built in `page`, which places the card.
+QWidget *activityAreasCard(const ActivityCardContext &context, state::Scope &scope, QWidget *page);
 // Only a started or completed activity that is no install takes the customer's signature.
 [[nodiscard]] bool activityTakesSignature(const ScheduledActivity &activity);
 QWidget *activityPhotosCard(const ActivityCardContext &context, const ActivityPhotoGroups &groups);

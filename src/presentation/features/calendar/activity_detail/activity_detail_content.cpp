@@ -273,8 +273,9 @@ QWidget *ActivityDetailContent::buildCards(int layoutIndex)
             return new ActivityRouteBlock(_scope, _activity, capped);
         };
     }
-    context.makeDepartureTile
-        = [this]() -> QWidget * { return new ActivityDepartureTile(_scope, _activity); };
+    context.makeDepartureTile = [this](QWidget *card) -> QWidget * {
+        return new ActivityDepartureTile(_scope, _activity, card);
+    };
     context.onEditNotes = [self, scope, activity] {
         runForOwner(
             self, [self, scope, activity] { return openEditNotesDialog(self, *scope, activity); });
@@ -360,7 +361,7 @@ QWidget *ActivityDetailContent::buildCards(int layoutIndex)
     if (layout == ActivityLayout::Narrow)
         put(ActivityCard::Address, activityAddressCard(context));
     put(ActivityCard::Participants, activityParticipantsCard(context));
-    put(ActivityCard::Areas, activityAreasCard(context, _scope));
+    put(ActivityCard::Areas, activityAreasCard(context, _scope, this));
     put(ActivityCard::ChangeReason, activityReasonCard(context, ActivityReason::Change));
     put(ActivityCard::CancellationReason,
         activityReasonCard(context, ActivityReason::Cancellation));

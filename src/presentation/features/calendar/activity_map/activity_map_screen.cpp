@@ -129,8 +129,9 @@ ActivityMapScreen::ActivityMapScreen(state::Container &scope, ActivityMapArgs ar
     layout->addWidget(_progress);
     auto *centre = new QVBoxLayout(_loader);
     centre->addWidget(new AppLoader(40), 0, Qt::AlignCenter);
-    _stack->addWidget(_loader);
+    // Placed first: a stack shows the first page it takes, a window of its own while unplaced.
     layout->addLayout(_stack, 1);
+    _stack->addWidget(_loader);
     _cardHolder->setContentsMargins(ui::theme().spacing.md, ui::theme().spacing.sm,
         ui::theme().spacing.md, ui::theme().spacing.md);
     layout->addLayout(_cardHolder);

@@ -149,10 +149,11 @@ UniversalMap *accountPlaceMap(const Account &account)
     return map;
 }
 
-// A place in the page's column for one card, hidden while it holds none.
-QWidget *cardHolder()
+// A place in the page's grid for one card, hidden while it holds none; built in the grid, since
+// it shows when it is filled.
+QWidget *cardHolder(QWidget *grid)
 {
-    auto *holder = new QWidget;
+    auto *holder = new QWidget(grid);
     auto *layout = new QVBoxLayout(holder);
     layout->setContentsMargins(0, 0, 0, 0);
     holder->hide();
@@ -237,9 +238,10 @@ AccountDetailScreen::AccountDetailScreen(state::Scope &scope, QString accountId,
     _scroll->setFrameShape(QFrame::NoFrame);
     _scroll->setWidget(_page);
     _scroll->viewport()->installEventFilter(this);
+    // Placed first: a stack shows the first page it takes, a window of its own while unplaced.
+    layout->addLayout(_stack, 1);
     for (QWidget *shown : QList<QWidget *> { _loader, _error, _scroll })
         _stack->addWidget(shown);
-    layout->addLayout(_stack, 1);
 
     _account = state::watch(
         scope, accountDetailProvider(_accountId), this, [this](const auto &) { render(); });
@@ -286,14 +288,14 @@ void AccountDetailScreen::showContent(const Account &account)
 // the full width follow it.
 void AccountDetailScreen::buildContent(const Account &account)
 {
-    for (QWidget **holder :
-        { &_headerHolder, &_contactHolder, &_addressHolder, &_notesHolder, &_additionalHolder })
-        *holder = cardHolder();
-    _contacts = new AccountContactsSection(_scope, account.id);
-    _linkedClients = new AccountLinkedClients(_scope, account, [this] { createClient(false); });
     _grid = new DetailCardsMasonry;
     _grid->setObjectName(u"accountCardsGrid"_s);
     _pageLayout->addWidget(_grid);
+    for (QWidget **holder :
+        { &_headerHolder, &_contactHolder, &_addressHolder, &_notesHolder, &_additionalHolder })
+        *holder = cardHolder(_grid);
+    _contacts = new AccountContactsSection(_scope, account.id);
+    _linkedClients = new AccountLinkedClients(_scope, account, [this] { createClient(false); });
     _projects = new AccountProjectsSection(_scope, account.id, account.name, this);
     _pageLayout->addWidget(_projects);
     _pageLayout->addWidget(new ClientActivitiesSection(_scope, std::nullopt, account.id));

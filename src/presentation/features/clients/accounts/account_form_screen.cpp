@@ -193,8 +193,9 @@ QWidget *AccountFormScreen::buildPricingCard()
         texts::poRequiredDescription(l10n), &AccountFormValues::poRequired);
     QWidget *taxExempt = addSwitch(u"accountTaxExempt"_s, texts::taxExempt(l10n),
         texts::taxExemptDescription(l10n), &AccountFormValues::taxExempt);
-    auto *surcharge = new SurchargeOverrideField(_scope, _values.surchargeOverride,
-        [this](std::optional<bool> value) { _values.surchargeOverride = value; });
+    auto *surcharge = new SurchargeOverrideField(
+        _scope, _values.surchargeOverride,
+        [this](std::optional<bool> value) { _values.surchargeOverride = value; }, this);
     _discount = form::discountField(u"accountDiscount"_s,
         texts::accountDefaultDiscountDescription(l10n), _maxDiscount, _maxDiscount, l10n);
     _paymentTerms = new PaymentTermsField(_scope, _values.paymentTerms);
@@ -202,7 +203,7 @@ QWidget *AccountFormScreen::buildPricingCard()
         _scope, _values.defaultTaxRateId, _values.defaultProjectManagerId,
         [this](std::optional<QString> id) { _values.defaultTaxRateId = std::move(id); },
         [this](std::optional<QString> id) { _values.defaultProjectManagerId = std::move(id); },
-        parentWidget());
+        this);
     _createClientRow = addSwitch(u"accountCreateClient"_s, texts::createClientWithAccount(l10n),
         texts::createClientWithAccountDescription(l10n), &AccountFormValues::createClient);
     return formSection(texts::pricingAndTerms(l10n),

@@ -60,8 +60,8 @@ PaymentTermsField::PaymentTermsField(state::Scope &scope, QString term, QWidget 
     connect(_manage, &ui::IconButton::clicked, this, &PaymentTermsField::manage);
     // The company's list of terms is part of its pricing settings, which only their managers
     // may store.
-    _manage->setVisible(signedInMay(scope, kManagePricingSettings));
     row->addWidget(_manage, 0, Qt::AlignTop);
+    _manage->setVisible(signedInMay(scope, kManagePricingSettings));
     _settings
         = state::watch(scope, pricingSettingsProvider, this, [this](const auto &) { refresh(); });
     refresh();

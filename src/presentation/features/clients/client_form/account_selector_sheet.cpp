@@ -99,10 +99,11 @@ AccountSelectorSheet::AccountSelectorSheet(
     auto *rule = new QFrame;
     rule->setFrameShape(QFrame::HLine);
     contentLayout()->addWidget(rule);
+    // Placed first: a stack shows the first page it takes, a window of its own while unplaced.
     _modes = new QStackedLayout;
+    contentLayout()->addLayout(_modes, 1);
     _modes->addWidget(buildList(l10n));
     _modes->addWidget(buildForm(l10n));
-    contentLayout()->addLayout(_modes, 1);
     setCreating(false);
     _accounts
         = state::watch(scope, accountsListProvider, this, [this](const auto &) { renderList(); });

@@ -405,7 +405,6 @@ QWidget *ClientFormScreen::buildPricingCard()
     _discount = form::discountField(u"clientDiscount"_s,
         texts::defaultDiscountHelper(l10n, QString::number(_maxDiscount, 'f', 0)), _maxDiscount,
         100.0, l10n);
-    _discount->setVisible(_mayDiscount);
 
     const auto flag = [&](ui::Switch *&toggle, const QString &name, const QString &title,
                           const QString &subtitle, bool ClientFormValues::*member) {
@@ -422,10 +421,12 @@ QWidget *ClientFormScreen::buildPricingCard()
     QWidget *taxExempt = flag(_taxExempt, u"clientTaxExempt"_s, texts::taxExempt(l10n),
         texts::taxExemptDescription(l10n), &ClientFormValues::taxExempt);
     _surcharge = new SurchargeOverrideField(
-        _scope, _values.surchargeOverride, [this](std::optional<bool> value) {
+        _scope, _values.surchargeOverride,
+        [this](std::optional<bool> value) {
             _values.surchargeOverride = value;
             redraw();
-        });
+        },
+        this);
     QWidget *credit = flag(_creditEnabled, u"clientCreditEnabled"_s,
         texts::creditLimitEnabled(l10n), {}, &ClientFormValues::creditLimitEnabled);
 
@@ -442,8 +443,10 @@ QWidget *ClientFormScreen::buildPricingCard()
         texts::creditLimitNotesHelper(l10n), u"notes"_s);
     _creditPair = new PairRow(_creditLimit, _creditNotes);
     _creditFields = _creditPair;
-    return formSection(texts::pricingAndTerms(l10n),
+    QWidget *section = formSection(texts::pricingAndTerms(l10n),
         { _discount, poRequired, taxExempt, _surcharge, credit, _creditFields });
+    _discount->setVisible(_mayDiscount);
+    return section;
 }
 
 QWidget *ClientFormScreen::buildAddressCard()

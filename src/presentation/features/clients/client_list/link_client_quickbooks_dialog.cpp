@@ -132,9 +132,10 @@ LinkClientToQuickBooksDialog::LinkClientToQuickBooksDialog(
     _scroll->setFrameShape(QFrame::NoFrame);
     _scroll->setWidgetResizable(true);
     _scroll->setWidget(_listHolder);
+    // Placed first: a stack shows the first page it takes, a window of its own while unplaced.
+    column->addLayout(_area, 1);
     for (QWidget *page : QList<QWidget *> { _loader, _error, _empty, _scroll })
         _area->addWidget(page);
-    column->addLayout(_area, 1);
     contentLayout()->addWidget(content);
     addAction(texts::cancel(l10n), ActionRole::Secondary, QDialog::Rejected)
         ->setObjectName(u"linkQuickBooksCancel"_s);

@@ -175,7 +175,7 @@ QWidget *ClientDetailScreen::buildNarrow(const Client &client)
     layout->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.sm,
         ui::theme().spacing.lg, ui::theme().spacing.lg);
     layout->setSpacing(ui::theme().spacing.lg);
-    layout->addWidget(buildBanners(client));
+    layout->addWidget(buildBanners(client, body));
     for (QWidget *card : narrowCardsOf(client))
         layout->addWidget(card);
     addSections(layout, client, SectionOrder::filesFirst);
@@ -189,7 +189,7 @@ QWidget *ClientDetailScreen::buildWide(const Client &client)
     layout->setContentsMargins(
         kClientPagePadding, kClientPagePadding, kClientPagePadding, kClientPagePadding);
     layout->setSpacing(kClientPagePadding);
-    layout->addWidget(buildBanners(client));
+    layout->addWidget(buildBanners(client, body));
     const bool rows = _scope.read(detailRowsLayoutProvider(DetailScreen::client));
     const int inner = width() - 2 * kClientPagePadding;
     const int columnWidth = rows ? std::min(inner, kClientPageRowsWidth)
@@ -295,7 +295,7 @@ void ClientDetailScreen::addSections(QVBoxLayout *layout, const Client &client, 
     layout->addWidget(order == SectionOrder::filesFirst ? files : documents);
     layout->addWidget(order == SectionOrder::filesFirst ? documents : files);
     layout->addWidget(new EmailLogSection(_scope, { .clientId = _id }));
-    layout->addWidget(new ClientReviewsSection(_scope, _id));
+    layout->addWidget(new ClientReviewsSection(_scope, _id, layout->parentWidget()));
     layout->addStretch(1);
 }
 
@@ -442,12 +442,12 @@ void ClientDetailScreen::chooseMenuEntry(const QString &value, const Client &cli
     }
 }
 
-QWidget *ClientDetailScreen::buildBanners(const Client &client)
+QWidget *ClientDetailScreen::buildBanners(const Client &client, QWidget *body)
 {
     std::function<void()> reactivate;
     if (_mayEdit)
         reactivate = [this] { changeStatus(u"reactivate"_s); };
-    return clientStatusBanners(pageTexts(this), client, std::move(reactivate));
+    return clientStatusBanners(pageTexts(this), client, std::move(reactivate), body);
 }
 
 QWidget *ClientDetailScreen::buildCredit(const Client &client)

@@ -65,7 +65,7 @@ private:
     void changeStatus(const QString &value);
     /// The lists that show the client, after its status changed; the active flag also changes
     /// who the client pickers offer.
-    QWidget *buildBanners(const Client &client);
+    QWidget *buildBanners(const Client &client, QWidget *body);
     QWidget *buildCredit(const Client &client);
     QWidget *buildPoRequirement(const Client &client);
     void removeCreditLimit();

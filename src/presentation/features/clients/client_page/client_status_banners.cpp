@@ -135,10 +135,10 @@ QWidget *inactiveBanner(
 
 } // namespace
 
-QWidget *clientStatusBanners(
-    const AppLocalizations &l10n, const Client &client, std::function<void()> onReactivate)
+QWidget *clientStatusBanners(const AppLocalizations &l10n, const Client &client,
+    std::function<void()> onReactivate, QWidget *parent)
 {
-    auto *holder = new QWidget;
+    auto *holder = new QWidget(parent);
     auto *column = new QVBoxLayout(holder);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(ui::theme().spacing.lg);

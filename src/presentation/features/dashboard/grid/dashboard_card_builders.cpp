@@ -14,21 +14,37 @@ DashboardCardBuilders dashboardCardBuilders()
 {
     return {
         { DashboardCardId::kpiCards,
-            [](state::Scope &scope) -> QWidget * { return new DashboardKpiCards(scope); } },
+            [](state::Scope &scope, QWidget *parent) -> QWidget * {
+                return new DashboardKpiCards(scope, parent);
+            } },
         { DashboardCardId::pendingActions,
-            [](state::Scope &scope) -> QWidget * { return new DashboardPendingActions(scope); } },
+            [](state::Scope &scope, QWidget *parent) -> QWidget * {
+                return new DashboardPendingActions(scope, parent);
+            } },
         { DashboardCardId::recentQuotes,
-            [](state::Scope &scope) -> QWidget * { return new DashboardRecentQuotes(scope); } },
+            [](state::Scope &scope, QWidget *parent) -> QWidget * {
+                return new DashboardRecentQuotes(scope, parent);
+            } },
         { DashboardCardId::overdueInvoices,
-            [](state::Scope &scope) -> QWidget * { return new DashboardOverdueInvoices(scope); } },
+            [](state::Scope &scope, QWidget *parent) -> QWidget * {
+                return new DashboardOverdueInvoices(scope, parent);
+            } },
         { DashboardCardId::kanban,
-            [](state::Scope &scope) -> QWidget * { return new PipelinePreview(scope); } },
+            [](state::Scope &scope, QWidget *parent) -> QWidget * {
+                return new PipelinePreview(scope, parent);
+            } },
         { DashboardCardId::myTasks, dashboardMyTasks },
         { DashboardCardId::todaysAgenda,
-            [](state::Scope &scope) -> QWidget * { return new DashboardTodayAgenda(scope); } },
+            [](state::Scope &scope, QWidget *parent) -> QWidget * {
+                return new DashboardTodayAgenda(scope, parent);
+            } },
         { DashboardCardId::upcomingDeadlines,
-            [](state::Scope &scope) -> QWidget * { return new DashboardDeadlineProjects(scope); } },
+            [](state::Scope &scope, QWidget *parent) -> QWidget * {
+                return new DashboardDeadlineProjects(scope, parent);
+            } },
         { DashboardCardId::recentPayments,
-            [](state::Scope &scope) -> QWidget * { return new DashboardRecentPayments(scope); } },
+            [](state::Scope &scope, QWidget *parent) -> QWidget * {
+                return new DashboardRecentPayments(scope, parent);
+            } },
     };
 }

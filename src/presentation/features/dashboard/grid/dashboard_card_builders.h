@@ -15,8 +15,9 @@ class Container;
 using Scope = Container;
 } // namespace state
 
-/// Builds one dashboard card; the card reads all it shows, its folded flag included, itself.
-using DashboardCardBuilder = std::function<QWidget *(state::Scope &scope)>;
+/// Builds one dashboard card in `parent`; the card reads all it shows, its folded flag included,
+/// itself, and shows or hides itself as it reads, so it is built where it is placed.
+using DashboardCardBuilder = std::function<QWidget *(state::Scope &scope, QWidget *parent)>;
 using DashboardCardBuilders = std::map<DashboardCardId, DashboardCardBuilder>;
 
 /// The cards whose views exist; the grid leaves out a card without one. The my-tasks card, whose

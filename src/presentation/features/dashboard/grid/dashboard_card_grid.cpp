@@ -141,7 +141,7 @@ DashboardCardSlot *DashboardCardGrid::slotFor(DashboardCardId card)
     QPointer<DashboardCardSlot> &slot = _slots[card];
     if (!slot) {
         const auto builders = _scope.read(dashboardCardBuildersProvider);
-        slot = new DashboardCardSlot(card, builders->at(card)(_scope), this);
+        slot = new DashboardCardSlot(card, builders->at(card)(_scope, this), this);
         connect(slot, &DashboardCardSlot::dropped, this,
             [this, card](QPoint global) { dropCard(card, global); });
         connect(slot, &DashboardCardSlot::carried, this,

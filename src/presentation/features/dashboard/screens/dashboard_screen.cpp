@@ -112,14 +112,15 @@ QWidget *DashboardScreen::buildPage()
     auto *cards = new QVBoxLayout(content);
     cards->setContentsMargins(0, ui::theme().spacing.sm, 0, kPageFoot);
     cards->setSpacing(ui::theme().spacing.lg);
-    _hero = new DashboardHero(_scope);
+    // Each card shows or hides itself as it reads its state, so it is built in its place.
+    _hero = new DashboardHero(_scope, content);
     cards->addWidget(_hero);
-    cards->addWidget(new OnboardingChecklistCard(_scope));
-    cards->addWidget(new DemoAccountNotice(_scope));
-    cards->addWidget(new AssignedActivitiesBanner(_scope));
-    cards->addWidget(new DashboardCardGrid(_scope));
-    cards->addWidget(new ApprovalStatusBanner(_scope));
-    cards->addWidget(new HolidayBanner(_scope));
+    cards->addWidget(new OnboardingChecklistCard(_scope, content));
+    cards->addWidget(new DemoAccountNotice(_scope, content));
+    cards->addWidget(new AssignedActivitiesBanner(_scope, content));
+    cards->addWidget(new DashboardCardGrid(_scope, content));
+    cards->addWidget(new ApprovalStatusBanner(_scope, content));
+    cards->addWidget(new HolidayBanner(_scope, content));
     cards->addStretch(1);
     _scroll->setWidget(content);
     auto *pull = new ui::PullToRefresh(_scroll);
@@ -147,7 +148,6 @@ QWidget *DashboardScreen::buildEditBar()
     layout->addWidget(_resetLayout);
     _editBar = new GlassBar(row, false, true);
     _editBar->setObjectName(u"dashboardEditBar"_s);
-    _editBar->setVisible(_scope.read(dashboardEditModeProvider));
     return _editBar;
 }
 

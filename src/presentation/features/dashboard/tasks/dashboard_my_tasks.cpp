@@ -5,11 +5,11 @@
 
 #include "state/widgets.h"
 
-QWidget *dashboardMyTasks(state::Scope &scope)
+QWidget *dashboardMyTasks(state::Scope &scope, QWidget *parent)
 {
     const bool folded = scope.read(dashboardPreferencesProvider)
                             .collapsedCards.contains(DashboardCardId::myTasks);
-    auto *card = new MyTasksCard(scope, folded);
+    auto *card = new MyTasksCard(scope, folded, parent);
     QObject::connect(card, &MyTasksCard::collapseToggled, card, [&scope] {
         scope.notifier(dashboardPreferencesProvider)->toggleCollapsed(DashboardCardId::myTasks);
     });

@@ -309,7 +309,7 @@ OrderPageCards OrderDetailScreen::pageCards(const Order &order)
     OrderPageCards cards;
     cards.header = orderHeaderCard(
         order, l10n, quickBooksConnected(), [this, order] { explainQuickBooks(order); });
-    cards.manufacturer = new ManufacturerOrderCard(_scope, order.id);
+    cards.manufacturer = new ManufacturerOrderCard(_scope, order.id, this);
     cards.financial = orderFinancialCard(order, formats, l10n,
         mayEdit ? std::function<void()>([this, order] { editDueDate(order); })
                 : std::function<void()>());

@@ -304,9 +304,9 @@ QWidget *ProjectsListScreen::buildGrid(const state::PagedItems<Project> &project
         const auto notifier = _scope.notifier(paginatedProjectsProvider);
         runForOwner(this, [notifier] { return notifier->retryNextPage(); });
     });
-    showNextPage(projects);
     auto *box = new QWidget;
     ui::column(box, 0, { grid, _nextPage })->setStretchFactor(grid, 1);
+    showNextPage(projects);
     if (QScrollArea *scroll = grid->scrollArea()) {
         auto *pull = new ui::PullToRefresh(scroll);
         connect(pull, &ui::PullToRefresh::refreshRequested, this, &ProjectsListScreen::refresh);

@@ -877,8 +877,9 @@ QWidget *ProjectFormScreen::buildDetailsCard()
         _purchaseOrder->setErrorText(QString());
     });
     rows.append(_purchaseOrder);
-    auto *surcharge = new SurchargeOverrideField(_scope, _state.surchargeOverride,
-        [this](std::optional<bool> value) { _state.surchargeOverride = value; });
+    auto *surcharge = new SurchargeOverrideField(
+        _scope, _state.surchargeOverride,
+        [this](std::optional<bool> value) { _state.surchargeOverride = value; }, this);
     rows.append(surcharge);
     if (isEditing()) {
         _status = new AppDropdownField(l10n, texts::status(l10n));

@@ -255,7 +255,7 @@ void ProjectBillingCard::render()
         column->addWidget(new QbOnlySection(_scope, _args.projectId,
             _reconciliation->quickbooksOnly, [this](double amount) { return money(amount); }));
     }
-    column->addWidget(new ProjectEstimatesList(_scope, _args.projectId));
+    column->addWidget(new ProjectEstimatesList(_scope, _args.projectId, body));
     auto *card = new SectionCard({ .child = body,
         .title = texts::billing(l10n),
         .icon = u"account_balance_wallet"_s,

@@ -333,7 +333,7 @@ QWidget *ProjectDetailScreen::buildCard(ProjectDetailCardId card)
         auto *column = new QVBoxLayout(stack);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(0);
-        column->addWidget(new StageWarningsBanner(_scope, _args.id));
+        column->addWidget(new StageWarningsBanner(_scope, _args.id, stack));
         auto *section = new SectionCard(
             { .child = new ProjectScheduleSection(_scope, _args.id), .title = {} });
         section->setObjectName(u"projectScheduleCard"_s);
@@ -341,7 +341,7 @@ QWidget *ProjectDetailScreen::buildCard(ProjectDetailCardId card)
         return stack;
     }
     case ProjectDetailCardId::phases: {
-        auto *phases = new ProjectPhasesCard(_scope, _args.id);
+        auto *phases = new ProjectPhasesCard(_scope, _args.id, this);
         phases->setObjectName(name);
         return phases;
     }

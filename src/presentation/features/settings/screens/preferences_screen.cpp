@@ -450,9 +450,10 @@ QWidget *PreferencesScreen::buildAccountCard()
         row->setLeadingIcon(userTypeIcon(session.user->userType));
         row->setSubtitle(getLabel(session.user->userType, l10n));
     }
-    row->setVisible(session.user.has_value());
-    return new SettingsCard(
+    auto *card = new SettingsCard(
         texts::account(l10n), u"person"_s, { row }, SettingsScope::personal, this);
+    row->setVisible(session.user.has_value());
+    return card;
 }
 
 void PreferencesScreen::updateSetting(

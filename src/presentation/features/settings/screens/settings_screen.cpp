@@ -339,7 +339,7 @@ void SettingsScreen::buildNormalRest(const SettingsSession &session)
     companyLayout->setContentsMargins(0, 0, 0, 0);
     companyLayout->setSpacing(ui::theme().spacing.lg);
     if (const std::optional<QString> companyId = _scope.read(currentCompanyIdProvider))
-        companyLayout->addWidget(new StorageSettingsCard(_scope, *companyId));
+        companyLayout->addWidget(new StorageSettingsCard(_scope, *companyId, companyColumn));
     _rest->addWidget(companyColumn);
     const QList<SettingsGroup> groups
         = homeGroups(session, l10n, QUrl(OutsideServices::webApp()).host());

@@ -266,13 +266,14 @@ QWidget *MemberFormScreen::buildProfileCard()
     connect(_phoneField, &PhoneInputField::changed, this,
         [this](const QString &number) { _phone = number; });
     QList<QWidget *> fields { new DividerSectionHeader(texts::basicInfo(l10n)) };
-    if (edit) {
+    if (edit)
         fields << buildPicture() << _email << _name << _phoneField << _password;
-        _email->setVisible(_arguments.memberEmail.has_value());
-    } else {
+    else
         fields << _name << _email << _password << _phoneField;
-    }
-    return formCard(fields);
+    QWidget *card = formCard(fields);
+    if (edit)
+        _email->setVisible(_arguments.memberEmail.has_value());
+    return card;
 }
 
 QWidget *MemberFormScreen::clockRule(

@@ -140,6 +140,21 @@ TEST_F(CardFeeViews, OffDefaultHidesTheNoticeButTheFieldOffersItAsDisabled)
     EXPECT_EQ(changes, (std::vector<std::optional<bool>> { std::nullopt, false, true }));
 }
 
+// A page builds the field before it places it: over a fee read already (a notice standing behind
+// keeps it) the field offers its choice at once, in the application's words, though it stands
+// outside every window's language yet.
+TEST_F(CardFeeViews, AFieldBuiltBeforeItsPageIsPlacedOffersTheFeeAtOnce)
+{
+    defaultIs({ gateway(true, true, true, true, { { "surcharge_enabled", true } }) });
+    const CardFeeNotice notice(container, &window);
+    settle();
+    QWidget page;
+    const SurchargeOverrideField field(container, std::nullopt, nullptr, &page);
+    ASSERT_TRUE(field.dropdown());
+    EXPECT_TRUE(field.dropdown()->items().at(0).text.startsWith(u"Company Default (Enabled"_s))
+        << field.dropdown()->items().at(0).text.toStdString();
+}
+
 TEST_F(CardFeeViews, WithoutACapableGatewayTheFieldIsAbsent)
 {
     defaultIs({});

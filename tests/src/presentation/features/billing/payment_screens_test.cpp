@@ -20,6 +20,7 @@
 
 #include "support/wait.h"
 #include "support/when_shown.h"
+#include "support/windows_shown.h"
 
 #include "plugins/names.h"
 #include "plugins/registry.h"
@@ -435,6 +436,7 @@ TEST_F(PaymentQuickBooksTest, TheSheetSaysWhenThePaymentWasSynced)
         }
         return card != nullptr;
     }));
+    const testsupport::WindowsShown windows;
     QTest::mouseClick(card, Qt::LeftButton);
     QLabel *when = nullptr;
     ASSERT_TRUE(waitUntil([&] {
@@ -445,6 +447,8 @@ TEST_F(PaymentQuickBooksTest, TheSheetSaysWhenThePaymentWasSynced)
     EXPECT_TRUE(when->text().startsWith(u"Synced on Jul 6, 2026 11:30"_s))
         << when->text().toStdString();
     EXPECT_TRUE(when->text().endsWith(u"AM"_s)) << when->text().toStdString();
+    // Its QuickBooks action shows in the sheet, never before as a window of its own.
+    EXPECT_EQ(windows.names(), QStringList());
 }
 
 // A deposit's payment link reaches the browser only as a web address: anything else the

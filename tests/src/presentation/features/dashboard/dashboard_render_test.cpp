@@ -13,6 +13,7 @@
 #include "../auth/screens/auth_screen_fixture.h"
 
 #include "support/wider_than_window.h"
+#include "support/windows_shown.h"
 
 #include <QDate>
 
@@ -83,9 +84,12 @@ TEST_F(DashboardRender, EveryCardReadsInEachLanguageWideNarrowAndInEditMode)
     // Edit mode lasts while the application runs, so it is still on in each new window.
     clickWhenEnabled("dashboardEditLayout");
     for (const QLocale &locale : locales) {
+        const testsupport::WindowsShown windows;
         ASSERT_NO_FATAL_FAILURE(openDashboard(QSize(1280, 720), locale, true));
         ASSERT_TRUE(testsupport::waitUntil(
             [this] { return find<QWidget>("dashboardEditBar")->isVisible(); }));
+        // The edit bar, on from the start, shows in the page and not as a window of its own.
+        EXPECT_EQ(windows.names(), QStringList { u"QWidget"_s }) << locale.name().toStdString();
         testsupport::settleLayouts();
         render(u"dashboard-whole-edit-"_s + locale.name());
     }

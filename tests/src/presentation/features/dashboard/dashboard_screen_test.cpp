@@ -43,9 +43,9 @@ using authtest::Json;
 using Card = DashboardCardId;
 
 // The my-tasks card whose view the tasks bring, as the integration hands it to the grid.
-QWidget *standInTasksCard(state::Scope &scope)
+QWidget *standInTasksCard(state::Scope &scope, QWidget *parent)
 {
-    auto *card = new DashboardSection(scope, Card::myTasks, { .icon = u"task_alt"_s });
+    auto *card = new DashboardSection(scope, Card::myTasks, { .icon = u"task_alt"_s }, parent);
     card->setTitle(u"My tasks"_s);
     card->setBody(new QLabel(u"Nothing due today"_s));
     return card;

@@ -48,12 +48,14 @@ QuoteSendChoices::QuoteSendChoices(state::Scope &scope, const Spec &spec, QWidge
         })
         ->setObjectName(spec.namePrefix + u"IncludeLink"_s);
     column->addWidget(new FormDocumentsChecklist(
-        scope, _formDocumentIds, [this](const QString &id, bool checked) {
+        scope, _formDocumentIds,
+        [this](const QString &id, bool checked) {
             if (checked)
                 _formDocumentIds.insert(id);
             else
                 _formDocumentIds.remove(id);
-        }));
+        },
+        this));
     _noOption = new QLabel(texts::selectAtLeastOneOption(l10n));
     _noOption->setObjectName(spec.namePrefix + u"NoOption"_s);
     keepTextColor(_noOption, [] { return ui::theme().colors.error; });

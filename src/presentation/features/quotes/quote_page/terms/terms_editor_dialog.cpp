@@ -471,13 +471,14 @@ QWidget *QuoteTermsEditorDialog::invoicingBlock()
                                                           : 0;
     choice->setCurrentIndex(index);
     auto *hint = editorCaption(texts::invoicingOverrideHint(l10n), true);
-    hint->setVisible(_draft.invoicing.has_value());
     connect(choice, &ui::Dropdown::currentIndexChanged, this, [this, choice, hint](int chosen) {
         _draft.invoicing
             = chosen > 0 ? std::optional(choice->currentValue().toString()) : std::nullopt;
         hint->setVisible(_draft.invoicing.has_value());
     });
-    return editorColumn({ editorCaption(texts::invoicing(l10n)),
+    QWidget *column = editorColumn({ editorCaption(texts::invoicing(l10n)),
         editorCaption(texts::companyDefaultLabel(l10n) + u": "_s + _context.companyInvoicing, true),
         choice, hint });
+    hint->setVisible(_draft.invoicing.has_value());
+    return column;
 }

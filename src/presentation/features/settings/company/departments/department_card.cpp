@@ -165,7 +165,7 @@ DepartmentCard::DepartmentCard(
 
 QWidget *DepartmentCard::buildChips(const Department &department, const AppLocalizations &l10n)
 {
-    auto *chips = new QWidget;
+    auto *chips = new QWidget(this);
     auto *flow = new ui::FlowLayout(chips, 4);
     for (const QString &key : department.activityTypes)
         flow->addWidget(smallChip(activityTypeText(key, l10n), builtInTypeColor(key)));

@@ -25,6 +25,7 @@
 
 #include "support/wait.h"
 #include "support/when_shown.h"
+#include "support/windows_shown.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -162,12 +163,15 @@ TEST_F(CommissionPages, TheManualSheetPreviewsAndCreatesTheCommission)
 {
     open(u"/commissions"_s, QLocale(QLocale::English), QSize(1280, 900));
     ASSERT_TRUE(appears("commissionsEmpty"));
+    const testsupport::WindowsShown windows;
     QTest::mouseClick(find<QAbstractButton>("commissionsAdd"), Qt::LeftButton);
     CreateCommissionSheet *sheet = nullptr;
     ASSERT_TRUE(waitUntil([&] {
         sheet = window->findChild<CreateCommissionSheet *>();
         return sheet && sheet->isVisible();
     }));
+    // Its pieces, the recipient's among them, show in the sheet, never before as windows.
+    EXPECT_EQ(windows.names(), QStringList());
     // Nothing chosen: the recipient is asked for and nothing is sent.
     QTest::mouseClick(sheet->findChild<QAbstractButton *>(u"commissionCreate"_s), Qt::LeftButton);
     EXPECT_FALSE(

@@ -46,6 +46,7 @@
 #include "src/core/services/fake_os_permissions.h"
 #include "support/log_capture.h"
 #include "support/sent_request_log.h"
+#include "support/windows_shown.h"
 
 #include "http/client.h"
 #include "prefs/preferences.h"
@@ -179,6 +180,25 @@ protected:
         signIn();
         bindPictureCredentials(container);
         activity = addActivity(0, u"09:00"_s);
+    }
+
+    /// The company's office and the activity's address on the map, off the public geocoder: the
+    /// drive between them is known once the page has asked for it.
+    void placeTheOfficeAndTheActivity()
+    {
+        // Without the crew's agreement to share the position, the drive starts at the company.
+        permissions->location = LocationPermission::denied;
+        // Addresses stay off the public geocoder: it answers from nowhere here.
+        container.overrideWithValue(geocodingServiceProvider,
+            std::make_shared<GeocodingService>(std::make_shared<http::Client>(http::BaseOptions {
+                                                   .baseUrl = u"http://127.0.0.1:9"_s }),
+                container.read(appClockProvider), u"crew@example.com"_s));
+        testsupport::awaitTask(client()->put(u"/companies/"_s + companyId,
+            Json {
+                { "latitude", -23.40 }, { "longitude", -46.60 }, { "address", "1 Office Rd" } }));
+        Json located { { "address", "Rua Augusta 9" }, { "city", "Sao Paulo" },
+            { "latitude", -23.55 }, { "longitude", -46.65 } };
+        testsupport::awaitTask(client()->put(u"/activities/"_s + activity, located));
     }
 
     void openPage(
@@ -1032,18 +1052,7 @@ TEST_F(ActivityDetailScreenTest, TheDaysOtherActivitiesReadTheirDistanceInTheUse
 TEST_F(ActivityDetailScreenTest, TheAddressCardDrawsTheDriveFromTheCompanyAndTheDayAround)
 {
     const testsupport::LogCapture log;
-    // Without the crew's agreement to share the position, the drive starts at the company.
-    permissions->location = LocationPermission::denied;
-    // Addresses stay off the public geocoder: it answers from nowhere here.
-    container.overrideWithValue(geocodingServiceProvider,
-        std::make_shared<GeocodingService>(std::make_shared<http::Client>(http::BaseOptions {
-                                               .baseUrl = u"http://127.0.0.1:9"_s }),
-            container.read(appClockProvider), u"crew@example.com"_s));
-    testsupport::awaitTask(client()->put(u"/companies/"_s + companyId,
-        Json { { "latitude", -23.40 }, { "longitude", -46.60 }, { "address", "1 Office Rd" } }));
-    Json located { { "address", "Rua Augusta 9" }, { "city", "Sao Paulo" }, { "latitude", -23.55 },
-        { "longitude", -46.65 } };
-    testsupport::awaitTask(client()->put(u"/activities/"_s + activity, located));
+    placeTheOfficeAndTheActivity();
     const QString other = addActivity(0, u"14:00"_s);
     testsupport::awaitTask(client()->put(u"/activities/"_s + other,
         Json { { "address", "Rua Oscar Freire 2" }, { "latitude", -23.56 },
@@ -1134,6 +1143,28 @@ TEST_F(ActivityDetailScreenTest, TheAddressCardDrawsTheDriveFromTheCompanyAndThe
         [&] { return window->findChild<QWidget *>(u"activityTravelBanner"_s) != nullptr; }));
     for (QWidget *shown : window->findChildren<QWidget *>(u"activitySameDayCard"_s))
         EXPECT_FALSE(shown->isVisible());
+}
+
+// Drawn anew for a wider window once the drive is known, the time to leave shows in its card at
+// once, never before as a window of its own.
+TEST_F(ActivityDetailScreenTest, TheTimeToLeaveDrawnAnewShowsInItsCard)
+{
+    placeTheOfficeAndTheActivity();
+    openPage(500, 1400);
+    QPointer<QWidget> departure;
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] {
+            departure = window->findChild<QWidget *>(u"activityDepartureTile"_s);
+            return departure && departure->isVisible();
+        },
+        std::chrono::seconds(20)));
+    const testsupport::WindowsShown windows;
+    window->resize(1280, 1400);
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        const auto *tile = window->findChild<QWidget *>(u"activityDepartureTile"_s);
+        return tile && tile != departure && tile->isVisible();
+    }));
+    EXPECT_EQ(windows.names(), QStringList());
 }
 
 TEST_F(ActivityDetailScreenTest, ReadsInEachLanguageAtEachWidth)

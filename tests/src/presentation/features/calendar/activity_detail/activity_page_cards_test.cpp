@@ -9,8 +9,12 @@
 #include "presentation/common/audit/audit_log_words.h"
 #include "presentation/common/audit/elided_line.h"
 #include "presentation/common/projects/project_code_badge.h"
+#include "presentation/common/projects/project_lookups_provider.h"
 
 #include "support/wait.h"
+#include "support/windows_shown.h"
+
+#include "state/container.h"
 
 #include <QLabel>
 
@@ -136,6 +140,25 @@ TEST(ActivityAreaBreakdown, ListsTheActivitysAreasOnlyWhenTheDrawingHasSeveral)
         const ActivityCardContext context { .activity = activity, .l10n = kEnglish, .now = {} };
         EXPECT_EQ(activityAreaBreakdown(context), c.lines);
     }
+}
+
+// The areas' chips show or hide themselves as they read the project; over a project read already
+// they show at once, in the card, never before as a window of their own.
+TEST(ActivityAreasCard, ChipsOverAProjectReadAlreadyShowInTheCard)
+{
+    state::Container container;
+    container.overrideWithValue(
+        projectDetailProvider(u"40"_s), Project::fromJson(kitchenProject()));
+    const ScheduledActivity activity
+        = activityOf({ { "project_id", "40" }, { "area_ids", Json::array({ "a3" }) } });
+    const ActivityCardContext context { .activity = activity, .l10n = kEnglish, .now = {} };
+    QWidget page;
+    const testsupport::WindowsShown windows;
+    const std::unique_ptr<QWidget> card(activityAreasCard(context, container, &page));
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(windows.names(), QStringList());
+    EXPECT_FALSE(card->findChild<QWidget *>(u"activityAreaChips"_s)->isHidden());
+    EXPECT_EQ(textOf(card.get(), u"activityAreaChip"_s), u"Bar"_s);
 }
 
 TEST(ActivityHeaderCard, TitleBadgesBannersAndWhoCreatedIt)

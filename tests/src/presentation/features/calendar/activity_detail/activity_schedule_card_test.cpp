@@ -3,6 +3,8 @@
 #include "data/models/calendar/scheduled_activity.h"
 #include "presentation/common/widgets/cards/section_card.h"
 
+#include "support/windows_shown.h"
+
 #include "ui/buttons/icon_button.h"
 #include "ui/divider.h"
 
@@ -129,13 +131,17 @@ TEST(ActivityScheduleCard, ShowsTheConfirmationStateAndTheDepartureWhereTheyAppl
         ActivityCardContext context { .activity = activity,
             .l10n = AppLocalizations(QLocale(QLocale::English)),
             .now = QDateTime(QDate(2019, 3, 4), QTime(9, 0)) };
-        context.makeDepartureTile = [] {
-            auto *tile = new QLabel(u"Leave by"_s);
+        // The tile shows itself as it reads the drive, so it is built where the card holds it.
+        context.makeDepartureTile = [](QWidget *card) {
+            auto *tile = new QLabel(u"Leave by"_s, card);
             tile->setObjectName(u"activityDepartureTile"_s);
+            tile->show();
             return tile;
         };
+        const testsupport::WindowsShown windows;
         const std::unique_ptr<QWidget> card(activityScheduleCard(context, nullptr, c.embedAddress));
         ASSERT_NE(card, nullptr);
+        EXPECT_EQ(windows.names(), QStringList());
         auto *state = card->findChild<QWidget *>(u"activityConfirmationState"_s);
         EXPECT_EQ(state != nullptr, c.confirmation.has_value());
         if (state && c.confirmation) {

@@ -13,6 +13,8 @@
 
 #include "../../auth/screens/auth_screen_fixture.h"
 
+#include "support/windows_shown.h"
+
 #include "ui/text_field.h"
 
 #include <QAbstractButton>
@@ -291,7 +293,10 @@ TEST_F(ClientFormQuickBooksImport, ALinkedCustomerIsRefusedAndAFreeOneFillsTheFo
     }));
     type("clientName", u"Typed name"_s);
 
+    const testsupport::WindowsShown windows;
     ASSERT_NO_FATAL_FAILURE(pickCustomer(u"58"_s));
+    // The dialog's loader and list show in the dialog, never before as windows of their own.
+    EXPECT_EQ(windows.names(), QStringList());
     const testsupport::RecordedRequest &browse = server.requests().first();
     EXPECT_EQ(browse.query.queryItemValue(u"limit"_s), u"20"_s);
     EXPECT_FALSE(browse.query.hasQueryItem(u"search"_s)) << "opening lists the first customers";

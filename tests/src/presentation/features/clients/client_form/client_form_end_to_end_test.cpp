@@ -13,6 +13,7 @@
 #include "http/response.h"
 #include "support/render_folder.h"
 #include "support/wider_than_window.h"
+#include "support/windows_shown.h"
 #include "ui/buttons/switch.h"
 #include "ui/text_field.h"
 
@@ -340,7 +341,10 @@ TEST_F(ClientAccountSheet, AnAccountChosenInTheSheetIsSentWithTheClient)
     post(u"/accounts"_s, Json { { "name", "Oak Hill Kitchens" } });
     open(u"/clients/create"_s);
     ASSERT_TRUE(testsupport::waitUntil([&] { return shownAccount() == u"Select Account"_s; }));
+    const testsupport::WindowsShown windows;
     ASSERT_NO_FATAL_FAILURE(openSheet());
+    // The sheet's list shows in the sheet, never before as a window of its own.
+    EXPECT_EQ(windows.names(), QStringList());
 
     // The clear button, at the search box's end, empties it and brings every account back.
     auto *search = sheet()->findChild<ui::TextField *>(u"accountSelectorSearch"_s);

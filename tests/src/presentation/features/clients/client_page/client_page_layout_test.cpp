@@ -6,6 +6,7 @@
 #include "client_page_fixture.h"
 
 #include "support/when_shown.h"
+#include "support/windows_shown.h"
 
 #include "ui/text_area.h"
 #include "ui/text_field.h"
@@ -14,6 +15,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -78,6 +80,25 @@ TEST_F(ClientPageLayout, TheCardsFollowTheWidthIntoColumnsAndBackToOneList)
     ASSERT_TRUE(testsupport::waitUntil([this] { return grid() == nullptr; }));
     EXPECT_NE(shownChild<QWidget>(u"clientHeaderCard"_s), nullptr);
     EXPECT_NE(shownChild<QWidget>(u"clientContactsCard"_s), nullptr);
+}
+
+// Laid out anew for another width, the page builds its sections again over what they read
+// already: the client's reviews show in their place at once, never before as a window.
+TEST_F(ClientPageLayout, TheReviewsLaidOutAnewShowInThePage)
+{
+    const QString client = createClient(Json { { "name", "Blue Oak" } });
+    call("POST", u"/client-reviews"_s,
+        Json { { "rating", 5 }, { "client_id", client.toStdString() }, { "comment", "Great" } });
+    openClient(client);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return shown("clientReviewsCard"); }));
+    const QPointer<QWidget> reviews = shownChild<QWidget>(u"clientReviewsSection"_s);
+    const testsupport::WindowsShown windows;
+    window->resize(1600, 1400);
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        auto *again = shownChild<QWidget>(u"clientReviewsSection"_s);
+        return again && again != reviews;
+    }));
+    EXPECT_EQ(windows.names(), QStringList());
 }
 
 TEST_F(ClientPageLayout, ANarrowPageStandsItsCardsInOneColumnInItsOwnOrder)

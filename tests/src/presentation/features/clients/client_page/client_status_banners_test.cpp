@@ -4,13 +4,13 @@
 #include "data/models/clients/client.h"
 #include "l10n/app_localizations.h"
 
+#include "support/windows_shown.h"
+
 #include "ui/buttons/button.h"
 
 #include <QLabel>
 
 #include <gtest/gtest.h>
-
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -50,8 +50,11 @@ TEST_P(StatusBanners, ShowTheLockedThenTheInactiveBannerWithTheirReasonsAndWhoDi
         client.lockedByUser = OpaqueJson(*c.lockedBy);
     if (c.deactivatedBy)
         client.deactivatedByUser = OpaqueJson(*c.deactivatedBy);
-    const std::unique_ptr<QWidget> banners(
-        clientStatusBanners(AppLocalizations(u"en"_s), client, nullptr));
+    QWidget page;
+    const testsupport::WindowsShown windows;
+    const QWidget *banners = clientStatusBanners(AppLocalizations(u"en"_s), client, nullptr, &page);
+    // Shown or hidden in the page, never as a window of its own before the page places it.
+    EXPECT_EQ(windows.names(), QStringList());
     QStringList shown;
     for (const char *name : { "clientLockedBanner", "clientInactiveBanner" }) {
         if (const auto *banner = banners->findChild<QWidget *>(QString::fromLatin1(name)))
@@ -86,10 +89,12 @@ TEST(StatusBanners, OfferToReactivateOnlyWhenTheyMay)
     Client client;
     client.isActive = false;
     const AppLocalizations l10n(u"en"_s);
-    const std::unique_ptr<QWidget> without(clientStatusBanners(l10n, client, nullptr));
+    QWidget page;
+    const QWidget *without = clientStatusBanners(l10n, client, nullptr, &page);
     EXPECT_EQ(without->findChild<ui::Button *>(u"clientInactiveReactivate"_s), nullptr);
     int asked = 0;
-    const std::unique_ptr<QWidget> with(clientStatusBanners(l10n, client, [&asked] { ++asked; }));
+    const QWidget *with = clientStatusBanners(
+        l10n, client, [&asked] { ++asked; }, &page);
     auto *reactivate = with->findChild<ui::Button *>(u"clientInactiveReactivate"_s);
     ASSERT_NE(reactivate, nullptr);
     EXPECT_EQ(reactivate->text(), u"Reactivate Client"_s);

@@ -3,6 +3,8 @@
 
 #include "../../auth/screens/auth_screen_fixture.h"
 
+#include "support/windows_shown.h"
+
 using namespace Qt::StringLiterals;
 
 namespace demoaccountnoticetest {
@@ -59,8 +61,11 @@ TEST_F(DemoNotice, OpensTheSampleKitchen)
 TEST_F(DemoNotice, FallsBackToTheProjectListWithoutTheSampleKitchen)
 {
     ASSERT_NO_FATAL_FAILURE(signInAs(demoEmail()));
+    const testsupport::WindowsShown windows;
     open(u"/dashboard"_s);
     ASSERT_TRUE(testsupport::waitUntil([this] { return notice() && notice()->isVisible(); }));
+    // The notice shows in the dashboard, never before as a window of its own.
+    EXPECT_EQ(windows.names(), QStringList { u"QWidget"_s }) << "only the test's window";
     clickWhenEnabled("noticePrimary");
     EXPECT_TRUE(testsupport::waitUntil([this] { return location() == u"/projects"_s; }))
         << location().toStdString();

@@ -10,6 +10,7 @@
 #include "../../auth/screens/auth_screen_fixture.h"
 #include "support/case_call.h"
 #include "support/when_shown.h"
+#include "support/windows_shown.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -300,11 +301,14 @@ TEST_F(SetupChecklistLive, ReadsInPortugueseAndSpanish)
         delete window;
         window = nullptr;
         appRouter.reset();
+        const testsupport::WindowsShown windows;
         open(u"/dashboard"_s, c.locale, QSize(1280, 900));
         ASSERT_TRUE(testsupport::waitUntil([this, &c] {
             const auto *title = window->findChild<QLabel *>(u"setupChecklistTitle"_s);
             return title && title->isVisible() && title->text() == c.title;
         })) << c.file;
+        // Built over the steps already read, the list shows in the page, not as a window.
+        EXPECT_EQ(windows.names(), QStringList { u"QWidget"_s }) << c.file;
         render(QString::fromLatin1(c.file));
     }
 }

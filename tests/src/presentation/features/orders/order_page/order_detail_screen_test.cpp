@@ -36,6 +36,7 @@
 #include "support/text_contrast.h"
 #include "support/wait.h"
 #include "support/when_shown.h"
+#include "support/windows_shown.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -271,6 +272,7 @@ TEST_F(OrderPageTest, ReadsAnsweringAgainUnchangedKeepThePageAndAChangeBuildsItA
 {
     const Json made = order();
     const QString id = QString::fromStdString(made["id"].get<std::string>());
+    const testsupport::WindowsShown windows;
     openOrder(made);
     ASSERT_TRUE(appears("orderHeaderCard"));
     ASSERT_TRUE(waitUntil([&] {
@@ -300,6 +302,8 @@ TEST_F(OrderPageTest, ReadsAnsweringAgainUnchangedKeepThePageAndAChangeBuildsItA
         return notes && notes->text().contains(u"Side gate"_s);
     }));
     EXPECT_NE(shownNamed("orderHeaderCard"), header);
+    // Built anew, every card shows in its place, the manufacturer's too: none as a window.
+    EXPECT_EQ(windows.names(), QStringList { u"QWidget"_s }) << "only the test's window";
 }
 
 TEST_F(OrderPageTest, APaidOrderIsCancelledThroughBothStepsThenDeletedIntoTheTrash)

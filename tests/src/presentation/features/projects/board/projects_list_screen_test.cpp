@@ -21,6 +21,7 @@
 #include "../../../../core/theme/app_theme_for_tests.h"
 #include "support/render_folder.h"
 #include "support/wait.h"
+#include "support/windows_shown.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -208,6 +209,7 @@ TEST_F(ProjectsListScreenTest, ALaterPageThatFailsShowsWhyUnderTheTilesAndRetryL
     for (int i = 1; i <= 24; ++i)
         (i <= 20 ? first : second)
             .append(tile(QString::number(i), u"Job %1"_s.arg(i), ProjectStage::Lead));
+    const testsupport::WindowsShown windows;
     ASSERT_NO_FATAL_FAILURE(open(owner(),
         { answer(PaginatedProjects { first, 1, 2, 24 }),
             crmstatetest::failure(u"The server is busy"_s),
@@ -231,6 +233,8 @@ TEST_F(ProjectsListScreenTest, ALaterPageThatFailsShowsWhyUnderTheTilesAndRetryL
         return widget && widget->isVisible() ? widget : nullptr;
     };
     ASSERT_TRUE(testsupport::waitUntil([&] { return shown("projectsNextPageRetry"); }));
+    // The row under the tiles shows in the page, never before as a window of its own.
+    EXPECT_EQ(windows.names(), QStringList { u"QWidget"_s }) << "only the test's window";
     auto *error = qobject_cast<QLabel *>(shown("projectsNextPageError"));
     ASSERT_NE(error, nullptr);
     EXPECT_EQ(error->text(), u"The server is busy"_s);

@@ -10,6 +10,7 @@
 
 #include "support/shown_child.h"
 #include "support/when_shown.h"
+#include "support/windows_shown.h"
 
 #include "ui/popup_menu.h"
 #include "ui/text_field.h"
@@ -142,6 +143,19 @@ TEST_F(EstimatePage, TheProjectsBillingCardListsItsEstimatesAndFollowsTheirChang
     ASSERT_TRUE(testsupport::waitUntil([&] { return shown<QWidget>(rowName); }));
     EXPECT_EQ(labelIn(rowName, u"projectEstimateTotal"_s), u"$275.00"_s);
     EXPECT_EQ(shown<QWidget>(rowName)->findChild<StatusBadge *>()->text(), u"Draft"_s);
+    // Drawn anew with the money hidden, the card builds its list again over the estimates it
+    // read: the list shows in the card at once, never before as a window of its own.
+    const auto moneyShown = [&](bool shownAgain) {
+        const testsupport::WindowsShown windows;
+        container.notifier(financialVisibilityProvider)->toggle();
+        EXPECT_TRUE(testsupport::waitUntil([&] {
+            return shown<QWidget>(rowName)
+                && (labelIn(rowName, u"projectEstimateTotal"_s) == u"$275.00"_s) == shownAgain;
+        }));
+        EXPECT_EQ(windows.names(), QStringList());
+    };
+    moneyShown(false);
+    moneyShown(true);
     render(u"project-billing-estimates"_s);
 
     QTest::mouseClick(shown<QWidget>(rowName), Qt::LeftButton);

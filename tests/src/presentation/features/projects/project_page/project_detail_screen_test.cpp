@@ -17,6 +17,7 @@
 #include "../../../common/widgets/fields/selector_field_fixture.h"
 
 #include "support/when_shown.h"
+#include "support/windows_shown.h"
 
 #include "prefs/preferences.h"
 #include "ui/bottom_sheet.h"
@@ -409,6 +410,7 @@ TEST_F(ProjectDetailScreens, AStageRequirementIsShownWithItsShortcutAndCanBeOver
                     { "label", "An accepted quote" }, { "action", "create_order" } } }) } }));
     const QString project = idText(post(u"/projects"_s,
         Json { { "title", "Survey job" }, { "kanban_stage_id", stage.toStdString() } }));
+    const testsupport::WindowsShown windows;
     openProject(project, 1280, 1400);
     QLabel *text = nullptr;
     ASSERT_TRUE(
@@ -417,6 +419,8 @@ TEST_F(ProjectDetailScreens, AStageRequirementIsShownWithItsShortcutAndCanBeOver
     // The page fetches its project again once shown; the banner is drawn anew then.
     ASSERT_TRUE(testsupport::waitUntil(
         [&] { return !container.read(projectDetailsBundleProvider(project)).isLoading(); }));
+    // Drawn anew in its place in the page, never as a window of its own.
+    EXPECT_EQ(windows.names(), QStringList { u"QWidget"_s }) << "only the test's window";
     click(u"stageWarningAction"_s);
     EXPECT_TRUE(testsupport::waitUntil([this] { return notice() == u"No quotes yet"_s; }))
         << notice().toStdString();

@@ -7,6 +7,7 @@
 
 #include "support/render_folder.h"
 #include "support/text_contrast.h"
+#include "support/windows_shown.h"
 
 #include "ui/buttons/checkbox.h"
 #include "ui/buttons/icon_button.h"
@@ -111,6 +112,7 @@ TEST_F(ProjectPhases, AFreshSplitStartsFromTheFirstAreaAndTheCardListsWhatWasCre
 {
     openProject(projectId);
     EXPECT_FALSE(shown<QWidget>(u"projectPhasesSection"_s));
+    const testsupport::WindowsShown windows;
     chooseInMenu(u"split_phases"_s);
     auto *dialog = openDialog<SplitPhasesDialog>();
     ASSERT_TRUE(dialog);
@@ -142,6 +144,8 @@ TEST_F(ProjectPhases, AFreshSplitStartsFromTheFirstAreaAndTheCardListsWhatWasCre
     ASSERT_TRUE(testsupport::waitUntil([this] { return phaseRowNamed(u"Bath"_s); }));
     EXPECT_EQ(detailsOf(u"Kitchen"_s), u"1 area · 30.0 sq ft"_s);
     EXPECT_EQ(detailsOf(u"Bath"_s), u"1 area · 12.5 sq ft"_s);
+    // The card that comes with the phases shows in the page, never before as a window.
+    EXPECT_EQ(windows.names(), QStringList());
     renderSettled(u"project-phases"_s);
 }
 

@@ -1,3 +1,4 @@
+#include "presentation/common/calendar/activity_providers.h"
 #include "presentation/common/projects/project_section_header.h"
 #include "presentation/common/schedule/project_schedule_section.h"
 #include "presentation/common/schedule/schedule_activity_row.h"
@@ -5,9 +6,12 @@
 
 #include "project_page_fixture.h"
 
+#include "support/windows_shown.h"
+
 #include <QContextMenuEvent>
 #include <QDate>
 #include <QLabel>
+#include <QPointer>
 #include <QScrollArea>
 
 #include <map>
@@ -173,6 +177,33 @@ TEST_F(ProjectSchedule, MoreThanFivePastActivitiesStartFoldedAndShowFiveAtFirst)
     click(u"schedulePastMore"_s);
     ASSERT_TRUE(testsupport::waitUntil([this] { return rows().size() == 6; }));
     EXPECT_EQ(shown<QAbstractButton>(u"schedulePastMore"_s)->text(), u"Show less"_s);
+}
+
+// The rows built again over a project read already show their areas at once, in the row, never
+// before as a window of their own.
+TEST_F(ProjectSchedule, TheRowsBuiltAgainShowTheirAreasInTheRow)
+{
+    post(u"/drawings"_s,
+        Json { { "project_id", projectId.toStdString() }, { "type", "countertop" },
+            { "areas",
+                Json::array({ Json {
+                    { "id", "k" }, { "name", "Kitchen" }, { "total_area_sqft", 30 } } }) } });
+    post(u"/activities"_s,
+        Json { { "project_id", projectId.toStdString() }, { "type", "install" },
+            { "status", "scheduled" }, { "area_ids", { "k" } }, { "force_schedule", true },
+            { "scheduled_date",
+                QDate::currentDate().addDays(1).toString(Qt::ISODate).toStdString() } });
+    openProject(projectId, 1280, 1600);
+    QPointer<QWidget> chips;
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return (chips = shown<QWidget>(u"activityAreaChips"_s)) != nullptr; }));
+    const testsupport::WindowsShown windows;
+    container.invalidate(projectScheduledActivitiesProvider(projectId));
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        auto *again = shown<QWidget>(u"activityAreaChips"_s);
+        return again && again != chips;
+    }));
+    EXPECT_EQ(windows.names(), QStringList());
 }
 
 TEST_F(ProjectSchedule, ReadsInBothThemesAndEachLanguageWithItsBlocksAndPhases)

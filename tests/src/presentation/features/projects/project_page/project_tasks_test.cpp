@@ -3,6 +3,8 @@
 
 #include "project_page_fixture.h"
 
+#include "support/windows_shown.h"
+
 #include "ui/pickers/date_picker.h"
 
 #include <QCalendarWidget>
@@ -76,6 +78,20 @@ TEST_F(ProjectTasks, OpenTasksComeByDueDateAndTheCompletedOnesFoldBelow)
     QTest::mouseClick(shown<QWidget>(u"projectTasksCompletedHeader"_s), Qt::LeftButton);
     ASSERT_TRUE(testsupport::waitUntil([this] { return shownTitles().size() == 4; }));
     EXPECT_EQ(shownTitles().last(), u"Old sketch"_s);
+}
+
+// A task's photos show in its row, never before as a strip of their own in a window.
+TEST_F(ProjectTasks, ATasksPhotosShowInItsRow)
+{
+    post(u"/tasks"_s,
+        Json { { "title", "Photograph the wall" }, { "project_id", projectId.toStdString() },
+            { "status", "pending" },
+            { "photos",
+                Json::array({ { { "id", "1" }, { "url", "http://127.0.0.1:9/w.jpg" } } }) } });
+    const testsupport::WindowsShown windows;
+    openTasksTab();
+    ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"taskPhotoStrip"_s); }));
+    EXPECT_EQ(windows.names(), QStringList { u"QWidget"_s }) << "only the test's window";
 }
 
 TEST_F(ProjectTasks, TheCheckCompletesAnOpenTaskAndReopensACompletedOne)

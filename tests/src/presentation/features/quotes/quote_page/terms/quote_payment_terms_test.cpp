@@ -1,6 +1,9 @@
 #include "../quote_page_fixture.h"
 
+#include "support/windows_shown.h"
+
 #include "ui/buttons/segmented_button.h"
+#include "ui/dropdown.h"
 
 using namespace Qt::StringLiterals;
 
@@ -97,6 +100,23 @@ TEST_F(QuotePaymentTerms, TheEditorSavesInstalmentsThatShareTheBalance)
         = QString::fromStdString(quote["payment_terms_description"].get<std::string>());
     EXPECT_TRUE(description.startsWith(u"Deposit Amount: $945.00\nInstallment 1: $472.50 ("_s))
         << description.toStdString();
+}
+
+// The hint under an invoicing of the quote's own stays in the editor as the editor is drawn
+// anew after a choice, never shown before as a window of its own.
+TEST_F(QuotePaymentTerms, TheInvoicingHintIsDrawnAnewInTheEditor)
+{
+    openQuote();
+    click(u"quoteTermsAdd"_s);
+    ui::Dropdown *invoicing = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return invoicing = shown<ui::Dropdown>(u"quoteTermsEditorInvoicing"_s); }));
+    invoicing->setCurrentIndex(1);
+    const testsupport::WindowsShown windows;
+    chooseSegment(u"quoteTermsEditorKind"_s, 2);
+    ASSERT_TRUE(
+        testsupport::waitUntil([this] { return shown<QWidget>(u"quoteTermsEditorAdd"_s); }));
+    EXPECT_EQ(windows.names(), QStringList());
 }
 
 TEST_F(QuotePaymentTerms, ARefusedSaveKeepsTheEditorWithItsValues)
