@@ -193,7 +193,8 @@ def main(argv):
     programs, missing = programs_of(json.loads(listing.stdout))
     alone = alone_suites((_ROOT / 'tests' / 'suites_alone.txt').read_text().splitlines())
     runs = planned_runs(programs, alone)
-    results = build / 'shuffled-results'
+    # Each seed keeps its own results, so that a second seed run after it leaves its logs.
+    results = build / 'shuffled-results' / f'seed-{args.seed}'
     shutil.rmtree(results, ignore_errors=True)
     print(f'Seed {args.seed}: {len(runs)} processes, {args.jobs} at a time', flush=True)
 

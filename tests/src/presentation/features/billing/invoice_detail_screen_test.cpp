@@ -2,6 +2,7 @@
 // its pictures go to build/ui-renders/invoice-page-*.png.
 
 #include "../auth/screens/auth_screen_fixture.h"
+#include "../../common/widgets/tables/table_row_showing.h"
 
 #include "core/network/api_client.h"
 #include "core/utils/numbers/typed_amount.h"
@@ -419,9 +420,15 @@ TEST_F(InvoicePageTest, TheMenuDeletesTheInvoiceIntoTheTrashAndGoesBackToTheList
         if (fromList) {
             open(u"/invoices"_s, QLocale(QLocale::English), QSize(1280, 720));
             ASSERT_TRUE(appears("invoicesTable"));
+            // The two invoices are made within one instant, which the stand-in stamps from the
+            // real clock: their order in the list is a tie, so the row is found by its number.
             auto *table = find<VirtualTable>("invoicesTable");
-            ASSERT_TRUE(waitUntil([&] { return table->rowWidget(0) != nullptr; }));
-            QTest::mouseClick(table->rowWidget(0), Qt::LeftButton);
+            const QString number = QString::fromStdString(stored(id)["invoice_number"]);
+            int row = -1;
+            ASSERT_TRUE(waitUntil([&] {
+                return (row = testsupport::tableRowShowing(*table, number)) >= 0;
+            })) << number.toStdString();
+            QTest::mouseClick(table->rowWidget(row), Qt::LeftButton);
         } else {
             openInvoice(id);
         }

@@ -2,6 +2,7 @@
 // stand-in; its pictures go to build/ui-renders/invoices-list-*.png.
 
 #include "../auth/screens/auth_screen_fixture.h"
+#include "../../common/widgets/tables/table_row_showing.h"
 
 #include "core/network/api_client.h"
 #include "core/providers/platform_providers.h"
@@ -95,18 +96,6 @@ protected:
             EXPECT_TRUE(choose.isEmpty()) << choose.toStdString() << " is not offered";
             menu->close();
         });
-    }
-
-    /// The table's row that shows `text` in one of its cells, or -1.
-    int rowShowing(const QString &text) const
-    {
-        for (const int row : table()->builtRows()) {
-            const QList<QLabel *> cells = table()->rowWidget(row)->findChildren<QLabel *>();
-            if (std::any_of(cells.begin(), cells.end(),
-                    [&](const QLabel *cell) { return cell->text() == text; }))
-                return row;
-        }
-        return -1;
     }
 
     QWidget *shown(const char *name) const
@@ -395,8 +384,8 @@ TEST_F(InvoicesListTest, TheRowMenuOffersQuickBooksOnlyForASyncedInvoice)
     open(u"/invoices"_s, QLocale(QLocale::English), QSize(1280, 720));
     ASSERT_TRUE(tableRows(5));
     // The two were made within one instant: their rows are found by their payers.
-    const int failed = rowShowing(u"failed"_s);
-    const int synced = rowShowing(u"synced"_s);
+    const int failed = testsupport::tableRowShowing(*table(), u"failed"_s);
+    const int synced = testsupport::tableRowShowing(*table(), u"synced"_s);
     ASSERT_GE(failed, 0);
     ASSERT_GE(synced, 0);
     nextMenu();
