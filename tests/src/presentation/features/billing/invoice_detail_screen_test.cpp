@@ -1,8 +1,8 @@
 // The invoice page opened through the application's route table against the backend stand-in;
 // its pictures go to build/ui-renders/invoice-page-*.png.
 
-#include "../auth/screens/auth_screen_fixture.h"
 #include "../../common/widgets/tables/table_row_showing.h"
+#include "../auth/screens/auth_screen_fixture.h"
 
 #include "core/network/api_client.h"
 #include "core/utils/numbers/typed_amount.h"

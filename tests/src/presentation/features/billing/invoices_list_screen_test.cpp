@@ -1,8 +1,8 @@
 // The invoices list opened through the application's route table against the backend
 // stand-in; its pictures go to build/ui-renders/invoices-list-*.png.
 
-#include "../auth/screens/auth_screen_fixture.h"
 #include "../../common/widgets/tables/table_row_showing.h"
+#include "../auth/screens/auth_screen_fixture.h"
 
 #include "core/network/api_client.h"
 #include "core/providers/platform_providers.h"
