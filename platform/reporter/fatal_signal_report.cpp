@@ -88,12 +88,28 @@ std::string_view signalName(int number)
     return "SIGNAL";
 }
 
-void writeReport(int number)
+// The run's last line on its error output names the signal and where its report lies.
+void tellTheEnd(int number, bool reportWritten)
+{
+    writeText(STDERR_FILENO, "torvanel: the run ended with ");
+    writeText(STDERR_FILENO, signalName(number));
+    writeText(STDERR_FILENO, " (signal ");
+    writeNumber(STDERR_FILENO, unsigned(number));
+    if (reportWritten) {
+        writeText(STDERR_FILENO, "); its report is at ");
+        writeText(STDERR_FILENO, prepared.path);
+        writeText(STDERR_FILENO, "\n");
+    } else {
+        writeText(STDERR_FILENO, "); no report could be written\n");
+    }
+}
+
+bool writeReport(int number)
 {
     const int fd
         = ::open(prepared.path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0)
-        return;
+        return false;
     writeText(fd, crashreportform::kFirstLine);
     writeText(fd, crashreportform::kSignal);
     writeText(fd, signalName(number));
@@ -110,13 +126,14 @@ void writeReport(int number)
     void *frames[kMaxFrames];
     ::backtrace_symbols_fd(frames, ::backtrace(frames, kMaxFrames), fd);
     ::close(fd);
+    return true;
 }
 
 void onFatalSignal(int number)
 {
     // One report: a fatal signal of another thread meanwhile only ends the process.
     if (!prepared.writing.test_and_set())
-        writeReport(number);
+        tellTheEnd(number, writeReport(number));
     // The action is the default again (SA_RESETHAND) and the signal blocked until the handler
     // returns: raised again, it then ends the process as it would have. A fault inside the
     // handler, its signal blocked, ends the process at once instead of coming back here.

@@ -265,6 +265,7 @@ TEST(Host, AFatalSignalLeavesAReportThatTheNextStartOffers)
     ASSERT_TRUE(process.waitForFinished(30000));
     EXPECT_EQ(process.exitStatus(), QProcess::CrashExit);
     EXPECT_EQ(process.exitCode(), SIGSEGV);
+    err += process.readAllStandardError();
 
     constexpr QFile::Permissions kOthers = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
         | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
@@ -274,6 +275,10 @@ TEST(Host, AFatalSignalLeavesAReportThatTheNextStartOffers)
     ASSERT_EQ(reports.size(), 1);
     const QString path = folder.filePath(reports.first());
     EXPECT_EQ(QFileInfo(path).permissions() & (kOthers | QFile::ExeOwner), QFile::Permissions());
+    EXPECT_TRUE(
+        err.trimmed().endsWith("torvanel: the run ended with SIGSEGV (signal 11); its report is at "
+            + QFile::encodeName(path)))
+        << err.toStdString();
     QFile report(path);
     ASSERT_TRUE(report.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = report.readAll().trimmed().split('\n');
