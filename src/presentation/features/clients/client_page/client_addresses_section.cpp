@@ -293,7 +293,7 @@ void ClientAddressesSection::showAddressMenu(const Address &address, QWidget *an
     if (!address.isBilling)
         entries.append({ u"receipt"_s, texts::setAsBilling(l10n), u"set_billing"_s });
     entries.append({ u"delete"_s, texts::delete_(l10n), u"delete"_s, true });
-    const QString value = chooseRecordAction(anchor, u"clientAddressActions"_s, entries);
+    const QString value = chooseRecordAction(anchor, u"clientAddressActions"_s, entries, this);
     if (value == u"edit")
         showAddressForm(address);
     else if (value == u"set_primary")

@@ -222,7 +222,7 @@ void ClientContactsCard::showContactMenu(const Contact &contact, QWidget *anchor
     if (!contact.isPrimary)
         entries.append({ u"star"_s, texts::setPrimary(l10n), u"set_primary"_s });
     entries.append({ u"delete"_s, texts::delete_(l10n), u"delete"_s, true });
-    const QString value = chooseRecordAction(anchor, u"clientContactActions"_s, entries);
+    const QString value = chooseRecordAction(anchor, u"clientContactActions"_s, entries, this);
     if (value == u"edit")
         showContactForm(contact);
     else if (value == u"set_primary")

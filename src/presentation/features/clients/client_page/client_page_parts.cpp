@@ -8,6 +8,7 @@
 
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QVBoxLayout>
 
 QLabel *clientPageLine(const QString &text, bool muted)
@@ -42,9 +43,10 @@ QVBoxLayout *renewCardContent(QVBoxLayout *body, QWidget *&content)
     return layout;
 }
 
-QString chooseRecordAction(
-    QWidget *anchor, const QString &menuName, const QList<RecordMenuEntry> &entries)
+QString chooseRecordAction(QWidget *anchor, const QString &menuName,
+    const QList<RecordMenuEntry> &entries, const QObject *card)
 {
+    const QPointer<const QObject> cardAlive(card);
     ui::PopupMenu menu(anchor);
     menu.setObjectName(menuName);
     for (const RecordMenuEntry &entry : entries) {
@@ -55,7 +57,7 @@ QString chooseRecordAction(
     }
     const std::optional<QVariant> chosen
         = menu.choose(anchor->mapToGlobal(QPoint(0, anchor->height())));
-    return chosen ? chosen->toString() : QString();
+    return chosen && cardAlive ? chosen->toString() : QString();
 }
 
 TintedRow::TintedRow(std::function<void()> onClick, qreal opacity, int radius, QWidget *parent)

@@ -30,9 +30,11 @@ struct RecordMenuEntry {
     bool destructive = false;
 };
 
-/// Opens the record's action menu below `anchor`; the picked entry's value, or empty.
-[[nodiscard]] QString chooseRecordAction(
-    QWidget *anchor, const QString &menuName, const QList<RecordMenuEntry> &entries);
+/// Opens the record's action menu below `anchor`; the picked entry's value, or empty. The page
+/// may be drawn anew while the menu is open (a read that lands meanwhile): the choice is empty
+/// when `card`, whose work the choice is, went with it.
+[[nodiscard]] QString chooseRecordAction(QWidget *anchor, const QString &menuName,
+    const QList<RecordMenuEntry> &entries, const QObject *card);
 
 /// A clickable row on a rounded panel of the current theme's tinted surface, at `opacity`.
 class TintedRow : public ClickableRow {

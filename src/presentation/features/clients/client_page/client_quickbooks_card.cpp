@@ -161,7 +161,7 @@ QWidget *ClientQuickBooksCard::linkedBody(const ClientQuickBooksOffer &offer)
         for (const RecordMenuEntry &entry : all)
             if (offer.moreActions.contains(entry.value))
                 entries.append(entry);
-        const QString chosen = chooseRecordAction(more, u"qbMoreMenu"_s, entries);
+        const QString chosen = chooseRecordAction(more, u"qbMoreMenu"_s, entries, this);
         if (!chosen.isEmpty())
             run(chosen);
     });

@@ -177,6 +177,38 @@ TEST_F(ClientPageCards, AnAddressAddedInTheDialogTakesTheBillingMarkFromItsMenu)
         nullptr);
 }
 
+// The page is drawn anew while an address's menu is open (a wider window here; in use, a read of
+// the page's own that lands meanwhile): the choice made on the card that went is dropped, not
+// run on the card that is gone.
+TEST_F(ClientPageCards, AnAddressMenuOpenWhileThePageIsDrawnAnewDropsItsChoice)
+{
+    const QString id = createClient(Json { { "name", "Blue Oak" } });
+    const QString address = idText(call("POST", u"/addresses"_s,
+        Json { { "client_id", id.toStdString() }, { "address_line_1", "1 Elm St" },
+            { "city", "Austin" } }));
+    openClient(id);
+    const QPointer<QWidget> row(inRow(u"clientAddress_"_s + address, u"clientAddressMenu"_s));
+    ASSERT_FALSE(row.isNull());
+    const QPointer<QWidget> section(shownChild<QWidget>(u"clientAddressesSection"_s));
+    bool drawnAnew = false;
+    testsupport::whenShown<ui::PopupMenu>([&](ui::PopupMenu *menu) {
+        window->resize(1800, 1400);
+        drawnAnew = testsupport::waitUntil([&] { return !row && !section; });
+        for (QAction *action : menu->actions()) {
+            if (action->data().toString() == u"set_billing"_s)
+                menu->setActiveAction(action);
+        }
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    QTest::mouseClick(qobject_cast<QAbstractButton *>(row.data()), Qt::LeftButton);
+    ASSERT_TRUE(drawnAnew);
+    testsupport::runQueuedWork();
+    const Json stored = call("GET", u"/clients/"_s + id + u"/addresses"_s)["addresses"];
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_FALSE(stored[0].value("is_billing", false));
+    EXPECT_NE(inRow(u"clientAddress_"_s + address, u"clientAddressMenu"_s), nullptr);
+}
+
 TEST_F(ClientPageCards, ARefusedAddressSaysWhyAndKeepsTheDialogWithItsInput)
 {
     const QString id = createClient(Json { { "name", "Blue Oak" } });
