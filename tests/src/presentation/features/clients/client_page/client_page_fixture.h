@@ -3,6 +3,10 @@
 #include "core/network/api_client.h"
 #include "core/providers/dio_provider.h"
 #include "core/providers/platform_providers.h"
+#include "presentation/common/calendar/calendar_settings_provider.h"
+#include "presentation/common/clients/client_lookups_provider.h"
+#include "presentation/common/payments/quickbooks_connection_provider.h"
+#include "presentation/common/settings/user_settings_provider.h"
 
 #include "../../auth/screens/auth_screen_fixture.h"
 
@@ -81,11 +85,22 @@ protected:
         render(file, dialog);
     }
 
+    /// Opens the client's page once its own reads are in: the page is drawn anew when the
+    /// client, the company's QuickBooks connection or the settings of its layout are read, and a
+    /// menu open then drops its choice with the card it was opened on.
     void openClient(const QString &id)
     {
         open(u"/clients/detail/"_s + id);
         window->resize(1000, 1400);
-        ASSERT_TRUE(testsupport::waitUntil([this] { return shown("clientContactsCard"); }));
+        const auto answered = [](const auto &read) { return read.hasValue() || read.hasError(); };
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            return answered(container.read(clientDetailProvider(id)))
+                && answered(container.read(quickBooksConnectionProvider))
+                && answered(container.read(userSettingsProvider))
+                && answered(container.read(calendarSettingsProvider(QString())))
+                && shown("clientContactsCard");
+        }));
+        testsupport::runQueuedWork();
     }
 
     bool shown(const char *name) const
