@@ -45,21 +45,13 @@ void PrintTo(const PageCase &c, std::ostream *out)
 
 class PageWindows : public authtest::AuthScreenTest, public testing::WithParamInterface<PageCase> {
 public:
+    // The cases' records are made by free functions of the table.
+    using AuthScreenTest::postedId;
+
     void SetUp() override
     {
         ASSERT_TRUE(useBackend());
         ASSERT_NO_FATAL_FAILURE(signInAsCompanyOwner());
-    }
-
-    /// Posts `body` to the backend stand-in as the signed-in owner and gives the id of the
-    /// record made.
-    QString store(const QString &path, const Json &body)
-    {
-        const Json made
-            = testsupport::awaitTask(container.read(apiClientProvider)->post(path, body))
-                  .data["data"];
-        return made["id"].is_string() ? QString::fromStdString(made["id"].get<std::string>())
-                                      : QString::number(made["id"].get<qint64>());
     }
 
     [[nodiscard]] AuthUser owner() { return *container.read(authProvider).user; }
@@ -115,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Pages, PageWindows,
         PageCase { "activityMap", "/calendar/map", nullptr, "activityMapGroup" },
         PageCase { "account", "/accounts/detail/",
             [](PageWindows &test) {
-                return test.store(u"/accounts"_s,
+                return test.postedId(u"/accounts"_s,
                     Json { { "name", "Birch Builders" }, { "email", "office@birch.com" } });
             },
             "accountCardsGrid" },
@@ -129,14 +121,14 @@ INSTANTIATE_TEST_SUITE_P(Pages, PageWindows,
         PageCase { "quoteEdit", "/quotes/edit/",
             [](PageWindows &test) {
                 const QString project
-                    = test.store(u"/projects"_s, Json { { "title", "Walnut kitchen" } });
-                return test.store(u"/quotes"_s,
+                    = test.postedId(u"/projects"_s, Json { { "title", "Walnut kitchen" } });
+                return test.postedId(u"/quotes"_s,
                     Json { { "project_id", project.toStdString() }, { "status", "draft" } });
             },
             "quoteFormScreen" },
         PageCase { "departments", "/settings/departments",
             [](PageWindows &test) {
-                test.store(u"/departments"_s,
+                test.postedId(u"/departments"_s,
                     Json { { "name", "Installation" }, { "activity_types", { "install" } } });
                 return QString();
             },

@@ -190,6 +190,15 @@ protected:
         ASSERT_TRUE(container.read(authProvider).user->company.has_value());
     }
 
+    /// Posts `body` to `path` as the signed-in user and gives the id of the record made.
+    QString postedId(const QString &path, const Json &body)
+    {
+        const Json made
+            = testsupport::awaitTask(container.read(apiClientProvider)->post(path, body))
+                  .data["data"];
+        return QString::fromStdString(made["id"].dump()).remove(u'"');
+    }
+
     ~AuthScreenTest() override { delete window; }
 
     /// Shows `location` in a new window of `size` and waits for its page.
