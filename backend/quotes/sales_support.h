@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/server/body_shape.h"
 #include "backend/server/database.h"
 #include "backend/server/http_types.h"
 #include "backend/server/records.h"
@@ -12,10 +13,6 @@ namespace backend {
 
 /// The helpers that quotes, orders and billing share: amounts, dates, ids, record look-ups
 /// and document numbers.
-
-/// Amounts, counts and rates are below this (a trillion); a larger one is refused where it is
-/// written and read as none where an older run stored it, so that sums stay finite.
-constexpr double kMaxAmount = 1e12;
 
 /// An amount or count given as a JSON number or as numeric text, finite and below kMaxAmount
 /// either way; nothing otherwise.

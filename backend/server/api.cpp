@@ -172,6 +172,22 @@ std::vector<Api::RowRight> Api::signedInRights() const
     return rows;
 }
 
+std::vector<DescribedRow> Api::describedRows() const
+{
+    std::vector<DescribedRow> rows;
+    rows.reserve(_openRoutes.size() + _signedInRoutes.size());
+    for (const Route<Call> &route : _openRoutes) {
+        // The last open row hands everything else to the signed-in rows.
+        if (route.pattern.text() != u"/*")
+            rows.push_back(
+                { route.method, route.pattern.text(), route.right, route.body, route.checksOnly });
+    }
+    for (const Route<SignedInCall> &route : _signedInRoutes)
+        rows.push_back(
+            { route.method, route.pattern.text(), route.right, route.body, route.checksOnly });
+    return rows;
+}
+
 void Api::route(const Request &request, const Responder &respond)
 {
     static const QList<QByteArray> kMethods = { "GET", "POST", "PUT", "PATCH", "DELETE" };

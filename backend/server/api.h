@@ -77,6 +77,7 @@
 #include "backend/reports/sidebar_counters.h"
 #include "backend/reviews/client_reviews.h"
 #include "backend/reviews/peer_reviews.h"
+#include "backend/server/api_description.h"
 #include "backend/server/database.h"
 #include "backend/server/http_types.h"
 #include "backend/server/idempotent_writes.h"
@@ -138,6 +139,8 @@ public:
     };
     /// The signed-in rows in their order, for checking every right against the permission map.
     [[nodiscard]] std::vector<RowRight> signedInRights() const;
+    /// Every row, the open ones first, as the API's description reads them.
+    [[nodiscard]] std::vector<DescribedRow> describedRows() const;
 
 private:
     // What a row of the route tables works with; a signed-in call also has its session.

@@ -117,6 +117,12 @@ std::vector<Route<Api::Call>> Api::openRoutes()
             [](const Call &call, const PathMatch &) {
                 return reply(call.respond, Response::ok(Json { { "status", "ok" } }));
             } },
+        { "GET", u"/openapi.json"_s, publicRow(),
+            [this](const Call &call, const PathMatch &) {
+                Response description;
+                description.body = describeApi(describedRows());
+                return reply(call.respond, std::move(description));
+            } },
         { {}, u"/system/health"_s, publicRow(),
             [](const Call &, const PathMatch &) -> bool { refuseMethod(); } },
         // The card sandbox's tokens address and card form take no session, as a processor's.

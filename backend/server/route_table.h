@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/server/body_shape.h"
 #include "backend/server/route_right.h"
 
 #include <QByteArray>
@@ -42,22 +43,33 @@ private:
     bool _open = false;
 };
 
-/// One row of a route table: the method (empty for any), the path a handler answers and the
-/// right the caller needs there. The handler gives false when it leaves the request to the rows
-/// below it. A row that only checks (`checksOnly`: the record is the company's, say) answers
-/// nothing, and its checks wait until the row that answers has let the caller through: a
-/// caller without the right is refused as such, whether the record exists or not.
+/// One row of a route table: the method (empty for any), the path a handler answers, the
+/// right the caller needs there and the shape of the body a write brings. The handler gives
+/// false when it leaves the request to the rows below it. A row that only checks
+/// (`checksOnly`: the record is the company's, say) answers nothing, and its checks wait until
+/// the row that answers has let the caller through: a caller without the right is refused as
+/// such, whether the record exists or not.
 template <typename Call> struct Route {
     QByteArray method;
     PathPattern pattern;
     RouteRight right;
     std::function<bool(const Call &call, const PathMatch &path)> handler;
     bool checksOnly = false;
+    BodyShape body = {};
+
+    /// The row, its writes taking a body of `shape`.
+    Route takes(BodyShape shape) &&
+    {
+        body = std::move(shape);
+        return std::move(*this);
+    }
 };
 
 /// Tries the rows in their order, so a row above another wins where both match: a literal
 /// path goes above the parameter that would also take it. `check` sees each matching row's
-/// right before its handler runs and throws to refuse. Gives false when no row answered.
+/// right before its handler runs and throws to refuse; a write's body is checked against the
+/// row's shape after that, so a caller without the right learns nothing of the shape. Gives
+/// false when no row answered.
 template <typename Call, typename Check>
 bool dispatchRoute(const std::vector<Route<Call>> &routes, const QByteArray &method,
     const QStringList &segments, const Call &call, const Check &check)
@@ -80,6 +92,10 @@ bool dispatchRoute(const std::vector<Route<Call>> &routes, const QByteArray &met
         }
         check(route.right, *path);
         runWaitingChecks();
+        if constexpr (requires { call.request; }) {
+            if (method != "GET")
+                route.body.check(call.request);
+        }
         if (route.handler(call, *path))
             return true;
     }

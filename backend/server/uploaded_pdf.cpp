@@ -1,6 +1,7 @@
 #include "backend/server/uploaded_pdf.h"
 
 #include "backend/server/json_text.h"
+#include "backend/server/multipart.h"
 
 #include <QBuffer>
 #include <QPdfDocument>

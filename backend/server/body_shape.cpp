@@ -1,0 +1,353 @@
+#include "backend/server/body_shape.h"
+
+#include "backend/server/json_text.h"
+#include "backend/server/session.h"
+
+#include <QRegularExpression>
+#include <QString>
+
+#include <algorithm>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace backend {
+
+namespace {
+
+// A stored document is kept as given, up to this many bytes of JSON text.
+constexpr std::size_t kMaxDocumentBytes = 1024 * 1024;
+
+// The value as a finite number: a JSON number, or decimal text as a form sends it.
+std::optional<double> numberIn(const Json &value)
+{
+    double number = 0;
+    if (value.is_number()) {
+        number = value.get<double>();
+    } else if (value.is_string()) {
+        static const QRegularExpression decimal(u"^\\s*-?\\d{1,15}(\\.\\d{1,10})?\\s*$"_s);
+        const QString text = QString::fromStdString(value.get<std::string>());
+        if (!decimal.match(text).hasMatch())
+            return std::nullopt;
+        number = text.trimmed().toDouble();
+    } else {
+        return std::nullopt;
+    }
+    if (!std::isfinite(number))
+        return std::nullopt;
+    return number;
+}
+
+std::string boundText(double bound)
+{
+    return QString::number(bound, 'g', 15).toStdString();
+}
+
+} // namespace
+
+FieldShape FieldShape::text(std::size_t maxLength)
+{
+    FieldShape shape(Kind::Text);
+    shape._maxLength = maxLength;
+    return shape;
+}
+
+FieldShape FieldShape::integer(std::int64_t min, std::int64_t max)
+{
+    FieldShape shape(Kind::Integer);
+    shape._minInteger = min;
+    shape._maxInteger = max;
+    return shape;
+}
+
+FieldShape FieldShape::number(double min, double max)
+{
+    FieldShape shape(Kind::Number);
+    shape._minNumber = min;
+    shape._maxNumber = max;
+    return shape;
+}
+
+FieldShape FieldShape::money()
+{
+    return number(0, kMaxAmount);
+}
+
+FieldShape FieldShape::signedMoney()
+{
+    return number(-kMaxAmount, kMaxAmount);
+}
+
+FieldShape FieldShape::quantity()
+{
+    return number(0, kMaxAmount);
+}
+
+FieldShape FieldShape::percent()
+{
+    return number(0, 100);
+}
+
+FieldShape FieldShape::boolean()
+{
+    return FieldShape(Kind::Boolean);
+}
+
+FieldShape FieldShape::choice(std::initializer_list<const char *> words)
+{
+    FieldShape shape(Kind::Choice);
+    for (const char *word : words)
+        shape._words.emplace_back(word);
+    return shape;
+}
+
+FieldShape FieldShape::reference()
+{
+    return FieldShape(Kind::Reference);
+}
+
+FieldShape FieldShape::object(BodyShape members)
+{
+    FieldShape shape(Kind::Object);
+    shape._members = std::make_shared<const BodyShape>(std::move(members));
+    return shape;
+}
+
+FieldShape FieldShape::arrayOf(FieldShape item, std::size_t maxItems)
+{
+    FieldShape shape(Kind::Array);
+    shape._item = std::make_shared<const FieldShape>(std::move(item));
+    shape._maxLength = maxItems;
+    return shape;
+}
+
+FieldShape FieldShape::document()
+{
+    return FieldShape(Kind::Document);
+}
+
+FieldShape FieldShape::orNull() const
+{
+    FieldShape shape = *this;
+    shape._nullable = true;
+    return shape;
+}
+
+void FieldShape::check(const Json &value, const std::string &where, FieldErrors &errors) const
+{
+    const auto refuse = [&](const std::string &what) {
+        errors.emplace_back(where, "The " + where + " field must be " + what + ".");
+    };
+    if (value.is_null()) {
+        if (!_nullable)
+            errors.emplace_back(where, "The " + where + " field may not be null.");
+        return;
+    }
+    switch (_kind) {
+    case Kind::Text:
+        if (!value.is_string())
+            refuse("text");
+        else if (QString::fromStdString(value.get<std::string>()).toUcs4().size()
+            > qsizetype(_maxLength))
+            refuse("at most " + std::to_string(_maxLength) + " characters");
+        return;
+    case Kind::Integer: {
+        // Unsigned first: a count above the signed range would wrap when read as signed.
+        bool inRange = false;
+        if (value.is_number_unsigned()) {
+            const std::uint64_t whole = value.get<std::uint64_t>();
+            inRange = _maxInteger >= 0 && whole <= std::uint64_t(_maxInteger)
+                && std::int64_t(whole) >= _minInteger;
+        } else if (value.is_number_integer()) {
+            const std::int64_t whole = value.get<std::int64_t>();
+            inRange = whole >= _minInteger && whole <= _maxInteger;
+        }
+        if (!value.is_number_integer())
+            refuse("a whole number");
+        else if (!inRange)
+            refuse("a whole number from " + std::to_string(_minInteger) + " to "
+                + std::to_string(_maxInteger));
+        return;
+    }
+    case Kind::Number: {
+        const std::optional<double> number = numberIn(value);
+        if (!number)
+            refuse("a number");
+        else if (*number < _minNumber || *number >= _maxNumber)
+            refuse("a number from " + boundText(_minNumber) + " up to " + boundText(_maxNumber));
+        return;
+    }
+    case Kind::Boolean:
+        if (!value.is_boolean())
+            refuse("true or false");
+        return;
+    case Kind::Choice: {
+        std::string words;
+        for (const std::string &word : _words)
+            words += (words.empty() ? "" : ", ") + word;
+        if (!value.is_string()
+            || std::find(_words.begin(), _words.end(), value.get<std::string>()) == _words.end())
+            refuse("one of " + words);
+        return;
+    }
+    case Kind::Reference:
+        if (!parseId(fromStd(idText(value))))
+            refuse("the id of a record");
+        return;
+    case Kind::Object:
+        if (!value.is_object())
+            refuse("an object");
+        else
+            _members->checkObject(value, where + ".", errors);
+        return;
+    case Kind::Array:
+        if (!value.is_array()) {
+            refuse("a list");
+            return;
+        }
+        if (value.size() > _maxLength) {
+            refuse("a list of at most " + std::to_string(_maxLength) + " items");
+            return;
+        }
+        for (std::size_t i = 0; i < value.size(); ++i)
+            _item->check(value[i], where + "." + std::to_string(i), errors);
+        return;
+    case Kind::Document:
+        if (!value.is_object())
+            refuse("an object");
+        else if (dumpJson(value).size() > kMaxDocumentBytes)
+            refuse("at most " + std::to_string(kMaxDocumentBytes) + " bytes of JSON");
+        return;
+    }
+}
+
+Json FieldShape::schema() const
+{
+    Json schema;
+    switch (_kind) {
+    case Kind::Text:
+        schema = { { "type", "string" }, { "maxLength", _maxLength } };
+        break;
+    case Kind::Integer:
+        schema = { { "type", "integer" }, { "minimum", _minInteger }, { "maximum", _maxInteger } };
+        break;
+    case Kind::Number:
+        // Decimal text is taken too, as forms send it; the schema describes the number.
+        schema = { { "type", "number" }, { "minimum", _minNumber },
+            { "exclusiveMaximum", _maxNumber } };
+        break;
+    case Kind::Boolean:
+        schema = { { "type", "boolean" } };
+        break;
+    case Kind::Choice:
+        schema = { { "type", "string" }, { "enum", _words } };
+        break;
+    case Kind::Reference:
+        schema = { { "oneOf",
+            Json::array({ { { "type", "integer" }, { "minimum", 1 } },
+                { { "type", "string" }, { "pattern", "^[1-9][0-9]{0,17}$" } } }) } };
+        break;
+    case Kind::Object:
+        schema = _members->schema();
+        break;
+    case Kind::Array:
+        schema = { { "type", "array" }, { "items", _item->schema() }, { "maxItems", _maxLength } };
+        break;
+    case Kind::Document:
+        schema = { { "type", "object" } };
+        break;
+    }
+    if (!_nullable)
+        return schema;
+    if (schema.contains("type") && schema["type"].is_string()) {
+        schema["type"] = Json::array({ schema["type"], "null" });
+        if (schema.contains("enum"))
+            schema["enum"].push_back(nullptr);
+        return schema;
+    }
+    return Json { { "oneOf", Json::array({ schema, { { "type", "null" } } }) } };
+}
+
+BodyField required(std::string name, FieldShape shape)
+{
+    return { std::move(name), std::move(shape), true };
+}
+
+BodyField optional(std::string name, FieldShape shape)
+{
+    return { std::move(name), std::move(shape), false };
+}
+
+BodyShape::BodyShape(std::initializer_list<BodyField> fields)
+    : _kind(Kind::Object)
+    , _fields(fields)
+{ }
+
+BodyShape::BodyShape(std::vector<BodyField> fields)
+    : _kind(Kind::Object)
+    , _fields(std::move(fields))
+{ }
+
+BodyShape BodyShape::none()
+{
+    return BodyShape(Kind::None);
+}
+
+BodyShape BodyShape::form()
+{
+    return BodyShape(Kind::Form);
+}
+
+void BodyShape::check(const Request &request) const
+{
+    if (_kind == Kind::Undeclared || _kind == Kind::Form)
+        return;
+    if (request.form)
+        throw ApiError(415, "unsupported_media_type", "This path takes a JSON body.");
+    const Json body = parseObjectBody(request.body);
+    FieldErrors errors;
+    checkObject(body, std::string(), errors);
+    if (!errors.empty())
+        throw ApiError::validation(std::move(errors));
+}
+
+void BodyShape::checkObject(
+    const Json &object, const std::string &prefix, FieldErrors &errors) const
+{
+    for (const BodyField &field : _fields) {
+        const auto found = object.find(field.name);
+        if (found != object.end())
+            field.shape.check(*found, prefix + field.name, errors);
+        else if (field.required)
+            errors.emplace_back(
+                prefix + field.name, "The " + prefix + field.name + " field is required.");
+    }
+    for (const auto &member : object.items()) {
+        const std::string &key = member.key();
+        const bool known = std::any_of(_fields.begin(), _fields.end(),
+            [&key](const BodyField &field) { return field.name == key; });
+        if (!known)
+            errors.emplace_back(prefix + key, "The " + prefix + key + " field is not taken here.");
+    }
+}
+
+Json BodyShape::schema() const
+{
+    if (_kind == Kind::None)
+        return Json { { "type", "object" }, { "maxProperties", 0 } };
+    Json properties = Json::object();
+    Json requiredNames = Json::array();
+    for (const BodyField &field : _fields) {
+        properties[field.name] = field.shape.schema();
+        if (field.required)
+            requiredNames.push_back(field.name);
+    }
+    Json schema { { "type", "object" }, { "properties", std::move(properties) },
+        { "additionalProperties", false } };
+    if (!requiredNames.empty())
+        schema["required"] = std::move(requiredNames);
+    return schema;
+}
+
+} // namespace backend

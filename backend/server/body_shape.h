@@ -1,0 +1,130 @@
+#pragma once
+
+#include "backend/server/http_types.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace backend {
+
+class BodyShape;
+
+/// Amounts, counts and rates are below this (a trillion); a larger one is refused where it is
+/// written and read as none where an older run stored it, so that sums stay finite.
+constexpr double kMaxAmount = 1e12;
+
+/// What one member of a request body may hold: its kind and its bounds. Numbers are finite;
+/// money and quantities are also never negative and stay below a bound no shop reaches, so
+/// that a total of them stays exact.
+class FieldShape {
+public:
+    enum class Kind { Text, Integer, Number, Boolean, Choice, Reference, Object, Array, Document };
+
+    /// Text of at most `maxLength` characters (code points).
+    static FieldShape text(std::size_t maxLength = 255);
+    /// A whole number in [min, max].
+    static FieldShape integer(std::int64_t min, std::int64_t max);
+    /// A finite number in [min, max]; a number written as decimal text is taken too, as the
+    /// client's forms send typed amounts.
+    static FieldShape number(double min, double max);
+    /// An amount of money: finite, not negative, below the bound.
+    static FieldShape money();
+    /// An amount that may be negative (an adjustment), within the bound either way.
+    static FieldShape signedMoney();
+    /// A count of items on a line: finite, not negative, below the bound.
+    static FieldShape quantity();
+    /// A percentage in [0, 100].
+    static FieldShape percent();
+    static FieldShape boolean();
+    /// One of the given words.
+    static FieldShape choice(std::initializer_list<const char *> words);
+    /// A record id: a whole number above 0, or its digits as text.
+    static FieldShape reference();
+    /// An object of the given members (no others).
+    static FieldShape object(BodyShape members);
+    /// A list of items of one shape, at most `maxItems` of them.
+    static FieldShape arrayOf(FieldShape item, std::size_t maxItems = 1000);
+    /// A stored document the route keeps as the client gives it (settings, a drawing): any
+    /// JSON object, bounded in size.
+    static FieldShape document();
+
+    /// The same, null taken too.
+    [[nodiscard]] FieldShape orNull() const;
+
+    [[nodiscard]] Kind kind() const { return _kind; }
+    /// Adds to `errors` why `value` does not fit, if it does not; `where` names the member
+    /// ("lines.2.quantity").
+    void check(const Json &value, const std::string &where, FieldErrors &errors) const;
+    /// The JSON Schema of the member.
+    [[nodiscard]] Json schema() const;
+
+private:
+    explicit FieldShape(Kind kind)
+        : _kind(kind)
+    { }
+
+    Kind _kind;
+    bool _nullable = false;
+    std::size_t _maxLength = 0;
+    std::int64_t _minInteger = 0;
+    std::int64_t _maxInteger = 0;
+    double _minNumber = 0;
+    double _maxNumber = 0;
+    std::vector<std::string> _words;
+    std::shared_ptr<const BodyShape> _members;
+    std::shared_ptr<const FieldShape> _item;
+};
+
+/// One member of a body: its name, its shape, and whether the body must hold it.
+struct BodyField {
+    std::string name;
+    FieldShape shape;
+    bool required = false;
+};
+
+/// A member that a body must hold.
+BodyField required(std::string name, FieldShape shape);
+/// A member that a body may leave out.
+BodyField optional(std::string name, FieldShape shape);
+
+/// What a write route takes in its body. A route that declares a shape has its body checked
+/// before its handler runs: members of another kind, out of their bounds or not declared at
+/// all are refused with 422, naming the member, and the handler never sees them.
+class BodyShape {
+public:
+    /// No shape declared (the reads, and the rows that only check or refuse).
+    BodyShape() = default;
+    /// A JSON object of these members.
+    BodyShape(std::initializer_list<BodyField> fields);
+    explicit BodyShape(std::vector<BodyField> fields);
+    /// The route takes no body: an empty one or an empty object.
+    static BodyShape none();
+    /// The route takes a multipart form (files); its members are read by the handler.
+    static BodyShape form();
+
+    [[nodiscard]] bool declared() const { return _kind != Kind::Undeclared; }
+    [[nodiscard]] bool isForm() const { return _kind == Kind::Form; }
+    [[nodiscard]] const std::vector<BodyField> &fields() const { return _fields; }
+
+    /// Checks a request's body against the shape; throws ApiError (400 unreadable, 422 refused).
+    void check(const Request &request) const;
+    /// Adds to `errors` what of `object` does not fit; `prefix` names the object ("lines.2.").
+    void checkObject(const Json &object, const std::string &prefix, FieldErrors &errors) const;
+    /// The JSON Schema of a body of this shape.
+    [[nodiscard]] Json schema() const;
+
+private:
+    enum class Kind { Undeclared, Object, None, Form };
+    explicit BodyShape(Kind kind)
+        : _kind(kind)
+    { }
+
+    Kind _kind = Kind::Undeclared;
+    std::vector<BodyField> _fields;
+};
+
+} // namespace backend
