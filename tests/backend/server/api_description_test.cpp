@@ -1,0 +1,78 @@
+#include "backend_process.h"
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+#include <QSet>
+
+using namespace Qt::StringLiterals;
+using backendtest::BackendProcess;
+using backendtest::Json;
+using backendtest::Reply;
+
+namespace apidescriptiontest {
+
+class ApiDescription : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        backend = new BackendProcess();
+        const Reply reply = backend->get(u"/openapi.json"_s, {});
+        ASSERT_EQ(reply.status, 200) << reply.bytes.toStdString();
+        description = new Json(reply.json);
+    }
+    static void TearDownTestSuite()
+    {
+        delete description;
+        delete backend;
+    }
+    static const Json &operation(const char *path, const char *method)
+    {
+        return (*description)["paths"][path][method];
+    }
+    static inline BackendProcess *backend = nullptr;
+    static inline Json *description = nullptr;
+};
+
+// The description is read without a session: it is what a client needs before signing in.
+TEST_F(ApiDescription, NamesEveryOperationWithItsRightAndItsParameters)
+{
+    EXPECT_EQ((*description)["openapi"], "3.1.0");
+    EXPECT_EQ(operation("/auth/login", "post")["x-right"], "public");
+    EXPECT_EQ(operation("/auth/login", "post")["security"], Json::array());
+    EXPECT_EQ(operation("/invoices/{id}", "put")["x-right"], "invoices.edit");
+    EXPECT_EQ(operation("/invoices/{id}", "put")["security"][0].count("bearer"), 1U);
+    EXPECT_EQ(operation("/companies/{id}/team", "get")["x-right"], "team.view");
+    // Paths under `*` are what the stand-in lacks, or refuses: not operations.
+    for (const auto &[path, item] : (*description)["paths"].items())
+        EXPECT_EQ(path.find('*'), std::string::npos) << path;
+}
+
+// Two paths that differ in their parameters' names alone would be one path to a client; each
+// operation declares exactly the parameters its path names.
+TEST_F(ApiDescription, HasOnePathPerHierarchyAndDeclaresItsParameters)
+{
+    static const QRegularExpression parameter(u"\\{([^}]+)\\}"_s);
+    QSet<QString> hierarchies;
+    QSet<std::string> operationIds;
+    for (const auto &[path, item] : (*description)["paths"].items()) {
+        QString hierarchy = QString::fromStdString(path);
+        hierarchy.replace(parameter, u"{}"_s);
+        EXPECT_FALSE(hierarchies.contains(hierarchy)) << path;
+        hierarchies.insert(hierarchy);
+        QStringList names;
+        for (auto match = parameter.globalMatch(QString::fromStdString(path)); match.hasNext();)
+            names << match.next().captured(1);
+        for (const auto &[method, op] : item.items()) {
+            QStringList declared;
+            for (const Json &p : op.value("parameters", Json::array()))
+                declared << QString::fromStdString(p["name"].get<std::string>());
+            EXPECT_EQ(declared, names) << method << ' ' << path;
+            const std::string id = op["operationId"].get<std::string>();
+            EXPECT_FALSE(operationIds.contains(id)) << id;
+            operationIds.insert(id);
+        }
+    }
+}
+
+} // namespace apidescriptiontest
