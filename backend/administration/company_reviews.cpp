@@ -1,5 +1,6 @@
 #include "backend/administration/company_reviews.h"
 
+#include "backend/server/clock.h"
 #include "backend/server/json_text.h"
 #include "backend/server/session.h"
 
@@ -97,7 +98,7 @@ void CompanyReviews::resubmit(Database &db, const Session &session, std::int64_t
 Response CompanyReviews::requestDeletion(const Session &session, std::int64_t companyId)
 {
     requireRight(_db, session, companyId, "company.delete");
-    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QDateTime now = clockNow();
     const QString requestedAt = isoText(now);
     const QString scheduledFor = isoText(now.addSecs(kDeletionDelaySeconds));
     const QByteArray token = newToken();

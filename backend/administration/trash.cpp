@@ -2,6 +2,7 @@
 
 #include "backend/billing/balances.h"
 #include "backend/quotes/sales_support.h"
+#include "backend/server/clock.h"
 #include "backend/server/json_text.h"
 #include "backend/server/session.h"
 
@@ -40,7 +41,7 @@ std::pair<std::string, std::string> titleOf(const std::string &kind, const Json 
 // The earliest deletion time a period keeps; empty for every time.
 std::string periodStart(const QString &period)
 {
-    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QDateTime now = clockNow();
     QDateTime start;
     if (period == u"today")
         start = QDateTime(now.date(), QTime(0, 0), Qt::UTC);

@@ -2,6 +2,7 @@
 
 #include "backend/company/companies.h"
 #include "backend/identity/email_verification.h"
+#include "backend/server/clock.h"
 #include "backend/server/deferred_answer.h"
 #include "backend/server/json_text.h"
 #include "backend/server/password_hasher.h"
@@ -302,7 +303,7 @@ Response Accounts::requestDeletion(const Request &request)
 {
     const Session session = requireSession(_db, request);
     Json profile = profileOf(session.userId);
-    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QDateTime now = clockNow();
     profile["deletion_requested_at"] = now.toString(Qt::ISODateWithMs).toStdString();
     saveProfile(session.userId, profile);
     const QString scheduled = now.addDays(kDeletionGraceDays).toString(Qt::ISODateWithMs);

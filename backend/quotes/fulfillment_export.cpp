@@ -1,5 +1,7 @@
 #include "backend/quotes/fulfillment_export.h"
 
+#include "spreadsheet_text/spreadsheet_text.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -47,10 +49,9 @@ Cells boxCells(const Json &box)
         numberCell(box, "qty", 0), textCell(box, "hinge"), modsCell(box) };
 }
 
-// A spreadsheet reads a cell starting with one of these as a formula.
 std::string keptAsText(std::string cell)
 {
-    if (!cell.empty() && std::string("=+-@").find(cell.front()) != std::string::npos)
+    if (!cell.empty() && spreadsheettext::startsAFormula(static_cast<unsigned char>(cell.front())))
         cell.insert(cell.begin(), '\'');
     return cell;
 }
@@ -91,8 +92,9 @@ std::string tableRow(const Cells &cells, char separator, bool flatten)
     for (std::size_t i = 0; i < cells.size(); ++i) {
         if (i > 0)
             row += separator;
-        const std::string cell = keptAsText(flatten ? onOneLine(cells[i]) : cells[i]);
-        row += quotedWhenNeeded(cell, separator);
+        // Judged as typed: a TSV file makes a blank of the tab or carriage return before a formula.
+        const std::string cell = keptAsText(cells[i]);
+        row += quotedWhenNeeded(flatten ? onOneLine(cell) : cell, separator);
     }
     return row + "\r\n";
 }

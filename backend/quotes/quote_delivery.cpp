@@ -7,6 +7,7 @@
 #include "backend/projects/stage_automation.h"
 #include "backend/quotes/quotes.h"
 #include "backend/quotes/sales_support.h"
+#include "backend/server/clock.h"
 #include "backend/server/json_text.h"
 #include "backend/server/link_secrets.h"
 #include "backend/server/multipart.h"
@@ -479,7 +480,7 @@ Json QuoteDelivery::recordSent(const Session &session, std::int64_t quoteId, con
         followUps["sent"] = followUps.value("sent", 0);
         followUps["max"] = kFollowUpsAtMost;
         followUps["next_at"]
-            = epochText(QDateTime::currentSecsSinceEpoch() + kFollowUpDays * kDaySeconds);
+            = epochText(clockNow().toSecsSinceEpoch() + kFollowUpDays * kDaySeconds);
     }
     changes["follow_up_settings"] = followUps;
     const Json updated = *_records.update(scopeOf(companyId, "quotes"), quoteId, changes);

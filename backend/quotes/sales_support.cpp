@@ -1,5 +1,6 @@
 #include "backend/quotes/sales_support.h"
 
+#include "backend/server/clock.h"
 #include "backend/server/json_text.h"
 #include "backend/server/session.h"
 
@@ -99,7 +100,7 @@ bool flagOf(const Json &object, const char *key)
 
 std::string todayText()
 {
-    return QDate::currentDate().toString(Qt::ISODate).toStdString();
+    return clockNow().toLocalTime().date().toString(Qt::ISODate).toStdString();
 }
 
 bool isDateText(const std::string &text)
@@ -223,7 +224,8 @@ std::string userName(Database &db, std::int64_t userId)
 
 DocumentNumber nextDocumentNumber(Database &db, std::int64_t companyId, const DocumentKind &kind)
 {
-    const std::string year = std::to_string(QDateTime::currentDateTimeUtc().date().year());
+    // The year of the records' own stamps, which the stand-in's clock gives.
+    const std::string year = std::to_string(clockNow().date().year());
     auto highest = db.prepare(
         "SELECT MAX(CAST(json_extract(data, '$.sequence_number') AS INTEGER)) FROM records "
         "WHERE company_id = ? AND collection = ? AND parent_id IS NULL "

@@ -7,14 +7,67 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <algorithm>
+#include <cctype>
+#include <utility>
+
 namespace backend {
 
 namespace {
 
 QByteArray reasonPhrase(int status);
 
+// The characters of HTTP's tokens, of which methods and header names are made.
+bool isTokenCharacter(char c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) != 0
+        || QByteArrayView("!#$%&'*+-.^_`|~").contains(c);
+}
+
+bool isToken(QByteArrayView text)
+{
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), isTokenCharacter);
+}
+
+// Control characters and blanks end a request target; bytes above ASCII do not.
+bool isTargetCharacter(char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    return byte > 0x20 && byte != 0x7f;
+}
+
+// A method, a target and the version, one blank apart: what the HTTP/1 server can read.
+bool isRequestLine(QByteArrayView line)
+{
+    const qsizetype first = line.indexOf(' ');
+    const qsizetype last = line.lastIndexOf(' ');
+    if (first <= 0 || last <= first + 1)
+        return false;
+    const QByteArrayView target = line.sliced(first + 1, last - first - 1);
+    const QByteArrayView version = line.sliced(last + 1);
+    return isToken(line.first(first))
+        && std::all_of(target.begin(), target.end(), isTargetCharacter) && version.size() == 8
+        && version.startsWith("HTTP/1.")
+        && std::isdigit(static_cast<unsigned char>(version.back())) != 0;
+}
+
+// A name, a colon and a value in which tabs are the only control characters.
+bool isHeaderField(QByteArrayView line)
+{
+    const qsizetype colon = line.indexOf(':');
+    if (colon < 0 || !isToken(line.first(colon)))
+        return false;
+    const QByteArrayView value = line.sliced(colon + 1);
+    return std::all_of(value.begin(), value.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte == '\t' || (byte >= 0x20 && byte != 0x7f);
+    });
+}
+
 // Follows the request boundaries of one connection by peeking at the bytes that arrive, so
-// that a request is judged by its head before the server reads its body.
+// that a request is judged by its head before the server reads its body. The head is read a
+// line at a time as it comes: a line that the server could not read is refused before the
+// server sees it, since the server drops such a connection without a word.
 class RequestWatcher : public QObject {
 public:
     RequestWatcher(QTcpSocket *socket, const ConnectionLimits &limits)
@@ -41,61 +94,81 @@ public:
                 at += take;
                 continue;
             }
-            at = readHead(fresh, at);
+            at = readHeadLine(fresh, at);
         }
     }
 
 private:
-    qsizetype readHead(const QByteArray &fresh, qsizetype at)
+    // Takes the bytes of the head from `at` up to the end of a line, and gives where it stopped.
+    qsizetype readHeadLine(const QByteArray &fresh, qsizetype at)
     {
-        const qsizetype before = _head.size();
-        _head.append(fresh.mid(at));
-        const qsizetype end = _head.indexOf("\r\n\r\n");
-        if (end < 0) {
-            if (_head.size() > _limits.maxHead)
-                refuse(431, "header_too_large", "The request head is too large.");
-            return fresh.size();
-        }
-        const qsizetype headEnd = at + end + 4 - before;
-        judge(_head.left(end), headEnd);
-        _head.clear();
-        return headEnd;
+        const qsizetype lineFeed = fresh.indexOf('\n', at);
+        const qsizetype end = lineFeed < 0 ? fresh.size() : lineFeed + 1;
+        _line.append(QByteArrayView(fresh).sliced(at, end - at));
+        _headSize += end - at;
+        if (_headSize > _limits.maxHead)
+            refuse(431, "header_too_large", "The request head is too large.");
+        else if (lineFeed >= 0)
+            judgeLine(end);
+        return end;
     }
 
-    void judge(const QByteArray &head, qsizetype headEnd)
+    // `headEnd` is where the line ends among the bytes peeked at.
+    void judgeLine(qsizetype headEnd)
     {
-        if (head.size() > _limits.maxHead) {
-            refuse(431, "header_too_large", "The request head is too large.");
+        const QByteArray line = std::exchange(_line, {});
+        if (!line.endsWith("\r\n")) {
+            refuse(400, "bad_request", "A line of the request head does not end in CR LF.");
             return;
         }
-        qint64 length = 0;
-        bool multipart = false;
-        bool expectsContinue = false;
-        const QList<QByteArray> lines = head.split('\n');
-        for (qsizetype i = 1; i < lines.size(); ++i) {
-            const QByteArray &line = lines.at(i);
-            const qsizetype colon = line.indexOf(':');
-            if (colon < 0)
-                continue;
-            const QByteArray name = line.left(colon).trimmed().toLower();
-            const QByteArray value = line.mid(colon + 1).trimmed();
-            if (name == "transfer-encoding" && value.toLower() != "identity") {
-                refuse(411, "length_required", "Send the body with a Content-Length.");
-                return;
-            }
-            if (name == "content-length") {
-                bool ok = false;
-                length = value.toLongLong(&ok);
-                if (!ok || length < 0) {
-                    refuse(400, "bad_request", "The Content-Length is not a number.");
-                    return;
-                }
-            }
-            if (name == "content-type")
-                multipart = value.toLower().startsWith("multipart/");
-            if (name == "expect")
-                expectsContinue = true;
+        const QByteArrayView text = QByteArrayView(line).chopped(2);
+        if (!_requestLineRead) {
+            // Some clients end a body with an extra line end, which the next request follows.
+            if (!text.isEmpty() && !isRequestLine(text))
+                refuse(400, "bad_request",
+                    "The request's first line is not a method, a target and HTTP/1.1.");
+            _requestLineRead = !text.isEmpty();
+            return;
         }
+        if (text.isEmpty()) {
+            endHead(headEnd);
+            return;
+        }
+        if (!isHeaderField(text)) {
+            refuse(400, "bad_request", "A header line is not a name, a colon and a value.");
+            return;
+        }
+        readField(text);
+    }
+
+    void readField(QByteArrayView field)
+    {
+        const qsizetype colon = field.indexOf(':');
+        const QByteArray name = field.first(colon).toByteArray().toLower();
+        const QByteArray value = field.sliced(colon + 1).trimmed().toByteArray();
+        if (name == "transfer-encoding" && value.toLower() != "identity") {
+            refuse(411, "length_required", "Send the body with a Content-Length.");
+            return;
+        }
+        if (name == "content-length") {
+            bool ok = false;
+            _length = value.toLongLong(&ok);
+            if (!ok || _length < 0)
+                refuse(400, "bad_request", "The Content-Length is not a number.");
+        }
+        if (name == "content-type")
+            _multipart = value.toLower().startsWith("multipart/");
+        if (name == "expect")
+            _expectsContinue = true;
+    }
+
+    void endHead(qsizetype headEnd)
+    {
+        const qint64 length = std::exchange(_length, 0);
+        const bool multipart = std::exchange(_multipart, false);
+        const bool expectsContinue = std::exchange(_expectsContinue, false);
+        _requestLineRead = false;
+        _headSize = 0;
         const qint64 cap = multipart ? _limits.maxMultipartBody : _limits.maxJsonBody;
         if (length > cap) {
             // The body is read and dropped, so that a client still sending it sees the answer.
@@ -138,7 +211,12 @@ private:
     QTcpSocket *_socket;
     ConnectionLimits _limits;
     QTimer _idle;
-    QByteArray _head;
+    QByteArray _line; // the head's line still arriving
+    qint64 _headSize = 0;
+    bool _requestLineRead = false;
+    qint64 _length = 0;
+    bool _multipart = false;
+    bool _expectsContinue = false;
     qint64 _bodyLeft = 0;
     qint64 _discardLeft = 0;
     bool _refused = false;

@@ -20,8 +20,10 @@ struct ConnectionLimits {
 
 /// A listening socket that refuses connections beyond the cap and watches every request's head
 /// before the HTTP server reads it: a body over its size cap, a chunked body (whose size is
-/// unknown up front) or an oversized head is answered with an error and the connection closed,
-/// so that the server never buffers it.
+/// unknown up front), an oversized head or a head that is no HTTP/1.1 (a first line that is no
+/// method, target and version, a header line that is no name, colon and value, a line that does
+/// not end in CR LF) is answered with an error and the connection closed, so that the server
+/// never buffers it nor drops the connection unanswered.
 class GuardedTcpServer : public QTcpServer {
 public:
     explicit GuardedTcpServer(ConnectionLimits limits, QObject *parent = nullptr);

@@ -11,7 +11,7 @@ namespace backend {
 
 std::string nowText()
 {
-    return QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toStdString();
+    return clockNowText();
 }
 
 QByteArray newToken()

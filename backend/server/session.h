@@ -19,7 +19,8 @@ struct Session {
     QByteArray permissions; // the stored permission map; read only when a right is checked
 };
 
-/// Now as ISO 8601 text in UTC with milliseconds.
+/// Now on the stand-in's clock (`clockNowText`), as ISO 8601 text in UTC with milliseconds: what
+/// records are stamped with.
 std::string nowText();
 
 /// A new random token of 32 bytes, as hexadecimal text.

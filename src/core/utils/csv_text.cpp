@@ -1,11 +1,10 @@
 #include "core/utils/csv_text.h"
 
-using namespace Qt::StringLiterals;
+#include "spreadsheet_text/spreadsheet_text.h"
 
 QString csvSafeText(const QString &text)
 {
-    static const QString formulaStarts = u"=+-@\t\r"_s;
-    if (!text.isEmpty() && formulaStarts.contains(text.front()))
+    if (!text.isEmpty() && spreadsheettext::startsAFormula(text.front().unicode()))
         return u'\'' + text;
     return text;
 }

@@ -228,7 +228,8 @@ TEST(BoxListFiles, ReadBackByPythonsCsvModuleGiveTheBoxes)
     SalesShop &s = shop();
     const QString order = orderWithBoxes({ { "B24", "Base, 24 \"deep\"", 2, "L", "Glass door" },
         { "=HYPERLINK(\"x\")", "+1 wall\twith\ttabs", 1, nullptr, nullptr },
-        { "W3030", "-wide\nwall", 3, "R", "@sum" } });
+        { "W3030", "-wide\nwall", 3, "R", "@sum" },
+        { "\t=HYPERLINK(\"y\")", "\r+1 wall", 1, "\tL", "\rGlass door" } });
     const testsupport::TemporaryDataFolder folder;
     const QString script = folder.write(u"read.py"_s,
         "import csv, json, sys\n"
@@ -245,11 +246,13 @@ TEST(BoxListFiles, ReadBackByPythonsCsvModuleGiveTheBoxes)
         { "csv", "excel",
             Json::array({ header, { "1", "B24", "Base, 24 \"deep\"", "2", "L", "Glass door" },
                 { "2", "'=HYPERLINK(\"x\")", "'+1 wall\twith\ttabs", "1", "", "" },
-                { "3", "W3030", "'-wide\nwall", "3", "R", "'@sum" } }) },
+                { "3", "W3030", "'-wide\nwall", "3", "R", "'@sum" },
+                { "4", "'\t=HYPERLINK(\"y\")", "'\r+1 wall", "1", "'\tL", "'\rGlass door" } }) },
         { "tsv", "excel-tab",
             Json::array({ header, { "1", "B24", "Base, 24 \"deep\"", "2", "L", "Glass door" },
                 { "2", "'=HYPERLINK(\"x\")", "'+1 wall with tabs", "1", "", "" },
-                { "3", "W3030", "'-wide wall", "3", "R", "'@sum" } }) },
+                { "3", "W3030", "'-wide wall", "3", "R", "'@sum" },
+                { "4", "' =HYPERLINK(\"y\")", "' +1 wall", "1", "' L", "' Glass door" } }) },
     };
     for (const Expected &c : cases) {
         const Reply file = s.backend.get(

@@ -80,19 +80,26 @@ TEST(BackendLimits, AJsonBodyOfTenMegabytesIsAccepted)
     EXPECT_EQ(reply.status, 201);
 }
 
-// Sends a request head and gives the first bytes of the answer.
-QByteArray answerToHead(const BackendProcess &backend, const QByteArray &head)
+enum class ReadUntil { FirstBytes, Closed };
+
+// Sends a request head and gives the first bytes of the answer, or all of it until the server
+// closed the connection.
+QByteArray answerToHead(
+    const BackendProcess &backend, const QByteArray &head, ReadUntil until = ReadUntil::FirstBytes)
 {
     QTcpSocket socket;
     socket.connectToHost(u"127.0.0.1"_s, QUrl(backend.baseUrl()).port());
     if (!socket.waitForConnected(5000))
         return {};
     socket.write(head);
+    QByteArray answer;
     testsupport::waitUntil([&] {
         socket.waitForReadyRead(50);
-        return socket.bytesAvailable() > 0 || socket.state() != QAbstractSocket::ConnectedState;
+        answer += socket.readAll();
+        const bool closed = socket.state() != QAbstractSocket::ConnectedState;
+        return closed || (until == ReadUntil::FirstBytes && !answer.isEmpty());
     });
-    return socket.readAll();
+    return answer + socket.readAll();
 }
 
 TEST(BackendLimits, AnOversizedUploadIsRefusedBeforeItsBodyIsSent)
@@ -122,6 +129,58 @@ TEST(BackendLimits, AnOversizedHeadIsRefused)
     const QByteArray answer = answerToHead(
         backend, "GET /api/v1/system/health HTTP/1.1\r\nX-Filler: " + QByteArray(70000, 'x'));
     EXPECT_TRUE(answer.startsWith("HTTP/1.1 431")) << answer.left(100).toStdString();
+}
+
+struct MalformedHeadCase {
+    const char *name;
+    QByteArray head;
+};
+
+class MalformedHead : public testing::TestWithParam<MalformedHeadCase> {
+protected:
+    static void SetUpTestSuite() { shared = new BackendProcess(); }
+    static void TearDownTestSuite() { delete shared; }
+    static inline BackendProcess *shared = nullptr;
+};
+
+TEST_P(MalformedHead, IsAnsweredBadRequestAndTheConnectionClosed)
+{
+    const QByteArray answer = answerToHead(*shared, GetParam().head, ReadUntil::Closed);
+    EXPECT_TRUE(answer.startsWith("HTTP/1.1 400 Bad Request\r\n")) << answer.toStdString();
+    EXPECT_TRUE(answer.contains("\r\nConnection: close\r\n"));
+    const qsizetype body = answer.indexOf("\r\n\r\n");
+    const Json envelope = Json::parse(answer.mid(body + 4).toStdString(), nullptr, false);
+    ASSERT_TRUE(envelope.is_object()) << answer.toStdString();
+    EXPECT_EQ(envelope.value("success", true), false);
+    EXPECT_EQ(envelope.value("error_code", ""), "bad_request");
+    EXPECT_TRUE(envelope.value("message", Json()).is_string());
+    EXPECT_EQ(shared->get(u"/system/health"_s, {}).status, 200);
+}
+
+const QByteArray kRequestLine = "GET /api/v1/system/health HTTP/1.1\r\n";
+
+INSTANTIATE_TEST_SUITE_P(Backend, MalformedHead,
+    testing::Values(MalformedHeadCase { "aWordAlone", "HELLO\r\n\r\n" },
+        MalformedHeadCase { "noVersionAndNoBlankLine", "GET /x\r\n" },
+        MalformedHeadCase { "anotherProtocol", "GET /x FTP/1.0\r\n\r\n" },
+        MalformedHeadCase { "anotherHttpVersion", "GET /x HTTP/2.0\r\nHost: x\r\n\r\n" },
+        MalformedHeadCase { "aBlankInTheTarget", "GET /x?a=b c HTTP/1.1\r\nHost: x\r\n\r\n" },
+        MalformedHeadCase { "aControlInTheTarget", "GET /a\x01b HTTP/1.1\r\nHost: x\r\n\r\n" },
+        MalformedHeadCase { "twoBlanksAfterTheMethod", "GET  /x HTTP/1.1\r\nHost: x\r\n\r\n" },
+        MalformedHeadCase { "aHeaderWithoutColon", kRequestLine + "Host: x\r\nNoColon\r\n\r\n" },
+        MalformedHeadCase { "aBlankBeforeTheColon", kRequestLine + "Host : x\r\n\r\n" },
+        MalformedHeadCase { "aHeaderWithoutName", kRequestLine + ": x\r\n\r\n" },
+        MalformedHeadCase { "aFoldedHeader", kRequestLine + "X-A: a\r\n b\r\n\r\n" },
+        MalformedHeadCase { "aControlInAValue", kRequestLine + "X-A: a\x01b\r\n\r\n" },
+        MalformedHeadCase { "aCarriageReturnInAValue", kRequestLine + "X-A: a\rX-B: b\r\n\r\n" },
+        MalformedHeadCase { "bareLineFeeds", "GET /api/v1/system/health HTTP/1.1\nHost: x\n\n" }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(BackendHeads, AnEmptyLineBeforeTheRequestLineIsPassedOver)
+{
+    BackendProcess backend;
+    const QByteArray answer = answerToHead(backend, "\r\n" + kRequestLine + "Host: x\r\n\r\n");
+    EXPECT_TRUE(answer.startsWith("HTTP/1.1 200")) << answer.toStdString();
 }
 
 TEST(BackendLogs, NeverHoldPasswordsOrTokens)

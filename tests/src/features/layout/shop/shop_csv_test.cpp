@@ -127,7 +127,10 @@ TEST_F(ShopCsvTest, CellsAreQuotedAndFormulasDisarmed)
         EXPECT_EQ(csvCell(cell), written) << cell.toStdString();
     for (const auto &[text, written] : std::vector<std::pair<QString, QString>> {
              { u"=SUM(A1)"_s, u"'=SUM(A1)"_s }, { u"+1"_s, u"'+1"_s }, { u"-x"_s, u"'-x"_s },
-             { u"@cmd"_s, u"'@cmd"_s }, { u"B24"_s, u"B24"_s } })
+             { u"@cmd"_s, u"'@cmd"_s }, { u"\t=1+1"_s, u"'\t=1+1"_s }, { u"\r+1"_s, u"'\r+1"_s },
+             { u"\tplain"_s, u"'\tplain"_s }, { u"\rplain"_s, u"'\rplain"_s },
+             // Its code's low byte is that of =.
+             { u"\u013D=1"_s, u"\u013D=1"_s }, { u"B24"_s, u"B24"_s } })
         EXPECT_EQ(csvText(text), written) << text.toStdString();
 
     CutPart noted = part(u"=HYPERLINK(\"x\")"_s, u"Door"_s, 30, 15);
