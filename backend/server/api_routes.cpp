@@ -2288,6 +2288,10 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             [this](const SignedInCall &call, const PathMatch &path) {
                 _catalogRecords.refuseLibraryChange(
                     call.session, call.request, "catalog/manufacturers", path.parameter(u"id"_s));
+        answer("GET", u"/catalog/items/:id"_s, anyMember(),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _drawingCatalog.item(call.session, requireId(path));
+            }),
             }),
         records("POST", u"/catalog/manufacturers"_s, need("pricing.manage_price_lists")),
         records("PUT", u"/catalog/manufacturers/:id"_s, need("pricing.manage_price_lists")),
@@ -2332,12 +2336,12 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _linePricing.typicalRates(call.session));
             } },
-        { "POST", u"/catalog/starter/rates"_s, need("pricing.view_costs"),
+        { "POST", u"/catalog/starter/rates"_s, need("pricing.manage_price_lists"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond,
                     _linePricing.priceByRun(call.session, call.request, std::nullopt));
             } },
-        { "POST", u"/catalog/lines/:line/rates"_s, need("pricing.view_costs"),
+        { "POST", u"/catalog/lines/:line/rates"_s, need("pricing.manage_price_lists"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(call.respond,
                     _linePricing.priceByRun(call.session, call.request, path.parameter(u"line"_s)));
@@ -2884,8 +2888,8 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _catalogMultipliers.save(call.session, call.request));
             } },
-        // The multipliers' list is every member's; deleting one needs the price lists' right.
-        records("GET", u"/catalog/multipliers"_s, anyMember()),
+        // The multipliers are costs; deleting one needs the price lists' right.
+        records("GET", u"/catalog/multipliers"_s, need("pricing.view_costs")),
         records("DELETE", u"/catalog/multipliers/:id"_s, need("pricing.manage_price_lists")),
         { {}, u"/catalog/multipliers/*"_s, anyMember(),
             [](const SignedInCall &, const PathMatch &) -> bool { refuseMethod(); } },

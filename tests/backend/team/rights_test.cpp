@@ -60,7 +60,7 @@ TEST_P(Guards, RefuseAMemberWithoutThePermissionAndLetTheOwnerThrough)
 
     const Reply refused = backend.send(c.method, path, body, bob);
     EXPECT_EQ(refused.status, 403);
-    EXPECT_EQ(refused.json["error_code"], "permission_denied");
+    EXPECT_EQ(refused.json.value("error_code", std::string()), "permission_denied");
     EXPECT_EQ(refused.json.value("required_permission", std::string()), c.permission);
     EXPECT_EQ(backend.get(u"/projects/"_s + QString::fromStdString(project), ann).status, 200);
     EXPECT_NE(backend.send(c.method, path, body, ann).status, 403);
@@ -77,9 +77,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, Guards,
         GuardCase { "CompareLines", "POST", "/catalog/price-compare", "pricing.view_prices" },
         GuardCase {
             "SavePricingOnAQuote", "PUT", "/quotes/999999/catalog-pricing", "pricing.view_prices" },
-        GuardCase { "PriceStarterByRun", "POST", "/catalog/starter/rates", "pricing.view_costs" },
         GuardCase {
-            "PriceALineByRun", "POST", "/catalog/lines/999999/rates", "pricing.view_costs" },
+            "PriceStarterByRun", "POST", "/catalog/starter/rates", "pricing.manage_price_lists" },
+        GuardCase { "PriceALineByRun", "POST", "/catalog/lines/999999/rates",
+            "pricing.manage_price_lists" },
+        GuardCase { "SeeMultipliers", "GET", "/catalog/multipliers", "pricing.view_costs" },
         GuardCase { "CreateClient", "POST", "/clients", "crm.create_clients" },
         GuardCase { "DeleteClient", "DELETE", "/clients/{client}", "crm.delete_clients" },
         GuardCase { "LockClient", "POST", "/clients/{client}/lock", "crm.edit_clients" },
