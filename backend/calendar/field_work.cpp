@@ -161,6 +161,11 @@ Response FieldWork::action(
 {
     const std::int64_t companyId = requireCompany(session);
     const Json current = activity(companyId, id);
+    // These change the job rather than record a step of the crew's visit, so seeing the
+    // calendar is not enough: a member off the job needs the right to edit it.
+    if (word == u"cancel" || word == u"reopen" || word == u"confirm" || word == u"unconfirm"
+        || word == u"complete")
+        requireJobChange(session, current);
     const Json body = parseObjectBody(request.body);
     // The crew's steps are stamped by the stand-in's clock, which tests may set.
     const std::string now = clockNowText();

@@ -27,7 +27,9 @@ public:
     { }
 
     /// POST /activities/{id}/start, /undo-start, /travel, /check-in, /pause, /resume,
-    /// /check-out, /complete, /reopen, /cancel, /confirm, /unconfirm and /signature (`word`).
+    /// /check-out, /complete, /reopen, /cancel, /confirm, /unconfirm and /signature (`word`);
+    /// completing, reopening, cancelling, confirming and unconfirming change the job: 403 for
+    /// a member off it without `calendar.edit`.
     Response action(
         const Session &session, std::int64_t id, const QString &word, const Request &request);
     /// Books (POST /activities) or changes (PUT, PATCH /activities/{id}) an activity, with the

@@ -4,6 +4,7 @@
 #include "backend/quotes/sales_support.h"
 #include "backend/server/json_text.h"
 #include "backend/server/session.h"
+#include "backend/team/rights.h"
 
 #include <QSet>
 
@@ -159,15 +160,26 @@ Response DrawingCatalog::items(const Session &session, const Request &request)
     QString text = request.queryValue(u"query"_s).trimmed();
     if (text.isEmpty())
         text = request.queryValue(u"q"_s).trimmed();
+    const bool seesPrices = holds(session, "pricing.view_prices");
     std::vector<Json> found;
     for (Json &item : _records.list(scopeOf(companyId, "catalog/items"), query).items) {
         if (!ids.isEmpty() && !ids.contains(QString::fromStdString(textOf(item, "id"))))
             continue;
         if (!text.isEmpty() && !mentions(item, text))
             continue;
+        if (!seesPrices)
+            item.erase("list_price");
         found.push_back(std::move(item));
     }
     return pageOfItems(std::move(found), request);
+}
+
+Response DrawingCatalog::item(const Session &session, std::int64_t id)
+{
+    Json item = requireRecord(_records, scopeOf(requireCompany(session), "catalog/items"), id);
+    if (!holds(session, "pricing.view_prices"))
+        item.erase("list_price");
+    return Response::ok(std::move(item));
 }
 
 Response DrawingCatalog::starter(const Session &session)

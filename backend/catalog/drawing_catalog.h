@@ -18,8 +18,10 @@ public:
     /// The active lines; every line with `include_inactive` 1.
     Response lines(const Session &session, const Request &request);
     /// Filtered by `line_id`, `kind`, `ids[]` and a `query` (or `q`) found in the SKU or the
-    /// description.
+    /// description; without `pricing.view_prices` the items come without their `list_price`.
     Response items(const Session &session, const Request &request);
+    /// One item, as `items` gives it.
+    Response item(const Session &session, std::int64_t id);
     /// The starter line, made with its items on the first call.
     Response starter(const Session &session);
 

@@ -6,6 +6,7 @@
 #include "backend/quotes/sales_support.h"
 #include "backend/server/json_text.h"
 #include "backend/server/session.h"
+#include "backend/team/rights.h"
 
 #include <QRegularExpression>
 
@@ -407,7 +408,7 @@ Json LinePricing::pricedQuote(std::int64_t companyId, const Json &body, Json quo
     return figured;
 }
 
-Json LinePricing::pricingOf(const Json &quote, Json unpriced)
+Json LinePricing::pricingOf(const Session &session, const Json &quote, Json unpriced)
 {
     Json priced = Json::array();
     for (const Json &line : quote.at("line_items"))
@@ -418,15 +419,20 @@ Json LinePricing::pricingOf(const Json &quote, Json unpriced)
             { "total", line.value("total", Json(0)) } });
     Json costs = quote.value("catalog_costs", Json::array());
     Json margin = costs.empty() ? Json() : quote.value("catalog_margin", Json());
-    return Json { { "line_items", std::move(priced) },
+    Json pricing { { "line_items", std::move(priced) },
         { "subtotal", quote.value("subtotal", Json(0)) }, { "costs", std::move(costs) },
         { "gross_margin", std::move(margin) },
         { "discount_amount", quote.value("discount_amount", Json(0)) },
         { "tax", quote.value("tax", Json(0)) }, { "total", quote.value("total", Json(0)) },
         { "unpriced", std::move(unpriced) } };
+    if (!holds(session, "pricing.view_costs")) {
+        pricing.erase("costs");
+        pricing.erase("gross_margin");
+    }
+    return pricing;
 }
 
-Json LinePricing::rememberedMods(std::int64_t companyId, const Json &body)
+Json LinePricing::rememberedMods(std::int64_t companyId, const Json &body, bool keepGiven)
 {
     const RecordScope remembered = scopeOf(companyId, "catalog/remembered-mods");
     const RecordScope items = scopeOf(companyId, "catalog/items");
@@ -450,18 +456,19 @@ Json LinePricing::rememberedMods(std::int64_t companyId, const Json &body)
                 continue;
             const double price = numberOf(mod, "list_price").value_or(0);
             const auto before = find(line, mod.at("name"));
-            if (price > 0 && before == known.end()) {
+            if (price <= 0) {
+                if (before != known.end())
+                    answer.push_back(Json { { "index", index }, { "name", mod.at("name") },
+                        { "list_price", before->value("list_price", Json(0)) } });
+            } else if (keepGiven && before == known.end()) {
                 known.push_back(_records.insert(remembered,
                     Json { { "line_id", line }, { "name", mod.at("name") },
                         { "list_price", price } }));
-            } else if (price > 0) {
+            } else if (keepGiven) {
                 const auto id = idOf(*before, "id");
                 if (id)
                     *before = _records.update(remembered, *id, Json { { "list_price", price } })
                                   .value_or(*before);
-            } else if (before != known.end()) {
-                answer.push_back(Json { { "index", index }, { "name", mod.at("name") },
-                    { "list_price", before->value("list_price", Json(0)) } });
             }
         }
     }
@@ -481,8 +488,9 @@ Response LinePricing::price(const Session &session, const Request &request)
     const Json body = parseObjectBody(request.body);
     Json unpriced = Json::array();
     const Json quote = pricedQuote(companyId, body, Json::object(), &unpriced);
-    Json pricing = pricingOf(quote, std::move(unpriced));
-    pricing["remembered_mods"] = rememberedMods(companyId, body);
+    Json pricing = pricingOf(session, quote, std::move(unpriced));
+    // A preview stores nothing: the modifications' prices are kept once the pricing is saved.
+    pricing["remembered_mods"] = rememberedMods(companyId, body, false);
     const auto typed = numberOf(body, "tax_percentage");
     const auto tax = taxOf(companyId, body);
     pricing["tax_percentage"] = tax ? Json(*tax) : Json();
@@ -522,8 +530,8 @@ Response LinePricing::saveToQuote(
             stored[key] = quote.at(key);
     }
     _records.update(quotes, *id, stored);
-    Json pricing = pricingOf(quote, std::move(unpriced));
-    pricing["remembered_mods"] = rememberedMods(companyId, body);
+    Json pricing = pricingOf(session, quote, std::move(unpriced));
+    pricing["remembered_mods"] = rememberedMods(companyId, body, true);
     return Response::ok(Json { { "pricing", std::move(pricing) } });
 }
 

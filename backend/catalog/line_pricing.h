@@ -27,9 +27,11 @@ public:
     Response priceByRun(
         const Session &session, const Request &request, std::optional<QString> lineId);
     /// POST /catalog/price: the request priced as saving it onto a quote would; nothing stored.
+    /// The costs and the margin are left out without `pricing.view_costs`.
     Response price(const Session &session, const Request &request);
     /// PUT /quotes/{id}/catalog-pricing: the priced lines stored on the quote, its totals
-    /// worked out again.
+    /// worked out again, and the prices given to the boxes' modifications kept; answered as
+    /// `price` answers.
     Response saveToQuote(const Session &session, const QString &quoteId, const Request &request);
     /// GET /quotes/{id}/catalog-pricing: the catalog input last saved onto the quote, under
     /// `input`, left out when none was.
@@ -54,11 +56,13 @@ private:
     Json pricedQuote(std::int64_t companyId, const Json &body, Json quote, Json *unpriced);
     /// The request's tax percentage, else the company's default rate.
     std::optional<double> taxOf(std::int64_t companyId, const Json &body);
-    static Json pricingOf(const Json &quote, Json unpriced);
+    /// What the pricing answers tell `session`: the costs and the margin only with
+    /// `pricing.view_costs`.
+    static Json pricingOf(const Session &session, const Json &quote, Json unpriced);
     /// The modification prices of the request's boxes that are still 0, from the prices the
-    /// company gave the same modification on the same line before; the prices it gives now are
-    /// kept for next time.
-    Json rememberedMods(std::int64_t companyId, const Json &body);
+    /// company gave the same modification on the same line before; with `keepGiven`, the prices
+    /// it gives now are kept for next time.
+    Json rememberedMods(std::int64_t companyId, const Json &body, bool keepGiven);
     double laborAndCustom(std::int64_t companyId, const Json &request, Json *lines);
 
     Records &_records;

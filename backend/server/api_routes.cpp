@@ -258,6 +258,13 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                     return false;
                 } };
     };
+    // A collection of the company's own (`/companies/{id}/...`, served below): every member
+    // reads it, and changing it is changing the company.
+    const auto companyCollection = [](const QString &name) -> Row {
+        return { {}, u"/companies/:id/"_s + name + u"/*"_s,
+            anyMember().toWrite("company.edit").inPathCompany(),
+            [](const SignedInCall &, const PathMatch &) { return false; } };
+    };
     const auto checkClientLock = [this](const SignedInCall &call, const PathMatch &) {
         _clientLocks.checkNewRecord(call.session, call.request);
         return false;
@@ -802,6 +809,9 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             [this](const SignedInCall &, std::int64_t company) {
                 return _stateBaseRates.apply(company);
             }),
+        companyCollection(u"tax-rates"_s),
+        companyCollection(u"document-templates"_s),
+        companyCollection(u"media"_s),
         { "GET", u"/company-form-documents"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _companyForms.list(call.session));
@@ -897,7 +907,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             sandboxed([this](const SignedInCall &call, const PathMatch &path) {
                 return _cardSandbox.removeMethod(requireCompany(call.session), requireId(path));
             }) },
-        answer("GET", u"/quickbooks/payments/methods/:client"_s, anyMember(),
+        answer("GET", u"/quickbooks/payments/methods/:client"_s, need("payments.view"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 const auto client = parseId(path.parameter(u"client"_s));
                 if (!client)
@@ -2284,6 +2294,10 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _drawingCatalog.items(call.session, call.request));
             } },
+        answer("GET", u"/catalog/items/:id"_s, anyMember(),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _drawingCatalog.item(call.session, requireId(path));
+            }),
         // The catalog's own records: every change needs the price lists' right, and what the
         // library owns is changed by no one.
         answer("GET", u"/catalog/manufacturers"_s, anyMember(),
@@ -2338,12 +2352,12 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _linePricing.typicalRates(call.session));
             } },
-        { "POST", u"/catalog/starter/rates"_s, need("pricing.view_costs"),
+        { "POST", u"/catalog/starter/rates"_s, need("pricing.manage_price_lists"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond,
                     _linePricing.priceByRun(call.session, call.request, std::nullopt));
             } },
-        { "POST", u"/catalog/lines/:line/rates"_s, need("pricing.view_costs"),
+        { "POST", u"/catalog/lines/:line/rates"_s, need("pricing.manage_price_lists"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(call.respond,
                     _linePricing.priceByRun(call.session, call.request, path.parameter(u"line"_s)));
@@ -2401,6 +2415,9 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                     requireCompany(call.session), requireId(path), call.request);
             }),
         refuseOtherMethods(u"/projects/:id/estimates"_s),
+        // An estimate is made on its project, which numbers and prices it.
+        records("GET", u"/project-estimates"_s, need("projects.view")),
+        refuseOtherMethods(u"/project-estimates"_s),
         checks(u"/project-estimates/:id"_s, checkEstimatePath),
         answer("GET", u"/project-estimates/:id"_s, need("projects.view"),
             [this](const SignedInCall &call, const PathMatch &path) {
@@ -2468,7 +2485,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             [this](const SignedInCall &call, const PathMatch &) {
                 return _clientReviews.statistics(requireCompany(call.session));
             }),
-        answer({}, u"/client-reviews/settings"_s, anyMember(),
+        answer({}, u"/client-reviews/settings"_s, anyMember().toWrite("company.edit"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _clientReviews.settings(requireCompany(call.session), call.request);
             }),
@@ -2890,8 +2907,8 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _catalogMultipliers.save(call.session, call.request));
             } },
-        // The multipliers' list is every member's; deleting one needs the price lists' right.
-        records("GET", u"/catalog/multipliers"_s, anyMember()),
+        // The multipliers are costs; deleting one needs the price lists' right.
+        records("GET", u"/catalog/multipliers"_s, need("pricing.view_costs")),
         records("DELETE", u"/catalog/multipliers/:id"_s, need("pricing.manage_price_lists")),
         { {}, u"/catalog/multipliers/*"_s, anyMember(),
             [](const SignedInCall &, const PathMatch &) -> bool { refuseMethod(); } },
@@ -3119,6 +3136,10 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         records("GET", u"/clients/:id"_s, need("crm.view_clients")),
         records("DELETE", u"/clients/:id"_s, need("crm.delete_clients")),
         records({}, u"/clients/:id/*"_s, need("crm.view_clients").toWrite("crm.edit_clients")),
+        records("GET", u"/accounts"_s, need("crm.view_clients")),
+        records("POST", u"/accounts"_s, need("crm.create_clients")),
+        records("DELETE", u"/accounts/:id"_s, need("crm.delete_clients")),
+        records({}, u"/accounts/:id/*"_s, need("crm.view_clients").toWrite("crm.edit_clients")),
         records("GET", u"/quotes"_s, need("crm.view_quotes")),
         records("GET", u"/quotes/:id"_s, need("crm.view_quotes")),
         records("DELETE", u"/quotes/:id"_s, need("crm.delete_quotes")),

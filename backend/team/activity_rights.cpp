@@ -2,6 +2,7 @@
 
 #include "backend/server/json_text.h"
 #include "backend/server/session.h"
+#include "backend/team/rights.h"
 
 #include <string>
 
@@ -37,6 +38,12 @@ bool isOwnActivity(const Session &session, const nlohmann::ordered_json &activit
         }
     }
     return false;
+}
+
+void requireJobChange(const Session &session, const nlohmann::ordered_json &activity)
+{
+    if (!isOwnActivity(session, activity))
+        requirePermission(session, "calendar.edit");
 }
 
 } // namespace backend

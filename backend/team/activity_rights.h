@@ -10,5 +10,9 @@ struct Session;
 bool seesOnlyAssignedActivities(const Session &session);
 /// Whether `activity` is the member's own: assigned to them or with them among its participants.
 bool isOwnActivity(const Session &session, const nlohmann::ordered_json &activity);
+/// Throws 403 `permission_denied` (naming `calendar.edit`) unless the member may change the job
+/// itself (cancel, reopen, confirm or complete it): with the right to edit activities, or being
+/// on it.
+void requireJobChange(const Session &session, const nlohmann::ordered_json &activity);
 
 } // namespace backend

@@ -119,12 +119,16 @@ TEST_F(ActivityViewsStandIn, CompletingWithAStageMovesTheProject)
     EXPECT_EQ(moved["kanban_stage"]["slug"], "invoice");
 }
 
-// The stage is moved only by a member who may move projects on the board: one who may not is
-// refused, with neither the project moved nor the activity completed, and may still complete it
-// without a stage.
+// The stage is moved only by a member who may move projects on the board: one on the job who
+// may not (Fin, of finance, its assignee) is refused, with neither the project moved nor the
+// activity completed, and may still complete it without a stage.
 TEST_F(ActivityViewsStandIn, OnlyAMemberWhoMayMoveProjectsMovesItsStageOnCompletion)
 {
     const QString fin = backend.memberOf(ann, u"fin@example.com"_s, u"finance"_s);
+    const auto assigned = backend.json("PUT", u"/activities/"_s + activity,
+        Json { { "assigned_to", backend.userId(fin).toLongLong() }, { "force_schedule", true } },
+        ann);
+    ASSERT_EQ(assigned.status, 200) << assigned.bytes.toStdString();
     const QString completePath = u"/activities/"_s + activity + u"/complete"_s;
     const auto stageOfProject = [&] {
         return backend.get(u"/projects/"_s + QString::fromStdString(project), ann)

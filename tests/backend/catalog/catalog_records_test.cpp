@@ -110,7 +110,7 @@ TEST_F(CatalogRecords, EveryChangeNeedsThePriceListsRight)
         EXPECT_EQ(backend.json(write.method, write.path, write.body, member).status, 403);
     }
     EXPECT_EQ(backend.get(u"/catalog/manufacturers"_s, member).status, 200);
-    EXPECT_EQ(backend.get(u"/catalog/multipliers"_s, member).data().size(), 1u)
+    EXPECT_EQ(backend.get(u"/catalog/multipliers"_s, ownerToken).data().size(), 1u)
         << "the refused delete left the multiplier";
     // A multiplier is saved by its scope only, never posted as a bare record.
     EXPECT_GE(

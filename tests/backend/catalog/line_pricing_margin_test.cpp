@@ -69,7 +69,7 @@ TEST_F(LinePricingMargin, TheMarkupSellsAboveTheCostAndTheMarginIsTheDifference)
     EXPECT_EQ(read.grossMargin, 150);
 }
 
-TEST_F(LinePricingMargin, ModificationsAreSoldWithTheBoxAndTheirPricesAreRemembered)
+TEST_F(LinePricingMargin, ModificationsAreSoldWithTheBoxAndTheirPricesAreRememberedOnceSaved)
 {
     const Json deep = Json::array({ Json { { "name", "Deep" }, { "list_price", 40 } } });
     const Json pricing = priced(request(deep));
@@ -78,6 +78,17 @@ TEST_F(LinePricingMargin, ModificationsAreSoldWithTheBoxAndTheirPricesAreRemembe
 
     const Json unpricedDeep = Json::array({ Json { { "name", "Deep" }, { "list_price", 0 } },
         Json { { "name", "Shelf" }, { "list_price", 0 } } });
+    EXPECT_TRUE(priced(request(unpricedDeep))["remembered_mods"].empty())
+        << "a preview keeps nothing";
+
+    const std::string project
+        = backend.json("POST", u"/projects"_s, Json { { "title", "Oak" } }, ownerToken)
+              .data()["id"];
+    const std::string quote
+        = backend.json("POST", u"/quotes"_s, Json { { "project_id", project } }, ownerToken)
+              .data()["id"];
+    const QString saving = u"/quotes/"_s + QString::fromStdString(quote) + u"/catalog-pricing"_s;
+    ASSERT_EQ(backend.json("PUT", saving, request(deep), ownerToken).status, 200);
     const Json later = priced(request(unpricedDeep));
     ASSERT_EQ(later["remembered_mods"].size(), 1);
     EXPECT_EQ(later["remembered_mods"][0]["index"], 0);

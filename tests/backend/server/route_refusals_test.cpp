@@ -87,6 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Backend, RouteRefusal,
             "EstimateActionMethodBeforeRecord", "GET", "/project-estimates/1/payments", 405 },
         RefusalCase {
             "EstimateRecordBeforeUnknownAction", "POST", "/project-estimates/999/frob", 404 },
+        RefusalCase { "EstimatesAreMadeOnTheirProject", "POST", "/project-estimates", 405 },
         RefusalCase {
             "SharedLayoutProjectBeforeMethod", "PATCH", "/projects/999/layout/share", 404 },
         RefusalCase { "ReviewIdBeforeMethod", "PATCH", "/client-reviews/abc", 404 },

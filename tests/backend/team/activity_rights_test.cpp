@@ -136,6 +136,55 @@ TEST_F(ActivityRights, PlanningTheCalendarNeedsItsRights)
         200);
 }
 
+// Cancelling, reopening, confirming and completing change the job: a member who sees every
+// activity but may not edit them (Gus, of finance) is refused on another's, one on the job is
+// not, nor is a facility manager, who edits activities; the crew's steps stay open to Gus.
+TEST_F(ActivityRights, ChangingAJobTakesTheRightToEditItUnlessTheMemberIsOnIt)
+{
+    const QString gus = backend.memberOf(ann, u"gus@example.com"_s, u"finance"_s);
+    const QString dee = backend.memberOf(ann, u"dee@example.com"_s, u"facility_manager"_s);
+    const qint64 fayId = backend.userId(fay).toLongLong();
+    const Json assignedToHer { { "assigned_to", fayId } };
+    const Json withHer { { "assigned_to", 1 }, { "participant_ids", Json::array({ fayId }) } };
+    const Json withoutHer { { "assigned_to", 1 } };
+    struct Case {
+        const char *name;
+        const QString *who;
+        const Json *activity;
+        bool closedFirst; // cancelled by Ann before the action
+        const char *action;
+        int status;
+        const char *statusAfter;
+    };
+    const Case cases[] = {
+        { "cancelAnother", &gus, &withoutHer, false, "cancel", 403, "scheduled" },
+        { "reopenAnother", &gus, &withoutHer, true, "reopen", 403, "cancelled" },
+        { "confirmAnother", &gus, &withoutHer, false, "confirm", 403, "scheduled" },
+        { "unconfirmAnother", &gus, &withoutHer, false, "unconfirm", 403, "scheduled" },
+        { "completeAnother", &gus, &withoutHer, false, "complete", 403, "scheduled" },
+        { "startAnother", &gus, &withoutHer, false, "start", 200, "in_progress" },
+        { "completeHers", &fay, &assignedToHer, false, "complete", 200, "completed" },
+        { "cancelOneSheIsOn", &fay, &withHer, false, "cancel", 200, "cancelled" },
+        { "reopenHers", &fay, &assignedToHer, true, "reopen", 200, "scheduled" },
+        { "confirmHers", &fay, &assignedToHer, false, "confirm", 200, "confirmed" },
+        { "cancelAsAnEditor", &dee, &withoutHer, false, "cancel", 200, "cancelled" },
+        { "completeAsAnEditor", &dee, &withoutHer, false, "complete", 200, "completed" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString id = addActivity(*c.activity);
+        const QString path = u"/activities/"_s + id + u'/';
+        if (c.closedFirst)
+            ASSERT_EQ(backend.json("POST", path + u"cancel"_s, Json::object(), ann).status, 200);
+        const Reply reply
+            = backend.json("POST", path + QString::fromUtf8(c.action), Json::object(), *c.who);
+        EXPECT_EQ(reply.status, c.status) << reply.bytes.toStdString();
+        if (c.status == 403)
+            EXPECT_EQ(reply.json.value("required_permission", std::string()), "calendar.edit");
+        EXPECT_EQ(backend.get(u"/activities/"_s + id, ann).data()["status"], c.statusAfter);
+    }
+}
+
 } // namespace
 
 namespace {

@@ -60,7 +60,7 @@ TEST_P(Guards, RefuseAMemberWithoutThePermissionAndLetTheOwnerThrough)
 
     const Reply refused = backend.send(c.method, path, body, bob);
     EXPECT_EQ(refused.status, 403);
-    EXPECT_EQ(refused.json["error_code"], "permission_denied");
+    EXPECT_EQ(refused.json.value("error_code", std::string()), "permission_denied");
     EXPECT_EQ(refused.json.value("required_permission", std::string()), c.permission);
     EXPECT_EQ(backend.get(u"/projects/"_s + QString::fromStdString(project), ann).status, 200);
     EXPECT_NE(backend.send(c.method, path, body, ann).status, 403);
@@ -77,9 +77,34 @@ INSTANTIATE_TEST_SUITE_P(Cases, Guards,
         GuardCase { "CompareLines", "POST", "/catalog/price-compare", "pricing.view_prices" },
         GuardCase {
             "SavePricingOnAQuote", "PUT", "/quotes/999999/catalog-pricing", "pricing.view_prices" },
-        GuardCase { "PriceStarterByRun", "POST", "/catalog/starter/rates", "pricing.view_costs" },
         GuardCase {
-            "PriceALineByRun", "POST", "/catalog/lines/999999/rates", "pricing.view_costs" },
+            "PriceStarterByRun", "POST", "/catalog/starter/rates", "pricing.manage_price_lists" },
+        GuardCase { "PriceALineByRun", "POST", "/catalog/lines/999999/rates",
+            "pricing.manage_price_lists" },
+        GuardCase { "SeeMultipliers", "GET", "/catalog/multipliers", "pricing.view_costs" },
+        GuardCase { "ListAccounts", "GET", "/accounts", "crm.view_clients" },
+        GuardCase { "SeeAnAccount", "GET", "/accounts/999999", "crm.view_clients" },
+        GuardCase { "CreateAccount", "POST", "/accounts", "crm.create_clients" },
+        GuardCase { "EditAccount", "PUT", "/accounts/999999", "crm.edit_clients" },
+        GuardCase { "PatchAccount", "PATCH", "/accounts/999999", "crm.edit_clients" },
+        GuardCase {
+            "AddAnAccountContact", "POST", "/accounts/999999/contacts", "crm.edit_clients" },
+        GuardCase {
+            "EditAnAccountContact", "PUT", "/accounts/999999/contacts/999999", "crm.edit_clients" },
+        GuardCase { "ChangeReviewSettings", "PUT", "/client-reviews/settings", "company.edit" },
+        GuardCase { "AddTaxRate", "POST", "/companies/{company}/tax-rates", "company.edit" },
+        GuardCase { "EditTaxRate", "PUT", "/companies/{company}/tax-rates/999999", "company.edit" },
+        GuardCase {
+            "DeleteTaxRate", "DELETE", "/companies/{company}/tax-rates/999999", "company.edit" },
+        GuardCase { "AddDocumentTemplate", "POST", "/companies/{company}/document-templates",
+            "company.edit" },
+        GuardCase { "EditDocumentTemplate", "PUT", "/companies/{company}/document-templates/999999",
+            "company.edit" },
+        GuardCase {
+            "EditCompanyMedia", "PUT", "/companies/{company}/media/999999", "company.edit" },
+        GuardCase {
+            "SeeSavedCards", "GET", "/quickbooks/payments/methods/{client}", "payments.view" },
+        GuardCase { "ListEstimates", "GET", "/project-estimates", "projects.view" },
         GuardCase { "CreateClient", "POST", "/clients", "crm.create_clients" },
         GuardCase { "DeleteClient", "DELETE", "/clients/{client}", "crm.delete_clients" },
         GuardCase { "LockClient", "POST", "/clients/{client}/lock", "crm.edit_clients" },

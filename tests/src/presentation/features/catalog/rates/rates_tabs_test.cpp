@@ -200,12 +200,13 @@ TEST_F(RatesTabsTest, AMemberWithoutTheRightIsOfferedNoChangeAndARefusedReadShow
     put(u"/catalog/multipliers"_s,
         Json { { "manufacturer_id", nullptr }, { "line_id", nullptr }, { "cost_multiplier", 0.4 },
             { "sell_markup", nullptr } });
-    ASSERT_NO_FATAL_FAILURE(signInAsMember("sales"));
-    ASSERT_TRUE(openCatalog(u"/catalog?tab=multipliers"_s));
-    ASSERT_TRUE(waitUntil([&] { return cardOrder().size() == 1; }));
-    EXPECT_FALSE(shows(u"new-multiplier"_s));
     const QString id = idOf(list(u"/catalog/multipliers"_s)[0]);
-    EXPECT_FALSE(shows(u"multiplier-delete-"_s + id));
+    ASSERT_NO_FATAL_FAILURE(signInAsMember("sales"));
+    // The multipliers make the costs, which a salesperson may not read either.
+    ASSERT_TRUE(openCatalog(u"/catalog?tab=multipliers"_s));
+    ASSERT_TRUE(waitUntil([&] { return shows(u"multipliersError"_s); }));
+    EXPECT_TRUE(cardOrder().isEmpty());
+    EXPECT_FALSE(shows(u"new-multiplier"_s));
     EXPECT_THROW(
         awaitTask(container.read(catalogDataSourceProvider)->deleteEntity(u"multipliers"_s, id)),
         AppException);
