@@ -6,6 +6,7 @@
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/status_badge.h"
 #include "presentation/features/clients/client_page/client_address_form_dialog.h"
+#include "presentation/features/clients/client_page/client_addresses_provider.h"
 #include "presentation/features/clients/client_page/client_contact_form_dialog.h"
 #include "presentation/features/projects/project_form/project_form_screen.h"
 
@@ -167,14 +168,28 @@ TEST_F(ClientPageCards, AnAddressAddedInTheDialogTakesTheBillingMarkFromItsMenu)
     EXPECT_EQ(created["is_billing"], false);
 
     const QString added = idText(created);
+    // The page reads the addresses again once the new one is saved; a menu opened before that
+    // read lands is on a card that the page then draws anew, and its choice is rightly dropped.
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        const auto addresses = container.read(clientAddressesProvider(id));
+        const QWidget *row = shownChild<QWidget>(u"clientAddress_"_s + added);
+        return !addresses.isLoading() && addresses.hasValue() && addresses.value().size() == 2
+            && row && row->findChild<QWidget *>(u"clientAddressMenu"_s);
+    }));
+    testsupport::runQueuedWork();
     chooseInNextMenu(u"set_billing"_s);
     QTest::mouseClick(
         qobject_cast<QAbstractButton *>(inRow(u"clientAddress_"_s + added, u"clientAddressMenu"_s)),
         Qt::LeftButton);
-    EXPECT_NE(inRow(u"clientAddress_"_s + added, u"clientAddressBillingBadge"_s), nullptr);
-    EXPECT_EQ(shownChild<QWidget>(u"clientAddress_"_s + old)
-                  ->findChild<QWidget *>(u"clientAddressBillingBadge"_s),
-        nullptr);
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        const QWidget *addedRow = shownChild<QWidget>(u"clientAddress_"_s + added);
+        const QWidget *oldRow = shownChild<QWidget>(u"clientAddress_"_s + old);
+        return addedRow && addedRow->findChild<QWidget *>(u"clientAddressBillingBadge"_s) && oldRow
+            && !oldRow->findChild<QWidget *>(u"clientAddressBillingBadge"_s);
+    }));
+    const Json marked = call("GET", u"/clients/"_s + id + u"/addresses"_s)["addresses"];
+    for (const Json &address : marked)
+        EXPECT_EQ(address["is_billing"], idText(address) == added) << address.dump();
 }
 
 // The page is drawn anew while an address's menu is open (a wider window here; in use, a read of
