@@ -4,6 +4,7 @@
 #include "backend/company/subdomains.h"
 #include "backend/geocoding/map_tiles.h"
 #include "backend/identity/ai_connections.h"
+#include "backend/payments/card_data.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/json_text.h"
 #include "backend/server/owned_fields.h"
@@ -239,6 +240,12 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                 return false;
             },
             true };
+    };
+    // A payment write under the pattern takes no card data, on the rows that answer it and on
+    // the stored collections below them alike.
+    const auto refuseCardDataOn = [checks](const QString &pattern) -> Row {
+        return checks(pattern,
+            [](const SignedInCall &call, const PathMatch &) { refuseCardData(call.request); });
     };
     // Refuses the methods that the rows above it left on its path.
     const auto refuseOtherMethods = [](const QString &pattern) -> Row {
@@ -854,6 +861,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             [](const SignedInCall &, const PathMatch &) {
                 return OutsideServices::companyCamStatus();
             }),
+        refuseCardDataOn(u"/quickbooks/payments/*"_s),
         answer("GET", u"/quickbooks/payments/status"_s, anyMember(),
             [this](const SignedInCall &, const PathMatch &) { return _cardSandbox.status(); }),
         answer("GET", u"/quickbooks/payments/gateways"_s, anyMember(),
@@ -1797,6 +1805,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             decideQuote([this](const SignedInCall &call, std::int64_t quote, const Json &body) {
                 return _quotes.cancelAcceptance(call.session, quote, body);
             })),
+        refuseCardDataOn(u"/quotes/:id/record-deposit"_s),
         answerById("POST", u"/quotes/:id/record-deposit"_s, need("payments.create"),
             decideQuote([this](const SignedInCall &call, std::int64_t quote, const Json &body) {
                 return _quotes.recordDeposit(call.session, quote, body);
@@ -1823,6 +1832,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                 requireRecord(_records, scopeOf(requireCompany(call.session), "quotes"), quote);
                 return _orders.fromQuote(call.session, quote, parseObjectBody(call.request.body));
             }),
+        refuseCardDataOn(u"/orders/:id/record-payment"_s),
         answerById("POST", u"/orders/:id/record-payment"_s, need("payments.create"),
             [this](const SignedInCall &call, std::int64_t order) {
                 const std::int64_t company = requireCompany(call.session);
@@ -1945,6 +1955,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         // A deleted invoice goes to the trash, through the collection's own row.
         { "DELETE", u"/invoices/:id"_s, need("invoices.delete"),
             [](const SignedInCall &, const PathMatch &) { return false; } },
+        refuseCardDataOn(u"/invoices/:id/payment-link"_s),
         answerById("POST", u"/invoices/:id/payment-link"_s, need("payments.create"),
             [this](const SignedInCall &call, std::int64_t invoice) {
                 const std::int64_t company = requireCompany(call.session);
@@ -1960,6 +1971,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                 return _invoices.payments(requireCompany(call.session), invoice);
             }),
         needCompany(u"/payments/*"_s),
+        refuseCardDataOn(u"/payments/*"_s),
         // Refunding is a right of its own; every other write of a payment needs the right to
         // record one.
         { "POST", u"/payments/:id/refund"_s, need("payments.refund"),
@@ -1997,6 +2009,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                 return _cardSandbox.syncGatewayStatus(requireCompany(call.session), requireId(path));
             }) },
         needCompany(u"/payment-plans/*"_s),
+        refuseCardDataOn(u"/payment-plans/*"_s),
         answer("POST", u"/payment-plans"_s, need("payments.manage_plans"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _paymentPlans.create(
@@ -2010,6 +2023,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             }),
         needCompany(u"/installments/*"_s),
         checks(u"/installments/:id/*"_s, checkRecord("installments")),
+        refuseCardDataOn(u"/installments/*"_s),
         answerById("PUT", u"/installments/:id"_s, need("payments.manage_plans"), changeInstallment),
         answerById(
             "PATCH", u"/installments/:id"_s, need("payments.manage_plans"), changeInstallment),
@@ -2264,6 +2278,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                 return reply(call.respond,
                     _projectLayouts.copy(call.session, path.parameter(u"project"_s), call.request));
             } },
+        refuseCardDataOn(u"/projects/:project/send-payment-link"_s),
         { "POST", u"/projects/:project/send-payment-link"_s, need("payments.create"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(call.respond,
@@ -2413,6 +2428,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                     refuseMethod();
                 return false;
             }),
+        refuseCardDataOn(u"/project-estimates/:id/payments"_s),
         answer("POST", u"/project-estimates/:id/payments"_s, need("payments.create"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _projectEstimates.recordPayment(
