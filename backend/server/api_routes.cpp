@@ -121,8 +121,11 @@ std::vector<Route<Api::Call>> Api::openRoutes()
         { {}, u"/system/health"_s, publicRow(),
             [](const Call &, const PathMatch &) -> bool { refuseMethod(); } },
         // The card sandbox's tokens address and card form take no session, as a processor's.
-        now("POST", u"/payments-sandbox/tokens"_s,
-            [this](const Request &request) { return _cardSandbox.tokenize(request); }),
+        { "POST", u"/payments-sandbox/tokens/*"_s, publicRow(),
+            [this](const Call &call, const PathMatch &path) {
+                return reply(
+                    call.respond, _cardSandbox.tokenize(path.rest.join(u'/'), call.request));
+            } },
         now("GET", u"/payments-sandbox/card-form"_s,
             [this](const Request &) { return _cardSandbox.cardFormPage(); }),
         later("POST", u"/auth/register"_s, std::bind_front(&Accounts::registerUser, accounts)),
@@ -863,7 +866,9 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             }),
         refuseCardDataOn(u"/quickbooks/payments/*"_s),
         answer("GET", u"/quickbooks/payments/status"_s, anyMember(),
-            [this](const SignedInCall &, const PathMatch &) { return _cardSandbox.status(); }),
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _cardSandbox.status(requireCompany(call.session));
+            }),
         answer("GET", u"/quickbooks/payments/gateways"_s, anyMember(),
             [this](const SignedInCall &, const PathMatch &) { return _cardSandbox.gateways(); }),
         // Card money and saved cards; without the sandbox they are an outside service's.
