@@ -248,6 +248,14 @@ Response QuoteDelivery::shareLink(std::int64_t companyId, const Json &quote)
     return Response::ok(Json { { "url", url }, { "expires_at", epochText(expiresAt) } }, 201);
 }
 
+Response QuoteDelivery::revokeShareLink(std::int64_t companyId, const Json &quote)
+{
+    auto revoke
+        = _db.prepare("DELETE FROM secrets WHERE kind = ? AND company_id = ? AND record_id = ?");
+    revoke.bind(1, std::string(kViewLinkKind)).bind(2, companyId).bind(3, recordId(quote)).run();
+    return Response::message(u"The link was revoked."_s);
+}
+
 std::string QuoteDelivery::newLink(std::int64_t companyId, std::int64_t quoteId, const char *kind,
     const char *route, std::int64_t expiresAt)
 {

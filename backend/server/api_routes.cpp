@@ -1764,6 +1764,10 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             deliverQuote([this](const SignedInCall &, std::int64_t company, const Json &quote) {
                 return _quoteDelivery.shareLink(company, quote);
             })),
+        answer("DELETE", u"/quotes/:id/share-link"_s, need("crm.send_quotes"),
+            deliverQuote([this](const SignedInCall &, std::int64_t company, const Json &quote) {
+                return _quoteDelivery.revokeShareLink(company, quote);
+            })),
         answer("POST", u"/quotes"_s, need("crm.create_quotes"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _quotes.create(call.session, call.request);
