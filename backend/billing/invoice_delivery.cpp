@@ -4,6 +4,7 @@
 #include "backend/quotes/sales_support.h"
 #include "backend/server/json_text.h"
 #include "backend/server/multipart.h"
+#include "backend/server/uploaded_pdf.h"
 
 #include <QStringList>
 
@@ -66,7 +67,7 @@ Response InvoiceDelivery::sharePdf(
             _records.remove(kept, recordId(earlier));
     }
     const Json stored = _records.insert(kept,
-        Json { { "invoice_id", invoiceId }, { "file_name", toStd(*pdf->fileName) },
+        Json { { "invoice_id", invoiceId }, { "file_name", toStd(confinedPdfName(*pdf->fileName)) },
             { "label", label ? toStd(QString::fromUtf8(label->data)) : std::string() },
             { "size", pdf->data.size() }, { "content", pdf->data.toBase64().toStdString() } });
     return Response::ok(Json { { "id", stored["id"] }, { "file_name", stored["file_name"] },

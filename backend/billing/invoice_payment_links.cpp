@@ -1,9 +1,13 @@
 #include "backend/billing/invoice_payment_links.h"
 
 #include "backend/quotes/sales_support.h"
+#include "backend/server/clock.h"
 #include "backend/server/json_text.h"
+#include "backend/server/link_secrets.h"
 #include "backend/server/session.h"
 #include "backend/server/uploads.h"
+
+#include <QTimeZone>
 
 #include <array>
 #include <string_view>
@@ -38,33 +42,34 @@ Response InvoicePaymentLinks::create(std::int64_t companyId, const Json &invoice
         throw ApiError::validation(
             { { "status", "Only an invoice open for payment has a link." } });
     const QByteArray token = newToken();
-    auto write = _db.prepare(
-        "INSERT OR REPLACE INTO secrets (kind, company_id, record_id, hash, expires_at) "
-        "VALUES (?, ?, ?, ?, NULL)");
-    write.bind(1, std::string(kPaymentLinkKind))
-        .bind(2, companyId)
-        .bind(3, recordId(invoice))
-        .bindBlob(4, tokenHash(token));
-    write.run();
+    const std::int64_t expiresAt = clockNow().toSecsSinceEpoch() + kDocumentLinkSeconds;
+    storeLinkSecret(_db, kPaymentLinkKind, companyId, recordId(invoice), token, expiresAt);
     const QString url
         = _uploads.publicBase() + u"/invoice-links/pay/"_s + QString::fromLatin1(token);
-    return Response::ok(Json { { "url", toStd(url) } }, 201);
+    const QString expires
+        = QDateTime::fromSecsSinceEpoch(expiresAt, QTimeZone::utc()).toString(Qt::ISODate);
+    return Response::ok(Json { { "url", toStd(url) }, { "expires_at", toStd(expires) } }, 201);
 }
 
 Response InvoicePaymentLinks::open(const QString &token)
 {
-    auto find
-        = _db.prepare("SELECT company_id, record_id FROM secrets WHERE kind = ? AND hash = ?");
+    auto find = _db.prepare(
+        "SELECT company_id, record_id, expires_at FROM secrets WHERE kind = ? AND hash = ?");
     find.bind(1, std::string(kPaymentLinkKind)).bindBlob(2, tokenHash(token.toUtf8()));
     if (!find.step())
         throw ApiError(404, "not_found", "This link is not valid.");
     const std::int64_t companyId = find.integer(0);
     const std::int64_t invoiceId = find.integer(1);
+    const std::int64_t expiresAt = find.integer(2);
     find.run();
     const auto scope = scopeOf(companyId, "invoices");
     const auto invoice = _records.find(scope, invoiceId);
     if (!invoice)
         throw ApiError(404, "not_found", "This link is not valid.");
+    // Nothing is left to pay on a paid or cancelled invoice: its link ends as an expired one.
+    const std::string status = textOf(*invoice, "status");
+    if (expiresAt <= clockNow().toSecsSinceEpoch() || status == "paid" || status == "cancelled")
+        throw ApiError(410, "link_gone", "This link is no longer active.");
     const std::string now = nowText();
     const Json counted = invoice->value("view_count", Json(0));
     Json changes { { "view_count",
@@ -79,6 +84,15 @@ Response InvoicePaymentLinks::open(const QString &token)
         { "total", invoice->value("total", Json(0)) },
         { "balance_due", invoice->value("balance_due", invoice->value("total", Json(0))) },
         { "due_date", invoice->value("due_date", Json()) } });
+}
+
+void InvoicePaymentLinks::endOpenEndedLinks()
+{
+    auto end
+        = _db.prepare("UPDATE secrets SET expires_at = ? WHERE kind = ? AND expires_at IS NULL");
+    end.bind(1, clockNow().toSecsSinceEpoch() + kDocumentLinkSeconds)
+        .bind(2, std::string(kPaymentLinkKind))
+        .run();
 }
 
 } // namespace backend

@@ -13,8 +13,8 @@ namespace backend {
 class Uploads;
 
 /// The link on which a client opens an invoice to pay it: a random token kept only as its
-/// hash, answered with no session, every opening counted on the invoice. A new link replaces
-/// the invoice's previous one.
+/// hash, answered with no session for a month while the invoice is still to pay, every opening
+/// counted on the invoice. A new link replaces the invoice's previous one.
 class InvoicePaymentLinks {
 public:
     InvoicePaymentLinks(Database &db, Records &records, Uploads &uploads)
@@ -24,11 +24,16 @@ public:
     { }
 
     /// POST /invoices/{id}/payment-link, for an invoice of the company that is open for
-    /// payment (sent, overdue or partly paid; 422 otherwise): `url`, answered this once.
+    /// payment (sent, overdue or partly paid; 422 otherwise): `url`, answered this once, and
+    /// `expires_at`.
     Response create(std::int64_t companyId, const Json &invoice);
     /// GET /invoice-links/pay/{token}, with no session: what the client pays, and the view
-    /// counted (`view_count`, `first_viewed_at`, `last_viewed_at`). 404 for an unknown token.
+    /// counted (`view_count`, `first_viewed_at`, `last_viewed_at`). 404 for an unknown token,
+    /// 410 once the link expired or its invoice was paid or cancelled.
     Response open(const QString &token);
+    /// Gives the links an older run made without an end the month a new link gets, from now.
+    /// Run at start.
+    void endOpenEndedLinks();
 
 private:
     Database &_db;

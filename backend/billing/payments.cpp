@@ -22,13 +22,6 @@ const char *const kPaymentServerOwned[]
 // Checks the members a payment is made of; `partial` checks only those given.
 void checkPayment(FieldReader &reader, const Json &body, bool partial)
 {
-    // Card details go only to the gateway's tokeniser; they are never taken, kept or answered.
-    for (const char *key : { "card_number", "cvv" }) {
-        if (body.contains(key))
-            reader.fail(key,
-                "Card details are not accepted here; enter the card through the "
-                "payment gateway's form.");
-    }
     if (!partial || body.contains("amount")) {
         const auto amount = numberOf(body, "amount");
         if (!amount || cents(*amount) <= 0)

@@ -3,9 +3,12 @@
 #include "backend/server/http_types.h"
 #include "backend/server/records.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace backend {
 
@@ -22,6 +25,14 @@ struct OutgoingMail {
     Json metadata = Json::object(); // what the log shows of it: attachments, the sender
 };
 
+/// The most people one mail goes to, its copies included.
+inline constexpr std::size_t kMostRecipients = 50;
+
+/// Why `text` cannot stand in a mail's header as given: a line break, which would start a header
+/// of the sender's own, or, for an `address`, more characters than an address can have.
+/// Nothing when it can.
+std::optional<std::string> headerFault(std::string_view text, bool address);
+
 /// Where the stand-in's outgoing mail goes instead of a mail server: one line in the log and one
 /// entry in the company's e-mail log, whose status stays "queued" with no sending time, because
 /// nothing was delivered to anybody. A recipient at a ".invalid" domain, which can never exist,
@@ -35,7 +46,9 @@ public:
         , _log(std::move(log))
     { }
 
-    /// Logs the message and adds its e-mail log entry; gives the entry.
+    /// Logs the message and adds its e-mail log entry; gives the entry. Refuses (422) a mail
+    /// whose recipient, copies or subject cannot stand in its headers, whatever a sender made
+    /// them from, or that goes to more than kMostRecipients people.
     Json send(std::int64_t companyId, const OutgoingMail &mail);
 
 private:

@@ -47,6 +47,43 @@ Response notDeliveredTest()
     return response;
 }
 
+// The members of a sending's body that a mail's headers are written from, whichever of them the
+// action reads: each is refused, naming it, when it cannot stand in a header, and the mail goes
+// to at most kMostRecipients people. Checked before anything is sent, so that none goes out.
+void checkHeaderFields(const Json &body)
+{
+    FieldErrors errors;
+    std::size_t recipients = 0;
+    // Each member as its list of texts; a single text is a list of one.
+    const auto textsOf = [&body](const char *key) {
+        const auto found = body.find(key);
+        if (found == body.end())
+            return Json::array();
+        return found->is_array() ? *found : Json::array({ *found });
+    };
+    const auto check = [&errors](const char *key, const Json &texts, bool address) {
+        for (const Json &text : texts) {
+            const auto fault
+                = text.is_string() ? headerFault(text.get<std::string>(), address) : std::nullopt;
+            if (fault)
+                errors.emplace_back(key, *fault);
+        }
+    };
+    for (const char *key : { "email", "recipient_email", "to", "cc", "bcc" }) {
+        const Json texts = textsOf(key);
+        check(key, texts, true);
+        const bool within = recipients <= kMostRecipients;
+        recipients += texts.size();
+        if (within && recipients > kMostRecipients)
+            errors.emplace_back(key, "A mail goes to at most 50 people, its copies included.");
+    }
+    check("reply_to", textsOf("reply_to"), true);
+    for (const char *key : { "subject", "from_name" })
+        check(key, textsOf(key), false);
+    if (!errors.empty())
+        throw ApiError::validation(std::move(errors));
+}
+
 std::string phoneOf(const Json &body)
 {
     std::string digits;
@@ -77,6 +114,7 @@ Response Sending::sendDocument(
     if (!document)
         throw ApiError::notFound();
     const Json body = parseObjectBody(request.body);
+    checkHeaderFields(body);
     std::string recipient = textField(body, "email");
     const std::string clientId = textField(*document, "client_id");
     if (recipient.empty()) {
@@ -138,6 +176,7 @@ Response Sending::sendDepositRequest(
     std::int64_t companyId, const Json &quote, const Request &request)
 {
     const Json body = parseObjectBody(request.body);
+    checkHeaderFields(body);
     std::string recipient = textField(body, "email");
     const std::string clientId = textField(quote, "client_id");
     if (recipient.empty()) {
@@ -179,6 +218,7 @@ Response Sending::sendInstallment(const Session &session, std::int64_t id, const
         throw ApiError::notFound();
     const Json body
         = request.body.trimmed().isEmpty() ? Json::object() : parseObjectBody(request.body);
+    checkHeaderFields(body);
     std::string recipient = textField(body, "email");
     const std::string clientId = textField(*invoice, "client_id");
     if (recipient.empty()) {
@@ -212,6 +252,7 @@ Response Sending::custom(const Session &session, const Request &request)
 {
     const std::int64_t companyId = requireCompany(session);
     const Json body = parseObjectBody(request.body);
+    checkHeaderFields(body);
     FieldReader reader(body);
     const auto recipient = reader.requiredText("recipient_email");
     const auto subject = reader.requiredText("subject");
@@ -334,6 +375,7 @@ void Sending::storeDocument(std::int64_t companyId, const std::string &name, con
 Response Sending::testMail(std::int64_t companyId, const Request &request)
 {
     const Json body = parseObjectBody(request.body);
+    checkHeaderFields(body);
     FieldReader reader(body);
     const auto email = reader.requiredText("email");
     reader.throwIfFailed();

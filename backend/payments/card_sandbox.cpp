@@ -3,6 +3,7 @@
 #include "backend/billing/payments.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/json_text.h"
+#include "backend/server/session.h"
 
 using namespace Qt::StringLiterals;
 
@@ -15,6 +16,7 @@ namespace {
 const char *const kCharges = "sandbox.card_charges";
 const char *const kMethods = "sandbox.card_methods";
 const char *const kRefunds = "sandbox.card_refunds";
+const char *const kTokensKeys = "sandbox.tokens_keys";
 const char *const kChargePrefix = "sbx_ch_";
 
 // The tokens address's own refusal, as a card processor words it.
@@ -79,7 +81,7 @@ std::optional<std::int64_t> chargeNumberOf(const QString &chargeId)
 
 } // namespace
 
-Response CardSandbox::status() const
+Response CardSandbox::status(std::int64_t companyId)
 {
     if (!_enabled)
         return Response::ok(Json { { "payments_enabled", false },
@@ -88,7 +90,31 @@ Response CardSandbox::status() const
     return Response::ok(Json { { "payments_enabled", true }, { "payments_scope_granted", true },
         { "is_connected", true }, { "needs_reauthorization", false }, { "environment", "sandbox" },
         { "tokens_url",
-            std::string("https://") + kTokensHost + "/api/v1/payments-sandbox/tokens" } });
+            std::string("https://") + kTokensHost + "/api/v1/payments-sandbox/tokens/"
+                + tokensKey(companyId) } });
+}
+
+std::string CardSandbox::tokensKey(std::int64_t companyId)
+{
+    const RecordScope scope = scopeOf(companyId, kTokensKeys);
+    ListQuery first;
+    first.limit = 1;
+    const auto kept = _records.list(scope, first).items;
+    const Json key = kept.empty()
+        ? _records.insert(scope, Json { { "key", newToken().toStdString() } })
+        : kept.front();
+    return std::to_string(companyId) + "-" + textOf(key, "key");
+}
+
+std::optional<std::int64_t> CardSandbox::companyOfTokensKey(const QString &key)
+{
+    const auto companyId = parseId(key.section(u'-', 0, 0));
+    if (!companyId)
+        return std::nullopt;
+    const bool known = !recordsWhere(
+        _records, scopeOf(*companyId, kTokensKeys), "key", key.section(u'-', 1).toStdString())
+                            .empty();
+    return known ? companyId : std::nullopt;
 }
 
 Response CardSandbox::gateways() const
@@ -99,9 +125,10 @@ Response CardSandbox::gateways() const
         { { { "gateway", "quickbooks" }, { "display_name", "QuickBooks Payments (sandbox)" } } }));
 }
 
-Response CardSandbox::tokenize(const Request &request)
+Response CardSandbox::tokenize(const QString &key, const Request &request)
 {
-    if (!_enabled)
+    const auto companyId = _enabled ? companyOfTokensKey(key) : std::nullopt;
+    if (!companyId)
         throw ApiError::notFound();
     const Json body = parseObjectBody(request.body);
     const Json card = body.value("card", Json::object());
@@ -116,12 +143,13 @@ Response CardSandbox::tokenize(const Request &request)
         return tokenRefusal("The security code is not valid.");
     if (number != kApprovedCard && number != kDeclinedCard)
         return tokenRefusal("Use one of the sandbox's test cards.");
-    const std::string token = "sbx_tok_" + std::to_string(++_issued);
-    _tokens[token] = TestCard { .lastFour = number.substr(number.size() - 4),
-        .brand = "visa",
-        .expiryMonth = month,
-        .expiryYear = year,
-        .declines = number == kDeclinedCard };
+    const std::string token = "sbx_tok_" + newToken().toStdString();
+    _tokens[token] = IssuedToken { .companyId = *companyId,
+        .card = TestCard { .lastFour = number.substr(number.size() - 4),
+            .brand = "visa",
+            .expiryMonth = month,
+            .expiryYear = year,
+            .declines = number == kDeclinedCard } };
     return Response {
         .status = 200, .body = Json { { "value", token } }, .raw = {}, .rawType = {}
     };
@@ -155,19 +183,20 @@ Response CardSandbox::cardFormPage() const
     return page;
 }
 
-CardSandbox::TestCard CardSandbox::takeToken(const Json &body)
+CardSandbox::TestCard CardSandbox::takeToken(std::int64_t companyId, const Json &body)
 {
+    // Another company's token is unknown here, and stays for its own company to use.
     const auto found = _tokens.find(textOf(body, "card_token"));
-    if (found == _tokens.end())
+    if (found == _tokens.end() || found->second.companyId != companyId)
         throw refusal("card_token", "The card token is unknown or was used already.");
-    const TestCard card = found->second;
+    const TestCard card = found->second.card;
     _tokens.erase(found);
     return card;
 }
 
 Response CardSandbox::charge(std::int64_t companyId, const Json &body)
 {
-    const TestCard card = takeToken(body);
+    const TestCard card = takeToken(companyId, body);
     Response charged = chargeCard(companyId, body, card, std::nullopt);
     const auto clientId = idOf(body, "client_id");
     if (charged.status == 200 && body.value("save_card", false) == true && clientId)
@@ -301,7 +330,7 @@ Response CardSandbox::saveCard(std::int64_t companyId, const Json &body)
     const auto clientId = idOf(body, "client_id");
     if (!clientId || !_records.find(scopeOf(companyId, "clients"), *clientId))
         throw refusal("client_id", "The client does not exist.");
-    const TestCard card = takeToken(body);
+    const TestCard card = takeToken(companyId, body);
     return Response::ok(
         saveMethod(companyId, *clientId, card, body.value("set_as_default", false) == true), 201);
 }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace backend {
@@ -14,8 +15,9 @@ namespace backend {
 class Payments;
 
 /// A card processor to try card payments against (`--payments-sandbox`). It tokenises the two
-/// test cards at its own tokens address (one is approved, one is declined with a message),
-/// charges a token or a client's saved method, records an approved charge as a payment of its
+/// test cards at each company's own tokens address (one is approved, one is declined with a
+/// message) into random one-time tokens that only that company charges or saves, charges a
+/// token or a client's saved method, records an approved charge as a payment of its
 /// invoice, refunds charges and keeps each client's saved cards as tokens only. Card numbers
 /// and codes come only to the tokens address, and none is kept, logged or answered. Switched
 /// off, it answers as the stand-in always has: card payments are not connected.
@@ -35,11 +37,12 @@ public:
     void enable() { _enabled = true; }
     [[nodiscard]] bool enabled() const { return _enabled; }
 
-    /// GET /quickbooks/payments/status and /gateways.
-    [[nodiscard]] Response status() const;
+    /// GET /quickbooks/payments/status, with the company's tokens address, and /gateways.
+    Response status(std::int64_t companyId);
     [[nodiscard]] Response gateways() const;
-    /// POST /payments-sandbox/tokens, without a session: a card in, a one-time token out.
-    Response tokenize(const Request &request);
+    /// POST /payments-sandbox/tokens/{key}, without a session, as a processor's: a card in, a
+    /// one-time token of the company whose address `key` ends out. 404 for an unknown key.
+    Response tokenize(const QString &key, const Request &request);
     /// GET /payments-sandbox/card-form: the sandbox's own hosted card form.
     [[nodiscard]] Response cardFormPage() const;
 
@@ -76,14 +79,23 @@ private:
         std::optional<std::int64_t> methodId);
     Json saveMethod(
         std::int64_t companyId, std::int64_t clientId, const TestCard &card, bool setAsDefault);
-    TestCard takeToken(const Json &body);
+    // A token as issued: the card it stands for and the company whose address made it.
+    struct IssuedToken {
+        std::int64_t companyId = 0;
+        TestCard card;
+    };
+
+    TestCard takeToken(std::int64_t companyId, const Json &body);
+    /// The last segment of the company's tokens address: its id and a random key kept in the
+    /// sandbox's books, made at the first status read.
+    std::string tokensKey(std::int64_t companyId);
+    std::optional<std::int64_t> companyOfTokensKey(const QString &key);
     void makeOnlyDefault(std::int64_t companyId, std::int64_t clientId, std::int64_t methodId);
 
     Records &_records;
     Payments &_payments;
     bool _enabled = false;
-    std::map<std::string, TestCard> _tokens;
-    std::int64_t _issued = 0;
+    std::map<std::string, IssuedToken> _tokens;
 };
 
 } // namespace backend

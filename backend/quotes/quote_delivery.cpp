@@ -60,7 +60,6 @@ Response publicQuote(const Json &quote)
 const char *const kPdfLinkKind = "quote-pdf";
 const char *const kViewLinkKind = "quote-view";
 constexpr std::int64_t kDaySeconds = 24 * 3600;
-constexpr std::int64_t kLinkDays = 30;
 constexpr std::int64_t kFollowUpDays = 3;
 constexpr int kFollowUpsAtMost = 3;
 // A quote's document stays far below this; a bigger upload is refused.
@@ -89,7 +88,7 @@ std::int64_t validUntilOf(const QString &given, const Json &quote)
             QString::fromStdString(textOf(quote, "valid_until")).left(10), Qt::ISODate);
     const std::int64_t now = QDateTime::currentSecsSinceEpoch();
     if (!date.isValid())
-        return now + kLinkDays * kDaySeconds;
+        return now + kDocumentLinkSeconds;
     const std::int64_t end
         = QDateTime(date.addDays(1), QTime(0, 0), QTimeZone::utc()).toSecsSinceEpoch();
     return std::max(now, end);
@@ -247,6 +246,14 @@ Response QuoteDelivery::shareLink(std::int64_t companyId, const Json &quote)
     const std::string url
         = newLink(companyId, recordId(quote), kViewLinkKind, "/quote-links/view/", expiresAt);
     return Response::ok(Json { { "url", url }, { "expires_at", epochText(expiresAt) } }, 201);
+}
+
+Response QuoteDelivery::revokeShareLink(std::int64_t companyId, const Json &quote)
+{
+    auto revoke
+        = _db.prepare("DELETE FROM secrets WHERE kind = ? AND company_id = ? AND record_id = ?");
+    revoke.bind(1, std::string(kViewLinkKind)).bind(2, companyId).bind(3, recordId(quote)).run();
+    return Response::message(u"The link was revoked."_s);
 }
 
 std::string QuoteDelivery::newLink(std::int64_t companyId, std::int64_t quoteId, const char *kind,
@@ -460,7 +467,7 @@ void QuoteDelivery::hashClearPdfLinks()
             fromStd(share.value("valid_until", std::string())), Qt::ISODate);
         return std::optional(until.isValid()
                 ? until.toSecsSinceEpoch()
-                : QDateTime::currentSecsSinceEpoch() + kLinkDays * kDaySeconds);
+                : QDateTime::currentSecsSinceEpoch() + kDocumentLinkSeconds);
     };
     hashClearLinks(_db, { kPdfLinkKind, "quotes", "$.pdf_share.url", expiresAt });
 }

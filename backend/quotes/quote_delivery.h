@@ -33,6 +33,9 @@ public:
     Response emailPreview(const Session &session, const Json &quote, const Request &request);
     Response sharePdf(std::int64_t companyId, const Json &quote, const Request &request);
     Response shareLink(std::int64_t companyId, const Json &quote);
+    /// DELETE /quotes/{id}/share-link: the view link (the one a deposit request carries too)
+    /// answers 404 from now on; a new one may be made.
+    Response revokeShareLink(std::int64_t companyId, const Json &quote);
     /// GET /quote-links/pdf/{token}, /quote-links/view/{token} (the approval page) and its
     /// /pdf, and POST /quote-links/view/{token}/approve and /decline, with no session.
     std::optional<Response> handleLink(const Request &request, const QStringList &path);

@@ -117,6 +117,7 @@ Api::Api(const QString &dataFolder, Log log, HashCost hashCost)
         _layoutShares.hashClearLinks();
         _leadSources.hashClearAddresses();
         _quoteDelivery.hashClearPdfLinks();
+        _invoicePaymentLinks.endOpenEndedLinks();
     });
 }
 

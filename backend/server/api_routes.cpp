@@ -4,6 +4,7 @@
 #include "backend/company/subdomains.h"
 #include "backend/geocoding/map_tiles.h"
 #include "backend/identity/ai_connections.h"
+#include "backend/payments/card_data.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/json_text.h"
 #include "backend/server/owned_fields.h"
@@ -126,8 +127,11 @@ std::vector<Route<Api::Call>> Api::openRoutes()
         { {}, u"/system/health"_s, publicRow(),
             [](const Call &, const PathMatch &) -> bool { refuseMethod(); } },
         // The card sandbox's tokens address and card form take no session, as a processor's.
-        now("POST", u"/payments-sandbox/tokens"_s,
-            [this](const Request &request) { return _cardSandbox.tokenize(request); }),
+        { "POST", u"/payments-sandbox/tokens/*"_s, publicRow(),
+            [this](const Call &call, const PathMatch &path) {
+                return reply(
+                    call.respond, _cardSandbox.tokenize(path.rest.join(u'/'), call.request));
+            } },
         now("GET", u"/payments-sandbox/card-form"_s,
             [this](const Request &) { return _cardSandbox.cardFormPage(); }),
         later("POST", u"/auth/register"_s, std::bind_front(&Accounts::registerUser, accounts)),
@@ -245,6 +249,12 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                 return false;
             },
             true };
+    };
+    // A payment write under the pattern takes no card data, on the rows that answer it and on
+    // the stored collections below them alike.
+    const auto refuseCardDataOn = [checks](const QString &pattern) -> Row {
+        return checks(pattern,
+            [](const SignedInCall &call, const PathMatch &) { refuseCardData(call.request); });
     };
     // Refuses the methods that the rows above it left on its path.
     const auto refuseOtherMethods = [](const QString &pattern) -> Row {
@@ -870,8 +880,11 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             [](const SignedInCall &, const PathMatch &) {
                 return OutsideServices::companyCamStatus();
             }),
+        refuseCardDataOn(u"/quickbooks/payments/*"_s),
         answer("GET", u"/quickbooks/payments/status"_s, anyMember(),
-            [this](const SignedInCall &, const PathMatch &) { return _cardSandbox.status(); }),
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _cardSandbox.status(requireCompany(call.session));
+            }),
         answer("GET", u"/quickbooks/payments/gateways"_s, anyMember(),
             [this](const SignedInCall &, const PathMatch &) { return _cardSandbox.gateways(); }),
         // Card money and saved cards; without the sandbox they are an outside service's.
@@ -1767,6 +1780,10 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             deliverQuote([this](const SignedInCall &, std::int64_t company, const Json &quote) {
                 return _quoteDelivery.shareLink(company, quote);
             })),
+        answer("DELETE", u"/quotes/:id/share-link"_s, need("crm.send_quotes"),
+            deliverQuote([this](const SignedInCall &, std::int64_t company, const Json &quote) {
+                return _quoteDelivery.revokeShareLink(company, quote);
+            })),
         answer("POST", u"/quotes"_s, need("crm.create_quotes"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _quotes.create(call.session, call.request);
@@ -1813,6 +1830,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             decideQuote([this](const SignedInCall &call, std::int64_t quote, const Json &body) {
                 return _quotes.cancelAcceptance(call.session, quote, body);
             })),
+        refuseCardDataOn(u"/quotes/:id/record-deposit"_s),
         answerById("POST", u"/quotes/:id/record-deposit"_s, need("payments.create"),
             decideQuote([this](const SignedInCall &call, std::int64_t quote, const Json &body) {
                 return _quotes.recordDeposit(call.session, quote, body);
@@ -1839,6 +1857,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                 requireRecord(_records, scopeOf(requireCompany(call.session), "quotes"), quote);
                 return _orders.fromQuote(call.session, quote, parseObjectBody(call.request.body));
             }),
+        refuseCardDataOn(u"/orders/:id/record-payment"_s),
         answerById("POST", u"/orders/:id/record-payment"_s, need("payments.create"),
             [this](const SignedInCall &call, std::int64_t order) {
                 const std::int64_t company = requireCompany(call.session);
@@ -1961,6 +1980,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         // A deleted invoice goes to the trash, through the collection's own row.
         { "DELETE", u"/invoices/:id"_s, need("invoices.delete"),
             [](const SignedInCall &, const PathMatch &) { return false; } },
+        refuseCardDataOn(u"/invoices/:id/payment-link"_s),
         answerById("POST", u"/invoices/:id/payment-link"_s, need("payments.create"),
             [this](const SignedInCall &call, std::int64_t invoice) {
                 const std::int64_t company = requireCompany(call.session);
@@ -1976,6 +1996,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                 return _invoices.payments(requireCompany(call.session), invoice);
             }),
         needCompany(u"/payments/*"_s),
+        refuseCardDataOn(u"/payments/*"_s),
         // Refunding is a right of its own; every other write of a payment needs the right to
         // record one.
         { "POST", u"/payments/:id/refund"_s, need("payments.refund"),
@@ -2013,6 +2034,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                 return _cardSandbox.syncGatewayStatus(requireCompany(call.session), requireId(path));
             }) },
         needCompany(u"/payment-plans/*"_s),
+        refuseCardDataOn(u"/payment-plans/*"_s),
         answer("POST", u"/payment-plans"_s, need("payments.manage_plans"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _paymentPlans.create(
@@ -2026,6 +2048,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             }),
         needCompany(u"/installments/*"_s),
         checks(u"/installments/:id/*"_s, checkRecord("installments")),
+        refuseCardDataOn(u"/installments/*"_s),
         answerById("PUT", u"/installments/:id"_s, need("payments.manage_plans"), changeInstallment),
         answerById(
             "PATCH", u"/installments/:id"_s, need("payments.manage_plans"), changeInstallment),
@@ -2280,6 +2303,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                 return reply(call.respond,
                     _projectLayouts.copy(call.session, path.parameter(u"project"_s), call.request));
             } },
+        refuseCardDataOn(u"/projects/:project/send-payment-link"_s),
         { "POST", u"/projects/:project/send-payment-link"_s, need("payments.create"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(call.respond,
@@ -2436,6 +2460,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                     refuseMethod();
                 return false;
             }),
+        refuseCardDataOn(u"/project-estimates/:id/payments"_s),
         answer("POST", u"/project-estimates/:id/payments"_s, need("payments.create"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _projectEstimates.recordPayment(

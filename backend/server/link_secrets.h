@@ -11,6 +11,10 @@
 
 namespace backend {
 
+/// How long a link to a document lasts when nothing else sets its end: a month, as a quote's
+/// links and the shortest 3D layout share.
+inline constexpr std::int64_t kDocumentLinkSeconds = 30 * 24 * 3600;
+
 /// What storing a link's secret does when the record already has one of that kind.
 enum class LinkSecretWrite {
     Replace, // a new link ends the record's previous one

@@ -8,6 +8,8 @@
 #include <QPdfSelection>
 #include <QStringList>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace backend {
@@ -26,6 +28,24 @@ const FormPart &uploadedFile(const Request &request)
 bool looksLikePdf(const QByteArray &bytes)
 {
     return bytes.startsWith("%PDF-");
+}
+
+QString confinedPdfName(const QString &given)
+{
+    constexpr qsizetype kLongest = 255;
+    QString name = given.mid(std::max(given.lastIndexOf(u'/'), given.lastIndexOf(u'\\')) + 1);
+    name.removeIf([](QChar c) {
+        const QChar::Category kind = c.category();
+        return kind == QChar::Other_Control || kind == QChar::Other_Format
+            || kind == QChar::Separator_Line || kind == QChar::Separator_Paragraph;
+    });
+    name = name.trimmed();
+    if (name.endsWith(u".pdf"_s, Qt::CaseInsensitive))
+        name.chop(4);
+    while (name.startsWith(u'.'))
+        name.remove(0, 1);
+    name = name.trimmed();
+    return (name.isEmpty() ? u"document"_s : name.left(kLongest - 4)) + u".pdf"_s;
 }
 
 QString uploadedPdfText(const QByteArray &bytes)

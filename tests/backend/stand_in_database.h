@@ -68,6 +68,17 @@ public:
         sqlite3_finalize(expire);
     }
 
+    /// Takes the end off every secret link of `kind`, as an older run that gave them none.
+    void openEndSecrets(const char *kind)
+    {
+        sqlite3_stmt *open = nullptr;
+        sqlite3_prepare_v2(
+            _db, "UPDATE secrets SET expires_at = NULL WHERE kind = ?", -1, &open, nullptr);
+        sqlite3_bind_text(open, 1, kind, -1, SQLITE_TRANSIENT);
+        EXPECT_EQ(sqlite3_step(open), SQLITE_DONE);
+        sqlite3_finalize(open);
+    }
+
     /// Lets every invitation run out, as seven days would.
     void expireInvitations()
     {

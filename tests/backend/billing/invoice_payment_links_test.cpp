@@ -1,8 +1,15 @@
 #include "sales_fixture.h"
+#include "stand_in_database.h"
+
+#include "support/temporary_data_folder.h"
+
+#include <QDateTime>
+#include <QTimeZone>
 
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
+using salestest::BackendProcess;
 using salestest::Json;
 using salestest::Reply;
 using salestest::SalesShop;
@@ -93,5 +100,96 @@ INSTANTIATE_TEST_SUITE_P(Backend, InvoicePaymentLinkRefusal,
         PaymentLinkRefusalCase { "aMemberWithoutTheRight", "sent", "sam", 403 },
         PaymentLinkRefusalCase { "aDraft", "draft", "ann", 422 }),
     [](const auto &info) { return std::string(info.param.name); });
+
+struct EndCase {
+    const char *name;
+    void (*change)(SalesShop &, const QString &invoice); // after the link was made
+    int status; // of the link then
+};
+
+class InvoicePaymentLinkEnd : public testing::TestWithParam<EndCase> { };
+
+// A link answers while something is left to pay, and no longer once nothing is.
+TEST_P(InvoicePaymentLinkEnd, FollowsWhatIsLeftToPay)
+{
+    const EndCase &c = GetParam();
+    SalesShop &s = linksShop();
+    const QString invoice = s.invoice(Json { { "total", 250 } });
+    const QString path = pathOf(s.backend.json("POST", linkPath(invoice), Json::object(), s.ann));
+    c.change(s, invoice);
+    const Reply opened = s.backend.get(path, {});
+    EXPECT_EQ(opened.status, c.status) << opened.bytes.toStdString();
+    EXPECT_EQ(opened.bytes.contains("balance_due"), c.status == 200);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backend, InvoicePaymentLinkEnd,
+    testing::Values(
+        EndCase { "partlyPaid", [](SalesShop &s, const QString &id) { s.pay(id, 100); }, 200 },
+        EndCase { "paid", [](SalesShop &s, const QString &id) { s.pay(id, 250); }, 410 },
+        EndCase { "cancelled",
+            [](SalesShop &s, const QString &id) {
+                s.backend.json(
+                    "PUT", u"/invoices/"_s + id, Json { { "status", "cancelled" } }, s.ann);
+            },
+            410 }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// The stand-in's time is the clock file's, so that a month can pass.
+class InvoicePaymentLinkClock : public testing::Test {
+protected:
+    void setDay(int day)
+    {
+        clock.write(u"now"_s, kStart.addDays(day).toString(Qt::ISODate).toUtf8() + '\n');
+    }
+    void start()
+    {
+        backend = std::make_unique<BackendProcess>(
+            data.path(), QStringList { u"--clock-file"_s, clock.filePath(u"now"_s) });
+    }
+    // A link of a new invoice of Ann's shop, made now.
+    Reply newLink()
+    {
+        const QString ann = backend->ownerWithCompany(u"ann@example.com"_s, u"Oak"_s);
+        const QString invoice = salestest::idOf(backend->json(
+            "POST", u"/invoices"_s, Json { { "status", "sent" }, { "total", 250 } }, ann));
+        return backend->json("POST", linkPath(invoice), Json::object(), ann);
+    }
+
+    const QDateTime kStart = QDateTime(QDate(2026, 6, 1), QTime(9, 0), QTimeZone::utc());
+    testsupport::TemporaryDataFolder clock;
+    testsupport::TemporaryDataFolder data;
+    std::unique_ptr<BackendProcess> backend;
+};
+
+TEST_F(InvoicePaymentLinkClock, EndsAMonthAfterItWasMade)
+{
+    setDay(0);
+    start();
+    const Reply created = newLink();
+    ASSERT_EQ(created.status, 201) << created.bytes.toStdString();
+    EXPECT_EQ(created.data()["expires_at"], kStart.addDays(30).toString(Qt::ISODate).toStdString());
+    const QString path = pathOf(created);
+    setDay(29);
+    EXPECT_EQ(backend->get(path, {}).status, 200);
+    setDay(31);
+    EXPECT_EQ(backend->get(path, {}).status, 410);
+}
+
+// A link an older run kept without an end gets a month from the start that finds it.
+TEST_F(InvoicePaymentLinkClock, OneMadeWithoutAnEndGetsAMonthFromTheNextStart)
+{
+    setDay(0);
+    start();
+    const QString path = pathOf(newLink());
+    backend->stop();
+    backendtest::StandInDatabase(data.path()).openEndSecrets("invoice_payment");
+    setDay(10);
+    start();
+    EXPECT_EQ(backend->get(path, {}).status, 200);
+    setDay(39);
+    EXPECT_EQ(backend->get(path, {}).status, 200);
+    setDay(41);
+    EXPECT_EQ(backend->get(path, {}).status, 410);
+}
 
 } // namespace

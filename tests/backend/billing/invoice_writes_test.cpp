@@ -204,4 +204,43 @@ TEST(InvoiceSharedPdfs, GoWithTheLoggedMailOfTheSend)
     EXPECT_GT(own[0]["size"].get<int>(), 0);
 }
 
+struct PdfNameCase {
+    const char *name;
+    const char *given;
+    const char *kept;
+};
+
+class InvoiceSharedPdfName : public testing::TestWithParam<PdfNameCase> { };
+
+// The name a PDF is kept and mailed under is the last part of the one given, with nothing in it
+// that could climb out of where it is put.
+TEST_P(InvoiceSharedPdfName, IsConfined)
+{
+    const PdfNameCase &c = GetParam();
+    SalesShop &s = writesShop();
+    const QString invoice = s.invoice();
+    const Reply shared = s.backend.form(u"/invoices/"_s + invoice + u"/share-pdf"_s,
+        { { u"replace"_s, u"1"_s } }, { pdfPart(c.given) }, s.ann);
+    ASSERT_EQ(shared.status, 201) << shared.bytes.toStdString();
+    EXPECT_EQ(shared.data()["file_name"], c.kept);
+    ASSERT_EQ(
+        s.backend
+            .json("POST", u"/invoices/"_s + invoice + u"/resend"_s,
+                Json { { "email", "client@example.com" }, { "use_shared_pdfs", true } }, s.ann)
+            .status,
+        200);
+    const Json logs = s.backend.get(u"/email-logs?per_page=100"_s, s.ann).data();
+    EXPECT_EQ(logs.back()["metadata"]["attachments"][0]["file_name"], c.kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backend, InvoiceSharedPdfName,
+    testing::Values(PdfNameCase { "aPlainName", "Invoice INV-7.pdf", "Invoice INV-7.pdf" },
+        PdfNameCase { "parentFolders", "../../../x.pdf", "x.pdf" },
+        PdfNameCase { "backslashes", "C:\\temp\\..\\x.pdf", "x.pdf" },
+        PdfNameCase { "controlCharacters", "in\tvoi\001ce.pdf", "invoice.pdf" },
+        PdfNameCase { "aHiddenName", ".x.pdf", "x.pdf" },
+        PdfNameCase { "noExtension", "invoice", "invoice.pdf" },
+        PdfNameCase { "nothingLeft", "..", "document.pdf" }),
+    [](const auto &info) { return std::string(info.param.name); });
+
 } // namespace

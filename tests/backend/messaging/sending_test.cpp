@@ -95,6 +95,118 @@ INSTANTIATE_TEST_SUITE_P(Cases, RefusedSends,
             false, 422 }),
     [](const auto &info) { return std::string(info.param.name); });
 
+// An address of `length` characters.
+std::string addressOf(std::size_t length)
+{
+    const std::string domain = "@example.com";
+    return std::string(length - domain.size(), 'a') + domain;
+}
+
+Json addresses(int count)
+{
+    Json list = Json::array();
+    for (int i = 0; i < count; ++i)
+        list.push_back("copy" + std::to_string(i) + "@example.com");
+    return list;
+}
+
+Json customMail(Json more)
+{
+    Json body { { "recipient_email", "a@example.com" }, { "subject", "s" }, { "body", "b" } };
+    body.update(more);
+    return body;
+}
+
+struct HeaderCase {
+    const char *name;
+    const char *path; // "{quote}" is filled in
+    Json (*body)();
+    const char *field;
+};
+
+class HeaderRefusals : public Sending, public testing::WithParamInterface<HeaderCase> { };
+
+// What a mail's headers are written from is refused, by its name, before anything is sent.
+TEST_P(HeaderRefusals, NameTheFieldAndSendNothing)
+{
+    const HeaderCase &c = GetParam();
+    const QString path = QString::fromUtf8(c.path).replace(u"{quote}"_s, quote);
+    const Reply reply = backend.json("POST", path, c.body(), ann);
+    EXPECT_EQ(reply.status, 422) << reply.bytes.toStdString();
+    EXPECT_TRUE(reply.json.value("errors", Json::object()).contains(c.field))
+        << reply.bytes.toStdString();
+    EXPECT_TRUE(emailLog(ann).empty());
+    EXPECT_FALSE(backend.log().contains("spy@example.com"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HeaderRefusals,
+    testing::Values(HeaderCase { "AnAddressPastTheLongest", "/email-logs/send",
+                        [] {
+                            return customMail(Json { { "recipient_email", addressOf(255) } });
+                        },
+                        "recipient_email" },
+        HeaderCase { "ACopyPastTheLongest", "/quotes/{quote}/send",
+            [] {
+                return Json { { "cc", { addressOf(255) } } };
+            },
+            "cc" },
+        HeaderCase { "ALineBreakInTheSubject", "/email-logs/send",
+            [] {
+                return customMail(Json { { "subject", "Hello\r\nBcc: spy@example.com" } });
+            },
+            "subject" },
+        HeaderCase { "ALineBreakInTheSendersName", "/quotes/{quote}/send",
+            [] {
+                return Json { { "from_name", "Oak\nBcc: spy@example.com" } };
+            },
+            "from_name" },
+        HeaderCase { "ALineBreakInTheReplyAddress", "/quotes/{quote}/deposit-request",
+            [] {
+                return Json { { "reply_to", "oak@example.com\r\nBcc: spy@example.com" } };
+            },
+            "reply_to" },
+        HeaderCase { "ALineBreakInABlindCopy", "/email-logs/send",
+            [] {
+                return customMail(Json { { "bcc", { "b@example.com\nBcc: spy@example.com" } } });
+            },
+            "bcc" },
+        HeaderCase { "FiftyOneWithTheCopies", "/quotes/{quote}/send",
+            [] {
+                return Json { { "email", "tom@example.com" }, { "cc", addresses(50) } };
+            },
+            "cc" },
+        HeaderCase { "FiftyOneWithTheBlindCopies", "/email-logs/send",
+            [] {
+                return customMail(Json { { "cc", addresses(25) }, { "bcc", addresses(25) } });
+            },
+            "bcc" }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// Fifty people, copies included, and an address of 254 characters still get the mail.
+TEST_F(Sending, FiftyRecipientsAndTheLongestAddressAreSent)
+{
+    const Reply sent = backend.json("POST", u"/email-logs/send"_s,
+        customMail(Json { { "recipient_email", addressOf(254) }, { "cc", addresses(24) },
+            { "bcc", addresses(25) } }),
+        ann);
+    EXPECT_EQ(sent.status, 201) << sent.bytes.toStdString();
+}
+
+// A header written from a stored record (the quote's own number here) cannot break a line either.
+TEST_F(Sending, AHeaderMadeFromARecordBreaksNoLine)
+{
+    const QString broken = createdId(backend.json("POST", u"/quotes"_s,
+        Json { { "client_id", client.toStdString() }, { "number", "Q-8\r\nBcc: spy@example.com" } },
+        ann));
+    const Reply sent
+        = backend.json("POST", u"/quotes/"_s + broken + u"/send"_s, Json::object(), ann);
+    EXPECT_EQ(sent.status, 422) << sent.bytes.toStdString();
+    EXPECT_TRUE(sent.json.value("errors", Json::object()).contains("subject"))
+        << sent.bytes.toStdString();
+    EXPECT_TRUE(emailLog(ann).empty());
+    EXPECT_FALSE(backend.log().contains("spy@example.com"));
+}
+
 TEST_F(Sending, ACustomMailCarriesOnlyItsProjectsFiles)
 {
     const auto projectOf = [&](const QString &token) {
@@ -279,8 +391,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, OutsideServices,
         ServiceCase { "CompanyCamStatus", "GET", "/companycam/status", 200 },
         ServiceCase { "AssistantSession", "GET", "/support/chat/session?kind=concierge", 200 },
         ServiceCase { "SavedCards", "GET", "/quickbooks/payments/methods/1", 200 },
-        ServiceCase { "CardDirect", "POST", "/quickbooks/payments/methods/card-direct", 501 },
-        ServiceCase { "CardCharge", "POST", "/quickbooks/payments/charge", 501 },
+        // The card number itself is refused first on the card payment paths.
+        ServiceCase { "CardDirect", "POST", "/quickbooks/payments/methods/card-direct", 422 },
+        ServiceCase { "CardCharge", "POST", "/quickbooks/payments/charge", 422 },
         ServiceCase { "QuickBooksSync", "POST", "/quickbooks/sync-all", 501 },
         ServiceCase { "ProjectSync", "POST", "/projects/1/quickbooks/sync", 501 },
         ServiceCase { "CalendarEvents", "GET", "/google-calendar/events", 501 },

@@ -38,14 +38,24 @@ protected:
                 .data()["id"]);
     }
 
-    Reply tokenize(const char *number, const char *cvc = "123")
+    // The tokens address the status gives the company of `who`, as a path of the stand-in's.
+    QString tokensPath(const QString &who)
     {
-        return backend.json("POST", u"/payments-sandbox/tokens"_s,
+        const QString url = QString::fromStdString(
+            text(backend.get(u"/quickbooks/payments/status"_s, who).data()["tokens_url"]));
+        return url.mid(url.indexOf(u"/payments-sandbox/"_s));
+    }
+    Reply tokenize(const char *number, const char *cvc = "123", const QString &who = {})
+    {
+        return backend.json("POST", tokensPath(who.isEmpty() ? ann : who),
             Json { { "card",
                 { { "number", number }, { "expMonth", "04" }, { "expYear", "2031" },
                     { "cvc", cvc } } } });
     }
-    std::string token(const char *number) { return text(tokenize(number).json["value"]); }
+    std::string token(const char *number, const QString &who = {})
+    {
+        return text(tokenize(number, "123", who).json["value"]);
+    }
     Reply charge(const std::string &cardToken, double amount, const QString &who, bool save = false)
     {
         Json body { { "card_token", cardToken }, { "amount", amount }, { "currency", "USD" },
@@ -64,13 +74,71 @@ protected:
     std::string client, invoice;
 };
 
-TEST_F(CardSandbox, StatusIsConnectedWithItsTokensAddress)
+TEST_F(CardSandbox, StatusIsConnectedWithTheCompanysOwnTokensAddress)
 {
     const Json status = backend.get(u"/quickbooks/payments/status"_s, sam).data();
     EXPECT_EQ(status["is_connected"], true);
     EXPECT_EQ(status["payments_enabled"], true);
     EXPECT_EQ(status["payments_scope_granted"], true);
-    EXPECT_EQ(status["tokens_url"], "https://tokens.sandbox.test/api/v1/payments-sandbox/tokens");
+    EXPECT_TRUE(text(status["tokens_url"])
+                    .starts_with("https://tokens.sandbox.test/api/v1/payments-sandbox/tokens/"))
+        << status.dump();
+    EXPECT_EQ(tokensPath(sam), tokensPath(ann));
+    EXPECT_NE(tokensPath(bob), tokensPath(ann));
+}
+
+// Tokens are random and spent only by the company whose address made them: another company's
+// charge or saved card finds none, and leaves it to its own company.
+TEST_F(CardSandbox, ATokenIsRandomAndOnlyItsCompanysToSpend)
+{
+    const std::string first = token(kApproved);
+    const std::string second = token(kApproved);
+    EXPECT_NE(first, second);
+    EXPECT_GE(first.size(), 64u) << first;
+
+    const Reply charged = backend.json("POST", u"/quickbooks/payments/charge"_s,
+        Json { { "card_token", first }, { "amount", 10 }, { "currency", "USD" } }, bob);
+    EXPECT_EQ(charged.status, 422) << charged.bytes.toStdString();
+    EXPECT_TRUE(charged.json.value("errors", Json::object()).contains("card_token"))
+        << charged.bytes.toStdString();
+    const std::string bobsClient
+        = text(backend.json("POST", u"/clients"_s, Json { { "name", "Noor" } }, bob).data()["id"]);
+    const Reply saved = backend.json("POST", u"/quickbooks/payments/methods/card"_s,
+        Json { { "client_id", bobsClient }, { "card_token", second } }, bob);
+    EXPECT_EQ(saved.status, 422) << saved.bytes.toStdString();
+
+    EXPECT_EQ(charge(first, 10, ann).status, 200);
+    EXPECT_EQ(backend
+                  .json("POST", u"/quickbooks/payments/methods/card"_s,
+                      Json { { "client_id", client }, { "card_token", second } }, ann)
+                  .status,
+        201);
+}
+
+TEST_F(CardSandbox, AnAddressOfNoCompanyTokenisesNothing)
+{
+    const Json card { { "card",
+        { { "number", kApproved }, { "expMonth", "04" }, { "expYear", "2031" },
+            { "cvc", "123" } } } };
+    const QString own = tokensPath(ann);
+    for (const QString &path : { u"/payments-sandbox/tokens"_s,
+             own.left(own.lastIndexOf(u'-') + 1) + u"0"_s, own.left(own.lastIndexOf(u'-')) })
+        EXPECT_EQ(backend.json("POST", path, card).status, 404) << path.toStdString();
+}
+
+// A card sent with a charge, rather than its token, is refused before anything is charged.
+TEST_F(CardSandbox, ACardSentToTheChargeIsRefusedAndNothingIsCharged)
+{
+    const Reply charged = backend.json("POST", u"/quickbooks/payments/charge"_s,
+        Json { { "card_token", token(kApproved) }, { "amount", 100 }, { "currency", "USD" },
+            { "invoice_id", invoice }, { "card", { { "number", kApproved }, { "cvc", "123" } } } },
+        ann);
+    EXPECT_EQ(charged.status, 422) << charged.bytes.toStdString();
+    EXPECT_TRUE(charged.json.value("errors", Json::object()).contains("card.number"))
+        << charged.bytes.toStdString();
+    EXPECT_TRUE(charged.json.value("errors", Json::object()).contains("card.cvc"))
+        << charged.bytes.toStdString();
+    EXPECT_EQ(invoiceNow()["total_paid"], 0.0);
 }
 
 TEST_F(CardSandbox, AnApprovedCardRecordsThePaymentAndSettlesTheInvoice)
@@ -213,8 +281,9 @@ TEST_P(CardRights, AreCheckedOnEveryPath)
     const RightCase &c = GetParam();
     const QString who = std::string(c.who) == "sam" ? sam : std::string(c.who) == "ada" ? ada : bob;
     Reply reply;
+    // Each caller tokenises at its own company's address.
     if (std::string(c.action) == "charge") {
-        reply = charge(token(kApproved), 100, who);
+        reply = charge(token(kApproved, who), 100, who);
     } else if (std::string(c.action) == "refund") {
         const Reply charged = charge(token(kApproved), 100, ann);
         reply = backend.json("POST",
@@ -223,7 +292,7 @@ TEST_P(CardRights, AreCheckedOnEveryPath)
             Json { { "amount", 10 } }, who);
     } else {
         reply = backend.json("POST", u"/quickbooks/payments/methods/card"_s,
-            Json { { "client_id", client }, { "card_token", token(kApproved) } }, who);
+            Json { { "client_id", client }, { "card_token", token(kApproved, who) } }, who);
     }
     EXPECT_EQ(reply.status, c.status) << reply.bytes.toStdString();
 }

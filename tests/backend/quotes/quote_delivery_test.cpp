@@ -108,6 +108,31 @@ TEST_F(QuoteDelivery, TheApprovalLinkOpensOnlyItsQuote)
         404);
 }
 
+// A revoked view link is unknown on its public path, whatever it led to; a new one opens.
+TEST_F(QuoteDelivery, TheApprovalLinkCanBeRevokedAndMadeAnew)
+{
+    const QString path = u"/quotes/"_s + quote + u"/share-link"_s;
+    const auto urlOf = [](const Reply &link) {
+        return QString::fromStdString(link.data()["url"].get<std::string>());
+    };
+    const QString revoked = urlOf(backend.json("POST", path, Json::object(), ann));
+    ASSERT_EQ(backend.getUrl(revoked, {}).status, 200);
+
+    const QString cat = backend.ownerWithCompany(u"cat@example.com"_s, u"Elm"_s);
+    EXPECT_EQ(backend.send("DELETE", path, {}, cat).status, 404);
+    EXPECT_EQ(backend.getUrl(revoked, {}).status, 200) << "another company revokes nothing";
+
+    const Reply revoking = backend.send("DELETE", path, {}, ann);
+    ASSERT_EQ(revoking.status, 200) << revoking.bytes.toStdString();
+    EXPECT_EQ(backend.getUrl(revoked, {}).status, 404);
+    EXPECT_EQ(backend.getUrl(revoked + u"/pdf"_s, {}).status, 404);
+    EXPECT_EQ(backend.send("DELETE", path, {}, ann).status, 200) << "revoked already";
+
+    const QString fresh = urlOf(backend.json("POST", path, Json::object(), ann));
+    EXPECT_EQ(backend.getUrl(fresh, {}).status, 200);
+    EXPECT_EQ(backend.getUrl(revoked, {}).status, 404);
+}
+
 // The client holding the link sees the lines' prices, never the shop's costs or notes.
 TEST_F(QuoteDelivery, TheApprovalLinkShowsNoCostOrInternalField)
 {
