@@ -4,7 +4,9 @@
 #include "backend/server/json_text.h"
 #include "backend/server/password_hasher.h"
 #include "backend/server/session.h"
+#include "backend/team/membership_changes.h"
 #include "backend/team/people.h"
+#include "backend/team/rights.h"
 #include "backend/team/team.h"
 
 #include <QRegularExpression>
@@ -37,10 +39,10 @@ void MemberProfiles::update(const Session &acting, std::int64_t companyId, std::
     membership.bind(1, companyId).bind(2, userId);
     if (!membership.step())
         throw ApiError::notFound();
-    const Json target = Json { { "role", membership.text(0).toStdString() } };
+    const std::string role = membership.text(0).toStdString();
     membership.run();
     // A protected member is refused as such before anything about the account is told.
-    Team::refuseProtected(acting, userId, target);
+    refuseProtected(acting, userId, role);
     const Json body = parseObjectBody(request.body);
     const auto name = givenText(body, "name");
     const auto email = givenText(body, "email");
@@ -145,6 +147,7 @@ void MemberProfiles::writeAccount(
 Response MemberProfiles::invitePerson(const Session &acting, std::int64_t companyId,
     std::int64_t userId, const std::string &email, const Request &request)
 {
+    requirePermission(acting, "team.invite");
     Response changed = _team.updateMember(acting, companyId, userId, request);
     const Json member = changed.body.value("data", Json::object());
     Request invitation = request;
