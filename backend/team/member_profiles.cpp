@@ -78,9 +78,12 @@ void MemberProfiles::update(const Session &acting, std::int64_t companyId, std::
             }
             ApiError conflict(409, "EMAIL_BELONGS_TO_EXISTING_USER",
                 "This e-mail already belongs to another account.");
+            // Only a teammate is named: anyone else's account would be told by trying addresses.
+            const bool teammate = membershipOf(_db, owner->id, companyId).has_value();
             conflict.extra["details"] = Json { { "existing_user",
-                Json { { "id", std::to_string(owner->id) }, { "name", owner->name },
-                    { "email", owner->email } } } };
+                teammate ? Json { { "id", std::to_string(owner->id) }, { "name", owner->name },
+                    { "email", owner->email } }
+                         : Json::object() } };
             throw conflict;
         }
     }

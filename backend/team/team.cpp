@@ -505,7 +505,10 @@ Response Team::myInvitations(const Session &session)
             { "expires_at", secondsText(read.integer(3)) } });
     }
     // The addressee may accept from the list: each listing hands out a claim token of its own,
-    // kept as a hash beside the mailed one, which stays valid.
+    // kept as a hash beside the mailed one, which stays valid. The list stands in for the
+    // mailbox only for an address proven to be the user's; anyone else has the mailed link.
+    if (!hasVerifiedEmail(_db, session.userId))
+        return Response::ok(Json { { "invitations", list } });
     for (Json &invitation : list) {
         const QByteArray claim = newToken();
         auto keep = _db.prepare("UPDATE invitations SET details = json_set(details, "
@@ -526,8 +529,9 @@ Response Team::accept(const Session &session, const QString &token)
 Response Team::acceptAs(std::int64_t userId, const QString &token)
 {
     auto read = _db.prepare(
-        "SELECT id, company_id, email, role, details, expires_at, accepted_at, cancelled_at "
-        "FROM invitations WHERE token_hash = ? OR json_extract(details, '$.claim_token_hash') = ?");
+        "SELECT id, company_id, email, role, details, expires_at, accepted_at, cancelled_at, "
+        "token_hash = ?1 FROM invitations "
+        "WHERE token_hash = ?1 OR json_extract(details, '$.claim_token_hash') = ?2");
     read.bindBlob(1, tokenHash(token.toUtf8()))
         .bind(2, QString::fromLatin1(tokenHash(token.toUtf8()).toHex()));
     if (!read.step())
@@ -540,6 +544,7 @@ Response Team::acceptAs(std::int64_t userId, const QString &token)
     const bool expired = read.integer(5) <= nowSeconds();
     const bool accepted = !read.isNull(6);
     const bool cancelled = !read.isNull(7);
+    const bool mailed = read.integer(8) == 1;
     read.run();
     if (cancelled)
         throw refusal(404, "not_found", "This invitation does not exist.");
@@ -550,6 +555,11 @@ Response Team::acceptAs(std::int64_t userId, const QString &token)
     const auto me = findPerson(_db, userId);
     if (email.compare(fromStd(me->email), Qt::CaseInsensitive) != 0)
         throw refusal(403, "forbidden", "This invitation was sent to another address.");
+    // The mailed link proves the mailbox; a token from the list only while the address is
+    // proven the user's.
+    if (!mailed && !hasVerifiedEmail(_db, userId))
+        throw refusal(403, "email_not_verified",
+            "Verify your e-mail address, or open the link in the invitation's e-mail.");
     // A blocked member is still a member: unblocking, not a new invitation, lets them back.
     if (member(companyId, userId))
         throw refusal(409, "already_member", "You are already a member of this company.");
