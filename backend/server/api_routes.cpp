@@ -453,8 +453,9 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                     && reply(call.respond, action(acting, *acting.companyId, *id, call.request));
             } };
     };
-    // A member's day overrides: the member must be the company's, and changing them needs the
-    // right to edit the team; a member id that is no number leaves the request to the rows below.
+    // A member's day overrides: the member must be the company's and not protected from the
+    // caller, and changing them needs the right to edit the team; a member id that is no number
+    // leaves the request to the rows below.
     const auto dayOverride
         = [this](QByteArray method, const QString &pattern, RouteRight right, auto action) -> Row {
         return { std::move(method), u"/companies/:id/team/:member/day-overrides"_s + pattern,
@@ -463,7 +464,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                 const std::optional<std::int64_t> member = parseId(path.parameter(u"member"_s));
                 if (!member)
                     return false;
-                _team.requireMember(*acting.companyId, *member);
+                _team.requireChangeableMember(acting, *member);
                 return reply(call.respond, action(*acting.companyId, *member, call.request, path));
             } };
     };
@@ -1036,9 +1037,8 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             u"member"_s, blockMember(false)),
         teamRecord("POST", u"/companies/:id/team/:member/apply-permissions-to-department"_s,
             need("team.edit_permissions"), u"member"_s,
-            [this](const Session &, std::int64_t company, std::int64_t member, const Request &) {
-                return _team.applyToDepartment(company, member);
-            }),
+            [this](const Session &acting, std::int64_t company, std::int64_t member,
+                const Request &) { return _team.applyToDepartment(acting, company, member); }),
         teamRecord("POST", u"/companies/:id/team/:member/transfer-ownership"_s, anyMember(),
             u"member"_s,
             [this](const Session &acting, std::int64_t company, std::int64_t member,

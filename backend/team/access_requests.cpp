@@ -2,7 +2,9 @@
 
 #include "backend/server/json_text.h"
 #include "backend/server/session.h"
+#include "backend/team/membership_changes.h"
 #include "backend/team/people.h"
+#include "backend/team/permission_catalogue.h"
 #include "backend/team/rights.h"
 #include "backend/team/seeds.h"
 
@@ -15,6 +17,14 @@ namespace {
 RecordScope requestScope(std::int64_t companyId)
 {
     return { companyId, "access-requests", std::nullopt };
+}
+
+// The member as the approval of `permission` (null: no particular one) would leave them.
+Membership withGranted(Membership membership, const Json &permission)
+{
+    if (permission.is_string())
+        membership.permissions[permission.get<std::string>()] = true;
+    return membership;
 }
 
 } // namespace
@@ -36,6 +46,9 @@ Response AccessRequests::ask(const Session &session, const Request &request)
         && (!permission.is_string()
             || !defaultPermissions("owner").contains(permission.get<std::string>())))
         throw ApiError::validation({ { "permission", "The permission is not a known one." } });
+    if (permission.is_string() && isLockedPermission(permission.get<std::string>()))
+        throw ApiError::validation(
+            { { "permission", "This permission comes with the role alone." } });
     if (!permission.is_null()
         && grants(session.role, session.permissions, permission.get<std::string>()))
         throw ApiError::validation({ { "permission", "You already have this permission." } });
@@ -45,14 +58,22 @@ Response AccessRequests::ask(const Session &session, const Request &request)
         Json { { "user_id", std::to_string(session.userId) }, { "permission", permission },
             { "status", "pending" } });
     // Everyone who may grant the permission is asked.
+    const auto membership = membershipOf(_db, session.userId, companyId);
+    const Membership before { membership->first.toStdString(), parseStored(membership->second) };
+    const Membership after = withGranted(before, permission);
     auto read = _db.prepare("SELECT user_id, role, permissions FROM memberships "
                             "WHERE company_id = ? AND blocked_at IS NULL");
     read.bind(1, companyId);
     std::vector<std::int64_t> deciders;
     while (read.step()) {
-        if (read.integer(0) != session.userId
-            && grants(read.text(1), read.bytes(2), "team.edit_permissions"))
-            deciders.push_back(read.integer(0));
+        Session decider;
+        decider.userId = read.integer(0);
+        decider.companyId = companyId;
+        decider.role = read.text(1);
+        decider.permissions = read.bytes(2);
+        if (decider.userId != session.userId && holds(decider, "team.edit_permissions")
+            && !changeRefusal(decider, session.userId, before, after))
+            deciders.push_back(decider.userId);
     }
     for (const auto userId : deciders) {
         notify(companyId, userId, "access_request", name + " asks for access",
@@ -79,15 +100,20 @@ Response AccessRequests::decide(const Session &session, std::int64_t id, const R
         throw ApiError(409, "conflict", "This request has already been decided.");
     const std::string status = *approve ? "approved" : "rejected";
     const auto requester = parseId(fromStd((*asked)["user_id"].get<std::string>()));
+    if (*requester == session.userId)
+        throw ApiError(403, "own_request", "Someone else must decide your own request.");
+    const auto membership = membershipOf(_db, *requester, companyId);
+    if (!membership)
+        throw ApiError(409, "conflict", "This person is no longer a member of the team.");
     const Json permission = (*asked)["permission"];
     if (*approve && permission.is_string()) {
+        const Membership before { membership->first.toStdString(),
+            parseStored(membership->second) };
+        const Membership after = withGranted(before, permission);
+        refuseChange(session, *requester, before, after);
         auto grant = _db.prepare(
-            "UPDATE memberships SET permissions = json_set(permissions, ?, json('true')) "
-            "WHERE company_id = ? AND user_id = ?");
-        grant.bind(1, "$.\"" + permission.get<std::string>() + "\"")
-            .bind(2, companyId)
-            .bind(3, *requester)
-            .run();
+            "UPDATE memberships SET permissions = ? WHERE company_id = ? AND user_id = ?");
+        grant.bind(1, dumpJson(after.permissions)).bind(2, companyId).bind(3, *requester).run();
     }
     _records.update(requestScope(companyId), id,
         Json { { "status", status }, { "decided_by", std::to_string(session.userId) },

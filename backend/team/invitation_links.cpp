@@ -26,11 +26,12 @@ Json invitationText(const Json &object, const char *key)
 
 InvitationLinks::Found InvitationLinks::usable(const QString &token)
 {
-    const QByteArray hash = tokenHash(token.toUtf8());
+    // Only the mailed token opens the link: it proves the mailbox, which a token from the
+    // addressee's list does not.
     auto read = _db.prepare(
         "SELECT company_id, invited_by, email, role, expires_at, accepted_at, cancelled_at "
-        "FROM invitations WHERE token_hash = ? OR json_extract(details, '$.claim_token_hash') = ?");
-    read.bindBlob(1, hash).bind(2, QString::fromLatin1(hash.toHex()));
+        "FROM invitations WHERE token_hash = ?");
+    read.bindBlob(1, tokenHash(token.toUtf8()));
     if (!read.step())
         throw ApiError(404, "not_found", "This invitation does not exist.");
     Found found { read.integer(0), read.integer(1), read.text(2).toStdString(),

@@ -2,6 +2,7 @@
 
 #include "backend/server/json_text.h"
 #include "backend/server/session.h"
+#include "backend/team/membership_changes.h"
 #include "backend/team/people.h"
 #include "backend/team/rights.h"
 #include "backend/team/team.h"
@@ -29,7 +30,8 @@ void MemberAccounts::create(const Session &session, const Request &request, cons
     const auto companyId = parseId(path.at(1));
     if (!companyId)
         throw ApiError::notFound();
-    requirePermission(memberSession(_db, session, *companyId), "team.invite");
+    const Session acting = memberSession(_db, session, *companyId);
+    requirePermission(acting, "team.invite");
     const Json body = parseObjectBody(request.body);
     FieldReader reader(body);
     const auto name = reader.requiredText("name");
@@ -43,6 +45,7 @@ void MemberAccounts::create(const Session &session, const Request &request, cons
     if (role && !Team::isInvitableRole(*role))
         reader.fail("role", "The selected role is invalid.");
     reader.throwIfFailed();
+    refuseJoining(acting, Team::joiningAs(*role, body));
 
     const Json profile = Json { { "name", *name }, { "phone", body.value("phone", Json()) },
         { "avatar", nullptr }, { "user_type", "fabricator" }, { "user_type_set_at", nowText() },

@@ -4,7 +4,9 @@
 #include "backend/server/json_text.h"
 #include "backend/server/password_hasher.h"
 #include "backend/server/session.h"
+#include "backend/team/membership_changes.h"
 #include "backend/team/people.h"
+#include "backend/team/rights.h"
 #include "backend/team/team.h"
 
 #include <QRegularExpression>
@@ -37,10 +39,10 @@ void MemberProfiles::update(const Session &acting, std::int64_t companyId, std::
     membership.bind(1, companyId).bind(2, userId);
     if (!membership.step())
         throw ApiError::notFound();
-    const Json target = Json { { "role", membership.text(0).toStdString() } };
+    const std::string role = membership.text(0).toStdString();
     membership.run();
     // A protected member is refused as such before anything about the account is told.
-    Team::refuseProtected(acting, userId, target);
+    refuseProtected(acting, userId, role);
     const Json body = parseObjectBody(request.body);
     const auto name = givenText(body, "name");
     const auto email = givenText(body, "email");
@@ -76,9 +78,12 @@ void MemberProfiles::update(const Session &acting, std::int64_t companyId, std::
             }
             ApiError conflict(409, "EMAIL_BELONGS_TO_EXISTING_USER",
                 "This e-mail already belongs to another account.");
+            // Only a teammate is named: anyone else's account would be told by trying addresses.
+            const bool teammate = membershipOf(_db, owner->id, companyId).has_value();
             conflict.extra["details"] = Json { { "existing_user",
-                Json { { "id", std::to_string(owner->id) }, { "name", owner->name },
-                    { "email", owner->email } } } };
+                teammate ? Json { { "id", std::to_string(owner->id) }, { "name", owner->name },
+                    { "email", owner->email } }
+                         : Json::object() } };
             throw conflict;
         }
     }
@@ -145,6 +150,7 @@ void MemberProfiles::writeAccount(
 Response MemberProfiles::invitePerson(const Session &acting, std::int64_t companyId,
     std::int64_t userId, const std::string &email, const Request &request)
 {
+    requirePermission(acting, "team.invite");
     Response changed = _team.updateMember(acting, companyId, userId, request);
     const Json member = changed.body.value("data", Json::object());
     Request invitation = request;

@@ -30,6 +30,18 @@ std::optional<std::int64_t> namedUser(const Json &value)
 
 } // namespace
 
+bool hasVerifiedEmail(Database &db, std::int64_t userId)
+{
+    auto read = db.prepare(
+        "SELECT json_extract(profile, '$.email_verified_at') IS NOT NULL FROM users WHERE id = ?");
+    read.bind(1, userId);
+    if (!read.step())
+        return false;
+    const bool verified = read.integer(0) == 1;
+    read.run();
+    return verified;
+}
+
 void requireMembers(Database &db, std::int64_t companyId, const Json &body, const char *field)
 {
     const auto given = body.find(field);

@@ -2,6 +2,7 @@
 
 #include "backend/team/seeds.h"
 
+#include <algorithm>
 #include <cctype>
 #include <map>
 #include <string_view>
@@ -11,6 +12,7 @@ namespace backend {
 namespace {
 
 constexpr std::string_view kLockedKeys[] = { "company.delete" };
+constexpr std::string_view kLimitingKeys[] = { "visibility.assigned_only" };
 
 struct GroupLabel {
     const char *key;
@@ -177,11 +179,12 @@ Json roleJson(const Json &role)
 
 bool isLockedPermission(const std::string &key)
 {
-    for (std::string_view locked : kLockedKeys) {
-        if (key == locked)
-            return true;
-    }
-    return false;
+    return std::ranges::find(kLockedKeys, key) != std::end(kLockedKeys);
+}
+
+bool isLimitingPermission(const std::string &key)
+{
+    return std::ranges::find(kLimitingKeys, key) != std::end(kLimitingKeys);
 }
 
 Json withLockedAtDefaults(Json map, const Json &defaults)

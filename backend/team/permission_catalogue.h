@@ -14,6 +14,10 @@ Json permissionCatalogue(const Json &roles);
 /// Whether only a role's defaults decide `key` (deleting the company).
 bool isLockedPermission(const std::string &key);
 
+/// Whether `key` holds a member back instead of letting them do something (seeing only what
+/// they are assigned): switching it off is what gives.
+bool isLimitingPermission(const std::string &key);
+
 /// `map` with every locked key put back to its value in `defaults` (false when absent).
 Json withLockedAtDefaults(Json map, const Json &defaults);
 

@@ -3,6 +3,7 @@
 #include "backend/quotes/sales_support.h"
 #include "backend/server/json_text.h"
 #include "backend/server/session.h"
+#include "backend/team/membership_changes.h"
 #include "backend/team/people.h"
 #include "backend/team/permission_catalogue.h"
 #include "backend/team/rights.h"
@@ -49,23 +50,6 @@ Json pickDetails(const Json &body, Json details = Json::object())
             details[key] = *found;
     }
     return details;
-}
-
-// The permission map asked for: the given booleans over the role's defaults, known keys only;
-// the locked keys keep the role's defaults.
-Json permissionsFor(const std::string &role, const Json &given)
-{
-    Json map = defaultPermissions(role);
-    if (!given.is_object())
-        return map;
-    for (auto &[key, value] : map.items()) {
-        if (isLockedPermission(key))
-            continue;
-        const auto found = given.find(key);
-        if (found != given.end() && found->is_boolean())
-            value = *found;
-    }
-    return map;
 }
 
 ApiError refusal(int status, const char *code, const std::string &message)
@@ -116,19 +100,12 @@ Session Team::memberIn(const Session &session, const QString &companyId)
     return memberSession(_db, session, *id);
 }
 
-void Team::refuseProtected(const Session &session, std::int64_t userId, const Json &target)
+void Team::requireChangeableMember(const Session &acting, std::int64_t userId)
 {
-    if (session.userId == userId)
-        return;
-    const Json &role = target["role"];
-    if (role == "owner" || (role == "admin" && session.role != u"owner"))
-        throw refusal(403, "protected_member", "This member can only be changed by the owner.");
-}
-
-void Team::requireMember(std::int64_t companyId, std::int64_t userId)
-{
-    if (!member(companyId, userId))
+    const auto found = member(*acting.companyId, userId);
+    if (!found)
         throw ApiError::notFound();
+    refuseProtected(acting, userId, (*found)["role"].get<std::string>());
 }
 
 std::optional<Json> Team::member(std::int64_t companyId, std::int64_t userId)
@@ -215,6 +192,8 @@ Response Team::invite(const Session &session, std::int64_t companyId, const Requ
         throw ApiError::validation({ { "email", "The email must be a valid email address." } });
     if (!kInvitableRoles.contains(*role))
         throw ApiError::validation({ { "role", "The selected role is invalid." } });
+    const Membership joining = joiningAs(*role, body);
+    refuseJoining(session, joining);
     if (const auto person = findPersonByEmail(_db, *email);
         person && member(companyId, person->id)) {
         throw ApiError::validation({ { "email", "This person is already a member of the team." } });
@@ -230,7 +209,7 @@ Response Team::invite(const Session &session, std::int64_t companyId, const Requ
         throw ApiError::validation({ { "email", "This address has a pending invitation." } });
 
     Json details = pickDetails(body);
-    details["permissions"] = permissionsFor(*role, body.value("permissions", Json()));
+    details["permissions"] = joining.permissions;
     const QByteArray token = newToken();
     auto insert = _db.prepare(
         "INSERT INTO invitations (company_id, email, role, details, token_hash, invited_by, "
@@ -284,10 +263,12 @@ Response Team::updateMember(
     const auto current = member(companyId, userId);
     if (!current)
         throw ApiError::notFound();
-    refuseProtected(session, userId, *current);
+    const Membership before { (*current)["role"].get<std::string>(), (*current)["permissions"] };
+    refuseProtected(session, userId, before.role);
     const Json body = parseObjectBody(request.body);
-    std::string role = (*current)["role"];
-    Json permissions = (*current)["permissions"];
+    std::string role = before.role;
+    // A new role starts from its defaults; the permissions given change only the keys they name.
+    Json base = before.permissions;
     if (const auto given = body.find("role"); given != body.end() && *given != role) {
         requirePermission(session, "team.edit_roles");
         if (role == "owner")
@@ -296,20 +277,23 @@ Response Team::updateMember(
         if (!given->is_string() || !kInvitableRoles.contains(given->get<std::string>()))
             throw ApiError::validation({ { "role", "The selected role is invalid." } });
         role = *given;
-        permissions = defaultPermissions(role);
+        base = defaultPermissions(role);
     }
-    if (const auto given = body.find("permissions"); given != body.end() && given->is_object()) {
+    Json given = Json();
+    if (const auto found = body.find("permissions"); found != body.end() && found->is_object()) {
         requirePermission(session, "team.edit_permissions");
-        permissions = permissionsFor(role, *given);
+        given = *found;
     }
+    const Membership after { role, permissionsFor(role, base, given) };
+    refuseChange(session, userId, before, after);
     Json details = Json::object();
     for (const char *key : kDetailKeys)
         details[key] = (*current)[key];
     details = pickDetails(body, details);
     auto write = _db.prepare("UPDATE memberships SET role = ?, permissions = ?, details = ? "
                              "WHERE company_id = ? AND user_id = ?");
-    write.bind(1, role)
-        .bind(2, dumpJson(permissions))
+    write.bind(1, after.role)
+        .bind(2, dumpJson(after.permissions))
         .bind(3, dumpJson(details))
         .bind(4, companyId)
         .bind(5, userId)
@@ -322,7 +306,7 @@ Response Team::removeMember(const Session &session, std::int64_t companyId, std:
     const auto current = member(companyId, userId);
     if (!current)
         throw ApiError::notFound();
-    refuseProtected(session, userId, *current);
+    refuseProtected(session, userId, (*current)["role"].get<std::string>());
     if ((*current)["role"] == "owner")
         throw refusal(
             422, "validation_error", "The owner cannot be removed; transfer the ownership first.");
@@ -340,7 +324,7 @@ Response Team::setBlocked(
     const auto current = member(companyId, userId);
     if (!current)
         throw ApiError::notFound();
-    refuseProtected(session, userId, *current);
+    refuseProtected(session, userId, (*current)["role"].get<std::string>());
     if ((*current)["role"] == "owner")
         throw refusal(422, "validation_error", "The owner cannot be blocked.");
     auto write
@@ -365,6 +349,9 @@ Response Team::transferOwnership(
         throw refusal(422, "validation_error", "You already own this company.");
     if ((*target)["is_blocked"] == true)
         throw refusal(422, "validation_error", "A blocked member cannot become the owner.");
+    // Such a member only clocks in and out: the company would have nobody to run it.
+    if ((*target)["time_clock_only"] == true)
+        throw refusal(409, "conflict", "A time-clock-only member cannot become the owner.");
     auto write = _db.prepare("UPDATE memberships SET role = ?, permissions = ? "
                              "WHERE company_id = ? AND user_id = ?");
     write.bind(1, std::string("owner"))
@@ -385,7 +372,8 @@ Response Team::transferOwnership(
     return Response::ok(*member(companyId, userId));
 }
 
-Response Team::applyToDepartment(std::int64_t companyId, std::int64_t userId)
+Response Team::applyToDepartment(
+    const Session &session, std::int64_t companyId, std::int64_t userId)
 {
     const auto source = member(companyId, userId);
     if (!source)
@@ -393,21 +381,43 @@ Response Team::applyToDepartment(std::int64_t companyId, std::int64_t userId)
     const Json department = (*source)["department_id"];
     if (department.is_null())
         throw refusal(422, "validation_error", "This member belongs to no department.");
-    // The owner's rights are not a department's to change.
-    auto write = _db.prepare(
-        "UPDATE memberships SET permissions = ? WHERE company_id = ? AND user_id != ? "
-        "AND role != 'owner' AND CAST(json_extract(details, '$.department_id') AS TEXT) = ?");
-    write.bind(1, dumpJson((*source)["permissions"]))
-        .bind(2, companyId)
-        .bind(3, userId)
-        .bind(4, department.is_string() ? department.get<std::string>() : department.dump())
-        .run();
-    return Response::ok(Json { { "updated", _db.changes() } });
+    auto read = _db.prepare(
+        "SELECT user_id FROM memberships WHERE company_id = ? AND user_id != ? "
+        "AND CAST(json_extract(details, '$.department_id') AS TEXT) = ? ORDER BY user_id");
+    read.bind(1, companyId)
+        .bind(2, userId)
+        .bind(3, department.is_string() ? department.get<std::string>() : department.dump());
+    std::vector<std::int64_t> colleagues;
+    while (read.step())
+        colleagues.push_back(read.integer(0));
+    std::int64_t updated = 0;
+    for (const std::int64_t colleague : colleagues) {
+        const Json current = *member(companyId, colleague);
+        const Membership before { current["role"].get<std::string>(), current["permissions"] };
+        // The owner's rights are not a department's to change, nor are those of members
+        // protected from the caller.
+        if (before.role == "owner" || isProtectedFrom(session, colleague, before.role))
+            continue;
+        const Membership after { before.role,
+            permissionsFor(before.role, (*source)["permissions"], Json()) };
+        refuseChange(session, colleague, before, after);
+        auto write = _db.prepare(
+            "UPDATE memberships SET permissions = ? WHERE company_id = ? AND user_id = ?");
+        write.bind(1, dumpJson(after.permissions)).bind(2, companyId).bind(3, colleague).run();
+        ++updated;
+    }
+    return Response::ok(Json { { "updated", updated } });
 }
 
 bool Team::isInvitableRole(const std::string &role)
 {
     return kInvitableRoles.contains(role);
+}
+
+Membership Team::joiningAs(const std::string &role, const Json &body)
+{
+    const Json defaults = defaultPermissions(role);
+    return { role, permissionsFor(role, defaults, body.value("permissions", Json())) };
 }
 
 Json Team::addMember(
@@ -419,7 +429,7 @@ Json Team::addMember(
     join.bind(1, companyId)
         .bind(2, userId)
         .bind(3, role)
-        .bind(4, dumpJson(permissionsFor(role, body.value("permissions", Json()))))
+        .bind(4, dumpJson(joiningAs(role, body).permissions))
         .bind(5, nowText())
         .bind(6, dumpJson(pickDetails(body)))
         .run();
@@ -495,7 +505,10 @@ Response Team::myInvitations(const Session &session)
             { "expires_at", secondsText(read.integer(3)) } });
     }
     // The addressee may accept from the list: each listing hands out a claim token of its own,
-    // kept as a hash beside the mailed one, which stays valid.
+    // kept as a hash beside the mailed one, which stays valid. The list stands in for the
+    // mailbox only for an address proven to be the user's; anyone else has the mailed link.
+    if (!hasVerifiedEmail(_db, session.userId))
+        return Response::ok(Json { { "invitations", list } });
     for (Json &invitation : list) {
         const QByteArray claim = newToken();
         auto keep = _db.prepare("UPDATE invitations SET details = json_set(details, "
@@ -516,8 +529,9 @@ Response Team::accept(const Session &session, const QString &token)
 Response Team::acceptAs(std::int64_t userId, const QString &token)
 {
     auto read = _db.prepare(
-        "SELECT id, company_id, email, role, details, expires_at, accepted_at, cancelled_at "
-        "FROM invitations WHERE token_hash = ? OR json_extract(details, '$.claim_token_hash') = ?");
+        "SELECT id, company_id, email, role, details, expires_at, accepted_at, cancelled_at, "
+        "token_hash = ?1 FROM invitations "
+        "WHERE token_hash = ?1 OR json_extract(details, '$.claim_token_hash') = ?2");
     read.bindBlob(1, tokenHash(token.toUtf8()))
         .bind(2, QString::fromLatin1(tokenHash(token.toUtf8()).toHex()));
     if (!read.step())
@@ -530,6 +544,7 @@ Response Team::acceptAs(std::int64_t userId, const QString &token)
     const bool expired = read.integer(5) <= nowSeconds();
     const bool accepted = !read.isNull(6);
     const bool cancelled = !read.isNull(7);
+    const bool mailed = read.integer(8) == 1;
     read.run();
     if (cancelled)
         throw refusal(404, "not_found", "This invitation does not exist.");
@@ -540,6 +555,11 @@ Response Team::acceptAs(std::int64_t userId, const QString &token)
     const auto me = findPerson(_db, userId);
     if (email.compare(fromStd(me->email), Qt::CaseInsensitive) != 0)
         throw refusal(403, "forbidden", "This invitation was sent to another address.");
+    // The mailed link proves the mailbox; a token from the list only while the address is
+    // proven the user's.
+    if (!mailed && !hasVerifiedEmail(_db, userId))
+        throw refusal(403, "email_not_verified",
+            "Verify your e-mail address, or open the link in the invitation's e-mail.");
     // A blocked member is still a member: unblocking, not a new invitation, lets them back.
     if (member(companyId, userId))
         throw refusal(409, "already_member", "You are already a member of this company.");

@@ -5,6 +5,7 @@
 #include "backend/server/http_types.h"
 #include "backend/server/records.h"
 #include "backend/team/day_overrides.h"
+#include "backend/team/membership_changes.h"
 
 #include <cstdint>
 #include <optional>
@@ -30,8 +31,9 @@ public:
     /// id that is no number, or a company the session is no member of, is absent. Rights are
     /// checked against this membership.
     Session memberIn(const Session &session, const QString &companyId);
-    /// The member `userId` of the company; absent when there is none.
-    void requireMember(std::int64_t companyId, std::int64_t userId);
+    /// The member `userId` of the acting company, whose membership the caller may change:
+    /// absent when there is none, refused when it is protected from the caller.
+    void requireChangeableMember(const Session &acting, std::int64_t userId);
 
     /// Makes `userId` a member with `role` (an invitable one), the given permissions over the
     /// role's defaults and the member settings found in `body`; gives the member.
@@ -39,6 +41,9 @@ public:
         std::int64_t companyId, std::int64_t userId, const std::string &role, const Json &body);
     /// Whether `role` may be given to someone joining a team.
     static bool isInvitableRole(const std::string &role);
+    /// What someone joining with `role` is given by `body`: the role's defaults with the
+    /// permissions the body names.
+    static Membership joiningAs(const std::string &role, const Json &body);
 
     Response members(std::int64_t companyId);
     Response invite(const Session &session, std::int64_t companyId, const Request &request);
@@ -48,8 +53,9 @@ public:
     Response setBlocked(
         const Session &session, std::int64_t companyId, std::int64_t userId, bool blocked);
     Response transferOwnership(const Session &session, std::int64_t companyId, std::int64_t userId);
-    /// Gives the member's permissions to the other members of the member's department.
-    Response applyToDepartment(std::int64_t companyId, std::int64_t userId);
+    /// Gives the member's permissions to the other members of the member's department whose
+    /// membership the caller may change; refused when it would give what the caller may not.
+    Response applyToDepartment(const Session &session, std::int64_t companyId, std::int64_t userId);
     DayOverrides &dayOverrides() { return _dayOverrides; }
     Response invitations(std::int64_t companyId);
     Response cancelInvitation(std::int64_t companyId, std::int64_t invitationId);
@@ -70,10 +76,6 @@ public:
     static void refuseBuiltInRole(const Json &role);
     Response duplicateRole(std::int64_t companyId, const Json &role, const Request &request);
     Response changeRole(std::int64_t companyId, std::int64_t roleId, const Request &request);
-
-    /// Refuses (403) a change of another's membership that is protected from the caller: the
-    /// owner's from everyone, an admin's from everyone but the owner.
-    static void refuseProtected(const Session &session, std::int64_t userId, const Json &target);
 
 private:
     std::optional<Json> member(std::int64_t companyId, std::int64_t userId);

@@ -51,6 +51,15 @@ protected:
 
     ~SetupWizard() override { delete window; }
 
+    /// Invites Dan to the owner's company as a sales member; gives the answer's status.
+    int inviteDan()
+    {
+        return backend
+            .json("POST", u"/companies/"_s + companyId + u"/team"_s,
+                Json { { "email", "dan@shop.test" }, { "role", "sales" } }, ownerToken)
+            .status;
+    }
+
     /// Starts the session of `token` from the stored sign-in, as after a restart.
     void startSession(const QString &token)
     {
@@ -264,12 +273,9 @@ TEST_F(SetupWizard, MemberCompletesTheProfileOfTheirCompany)
 
 TEST_F(SetupWizard, InvitedNewcomerJoinsFromTheBannerInsteadOfCreating)
 {
-    ASSERT_EQ(backend
-                  .json("POST", u"/companies/"_s + companyId + u"/team"_s,
-                      Json { { "email", "dan@shop.test" }, { "role", "sales" } }, ownerToken)
-                  .status,
-        201);
+    ASSERT_EQ(inviteDan(), 201);
     const QString dan = backend.registerUser(u"dan@shop.test"_s);
+    backend.verifyEmail(u"dan@shop.test"_s, dan);
     startSession(dan);
     open(false);
     PendingInvitationsBanner *banner = screen->invitationsBanner();
@@ -286,6 +292,19 @@ TEST_F(SetupWizard, InvitedNewcomerJoinsFromTheBannerInsteadOfCreating)
     press(banner->acceptButtons().front());
     ASSERT_TRUE(testsupport::waitUntil([this] { return sessionCompany().has_value(); }));
     EXPECT_EQ(sessionCompany()->id, companyId);
+}
+
+// Whoever holds the invited address unverified has the mailed link; the banner does not stand
+// in for it.
+TEST_F(SetupWizard, AnUnverifiedNewcomerSeesTheInvitationWithoutTheWayToAcceptIt)
+{
+    ASSERT_EQ(inviteDan(), 201);
+    startSession(backend.registerUser(u"dan@shop.test"_s));
+    open(false);
+    PendingInvitationsBanner *banner = screen->invitationsBanner();
+    ASSERT_TRUE(testsupport::waitUntil([banner] { return banner->isVisible(); }));
+    ASSERT_EQ(banner->acceptButtons().size(), 1);
+    EXPECT_FALSE(banner->acceptButtons().front()->isEnabled());
 }
 
 TEST_F(SetupWizard, PostalCodeFillsOnlyTheEmptyAddressFields)

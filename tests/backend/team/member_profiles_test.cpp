@@ -111,14 +111,28 @@ TEST_F(MemberProfiles, AMadeAccountThatJoinedAnotherCompanyIsNoLongerOaksToChang
     EXPECT_EQ(change(mia, Json { { "name", "Mia Costa" } }).status, 403);
 }
 
+// The conflict names the account only to a team it belongs to: anyone else would learn whose
+// address it is, and the account's id, by trying addresses.
+TEST_F(MemberProfiles, AConflictNamesTheOtherAccountOnlyWhenItIsATeammate)
+{
+    backend.ownerWithCompany(u"cat@example.com"_s, u"Elm"_s);
+    const Reply outsider = change(mia, Json { { "email", "cat@example.com" } });
+    ASSERT_EQ(outsider.status, 409) << outsider.bytes.toStdString();
+    EXPECT_EQ(outsider.json["error_code"], "EMAIL_BELONGS_TO_EXISTING_USER");
+    EXPECT_EQ(outsider.json["details"]["existing_user"], Json::object());
+
+    const Reply teammate = change(mia, Json { { "email", "bob@example.com" } });
+    ASSERT_EQ(teammate.status, 409) << teammate.bytes.toStdString();
+    EXPECT_EQ(teammate.json["details"]["existing_user"]["id"], bob.toStdString());
+    EXPECT_EQ(teammate.json["details"]["existing_user"]["email"], "bob@example.com");
+}
+
 TEST_F(MemberProfiles, AnotherAccountsEmailIsAConflictOrAnInvitationToIt)
 {
     backend.registerUser(u"eve@example.com"_s);
     const Reply conflict = change(mia, Json { { "email", "eve@example.com" } });
     ASSERT_EQ(conflict.status, 409) << conflict.bytes.toStdString();
     EXPECT_EQ(conflict.json["error_code"], "EMAIL_BELONGS_TO_EXISTING_USER");
-    EXPECT_EQ(conflict.json["details"]["existing_user"]["email"], "eve@example.com");
-    EXPECT_EQ(conflict.json["details"]["existing_user"]["name"], "Tester");
 
     const Reply adopted = change(mia,
         Json {

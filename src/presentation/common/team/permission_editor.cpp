@@ -110,8 +110,19 @@ PermissionEditor::PermissionEditor(PermissionEditorMode mode, QWidget *parent)
 QList<TeamPermissionGroup> PermissionEditor::groups() const
 {
     const MessageLookup messages = permissionMessageLookup(pageTexts(this));
-    return permissioneditor::withBuiltInLabels(TeamPermissionGroup::fromCatalog(_catalog, messages),
-        TeamPermissionGroup::groups(messages));
+    QList<TeamPermissionGroup> all
+        = permissioneditor::withBuiltInLabels(TeamPermissionGroup::fromCatalog(_catalog, messages),
+            TeamPermissionGroup::groups(messages));
+    if (!_offered)
+        return all;
+    QList<TeamPermissionGroup> offered;
+    for (TeamPermissionGroup &group : all) {
+        group.permissions.removeIf(
+            [this](const TeamPermissionDef &permission) { return !_offered(permission.key); });
+        if (!group.permissions.isEmpty())
+            offered.append(std::move(group));
+    }
+    return offered;
 }
 
 void PermissionEditor::setCatalog(const std::optional<PermissionCatalog> &catalog)
@@ -126,6 +137,12 @@ void PermissionEditor::setCatalog(const std::optional<PermissionCatalog> &catalo
 void PermissionEditor::setPermissions(const PermissionMap &permissions)
 {
     _permissions = permissions;
+    rebuild();
+}
+
+void PermissionEditor::setOffered(std::function<bool(const QString &key)> offered)
+{
+    _offered = std::move(offered);
     rebuild();
 }
 
@@ -367,7 +384,9 @@ void PermissionEditor::switchGroup(int group, bool granted)
 
 void PermissionEditor::offerDependencies(const QString &key)
 {
-    const QStringList missing = _dependencies.getMissingDependencies(_permissions, key);
+    QStringList missing = _dependencies.getMissingDependencies(_permissions, key);
+    if (_offered)
+        missing.removeIf([this](const QString &needed) { return !_offered(needed); });
     if (missing.isEmpty())
         return;
     runForOwner(this, [this, key, missing]() -> QCoro::Task<void> {

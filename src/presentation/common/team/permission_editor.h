@@ -8,6 +8,7 @@
 #include <QPair>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class AppLocalizations;
@@ -34,6 +35,9 @@ public:
     void setPermissions(const PermissionMap &permissions);
     [[nodiscard]] const PermissionMap &permissions() const { return _permissions; }
     void setReadOnly(bool readOnly);
+    /// Which permissions the editor shows and switches, by key; every one until it is set. The
+    /// others keep their values.
+    void setOffered(std::function<bool(const QString &key)> offered);
     /// Focuses the search field.
     void focusSearch();
 
@@ -69,6 +73,7 @@ private:
     std::optional<PermissionCatalog> _catalog;
     PermissionDependencies _dependencies;
     PermissionMap _permissions;
+    std::function<bool(const QString &key)> _offered;
     PermStatusFilter _filter = PermStatusFilter::All;
     QString _search;
     /// The groups and rows the cards show, as the last build found them.

@@ -2,6 +2,8 @@
 
 #include "core/theme/fixed_colors.h"
 #include "data/models/company/facility.h"
+#include "data/models/identity/auth_response.h"
+#include "data/models/identity/permission_dependencies.h"
 
 #include <QRegularExpression>
 
@@ -72,6 +74,20 @@ std::optional<QString> textOrNone(const QString &text)
 std::optional<QString> firstFacility(const QStringList &ids)
 {
     return ids.isEmpty() ? std::nullopt : std::optional(ids.first());
+}
+
+// Switched on, it holds a member back: switching it off is what gives.
+const QString kAssignedOnly = u"visibility.assigned_only"_s;
+
+int teamRoleRank(TeamRole role)
+{
+    return role == TeamRole::Owner ? 2 : role == TeamRole::Admin ? 1 : 0;
+}
+
+bool giverHolds(const AuthCompany &giver, const QString &key)
+{
+    static const PermissionDependencies dependencies;
+    return giver.hasPermission(key, dependencies);
 }
 
 } // namespace
@@ -170,6 +186,32 @@ TeamRole baseRoleOf(const RoleDef &role)
     return roleNamed(role.baseRole);
 }
 
+MemberFormOffer offerFor(const AuthCompany &giver, bool editing)
+{
+    return { .roles = !editing || giverHolds(giver, u"team.edit_roles"_s),
+        .permissions = !editing || giverHolds(giver, u"team.edit_permissions"_s) };
+}
+
+bool mayGivePermission(const AuthCompany &giver, const QString &key)
+{
+    if (key == kAssignedOnly)
+        return giver.isOwner() || !giverHolds(giver, key);
+    return giverHolds(giver, key);
+}
+
+bool mayGiveRole(const AuthCompany &giver, TeamRole role, const PermissionMap &defaults)
+{
+    if (teamRoleRank(role) > teamRoleRank(roleNamed(giver.userRole)))
+        return false;
+    QStringList keys = defaults.keys();
+    if (!keys.contains(kAssignedOnly))
+        keys.append(kAssignedOnly);
+    return std::all_of(keys.begin(), keys.end(), [&](const QString &key) {
+        const bool gives = defaults.isGranted(key) != (key == kAssignedOnly);
+        return !gives || mayGivePermission(giver, key);
+    });
+}
+
 QString wireName(TeamRole role)
 {
     for (const auto &entry : kTeamRoleNames) {
@@ -179,11 +221,31 @@ QString wireName(TeamRole role)
     return u"member"_s;
 }
 
+std::optional<QMap<QString, bool>> changedPermissions(const MemberFormArguments &arguments,
+    const MemberFormValues &values, const std::optional<PermissionCatalog> &catalog)
+{
+    const MemberFormValues opened = initialValues(arguments);
+    const PermissionMap kept = values.role == opened.role
+        ? opened.permissions
+        : teamrole::defaultPermissionsFromCatalog(values.role, catalog);
+    QStringList keys = values.permissions.keys();
+    keys.append(kept.keys());
+    QMap<QString, bool> changed;
+    for (const QString &key : keys) {
+        if (values.permissions.isGranted(key) != kept.isGranted(key))
+            changed.insert(key, values.permissions.isGranted(key));
+    }
+    if (changed.isEmpty())
+        return std::nullopt;
+    return changed;
+}
+
 TeamMemberChanges editChanges(const MemberFormArguments &arguments, const MemberFormValues &values,
-    const MemberFormTexts &texts, const std::optional<QString> &avatar, bool adoptExistingUser)
+    const MemberFormTexts &texts, const std::optional<QString> &avatar, bool adoptExistingUser,
+    const std::optional<PermissionCatalog> &catalog)
 {
     TeamMemberChanges changes;
-    changes.permissions = plainMap(values.permissions);
+    changes.permissions = changedPermissions(arguments, values, catalog);
     changes.name = textOrNone(texts.name.trimmed());
     changes.email = textOrNone(texts.email.trimmed());
     changes.password = textOrNone(texts.password.trimmed());

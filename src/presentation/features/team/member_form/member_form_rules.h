@@ -12,6 +12,7 @@
 
 #include <optional>
 
+struct AuthCompany;
 struct Facility;
 
 /// What the member form opens with: the member's values as the team page hands them over,
@@ -57,6 +58,13 @@ struct MemberFormTexts {
     QString phone;
 };
 
+/// Whether the form offers other roles and permissions at all: in an edit, another role only to
+/// one who may change roles, and permissions only to one who may change them.
+struct MemberFormOffer {
+    bool roles = false;
+    bool permissions = false;
+};
+
 enum class EmailCheck { Valid, Empty, Malformed };
 enum class PasswordCheck { Valid, Empty, TooShort };
 
@@ -88,11 +96,25 @@ PermissionMap keepThroughRoleChange(
 /// The built-in role a custom role stands on; member when it names none.
 TeamRole baseRoleOf(const RoleDef &role);
 
+/// What the form offers the signed-in member `giver`.
+MemberFormOffer offerFor(const AuthCompany &giver, bool editing);
+/// Whether the signed-in member `giver` may give `key` to someone: they hold it, or, for the
+/// limit to what one is assigned, are not under it themselves.
+bool mayGivePermission(const AuthCompany &giver, const QString &key);
+/// Whether `giver` may give `role`, which comes with `defaults`: a role no higher than their
+/// own, whose defaults they may give.
+bool mayGiveRole(const AuthCompany &giver, TeamRole role, const PermissionMap &defaults);
+
 /// The backend's name of a role ("facility_manager").
 QString wireName(TeamRole role);
+/// The permissions an edit sends: those the form's map sets otherwise than the member has them
+/// without it (as the form opened, or at a new role's defaults); none when it sets none so.
+std::optional<QMap<QString, bool>> changedPermissions(const MemberFormArguments &arguments,
+    const MemberFormValues &values, const std::optional<PermissionCatalog> &catalog);
 /// What an edit sends; a blank name, e-mail or password changes nothing.
 TeamMemberChanges editChanges(const MemberFormArguments &arguments, const MemberFormValues &values,
-    const MemberFormTexts &texts, const std::optional<QString> &avatar, bool adoptExistingUser);
+    const MemberFormTexts &texts, const std::optional<QString> &avatar, bool adoptExistingUser,
+    const std::optional<PermissionCatalog> &catalog);
 NewTeamMember newMember(const MemberFormValues &values, const MemberFormTexts &texts);
 TeamInvite invitation(const MemberFormValues &values, const MemberFormTexts &texts);
 

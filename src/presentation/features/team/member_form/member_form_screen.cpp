@@ -6,6 +6,7 @@
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/router/route_query.h"
 #include "core/tasks/run_for_owner.h"
+#include "data/models/identity/auth_response.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
@@ -20,6 +21,7 @@
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/permissions/permission_label.h"
 #include "presentation/common/phone/phone_input_field.h"
+#include "presentation/common/session/auth_provider.h"
 #include "presentation/common/team/company_permission_catalog_provider.h"
 #include "presentation/common/team/permission_editor.h"
 #include "presentation/common/team/team_manager.h"
@@ -82,6 +84,13 @@ protected:
 private:
     std::function<void(int)> _changed;
 };
+
+// The signed-in member, whose own role and permissions bound what the form offers.
+AuthCompany signedInMember(state::Scope &scope)
+{
+    const AuthState session = scope.read(authProvider);
+    return session.user && session.user->company ? *session.user->company : AuthCompany();
+}
 
 ui::Card *formCard(const QList<QWidget *> &children)
 {
@@ -353,6 +362,13 @@ QWidget *MemberFormScreen::buildPermissionSection()
     ui::column(_permissionsSection, ui::theme().spacing.md, {}, QMargins());
     _editor = new PermissionEditor({}, this);
     _editor->setPermissions(_values.permissions);
+    const AuthCompany giver = signedInMember(_scope);
+    _offer = memberform::offerFor(giver, editing());
+    _editor->setOffered([giver, offered = _offer.permissions](const QString &key) {
+        return offered && memberform::mayGivePermission(giver, key);
+    });
+    if (!_offer.permissions)
+        _permissionsSection->hide();
     connect(_editor, &PermissionEditor::permissionsChanged, this,
         [this] { _values.permissions = _editor->permissions(); });
     return _permissionsSection;
@@ -420,9 +436,28 @@ void MemberFormScreen::showRoles()
 {
     const AppLocalizations l10n = pageTexts(this);
     const bool owner = _values.role == TeamRole::Owner;
+    const AuthCompany giver = signedInMember(_scope);
+    QList<TeamRole> roles;
+    for (const TeamRole role :
+        { TeamRole::Admin, TeamRole::Member, TeamRole::Fabricator, TeamRole::Sales }) {
+        if (role == _values.role
+            || (_offer.roles
+                && memberform::mayGiveRole(
+                    giver, role, teamrole::defaultPermissionsFromCatalog(role, _catalog))))
+            roles.append(role);
+    }
+    QList<RoleDef> customRoles;
+    for (const RoleDef &custom : _catalog ? _catalog->customRoles : QList<RoleDef> {}) {
+        if (custom.key == _values.customRoleKey
+            || (_offer.roles && _offer.permissions
+                && memberform::mayGiveRole(
+                    giver, memberform::baseRoleOf(custom), custom.defaultPermissions)))
+            customRoles.append(custom);
+    }
     _roles->show({ .role = _values.role,
         .customRoleKey = _values.customRoleKey,
-        .catalog = _catalog,
+        .roles = roles,
+        .customRoles = customRoles,
         .catalogFailed = _catalogFailed });
     QLayout *section = _permissionsSection->layout();
     if (_permissionsHeader) {
@@ -559,13 +594,13 @@ enum class SaveOutcome { Saved, Linked, Declined };
 // account instead; a declined question saves nothing.
 QCoro::Task<SaveOutcome> saveEdit(QPointer<QWidget> owner, std::shared_ptr<TeamManager> manager,
     MemberFormArguments arguments, MemberFormValues values, MemberFormTexts typed,
-    std::optional<QString> avatar)
+    std::optional<QString> avatar, std::optional<PermissionCatalog> catalog)
 {
     const QString role = memberform::wireName(values.role);
     std::optional<std::pair<QString, QString>> taken;
     try {
         auto updating = manager->updateMember(arguments.companyId, *arguments.memberId, role,
-            memberform::editChanges(arguments, values, typed, avatar, false));
+            memberform::editChanges(arguments, values, typed, avatar, false, catalog));
         co_await std::move(updating);
     } catch (const EmailBelongsToExistingUserException &failure) {
         taken.emplace(
@@ -576,8 +611,11 @@ QCoro::Task<SaveOutcome> saveEdit(QPointer<QWidget> owner, std::shared_ptr<TeamM
     if (!owner)
         co_return SaveOutcome::Declined;
     const AppLocalizations l10n = pageTexts(owner);
-    auto asking = ConfirmationDialog::ask(owner, texts::linkExistingAccountTitle(l10n),
-        texts::linkExistingAccountBody(l10n, taken->first, taken->second),
+    // The backend names the account only when it is a teammate's.
+    const QString body = taken->first.isEmpty()
+        ? texts::linkUnnamedAccountBody(l10n, taken->second)
+        : texts::linkExistingAccountBody(l10n, taken->first, taken->second);
+    auto asking = ConfirmationDialog::ask(owner, texts::linkExistingAccountTitle(l10n), body,
         { .confirmLabel = texts::linkExistingAccountConfirm(l10n),
             .type = ConfirmationDialogType::warning,
             .iconName = u"link"_s });
@@ -585,7 +623,7 @@ QCoro::Task<SaveOutcome> saveEdit(QPointer<QWidget> owner, std::shared_ptr<TeamM
     if (answer != true || !owner)
         co_return SaveOutcome::Declined;
     auto linking = manager->updateMember(arguments.companyId, *arguments.memberId, role,
-        memberform::editChanges(arguments, values, typed, avatar, true));
+        memberform::editChanges(arguments, values, typed, avatar, true, catalog));
     co_await std::move(linking);
     co_return SaveOutcome::Linked;
 }
@@ -603,6 +641,7 @@ void MemberFormScreen::save()
     const MemberFormValues values = _values;
     const MemberFormArguments arguments = _arguments;
     const std::optional<QByteArray> picture = _picture;
+    const std::optional<PermissionCatalog> catalog = _catalog;
     const MemberAddMode mode = _mode;
     auto message = std::make_shared<std::optional<QString>>();
     const QPointer<QWidget> self(this);
@@ -614,7 +653,8 @@ void MemberFormScreen::save()
                     auto uploading = uploadMemberPicture(storage, *arguments.memberId, *picture);
                     avatar = co_await std::move(uploading);
                 }
-                auto saving = saveEdit(self, manager, arguments, values, typedTexts, avatar);
+                auto saving
+                    = saveEdit(self, manager, arguments, values, typedTexts, avatar, catalog);
                 const SaveOutcome outcome = co_await std::move(saving);
                 if (outcome == SaveOutcome::Linked)
                     *message = texts::memberAccountLinkedSuccess(l10n);

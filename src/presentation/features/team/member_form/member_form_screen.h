@@ -68,6 +68,7 @@ private:
     MemberFormArguments _arguments;
     MemberFormValues _values;
     MemberAddMode _mode = MemberAddMode::CreateUser;
+    MemberFormOffer _offer;
     std::optional<PermissionCatalog> _catalog;
     bool _catalogFailed = false;
     bool _saving = false;

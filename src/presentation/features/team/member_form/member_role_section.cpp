@@ -160,8 +160,7 @@ void MemberRoleSection::show(const Shown &shown)
     const ui::Theme &theme = ui::theme();
     const MessageLookup messages = permissionMessageLookup(l10n);
     const bool ownerLocked = shown.role == TeamRole::Owner;
-    for (const TeamRole role : { TeamRole::Owner, TeamRole::Admin, TeamRole::Member,
-             TeamRole::Fabricator, TeamRole::Sales }) {
+    for (const TeamRole role : QList<TeamRole> { TeamRole::Owner } + shown.roles) {
         const bool selected
             = shown.role == role && (role != TeamRole::Member || !shown.customRoleKey);
         auto *card = new RoleChoiceCard({ .icon = roleIcon(role),
@@ -175,7 +174,7 @@ void MemberRoleSection::show(const Shown &shown)
         connect(card, &QAbstractButton::clicked, this, [this, role] { emit roleChosen(role); });
         _cards->addWidget(card);
     }
-    const QList<RoleDef> custom = shown.catalog ? shown.catalog->customRoles : QList<RoleDef> {};
+    const QList<RoleDef> &custom = shown.customRoles;
     if (!custom.isEmpty())
         _cards->addWidget(styledLabel(texts::customRoles(l10n), theme.text.titleSmall));
     for (const RoleDef &role : custom) {

@@ -9,16 +9,17 @@
 
 class QVBoxLayout;
 
-/// The role card of the member form: the five built-in roles a member can be given, the
-/// company's custom roles, and a retry when the catalogue did not load. It only shows the
-/// form's choice and tells what was clicked.
+/// The role card of the member form: the owner's role, never given here, the built-in and
+/// the company's custom roles the form offers, and a retry when the catalogue did not load. It
+/// only shows the form's choice and tells what was clicked.
 class MemberRoleSection : public QWidget {
     Q_OBJECT
 public:
     struct Shown {
         TeamRole role = TeamRole::Member;
         std::optional<QString> customRoleKey;
-        std::optional<PermissionCatalog> catalog;
+        QList<TeamRole> roles;
+        QList<RoleDef> customRoles;
         bool catalogFailed = false;
     };
 

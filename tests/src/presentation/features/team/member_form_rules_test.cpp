@@ -1,6 +1,7 @@
 #include "presentation/features/team/member_form/member_form_rules.h"
 
 #include "data/models/company/facility.h"
+#include "data/models/identity/auth_response.h"
 
 #include <nlohmann/json.hpp>
 
@@ -213,7 +214,8 @@ TEST(MemberFormSave, AnEditSendsClearFlagsOnlyForWhatTheMemberHad)
     values.facilityIds.clear();
     values.clockReviewerId.reset();
     const TeamMemberChanges changes = memberform::editChanges(opened, values,
-        { .name = u"  "_s, .email = u" ana@shop.com "_s, .password = u"   "_s }, {}, false);
+        { .name = u"  "_s, .email = u" ana@shop.com "_s, .password = u"   "_s }, {}, false,
+        catalog());
     EXPECT_TRUE(changes.clearFacility);
     EXPECT_TRUE(changes.clearClockReviewer);
     EXPECT_FALSE(changes.clearDepartment);
@@ -222,6 +224,139 @@ TEST(MemberFormSave, AnEditSendsClearFlagsOnlyForWhatTheMemberHad)
     EXPECT_FALSE(changes.phone);
     EXPECT_EQ(changes.email, u"ana@shop.com"_s);
     EXPECT_EQ(changes.facilityIds, QStringList());
+}
+
+// An edit sends the permissions the user changed and nothing else: a member who may change
+// phones but not permissions saves a phone, and a right the member holds, which the user may
+// not give, is not sent as though it were given.
+struct ChangedPermissionsCase {
+    const char *name;
+    TeamRole role;
+    PermissionMap permissions;
+    std::optional<QMap<QString, bool>> sent;
+};
+
+class MemberFormChangedPermissions : public testing::TestWithParam<ChangedPermissionsCase> { };
+
+TEST_P(MemberFormChangedPermissions, AreThoseTheMemberWouldNotHaveWithoutTheEdit)
+{
+    const ChangedPermissionsCase &c = GetParam();
+    const MemberFormArguments opened { .companyId = u"1"_s,
+        .memberId = u"5"_s,
+        .memberRole = u"member"_s,
+        .memberPermissionsJson = uR"({"crm.view_quotes":true,"crm.edit_quotes":false})"_s };
+    MemberFormValues values = memberform::initialValues(opened);
+    values.role = c.role;
+    values.permissions = c.permissions;
+    EXPECT_EQ(
+        memberform::editChanges(opened, values, {}, {}, false, catalog()).permissions, c.sent);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MemberFormChangedPermissions,
+    testing::Values(ChangedPermissionsCase { "NoneChanged", TeamRole::Member,
+                        map({ { u"crm.view_quotes"_s, true }, { u"crm.edit_quotes"_s, false } }),
+                        std::nullopt },
+        ChangedPermissionsCase { "OneSwitched", TeamRole::Member,
+            map({ { u"crm.view_quotes"_s, true }, { u"crm.edit_quotes"_s, true } }),
+            QMap<QString, bool> { { u"crm.edit_quotes"_s, true } } },
+        ChangedPermissionsCase { "ANewRoleAtItsDefaults", TeamRole::Admin,
+            map({ { u"crm.view_quotes"_s, true }, { u"crm.edit_quotes"_s, true },
+                { u"company.delete"_s, false } }),
+            std::nullopt },
+        ChangedPermissionsCase { "ANewRoleKeepingTheOldMap", TeamRole::Admin,
+            map({ { u"crm.view_quotes"_s, true }, { u"crm.edit_quotes"_s, false } }),
+            QMap<QString, bool> { { u"crm.edit_quotes"_s, false } } }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+namespace {
+
+AuthCompany signedInAs(const char *role, PermissionMap permissions)
+{
+    AuthCompany company;
+    company.userRole = QString::fromUtf8(role);
+    company.userPermissions = std::move(permissions);
+    return company;
+}
+
+// A facility manager may invite and holds some rights but not others; a plain member sees only
+// what they are assigned; this owner is not shown prices.
+const AuthCompany kFacilityManager = signedInAs("facility_manager",
+    map({ { u"team.invite"_s, true }, { u"pieces.delete"_s, true }, { u"company.edit"_s, false },
+        { u"visibility.assigned_only"_s, false } }));
+const AuthCompany kLimitedMember = signedInAs("member",
+    map({ { u"pieces.delete"_s, true }, { u"team.invite"_s, true },
+        { u"visibility.assigned_only"_s, true } }));
+const AuthCompany kOwner = signedInAs("owner", map({ { u"pricing.view_prices"_s, false } }));
+
+} // namespace
+
+struct GivePermissionCase {
+    const char *name;
+    const AuthCompany *giver;
+    const char *key;
+    bool mayGive;
+};
+
+class MemberFormGivesPermission : public testing::TestWithParam<GivePermissionCase> { };
+
+TEST_P(MemberFormGivesPermission, OnlyWhenTheSignedInMemberHoldsIt)
+{
+    const GivePermissionCase &c = GetParam();
+    EXPECT_EQ(memberform::mayGivePermission(*c.giver, QString::fromUtf8(c.key)), c.mayGive);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MemberFormGivesPermission,
+    testing::Values(GivePermissionCase { "AHeldOne", &kFacilityManager, "pieces.delete", true },
+        GivePermissionCase { "AnUnheldOne", &kFacilityManager, "company.edit", false },
+        GivePermissionCase { "OneTheMapLacks", &kFacilityManager, "payments.refund", false },
+        GivePermissionCase {
+            "TheLimitByOneNotUnderIt", &kFacilityManager, "visibility.assigned_only", true },
+        GivePermissionCase {
+            "TheLimitByOneUnderIt", &kLimitedMember, "visibility.assigned_only", false },
+        GivePermissionCase { "AnythingByTheOwner", &kOwner, "company.delete", true },
+        GivePermissionCase { "PricesByAnOwnerWithoutThem", &kOwner, "pricing.view_prices", false }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct GiveRoleCase {
+    const char *name;
+    const AuthCompany *giver;
+    TeamRole role;
+    PermissionMap defaults;
+    bool mayGive;
+};
+
+class MemberFormGivesRole : public testing::TestWithParam<GiveRoleCase> { };
+
+TEST_P(MemberFormGivesRole, OnlyWhenItIsNoHigherThanTheirOwnAndTheyMayGiveItsDefaults)
+{
+    const GiveRoleCase &c = GetParam();
+    EXPECT_EQ(memberform::mayGiveRole(*c.giver, c.role, c.defaults), c.mayGive);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MemberFormGivesRole,
+    testing::Values(GiveRoleCase { "AnAdminByAFacilityManager", &kFacilityManager, TeamRole::Admin,
+                        map({ { u"pieces.delete"_s, true } }), false },
+        GiveRoleCase { "AMemberWithHeldDefaults", &kFacilityManager, TeamRole::Member,
+            map({ { u"pieces.delete"_s, true }, { u"visibility.assigned_only"_s, true } }), true },
+        GiveRoleCase { "ARoleWithAnUnheldDefault", &kFacilityManager, TeamRole::Sales,
+            map({ { u"company.edit"_s, true }, { u"visibility.assigned_only"_s, true } }), false },
+        GiveRoleCase { "ARoleWithoutTheLimitByOneUnderIt", &kLimitedMember, TeamRole::Sales,
+            map({ { u"pieces.delete"_s, true } }), false },
+        GiveRoleCase { "AnAdminByTheOwner", &kOwner, TeamRole::Admin,
+            map({ { u"company.edit"_s, true } }), true }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(MemberFormOffer, AnEditOffersRolesAndPermissionsOnlyWithTheRightsToChangeThem)
+{
+    const MemberFormOffer invite = memberform::offerFor(kFacilityManager, false);
+    EXPECT_TRUE(invite.roles);
+    EXPECT_TRUE(invite.permissions);
+    const MemberFormOffer edit = memberform::offerFor(kFacilityManager, true);
+    EXPECT_FALSE(edit.roles);
+    EXPECT_FALSE(edit.permissions);
+    const MemberFormOffer owners = memberform::offerFor(kOwner, true);
+    EXPECT_TRUE(owners.roles);
+    EXPECT_TRUE(owners.permissions);
 }
 
 TEST(MemberFormSave, ANewAccountSendsTheTrimmedTextsAndTheBackendsRoleName)

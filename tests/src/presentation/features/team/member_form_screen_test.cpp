@@ -5,6 +5,8 @@
 #include "core/providers/shared_state_providers.h"
 #include "core/services/storage_service.h"
 #include "data/datasources/team/team_datasource.h"
+#include "presentation/common/phone/phone_input_field.h"
+#include "presentation/common/session/auth_provider.h"
 #include "presentation/common/team/permission_editor.h"
 #include "presentation/common/team/team_manager.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
@@ -23,6 +25,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -159,6 +162,54 @@ TEST_F(MemberFormScreenTest, TheOwnerCreatesAMemberWhoSignsInThenGrantsAPermissi
     EXPECT_EQ(bruno->permissions->json().value("crm.view_quotes", false), true);
 }
 
+// Fay, the facility manager, invites but changes neither roles nor permissions: the form offers
+// her only the roles and rights she holds, and her edit of a member's phone sends no permission.
+TEST_F(MemberFormScreenTest, AFacilityManagerIsOfferedOnlyWhatSheMayGiveAndSavesAPhone)
+{
+    const auto manager = container.notifier(teamManagerProvider);
+    for (const auto &[name, email, role] :
+        { std::tuple { "Fay Dias", "fay@shop.com", "facility_manager" },
+            { "Bruno Lima", "bruno@shop.com", "member" } }) {
+        testsupport::awaitTask(manager->createMemberWithUser(company,
+            NewTeamMember { .name = QString::fromUtf8(name),
+                .email = QString::fromUtf8(email),
+                .password = u"short and longer"_s,
+                .role = QString::fromUtf8(role) }));
+    }
+    const std::optional<TeamMember> bruno = memberWithEmail(u"bruno@shop.com"_s);
+    ASSERT_TRUE(bruno);
+    ASSERT_TRUE(testsupport::awaitTask(
+        container.notifier(authProvider)->login(u"fay@shop.com"_s, u"short and longer"_s)));
+    ASSERT_EQ(container.read(authProvider).user->company->userRole, u"facility_manager"_s);
+
+    open(addLocation(), QLocale(QLocale::English), QSize(1280, 900));
+    ASSERT_TRUE(waitUntil([this] { return formShown(); }));
+    ASSERT_TRUE(waitUntil([this] {
+        return window->findChild<QWidget *>(u"permissionRow_pieces.delete"_s) != nullptr;
+    }));
+    EXPECT_EQ(window->findChild<QWidget *>(u"memberRole_admin"_s), nullptr);
+    EXPECT_NE(window->findChild<QWidget *>(u"memberRole_sales"_s), nullptr);
+    EXPECT_EQ(window->findChild<QWidget *>(u"permissionRow_company.edit"_s), nullptr);
+    EXPECT_EQ(window->findChild<QWidget *>(u"permissionRow_team.edit_roles"_s), nullptr);
+
+    open(memberFormLocation(company, *bruno), QLocale(QLocale::English), QSize(1280, 900));
+    ASSERT_TRUE(waitUntil([this] { return formShown(); }));
+    EXPECT_EQ(window->findChild<QWidget *>(u"memberRole_sales"_s), nullptr);
+    EXPECT_FALSE(find<QWidget>("memberFormPermissions")->isVisible());
+    auto *phone = find<PhoneInputField>("memberFormPhone")->textField()->lineEdit();
+    phone->setFocus();
+    QTest::keyClicks(phone, u"5551234567"_s);
+    clickSave();
+    ASSERT_TRUE(waitUntil([this] { return !location().contains(u"member-form"); }));
+    const Json members = testsupport::awaitTask(
+        container.read(apiClientProvider)->get(ApiConstants::companyTeam(company)))
+                             .data["data"];
+    const auto saved = std::find_if(members.begin(), members.end(),
+        [](const Json &member) { return member["email"] == "bruno@shop.com"; });
+    ASSERT_NE(saved, members.end());
+    EXPECT_NE((*saved)["phone"].dump().find("5551234567"), std::string::npos) << saved->dump();
+}
+
 TEST_F(MemberFormScreenTest, ANewOwnerGetsReadOnlyPermissionsAndNoSaveButton)
 {
     open(addLocation() + u"&memberRole=owner"_s, QLocale(QLocale::English), QSize(1280, 900));
@@ -293,9 +344,12 @@ TEST_P(MemberFormExistingAccount, AsksBeforeInvitingTheOtherAccount)
     QTest::keyClicks(email, u"carla@shop.com"_s);
 
     QString asked;
+    QString told;
     const bool invite = GetParam().invite;
     testsupport::whenShown<ConfirmationDialogView>(
-        [&asked, invite](ConfirmationDialogView *dialog) {
+        [&asked, &told, invite](ConfirmationDialogView *dialog) {
+            for (const QLabel *label : dialog->findChildren<QLabel *>())
+                told += label->text() + u'\n';
             asked = dialog->findChild<QAbstractButton *>(u"confirmationConfirm"_s)->text();
             dialog
                 ->findChild<QAbstractButton *>(
@@ -305,6 +359,9 @@ TEST_P(MemberFormExistingAccount, AsksBeforeInvitingTheOtherAccount)
     clickSave();
     ASSERT_TRUE(waitUntil([&asked] { return !asked.isEmpty(); }));
     EXPECT_EQ(asked, u"Send invitation"_s);
+    // Carla belongs to no team of Ana's: the question names her address, never her.
+    EXPECT_TRUE(told.contains(u"carla@shop.com"_s)) << told.toStdString();
+    EXPECT_FALSE(told.contains(u"Carla"_s)) << told.toStdString();
 
     const auto invitedCarla = [this] {
         const Json invitations = testsupport::awaitTask(
