@@ -40,6 +40,7 @@ const BodyShape &invoiceBody()
     static const BodyShape shape {
         optional("client_id", FieldShape::reference().orNull()),
         optional("client_name", FieldShape::text(255).orNull()),
+        optional("client_email", emailText().orNull()),
         optional("project_id", FieldShape::reference().orNull()),
         optional("order_id", FieldShape::reference().orNull()),
         optional("bill_to_type", FieldShape::choice({ "client", "account" })),
@@ -60,6 +61,11 @@ const BodyShape &invoiceBody()
         optional("terms", FieldShape::text(20000).orNull()),
         // The uploads as the upload answered them; the editor keeps them whole.
         optional("attachments", FieldShape::arrayOf(FieldShape::document(), 100)),
+        // The books' own marks, kept as an import from them gives them.
+        optional("quickbooks_invoice_id", FieldShape::text(255).orNull()),
+        optional("quickbooks_sync_status", FieldShape::text(64).orNull()),
+        // A link to pay online made by the payment service, which the stand-in keeps as given.
+        optional("payment_url", FieldShape::text(2048).orNull()),
     };
     return shape;
 }
@@ -93,6 +99,11 @@ const BodyShape &paymentBody()
         optional("description", FieldShape::text(2000).orNull()),
         optional("notes", FieldShape::text(2000).orNull()),
         optional("check_photo_path", FieldShape::text(1024).orNull()),
+        optional("is_deposit", FieldShape::boolean()),
+        optional("deposit_payment_url", FieldShape::text(2048).orNull()),
+        // The books' own marks, kept as an import from them gives them.
+        optional("quickbooks_payment_id", FieldShape::text(255).orNull()),
+        optional("quickbooks_synced_at", dateText().orNull()),
     };
     return shape;
 }

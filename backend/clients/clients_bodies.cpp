@@ -32,6 +32,7 @@ const BodyShape &clientBody()
         optional("locale", FieldShape::text(35).orNull()),
         optional("phone", shortText()),
         optional("cell", shortText()),
+        optional("phone2", shortText()),
         optional("cell_phone", shortText()),
         optional("contact_name", shortText()),
         optional("address", FieldShape::text(500).orNull()),
@@ -46,6 +47,10 @@ const BodyShape &clientBody()
         optional("formatted_address", FieldShape::text(500).orNull()),
         optional("notes", FieldShape::text(2000).orNull()),
         optional("source", shortText()),
+        optional("salesperson", shortText()),
+        // Counted by the service from the client's activities, which the stand-in keeps no
+        // record of: it keeps what it is given.
+        optional("days_since_last_activity", FieldShape::integer(0, 1000000).orNull()),
         optional("tags", FieldShape::arrayOf(FieldShape::text(255), 100)),
         optional("avatar_url", FieldShape::text(2048).orNull()),
         // Sent with the form; the client's own actions change them once it exists.
