@@ -7,7 +7,7 @@ namespace backend {
 namespace {
 
 // Dates travel as yyyy-MM-dd or as a whole timestamp; the handlers read the date in them.
-FieldShape dateText()
+FieldShape bodyDateText()
 {
     return FieldShape::text(64);
 }
@@ -19,7 +19,7 @@ FieldShape emailText()
 
 // One line of an invoice. A line may take money off (the deposit already invoiced), so its
 // price and total may be negative; its quantity may not.
-FieldShape invoiceLine()
+FieldShape invoiceLineShape()
 {
     return FieldShape::object({
         required("description", FieldShape::text(2000)),
@@ -48,10 +48,10 @@ const BodyShape &invoiceBody()
         optional("status", FieldShape::choice({ "draft", "sent", "cancelled" })),
         optional("invoice_number", FieldShape::text(255)),
         optional("po_number", FieldShape::text(255).orNull()),
-        optional("issue_date", dateText()),
-        optional("due_date", dateText()),
+        optional("issue_date", bodyDateText()),
+        optional("due_date", bodyDateText()),
         optional("currency", FieldShape::text(3)),
-        optional("line_items", FieldShape::arrayOf(invoiceLine())),
+        optional("line_items", FieldShape::arrayOf(invoiceLineShape())),
         optional("subtotal", FieldShape::money()),
         optional("tax", FieldShape::money()),
         optional("tax_rate_id", FieldShape::reference().orNull()),
@@ -88,7 +88,7 @@ const BodyShape &paymentBody()
     static const BodyShape shape {
         optional("amount", FieldShape::money()),
         optional("payment_method", FieldShape::text(64)),
-        optional("payment_date", dateText()),
+        optional("payment_date", bodyDateText()),
         optional("status", FieldShape::choice({ "pending", "completed", "failed" })),
         optional("invoice_id", FieldShape::reference().orNull()),
         optional("order_id", FieldShape::reference().orNull()),
@@ -103,7 +103,7 @@ const BodyShape &paymentBody()
         optional("deposit_payment_url", FieldShape::text(2048).orNull()),
         // The books' own marks, kept as an import from them gives them.
         optional("quickbooks_payment_id", FieldShape::text(255).orNull()),
-        optional("quickbooks_synced_at", dateText().orNull()),
+        optional("quickbooks_synced_at", bodyDateText().orNull()),
     };
     return shape;
 }
@@ -113,7 +113,7 @@ const BodyShape &paymentPlanBody()
     static const BodyShape shape {
         optional("invoice_id", FieldShape::reference()),
         optional("frequency", FieldShape::choice({ "weekly", "biweekly", "monthly", "custom" })),
-        optional("start_date", dateText()),
+        optional("start_date", bodyDateText()),
         optional("total_installments", FieldShape::integer(2, 24)),
     };
     return shape;
@@ -126,7 +126,7 @@ const BodyShape &installmentsBody()
             FieldShape::arrayOf(FieldShape::object({
                                     optional("id", FieldShape::reference()),
                                     required("amount", FieldShape::money()),
-                                    required("due_date", dateText()),
+                                    required("due_date", bodyDateText()),
                                 }),
                 100)),
     };
