@@ -32,6 +32,16 @@ std::string daysAfter(const std::string &date, int days)
         .toStdString();
 }
 
+bool isCurrencyCode(const Json &value)
+{
+    if (!value.is_string())
+        return false;
+    const std::string code = value.get<std::string>();
+    return code.size() == 3 && std::all_of(code.begin(), code.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    });
+}
+
 void checkAmounts(FieldReader &reader, const Json &fields)
 {
     for (const char *key : { "subtotal", "tax", "discount_amount", "total" }) {
@@ -47,6 +57,10 @@ void checkAmounts(FieldReader &reader, const Json &fields)
         if (fields.contains(key) && !isDateText(textOf(fields, key)))
             reader.fail(key, std::string("The ") + key + " must be a date.");
     }
+    // The invoice is written and summed in one currency, named by its code.
+    if (const auto currency = fields.find("currency");
+        currency != fields.end() && !currency->is_null() && !isCurrencyCode(*currency))
+        reader.fail("currency", "The currency must be a three-letter code such as USD.");
     if (const auto items = fields.find("line_items"); items != fields.end()) {
         const bool valid
             = items->is_array() && std::all_of(items->begin(), items->end(), [](const Json &item) {
@@ -227,6 +241,9 @@ Json Invoices::ofOrder(std::int64_t companyId, std::int64_t orderId)
 
 Response Invoices::update(std::int64_t companyId, std::int64_t invoiceId, const Json &body)
 {
+    // A change that names nothing is a client's mistake, not a save that went through.
+    if (body.empty())
+        throw ApiError::validation({ { "body", "The request body names nothing to change." } });
     FieldReader reader(body);
     checkAmounts(reader, body);
     if (body.contains("status")) {

@@ -7,6 +7,8 @@
 #include "backend/server/uploads.h"
 #include "backend/team/rights.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace backend {
@@ -19,6 +21,15 @@ const char *const kPayments = "payments";
 const char *const kPaymentServerOwned[]
     = { "refunded_amount", "payment_number", "sequence_number", "applied_to_invoice_id" };
 
+// A method is named as the company's list names it, in words: markup and control characters
+// name none.
+bool isMethodName(const std::string &text)
+{
+    const QString name = QString::fromStdString(text);
+    return std::all_of(name.begin(), name.end(),
+        [](QChar c) { return c.isLetterOrNumber() || QStringView(u" -_.,/&'()#+").contains(c); });
+}
+
 // Checks the members a payment is made of; `partial` checks only those given.
 void checkPayment(FieldReader &reader, const Json &body, bool partial)
 {
@@ -27,8 +38,11 @@ void checkPayment(FieldReader &reader, const Json &body, bool partial)
         if (!amount || cents(*amount) <= 0)
             reader.fail("amount", "The amount must be greater than zero.");
     }
-    if (!partial || body.contains("payment_method"))
-        reader.requiredText("payment_method", 64);
+    if (!partial || body.contains("payment_method")) {
+        const auto method = reader.requiredText("payment_method", 64);
+        if (method && !isMethodName(*method))
+            reader.fail("payment_method", "The payment method is named in letters and digits.");
+    }
     if ((!partial || body.contains("payment_date")) && !isDateText(textOf(body, "payment_date")))
         reader.fail("payment_date", "The payment date must be a date.");
     if (body.contains("status")) {

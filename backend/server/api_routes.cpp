@@ -1,10 +1,13 @@
 #include "backend/server/api.h"
 
+#include "backend/billing/billing_bodies.h"
 #include "backend/billing/invoice_totals.h"
+#include "backend/clients/clients_bodies.h"
 #include "backend/company/subdomains.h"
 #include "backend/geocoding/map_tiles.h"
 #include "backend/identity/ai_connections.h"
 #include "backend/payments/card_data.h"
+#include "backend/payments/payments_bodies.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/json_text.h"
 #include "backend/server/owned_fields.h"
@@ -127,11 +130,12 @@ std::vector<Route<Api::Call>> Api::openRoutes()
         { {}, u"/system/health"_s, publicRow(),
             [](const Call &, const PathMatch &) -> bool { refuseMethod(); } },
         // The card sandbox's tokens address and card form take no session, as a processor's.
-        { "POST", u"/payments-sandbox/tokens/*"_s, publicRow(),
+        Row { "POST", u"/payments-sandbox/tokens/*"_s, publicRow(),
             [this](const Call &call, const PathMatch &path) {
                 return reply(
                     call.respond, _cardSandbox.tokenize(path.rest.join(u'/'), call.request));
-            } },
+            } }
+            .takes(cardTokenBody()),
         now("GET", u"/payments-sandbox/card-form"_s,
             [this](const Request &) { return _cardSandbox.cardFormPage(); }),
         later("POST", u"/auth/register"_s, std::bind_front(&Accounts::registerUser, accounts)),
@@ -382,18 +386,22 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
     // Restoring a deleted record of `kind` takes the right to edit such records, erasing it for
     // good the right to delete them.
     const auto restoreFromTrash = [this](const QString &kind, RouteRight right) -> Row {
-        return { "POST", u"/trash/"_s + kind + u"/:id/restore"_s, std::move(right),
+        return Row {
+            "POST", u"/trash/"_s + kind + u"/:id/restore"_s, std::move(right),
             [this, kind](const SignedInCall &call, const PathMatch &path) {
                 return reply(call.respond,
                     _trash.restore(requireCompany(call.session), toStd(kind), requireId(path)));
-            } };
+            }
+        }.takes(BodyShape::none());
     };
     const auto purgeFromTrash = [this](const QString &kind, RouteRight right) -> Row {
-        return { "DELETE", u"/trash/"_s + kind + u"/:id"_s, std::move(right),
+        return Row {
+            "DELETE", u"/trash/"_s + kind + u"/:id"_s, std::move(right),
             [this, kind](const SignedInCall &call, const PathMatch &path) {
                 return reply(call.respond,
                     _trash.purge(requireCompany(call.session), toStd(kind), requireId(path)));
-            } };
+            }
+        }.takes(BodyShape::none());
     };
     const auto changeStage = [this](const SignedInCall &call, std::int64_t stage) {
         return _kanbanStages.update(
@@ -889,38 +897,38 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         answer("GET", u"/quickbooks/payments/gateways"_s, anyMember(),
             [this](const SignedInCall &, const PathMatch &) { return _cardSandbox.gateways(); }),
         // Card money and saved cards; without the sandbox they are an outside service's.
-        { "POST", u"/quickbooks/payments/charge"_s, need("payments.create"),
+        Row { "POST", u"/quickbooks/payments/charge"_s, need("payments.create"),
             sandboxed([this](const SignedInCall &call, const PathMatch &) {
                 return _cardSandbox.charge(
                     requireCompany(call.session), parseRequiredBody(call.request.body));
-            }) },
-        { "POST", u"/quickbooks/payments/charge-saved"_s, need("payments.create"),
+            }) }.takes(cardChargeBody()),
+        Row { "POST", u"/quickbooks/payments/charge-saved"_s, need("payments.create"),
             sandboxed([this](const SignedInCall &call, const PathMatch &) {
                 return _cardSandbox.chargeSaved(
                     requireCompany(call.session), parseRequiredBody(call.request.body));
-            }) },
-        { "POST", u"/quickbooks/payments/refund/:charge"_s, need("payments.refund"),
+            }) }.takes(savedCardChargeBody()),
+        Row { "POST", u"/quickbooks/payments/refund/:charge"_s, need("payments.refund"),
             sandboxed([this](const SignedInCall &call, const PathMatch &path) {
                 return _cardSandbox.refund(requireCompany(call.session),
                     path.parameter(u"charge"_s), parseObjectBody(call.request.body));
-            }) },
-        { "POST", u"/quickbooks/payments/methods/card"_s, need("payments.create"),
+            }) }.takes(BodyShape { optional("amount", FieldShape::money()) }),
+        Row { "POST", u"/quickbooks/payments/methods/card"_s, need("payments.create"),
             sandboxed([this](const SignedInCall &call, const PathMatch &) {
                 return _cardSandbox.saveCard(
                     requireCompany(call.session), parseRequiredBody(call.request.body));
-            }) },
-        { "POST", u"/quickbooks/payments/methods/card-direct"_s, need("payments.create"),
+            }) }.takes(BodyShape { optional("client_id", FieldShape::reference()), optional("card_token", FieldShape::text(255)), optional("set_as_default", FieldShape::boolean()) }),
+        Row { "POST", u"/quickbooks/payments/methods/card-direct"_s, need("payments.create"),
             sandboxed([](const SignedInCall &, const PathMatch &) -> Response {
                 CardSandbox::refuseCardDirect();
-            }) },
-        { "PUT", u"/quickbooks/payments/methods/:id/default"_s, need("payments.create"),
+            }) }.takes(directCardBody()),
+        Row { "PUT", u"/quickbooks/payments/methods/:id/default"_s, need("payments.create"),
             sandboxed([this](const SignedInCall &call, const PathMatch &path) {
                 return _cardSandbox.setDefault(requireCompany(call.session), requireId(path));
-            }) },
-        { "DELETE", u"/quickbooks/payments/methods/:id"_s, need("payments.create"),
+            }) }.takes(BodyShape::none()),
+        Row { "DELETE", u"/quickbooks/payments/methods/:id"_s, need("payments.create"),
             sandboxed([this](const SignedInCall &call, const PathMatch &path) {
                 return _cardSandbox.removeMethod(requireCompany(call.session), requireId(path));
-            }) },
+            }) }.takes(BodyShape::none()),
         answer("GET", u"/quickbooks/payments/methods/:client"_s, need("payments.view"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 const auto client = parseId(path.parameter(u"client"_s));
@@ -1197,11 +1205,11 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         answer("POST", u"/clients/:id/generate-magic-link"_s, need("crm.edit_clients"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _secrets.magicLink(call.session, requireId(path), false);
-            }),
+            }).takes(BodyShape::none()),
         answer("POST", u"/clients/:id/send-magic-link-email"_s, need("crm.edit_clients"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _secrets.magicLink(call.session, requireId(path), true);
-            }),
+            }).takes(BodyShape::none()),
         answer({}, u"/companies/:id/settings/email-template/smtp"_s,
             anyMember().toWrite("company.edit").inPathCompany(),
             [this](const SignedInCall &call, const PathMatch &path) {
@@ -1223,8 +1231,8 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _sending.sendDocument(call.session, "quotes", requireId(path), call.request);
             }),
-        answer("POST", u"/invoices/:id/send"_s, need("invoices.send"), sendInvoice),
-        answer("POST", u"/invoices/:id/resend"_s, need("invoices.send"), sendInvoice),
+        answer("POST", u"/invoices/:id/send"_s, need("invoices.send"), sendInvoice).takes(invoiceSendingBody()),
+        answer("POST", u"/invoices/:id/resend"_s, need("invoices.send"), sendInvoice).takes(invoiceSendingBody()),
         answer("POST", u"/email-logs/send"_s, need("messages.send"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _sending.custom(call.session, call.request);
@@ -1415,15 +1423,15 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             need("crm.view_clients").toWrite("crm.edit_clients"),
             [this](const SignedInCall &call, std::int64_t client) {
                 return _settings.address(call.session, client, call.request, std::nullopt);
-            }),
-        { {}, u"/clients/:id/addresses/:address"_s, anyMember(),
+            }).takes(clientAddressBody()),
+        Row { {}, u"/clients/:id/addresses/:address"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 const std::optional<std::int64_t> client = parseId(path.parameter(u"id"_s));
                 return client
                     && reply(call.respond,
                         _settings.address(
                             call.session, *client, call.request, path.parameter(u"address"_s)));
-            } },
+            } }.takes(clientAddressBody()),
         { {}, u"/companies/:id/settings/:section/*"_s,
             anyMember().toWrite("company.edit").inPathCompany(),
             [this](const SignedInCall &call, const PathMatch &path) {
@@ -1695,7 +1703,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                 const std::int64_t client = requireId(path);
                 const std::int64_t contact = requireId(path, u"contact"_s);
                 return _crmSupport.setPrimaryContact(requireCompany(call.session), client, contact);
-            }),
+            }).takes(BodyShape::none()),
         answer("GET", u"/clients/:id/contacts"_s, need("crm.view_clients"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 const std::int64_t client = requireId(path);
@@ -1939,7 +1947,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             [this](const SignedInCall &call, const PathMatch &) {
                 return _invoices.create(requireCompany(call.session),
                     withAmountsFromLines(parseRequiredBody(call.request.body)));
-            }),
+            }).takes(invoiceBody()),
         { "GET", u"/invoices"_s, need("invoices.view"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return replyOrPass(
@@ -1958,25 +1966,25 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                 const std::int64_t company = requireCompany(call.session);
                 return _invoiceDelivery.sharePdf(company,
                     requireRecord(_records, scopeOf(company, "invoices"), invoice), call.request);
-            }),
+            }).takes(BodyShape::form()),
         answerById("POST", u"/invoices/:id/email-preview"_s, need("invoices.send"),
             [this](const SignedInCall &call, std::int64_t invoice) {
                 const std::int64_t company = requireCompany(call.session);
                 return _invoiceDelivery.emailPreview(company,
                     requireRecord(_records, scopeOf(company, "invoices"), invoice), call.request);
-            }),
+            }).takes(BodyShape { optional("custom_message", FieldShape::text(20000)) }),
         answer("POST", u"/invoices/from-order/:id"_s, need("invoices.create"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 const std::int64_t order = requireId(path);
                 requireRecord(_records, scopeOf(requireCompany(call.session), "orders"), order);
                 return _invoices.fromOrder(call.session, order, parseObjectBody(call.request.body));
-            }),
+            }).takes(BodyShape { optional("mode", FieldShape::choice({ "full", "deposit_first" })) }),
         answerById("GET", u"/invoices/:id"_s, need("invoices.view"),
             [this](const SignedInCall &call, std::int64_t invoice) {
                 return _invoices.read(requireCompany(call.session), invoice);
             }),
-        answerById("PUT", u"/invoices/:id"_s, need("invoices.edit"), changeInvoice),
-        answerById("PATCH", u"/invoices/:id"_s, need("invoices.edit"), changeInvoice),
+        answerById("PUT", u"/invoices/:id"_s, need("invoices.edit"), changeInvoice).takes(invoiceBody()),
+        answerById("PATCH", u"/invoices/:id"_s, need("invoices.edit"), changeInvoice).takes(invoiceBody()),
         // A deleted invoice goes to the trash, through the collection's own row.
         { "DELETE", u"/invoices/:id"_s, need("invoices.delete"),
             [](const SignedInCall &, const PathMatch &) { return false; } },
@@ -1986,11 +1994,11 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                 const std::int64_t company = requireCompany(call.session);
                 return _invoicePaymentLinks.create(
                     company, requireRecord(_records, scopeOf(company, "invoices"), invoice));
-            }),
+            }).takes(BodyShape::none()),
         answerById("POST", u"/invoices/:id/activate"_s, need("invoices.send"),
             [this](const SignedInCall &call, std::int64_t invoice) {
                 return _invoices.activate(requireCompany(call.session), invoice);
-            }),
+            }).takes(BodyShape::none()),
         answerById("GET", u"/invoices/:id/payments"_s, need("payments.view"),
             [this](const SignedInCall &call, std::int64_t invoice) {
                 return _invoices.payments(requireCompany(call.session), invoice);
@@ -2012,68 +2020,68 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             [this](const SignedInCall &call, const PathMatch &) {
                 return _payments.create(
                     requireCompany(call.session), parseRequiredBody(call.request.body));
-            }),
+            }).takes(paymentBody()),
         answer("GET", u"/payments/stats"_s, need("payments.view"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _payments.stats(requireCompany(call.session));
             }),
-        answerById("PUT", u"/payments/:id"_s, need("payments.create"), changePayment),
-        answerById("PATCH", u"/payments/:id"_s, need("payments.create"), changePayment),
+        answerById("PUT", u"/payments/:id"_s, need("payments.create"), changePayment).takes(paymentBody()),
+        answerById("PATCH", u"/payments/:id"_s, need("payments.create"), changePayment).takes(paymentBody()),
         answerById("DELETE", u"/payments/:id"_s, need("payments.create"),
             [this](const SignedInCall &call, std::int64_t payment) {
                 return _payments.remove(call.session, payment, call.request);
-            }),
+            }).takes(BodyShape::none()),
         answerById("POST", u"/payments/:id/refund"_s, need("payments.refund"),
             [this](const SignedInCall &call, std::int64_t payment) {
                 const std::int64_t company = requireCompany(call.session);
                 requireRecord(_records, scopeOf(company, "payments"), payment);
                 return _payments.refund(company, payment, parseObjectBody(call.request.body));
-            }),
-        { "POST", u"/payments/:id/sync-gateway-status"_s, need("payments.create"),
+            }).takes(BodyShape { optional("amount", FieldShape::money()) }),
+        Row { "POST", u"/payments/:id/sync-gateway-status"_s, need("payments.create"),
             sandboxed([this](const SignedInCall &call, const PathMatch &path) {
                 return _cardSandbox.syncGatewayStatus(requireCompany(call.session), requireId(path));
-            }) },
+            }) }.takes(BodyShape::none()),
         needCompany(u"/payment-plans/*"_s),
         refuseCardDataOn(u"/payment-plans/*"_s),
         answer("POST", u"/payment-plans"_s, need("payments.manage_plans"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _paymentPlans.create(
                     requireCompany(call.session), parseObjectBody(call.request.body));
-            }),
+            }).takes(paymentPlanBody()),
         checks(u"/payment-plans/:id/*"_s, checkRecord("payment-plans")),
         answerById("PUT", u"/payment-plans/:id/installments"_s, need("payments.manage_plans"),
             [this](const SignedInCall &call, std::int64_t plan) {
                 return _paymentPlans.save(
                     requireCompany(call.session), plan, parseObjectBody(call.request.body));
-            }),
+            }).takes(installmentsBody()),
         needCompany(u"/installments/*"_s),
         checks(u"/installments/:id/*"_s, checkRecord("installments")),
         refuseCardDataOn(u"/installments/*"_s),
-        answerById("PUT", u"/installments/:id"_s, need("payments.manage_plans"), changeInstallment),
+        answerById("PUT", u"/installments/:id"_s, need("payments.manage_plans"), changeInstallment).takes(BodyShape { optional("amount", FieldShape::money()), optional("due_date", FieldShape::text(64)) }),
         answerById(
-            "PATCH", u"/installments/:id"_s, need("payments.manage_plans"), changeInstallment),
+            "PATCH", u"/installments/:id"_s, need("payments.manage_plans"), changeInstallment).takes(BodyShape { optional("amount", FieldShape::money()), optional("due_date", FieldShape::text(64)) }),
         answerById("DELETE", u"/installments/:id"_s, need("payments.manage_plans"),
             [this](const SignedInCall &call, std::int64_t installment) {
                 return _paymentPlans.remove(requireCompany(call.session), installment);
-            }),
+            }).takes(BodyShape::none()),
         answerById("POST", u"/installments/:id/send"_s, need("invoices.send"),
             [this](const SignedInCall &call, std::int64_t installment) {
                 return _sending.sendInstallment(call.session, installment, call.request);
-            }),
+            }).takes(installmentSendingBody()),
         answerById("POST", u"/installments/:id/split"_s, need("payments.manage_plans"),
             [this](const SignedInCall &call, std::int64_t installment) {
                 return _paymentPlans.split(
                     requireCompany(call.session), installment, parseObjectBody(call.request.body));
-            }),
+            }).takes(installmentsBody()),
         answerById("POST", u"/installments/:id/link-payment"_s, need("payments.manage_plans"),
             [this](const SignedInCall &call, std::int64_t installment) {
                 return _paymentPlans.link(
                     requireCompany(call.session), installment, parseObjectBody(call.request.body));
-            }),
+            }).takes(BodyShape { optional("payment_id", FieldShape::reference()) }),
         answerById("DELETE", u"/installments/:id/link-payment"_s, need("payments.manage_plans"),
             [this](const SignedInCall &call, std::int64_t installment) {
                 return _paymentPlans.unlink(requireCompany(call.session), installment);
-            }),
+            }).takes(BodyShape::none()),
         answer("GET", u"/analytics/sales-tax"_s, need("reports.view"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _salesReports.salesTax(requireCompany(call.session), call.request);
@@ -2083,14 +2091,14 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                 return _salesReports.reports(requireCompany(call.session), call.request);
             }),
         needCompany(u"/clients/*"_s),
-        { "POST", u"/clients"_s, need("crm.create_clients"),
+        Row { "POST", u"/clients"_s, need("crm.create_clients"),
             [this](const SignedInCall &call, const PathMatch &) {
                 _clientRecords.checkWrite(
                     call.session, parseObjectBody(call.request.body), std::nullopt);
                 return false;
-            } },
-        { "PUT", u"/clients/:id"_s, need("crm.edit_clients"), checkClientWrite },
-        { "PATCH", u"/clients/:id"_s, need("crm.edit_clients"), checkClientWrite },
+            } }.takes(clientBody()),
+        Row { "PUT", u"/clients/:id"_s, need("crm.edit_clients"), checkClientWrite }.takes(clientBody()),
+        Row { "PATCH", u"/clients/:id"_s, need("crm.edit_clients"), checkClientWrite }.takes(clientBody()),
         answerById("GET", u"/clients/:id"_s, need("crm.view_clients"),
             [this](const SignedInCall &call, std::int64_t client) {
                 const std::int64_t company = requireCompany(call.session);
@@ -2101,7 +2109,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             [this](const SignedInCall &call, std::int64_t client) {
                 return _clientRecords.remove(
                     call.session, client, call.request.queryValue(u"detach_projects"_s) == u"1");
-            }),
+            }).takes(BodyShape::none()),
         { "GET", u"/clients"_s, need("crm.view_clients"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return replyOrPass(call.respond,
@@ -2114,32 +2122,32 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                 return _clientRecords.filterOptions(requireCompany(call.session));
             }),
         answerById("POST", u"/clients/:id/po-required"_s, need("crm.edit_clients"),
-            controlClient(u"po-required"_s)),
+            controlClient(u"po-required"_s)).takes(BodyShape { optional("po_required", FieldShape::boolean()) }),
         answerById("POST", u"/clients/:id/credit-limit"_s, need("crm.edit_clients"),
-            controlClient(u"credit-limit"_s)),
+            controlClient(u"credit-limit"_s)).takes(BodyShape { optional("credit_limit", FieldShape::money()), optional("notes", FieldShape::text(2000).orNull()) }),
         answerById("DELETE", u"/clients/:id/credit-limit"_s, need("crm.edit_clients"),
-            controlClient(u"credit-limit"_s)),
+            controlClient(u"credit-limit"_s)).takes(BodyShape::none()),
         answerById(
-            "POST", u"/clients/:id/lock"_s, need("crm.edit_clients"), controlClient(u"lock"_s)),
+            "POST", u"/clients/:id/lock"_s, need("crm.edit_clients"), controlClient(u"lock"_s)).takes(BodyShape { optional("reason", FieldShape::text(2000).orNull()) }),
         answerById(
-            "POST", u"/clients/:id/unlock"_s, need("crm.edit_clients"), controlClient(u"unlock"_s)),
+            "POST", u"/clients/:id/unlock"_s, need("crm.edit_clients"), controlClient(u"unlock"_s)).takes(BodyShape::none()),
         answerById("POST", u"/clients/:id/deactivate"_s, need("crm.edit_clients"),
-            controlClient(u"deactivate"_s)),
+            controlClient(u"deactivate"_s)).takes(BodyShape { optional("reason", FieldShape::text(2000).orNull()) }),
         answerById("POST", u"/clients/:id/reactivate"_s, need("crm.edit_clients"),
-            controlClient(u"reactivate"_s)),
+            controlClient(u"reactivate"_s)).takes(BodyShape::none()),
         answerById("POST", u"/clients/:id/portal-access"_s, need("crm.edit_clients"),
-            controlClient(u"portal-access"_s)),
+            controlClient(u"portal-access"_s)).takes(BodyShape { optional("enabled", FieldShape::boolean()) }),
         needCompany(u"/accounts/*"_s),
         answerById("GET", u"/accounts/:id/contacts"_s, need("crm.view_clients"),
             [this](const SignedInCall &call, std::int64_t account) {
                 return _clientRecords.accountContacts(requireCompany(call.session), account);
             }),
-        { "DELETE", u"/accounts/:id"_s, need("crm.delete_clients"),
+        Row { "DELETE", u"/accounts/:id"_s, need("crm.delete_clients"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 if (const std::optional<std::int64_t> account = parseId(path.parameter(u"id"_s)))
                     _clientRecords.refuseAccountWithClients(requireCompany(call.session), *account);
                 return false;
-            } },
+            } }.takes(BodyShape::none()),
         answer("GET", u"/accounts/grouping-suggestions"_s, need("crm.view_clients"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _clientRecords.groupingSuggestions(requireCompany(call.session));
@@ -2148,7 +2156,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             [this](const SignedInCall &call, const PathMatch &) {
                 return _clientRecords.groupClients(
                     requireCompany(call.session), parseObjectBody(call.request.body));
-            }),
+            }).takes(clientGroupingBody()),
         needCompany(u"/account-types/*"_s),
         answer("GET", u"/account-types"_s, need("crm.view_clients"),
             [this](const SignedInCall &call, const PathMatch &) {
@@ -2158,33 +2166,33 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             [this](const SignedInCall &call, const PathMatch &) {
                 return _accountTypes.create(
                     requireCompany(call.session), parseObjectBody(call.request.body));
-            }),
-        answerById("PUT", u"/account-types/:id"_s, need("crm.edit_clients"), changeAccountType),
-        answerById("PATCH", u"/account-types/:id"_s, need("crm.edit_clients"), changeAccountType),
+            }).takes(BodyShape { optional("name", FieldShape::text(100)) }),
+        answerById("PUT", u"/account-types/:id"_s, need("crm.edit_clients"), changeAccountType).takes(BodyShape { optional("name", FieldShape::text(100)), optional("is_active", FieldShape::boolean()) }),
+        answerById("PATCH", u"/account-types/:id"_s, need("crm.edit_clients"), changeAccountType).takes(BodyShape { optional("name", FieldShape::text(100)), optional("is_active", FieldShape::boolean()) }),
         needCompany(u"/addresses"_s),
         answer("POST", u"/addresses"_s, need("crm.create_clients"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _clientAddresses.add(
                     requireCompany(call.session), parseObjectBody(call.request.body));
-            }),
+            }).takes(clientAddressBody()),
         checks(u"/addresses/:id"_s, checkAddress),
         answer("DELETE", u"/addresses/:id"_s, need("crm.edit_clients"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _clientAddresses.remove(call.session, requireId(path));
-            }),
-        answer("PUT", u"/addresses/:id"_s, need("crm.edit_clients"), changeAddress),
-        answer("PATCH", u"/addresses/:id"_s, need("crm.edit_clients"), changeAddress),
+            }).takes(BodyShape::none()),
+        answer("PUT", u"/addresses/:id"_s, need("crm.edit_clients"), changeAddress).takes(clientAddressBody()),
+        answer("PATCH", u"/addresses/:id"_s, need("crm.edit_clients"), changeAddress).takes(clientAddressBody()),
         checks(u"/addresses/:id/:action"_s, checkAddress),
         answer("POST", u"/addresses/:id/set-primary"_s, need("crm.edit_clients"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _clientAddresses.setFlag(
                     requireCompany(call.session), requireId(path), "is_primary");
-            }),
+            }).takes(BodyShape::none()),
         answer("POST", u"/addresses/:id/set-billing"_s, need("crm.edit_clients"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _clientAddresses.setFlag(
                     requireCompany(call.session), requireId(path), "is_billing");
-            }),
+            }).takes(BodyShape::none()),
         { "GET", u"/lead-sources"_s, need("crm.view_clients"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _leadSources.list(call.session));
@@ -2675,43 +2683,43 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             ownedItem(removeOwnedFolder) },
         { "GET", u"/clients/:id/documents"_s, need("crm.view_clients"),
             ownedFiles(listOwnedFiles) },
-        { "POST", u"/clients/:id/documents"_s, need("crm.edit_clients"),
-            ownedFiles(uploadOwnedFiles) },
+        Row { "POST", u"/clients/:id/documents"_s, need("crm.edit_clients"),
+            ownedFiles(uploadOwnedFiles) }.takes(BodyShape::form()),
         checks(u"/clients/:id/documents"_s, ownedFiles(checkOwner)),
-        { "POST", u"/clients/:id/documents/bulk-delete"_s, need("crm.edit_clients"),
-            ownedFiles(removeOwnedFiles) },
+        Row { "POST", u"/clients/:id/documents/bulk-delete"_s, need("crm.edit_clients"),
+            ownedFiles(removeOwnedFiles) }.takes(BodyShape { optional("file_ids", FieldShape::arrayOf(FieldShape::reference())) }),
         checks(u"/clients/:id/documents/:item"_s, ownedItem(checkOwnerOfItem)),
-        { "PUT", u"/clients/:id/documents/:item"_s, need("crm.edit_clients"),
-            ownedItem(changeOwnedFile) },
-        { "DELETE", u"/clients/:id/documents/:item"_s, need("crm.edit_clients"),
-            ownedItem(removeOwnedFile) },
-        { "POST", u"/clients/:id/document-folders"_s, need("crm.edit_clients"),
-            ownedFiles(createOwnedFolder) },
+        Row { "PUT", u"/clients/:id/documents/:item"_s, need("crm.edit_clients"),
+            ownedItem(changeOwnedFile) }.takes(ownedFileChangeBody()),
+        Row { "DELETE", u"/clients/:id/documents/:item"_s, need("crm.edit_clients"),
+            ownedItem(removeOwnedFile) }.takes(BodyShape::none()),
+        Row { "POST", u"/clients/:id/document-folders"_s, need("crm.edit_clients"),
+            ownedFiles(createOwnedFolder) }.takes(BodyShape { optional("name", FieldShape::text(255)), optional("parent_id", FieldShape::reference().orNull()), optional("color", FieldShape::text(32).orNull()) }),
         checks(u"/clients/:id/document-folders"_s, ownedFiles(checkOwner)),
         checks(u"/clients/:id/document-folders/:item"_s, ownedItem(checkOwnerOfItem)),
-        { "PUT", u"/clients/:id/document-folders/:item"_s, need("crm.edit_clients"),
-            ownedItem(changeOwnedFolder) },
-        { "DELETE", u"/clients/:id/document-folders/:item"_s, need("crm.edit_clients"),
-            ownedItem(removeOwnedFolder) },
+        Row { "PUT", u"/clients/:id/document-folders/:item"_s, need("crm.edit_clients"),
+            ownedItem(changeOwnedFolder) }.takes(BodyShape { optional("name", FieldShape::text(255)), optional("parent_id", FieldShape::reference().orNull()), optional("client_visible", FieldShape::boolean()) }),
+        Row { "DELETE", u"/clients/:id/document-folders/:item"_s, need("crm.edit_clients"),
+            ownedItem(removeOwnedFolder) }.takes(BodyShape::none()),
         { "GET", u"/accounts/:id/files"_s, need("crm.view_clients"), ownedFiles(listOwnedFiles) },
-        { "POST", u"/accounts/:id/files"_s, need("crm.edit_clients"),
-            ownedFiles(uploadOwnedFiles) },
+        Row { "POST", u"/accounts/:id/files"_s, need("crm.edit_clients"),
+            ownedFiles(uploadOwnedFiles) }.takes(BodyShape::form()),
         checks(u"/accounts/:id/files"_s, ownedFiles(checkOwner)),
-        { "POST", u"/accounts/:id/files/bulk-delete"_s, need("crm.edit_clients"),
-            ownedFiles(removeOwnedFiles) },
+        Row { "POST", u"/accounts/:id/files/bulk-delete"_s, need("crm.edit_clients"),
+            ownedFiles(removeOwnedFiles) }.takes(BodyShape { optional("file_ids", FieldShape::arrayOf(FieldShape::reference())) }),
         checks(u"/accounts/:id/files/:item"_s, ownedItem(checkOwnerOfItem)),
-        { "PUT", u"/accounts/:id/files/:item"_s, need("crm.edit_clients"),
-            ownedItem(changeOwnedFile) },
-        { "DELETE", u"/accounts/:id/files/:item"_s, need("crm.edit_clients"),
-            ownedItem(removeOwnedFile) },
-        { "POST", u"/accounts/:id/folders"_s, need("crm.edit_clients"),
-            ownedFiles(createOwnedFolder) },
+        Row { "PUT", u"/accounts/:id/files/:item"_s, need("crm.edit_clients"),
+            ownedItem(changeOwnedFile) }.takes(ownedFileChangeBody()),
+        Row { "DELETE", u"/accounts/:id/files/:item"_s, need("crm.edit_clients"),
+            ownedItem(removeOwnedFile) }.takes(BodyShape::none()),
+        Row { "POST", u"/accounts/:id/folders"_s, need("crm.edit_clients"),
+            ownedFiles(createOwnedFolder) }.takes(BodyShape { optional("name", FieldShape::text(255)), optional("parent_id", FieldShape::reference().orNull()), optional("color", FieldShape::text(32).orNull()) }),
         checks(u"/accounts/:id/folders"_s, ownedFiles(checkOwner)),
         checks(u"/accounts/:id/folders/:item"_s, ownedItem(checkOwnerOfItem)),
-        { "PUT", u"/accounts/:id/folders/:item"_s, need("crm.edit_clients"),
-            ownedItem(changeOwnedFolder) },
-        { "DELETE", u"/accounts/:id/folders/:item"_s, need("crm.edit_clients"),
-            ownedItem(removeOwnedFolder) },
+        Row { "PUT", u"/accounts/:id/folders/:item"_s, need("crm.edit_clients"),
+            ownedItem(changeOwnedFolder) }.takes(BodyShape { optional("name", FieldShape::text(255)), optional("parent_id", FieldShape::reference().orNull()), optional("client_visible", FieldShape::boolean()) }),
+        Row { "DELETE", u"/accounts/:id/folders/:item"_s, need("crm.edit_clients"),
+            ownedItem(removeOwnedFolder) }.takes(BodyShape::none()),
         { "GET", u"/activities/:id/files"_s, need("calendar.view"), ownedFiles(listOwnedFiles) },
         { "POST", u"/activities/:id/files"_s, need("calendar.view"), ownedFiles(uploadOwnedFiles) },
         checks(u"/activities/:id/files"_s, ownedFiles(checkOwner)),
@@ -2909,7 +2917,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         answer("POST", u"/commissions"_s, need("commissions.manage"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _commissions.create(call.session, parseObjectBody(call.request.body));
-            }),
+            }).takes(commissionBody()),
         answer("GET", u"/commissions/summary"_s, need("commissions.view"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _commissions.summary(requireCompany(call.session), call.request);
@@ -2917,17 +2925,17 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         { "PUT", u"/commissions/:id"_s, need("commissions.manage"), checkCommissionWrite },
         { "PATCH", u"/commissions/:id"_s, need("commissions.manage"), checkCommissionWrite },
         answerById(
-            "PUT", u"/commissions/:id/approve"_s, need("commissions.manage"), approveCommission),
+            "PUT", u"/commissions/:id/approve"_s, need("commissions.manage"), approveCommission).takes(BodyShape::none()),
         answerById(
-            "POST", u"/commissions/:id/approve"_s, need("commissions.manage"), approveCommission),
+            "POST", u"/commissions/:id/approve"_s, need("commissions.manage"), approveCommission).takes(BodyShape::none()),
         answerById(
-            "PUT", u"/commissions/:id/cancel"_s, need("commissions.manage"), cancelCommission),
+            "PUT", u"/commissions/:id/cancel"_s, need("commissions.manage"), cancelCommission).takes(BodyShape::none()),
         answerById(
-            "POST", u"/commissions/:id/cancel"_s, need("commissions.manage"), cancelCommission),
+            "POST", u"/commissions/:id/cancel"_s, need("commissions.manage"), cancelCommission).takes(BodyShape::none()),
         answerById(
-            "PUT", u"/commissions/:id/mark-paid"_s, need("commissions.manage"), payCommission),
+            "PUT", u"/commissions/:id/mark-paid"_s, need("commissions.manage"), payCommission).takes(commissionPaymentBody()),
         answerById(
-            "POST", u"/commissions/:id/mark-paid"_s, need("commissions.manage"), payCommission),
+            "POST", u"/commissions/:id/mark-paid"_s, need("commissions.manage"), payCommission).takes(commissionPaymentBody()),
         { "PUT", u"/catalog/multipliers"_s, need("pricing.manage_price_lists"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _catalogMultipliers.save(call.session, call.request));
@@ -3159,7 +3167,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         records({}, u"/projects/:id/*"_s, need("projects.view").toWrite("projects.edit")),
         records("GET", u"/clients"_s, need("crm.view_clients")),
         records("GET", u"/clients/:id"_s, need("crm.view_clients")),
-        records("DELETE", u"/clients/:id"_s, need("crm.delete_clients")),
+        records("DELETE", u"/clients/:id"_s, need("crm.delete_clients")).takes(BodyShape::none()),
         records({}, u"/clients/:id/*"_s, need("crm.view_clients").toWrite("crm.edit_clients")),
         records("GET", u"/accounts"_s, need("crm.view_clients")),
         records("POST", u"/accounts"_s, need("crm.create_clients")),
@@ -3183,7 +3191,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         records({}, u"/orders/:id/*"_s, need("orders.view").toWrite("orders.edit")),
         records("GET", u"/invoices"_s, need("invoices.view")),
         records("GET", u"/invoices/:id"_s, need("invoices.view")),
-        records("DELETE", u"/invoices/:id"_s, need("invoices.delete")),
+        records("DELETE", u"/invoices/:id"_s, need("invoices.delete")).takes(BodyShape::none()),
         records({}, u"/invoices/:id/*"_s, need("invoices.view").toWrite("invoices.edit")),
         records("GET", u"/activities"_s, need("calendar.view")),
         records("GET", u"/activities/:id"_s, need("calendar.view")),
@@ -3212,9 +3220,9 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         records({}, u"/pieces/:id/*"_s, need("pieces.view").toWrite("pieces.edit")),
         records("GET", u"/commissions"_s, need("commissions.view")),
         records("GET", u"/commissions/:id"_s, need("commissions.view")),
-        records("PUT", u"/commissions/:id"_s, need("commissions.manage")),
-        records("PATCH", u"/commissions/:id"_s, need("commissions.manage")),
-        records("DELETE", u"/commissions/:id"_s, need("commissions.manage")),
+        records("PUT", u"/commissions/:id"_s, need("commissions.manage")).takes(commissionBody()),
+        records("PATCH", u"/commissions/:id"_s, need("commissions.manage")).takes(commissionBody()),
+        records("DELETE", u"/commissions/:id"_s, need("commissions.manage")).takes(BodyShape::none()),
         { {}, u"/*"_s, signedIn(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond,

@@ -50,6 +50,21 @@ public:
         return QString::number(sqlite3_last_insert_rowid(_db));
     }
 
+    /// Sets a member of a stored record as an older run may have kept it.
+    void setMember(const QString &id, const char *key, const Json &value)
+    {
+        sqlite3_stmt *update = nullptr;
+        sqlite3_prepare_v2(_db, "UPDATE records SET data = json_set(data, ?, json(?)) WHERE id = ?",
+            -1, &update, nullptr);
+        const std::string path = std::string("$.") + key;
+        const std::string text = value.dump();
+        sqlite3_bind_text(update, 1, path.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(update, 2, text.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int64(update, 3, id.toLongLong());
+        EXPECT_EQ(sqlite3_step(update), SQLITE_DONE);
+        sqlite3_finalize(update);
+    }
+
     void removeNotification(const QString &id)
     {
         const std::string sql = "DELETE FROM records WHERE id = " + id.toStdString();

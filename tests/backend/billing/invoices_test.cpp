@@ -112,14 +112,15 @@ INSTANTIATE_TEST_SUITE_P(Backend, InvoiceCreation,
     testing::Values(CreateCase { "draftByDefault", Json { { "total", 250.5 } }, 201, "" },
         CreateCase { "issued", Json { { "status", "sent" }, { "total", 100 } }, 201, "" },
         CreateCase { "clientClaimsItIsPaid",
-            Json { { "total", 100 }, { "total_paid", 100 }, { "balance_due", 0 } }, 201, "" },
+            Json { { "total", 100 }, { "total_paid", 100 }, { "balance_due", 0 } }, 422,
+            "total_paid" },
         CreateCase {
             "createdAsPaid", Json { { "status", "paid" }, { "total", 100 } }, 422, "status" },
         CreateCase { "negativeTotal", Json { { "total", -1 } }, 422, "total" },
         CreateCase { "totalAsObject", Json { { "total", Json { { "a", 1 } } } }, 422, "total" },
         CreateCase { "lineWithoutDescription",
             Json { { "line_items", Json::array({ Json { { "total", 5 } } }) } }, 422,
-            "line_items" },
+            "line_items.0.description" },
         CreateCase { "impossibleDueDate", Json { { "due_date", "2026-13-01" } }, 422, "due_date" },
         CreateCase { "unknownClient", Json { { "client_id", "999999" } }, 422, "client_id" },
         CreateCase { "anotherCompanysClient", Json { { "client_id", "bobs" } }, 422, "client_id" }),
@@ -131,10 +132,10 @@ TEST(InvoiceChanges, KeepWhatOnlyTheServerSetsAndActivateOnlyADraft)
     const QString id = s.invoice(Json { { "status", "draft" }, { "total", 800 } });
     const QString path = u"/invoices/"_s + id;
     const Json before = s.invoiceRecord(id);
+    EXPECT_EQ(s.backend.json("PUT", path, Json { { "total_paid", 800 } }, s.ann).status, 422)
+        << "what is paid follows the payments";
     const Reply changed = s.backend.json("PUT", path,
-        Json { { "notes", "Thanks" }, { "total_paid", 800 }, { "invoice_number", "X-1" },
-            { "total", 900 } },
-        s.ann);
+        Json { { "notes", "Thanks" }, { "invoice_number", "X-1" }, { "total", 900 } }, s.ann);
     ASSERT_EQ(changed.status, 200) << changed.bytes.toStdString();
     EXPECT_EQ(changed.data()["notes"], "Thanks");
     EXPECT_EQ(changed.data()["total_paid"], 0.0);

@@ -1,5 +1,6 @@
 #include "backend_process.h"
 #include "sales_fixture.h"
+#include "stand_in_database.h"
 
 #include <gtest/gtest.h>
 
@@ -139,12 +140,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, AmountsOutOfBounds,
 TEST(MoneyWrites, InvoiceStatisticsStayNumbersWhateverTotalWasKept)
 {
     SalesShop &s = shop();
-    // Two such totals summed were infinite, which JSON writes as null.
-    for (int copy = 0; copy < 2; ++copy) {
-        ASSERT_EQ(
-            s.backend.json("POST", u"/invoices"_s, Json { { "total", "1e308" } }, s.ann).status,
-            201);
-    }
+    // Two such totals summed were infinite, which JSON writes as null. An invoice takes no such
+    // total now; an older run kept it as text.
+    EXPECT_EQ(
+        s.backend.json("POST", u"/invoices"_s, Json { { "total", "1e308" } }, s.ann).status, 422);
+    backendtest::StandInDatabase db(s.backend.dataFolder());
+    for (int copy = 0; copy < 2; ++copy)
+        db.setMember(s.invoice(Json { { "total", 10 } }), "total", "1e308");
     const Reply stats = s.backend.get(u"/invoices/stats"_s, s.ann);
     ASSERT_EQ(stats.status, 200);
     const Json figures = stats.data();

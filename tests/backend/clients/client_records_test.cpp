@@ -419,7 +419,10 @@ TEST_P(ClientControl, ChangesTheStoredClientOrRefuses)
     const QString path = u"/clients/"_s + client;
     const Json before = s->backend.get(path, s->ann).data();
     const QString action = path + u'/' + QString::fromUtf8(c.action);
-    EXPECT_EQ(s->backend.json(c.method, action, c.body, s->bob).status, 404);
+    // A body of the wrong shape is refused before any client is looked for, another company's
+    // too: its refusal tells nothing of the client.
+    EXPECT_EQ(
+        s->backend.json(c.method, action, c.body, s->bob).status, c.status == 422 ? 422 : 404);
     EXPECT_EQ(s->backend.get(path, s->ann).data(), before) << "another company changes nothing";
 
     const Reply reply = s->backend.json(c.method, action, c.body, s->ann);

@@ -131,16 +131,17 @@ TEST_F(Settings, AClientHasOnePrimaryAndOneBillingAddress)
     const QString client
         = idText(backend.json("POST", u"/clients"_s, Json { { "name", "Tom" } }, ann).data()["id"]);
     const QString addresses = u"/clients/"_s + client + u"/addresses"_s;
-    const QString home = idText(
-        backend
-            .json("POST", addresses,
-                Json { { "address", "1 Home" }, { "is_primary", true }, { "is_billing", true } },
-                ann)
-            .data()["id"]);
-    const QString site = idText(
-        backend
-            .json("POST", addresses, Json { { "address", "2 Site" }, { "is_primary", true } }, ann)
-            .data()["id"]);
+    const QString home = idText(backend
+                                    .json("POST", addresses,
+                                        Json { { "address_line_1", "1 Home" },
+                                            { "is_primary", true }, { "is_billing", true } },
+                                        ann)
+                                    .data()["id"]);
+    const QString site
+        = idText(backend
+                     .json("POST", addresses,
+                         Json { { "address_line_1", "2 Site" }, { "is_primary", true } }, ann)
+                     .data()["id"]);
     auto flags = [&](const QString &id) {
         const Json a = backend.get(addresses + u'/' + id, ann).data();
         return std::pair(a.value("is_primary", false), a.value("is_billing", false));

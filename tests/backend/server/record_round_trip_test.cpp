@@ -1,12 +1,8 @@
 #include "backend_process.h"
 
-#include "data/models/accounting/commission_payable.h"
-#include "data/models/billing/invoice.h"
-#include "data/models/billing/payment.h"
 #include "data/models/calendar/scheduled_activity.h"
 #include "data/models/calendar/task.h"
 #include "data/models/clients/account.h"
-#include "data/models/clients/client.h"
 #include "data/models/company/facility.h"
 #include "data/models/company/service_area.h"
 #include "data/models/projects/project.h"
@@ -108,17 +104,13 @@ TEST_P(StoredRecords, ReadBackEqual)
     EXPECT_TRUE(GetParam().sameRecord(stored, withServerKeysOf(written, stored)));
 }
 
+// Clients, invoices, payments and commissions take bodies of their own shape, not whole records:
+// the body tables of their folders hold what they take.
 INSTANTIATE_TEST_SUITE_P(Families, StoredRecords,
     testing::Values(family<Project>("project", u"projects"_s,
                         R"({"id":"p1","company_id":"c1","title":"Kitchen","budget":"12,500.50",
                 "kanban_stage_id":null,"tags":["walnut","rush"],"box_count":12,
                 "assigned_to_ids":["7","8"],"address":"12 Elm St. #4 & Co"})"),
-        family<Client>("clientWithContactsAndAddresses", u"clients"_s,
-            R"({"id":"c1","company_id":"co","name":"Ana Lima","email":"ana@example.com",
-                "credit_limit":1500.5,
-                "contacts":[{"id":"p1","company_id":"co","first_name":"Rui"}],
-                "addresses":[{"id":"a1","company_id":"co","addressable_type":"client",
-                              "addressable_id":"c1","address_line_1":"Rua A, 12","city":"Lisboa"}]})"),
         family<Account>("account", u"accounts"_s,
             R"({"id":"a1","company_id":"co","name":"Oak Homes","type":"builder"})"),
         family<Task>("task", u"tasks"_s,
@@ -143,40 +135,13 @@ INSTANTIATE_TEST_SUITE_P(Families, StoredRecords,
                 "total":"2,400.00","status":"active","payment_status":"partial"})"),
         family<DocumentTemplate>("documentTemplate", u"document-templates"_s,
             R"({"id":7,"doc_type":"quote","name":"Standard","settings":{"logo":true}})"),
-        // The server sums an invoice from its lines: its amounts are written as it sums them.
-        family<Invoice>("invoiceWithLinesAndPlan", u"invoices"_s,
-            R"({"id":"i1","company_id":"c1","invoice_number":"INV-1","issue_date":"2025-03-01",
-                "due_date":"2025-03-31","currency":"USD","status":"sent","subtotal":1000,
-                "total":1000,"balance_due":1000,
-                "line_items":[{"description":"Top","quantity":2,"unit_price":"500.00",
-                    "total":1000,"unit":"sqft","tax_category":"material","is_taxable":true}],
-                "payment_plan":{"id":"pl","invoice_id":"i1","total_installments":2,
-                    "frequency":"monthly","start_date":"2025-03-01T00:00:00.000Z",
-                    "status":"active","installments":[{"id":"a","installment_number":1,
-                        "due_date":"2025-04-01T00:00:00.000Z","amount":540.25,
-                        "status":"pending","created_at":"2025-03-01T00:00:00.000Z",
-                        "updated_at":"2025-03-01T00:00:00.000Z"}],
-                    "created_at":"2025-03-01T00:00:00.000Z",
-                    "updated_at":"2025-03-01T00:00:00.000Z"},
-                "created_at":"2025-03-01T10:00:00Z","updated_at":"2025-03-01T10:00:00Z"})"),
-        family<CommissionPayable>("commission", u"commissions"_s,
-            // What the server computes is written as it will compute it: Ann (user 1) earns
-            // 10 % of 1255, pending.
-            R"({"recipient_type":"team_member","recipient_id":"1","recipient_name":"Tester",
-                "commission_type":"inclusive","commission_rate_type":"percentage",
-                "commission_percentage":10,"base_amount":1255,"commission_amount":125.5,
-                "status":"pending","amount_paid":0,"balance_due":125.5})"),
         family<ScheduledActivity>("activityWithChecklist", u"scheduled-activities"_s,
             R"({"id":"a","company_id":"c","project_id":"p","type":"countertop_sealing",
                 "status":"confirmed","scheduled_date":"2024-05-03T00:00:00.000",
                 "scheduled_time":"09:00","duration_minutes":120,"latitude":39.78,
                 "longitude":-89.65,"total_paused_seconds":300,
                 "checklist_items":[{"id":"i","activity_id":"a","title":"Level","sort_order":2},
-                    {"id":"j","activity_id":"a","title":"Seal","sort_order":"x"}]})"),
-        family<Payment>("payment", u"payments"_s,
-            R"({"id":"p1","company_id":"c1","payment_method":"Cash","payment_date":"2024-03-01",
-                "status":"completed","amount":"150.00","created_at":"2024-03-01T10:00:00Z",
-                "updated_at":"2024-03-01T10:00:00Z"})")),
+                    {"id":"j","activity_id":"a","title":"Seal","sort_order":"x"}]})")),
     [](const testing::TestParamInfo<Family> &info) { return std::string(info.param.name); });
 
 class DamagedValues : public StoredRecords { };

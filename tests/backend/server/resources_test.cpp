@@ -24,7 +24,7 @@ protected:
 
 TEST_F(Resources, CreateReadUpdateDeleteKeepsTheClientsKeyOrder)
 {
-    const Reply created = backend.send("POST", u"/clients"_s,
+    const Reply created = backend.send("POST", u"/notes"_s,
         R"({"zeta":1,"name":"Oak Homes","alpha":{"b":2,"a":1},"id":"forged","company_id":"9"})",
         token);
     ASSERT_EQ(created.status, 201);
@@ -39,7 +39,7 @@ TEST_F(Resources, CreateReadUpdateDeleteKeepsTheClientsKeyOrder)
     EXPECT_NE(record["company_id"], "9");
     EXPECT_EQ(record["alpha"].dump(), R"({"b":2,"a":1})");
 
-    const QString path = u"/clients/"_s + idOf(created);
+    const QString path = u"/notes/"_s + idOf(created);
     const Reply changed
         = backend.json("PUT", path, Json { { "name", "Oak & Sons" }, { "email", nullptr } }, token);
     EXPECT_EQ(changed.data()["name"], "Oak & Sons");

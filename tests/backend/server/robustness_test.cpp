@@ -76,7 +76,8 @@ TEST(BackendLimits, AJsonBodyOfTenMegabytesIsAccepted)
 {
     BackendProcess backend;
     const QString token = backend.ownerWithCompany(u"ann@example.com"_s, u"Oak"_s);
-    const Reply reply = backend.send("POST", u"/clients"_s, jsonOfSize(10 * 1024 * 1024), token);
+    // A collection the stand-in keeps as given: a client's record names no bounds of its own.
+    const Reply reply = backend.send("POST", u"/notes"_s, jsonOfSize(10 * 1024 * 1024), token);
     EXPECT_EQ(reply.status, 201);
 }
 

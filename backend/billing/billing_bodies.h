@@ -1,0 +1,26 @@
+#pragma once
+
+namespace backend {
+
+class BodyShape;
+
+/// The bodies the billing paths take: invoices, payments, payment plans and commissions.
+
+/// An invoice as its editor writes it, made or changed (POST /invoices, PUT /invoices/{id}).
+const BodyShape &invoiceBody();
+/// What an invoice is sent with (POST /invoices/{id}/send and /resend).
+const BodyShape &invoiceSendingBody();
+/// A payment recorded or changed (POST /payments, PUT /payments/{id}).
+const BodyShape &paymentBody();
+/// A new payment plan of an invoice (POST /payment-plans).
+const BodyShape &paymentPlanBody();
+/// The instalments of a plan as its editor lists them, or the parts of a split instalment.
+const BodyShape &installmentsBody();
+/// What an instalment's invoice is sent with (POST /installments/{id}/send).
+const BodyShape &installmentSendingBody();
+/// A commission made by hand, or changed (POST /commissions, PUT /commissions/{id}).
+const BodyShape &commissionBody();
+/// A payment of a commission (PUT /commissions/{id}/mark-paid).
+const BodyShape &commissionPaymentBody();
+
+} // namespace backend

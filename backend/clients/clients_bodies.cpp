@@ -1,0 +1,124 @@
+#include "backend/clients/clients_bodies.h"
+
+#include "backend/server/body_shape.h"
+
+namespace backend {
+
+namespace {
+
+FieldShape shortText()
+{
+    return FieldShape::text(255).orNull();
+}
+
+} // namespace
+
+const BodyShape &clientBody()
+{
+    static const BodyShape shape {
+        optional("name", FieldShape::text(255)),
+        optional("type", FieldShape::choice({ "customer", "dealer" })),
+        optional("status", FieldShape::choice({ "active", "inactive" })),
+        optional("dealer_type",
+            FieldShape::choice({ "contractor", "dealer", "designer", "other" }).orNull()),
+        optional("dealer_type_custom", shortText()),
+        optional("account_id", FieldShape::reference().orNull()),
+        optional("account_name", shortText()),
+        optional("create_account", FieldShape::boolean()),
+        optional("price_list_id", FieldShape::reference().orNull()),
+        optional("default_pricing_tier_id", FieldShape::reference().orNull()),
+        optional("discount_percentage", FieldShape::percent().orNull()),
+        optional("email", shortText()),
+        optional("locale", FieldShape::text(35).orNull()),
+        optional("phone", shortText()),
+        optional("cell", shortText()),
+        optional("phone2", shortText()),
+        optional("cell_phone", shortText()),
+        optional("contact_name", shortText()),
+        optional("address", FieldShape::text(500).orNull()),
+        optional("address_line_2", shortText()),
+        optional("city", shortText()),
+        optional("state", shortText()),
+        optional("zip_code", shortText()),
+        optional("country", shortText()),
+        optional("latitude", FieldShape::number(-90, 90).orNull()),
+        optional("longitude", FieldShape::number(-180, 180).orNull()),
+        optional("place_id", shortText()),
+        optional("formatted_address", FieldShape::text(500).orNull()),
+        optional("notes", FieldShape::text(2000).orNull()),
+        optional("source", shortText()),
+        optional("salesperson", shortText()),
+        // Counted by the service from the client's activities, which the stand-in keeps no
+        // record of: it keeps what it is given.
+        optional("days_since_last_activity", FieldShape::integer(0, 1000000).orNull()),
+        optional("tags", FieldShape::arrayOf(FieldShape::text(255), 100)),
+        optional("avatar_url", FieldShape::text(2048).orNull()),
+        // Sent with the form; the client's own actions change them once it exists.
+        optional("po_required", FieldShape::boolean()),
+        optional("credit_limit", FieldShape::money().orNull()),
+        optional("credit_limit_enabled", FieldShape::boolean()),
+        optional("credit_limit_notes", FieldShape::text(2000).orNull()),
+        optional("tax_exempt", FieldShape::boolean()),
+        optional("surcharge_override", FieldShape::boolean().orNull()),
+        optional("commission_enabled", FieldShape::boolean()),
+        optional("commission_type", FieldShape::choice({ "inclusive", "deductive" }).orNull()),
+        optional(
+            "commission_rate_type", FieldShape::choice({ "percentage", "fixed", "both" }).orNull()),
+        optional("commission_percentage", FieldShape::percent().orNull()),
+        optional("commission_fixed_amount", FieldShape::money().orNull()),
+        optional("commission_visible_to_customer", FieldShape::boolean()),
+        optional("commission_notes", FieldShape::text(2000).orNull()),
+    };
+    return shape;
+}
+
+const BodyShape &clientAddressBody()
+{
+    static const BodyShape shape {
+        optional("client_id", FieldShape::reference()),
+        optional("addressable_type", FieldShape::choice({ "client" })),
+        optional("addressable_id", FieldShape::reference()),
+        optional("type", FieldShape::text(64)),
+        optional("label", shortText()),
+        optional("address_line_1", FieldShape::text(500)),
+        optional("address_line_2", shortText()),
+        optional("city", FieldShape::text(255)),
+        optional("state", shortText()),
+        optional("zip_code", shortText()),
+        optional("country", shortText()),
+        optional("contact_name", shortText()),
+        optional("contact_phone", shortText()),
+        optional("contact_email", shortText()),
+        optional("is_primary", FieldShape::boolean()),
+        optional("is_billing", FieldShape::boolean()),
+        optional("notes", FieldShape::text(2000).orNull()),
+        optional("access_instructions", FieldShape::text(2000).orNull()),
+    };
+    return shape;
+}
+
+const BodyShape &clientGroupingBody()
+{
+    static const BodyShape shape {
+        optional("client_ids", FieldShape::arrayOf(FieldShape::reference())),
+        optional("account_id", FieldShape::reference().orNull()),
+        optional("name", FieldShape::text(255)),
+        optional("type", FieldShape::text(100)),
+    };
+    return shape;
+}
+
+const BodyShape &ownedFileChangeBody()
+{
+    static const BodyShape shape {
+        optional("name", FieldShape::text(255)),
+        optional("folder_id", FieldShape::reference().orNull()),
+        optional("notes", FieldShape::text(2000).orNull()),
+        optional("category", shortText()),
+        optional("expires_at", FieldShape::text(64).orNull()),
+        optional("client_visible", FieldShape::boolean()),
+    };
+    return shape;
+}
+
+} // namespace backend

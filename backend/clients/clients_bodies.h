@@ -1,0 +1,19 @@
+#pragma once
+
+namespace backend {
+
+class BodyShape;
+
+/// The bodies the client paths take: clients, their addresses, accounts and their files.
+
+/// A client as its form writes it, made or changed (POST /clients, PUT /clients/{id}).
+const BodyShape &clientBody();
+/// An address of a client, made or changed (/addresses, /clients/{id}/addresses).
+const BodyShape &clientAddressBody();
+/// Clients gathered under an account, a new one or one there is (POST
+/// /accounts/group-clients).
+const BodyShape &clientGroupingBody();
+/// A file of a client or an account changed: renamed, moved, noted, shown to the client.
+const BodyShape &ownedFileChangeBody();
+
+} // namespace backend

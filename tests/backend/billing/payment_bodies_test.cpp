@@ -1,0 +1,113 @@
+#include "body_cases.h"
+#include "sales_fixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using backendtest::BodyCase;
+using backendtest::Json;
+using salestest::SalesShop;
+
+namespace paymentbodiestest {
+
+SalesShop &shop()
+{
+    static SalesShop *s = &salestest::keptForTheRun(std::make_unique<SalesShop>());
+    return *s;
+}
+
+// An issued invoice of 1000 with a plan of three monthly instalments; gives the first one.
+QString firstInstallment()
+{
+    SalesShop &s = shop();
+    const QString invoice = s.invoice(Json { { "total", 1000 } });
+    const backendtest::Reply plan = s.backend.json("POST", u"/payment-plans"_s,
+        Json { { "invoice_id", invoice.toStdString() }, { "frequency", "monthly" },
+            { "start_date", "2026-06-01" }, { "total_installments", 3 } },
+        s.ann);
+    const Json first = plan.data()["installments"][0];
+    return QString::fromStdString(first["id"].get<std::string>());
+}
+
+class PaymentBodies : public testing::TestWithParam<BodyCase> { };
+
+TEST_P(PaymentBodies, AreTakenAsAShopWritesThemOrRefusedNamingTheMember)
+{
+    expectTakenOrRefused(shop().backend, shop().ann, GetParam(), [](const QString &name) {
+        SalesShop &s = shop();
+        if (name == u"installment")
+            return firstInstallment();
+        const QString invoice = s.invoice(Json { { "total", 1000 } });
+        if (name == u"invoice")
+            return invoice;
+        EXPECT_EQ(name, u"payment");
+        return salestest::idOf(s.pay(invoice, 400));
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Backend, PaymentBodies,
+    testing::Values(BodyCase { "ACheckTypedAsText", "POST", "/payments",
+                        R"({"invoice_id":"{invoice}","amount":"150.50","payment_method":"Check",
+                "payment_date":"2026-05-01","reference_number":"CHK 1001","notes":"Deposit",
+                "description":null,"status":"completed"})",
+                        nullptr },
+        BodyCase { "AMethodTheCompanyNamed", "POST", "/payments",
+            R"({"invoice_id":"{invoice}","amount":99.99,"payment_method":"Zelle / Bank (US) #2",
+                "payment_date":"2026-05-01T12:00:00.000Z"})",
+            nullptr },
+        BodyCase { "AChangedNote", "PUT", "/payments/{payment}",
+            R"({"notes":"Second visit","amount":400.25})", nullptr },
+        BodyCase { "ARefundInCents", "POST", "/payments/{payment}/refund", R"({"amount":"5.25"})",
+            nullptr },
+        BodyCase { "APlanOfThree", "POST", "/payment-plans",
+            R"({"invoice_id":"{invoice}","frequency":"biweekly","start_date":"2026-06-01",
+                "total_installments":3})",
+            nullptr },
+        BodyCase { "AnInstalmentMoved", "PATCH", "/installments/{installment}",
+            R"({"amount":"333.33","due_date":"2026-07-15"})", nullptr },
+        BodyCase { "AnInstalmentSplit", "POST", "/installments/{installment}/split",
+            R"({"installments":[{"amount":133.33,"due_date":"2026-06-01"},
+                {"amount":"200.00","due_date":"2026-06-15"}]})",
+            nullptr },
+        BodyCase { "AnInstalmentSent", "POST", "/installments/{installment}/send",
+            R"({"email":"ann@client.co","custom_message":"Due soon","send_sms":false})", nullptr },
+        BodyCase { "MethodOfMarkup", "POST", "/payments",
+            R"({"invoice_id":"{invoice}","amount":10,"payment_method":"<script>",
+                "payment_date":"2026-05-01"})",
+            "payment_method" },
+        BodyCase { "MethodAsANumber", "PUT", "/payments/{payment}", R"({"payment_method":5})",
+            "payment_method" },
+        BodyCase { "AmountAsWords", "POST", "/payments",
+            R"({"amount":"abc","payment_method":"Cash","payment_date":"2026-05-01"})", "amount" },
+        BodyCase { "AmountBeyondAnyShop", "POST", "/payments",
+            R"({"amount":1e308,"payment_method":"Cash","payment_date":"2026-05-01"})", "amount" },
+        BodyCase { "AmountFarBelowZero", "PATCH", "/payments/{payment}", R"({"amount":-9.2e18})",
+            "amount" },
+        BodyCase { "StatusAsAnObject", "POST", "/payments",
+            R"({"amount":10,"payment_method":"Cash","payment_date":"2026-05-01","status":{}})",
+            "status" },
+        BodyCase {
+            "RefundAsTrue", "POST", "/payments/{payment}/refund", R"({"amount":true})", "amount" },
+        BodyCase { "InstalmentsInWords", "POST", "/payment-plans",
+            R"({"invoice_id":"{invoice}","frequency":"monthly","start_date":"2026-06-01",
+                "total_installments":"three"})",
+            "total_installments" },
+        BodyCase { "AnUnknownFrequency", "POST", "/payment-plans",
+            R"({"invoice_id":"{invoice}","frequency":"daily","start_date":"2026-06-01",
+                "total_installments":3})",
+            "frequency" },
+        BodyCase { "PartsThatAreNoObjects", "POST", "/installments/{installment}/split",
+            R"({"installments":[1,2]})", "installments.0" },
+        BodyCase { "InstalmentAmountAsWords", "PUT", "/installments/{installment}",
+            R"({"amount":"abc"})", "amount" },
+        BodyCase { "TextMessageFlagAsText", "POST", "/installments/{installment}/send",
+            R"({"send_sms":"yes"})", "send_sms" },
+        BodyCase { "PaymentThatIsNoId", "POST", "/installments/{installment}/link-payment",
+            R"({"payment_id":"abc"})", "payment_id" },
+        BodyCase { "ACardNumber", "POST", "/payments",
+            R"({"amount":10,"payment_method":"Card","payment_date":"2026-05-01",
+                "card_number":"4242424242424242"})",
+            "card_number" }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace paymentbodiestest

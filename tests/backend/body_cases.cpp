@@ -1,0 +1,46 @@
+#include "body_cases.h"
+
+#include <QMap>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace backendtest {
+
+void PrintTo(const BodyCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+void expectTakenOrRefused(
+    BackendProcess &backend, const QString &token, const BodyCase &c, const RecordMaker &make)
+{
+    QString path = QString::fromUtf8(c.path);
+    QString body = QString::fromUtf8(c.body);
+    body.replace(u"{5MB}"_s, QString(5 * 1024 * 1024, u'X'));
+    static const QRegularExpression placeholder(u"\\{([a-z]+)\\}"_s);
+    QMap<QString, QString> made;
+    for (const QString &text : { path, body }) {
+        for (const QRegularExpressionMatch &match : placeholder.globalMatch(text)) {
+            if (!made.contains(match.captured(1)))
+                made.insert(match.captured(1), make(match.captured(1)));
+        }
+    }
+    for (auto each = made.cbegin(); each != made.cend(); ++each) {
+        path.replace(u'{' + each.key() + u'}', each.value());
+        body.replace(u'{' + each.key() + u'}', each.value());
+    }
+    const Reply reply = backend.send(c.method, path, body.toUtf8(), token);
+    const std::string answer = reply.bytes.left(400).toStdString();
+    if (!c.refused) {
+        EXPECT_GE(reply.status, 200) << answer;
+        EXPECT_LT(reply.status, 300) << answer;
+        return;
+    }
+    EXPECT_EQ(reply.status, 422) << answer;
+    EXPECT_TRUE(reply.json.value("errors", Json::object()).contains(c.refused)) << answer;
+}
+
+} // namespace backendtest
