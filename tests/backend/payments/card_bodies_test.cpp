@@ -36,11 +36,20 @@ QString CardBodies::make(const QString &name)
         return s.created(u"/clients"_s, Json { { "name", "Lena" } });
     if (name == u"invoice")
         return s.created(u"/invoices"_s, Json { { "status", "sent" }, { "total", 300 } });
+    // The company's own tokens address, as the sandbox's status gives it.
+    const QString tokensUrl
+        = QString::fromStdString(s.backend.get(u"/quickbooks/payments/status"_s, s.ann)
+                                     .data()["tokens_url"]
+                                     .get<std::string>());
+    const QString tokensKey = tokensUrl.section(u'/', -1);
+    if (name == u"tokens")
+        return tokensKey;
     EXPECT_EQ(name, u"token");
     const Json card { { "number", "4111111111111111" }, { "expMonth", "04" }, { "expYear", "2031" },
         { "cvc", "123" } };
     return QString::fromStdString(
-        s.backend.json("POST", u"/payments-sandbox/tokens"_s, Json { { "card", card } })
+        s.backend
+            .json("POST", u"/payments-sandbox/tokens/"_s + tokensKey, Json { { "card", card } })
             .json["value"]
             .get<std::string>());
 }
@@ -51,19 +60,20 @@ TEST_P(CardBodies, AreTakenAsTheCardPagesSendThemOrRefusedNamingTheMember)
 }
 
 INSTANTIATE_TEST_SUITE_P(Backend, CardBodies,
-    testing::Values(BodyCase { "ACardWithItsBillingAddress", "POST", "/payments-sandbox/tokens",
-                        R"({"card":{"number":"4111111111111111","expMonth":"04","expYear":"2031",
+    testing::Values(
+        BodyCase { "ACardWithItsBillingAddress", "POST", "/payments-sandbox/tokens/{tokens}",
+            R"({"card":{"number":"4111111111111111","expMonth":"04","expYear":"2031",
                 "cvc":"123","name":"Lena Lima",
                 "address":{"streetAddress":"12 Elm","postalCode":"10001"}}})",
-                        nullptr },
+            nullptr },
         BodyCase { "AChargeInCentsSavingTheCard", "POST", "/quickbooks/payments/charge",
             R"({"card_token":"{token}","amount":"120.50","currency":"USD",
                 "invoice_id":"{invoice}","client_id":"{client}","description":"Deposit",
                 "save_card":true})",
             nullptr },
-        BodyCase { "ACardThatIsNoObject", "POST", "/payments-sandbox/tokens",
+        BodyCase { "ACardThatIsNoObject", "POST", "/payments-sandbox/tokens/{tokens}",
             R"({"card":"4111111111111111"})", "card" },
-        BodyCase { "ANumberThatIsNoText", "POST", "/payments-sandbox/tokens",
+        BodyCase { "ANumberThatIsNoText", "POST", "/payments-sandbox/tokens/{tokens}",
             R"({"card":{"number":4111111111111111}})", "card.number" },
         BodyCase { "AnAmountInWords", "POST", "/quickbooks/payments/charge",
             R"({"card_token":"{token}","amount":"abc","currency":"USD"})", "amount" },

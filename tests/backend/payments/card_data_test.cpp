@@ -237,8 +237,8 @@ INSTANTIATE_TEST_SUITE_P(Backend, NotCardData,
     testing::Values(TakenCase { "aCardsLastFourAndBrand",
                         [] {
                             return Json { { "payment_method", "credit_card" },
-                                { "last_four", "1111" }, { "card_brand", "visa" },
-                                { "cvc_check", "pass" } };
+                                { "reference_number", "visa 1111" },
+                                { "notes", "cvc check passed" } };
                         } },
         TakenCase { "sixteenDigitsFailingTheCheck",
             [] {
