@@ -4,6 +4,7 @@
 #include "backend/billing/invoice_totals.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/json_text.h"
+#include "backend/server/references.h"
 #include "backend/server/session.h"
 #include "backend/team/rights.h"
 
@@ -144,6 +145,7 @@ Response Invoices::paymentLink(
 
 Response Invoices::create(std::int64_t companyId, Json fields)
 {
+    requireReferences(_db, _records, companyId, fields);
     FieldReader reader(fields);
     checkAmounts(reader, fields);
     const std::string status = fields.value("status", Json("draft")).is_string()
@@ -151,14 +153,6 @@ Response Invoices::create(std::int64_t companyId, Json fields)
         : std::string();
     if (status != "draft" && status != "sent")
         reader.fail("status", "A new invoice is a draft or sent.");
-    for (const auto &[key, collection] : { std::pair { "client_id", "clients" },
-             std::pair { "project_id", "projects" }, std::pair { "order_id", "orders" } }) {
-        if (fields.contains(key) && !fields[key].is_null()) {
-            const auto id = idOf(fields, key);
-            if (!id || !_records.find(scopeOf(companyId, collection), *id))
-                reader.fail(key, std::string("The ") + key + " does not exist.");
-        }
-    }
     checkBillTo(reader, _records, companyId, fields);
     reader.throwIfFailed();
 
@@ -225,8 +219,9 @@ Json Invoices::ofOrder(std::int64_t companyId, std::int64_t orderId)
     return invoices;
 }
 
-Response Invoices::update(std::int64_t companyId, std::int64_t invoiceId, const Json &body)
+Response Invoices::update(std::int64_t companyId, std::int64_t invoiceId, Json body)
 {
+    requireReferences(_db, _records, companyId, body);
     FieldReader reader(body);
     checkAmounts(reader, body);
     if (body.contains("status")) {

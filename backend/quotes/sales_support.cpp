@@ -1,6 +1,7 @@
 #include "backend/quotes/sales_support.h"
 
 #include "backend/server/json_text.h"
+#include "backend/server/references.h"
 #include "backend/server/session.h"
 
 #include <QDate>
@@ -54,24 +55,7 @@ double cents(double amount)
 std::optional<std::int64_t> idOf(const Json &object, const char *key)
 {
     const auto found = object.find(key);
-    if (found == object.end())
-        return std::nullopt;
-    if (found->is_number_integer() && found->get<std::int64_t>() > 0)
-        return found->get<std::int64_t>();
-    if (found->is_string())
-        return parseId(fromStd(found->get<std::string>()));
-    return std::nullopt;
-}
-
-void requireNamedRecord(Records &records, std::int64_t companyId, const Json &body,
-    const char *field, const char *collection)
-{
-    const auto given = body.find(field);
-    if (given == body.end() || given->is_null())
-        return;
-    const std::optional<std::int64_t> id = idOf(body, field);
-    if (!id || !records.find(scopeOf(companyId, collection), *id))
-        throw refusal(field, "The record named is not the company's.");
+    return found == object.end() ? std::nullopt : referencedId(*found);
 }
 
 std::int64_t recordId(const Json &record)

@@ -55,10 +55,6 @@ Json requireRecord(Records &records, const RecordScope &scope, std::int64_t id);
 /// account it is billed to as that account is now.
 Json withQuoteRelations(Records &records, std::int64_t companyId, Json quote);
 /// Every live record of a collection whose `key` holds the id `value`, oldest first.
-/// Refuses (422, keyed `field`) a body's `field` that names no record of the company's
-/// `collection`: an id that is none, or another company's; null or absent names nothing.
-void requireNamedRecord(Records &records, std::int64_t companyId, const Json &body,
-    const char *field, const char *collection);
 std::vector<Json> recordsWhere(
     Records &records, const RecordScope &scope, const char *key, const std::string &value);
 

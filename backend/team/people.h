@@ -24,8 +24,4 @@ std::optional<Person> findPerson(Database &db, std::int64_t userId);
 /// The account registered under `email` (compared without regard to case).
 std::optional<Person> findPersonByEmail(Database &db, const std::string &email);
 
-/// Refuses with 422, the error keyed `field`, a body's `field` naming anyone who is no member
-/// of the company: one id (a number or decimal text) or a list of them; null names nobody.
-void requireMembers(Database &db, std::int64_t companyId, const Json &body, const char *field);
-
 } // namespace backend
