@@ -233,6 +233,13 @@ Response Invoices::update(std::int64_t companyId, std::int64_t invoiceId, Json b
                 "cancelled.");
     }
     const Json invoice = requireRecord(_records, scopeOf(companyId, kInvoices), invoiceId);
+    // The money on an invoice stays accounted for: a cancelled one takes no payments, so those
+    // it has are refunded or moved to another invoice first.
+    if (textOf(body, "status") == "cancelled" && textOf(invoice, "status") != "cancelled"
+        && netPaid(_records, companyId, "invoice_id", invoiceId) > 0)
+        throw ApiError(409, "invoice_has_payments",
+            "The invoice has payments on it: refund them or move them to another invoice "
+            "before cancelling it.");
     Json changes = body;
     for (const char *key : kInvoiceServerOwned)
         changes.erase(key);
