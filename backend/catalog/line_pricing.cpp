@@ -90,6 +90,8 @@ void checkPricingRequest(const Json &body)
                 throw refusal("items.mods", "A modification's price cannot be negative.");
         }
     }
+    for (const char *lines : { "items", "labor", "custom" })
+        requireLineQuantities(body, lines);
 }
 
 bool listed(const std::vector<std::string> &texts, const std::string &text)
@@ -283,6 +285,7 @@ Response LinePricing::compare(const Session &session, const Request &request)
 {
     const std::int64_t companyId = requireCompany(session);
     const Json body = parseObjectBody(request.body);
+    checkPricingRequest(body);
     const std::vector<std::string> lineIds = pricingIds(body, "line_ids");
     if (lineIds.empty())
         throw refusal("line_ids", "Name at least one line to price.");

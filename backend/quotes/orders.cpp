@@ -259,6 +259,7 @@ Response Orders::update(std::int64_t companyId, std::int64_t orderId, const Json
     // The manufacturer order is changed through its own path, which checks it.
     changes.erase("fulfillment");
     requireReferences(_db, _records, companyId, changes);
+    requireLineQuantities(changes);
     FieldReader reader(changes);
     reader.optionalText("notes", 10000);
     if (const auto due = changes.find("payment_due_date"); due != changes.end() && !due->is_null()

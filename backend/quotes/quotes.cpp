@@ -117,6 +117,7 @@ Response Quotes::create(const Session &session, const Request &request)
     const std::int64_t companyId = requireCompany(session);
     Json fields = parseRequiredBody(request.body);
     requireReferences(_db, _records, companyId, fields);
+    requireLineQuantities(fields);
     refuseOwnedChanges(Json::object(), fields, kActionFields);
     refuseStatusOfAction(Json::object(), fields);
     // A number the client brings (an imported quote) is kept; others get the next one.
@@ -148,6 +149,7 @@ Response Quotes::replace(const Session &session, const QString &quoteId, const R
     Json merged = requireRecord(_records, scopeOf(companyId, kQuotes), *id);
     Json changes = parseObjectBody(request.body);
     requireReferences(_db, _records, companyId, changes);
+    requireLineQuantities(changes);
     refuseOwnedChanges(merged, changes, kActionFields);
     refuseOwnedChanges(merged, changes, { "number", "sequence_number" });
     refuseStatusOfAction(merged, changes);

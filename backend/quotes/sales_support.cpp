@@ -42,6 +42,26 @@ bool isAmount(const Json &value)
     return value.is_number() && value.get<double>() >= 0 && value.get<double>() < kMaxAmount;
 }
 
+void requireLineQuantities(const Json &body, const char *key)
+{
+    const auto lines = body.find(key);
+    if (lines == body.end() || !lines->is_array())
+        return;
+    FieldErrors errors;
+    for (std::size_t index = 0; index < lines->size(); ++index) {
+        const Json &line = (*lines)[index];
+        for (const char *quantity : { "qty", "quantity" }) {
+            if (!line.is_object() || line.value(quantity, Json()).is_null())
+                continue;
+            if (numberOf(line, quantity).value_or(-1) < 0)
+                errors.emplace_back(std::string(key) + '.' + std::to_string(index) + '.' + quantity,
+                    "A quantity must be a number of zero or more.");
+        }
+    }
+    if (!errors.empty())
+        throw ApiError::validation(std::move(errors));
+}
+
 double amountOf(const Json &object, const char *key)
 {
     return numberOf(object, key).value_or(0.0);

@@ -22,6 +22,9 @@ constexpr double kMaxAmount = 1e12;
 std::optional<double> numberOf(const Json &object, const char *key);
 /// Whether `value` is a JSON number from zero up to (not including) kMaxAmount.
 bool isAmount(const Json &value);
+/// Refuses (422, keyed "line_items.2.qty") a body whose lines under `key` hold a quantity, `qty`
+/// or `quantity`, that is negative or no finite number below kMaxAmount; null is no quantity.
+void requireLineQuantities(const Json &body, const char *key = "line_items");
 /// The amount under `key`, zero when there is none.
 double amountOf(const Json &object, const char *key);
 /// An amount rounded to cents, so that sums of payments compare exactly.

@@ -43,6 +43,8 @@ const std::set<QString> kNestedCollections = { u"activity-photos"_s, u"addresses
 // of one names only the company's.
 const std::set<std::string> kReferringCollections
     = { "activities", "clients", "invoices", "orders", "payments", "projects", "quotes", "tasks" };
+// The documents whose lines count their quantities.
+const std::set<std::string> kDocumentsWithLines = { "invoices", "orders", "quotes" };
 
 // Words that join the next segment into one collection name ("catalog/items").
 const std::set<QString> kNamespaces = { u"catalog"_s, u"support"_s };
@@ -218,7 +220,7 @@ Response Resources::collection(const RecordScope &scope, const Request &request)
 {
     if (request.method == "POST") {
         Json fields = readBody(request, scope.companyId, scope.collection);
-        requireOwnReferences(scope, fields);
+        checkWrite(scope, fields);
         if (scope.collection == "projects") {
             if (!fields.contains("stage"))
                 fields["stage"] = "lead";
@@ -297,7 +299,7 @@ Response Resources::item(
     }
     if (request.method == "PUT" || request.method == "PATCH") {
         Json changes = readBody(request, scope.companyId, scope.collection);
-        requireOwnReferences(scope, changes);
+        checkWrite(scope, changes);
         auto record = _records.update(scope, id, changes);
         if (!record)
             throw ApiError::notFound();
@@ -357,10 +359,14 @@ Json Resources::readBody(
     return object;
 }
 
-void Resources::requireOwnReferences(const RecordScope &scope, Json &fields)
+void Resources::checkWrite(const RecordScope &scope, Json &fields)
 {
-    if (!scope.parentId && kReferringCollections.contains(scope.collection))
+    if (scope.parentId)
+        return;
+    if (kReferringCollections.contains(scope.collection))
         requireReferences(_db, _records, scope.companyId, fields);
+    if (kDocumentsWithLines.contains(scope.collection))
+        requireLineQuantities(fields);
 }
 
 Json Resources::decorate(const RecordScope &scope, Json record)

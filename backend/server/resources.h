@@ -44,8 +44,9 @@ public:
 
 private:
     /// Refuses a plain write of a referring record (a project, a client...) whose fields name
-    /// another company's records or people, or none that exist (`requireReferences`).
-    void requireOwnReferences(const RecordScope &scope, Json &fields);
+    /// another company's records or people, or none that exist (`requireReferences`), and of a
+    /// quote, order or invoice whose lines hold a negative quantity.
+    void checkWrite(const RecordScope &scope, Json &fields);
     // The record that `record[key]` names in `collection`, or null.
     Json nestedRecord(
         std::int64_t companyId, const char *collection, const Json &record, const char *key);
