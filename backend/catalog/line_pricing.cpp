@@ -518,6 +518,9 @@ Response LinePricing::saveToQuote(
     Json unpriced = Json::array();
     const Json quote
         = pricedQuote(companyId, body, requireRecord(_records, quotes, *id), &unpriced);
+    // A quote without lines keeps the figures it had, which its lines would no longer give.
+    if (quote.at("line_items").empty())
+        throw refusal("items", "Nothing in the request has a price: the quote keeps its lines.");
     Json stored { { "line_items", quote.at("line_items") }, { "catalog_input", body } };
     for (const char *key :
         { "discount_type", "discount_value", "discount_amount", "subtotal", "tax", "total" }) {

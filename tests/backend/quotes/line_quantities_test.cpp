@@ -117,4 +117,43 @@ INSTANTIATE_TEST_SUITE_P(Cases, LineQuantities,
             "items.0.qty", nullptr }),
     [](const auto &info) { return std::string(info.param.name); });
 
+struct RepricingCase {
+    const char *name;
+    Json items; // "{box}" is the catalog's box; the other ids name no box or an unpriced one
+};
+
+class EmptyRepricing : public testing::TestWithParam<RepricingCase> { };
+
+// Catalog pricing that prices nothing would leave the quote without lines and with the total
+// they no longer give: it is refused, and the quote keeps both.
+TEST_P(EmptyRepricing, IsRefusedAndTheQuoteKeepsItsLines)
+{
+    SalesShop &s = shop();
+    const QString unpriced = idOf(s.backend.json("POST", u"/catalog/items"_s,
+        Json { { "sku", "W30" }, { "kind", "wall" }, { "list_price", 0 } }, s.ann));
+    const QString quote = pricedQuote(s);
+    const Json before = s.quoteRecord(quote);
+    const Json items = Json::parse(QString::fromStdString(GetParam().items.dump())
+                                       .replace(u"{unpriced}"_s, unpriced)
+                                       .toStdString());
+
+    const Reply reply = s.backend.json(
+        "PUT", u"/quotes/"_s + quote + u"/catalog-pricing"_s, Json { { "items", items } }, s.ann);
+
+    EXPECT_EQ(reply.status, 422) << reply.bytes.toStdString();
+    EXPECT_TRUE(reply.json.value("errors", Json::object()).contains("items"))
+        << reply.bytes.toStdString();
+    const Json after = s.quoteRecord(quote);
+    EXPECT_EQ(after["line_items"], before["line_items"]);
+    EXPECT_EQ(after["total"], before["total"]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EmptyRepricing,
+    testing::Values(RepricingCase { "NoItems", Json::array() },
+        RepricingCase { "OnlyAnUnpricedBox",
+            Json::array({ { { "catalog_item_id", "{unpriced}" }, { "qty", 1 } } }) },
+        RepricingCase { "OnlyABoxThatDoesNotExist",
+            Json::array({ { { "catalog_item_id", "987654" }, { "qty", 1 } } }) }),
+    [](const auto &info) { return std::string(info.param.name); });
+
 } // namespace linequantitiestest
