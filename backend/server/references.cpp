@@ -60,6 +60,14 @@ std::optional<std::int64_t> referencedId(const Json &value)
     return std::nullopt;
 }
 
+Json referenceOf(const Json &body, const char *key)
+{
+    const auto found = body.find(key);
+    const std::optional<std::int64_t> id
+        = found == body.end() ? std::nullopt : referencedId(*found);
+    return id ? Json(std::to_string(*id)) : Json();
+}
+
 void requireReferences(
     Database &db, Records &records, std::int64_t companyId, Json &body, const std::string &prefix)
 {

@@ -13,6 +13,8 @@ class Records;
 
 /// A record or user id given as decimal text or as a whole number above zero; nothing otherwise.
 std::optional<std::int64_t> referencedId(const Json &value);
+/// The record that `key` of `body` names, as the id text a record keeps; null when it names none.
+Json referenceOf(const Json &body, const char *key);
 
 /// Holds a write to the records and the members of the caller's company. A reference key names
 /// one kind on every record: `client_id` a client, `project_id` a project, `account_id` and

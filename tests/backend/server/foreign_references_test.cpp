@@ -18,8 +18,9 @@ SalesShop &shop()
     return *shared;
 }
 
-// Bob's records and Bob himself, which no write of Ann's may name: made once, never written to.
-const std::map<QString, QString> &bobs()
+// Bob's records and Bob himself, which no write of Ann's may name, and Sam of Ann's company:
+// made once, never written to.
+const std::map<QString, QString> &named()
 {
     static const std::map<QString, QString> named = [] {
         SalesShop &s = shop();
@@ -32,6 +33,7 @@ const std::map<QString, QString> &bobs()
             { u"{bobs account}"_s, made(u"/accounts"_s, Json { { "name", "Birch Homes" } }) },
             { u"{bobs quote}"_s, s.quote(Json::object(), s.bob) },
             { u"{bob}"_s, s.backend.userId(s.bob) },
+            { u"{sam}"_s, s.backend.userId(s.sam) },
         };
     }();
     return named;
@@ -80,8 +82,8 @@ TEST_P(ForeignReferences, AreRefusedByTheirFieldAndChangeNothing)
     const QString record = c.record ? annsRecord(s, c.record) : QString();
     const QString id = record.section(u'/', -1);
     QString body = QString::fromStdString(c.body.dump()).replace(u"{id}"_s, id);
-    for (const auto &[placeholder, named] : bobs())
-        body.replace(placeholder, named);
+    for (const auto &[placeholder, value] : named())
+        body.replace(placeholder, value);
     const std::string stored = QString::fromUtf8(c.field).section(u'.', -1).toStdString();
     const Json before = c.record ? s.backend.get(record, s.ann).data() : Json();
 
@@ -134,6 +136,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, ForeignReferences,
             { { "name", "Cabinets" }, { "quote_id", "{bobs quote}" } }, "quote_id", nullptr },
         ReferenceCase { "OrderMovedOntoAnotherCompanysProject", "PUT", "/orders/{id}",
             { { "project_id", "{bobs project}" } }, "project_id", "order" },
+        ReferenceCase { "CommissionOnAQuoteThatIsNoId", "POST", "/commissions",
+            { { "recipient_type", "team_member" }, { "recipient_id", "{sam}" },
+                { "commission_type", "inclusive" }, { "commission_rate_type", "percentage" },
+                { "base_amount", 1000 }, { "commission_percentage", 10 }, { "quote_id", "Q-7" } },
+            "quote_id", nullptr },
         ReferenceCase { "ActivityRescheduledOntoAnotherCompanysUser", "PATCH",
             "/activities/batch/reschedule",
             { { "updates",
