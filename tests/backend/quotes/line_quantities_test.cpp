@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
+
+namespace linequantitiestest {
+
 using salestest::idOf;
 using salestest::Json;
 using salestest::Reply;
 using salestest::SalesShop;
-
-namespace linequantitiestest {
 
 SalesShop &shop()
 {

@@ -5,12 +5,13 @@
 #include <map>
 
 using namespace Qt::StringLiterals;
+
+namespace foreignreferencestest {
+
 using salestest::idOf;
 using salestest::Json;
 using salestest::Reply;
 using salestest::SalesShop;
-
-namespace {
 
 SalesShop &shop()
 {
@@ -189,4 +190,4 @@ INSTANTIATE_TEST_SUITE_P(Cases, EmptyReferences,
         EmptyCase { "InvoiceMadeForNoClient", "POST", "/invoices", "client_id", nullptr }),
     [](const auto &info) { return std::string(info.param.name); });
 
-} // namespace
+} // namespace foreignreferencestest
