@@ -2,6 +2,7 @@
 
 #include "backend/quotes/sales_support.h"
 #include "backend/server/json_text.h"
+#include "backend/server/references.h"
 #include "backend/server/session.h"
 
 #include <map>
@@ -83,13 +84,8 @@ Response Commissions::create(const Session &session, const Json &body)
         if (*value < 0)
             throw refusal(key, "Amounts cannot be negative.");
     }
-    for (const auto &[key, collection] : { std::pair { "quote_id", "quotes" },
-             { "order_id", "orders" }, { "invoice_id", "invoices" } }) {
-        const auto id = idOf(body, key);
-        if (id && !_records.find(scopeOf(companyId, collection), *id))
-            throw refusal(key, "The record does not exist.");
-    }
     Json fields = body;
+    requireReferences(_db, _records, companyId, fields);
     fields["recipient_name"] = recipientName(companyId, recipientType, body);
     fields["recipient_id"] = std::to_string(*idOf(body, "recipient_id"));
     const double amount = commissionAmount(rateType, body);

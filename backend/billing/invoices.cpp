@@ -4,6 +4,7 @@
 #include "backend/billing/invoice_totals.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/json_text.h"
+#include "backend/server/references.h"
 #include "backend/server/session.h"
 #include "backend/team/rights.h"
 
@@ -158,6 +159,8 @@ Response Invoices::paymentLink(
 
 Response Invoices::create(std::int64_t companyId, Json fields)
 {
+    requireReferences(_db, _records, companyId, fields);
+    requireLineQuantities(fields);
     FieldReader reader(fields);
     checkAmounts(reader, fields);
     const std::string status = fields.value("status", Json("draft")).is_string()
@@ -165,14 +168,6 @@ Response Invoices::create(std::int64_t companyId, Json fields)
         : std::string();
     if (status != "draft" && status != "sent")
         reader.fail("status", "A new invoice is a draft or sent.");
-    for (const auto &[key, collection] : { std::pair { "client_id", "clients" },
-             std::pair { "project_id", "projects" }, std::pair { "order_id", "orders" } }) {
-        if (fields.contains(key) && !fields[key].is_null()) {
-            const auto id = idOf(fields, key);
-            if (!id || !_records.find(scopeOf(companyId, collection), *id))
-                reader.fail(key, std::string("The ") + key + " does not exist.");
-        }
-    }
     checkBillTo(reader, _records, companyId, fields);
     reader.throwIfFailed();
 
@@ -239,11 +234,13 @@ Json Invoices::ofOrder(std::int64_t companyId, std::int64_t orderId)
     return invoices;
 }
 
-Response Invoices::update(std::int64_t companyId, std::int64_t invoiceId, const Json &body)
+Response Invoices::update(std::int64_t companyId, std::int64_t invoiceId, Json body)
 {
     // A change that names nothing is a client's mistake, not a save that went through.
     if (body.empty())
         throw ApiError::validation({ { "body", "The request body names nothing to change." } });
+    requireReferences(_db, _records, companyId, body);
+    requireLineQuantities(body);
     FieldReader reader(body);
     checkAmounts(reader, body);
     if (body.contains("status")) {
@@ -255,6 +252,13 @@ Response Invoices::update(std::int64_t companyId, std::int64_t invoiceId, const 
                 "cancelled.");
     }
     const Json invoice = requireRecord(_records, scopeOf(companyId, kInvoices), invoiceId);
+    // The money on an invoice stays accounted for: a cancelled one takes no payments, so those
+    // it has are refunded or moved to another invoice first.
+    if (textOf(body, "status") == "cancelled" && textOf(invoice, "status") != "cancelled"
+        && netPaid(_records, companyId, "invoice_id", invoiceId) > 0)
+        throw ApiError(409, "invoice_has_payments",
+            "The invoice has payments on it: refund them or move them to another invoice "
+            "before cancelling it.");
     Json changes = body;
     for (const char *key : kInvoiceServerOwned)
         changes.erase(key);

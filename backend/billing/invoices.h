@@ -28,7 +28,7 @@ public:
     Response stats(std::int64_t companyId, const Request &request);
     Response fromOrder(const Session &session, std::int64_t orderId, const Json &body);
     Response read(std::int64_t companyId, std::int64_t invoiceId);
-    Response update(std::int64_t companyId, std::int64_t invoiceId, const Json &changes);
+    Response update(std::int64_t companyId, std::int64_t invoiceId, Json changes);
     Response activate(std::int64_t companyId, std::int64_t invoiceId);
     Response payments(std::int64_t companyId, std::int64_t invoiceId);
     /// The invoices billed for the order, oldest first, each with its payment plan.

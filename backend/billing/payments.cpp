@@ -3,6 +3,7 @@
 #include "backend/billing/balances.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/json_text.h"
+#include "backend/server/references.h"
 #include "backend/server/session.h"
 #include "backend/server/uploads.h"
 #include "backend/team/rights.h"
@@ -54,21 +55,6 @@ void checkPayment(FieldReader &reader, const Json &body, bool partial)
     reader.optionalText("notes", 2000);
 }
 
-// The records a payment names must be the company's own.
-void checkReferences(
-    FieldReader &reader, Records &records, std::int64_t companyId, const Json &body)
-{
-    for (const auto &[key, collection] :
-        { std::pair { "order_id", "orders" }, std::pair { "quote_id", "quotes" },
-            std::pair { "project_id", "projects" }, std::pair { "client_id", "clients" } }) {
-        if (body.contains(key) && !body[key].is_null()) {
-            const auto id = idOf(body, key);
-            if (!id || !records.find(scopeOf(companyId, collection), *id))
-                reader.fail(key, std::string("The ") + key + " does not exist.");
-        }
-    }
-}
-
 // A check's photo is one the company stored: a payment never points at another's file or at a
 // path of its own making.
 void checkPhotoPath(FieldReader &reader, Uploads &uploads, std::int64_t companyId, const Json &body)
@@ -94,11 +80,11 @@ Response Payments::remove(const Session &session, std::int64_t paymentId, const 
     return response;
 }
 
-Response Payments::create(std::int64_t companyId, const Json &body)
+Response Payments::create(std::int64_t companyId, Json body)
 {
+    requireReferences(_db, _records, companyId, body);
     FieldReader reader(body);
     checkPayment(reader, body, false);
-    checkReferences(reader, _records, companyId, body);
     checkPhotoPath(reader, _uploads, companyId, body);
     reader.throwIfFailed();
     const double amount = cents(*numberOf(body, "amount"));
@@ -144,11 +130,11 @@ std::optional<Json> Payments::invoiceTaking(
     return invoice;
 }
 
-Response Payments::update(std::int64_t companyId, std::int64_t paymentId, const Json &body)
+Response Payments::update(std::int64_t companyId, std::int64_t paymentId, Json body)
 {
+    requireReferences(_db, _records, companyId, body);
     FieldReader reader(body);
     checkPayment(reader, body, true);
-    checkReferences(reader, _records, companyId, body);
     checkPhotoPath(reader, _uploads, companyId, body);
     reader.throwIfFailed();
     const RecordScope scope = scopeOf(companyId, kPayments);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/server/database.h"
 #include "backend/server/http_types.h"
 #include "backend/server/records.h"
 
@@ -15,15 +16,16 @@ class Uploads;
 /// counts toward (its invoice, its order); refunds; the payment statistics.
 class Payments {
 public:
-    Payments(Records &records, Uploads &uploads)
-        : _records(records)
+    Payments(Database &db, Records &records, Uploads &uploads)
+        : _db(db)
+        , _records(records)
         , _uploads(uploads)
     { }
 
     /// The payment actions under /payments.
-    Response create(std::int64_t companyId, const Json &body);
+    Response create(std::int64_t companyId, Json body);
     Response stats(std::int64_t companyId);
-    Response update(std::int64_t companyId, std::int64_t paymentId, const Json &body);
+    Response update(std::int64_t companyId, std::int64_t paymentId, Json body);
     /// DELETE /payments/{id}; `delete_in_quickbooks=1` is answered as not done.
     Response remove(const Session &session, std::int64_t paymentId, const Request &request);
     Response refund(std::int64_t companyId, std::int64_t paymentId, const Json &body);
@@ -35,6 +37,7 @@ private:
     std::optional<Json> invoiceTaking(std::int64_t companyId, const Json &body, double amount,
         const std::optional<Json> &current);
 
+    Database &_db;
     Records &_records;
     Uploads &_uploads;
 };

@@ -4,6 +4,7 @@
 #include "backend/server/database.h"
 #include "backend/server/json_text.h"
 #include "backend/server/multipart.h"
+#include "backend/server/references.h"
 #include "backend/server/session.h"
 #include "backend/server/uploaded_pdf.h"
 #include "backend/team/people.h"
@@ -134,19 +135,13 @@ Json CalendarImport::newActivity(std::int64_t companyId, const Json &event, std:
         activity["scheduled_time"] = start;
     if (const Json duration = event.value("duration_minutes", Json()); duration.is_number())
         activity["duration_minutes"] = duration.get<std::int64_t>();
-    if (const std::string client = idText(event.value("client_id", Json())); !client.empty()) {
-        const auto id = parseId(fromStd(client));
-        if (!id || !_records.find({ companyId, "clients", std::nullopt }, *id))
-            throw ApiError::validation({ { prefix + "client_id", "This client is not yours." } });
+    Json named { { "client_id", event.value("client_id", Json()) },
+        { "assigned_to", event.value("assigned_to", Json()) } };
+    requireReferences(_db, _records, companyId, named, prefix);
+    if (const Json client = referenceOf(named, "client_id"); !client.is_null())
         activity["client_id"] = client;
-    }
-    if (const Json assignee = event.value("assigned_to", Json()); !assignee.is_null()) {
-        const auto id = parseId(fromStd(idText(assignee)));
-        if (!id || !membershipOf(_db, *id, companyId))
-            throw ApiError::validation(
-                { { prefix + "assigned_to", "This person is not a member of the company." } });
-        activity["assigned_to"] = *id;
-    }
+    if (const auto assignee = referencedId(named["assigned_to"]))
+        activity["assigned_to"] = *assignee;
     if (const std::string address = fullAddress(event); !address.empty())
         activity["address"] = address;
     if (const std::string notes = trimmedTextOf(event, "notes"); !notes.empty())

@@ -5,8 +5,8 @@
 #include "backend/geocoding/geocoding.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/json_text.h"
+#include "backend/server/references.h"
 #include "backend/server/session.h"
-#include "backend/team/people.h"
 
 #include <algorithm>
 #include <map>
@@ -196,10 +196,9 @@ Response DailyRoutes::list(std::int64_t companyId, const Request &request)
 
 Response DailyRoutes::create(std::int64_t companyId, const Request &request)
 {
-    const Json body = parseObjectBody(request.body);
+    Json body = parseObjectBody(request.body);
     const std::string date = requiredDate(fromStd(textOf(body, "route_date")), "route_date");
-    requireMembers(_db, companyId, body, "assigned_to");
-    requireMembers(_db, companyId, body, "crew_user_ids");
+    requireReferences(_db, _records, companyId, body);
     const auto assignee = idOf(body, "assigned_to");
     Json crew = Json::array();
     for (const std::string &member : idTexts(body.value("crew_user_ids", Json()))) {

@@ -8,6 +8,7 @@
 #include "backend/server/html_text.h"
 #include "backend/server/json_text.h"
 #include "backend/server/multipart.h"
+#include "backend/server/references.h"
 #include "backend/server/resources.h"
 #include "backend/server/session.h"
 #include "backend/server/uploads.h"
@@ -448,7 +449,7 @@ Response FieldWork::book(
     }
     const bool force = fields.value("force_schedule", false) == true;
     fields.erase("force_schedule");
-    requireReferences(companyId, fields);
+    requireReferences(_db, _records, companyId, fields);
     Json planned = id ? activity(companyId, *id) : Json::object();
     // A change of day or time needs the reason the company asks for, as every other move does.
     if (id) {
@@ -462,9 +463,11 @@ Response FieldWork::book(
     const bool moves = !id || fields.contains("scheduled_date") || fields.contains("scheduled_time")
         || fields.contains("assigned_to");
     const Json date = planned.value("scheduled_date", Json());
-    const std::vector<Json> linked = id
-        ? std::vector<Json>()
-        : readLinkedActivities(fields.value("linked_activities", Json()));
+    std::vector<Json> linked = id ? std::vector<Json>()
+                                  : readLinkedActivities(fields.value("linked_activities", Json()));
+    for (std::size_t index = 0; index < linked.size(); ++index)
+        requireReferences(_db, _records, companyId, linked[index],
+            "linked_activities." + std::to_string(index) + ".");
     fields.erase("linked_activities");
     std::vector<std::string> warnings;
     if (moves && !force && date.is_string()) {
@@ -478,8 +481,6 @@ Response FieldWork::book(
     Json created = _records.insert(activities(companyId), fields);
     recordAudit(session, idOf(created), "created", Json::object(), created);
     Json createdLinked = Json::array();
-    for (const Json &entry : linked)
-        requireReferences(companyId, entry);
     for (Json entry : linked) {
         for (const char *shared : { "project_id", "client_id" }) {
             if (fields.contains(shared))
@@ -496,14 +497,6 @@ Response FieldWork::book(
     Response response = Response::ok(std::move(created), 201);
     response.body["message"] = "Created";
     return response;
-}
-
-void FieldWork::requireReferences(std::int64_t companyId, const Json &fields)
-{
-    requireMembers(_db, companyId, fields, "assigned_to");
-    requireMembers(_db, companyId, fields, "participant_ids");
-    requireNamedRecord(_records, companyId, fields, "project_id", "projects");
-    requireNamedRecord(_records, companyId, fields, "client_id", "clients");
 }
 
 void FieldWork::refuseWarnings(std::int64_t companyId, const std::vector<std::string> &warnings,
@@ -567,6 +560,7 @@ Response FieldWork::batchReschedule(const Session &session, const Request &reque
             if (update.contains(field))
                 move.changes[field] = update[field];
         }
+        requireReferences(_db, _records, companyId, move.changes, key + ".");
         Json planned = move.before;
         for (const auto &[field, value] : move.changes.items())
             planned[field] = value;

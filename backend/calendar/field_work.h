@@ -82,9 +82,6 @@ private:
         const Json &before, const Json &changes);
     void recordAudit(const Session &session, std::int64_t id, const std::string &event,
         const Json &before, const Json &changes);
-    /// Refuses (422) people, a project or a client named in an activity's fields that are not
-    /// the company's.
-    void requireReferences(std::int64_t companyId, const Json &fields);
     /// Refuses a booking that breaks a calendar rule: the activity's own warnings under
     /// `schedule`, those of each linked one under `linked_activities.N.schedule`.
     void refuseWarnings(std::int64_t companyId, const std::vector<std::string> &warnings,

@@ -1,6 +1,7 @@
 #include "backend/calendar/tasks.h"
 
 #include "backend/server/json_text.h"
+#include "backend/server/references.h"
 #include "backend/server/resources.h"
 #include "backend/server/session.h"
 #include "backend/team/people.h"
@@ -158,6 +159,7 @@ Response Tasks::create(const Session &session, const Request &request)
     FieldReader reader(fields);
     reader.requiredText("title");
     reader.throwIfFailed();
+    requireReferences(_db, _records, companyId, fields);
     // Who made a task is the server's fact, like its id and times.
     fields["created_by"] = std::to_string(session.userId);
     return Response::ok(_records.insert(taskScope(companyId), fields), 201);
@@ -168,6 +170,7 @@ Response Tasks::update(const Session &session, std::int64_t id, const Request &r
     const std::int64_t companyId = requireCompany(session);
     Json changes = _resources.readBody(request, companyId, "tasks");
     changes.erase("created_by");
+    requireReferences(_db, _records, companyId, changes);
     if (const auto status = changes.find("status"); status != changes.end()) {
         static const QStringList kStatuses
             = { u"pending"_s, u"in_progress"_s, u"completed"_s, u"snoozed"_s, u"dismissed"_s };

@@ -91,6 +91,8 @@ void checkPricingRequest(const Json &body)
                 throw refusal("items.mods", "A modification's price cannot be negative.");
         }
     }
+    for (const char *lines : { "items", "labor", "custom" })
+        requireLineQuantities(body, lines);
 }
 
 bool listed(const std::vector<std::string> &texts, const std::string &text)
@@ -284,6 +286,7 @@ Response LinePricing::compare(const Session &session, const Request &request)
 {
     const std::int64_t companyId = requireCompany(session);
     const Json body = parseObjectBody(request.body);
+    checkPricingRequest(body);
     const std::vector<std::string> lineIds = pricingIds(body, "line_ids");
     if (lineIds.empty())
         throw refusal("line_ids", "Name at least one line to price.");
@@ -523,6 +526,9 @@ Response LinePricing::saveToQuote(
     Json unpriced = Json::array();
     const Json quote
         = pricedQuote(companyId, body, requireRecord(_records, quotes, *id), &unpriced);
+    // A quote without lines keeps the figures it had, which its lines would no longer give.
+    if (quote.at("line_items").empty())
+        throw refusal("items", "Nothing in the request has a price: the quote keeps its lines.");
     Json stored { { "line_items", quote.at("line_items") }, { "catalog_input", body } };
     for (const char *key :
         { "discount_type", "discount_value", "discount_amount", "subtotal", "tax", "total" }) {

@@ -5,6 +5,7 @@
 #include "backend/quotes/sales_support.h"
 #include "backend/server/company_documents.h"
 #include "backend/server/json_text.h"
+#include "backend/server/references.h"
 #include "backend/server/session.h"
 
 #include <QDateTime>
@@ -251,7 +252,7 @@ Json Sending::recordInvoiceSent(std::int64_t companyId, std::int64_t id, const J
 Response Sending::custom(const Session &session, const Request &request)
 {
     const std::int64_t companyId = requireCompany(session);
-    const Json body = parseObjectBody(request.body);
+    Json body = parseObjectBody(request.body);
     checkHeaderFields(body);
     FieldReader reader(body);
     const auto recipient = reader.requiredText("recipient_email");
@@ -260,15 +261,7 @@ Response Sending::custom(const Session &session, const Request &request)
     reader.throwIfFailed();
     if (!looksLikeEmail(*recipient))
         throw ApiError::validation({ { "recipient_email", "The address is not valid." } });
-    // The project and the client named must be the company's own.
-    for (const auto &[key, collection] :
-        { std::pair("project_id", "projects"), std::pair("client_id", "clients") }) {
-        if (!body.contains(key))
-            continue;
-        const auto id = parseId(fromStd(textField(body, key)));
-        if (!id || !_records.find({ companyId, collection, std::nullopt }, *id))
-            throw ApiError::validation({ { key, "The selected record does not exist." } });
-    }
+    requireReferences(_db, _records, companyId, body);
     const Json cc = checkedCopies(body);
     const Json files = checkedAttachments(companyId, body);
     Json ids = Json::array();

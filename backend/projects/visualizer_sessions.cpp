@@ -3,6 +3,7 @@
 #include "backend/quotes/sales_support.h"
 #include "backend/server/json_text.h"
 #include "backend/server/link_secrets.h"
+#include "backend/server/references.h"
 #include "backend/server/session.h"
 
 #include <QDateTime>
@@ -20,25 +21,6 @@ const char *const kSecretKind = "visualizer-photo-session";
 RecordScope sessionsOf(std::int64_t companyId)
 {
     return scopeOf(companyId, "visualizer-photo-sessions");
-}
-
-/// The id `key` of `body` as a record of the company's `collection`, or null when not given;
-/// refuses a record that is not the company's.
-Json sessionLinkedId(Records &records, std::int64_t companyId, const Json &body, const char *key,
-    const char *collection, bool required)
-{
-    // A project without a client sends its empty client id.
-    if (!body.contains(key) || body[key].is_null() || body[key] == "") {
-        if (required)
-            throw ApiError::validation(
-                { { key, std::string("The ") + key + " field is required." } });
-        return nullptr;
-    }
-    const auto id = idOf(body, key);
-    if (!id || !records.find(scopeOf(companyId, collection), *id))
-        throw ApiError::validation(
-            { { key, std::string("The ") + key + " does not name a record of the company." } });
-    return std::to_string(*id);
 }
 
 Json withRenders(Json session)
@@ -70,11 +52,14 @@ Response VisualizerSessions::list(std::int64_t companyId, const Request &request
 
 Response VisualizerSessions::create(std::int64_t companyId, const Request &request)
 {
-    const Json body = parseObjectBody(request.body);
-    const Json projectId
-        = sessionLinkedId(_records, companyId, body, "project_id", "projects", true);
-    const Json clientId = sessionLinkedId(_records, companyId, body, "client_id", "clients", false);
-    const Json quoteId = sessionLinkedId(_records, companyId, body, "quote_id", "quotes", false);
+    Json body = parseObjectBody(request.body);
+    // A project without a client sends its empty client id.
+    requireReferences(_db, _records, companyId, body);
+    const Json projectId = referenceOf(body, "project_id");
+    if (projectId.is_null())
+        throw ApiError::validation({ { "project_id", "The project_id field is required." } });
+    const Json clientId = referenceOf(body, "client_id");
+    const Json quoteId = referenceOf(body, "quote_id");
     const qint64 expiresAt = QDateTime::currentSecsSinceEpoch() + kLinkSeconds;
     const std::string expiresText
         = toStd(QDateTime::fromSecsSinceEpoch(expiresAt, QTimeZone::utc()).toString(Qt::ISODate));

@@ -3,6 +3,7 @@
 #include "backend/quotes/fulfillment_export.h"
 #include "backend/quotes/order_deliveries.h"
 #include "backend/quotes/sales_support.h"
+#include "backend/server/references.h"
 #include "backend/server/session.h"
 
 #include <QRegularExpression>
@@ -143,12 +144,12 @@ Json OrderFulfillment::boxesOf(std::int64_t companyId, const Json &order)
     return boxes;
 }
 
-Response OrderFulfillment::update(std::int64_t companyId, std::int64_t orderId, const Json &body)
+Response OrderFulfillment::update(std::int64_t companyId, std::int64_t orderId, Json body)
 {
     const RecordScope orders = scopeOf(companyId, "orders");
     const Json order = requireRecord(_records, orders, orderId);
     checkChanges(body);
-    requireNamedRecord(_records, companyId, body, "manufacturer_id", "catalog/manufacturers");
+    requireReferences(_db, _records, companyId, body);
     Json stored = storedFulfillment(order);
     for (const auto &[key, value] : body.items())
         stored[key] = value;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/server/database.h"
 #include "backend/server/http_types.h"
 #include "backend/server/records.h"
 
@@ -12,8 +13,9 @@ namespace backend {
 /// board, each project's manufacturer order in short.
 class OrderFulfillment {
 public:
-    explicit OrderFulfillment(Records &records)
-        : _records(records)
+    OrderFulfillment(Database &db, Records &records)
+        : _db(db)
+        , _records(records)
     { }
 
     /// GET /orders/{id}/fulfillment: the manufacturer order, its boxes, deliveries and claims.
@@ -21,7 +23,7 @@ public:
     /// PATCH /orders/{id}/fulfillment: sets the members given (`order_status`, `eta`,
     /// `dealer_po`, `supplier_email`, `manufacturer_id`) after checking each (422), and stamps
     /// `sent_at` the first time the order is marked "ordered". Answers what `read` answers.
-    Response update(std::int64_t companyId, std::int64_t orderId, const Json &body);
+    Response update(std::int64_t companyId, std::int64_t orderId, Json body);
     /// GET /orders/{id}/fulfillment/export.{csv,tsv,txt}: the box list as a file.
     Response exportBoxes(std::int64_t companyId, std::int64_t orderId, const std::string &format);
     /// GET /fulfillment/projects: project id to the status, expected date and open claims of the
@@ -31,6 +33,7 @@ public:
     Json boxesOf(std::int64_t companyId, const Json &order);
 
 private:
+    Database &_db;
     Records &_records;
 };
 

@@ -6,6 +6,7 @@
 #include "backend/quotes/sales_support.h"
 #include "backend/server/company_documents.h"
 #include "backend/server/json_text.h"
+#include "backend/server/references.h"
 #include "backend/server/session.h"
 #include "backend/team/rights.h"
 
@@ -257,6 +258,8 @@ Response Orders::update(std::int64_t companyId, std::int64_t orderId, const Json
         changes.erase(key);
     // The manufacturer order is changed through its own path, which checks it.
     changes.erase("fulfillment");
+    requireReferences(_db, _records, companyId, changes);
+    requireLineQuantities(changes);
     FieldReader reader(changes);
     reader.optionalText("notes", 10000);
     if (const auto due = changes.find("payment_due_date"); due != changes.end() && !due->is_null()

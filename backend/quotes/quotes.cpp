@@ -6,6 +6,7 @@
 #include "backend/quotes/sales_support.h"
 #include "backend/server/json_text.h"
 #include "backend/server/owned_fields.h"
+#include "backend/server/references.h"
 #include "backend/server/session.h"
 #include "backend/team/rights.h"
 
@@ -70,17 +71,6 @@ void refuseStatusOfAction(const Json &stored, const Json &body)
 
 } // namespace
 
-void Quotes::requireOwnProject(std::int64_t companyId, const Json &fields)
-{
-    // The application writes no project as null or as an empty text.
-    const auto given = fields.find("project_id");
-    if (given == fields.end() || given->is_null() || *given == Json(""))
-        return;
-    const std::optional<std::int64_t> project = idOf(fields, "project_id");
-    if (!project || !_records.find(scopeOf(companyId, "projects"), *project))
-        throw refusal("project_id", "The project does not exist.");
-}
-
 Response Quotes::setFollowUpsStopped(
     const Session &session, const QString &quoteId, const Request &request)
 {
@@ -126,7 +116,8 @@ Response Quotes::create(const Session &session, const Request &request)
 {
     const std::int64_t companyId = requireCompany(session);
     Json fields = parseRequiredBody(request.body);
-    requireOwnProject(companyId, fields);
+    requireReferences(_db, _records, companyId, fields);
+    requireLineQuantities(fields);
     refuseOwnedChanges(Json::object(), fields, kActionFields);
     refuseStatusOfAction(Json::object(), fields);
     // A number the client brings (an imported quote) is kept; others get the next one.
@@ -156,8 +147,9 @@ Response Quotes::replace(const Session &session, const QString &quoteId, const R
     if (!id)
         throw ApiError::notFound();
     Json merged = requireRecord(_records, scopeOf(companyId, kQuotes), *id);
-    const Json changes = parseObjectBody(request.body);
-    requireOwnProject(companyId, changes);
+    Json changes = parseObjectBody(request.body);
+    requireReferences(_db, _records, companyId, changes);
+    requireLineQuantities(changes);
     refuseOwnedChanges(merged, changes, kActionFields);
     refuseOwnedChanges(merged, changes, { "number", "sequence_number" });
     refuseStatusOfAction(merged, changes);

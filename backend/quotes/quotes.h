@@ -47,8 +47,6 @@ public:
         const std::string &label = {}, Json metadata = nullptr);
 
 private:
-    /// Refuses (422) a `project_id` in `fields` that is no id or no project of the company.
-    void requireOwnProject(std::int64_t companyId, const Json &fields);
     /// The member who last submitted the quote for approval; empty when nobody did.
     std::string submitterOf(std::int64_t companyId, std::int64_t quoteId);
 

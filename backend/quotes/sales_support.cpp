@@ -2,6 +2,7 @@
 
 #include "backend/server/clock.h"
 #include "backend/server/json_text.h"
+#include "backend/server/references.h"
 #include "backend/server/session.h"
 
 #include <QDate>
@@ -42,6 +43,26 @@ bool isAmount(const Json &value)
     return value.is_number() && value.get<double>() >= 0 && value.get<double>() < kMaxAmount;
 }
 
+void requireLineQuantities(const Json &body, const char *key)
+{
+    const auto lines = body.find(key);
+    if (lines == body.end() || !lines->is_array())
+        return;
+    FieldErrors errors;
+    for (std::size_t index = 0; index < lines->size(); ++index) {
+        const Json &line = (*lines)[index];
+        for (const char *quantity : { "qty", "quantity" }) {
+            if (!line.is_object() || line.value(quantity, Json()).is_null())
+                continue;
+            if (numberOf(line, quantity).value_or(-1) < 0)
+                errors.emplace_back(std::string(key) + '.' + std::to_string(index) + '.' + quantity,
+                    "A quantity must be a number of zero or more.");
+        }
+    }
+    if (!errors.empty())
+        throw ApiError::validation(std::move(errors));
+}
+
 double amountOf(const Json &object, const char *key)
 {
     return numberOf(object, key).value_or(0.0);
@@ -55,24 +76,7 @@ double cents(double amount)
 std::optional<std::int64_t> idOf(const Json &object, const char *key)
 {
     const auto found = object.find(key);
-    if (found == object.end())
-        return std::nullopt;
-    if (found->is_number_integer() && found->get<std::int64_t>() > 0)
-        return found->get<std::int64_t>();
-    if (found->is_string())
-        return parseId(fromStd(found->get<std::string>()));
-    return std::nullopt;
-}
-
-void requireNamedRecord(Records &records, std::int64_t companyId, const Json &body,
-    const char *field, const char *collection)
-{
-    const auto given = body.find(field);
-    if (given == body.end() || given->is_null())
-        return;
-    const std::optional<std::int64_t> id = idOf(body, field);
-    if (!id || !records.find(scopeOf(companyId, collection), *id))
-        throw refusal(field, "The record named is not the company's.");
+    return found == object.end() ? std::nullopt : referencedId(*found);
 }
 
 std::int64_t recordId(const Json &record)

@@ -19,6 +19,9 @@ namespace backend {
 std::optional<double> numberOf(const Json &object, const char *key);
 /// Whether `value` is a JSON number from zero up to (not including) kMaxAmount.
 bool isAmount(const Json &value);
+/// Refuses (422, keyed "line_items.2.qty") a body whose lines under `key` hold a quantity, `qty`
+/// or `quantity`, that is negative or no finite number below kMaxAmount; null is no quantity.
+void requireLineQuantities(const Json &body, const char *key = "line_items");
 /// The amount under `key`, zero when there is none.
 double amountOf(const Json &object, const char *key);
 /// An amount rounded to cents, so that sums of payments compare exactly.
@@ -52,10 +55,6 @@ Json requireRecord(Records &records, const RecordScope &scope, std::int64_t id);
 /// account it is billed to as that account is now.
 Json withQuoteRelations(Records &records, std::int64_t companyId, Json quote);
 /// Every live record of a collection whose `key` holds the id `value`, oldest first.
-/// Refuses (422, keyed `field`) a body's `field` that names no record of the company's
-/// `collection`: an id that is none, or another company's; null or absent names nothing.
-void requireNamedRecord(Records &records, std::int64_t companyId, const Json &body,
-    const char *field, const char *collection);
 std::vector<Json> recordsWhere(
     Records &records, const RecordScope &scope, const char *key, const std::string &value);
 

@@ -2,6 +2,7 @@
 
 #include "backend/quotes/sales_support.h"
 #include "backend/server/json_text.h"
+#include "backend/server/references.h"
 #include "backend/server/session.h"
 #include "backend/team/people.h"
 
@@ -45,18 +46,6 @@ std::string statusLabel(const std::string &status)
     if (status == "rejected")
         return "Rejected";
     return "Pending";
-}
-
-/// The id `key` of `body` as a record of the company's `collection`; refuses another's.
-Json reviewLinkedId(Records &records, std::int64_t companyId, const Json &body, const char *key,
-    const char *collection)
-{
-    if (!body.contains(key) || body[key].is_null())
-        return nullptr;
-    const auto id = idOf(body, key);
-    if (!id || !records.find(scopeOf(companyId, collection), *id))
-        throw refusal(key, std::string("The ") + key + " does not name a record of the company.");
-    return std::to_string(*id);
 }
 
 /// Checks the settings a company may change; the rest of the body is not kept.
@@ -124,7 +113,8 @@ Response ClientReviews::list(std::int64_t companyId, const Request &request)
 
 Response ClientReviews::create(std::int64_t companyId, const Request &request)
 {
-    const Json body = parseObjectBody(request.body);
+    Json body = parseObjectBody(request.body);
+    requireReferences(_db, _records, companyId, body);
     const Json rating = body.value("rating", Json());
     if (!rating.is_number_integer() || rating.get<std::int64_t>() < 1
         || rating.get<std::int64_t>() > kHighestRating)
@@ -134,10 +124,9 @@ Response ClientReviews::create(std::int64_t companyId, const Request &request)
     reader.throwIfFailed();
     Json fields { { "rating", rating },
         { "comment", comment && *comment ? Json(**comment) : Json(nullptr) },
-        { "client_id", reviewLinkedId(_records, companyId, body, "client_id", "clients") },
-        { "project_id", reviewLinkedId(_records, companyId, body, "project_id", "projects") },
-        { "status", "pending" }, { "is_approved", false }, { "is_featured", false },
-        { "source", "manual" } };
+        { "client_id", referenceOf(body, "client_id") },
+        { "project_id", referenceOf(body, "project_id") }, { "status", "pending" },
+        { "is_approved", false }, { "is_featured", false }, { "source", "manual" } };
     return Response::ok(described(companyId, _records.insert(reviewsOf(companyId), fields)), 201);
 }
 

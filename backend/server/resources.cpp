@@ -7,6 +7,7 @@
 #include "backend/server/clock.h"
 #include "backend/server/json_text.h"
 #include "backend/server/multipart.h"
+#include "backend/server/references.h"
 #include "backend/server/session.h"
 #include "backend/server/uploads.h"
 
@@ -37,6 +38,13 @@ const std::set<QString> kNestedCollections = { u"activity-photos"_s, u"addresses
     u"folders"_s, u"follow-ups"_s, u"installments"_s, u"internal-notes"_s, u"inventory-files"_s,
     u"invitations"_s, u"media"_s, u"messages"_s, u"notes"_s, u"participants"_s, u"payments"_s,
     u"phases"_s, u"photos"_s, u"roles"_s, u"service-areas"_s, u"stops"_s, u"tax-rates"_s };
+
+// The collections whose records name other records and the company's members: a plain write
+// of one names only the company's.
+const std::set<std::string> kReferringCollections
+    = { "activities", "clients", "invoices", "orders", "payments", "projects", "quotes", "tasks" };
+// The documents whose lines count their quantities.
+const std::set<std::string> kDocumentsWithLines = { "invoices", "orders", "quotes" };
 
 // Words that join the next segment into one collection name ("catalog/items").
 const std::set<QString> kNamespaces = { u"catalog"_s, u"support"_s };
@@ -212,6 +220,7 @@ Response Resources::collection(const RecordScope &scope, const Request &request)
 {
     if (request.method == "POST") {
         Json fields = readBody(request, scope.companyId, scope.collection);
+        checkWrite(scope, fields);
         if (scope.collection == "projects") {
             if (!fields.contains("stage"))
                 fields["stage"] = "lead";
@@ -289,7 +298,8 @@ Response Resources::item(
         return Response::ok(decorate(scope, std::move(*record)));
     }
     if (request.method == "PUT" || request.method == "PATCH") {
-        const Json changes = readBody(request, scope.companyId, scope.collection);
+        Json changes = readBody(request, scope.companyId, scope.collection);
+        checkWrite(scope, changes);
         auto record = _records.update(scope, id, changes);
         if (!record)
             throw ApiError::notFound();
@@ -347,6 +357,16 @@ Json Resources::readBody(
     if (collection == "projects")
         convertProjectForm(object);
     return object;
+}
+
+void Resources::checkWrite(const RecordScope &scope, Json &fields)
+{
+    if (scope.parentId)
+        return;
+    if (kReferringCollections.contains(scope.collection))
+        requireReferences(_db, _records, scope.companyId, fields);
+    if (kDocumentsWithLines.contains(scope.collection))
+        requireLineQuantities(fields);
 }
 
 Json Resources::decorate(const RecordScope &scope, Json record)

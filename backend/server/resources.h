@@ -43,6 +43,10 @@ public:
     Json decorate(const RecordScope &scope, Json record);
 
 private:
+    /// Refuses a plain write of a referring record (a project, a client...) whose fields name
+    /// another company's records or people, or none that exist (`requireReferences`), and of a
+    /// quote, order or invoice whose lines hold a negative quantity.
+    void checkWrite(const RecordScope &scope, Json &fields);
     // The record that `record[key]` names in `collection`, or null.
     Json nestedRecord(
         std::int64_t companyId, const char *collection, const Json &record, const char *key);

@@ -1,7 +1,6 @@
 #include "backend/team/people.h"
 
 #include "backend/server/json_text.h"
-#include "backend/server/session.h"
 
 namespace backend {
 
@@ -18,16 +17,6 @@ Person personFrom(Statement &row)
     return person;
 }
 
-// The user a body names by `value`; nothing when it is no id.
-std::optional<std::int64_t> namedUser(const Json &value)
-{
-    if (value.is_number_integer() && value.get<std::int64_t>() > 0)
-        return value.get<std::int64_t>();
-    if (value.is_string())
-        return parseId(QString::fromStdString(value.get<std::string>()));
-    return std::nullopt;
-}
-
 } // namespace
 
 bool hasVerifiedEmail(Database &db, std::int64_t userId)
@@ -40,20 +29,6 @@ bool hasVerifiedEmail(Database &db, std::int64_t userId)
     const bool verified = read.integer(0) == 1;
     read.run();
     return verified;
-}
-
-void requireMembers(Database &db, std::int64_t companyId, const Json &body, const char *field)
-{
-    const auto given = body.find(field);
-    if (given == body.end() || given->is_null())
-        return;
-    const Json named = given->is_array() ? *given : Json::array({ *given });
-    for (const Json &value : named) {
-        const std::optional<std::int64_t> user = namedUser(value);
-        if (!user || !membershipOf(db, *user, companyId))
-            throw ApiError(422, "validation_error", "This person is not a member of the company.",
-                { { field, "This person is not a member of the company." } });
-    }
 }
 
 Json Person::toJson() const

@@ -27,8 +27,4 @@ std::optional<Person> findPersonByEmail(Database &db, const std::string &email);
 /// Whether the user's address is verified: proven to be theirs by a link mailed to it.
 bool hasVerifiedEmail(Database &db, std::int64_t userId);
 
-/// Refuses with 422, the error keyed `field`, a body's `field` naming anyone who is no member
-/// of the company: one id (a number or decimal text) or a list of them; null names nobody.
-void requireMembers(Database &db, std::int64_t companyId, const Json &body, const char *field);
-
 } // namespace backend

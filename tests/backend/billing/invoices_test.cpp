@@ -154,6 +154,47 @@ TEST(InvoiceChanges, KeepWhatOnlyTheServerSetsAndActivateOnlyADraft)
     EXPECT_EQ(s.invoiceRecord(id)["total"], 900);
 }
 
+struct CancelCase {
+    const char *name;
+    double paid; // recorded on the invoice of 1000 before it is cancelled
+    double refunded; // of that payment
+    int status;
+};
+
+class InvoiceCancelling : public testing::TestWithParam<CancelCase> { };
+
+// An invoice with money on it is not cancelled: the payments are refunded or moved first.
+TEST_P(InvoiceCancelling, NeedsNoMoneyOnTheInvoice)
+{
+    const CancelCase &c = GetParam();
+    SalesShop &s = invoiceShop();
+    const QString id = s.invoice();
+    if (c.paid > 0) {
+        const QString payment = idOf(s.pay(id, c.paid));
+        if (c.refunded > 0)
+            ASSERT_EQ(s.backend
+                          .json("POST", u"/payments/"_s + payment + u"/refund"_s,
+                              Json { { "amount", c.refunded } }, s.ann)
+                          .status,
+                200);
+    }
+    const std::string before = s.invoiceRecord(id)["status"];
+
+    const Reply reply
+        = s.backend.json("PUT", u"/invoices/"_s + id, Json { { "status", "cancelled" } }, s.ann);
+
+    EXPECT_EQ(reply.status, c.status) << reply.bytes.toStdString();
+    EXPECT_EQ(s.invoiceRecord(id)["status"], c.status == 200 ? "cancelled" : before);
+    if (c.status == 409)
+        EXPECT_EQ(reply.json.value("error_code", Json()), "invoice_has_payments");
+}
+
+INSTANTIATE_TEST_SUITE_P(Backend, InvoiceCancelling,
+    testing::Values(CancelCase { "unpaid", 0, 0, 200 }, CancelCase { "partlyPaid", 400, 0, 409 },
+        CancelCase { "paidInFull", 1000, 0, 409 }, CancelCase { "partlyRefunded", 400, 100, 409 },
+        CancelCase { "refundedInFull", 400, 400, 200 }),
+    [](const auto &info) { return std::string(info.param.name); });
+
 struct FromOrderCase {
     const char *name;
     std::vector<const char *> modes; // invoices asked for, one after another

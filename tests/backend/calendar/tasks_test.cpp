@@ -1,4 +1,5 @@
 #include "backend_process.h"
+#include "stand_in_database.h"
 
 #include <QDate>
 
@@ -161,14 +162,25 @@ TEST_F(Tasks, EveryTaskOfALargeShopReachesTheListsTodayAndTheCounts)
     EXPECT_EQ(backend.get(u"/tasks/stats"_s, ann).data()["total"], kTasks);
 }
 
-// Who holds or made a task is its id as a whole number or as text, nothing else; a task of no
-// state is pending. Each list takes exactly the tasks its rule names, in the order they were made.
+// Who holds or made a task is its id as a whole number or as text, nothing else: a write names
+// nobody else, and what an older run stored otherwise holds nobody. A task of no state is
+// pending. Each list takes exactly the tasks its rule names, in the order they were made.
 TEST_F(Tasks, EachListTakesTheTasksItsRuleNames)
 {
     const std::string annId = backend.userId(ann).toStdString();
     const std::string bobId = backend.userId(bob).toStdString();
     const std::string today = QDate::currentDate().toString(Qt::ISODate).toStdString();
-    const auto made = [this](const QString &token, const Json &fields) {
+    const std::string project
+        = backend.json("POST", u"/projects"_s, Json { { "title", "Oak kitchen" } }, ann)
+              .data()["id"];
+    const QString projectId = QString::fromStdString(project);
+    backendtest::StandInDatabase stored(backend.dataFolder());
+    const auto made = [&](const QString &token, Json fields, bool byAnOlderRun) {
+        if (byAnOlderRun) {
+            fields["created_by"] = annId;
+            stored.addRecord(backend.companyId(ann), "tasks", fields);
+            return;
+        }
         const Reply reply = backend.json("POST", u"/tasks"_s, fields, token);
         EXPECT_EQ(reply.status, 201) << reply.bytes.toStdString();
     };
@@ -177,19 +189,20 @@ TEST_F(Tasks, EachListTakesTheTasksItsRuleNames)
         const char *title;
         bool byBob;
         Json assignedTo, status;
-        const char *projectId;
+        bool onProject;
+        bool byAnOlderRun = false;
     };
     const Task tasks[] = {
-        { "held as a number", false, std::stoll(annId), "pending", "7" },
-        { "held as text", false, annId, "in_progress", nullptr },
-        { "of no state", false, annId, absent, nullptr },
-        { "snoozed", false, annId, "snoozed", "7" },
-        { "held by true", false, true, "pending", nullptr },
-        { "held by a fraction", false, std::stod(annId) + 0.5, "pending", nullptr },
-        { "held by nobody", false, absent, "pending", nullptr },
-        { "made by Bob for Ann", true, annId, "pending", nullptr },
-        { "made by Bob for Bob", true, bobId, "pending", "7" },
-        { "made by Ann for Bob", false, bobId, "completed", nullptr },
+        { "held as a number", false, std::stoll(annId), "pending", true },
+        { "held as text", false, annId, "in_progress", false },
+        { "of no state", false, annId, absent, false },
+        { "snoozed", false, annId, "snoozed", true },
+        { "held by true", false, true, "pending", false, true },
+        { "held by a fraction", false, std::stod(annId) + 0.5, "pending", false, true },
+        { "held by nobody", false, absent, "pending", false },
+        { "made by Bob for Ann", true, annId, "pending", false },
+        { "made by Bob for Bob", true, bobId, "pending", true },
+        { "made by Ann for Bob", false, bobId, "completed", false },
     };
     for (const Task &t : tasks) {
         Json fields { { "title", t.title }, { "due_date", today } };
@@ -197,9 +210,14 @@ TEST_F(Tasks, EachListTakesTheTasksItsRuleNames)
             fields["assigned_to"] = t.assignedTo;
         if (!t.status.is_null())
             fields["status"] = t.status;
-        if (t.projectId)
-            fields["project_id"] = t.projectId;
-        made(t.byBob ? bob : ann, fields);
+        if (t.onProject)
+            fields["project_id"] = project;
+        made(t.byBob ? bob : ann, fields, t.byAnOlderRun);
+    }
+    for (const Json &odd : { Json(true), Json(std::stod(annId) + 0.5) }) {
+        const Reply refused = backend.json(
+            "POST", u"/tasks"_s, Json { { "title", "odd" }, { "assigned_to", odd } }, ann);
+        EXPECT_EQ(refused.status, 422) << refused.bytes.toStdString();
     }
     using Titles = std::vector<std::string>;
     const std::pair<QString, Titles> lists[] = {
@@ -212,8 +230,8 @@ TEST_F(Tasks, EachListTakesTheTasksItsRuleNames)
         { u"/tasks?created_by_me=true&status=pending"_s,
             { "held as a number", "of no state", "held by true", "held by a fraction",
                 "held by nobody" } },
-        { u"/tasks?project_id=7"_s, { "held as a number", "snoozed" } },
-        { u"/tasks?project_id=7&all=true"_s,
+        { u"/tasks?project_id="_s + projectId, { "held as a number", "snoozed" } },
+        { u"/tasks?project_id="_s + projectId + u"&all=true"_s,
             { "held as a number", "snoozed", "made by Bob for Bob" } },
         { u"/tasks/requested"_s,
             { "held by true", "held by a fraction", "held by nobody", "made by Ann for Bob" } },

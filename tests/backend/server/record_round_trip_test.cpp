@@ -27,9 +27,10 @@ using backendtest::Reply;
 // the same texts and nulls, and reads as the same record.
 namespace {
 
-// The keys the server owns: its id, the company, the stamps and the counts it makes on reading.
+// The keys the server owns: its id, the company, the stamps, and the counts it makes and the
+// project it joins on reading.
 const char *const kServerKeys[] = { "id", "company_id", "created_at", "updated_at", "deleted_at",
-    "created_by", "clients_count" };
+    "created_by", "clients_count", "project" };
 
 Json withoutServerKeys(Json json)
 {
@@ -94,7 +95,17 @@ protected:
 
 TEST_P(StoredRecords, ReadBackEqual)
 {
-    const Json written = GetParam().written();
+    Json written = GetParam().written();
+    // A written form names no record, or one of the company made for the case: the stand-in
+    // stores an empty reference as none and refuses one that names no record of the company.
+    for (const auto &[key, collection] :
+        { std::pair { "project_id", u"/projects"_s }, std::pair { "client_id", u"/clients"_s } }) {
+        if (written.value(key, Json()) == "")
+            written[key] = nullptr;
+        else if (written.contains(key) && written[key].is_string())
+            written[key]
+                = backend.json("POST", collection, Json { { "name", "Ana" } }, token).data()["id"];
+    }
     const Reply created = backend.json("POST", u"/"_s + GetParam().collection, written, token);
     ASSERT_EQ(created.status, 201) << created.bytes.toStdString();
     const QString id = QString::fromStdString(created.data()["id"].get<std::string>());

@@ -1,0 +1,193 @@
+#include "sales_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace Qt::StringLiterals;
+
+namespace foreignreferencestest {
+
+using salestest::idOf;
+using salestest::Json;
+using salestest::Reply;
+using salestest::SalesShop;
+
+SalesShop &shop()
+{
+    static SalesShop *shared = &salestest::keptForTheRun(std::make_unique<SalesShop>());
+    return *shared;
+}
+
+// Bob's records and Bob himself, which no write of Ann's may name, and Sam of Ann's company:
+// made once, never written to.
+const std::map<QString, QString> &named()
+{
+    static const std::map<QString, QString> named = [] {
+        SalesShop &s = shop();
+        const auto made = [&](const QString &path, const Json &body) {
+            return idOf(s.backend.json("POST", path, body, s.bob));
+        };
+        return std::map<QString, QString> {
+            { u"{bobs project}"_s, s.project(s.bob) },
+            { u"{bobs client}"_s, made(u"/clients"_s, Json { { "name", "Bea" } }) },
+            { u"{bobs account}"_s, made(u"/accounts"_s, Json { { "name", "Birch Homes" } }) },
+            { u"{bobs quote}"_s, s.quote(Json::object(), s.bob) },
+            { u"{bob}"_s, s.backend.userId(s.bob) },
+            { u"{sam}"_s, s.backend.userId(s.sam) },
+        };
+    }();
+    return named;
+}
+
+// A record of Ann's that the case writes to, made anew for the case; gives its path.
+QString annsRecord(SalesShop &s, const std::string &kind)
+{
+    const auto made = [&](const QString &collection, const Json &body) {
+        return collection + u'/' + idOf(s.backend.json("POST", collection, body, s.ann));
+    };
+    if (kind == "quote")
+        return u"/quotes/"_s + s.quote();
+    if (kind == "invoice")
+        return u"/invoices/"_s + s.invoice();
+    if (kind == "order")
+        return u"/orders/"_s + s.order();
+    if (kind == "project")
+        return u"/projects/"_s + s.project();
+    if (kind == "client")
+        return made(u"/clients"_s, Json { { "name", "Ash" } });
+    if (kind == "task")
+        return made(u"/tasks"_s, Json { { "title", "Call back" } });
+    return made(u"/activities"_s,
+        Json { { "type", "install" }, { "scheduled_date", "2026-05-04" },
+            { "assigned_to", s.backend.userId(s.ann).toStdString() } });
+}
+
+struct ReferenceCase {
+    const char *name;
+    QByteArray method;
+    const char *path; // "{id}" is the record of Ann's that the case makes first
+    Json body; // "{bobs project}", "{bob}": what the body names of Bob's; "{id}": Ann's record
+    const char *field; // the refused field, as the errors name it
+    const char *record; // the kind of Ann's record, whose `field` stays as it was; or none
+};
+
+class ForeignReferences : public testing::TestWithParam<ReferenceCase> { };
+
+// A write names only the records and the members of the caller's company: another company's,
+// and one that does not exist, are refused by name and nothing is stored.
+TEST_P(ForeignReferences, AreRefusedByTheirFieldAndChangeNothing)
+{
+    const ReferenceCase &c = GetParam();
+    SalesShop &s = shop();
+    const QString record = c.record ? annsRecord(s, c.record) : QString();
+    const QString id = record.section(u'/', -1);
+    QString body = QString::fromStdString(c.body.dump()).replace(u"{id}"_s, id);
+    for (const auto &[placeholder, value] : named())
+        body.replace(placeholder, value);
+    const std::string stored = QString::fromUtf8(c.field).section(u'.', -1).toStdString();
+    const Json before = c.record ? s.backend.get(record, s.ann).data() : Json();
+
+    const Reply reply = s.backend.json(c.method, QString::fromUtf8(c.path).replace(u"{id}"_s, id),
+        Json::parse(body.toStdString()), s.ann);
+
+    EXPECT_EQ(reply.status, 422) << reply.bytes.toStdString();
+    EXPECT_TRUE(reply.json.value("errors", Json::object()).contains(c.field))
+        << reply.bytes.toStdString();
+    if (c.record)
+        EXPECT_EQ(s.backend.get(record, s.ann).data().value(stored, Json()),
+            before.value(stored, Json()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ForeignReferences,
+    testing::Values(
+        ReferenceCase { "TaskOnAnotherCompanysProject", "POST", "/tasks",
+            { { "title", "Measure" }, { "project_id", "{bobs project}" } }, "project_id", nullptr },
+        ReferenceCase { "TaskForAnotherCompanysUser", "POST", "/tasks",
+            { { "title", "Measure" }, { "assigned_to", "{bob}" } }, "assigned_to", nullptr },
+        ReferenceCase { "TaskMovedOntoAnotherCompanysProject", "PATCH", "/tasks/{id}",
+            { { "project_id", "{bobs project}" } }, "project_id", "task" },
+        ReferenceCase { "TaskHandedToAnotherCompanysUser", "PUT", "/tasks/{id}",
+            { { "assigned_to", "{bob}" } }, "assigned_to", "task" },
+        ReferenceCase { "QuoteForAnotherCompanysClient", "POST", "/quotes",
+            { { "total", 100 }, { "client_id", "{bobs client}" } }, "client_id", nullptr },
+        ReferenceCase { "QuoteMovedToAnotherCompanysClient", "PUT", "/quotes/{id}",
+            { { "client_id", "{bobs client}" } }, "client_id", "quote" },
+        ReferenceCase { "QuoteBilledToAnotherCompanysAccount", "PATCH", "/quotes/{id}",
+            { { "bill_to_account_id", "{bobs account}" } }, "bill_to_account_id", "quote" },
+        ReferenceCase { "InvoiceMovedToAnotherCompanysClient", "PUT", "/invoices/{id}",
+            { { "client_id", "{bobs client}" } }, "client_id", "invoice" },
+        ReferenceCase { "InvoiceMovedOntoAnotherCompanysProject", "PATCH", "/invoices/{id}",
+            { { "project_id", "{bobs project}" } }, "project_id", "invoice" },
+        ReferenceCase { "ProjectForAClientThatDoesNotExist", "POST", "/projects",
+            { { "title", "Pantry" }, { "client_id", "987654" } }, "client_id", nullptr },
+        ReferenceCase { "ProjectForAnotherCompanysClient", "POST", "/projects",
+            { { "title", "Pantry" }, { "client_id", "{bobs client}" } }, "client_id", nullptr },
+        ReferenceCase { "ProjectManagedByAnotherCompanysUser", "POST", "/projects",
+            { { "title", "Pantry" }, { "assigned_to", "{bob}" } }, "assigned_to", nullptr },
+        ReferenceCase { "ProjectMovedToAnotherCompanysClient", "PUT", "/projects/{id}",
+            { { "client_id", "{bobs client}" } }, "client_id", "project" },
+        ReferenceCase { "ProjectBilledToAnotherCompanysAccount", "PATCH", "/projects/{id}",
+            { { "bill_to_account_id", "{bobs account}" } }, "bill_to_account_id", "project" },
+        ReferenceCase { "ClientOfAnotherCompanysAccount", "POST", "/clients",
+            { { "name", "Ivy" }, { "account_id", "{bobs account}" } }, "account_id", nullptr },
+        ReferenceCase { "ClientMovedToAnotherCompanysAccount", "PUT", "/clients/{id}",
+            { { "account_id", "{bobs account}" } }, "account_id", "client" },
+        ReferenceCase { "OrderOfAnotherCompanysQuote", "POST", "/orders",
+            { { "name", "Cabinets" }, { "quote_id", "{bobs quote}" } }, "quote_id", nullptr },
+        ReferenceCase { "OrderMovedOntoAnotherCompanysProject", "PUT", "/orders/{id}",
+            { { "project_id", "{bobs project}" } }, "project_id", "order" },
+        ReferenceCase { "CommissionOnAQuoteThatIsNoId", "POST", "/commissions",
+            { { "recipient_type", "team_member" }, { "recipient_id", "{sam}" },
+                { "commission_type", "inclusive" }, { "commission_rate_type", "percentage" },
+                { "base_amount", 1000 }, { "commission_percentage", 10 }, { "quote_id", "Q-7" } },
+            "quote_id", nullptr },
+        ReferenceCase { "ActivityRescheduledOntoAnotherCompanysUser", "PATCH",
+            "/activities/batch/reschedule",
+            { { "updates",
+                  Json::array({ { { "id", "{id}" }, { "scheduled_date", "2026-05-05" },
+                      { "assigned_to", "{bob}" } } }) },
+                { "force_schedule", true } },
+            "updates.0.assigned_to", "activity" }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct EmptyCase {
+    const char *name;
+    QByteArray method;
+    const char *path; // "{id}": the record of Ann's that the case makes first
+    const char *field; // sent as an empty text
+    const char *record; // the kind of Ann's record written to; none when the write makes one
+};
+
+class EmptyReferences : public testing::TestWithParam<EmptyCase> { };
+
+// The application sends an empty text for "none" (a quote without a project sends its empty
+// project back): stored as no reference, as null is, on every record.
+TEST_P(EmptyReferences, AreStoredAsNone)
+{
+    const EmptyCase &c = GetParam();
+    SalesShop &s = shop();
+    QString path = QString::fromUtf8(c.path);
+    Json body { { c.field, "" } };
+    if (c.record)
+        path.replace(u"{id}"_s, annsRecord(s, c.record).section(u'/', -1));
+    else
+        body.update(Json { { "title", "Measure" }, { "total", 100 } });
+
+    const Reply reply = s.backend.json(c.method, path, body, s.ann);
+
+    ASSERT_LT(reply.status, 300) << reply.bytes.toStdString();
+    const QString stored = c.record ? path : path + u'/' + idOf(reply);
+    EXPECT_EQ(s.backend.get(stored, s.ann).data().value(c.field, Json(-1)), Json())
+        << reply.bytes.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EmptyReferences,
+    testing::Values(EmptyCase { "TaskMadeOnNoProject", "POST", "/tasks", "project_id", nullptr },
+        EmptyCase { "TaskHandedToNobody", "PATCH", "/tasks/{id}", "assigned_to", "task" },
+        EmptyCase { "QuoteTakenOffItsProject", "PUT", "/quotes/{id}", "project_id", "quote" },
+        EmptyCase { "ProjectMadeForNoClient", "POST", "/projects", "client_id", nullptr },
+        EmptyCase { "InvoiceMadeForNoClient", "POST", "/invoices", "client_id", nullptr }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace foreignreferencestest
