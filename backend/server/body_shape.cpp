@@ -192,6 +192,9 @@ void FieldShape::check(const Json &value, const std::string &where, FieldErrors 
         return;
     }
     case Kind::Reference:
+        // The application sends an empty text for "none" where null is taken.
+        if (_nullable && value.is_string() && value.get<std::string>().empty())
+            return;
         if (!parseId(fromStd(idText(value))))
             refuse("the id of a record");
         return;
@@ -260,6 +263,8 @@ Json FieldShape::schema() const
     }
     if (!_nullable)
         return schema;
+    if (_kind == Kind::Reference)
+        schema["oneOf"].push_back({ { "const", "" } });
     if (schema.contains("type") && schema["type"].is_string()) {
         schema["type"] = Json::array({ schema["type"], "null" });
         if (schema.contains("enum"))

@@ -171,8 +171,10 @@ TEST_P(EmptyReferences, AreStoredAsNone)
     Json body { { c.field, "" } };
     if (c.record)
         path.replace(u"{id}"_s, annsRecord(s, c.record).section(u'/', -1));
+    else if (path == u"/invoices")
+        body["total"] = 100;
     else
-        body.update(Json { { "title", "Measure" }, { "total", 100 } });
+        body["title"] = "Measure";
 
     const Reply reply = s.backend.json(c.method, path, body, s.ann);
 
