@@ -120,10 +120,15 @@ Json describeApi(const std::vector<DescribedRow> &rows)
         else
             namedPaths.insert(hierarchy, { path, parameters });
         const QString key = QString::fromLatin1(row.method) + u' ' + hierarchy;
-        if (described.contains(key))
-            continue;
-        described.insert(key);
-        paths[toStd(path)][row.method.toLower().toStdString()] = operationOf(row, parameters);
+        Json &operation = paths[toStd(path)][row.method.toLower().toStdString()];
+        if (!described.contains(key)) {
+            described.insert(key);
+            operation = operationOf(row, parameters);
+        } else if (row.method != "GET" && !operation.contains("requestBody")
+            && row.body.declared()) {
+            // A row above that only checks leaves the body to the row that answers.
+            operation["requestBody"] = operationOf(row, parameters)["requestBody"];
+        }
     }
     return Json {
         { "openapi", "3.1.0" },

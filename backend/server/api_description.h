@@ -21,8 +21,9 @@ struct DescribedRow {
 
 /// The OpenAPI 3.1 description of the rows: every path a row with a method answers, its right,
 /// the body a write takes and the envelopes it answers with. The rows are in table order; where
-/// two name the same method and path, the first answers and is the one described. Paths that
-/// end in `*` (areas the stand-in lacks, refusals) are left out.
+/// two name the same method and path, the first one's right is asked first and is the one
+/// described, and the body is the first one declared (a row that only checks takes none). Paths
+/// that end in `*` (areas the stand-in lacks, refusals) are left out.
 Json describeApi(const std::vector<DescribedRow> &rows);
 
 } // namespace backend
