@@ -9,7 +9,7 @@ import tempfile
 import unittest
 
 _ROOT = pathlib.Path(__file__).resolve().parents[2]
-_SCRIPTS = ('install-deps', 'build', 'test', 'gcc-sanitize')
+_SCRIPTS = ('install-deps', 'build', 'test', 'gcc-sanitize', 'api-fuzz')
 
 
 def write_program(path, body):
@@ -53,7 +53,8 @@ class CiRun(unittest.TestCase):
 
     def test_passes_that_fit_run_in_order_and_each_step_reports_its_cost(self):
         every_pass = ['install-deps Debug all', 'build Debug all', 'test Debug all',
-                      'build Release optimised', 'test Release optimised', 'gcc-sanitize Debug all']
+                      'build Release optimised', 'test Release optimised', 'gcc-sanitize Debug all',
+                      'api-fuzz Debug all']
         for cores, budget, all_passes in ((2, 5100, False), (8, 0, False), (2, 0, True)):
             with self.subTest(cores=cores, budget=budget, all_passes=all_passes):
                 self.ran.unlink(missing_ok=True)
@@ -71,9 +72,10 @@ class CiRun(unittest.TestCase):
         self.assertEqual(result.returncode, 0, result.stdout)
         self.assertEqual(ran, ['install-deps Debug all', 'build Debug all', 'test Debug all'])
         skipped = [line for line in result.stdout.splitlines() if 'skipped' in line]
-        self.assertEqual(len(skipped), 2, result.stdout)
+        self.assertEqual(len(skipped), 3, result.stdout)
         self.assertTrue(skipped[0].startswith('ci: skipped optimised: '), skipped)
         self.assertTrue(skipped[1].startswith('ci: skipped gcc-sanitize: '), skipped)
+        self.assertTrue(skipped[2].startswith('ci: skipped api-fuzz: '), skipped)
         self.assertIn('of the 0 s budget are left', skipped[0])
 
     def test_a_failed_build_runs_no_suite_and_fails_the_run_while_later_passes_run(self):
@@ -81,7 +83,8 @@ class CiRun(unittest.TestCase):
         result, ran = self.run_ci(cores=2, budget=5100)
         self.assertEqual(result.returncode, 1)
         self.assertEqual(ran, ['install-deps Debug all', 'build Debug all',
-                               'build Release optimised', 'gcc-sanitize Debug all'])
+                               'build Release optimised', 'gcc-sanitize Debug all',
+                               'api-fuzz Debug all'])
         self.assertIn('ci: debug-build failed', result.stdout)
         self.assertRegex(result.stdout, r'\nci: failed in \d+ s\n$')
 
