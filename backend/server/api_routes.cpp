@@ -4,6 +4,7 @@
 #include "backend/company/subdomains.h"
 #include "backend/geocoding/map_tiles.h"
 #include "backend/identity/ai_connections.h"
+#include "backend/quotes/quotes_bodies.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/json_text.h"
 #include "backend/server/owned_fields.h"
@@ -170,11 +171,13 @@ std::vector<Route<Api::Call>> Api::openRoutes()
                 return replyOrPass(
                     call.respond, _quoteDelivery.handleLink(call.request, call.request.segments));
             } },
-        { "POST", u"/quote-links/view/*"_s, publicRow(),
+        // The quote's page posts the client's decision as an HTML form.
+        Row { "POST", u"/quote-links/view/*"_s, publicRow(),
             [this](const Call &call, const PathMatch &) {
                 return replyOrPass(
                     call.respond, _quoteDelivery.handleLink(call.request, call.request.segments));
-            } },
+            } }
+            .takes(BodyShape::form()),
         { "GET", u"/invoice-links/pay/:token"_s, publicRow(),
             [this](const Call &call, const PathMatch &path) {
                 return reply(call.respond, _invoicePaymentLinks.open(path.parameter(u"token"_s)));
@@ -1199,7 +1202,8 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         answer("POST", u"/quotes/:id/send"_s, need("crm.send_quotes"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _sending.sendDocument(call.session, "quotes", requireId(path), call.request);
-            }),
+            })
+            .takes(quoteSendingBody()),
         answer("POST", u"/invoices/:id/send"_s, need("invoices.send"), sendInvoice),
         answer("POST", u"/invoices/:id/resend"_s, need("invoices.send"), sendInvoice),
         answer("POST", u"/email-logs/send"_s, need("messages.send"),
@@ -1684,8 +1688,8 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                 return _crmSupport.reorderProjectTypes(requireCompany(call.session), call.request);
             }),
         { "POST", u"/projects"_s, need("projects.create"), checkClientLock },
-        { "POST", u"/quotes"_s, need("crm.create_quotes"), checkClientLock },
-        { "POST", u"/orders"_s, need("orders.create"), checkClientLock },
+        Row { "POST", u"/quotes"_s, need("crm.create_quotes"), checkClientLock }.takes(quoteBody()),
+        Row { "POST", u"/orders"_s, need("orders.create"), checkClientLock }.takes(orderBody()),
         { "POST", u"/companies/check-subdomain"_s, signedIn(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, checkSubdomain(_db, call.request));
@@ -1731,44 +1735,54 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                         "preferences/" + toStd(name), call.request, unsaved));
             } },
         unknownAction(u"/me/*"_s),
-        { "PUT", u"/quotes/:id/follow-ups"_s, need("crm.edit_quotes"),
+        Row { "PUT", u"/quotes/:id/follow-ups"_s, need("crm.edit_quotes"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(call.respond,
                     _quotes.setFollowUpsStopped(
                         call.session, path.parameter(u"id"_s), call.request));
-            } },
+            } }
+            .takes(BodyShape { optional("stopped", FieldShape::boolean()) }),
         answer("POST", u"/quotes/:id/email-preview"_s, need("crm.send_quotes"),
             deliverQuote([this](const SignedInCall &call, std::int64_t, const Json &quote) {
                 return _quoteDelivery.emailPreview(call.session, quote, call.request);
-            })),
+            }))
+            .takes(quoteEmailPreviewBody()),
         answer("POST", u"/quotes/:id/share-pdf"_s, need("crm.send_quotes"),
             deliverQuote([this](const SignedInCall &call, std::int64_t company, const Json &quote) {
                 return _quoteDelivery.sharePdf(company, quote, call.request);
-            })),
+            }))
+            .takes(BodyShape::form()),
         answer("POST", u"/quotes/:id/deposit-request-preview"_s, need("crm.send_quotes"),
             deliverQuote([this](const SignedInCall &call, std::int64_t company, const Json &quote) {
                 return _quoteDelivery.depositRequestPreview(company, quote, call.request);
-            })),
+            }))
+            .takes(BodyShape::none()),
         answer("POST", u"/quotes/:id/deposit-request"_s, need("crm.send_quotes"),
             deliverQuote([this](const SignedInCall &call, std::int64_t company, const Json &quote) {
                 return _sending.sendDepositRequest(company, quote, call.request);
-            })),
+            }))
+            .takes(BodyShape { optional("email", FieldShape::text(255)),
+                optional("cc", FieldShape::arrayOf(FieldShape::text(255))) }),
         answer("POST", u"/quotes/:id/share-link"_s, need("crm.send_quotes"),
             deliverQuote([this](const SignedInCall &, std::int64_t company, const Json &quote) {
                 return _quoteDelivery.shareLink(company, quote);
-            })),
+            }))
+            .takes(BodyShape::none()),
         answer("POST", u"/quotes"_s, need("crm.create_quotes"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _quotes.create(call.session, call.request);
-            }),
+            })
+            .takes(quoteBody()),
         answer("PUT", u"/quotes/:id"_s, need("crm.edit_quotes"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _quotes.replace(call.session, path.parameter(u"id"_s), call.request);
-            }),
+            })
+            .takes(quoteChangesBody()),
         answer("PATCH", u"/quotes/:id"_s, need("crm.edit_quotes"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _quotes.replace(call.session, path.parameter(u"id"_s), call.request);
-            }),
+            })
+            .takes(quoteChangesBody()),
         answer("GET", u"/quotes/:id"_s, need("crm.view_quotes"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _quotes.detail(call.session, path.parameter(u"id"_s));
@@ -1786,33 +1800,43 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         answerById("POST", u"/quotes/:id/submit-for-approval"_s, need("crm.edit_quotes"),
             decideQuote([this](const SignedInCall &call, std::int64_t quote, const Json &body) {
                 return _quotes.submit(call.session, quote, body);
-            })),
+            }))
+            .takes(BodyShape { optional("comment", FieldShape::text(2000).orNull()),
+                optional("approver_id", FieldShape::reference().orNull()) }),
         answerById("POST", u"/quotes/:id/approve"_s, need("crm.approve_quotes"),
             decideQuote([this](const SignedInCall &call, std::int64_t quote, const Json &body) {
                 return _quotes.decide(call.session, quote, body, true);
-            })),
+            }))
+            .takes(quoteDecisionBody()),
         answerById("POST", u"/quotes/:id/reject"_s, need("crm.approve_quotes"),
             decideQuote([this](const SignedInCall &call, std::int64_t quote, const Json &body) {
                 return _quotes.decide(call.session, quote, body, false);
-            })),
+            }))
+            .takes(quoteDecisionBody()),
         answerById("POST", u"/quotes/:id/mark-accepted"_s, need("crm.edit_quotes"),
             decideQuote([this](const SignedInCall &call, std::int64_t quote, const Json &body) {
                 return _quotes.accept(call.session, quote, body);
-            })),
+            }))
+            .takes(quoteAcceptanceBody()),
         answerById("POST", u"/quotes/:id/cancel-acceptance"_s, need("crm.edit_quotes"),
             decideQuote([this](const SignedInCall &call, std::int64_t quote, const Json &body) {
                 return _quotes.cancelAcceptance(call.session, quote, body);
-            })),
+            }))
+            .takes(BodyShape { optional("reason", FieldShape::text(2000)),
+                optional("confirm_cancel_with_orders", FieldShape::boolean()) }),
         answerById("POST", u"/quotes/:id/record-deposit"_s, need("payments.create"),
             decideQuote([this](const SignedInCall &call, std::int64_t quote, const Json &body) {
                 return _quotes.recordDeposit(call.session, quote, body);
-            })),
+            }))
+            .takes(quoteDepositBody()),
         answer("GET", u"/orders/stats"_s, need("orders.view"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _orders.stats(requireCompany(call.session));
             }),
-        answerById("PUT", u"/orders/:id"_s, need("orders.edit"), changeOrder),
-        answerById("PATCH", u"/orders/:id"_s, need("orders.edit"), changeOrder),
+        answerById("PUT", u"/orders/:id"_s, need("orders.edit"), changeOrder)
+            .takes(orderChangesBody()),
+        answerById("PATCH", u"/orders/:id"_s, need("orders.edit"), changeOrder)
+            .takes(orderChangesBody()),
         // An order is read with the invoices billed for it and their plans.
         answerById("GET", u"/orders/:id"_s, need("orders.view"),
             [this](const SignedInCall &call, std::int64_t order) {
@@ -1828,30 +1852,38 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                 const std::int64_t quote = requireId(path);
                 requireRecord(_records, scopeOf(requireCompany(call.session), "quotes"), quote);
                 return _orders.fromQuote(call.session, quote, parseObjectBody(call.request.body));
-            }),
+            })
+            .takes(orderFromQuoteBody()),
         answerById("POST", u"/orders/:id/record-payment"_s, need("payments.create"),
             [this](const SignedInCall &call, std::int64_t order) {
                 const std::int64_t company = requireCompany(call.session);
                 requireRecord(_records, scopeOf(company, "orders"), order);
                 return _orders.recordPayment(company, order, parseObjectBody(call.request.body));
-            }),
+            })
+            .takes(BodyShape { optional("amount", FieldShape::money()),
+                optional("method", FieldShape::text(64)),
+                optional("reference", FieldShape::text(255).orNull()) }),
         answerById("POST", u"/orders/:id/cancel"_s, need("orders.cancel"),
             [this](const SignedInCall &call, std::int64_t order) {
                 return _orders.cancel(requireCompany(call.session), order);
-            }),
+            })
+            .takes(BodyShape { optional("reason", FieldShape::text(2000)) }),
         answerById("POST", u"/orders/:id/disable-quickbooks"_s, need("orders.edit"),
             [this](const SignedInCall &call, std::int64_t order) {
                 return _orders.disableQuickBooks(requireCompany(call.session), order);
-            }),
+            })
+            .takes(BodyShape::none()),
         // The stand-in reaches no QuickBooks company to export to.
-        { "POST", u"/orders/:id/export-quickbooks"_s, need("orders.edit"),
+        Row { "POST", u"/orders/:id/export-quickbooks"_s, need("orders.edit"),
             [](const SignedInCall &call, const PathMatch &) -> bool {
                 refuseUnknownAction(call.request);
-            } },
-        { "POST", u"/orders/:id/retry-quickbooks"_s, need("orders.edit"),
+            } }
+            .takes(BodyShape::none()),
+        Row { "POST", u"/orders/:id/retry-quickbooks"_s, need("orders.edit"),
             [](const SignedInCall &call, const PathMatch &) -> bool {
                 refuseUnknownAction(call.request);
-            } },
+            } }
+            .takes(BodyShape::none()),
         answerById("GET", u"/orders/:id/fulfillment"_s, need("orders.view"),
             [this](const SignedInCall &call, std::int64_t order) {
                 return _orderFulfillment.read(requireCompany(call.session), order);
@@ -1860,7 +1892,8 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             [this](const SignedInCall &call, std::int64_t order) {
                 return _orderFulfillment.update(
                     requireCompany(call.session), order, parseObjectBody(call.request.body));
-            }),
+            })
+            .takes(fulfillmentChangesBody()),
         refuseOtherMethods(u"/orders/:id/fulfillment"_s),
         answerById("GET", u"/orders/:id/fulfillment/export.csv"_s, need("orders.view"),
             [this](const SignedInCall &call, std::int64_t order) {
@@ -1880,28 +1913,34 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         answerById("POST", u"/orders/:id/deliveries"_s, need("orders.edit"),
             [this](const SignedInCall &call, std::int64_t order) {
                 return _orderDeliveries.record(call.session, order, call.request);
-            }),
+            })
+            .takes(deliveryBody()),
         answer("POST", u"/orders/:id/deliveries/:delivery/claims/email-preview"_s,
             need("orders.edit"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _orderDeliveries.emailPreview(
                     call.session, requireId(path), path.parameter(u"delivery"_s), call.request);
-            }),
+            })
+            .takes(BodyShape { optional("claim_ids", FieldShape::arrayOf(FieldShape::reference())) }),
         answer("POST", u"/orders/:id/deliveries/:delivery/claims/send"_s, need("orders.edit"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _orderDeliveries.send(
                     call.session, requireId(path), path.parameter(u"delivery"_s), call.request);
-            }),
+            })
+            .takes(deliveryClaimsMailBody()),
         answer("POST", u"/orders/:id/deliveries/:delivery/claims"_s, need("orders.edit"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _orderDeliveries.createClaim(
                     call.session, requireId(path), path.parameter(u"delivery"_s), call.request);
-            }),
+            })
+            .takes(deliveryClaimBody()),
         answer("PATCH", u"/orders/:id/deliveries/:delivery/claims/:claim"_s, need("orders.edit"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _orderDeliveries.changeClaim(call.session, requireId(path),
                     path.parameter(u"delivery"_s), path.parameter(u"claim"_s), call.request);
-            }),
+            })
+            .takes(BodyShape { optional("status",
+                FieldShape::choice({ "open", "submitted", "resolved", "closed" })) }),
         // Deliveries and claims are read with the order's fulfillment.
         refuseOtherMethods(u"/orders/:id/deliveries"_s),
         refuseOtherMethods(u"/orders/:id/deliveries/*"_s),
@@ -3121,8 +3160,9 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         records({}, u"/clients/:id/*"_s, need("crm.view_clients").toWrite("crm.edit_clients")),
         records("GET", u"/quotes"_s, need("crm.view_quotes")),
         records("GET", u"/quotes/:id"_s, need("crm.view_quotes")),
-        records("DELETE", u"/quotes/:id"_s, need("crm.delete_quotes")),
-        records({}, u"/quotes/:id/*"_s, need("crm.view_quotes").toWrite("crm.edit_quotes")),
+        records("DELETE", u"/quotes/:id"_s, need("crm.delete_quotes")).takes(BodyShape::none()),
+        records({}, u"/quotes/:id/*"_s, need("crm.view_quotes").toWrite("crm.edit_quotes"))
+            .takes(BodyShape::none()),
         answer("GET", u"/orders"_s, need("orders.view"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _orders.list(requireCompany(call.session), call.request);
@@ -3133,8 +3173,10 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         answerById("DELETE", u"/orders/:id"_s, need("orders.edit"),
             [this](const SignedInCall &call, std::int64_t order) {
                 return _orders.remove(call.session, order);
-            }),
-        records({}, u"/orders/:id/*"_s, need("orders.view").toWrite("orders.edit")),
+            })
+            .takes(BodyShape::none()),
+        records({}, u"/orders/:id/*"_s, need("orders.view").toWrite("orders.edit"))
+            .takes(BodyShape::none()),
         records("GET", u"/invoices"_s, need("invoices.view")),
         records("GET", u"/invoices/:id"_s, need("invoices.view")),
         records("DELETE", u"/invoices/:id"_s, need("invoices.delete")),
