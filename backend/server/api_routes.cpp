@@ -1,6 +1,7 @@
 #include "backend/server/api.h"
 
 #include "backend/billing/invoice_totals.h"
+#include "backend/catalog/catalog_bodies.h"
 #include "backend/company/subdomains.h"
 #include "backend/geocoding/map_tiles.h"
 #include "backend/identity/ai_connections.h"
@@ -917,16 +918,18 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         { {}, u"/projects/:id/layout/ai-render/*"_s, anyMember(), unreachable },
         { {}, u"/projects/:id/layout/import/*"_s, anyMember(), unreachable },
         // The stand-in reads a price list's PDF text itself; a picture would need OCR.
-        { "POST", u"/catalog/items/parse-price-list"_s, need("pricing.manage_price_lists"),
+        Row { "POST", u"/catalog/items/parse-price-list"_s, need("pricing.manage_price_lists"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _priceListImport.parse(call.session, call.request));
-            } },
+            } }
+            .takes(BodyShape::form()),
         refuseOtherMethods(u"/catalog/items/parse-price-list"_s),
-        { "POST", u"/catalog/items/import-rows"_s, need("pricing.manage_price_lists"),
+        Row { "POST", u"/catalog/items/import-rows"_s, need("pricing.manage_price_lists"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(
                     call.respond, _priceListImport.importRows(call.session, call.request));
-            } },
+            } }
+            .takes(priceListRowsBody()),
         refuseOtherMethods(u"/catalog/items/import-rows"_s),
         { {}, u"/support/chat/*"_s, anyMember(), unreachable },
         answer("GET", u"/companies/:id/public"_s, signedIn(),
@@ -1384,14 +1387,16 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _calendar.photos(call.session, requireId(path), call.request);
             }),
-        { "POST", u"/imports/calendar/parse"_s, need("calendar.manage"),
+        Row { "POST", u"/imports/calendar/parse"_s, need("calendar.manage"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _calendarImport.parse(call.session, call.request));
-            } },
-        { "POST", u"/imports/calendar/commit"_s, need("calendar.manage"),
+            } }
+            .takes(BodyShape::form()),
+        Row { "POST", u"/imports/calendar/commit"_s, need("calendar.manage"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _calendarImport.commit(call.session, call.request));
-            } },
+            } }
+            .takes(calendarImportBody()),
         answerById({}, u"/clients/:id/addresses"_s,
             need("crm.view_clients").toWrite("crm.edit_clients"),
             [this](const SignedInCall &call, std::int64_t client) {
@@ -1686,7 +1691,8 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         answer("POST", u"/project-types/reorder"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _crmSupport.reorderProjectTypes(requireCompany(call.session), call.request);
-            }),
+            })
+            .takes(BodyShape { required("ids", FieldShape::arrayOf(FieldShape::reference())) }),
         { "POST", u"/projects"_s, need("projects.create"), checkClientLock },
         Row { "POST", u"/quotes"_s, need("crm.create_quotes"), checkClientLock }.takes(quoteBody()),
         Row { "POST", u"/orders"_s, need("orders.create"), checkClientLock }.takes(orderBody()),
@@ -2334,9 +2340,12 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                 _catalogRecords.refuseLibraryChange(
                     call.session, call.request, "catalog/manufacturers", path.parameter(u"id"_s));
             }),
-        records("POST", u"/catalog/manufacturers"_s, need("pricing.manage_price_lists")),
-        records("PUT", u"/catalog/manufacturers/:id"_s, need("pricing.manage_price_lists")),
-        records("DELETE", u"/catalog/manufacturers/:id"_s, need("pricing.manage_price_lists")),
+        records("POST", u"/catalog/manufacturers"_s, need("pricing.manage_price_lists"))
+            .takes(catalogManufacturerBody()),
+        records("PUT", u"/catalog/manufacturers/:id"_s, need("pricing.manage_price_lists"))
+            .takes(catalogManufacturerChangesBody()),
+        records("DELETE", u"/catalog/manufacturers/:id"_s, need("pricing.manage_price_lists"))
+            .takes(BodyShape::none()),
         checks(u"/catalog/lines/:id"_s, [this](const SignedInCall &call, const PathMatch &path) {
             _catalogRecords.refuseLibraryChange(
                 call.session, call.request, "catalog/lines", path.parameter(u"id"_s));
@@ -2350,15 +2359,20 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _lineSwatches.upload(
                     requireCompany(call.session), path.parameter(u"id"_s), call.request);
-            }),
+            })
+            .takes(BodyShape::form()),
         answer("DELETE", u"/catalog/lines/:id/swatch-image"_s, need("pricing.manage_price_lists"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _lineSwatches.remove(requireCompany(call.session), path.parameter(u"id"_s));
-            }),
+            })
+            .takes(BodyShape::none()),
         refuseOtherMethods(u"/catalog/lines/:id/swatch-image"_s),
-        records("POST", u"/catalog/lines"_s, need("pricing.manage_price_lists")),
-        records("PUT", u"/catalog/lines/:id"_s, need("pricing.manage_price_lists")),
-        records("DELETE", u"/catalog/lines/:id"_s, need("pricing.manage_price_lists")),
+        records("POST", u"/catalog/lines"_s, need("pricing.manage_price_lists"))
+            .takes(catalogLineBody()),
+        records("PUT", u"/catalog/lines/:id"_s, need("pricing.manage_price_lists"))
+            .takes(catalogLineChangesBody()),
+        records("DELETE", u"/catalog/lines/:id"_s, need("pricing.manage_price_lists"))
+            .takes(BodyShape::none()),
         checks(u"/catalog/items"_s, [this](const SignedInCall &call, const PathMatch &) {
             _catalogRecords.refuseLibraryLineItem(call.session, call.request);
         }),
@@ -2366,64 +2380,76 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             _catalogRecords.refuseLibraryChange(
                 call.session, call.request, "catalog/items", path.parameter(u"id"_s));
         }),
-        records("POST", u"/catalog/items"_s, need("pricing.manage_price_lists")),
-        records("PUT", u"/catalog/items/:id"_s, need("pricing.manage_price_lists")),
-        records("DELETE", u"/catalog/items/:id"_s, need("pricing.manage_price_lists")),
-        { "POST", u"/catalog/starter"_s, need("pricing.manage_price_lists"),
+        records("POST", u"/catalog/items"_s, need("pricing.manage_price_lists"))
+            .takes(catalogItemBody()),
+        records("PUT", u"/catalog/items/:id"_s, need("pricing.manage_price_lists"))
+            .takes(catalogItemChangesBody()),
+        records("DELETE", u"/catalog/items/:id"_s, need("pricing.manage_price_lists"))
+            .takes(BodyShape::none()),
+        Row { "POST", u"/catalog/starter"_s, need("pricing.manage_price_lists"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _drawingCatalog.starter(call.session));
-            } },
+            } }
+            .takes(BodyShape::none()),
         { "GET", u"/catalog/starter/rates"_s, need("pricing.view_costs"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _linePricing.typicalRates(call.session));
             } },
-        { "POST", u"/catalog/starter/rates"_s, need("pricing.view_costs"),
+        Row { "POST", u"/catalog/starter/rates"_s, need("pricing.view_costs"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond,
                     _linePricing.priceByRun(call.session, call.request, std::nullopt));
-            } },
-        { "POST", u"/catalog/lines/:line/rates"_s, need("pricing.view_costs"),
+            } }
+            .takes(runRatesBody()),
+        Row { "POST", u"/catalog/lines/:line/rates"_s, need("pricing.view_costs"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(call.respond,
                     _linePricing.priceByRun(call.session, call.request, path.parameter(u"line"_s)));
-            } },
-        { "POST", u"/catalog/price"_s, need("pricing.view_prices"),
+            } }
+            .takes(runRatesBody()),
+        Row { "POST", u"/catalog/price"_s, need("pricing.view_prices"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _linePricing.price(call.session, call.request));
-            } },
-        { "POST", u"/catalog/quick-estimate"_s, need("pricing.view_prices"),
+            } }
+            .takes(catalogPricingBody()),
+        Row { "POST", u"/catalog/quick-estimate"_s, need("pricing.view_prices"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _linePricing.quickEstimate(call.session, call.request));
-            } },
-        { "POST", u"/catalog/price-compare"_s, need("pricing.view_prices"),
+            } }
+            .takes(quickEstimateBody()),
+        Row { "POST", u"/catalog/price-compare"_s, need("pricing.view_prices"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _linePricing.compare(call.session, call.request));
-            } },
+            } }
+            .takes(catalogPriceCompareBody()),
         { "GET", u"/quotes/:quote/catalog-pricing"_s, need("crm.view_quotes"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(call.respond,
                     _linePricing.savedInput(call.session, path.parameter(u"quote"_s)));
             } },
-        { "PUT", u"/quotes/:quote/catalog-pricing"_s, need("pricing.view_prices"),
+        Row { "PUT", u"/quotes/:quote/catalog-pricing"_s, need("pricing.view_prices"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(call.respond,
                     _linePricing.saveToQuote(
                         call.session, path.parameter(u"quote"_s), call.request));
-            } },
+            } }
+            .takes(catalogPricingBody()),
         { "GET", u"/catalog/library"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _catalogLibrary.list(call.session));
             } },
-        { "POST", u"/catalog/library/activate"_s, need("pricing.manage_price_lists"),
+        Row { "POST", u"/catalog/library/activate"_s, need("pricing.manage_price_lists"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(
                     call.respond, _catalogLibrary.setActive(call.session, call.request, true));
-            } },
-        { "POST", u"/catalog/library/deactivate"_s, need("pricing.manage_price_lists"),
+            } }
+            .takes(libraryLineBody()),
+        Row { "POST", u"/catalog/library/deactivate"_s, need("pricing.manage_price_lists"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(
                     call.respond, _catalogLibrary.setActive(call.session, call.request, false));
-            } },
+            } }
+            .takes(libraryLineBody()),
         checks(u"/projects/:id/estimates"_s, [this](const SignedInCall &call, const PathMatch &path) {
                 const std::int64_t company = requireCompany(call.session);
                 requireRecord(_records, scopeOf(company, "projects"), requireId(path));
@@ -2744,13 +2770,18 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         { "POST", u"/activities/:id/root-folder"_s, need("calendar.view"),
             ownedFiles(activityFolder) },
         { "GET", u"/pieces/:id/files"_s, need("pieces.view"), ownedFiles(listOwnedFiles) },
-        { "POST", u"/pieces/:id/files"_s, need("pieces.edit"), ownedFiles(uploadOwnedFiles) },
+        Row { "POST", u"/pieces/:id/files"_s, need("pieces.edit"), ownedFiles(uploadOwnedFiles) }
+            .takes(BodyShape::form()),
         checks(u"/pieces/:id/files"_s, ownedFiles(checkOwner)),
-        { "POST", u"/pieces/:id/files/bulk-delete"_s, need("pieces.edit"),
-            ownedFiles(removeOwnedFiles) },
+        Row { "POST", u"/pieces/:id/files/bulk-delete"_s, need("pieces.edit"),
+            ownedFiles(removeOwnedFiles) }
+            .takes(BodyShape { optional("file_ids", FieldShape::arrayOf(FieldShape::reference())) }),
         checks(u"/pieces/:id/files/:item"_s, ownedItem(checkOwnerOfItem)),
-        { "PUT", u"/pieces/:id/files/:item"_s, need("pieces.edit"), ownedItem(changeOwnedFile) },
-        { "DELETE", u"/pieces/:id/files/:item"_s, need("pieces.edit"), ownedItem(removeOwnedFile) },
+        Row { "PUT", u"/pieces/:id/files/:item"_s, need("pieces.edit"), ownedItem(changeOwnedFile) }
+            .takes(pieceFileChangesBody()),
+        Row { "DELETE", u"/pieces/:id/files/:item"_s, need("pieces.edit"),
+            ownedItem(removeOwnedFile) }
+            .takes(BodyShape::none()),
         { "GET", u"/projects/:id/checklist"_s, need("projects.view"),
             onChecklist([this](const SignedInCall &call, std::int64_t project, const PathMatch &) {
                 return _projectChecklists.show(*call.session.companyId, project);
@@ -2798,13 +2829,14 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                 throw ApiError::notFound();
             }) },
         // These rows leave a session with no company to the rows below.
-        { "PUT", u"/drawings/:id"_s, need("drawings.edit"),
+        Row { "PUT", u"/drawings/:id"_s, need("drawings.edit"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return call.session.companyId
                     && replyOrPass(call.respond,
                         _projectUploads.renameAreas(
                             *call.session.companyId, path.parameter(u"id"_s), call.request));
-            } },
+            } }
+            .takes(drawingBody()),
         { "POST", u"/projects/:id/files"_s, need("projects.edit"),
             withCompany([this](const SignedInCall &call, std::int64_t company,
                             const PathMatch &path) -> std::optional<Response> {
@@ -2925,13 +2957,15 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             "PUT", u"/commissions/:id/mark-paid"_s, need("commissions.manage"), payCommission),
         answerById(
             "POST", u"/commissions/:id/mark-paid"_s, need("commissions.manage"), payCommission),
-        { "PUT", u"/catalog/multipliers"_s, need("pricing.manage_price_lists"),
+        Row { "PUT", u"/catalog/multipliers"_s, need("pricing.manage_price_lists"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _catalogMultipliers.save(call.session, call.request));
-            } },
+            } }
+            .takes(catalogMultiplierBody()),
         // The multipliers' list is every member's; deleting one needs the price lists' right.
         records("GET", u"/catalog/multipliers"_s, anyMember()),
-        records("DELETE", u"/catalog/multipliers/:id"_s, need("pricing.manage_price_lists")),
+        records("DELETE", u"/catalog/multipliers/:id"_s, need("pricing.manage_price_lists"))
+            .takes(BodyShape::none()),
         { {}, u"/catalog/multipliers/*"_s, anyMember(),
             [](const SignedInCall &, const PathMatch &) -> bool { refuseMethod(); } },
         answer("GET", u"/fulfillment/projects"_s, need("orders.view"),
@@ -3148,7 +3182,8 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             [](const SignedInCall &, const PathMatch &) -> bool { refuseMethod(); } },
         // Labour rates are costs.
         records({}, u"/catalog/labor-rates/*"_s,
-            need("pricing.view_costs").toWrite("pricing.manage_price_lists")),
+            need("pricing.view_costs").toWrite("pricing.manage_price_lists"))
+            .takes(laborRateBody()),
         // The families of the permission map that the stored collections serve.
         records("GET", u"/projects"_s, need("projects.view")),
         records("GET", u"/projects/:id"_s, need("projects.view")),
@@ -3186,26 +3221,29 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         records("DELETE", u"/activities/:id"_s, need("calendar.delete")),
         records({}, u"/activities/:id/*"_s, need("calendar.view").toWrite("calendar.edit")),
         records("GET", u"/suppliers"_s, need("suppliers.view")),
-        records("POST", u"/suppliers"_s, need("suppliers.create")),
+        records("POST", u"/suppliers"_s, need("suppliers.create")).takes(BodyShape::none()),
         records("GET", u"/suppliers/:id"_s, need("suppliers.view")),
-        records("PUT", u"/suppliers/:id"_s, need("suppliers.edit")),
-        records("PATCH", u"/suppliers/:id"_s, need("suppliers.edit")),
-        records("DELETE", u"/suppliers/:id"_s, need("suppliers.delete")),
-        records({}, u"/suppliers/:id/*"_s, need("suppliers.view").toWrite("suppliers.edit")),
+        records("PUT", u"/suppliers/:id"_s, need("suppliers.edit")).takes(BodyShape::none()),
+        records("PATCH", u"/suppliers/:id"_s, need("suppliers.edit")).takes(BodyShape::none()),
+        records("DELETE", u"/suppliers/:id"_s, need("suppliers.delete")).takes(BodyShape::none()),
+        records({}, u"/suppliers/:id/*"_s, need("suppliers.view").toWrite("suppliers.edit"))
+            .takes(BodyShape::none()),
         records("GET", u"/drawings"_s, need("drawings.view")),
-        records("POST", u"/drawings"_s, need("drawings.create")),
+        records("POST", u"/drawings"_s, need("drawings.create")).takes(drawingBody()),
         records("GET", u"/drawings/:id"_s, need("drawings.view")),
-        records("PUT", u"/drawings/:id"_s, need("drawings.edit")),
-        records("PATCH", u"/drawings/:id"_s, need("drawings.edit")),
-        records("DELETE", u"/drawings/:id"_s, need("drawings.delete")),
-        records({}, u"/drawings/:id/*"_s, need("drawings.view").toWrite("drawings.edit")),
+        records("PUT", u"/drawings/:id"_s, need("drawings.edit")).takes(drawingBody()),
+        records("PATCH", u"/drawings/:id"_s, need("drawings.edit")).takes(drawingBody()),
+        records("DELETE", u"/drawings/:id"_s, need("drawings.delete")).takes(BodyShape::none()),
+        records({}, u"/drawings/:id/*"_s, need("drawings.view").toWrite("drawings.edit"))
+            .takes(BodyShape::none()),
         records("GET", u"/pieces"_s, need("pieces.view")),
-        records("POST", u"/pieces"_s, need("pieces.create")),
+        records("POST", u"/pieces"_s, need("pieces.create")).takes(BodyShape::none()),
         records("GET", u"/pieces/:id"_s, need("pieces.view")),
-        records("PUT", u"/pieces/:id"_s, need("pieces.edit")),
-        records("PATCH", u"/pieces/:id"_s, need("pieces.edit")),
-        records("DELETE", u"/pieces/:id"_s, need("pieces.delete")),
-        records({}, u"/pieces/:id/*"_s, need("pieces.view").toWrite("pieces.edit")),
+        records("PUT", u"/pieces/:id"_s, need("pieces.edit")).takes(BodyShape::none()),
+        records("PATCH", u"/pieces/:id"_s, need("pieces.edit")).takes(BodyShape::none()),
+        records("DELETE", u"/pieces/:id"_s, need("pieces.delete")).takes(BodyShape::none()),
+        records({}, u"/pieces/:id/*"_s, need("pieces.view").toWrite("pieces.edit"))
+            .takes(BodyShape::none()),
         records("GET", u"/commissions"_s, need("commissions.view")),
         records("GET", u"/commissions/:id"_s, need("commissions.view")),
         records("PUT", u"/commissions/:id"_s, need("commissions.manage")),
