@@ -55,8 +55,9 @@ void CatalogRecords::refuseLibraryChange(
     if (!recordId)
         return;
     const auto record = _records.find(scopeOf(companyId, collection), *recordId);
+    // Another company's record is absent whatever the change would be.
     if (!record)
-        return;
+        throw ApiError::notFound();
     const std::string name = collection;
     if (name == "catalog/manufacturers" && flagOf(*record, "in_library"))
         refuseLibrary();
@@ -67,8 +68,8 @@ void CatalogRecords::refuseLibraryChange(
     // An item moved onto a library line is as refused as one made there.
     if (name == "catalog/items") {
         const Json body = parseObjectBody(request.body);
-        if (body.contains("line_id") && libraryLine(companyId, body.at("line_id")))
-            refuseLibrary();
+        if (body.contains("line_id"))
+            checkItemLine(companyId, body.at("line_id"));
     }
 }
 
@@ -77,8 +78,18 @@ void CatalogRecords::refuseLibraryLineItem(const Session &session, const Request
     if (request.method != "POST")
         return;
     const std::int64_t companyId = requireCompany(session);
-    const Json body = parseObjectBody(request.body);
-    if (libraryLine(companyId, body.value("line_id", Json())))
+    checkItemLine(companyId, parseObjectBody(request.body).value("line_id", Json()));
+}
+
+void CatalogRecords::checkItemLine(std::int64_t companyId, const Json &lineId)
+{
+    const auto id = idOf(Json { { "id", lineId } }, "id");
+    if (!id)
+        return;
+    const auto line = _records.find(scopeOf(companyId, "catalog/lines"), *id);
+    if (!line)
+        throw refusal("line_id", "The line is not one of the company's.");
+    if (line->contains("library_key"))
         refuseLibrary();
 }
 

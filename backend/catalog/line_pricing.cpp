@@ -65,32 +65,15 @@ double modsListPrice(const Json &entry)
     return total;
 }
 
-// The figures a user typed into the request: a tax or discount percentage between 0 and 100, no
-// negative amount or quantity. A request outside them is refused rather than priced as
-// something else.
+// A discount by percentage takes off at most the whole: the body's shape bounds every other
+// figure of the request, this one hangs on the discount's type.
 void checkPricingRequest(const Json &body)
 {
-    const auto percentage = [&](const Json &object, const char *key, const std::string &field) {
-        const auto found = object.find(key);
-        if (found == object.end() || found->is_null())
-            return;
-        if (!found->is_number() || found->get<double>() < 0 || found->get<double>() > 100)
-            throw refusal(field, "A percentage must be a number from 0 to 100.");
-    };
-    percentage(body, "tax_percentage", "tax_percentage");
-    if (const auto discount = body.find("discount");
-        discount != body.end() && discount->is_object()) {
-        if (discount->value("type", Json()) == "percentage")
-            percentage(*discount, "value", "discount.value");
-        else if (numberOf(*discount, "value").value_or(0) < 0)
-            throw refusal("discount.value", "A discount cannot be negative.");
-    }
-    for (const Json &entry : requestItems(body)) {
-        for (const Json &mod : modsOf(entry)) {
-            if (!mod.is_object() || numberOf(mod, "list_price").value_or(0) < 0)
-                throw refusal("items.mods", "A modification's price cannot be negative.");
-        }
-    }
+    const auto discount = body.find("discount");
+    if (discount != body.end() && discount->is_object()
+        && discount->value("type", Json()) == "percentage"
+        && numberOf(*discount, "value").value_or(0) > 100)
+        throw refusal("discount.value", "A percentage must be a number from 0 to 100.");
     for (const char *lines : { "items", "labor", "custom" })
         requireLineQuantities(body, lines);
 }

@@ -18,42 +18,28 @@ namespace backend {
 
 namespace {
 
-const std::set<std::string> kItemKinds { "base", "wall", "tall", "vanity", "accessory", "panel",
-    "molding", "filler" };
-// The item fields a row may carry; anything else in a row is left out.
-const char *const kRowFields[] { "sku", "kind", "description", "width_in", "height_in", "depth_in",
-    "list_price", "doors", "drawers", "sink", "false_front", "options" };
-
 std::string skuOf(const Json &row)
 {
     return toStd(fromStd(textOf(row, "sku")).trimmed());
 }
 
-// The row's problems, named by their field under `items.<index>.`.
+// The row's SKU problems, named by their field under `items.<index>.`: its price and kind are
+// the body's shape's to check.
 void checkRow(const Json &row, std::size_t index, std::set<std::string> &seen, FieldErrors &errors)
 {
-    const std::string prefix = "items." + std::to_string(index) + ".";
+    const std::string field = "items." + std::to_string(index) + ".sku";
     const std::string sku = skuOf(row);
     if (sku.empty())
-        errors.emplace_back(prefix + "sku", "Give the row a SKU.");
+        errors.emplace_back(field, "Give the row a SKU.");
     else if (!seen.insert(sku).second)
-        errors.emplace_back(prefix + "sku", "The SKU " + sku + " is given twice.");
-    const auto price = numberOf(row, "list_price");
-    if (!price || *price < 0)
-        errors.emplace_back(prefix + "list_price", "Give a list price of zero or more.");
-    if (!kItemKinds.contains(textOf(row, "kind")))
-        errors.emplace_back(prefix + "kind", "The kind is none of the catalog's kinds.");
+        errors.emplace_back(field, "The SKU " + sku + " is given twice.");
 }
 
-Json itemFields(const Json &row)
+// The row as the item keeps it, its SKU trimmed.
+Json itemFields(Json row)
 {
-    Json fields = Json::object();
-    for (const char *key : kRowFields) {
-        if (row.contains(key))
-            fields[key] = row.at(key);
-    }
-    fields["sku"] = skuOf(row);
-    return fields;
+    row["sku"] = skuOf(row);
+    return row;
 }
 
 // The kind a cabinet code's letters name, as a list's reader guesses it: base, wall, tall and
@@ -114,16 +100,10 @@ Response PriceListImport::importRows(const Session &session, const Request &requ
     const Json line = importLine(companyId, body);
     const bool library = line.contains("library_key");
     const Json rows = body.value("items", Json::array());
-    if (!rows.is_array())
-        throw ApiError::validation({ { "items", "Give the rows as a list." } });
     FieldErrors errors;
     std::set<std::string> seen;
-    for (std::size_t index = 0; index < rows.size(); ++index) {
-        if (rows[index].is_object())
-            checkRow(rows[index], index, seen, errors);
-        else
-            errors.emplace_back("items." + std::to_string(index), "Give each row as an object.");
-    }
+    for (std::size_t index = 0; index < rows.size(); ++index)
+        checkRow(rows[index], index, seen, errors);
     if (!errors.empty())
         throw ApiError::validation(std::move(errors));
 

@@ -139,9 +139,6 @@ Response OrderDeliveries::record(
         if (!box)
             throw ApiError::validation({ { field + ".box", "The order has no such box." } });
         const std::string status = textOf(entry, "status");
-        if (status != "ok" && !isAmong(status, kProblemKinds))
-            throw ApiError::validation(
-                { { field + ".status", "The status must be ok, missing, damaged or wrong." } });
         const std::int64_t ordered = box->value("qty", std::int64_t(1));
         Json item { { "box", *number },
             { "catalog_item_id", box->value("catalog_item_id", Json()) },
@@ -202,8 +199,6 @@ Response OrderDeliveries::createClaim(
     if (qty < 1 || qty > ordered)
         throw ApiError::validation({ { "qty", "Between 1 and the boxes ordered on the line." } });
     const Json photos = body.value("photos", Json::array());
-    if (!photos.is_array())
-        throw ApiError::validation({ { "photos", "Give the photos as a list." } });
     for (const Json &photo : photos)
         requireStoredFile(companyId, photo, "photos");
     FieldReader reader(body);

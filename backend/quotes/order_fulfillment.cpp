@@ -9,9 +9,6 @@
 #include <QRegularExpression>
 #include <QString>
 
-#include <algorithm>
-#include <array>
-
 namespace backend {
 
 namespace {
@@ -40,10 +37,6 @@ Json modNames(const Json &entry)
     return names;
 }
 
-constexpr std::array kStatuses { "ordered", "confirmed", "in_transit", "delivered", "cancelled" };
-constexpr std::array kChangeable { "order_status", "eta", "dealer_po", "supplier_email",
-    "manufacturer_id" };
-
 // The client's rule for an address: something, "@", something, ".", something, no blanks.
 bool isEmailAddress(const std::string &text)
 {
@@ -51,34 +44,17 @@ bool isEmailAddress(const std::string &text)
     return pattern.match(QString::fromStdString(text)).hasMatch();
 }
 
-bool isStatus(const Json &value)
-{
-    return value.is_string()
-        && std::find(kStatuses.begin(), kStatuses.end(), value.get<std::string>())
-        != kStatuses.end();
-}
-
-// Refuses (422) what the manufacturer order cannot hold: an unknown member, a status outside
-// the five, an expected date that is no date, a malformed address.
+// Refuses (422) what the manufacturer order cannot hold: nothing to change, an expected date
+// that is no date, a malformed address.
 void checkChanges(const Json &body)
 {
+    requireSomeChange(body);
     FieldErrors errors;
-    for (const auto &[key, value] : body.items()) {
-        if (std::find(kChangeable.begin(), kChangeable.end(), key) == kChangeable.end())
-            errors.emplace_back(key, "This field cannot be changed here.");
-    }
-    if (const auto status = body.find("order_status"); status != body.end() && !isStatus(*status))
-        errors.emplace_back("order_status",
-            "The status must be ordered, confirmed, in_transit, delivered or cancelled.");
     if (const auto eta = body.find("eta"); eta != body.end() && !eta->is_null()
-        && (!eta->is_string() || eta->get<std::string>().size() != 10
-            || !isDateText(eta->get<std::string>())))
+        && (eta->get<std::string>().size() != 10 || !isDateText(eta->get<std::string>())))
         errors.emplace_back("eta", "The expected date must be a date (YYYY-MM-DD).");
-    if (const auto po = body.find("dealer_po"); po != body.end() && !po->is_null()
-        && (!po->is_string() || po->get<std::string>().size() > 100))
-        errors.emplace_back("dealer_po", "The dealer PO must be a text of at most 100 characters.");
-    if (const auto email = body.find("supplier_email"); email != body.end() && !email->is_null()
-        && (!email->is_string() || !isEmailAddress(email->get<std::string>())))
+    if (const auto email = body.find("supplier_email");
+        email != body.end() && !email->is_null() && !isEmailAddress(email->get<std::string>()))
         errors.emplace_back("supplier_email", "The distributor e-mail must be an e-mail address.");
     if (!errors.empty())
         throw ApiError::validation(std::move(errors));

@@ -76,16 +76,6 @@ Json orderFields(const Json &quote, const Json &body)
 Response Orders::fromQuote(const Session &session, std::int64_t quoteId, const Json &body)
 {
     const std::int64_t companyId = *session.companyId;
-    FieldReader reader(body);
-    reader.optionalText("payment_terms", 255);
-    reader.optionalText("po_number", 255);
-    for (const char *key : { "deposit_percentage", "deposit_amount" }) {
-        if (body.contains(key) && !body[key].is_null()
-            && (!numberOf(body, key) || *numberOf(body, key) < 0))
-            reader.fail(key, std::string("The ") + key + " must be a number of zero or more.");
-    }
-    reader.throwIfFailed();
-
     // Going past the credit limit is an approval of its own.
     if (flagOf(body, "credit_limit_override"))
         requirePermission(session, "crm.approve_quotes");
@@ -224,7 +214,6 @@ Response Orders::recordPayment(std::int64_t companyId, std::int64_t orderId, con
 {
     FieldReader reader(body);
     const auto method = reader.requiredText("method", 64);
-    reader.optionalText("reference", 255);
     const auto amount = numberOf(body, "amount");
     if (!amount || cents(*amount) <= 0)
         reader.fail("amount", "The amount must be greater than zero.");
@@ -249,23 +238,14 @@ Response Orders::recordPayment(std::int64_t companyId, std::int64_t orderId, con
     return Response::ok(detailed(companyId, settleOrder(_records, companyId, orderId)));
 }
 
-Response Orders::update(std::int64_t companyId, std::int64_t orderId, const Json &body)
+Response Orders::update(std::int64_t companyId, std::int64_t orderId, const Json &changes)
 {
-    // The money of an order follows its quote and its payments; the client changes the rest.
-    Json changes = body;
-    for (const char *key : { "payments", "amount_paid", "balance_due", "payment_status", "subtotal",
-             "tax", "discount_amount", "total" })
-        changes.erase(key);
-    // The manufacturer order is changed through its own path, which checks it.
-    changes.erase("fulfillment");
+    requireSomeChange(changes);
     requireReferences(_db, _records, companyId, changes);
     requireLineQuantities(changes);
-    FieldReader reader(changes);
-    reader.optionalText("notes", 10000);
-    if (const auto due = changes.find("payment_due_date"); due != changes.end() && !due->is_null()
-        && (!due->is_string() || !isDateText(due->get<std::string>())))
-        reader.fail("payment_due_date", "The payment due date must be a date (YYYY-MM-DD).");
-    reader.throwIfFailed();
+    if (const auto due = changes.find("payment_due_date");
+        due != changes.end() && !due->is_null() && !isDateText(due->get<std::string>()))
+        throw refusal("payment_due_date", "The payment due date must be a date (YYYY-MM-DD).");
     _records.update(scopeOf(companyId, kOrders), orderId, changes);
     return Response::ok(detailed(companyId, settleOrder(_records, companyId, orderId)));
 }

@@ -10,7 +10,7 @@
 #include "backend/server/session.h"
 #include "backend/team/rights.h"
 
-#include <set>
+#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
@@ -20,9 +20,6 @@ namespace {
 
 const char *const kQuotes = "quotes";
 const char *const kHistory = "quotes/approval-history";
-// How a deposit recorded by hand was paid.
-const std::set<std::string> kManualDepositMethods
-    = { "cash", "check", "credit_card", "bank_transfer", "other" };
 
 std::string approverIdText(std::int64_t id)
 {
@@ -47,10 +44,9 @@ void requireOpen(const Json &quote, const char *doing)
             std::string("The quote was superseded and cannot be ") + doing + ".");
 }
 
-// What the approval, acceptance and deposit actions set; a plain create or update leaves them.
-const OwnedFields kActionFields = { "approval_status", "is_approved", "approved_at", "approved_by",
-    "rejected_at", "rejected_by", "accepted_at", "accepted_by_name", "superseded_by_id",
-    "deposit_paid", "deposit_paid_at" };
+// What the deposit's action sets: the client sends it back with a quote's changes, where it
+// stays as stored. The approval's and the acceptance's own members are no member of a write.
+const OwnedFields kActionFields = { "deposit_paid", "deposit_paid_at" };
 
 // Accepting a quote, and undoing that, are actions of their own: a plain write neither moves a
 // quote into those statuses nor out of them.
@@ -67,6 +63,16 @@ void refuseStatusOfAction(const Json &stored, const Json &body)
         throw ApiError(422, "owned_field", "Some fields can only be changed by their own action.",
             { { "status",
                 "The quote is accepted and its acceptance cancelled by their actions." } });
+}
+
+// A currency is named by its code of three capital letters, which the client reads its symbol by.
+void requireCurrencyCode(const Json &fields)
+{
+    static const QRegularExpression code(u"^[A-Z]{3}$"_s);
+    const auto given = fields.find("currency");
+    if (given != fields.end()
+        && !code.match(QString::fromStdString(given->get<std::string>())).hasMatch())
+        throw refusal("currency", "The currency must be a code of three capital letters.");
 }
 
 } // namespace
@@ -118,6 +124,7 @@ Response Quotes::create(const Session &session, const Request &request)
     Json fields = parseRequiredBody(request.body);
     requireReferences(_db, _records, companyId, fields);
     requireLineQuantities(fields);
+    requireCurrencyCode(fields);
     refuseOwnedChanges(Json::object(), fields, kActionFields);
     refuseStatusOfAction(Json::object(), fields);
     // A number the client brings (an imported quote) is kept; others get the next one.
@@ -147,11 +154,12 @@ Response Quotes::replace(const Session &session, const QString &quoteId, const R
     if (!id)
         throw ApiError::notFound();
     Json merged = requireRecord(_records, scopeOf(companyId, kQuotes), *id);
-    Json changes = parseObjectBody(request.body);
+    const Json changes = parseObjectBody(request.body);
+    requireSomeChange(changes);
     requireReferences(_db, _records, companyId, changes);
     requireLineQuantities(changes);
+    requireCurrencyCode(changes);
     refuseOwnedChanges(merged, changes, kActionFields);
-    refuseOwnedChanges(merged, changes, { "number", "sequence_number" });
     refuseStatusOfAction(merged, changes);
     for (const auto &[key, value] : changes.items())
         merged[key] = value;
@@ -218,13 +226,12 @@ Response Quotes::decide(
     const Session &session, std::int64_t quoteId, const Json &body, bool approve)
 {
     const std::int64_t companyId = *session.companyId;
-    FieldReader reader(body);
-    const Json comment = body.value("comment", Json());
-    if (!approve)
+    if (!approve) {
+        FieldReader reader(body);
         reader.requiredText("comment", 2000);
-    else if (!comment.is_null() && !comment.is_string())
-        reader.fail("comment", "The comment must be text.");
-    reader.throwIfFailed();
+        reader.throwIfFailed();
+    }
+    const Json comment = body.value("comment", Json());
     requirePermission(session, "crm.approve_quotes");
     const Json quote = requireRecord(_records, scopeOf(companyId, kQuotes), quoteId);
     if (textOf(quote, "approval_status") != "pending")
@@ -362,17 +369,12 @@ Response Quotes::recordDeposit(const Session &session, std::int64_t quoteId, con
     const std::int64_t companyId = *session.companyId;
     FieldReader reader(body);
     const auto method = reader.requiredText("payment_method", 64);
-    if (method && kManualDepositMethods.count(*method) == 0)
-        reader.fail("payment_method",
-            "The payment method must be cash, check, credit_card, bank_transfer or other.");
     const auto date = reader.requiredText("payment_date", 32);
     if (date && !isDateText(*date))
         reader.fail("payment_date", "The payment date is not a valid date.");
     const auto amount = numberOf(body, "amount");
     if (!amount || cents(*amount) <= 0)
         reader.fail("amount", "The amount must be greater than zero.");
-    reader.optionalText("reference_number", 255);
-    reader.optionalText("notes", 2000);
     reader.throwIfFailed();
 
     const Json quote = requireRecord(_records, scopeOf(companyId, kQuotes), quoteId);

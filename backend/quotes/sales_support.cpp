@@ -284,6 +284,12 @@ ApiError refusal(const std::string &field, const std::string &message)
     return ApiError::validation({ { field, message } });
 }
 
+void requireSomeChange(const Json &changes)
+{
+    if (changes.empty())
+        throw refusal("body", "Give at least one field to change.");
+}
+
 void setProjectValue(Records &records, std::int64_t companyId, const Json &quote, bool accepted)
 {
     const std::optional<std::int64_t> projectId = idOf(quote, "project_id");

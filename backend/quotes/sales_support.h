@@ -105,5 +105,8 @@ Response onePage(std::vector<Json> items, std::int64_t page, std::int64_t perPag
 
 /// A 422 refusal with one field error.
 ApiError refusal(const std::string &field, const std::string &message);
+/// Refuses (422, keyed `body`) a change that names nothing to change: it is never answered as a
+/// save.
+void requireSomeChange(const Json &changes);
 
 } // namespace backend

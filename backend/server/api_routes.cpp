@@ -2,12 +2,14 @@
 
 #include "backend/billing/billing_bodies.h"
 #include "backend/billing/invoice_totals.h"
+#include "backend/catalog/catalog_bodies.h"
 #include "backend/clients/clients_bodies.h"
 #include "backend/company/subdomains.h"
 #include "backend/geocoding/map_tiles.h"
 #include "backend/identity/ai_connections.h"
 #include "backend/payments/card_data.h"
 #include "backend/payments/payments_bodies.h"
+#include "backend/quotes/quotes_bodies.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/json_text.h"
 #include "backend/server/owned_fields.h"
@@ -178,11 +180,13 @@ std::vector<Route<Api::Call>> Api::openRoutes()
                 return replyOrPass(
                     call.respond, _quoteDelivery.handleLink(call.request, call.request.segments));
             } },
-        { "POST", u"/quote-links/view/*"_s, publicRow(),
+        // The quote's page posts the client's decision as an HTML form.
+        Row { "POST", u"/quote-links/view/*"_s, publicRow(),
             [this](const Call &call, const PathMatch &) {
                 return replyOrPass(
                     call.respond, _quoteDelivery.handleLink(call.request, call.request.segments));
-            } },
+            } }
+            .takes(BodyShape::form()),
         { "GET", u"/invoice-links/pay/:token"_s, publicRow(),
             [this](const Call &call, const PathMatch &path) {
                 return reply(call.respond, _invoicePaymentLinks.open(path.parameter(u"token"_s)));
@@ -946,16 +950,18 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         { {}, u"/projects/:id/layout/ai-render/*"_s, anyMember(), unreachable },
         { {}, u"/projects/:id/layout/import/*"_s, anyMember(), unreachable },
         // The stand-in reads a price list's PDF text itself; a picture would need OCR.
-        { "POST", u"/catalog/items/parse-price-list"_s, need("pricing.manage_price_lists"),
+        Row { "POST", u"/catalog/items/parse-price-list"_s, need("pricing.manage_price_lists"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _priceListImport.parse(call.session, call.request));
-            } },
+            } }
+            .takes(BodyShape::form()),
         refuseOtherMethods(u"/catalog/items/parse-price-list"_s),
-        { "POST", u"/catalog/items/import-rows"_s, need("pricing.manage_price_lists"),
+        Row { "POST", u"/catalog/items/import-rows"_s, need("pricing.manage_price_lists"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(
                     call.respond, _priceListImport.importRows(call.session, call.request));
-            } },
+            } }
+            .takes(priceListRowsBody()),
         refuseOtherMethods(u"/catalog/items/import-rows"_s),
         { {}, u"/support/chat/*"_s, anyMember(), unreachable },
         answer("GET", u"/companies/:id/public"_s, signedIn(),
@@ -1230,7 +1236,8 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         answer("POST", u"/quotes/:id/send"_s, need("crm.send_quotes"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _sending.sendDocument(call.session, "quotes", requireId(path), call.request);
-            }),
+            })
+            .takes(quoteSendingBody()),
         answer("POST", u"/invoices/:id/send"_s, need("invoices.send"), sendInvoice).takes(invoiceSendingBody()),
         answer("POST", u"/invoices/:id/resend"_s, need("invoices.send"), sendInvoice).takes(invoiceSendingBody()),
         answer("POST", u"/email-logs/send"_s, need("messages.send"),
@@ -1411,14 +1418,16 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _calendar.photos(call.session, requireId(path), call.request);
             }),
-        { "POST", u"/imports/calendar/parse"_s, need("calendar.manage"),
+        Row { "POST", u"/imports/calendar/parse"_s, need("calendar.manage"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _calendarImport.parse(call.session, call.request));
-            } },
-        { "POST", u"/imports/calendar/commit"_s, need("calendar.manage"),
+            } }
+            .takes(BodyShape::form()),
+        Row { "POST", u"/imports/calendar/commit"_s, need("calendar.manage"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _calendarImport.commit(call.session, call.request));
-            } },
+            } }
+            .takes(calendarImportBody()),
         answerById({}, u"/clients/:id/addresses"_s,
             need("crm.view_clients").toWrite("crm.edit_clients"),
             [this](const SignedInCall &call, std::int64_t client) {
@@ -1713,10 +1722,11 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         answer("POST", u"/project-types/reorder"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _crmSupport.reorderProjectTypes(requireCompany(call.session), call.request);
-            }),
+            })
+            .takes(BodyShape { required("ids", FieldShape::arrayOf(FieldShape::reference())) }),
         { "POST", u"/projects"_s, need("projects.create"), checkClientLock },
-        { "POST", u"/quotes"_s, need("crm.create_quotes"), checkClientLock },
-        { "POST", u"/orders"_s, need("orders.create"), checkClientLock },
+        Row { "POST", u"/quotes"_s, need("crm.create_quotes"), checkClientLock }.takes(quoteBody()),
+        Row { "POST", u"/orders"_s, need("orders.create"), checkClientLock }.takes(orderBody()),
         { "POST", u"/companies/check-subdomain"_s, signedIn(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, checkSubdomain(_db, call.request));
@@ -1762,48 +1772,59 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                         "preferences/" + toStd(name), call.request, unsaved));
             } },
         unknownAction(u"/me/*"_s),
-        { "PUT", u"/quotes/:id/follow-ups"_s, need("crm.edit_quotes"),
+        Row { "PUT", u"/quotes/:id/follow-ups"_s, need("crm.edit_quotes"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(call.respond,
                     _quotes.setFollowUpsStopped(
                         call.session, path.parameter(u"id"_s), call.request));
-            } },
+            } }
+            .takes(BodyShape { optional("stopped", FieldShape::boolean()) }),
         answer("POST", u"/quotes/:id/email-preview"_s, need("crm.send_quotes"),
             deliverQuote([this](const SignedInCall &call, std::int64_t, const Json &quote) {
                 return _quoteDelivery.emailPreview(call.session, quote, call.request);
-            })),
+            }))
+            .takes(quoteEmailPreviewBody()),
         answer("POST", u"/quotes/:id/share-pdf"_s, need("crm.send_quotes"),
             deliverQuote([this](const SignedInCall &call, std::int64_t company, const Json &quote) {
                 return _quoteDelivery.sharePdf(company, quote, call.request);
-            })),
+            }))
+            .takes(BodyShape::form()),
         answer("POST", u"/quotes/:id/deposit-request-preview"_s, need("crm.send_quotes"),
             deliverQuote([this](const SignedInCall &call, std::int64_t company, const Json &quote) {
                 return _quoteDelivery.depositRequestPreview(company, quote, call.request);
-            })),
+            }))
+            .takes(BodyShape::none()),
         answer("POST", u"/quotes/:id/deposit-request"_s, need("crm.send_quotes"),
             deliverQuote([this](const SignedInCall &call, std::int64_t company, const Json &quote) {
                 return _sending.sendDepositRequest(company, quote, call.request);
-            })),
+            }))
+            .takes(BodyShape { optional("email", FieldShape::text(255)),
+                optional("cc", FieldShape::arrayOf(FieldShape::text(255))) }),
         answer("POST", u"/quotes/:id/share-link"_s, need("crm.send_quotes"),
             deliverQuote([this](const SignedInCall &, std::int64_t company, const Json &quote) {
                 return _quoteDelivery.shareLink(company, quote);
-            })),
+            }))
+            .takes(BodyShape::none()),
         answer("DELETE", u"/quotes/:id/share-link"_s, need("crm.send_quotes"),
             deliverQuote([this](const SignedInCall &, std::int64_t company, const Json &quote) {
                 return _quoteDelivery.revokeShareLink(company, quote);
-            })),
+            }))
+            .takes(BodyShape::none()),
         answer("POST", u"/quotes"_s, need("crm.create_quotes"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _quotes.create(call.session, call.request);
-            }),
+            })
+            .takes(quoteBody()),
         answer("PUT", u"/quotes/:id"_s, need("crm.edit_quotes"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _quotes.replace(call.session, path.parameter(u"id"_s), call.request);
-            }),
+            })
+            .takes(quoteChangesBody()),
         answer("PATCH", u"/quotes/:id"_s, need("crm.edit_quotes"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _quotes.replace(call.session, path.parameter(u"id"_s), call.request);
-            }),
+            })
+            .takes(quoteChangesBody()),
         answer("GET", u"/quotes/:id"_s, need("crm.view_quotes"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _quotes.detail(call.session, path.parameter(u"id"_s));
@@ -1821,34 +1842,44 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         answerById("POST", u"/quotes/:id/submit-for-approval"_s, need("crm.edit_quotes"),
             decideQuote([this](const SignedInCall &call, std::int64_t quote, const Json &body) {
                 return _quotes.submit(call.session, quote, body);
-            })),
+            }))
+            .takes(BodyShape { optional("comment", FieldShape::text(2000).orNull()),
+                optional("approver_id", FieldShape::reference().orNull()) }),
         answerById("POST", u"/quotes/:id/approve"_s, need("crm.approve_quotes"),
             decideQuote([this](const SignedInCall &call, std::int64_t quote, const Json &body) {
                 return _quotes.decide(call.session, quote, body, true);
-            })),
+            }))
+            .takes(quoteDecisionBody()),
         answerById("POST", u"/quotes/:id/reject"_s, need("crm.approve_quotes"),
             decideQuote([this](const SignedInCall &call, std::int64_t quote, const Json &body) {
                 return _quotes.decide(call.session, quote, body, false);
-            })),
+            }))
+            .takes(quoteDecisionBody()),
         answerById("POST", u"/quotes/:id/mark-accepted"_s, need("crm.edit_quotes"),
             decideQuote([this](const SignedInCall &call, std::int64_t quote, const Json &body) {
                 return _quotes.accept(call.session, quote, body);
-            })),
+            }))
+            .takes(quoteAcceptanceBody()),
         answerById("POST", u"/quotes/:id/cancel-acceptance"_s, need("crm.edit_quotes"),
             decideQuote([this](const SignedInCall &call, std::int64_t quote, const Json &body) {
                 return _quotes.cancelAcceptance(call.session, quote, body);
-            })),
+            }))
+            .takes(BodyShape { optional("reason", FieldShape::text(2000)),
+                optional("confirm_cancel_with_orders", FieldShape::boolean()) }),
         refuseCardDataOn(u"/quotes/:id/record-deposit"_s),
         answerById("POST", u"/quotes/:id/record-deposit"_s, need("payments.create"),
             decideQuote([this](const SignedInCall &call, std::int64_t quote, const Json &body) {
                 return _quotes.recordDeposit(call.session, quote, body);
-            })),
+            }))
+            .takes(quoteDepositBody()),
         answer("GET", u"/orders/stats"_s, need("orders.view"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _orders.stats(requireCompany(call.session));
             }),
-        answerById("PUT", u"/orders/:id"_s, need("orders.edit"), changeOrder),
-        answerById("PATCH", u"/orders/:id"_s, need("orders.edit"), changeOrder),
+        answerById("PUT", u"/orders/:id"_s, need("orders.edit"), changeOrder)
+            .takes(orderChangesBody()),
+        answerById("PATCH", u"/orders/:id"_s, need("orders.edit"), changeOrder)
+            .takes(orderChangesBody()),
         // An order is read with the invoices billed for it and their plans.
         answerById("GET", u"/orders/:id"_s, need("orders.view"),
             [this](const SignedInCall &call, std::int64_t order) {
@@ -1864,31 +1895,39 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                 const std::int64_t quote = requireId(path);
                 requireRecord(_records, scopeOf(requireCompany(call.session), "quotes"), quote);
                 return _orders.fromQuote(call.session, quote, parseObjectBody(call.request.body));
-            }),
+            })
+            .takes(orderFromQuoteBody()),
         refuseCardDataOn(u"/orders/:id/record-payment"_s),
         answerById("POST", u"/orders/:id/record-payment"_s, need("payments.create"),
             [this](const SignedInCall &call, std::int64_t order) {
                 const std::int64_t company = requireCompany(call.session);
                 requireRecord(_records, scopeOf(company, "orders"), order);
                 return _orders.recordPayment(company, order, parseObjectBody(call.request.body));
-            }),
+            })
+            .takes(BodyShape { optional("amount", FieldShape::money()),
+                optional("method", FieldShape::text(64)),
+                optional("reference", FieldShape::text(255).orNull()) }),
         answerById("POST", u"/orders/:id/cancel"_s, need("orders.cancel"),
             [this](const SignedInCall &call, std::int64_t order) {
                 return _orders.cancel(requireCompany(call.session), order);
-            }),
+            })
+            .takes(BodyShape { optional("reason", FieldShape::text(2000)) }),
         answerById("POST", u"/orders/:id/disable-quickbooks"_s, need("orders.edit"),
             [this](const SignedInCall &call, std::int64_t order) {
                 return _orders.disableQuickBooks(requireCompany(call.session), order);
-            }),
+            })
+            .takes(BodyShape::none()),
         // The stand-in reaches no QuickBooks company to export to.
-        { "POST", u"/orders/:id/export-quickbooks"_s, need("orders.edit"),
+        Row { "POST", u"/orders/:id/export-quickbooks"_s, need("orders.edit"),
             [](const SignedInCall &call, const PathMatch &) -> bool {
                 refuseUnknownAction(call.request);
-            } },
-        { "POST", u"/orders/:id/retry-quickbooks"_s, need("orders.edit"),
+            } }
+            .takes(BodyShape::none()),
+        Row { "POST", u"/orders/:id/retry-quickbooks"_s, need("orders.edit"),
             [](const SignedInCall &call, const PathMatch &) -> bool {
                 refuseUnknownAction(call.request);
-            } },
+            } }
+            .takes(BodyShape::none()),
         answerById("GET", u"/orders/:id/fulfillment"_s, need("orders.view"),
             [this](const SignedInCall &call, std::int64_t order) {
                 return _orderFulfillment.read(requireCompany(call.session), order);
@@ -1897,7 +1936,8 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             [this](const SignedInCall &call, std::int64_t order) {
                 return _orderFulfillment.update(
                     requireCompany(call.session), order, parseObjectBody(call.request.body));
-            }),
+            })
+            .takes(fulfillmentChangesBody()),
         refuseOtherMethods(u"/orders/:id/fulfillment"_s),
         answerById("GET", u"/orders/:id/fulfillment/export.csv"_s, need("orders.view"),
             [this](const SignedInCall &call, std::int64_t order) {
@@ -1917,28 +1957,34 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         answerById("POST", u"/orders/:id/deliveries"_s, need("orders.edit"),
             [this](const SignedInCall &call, std::int64_t order) {
                 return _orderDeliveries.record(call.session, order, call.request);
-            }),
+            })
+            .takes(deliveryBody()),
         answer("POST", u"/orders/:id/deliveries/:delivery/claims/email-preview"_s,
             need("orders.edit"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _orderDeliveries.emailPreview(
                     call.session, requireId(path), path.parameter(u"delivery"_s), call.request);
-            }),
+            })
+            .takes(BodyShape { optional("claim_ids", FieldShape::arrayOf(FieldShape::reference())) }),
         answer("POST", u"/orders/:id/deliveries/:delivery/claims/send"_s, need("orders.edit"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _orderDeliveries.send(
                     call.session, requireId(path), path.parameter(u"delivery"_s), call.request);
-            }),
+            })
+            .takes(deliveryClaimsMailBody()),
         answer("POST", u"/orders/:id/deliveries/:delivery/claims"_s, need("orders.edit"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _orderDeliveries.createClaim(
                     call.session, requireId(path), path.parameter(u"delivery"_s), call.request);
-            }),
+            })
+            .takes(deliveryClaimBody()),
         answer("PATCH", u"/orders/:id/deliveries/:delivery/claims/:claim"_s, need("orders.edit"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _orderDeliveries.changeClaim(call.session, requireId(path),
                     path.parameter(u"delivery"_s), path.parameter(u"claim"_s), call.request);
-            }),
+            })
+            .takes(BodyShape { optional("status",
+                FieldShape::choice({ "open", "submitted", "resolved", "closed" })) }),
         // Deliveries and claims are read with the order's fulfillment.
         refuseOtherMethods(u"/orders/:id/deliveries"_s),
         refuseOtherMethods(u"/orders/:id/deliveries/*"_s),
@@ -2341,9 +2387,12 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                 _catalogRecords.refuseLibraryChange(
                     call.session, call.request, "catalog/manufacturers", path.parameter(u"id"_s));
             }),
-        records("POST", u"/catalog/manufacturers"_s, need("pricing.manage_price_lists")),
-        records("PUT", u"/catalog/manufacturers/:id"_s, need("pricing.manage_price_lists")),
-        records("DELETE", u"/catalog/manufacturers/:id"_s, need("pricing.manage_price_lists")),
+        records("POST", u"/catalog/manufacturers"_s, need("pricing.manage_price_lists"))
+            .takes(catalogManufacturerBody()),
+        records("PUT", u"/catalog/manufacturers/:id"_s, need("pricing.manage_price_lists"))
+            .takes(catalogManufacturerChangesBody()),
+        records("DELETE", u"/catalog/manufacturers/:id"_s, need("pricing.manage_price_lists"))
+            .takes(BodyShape::none()),
         checks(u"/catalog/lines/:id"_s, [this](const SignedInCall &call, const PathMatch &path) {
             _catalogRecords.refuseLibraryChange(
                 call.session, call.request, "catalog/lines", path.parameter(u"id"_s));
@@ -2357,15 +2406,20 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _lineSwatches.upload(
                     requireCompany(call.session), path.parameter(u"id"_s), call.request);
-            }),
+            })
+            .takes(BodyShape::form()),
         answer("DELETE", u"/catalog/lines/:id/swatch-image"_s, need("pricing.manage_price_lists"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _lineSwatches.remove(requireCompany(call.session), path.parameter(u"id"_s));
-            }),
+            })
+            .takes(BodyShape::none()),
         refuseOtherMethods(u"/catalog/lines/:id/swatch-image"_s),
-        records("POST", u"/catalog/lines"_s, need("pricing.manage_price_lists")),
-        records("PUT", u"/catalog/lines/:id"_s, need("pricing.manage_price_lists")),
-        records("DELETE", u"/catalog/lines/:id"_s, need("pricing.manage_price_lists")),
+        records("POST", u"/catalog/lines"_s, need("pricing.manage_price_lists"))
+            .takes(catalogLineBody()),
+        records("PUT", u"/catalog/lines/:id"_s, need("pricing.manage_price_lists"))
+            .takes(catalogLineChangesBody()),
+        records("DELETE", u"/catalog/lines/:id"_s, need("pricing.manage_price_lists"))
+            .takes(BodyShape::none()),
         checks(u"/catalog/items"_s, [this](const SignedInCall &call, const PathMatch &) {
             _catalogRecords.refuseLibraryLineItem(call.session, call.request);
         }),
@@ -2373,64 +2427,76 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             _catalogRecords.refuseLibraryChange(
                 call.session, call.request, "catalog/items", path.parameter(u"id"_s));
         }),
-        records("POST", u"/catalog/items"_s, need("pricing.manage_price_lists")),
-        records("PUT", u"/catalog/items/:id"_s, need("pricing.manage_price_lists")),
-        records("DELETE", u"/catalog/items/:id"_s, need("pricing.manage_price_lists")),
-        { "POST", u"/catalog/starter"_s, need("pricing.manage_price_lists"),
+        records("POST", u"/catalog/items"_s, need("pricing.manage_price_lists"))
+            .takes(catalogItemBody()),
+        records("PUT", u"/catalog/items/:id"_s, need("pricing.manage_price_lists"))
+            .takes(catalogItemChangesBody()),
+        records("DELETE", u"/catalog/items/:id"_s, need("pricing.manage_price_lists"))
+            .takes(BodyShape::none()),
+        Row { "POST", u"/catalog/starter"_s, need("pricing.manage_price_lists"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _drawingCatalog.starter(call.session));
-            } },
+            } }
+            .takes(BodyShape::none()),
         { "GET", u"/catalog/starter/rates"_s, need("pricing.view_costs"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _linePricing.typicalRates(call.session));
             } },
-        { "POST", u"/catalog/starter/rates"_s, need("pricing.manage_price_lists"),
+        Row { "POST", u"/catalog/starter/rates"_s, need("pricing.manage_price_lists"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond,
                     _linePricing.priceByRun(call.session, call.request, std::nullopt));
-            } },
-        { "POST", u"/catalog/lines/:line/rates"_s, need("pricing.manage_price_lists"),
+            } }
+            .takes(runRatesBody()),
+        Row { "POST", u"/catalog/lines/:line/rates"_s, need("pricing.manage_price_lists"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(call.respond,
                     _linePricing.priceByRun(call.session, call.request, path.parameter(u"line"_s)));
-            } },
-        { "POST", u"/catalog/price"_s, need("pricing.view_prices"),
+            } }
+            .takes(runRatesBody()),
+        Row { "POST", u"/catalog/price"_s, need("pricing.view_prices"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _linePricing.price(call.session, call.request));
-            } },
-        { "POST", u"/catalog/quick-estimate"_s, need("pricing.view_prices"),
+            } }
+            .takes(catalogPricingBody()),
+        Row { "POST", u"/catalog/quick-estimate"_s, need("pricing.view_prices"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _linePricing.quickEstimate(call.session, call.request));
-            } },
-        { "POST", u"/catalog/price-compare"_s, need("pricing.view_prices"),
+            } }
+            .takes(quickEstimateBody()),
+        Row { "POST", u"/catalog/price-compare"_s, need("pricing.view_prices"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _linePricing.compare(call.session, call.request));
-            } },
+            } }
+            .takes(catalogPriceCompareBody()),
         { "GET", u"/quotes/:quote/catalog-pricing"_s, need("crm.view_quotes"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(call.respond,
                     _linePricing.savedInput(call.session, path.parameter(u"quote"_s)));
             } },
-        { "PUT", u"/quotes/:quote/catalog-pricing"_s, need("pricing.view_prices"),
+        Row { "PUT", u"/quotes/:quote/catalog-pricing"_s, need("pricing.view_prices"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(call.respond,
                     _linePricing.saveToQuote(
                         call.session, path.parameter(u"quote"_s), call.request));
-            } },
+            } }
+            .takes(catalogPricingBody()),
         { "GET", u"/catalog/library"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _catalogLibrary.list(call.session));
             } },
-        { "POST", u"/catalog/library/activate"_s, need("pricing.manage_price_lists"),
+        Row { "POST", u"/catalog/library/activate"_s, need("pricing.manage_price_lists"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(
                     call.respond, _catalogLibrary.setActive(call.session, call.request, true));
-            } },
-        { "POST", u"/catalog/library/deactivate"_s, need("pricing.manage_price_lists"),
+            } }
+            .takes(libraryLineBody()),
+        Row { "POST", u"/catalog/library/deactivate"_s, need("pricing.manage_price_lists"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(
                     call.respond, _catalogLibrary.setActive(call.session, call.request, false));
-            } },
+            } }
+            .takes(libraryLineBody()),
         checks(u"/projects/:id/estimates"_s, [this](const SignedInCall &call, const PathMatch &path) {
                 const std::int64_t company = requireCompany(call.session);
                 requireRecord(_records, scopeOf(company, "projects"), requireId(path));
@@ -2755,13 +2821,18 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         { "POST", u"/activities/:id/root-folder"_s, need("calendar.view"),
             ownedFiles(activityFolder) },
         { "GET", u"/pieces/:id/files"_s, need("pieces.view"), ownedFiles(listOwnedFiles) },
-        { "POST", u"/pieces/:id/files"_s, need("pieces.edit"), ownedFiles(uploadOwnedFiles) },
+        Row { "POST", u"/pieces/:id/files"_s, need("pieces.edit"), ownedFiles(uploadOwnedFiles) }
+            .takes(BodyShape::form()),
         checks(u"/pieces/:id/files"_s, ownedFiles(checkOwner)),
-        { "POST", u"/pieces/:id/files/bulk-delete"_s, need("pieces.edit"),
-            ownedFiles(removeOwnedFiles) },
+        Row { "POST", u"/pieces/:id/files/bulk-delete"_s, need("pieces.edit"),
+            ownedFiles(removeOwnedFiles) }
+            .takes(BodyShape { optional("file_ids", FieldShape::arrayOf(FieldShape::reference())) }),
         checks(u"/pieces/:id/files/:item"_s, ownedItem(checkOwnerOfItem)),
-        { "PUT", u"/pieces/:id/files/:item"_s, need("pieces.edit"), ownedItem(changeOwnedFile) },
-        { "DELETE", u"/pieces/:id/files/:item"_s, need("pieces.edit"), ownedItem(removeOwnedFile) },
+        Row { "PUT", u"/pieces/:id/files/:item"_s, need("pieces.edit"), ownedItem(changeOwnedFile) }
+            .takes(pieceFileChangesBody()),
+        Row { "DELETE", u"/pieces/:id/files/:item"_s, need("pieces.edit"),
+            ownedItem(removeOwnedFile) }
+            .takes(BodyShape::none()),
         { "GET", u"/projects/:id/checklist"_s, need("projects.view"),
             onChecklist([this](const SignedInCall &call, std::int64_t project, const PathMatch &) {
                 return _projectChecklists.show(*call.session.companyId, project);
@@ -2809,13 +2880,14 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                 throw ApiError::notFound();
             }) },
         // These rows leave a session with no company to the rows below.
-        { "PUT", u"/drawings/:id"_s, need("drawings.edit"),
+        Row { "PUT", u"/drawings/:id"_s, need("drawings.edit"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return call.session.companyId
                     && replyOrPass(call.respond,
                         _projectUploads.renameAreas(
                             *call.session.companyId, path.parameter(u"id"_s), call.request));
-            } },
+            } }
+            .takes(drawingBody()),
         { "POST", u"/projects/:id/files"_s, need("projects.edit"),
             withCompany([this](const SignedInCall &call, std::int64_t company,
                             const PathMatch &path) -> std::optional<Response> {
@@ -2936,13 +3008,15 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             "PUT", u"/commissions/:id/mark-paid"_s, need("commissions.manage"), payCommission).takes(commissionPaymentBody()),
         answerById(
             "POST", u"/commissions/:id/mark-paid"_s, need("commissions.manage"), payCommission).takes(commissionPaymentBody()),
-        { "PUT", u"/catalog/multipliers"_s, need("pricing.manage_price_lists"),
+        Row { "PUT", u"/catalog/multipliers"_s, need("pricing.manage_price_lists"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _catalogMultipliers.save(call.session, call.request));
-            } },
+            } }
+            .takes(catalogMultiplierBody()),
         // The multipliers are costs; deleting one needs the price lists' right.
         records("GET", u"/catalog/multipliers"_s, need("pricing.view_costs")),
-        records("DELETE", u"/catalog/multipliers/:id"_s, need("pricing.manage_price_lists")),
+        records("DELETE", u"/catalog/multipliers/:id"_s, need("pricing.manage_price_lists"))
+            .takes(BodyShape::none()),
         { {}, u"/catalog/multipliers/*"_s, anyMember(),
             [](const SignedInCall &, const PathMatch &) -> bool { refuseMethod(); } },
         answer("GET", u"/fulfillment/projects"_s, need("orders.view"),
@@ -3159,7 +3233,8 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             [](const SignedInCall &, const PathMatch &) -> bool { refuseMethod(); } },
         // Labour rates are costs.
         records({}, u"/catalog/labor-rates/*"_s,
-            need("pricing.view_costs").toWrite("pricing.manage_price_lists")),
+            need("pricing.view_costs").toWrite("pricing.manage_price_lists"))
+            .takes(laborRateBody()),
         // The families of the permission map that the stored collections serve.
         records("GET", u"/projects"_s, need("projects.view")),
         records("GET", u"/projects/:id"_s, need("projects.view")),
@@ -3175,8 +3250,9 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         records({}, u"/accounts/:id/*"_s, need("crm.view_clients").toWrite("crm.edit_clients")),
         records("GET", u"/quotes"_s, need("crm.view_quotes")),
         records("GET", u"/quotes/:id"_s, need("crm.view_quotes")),
-        records("DELETE", u"/quotes/:id"_s, need("crm.delete_quotes")),
-        records({}, u"/quotes/:id/*"_s, need("crm.view_quotes").toWrite("crm.edit_quotes")),
+        records("DELETE", u"/quotes/:id"_s, need("crm.delete_quotes")).takes(BodyShape::none()),
+        records({}, u"/quotes/:id/*"_s, need("crm.view_quotes").toWrite("crm.edit_quotes"))
+            .takes(BodyShape::none()),
         answer("GET", u"/orders"_s, need("orders.view"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _orders.list(requireCompany(call.session), call.request);
@@ -3187,8 +3263,10 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         answerById("DELETE", u"/orders/:id"_s, need("orders.edit"),
             [this](const SignedInCall &call, std::int64_t order) {
                 return _orders.remove(call.session, order);
-            }),
-        records({}, u"/orders/:id/*"_s, need("orders.view").toWrite("orders.edit")),
+            })
+            .takes(BodyShape::none()),
+        records({}, u"/orders/:id/*"_s, need("orders.view").toWrite("orders.edit"))
+            .takes(BodyShape::none()),
         records("GET", u"/invoices"_s, need("invoices.view")),
         records("GET", u"/invoices/:id"_s, need("invoices.view")),
         records("DELETE", u"/invoices/:id"_s, need("invoices.delete")).takes(BodyShape::none()),
@@ -3198,26 +3276,29 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         records("DELETE", u"/activities/:id"_s, need("calendar.delete")),
         records({}, u"/activities/:id/*"_s, need("calendar.view").toWrite("calendar.edit")),
         records("GET", u"/suppliers"_s, need("suppliers.view")),
-        records("POST", u"/suppliers"_s, need("suppliers.create")),
+        records("POST", u"/suppliers"_s, need("suppliers.create")).takes(BodyShape::none()),
         records("GET", u"/suppliers/:id"_s, need("suppliers.view")),
-        records("PUT", u"/suppliers/:id"_s, need("suppliers.edit")),
-        records("PATCH", u"/suppliers/:id"_s, need("suppliers.edit")),
-        records("DELETE", u"/suppliers/:id"_s, need("suppliers.delete")),
-        records({}, u"/suppliers/:id/*"_s, need("suppliers.view").toWrite("suppliers.edit")),
+        records("PUT", u"/suppliers/:id"_s, need("suppliers.edit")).takes(BodyShape::none()),
+        records("PATCH", u"/suppliers/:id"_s, need("suppliers.edit")).takes(BodyShape::none()),
+        records("DELETE", u"/suppliers/:id"_s, need("suppliers.delete")).takes(BodyShape::none()),
+        records({}, u"/suppliers/:id/*"_s, need("suppliers.view").toWrite("suppliers.edit"))
+            .takes(BodyShape::none()),
         records("GET", u"/drawings"_s, need("drawings.view")),
-        records("POST", u"/drawings"_s, need("drawings.create")),
+        records("POST", u"/drawings"_s, need("drawings.create")).takes(drawingBody()),
         records("GET", u"/drawings/:id"_s, need("drawings.view")),
-        records("PUT", u"/drawings/:id"_s, need("drawings.edit")),
-        records("PATCH", u"/drawings/:id"_s, need("drawings.edit")),
-        records("DELETE", u"/drawings/:id"_s, need("drawings.delete")),
-        records({}, u"/drawings/:id/*"_s, need("drawings.view").toWrite("drawings.edit")),
+        records("PUT", u"/drawings/:id"_s, need("drawings.edit")).takes(drawingBody()),
+        records("PATCH", u"/drawings/:id"_s, need("drawings.edit")).takes(drawingBody()),
+        records("DELETE", u"/drawings/:id"_s, need("drawings.delete")).takes(BodyShape::none()),
+        records({}, u"/drawings/:id/*"_s, need("drawings.view").toWrite("drawings.edit"))
+            .takes(BodyShape::none()),
         records("GET", u"/pieces"_s, need("pieces.view")),
-        records("POST", u"/pieces"_s, need("pieces.create")),
+        records("POST", u"/pieces"_s, need("pieces.create")).takes(BodyShape::none()),
         records("GET", u"/pieces/:id"_s, need("pieces.view")),
-        records("PUT", u"/pieces/:id"_s, need("pieces.edit")),
-        records("PATCH", u"/pieces/:id"_s, need("pieces.edit")),
-        records("DELETE", u"/pieces/:id"_s, need("pieces.delete")),
-        records({}, u"/pieces/:id/*"_s, need("pieces.view").toWrite("pieces.edit")),
+        records("PUT", u"/pieces/:id"_s, need("pieces.edit")).takes(BodyShape::none()),
+        records("PATCH", u"/pieces/:id"_s, need("pieces.edit")).takes(BodyShape::none()),
+        records("DELETE", u"/pieces/:id"_s, need("pieces.delete")).takes(BodyShape::none()),
+        records({}, u"/pieces/:id/*"_s, need("pieces.view").toWrite("pieces.edit"))
+            .takes(BodyShape::none()),
         records("GET", u"/commissions"_s, need("commissions.view")),
         records("GET", u"/commissions/:id"_s, need("commissions.view")),
         records("PUT", u"/commissions/:id"_s, need("commissions.manage")).takes(commissionBody()),

@@ -18,6 +18,8 @@ struct BodyCase {
     // `{5MB}` in the body for five megabytes of text.
     const char *body;
     const char *refused; // nullptr: taken
+    // A path that a refused write leaves as it read; the table's to choose when not given.
+    const char *witness = nullptr;
 };
 
 void PrintTo(const BodyCase &c, std::ostream *out);
@@ -29,5 +31,11 @@ using RecordMaker = std::function<QString(const QString &name)>;
 /// 422 naming the member.
 void expectTakenOrRefused(
     BackendProcess &backend, const QString &token, const BodyCase &c, const RecordMaker &make);
+
+/// Sends `body`, the case's with its records filled in, to `path` as `token`: a write taken
+/// answers 2xx; a refused one answers 422 naming the member, and `witness` (a path read before
+/// and after it) reads as it did.
+void expectTakenOrRefused(BackendProcess &backend, const BodyCase &c, const QString &path,
+    const QByteArray &body, const QString &token, const QString &witness);
 
 } // namespace backendtest

@@ -26,7 +26,7 @@ protected:
         client = createdId(backend.json("POST", u"/clients"_s,
             Json { { "name", "Tom" }, { "email", "tom@example.com" } }, ann));
         quote = createdId(backend.json("POST", u"/quotes"_s,
-            Json { { "client_id", client.toStdString() }, { "quote_number", "Q-7" } }, ann));
+            Json { { "client_id", client.toStdString() }, { "number", "Q-7" } }, ann));
     }
 
     Json emailLog(const QString &token) { return backend.get(u"/email-logs"_s, token).data(); }

@@ -190,11 +190,12 @@ TEST(ManufacturerOrder, IsNotChangedThroughTheOrdersOwnPath)
 {
     SalesShop &s = shop();
     const QString order = orderWithBoxes({ { "B24", "Base 24", 1, nullptr, nullptr } });
-    const Reply changed = s.backend.json("PATCH", u"/orders/"_s + order,
+    const Reply refused = s.backend.json("PATCH", u"/orders/"_s + order,
         Json { { "notes", "Rush" },
             { "fulfillment", { { "sent_at", "2020-01-01" }, { "order_status", "bogus" } } } },
         s.ann);
-    ASSERT_EQ(changed.status, 200) << changed.bytes.toStdString();
+    ASSERT_EQ(refused.status, 422) << refused.bytes.toStdString();
+    EXPECT_TRUE(refused.json["errors"].contains("fulfillment")) << refused.bytes.toStdString();
     const Json after = manufacturerOrder(order);
     EXPECT_FALSE(after.contains("sent_at"));
     EXPECT_EQ(after["order_status"], "ordered");

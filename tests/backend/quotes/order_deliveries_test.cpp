@@ -212,10 +212,16 @@ TEST(DeliveryClaims, OnePerProblemItemMovesFromOpenToSubmittedToResolved)
 
     const QString send = d.path(order, u"/"_s + delivery + u"/claims/send"_s);
     const Json message { { "claim_ids", ids }, { "to", "claims@maker.test" },
-        { "subject", "Crushed base" }, { "body", "See the photo." }, { "from", "x@spoof.test" } };
+        { "subject", "Crushed base" }, { "body", "See the photo." } };
     Json badAddress = message;
     badAddress["to"] = "@.";
     EXPECT_EQ(d.shop.backend.json("POST", send, badAddress, d.shop.ann).status, 422);
+    // The sender is the company: a sender given is refused.
+    Json spoofed = message;
+    spoofed["from"] = "x@spoof.test";
+    const Reply refused = d.shop.backend.json("POST", send, spoofed, d.shop.ann);
+    EXPECT_EQ(refused.status, 422);
+    EXPECT_TRUE(refused.json["errors"].contains("from")) << refused.bytes.toStdString();
     EXPECT_EQ(d.fulfillment(order)["claims"][0]["status"], "open");
 
     const Reply sent = d.shop.backend.json("POST", send, message, d.shop.ann);

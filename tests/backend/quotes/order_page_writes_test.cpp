@@ -159,9 +159,10 @@ INSTANTIATE_TEST_SUITE_P(Backend, OrderChangeChecks,
         OrderChangeCase {
             "dueDateWrittenOtherwise", Json { { "payment_due_date", "31/01/2027" } }, 422 },
         OrderChangeCase { "dueDateANumber", Json { { "payment_due_date", 20270131 } }, 422 },
-        OrderChangeCase { "moneyIgnored",
+        OrderChangeCase { "moneyRefused",
             Json { { "notes", "x" }, { "total", 5 }, { "subtotal", 5 }, { "balance_due", 0 } },
-            200 }),
+            422 },
+        OrderChangeCase { "nothingToChange", Json::object(), 422 }),
     [](const auto &info) { return std::string(info.param.name); });
 
 struct MethodCase {

@@ -339,16 +339,21 @@ TEST(OrderChanges, KeepWhatIsPaidFollowingThePaymentsAndTheTotalTheQuotes)
     const QString orderId = s.order(kTotal);
     const QString path = u"/orders/"_s + orderId;
     s.backend.json("POST", path + u"/record-payment"_s, pay(400), s.ann);
-    const Reply changed = s.backend.json("PATCH", path,
+    // What is paid follows the payments and the total is the quote's: a change of them is refused
+    // with the rest of its request.
+    const Reply refused = s.backend.json("PATCH", path,
         Json { { "notes", "Rush" }, { "amount_paid", 1000 }, { "payment_status", "paid" },
             { "total", 500 } },
         s.ann);
+    ASSERT_EQ(refused.status, 422) << refused.bytes.toStdString();
+    for (const char *field : { "amount_paid", "payment_status", "total" })
+        EXPECT_TRUE(refused.json["errors"].contains(field)) << field;
+    const Reply changed = s.backend.json("PATCH", path, Json { { "notes", "Rush" } }, s.ann);
     ASSERT_EQ(changed.status, 200) << changed.bytes.toStdString();
     EXPECT_EQ(changed.data()["notes"], "Rush");
     EXPECT_EQ(changed.data()["amount_paid"], 400.0);
     EXPECT_EQ(changed.data()["balance_due"], 600.0);
     EXPECT_EQ(changed.data()["payment_status"], "partial");
-    // The total is the quote's: a change of it is left out.
     EXPECT_EQ(changed.data()["total"], 1000);
 }
 

@@ -7,8 +7,6 @@
 #include "data/models/company/service_area.h"
 #include "data/models/projects/project.h"
 #include "data/models/quotes/document_template.h"
-#include "data/models/quotes/order.h"
-#include "data/models/quotes/quote.h"
 
 #include "support/case_call.h"
 
@@ -134,16 +132,6 @@ INSTANTIATE_TEST_SUITE_P(Families, StoredRecords,
             R"({"id":"s1","facility_id":"f1","type":"polygon","label":"North",
                 "polygon_points":[{"lat":41.1,"lng":-8.6},{"lat":41.2,"lng":-8.5},
                                   {"lat":41.3,"lng":-8.7}]})"),
-        family<Quote>("quoteWithLines", u"quotes"_s,
-            R"({"id":"q1","company_id":"c1","number":"Q-100","status":"sent",
-                "subtotal":1250.0,"tax":80.0,"total":1330.0,"currency":"CAD",
-                "price_overrides":{"l1":950.0,"l2":"n/a"},
-                "line_items":[{"type":"material","name":"Top","qty":2.0,"unit_price":500.0,
-                    "total":1000.0,"unit":"sqft","area_name":"Kitchen","mods":[]},
-                    {"type":"labor","name":"Install","qty":1,"unit_price":250,"total":250}]})"),
-        family<Order>("order", u"orders"_s,
-            R"({"id":"o1","company_id":"c1","project_id":"p1","order_number":"O-7",
-                "total":"2,400.00","status":"active","payment_status":"partial"})"),
         family<DocumentTemplate>("documentTemplate", u"document-templates"_s,
             R"({"id":7,"doc_type":"quote","name":"Standard","settings":{"logo":true}})"),
         family<ScheduledActivity>("activityWithChecklist", u"scheduled-activities"_s,
@@ -172,25 +160,6 @@ TEST_F(DamagedValues, AServiceAreaKeepsItsStoredPointsThroughASave)
     ASSERT_EQ(backend.json("PUT", path, area.toJson(), token).status, 200);
 
     EXPECT_EQ(backend.get(path, token).data()["polygon_points"], raw["polygon_points"]);
-}
-
-TEST_F(DamagedValues, AQuoteKeepsAnUnreadableSubtotalAndOverrideThroughASave)
-{
-    const Json raw = Json::parse(R"({"number":"Q-1","status":"draft",
-        "subtotal":"1,250.00","price_overrides":{"l1":950.0,"l2":"n/a"}})");
-    const Reply created = backend.json("POST", u"/quotes"_s, raw, token);
-    ASSERT_EQ(created.status, 201);
-    const QString path
-        = u"/quotes/"_s + QString::fromStdString(created.data()["id"].get<std::string>());
-
-    const Quote quote = Quote::fromJson(backend.get(path, token).data());
-    EXPECT_EQ(quote.subtotal, 0);
-    const Reply put = backend.json("PUT", path, quote.toJson(), token);
-    ASSERT_EQ(put.status, 200) << put.bytes.toStdString();
-
-    const Json saved = backend.get(path, token).data();
-    EXPECT_EQ(saved["subtotal"], "1,250.00");
-    EXPECT_EQ(saved["price_overrides"], raw["price_overrides"]);
 }
 
 } // namespace

@@ -511,13 +511,13 @@ TEST_F(QuoteDetailScreens, AnUnverifiedAddressIsOfferedItsVerificationBeforeTheM
 
 TEST_F(QuoteDetailScreens, AQuoteBilledToAnAccountShowsItsCard)
 {
-    testsupport::awaitTask(
-        container.read(apiClientProvider)
-            ->put(u"/quotes/"_s + quoteId,
-                Json { { "bill_to_type", "account" },
-                    { "bill_to_account",
-                        { { "id", 42 }, { "name", "Acme Builders" }, { "email", "" },
-                            { "phone", "555 0101" }, { "city", "Austin" } } } }));
+    const QString account = idText(post(u"/accounts"_s,
+        Json { { "name", "Acme Builders" }, { "email", "" }, { "phone", "555 0101" },
+            { "city", "Austin" } }));
+    testsupport::awaitTask(container.read(apiClientProvider)
+                               ->put(u"/quotes/"_s + quoteId,
+                                   Json { { "bill_to_type", "account" },
+                                       { "bill_to_account_id", account.toStdString() } }));
     openQuote();
     ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"quoteBillToCard"_s); }));
     EXPECT_FALSE(shown<QWidget>(u"quoteClientCard"_s));
@@ -525,7 +525,8 @@ TEST_F(QuoteDetailScreens, AQuoteBilledToAnAccountShowsItsCard)
     EXPECT_FALSE(shown<QWidget>(u"quoteBillToAddress"_s));
     EXPECT_TRUE(shown<QWidget>(u"quoteBillToPhone"_s));
     QTest::mouseClick(shown<QWidget>(u"quoteBillToName"_s), Qt::LeftButton);
-    ASSERT_TRUE(testsupport::waitUntil([this] { return location() == u"/accounts/detail/42"_s; }));
+    ASSERT_TRUE(testsupport::waitUntil(
+        [this, &account] { return location() == u"/accounts/detail/"_s + account; }));
 }
 
 /// The block of the page's body that holds `block`: its column, or the header above them.
