@@ -238,7 +238,7 @@ Response Orders::recordPayment(std::int64_t companyId, std::int64_t orderId, con
     return Response::ok(detailed(companyId, settleOrder(_records, companyId, orderId)));
 }
 
-Response Orders::update(std::int64_t companyId, std::int64_t orderId, const Json &changes)
+Response Orders::update(std::int64_t companyId, std::int64_t orderId, Json changes)
 {
     requireSomeChange(changes);
     requireReferences(_db, _records, companyId, changes);

@@ -35,7 +35,7 @@ public:
     /// GET /orders/{id}: the order with the invoices billed for it and their plans.
     Response read(std::int64_t companyId, std::int64_t orderId);
     /// PUT and PATCH /orders/{id}: the notes and the payment due date.
-    Response update(std::int64_t companyId, std::int64_t orderId, const Json &changes);
+    Response update(std::int64_t companyId, std::int64_t orderId, Json changes);
     Response fromQuote(const Session &session, std::int64_t quoteId, const Json &body);
     Response recordPayment(std::int64_t companyId, std::int64_t orderId, const Json &body);
     Response cancel(std::int64_t companyId, std::int64_t orderId);

@@ -154,7 +154,7 @@ Response Quotes::replace(const Session &session, const QString &quoteId, const R
     if (!id)
         throw ApiError::notFound();
     Json merged = requireRecord(_records, scopeOf(companyId, kQuotes), *id);
-    const Json changes = parseObjectBody(request.body);
+    Json changes = parseObjectBody(request.body);
     requireSomeChange(changes);
     requireReferences(_db, _records, companyId, changes);
     requireLineQuantities(changes);

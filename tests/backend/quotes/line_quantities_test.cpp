@@ -17,11 +17,28 @@ SalesShop &shop()
     return *shared;
 }
 
+// A line of the shop's own maker, which the catalog's boxes are in.
+const std::string &catalogLine()
+{
+    static const std::string id = [] {
+        SalesShop &s = shop();
+        const QString maker = idOf(
+            s.backend.json("POST", u"/catalog/manufacturers"_s, Json { { "name", "Oak" } }, s.ann));
+        return idOf(
+            s.backend.json("POST", u"/catalog/lines"_s,
+                Json { { "name", "Shaker" }, { "manufacturer_id", maker.toStdString() } }, s.ann))
+            .toStdString();
+    }();
+    return id;
+}
+
 // A box of the catalog listed at 100.
 const QString &box()
 {
     static const QString id = idOf(shop().backend.json("POST", u"/catalog/items"_s,
-        Json { { "sku", "B30" }, { "kind", "base" }, { "list_price", 100 } }, shop().ann));
+        Json { { "line_id", catalogLine() }, { "sku", "B30" }, { "kind", "base" },
+            { "list_price", 100 } },
+        shop().ann));
     return id;
 }
 
@@ -95,10 +112,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, LineQuantities,
         QuantityCase { "ChangedInvoiceLine", "PATCH", "{record}",
             { { "line_items", lines("quantity", "1e400") } }, "line_items.0.quantity", "invoice" },
         QuantityCase { "NewOrderLine", "POST", "/orders",
-            { { "name", "Cabinets" }, { "line_items", lines("qty", -5) } }, "line_items.0.qty",
-            nullptr },
+            { { "name", "Cabinets" }, { "line_items", lines("qty", -5) } }, "line_items", nullptr },
+        // An order's lines are its quote's: a body of lines is refused as such.
         QuantityCase { "ChangedOrderLine", "PUT", "{record}",
-            { { "line_items", lines("qty", -5) } }, "line_items.0.qty", "order" },
+            { { "line_items", lines("qty", -5) } }, "line_items", "order" },
         QuantityCase { "CatalogBoxSavedOntoAQuote", "PUT", "{record}/catalog-pricing",
             { { "items", Json::array({ { { "catalog_item_id", "{box}" }, { "qty", -5 } } }) } },
             "items.0.qty", "quote" },
@@ -131,7 +148,9 @@ TEST_P(EmptyRepricing, IsRefusedAndTheQuoteKeepsItsLines)
 {
     SalesShop &s = shop();
     const QString unpriced = idOf(s.backend.json("POST", u"/catalog/items"_s,
-        Json { { "sku", "W30" }, { "kind", "wall" }, { "list_price", 0 } }, s.ann));
+        Json { { "line_id", catalogLine() }, { "sku", "W30" }, { "kind", "wall" },
+            { "list_price", 0 } },
+        s.ann));
     const QString quote = pricedQuote(s);
     const Json before = s.quoteRecord(quote);
     const Json items = Json::parse(QString::fromStdString(GetParam().items.dump())
