@@ -299,9 +299,16 @@ BodyShape BodyShape::form()
     return BodyShape(Kind::Form);
 }
 
+BodyShape BodyShape::orForm() const
+{
+    BodyShape shape = *this;
+    shape._formToo = true;
+    return shape;
+}
+
 void BodyShape::check(const Request &request) const
 {
-    if (_kind == Kind::Undeclared || _kind == Kind::Form)
+    if (_kind == Kind::Undeclared || _kind == Kind::Form || (request.form && _formToo))
         return;
     if (request.form)
         throw ApiError(415, "unsupported_media_type", "This path takes a JSON body.");

@@ -105,9 +105,14 @@ public:
     static BodyShape none();
     /// The route takes a multipart form (files); its members are read by the handler.
     static BodyShape form();
+    /// The same, a multipart form taken too (a record the client writes with its files), its
+    /// members read by the handler as from a form() row.
+    [[nodiscard]] BodyShape orForm() const;
 
     [[nodiscard]] bool declared() const { return _kind != Kind::Undeclared; }
     [[nodiscard]] bool isForm() const { return _kind == Kind::Form; }
+    /// Whether a multipart form is taken, alone or beside a JSON body.
+    [[nodiscard]] bool takesForm() const { return _kind == Kind::Form || _formToo; }
     [[nodiscard]] const std::vector<BodyField> &fields() const { return _fields; }
 
     /// Checks a request's body against the shape; throws ApiError (400 unreadable, 422 refused).
@@ -124,6 +129,7 @@ private:
     { }
 
     Kind _kind = Kind::Undeclared;
+    bool _formToo = false;
     std::vector<BodyField> _fields;
 };
 

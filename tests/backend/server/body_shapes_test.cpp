@@ -1,4 +1,5 @@
 #include "backend/server/body_shape.h"
+#include "backend/server/multipart.h"
 
 #include <gtest/gtest.h>
 
@@ -128,6 +129,24 @@ TEST(BodyShapeOfNone, TakesNothingButAnEmptyBody)
     EXPECT_NO_THROW(BodyShape::none().check(request));
     request.body = R"({"status":"paid"})";
     EXPECT_THROW(BodyShape::none().check(request), backend::ApiError);
+}
+
+// A record the client writes with its files comes as a form, whose fields the handler reads;
+// the same route's JSON is still checked, and a route of JSON alone refuses a form.
+TEST(BodyShapeOrForm, TakesAFormBesideItsCheckedJson)
+{
+    Request form;
+    form.method = "POST";
+    form.form = std::make_shared<const QList<backend::FormPart>>();
+    EXPECT_NO_THROW(lineBody().orForm().check(form));
+    EXPECT_THROW(lineBody().check(form), backend::ApiError);
+
+    Request json;
+    json.method = "POST";
+    json.body = R"({"description":"x","quantity":"abc"})";
+    EXPECT_THROW(lineBody().orForm().check(json), backend::ApiError);
+    EXPECT_TRUE(lineBody().orForm().takesForm());
+    EXPECT_FALSE(lineBody().takesForm());
 }
 
 TEST(BodyShapeSchema, DescribesTheBoundsItChecks)
