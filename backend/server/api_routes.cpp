@@ -1,6 +1,7 @@
 #include "backend/server/api.h"
 
 #include "backend/billing/invoice_totals.h"
+#include "backend/calendar/calendar_bodies.h"
 #include "backend/company/subdomains.h"
 #include "backend/geocoding/map_tiles.h"
 #include "backend/identity/ai_connections.h"
@@ -1233,15 +1234,15 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         answer("POST", u"/install-sign-offs"_s, need("calendar.view"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _fieldWork.createSignOff(call.session, call.request);
-            }),
+            }).takes(BodyShape { required("scheduled_activity_id", FieldShape::reference()) }),
         answer("POST", u"/install-sign-offs/:id/sign"_s, need("calendar.view"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _fieldWork.sign(call.session, requireId(path), call.request);
-            }),
+            }).takes(signOffSignatureBody()),
         answer("POST", u"/checklist-items/:id/toggle"_s, need("calendar.view"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _fieldWork.toggleItem(call.session, requireId(path), call.request);
-            }),
+            }).takes(BodyShape { optional("note", FieldShape::text(2000).orNull()) }),
         answer("GET", u"/scheduled_activities/:id/audit-logs"_s, need("calendar.view"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _fieldWork.auditTrail(call.session, requireId(path));
@@ -1255,28 +1256,32 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         answer("POST", u"/activities/bulk-delete"_s, need("calendar.delete"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _fieldWork.bulkDelete(call.session, call.request);
-            }),
+            }).takes(BodyShape { required("ids", FieldShape::arrayOf(FieldShape::reference())) }),
         answer("PATCH", u"/activities/batch/reschedule"_s, need("calendar.edit"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _fieldWork.batchReschedule(call.session, call.request);
-            }),
-        answer("POST", u"/activities"_s, need("calendar.create"), bookActivity),
-        answer("PUT", u"/activities"_s, need("calendar.edit"), bookActivity),
-        answer("PATCH", u"/activities"_s, need("calendar.edit"), bookActivity),
-        answerById("PUT", u"/activities/:id"_s, need("calendar.edit"), changeActivity),
-        answerById("PATCH", u"/activities/:id"_s, need("calendar.edit"), changeActivity),
+            }).takes(batchRescheduleBody()),
+        answer("POST", u"/activities"_s, need("calendar.create"), bookActivity)
+            .takes(activityBody()),
+        answer("PUT", u"/activities"_s, need("calendar.edit"), bookActivity).takes(activityBody()),
+        answer("PATCH", u"/activities"_s, need("calendar.edit"), bookActivity)
+            .takes(activityBody()),
+        answerById("PUT", u"/activities/:id"_s, need("calendar.edit"), changeActivity)
+            .takes(activityBody()),
+        answerById("PATCH", u"/activities/:id"_s, need("calendar.edit"), changeActivity)
+            .takes(activityBody()),
         answerById({}, u"/activities/:id/internal-notes"_s, need("calendar.view"),
             [this](const SignedInCall &call, std::int64_t activity) {
                 return _fieldWork.internalNotes(call.session, activity, call.request, std::nullopt);
-            }),
-        { {}, u"/activities/:id/internal-notes/:note"_s, anyMember(),
+            }).takes(internalNoteBody()),
+        Row { {}, u"/activities/:id/internal-notes/:note"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 const std::optional<std::int64_t> activity = parseId(path.parameter(u"id"_s));
                 return activity
                     && reply(call.respond,
                         _fieldWork.internalNotes(
                             call.session, *activity, call.request, path.parameter(u"note"_s)));
-            } },
+            } }.takes(internalNoteBody()),
         // Deeper paths name no note: the activity is checked, then the note is absent.
         answerById({}, u"/activities/:id/internal-notes/*"_s, need("calendar.view"),
             [this](const SignedInCall &call, std::int64_t activity) {
@@ -1289,7 +1294,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         answerById("POST", u"/activities/:id/checklist/items"_s, need("calendar.view"),
             [this](const SignedInCall &call, std::int64_t activity) {
                 return _fieldWork.checklist(call.session, activity, call.request, true);
-            }),
+            }).takes(checklistItemBody()),
         answerById("GET", u"/activities/:id/install-sign-off"_s, need("calendar.view"),
             [this](const SignedInCall &call, std::int64_t activity) {
                 return _fieldWork.signOffOf(call.session, activity);
@@ -1297,45 +1302,48 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         answerById("PATCH", u"/activities/:id/notes"_s, need("calendar.edit"),
             [this](const SignedInCall &call, std::int64_t activity) {
                 return _fieldWork.notes(call.session, activity, call.request);
-            }),
+            }).takes(activityNotesBody()),
         answerById("POST", u"/activities/:id/reschedule"_s, need("calendar.edit"),
             [this](const SignedInCall &call, std::int64_t activity) {
                 return _fieldWork.reschedule(call.session, activity, call.request);
-            }),
+            }).takes(rescheduleBody()),
         answerById("POST", u"/activities/:id/reschedule-cascade"_s, need("calendar.edit"),
             [this](const SignedInCall &call, std::int64_t activity) {
                 return _fieldWork.cascade(call.session, activity, call.request);
-            }),
+            }).takes(cascadeBody()),
         answerById(
-            "POST", u"/activities/:id/start"_s, need("calendar.view"), activityAction(u"start"_s)),
+            "POST", u"/activities/:id/start"_s, need("calendar.view"), activityAction(u"start"_s))
+            .takes(BodyShape::none()),
         answerById("POST", u"/activities/:id/undo-start"_s, need("calendar.view"),
-            activityAction(u"undo-start"_s)),
+            activityAction(u"undo-start"_s)).takes(BodyShape::none()),
         answerById("POST", u"/activities/:id/travel"_s, need("calendar.view"),
-            activityAction(u"travel"_s)),
+            activityAction(u"travel"_s)).takes(BodyShape::none()),
         answerById("POST", u"/activities/:id/check-in"_s, need("calendar.view"),
-            activityAction(u"check-in"_s)),
+            activityAction(u"check-in"_s)).takes(checkInBody()),
         answerById(
-            "POST", u"/activities/:id/pause"_s, need("calendar.view"), activityAction(u"pause"_s)),
+            "POST", u"/activities/:id/pause"_s, need("calendar.view"), activityAction(u"pause"_s))
+            .takes(BodyShape::none()),
         answerById("POST", u"/activities/:id/resume"_s, need("calendar.view"),
-            activityAction(u"resume"_s)),
+            activityAction(u"resume"_s)).takes(BodyShape::none()),
         answerById("POST", u"/activities/:id/check-out"_s, need("calendar.view"),
-            activityAction(u"check-out"_s)),
+            activityAction(u"check-out"_s)).takes(checkOutBody()),
         answerById("POST", u"/activities/:id/complete"_s, need("calendar.view"),
-            activityAction(u"complete"_s)),
+            activityAction(u"complete"_s)).takes(completionBody()),
         answerById("POST", u"/activities/:id/reopen"_s, need("calendar.view"),
-            activityAction(u"reopen"_s)),
+            activityAction(u"reopen"_s)).takes(BodyShape::none()),
         answerById("POST", u"/activities/:id/cancel"_s, need("calendar.view"),
-            activityAction(u"cancel"_s)),
+            activityAction(u"cancel"_s))
+            .takes(BodyShape { optional("reason", FieldShape::text(2000).orNull()) }),
         answerById("POST", u"/activities/:id/confirm"_s, need("calendar.view"),
-            activityAction(u"confirm"_s)),
+            activityAction(u"confirm"_s)).takes(BodyShape::none()),
         answerById("POST", u"/activities/:id/unconfirm"_s, need("calendar.view"),
-            activityAction(u"unconfirm"_s)),
+            activityAction(u"unconfirm"_s)).takes(BodyShape::none()),
         answerById("POST", u"/activities/:id/signature"_s, need("calendar.view"),
-            activityAction(u"signature"_s)),
+            activityAction(u"signature"_s)).takes(signatureBody()),
         answer("DELETE", u"/activity-photos/:id"_s, need("calendar.view"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _calendar.deletePhoto(call.session, requireId(path));
-            }),
+            }).takes(BodyShape::none()),
         answer("GET", u"/projects/:id/activity-photos"_s, need("projects.view"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _calendar.projectPhotos(call.session, requireId(path));
@@ -1379,7 +1387,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         answer({}, u"/activities/:id/photos"_s, need("calendar.view"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _calendar.photos(call.session, requireId(path), call.request);
-            }),
+            }).takes(BodyShape::form()),
         { "POST", u"/imports/calendar/parse"_s, need("calendar.manage"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _calendarImport.parse(call.session, call.request));
@@ -1590,13 +1598,13 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             [this](const SignedInCall &call, const PathMatch &path) {
                 const std::int64_t task = requireId(path);
                 return _taskPhotos.add(requireCompany(call.session), task, call.request);
-            }),
+            }).takes(BodyShape::form()),
         refuseOtherMethods(u"/tasks/:id/photos"_s),
         needCompany(u"/tasks/*"_s),
         answer("POST", u"/tasks"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _tasks.create(call.session, call.request);
-            }),
+            }).takes(taskBody()),
         answer({}, u"/tasks"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _tasks.list(call.session, call.request);
@@ -1613,24 +1621,24 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             [this](const SignedInCall &call, const PathMatch &) {
                 return _tasks.requestedOfOthers(call.session);
             }),
-        answerById("PATCH", u"/tasks/:id"_s, anyMember(), changeTask),
-        answerById("PUT", u"/tasks/:id"_s, anyMember(), changeTask),
+        answerById("PATCH", u"/tasks/:id"_s, anyMember(), changeTask).takes(taskBody()),
+        answerById("PUT", u"/tasks/:id"_s, anyMember(), changeTask).takes(taskBody()),
         answerById("POST", u"/tasks/:id/comments"_s, anyMember(),
             [this](const SignedInCall &call, std::int64_t task) {
                 return _tasks.addComment(call.session, task, call.request);
-            }),
+            }).takes(taskCommentBody()),
         answerById({}, u"/tasks/:id/comments"_s, anyMember(),
             [this](const SignedInCall &call, std::int64_t task) {
                 return _tasks.comments(call.session, task, call.request);
             }),
-        { {}, u"/tasks/:id/comments/:comment"_s, anyMember(),
+        Row { {}, u"/tasks/:id/comments/:comment"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 const std::optional<std::int64_t> task = parseId(path.parameter(u"id"_s));
                 return task
                     && reply(call.respond,
                         _tasks.comment(
                             call.session, *task, path.parameter(u"comment"_s), call.request));
-            } },
+            } }.takes(BodyShape { optional("body", FieldShape::text(10000)) }),
         answerById({}, u"/tasks/:id/comments/*"_s, anyMember(),
             [this](const SignedInCall &call, std::int64_t task) -> Response {
                 _tasks.commentsOf(call.session, task);
@@ -2966,7 +2974,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         answer("POST", u"/daily-routes"_s, need("calendar.create"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _dailyRoutes.create(requireCompany(call.session), call.request);
-            }),
+            }).takes(newRouteBody()),
         refuseOtherMethods(u"/daily-routes"_s),
         answer("GET", u"/daily-routes/available-activities"_s, need("calendar.view"),
             [this](const SignedInCall &call, const PathMatch &) {
@@ -2979,7 +2987,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         answer("POST", u"/daily-routes/auto-plan"_s, need("calendar.create"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _dailyRoutes.autoPlan(requireCompany(call.session), call.request);
-            }),
+            }).takes(BodyShape { required("date", FieldShape::text(10)) }),
         checks(u"/daily-routes/:id/*"_s, [this](const SignedInCall &call, const PathMatch &path) {
                 static_cast<void>(_dailyRoutes.requireRoute(
                     requireCompany(call.session), path.parameter(u"id"_s)));
@@ -2988,51 +2996,56 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         answer("GET", u"/daily-routes/:id"_s, need("calendar.view"),
             onRoute([this](const SignedInCall &, std::int64_t company, Json route,
                         const PathMatch &) { return _dailyRoutes.show(company, route); })),
-        answer("PUT", u"/daily-routes/:id"_s, need("calendar.edit"), onRoute(changeRoute)),
-        answer("PATCH", u"/daily-routes/:id"_s, need("calendar.edit"), onRoute(changeRoute)),
+        answer("PUT", u"/daily-routes/:id"_s, need("calendar.edit"), onRoute(changeRoute))
+            .takes(routeChangesBody()),
+        answer("PATCH", u"/daily-routes/:id"_s, need("calendar.edit"), onRoute(changeRoute))
+            .takes(routeChangesBody()),
         answer("DELETE", u"/daily-routes/:id"_s, need("calendar.delete"),
             onRoute([this](const SignedInCall &call, std::int64_t, Json route, const PathMatch &) {
                 return _dailyRoutes.remove(call.session, route);
-            })),
+            })).takes(BodyShape::none()),
         answer("POST", u"/daily-routes/:id/start"_s, need("calendar.view"),
             onRoute(
                 [this](const SignedInCall &, std::int64_t company, Json route, const PathMatch &) {
                     return _dailyRoutes.changeStatus(company, std::move(route), u"start"_s);
-                })),
+                })).takes(BodyShape::none()),
         answer("POST", u"/daily-routes/:id/complete"_s, need("calendar.view"),
             onRoute(
                 [this](const SignedInCall &, std::int64_t company, Json route, const PathMatch &) {
                     return _dailyRoutes.changeStatus(company, std::move(route), u"complete"_s);
-                })),
+                })).takes(BodyShape::none()),
         answer("POST", u"/daily-routes/:id/optimize"_s, need("calendar.edit"),
             onRoute(
                 [this](const SignedInCall &, std::int64_t company, Json route, const PathMatch &) {
                     return _dailyRoutes.optimize(company, std::move(route));
-                })),
+                })).takes(BodyShape::none()),
         answer("POST", u"/daily-routes/:id/reorder"_s, need("calendar.edit"),
             onRoute([this](const SignedInCall &call, std::int64_t company, Json route,
                         const PathMatch &) {
                 return _dailyRoutes.reorder(company, std::move(route), call.request);
-            })),
+            }))
+            .takes(
+                BodyShape { required("stop_ids", FieldShape::arrayOf(FieldShape::reference())) }),
         answer("POST", u"/daily-routes/:id/stops"_s, need("calendar.edit"),
             onRoute([this](const SignedInCall &call, std::int64_t company, Json route,
                         const PathMatch &) {
                 return _dailyRoutes.addStop(company, std::move(route), call.request);
-            })),
+            })).takes(BodyShape { required("activity_id", FieldShape::reference()) }),
         answer("DELETE", u"/daily-routes/:id/stops/:stop"_s, need("calendar.edit"),
             onRoute([this](const SignedInCall &, std::int64_t company, Json route,
                         const PathMatch &path) {
                 return _dailyRoutes.removeStop(
                     company, std::move(route), path.parameter(u"stop"_s));
-            })),
+            })).takes(BodyShape::none()),
         answer("POST", u"/daily-routes/:id/stops/:stop/navigate"_s, need("calendar.view"),
-            onRoute(stopAction(u"navigate"_s))),
+            onRoute(stopAction(u"navigate"_s))).takes(BodyShape::none()),
         answer("POST", u"/daily-routes/:id/stops/:stop/start"_s, need("calendar.view"),
-            onRoute(stopAction(u"start"_s))),
+            onRoute(stopAction(u"start"_s))).takes(BodyShape::none()),
         answer("POST", u"/daily-routes/:id/stops/:stop/complete"_s, need("calendar.view"),
-            onRoute(stopAction(u"complete"_s))),
+            onRoute(stopAction(u"complete"_s))).takes(BodyShape::none()),
         answer("POST", u"/daily-routes/:id/stops/:stop/skip"_s, need("calendar.view"),
-            onRoute(stopAction(u"skip"_s))),
+            onRoute(stopAction(u"skip"_s)))
+            .takes(BodyShape { optional("reason", FieldShape::text(2000).orNull()) }),
         answer("POST", u"/daily-routes/:id/stops/:stop/:action"_s, need("calendar.view"),
             onRoute([this](const SignedInCall &call, std::int64_t company, Json route,
                         const PathMatch &path) {
@@ -3053,7 +3066,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             [this](const SignedInCall &call, const PathMatch &) {
                 return _teamLocations.team(call.session);
             }),
-        { {}, u"/reminders"_s, anyMember(),
+        Row { {}, u"/reminders"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &) -> bool {
                 if (call.request.method == "POST")
                     return false;
@@ -3061,7 +3074,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                 if (call.request.method != "GET")
                     throw ApiError::notFound();
                 return reply(call.respond, _reminders.list(company, call.request));
-            } },
+            } }.takes(reminderRecordBody()),
         { {}, u"/reminders/:id/*"_s, anyMember(),
             reminder([this](const SignedInCall &call, const PathMatch &path) {
                 _reminders.synced(call.session);
@@ -3073,23 +3086,25 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                 return reply(
                     call.respond, _reminders.show(requireCompany(call.session), requireId(path)));
             }) },
-        { "PUT", u"/reminders/:id"_s, anyMember(), reminder(changeReminder) },
-        { "PATCH", u"/reminders/:id"_s, anyMember(), reminder(changeReminder) },
-        { "DELETE", u"/reminders/:id"_s, anyMember(),
+        Row { "PUT", u"/reminders/:id"_s, anyMember(), reminder(changeReminder) }
+            .takes(reminderChangesBody()),
+        Row { "PATCH", u"/reminders/:id"_s, anyMember(), reminder(changeReminder) }
+            .takes(reminderChangesBody()),
+        Row { "DELETE", u"/reminders/:id"_s, anyMember(),
             reminder([this](const SignedInCall &call, const PathMatch &path) {
                 return reply(call.respond, _reminders.remove(call.session, requireId(path)));
-            }) },
-        { "POST", u"/reminders/:id/reschedule"_s, anyMember(),
+            }) }.takes(BodyShape::none()),
+        Row { "POST", u"/reminders/:id/reschedule"_s, anyMember(),
             reminder([this](const SignedInCall &call, const PathMatch &path) {
                 return reply(call.respond,
                     _reminders.reschedule(
                         requireCompany(call.session), requireId(path), call.request));
-            }) },
-        { "POST", u"/reminders/:id/cancel"_s, anyMember(),
+            }) }.takes(BodyShape { required("remind_date", FieldShape::text(10)) }),
+        Row { "POST", u"/reminders/:id/cancel"_s, anyMember(),
             reminder([this](const SignedInCall &call, const PathMatch &path) {
                 return reply(
                     call.respond, _reminders.cancel(requireCompany(call.session), requireId(path)));
-            }) },
+            }) }.takes(BodyShape::none()),
         { {}, u"/reminders/:id/*"_s, anyMember(),
             reminder([](const SignedInCall &, const PathMatch &) -> bool {
                 throw ApiError::notFound();
@@ -3141,7 +3156,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         records({}, u"/invoices/:id/*"_s, need("invoices.view").toWrite("invoices.edit")),
         records("GET", u"/activities"_s, need("calendar.view")),
         records("GET", u"/activities/:id"_s, need("calendar.view")),
-        records("DELETE", u"/activities/:id"_s, need("calendar.delete")),
+        records("DELETE", u"/activities/:id"_s, need("calendar.delete")).takes(BodyShape::none()),
         records({}, u"/activities/:id/*"_s, need("calendar.view").toWrite("calendar.edit")),
         records("GET", u"/suppliers"_s, need("suppliers.view")),
         records("POST", u"/suppliers"_s, need("suppliers.create")),

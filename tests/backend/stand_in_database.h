@@ -34,17 +34,26 @@ public:
             { "title", title.toStdString() }, { "body", "Oak kitchen, 12 Birch Lane" },
             { "data", data.is_null() ? Json::object() : data },
             { "read_at", read ? Json("2026-01-01T00:00:00.000Z") : Json() } };
-        const std::string text = record.dump();
+        return addRecord(companyId, "notifications", record, created);
+    }
+
+    /// Stores `fields` as a record of the company's `collection`, as an older run may have left
+    /// it: what a write's body may hold today does not bound it. Returns the new record's id.
+    QString addRecord(const QString &companyId, const char *collection, const Json &fields,
+        const QDateTime &created = QDateTime::currentDateTimeUtc())
+    {
+        const std::string text = fields.dump();
         const std::string at = created.toUTC().toString(Qt::ISODateWithMs).toStdString();
         sqlite3_stmt *insert = nullptr;
         sqlite3_prepare_v2(_db,
             "INSERT INTO records (company_id, collection, parent_id, data, created_at, "
-            "updated_at) VALUES (?, 'notifications', NULL, ?, ?, ?)",
+            "updated_at) VALUES (?, ?, NULL, ?, ?, ?)",
             -1, &insert, nullptr);
         sqlite3_bind_int64(insert, 1, companyId.toLongLong());
-        sqlite3_bind_text(insert, 2, text.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(insert, 3, at.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 2, collection, -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 3, text.c_str(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_text(insert, 4, at.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 5, at.c_str(), -1, SQLITE_TRANSIENT);
         EXPECT_EQ(sqlite3_step(insert), SQLITE_DONE);
         sqlite3_finalize(insert);
         return QString::number(sqlite3_last_insert_rowid(_db));

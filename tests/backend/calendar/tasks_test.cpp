@@ -1,4 +1,5 @@
 #include "backend_process.h"
+#include "stand_in_database.h"
 
 #include <QDate>
 
@@ -161,8 +162,9 @@ TEST_F(Tasks, EveryTaskOfALargeShopReachesTheListsTodayAndTheCounts)
     EXPECT_EQ(backend.get(u"/tasks/stats"_s, ann).data()["total"], kTasks);
 }
 
-// Who holds or made a task is its id as a whole number or as text, nothing else; a task of no
-// state is pending. Each list takes exactly the tasks its rule names, in the order they were made.
+// Who holds or made a task is its id as a whole number or as text, nothing else (a holder of
+// another kind is refused today, but an older run may have stored one); a task of no state is
+// pending. Each list takes exactly the tasks its rule names, in the order they were made.
 TEST_F(Tasks, EachListTakesTheTasksItsRuleNames)
 {
     const std::string annId = backend.userId(ann).toStdString();
@@ -191,6 +193,7 @@ TEST_F(Tasks, EachListTakesTheTasksItsRuleNames)
         { "made by Bob for Bob", true, bobId, "pending", "7" },
         { "made by Ann for Bob", false, bobId, "completed", nullptr },
     };
+    backendtest::StandInDatabase stored(backend.dataFolder());
     for (const Task &t : tasks) {
         Json fields { { "title", t.title }, { "due_date", today } };
         if (!t.assignedTo.is_null())
@@ -199,7 +202,13 @@ TEST_F(Tasks, EachListTakesTheTasksItsRuleNames)
             fields["status"] = t.status;
         if (t.projectId)
             fields["project_id"] = t.projectId;
-        made(t.byBob ? bob : ann, fields);
+        if (t.assignedTo.is_null() || t.assignedTo.is_number_integer()
+            || t.assignedTo.is_string()) {
+            made(t.byBob ? bob : ann, fields);
+            continue;
+        }
+        fields["created_by"] = t.byBob ? bobId : annId;
+        stored.addRecord(backend.companyId(ann), "tasks", fields);
     }
     using Titles = std::vector<std::string>;
     const std::pair<QString, Titles> lists[] = {
