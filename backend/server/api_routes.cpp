@@ -5,6 +5,7 @@
 #include "backend/company/subdomains.h"
 #include "backend/geocoding/map_tiles.h"
 #include "backend/identity/ai_connections.h"
+#include "backend/projects/projects_bodies.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/json_text.h"
 #include "backend/server/owned_fields.h"
@@ -1488,7 +1489,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         conversation("POST", u"/typing"_s, need("messages.send"),
             [this](const SignedInCall &call, const Messages::Conversation &c, const PathMatch &) {
                 return _messages.startTyping(call.session, c);
-            }),
+            }).takes(BodyShape::none()),
         conversation("GET", u"/typing"_s, need("messages.view"),
             [this](const SignedInCall &call, const Messages::Conversation &c, const PathMatch &) {
                 return _messages.typingIn(call.session, c);
@@ -1500,14 +1501,14 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                 if (!c.isGroup())
                     refuseUnknownConversationPath(call.request, c);
                 return _messages.addParticipant(call.session, c, call.request);
-            }),
+            }).takes(BodyShape { optional("user_id", FieldShape::reference()) }),
         conversation("DELETE", u"/participants/:user"_s, need("messages.send"),
             [this](
                 const SignedInCall &call, const Messages::Conversation &c, const PathMatch &path) {
                 if (!c.isGroup())
                     refuseUnknownConversationPath(call.request, c);
                 return _messages.removeParticipant(call.session, c, path.parameter(u"user"_s));
-            }),
+            }).takes(BodyShape::none()),
         conversation({}, u"/participants/*"_s, need("messages.view").toWrite("messages.send"),
             [](const SignedInCall &call, const Messages::Conversation &c,
                 const PathMatch &) -> Response {
@@ -1525,7 +1526,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         channel("POST", u"/typing"_s, need("messages.send"),
             [this](const SignedInCall &call, const Messages::Channel &c) {
                 return _messages.startTyping(call.session, c);
-            }),
+            }).takes(BodyShape::none()),
         channel({}, u"/typing"_s, need("messages.view").toWrite("messages.send"),
             [this](const SignedInCall &call, const Messages::Channel &c) {
                 return _messages.typingIn(call.session, c);
@@ -1533,8 +1534,10 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         // The counts and the read mark answer under the typing path too, as they always have.
         channel("GET", u"/messages/unread-count"_s, need("messages.view"), channelUnreadCounts),
         channel("GET", u"/typing/unread-count"_s, need("messages.view"), channelUnreadCounts),
-        channel("POST", u"/messages/mark-read"_s, need("messages.send"), markChannelRead),
-        channel("POST", u"/typing/mark-read"_s, need("messages.send"), markChannelRead),
+        channel("POST", u"/messages/mark-read"_s, need("messages.send"), markChannelRead)
+            .takes(BodyShape::none()),
+        channel("POST", u"/typing/mark-read"_s, need("messages.send"), markChannelRead)
+            .takes(BodyShape::none()),
         channel("GET", u"/messages"_s, need("messages.view"),
             [this](const SignedInCall &call, const Messages::Channel &c) {
                 return _messages.messagesOf(c, call.request);
@@ -1691,7 +1694,8 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             [this](const SignedInCall &call, const PathMatch &) {
                 return _crmSupport.reorderProjectTypes(requireCompany(call.session), call.request);
             }),
-        { "POST", u"/projects"_s, need("projects.create"), checkClientLock },
+        Row { "POST", u"/projects"_s, need("projects.create"), checkClientLock }
+            .takes(projectBody().orForm()),
         { "POST", u"/quotes"_s, need("crm.create_quotes"), checkClientLock },
         { "POST", u"/orders"_s, need("orders.create"), checkClientLock },
         { "POST", u"/companies/check-subdomain"_s, signedIn(),
@@ -2212,11 +2216,11 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                 return reply(
                     call.respond, _departments.remove(call.session, path.parameter(u"id"_s)));
             } },
-        { "POST", u"/projects/:project/design-time"_s, anyMember(),
+        Row { "POST", u"/projects/:project/design-time"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(call.respond,
                     _designTimes.record(call.session, path.parameter(u"project"_s), call.request));
-            } },
+            } }.takes(designTimeBody()),
         { "GET", u"/reports/design-time"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _designTimes.report(call.session, call.request));
@@ -2226,11 +2230,11 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                 return reply(
                     call.respond, _punchList.list(call.session, path.parameter(u"project"_s)));
             } },
-        { "POST", u"/projects/:project/punch-items"_s, need("projects.edit"),
+        Row { "POST", u"/projects/:project/punch-items"_s, need("projects.edit"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(call.respond,
                     _punchList.add(call.session, path.parameter(u"project"_s), call.request));
-            } },
+            } }.takes(punchItemBody()),
         { {}, u"/projects/:project/punch-items"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &path) -> bool {
                 _punchList.refuseMethod(call.session, path.parameter(u"project"_s));
@@ -2241,16 +2245,16 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                     _punchList.show(
                         call.session, path.parameter(u"project"_s), path.parameter(u"item"_s)));
             } },
-        { "PUT", u"/projects/:project/punch-items/:item"_s, need("projects.edit"),
-            changePunchItem },
-        { "PATCH", u"/projects/:project/punch-items/:item"_s, need("projects.edit"),
-            changePunchItem },
-        { "DELETE", u"/projects/:project/punch-items/:item"_s, need("projects.edit"),
+        Row { "PUT", u"/projects/:project/punch-items/:item"_s, need("projects.edit"),
+            changePunchItem }.takes(punchItemChangesBody()),
+        Row { "PATCH", u"/projects/:project/punch-items/:item"_s, need("projects.edit"),
+            changePunchItem }.takes(punchItemChangesBody()),
+        Row { "DELETE", u"/projects/:project/punch-items/:item"_s, need("projects.edit"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(call.respond,
                     _punchList.remove(
                         call.session, path.parameter(u"project"_s), path.parameter(u"item"_s)));
-            } },
+            } }.takes(BodyShape::none()),
         { {}, u"/projects/:project/punch-items/:item"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &path) -> bool {
                 _punchList.refuseMethod(
@@ -2273,17 +2277,17 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                 return reply(call.respond,
                     _layoutPresentation.show(call.session, path.parameter(u"project"_s)));
             } },
-        { "POST", u"/projects/:project/layout/copy"_s, need("drawings.create"),
+        Row { "POST", u"/projects/:project/layout/copy"_s, need("drawings.create"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(call.respond,
                     _projectLayouts.copy(call.session, path.parameter(u"project"_s), call.request));
-            } },
-        { "POST", u"/projects/:project/send-payment-link"_s, need("payments.create"),
+            } }.takes(BodyShape { required("from_project_id", FieldShape::reference()) }),
+        Row { "POST", u"/projects/:project/send-payment-link"_s, need("payments.create"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(call.respond,
                     _invoices.paymentLink(
                         call.session, path.parameter(u"project"_s), call.request));
-            } },
+            } }.takes(paymentLinkBody()),
         { "GET", u"/catalog/lines"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _drawingCatalog.lines(call.session, call.request));
@@ -2407,19 +2411,21 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _projectEstimates.create(
                     requireCompany(call.session), requireId(path), call.request);
-            }),
+            }).takes(estimateBody()),
         refuseOtherMethods(u"/projects/:id/estimates"_s),
         checks(u"/project-estimates/:id"_s, checkEstimatePath),
         answer("GET", u"/project-estimates/:id"_s, need("projects.view"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _projectEstimates.show(requireCompany(call.session), requireId(path));
             }),
-        answer("PUT", u"/project-estimates/:id"_s, need("projects.edit"), changeEstimate),
-        answer("PATCH", u"/project-estimates/:id"_s, need("projects.edit"), changeEstimate),
+        answer("PUT", u"/project-estimates/:id"_s, need("projects.edit"), changeEstimate)
+            .takes(estimateBody()),
+        answer("PATCH", u"/project-estimates/:id"_s, need("projects.edit"), changeEstimate)
+            .takes(estimateBody()),
         answer("DELETE", u"/project-estimates/:id"_s, need("projects.edit"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _projectEstimates.remove(call.session, requireId(path));
-            }),
+            }).takes(BodyShape::none()),
         refuseOtherMethods(u"/project-estimates/:id"_s),
         checks(u"/project-estimates/:id/:action"_s, [checkEstimatePath](const SignedInCall &call, const PathMatch &path) {
                 checkEstimatePath(call, path);
@@ -2431,15 +2437,15 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _projectEstimates.recordPayment(
                     requireCompany(call.session), requireId(path), call.request);
-            }),
+            }).takes(estimatePaymentBody()),
         answer("POST", u"/project-estimates/:id/accept"_s, need("projects.edit"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _projectEstimates.accept(requireCompany(call.session), requireId(path));
-            }),
+            }).takes(BodyShape::none()),
         answer("POST", u"/project-estimates/:id/send"_s, need("projects.edit"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _projectEstimates.send(requireCompany(call.session), requireId(path));
-            }),
+            }).takes(BodyShape::none()),
         { "POST", u"/project-estimates/:id/:action"_s, need("projects.edit"),
             [this](const SignedInCall &call, const PathMatch &path) -> bool {
                 requireRecord(_records, scopeOf(requireCompany(call.session), "project-estimates"),
@@ -2455,7 +2461,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             [this](const SignedInCall &call, const PathMatch &path) {
                 const std::int64_t project = requireId(path);
                 return _stageRequirements.skip(requireCompany(call.session), project, call.request);
-            }),
+            }).takes(requirementSkipBody()),
         refuseOtherMethods(u"/projects/:id/stage-requirements/skip"_s),
         { {}, u"/client-reviews/*"_s, anyMember(),
             [](const SignedInCall &call, const PathMatch &path) {
@@ -2521,7 +2527,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         answer("POST", u"/visualizer/photo-sessions"_s, need("projects.edit"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _visualizerSessions.create(requireCompany(call.session), call.request);
-            }),
+            }).takes(visualizerSessionBody()),
         refuseOtherMethods(u"/visualizer/photo-sessions"_s),
         needCompany(u"/visualizer/photo-sessions/:id"_s),
         answer("GET", u"/visualizer/photo-sessions/:id"_s, need("projects.view"),
@@ -2531,7 +2537,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         answer("DELETE", u"/visualizer/photo-sessions/:id"_s, need("projects.edit"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _visualizerSessions.remove(call.session, requireId(path));
-            }),
+            }).takes(BodyShape::none()),
         { {}, u"/visualizer/photo-sessions/:id"_s, anyMember(),
             [](const SignedInCall &, const PathMatch &path) -> bool {
                 requireId(path);
@@ -2551,7 +2557,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         answer("POST", u"/contracts"_s, need("projects.edit"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _contracts.create(requireCompany(call.session), call.request);
-            }),
+            }).takes(contractBody()),
         answerById("GET", u"/contracts/:id"_s, need("projects.view"),
             [this](const SignedInCall &call, std::int64_t contract) {
                 return _contracts.show(requireCompany(call.session), contract);
@@ -2559,11 +2565,11 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         answerById("POST", u"/contracts/:id/send"_s, need("projects.edit"),
             [this](const SignedInCall &call, std::int64_t contract) {
                 return _contracts.send(requireCompany(call.session), contract, call.request, false);
-            }),
+            }).takes(BodyShape { optional("email", FieldShape::text(255).orNull()) }),
         answerById("POST", u"/contracts/:id/resend"_s, need("projects.edit"),
             [this](const SignedInCall &call, std::int64_t contract) {
                 return _contracts.send(requireCompany(call.session), contract, call.request, true);
-            }),
+            }).takes(BodyShape { optional("email", FieldShape::text(255).orNull()) }),
         answerById("GET", u"/contracts/:id/signed-pdf"_s, need("projects.view"),
             [this](const SignedInCall &call, std::int64_t contract) {
                 return _contracts.signedPdf(requireCompany(call.session), contract);
@@ -2595,18 +2601,22 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             shareLayout([](const SignedInCall &, std::int64_t, const Json &) -> Response {
                 refuseMethod();
             })),
-        answer("PATCH", u"/projects/:id/stage"_s, need("projects.edit"), moveStage(false)),
-        answer("PUT", u"/projects/:id/stage"_s, need("projects.edit"), moveStage(false)),
+        answer("PATCH", u"/projects/:id/stage"_s, need("projects.edit"), moveStage(false))
+            .takes(stageMoveBody()),
+        answer("PUT", u"/projects/:id/stage"_s, need("projects.edit"), moveStage(false))
+            .takes(stageMoveBody()),
         refuseOtherMethods(u"/projects/:id/stage"_s),
-        answer("PATCH", u"/projects/:id/reorder"_s, need("projects.edit"), moveStage(true)),
-        answer("PUT", u"/projects/:id/reorder"_s, need("projects.edit"), moveStage(true)),
+        answer("PATCH", u"/projects/:id/reorder"_s, need("projects.edit"), moveStage(true))
+            .takes(reorderBody()),
+        answer("PUT", u"/projects/:id/reorder"_s, need("projects.edit"), moveStage(true))
+            .takes(reorderBody()),
         refuseOtherMethods(u"/projects/:id/reorder"_s),
         answer("POST", u"/projects/:id/stage-preview"_s, need("projects.view"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 const std::int64_t project = requireId(path);
                 return _stagePreview.preview(
                     requireCompany(call.session), project, parseObjectBody(call.request.body));
-            }),
+            }).takes(BodyShape { required("target_stage", FieldShape::text(64)) }),
         answer("GET", u"/projects/:id/travel-info"_s, need("projects.view"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 const std::int64_t project = requireId(path);
@@ -2617,28 +2627,29 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                 const std::int64_t stage = requireId(path);
                 return _stagePreview.notification(
                     requireCompany(call.session), stage, parseObjectBody(call.request.body));
-            }),
+            }).takes(notificationPreviewBody()),
         // A client's files and storage, summed over its projects.
         { "GET", u"/clients/:id/files"_s, need("crm.view_clients"), clientFileSummary(true) },
         { "GET", u"/clients/:id/storage"_s, need("crm.view_clients"), clientFileSummary(false) },
         { "GET", u"/projects/:id/files"_s, need("projects.view"), ownedFiles(listOwnedFiles) },
-        { "POST", u"/projects/:id/files"_s, need("projects.edit"), ownedFiles(uploadOwnedFiles) },
+        Row { "POST", u"/projects/:id/files"_s, need("projects.edit"),
+            ownedFiles(uploadOwnedFiles) }.takes(BodyShape::form()),
         checks(u"/projects/:id/files"_s, ownedFiles(checkOwner)),
-        { "POST", u"/projects/:id/files/bulk-delete"_s, need("projects.edit"),
-            ownedFiles(removeOwnedFiles) },
+        Row { "POST", u"/projects/:id/files/bulk-delete"_s, need("projects.edit"),
+            ownedFiles(removeOwnedFiles) }.takes(fileIdsBody()),
         checks(u"/projects/:id/files/:item"_s, ownedItem(checkOwnerOfItem)),
-        { "PUT", u"/projects/:id/files/:item"_s, need("projects.edit"),
-            ownedItem(changeOwnedFile) },
-        { "DELETE", u"/projects/:id/files/:item"_s, need("projects.edit"),
-            ownedItem(removeOwnedFile) },
-        { "POST", u"/projects/:id/folders"_s, need("projects.edit"),
-            ownedFiles(createOwnedFolder) },
+        Row { "PUT", u"/projects/:id/files/:item"_s, need("projects.edit"),
+            ownedItem(changeOwnedFile) }.takes(ownedFileChangesBody()),
+        Row { "DELETE", u"/projects/:id/files/:item"_s, need("projects.edit"),
+            ownedItem(removeOwnedFile) }.takes(BodyShape::none()),
+        Row { "POST", u"/projects/:id/folders"_s, need("projects.edit"),
+            ownedFiles(createOwnedFolder) }.takes(ownedFolderBody()),
         checks(u"/projects/:id/folders"_s, ownedFiles(checkOwner)),
         checks(u"/projects/:id/folders/:item"_s, ownedItem(checkOwnerOfItem)),
-        { "PUT", u"/projects/:id/folders/:item"_s, need("projects.edit"),
-            ownedItem(changeOwnedFolder) },
-        { "DELETE", u"/projects/:id/folders/:item"_s, need("projects.edit"),
-            ownedItem(removeOwnedFolder) },
+        Row { "PUT", u"/projects/:id/folders/:item"_s, need("projects.edit"),
+            ownedItem(changeOwnedFolder) }.takes(ownedFolderChangesBody()),
+        Row { "DELETE", u"/projects/:id/folders/:item"_s, need("projects.edit"),
+            ownedItem(removeOwnedFolder) }.takes(BodyShape::none()),
         { "GET", u"/clients/:id/documents"_s, need("crm.view_clients"),
             ownedFiles(listOwnedFiles) },
         { "POST", u"/clients/:id/documents"_s, need("crm.edit_clients"),
@@ -2679,26 +2690,27 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         { "DELETE", u"/accounts/:id/folders/:item"_s, need("crm.edit_clients"),
             ownedItem(removeOwnedFolder) },
         { "GET", u"/activities/:id/files"_s, need("calendar.view"), ownedFiles(listOwnedFiles) },
-        { "POST", u"/activities/:id/files"_s, need("calendar.view"), ownedFiles(uploadOwnedFiles) },
+        Row { "POST", u"/activities/:id/files"_s, need("calendar.view"),
+            ownedFiles(uploadOwnedFiles) }.takes(BodyShape::form()),
         checks(u"/activities/:id/files"_s, ownedFiles(checkOwner)),
-        { "POST", u"/activities/:id/files/bulk-delete"_s, need("calendar.view"),
-            ownedFiles(removeOwnedFiles) },
+        Row { "POST", u"/activities/:id/files/bulk-delete"_s, need("calendar.view"),
+            ownedFiles(removeOwnedFiles) }.takes(fileIdsBody()),
         checks(u"/activities/:id/files/:item"_s, ownedItem(checkOwnerOfItem)),
-        { "PUT", u"/activities/:id/files/:item"_s, need("calendar.view"),
-            ownedItem(changeOwnedFile) },
-        { "DELETE", u"/activities/:id/files/:item"_s, need("calendar.view"),
-            ownedItem(removeOwnedFile) },
-        { "POST", u"/activities/:id/folders"_s, need("calendar.view"),
-            ownedFiles(createOwnedFolder) },
+        Row { "PUT", u"/activities/:id/files/:item"_s, need("calendar.view"),
+            ownedItem(changeOwnedFile) }.takes(ownedFileChangesBody()),
+        Row { "DELETE", u"/activities/:id/files/:item"_s, need("calendar.view"),
+            ownedItem(removeOwnedFile) }.takes(BodyShape::none()),
+        Row { "POST", u"/activities/:id/folders"_s, need("calendar.view"),
+            ownedFiles(createOwnedFolder) }.takes(ownedFolderBody()),
         checks(u"/activities/:id/folders"_s, ownedFiles(checkOwner)),
         checks(u"/activities/:id/folders/:item"_s, ownedItem(checkOwnerOfItem)),
-        { "PUT", u"/activities/:id/folders/:item"_s, need("calendar.view"),
-            ownedItem(changeOwnedFolder) },
-        { "DELETE", u"/activities/:id/folders/:item"_s, need("calendar.view"),
-            ownedItem(removeOwnedFolder) },
+        Row { "PUT", u"/activities/:id/folders/:item"_s, need("calendar.view"),
+            ownedItem(changeOwnedFolder) }.takes(ownedFolderChangesBody()),
+        Row { "DELETE", u"/activities/:id/folders/:item"_s, need("calendar.view"),
+            ownedItem(removeOwnedFolder) }.takes(BodyShape::none()),
         // The activity's folder in its project's tree, and the root of its own files, made
         // the first time the activity's page asks; the activity must be one the member sees.
-        { "POST", u"/projects/:id/activity-folder"_s, need("projects.view"),
+        Row { "POST", u"/projects/:id/activity-folder"_s, need("projects.view"),
             [this, ownedFiles, activityFolder](const SignedInCall &call, const PathMatch &path) {
                 const Json body = parseObjectBody(call.request.body);
                 const Json &given = body.value("activity_id", Json());
@@ -2709,9 +2721,9 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                 if (activity)
                     _calendar.requireVisible(call.session, *activity);
                 return ownedFiles(activityFolder)(call, path);
-            } },
-        { "POST", u"/activities/:id/root-folder"_s, need("calendar.view"),
-            ownedFiles(activityFolder) },
+            } }.takes(BodyShape { required("activity_id", FieldShape::reference()) }),
+        Row { "POST", u"/activities/:id/root-folder"_s, need("calendar.view"),
+            ownedFiles(activityFolder) }.takes(BodyShape::none()),
         { "GET", u"/pieces/:id/files"_s, need("pieces.view"), ownedFiles(listOwnedFiles) },
         { "POST", u"/pieces/:id/files"_s, need("pieces.edit"), ownedFiles(uploadOwnedFiles) },
         checks(u"/pieces/:id/files"_s, ownedFiles(checkOwner)),
@@ -2724,44 +2736,45 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             onChecklist([this](const SignedInCall &call, std::int64_t project, const PathMatch &) {
                 return _projectChecklists.show(*call.session.companyId, project);
             }) },
-        { "PUT", u"/projects/:id/checklist"_s, need("projects.edit"),
+        Row { "PUT", u"/projects/:id/checklist"_s, need("projects.edit"),
             onChecklist([this](const SignedInCall &call, std::int64_t project, const PathMatch &) {
                 return _projectChecklists.replace(*call.session.companyId, project, call.request);
-            }) },
+            }) }.takes(checklistBody()),
         checks(u"/projects/:id/checklist/*"_s, onChecklist([this](const SignedInCall &call, std::int64_t project, const PathMatch &) {
                 _projectChecklists.requireExisting(call.session, project);
                 return std::optional<Response>();
             })),
-        { "POST", u"/projects/:id/checklist/toggle/:item"_s, need("projects.edit"),
+        Row { "POST", u"/projects/:id/checklist/toggle/:item"_s, need("projects.edit"),
             onChecklist([this](
                             const SignedInCall &call, std::int64_t project, const PathMatch &path) {
                 return _projectChecklists.toggle(call.session, project, path.parameter(u"item"_s));
-            }) },
-        { "POST", u"/projects/:id/checklist/items/:item/ignore"_s, need("projects.edit"),
+            }) }.takes(BodyShape::none()),
+        Row { "POST", u"/projects/:id/checklist/items/:item/ignore"_s, need("projects.edit"),
             onChecklist([this](
                             const SignedInCall &call, std::int64_t project, const PathMatch &path) {
                 return _projectChecklists.ignore(call.session, project, path.parameter(u"item"_s));
-            }) },
-        { "POST", u"/projects/:id/checklist/apply-template"_s, need("projects.edit"),
+            }) }.takes(BodyShape::none()),
+        Row { "POST", u"/projects/:id/checklist/apply-template"_s, need("projects.edit"),
             onChecklist([this](const SignedInCall &call, std::int64_t project, const PathMatch &) {
                 return _projectChecklists.applyTemplate(call.session, project, call.request);
-            }) },
-        { "POST", u"/projects/:id/checklist/custom-items"_s, need("projects.edit"),
+            }) }.takes(checklistTemplateBody()),
+        Row { "POST", u"/projects/:id/checklist/custom-items"_s, need("projects.edit"),
             onChecklist([this](const SignedInCall &call, std::int64_t project, const PathMatch &) {
                 return _projectChecklists.addCustomItem(call.session, project, call.request);
-            }) },
-        { "DELETE", u"/projects/:id/checklist/custom-items/:item"_s, need("projects.edit"),
+            }) }.takes(customChecklistItemBody()),
+        Row { "DELETE", u"/projects/:id/checklist/custom-items/:item"_s, need("projects.edit"),
             onChecklist(
                 [this](const SignedInCall &call, std::int64_t project, const PathMatch &path) {
                     return _projectChecklists.removeCustomItem(
                         call.session, project, path.parameter(u"item"_s));
-                }) },
-        { "POST", u"/projects/:id/checklist/custom-items/:item/:action"_s, need("projects.edit"),
+                }) }.takes(BodyShape::none()),
+        Row { "POST", u"/projects/:id/checklist/custom-items/:item/:action"_s,
+            need("projects.edit"),
             onChecklist(
                 [this](const SignedInCall &call, std::int64_t project, const PathMatch &path) {
                     return _projectChecklists.changeCustomItem(call.session, project,
                         path.parameter(u"item"_s), path.parameter(u"action"_s), call.request);
-                }) },
+                }) }.takes(BodyShape { optional("option", FieldShape::text(255).orNull()) }),
         { {}, u"/projects/:id/checklist/*"_s, anyMember(),
             onChecklist([](const SignedInCall &, std::int64_t, const PathMatch &) -> Response {
                 throw ApiError::notFound();
@@ -2774,20 +2787,20 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                         _projectUploads.renameAreas(
                             *call.session.companyId, path.parameter(u"id"_s), call.request));
             } },
-        { "POST", u"/projects/:id/files"_s, need("projects.edit"),
+        Row { "POST", u"/projects/:id/files"_s, need("projects.edit"),
             withCompany([this](const SignedInCall &call, std::int64_t company,
                             const PathMatch &path) -> std::optional<Response> {
                 if (!call.request.form)
                     return std::nullopt;
                 return _projectUploads.uploadFiles(company,
                     _projectUploads.requireProject(company, path.parameter(u"id"_s)), call.request);
-            }) },
-        { "POST", u"/projects/:id/folders"_s, need("projects.edit"),
+            }) }.takes(BodyShape::form()),
+        Row { "POST", u"/projects/:id/folders"_s, need("projects.edit"),
             withCompany([this](const SignedInCall &call, std::int64_t company,
                             const PathMatch &path) -> std::optional<Response> {
                 return _projectUploads.createFolder(company,
                     _projectUploads.requireProject(company, path.parameter(u"id"_s)), call.request);
-            }) },
+            }) }.takes(ownedFolderBody()),
         { "GET", u"/projects/:id/drawings"_s, need("drawings.view"),
             withCompany([this](const SignedInCall &, std::int64_t company,
                             const PathMatch &path) -> std::optional<Response> {
@@ -2800,8 +2813,10 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                 _projectRecords.checkCode(requireCompany(call.session), call.request, std::nullopt);
                 return false;
             } },
-        { "PUT", u"/projects/:id"_s, need("projects.edit"), checkProjectCode },
-        { "PATCH", u"/projects/:id"_s, need("projects.edit"), checkProjectCode },
+        Row { "PUT", u"/projects/:id"_s, need("projects.edit"), checkProjectCode }
+            .takes(projectBody().orForm()),
+        Row { "PATCH", u"/projects/:id"_s, need("projects.edit"), checkProjectCode }
+            .takes(projectBody().orForm()),
         answerById("GET", u"/projects/:id/summary"_s, need("projects.view"),
             ofProject([this](std::int64_t company, std::int64_t project) {
                 return _projectRecords.summary(company, project);
@@ -2817,27 +2832,27 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         answerById("POST", u"/projects/:id/generate-code"_s, need("projects.edit"),
             ofProject([this](std::int64_t company, std::int64_t project) {
                 return _projectRecords.generateCode(company, project);
-            })),
+            })).takes(BodyShape::none()),
         answerById("POST", u"/projects/:id/notes"_s, need("projects.edit"),
             [this](const SignedInCall &call, std::int64_t project) {
                 requireRecord(_records, scopeOf(requireCompany(call.session), "projects"), project);
                 return _projectRecords.addNote(
                     call.session, project, parseObjectBody(call.request.body));
-            }),
+            }).takes(BodyShape { required("note", FieldShape::text(10000)) }),
         answerById("POST", u"/projects/:id/phases"_s, need("projects.edit"),
             [this](const SignedInCall &call, std::int64_t project) {
                 const std::int64_t company = requireCompany(call.session);
                 requireRecord(_records, scopeOf(company, "projects"), project);
                 return _projectRecords.split(company, project, parseObjectBody(call.request.body));
-            }),
+            }).takes(phaseSplitBody()),
         needCompany(u"/phases/*"_s),
-        { {}, u"/phases/:id"_s, anyMember(),
+        Row { {}, u"/phases/:id"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 const std::optional<std::int64_t> phase = parseId(path.parameter(u"id"_s));
                 return phase
                     && replyOrPass(call.respond,
                         _projectRecords.phase(requireCompany(call.session), *phase, call.request));
-            } },
+            } }.takes(phaseBody()),
         answer("GET", u"/global-search"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _globalSearch.search(call.session, call.request);
@@ -2922,7 +2937,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             [this](const SignedInCall &call, const PathMatch &) {
                 return _kanbanStages.create(
                     requireCompany(call.session), parseObjectBody(call.request.body));
-            }),
+            }).takes(kanbanStageBody()),
         answer("GET", u"/kanban-stages/trashed"_s, need("projects.view"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _kanbanStages.list(requireCompany(call.session), true);
@@ -2943,25 +2958,29 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             [this](const SignedInCall &call, const PathMatch &) {
                 return _kanbanStages.reorder(
                     requireCompany(call.session), parseObjectBody(call.request.body));
-            }),
+            })
+            .takes(
+                BodyShape { required("stage_ids", FieldShape::arrayOf(FieldShape::reference())) }),
         answer("POST", u"/kanban-stages/reset-defaults"_s, need("projects.manage_stages"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _kanbanStages.reset(requireCompany(call.session));
-            }),
+            }).takes(BodyShape::none()),
         answerById("GET", u"/kanban-stages/:id"_s, need("projects.view"),
             [this](const SignedInCall &call, std::int64_t stage) {
                 return _kanbanStages.show(requireCompany(call.session), stage);
             }),
-        answerById("PATCH", u"/kanban-stages/:id"_s, need("projects.manage_stages"), changeStage),
-        answerById("PUT", u"/kanban-stages/:id"_s, need("projects.manage_stages"), changeStage),
+        answerById("PATCH", u"/kanban-stages/:id"_s, need("projects.manage_stages"), changeStage)
+            .takes(kanbanStageBody()),
+        answerById("PUT", u"/kanban-stages/:id"_s, need("projects.manage_stages"), changeStage)
+            .takes(kanbanStageBody()),
         answerById("DELETE", u"/kanban-stages/:id"_s, need("projects.manage_stages"),
             [this](const SignedInCall &call, std::int64_t stage) {
                 return _kanbanStages.remove(call.session, stage);
-            }),
+            }).takes(BodyShape::none()),
         answerById("POST", u"/kanban-stages/:id/restore"_s, need("projects.manage_stages"),
             [this](const SignedInCall &call, std::int64_t stage) {
                 return _kanbanStages.restore(requireCompany(call.session), stage);
-            }),
+            }).takes(BodyShape::none()),
         answer("GET", u"/reminders/summary"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _dailySummary.summary(call.session);
@@ -3128,7 +3147,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         // The families of the permission map that the stored collections serve.
         records("GET", u"/projects"_s, need("projects.view")),
         records("GET", u"/projects/:id"_s, need("projects.view")),
-        records("DELETE", u"/projects/:id"_s, need("projects.delete")),
+        records("DELETE", u"/projects/:id"_s, need("projects.delete")).takes(BodyShape::none()),
         records({}, u"/projects/:id/*"_s, need("projects.view").toWrite("projects.edit")),
         records("GET", u"/clients"_s, need("crm.view_clients")),
         records("GET", u"/clients/:id"_s, need("crm.view_clients")),
