@@ -5,6 +5,7 @@
 #include "backend/company/subdomains.h"
 #include "backend/geocoding/map_tiles.h"
 #include "backend/identity/ai_connections.h"
+#include "backend/messaging/work_messages_bodies.h"
 #include "backend/projects/projects_bodies.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/json_text.h"
@@ -1463,7 +1464,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         answer("POST", u"/conversations"_s, need("messages.send"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _messages.start(call.session, call.request, false);
-            }),
+            }).takes(conversationBody()),
         answer({}, u"/conversations"_s, need("messages.view").toWrite("messages.send"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _messages.conversations(call.session, call.request);
@@ -1471,7 +1472,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         answer("POST", u"/conversations/group"_s, need("messages.send"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _messages.start(call.session, call.request, true);
-            }),
+            }).takes(groupConversationBody()),
         conversation("GET", u"/messages"_s, need("messages.view"),
             [this](const SignedInCall &, const Messages::Conversation &c, const PathMatch &) {
                 return _messages.messagesOf(c);
@@ -1479,13 +1480,15 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         conversation("POST", u"/messages"_s, need("messages.send"),
             [this](const SignedInCall &call, const Messages::Conversation &c, const PathMatch &) {
                 return _messages.postTo(call.session, c, call.request);
-            }),
+            }).takes(conversationMessageBody()),
         conversation("POST", u"/mark-read"_s, need("messages.send"),
             [this](const SignedInCall &call, const Messages::Conversation &c, const PathMatch &) {
                 return _messages.markRead(call.session, c);
-            }),
-        conversation("POST", u"/archive"_s, need("messages.send"), archiveConversation(true)),
-        conversation("POST", u"/unarchive"_s, need("messages.send"), archiveConversation(false)),
+            }).takes(BodyShape::none()),
+        conversation("POST", u"/archive"_s, need("messages.send"), archiveConversation(true))
+            .takes(BodyShape::none()),
+        conversation("POST", u"/unarchive"_s, need("messages.send"), archiveConversation(false))
+            .takes(BodyShape::none()),
         conversation("POST", u"/typing"_s, need("messages.send"),
             [this](const SignedInCall &call, const Messages::Conversation &c, const PathMatch &) {
                 return _messages.startTyping(call.session, c);
@@ -1545,7 +1548,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         channel("POST", u"/messages"_s, need("messages.send"),
             [this](const SignedInCall &call, const Messages::Channel &c) {
                 return _messages.postTo(call.session, c, call.request);
-            }),
+            }).takes(projectMessageBody()),
         channel({}, u"/messages"_s, need("messages.view").toWrite("messages.send"),
             [](const SignedInCall &, const Messages::Channel &) -> Response { refuseMethod(); }),
         channel({}, u"/messages/*"_s, need("messages.view").toWrite("messages.send"),
