@@ -5,6 +5,7 @@
 #include "backend/company/subdomains.h"
 #include "backend/geocoding/map_tiles.h"
 #include "backend/identity/ai_connections.h"
+#include "backend/layout/layout_bodies.h"
 #include "backend/messaging/work_messages_bodies.h"
 #include "backend/projects/projects_bodies.h"
 #include "backend/quotes/sales_support.h"
@@ -163,11 +164,12 @@ std::vector<Route<Api::Call>> Api::openRoutes()
             [this](const Call &call, const PathMatch &path) {
                 return reply(call.respond, _secrets.portal(call.request, path.rest));
             } },
-        { {}, u"/share/layout/*"_s, publicRow(),
+        Row { {}, u"/share/layout/*"_s, publicRow(),
             [this](const Call &call, const PathMatch &) {
                 return replyOrPass(
                     call.respond, _layoutShares.handleLink(call.request, call.request.segments));
-            } },
+            } }
+            .takes(layoutShareAnswerBody()),
         { "GET", u"/quote-links/*"_s, publicRow(),
             [this](const Call &call, const PathMatch &) {
                 return replyOrPass(
@@ -2268,11 +2270,11 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                 return reply(
                     call.respond, _projectLayouts.show(call.session, path.parameter(u"project"_s)));
             } },
-        { "PUT", u"/projects/:project/layout"_s, need("drawings.edit"),
+        Row { "PUT", u"/projects/:project/layout"_s, need("drawings.edit"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(call.respond,
                     _projectLayouts.save(call.session, path.parameter(u"project"_s), call.request));
-            } },
+            } }.takes(layoutBody()),
         { {}, u"/projects/:project/layout"_s, anyMember(),
             [](const SignedInCall &, const PathMatch &) -> bool { refuseMethod(); } },
         { "GET", u"/projects/:project/layout/presentation"_s, need("drawings.view"),
@@ -2581,7 +2583,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             shareLayout(
                 [this](const SignedInCall &call, std::int64_t company, const Json &project) {
                     return _layoutShares.send(company, project, call.request);
-                })),
+                })).takes(layoutShareSendBody()),
         answer({}, u"/projects/:id/layout/share/send"_s,
             need("projects.view").toWrite("drawings.edit"),
             shareLayout([](const SignedInCall &, std::int64_t, const Json &) -> Response {
@@ -2595,11 +2597,11 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             shareLayout(
                 [this](const SignedInCall &call, std::int64_t company, const Json &project) {
                     return _layoutShares.publish(company, project, call.request);
-                })),
+                })).takes(layoutShareBody()),
         answer("DELETE", u"/projects/:id/layout/share"_s, need("drawings.edit"),
             shareLayout([this](const SignedInCall &, std::int64_t company, const Json &project) {
                 return _layoutShares.revoke(company, project);
-            })),
+            })).takes(BodyShape::none()),
         answer({}, u"/projects/:id/layout/share"_s, need("drawings.view").toWrite("drawings.edit"),
             shareLayout([](const SignedInCall &, std::int64_t, const Json &) -> Response {
                 refuseMethod();
