@@ -4,14 +4,7 @@
 
 namespace backend {
 
-namespace {
-
-FieldShape shortText()
-{
-    return FieldShape::text(255).orNull();
-}
-
-} // namespace
+namespace { } // namespace
 
 const BodyShape &clientBody()
 {
@@ -21,33 +14,33 @@ const BodyShape &clientBody()
         optional("status", FieldShape::choice({ "active", "inactive" })),
         optional("dealer_type",
             FieldShape::choice({ "contractor", "dealer", "designer", "other" }).orNull()),
-        optional("dealer_type_custom", shortText()),
+        optional("dealer_type_custom", FieldShape::shortText().orNull()),
         optional("account_id", FieldShape::reference().orNull()),
-        optional("account_name", shortText()),
+        optional("account_name", FieldShape::shortText().orNull()),
         optional("create_account", FieldShape::boolean()),
         optional("price_list_id", FieldShape::reference().orNull()),
         optional("default_pricing_tier_id", FieldShape::reference().orNull()),
         optional("discount_percentage", FieldShape::percent().orNull()),
-        optional("email", shortText()),
+        optional("email", FieldShape::shortText().orNull()),
         optional("locale", FieldShape::text(35).orNull()),
-        optional("phone", shortText()),
-        optional("cell", shortText()),
-        optional("phone2", shortText()),
-        optional("cell_phone", shortText()),
-        optional("contact_name", shortText()),
+        optional("phone", FieldShape::shortText().orNull()),
+        optional("cell", FieldShape::shortText().orNull()),
+        optional("phone2", FieldShape::shortText().orNull()),
+        optional("cell_phone", FieldShape::shortText().orNull()),
+        optional("contact_name", FieldShape::shortText().orNull()),
         optional("address", FieldShape::text(500).orNull()),
-        optional("address_line_2", shortText()),
-        optional("city", shortText()),
-        optional("state", shortText()),
-        optional("zip_code", shortText()),
-        optional("country", shortText()),
+        optional("address_line_2", FieldShape::shortText().orNull()),
+        optional("city", FieldShape::shortText().orNull()),
+        optional("state", FieldShape::shortText().orNull()),
+        optional("zip_code", FieldShape::shortText().orNull()),
+        optional("country", FieldShape::shortText().orNull()),
         optional("latitude", FieldShape::number(-90, 90).orNull()),
         optional("longitude", FieldShape::number(-180, 180).orNull()),
-        optional("place_id", shortText()),
+        optional("place_id", FieldShape::shortText().orNull()),
         optional("formatted_address", FieldShape::text(500).orNull()),
         optional("notes", FieldShape::text(2000).orNull()),
-        optional("source", shortText()),
-        optional("salesperson", shortText()),
+        optional("source", FieldShape::shortText().orNull()),
+        optional("salesperson", FieldShape::shortText().orNull()),
         // Counted by the service from the client's activities, which the stand-in keeps no
         // record of: it keeps what it is given.
         optional("days_since_last_activity", FieldShape::integer(0, 1000000).orNull()),
@@ -79,16 +72,16 @@ const BodyShape &clientAddressBody()
         optional("addressable_type", FieldShape::choice({ "client" })),
         optional("addressable_id", FieldShape::reference()),
         optional("type", FieldShape::text(64)),
-        optional("label", shortText()),
+        optional("label", FieldShape::shortText().orNull()),
         optional("address_line_1", FieldShape::text(500)),
-        optional("address_line_2", shortText()),
+        optional("address_line_2", FieldShape::shortText().orNull()),
         optional("city", FieldShape::text(255)),
-        optional("state", shortText()),
-        optional("zip_code", shortText()),
-        optional("country", shortText()),
-        optional("contact_name", shortText()),
-        optional("contact_phone", shortText()),
-        optional("contact_email", shortText()),
+        optional("state", FieldShape::shortText().orNull()),
+        optional("zip_code", FieldShape::shortText().orNull()),
+        optional("country", FieldShape::shortText().orNull()),
+        optional("contact_name", FieldShape::shortText().orNull()),
+        optional("contact_phone", FieldShape::shortText().orNull()),
+        optional("contact_email", FieldShape::shortText().orNull()),
         optional("is_primary", FieldShape::boolean()),
         optional("is_billing", FieldShape::boolean()),
         optional("notes", FieldShape::text(2000).orNull()),
@@ -114,7 +107,7 @@ const BodyShape &ownedFileChangeBody()
         optional("name", FieldShape::text(255)),
         optional("folder_id", FieldShape::reference().orNull()),
         optional("notes", FieldShape::text(2000).orNull()),
-        optional("category", shortText()),
+        optional("category", FieldShape::shortText().orNull()),
         optional("expires_at", FieldShape::text(64).orNull()),
         optional("client_visible", FieldShape::boolean()),
     };

@@ -62,14 +62,16 @@ Json shareView(const Json &share)
         { "responded_at", share.value("responded_at", Json()) } };
 }
 
-std::optional<std::string> givenTextCut(const Json &body, const char *key, std::size_t limit)
+// The route's body shape bounds the text: it is kept whole, as cutting its bytes could split a
+// letter.
+std::optional<std::string> answerText(const Json &body, const char *key)
 {
     const auto found = body.find(key);
     if (found == body.end() || found->is_null())
         return std::nullopt;
     if (!found->is_string())
         throw ApiError::validation({ { key, std::string("Give the ") + key + " as text." } });
-    return found->get<std::string>().substr(0, limit);
+    return found->get<std::string>();
 }
 
 } // namespace
@@ -267,8 +269,8 @@ Response LayoutShares::respond(const Link &link, const Request &request)
     const std::string response = textOf(body, "response");
     if (response != "approved" && response != "changes")
         throw ApiError::validation({ { "response", "Answer approved or changes." } });
-    const std::optional<std::string> name = givenTextCut(body, "name", 200);
-    const std::optional<std::string> note = givenTextCut(body, "note", 2000);
+    const std::optional<std::string> name = answerText(body, "name");
+    const std::optional<std::string> note = answerText(body, "note");
     if (!name || name->empty())
         throw ApiError::validation({ { "name", "Give your name." } });
     const Json answer { { "client_response", response }, { "client_name", *name },

@@ -80,13 +80,14 @@ Json operationOf(const DescribedRow &row, const QStringList &parameters)
     if (!parameterList.empty())
         operation["parameters"] = std::move(parameterList);
     if (row.method != "GET" && row.body.declared()) {
-        if (row.body.isForm()) {
-            operation["requestBody"] = { { "content",
-                { { "multipart/form-data", { { "schema", { { "type", "object" } } } } } } } };
-        } else {
-            operation["requestBody"] = { { "required", false },
-                { "content", { { "application/json", { { "schema", row.body.schema() } } } } } };
-        }
+        Json body = row.body.isForm() ? Json::object() : Json { { "required", false } };
+        Json content = Json::object();
+        if (!row.body.isForm())
+            content["application/json"] = { { "schema", row.body.schema() } };
+        if (row.body.takesForm())
+            content["multipart/form-data"] = { { "schema", { { "type", "object" } } } };
+        body["content"] = std::move(content);
+        operation["requestBody"] = std::move(body);
     }
     operation["responses"] = {
         { "2XX",

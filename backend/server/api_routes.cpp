@@ -2,13 +2,17 @@
 
 #include "backend/billing/billing_bodies.h"
 #include "backend/billing/invoice_totals.h"
+#include "backend/calendar/calendar_bodies.h"
 #include "backend/catalog/catalog_bodies.h"
 #include "backend/clients/clients_bodies.h"
 #include "backend/company/subdomains.h"
 #include "backend/geocoding/map_tiles.h"
 #include "backend/identity/ai_connections.h"
+#include "backend/layout/layout_bodies.h"
+#include "backend/messaging/work_messages_bodies.h"
 #include "backend/payments/card_data.h"
 #include "backend/payments/payments_bodies.h"
+#include "backend/projects/projects_bodies.h"
 #include "backend/quotes/quotes_bodies.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/json_text.h"
@@ -170,11 +174,12 @@ std::vector<Route<Api::Call>> Api::openRoutes()
             [this](const Call &call, const PathMatch &path) {
                 return reply(call.respond, _secrets.portal(call.request, path.rest));
             } },
-        { {}, u"/share/layout/*"_s, publicRow(),
+        Row { {}, u"/share/layout/*"_s, publicRow(),
             [this](const Call &call, const PathMatch &) {
                 return replyOrPass(
                     call.respond, _layoutShares.handleLink(call.request, call.request.segments));
-            } },
+            } }
+            .takes(layoutShareAnswerBody()),
         { "GET", u"/quote-links/*"_s, publicRow(),
             [this](const Call &call, const PathMatch &) {
                 return replyOrPass(
@@ -1271,15 +1276,15 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         answer("POST", u"/install-sign-offs"_s, need("calendar.view"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _fieldWork.createSignOff(call.session, call.request);
-            }),
+            }).takes(BodyShape { required("scheduled_activity_id", FieldShape::reference()) }),
         answer("POST", u"/install-sign-offs/:id/sign"_s, need("calendar.view"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _fieldWork.sign(call.session, requireId(path), call.request);
-            }),
+            }).takes(signOffSignatureBody()),
         answer("POST", u"/checklist-items/:id/toggle"_s, need("calendar.view"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _fieldWork.toggleItem(call.session, requireId(path), call.request);
-            }),
+            }).takes(BodyShape { optional("note", FieldShape::text(2000).orNull()) }),
         answer("GET", u"/scheduled_activities/:id/audit-logs"_s, need("calendar.view"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _fieldWork.auditTrail(call.session, requireId(path));
@@ -1293,28 +1298,32 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         answer("POST", u"/activities/bulk-delete"_s, need("calendar.delete"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _fieldWork.bulkDelete(call.session, call.request);
-            }),
+            }).takes(BodyShape { required("ids", FieldShape::arrayOf(FieldShape::reference())) }),
         answer("PATCH", u"/activities/batch/reschedule"_s, need("calendar.edit"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _fieldWork.batchReschedule(call.session, call.request);
-            }),
-        answer("POST", u"/activities"_s, need("calendar.create"), bookActivity),
-        answer("PUT", u"/activities"_s, need("calendar.edit"), bookActivity),
-        answer("PATCH", u"/activities"_s, need("calendar.edit"), bookActivity),
-        answerById("PUT", u"/activities/:id"_s, need("calendar.edit"), changeActivity),
-        answerById("PATCH", u"/activities/:id"_s, need("calendar.edit"), changeActivity),
+            }).takes(batchRescheduleBody()),
+        answer("POST", u"/activities"_s, need("calendar.create"), bookActivity)
+            .takes(activityBody()),
+        answer("PUT", u"/activities"_s, need("calendar.edit"), bookActivity).takes(activityBody()),
+        answer("PATCH", u"/activities"_s, need("calendar.edit"), bookActivity)
+            .takes(activityBody()),
+        answerById("PUT", u"/activities/:id"_s, need("calendar.edit"), changeActivity)
+            .takes(activityBody()),
+        answerById("PATCH", u"/activities/:id"_s, need("calendar.edit"), changeActivity)
+            .takes(activityBody()),
         answerById({}, u"/activities/:id/internal-notes"_s, need("calendar.view"),
             [this](const SignedInCall &call, std::int64_t activity) {
                 return _fieldWork.internalNotes(call.session, activity, call.request, std::nullopt);
-            }),
-        { {}, u"/activities/:id/internal-notes/:note"_s, anyMember(),
+            }).takes(internalNoteBody()),
+        Row { {}, u"/activities/:id/internal-notes/:note"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 const std::optional<std::int64_t> activity = parseId(path.parameter(u"id"_s));
                 return activity
                     && reply(call.respond,
                         _fieldWork.internalNotes(
                             call.session, *activity, call.request, path.parameter(u"note"_s)));
-            } },
+            } }.takes(internalNoteBody()),
         // Deeper paths name no note: the activity is checked, then the note is absent.
         answerById({}, u"/activities/:id/internal-notes/*"_s, need("calendar.view"),
             [this](const SignedInCall &call, std::int64_t activity) {
@@ -1327,7 +1336,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         answerById("POST", u"/activities/:id/checklist/items"_s, need("calendar.view"),
             [this](const SignedInCall &call, std::int64_t activity) {
                 return _fieldWork.checklist(call.session, activity, call.request, true);
-            }),
+            }).takes(checklistItemBody()),
         answerById("GET", u"/activities/:id/install-sign-off"_s, need("calendar.view"),
             [this](const SignedInCall &call, std::int64_t activity) {
                 return _fieldWork.signOffOf(call.session, activity);
@@ -1335,45 +1344,48 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         answerById("PATCH", u"/activities/:id/notes"_s, need("calendar.edit"),
             [this](const SignedInCall &call, std::int64_t activity) {
                 return _fieldWork.notes(call.session, activity, call.request);
-            }),
+            }).takes(activityNotesBody()),
         answerById("POST", u"/activities/:id/reschedule"_s, need("calendar.edit"),
             [this](const SignedInCall &call, std::int64_t activity) {
                 return _fieldWork.reschedule(call.session, activity, call.request);
-            }),
+            }).takes(rescheduleBody()),
         answerById("POST", u"/activities/:id/reschedule-cascade"_s, need("calendar.edit"),
             [this](const SignedInCall &call, std::int64_t activity) {
                 return _fieldWork.cascade(call.session, activity, call.request);
-            }),
+            }).takes(cascadeBody()),
         answerById(
-            "POST", u"/activities/:id/start"_s, need("calendar.view"), activityAction(u"start"_s)),
+            "POST", u"/activities/:id/start"_s, need("calendar.view"), activityAction(u"start"_s))
+            .takes(BodyShape::none()),
         answerById("POST", u"/activities/:id/undo-start"_s, need("calendar.view"),
-            activityAction(u"undo-start"_s)),
+            activityAction(u"undo-start"_s)).takes(BodyShape::none()),
         answerById("POST", u"/activities/:id/travel"_s, need("calendar.view"),
-            activityAction(u"travel"_s)),
+            activityAction(u"travel"_s)).takes(BodyShape::none()),
         answerById("POST", u"/activities/:id/check-in"_s, need("calendar.view"),
-            activityAction(u"check-in"_s)),
+            activityAction(u"check-in"_s)).takes(checkInBody()),
         answerById(
-            "POST", u"/activities/:id/pause"_s, need("calendar.view"), activityAction(u"pause"_s)),
+            "POST", u"/activities/:id/pause"_s, need("calendar.view"), activityAction(u"pause"_s))
+            .takes(BodyShape::none()),
         answerById("POST", u"/activities/:id/resume"_s, need("calendar.view"),
-            activityAction(u"resume"_s)),
+            activityAction(u"resume"_s)).takes(BodyShape::none()),
         answerById("POST", u"/activities/:id/check-out"_s, need("calendar.view"),
-            activityAction(u"check-out"_s)),
+            activityAction(u"check-out"_s)).takes(checkOutBody()),
         answerById("POST", u"/activities/:id/complete"_s, need("calendar.view"),
-            activityAction(u"complete"_s)),
+            activityAction(u"complete"_s)).takes(completionBody()),
         answerById("POST", u"/activities/:id/reopen"_s, need("calendar.view"),
-            activityAction(u"reopen"_s)),
+            activityAction(u"reopen"_s)).takes(BodyShape::none()),
         answerById("POST", u"/activities/:id/cancel"_s, need("calendar.view"),
-            activityAction(u"cancel"_s)),
+            activityAction(u"cancel"_s))
+            .takes(BodyShape { optional("reason", FieldShape::text(2000).orNull()) }),
         answerById("POST", u"/activities/:id/confirm"_s, need("calendar.view"),
-            activityAction(u"confirm"_s)),
+            activityAction(u"confirm"_s)).takes(BodyShape::none()),
         answerById("POST", u"/activities/:id/unconfirm"_s, need("calendar.view"),
-            activityAction(u"unconfirm"_s)),
+            activityAction(u"unconfirm"_s)).takes(BodyShape::none()),
         answerById("POST", u"/activities/:id/signature"_s, need("calendar.view"),
-            activityAction(u"signature"_s)),
+            activityAction(u"signature"_s)).takes(signatureBody()),
         answer("DELETE", u"/activity-photos/:id"_s, need("calendar.view"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _calendar.deletePhoto(call.session, requireId(path));
-            }),
+            }).takes(BodyShape::none()),
         answer("GET", u"/projects/:id/activity-photos"_s, need("projects.view"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _calendar.projectPhotos(call.session, requireId(path));
@@ -1417,7 +1429,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         answer({}, u"/activities/:id/photos"_s, need("calendar.view"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _calendar.photos(call.session, requireId(path), call.request);
-            }),
+            }).takes(BodyShape::form()),
         Row { "POST", u"/imports/calendar/parse"_s, need("calendar.manage"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _calendarImport.parse(call.session, call.request));
@@ -1494,7 +1506,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         answer("POST", u"/conversations"_s, need("messages.send"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _messages.start(call.session, call.request, false);
-            }),
+            }).takes(conversationBody()),
         answer({}, u"/conversations"_s, need("messages.view").toWrite("messages.send"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _messages.conversations(call.session, call.request);
@@ -1502,7 +1514,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         answer("POST", u"/conversations/group"_s, need("messages.send"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _messages.start(call.session, call.request, true);
-            }),
+            }).takes(groupConversationBody()),
         conversation("GET", u"/messages"_s, need("messages.view"),
             [this](const SignedInCall &, const Messages::Conversation &c, const PathMatch &) {
                 return _messages.messagesOf(c);
@@ -1510,17 +1522,19 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         conversation("POST", u"/messages"_s, need("messages.send"),
             [this](const SignedInCall &call, const Messages::Conversation &c, const PathMatch &) {
                 return _messages.postTo(call.session, c, call.request);
-            }),
+            }).takes(conversationMessageBody()),
         conversation("POST", u"/mark-read"_s, need("messages.send"),
             [this](const SignedInCall &call, const Messages::Conversation &c, const PathMatch &) {
                 return _messages.markRead(call.session, c);
-            }),
-        conversation("POST", u"/archive"_s, need("messages.send"), archiveConversation(true)),
-        conversation("POST", u"/unarchive"_s, need("messages.send"), archiveConversation(false)),
+            }).takes(BodyShape::none()),
+        conversation("POST", u"/archive"_s, need("messages.send"), archiveConversation(true))
+            .takes(BodyShape::none()),
+        conversation("POST", u"/unarchive"_s, need("messages.send"), archiveConversation(false))
+            .takes(BodyShape::none()),
         conversation("POST", u"/typing"_s, need("messages.send"),
             [this](const SignedInCall &call, const Messages::Conversation &c, const PathMatch &) {
                 return _messages.startTyping(call.session, c);
-            }),
+            }).takes(BodyShape::none()),
         conversation("GET", u"/typing"_s, need("messages.view"),
             [this](const SignedInCall &call, const Messages::Conversation &c, const PathMatch &) {
                 return _messages.typingIn(call.session, c);
@@ -1532,14 +1546,14 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                 if (!c.isGroup())
                     refuseUnknownConversationPath(call.request, c);
                 return _messages.addParticipant(call.session, c, call.request);
-            }),
+            }).takes(BodyShape { optional("user_id", FieldShape::reference()) }),
         conversation("DELETE", u"/participants/:user"_s, need("messages.send"),
             [this](
                 const SignedInCall &call, const Messages::Conversation &c, const PathMatch &path) {
                 if (!c.isGroup())
                     refuseUnknownConversationPath(call.request, c);
                 return _messages.removeParticipant(call.session, c, path.parameter(u"user"_s));
-            }),
+            }).takes(BodyShape::none()),
         conversation({}, u"/participants/*"_s, need("messages.view").toWrite("messages.send"),
             [](const SignedInCall &call, const Messages::Conversation &c,
                 const PathMatch &) -> Response {
@@ -1557,7 +1571,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         channel("POST", u"/typing"_s, need("messages.send"),
             [this](const SignedInCall &call, const Messages::Channel &c) {
                 return _messages.startTyping(call.session, c);
-            }),
+            }).takes(BodyShape::none()),
         channel({}, u"/typing"_s, need("messages.view").toWrite("messages.send"),
             [this](const SignedInCall &call, const Messages::Channel &c) {
                 return _messages.typingIn(call.session, c);
@@ -1565,8 +1579,10 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         // The counts and the read mark answer under the typing path too, as they always have.
         channel("GET", u"/messages/unread-count"_s, need("messages.view"), channelUnreadCounts),
         channel("GET", u"/typing/unread-count"_s, need("messages.view"), channelUnreadCounts),
-        channel("POST", u"/messages/mark-read"_s, need("messages.send"), markChannelRead),
-        channel("POST", u"/typing/mark-read"_s, need("messages.send"), markChannelRead),
+        channel("POST", u"/messages/mark-read"_s, need("messages.send"), markChannelRead)
+            .takes(BodyShape::none()),
+        channel("POST", u"/typing/mark-read"_s, need("messages.send"), markChannelRead)
+            .takes(BodyShape::none()),
         channel("GET", u"/messages"_s, need("messages.view"),
             [this](const SignedInCall &call, const Messages::Channel &c) {
                 return _messages.messagesOf(c, call.request);
@@ -1574,7 +1590,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         channel("POST", u"/messages"_s, need("messages.send"),
             [this](const SignedInCall &call, const Messages::Channel &c) {
                 return _messages.postTo(call.session, c, call.request);
-            }),
+            }).takes(projectMessageBody()),
         channel({}, u"/messages"_s, need("messages.view").toWrite("messages.send"),
             [](const SignedInCall &, const Messages::Channel &) -> Response { refuseMethod(); }),
         channel({}, u"/messages/*"_s, need("messages.view").toWrite("messages.send"),
@@ -1630,13 +1646,13 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             [this](const SignedInCall &call, const PathMatch &path) {
                 const std::int64_t task = requireId(path);
                 return _taskPhotos.add(requireCompany(call.session), task, call.request);
-            }),
+            }).takes(BodyShape::form()),
         refuseOtherMethods(u"/tasks/:id/photos"_s),
         needCompany(u"/tasks/*"_s),
         answer("POST", u"/tasks"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _tasks.create(call.session, call.request);
-            }),
+            }).takes(taskBody()),
         answer({}, u"/tasks"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _tasks.list(call.session, call.request);
@@ -1653,24 +1669,24 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             [this](const SignedInCall &call, const PathMatch &) {
                 return _tasks.requestedOfOthers(call.session);
             }),
-        answerById("PATCH", u"/tasks/:id"_s, anyMember(), changeTask),
-        answerById("PUT", u"/tasks/:id"_s, anyMember(), changeTask),
+        answerById("PATCH", u"/tasks/:id"_s, anyMember(), changeTask).takes(taskBody()),
+        answerById("PUT", u"/tasks/:id"_s, anyMember(), changeTask).takes(taskBody()),
         answerById("POST", u"/tasks/:id/comments"_s, anyMember(),
             [this](const SignedInCall &call, std::int64_t task) {
                 return _tasks.addComment(call.session, task, call.request);
-            }),
+            }).takes(taskCommentBody()),
         answerById({}, u"/tasks/:id/comments"_s, anyMember(),
             [this](const SignedInCall &call, std::int64_t task) {
                 return _tasks.comments(call.session, task, call.request);
             }),
-        { {}, u"/tasks/:id/comments/:comment"_s, anyMember(),
+        Row { {}, u"/tasks/:id/comments/:comment"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 const std::optional<std::int64_t> task = parseId(path.parameter(u"id"_s));
                 return task
                     && reply(call.respond,
                         _tasks.comment(
                             call.session, *task, path.parameter(u"comment"_s), call.request));
-            } },
+            } }.takes(BodyShape { optional("body", FieldShape::text(10000)) }),
         answerById({}, u"/tasks/:id/comments/*"_s, anyMember(),
             [this](const SignedInCall &call, std::int64_t task) -> Response {
                 _tasks.commentsOf(call.session, task);
@@ -1724,7 +1740,8 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                 return _crmSupport.reorderProjectTypes(requireCompany(call.session), call.request);
             })
             .takes(BodyShape { required("ids", FieldShape::arrayOf(FieldShape::reference())) }),
-        { "POST", u"/projects"_s, need("projects.create"), checkClientLock },
+        Row { "POST", u"/projects"_s, need("projects.create"), checkClientLock }
+            .takes(projectBody().orForm()),
         Row { "POST", u"/quotes"_s, need("crm.create_quotes"), checkClientLock }.takes(quoteBody()),
         Row { "POST", u"/orders"_s, need("orders.create"), checkClientLock }.takes(orderBody()),
         { "POST", u"/companies/check-subdomain"_s, signedIn(),
@@ -2291,11 +2308,11 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                 return reply(
                     call.respond, _departments.remove(call.session, path.parameter(u"id"_s)));
             } },
-        { "POST", u"/projects/:project/design-time"_s, anyMember(),
+        Row { "POST", u"/projects/:project/design-time"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(call.respond,
                     _designTimes.record(call.session, path.parameter(u"project"_s), call.request));
-            } },
+            } }.takes(designTimeBody()),
         { "GET", u"/reports/design-time"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _designTimes.report(call.session, call.request));
@@ -2305,11 +2322,11 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                 return reply(
                     call.respond, _punchList.list(call.session, path.parameter(u"project"_s)));
             } },
-        { "POST", u"/projects/:project/punch-items"_s, need("projects.edit"),
+        Row { "POST", u"/projects/:project/punch-items"_s, need("projects.edit"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(call.respond,
                     _punchList.add(call.session, path.parameter(u"project"_s), call.request));
-            } },
+            } }.takes(punchItemBody()),
         { {}, u"/projects/:project/punch-items"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &path) -> bool {
                 _punchList.refuseMethod(call.session, path.parameter(u"project"_s));
@@ -2320,16 +2337,16 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                     _punchList.show(
                         call.session, path.parameter(u"project"_s), path.parameter(u"item"_s)));
             } },
-        { "PUT", u"/projects/:project/punch-items/:item"_s, need("projects.edit"),
-            changePunchItem },
-        { "PATCH", u"/projects/:project/punch-items/:item"_s, need("projects.edit"),
-            changePunchItem },
-        { "DELETE", u"/projects/:project/punch-items/:item"_s, need("projects.edit"),
+        Row { "PUT", u"/projects/:project/punch-items/:item"_s, need("projects.edit"),
+            changePunchItem }.takes(punchItemChangesBody()),
+        Row { "PATCH", u"/projects/:project/punch-items/:item"_s, need("projects.edit"),
+            changePunchItem }.takes(punchItemChangesBody()),
+        Row { "DELETE", u"/projects/:project/punch-items/:item"_s, need("projects.edit"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(call.respond,
                     _punchList.remove(
                         call.session, path.parameter(u"project"_s), path.parameter(u"item"_s)));
-            } },
+            } }.takes(BodyShape::none()),
         { {}, u"/projects/:project/punch-items/:item"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &path) -> bool {
                 _punchList.refuseMethod(
@@ -2340,11 +2357,11 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                 return reply(
                     call.respond, _projectLayouts.show(call.session, path.parameter(u"project"_s)));
             } },
-        { "PUT", u"/projects/:project/layout"_s, need("drawings.edit"),
+        Row { "PUT", u"/projects/:project/layout"_s, need("drawings.edit"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(call.respond,
                     _projectLayouts.save(call.session, path.parameter(u"project"_s), call.request));
-            } },
+            } }.takes(layoutBody()),
         { {}, u"/projects/:project/layout"_s, anyMember(),
             [](const SignedInCall &, const PathMatch &) -> bool { refuseMethod(); } },
         { "GET", u"/projects/:project/layout/presentation"_s, need("drawings.view"),
@@ -2352,18 +2369,18 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                 return reply(call.respond,
                     _layoutPresentation.show(call.session, path.parameter(u"project"_s)));
             } },
-        { "POST", u"/projects/:project/layout/copy"_s, need("drawings.create"),
+        Row { "POST", u"/projects/:project/layout/copy"_s, need("drawings.create"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(call.respond,
                     _projectLayouts.copy(call.session, path.parameter(u"project"_s), call.request));
-            } },
+            } }.takes(BodyShape { required("from_project_id", FieldShape::reference()) }),
         refuseCardDataOn(u"/projects/:project/send-payment-link"_s),
-        { "POST", u"/projects/:project/send-payment-link"_s, need("payments.create"),
+        Row { "POST", u"/projects/:project/send-payment-link"_s, need("payments.create"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(call.respond,
                     _invoices.paymentLink(
                         call.session, path.parameter(u"project"_s), call.request));
-            } },
+            } }.takes(paymentLinkBody()),
         { "GET", u"/catalog/lines"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _drawingCatalog.lines(call.session, call.request));
@@ -2511,7 +2528,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _projectEstimates.create(
                     requireCompany(call.session), requireId(path), call.request);
-            }),
+            }).takes(estimateBody()),
         refuseOtherMethods(u"/projects/:id/estimates"_s),
         // An estimate is made on its project, which numbers and prices it.
         records("GET", u"/project-estimates"_s, need("projects.view")),
@@ -2521,12 +2538,14 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _projectEstimates.show(requireCompany(call.session), requireId(path));
             }),
-        answer("PUT", u"/project-estimates/:id"_s, need("projects.edit"), changeEstimate),
-        answer("PATCH", u"/project-estimates/:id"_s, need("projects.edit"), changeEstimate),
+        answer("PUT", u"/project-estimates/:id"_s, need("projects.edit"), changeEstimate)
+            .takes(estimateBody()),
+        answer("PATCH", u"/project-estimates/:id"_s, need("projects.edit"), changeEstimate)
+            .takes(estimateBody()),
         answer("DELETE", u"/project-estimates/:id"_s, need("projects.edit"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _projectEstimates.remove(call.session, requireId(path));
-            }),
+            }).takes(BodyShape::none()),
         refuseOtherMethods(u"/project-estimates/:id"_s),
         checks(u"/project-estimates/:id/:action"_s, [checkEstimatePath](const SignedInCall &call, const PathMatch &path) {
                 checkEstimatePath(call, path);
@@ -2539,15 +2558,15 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _projectEstimates.recordPayment(
                     requireCompany(call.session), requireId(path), call.request);
-            }),
+            }).takes(estimatePaymentBody()),
         answer("POST", u"/project-estimates/:id/accept"_s, need("projects.edit"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _projectEstimates.accept(requireCompany(call.session), requireId(path));
-            }),
+            }).takes(BodyShape::none()),
         answer("POST", u"/project-estimates/:id/send"_s, need("projects.edit"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _projectEstimates.send(requireCompany(call.session), requireId(path));
-            }),
+            }).takes(BodyShape::none()),
         { "POST", u"/project-estimates/:id/:action"_s, need("projects.edit"),
             [this](const SignedInCall &call, const PathMatch &path) -> bool {
                 requireRecord(_records, scopeOf(requireCompany(call.session), "project-estimates"),
@@ -2563,7 +2582,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             [this](const SignedInCall &call, const PathMatch &path) {
                 const std::int64_t project = requireId(path);
                 return _stageRequirements.skip(requireCompany(call.session), project, call.request);
-            }),
+            }).takes(requirementSkipBody()),
         refuseOtherMethods(u"/projects/:id/stage-requirements/skip"_s),
         { {}, u"/client-reviews/*"_s, anyMember(),
             [](const SignedInCall &call, const PathMatch &path) {
@@ -2629,7 +2648,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         answer("POST", u"/visualizer/photo-sessions"_s, need("projects.edit"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _visualizerSessions.create(requireCompany(call.session), call.request);
-            }),
+            }).takes(visualizerSessionBody()),
         refuseOtherMethods(u"/visualizer/photo-sessions"_s),
         needCompany(u"/visualizer/photo-sessions/:id"_s),
         answer("GET", u"/visualizer/photo-sessions/:id"_s, need("projects.view"),
@@ -2639,7 +2658,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         answer("DELETE", u"/visualizer/photo-sessions/:id"_s, need("projects.edit"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _visualizerSessions.remove(call.session, requireId(path));
-            }),
+            }).takes(BodyShape::none()),
         { {}, u"/visualizer/photo-sessions/:id"_s, anyMember(),
             [](const SignedInCall &, const PathMatch &path) -> bool {
                 requireId(path);
@@ -2659,7 +2678,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         answer("POST", u"/contracts"_s, need("projects.edit"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _contracts.create(requireCompany(call.session), call.request);
-            }),
+            }).takes(contractBody()),
         answerById("GET", u"/contracts/:id"_s, need("projects.view"),
             [this](const SignedInCall &call, std::int64_t contract) {
                 return _contracts.show(requireCompany(call.session), contract);
@@ -2667,11 +2686,11 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         answerById("POST", u"/contracts/:id/send"_s, need("projects.edit"),
             [this](const SignedInCall &call, std::int64_t contract) {
                 return _contracts.send(requireCompany(call.session), contract, call.request, false);
-            }),
+            }).takes(BodyShape { optional("email", FieldShape::text(255).orNull()) }),
         answerById("POST", u"/contracts/:id/resend"_s, need("projects.edit"),
             [this](const SignedInCall &call, std::int64_t contract) {
                 return _contracts.send(requireCompany(call.session), contract, call.request, true);
-            }),
+            }).takes(BodyShape { optional("email", FieldShape::text(255).orNull()) }),
         answerById("GET", u"/contracts/:id/signed-pdf"_s, need("projects.view"),
             [this](const SignedInCall &call, std::int64_t contract) {
                 return _contracts.signedPdf(requireCompany(call.session), contract);
@@ -2680,7 +2699,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             shareLayout(
                 [this](const SignedInCall &call, std::int64_t company, const Json &project) {
                     return _layoutShares.send(company, project, call.request);
-                })),
+                })).takes(layoutShareSendBody()),
         answer({}, u"/projects/:id/layout/share/send"_s,
             need("projects.view").toWrite("drawings.edit"),
             shareLayout([](const SignedInCall &, std::int64_t, const Json &) -> Response {
@@ -2694,27 +2713,31 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             shareLayout(
                 [this](const SignedInCall &call, std::int64_t company, const Json &project) {
                     return _layoutShares.publish(company, project, call.request);
-                })),
+                })).takes(layoutShareBody()),
         answer("DELETE", u"/projects/:id/layout/share"_s, need("drawings.edit"),
             shareLayout([this](const SignedInCall &, std::int64_t company, const Json &project) {
                 return _layoutShares.revoke(company, project);
-            })),
+            })).takes(BodyShape::none()),
         answer({}, u"/projects/:id/layout/share"_s, need("drawings.view").toWrite("drawings.edit"),
             shareLayout([](const SignedInCall &, std::int64_t, const Json &) -> Response {
                 refuseMethod();
             })),
-        answer("PATCH", u"/projects/:id/stage"_s, need("projects.edit"), moveStage(false)),
-        answer("PUT", u"/projects/:id/stage"_s, need("projects.edit"), moveStage(false)),
+        answer("PATCH", u"/projects/:id/stage"_s, need("projects.edit"), moveStage(false))
+            .takes(stageMoveBody()),
+        answer("PUT", u"/projects/:id/stage"_s, need("projects.edit"), moveStage(false))
+            .takes(stageMoveBody()),
         refuseOtherMethods(u"/projects/:id/stage"_s),
-        answer("PATCH", u"/projects/:id/reorder"_s, need("projects.edit"), moveStage(true)),
-        answer("PUT", u"/projects/:id/reorder"_s, need("projects.edit"), moveStage(true)),
+        answer("PATCH", u"/projects/:id/reorder"_s, need("projects.edit"), moveStage(true))
+            .takes(reorderBody()),
+        answer("PUT", u"/projects/:id/reorder"_s, need("projects.edit"), moveStage(true))
+            .takes(reorderBody()),
         refuseOtherMethods(u"/projects/:id/reorder"_s),
         answer("POST", u"/projects/:id/stage-preview"_s, need("projects.view"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 const std::int64_t project = requireId(path);
                 return _stagePreview.preview(
                     requireCompany(call.session), project, parseObjectBody(call.request.body));
-            }),
+            }).takes(BodyShape { required("target_stage", FieldShape::text(64)) }),
         answer("GET", u"/projects/:id/travel-info"_s, need("projects.view"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 const std::int64_t project = requireId(path);
@@ -2725,28 +2748,29 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                 const std::int64_t stage = requireId(path);
                 return _stagePreview.notification(
                     requireCompany(call.session), stage, parseObjectBody(call.request.body));
-            }),
+            }).takes(notificationPreviewBody()),
         // A client's files and storage, summed over its projects.
         { "GET", u"/clients/:id/files"_s, need("crm.view_clients"), clientFileSummary(true) },
         { "GET", u"/clients/:id/storage"_s, need("crm.view_clients"), clientFileSummary(false) },
         { "GET", u"/projects/:id/files"_s, need("projects.view"), ownedFiles(listOwnedFiles) },
-        { "POST", u"/projects/:id/files"_s, need("projects.edit"), ownedFiles(uploadOwnedFiles) },
+        Row { "POST", u"/projects/:id/files"_s, need("projects.edit"),
+            ownedFiles(uploadOwnedFiles) }.takes(BodyShape::form()),
         checks(u"/projects/:id/files"_s, ownedFiles(checkOwner)),
-        { "POST", u"/projects/:id/files/bulk-delete"_s, need("projects.edit"),
-            ownedFiles(removeOwnedFiles) },
+        Row { "POST", u"/projects/:id/files/bulk-delete"_s, need("projects.edit"),
+            ownedFiles(removeOwnedFiles) }.takes(fileIdsBody()),
         checks(u"/projects/:id/files/:item"_s, ownedItem(checkOwnerOfItem)),
-        { "PUT", u"/projects/:id/files/:item"_s, need("projects.edit"),
-            ownedItem(changeOwnedFile) },
-        { "DELETE", u"/projects/:id/files/:item"_s, need("projects.edit"),
-            ownedItem(removeOwnedFile) },
-        { "POST", u"/projects/:id/folders"_s, need("projects.edit"),
-            ownedFiles(createOwnedFolder) },
+        Row { "PUT", u"/projects/:id/files/:item"_s, need("projects.edit"),
+            ownedItem(changeOwnedFile) }.takes(ownedFileChangesBody()),
+        Row { "DELETE", u"/projects/:id/files/:item"_s, need("projects.edit"),
+            ownedItem(removeOwnedFile) }.takes(BodyShape::none()),
+        Row { "POST", u"/projects/:id/folders"_s, need("projects.edit"),
+            ownedFiles(createOwnedFolder) }.takes(ownedFolderBody()),
         checks(u"/projects/:id/folders"_s, ownedFiles(checkOwner)),
         checks(u"/projects/:id/folders/:item"_s, ownedItem(checkOwnerOfItem)),
-        { "PUT", u"/projects/:id/folders/:item"_s, need("projects.edit"),
-            ownedItem(changeOwnedFolder) },
-        { "DELETE", u"/projects/:id/folders/:item"_s, need("projects.edit"),
-            ownedItem(removeOwnedFolder) },
+        Row { "PUT", u"/projects/:id/folders/:item"_s, need("projects.edit"),
+            ownedItem(changeOwnedFolder) }.takes(ownedFolderChangesBody()),
+        Row { "DELETE", u"/projects/:id/folders/:item"_s, need("projects.edit"),
+            ownedItem(removeOwnedFolder) }.takes(BodyShape::none()),
         { "GET", u"/clients/:id/documents"_s, need("crm.view_clients"),
             ownedFiles(listOwnedFiles) },
         Row { "POST", u"/clients/:id/documents"_s, need("crm.edit_clients"),
@@ -2787,26 +2811,27 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         Row { "DELETE", u"/accounts/:id/folders/:item"_s, need("crm.edit_clients"),
             ownedItem(removeOwnedFolder) }.takes(BodyShape::none()),
         { "GET", u"/activities/:id/files"_s, need("calendar.view"), ownedFiles(listOwnedFiles) },
-        { "POST", u"/activities/:id/files"_s, need("calendar.view"), ownedFiles(uploadOwnedFiles) },
+        Row { "POST", u"/activities/:id/files"_s, need("calendar.view"),
+            ownedFiles(uploadOwnedFiles) }.takes(BodyShape::form()),
         checks(u"/activities/:id/files"_s, ownedFiles(checkOwner)),
-        { "POST", u"/activities/:id/files/bulk-delete"_s, need("calendar.view"),
-            ownedFiles(removeOwnedFiles) },
+        Row { "POST", u"/activities/:id/files/bulk-delete"_s, need("calendar.view"),
+            ownedFiles(removeOwnedFiles) }.takes(fileIdsBody()),
         checks(u"/activities/:id/files/:item"_s, ownedItem(checkOwnerOfItem)),
-        { "PUT", u"/activities/:id/files/:item"_s, need("calendar.view"),
-            ownedItem(changeOwnedFile) },
-        { "DELETE", u"/activities/:id/files/:item"_s, need("calendar.view"),
-            ownedItem(removeOwnedFile) },
-        { "POST", u"/activities/:id/folders"_s, need("calendar.view"),
-            ownedFiles(createOwnedFolder) },
+        Row { "PUT", u"/activities/:id/files/:item"_s, need("calendar.view"),
+            ownedItem(changeOwnedFile) }.takes(ownedFileChangesBody()),
+        Row { "DELETE", u"/activities/:id/files/:item"_s, need("calendar.view"),
+            ownedItem(removeOwnedFile) }.takes(BodyShape::none()),
+        Row { "POST", u"/activities/:id/folders"_s, need("calendar.view"),
+            ownedFiles(createOwnedFolder) }.takes(ownedFolderBody()),
         checks(u"/activities/:id/folders"_s, ownedFiles(checkOwner)),
         checks(u"/activities/:id/folders/:item"_s, ownedItem(checkOwnerOfItem)),
-        { "PUT", u"/activities/:id/folders/:item"_s, need("calendar.view"),
-            ownedItem(changeOwnedFolder) },
-        { "DELETE", u"/activities/:id/folders/:item"_s, need("calendar.view"),
-            ownedItem(removeOwnedFolder) },
+        Row { "PUT", u"/activities/:id/folders/:item"_s, need("calendar.view"),
+            ownedItem(changeOwnedFolder) }.takes(ownedFolderChangesBody()),
+        Row { "DELETE", u"/activities/:id/folders/:item"_s, need("calendar.view"),
+            ownedItem(removeOwnedFolder) }.takes(BodyShape::none()),
         // The activity's folder in its project's tree, and the root of its own files, made
         // the first time the activity's page asks; the activity must be one the member sees.
-        { "POST", u"/projects/:id/activity-folder"_s, need("projects.view"),
+        Row { "POST", u"/projects/:id/activity-folder"_s, need("projects.view"),
             [this, ownedFiles, activityFolder](const SignedInCall &call, const PathMatch &path) {
                 const Json body = parseObjectBody(call.request.body);
                 const Json &given = body.value("activity_id", Json());
@@ -2817,9 +2842,9 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                 if (activity)
                     _calendar.requireVisible(call.session, *activity);
                 return ownedFiles(activityFolder)(call, path);
-            } },
-        { "POST", u"/activities/:id/root-folder"_s, need("calendar.view"),
-            ownedFiles(activityFolder) },
+            } }.takes(BodyShape { required("activity_id", FieldShape::reference()) }),
+        Row { "POST", u"/activities/:id/root-folder"_s, need("calendar.view"),
+            ownedFiles(activityFolder) }.takes(BodyShape::none()),
         { "GET", u"/pieces/:id/files"_s, need("pieces.view"), ownedFiles(listOwnedFiles) },
         Row { "POST", u"/pieces/:id/files"_s, need("pieces.edit"), ownedFiles(uploadOwnedFiles) }
             .takes(BodyShape::form()),
@@ -2837,44 +2862,45 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             onChecklist([this](const SignedInCall &call, std::int64_t project, const PathMatch &) {
                 return _projectChecklists.show(*call.session.companyId, project);
             }) },
-        { "PUT", u"/projects/:id/checklist"_s, need("projects.edit"),
+        Row { "PUT", u"/projects/:id/checklist"_s, need("projects.edit"),
             onChecklist([this](const SignedInCall &call, std::int64_t project, const PathMatch &) {
                 return _projectChecklists.replace(*call.session.companyId, project, call.request);
-            }) },
+            }) }.takes(checklistBody()),
         checks(u"/projects/:id/checklist/*"_s, onChecklist([this](const SignedInCall &call, std::int64_t project, const PathMatch &) {
                 _projectChecklists.requireExisting(call.session, project);
                 return std::optional<Response>();
             })),
-        { "POST", u"/projects/:id/checklist/toggle/:item"_s, need("projects.edit"),
+        Row { "POST", u"/projects/:id/checklist/toggle/:item"_s, need("projects.edit"),
             onChecklist([this](
                             const SignedInCall &call, std::int64_t project, const PathMatch &path) {
                 return _projectChecklists.toggle(call.session, project, path.parameter(u"item"_s));
-            }) },
-        { "POST", u"/projects/:id/checklist/items/:item/ignore"_s, need("projects.edit"),
+            }) }.takes(BodyShape::none()),
+        Row { "POST", u"/projects/:id/checklist/items/:item/ignore"_s, need("projects.edit"),
             onChecklist([this](
                             const SignedInCall &call, std::int64_t project, const PathMatch &path) {
                 return _projectChecklists.ignore(call.session, project, path.parameter(u"item"_s));
-            }) },
-        { "POST", u"/projects/:id/checklist/apply-template"_s, need("projects.edit"),
+            }) }.takes(BodyShape::none()),
+        Row { "POST", u"/projects/:id/checklist/apply-template"_s, need("projects.edit"),
             onChecklist([this](const SignedInCall &call, std::int64_t project, const PathMatch &) {
                 return _projectChecklists.applyTemplate(call.session, project, call.request);
-            }) },
-        { "POST", u"/projects/:id/checklist/custom-items"_s, need("projects.edit"),
+            }) }.takes(checklistTemplateBody()),
+        Row { "POST", u"/projects/:id/checklist/custom-items"_s, need("projects.edit"),
             onChecklist([this](const SignedInCall &call, std::int64_t project, const PathMatch &) {
                 return _projectChecklists.addCustomItem(call.session, project, call.request);
-            }) },
-        { "DELETE", u"/projects/:id/checklist/custom-items/:item"_s, need("projects.edit"),
+            }) }.takes(customChecklistItemBody()),
+        Row { "DELETE", u"/projects/:id/checklist/custom-items/:item"_s, need("projects.edit"),
             onChecklist(
                 [this](const SignedInCall &call, std::int64_t project, const PathMatch &path) {
                     return _projectChecklists.removeCustomItem(
                         call.session, project, path.parameter(u"item"_s));
-                }) },
-        { "POST", u"/projects/:id/checklist/custom-items/:item/:action"_s, need("projects.edit"),
+                }) }.takes(BodyShape::none()),
+        Row { "POST", u"/projects/:id/checklist/custom-items/:item/:action"_s,
+            need("projects.edit"),
             onChecklist(
                 [this](const SignedInCall &call, std::int64_t project, const PathMatch &path) {
                     return _projectChecklists.changeCustomItem(call.session, project,
                         path.parameter(u"item"_s), path.parameter(u"action"_s), call.request);
-                }) },
+                }) }.takes(BodyShape { optional("option", FieldShape::text(255).orNull()) }),
         { {}, u"/projects/:id/checklist/*"_s, anyMember(),
             onChecklist([](const SignedInCall &, std::int64_t, const PathMatch &) -> Response {
                 throw ApiError::notFound();
@@ -2888,20 +2914,20 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                             *call.session.companyId, path.parameter(u"id"_s), call.request));
             } }
             .takes(drawingBody()),
-        { "POST", u"/projects/:id/files"_s, need("projects.edit"),
+        Row { "POST", u"/projects/:id/files"_s, need("projects.edit"),
             withCompany([this](const SignedInCall &call, std::int64_t company,
                             const PathMatch &path) -> std::optional<Response> {
                 if (!call.request.form)
                     return std::nullopt;
                 return _projectUploads.uploadFiles(company,
                     _projectUploads.requireProject(company, path.parameter(u"id"_s)), call.request);
-            }) },
-        { "POST", u"/projects/:id/folders"_s, need("projects.edit"),
+            }) }.takes(BodyShape::form()),
+        Row { "POST", u"/projects/:id/folders"_s, need("projects.edit"),
             withCompany([this](const SignedInCall &call, std::int64_t company,
                             const PathMatch &path) -> std::optional<Response> {
                 return _projectUploads.createFolder(company,
                     _projectUploads.requireProject(company, path.parameter(u"id"_s)), call.request);
-            }) },
+            }) }.takes(ownedFolderBody()),
         { "GET", u"/projects/:id/drawings"_s, need("drawings.view"),
             withCompany([this](const SignedInCall &, std::int64_t company,
                             const PathMatch &path) -> std::optional<Response> {
@@ -2914,8 +2940,10 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                 _projectRecords.checkCode(requireCompany(call.session), call.request, std::nullopt);
                 return false;
             } },
-        { "PUT", u"/projects/:id"_s, need("projects.edit"), checkProjectCode },
-        { "PATCH", u"/projects/:id"_s, need("projects.edit"), checkProjectCode },
+        Row { "PUT", u"/projects/:id"_s, need("projects.edit"), checkProjectCode }
+            .takes(projectBody().orForm()),
+        Row { "PATCH", u"/projects/:id"_s, need("projects.edit"), checkProjectCode }
+            .takes(projectBody().orForm()),
         answerById("GET", u"/projects/:id/summary"_s, need("projects.view"),
             ofProject([this](std::int64_t company, std::int64_t project) {
                 return _projectRecords.summary(company, project);
@@ -2931,27 +2959,27 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         answerById("POST", u"/projects/:id/generate-code"_s, need("projects.edit"),
             ofProject([this](std::int64_t company, std::int64_t project) {
                 return _projectRecords.generateCode(company, project);
-            })),
+            })).takes(BodyShape::none()),
         answerById("POST", u"/projects/:id/notes"_s, need("projects.edit"),
             [this](const SignedInCall &call, std::int64_t project) {
                 requireRecord(_records, scopeOf(requireCompany(call.session), "projects"), project);
                 return _projectRecords.addNote(
                     call.session, project, parseObjectBody(call.request.body));
-            }),
+            }).takes(BodyShape { required("note", FieldShape::text(10000)) }),
         answerById("POST", u"/projects/:id/phases"_s, need("projects.edit"),
             [this](const SignedInCall &call, std::int64_t project) {
                 const std::int64_t company = requireCompany(call.session);
                 requireRecord(_records, scopeOf(company, "projects"), project);
                 return _projectRecords.split(company, project, parseObjectBody(call.request.body));
-            }),
+            }).takes(phaseSplitBody()),
         needCompany(u"/phases/*"_s),
-        { {}, u"/phases/:id"_s, anyMember(),
+        Row { {}, u"/phases/:id"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 const std::optional<std::int64_t> phase = parseId(path.parameter(u"id"_s));
                 return phase
                     && replyOrPass(call.respond,
                         _projectRecords.phase(requireCompany(call.session), *phase, call.request));
-            } },
+            } }.takes(phaseBody()),
         answer("GET", u"/global-search"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _globalSearch.search(call.session, call.request);
@@ -3038,7 +3066,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             [this](const SignedInCall &call, const PathMatch &) {
                 return _kanbanStages.create(
                     requireCompany(call.session), parseObjectBody(call.request.body));
-            }),
+            }).takes(kanbanStageBody()),
         answer("GET", u"/kanban-stages/trashed"_s, need("projects.view"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _kanbanStages.list(requireCompany(call.session), true);
@@ -3059,25 +3087,29 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             [this](const SignedInCall &call, const PathMatch &) {
                 return _kanbanStages.reorder(
                     requireCompany(call.session), parseObjectBody(call.request.body));
-            }),
+            })
+            .takes(
+                BodyShape { required("stage_ids", FieldShape::arrayOf(FieldShape::reference())) }),
         answer("POST", u"/kanban-stages/reset-defaults"_s, need("projects.manage_stages"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _kanbanStages.reset(requireCompany(call.session));
-            }),
+            }).takes(BodyShape::none()),
         answerById("GET", u"/kanban-stages/:id"_s, need("projects.view"),
             [this](const SignedInCall &call, std::int64_t stage) {
                 return _kanbanStages.show(requireCompany(call.session), stage);
             }),
-        answerById("PATCH", u"/kanban-stages/:id"_s, need("projects.manage_stages"), changeStage),
-        answerById("PUT", u"/kanban-stages/:id"_s, need("projects.manage_stages"), changeStage),
+        answerById("PATCH", u"/kanban-stages/:id"_s, need("projects.manage_stages"), changeStage)
+            .takes(kanbanStageBody()),
+        answerById("PUT", u"/kanban-stages/:id"_s, need("projects.manage_stages"), changeStage)
+            .takes(kanbanStageBody()),
         answerById("DELETE", u"/kanban-stages/:id"_s, need("projects.manage_stages"),
             [this](const SignedInCall &call, std::int64_t stage) {
                 return _kanbanStages.remove(call.session, stage);
-            }),
+            }).takes(BodyShape::none()),
         answerById("POST", u"/kanban-stages/:id/restore"_s, need("projects.manage_stages"),
             [this](const SignedInCall &call, std::int64_t stage) {
                 return _kanbanStages.restore(requireCompany(call.session), stage);
-            }),
+            }).takes(BodyShape::none()),
         answer("GET", u"/reminders/summary"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _dailySummary.summary(call.session);
@@ -3090,7 +3122,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         answer("POST", u"/daily-routes"_s, need("calendar.create"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _dailyRoutes.create(requireCompany(call.session), call.request);
-            }),
+            }).takes(newRouteBody()),
         refuseOtherMethods(u"/daily-routes"_s),
         answer("GET", u"/daily-routes/available-activities"_s, need("calendar.view"),
             [this](const SignedInCall &call, const PathMatch &) {
@@ -3103,7 +3135,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         answer("POST", u"/daily-routes/auto-plan"_s, need("calendar.create"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _dailyRoutes.autoPlan(requireCompany(call.session), call.request);
-            }),
+            }).takes(BodyShape { required("date", FieldShape::text(10)) }),
         checks(u"/daily-routes/:id/*"_s, [this](const SignedInCall &call, const PathMatch &path) {
                 static_cast<void>(_dailyRoutes.requireRoute(
                     requireCompany(call.session), path.parameter(u"id"_s)));
@@ -3112,51 +3144,56 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         answer("GET", u"/daily-routes/:id"_s, need("calendar.view"),
             onRoute([this](const SignedInCall &, std::int64_t company, Json route,
                         const PathMatch &) { return _dailyRoutes.show(company, route); })),
-        answer("PUT", u"/daily-routes/:id"_s, need("calendar.edit"), onRoute(changeRoute)),
-        answer("PATCH", u"/daily-routes/:id"_s, need("calendar.edit"), onRoute(changeRoute)),
+        answer("PUT", u"/daily-routes/:id"_s, need("calendar.edit"), onRoute(changeRoute))
+            .takes(routeChangesBody()),
+        answer("PATCH", u"/daily-routes/:id"_s, need("calendar.edit"), onRoute(changeRoute))
+            .takes(routeChangesBody()),
         answer("DELETE", u"/daily-routes/:id"_s, need("calendar.delete"),
             onRoute([this](const SignedInCall &call, std::int64_t, Json route, const PathMatch &) {
                 return _dailyRoutes.remove(call.session, route);
-            })),
+            })).takes(BodyShape::none()),
         answer("POST", u"/daily-routes/:id/start"_s, need("calendar.view"),
             onRoute(
                 [this](const SignedInCall &, std::int64_t company, Json route, const PathMatch &) {
                     return _dailyRoutes.changeStatus(company, std::move(route), u"start"_s);
-                })),
+                })).takes(BodyShape::none()),
         answer("POST", u"/daily-routes/:id/complete"_s, need("calendar.view"),
             onRoute(
                 [this](const SignedInCall &, std::int64_t company, Json route, const PathMatch &) {
                     return _dailyRoutes.changeStatus(company, std::move(route), u"complete"_s);
-                })),
+                })).takes(BodyShape::none()),
         answer("POST", u"/daily-routes/:id/optimize"_s, need("calendar.edit"),
             onRoute(
                 [this](const SignedInCall &, std::int64_t company, Json route, const PathMatch &) {
                     return _dailyRoutes.optimize(company, std::move(route));
-                })),
+                })).takes(BodyShape::none()),
         answer("POST", u"/daily-routes/:id/reorder"_s, need("calendar.edit"),
             onRoute([this](const SignedInCall &call, std::int64_t company, Json route,
                         const PathMatch &) {
                 return _dailyRoutes.reorder(company, std::move(route), call.request);
-            })),
+            }))
+            .takes(
+                BodyShape { required("stop_ids", FieldShape::arrayOf(FieldShape::reference())) }),
         answer("POST", u"/daily-routes/:id/stops"_s, need("calendar.edit"),
             onRoute([this](const SignedInCall &call, std::int64_t company, Json route,
                         const PathMatch &) {
                 return _dailyRoutes.addStop(company, std::move(route), call.request);
-            })),
+            })).takes(BodyShape { required("activity_id", FieldShape::reference()) }),
         answer("DELETE", u"/daily-routes/:id/stops/:stop"_s, need("calendar.edit"),
             onRoute([this](const SignedInCall &, std::int64_t company, Json route,
                         const PathMatch &path) {
                 return _dailyRoutes.removeStop(
                     company, std::move(route), path.parameter(u"stop"_s));
-            })),
+            })).takes(BodyShape::none()),
         answer("POST", u"/daily-routes/:id/stops/:stop/navigate"_s, need("calendar.view"),
-            onRoute(stopAction(u"navigate"_s))),
+            onRoute(stopAction(u"navigate"_s))).takes(BodyShape::none()),
         answer("POST", u"/daily-routes/:id/stops/:stop/start"_s, need("calendar.view"),
-            onRoute(stopAction(u"start"_s))),
+            onRoute(stopAction(u"start"_s))).takes(BodyShape::none()),
         answer("POST", u"/daily-routes/:id/stops/:stop/complete"_s, need("calendar.view"),
-            onRoute(stopAction(u"complete"_s))),
+            onRoute(stopAction(u"complete"_s))).takes(BodyShape::none()),
         answer("POST", u"/daily-routes/:id/stops/:stop/skip"_s, need("calendar.view"),
-            onRoute(stopAction(u"skip"_s))),
+            onRoute(stopAction(u"skip"_s)))
+            .takes(BodyShape { optional("reason", FieldShape::text(2000).orNull()) }),
         answer("POST", u"/daily-routes/:id/stops/:stop/:action"_s, need("calendar.view"),
             onRoute([this](const SignedInCall &call, std::int64_t company, Json route,
                         const PathMatch &path) {
@@ -3177,7 +3214,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             [this](const SignedInCall &call, const PathMatch &) {
                 return _teamLocations.team(call.session);
             }),
-        { {}, u"/reminders"_s, anyMember(),
+        Row { {}, u"/reminders"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &) -> bool {
                 if (call.request.method == "POST")
                     return false;
@@ -3185,7 +3222,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                 if (call.request.method != "GET")
                     throw ApiError::notFound();
                 return reply(call.respond, _reminders.list(company, call.request));
-            } },
+            } }.takes(reminderRecordBody()),
         { {}, u"/reminders/:id/*"_s, anyMember(),
             reminder([this](const SignedInCall &call, const PathMatch &path) {
                 _reminders.synced(call.session);
@@ -3197,23 +3234,25 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                 return reply(
                     call.respond, _reminders.show(requireCompany(call.session), requireId(path)));
             }) },
-        { "PUT", u"/reminders/:id"_s, anyMember(), reminder(changeReminder) },
-        { "PATCH", u"/reminders/:id"_s, anyMember(), reminder(changeReminder) },
-        { "DELETE", u"/reminders/:id"_s, anyMember(),
+        Row { "PUT", u"/reminders/:id"_s, anyMember(), reminder(changeReminder) }
+            .takes(reminderChangesBody()),
+        Row { "PATCH", u"/reminders/:id"_s, anyMember(), reminder(changeReminder) }
+            .takes(reminderChangesBody()),
+        Row { "DELETE", u"/reminders/:id"_s, anyMember(),
             reminder([this](const SignedInCall &call, const PathMatch &path) {
                 return reply(call.respond, _reminders.remove(call.session, requireId(path)));
-            }) },
-        { "POST", u"/reminders/:id/reschedule"_s, anyMember(),
+            }) }.takes(BodyShape::none()),
+        Row { "POST", u"/reminders/:id/reschedule"_s, anyMember(),
             reminder([this](const SignedInCall &call, const PathMatch &path) {
                 return reply(call.respond,
                     _reminders.reschedule(
                         requireCompany(call.session), requireId(path), call.request));
-            }) },
-        { "POST", u"/reminders/:id/cancel"_s, anyMember(),
+            }) }.takes(BodyShape { required("remind_date", FieldShape::text(10)) }),
+        Row { "POST", u"/reminders/:id/cancel"_s, anyMember(),
             reminder([this](const SignedInCall &call, const PathMatch &path) {
                 return reply(
                     call.respond, _reminders.cancel(requireCompany(call.session), requireId(path)));
-            }) },
+            }) }.takes(BodyShape::none()),
         { {}, u"/reminders/:id/*"_s, anyMember(),
             reminder([](const SignedInCall &, const PathMatch &) -> bool {
                 throw ApiError::notFound();
@@ -3238,7 +3277,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         // The families of the permission map that the stored collections serve.
         records("GET", u"/projects"_s, need("projects.view")),
         records("GET", u"/projects/:id"_s, need("projects.view")),
-        records("DELETE", u"/projects/:id"_s, need("projects.delete")),
+        records("DELETE", u"/projects/:id"_s, need("projects.delete")).takes(BodyShape::none()),
         records({}, u"/projects/:id/*"_s, need("projects.view").toWrite("projects.edit")),
         records("GET", u"/clients"_s, need("crm.view_clients")),
         records("GET", u"/clients/:id"_s, need("crm.view_clients")),
@@ -3273,7 +3312,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         records({}, u"/invoices/:id/*"_s, need("invoices.view").toWrite("invoices.edit")),
         records("GET", u"/activities"_s, need("calendar.view")),
         records("GET", u"/activities/:id"_s, need("calendar.view")),
-        records("DELETE", u"/activities/:id"_s, need("calendar.delete")),
+        records("DELETE", u"/activities/:id"_s, need("calendar.delete")).takes(BodyShape::none()),
         records({}, u"/activities/:id/*"_s, need("calendar.view").toWrite("calendar.edit")),
         records("GET", u"/suppliers"_s, need("suppliers.view")),
         records("POST", u"/suppliers"_s, need("suppliers.create")).takes(BodyShape::none()),

@@ -69,19 +69,26 @@ FieldShape FieldShape::number(double min, double max)
     return shape;
 }
 
+FieldShape FieldShape::belowTheBound(double min)
+{
+    FieldShape shape = number(min, kMaxAmount);
+    shape._maxExclusive = true;
+    return shape;
+}
+
 FieldShape FieldShape::money()
 {
-    return number(0, kMaxAmount);
+    return belowTheBound(0);
 }
 
 FieldShape FieldShape::signedMoney()
 {
-    return number(-kMaxAmount, kMaxAmount);
+    return belowTheBound(-kMaxAmount);
 }
 
 FieldShape FieldShape::quantity()
 {
-    return number(0, kMaxAmount);
+    return belowTheBound(0);
 }
 
 FieldShape FieldShape::percent()
@@ -174,8 +181,10 @@ void FieldShape::check(const Json &value, const std::string &where, FieldErrors 
         const std::optional<double> number = numberIn(value);
         if (!number)
             refuse("a number");
-        else if (*number < _minNumber || *number >= _maxNumber)
-            refuse("a number from " + boundText(_minNumber) + " up to " + boundText(_maxNumber));
+        else if (*number < _minNumber || *number > _maxNumber
+            || (_maxExclusive && *number == _maxNumber))
+            refuse("a number from " + boundText(_minNumber) + (_maxExclusive ? " up to " : " to ")
+                + boundText(_maxNumber));
         return;
     }
     case Kind::Boolean:
@@ -238,7 +247,7 @@ Json FieldShape::schema() const
     case Kind::Number:
         // Decimal text is taken too, as forms send it; the schema describes the number.
         schema = { { "type", "number" }, { "minimum", _minNumber },
-            { "exclusiveMaximum", _maxNumber } };
+            { _maxExclusive ? "exclusiveMaximum" : "maximum", _maxNumber } };
         break;
     case Kind::Boolean:
         schema = { { "type", "boolean" } };
@@ -304,9 +313,16 @@ BodyShape BodyShape::form()
     return BodyShape(Kind::Form);
 }
 
+BodyShape BodyShape::orForm() const
+{
+    BodyShape shape = *this;
+    shape._formToo = true;
+    return shape;
+}
+
 void BodyShape::check(const Request &request) const
 {
-    if (_kind == Kind::Undeclared || _kind == Kind::Form)
+    if (_kind == Kind::Undeclared || _kind == Kind::Form || (request.form && _formToo))
         return;
     if (request.form)
         throw ApiError(415, "unsupported_media_type", "This path takes a JSON body.");

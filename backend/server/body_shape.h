@@ -26,12 +26,14 @@ public:
 
     /// Text of at most `maxLength` characters (code points).
     static FieldShape text(std::size_t maxLength = 255);
+    /// A name, a title or a code: text of at most 255 characters.
+    static FieldShape shortText() { return text(255); }
     /// A whole number in [min, max].
     static FieldShape integer(std::int64_t min, std::int64_t max);
-    /// A finite number in [min, max]; a number written as decimal text is taken too, as the
-    /// client's forms send typed amounts.
+    /// A finite number from min to max, both included; a number written as decimal text is taken
+    /// too, as the client's forms send typed amounts.
     static FieldShape number(double min, double max);
-    /// An amount of money: finite, not negative, below the bound.
+    /// An amount of money: finite, not negative, below kMaxAmount.
     static FieldShape money();
     /// An amount that may be negative (an adjustment), within the bound either way.
     static FieldShape signedMoney();
@@ -66,6 +68,8 @@ private:
     explicit FieldShape(Kind kind)
         : _kind(kind)
     { }
+    // A number from `min` up to kMaxAmount, which it stays below.
+    static FieldShape belowTheBound(double min);
 
     Kind _kind;
     bool _nullable = false;
@@ -74,6 +78,7 @@ private:
     std::int64_t _maxInteger = 0;
     double _minNumber = 0;
     double _maxNumber = 0;
+    bool _maxExclusive = false;
     std::vector<std::string> _words;
     std::shared_ptr<const BodyShape> _members;
     std::shared_ptr<const FieldShape> _item;
@@ -105,9 +110,14 @@ public:
     static BodyShape none();
     /// The route takes a multipart form (files); its members are read by the handler.
     static BodyShape form();
+    /// The same, a multipart form taken too (a record the client writes with its files), its
+    /// members read by the handler as from a form() row.
+    [[nodiscard]] BodyShape orForm() const;
 
     [[nodiscard]] bool declared() const { return _kind != Kind::Undeclared; }
     [[nodiscard]] bool isForm() const { return _kind == Kind::Form; }
+    /// Whether a multipart form is taken, alone or beside a JSON body.
+    [[nodiscard]] bool takesForm() const { return _kind == Kind::Form || _formToo; }
     [[nodiscard]] const std::vector<BodyField> &fields() const { return _fields; }
 
     /// Checks a request's body against the shape; throws ApiError (400 unreadable, 422 refused).
@@ -124,6 +134,7 @@ private:
     { }
 
     Kind _kind = Kind::Undeclared;
+    bool _formToo = false;
     std::vector<BodyField> _fields;
 };
 

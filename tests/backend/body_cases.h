@@ -4,8 +4,11 @@
 
 #include <QString>
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <ostream>
+#include <string>
 
 namespace backendtest {
 
@@ -37,5 +40,78 @@ void expectTakenOrRefused(
 /// and after it) reads as it did.
 void expectTakenOrRefused(BackendProcess &backend, const BodyCase &c, const QString &path,
     const QByteArray &body, const QString &token, const QString &witness);
+
+inline std::string bodyCaseName(const testing::TestParamInfo<BodyCase> &info)
+{
+    return info.param.name;
+}
+
+/// A suite of body cases sent as the owner of a company, on one stand-in for the suite. Each
+/// case makes the records its path and body name (`filled`), so that no case sees another's.
+class BodyCases : public testing::TestWithParam<BodyCase> {
+protected:
+    static void SetUpTestSuite()
+    {
+        shared = new BackendProcess();
+        owner = shared->ownerWithCompany(QStringLiteral("ann@example.com"), QStringLiteral("Oak"));
+    }
+    static void TearDownTestSuite()
+    {
+        delete shared;
+        shared = nullptr;
+    }
+
+    /// The text with each `{record}` it names replaced by the record's id.
+    virtual QString filled(QString text) = 0;
+
+    /// Replaces `name` in `text` with `id`, which `make` gives the first time it is named.
+    template <typename Make>
+    static void fill(QString &text, const QString &name, QString &id, Make make)
+    {
+        if (!text.contains(name))
+            return;
+        if (id.isEmpty())
+            id = make();
+        text.replace(name, id);
+    }
+
+    /// The id of the record a write answered, or of the first of the records it answered.
+    static QString idIn(const Reply &reply)
+    {
+        EXPECT_LT(reply.status, 300) << reply.bytes.toStdString();
+        Json data = reply.data();
+        for (const char *wrapper : { "files", "conversation" }) {
+            if (data.is_object() && data.contains(wrapper))
+                data = data[wrapper];
+        }
+        return QString::fromStdString((data.is_array() ? data[0] : data).value("id", ""));
+    }
+
+    /// The id of the record that POSTing `body` to `path`, both filled, makes.
+    QString made(const char *path, const char *body)
+    {
+        return idIn(shared->send("POST", filled(QString::fromUtf8(path)),
+            filled(QString::fromUtf8(body)).toUtf8(), owner));
+    }
+
+    /// Sends the case's request and expects the answer it asks for.
+    void answersAsTheCaseSays()
+    {
+        const BodyCase &c = GetParam();
+        const QString path = filled(QString::fromUtf8(c.path));
+        const Reply reply
+            = shared->send(c.method, path, filled(QString::fromUtf8(c.body)).toUtf8(), owner);
+        if (!c.refused) {
+            EXPECT_LT(reply.status, 300) << reply.bytes.toStdString();
+            return;
+        }
+        EXPECT_EQ(reply.status, 422) << reply.bytes.toStdString();
+        EXPECT_TRUE(reply.json.value("errors", Json::object()).contains(c.refused))
+            << reply.bytes.toStdString();
+    }
+
+    static inline BackendProcess *shared = nullptr;
+    static inline QString owner;
+};
 
 } // namespace backendtest

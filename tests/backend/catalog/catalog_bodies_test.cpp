@@ -43,8 +43,8 @@ TEST_P(CatalogBodies, AreTakenOrRefusedNamingTheMember)
             .replace(u"{item}"_s, item)
             .replace(u"{quote}"_s, quote);
     };
-    backendtest::expectTakenOrRefused(s.backend, c, filled(c.path), filled(c.body).toUtf8(),
-        s.ann, filled(c.witness ? c.witness : "/catalog/items?line_id={line}&per_page=500"));
+    backendtest::expectTakenOrRefused(s.backend, c, filled(c.path), filled(c.body).toUtf8(), s.ann,
+        filled(c.witness ? c.witness : "/catalog/items?line_id={line}&per_page=500"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backend, CatalogBodies,

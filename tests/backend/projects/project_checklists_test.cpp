@@ -35,10 +35,12 @@ TEST_F(ProjectChecklistsLive, IsMissingUntilCreatedAndAPutNeverResetsIt)
     EXPECT_EQ(call("POST", u"/toggle/deposit_received"_s).status, 200);
     EXPECT_EQ(call("POST", u"/toggle/deposit_paid"_s).status, 404);
 
-    const Json changed = call("PUT", {},
-        Json { { "notes", "Call before delivery" },
-            { "deposit_received",
-                false } }).data();
+    // A fixed item is ticked by its toggle alone: a PUT that names it is refused.
+    const backendtest::Reply untouched
+        = call("PUT", {}, Json { { "notes", "Call" }, { "deposit_received", false } });
+    EXPECT_EQ(untouched.status, 422);
+    EXPECT_TRUE(untouched.json["errors"].contains("deposit_received"));
+    const Json changed = call("PUT", {}, Json { { "notes", "Call before delivery" } }).data();
     EXPECT_EQ(changed["notes"], "Call before delivery");
     EXPECT_EQ(changed["deposit_received"], true);
     EXPECT_EQ(call("PUT", {}).data()["notes"], "Call before delivery");

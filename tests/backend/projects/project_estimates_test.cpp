@@ -55,8 +55,15 @@ TEST_F(ProjectEstimatesLive, AnEstimateIsNumberedPricedSentAcceptedAndPaid)
     EXPECT_DOUBLE_EQ(listed[0].subtotal, 300);
     EXPECT_DOUBLE_EQ(listed[0].total, 320);
 
-    const ProjectEstimate edited = awaitTask(crm.patchProjectEstimate(estimate,
-        Json { { "notes", "Soft-close hinges" }, { "total", 1 }, { "status", "converted" } }));
+    // Its totals and its status are the estimate's own: a change that names them is refused.
+    const backendtest::Reply owned = backend.json("PUT", u"/project-estimates/"_s + estimate,
+        Json { { "notes", "Soft-close hinges" }, { "total", 1 }, { "status", "converted" } },
+        ownerToken);
+    EXPECT_EQ(owned.status, 422);
+    EXPECT_TRUE(owned.json["errors"].contains("total")) << owned.bytes.toStdString();
+    EXPECT_TRUE(owned.json["errors"].contains("status"));
+    const ProjectEstimate edited
+        = awaitTask(crm.patchProjectEstimate(estimate, Json { { "notes", "Soft-close hinges" } }));
     EXPECT_EQ(edited.notes, u"Soft-close hinges"_s);
     EXPECT_DOUBLE_EQ(edited.total, 320);
     EXPECT_EQ(edited.status, u"draft"_s);

@@ -1,4 +1,5 @@
 #include "sales_fixture.h"
+#include "stand_in_database.h"
 
 #include <QDateTime>
 
@@ -47,7 +48,8 @@ TEST(SidebarCounters, CountTodayDueAndOverdueFromTheRecords)
 }
 
 // A reminder is due from its day on, as long as it is not marked done with the value true; one
-// of no day or of a day that is none is never due. Each case is added to the others.
+// of no day or of a day that is none is never due. Each case is added to the others; a mark or
+// a day of another kind is refused today, but an older run may have stored one.
 TEST(SidebarCounters, CountAReminderFromItsDayUntilItIsDone)
 {
     SalesShop s;
@@ -72,6 +74,7 @@ TEST(SidebarCounters, CountAReminderFromItsDayUntilItIsDone)
         { "of a text", "soon", false, 0 },
         { "of a number", 20200101, false, 0 },
     };
+    backendtest::StandInDatabase stored(s.backend.dataFolder());
     int expected = 0;
     for (const Case &c : cases) {
         Json fields { { "title", c.what } };
@@ -79,7 +82,10 @@ TEST(SidebarCounters, CountAReminderFromItsDayUntilItIsDone)
             fields["due_date"] = c.dueDate;
         if (!c.isCompleted.is_null())
             fields["is_completed"] = c.isCompleted;
-        ASSERT_EQ(s.backend.json("POST", u"/reminders"_s, fields, s.ann).status, 201) << c.what;
+        if (c.dueDate.is_number() || !(c.isCompleted.is_null() || c.isCompleted.is_boolean()))
+            stored.addRecord(s.backend.companyId(s.ann), "reminders", fields);
+        else
+            ASSERT_EQ(s.backend.json("POST", u"/reminders"_s, fields, s.ann).status, 201) << c.what;
         expected += c.counted;
         EXPECT_EQ(remindersDue(), expected) << c.what;
     }

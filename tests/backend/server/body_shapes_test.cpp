@@ -1,4 +1,5 @@
 #include "backend/server/body_shape.h"
+#include "backend/server/multipart.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@ const BodyShape &lineBody()
         optional("kind", FieldShape::choice({ "cabinet", "labour" })),
         optional("taxable", FieldShape::boolean()),
         optional("position", FieldShape::integer(0, 500)),
+        optional("latitude", FieldShape::number(-90, 90)),
         optional("client_id", FieldShape::reference().orNull()),
         optional("parts",
             FieldShape::arrayOf(FieldShape::object({ required("sku", FieldShape::text(8)) }), 2)),
@@ -85,6 +87,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, Bodies,
         BodyCase { "QuantityAsWords", R"({"description":"x","quantity":"abc"})", "quantity" },
         BodyCase { "HugeQuantity", R"({"description":"x","quantity":1e308})", "quantity" },
         BodyCase { "QuantityAtTheBound", R"({"description":"x","quantity":1e12})", "quantity" },
+        BodyCase {
+            "NumberAtItsGreatest", R"({"description":"x","quantity":1,"latitude":90})", nullptr },
+        BodyCase { "NumberPastItsGreatest", R"({"description":"x","quantity":1,"latitude":90.5})",
+            "latitude" },
         BodyCase { "NegativePrice", R"({"description":"x","quantity":1,"unit_price":-100})",
             "unit_price" },
         BodyCase {
@@ -128,6 +134,24 @@ TEST(BodyShapeOfNone, TakesNothingButAnEmptyBody)
     EXPECT_NO_THROW(BodyShape::none().check(request));
     request.body = R"({"status":"paid"})";
     EXPECT_THROW(BodyShape::none().check(request), backend::ApiError);
+}
+
+// A record the client writes with its files comes as a form, whose fields the handler reads;
+// the same route's JSON is still checked, and a route of JSON alone refuses a form.
+TEST(BodyShapeOrForm, TakesAFormBesideItsCheckedJson)
+{
+    Request form;
+    form.method = "POST";
+    form.form = std::make_shared<const QList<backend::FormPart>>();
+    EXPECT_NO_THROW(lineBody().orForm().check(form));
+    EXPECT_THROW(lineBody().check(form), backend::ApiError);
+
+    Request json;
+    json.method = "POST";
+    json.body = R"({"description":"x","quantity":"abc"})";
+    EXPECT_THROW(lineBody().orForm().check(json), backend::ApiError);
+    EXPECT_TRUE(lineBody().orForm().takesForm());
+    EXPECT_FALSE(lineBody().takesForm());
 }
 
 TEST(BodyShapeSchema, DescribesTheBoundsItChecks)

@@ -104,7 +104,9 @@ TEST_P(StoredRecords, ReadBackEqual)
             written[key]
                 = backend.json("POST", collection, Json { { "name", "Ana" } }, token).data()["id"];
     }
-    const Reply created = backend.json("POST", u"/"_s + GetParam().collection, written, token);
+    // The server's own keys are its to give: a collection that declares its body takes none.
+    const Reply created
+        = backend.json("POST", u"/"_s + GetParam().collection, withoutServerKeys(written), token);
     ASSERT_EQ(created.status, 201) << created.bytes.toStdString();
     const QString id = QString::fromStdString(created.data()["id"].get<std::string>());
     const Json stored = backend.get(u"/"_s + GetParam().collection + u"/"_s + id, token).data();

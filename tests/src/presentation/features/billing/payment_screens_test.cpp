@@ -461,7 +461,7 @@ TEST_F(PaymentQuickBooksTest, ADepositLinkOpensOnlyAsAWebAddress)
     };
     const auto api = container.read(apiClientProvider);
     const Json project
-        = awaitTask(api->post(u"/projects"_s, Json { { "name", "Lima kitchen" } })).data["data"];
+        = awaitTask(api->post(u"/projects"_s, Json { { "title", "Lima kitchen" } })).data["data"];
     const Json quote = awaitTask(
         api->post(u"/quotes"_s, Json { { "project_id", project["id"] }, { "name", "First" } }))
                            .data["data"];

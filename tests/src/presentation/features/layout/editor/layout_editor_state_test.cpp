@@ -154,6 +154,9 @@ struct FailedLoad {
     bool unreadable; // a stored layout the reader rejects, else a project the backend lacks
 };
 
+// A wall the reader rejects, which the backend keeps as the designer's own.
+const Json kWallOfNoLength = Json::array({ Json { { "id", "w1" } } });
+
 class LayoutEditorFailedLoad : public layouteditorfixture::LayoutEditorTest,
                                public testing::WithParamInterface<FailedLoad> { };
 
@@ -163,7 +166,7 @@ TEST_P(LayoutEditorFailedLoad, TakesNoEditsAndSendsNothingUntilALoadSucceeds)
     if (GetParam().unreadable) {
         project = projectId;
         awaitTask(api()->put(u"/projects/"_s + project + u"/layout"_s,
-            Json { { "walls", "not a list" }, { "version", 4 } }));
+            Json { { "walls", kWallOfNoLength }, { "version", 4 } }));
     }
     auto state = editor(project);
     QSignalSpy failures(state.get(), &LayoutEditorState::failed);
@@ -181,7 +184,7 @@ TEST_P(LayoutEditorFailedLoad, TakesNoEditsAndSendsNothingUntilALoadSucceeds)
     testsupport::runQueuedWork();
     if (GetParam().unreadable) {
         const auto raw = awaitTask(api()->get(u"/projects/"_s + project + u"/layout"_s));
-        EXPECT_EQ(raw.data["data"]["walls"], "not a list");
+        EXPECT_EQ(raw.data["data"]["walls"], kWallOfNoLength);
     }
 }
 

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "backend/server/body_shape.h"
+
+namespace backend {
+
+/// The bodies the projects' writes take: the project record, its stage moves, phases,
+/// checklist, estimates, punch list and files, the kanban stages, contracts and the
+/// visualizer's sessions.
+
+/// A project made or changed as JSON (POST /projects, PUT and PATCH /projects/{id}): the
+/// record as the application writes it, what the server adds on reading included.
+const BodyShape &projectBody();
+/// A project moved to another stage (PATCH and PUT /projects/{id}/stage).
+const BodyShape &stageMoveBody();
+/// A project moved within its column, or into another stage at a place (/projects/{id}/reorder).
+const BodyShape &reorderBody();
+/// The phases a project is split into (POST /projects/{id}/phases).
+const BodyShape &phaseSplitBody();
+/// A phase changed (PUT and PATCH /phases/{id}).
+const BodyShape &phaseBody();
+/// The project's checklist of a countertop job (PUT /projects/{id}/checklist).
+const BodyShape &checklistBody();
+/// The template's items added to a project's checklist (POST .../checklist/apply-template).
+const BodyShape &checklistTemplateBody();
+/// An item of the shop's own added to a project's checklist.
+const BodyShape &customChecklistItemBody();
+/// A requirement of the project's stage skipped, or marked to be met without scheduling.
+const BodyShape &requirementSkipBody();
+/// An invoice of the amount asked for, sent to pay online (POST .../send-payment-link).
+const BodyShape &paymentLinkBody();
+/// An estimate made or changed (POST /projects/{id}/estimates, PUT and PATCH
+/// /project-estimates/{id}).
+const BodyShape &estimateBody();
+/// A payment recorded against an estimate (POST /project-estimates/{id}/payments).
+const BodyShape &estimatePaymentBody();
+/// An item added to a project's punch list.
+const BodyShape &punchItemBody();
+/// A punch list item changed or closed.
+const BodyShape &punchItemChangesBody();
+/// A window of design time on a project (POST /projects/{id}/design-time).
+const BodyShape &designTimeBody();
+/// The files of a project or an activity deleted at once (POST .../files/bulk-delete).
+const BodyShape &fileIdsBody();
+/// A file of a project's or an activity's files changed (PUT .../files/{id}).
+const BodyShape &ownedFileChangesBody();
+/// A folder of a project's or an activity's files made (POST .../folders).
+const BodyShape &ownedFolderBody();
+/// A folder changed (PUT .../folders/{id}).
+const BodyShape &ownedFolderChangesBody();
+/// A stage made or changed (POST /kanban-stages, PUT and PATCH /kanban-stages/{id}).
+const BodyShape &kanbanStageBody();
+/// What a stage's notice would say for a project (POST /kanban-stages/{id}/notification-preview).
+const BodyShape &notificationPreviewBody();
+/// A contract made for a project from one of the company's templates (POST /contracts).
+const BodyShape &contractBody();
+/// A visualizer photo session opened on a project (POST /visualizer/photo-sessions).
+const BodyShape &visualizerSessionBody();
+
+} // namespace backend
