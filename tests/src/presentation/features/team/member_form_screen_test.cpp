@@ -15,11 +15,15 @@
 #include "presentation/features/team/member_form/member_picture.h"
 #include "presentation/features/team/team_page/member_form_link.h"
 
+#include "support/render_folder.h"
+#include "support/text_contrast.h"
 #include "support/wait.h"
 #include "support/when_shown.h"
+#include "support/wider_than_window.h"
 
 #include "ui/snack_bar.h"
 #include "ui/text_field.h"
+#include "ui/theme_controller.h"
 
 #include <QAbstractButton>
 #include <QBuffer>
@@ -208,6 +212,47 @@ TEST_F(MemberFormScreenTest, AFacilityManagerIsOfferedOnlyWhatSheMayGiveAndSaves
         [](const Json &member) { return member["email"] == "bruno@shop.com"; });
     ASSERT_NE(saved, members.end());
     EXPECT_NE((*saved)["phone"].dump().find("5551234567"), std::string::npos) << saved->dump();
+}
+
+// The form a facility manager fills to add someone, which offers only the roles and rights she
+// may give, in both themes, three languages and two widths, for people to look at
+// (build/ui-renders/member-form-facility-manager-*.png): every text on it can be read and none
+// runs past the window.
+TEST_F(MemberFormScreenTest, AFacilityManagersFormReadsInEveryLook)
+{
+    const auto manager = container.notifier(teamManagerProvider);
+    testsupport::awaitTask(manager->createMemberWithUser(company,
+        NewTeamMember { .name = u"Fay Dias"_s,
+            .email = u"fay@shop.com"_s,
+            .password = u"short and longer"_s,
+            .role = u"facility_manager"_s }));
+    ASSERT_TRUE(testsupport::awaitTask(
+        container.notifier(authProvider)->login(u"fay@shop.com"_s, u"short and longer"_s)));
+    for (const bool dark : { false, true }) {
+        ui::applyTheme(dark ? ui::Theme::dark() : ui::Theme::light());
+        for (const char *language : { "en", "pt-BR", "es" }) {
+            for (const int width : { 1280, 500 }) {
+                open(addLocation(), QLocale(QString::fromLatin1(language)), QSize(width, 1000));
+                ASSERT_TRUE(waitUntil([this] {
+                    return formShown()
+                        && window->findChild<QWidget *>(u"permissionRow_pieces.delete"_s);
+                }));
+                testsupport::settleWindow(*window);
+                const QString name = u"member-form-facility-manager-%1-%2-%3"_s.arg(width)
+                                         .arg(QString::fromLatin1(language))
+                                         .arg(dark ? u"dark"_s : u"light"_s);
+                EXPECT_TRUE(window->grab().toImage().save(
+                    testsupport::renderFolder() + u'/' + name + u".png"_s));
+                const QStringList unreadable = testsupport::unreadableTexts(window);
+                EXPECT_TRUE(unreadable.isEmpty()) << name.toStdString() << '\n'
+                                                  << unreadable.join(u'\n').toStdString();
+                const QStringList overflowing = testsupport::widerThanWindow(window);
+                EXPECT_TRUE(overflowing.isEmpty()) << name.toStdString() << '\n'
+                                                   << overflowing.join(u'\n').toStdString();
+            }
+        }
+    }
+    ui::applyTheme(ui::Theme::light());
 }
 
 TEST_F(MemberFormScreenTest, ANewOwnerGetsReadOnlyPermissionsAndNoSaveButton)
