@@ -3282,10 +3282,26 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         records("GET", u"/clients"_s, need("crm.view_clients")),
         records("GET", u"/clients/:id"_s, need("crm.view_clients")),
         records("DELETE", u"/clients/:id"_s, need("crm.delete_clients")).takes(BodyShape::none()),
+        records("POST", u"/clients/:id/contacts"_s, need("crm.edit_clients")).takes(contactBody()),
+        records("PUT", u"/clients/:id/contacts/:contact"_s, need("crm.edit_clients"))
+            .takes(contactBody()),
+        records("PATCH", u"/clients/:id/contacts/:contact"_s, need("crm.edit_clients"))
+            .takes(contactBody()),
+        records("DELETE", u"/clients/:id/contacts/:contact"_s, need("crm.edit_clients"))
+            .takes(BodyShape::none()),
         records({}, u"/clients/:id/*"_s, need("crm.view_clients").toWrite("crm.edit_clients")),
         records("GET", u"/accounts"_s, need("crm.view_clients")),
-        records("POST", u"/accounts"_s, need("crm.create_clients")),
-        records("DELETE", u"/accounts/:id"_s, need("crm.delete_clients")),
+        records("POST", u"/accounts"_s, need("crm.create_clients")).takes(accountBody()),
+        records("DELETE", u"/accounts/:id"_s, need("crm.delete_clients")).takes(BodyShape::none()),
+        records("PUT", u"/accounts/:id"_s, need("crm.edit_clients")).takes(accountBody()),
+        records("PATCH", u"/accounts/:id"_s, need("crm.edit_clients")).takes(accountBody()),
+        records("POST", u"/accounts/:id/contacts"_s, need("crm.edit_clients")).takes(contactBody()),
+        records("PUT", u"/accounts/:id/contacts/:contact"_s, need("crm.edit_clients"))
+            .takes(contactBody()),
+        records("PATCH", u"/accounts/:id/contacts/:contact"_s, need("crm.edit_clients"))
+            .takes(contactBody()),
+        records("DELETE", u"/accounts/:id/contacts/:contact"_s, need("crm.edit_clients"))
+            .takes(BodyShape::none()),
         records({}, u"/accounts/:id/*"_s, need("crm.view_clients").toWrite("crm.edit_clients")),
         records("GET", u"/quotes"_s, need("crm.view_quotes")),
         records("GET", u"/quotes/:id"_s, need("crm.view_quotes")),
@@ -3342,7 +3358,9 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         records("GET", u"/commissions/:id"_s, need("commissions.view")),
         records("PUT", u"/commissions/:id"_s, need("commissions.manage")).takes(commissionBody()),
         records("PATCH", u"/commissions/:id"_s, need("commissions.manage")).takes(commissionBody()),
-        records("DELETE", u"/commissions/:id"_s, need("commissions.manage")).takes(BodyShape::none()),
+        records("DELETE", u"/commissions/:id"_s, need("commissions.manage"))
+            .takes(BodyShape::none()),
+        records("DELETE", u"/account-types/:id"_s, anyMember()).takes(BodyShape::none()),
         { {}, u"/*"_s, signedIn(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond,
