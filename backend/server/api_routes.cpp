@@ -3360,6 +3360,10 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         records("PATCH", u"/commissions/:id"_s, need("commissions.manage")).takes(commissionBody()),
         records("DELETE", u"/commissions/:id"_s, need("commissions.manage"))
             .takes(BodyShape::none()),
+        records("POST", u"/payment-methods"_s, anyMember()).takes(paymentMethodBody()),
+        records("PUT", u"/payment-methods/:id"_s, anyMember()).takes(paymentMethodBody()),
+        records("PATCH", u"/payment-methods/:id"_s, anyMember()).takes(paymentMethodBody()),
+        records("DELETE", u"/payment-methods/:id"_s, anyMember()).takes(BodyShape::none()),
         records("DELETE", u"/account-types/:id"_s, anyMember()).takes(BodyShape::none()),
         { {}, u"/*"_s, signedIn(),
             [this](const SignedInCall &call, const PathMatch &) {
