@@ -115,7 +115,8 @@ const BodyShape &paymentMethodBody()
         optional("icon", FieldShape::text(64).orNull()),
         optional("is_active", FieldShape::boolean()),
         optional("sequence", FieldShape::integer(0, 1000000)),
-        optional("payment_gateway_id", FieldShape::reference().orNull()),
+        // The gateway is named by its key ("quickbooks"), not by a record of the company.
+        optional("payment_gateway_id", FieldShape::shortText().orNull()),
         optional("gateway_name", FieldShape::shortText().orNull()),
     };
     return shape;

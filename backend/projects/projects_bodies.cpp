@@ -460,7 +460,8 @@ const BodyShape &contractChangesBody()
 {
     static const BodyShape shape {
         optional("status",
-            Field::choice({ "draft", "sent", "viewed", "signed", "rejected", "expired" })),
+            Field::choice(
+                { "draft", "sent", "viewed", "signed", "rejected", "expired", "voided" })),
         optional("body_html", Field::text(200000)),
         optional("signed_at", moment()),
         optional("signed_by_name", Field::shortText().orNull()),

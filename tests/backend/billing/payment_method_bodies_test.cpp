@@ -25,7 +25,7 @@ TEST_P(PaymentMethodBodies, AreTakenAsTheShopWritesThemOrRefusedNamingTheMember)
 INSTANTIATE_TEST_SUITE_P(Backend, PaymentMethodBodies,
     testing::Values(BodyCase { "AMethodOfAGateway", "POST", "/payment-methods",
                         R"({"name":"Cartão de crédito","icon":"credit_card","is_active":true,
-                "sequence":2,"payment_gateway_id":null,"gateway_name":null})",
+                "sequence":2,"payment_gateway_id":"quickbooks","gateway_name":"QuickBooks"})",
                         nullptr },
         BodyCase {
             "SwitchedOff", "PUT", "/payment-methods/{method}", R"({"is_active":false})", nullptr },
