@@ -108,6 +108,20 @@ const BodyShape &paymentBody()
     return shape;
 }
 
+const BodyShape &paymentMethodBody()
+{
+    static const BodyShape shape {
+        optional("name", FieldShape::text(255)),
+        optional("icon", FieldShape::text(64).orNull()),
+        optional("is_active", FieldShape::boolean()),
+        optional("sequence", FieldShape::integer(0, 1000000)),
+        // The gateway is named by its key ("quickbooks"), not by a record of the company.
+        optional("payment_gateway_id", FieldShape::shortText().orNull()),
+        optional("gateway_name", FieldShape::shortText().orNull()),
+    };
+    return shape;
+}
+
 const BodyShape &paymentPlanBody()
 {
     static const BodyShape shape {

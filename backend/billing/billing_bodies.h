@@ -12,6 +12,9 @@ const BodyShape &invoiceBody();
 const BodyShape &invoiceSendingBody();
 /// A payment recorded or changed (POST /payments, PUT /payments/{id}).
 const BodyShape &paymentBody();
+/// A way of being paid the company offers, made or changed (POST /payment-methods, PUT
+/// /payment-methods/{id}).
+const BodyShape &paymentMethodBody();
 /// A new payment plan of an invoice (POST /payment-plans).
 const BodyShape &paymentPlanBody();
 /// The instalments of a plan as its editor lists them, or the parts of a split instalment.

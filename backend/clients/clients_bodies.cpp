@@ -65,6 +65,73 @@ const BodyShape &clientBody()
     return shape;
 }
 
+const BodyShape &accountBody()
+{
+    static const BodyShape shape {
+        optional("name", FieldShape::text(255)),
+        // The company's own account types name them.
+        optional("type", FieldShape::text(100).orNull()),
+        optional("status", FieldShape::choice({ "active", "inactive" }).orNull()),
+        optional("email", FieldShape::shortText().orNull()),
+        optional("locale", FieldShape::text(35).orNull()),
+        optional("phone", FieldShape::shortText().orNull()),
+        optional("cell", FieldShape::shortText().orNull()),
+        optional("fax", FieldShape::shortText().orNull()),
+        optional("website", FieldShape::text(2048).orNull()),
+        optional("tax_id", FieldShape::shortText().orNull()),
+        optional("notes", FieldShape::text(2000).orNull()),
+        optional("address", FieldShape::text(500).orNull()),
+        optional("address_line_2", FieldShape::shortText().orNull()),
+        optional("city", FieldShape::shortText().orNull()),
+        optional("state", FieldShape::shortText().orNull()),
+        optional("zip_code", FieldShape::shortText().orNull()),
+        optional("country", FieldShape::shortText().orNull()),
+        optional("latitude", FieldShape::number(-90, 90).orNull()),
+        optional("longitude", FieldShape::number(-180, 180).orNull()),
+        optional("place_id", FieldShape::shortText().orNull()),
+        optional("formatted_address", FieldShape::text(500).orNull()),
+        optional("po_required", FieldShape::boolean()),
+        optional("tax_exempt", FieldShape::boolean()),
+        optional("surcharge_override", FieldShape::boolean().orNull()),
+        optional("avatar_url", FieldShape::text(2048).orNull()),
+        optional("default_tax_rate_id", FieldShape::reference().orNull()),
+        optional("discount_percentage", FieldShape::percent().orNull()),
+        optional("payment_terms", FieldShape::shortText().orNull()),
+        optional("default_price_list_id", FieldShape::reference().orNull()),
+        optional("lock_price_list", FieldShape::boolean()),
+        optional("default_project_manager_id", FieldShape::reference().orNull()),
+        optional("credit_limit_enabled", FieldShape::boolean()),
+        optional("credit_limit", FieldShape::money().orNull()),
+        optional("credit_limit_notes", FieldShape::text(2000).orNull()),
+        optional("create_client", FieldShape::boolean()),
+        optional("default_commission_enabled", FieldShape::boolean()),
+        optional(
+            "default_commission_type", FieldShape::choice({ "inclusive", "deductive" }).orNull()),
+        optional("default_commission_rate_type",
+            FieldShape::choice({ "percentage", "fixed", "both" }).orNull()),
+        optional("default_commission_percentage", FieldShape::percent().orNull()),
+        optional("default_commission_fixed_amount", FieldShape::money().orNull()),
+    };
+    return shape;
+}
+
+const BodyShape &contactBody()
+{
+    static const BodyShape shape {
+        optional("first_name", FieldShape::text(255)),
+        optional("last_name", FieldShape::shortText().orNull()),
+        optional("title", FieldShape::shortText().orNull()),
+        optional("email", FieldShape::shortText().orNull()),
+        optional("phone", FieldShape::shortText().orNull()),
+        optional("cell", FieldShape::shortText().orNull()),
+        optional("receive_quotes", FieldShape::boolean()),
+        optional("receive_invoices", FieldShape::boolean()),
+        optional("is_primary", FieldShape::boolean()),
+        optional("notes", FieldShape::text(2000).orNull()),
+    };
+    return shape;
+}
+
 const BodyShape &clientAddressBody()
 {
     static const BodyShape shape {

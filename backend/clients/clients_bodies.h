@@ -13,6 +13,11 @@ const BodyShape &clientAddressBody();
 /// Clients gathered under an account, a new one or one there is (POST
 /// /accounts/group-clients).
 const BodyShape &clientGroupingBody();
+/// An account as its form writes it, made or changed (POST /accounts, PUT /accounts/{id}).
+const BodyShape &accountBody();
+/// A contact of a client or an account, made or changed (/clients/{id}/contacts,
+/// /accounts/{id}/contacts).
+const BodyShape &contactBody();
 /// A file of a client or an account changed: renamed, moved, noted, shown to the client.
 const BodyShape &ownedFileChangeBody();
 

@@ -456,6 +456,46 @@ const BodyShape &contractBody()
     return shape;
 }
 
+const BodyShape &contractChangesBody()
+{
+    static const BodyShape shape {
+        optional("status",
+            Field::choice(
+                { "draft", "sent", "viewed", "signed", "rejected", "expired", "voided" })),
+        optional("body_html", Field::text(200000)),
+        optional("signed_at", moment()),
+        optional("signed_by_name", Field::shortText().orNull()),
+        optional("has_signed_pdf", Field::boolean()),
+    };
+    return shape;
+}
+
+const BodyShape &contractTemplateBody()
+{
+    static const BodyShape shape {
+        optional("name", Field::text(255)),
+        optional("slug", Field::text(100)),
+        optional("description", Field::text(2000).orNull()),
+        optional("body_html", Field::text(200000)),
+        optional("is_active", Field::boolean()),
+        optional("is_default", Field::boolean()),
+    };
+    return shape;
+}
+
+const BodyShape &projectTypeBody()
+{
+    static const BodyShape shape {
+        optional("name", Field::text(255)),
+        // The names of the icon and the colour the client draws the type with.
+        optional("icon", Field::text(64).orNull()),
+        optional("color", Field::text(32).orNull()),
+        optional("sort_order", count()),
+        optional("is_active", Field::boolean()),
+    };
+    return shape;
+}
+
 const BodyShape &visualizerSessionBody()
 {
     static const BodyShape shape {

@@ -54,6 +54,13 @@ const BodyShape &kanbanStageBody();
 const BodyShape &notificationPreviewBody();
 /// A contract made for a project from one of the company's templates (POST /contracts).
 const BodyShape &contractBody();
+/// A contract changed as its signing leaves it (PUT /contracts/{id}).
+const BodyShape &contractChangesBody();
+/// A template of the company's contracts, made or changed (POST /contract-templates, PUT
+/// /contract-templates/{id}).
+const BodyShape &contractTemplateBody();
+/// A type of project, made or changed (POST /project-types, PUT /project-types/{id}).
+const BodyShape &projectTypeBody();
 /// A visualizer photo session opened on a project (POST /visualizer/photo-sessions).
 const BodyShape &visualizerSessionBody();
 
