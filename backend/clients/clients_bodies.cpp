@@ -4,8 +4,6 @@
 
 namespace backend {
 
-namespace { } // namespace
-
 const BodyShape &clientBody()
 {
     static const BodyShape shape {
