@@ -84,8 +84,10 @@ Json operationOf(const DescribedRow &row, const QStringList &parameters)
             operation["requestBody"] = { { "content",
                 { { "multipart/form-data", { { "schema", { { "type", "object" } } } } } } } };
         } else {
-            operation["requestBody"] = { { "required", false },
-                { "content", { { "application/json", { { "schema", row.body.schema() } } } } } };
+            Json content { { "application/json", { { "schema", row.body.schema() } } } };
+            if (row.body.takesForm())
+                content["multipart/form-data"] = { { "schema", row.body.schema() } };
+            operation["requestBody"] = { { "required", false }, { "content", std::move(content) } };
         }
     }
     operation["responses"] = {

@@ -89,6 +89,11 @@ FieldShape FieldShape::percent()
     return number(0, 100);
 }
 
+FieldShape FieldShape::coordinate(double limit)
+{
+    return number(-limit, std::nextafter(limit, 2 * limit));
+}
+
 FieldShape FieldShape::boolean()
 {
     return FieldShape(Kind::Boolean);
@@ -299,15 +304,29 @@ BodyShape BodyShape::form()
     return BodyShape(Kind::Form);
 }
 
+BodyShape BodyShape::orForm() const
+{
+    BodyShape shape = *this;
+    shape._takesForm = true;
+    return shape;
+}
+
 void BodyShape::check(const Request &request) const
 {
     if (_kind == Kind::Undeclared || _kind == Kind::Form)
         return;
-    if (request.form)
+    if (request.form) {
+        if (_takesForm)
+            return;
         throw ApiError(415, "unsupported_media_type", "This path takes a JSON body.");
-    const Json body = parseObjectBody(request.body);
+    }
+    checkFields(parseObjectBody(request.body));
+}
+
+void BodyShape::checkFields(const Json &object) const
+{
     FieldErrors errors;
-    checkObject(body, std::string(), errors);
+    checkObject(object, std::string(), errors);
     if (!errors.empty())
         throw ApiError::validation(std::move(errors));
 }

@@ -39,6 +39,8 @@ public:
     static FieldShape quantity();
     /// A percentage in [0, 100].
     static FieldShape percent();
+    /// Degrees from -limit to limit, both included: a latitude (90) or a longitude (180).
+    static FieldShape coordinate(double limit);
     static FieldShape boolean();
     /// One of the given words.
     static FieldShape choice(std::initializer_list<const char *> words);
@@ -105,13 +107,21 @@ public:
     static BodyShape none();
     /// The route takes a multipart form (files); its members are read by the handler.
     static BodyShape form();
+    /// The same members as JSON, or as a multipart form that brings a file along: the handler
+    /// reads the form's parts into members and checks them with `checkFields`.
+    [[nodiscard]] BodyShape orForm() const;
 
     [[nodiscard]] bool declared() const { return _kind != Kind::Undeclared; }
     [[nodiscard]] bool isForm() const { return _kind == Kind::Form; }
+    /// Whether a multipart form is taken beside the JSON members (`orForm`).
+    [[nodiscard]] bool takesForm() const { return _takesForm; }
     [[nodiscard]] const std::vector<BodyField> &fields() const { return _fields; }
 
     /// Checks a request's body against the shape; throws ApiError (400 unreadable, 422 refused).
     void check(const Request &request) const;
+    /// Checks members that a handler read from a form; throws ApiError 422 naming the first
+    /// that does not fit.
+    void checkFields(const Json &object) const;
     /// Adds to `errors` what of `object` does not fit; `prefix` names the object ("lines.2.").
     void checkObject(const Json &object, const std::string &prefix, FieldErrors &errors) const;
     /// The JSON Schema of a body of this shape.
@@ -124,6 +134,7 @@ private:
     { }
 
     Kind _kind = Kind::Undeclared;
+    bool _takesForm = false;
     std::vector<BodyField> _fields;
 };
 
