@@ -7,6 +7,7 @@
 #include "backend/team/permission_catalogue.h"
 #include "backend/team/rights.h"
 #include "backend/team/seeds.h"
+#include "backend/team/team_bodies.h"
 
 #include <QDateTime>
 #include <QTimeZone>
@@ -55,6 +56,7 @@ Json pickDetails(const Json &body, Json details = Json::object())
 // the locked keys keep the role's defaults.
 Json permissionsFor(const std::string &role, const Json &given)
 {
+    checkPermissionMap(given, "permissions");
     Json map = defaultPermissions(role);
     if (!given.is_object())
         return map;
@@ -596,8 +598,10 @@ void Team::refuseTakenRoleName(
 Json Team::roleFields(Json fields, const std::string &baseRole)
 {
     fields["base_role"] = baseRole;
-    if (const auto map = fields.find("permissions_map"); map != fields.end())
+    if (const auto map = fields.find("permissions_map"); map != fields.end()) {
+        checkPermissionMap(*map, "permissions_map");
         *map = withLockedAtDefaults(*map, defaultPermissions(baseRole));
+    }
     return fields;
 }
 
