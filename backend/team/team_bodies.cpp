@@ -48,9 +48,21 @@ std::vector<BodyField> memberSettings()
     };
 }
 
-BodyShape withMemberSettings(std::vector<BodyField> fields)
+// The hours of a day override, beside the day or the days it is for.
+std::vector<BodyField> overrideHours()
 {
-    for (BodyField &field : memberSettings())
+    return {
+        optional("enabled", Shape::boolean()),
+        optional("start", clockTime()),
+        optional("end", clockTime()),
+        optional("lunch_start", clockTime()),
+        optional("lunch_end", clockTime()),
+    };
+}
+
+BodyShape joined(std::vector<BodyField> fields, std::vector<BodyField> more)
+{
+    for (BodyField &field : more)
         fields.push_back(std::move(field));
     return BodyShape(std::move(fields));
 }
@@ -59,61 +71,54 @@ BodyShape withMemberSettings(std::vector<BodyField> fields)
 
 const BodyShape &invitationBody()
 {
-    static const BodyShape shape = withMemberSettings({
-        required("email", Shape::text()),
-        required("role", invitableRole()),
-    });
+    static const BodyShape shape = joined(
+        {
+            required("email", Shape::text()),
+            required("role", invitableRole()),
+        },
+        memberSettings());
     return shape;
 }
 
 const BodyShape &newMemberBody()
 {
-    static const BodyShape shape = withMemberSettings({
-        required("name", Shape::text()),
-        required("email", Shape::text()),
-        required("password", memberPassword()),
-        required("role", invitableRole()),
-    });
+    static const BodyShape shape = joined(
+        {
+            required("name", Shape::text()),
+            required("email", Shape::text()),
+            required("password", memberPassword()),
+            required("role", invitableRole()),
+        },
+        memberSettings());
     return shape;
 }
 
 const BodyShape &memberChangesBody()
 {
-    static const BodyShape shape = withMemberSettings({
-        optional("role", memberRole()),
-        optional("name", Shape::text().orNull()),
-        optional("email", Shape::text().orNull()),
-        optional("password", memberPassword().orNull()),
-        optional("avatar", Shape::text(2000).orNull()),
-        optional("adopt_existing_user", Shape::boolean()),
-    });
+    static const BodyShape shape = joined(
+        {
+            optional("role", memberRole()),
+            optional("name", Shape::text().orNull()),
+            optional("email", Shape::text().orNull()),
+            optional("password", memberPassword().orNull()),
+            optional("avatar", Shape::text(2000).orNull()),
+            optional("adopt_existing_user", Shape::boolean()),
+        },
+        memberSettings());
     return shape;
 }
 
 const BodyShape &dayOverrideBody()
 {
-    static const BodyShape shape {
-        required("date", Shape::text(10)),
-        optional("enabled", Shape::boolean()),
-        optional("start", clockTime()),
-        optional("end", clockTime()),
-        optional("lunch_start", clockTime()),
-        optional("lunch_end", clockTime()),
-    };
+    static const BodyShape shape = joined({ required("date", Shape::text(10)) }, overrideHours());
     return shape;
 }
 
 const BodyShape &dayOverrideRangeBody()
 {
-    static const BodyShape shape {
-        required("start_date", Shape::text(10)),
-        required("end_date", Shape::text(10)),
-        optional("enabled", Shape::boolean()),
-        optional("start", clockTime()),
-        optional("end", clockTime()),
-        optional("lunch_start", clockTime()),
-        optional("lunch_end", clockTime()),
-    };
+    static const BodyShape shape
+        = joined({ required("start_date", Shape::text(10)), required("end_date", Shape::text(10)) },
+            overrideHours());
     return shape;
 }
 

@@ -12,7 +12,7 @@ using backendtest::Reply;
 namespace companybodiestest {
 
 // Ann owns Oak, which has one tax rate; Ops is the stand-in's operator.
-class CompanyBodies : public testing::TestWithParam<BodyCase> {
+class CompanyBodies : public backendtest::BodyTable<CompanyBodies> {
 protected:
     static void SetUpTestSuite()
     {
@@ -27,17 +27,11 @@ protected:
                     Json { { "name", "Travis" }, { "tax_percentage", 8.25 } }, tokens[u"ann"_s])
                 .data()["id"]);
     }
-    static void TearDownTestSuite() { delete shared; }
-    static inline BackendProcess *shared = nullptr;
-    static inline QHash<QString, QString> tokens;
-    static inline QHash<QString, QString> values;
 };
 
 TEST_P(CompanyBodies, AreTakenOrRefusedNamingTheMember)
 {
-    const BodyCase &c = GetParam();
-    backendtest::expectBodyAnswer(
-        *shared, c, tokens.value(QString::fromUtf8(c.caller ? c.caller : "ann")), values);
+    expectAnswer();
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CompanyBodies,

@@ -9,21 +9,18 @@ using backendtest::BodyCase;
 namespace accountbodiestest {
 
 // Ann, who owns Oak, writes her account, her settings and her preferences.
-class AccountBodies : public testing::TestWithParam<BodyCase> {
+class AccountBodies : public backendtest::BodyTable<AccountBodies> {
 protected:
     static void SetUpTestSuite()
     {
         shared = new BackendProcess();
-        ann = shared->ownerWithCompany(u"ann@example.com"_s, u"Oak"_s);
+        tokens[u"ann"_s] = shared->ownerWithCompany(u"ann@example.com"_s, u"Oak"_s);
     }
-    static void TearDownTestSuite() { delete shared; }
-    static inline BackendProcess *shared = nullptr;
-    static inline QString ann;
 };
 
 TEST_P(AccountBodies, AreTakenOrRefusedNamingTheMember)
 {
-    backendtest::expectBodyAnswer(*shared, GetParam(), ann, {});
+    expectAnswer();
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AccountBodies,

@@ -9,23 +9,19 @@ using backendtest::BodyCase;
 namespace mailbodiestest {
 
 // Ann, who owns Oak, writes mail and tests the company's e-mail and text messages.
-class MailBodies : public testing::TestWithParam<BodyCase> {
+class MailBodies : public backendtest::BodyTable<MailBodies> {
 protected:
     static void SetUpTestSuite()
     {
         shared = new BackendProcess();
-        ann = shared->ownerWithCompany(u"ann@example.com"_s, u"Oak"_s);
-        values[u"company"_s] = shared->companyId(ann);
+        tokens[u"ann"_s] = shared->ownerWithCompany(u"ann@example.com"_s, u"Oak"_s);
+        values[u"company"_s] = shared->companyId(tokens[u"ann"_s]);
     }
-    static void TearDownTestSuite() { delete shared; }
-    static inline BackendProcess *shared = nullptr;
-    static inline QString ann;
-    static inline QHash<QString, QString> values;
 };
 
 TEST_P(MailBodies, AreTakenOrRefusedNamingTheMember)
 {
-    backendtest::expectBodyAnswer(*shared, GetParam(), ann, values);
+    expectAnswer();
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MailBodies,

@@ -9,24 +9,20 @@ using backendtest::BodyCase;
 namespace reviewbodiestest {
 
 // Ann owns Oak and reviews Bob's Birch; Oak's clients review Oak.
-class ReviewBodies : public testing::TestWithParam<BodyCase> {
+class ReviewBodies : public backendtest::BodyTable<ReviewBodies> {
 protected:
     static void SetUpTestSuite()
     {
         shared = new BackendProcess();
-        ann = shared->ownerWithCompany(u"ann@example.com"_s, u"Oak"_s);
+        tokens[u"ann"_s] = shared->ownerWithCompany(u"ann@example.com"_s, u"Oak"_s);
         values[u"birch"_s]
             = shared->companyId(shared->ownerWithCompany(u"bob@example.com"_s, u"Birch"_s));
     }
-    static void TearDownTestSuite() { delete shared; }
-    static inline BackendProcess *shared = nullptr;
-    static inline QString ann;
-    static inline QHash<QString, QString> values;
 };
 
 TEST_P(ReviewBodies, AreTakenOrRefusedNamingTheMember)
 {
-    backendtest::expectBodyAnswer(*shared, GetParam(), ann, values);
+    expectAnswer();
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReviewBodies,

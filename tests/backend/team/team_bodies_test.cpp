@@ -10,7 +10,7 @@ using backendtest::Json;
 namespace teambodiestest {
 
 // Ann owns Oak, where Mia is a member and Estimator a custom role.
-class TeamBodies : public testing::TestWithParam<BodyCase> {
+class TeamBodies : public backendtest::BodyTable<TeamBodies> {
 protected:
     static void SetUpTestSuite()
     {
@@ -25,17 +25,11 @@ protected:
                     Json { { "name", "Estimator" } }, tokens[u"ann"_s])
                 .data()["id"]);
     }
-    static void TearDownTestSuite() { delete shared; }
-    static inline BackendProcess *shared = nullptr;
-    static inline QHash<QString, QString> tokens;
-    static inline QHash<QString, QString> values;
 };
 
 TEST_P(TeamBodies, AreTakenOrRefusedNamingTheMember)
 {
-    const BodyCase &c = GetParam();
-    backendtest::expectBodyAnswer(
-        *shared, c, tokens.value(QString::fromUtf8(c.caller ? c.caller : "ann")), values);
+    expectAnswer();
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TeamBodies,
