@@ -31,6 +31,27 @@ FieldShape clockTime()
     return Shape::text(8).orNull();
 }
 
+// The hours of a day: of a day override, beside the day or the days it is for, and of each day
+// of a member's week.
+std::vector<BodyField> dayHours()
+{
+    return {
+        optional("enabled", Shape::boolean()),
+        optional("start", clockTime()),
+        optional("end", clockTime()),
+        optional("lunch_start", clockTime()),
+        optional("lunch_end", clockTime()),
+    };
+}
+
+FieldShape workWeek()
+{
+    const FieldShape day = Shape::object(BodyShape(dayHours()));
+    return Shape::object({ optional("monday", day), optional("tuesday", day),
+        optional("wednesday", day), optional("thursday", day), optional("friday", day),
+        optional("saturday", day), optional("sunday", day) });
+}
+
 // The settings a member keeps beside the role and the permissions.
 std::vector<BodyField> memberSettings()
 {
@@ -40,23 +61,11 @@ std::vector<BodyField> memberSettings()
         optional("facility_id", Shape::reference().orNull()),
         optional("facility_ids", Shape::arrayOf(Shape::reference())),
         optional("department_id", Shape::reference().orNull()),
-        optional("work_hours", Shape::document().orNull()),
+        optional("work_hours", workWeek().orNull()),
         optional("clock_reviewer_id", Shape::reference().orNull()),
         optional("require_clock_photo", Shape::boolean().orNull()),
         optional("require_clock_justification", Shape::boolean().orNull()),
         optional("time_clock_only", Shape::boolean()),
-    };
-}
-
-// The hours of a day override, beside the day or the days it is for.
-std::vector<BodyField> overrideHours()
-{
-    return {
-        optional("enabled", Shape::boolean()),
-        optional("start", clockTime()),
-        optional("end", clockTime()),
-        optional("lunch_start", clockTime()),
-        optional("lunch_end", clockTime()),
     };
 }
 
@@ -110,7 +119,7 @@ const BodyShape &memberChangesBody()
 
 const BodyShape &dayOverrideBody()
 {
-    static const BodyShape shape = joined({ required("date", Shape::text(10)) }, overrideHours());
+    static const BodyShape shape = joined({ required("date", Shape::text(10)) }, dayHours());
     return shape;
 }
 
@@ -118,7 +127,7 @@ const BodyShape &dayOverrideRangeBody()
 {
     static const BodyShape shape
         = joined({ required("start_date", Shape::text(10)), required("end_date", Shape::text(10)) },
-            overrideHours());
+            dayHours());
     return shape;
 }
 
