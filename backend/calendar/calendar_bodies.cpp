@@ -63,13 +63,6 @@ std::vector<BodyField> routeSettings()
         optional("start_longitude", longitudeField().orNull()) };
 }
 
-// The fields, then the others.
-BodyShape joined(std::vector<BodyField> fields, std::initializer_list<BodyField> others)
-{
-    fields.insert(fields.end(), others.begin(), others.end());
-    return BodyShape(std::move(fields));
-}
-
 } // namespace
 
 Field latitudeField()

@@ -2,6 +2,7 @@
 
 #include "backend/administration/company_reviews.h"
 
+#include "backend/company/company_bodies.h"
 #include "backend/company/settings_defaults.h"
 #include "backend/company/subdomains.h"
 #include "backend/server/json_text.h"
@@ -12,6 +13,7 @@
 #include "backend/team/rights.h"
 #include "backend/team/seeds.h"
 
+#include <algorithm>
 #include <set>
 
 using namespace Qt::StringLiterals;
@@ -23,35 +25,36 @@ namespace {
 const std::set<QString> kCompanyCollections
     = { u"roles"_s, u"document-templates"_s, u"media"_s, u"tax-rates"_s };
 
-bool isFlagKey(const std::string &key)
+// A form's text as the member `field` declares it, text when the body declares no such member.
+Json formValue(const std::string &text, const BodyField *field)
 {
-    return key.starts_with("is_") || key.starts_with("has_") || key.ends_with("_enabled")
-        || key.ends_with("_required") || key.ends_with("_privileged")
-        || key == "show_torvanel_badge" || key == "remove_dashboard_logo";
+    using Kind = FieldShape::Kind;
+    const Kind kind = field ? field->shape.kind() : Kind::Text;
+    if (kind == Kind::Text || kind == Kind::Choice || kind == Kind::Reference)
+        return text;
+    if (text.empty())
+        return nullptr;
+    if (kind == Kind::Boolean && (text == "1" || text == "0"))
+        return text == "1";
+    Json parsed = Json::parse(text, nullptr, false);
+    return parsed.is_discarded() ? Json(text) : parsed;
 }
 
-// A company form sends flags as "1" and "0" and lists as JSON text; the company record reads
-// them as JSON flags, whole numbers and lists.
-Json convertCompanyForm(const QList<FormPart> &parts)
+// A company form sends flags as "1" and "0", numbers as digits, lists and objects as JSON text
+// and null as an empty text; the company record reads them as the kinds its body declares.
+Json convertCompanyForm(const QList<FormPart> &parts, const BodyShape &shape)
 {
     Json object = Json::object();
     for (const FormPart &part : parts) {
         if (part.fileName || part.name == u"_method")
             continue;
         const std::string key = toStd(part.name);
-        const std::string text = part.data.toStdString();
-        if (isFlagKey(key) && (text == "1" || text == "0" || text == "true" || text == "false")) {
-            object[key] = text == "1" || text == "true";
-        } else if (key.ends_with("_number_start") && !text.empty()
-            && text.find_first_not_of("0123456789") == std::string::npos && text.size() < 10) {
-            object[key] = std::stoll(text);
-        } else if (!text.empty() && (text.front() == '[' || text.front() == '{')) {
-            Json parsed = Json::parse(text, nullptr, false);
-            object[key] = parsed.is_discarded() ? Json(text) : parsed;
-        } else {
-            object[key] = text;
-        }
+        const auto field = std::find_if(shape.fields().begin(), shape.fields().end(),
+            [&key](const BodyField &declared) { return declared.name == key; });
+        object[key]
+            = formValue(part.data.toStdString(), field != shape.fields().end() ? &*field : nullptr);
     }
+    shape.checkFields(object);
     return object;
 }
 
@@ -166,7 +169,7 @@ Response Companies::handle(const Session &session, const Request &request, const
 Response Companies::create(const Session &session, const Request &request)
 {
     const std::string now = nowText();
-    Json fields = readFields(request);
+    Json fields = readFields(request, newCompanyBody());
     FieldReader reader(fields);
     reader.requiredText("name");
     reader.throwIfFailed();
@@ -219,7 +222,7 @@ Response Companies::update(const Session &session, std::int64_t companyId, const
         error.extra["required_permission"] = "company.edit";
         throw error;
     }
-    const Json changes = readFields(request);
+    const Json changes = readFields(request, companyChangesBody());
     requireFreeSubdomain(_db, changes, companyId);
     auto read = _db.prepare("SELECT data FROM companies WHERE id = ?");
     read.bind(1, companyId);
@@ -244,9 +247,9 @@ Response Companies::update(const Session &session, std::int64_t companyId, const
     return Response::ok(*load(companyId));
 }
 
-Json Companies::readFields(const Request &request)
+Json Companies::readFields(const Request &request, const BodyShape &shape)
 {
-    return request.form ? convertCompanyForm(*request.form) : parseObjectBody(request.body);
+    return request.form ? convertCompanyForm(*request.form, shape) : parseObjectBody(request.body);
 }
 
 Response Companies::userCompanies(const Session &session)

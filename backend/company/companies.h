@@ -8,6 +8,8 @@
 
 namespace backend {
 
+class BodyShape;
+
 struct Session;
 class Resources;
 class Uploads;
@@ -34,7 +36,9 @@ public:
 private:
     Response create(const Session &session, const Request &request);
     Response update(const Session &session, std::int64_t companyId, const Request &request);
-    Json readFields(const Request &request);
+    /// The members of a JSON body, or of a form read as the kinds `shape` declares and checked
+    /// against it.
+    Json readFields(const Request &request, const BodyShape &shape);
     std::optional<Json> load(std::int64_t companyId);
     void save(std::int64_t companyId, const Json &data);
     std::vector<std::pair<std::int64_t, QString>> companiesOf(std::int64_t userId);

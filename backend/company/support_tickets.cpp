@@ -1,7 +1,9 @@
 #include "backend/company/support_tickets.h"
 
+#include "backend/company/company_bodies.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/json_text.h"
+#include "backend/server/multipart.h"
 #include "backend/server/resources.h"
 #include "backend/server/session.h"
 
@@ -29,11 +31,25 @@ void readChoice(FieldReader &reader, Json &fields, const char *key,
         reader.fail(key, std::string("The ") + key + " is not one of the known values.");
 }
 
+// The text parts of a form, which are the members a JSON body would bring; the files come along
+// as attachments.
+Json textPartsOf(const QList<FormPart> &parts)
+{
+    Json texts = Json::object();
+    for (const FormPart &part : parts) {
+        if (!part.fileName && part.name != u"_method")
+            texts[toStd(part.name)] = part.data.toStdString();
+    }
+    return texts;
+}
+
 } // namespace
 
 Response SupportTickets::create(const Session &session, const Request &request)
 {
     const std::int64_t companyId = requireCompany(session);
+    if (request.form)
+        supportTicketBody().checkFields(textPartsOf(*request.form));
     Json fields = _resources.readBody(request, companyId, kTicketNumbers.collection);
     FieldReader reader(fields);
     reader.requiredText("subject");

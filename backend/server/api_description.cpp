@@ -80,14 +80,15 @@ Json operationOf(const DescribedRow &row, const QStringList &parameters)
     if (!parameterList.empty())
         operation["parameters"] = std::move(parameterList);
     if (row.method != "GET" && row.body.declared()) {
-        Json body = row.body.isForm() ? Json::object() : Json { { "required", false } };
-        Json content = Json::object();
-        if (!row.body.isForm())
-            content["application/json"] = { { "schema", row.body.schema() } };
-        if (row.body.takesForm())
-            content["multipart/form-data"] = { { "schema", { { "type", "object" } } } };
-        body["content"] = std::move(content);
-        operation["requestBody"] = std::move(body);
+        if (row.body.isForm()) {
+            operation["requestBody"] = { { "content",
+                { { "multipart/form-data", { { "schema", { { "type", "object" } } } } } } } };
+        } else {
+            Json content { { "application/json", { { "schema", row.body.schema() } } } };
+            if (row.body.takesForm())
+                content["multipart/form-data"] = { { "schema", row.body.schema() } };
+            operation["requestBody"] = { { "required", false }, { "content", std::move(content) } };
+        }
     }
     operation["responses"] = {
         { "2XX",

@@ -5,20 +5,25 @@
 #include "backend/calendar/calendar_bodies.h"
 #include "backend/catalog/catalog_bodies.h"
 #include "backend/clients/clients_bodies.h"
+#include "backend/company/company_bodies.h"
 #include "backend/company/subdomains.h"
 #include "backend/geocoding/map_tiles.h"
 #include "backend/identity/ai_connections.h"
+#include "backend/identity/identity_bodies.h"
 #include "backend/layout/layout_bodies.h"
+#include "backend/messaging/messaging_bodies.h"
 #include "backend/messaging/work_messages_bodies.h"
 #include "backend/payments/card_data.h"
 #include "backend/payments/payments_bodies.h"
 #include "backend/projects/projects_bodies.h"
 #include "backend/quotes/quotes_bodies.h"
 #include "backend/quotes/sales_support.h"
+#include "backend/reviews/reviews_bodies.h"
 #include "backend/server/json_text.h"
 #include "backend/server/owned_fields.h"
 #include "backend/team/activity_rights.h"
 #include "backend/team/rights.h"
+#include "backend/team/team_bodies.h"
 
 #include <functional>
 
@@ -144,30 +149,45 @@ std::vector<Route<Api::Call>> Api::openRoutes()
             .takes(cardTokenBody()),
         now("GET", u"/payments-sandbox/card-form"_s,
             [this](const Request &) { return _cardSandbox.cardFormPage(); }),
-        later("POST", u"/auth/register"_s, std::bind_front(&Accounts::registerUser, accounts)),
-        later("POST", u"/auth/login"_s, std::bind_front(&Accounts::login, accounts)),
+        later("POST", u"/auth/register"_s, std::bind_front(&Accounts::registerUser, accounts))
+            .takes(registrationBody()),
+        later("POST", u"/auth/login"_s, std::bind_front(&Accounts::login, accounts))
+            .takes(signInBody()),
         later("POST", u"/auth/forgot-password"_s,
-            std::bind_front(&Accounts::forgotPassword, accounts)),
+            std::bind_front(&Accounts::forgotPassword, accounts))
+            .takes(BodyShape { required("email", FieldShape::text()) }),
         later(
-            "POST", u"/auth/reset-password"_s, std::bind_front(&Accounts::resetPassword, accounts)),
+            "POST", u"/auth/reset-password"_s, std::bind_front(&Accounts::resetPassword, accounts))
+            .takes(passwordResetBody()),
         later("POST", u"/auth/change-password"_s,
-            std::bind_front(&Accounts::changePassword, accounts)),
-        now("POST", u"/auth/logout"_s, std::bind_front(&Accounts::logout, accounts)),
+            std::bind_front(&Accounts::changePassword, accounts))
+            .takes(passwordChangeBody()),
+        now("POST", u"/auth/logout"_s, std::bind_front(&Accounts::logout, accounts))
+            .takes(BodyShape::none()),
         now("GET", u"/auth/user"_s, std::bind_front(&Accounts::currentUser, accounts)),
         now("GET", u"/auth/settings"_s, std::bind_front(&Accounts::settings, accounts)),
-        now("PUT", u"/auth/settings"_s, std::bind_front(&Accounts::settings, accounts)),
-        now("PUT", u"/auth/profile"_s, std::bind_front(&Accounts::updateProfile, accounts)),
-        now("PUT", u"/auth/user-type"_s, std::bind_front(&Accounts::updateUserType, accounts)),
+        now("PUT", u"/auth/settings"_s, std::bind_front(&Accounts::settings, accounts))
+            .takes(userSettingsBody()),
+        now("PUT", u"/auth/profile"_s, std::bind_front(&Accounts::updateProfile, accounts))
+            .takes(profileBody()),
+        now("PUT", u"/auth/user-type"_s, std::bind_front(&Accounts::updateUserType, accounts))
+            .takes(BodyShape {
+                optional("user_type",
+                    FieldShape::choice({ "fabricator", "professional", "homeowner" }).orNull()),
+                optional("skip_settings", FieldShape::boolean()) }),
         now("POST", u"/auth/request-deletion"_s,
-            std::bind_front(&Accounts::requestDeletion, accounts)),
+            std::bind_front(&Accounts::requestDeletion, accounts))
+            .takes(BodyShape::none()),
         now("POST", u"/auth/cancel-deletion"_s,
-            std::bind_front(&Accounts::cancelDeletion, accounts)),
+            std::bind_front(&Accounts::cancelDeletion, accounts))
+            .takes(BodyShape::none()),
         unknownIn(u"/auth"_s),
         now("GET", u"/email/verification-status"_s,
             std::bind_front(&EmailVerification::status, email)),
         now("GET", u"/email/refresh"_s, std::bind_front(&EmailVerification::status, email)),
         now("POST", u"/email/send-verification"_s,
-            std::bind_front(&EmailVerification::sendVerification, email)),
+            std::bind_front(&EmailVerification::sendVerification, email))
+            .takes(BodyShape::none()),
         now("GET", u"/email/verify"_s, std::bind_front(&EmailVerification::verify, email)),
         unknownIn(u"/email"_s),
         { {}, u"/portal/*"_s, publicRow(),
@@ -200,11 +220,12 @@ std::vector<Route<Api::Call>> Api::openRoutes()
             [this](const Call &call, const PathMatch &path) {
                 return reply(call.respond, _ownerFiles.serveLink(path.parameter(u"token"_s)));
             } },
-        { {}, u"/lead-sources/hook/:token"_s, publicRow(),
+        Row { {}, u"/lead-sources/hook/:token"_s, publicRow(),
             [this](const Call &call, const PathMatch &path) {
                 return reply(
                     call.respond, _leadSources.receive(path.parameter(u"token"_s), call.request));
-            } },
+            } }
+            .takes(BodyShape::form()),
         { {}, u"/map-tiles/*"_s, publicRow(),
             [](const Call &call, const PathMatch &path) {
                 return reply(call.respond, mapTileResponse(call.request, path.rest));
@@ -213,12 +234,13 @@ std::vector<Route<Api::Call>> Api::openRoutes()
             [this](const Call &call, const PathMatch &path) {
                 return reply(call.respond, _invitationLinks.show(path.parameter(u"token"_s)));
             } },
-        { "POST", u"/invitations/:token/accept-with-registration"_s, publicRow(),
+        Row { "POST", u"/invitations/:token/accept-with-registration"_s, publicRow(),
             [this](const Call &call, const PathMatch &path) {
                 _invitationLinks.acceptWithRegistration(
                     path.parameter(u"token"_s), call.request, call.respond);
                 return true;
-            } },
+            } }
+            .takes(inviteeAccountBody()),
         { {}, u"/company-deletion/cancel"_s, publicRow(),
             [this](const Call &call, const PathMatch &) {
                 return replyOrPass(
@@ -747,6 +769,29 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                     _resources.handle(call.session, call.request, call.request.segments));
             } };
     };
+    // A row of the company's own paths, which the company answers as it answers the rest.
+    const auto companyPath = [this](QByteArray method, const QString &pattern) -> Row {
+        return { std::move(method), pattern, signedIn(),
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(call.respond,
+                    _companies.handle(call.session, call.request, call.request.segments.mid(1)));
+            } };
+    };
+    // The user's preferences of the page the path names, as a stored document.
+    const auto preferenceDocument = [this](const SignedInCall &call, const PathMatch &) {
+        const QString name = call.request.segments.at(2);
+        if (!Resources::isCollectionName(name))
+            return false;
+        // The week schedule and the workspace's tabs read the empty preferences before the
+        // first save.
+        const Json unsaved = name == u"week-schedule" ? Json { { "hidden_user_ids", Json::array() },
+            { "view_mode", "week" }, { "presets", Json::array() } }
+            : name == u"workspace-tabs"               ? Json { { "tabs", Json::array() } }
+                                                      : Json();
+        return reply(call.respond,
+            _resources.document(requireCompany(call.session), call.session.userId,
+                "preferences/" + toStd(name), call.request, unsaved));
+    };
     const auto unknownAction = [](const QString &pattern) -> Row {
         return { {}, pattern, signedIn(), [](const SignedInCall &call, const PathMatch &) -> bool {
                     refuseUnknownAction(call.request);
@@ -777,7 +822,10 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         answerById("POST", u"/admin/companies/:id/approval"_s, signedIn(),
             [this](const SignedInCall &call, std::int64_t company) {
                 return CompanyReviews::setApproval(_db, company, call.request);
-            }),
+            })
+            .takes(BodyShape {
+                required("status", FieldShape::choice({ "pending", "approved", "rejected" })),
+                optional("rejection_reason", FieldShape::text(2000).orNull()) }),
         // Impersonation would hand out another user's session: the stand-in does not offer it.
         unknownAction(u"/admin/*"_s),
         { "GET", u"/geocoding/autocomplete"_s, signedIn(),
@@ -792,42 +840,45 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             [](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, aiConnections());
             } },
-        { "POST", u"/geocoding/reverse"_s, signedIn(),
+        Row { "POST", u"/geocoding/reverse"_s, signedIn(),
             [](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, Geocoding::reverse(call.request));
-            } },
-        { "POST", u"/geocoding/geocode"_s, signedIn(),
+            } }
+            .takes(BodyShape {
+                required("latitude", FieldShape::coordinate(90)),
+                required("longitude", FieldShape::coordinate(180)) }),
+        Row { "POST", u"/geocoding/geocode"_s, signedIn(),
             [](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, Geocoding::geocode(call.request));
-            } },
+            } }.takes(BodyShape { required("address", FieldShape::text()) }),
         { "GET", u"/geocoding/directions"_s, signedIn(),
             [](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, Geocoding::directions(call.request));
             } },
-        { "POST", u"/sessions/start"_s, signedIn(),
+        Row { "POST", u"/sessions/start"_s, signedIn(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _trackedSessions.start(call.session, call.request));
-            } },
-        { "POST", u"/sessions/:id/heartbeat"_s, signedIn(),
+            } }.takes(trackedSessionBody()),
+        Row { "POST", u"/sessions/:id/heartbeat"_s, signedIn(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(call.respond,
                     _trackedSessions.heartbeat(call.session, path.parameter(u"id"_s)));
-            } },
-        { "POST", u"/sessions/:id/end"_s, signedIn(),
+            } }.takes(BodyShape::none()),
+        Row { "POST", u"/sessions/:id/end"_s, signedIn(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(
                     call.respond, _trackedSessions.end(call.session, path.parameter(u"id"_s)));
-            } },
+            } }.takes(BodyShape::none()),
         unknownAction(u"/sessions/*"_s),
         { "GET", u"/companies/:id/settings/chat-widget"_s, anyMember().inPathCompany(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(call.respond, _chatWidget.show(call.session, path.parameter(u"id"_s)));
             } },
-        { "PUT", u"/companies/:id/settings/chat-widget"_s, need("company.edit").inPathCompany(),
+        Row { "PUT", u"/companies/:id/settings/chat-widget"_s, need("company.edit").inPathCompany(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(call.respond,
                     _chatWidget.save(call.session, path.parameter(u"id"_s), call.request));
-            } },
+            } }.takes(chatWidgetBody()),
         answerById("GET", u"/companies/:id/tax-rates-state-base"_s, anyMember().inPathCompany(),
             [this](const SignedInCall &, std::int64_t company) {
                 return _stateBaseRates.offer(company);
@@ -836,7 +887,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             need("company.edit").inPathCompany(),
             [this](const SignedInCall &, std::int64_t company) {
                 return _stateBaseRates.apply(company);
-            }),
+            }).takes(BodyShape::none()),
         companyCollection(u"tax-rates"_s),
         companyCollection(u"document-templates"_s),
         companyCollection(u"media"_s),
@@ -844,15 +895,15 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _companyForms.list(call.session));
             } },
-        { "POST", u"/company-form-documents"_s, need("company.edit"),
+        Row { "POST", u"/company-form-documents"_s, need("company.edit"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _companyForms.upload(call.session, call.request));
-            } },
-        { "DELETE", u"/company-form-documents/:id"_s, need("company.edit"),
+            } }.takes(BodyShape::form()),
+        Row { "DELETE", u"/company-form-documents/:id"_s, need("company.edit"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(
                     call.respond, _companyForms.remove(call.session, path.parameter(u"id"_s)));
-            } },
+            } }.takes(BodyShape::none()),
         // The paths that reach an outside service: its own first segment, a record's
         // QuickBooks paths, the layout's AI render and design-file import, the price-list
         // parser (which reads a PDF's text here) and the support assistant's chat. Each needs a
@@ -984,26 +1035,26 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         answer("POST", u"/companies/:id/media"_s, need("company.edit").inPathCompany(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _companyFiles.upload(call.session, path.parameter(u"id"_s), call.request);
-            }),
+            }).takes(BodyShape::form()),
         answer("DELETE", u"/companies/:id/media/:media"_s, need("company.edit").inPathCompany(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _companyFiles.remove(
                     call.session, path.parameter(u"id"_s), path.parameter(u"media"_s));
-            }),
+            }).takes(BodyShape::none()),
         answer("POST", u"/reviews"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _peerReviews.create(call.session, call.request);
-            }),
+            }).takes(peerReviewBody()),
         answer("GET", u"/companies/:id/reviews"_s, signedIn(),
             [this](const SignedInCall &, const PathMatch &path) {
                 return _peerReviews.list(path.parameter(u"id"_s));
             }),
-        { "POST", u"/companies/:id/team/create-with-user"_s, need("team.invite"),
+        Row { "POST", u"/companies/:id/team/create-with-user"_s, need("team.invite"),
             [this](const SignedInCall &call, const PathMatch &) {
                 _memberAccounts.create(
                     call.session, call.request, call.request.segments, call.respond);
                 return true;
-            } },
+            } }.takes(newMemberBody()),
         answer("GET", u"/user/pending-invitations"_s, signedIn(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _team.myInvitations(call.session);
@@ -1011,7 +1062,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         answer("POST", u"/invitations/:token/accept"_s, signedIn(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _team.accept(call.session, path.parameter(u"token"_s));
-            }),
+            }).takes(BodyShape::none()),
         answer("GET", u"/permissions/catalog"_s, signedIn(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _team.catalog(call.session);
@@ -1023,45 +1074,57 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         team("POST", u"/companies/:id/team"_s, need("team.invite"),
             [this](const Session &acting, std::int64_t company, const Request &request) {
                 return _team.invite(acting, company, request);
-            }),
+            }).takes(invitationBody()),
         team("GET", u"/companies/:id/team/day-overrides"_s, need("team.view"),
             [this](const Session &, std::int64_t company, const Request &request) {
                 return _team.dayOverrides().list(company, request);
             }),
+        // The member is looked up, and its protection asked, before a day override's body is read.
+        checks(u"/companies/:id/team/:member/day-overrides/*"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                const Session acting = _team.memberIn(call.session, path.parameter(u"id"_s));
+                if (const std::optional<std::int64_t> member = parseId(path.parameter(u"member"_s)))
+                    _team.requireChangeableMember(acting, *member);
+                return false;
+            }),
         dayOverride("POST", {}, need("team.edit"),
             [this](std::int64_t company, std::int64_t member, const Request &request,
-                const PathMatch &) { return _team.dayOverrides().add(company, member, request); }),
+                const PathMatch &) { return _team.dayOverrides().add(company, member, request); })
+            .takes(dayOverrideBody()),
         dayOverride("POST", u"/bulk"_s, need("team.edit"),
             [this](std::int64_t company, std::int64_t member, const Request &request,
                 const PathMatch &) {
                 return _team.dayOverrides().addRange(company, member, request);
-            }),
+            }).takes(dayOverrideRangeBody()),
         dayOverride("DELETE", u"/:date"_s, need("team.edit"),
             [this](
                 std::int64_t company, std::int64_t member, const Request &, const PathMatch &path) {
                 return _team.dayOverrides().remove(company, member, path.parameter(u"date"_s));
-            }),
+            }).takes(BodyShape::none()),
         dayOverride({}, u"/*"_s, anyMember(),
             [](std::int64_t, std::int64_t, const Request &, const PathMatch &) -> Response {
                 refuseMethod();
             }),
-        changeMember("PUT"),
-        changeMember("PATCH"),
+        changeMember("PUT").takes(memberChangesBody()),
+        changeMember("PATCH").takes(memberChangesBody()),
         teamRecord("DELETE", u"/companies/:id/team/:member"_s, need("team.remove"), u"member"_s,
             [this](const Session &acting, std::int64_t company, std::int64_t member,
-                const Request &) { return _team.removeMember(acting, company, member); }),
+                const Request &) { return _team.removeMember(acting, company, member); })
+            .takes(BodyShape::none()),
         teamRecord("PATCH", u"/companies/:id/team/:member/block"_s, need("team.block"), u"member"_s,
-            blockMember(true)),
+            blockMember(true)).takes(BodyShape::none()),
         teamRecord("PATCH", u"/companies/:id/team/:member/unblock"_s, need("team.block"),
-            u"member"_s, blockMember(false)),
+            u"member"_s, blockMember(false)).takes(BodyShape::none()),
         teamRecord("POST", u"/companies/:id/team/:member/apply-permissions-to-department"_s,
             need("team.edit_permissions"), u"member"_s,
             [this](const Session &acting, std::int64_t company, std::int64_t member,
-                const Request &) { return _team.applyToDepartment(acting, company, member); }),
+                const Request &) { return _team.applyToDepartment(acting, company, member); })
+            .takes(BodyShape::none()),
         teamRecord("POST", u"/companies/:id/team/:member/transfer-ownership"_s, anyMember(),
             u"member"_s,
             [this](const Session &acting, std::int64_t company, std::int64_t member,
-                const Request &) { return _team.transferOwnership(acting, company, member); }),
+                const Request &) { return _team.transferOwnership(acting, company, member); })
+            .takes(BodyShape::none()),
         unknownTeamPath(u"team"_s),
         team("GET", u"/companies/:id/invitations"_s, need("team.view"),
             [this](const Session &, std::int64_t company, const Request &) {
@@ -1070,11 +1133,13 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         teamRecord("DELETE", u"/companies/:id/invitations/:invitation"_s, need("team.invite"),
             u"invitation"_s,
             [this](const Session &, std::int64_t company, std::int64_t invitation,
-                const Request &) { return _team.cancelInvitation(company, invitation); }),
+                const Request &) { return _team.cancelInvitation(company, invitation); })
+            .takes(BodyShape::none()),
         teamRecord("POST", u"/companies/:id/invitations/:invitation/resend"_s, need("team.invite"),
             u"invitation"_s,
             [this](const Session &, std::int64_t company, std::int64_t invitation,
-                const Request &) { return _team.resendInvitation(company, invitation); }),
+                const Request &) { return _team.resendInvitation(company, invitation); })
+            .takes(BodyShape::none()),
         unknownTeamPath(u"invitations"_s),
         team("GET", u"/companies/:id/next-document-numbers"_s, anyMember(),
             [this](const Session &, std::int64_t company, const Request &) {
@@ -1088,7 +1153,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         team("POST", u"/companies/:id/roles"_s, need("team.edit_roles"),
             [this](const Session &, std::int64_t company, const Request &request) {
                 return _team.createRole(company, request);
-            }),
+            }).takes(roleBody()),
         { {}, u"/companies/:id/roles/:role/*"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 if (call.request.method == "GET")
@@ -1099,25 +1164,26 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                     Team::refuseBuiltInRole(role);
                 return false;
             } },
-        { "POST", u"/companies/:id/roles/:role/duplicate"_s, need("team.edit_roles"),
+        Row { "POST", u"/companies/:id/roles/:role/duplicate"_s, need("team.edit_roles"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 const Session acting = _team.memberIn(call.session, path.parameter(u"id"_s));
                 const std::int64_t company = *acting.companyId;
                 const Json role = _team.requireRole(company, path.parameter(u"role"_s));
                 return reply(call.respond, _team.duplicateRole(company, role, call.request));
-            } },
+            } }.takes(BodyShape { required("name", FieldShape::text()) }),
         teamRecord(
-            "PUT", u"/companies/:id/roles/:role"_s, need("team.edit_roles"), u"role"_s, changeRole),
+            "PUT", u"/companies/:id/roles/:role"_s, need("team.edit_roles"), u"role"_s, changeRole)
+            .takes(roleBody()),
         teamRecord("PATCH", u"/companies/:id/roles/:role"_s, need("team.edit_roles"), u"role"_s,
-            changeRole),
+            changeRole).takes(roleBody()),
         answer("POST", u"/access-requests"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _accessRequests.ask(call.session, call.request);
-            }),
+            }).takes(BodyShape { optional("permission", FieldShape::text(128).orNull()) }),
         answer("POST", u"/access-requests/:id/decide"_s, need("team.edit_permissions"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _accessRequests.decide(call.session, requireId(path), call.request);
-            }),
+            }).takes(BodyShape { required("approve", FieldShape::boolean()) }),
         // API tokens and webhooks: every path needs the right to edit the company.
         { {}, u"/api-tokens/*"_s, anyMember(), editCompany },
         answer("GET", u"/api-tokens/scopes"_s, need("company.edit"),
@@ -1129,7 +1195,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         answer("POST", u"/api-tokens"_s, need("company.edit"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _secrets.createToken(requireCompany(call.session), call.request);
-            }),
+            }).takes(apiTokenBody()),
         { {}, u"/api-tokens"_s, anyMember(), notFound },
         { {}, u"/api-tokens/:id/*"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &path) {
@@ -1141,13 +1207,13 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                 const std::int64_t company = requireCompany(call.session);
                 return _secrets.revokeToken(
                     company, _secrets.requireToken(company, path.parameter(u"id"_s)));
-            }),
+            }).takes(BodyShape::none()),
         answer("DELETE", u"/api-tokens/:id"_s, need("company.edit"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 const std::int64_t company = requireCompany(call.session);
                 return _secrets.removeToken(
                     company, _secrets.requireToken(company, path.parameter(u"id"_s)));
-            }),
+            }).takes(BodyShape::none()),
         { {}, u"/api-tokens/:id/*"_s, anyMember(), refuseOnThisPath },
         { {}, u"/webhooks/*"_s, anyMember(), editCompany },
         answer("GET", u"/webhooks/events"_s, need("company.edit"),
@@ -1161,27 +1227,28 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         answer("POST", u"/webhooks"_s, need("company.edit"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _secrets.createWebhook(requireCompany(call.session), call.request);
-            }),
+            }).takes(webhookBody()),
         { {}, u"/webhooks"_s, anyMember(), notFound },
         { {}, u"/webhooks/:id/*"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 _secrets.requireWebhook(requireCompany(call.session), path.parameter(u"id"_s));
                 return false;
             } },
-        answer("PUT", u"/webhooks/:id"_s, need("company.edit"), changeWebhook),
-        answer("PATCH", u"/webhooks/:id"_s, need("company.edit"), changeWebhook),
+        answer("PUT", u"/webhooks/:id"_s, need("company.edit"), changeWebhook).takes(webhookBody()),
+        answer("PATCH", u"/webhooks/:id"_s, need("company.edit"), changeWebhook)
+            .takes(webhookBody()),
         answer("DELETE", u"/webhooks/:id"_s, need("company.edit"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 const std::int64_t company = requireCompany(call.session);
                 return _secrets.removeWebhook(
                     company, _secrets.requireWebhook(company, path.parameter(u"id"_s)));
-            }),
+            }).takes(BodyShape::none()),
         answer("POST", u"/webhooks/:id/rotate-secret"_s, need("company.edit"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 const std::int64_t company = requireCompany(call.session);
                 return _secrets.rotateWebhookSecret(
                     company, _secrets.requireWebhook(company, path.parameter(u"id"_s)));
-            }),
+            }).takes(BodyShape::none()),
         answer("GET", u"/webhooks/:id/deliveries"_s, need("company.edit"),
             [](const SignedInCall &, const PathMatch &) { return Secrets::webhookDeliveries(); }),
         { "POST", u"/webhooks/:id/test"_s, need("company.edit"),
@@ -1205,14 +1272,16 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _secrets.disconnectGateway(
                     requireCompany(call.session), path.parameter(u"gateway"_s));
-            }),
-        answer("POST", u"/payment-gateways/:gateway"_s, need("company.edit"), saveGateway),
-        answer("PUT", u"/payment-gateways/:gateway"_s, need("company.edit"), saveGateway),
+            }).takes(BodyShape::none()),
+        answer("POST", u"/payment-gateways/:gateway"_s, need("company.edit"), saveGateway)
+            .takes(paymentGatewayBody()),
+        answer("PUT", u"/payment-gateways/:gateway"_s, need("company.edit"), saveGateway)
+            .takes(paymentGatewayBody()),
         { {}, u"/payment-gateways/:gateway"_s, anyMember(), refuseOnThisPath },
         answer({}, u"/calendar-feed"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _secrets.calendarFeed(call.session, call.request);
-            }),
+            }).takes(BodyShape::none()),
         answer("POST", u"/clients/:id/generate-magic-link"_s, need("crm.edit_clients"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _secrets.magicLink(call.session, requireId(path), false);
@@ -1226,13 +1295,13 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _secrets.smtp(
                     _secrets.editedCompany(call.session, path.parameter(u"id"_s)), call.request);
-            }),
+            }).takes(mailServerBody()),
         answer("POST", u"/companies/:id/portal-preview-token"_s,
             need("company.edit").inPathCompany(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _secrets.previewToken(
                     _secrets.editedCompany(call.session, path.parameter(u"id"_s)));
-            }),
+            }).takes(BodyShape::none()),
         { {}, u"/companies/:id/portal-preview-token"_s, anyMember(),
             [this, refuseOnThisPath](const SignedInCall &call, const PathMatch &path) -> bool {
                 _secrets.editedCompany(call.session, path.parameter(u"id"_s));
@@ -1248,29 +1317,36 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         answer("POST", u"/email-logs/send"_s, need("messages.send"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _sending.custom(call.session, call.request);
-            }),
+            }).takes(customMailBody()),
         answer("POST", u"/email-logs/:id/resend"_s, need("messages.send"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _sending.resend(call.session, requireId(path));
-            }),
+            }).takes(BodyShape::none()),
         answer("POST", u"/companies/:id/settings/email-template/send-test"_s,
-            need("company.edit").inPathCompany(), sendingSetting(&Sending::testMail)),
+            need("company.edit").inPathCompany(), sendingSetting(&Sending::testMail))
+            .takes(BodyShape { required("email", FieldShape::text()) }),
         answer({}, u"/companies/:id/settings/email-template/send-test"_s,
             anyMember().toWrite("company.edit").inPathCompany(), refuseSendingSetting),
         answer("POST", u"/companies/:id/settings/sms/send-test"_s,
-            need("company.edit").inPathCompany(), sendingSetting(&Sending::testText)),
+            need("company.edit").inPathCompany(), sendingSetting(&Sending::testText))
+            .takes(BodyShape { required("phone", FieldShape::text(64)) }),
         answer({}, u"/companies/:id/settings/sms/send-test"_s,
             anyMember().toWrite("company.edit").inPathCompany(), refuseSendingSetting),
         answer("POST", u"/companies/:id/settings/sms/sandbox/request-verification"_s,
-            need("company.edit").inPathCompany(), sendingSetting(&Sending::requestCode)),
+            need("company.edit").inPathCompany(), sendingSetting(&Sending::requestCode))
+            .takes(BodyShape { required("phone", FieldShape::text(64)) }),
         answer({}, u"/companies/:id/settings/sms/sandbox/request-verification"_s,
             anyMember().toWrite("company.edit").inPathCompany(), refuseSendingSetting),
         answer("POST", u"/companies/:id/settings/sms/sandbox/confirm-verification"_s,
-            need("company.edit").inPathCompany(), sendingSetting(&Sending::confirmCode)),
+            need("company.edit").inPathCompany(), sendingSetting(&Sending::confirmCode))
+            .takes(BodyShape {
+                required("phone", FieldShape::text(64)),
+                required("code", FieldShape::text(16)) }),
         answer({}, u"/companies/:id/settings/sms/sandbox/confirm-verification"_s,
             anyMember().toWrite("company.edit").inPathCompany(), refuseSendingSetting),
         answer("DELETE", u"/companies/:id/settings/sms/sandbox/verified-numbers"_s,
-            need("company.edit").inPathCompany(), sendingSetting(&Sending::removeNumber)),
+            need("company.edit").inPathCompany(), sendingSetting(&Sending::removeNumber))
+            .takes(BodyShape { required("phone", FieldShape::text(64)) }),
         answer({}, u"/companies/:id/settings/sms/sandbox/verified-numbers"_s,
             anyMember().toWrite("company.edit").inPathCompany(), refuseSendingSetting),
         answer("POST", u"/install-sign-offs"_s, need("calendar.view"),
@@ -1464,20 +1540,20 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _settings.calendar(
                     _settings.memberCompany(call.session, path.parameter(u"id"_s)), call.request);
-            }),
+            }).takes(calendarSettingsBody()),
         answer("POST", u"/companies/:id/settings/calendar/holidays"_s,
             need("company.edit").inPathCompany(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _settings.addHoliday(
                     _settings.memberCompany(call.session, path.parameter(u"id"_s)), call.request);
-            }),
+            }).takes(holidayBody()),
         answer("DELETE", u"/companies/:id/settings/calendar/holidays/:date"_s,
             need("company.edit").inPathCompany(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _settings.removeHoliday(
                     _settings.memberCompany(call.session, path.parameter(u"id"_s)),
                     path.parameter(u"date"_s), call.request);
-            }),
+            }).takes(BodyShape::none()),
         { {}, u"/companies/:id/settings/calendar/*"_s,
             anyMember().toWrite("company.edit").inPathCompany(),
             [this](const SignedInCall &call, const PathMatch &path) -> bool {
@@ -1490,13 +1566,13 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _settings.cardStyles(
                     _settings.memberCompany(call.session, path.parameter(u"id"_s)), call.request);
-            }),
+            }).takes(BodyShape { optional("styles", FieldShape::document()) }),
         answer("POST", u"/companies/:id/settings/onboarding/dismiss-item"_s,
             need("company.edit").inPathCompany(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _settings.dismissItem(
                     _settings.memberCompany(call.session, path.parameter(u"id"_s)), call.request);
-            }),
+            }).takes(BodyShape { required("item_key", FieldShape::text(100)) }),
         answer("GET", u"/companies/:id/settings/email-template/wrapper"_s,
             anyMember().inPathCompany(),
             [this](const SignedInCall &call, const PathMatch &path) {
@@ -1609,7 +1685,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         answer("PUT", u"/notifications/read-all"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _messages.readAllNotifications(call.session);
-            }),
+            }).takes(BodyShape::none()),
         // Every other path names one of the session's own notifications, which the rows below
         // then take as found.
         { {}, u"/notifications/*"_s, anyMember(),
@@ -1620,28 +1696,30 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         answer("PUT", u"/notifications/:id/read"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _messages.readNotification(call.session, requireId(path));
-            }),
+            }).takes(BodyShape::none()),
         answer("DELETE", u"/notifications/:id"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _messages.deleteNotification(call.session, requireId(path));
-            }),
+            }).takes(BodyShape::none()),
         refuseOtherMethods(u"/notifications/*"_s),
         answer("GET", u"/changelog/interactions"_s, signedIn(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _changelogInteractions.summaries(call.session, call.request);
             }),
-        { "PUT", u"/changelog/interactions/:version/reaction"_s, signedIn(),
+        Row { "PUT", u"/changelog/interactions/:version/reaction"_s, signedIn(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return replyOrPass(call.respond,
                     _changelogInteractions.change(
                         call.session, path.parameter(u"version"_s), "reaction", call.request));
-            } },
-        { "PUT", u"/changelog/interactions/:version/comment"_s, signedIn(),
+            } }
+            .takes(BodyShape {
+                required("reaction", FieldShape::choice({ "like", "dislike" }).orNull()) }),
+        Row { "PUT", u"/changelog/interactions/:version/comment"_s, signedIn(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return replyOrPass(call.respond,
                     _changelogInteractions.change(
                         call.session, path.parameter(u"version"_s), "comment", call.request));
-            } },
+            } }.takes(BodyShape { required("comment", FieldShape::text(2000).orNull()) }),
         answer("POST", u"/tasks/:id/photos"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 const std::int64_t task = requireId(path);
@@ -1692,11 +1770,11 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                 _tasks.commentsOf(call.session, task);
                 throw ApiError::notFound();
             }),
-        { "POST", u"/storage/upload"_s, anyMember(),
+        Row { "POST", u"/storage/upload"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(
                     call.respond, _uploads.upload(requireCompany(call.session), call.request));
-            } },
+            } }.takes(BodyShape::form()),
         { "GET", u"/storage/files/:name"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(call.respond,
@@ -1707,22 +1785,22 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _companies.userCompanies(call.session));
             } },
-        { "POST", u"/user/current-company"_s, signedIn(),
+        Row { "POST", u"/user/current-company"_s, signedIn(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(
                     call.respond, _companies.setCurrentCompany(call.session, call.request));
-            } },
+            } }.takes(BodyShape { required("company_id", FieldShape::reference()) }),
         unknownAction(u"/user/*"_s),
-        { "POST", u"/support/tickets"_s, anyMember(),
+        Row { "POST", u"/support/tickets"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _supportTickets.create(call.session, call.request));
-            } },
-        { {}, u"/companies/:id/pricing/settings"_s, anyMember(),
+            } }.takes(supportTicketBody()),
+        Row { {}, u"/companies/:id/pricing/settings"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(call.respond,
                     _crmSupport.pricingSettings(
                         call.session, path.parameter(u"id"_s), call.request));
-            } },
+            } }.takes(pricingSettingsBody()),
         answer("POST", u"/clients/:id/contacts/:contact/set-primary"_s, need("crm.edit_clients"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 const std::int64_t client = requireId(path);
@@ -1744,50 +1822,72 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             .takes(projectBody().orForm()),
         Row { "POST", u"/quotes"_s, need("crm.create_quotes"), checkClientLock }.takes(quoteBody()),
         Row { "POST", u"/orders"_s, need("orders.create"), checkClientLock }.takes(orderBody()),
-        { "POST", u"/companies/check-subdomain"_s, signedIn(),
+        Row { "POST", u"/companies/check-subdomain"_s, signedIn(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, checkSubdomain(_db, call.request));
-            } },
+            } }
+            .takes(BodyShape {
+                optional("subdomain", FieldShape::text(63).orNull()),
+                optional("company_name", FieldShape::text().orNull()) }),
         answerById("POST", u"/companies/:id/request-deletion"_s,
             need("company.delete").inPathCompany(),
             [this](const SignedInCall &call, std::int64_t company) {
                 return _companyReviews.requestDeletion(call.session, company);
-            }),
+            }).takes(BodyShape::none()),
         answerById("POST", u"/companies/:id/cancel-deletion"_s,
             need("company.delete").inPathCompany(),
             [this](const SignedInCall &call, std::int64_t company) {
                 return _companyReviews.cancelDeletion(call.session, company);
-            }),
+            }).takes(BodyShape::none()),
+        // The company's own writes, each with the body it takes.
+        companyPath("POST", u"/companies"_s).takes(newCompanyBody()),
+        companyPath("PUT", u"/companies/:id"_s).takes(companyChangesBody()),
+        companyPath("PATCH", u"/companies/:id"_s).takes(companyChangesBody()),
+        companyPath("POST", u"/companies/:id/resubmit"_s).takes(BodyShape::none()),
+        companyPath({}, u"/companies/:id/settings/activity-colors"_s)
+            .takes(BodyShape { optional("colors", FieldShape::document()) }),
+        companyPath({}, u"/companies/:id/settings/job-workflow"_s).takes(jobWorkflowBody()),
+        companyPath({}, u"/companies/:id/settings/quote-pdf"_s).takes(quotePdfBody()),
+        companyPath({}, u"/companies/:id/settings/quote-workflow"_s).takes(quoteWorkflowBody()),
+        companyPath({}, u"/companies/:id/settings/crm-workflow"_s).takes(crmWorkflowBody()),
+        companyPath({}, u"/companies/:id/settings/invoice"_s).takes(invoiceSettingsBody()),
+        companyPath({}, u"/companies/:id/settings/notifications"_s)
+            .takes(companyNotificationsBody()),
+        companyPath({}, u"/companies/:id/settings/quote-widget"_s).takes(quoteWidgetBody()),
+        companyPath({}, u"/companies/:id/settings/onboarding"_s).takes(onboardingBody()),
+        companyPath({}, u"/companies/:id/settings/email-template"_s).takes(emailTemplateBody()),
+        companyPath({}, u"/companies/:id/settings/sms"_s).takes(smsSettingsBody()),
+        companyPath({}, u"/companies/:id/settings/pricing"_s).takes(pricingSettingsBody()),
+        // The settings of no page take nothing.
+        companyPath({}, u"/companies/:id/settings/:section"_s).takes(BodyShape::none()),
+        companyPath("POST", u"/companies/:id/tax-rates"_s).takes(newTaxRateBody()),
+        companyPath({}, u"/companies/:id/tax-rates/:rate"_s).takes(taxRateChangesBody()),
+        companyPath("POST", u"/companies/:id/document-templates"_s).takes(documentTemplateBody()),
+        companyPath({}, u"/companies/:id/document-templates/:template"_s)
+            .takes(documentTemplateBody()),
+        companyPath({}, u"/companies/:id/roles/:role"_s).takes(BodyShape::none()),
+        companyPath({}, u"/companies/:id/media/:media"_s).takes(BodyShape::none()),
         { {}, u"/companies/*"_s, signedIn(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(
                     call.respond, _companies.handle(call.session, call.request, path.rest));
             } },
-        { {}, u"/me/preferences/kanban-card"_s, signedIn(),
+        Row { {}, u"/me/preferences/kanban-card"_s, signedIn(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _cardPreferences.cardFields(call.session, call.request));
-            } },
-        { {}, u"/me/preferences/project-table"_s, signedIn(),
+            } }.takes(cardFieldsBody()),
+        Row { {}, u"/me/preferences/project-table"_s, signedIn(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(
                     call.respond, _cardPreferences.tableColumns(call.session, call.request));
-            } },
-        { {}, u"/me/preferences/:name"_s, signedIn(),
-            [this](const SignedInCall &call, const PathMatch &path) {
-                const QString name = path.parameter(u"name"_s);
-                if (!Resources::isCollectionName(name))
-                    return false;
-                // The week schedule and the workspace's tabs read the empty preferences before
-                // the first save.
-                const Json unsaved = name == u"week-schedule"
-                    ? Json { { "hidden_user_ids", Json::array() }, { "view_mode", "week" },
-                          { "presets", Json::array() } }
-                    : name == u"workspace-tabs" ? Json { { "tabs", Json::array() } }
-                                                : Json();
-                return reply(call.respond,
-                    _resources.document(requireCompany(call.session), call.session.userId,
-                        "preferences/" + toStd(name), call.request, unsaved));
-            } },
+            } }.takes(tableColumnsBody()),
+        Row { {}, u"/me/preferences/week-schedule"_s, signedIn(), preferenceDocument }.takes(
+            weekScheduleBody()),
+        Row { {}, u"/me/preferences/workspace-tabs"_s, signedIn(), preferenceDocument }.takes(
+            workspaceTabsBody()),
+        // The preferences of no page take nothing.
+        Row { {}, u"/me/preferences/:name"_s, signedIn(), preferenceDocument }.takes(
+            BodyShape::none()),
         unknownAction(u"/me/*"_s),
         Row { "PUT", u"/quotes/:id/follow-ups"_s, need("crm.edit_quotes"),
             [this](const SignedInCall &call, const PathMatch &path) {
@@ -2260,25 +2360,25 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _leadSources.list(call.session));
             } },
-        { "POST", u"/lead-sources"_s, need("crm.create_clients"),
+        Row { "POST", u"/lead-sources"_s, need("crm.create_clients"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _leadSources.create(call.session, call.request));
-            } },
-        { "PUT", u"/lead-sources/:id"_s, need("crm.edit_clients"),
+            } }.takes(leadSourceBody()),
+        Row { "PUT", u"/lead-sources/:id"_s, need("crm.edit_clients"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(call.respond,
                     _leadSources.change(call.session, path.parameter(u"id"_s), call.request));
-            } },
-        { "DELETE", u"/lead-sources/:id"_s, need("crm.delete_clients"),
+            } }.takes(leadSourceBody()),
+        Row { "DELETE", u"/lead-sources/:id"_s, need("crm.delete_clients"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(
                     call.respond, _leadSources.remove(call.session, path.parameter(u"id"_s)));
-            } },
-        { "POST", u"/lead-sources/:id/regenerate-token"_s, need("crm.edit_clients"),
+            } }.takes(BodyShape::none()),
+        Row { "POST", u"/lead-sources/:id/regenerate-token"_s, need("crm.edit_clients"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(call.respond,
                     _leadSources.regenerateToken(call.session, path.parameter(u"id"_s)));
-            } },
+            } }.takes(BodyShape::none()),
         { "GET", u"/lead-sources/:id/last-payload"_s, need("crm.view_clients"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(
@@ -2289,25 +2389,25 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _departments.list(call.session));
             } },
-        { "POST", u"/departments"_s, need("team.edit"),
+        Row { "POST", u"/departments"_s, need("team.edit"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _departments.create(call.session, call.request));
-            } },
+            } }.takes(departmentBody()),
         { "GET", u"/departments/:id"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(
                     call.respond, _departments.show(call.session, path.parameter(u"id"_s)));
             } },
-        { "PUT", u"/departments/:id"_s, need("team.edit"),
+        Row { "PUT", u"/departments/:id"_s, need("team.edit"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(call.respond,
                     _departments.change(call.session, path.parameter(u"id"_s), call.request));
-            } },
-        { "DELETE", u"/departments/:id"_s, need("team.edit"),
+            } }.takes(departmentBody()),
+        Row { "DELETE", u"/departments/:id"_s, need("team.edit"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(
                     call.respond, _departments.remove(call.session, path.parameter(u"id"_s)));
-            } },
+            } }.takes(BodyShape::none()),
         Row { "POST", u"/projects/:project/design-time"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(call.respond,
@@ -2597,7 +2697,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         answer("POST", u"/client-reviews"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _clientReviews.create(requireCompany(call.session), call.request);
-            }),
+            }).takes(clientReviewBody()),
         refuseOtherMethods(u"/client-reviews"_s),
         answer("GET", u"/client-reviews/statistics"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &) {
@@ -2606,11 +2706,11 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         answer({}, u"/client-reviews/settings"_s, anyMember().toWrite("company.edit"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _clientReviews.settings(requireCompany(call.session), call.request);
-            }),
+            }).takes(clientReviewSettingsBody()),
         answer("POST", u"/client-reviews/send-test-invitation"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _clientReviews.sendTestInvitation(call.session);
-            }),
+            }).takes(BodyShape::none()),
         answer("GET", u"/client-reviews/:id"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _clientReviews.show(requireCompany(call.session), requireId(path));
@@ -2618,7 +2718,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         answer("DELETE", u"/client-reviews/:id"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _clientReviews.remove(call.session, requireId(path));
-            }),
+            }).takes(BodyShape::none()),
         { {}, u"/client-reviews/:id"_s, anyMember(),
             [](const SignedInCall &, const PathMatch &path) -> bool {
                 requireId(path);
@@ -2631,10 +2731,12 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                     refuseMethod();
                 return false;
             } },
-        answer("POST", u"/client-reviews/:id/approve"_s, anyMember(), moderateReview(u"approve"_s)),
-        answer("POST", u"/client-reviews/:id/reject"_s, anyMember(), moderateReview(u"reject"_s)),
+        answer("POST", u"/client-reviews/:id/approve"_s, anyMember(), moderateReview(u"approve"_s))
+            .takes(BodyShape::none()),
+        answer("POST", u"/client-reviews/:id/reject"_s, anyMember(), moderateReview(u"reject"_s))
+            .takes(BodyShape { optional("reason", FieldShape::text(2000).orNull()) }),
         answer("POST", u"/client-reviews/:id/toggle-featured"_s, anyMember(),
-            moderateReview(u"toggle-featured"_s)),
+            moderateReview(u"toggle-featured"_s)).takes(BodyShape::none()),
         answer("POST", u"/client-reviews/:id/:action"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _clientReviews.moderate(
@@ -3205,11 +3307,11 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         answer("POST", u"/locations/update"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _teamLocations.update(call.session, call.request);
-            }),
+            }).takes(locationBody()),
         answer("POST", u"/locations/stop-sharing"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _teamLocations.stopSharing(call.session);
-            }),
+            }).takes(BodyShape::none()),
         answer("GET", u"/locations/team"_s, need("team.view"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _teamLocations.team(call.session);

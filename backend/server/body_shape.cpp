@@ -96,6 +96,11 @@ FieldShape FieldShape::percent()
     return number(0, 100);
 }
 
+FieldShape FieldShape::coordinate(double limit)
+{
+    return number(-limit, std::nextafter(limit, 2 * limit));
+}
+
 FieldShape FieldShape::boolean()
 {
     return FieldShape(Kind::Boolean);
@@ -293,6 +298,13 @@ BodyField optional(std::string name, FieldShape shape)
     return { std::move(name), std::move(shape), false };
 }
 
+BodyShape joined(std::vector<BodyField> fields, std::vector<BodyField> more)
+{
+    for (BodyField &field : more)
+        fields.push_back(std::move(field));
+    return BodyShape(std::move(fields));
+}
+
 BodyShape::BodyShape(std::initializer_list<BodyField> fields)
     : _kind(Kind::Object)
     , _fields(fields)
@@ -322,13 +334,20 @@ BodyShape BodyShape::orForm() const
 
 void BodyShape::check(const Request &request) const
 {
-    if (_kind == Kind::Undeclared || _kind == Kind::Form || (request.form && _formToo))
+    if (_kind == Kind::Undeclared || _kind == Kind::Form)
         return;
-    if (request.form)
+    if (request.form) {
+        if (_formToo)
+            return;
         throw ApiError(415, "unsupported_media_type", "This path takes a JSON body.");
-    const Json body = parseObjectBody(request.body);
+    }
+    checkFields(parseObjectBody(request.body));
+}
+
+void BodyShape::checkFields(const Json &object) const
+{
     FieldErrors errors;
-    checkObject(body, std::string(), errors);
+    checkObject(object, std::string(), errors);
     if (!errors.empty())
         throw ApiError::validation(std::move(errors));
 }

@@ -41,6 +41,8 @@ public:
     static FieldShape quantity();
     /// A percentage in [0, 100].
     static FieldShape percent();
+    /// Degrees from -limit to limit, both included: a latitude (90) or a longitude (180).
+    static FieldShape coordinate(double limit);
     static FieldShape boolean();
     /// One of the given words.
     static FieldShape choice(std::initializer_list<const char *> words);
@@ -110,8 +112,8 @@ public:
     static BodyShape none();
     /// The route takes a multipart form (files); its members are read by the handler.
     static BodyShape form();
-    /// The same, a multipart form taken too (a record the client writes with its files), its
-    /// members read by the handler as from a form() row.
+    /// The same members as JSON, or as a multipart form that brings a file along: the handler
+    /// reads the form's parts into members (and may check them with `checkFields`).
     [[nodiscard]] BodyShape orForm() const;
 
     [[nodiscard]] bool declared() const { return _kind != Kind::Undeclared; }
@@ -122,6 +124,9 @@ public:
 
     /// Checks a request's body against the shape; throws ApiError (400 unreadable, 422 refused).
     void check(const Request &request) const;
+    /// Checks members that a handler read from a form; throws ApiError 422 naming the first
+    /// that does not fit.
+    void checkFields(const Json &object) const;
     /// Adds to `errors` what of `object` does not fit; `prefix` names the object ("lines.2.").
     void checkObject(const Json &object, const std::string &prefix, FieldErrors &errors) const;
     /// The JSON Schema of a body of this shape.
@@ -137,5 +142,8 @@ private:
     bool _formToo = false;
     std::vector<BodyField> _fields;
 };
+
+/// A body of `fields` and then `more` (one shape that another extends).
+BodyShape joined(std::vector<BodyField> fields, std::vector<BodyField> more);
 
 } // namespace backend

@@ -4,6 +4,7 @@
 #include "backend/team/permission_catalogue.h"
 #include "backend/team/rights.h"
 #include "backend/team/seeds.h"
+#include "backend/team/team_bodies.h"
 
 using namespace Qt::StringLiterals;
 
@@ -81,6 +82,7 @@ std::optional<ApiError> giftRefusal(
 
 Json permissionsFor(const std::string &role, const Json &base, const Json &given)
 {
+    checkPermissionMap(given, "permissions");
     Json map = defaultPermissions(role);
     for (auto &[key, value] : map.items()) {
         if (isLockedPermission(key))

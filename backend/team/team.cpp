@@ -8,6 +8,7 @@
 #include "backend/team/permission_catalogue.h"
 #include "backend/team/rights.h"
 #include "backend/team/seeds.h"
+#include "backend/team/team_bodies.h"
 
 #include <QDateTime>
 #include <QTimeZone>
@@ -616,8 +617,10 @@ void Team::refuseTakenRoleName(
 Json Team::roleFields(Json fields, const std::string &baseRole)
 {
     fields["base_role"] = baseRole;
-    if (const auto map = fields.find("permissions_map"); map != fields.end())
+    if (const auto map = fields.find("permissions_map"); map != fields.end()) {
+        checkPermissionMap(*map, "permissions_map");
         *map = withLockedAtDefaults(*map, defaultPermissions(baseRole));
+    }
     return fields;
 }
 

@@ -2,6 +2,7 @@
 
 #include "backend_process.h"
 
+#include <QHash>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -23,6 +24,8 @@ struct BodyCase {
     const char *refused; // nullptr: taken
     // A path that a refused write leaves as it read; the table's to choose when not given.
     const char *witness = nullptr;
+    // Who sends it, by the name a BodyTable gives its token; the table's first when null.
+    const char *caller = nullptr;
 };
 
 void PrintTo(const BodyCase &c, std::ostream *out);
@@ -112,6 +115,38 @@ protected:
 
     static inline BackendProcess *shared = nullptr;
     static inline QString owner;
+};
+
+/// `text` with each `{word}` replaced by `values[word]`.
+QString filledIn(const char *text, const QHash<QString, QString> &values);
+
+/// Sends the case's request with `token` (after filling its path and body in from `values`)
+/// and checks the answer against it.
+void expectBodyAnswer(BackendProcess &backend, const BodyCase &c, const QString &token,
+    const QHash<QString, QString> &values);
+
+/// A table of body cases on one stand-in that its cases share: the suite's SetUpTestSuite starts
+/// `shared`, gives the callers' tokens by name (`ann` sends the cases that name no caller) and
+/// the values that the paths' `{word}`s stand for.
+template <typename Suite> class BodyTable : public testing::TestWithParam<BodyCase> {
+protected:
+    static void TearDownTestSuite()
+    {
+        delete shared;
+        shared = nullptr;
+    }
+
+    /// Sends the case's request and checks the answer against it.
+    void expectAnswer() const
+    {
+        const BodyCase &c = GetParam();
+        expectBodyAnswer(
+            *shared, c, tokens.value(QString::fromUtf8(c.caller ? c.caller : "ann")), values);
+    }
+
+    static inline BackendProcess *shared = nullptr;
+    static inline QHash<QString, QString> tokens;
+    static inline QHash<QString, QString> values;
 };
 
 } // namespace backendtest

@@ -78,11 +78,10 @@ TEST_F(CompanyReviews, OnlyOperatorsDecideAndNoMemberApprovesByEditingTheCompany
                   .status,
         403);
     EXPECT_EQ(decide(Json { { "status", "done" } }).status, 422);
-    EXPECT_EQ(backend
-                  .json("PUT", u"/companies/"_s + companyId,
-                      Json { { "name", "Oak" }, { "approval_status", "approved" } }, owner)
-                  .status,
-        200);
+    const Reply approving = backend.json("PUT", u"/companies/"_s + companyId,
+        Json { { "name", "Oak" }, { "approval_status", "approved" } }, owner);
+    EXPECT_EQ(approving.status, 422);
+    EXPECT_TRUE(approving.json["errors"].contains("approval_status"));
     EXPECT_EQ(membership(owner)["approval_status"], "pending");
 }
 

@@ -55,19 +55,18 @@ TEST_F(StateBaseRates, TheOfferIsTheStatesBaseRateAndNoneOutsideTheTable)
     }
     ASSERT_NO_FATAL_FAILURE(moveTo("ZZ"));
     EXPECT_TRUE(offer().is_null());
-    EXPECT_EQ(backend.json("POST", offerPath(), Json(), ownerToken).status, 422);
+    EXPECT_EQ(backend.send("POST", offerPath(), {}, ownerToken).status, 422);
 }
 
 TEST_F(StateBaseRates, ApplyingMakesOneDefaultRateThatPricesARequestWithoutItsOwnTax)
 {
     ASSERT_NO_FATAL_FAILURE(moveTo("TX"));
     EXPECT_EQ(priced()["tax_rate_source"], "none");
-    const auto applied = backend.json("POST", offerPath(), Json(), ownerToken);
+    const auto applied = backend.send("POST", offerPath(), {}, ownerToken);
     ASSERT_EQ(applied.status, 200);
     EXPECT_DOUBLE_EQ(applied.data()["tax_percentage"].get<double>(), 6.25);
     EXPECT_EQ(offer()["tax_rate_id"], applied.data()["id"]);
-    EXPECT_EQ(
-        backend.json("POST", offerPath(), Json(), ownerToken).data()["id"], applied.data()["id"])
+    EXPECT_EQ(backend.send("POST", offerPath(), {}, ownerToken).data()["id"], applied.data()["id"])
         << "a second press makes no second rate";
     const Json rates
         = backend.get(u"/companies/"_s + companyId + u"/tax-rates"_s, ownerToken).data();
@@ -88,10 +87,10 @@ TEST_F(StateBaseRates, OnlyAMemberWhoMayEditTheCompanyAppliesAndOnlyInTheirOwnCo
     ASSERT_NO_FATAL_FAILURE(moveTo("TX"));
     const QString member = backend.memberOf(ownerToken, u"dee@shop.test"_s, u"member"_s);
     EXPECT_EQ(backend.json("GET", offerPath(), Json(), member).status, 200);
-    EXPECT_EQ(backend.json("POST", offerPath(), Json(), member).status, 403);
+    EXPECT_EQ(backend.send("POST", offerPath(), {}, member).status, 403);
     const QString stranger = backend.ownerWithCompany(u"other@shop.test"_s, u"Other Cabinets"_s);
     EXPECT_EQ(backend.json("GET", offerPath(), Json(), stranger).status, 404);
-    EXPECT_EQ(backend.json("POST", offerPath(), Json(), stranger).status, 404);
+    EXPECT_EQ(backend.send("POST", offerPath(), {}, stranger).status, 404);
     EXPECT_TRUE(offer()["tax_rate_id"].is_null()) << "no refused apply made a rate";
 }
 

@@ -99,11 +99,11 @@ TEST(CrmSupport, PricingSettingsReadAsDefaultsAndWritesMerge)
     SalesShop s;
     const QString path = u"/companies/"_s + s.companyOf(s.ann) + u"/pricing/settings"_s;
     EXPECT_EQ(s.backend.get(path, s.ann).data()["company_id"], s.companyOf(s.ann).toStdString());
-    s.backend.json("PUT", path, Json { { "default_tax_rate", 8.5 } }, s.ann);
-    s.backend.json("PUT", path, Json { { "quote_expiry_days", 30 } }, s.ann);
+    s.backend.json("PUT", path, Json { { "default_deposit_percentage", 8.5 } }, s.ann);
+    s.backend.json("PUT", path, Json { { "quote_expiration_days", 30 } }, s.ann);
     const Json settings = s.backend.get(path, s.ann).data();
-    EXPECT_EQ(settings["default_tax_rate"], 8.5);
-    EXPECT_EQ(settings["quote_expiry_days"], 30);
+    EXPECT_EQ(settings["default_deposit_percentage"], 8.5);
+    EXPECT_EQ(settings["quote_expiration_days"], 30);
     EXPECT_EQ(s.backend.get(u"/companies/999/pricing/settings"_s, s.ann).status, 404);
 }
 

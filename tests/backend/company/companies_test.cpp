@@ -77,8 +77,12 @@ TEST_F(Companies, OnlyAnEditorChangesTheCompany)
     const QString ann = backend.ownerWithCompany(u"ann@example.com"_s, u"Oak"_s);
     const QString id
         = QString::fromStdString(backend.get(u"/auth/user"_s, ann).data()["user"]["company"]["id"]);
-    const Reply changed = backend.json(
+    const Reply renumbered = backend.json(
         "PUT", u"/companies/"_s + id, Json { { "phone", "555" }, { "id", "999" } }, ann);
+    EXPECT_EQ(renumbered.status, 422);
+    EXPECT_TRUE(renumbered.json["errors"].contains("id")) << renumbered.bytes.toStdString();
+    const Reply changed
+        = backend.json("PUT", u"/companies/"_s + id, Json { { "phone", "555" } }, ann);
     ASSERT_EQ(changed.status, 200);
     EXPECT_EQ(changed.data()["phone"], "555");
     EXPECT_EQ(changed.data()["id"], id.toStdString());

@@ -1,3 +1,4 @@
+#include "backend/server/api_description.h"
 #include "backend/server/body_shape.h"
 #include "backend/server/multipart.h"
 
@@ -164,6 +165,46 @@ TEST(BodyShapeSchema, DescribesTheBoundsItChecks)
     EXPECT_EQ(schema["properties"]["kind"]["enum"], Json::array({ "cabinet", "labour" }));
     EXPECT_EQ(schema["properties"]["discount_percent"]["type"], Json::array({ "number", "null" }));
     EXPECT_EQ(schema["properties"]["parts"]["items"]["properties"]["sku"]["maxLength"], 8);
+}
+
+// A body that may come as a form: its JSON is checked at the row, and the members the handler
+// reads from a form are checked against the same shape.
+TEST(BodyShapeOrForm, ChecksTheJsonAndLeavesTheFormToItsHandler)
+{
+    const BodyShape shape = BodyShape { required("name", FieldShape::text(8)) }.orForm();
+    Request json;
+    json.method = "POST";
+    json.body = R"({"name":"Oak","owner":"me"})";
+    EXPECT_THROW(shape.check(json), backend::ApiError);
+    Request form = json;
+    form.body.clear();
+    form.form = std::make_shared<const QList<backend::FormPart>>();
+    EXPECT_NO_THROW(shape.check(form));
+    EXPECT_THROW(shape.checkFields(Json { { "name", 5 } }), backend::ApiError);
+    EXPECT_NO_THROW(shape.checkFields(Json { { "name", "Oak" } }));
+    // A shape that takes no form refuses one.
+    EXPECT_THROW(BodyShape { required("name", FieldShape::text()) }.check(form), backend::ApiError);
+
+    const Json described = backend::describeApi({ backend::DescribedRow {
+        "POST", QStringLiteral("/companies"), backend::RouteRight::signedIn(), shape } });
+    const Json &content = described["paths"]["/companies"]["post"]["requestBody"]["content"];
+    EXPECT_TRUE(content.contains("application/json"));
+    EXPECT_TRUE(content.contains("multipart/form-data"));
+}
+
+TEST(FieldShapeCoordinate, TakesItsLimitsAndNothingPast)
+{
+    const BodyShape shape { required("latitude", FieldShape::coordinate(90)) };
+    for (const double latitude : { -90.0, 0.0, 90.0 }) {
+        backend::FieldErrors errors;
+        shape.checkObject(Json { { "latitude", latitude } }, {}, errors);
+        EXPECT_TRUE(errors.empty()) << latitude;
+    }
+    for (const double latitude : { -90.5, 90.0001 }) {
+        backend::FieldErrors errors;
+        shape.checkObject(Json { { "latitude", latitude } }, {}, errors);
+        EXPECT_FALSE(errors.empty()) << latitude;
+    }
 }
 
 } // namespace bodyshapestest

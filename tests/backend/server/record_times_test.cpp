@@ -121,7 +121,9 @@ INSTANTIATE_TEST_SUITE_P(Backend, RecordTimes,
         TimeCase { "aCompanysDeletionRequest",
             [](ClockedShop &shop) {
                 const QString company = shop.backend.companyId(shop.token);
-                return shop.post(u"/companies/"_s + company + u"/request-deletion"_s, {}).data();
+                return shop
+                    .post(u"/companies/"_s + company + u"/request-deletion"_s, Json::object())
+                    .data();
             },
             "/deletion_requested_at", kNow },
         TimeCase { "anAccountsDeletionRequest",

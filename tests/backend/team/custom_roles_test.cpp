@@ -69,10 +69,12 @@ TEST_F(CustomRoles, TheCatalogueLabelsGroupsAndTellsWhatEachPermissionNeeds)
 
 TEST_F(CustomRoles, ARenamedRoleKeepsItsKey)
 {
+    const Reply rekeyed = backend.json("PUT", roles + u'/' + siteLead,
+        Json { { "name", "Site Manager" }, { "key", "boss" } }, ann);
+    EXPECT_EQ(rekeyed.status, 422);
+    EXPECT_TRUE(rekeyed.json["errors"].contains("key"));
     const Reply renamed = backend.json("PUT", roles + u'/' + siteLead,
-        Json { { "name", "Site Manager" }, { "key", "boss" },
-            { "metadata", { { "label", "Site Manager" } } } },
-        ann);
+        Json { { "name", "Site Manager" }, { "metadata", { { "label", "Site Manager" } } } }, ann);
     ASSERT_EQ(renamed.status, 200) << renamed.bytes.toStdString();
     const Json role = catalogueRole(siteLead);
     EXPECT_EQ(role["key"], "site_lead");

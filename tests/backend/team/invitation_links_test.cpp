@@ -111,9 +111,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, UnusableInvitation,
 TEST_F(InvitationLinks, RegisteringMakesTheInvitedAddressAnAccountThatHasJoined)
 {
     const QString token = invite(u"dan@example.com"_s);
-    Json body = newcomer();
-    body["email"] = "someone-else@example.com"; // the invitation decides the address
-    const Reply registered = registerWith(token, body);
+    Json elsewhere = newcomer();
+    elsewhere["email"] = "someone-else@example.com"; // the invitation decides the address
+    const Reply readdressed = registerWith(token, elsewhere);
+    EXPECT_EQ(readdressed.status, 422);
+    EXPECT_TRUE(readdressed.json["errors"].contains("email"));
+    const Reply registered = registerWith(token, newcomer());
     ASSERT_EQ(registered.status, 201) << registered.bytes.toStdString();
     const QString session = QString::fromStdString(registered.data()["token"].get<std::string>());
     const Json user = backend.get(u"/auth/user"_s, session).data()["user"];

@@ -311,7 +311,10 @@ TEST_F(Team, BuiltInRolesStayAsSeededAndCustomRolesNeedTheRight)
     EXPECT_EQ(copy.data()["permissions_map"], seeded[1]["permissions_map"]);
     Json sneaky = custom;
     sneaky["is_system"] = true;
-    const Reply created = backend.json("POST", roles, sneaky, ann);
+    const Reply builtIn = backend.json("POST", roles, sneaky, ann);
+    EXPECT_EQ(builtIn.status, 422);
+    EXPECT_TRUE(builtIn.json["errors"].contains("is_system"));
+    const Reply created = backend.json("POST", roles, custom, ann);
     ASSERT_EQ(created.status, 201);
     EXPECT_EQ(created.data()["is_system"], false);
     const QString id = QString::fromStdString(created.data()["id"].get<std::string>());

@@ -89,21 +89,21 @@ TEST_F(WeekSchedulePrefsStored, AHiddenMemberAndAPresetSurviveAReload)
 TEST_F(WeekSchedulePrefsStored, AfterAFailedLoadAChangeLoadsFirstAndNeverSavesTheEmptyValue)
 {
     signIn();
-    const auto put = [this](const Json &body) {
-        testsupport::awaitTask(client()->put(u"/me/preferences/week-schedule"_s, body));
-    };
-    put(Json { { "presets", "unreadable" } });
+    testsupport::awaitTask(client()->put(u"/me/preferences/week-schedule"_s,
+        Json { { "presets",
+            Json::array({ Json { { "name", "Crew" }, { "user_ids", { 4, 5 } } } }) } }));
+    backend->stop();
     EXPECT_THROW(testsupport::awaitTask(readProviderFuture(container, weekSchedulePrefsProvider)),
         std::exception);
     const auto notifier = container.notifier(weekSchedulePrefsProvider);
-    // The stored value still reads wrong: the change is refused and nothing is written.
+    // The stored value still cannot be read: the change is refused and nothing is written.
     EXPECT_THROW(testsupport::awaitTask(notifier->toggleMember(7)), std::exception);
+    ASSERT_TRUE(backend->startAgain()) << backend->failure().toStdString();
     const Json kept
         = testsupport::awaitTask(client()->get(u"/me/preferences/week-schedule"_s)).data["data"];
-    EXPECT_EQ(kept["presets"], "unreadable");
+    EXPECT_EQ(kept["presets"].size(), 1u);
+    EXPECT_TRUE(kept["hidden_user_ids"].empty());
 
-    put(Json {
-        { "presets", Json::array({ Json { { "name", "Crew" }, { "user_ids", { 4, 5 } } } }) } });
     testsupport::awaitTask(notifier->toggleMember(7));
     const WeekSchedulePrefs now = container.read(weekSchedulePrefsProvider).value();
     EXPECT_EQ(now.hiddenUserIds, QList<qint64> { 7 });

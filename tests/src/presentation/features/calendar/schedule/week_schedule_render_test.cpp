@@ -36,7 +36,7 @@ protected:
         testsupport::awaitTask(client()->post(u"/departments"_s,
             Json { { "name", "Installers" }, { "color", "#2E7D32" },
                 { "activity_types", Json::array({ "install", "delivery" }) },
-                { "show_in_filters", true }, { "is_active", true } }));
+                { "show_in_filters", true } }));
         const auto add = [&](int dayOffset, const char *type, const char *time,
                              std::optional<qint64> who) {
             Json fields { { "project_id", project.toStdString() }, { "type", type },

@@ -8,7 +8,7 @@ using backendtest::BodyCase;
 using backendtest::Json;
 using salestest::SalesShop;
 
-namespace accountbodiestest {
+namespace clientaccountbodiestest {
 
 SalesShop &shop()
 {
@@ -32,14 +32,14 @@ QString make(const QString &name)
         + made(u"/accounts/"_s + account + u"/contacts"_s, Json { { "first_name", "Rui" } });
 }
 
-class AccountBodies : public testing::TestWithParam<BodyCase> { };
+class ClientAccountBodies : public testing::TestWithParam<BodyCase> { };
 
-TEST_P(AccountBodies, AreTakenAsTheAccountFormsWriteThemOrRefusedNamingTheMember)
+TEST_P(ClientAccountBodies, AreTakenAsTheAccountFormsWriteThemOrRefusedNamingTheMember)
 {
     expectTakenOrRefused(shop().backend, shop().ann, GetParam(), make);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backend, AccountBodies,
+INSTANTIATE_TEST_SUITE_P(Backend, ClientAccountBodies,
     testing::Values(BodyCase { "AnAccountAsItsFormWritesIt", "POST", "/accounts",
                         R"({"name":"Maçã Construções","type":"builder","status":"active",
                 "email":"office@oak.test","locale":"pt-BR","phone":"555-0100","fax":null,
@@ -87,4 +87,4 @@ INSTANTIATE_TEST_SUITE_P(Backend, AccountBodies,
             R"({"first_name":"{5MB}"})", "first_name" }),
     backendtest::bodyCaseName);
 
-} // namespace accountbodiestest
+} // namespace clientaccountbodiestest

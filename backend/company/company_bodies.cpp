@@ -1,0 +1,582 @@
+#include "backend/company/company_bodies.h"
+
+namespace backend {
+
+namespace {
+
+using Shape = FieldShape;
+
+constexpr std::size_t kNote = 2000;
+constexpr std::size_t kLongText = 20000;
+// The first number a kind of document counts from.
+constexpr std::int64_t kHighestNumberStart = 999999999;
+
+FieldShape texts(std::size_t maxItems = 1000)
+{
+    return Shape::arrayOf(Shape::text(), maxItems);
+}
+
+FieldShape whole(std::int64_t max)
+{
+    return Shape::integer(0, max);
+}
+
+FieldShape colour()
+{
+    return Shape::text(32);
+}
+
+FieldShape numberStart()
+{
+    return Shape::integer(1, kHighestNumberStart);
+}
+
+// What the client sends back of a stored settings document, which the stand-in keeps itself.
+std::vector<BodyField> stamps()
+{
+    return { optional("created_at", Shape::text(64).orNull()),
+        optional("updated_at", Shape::text(64).orNull()) };
+}
+
+std::vector<BodyField> companyFields()
+{
+    return {
+        optional("trade_name", Shape::text().orNull()),
+        optional("ein", Shape::text(64).orNull()),
+        optional("tax_id", Shape::text(64).orNull()),
+        optional("tax_id_label", Shape::text(64).orNull()),
+        optional("tax_kind", Shape::text(64).orNull()),
+        optional("phone", Shape::text(64).orNull()),
+        optional("whatsapp", Shape::text(64).orNull()),
+        optional("email", Shape::text().orNull()),
+        optional("website", Shape::text(kNote).orNull()),
+        optional("description", Shape::text(kNote).orNull()),
+        optional("logo", Shape::text(kNote).orNull()),
+        optional("address", Shape::text().orNull()),
+        optional("address_line_2", Shape::text().orNull()),
+        optional("city", Shape::text().orNull()),
+        optional("state", Shape::text().orNull()),
+        optional("zip_code", Shape::text(32).orNull()),
+        optional("country", Shape::text(64).orNull()),
+        optional("latitude", Shape::coordinate(90).orNull()),
+        optional("longitude", Shape::coordinate(180).orNull()),
+        optional("google_place_id", Shape::text().orNull()),
+        optional("timezone", Shape::text(64).orNull()),
+        optional("locale", Shape::text(16).orNull()),
+        optional("business_hours", Shape::document().orNull()),
+        optional("default_project_deadline_days", whole(3650).orNull()),
+        optional("disabled_modules", texts(100).orNull()),
+        optional("subdomain", Shape::text(63).orNull()),
+        optional("portal_enabled", Shape::boolean()),
+        optional("portal_settings", Shape::document().orNull()),
+        optional("show_torvanel_badge", Shape::boolean()),
+        optional("remove_dashboard_logo", Shape::boolean()),
+        optional("wants_consultation_call", Shape::boolean()),
+        optional("consultation_language", Shape::text(32)),
+        optional("consultation_channel", Shape::text(32)),
+        optional("signup_source", Shape::text(kNote).orNull()),
+        optional("review_request_enabled", Shape::boolean()),
+        optional("review_request_delay_hours", whole(8760)),
+        optional("default_markup_percentage", Shape::number(0, 10000)),
+        optional("hourly_labor_rate", Shape::money().orNull()),
+        optional("installation_rate_per_sqft", Shape::money().orNull()),
+        optional("minimum_job_charge", Shape::money().orNull()),
+        optional("minimum_fabrication_charge", Shape::money().orNull()),
+        optional("default_edge_finish_cost", Shape::money()),
+        optional("seam_cost", Shape::money()),
+        optional("waste_factor_percentage", Shape::percent()),
+        optional("default_waste_margin_percentage", Shape::percent()),
+        optional("default_edge_margin_percentage", Shape::percent()),
+        optional("volume_discount_threshold", Shape::money().orNull()),
+        optional("volume_discount_percentage", Shape::percent().orNull()),
+        optional("pricing_settings", Shape::document().orNull()),
+        optional("delivery_options", Shape::document().orNull()),
+        optional("taxes_enabled", Shape::boolean()),
+        optional("tax_name", Shape::text()),
+        optional("material_tax_rate", Shape::percent()),
+        optional("labor_tax_rate", Shape::percent()),
+        optional("installation_tax_rate", Shape::percent()),
+        optional("fabrication_tax_rate", Shape::percent()),
+        optional("delivery_tax_rate", Shape::percent()),
+        optional("other_tax_rate", Shape::percent()),
+        optional("quickbooks_tax_code_id", Shape::text().orNull()),
+        optional("quote_number_start", numberStart()),
+        optional("order_number_start", numberStart()),
+        optional("invoice_number_start", numberStart()),
+        optional("payment_number_start", numberStart()),
+        optional("project_code_prefix", Shape::text(16)),
+        optional("project_code_start", numberStart()),
+        optional("requisition_workflow_required", Shape::boolean()),
+        optional("requisition_auto_approve_privileged", Shape::boolean()),
+    };
+}
+
+BodyShape companyShape(BodyField name)
+{
+    std::vector<BodyField> fields = companyFields();
+    fields.insert(fields.begin(), std::move(name));
+    return BodyShape(std::move(fields));
+}
+
+BodyShape withStamps(std::vector<BodyField> fields)
+{
+    for (BodyField &field : stamps())
+        fields.push_back(std::move(field));
+    return BodyShape(std::move(fields));
+}
+
+} // namespace
+
+const BodyShape &newCompanyBody()
+{
+    static const BodyShape shape = companyShape(required("name", Shape::text())).orForm();
+    return shape;
+}
+
+const BodyShape &companyChangesBody()
+{
+    static const BodyShape shape = companyShape(optional("name", Shape::text())).orForm();
+    return shape;
+}
+
+const BodyShape &chatWidgetBody()
+{
+    static const BodyShape shape {
+        optional("enabled", Shape::boolean()),
+        optional("position", Shape::choice({ "left", "right" })),
+        optional("primary_color", colour()),
+        optional("theme", Shape::choice({ "light", "dark", "auto" })),
+        optional("welcome_title", Shape::text(100)),
+        optional("welcome_message", Shape::text(500)),
+        optional("offline_message", Shape::text(500)),
+        optional("thanks_message", Shape::text(500)),
+        optional("auto_create_lead", Shape::boolean()),
+        optional("hide_powered_by", Shape::boolean()),
+        optional("assigned_user_ids", Shape::arrayOf(Shape::reference())),
+    };
+    return shape;
+}
+
+const BodyShape &mailServerBody()
+{
+    static const BodyShape shape {
+        optional("host", Shape::text()),
+        optional("port", Shape::integer(1, 65535)),
+        optional("encryption", Shape::text(16)),
+        optional("username", Shape::text().orNull()),
+        optional("password", Shape::text(1024).orNull()),
+        optional("from_email", Shape::text().orNull()),
+        optional("from_name", Shape::text().orNull()),
+        optional("configured", Shape::boolean()),
+    };
+    return shape;
+}
+
+const BodyShape &emailTemplateBody()
+{
+    static const BodyShape shape {
+        optional("header_logo_url", Shape::text(kNote).orNull()),
+        optional("header_logo_size", whole(2000)),
+        optional("header_background_color", colour()),
+        optional("header_text_color", colour()),
+        optional("footer_company_name", Shape::text().orNull()),
+        optional("footer_address", Shape::text().orNull()),
+        optional("footer_phone", Shape::text(64).orNull()),
+        optional("footer_email", Shape::text().orNull()),
+        optional("footer_website", Shape::text(kNote).orNull()),
+        optional("footer_text", Shape::text(kNote).orNull()),
+        optional("footer_social_links", Shape::document().orNull()),
+        optional("button_background_color", colour()),
+        optional("button_text_color", colour()),
+        optional("custom_css", Shape::text(kLongText).orNull()),
+        optional("send_from_mailbox", Shape::boolean()),
+        optional("default_mail_account_id", Shape::text().orNull()),
+        optional("force_own_mailbox", Shape::boolean()),
+        optional("mail_routing", Shape::document().orNull()),
+        optional("reply_to_mode", Shape::text(32)),
+        optional("reply_to_email", Shape::text().orNull()),
+        optional("reply_to_routing", Shape::document().orNull()),
+    };
+    return shape;
+}
+
+const BodyShape &calendarSettingsBody()
+{
+    static const BodyShape shape {
+        optional("facility_id", Shape::reference().orNull()),
+        optional("work_hours", Shape::document()),
+        optional("time_slot_duration", Shape::integer(1, 1440)),
+        optional("default_durations", Shape::document()),
+        optional("blocked_days", texts()),
+        optional("holidays", Shape::arrayOf(Shape::document())),
+        optional("auto_schedule_enabled", Shape::boolean()),
+        optional("buffer_time_minutes", whole(1440)),
+        optional("clock_tolerance_minutes", whole(1440)),
+        optional("require_clock_photo", Shape::boolean()),
+        optional("require_clock_justification", Shape::boolean()),
+        optional("require_install_sign_off", Shape::boolean()),
+        optional("require_reschedule_reason", Shape::boolean()),
+        optional("require_time_edit_reason", Shape::boolean()),
+        optional("daily_install_capacity", Shape::integer(1, 1000).orNull()),
+        optional("max_overlap_columns", Shape::integer(1, 100).orNull()),
+        optional("activity_detail_layout", Shape::text(64).orNull()),
+        optional("stage_prompt_skipped_types", texts()),
+        optional("signature_prompt_types", texts()),
+        optional("hide_cancelled_activities", Shape::boolean()),
+        optional("default_view", Shape::text(32)),
+        optional("stacked_detail_screens", texts()),
+        optional("schedule_step_order", texts()),
+        optional("schedule_final_steps", texts()),
+        optional("roll_overdue_types", texts()),
+        optional("hide_time_grid", Shape::boolean()),
+    };
+    return shape;
+}
+
+const BodyShape &holidayBody()
+{
+    static const BodyShape shape {
+        required("date", Shape::text(10)),
+        required("name", Shape::text()),
+        optional("facility_id", Shape::reference().orNull()),
+        optional("custom_message", Shape::text(kNote).orNull()),
+        optional("message_color", colour().orNull()),
+        optional("message_text_color", colour().orNull()),
+        optional("active_until", Shape::text(32).orNull()),
+    };
+    return shape;
+}
+
+const BodyShape &jobWorkflowBody()
+{
+    static const BodyShape shape {
+        optional("custom_stages", Shape::arrayOf(Shape::document(), 200)),
+        optional("auto_schedule_rules", Shape::document()),
+        optional("checklist_settings", Shape::document()),
+        optional("checklist_templates", Shape::document()),
+        optional("checklist_category_order", texts()),
+        optional("checklist_category_stages", Shape::document()),
+        optional("checklist_category_icons", Shape::document()),
+        optional("checklist_category_colors", Shape::document()),
+        optional("checklist_item_styles", Shape::document()),
+    };
+    return shape;
+}
+
+const BodyShape &quotePdfBody()
+{
+    static const BodyShape shape = withStamps({
+        optional("primary_color", colour()),
+        optional("accent_color", colour()),
+        optional("text_color", colour()),
+        optional("header_bg_color", colour()),
+        optional("table_header_color", colour()),
+        optional("border_color", colour()),
+        optional("font_family", Shape::text(64)),
+        optional("header_font_size", Shape::integer(1, 200)),
+        optional("body_font_size", Shape::integer(1, 200)),
+        optional("footer_font_size", Shape::integer(1, 200)),
+        optional("logo_width", Shape::number(0, 10000)),
+        optional("logo_height", Shape::number(0, 10000)),
+        optional("logo_position", Shape::text(32)),
+        optional("margin_size", Shape::number(0, 1000)),
+        optional("page_format", Shape::text(32)),
+        optional("show_logo", Shape::boolean()),
+        optional("show_company_address", Shape::boolean()),
+        optional("show_company_contacts", Shape::boolean()),
+        optional("show_company_phone", Shape::boolean()),
+        optional("show_company_email", Shape::boolean()),
+        optional("show_client_info", Shape::boolean()),
+        optional("show_project_info", Shape::boolean()),
+        optional("show_project_address", Shape::boolean()),
+        optional("show_project_description", Shape::boolean()),
+        optional("project_description_in_notes_box", Shape::boolean()),
+        optional("show_notes", Shape::boolean()),
+        optional("show_valid_until", Shape::boolean()),
+        optional("show_footer", Shape::boolean()),
+        optional("show_page_numbers", Shape::boolean()),
+        optional("show_portal_qr_code", Shape::boolean()),
+        optional("show_salesperson", Shape::boolean()),
+        optional("show_assigned_user", Shape::boolean()),
+        optional("show_purchase_order", Shape::boolean()),
+        optional("default_pricing_mode", Shape::text(32)),
+        optional("default_show_drawing", Shape::boolean()),
+        optional("default_show_cabinet_layout", Shape::boolean()),
+        optional("default_show_price_details", Shape::boolean()),
+        optional("default_group_cutout_line_items", Shape::boolean()),
+        optional("cutout_line_detail", Shape::text(32)),
+        optional("show_zero_price_cutouts", Shape::boolean()),
+        optional("cutout_line_names_cut_type", Shape::boolean()),
+        optional("drawing_dimension_font_scale", Shape::number(0, 100)),
+        optional("default_edge_finish_id", Shape::text()),
+        optional("hide_exports_in_files", Shape::boolean()),
+        optional("piece_label_prefix", Shape::text(32)),
+        optional("material_options_under_area", Shape::boolean()),
+        optional("material_options_as_versions", Shape::boolean()),
+        optional("items_as_table", Shape::boolean()),
+        optional("header_title", Shape::text().orNull()),
+        optional("header_address_text", Shape::text(kNote).orNull()),
+        optional("header_custom_text", Shape::text(kNote).orNull()),
+        optional("header_custom_text_font_size", Shape::integer(1, 200).orNull()),
+        optional("header_custom_text_justify", Shape::boolean()),
+        optional("assigned_user_label", Shape::text().orNull()),
+        optional("pdf_logo_url", Shape::text(kNote).orNull()),
+        optional("footer_text", Shape::text(kLongText).orNull()),
+        optional("terms_text", Shape::text(kLongText).orNull()),
+        optional("thank_you_message", Shape::text(kNote).orNull()),
+        optional("element_styles", Shape::document().orNull()),
+        optional("show_quantities", Shape::boolean()),
+        optional("show_signature", Shape::boolean()),
+        optional("show_dimensions", Shape::boolean()),
+        optional("include_attachments", Shape::boolean()),
+        optional("document_title", Shape::text().orNull()),
+        optional("preset_group", Shape::text(64)),
+    });
+    return shape;
+}
+
+const BodyShape &quoteWorkflowBody()
+{
+    static const BodyShape shape {
+        optional("approval_required", Shape::boolean()),
+        optional("approver_roles", texts(100)),
+        optional("min_amount_for_approval", Shape::money().orNull()),
+        optional("notify_channels", texts(100)),
+        optional("auto_approve_below", Shape::money().orNull()),
+        optional("auto_create_order_on_acceptance", Shape::boolean()),
+    };
+    return shape;
+}
+
+const BodyShape &crmWorkflowBody()
+{
+    static const BodyShape shape {
+        optional("automatic_transitions", Shape::document()),
+        optional("restrict_salesperson_pm_roles", Shape::boolean()),
+        optional("account_first_projects", Shape::boolean()),
+        optional("hide_project_values", Shape::boolean()),
+    };
+    return shape;
+}
+
+const BodyShape &invoiceSettingsBody()
+{
+    static const BodyShape shape {
+        optional("default_notes", Shape::text(kLongText).orNull()),
+        optional("default_terms", Shape::text(kLongText).orNull()),
+        optional("default_payment_info", Shape::text(kLongText).orNull()),
+        optional("default_due_days", whole(3650)),
+        optional("auto_attach_project_files", Shape::boolean()),
+        optional("tax_allocation_strategy", Shape::text(32)),
+        optional("invoice_display_mode", Shape::text(32)),
+        optional("defer_invoice_until_completion", Shape::boolean()),
+        optional("tax_all_line_items", Shape::boolean()),
+        optional("tax_material_line_items", Shape::boolean()),
+        optional("edit_paid_invoices", Shape::boolean()),
+    };
+    return shape;
+}
+
+const BodyShape &companyNotificationsBody()
+{
+    static const BodyShape shape {
+        optional("activity_notifications", Shape::document()),
+        optional("deadline_reminders", Shape::document()),
+        optional("client_activity_reminders", Shape::boolean()),
+        optional("client_quote_follow_ups", Shape::document()),
+        optional("client_invoice_reminders", Shape::document()),
+        optional("payment_received",
+            Shape::object({
+                optional("enabled", Shape::boolean()),
+                optional("recipients", texts(100)),
+            })),
+    };
+    return shape;
+}
+
+const BodyShape &quoteWidgetBody()
+{
+    static const BodyShape shape {
+        optional("theme", Shape::text(32)),
+        optional("lang", Shape::text(16)),
+        optional("hide_header", Shape::boolean()),
+        optional("font_family", Shape::text(64).orNull()),
+        optional("kanban_stage_id", Shape::reference().orNull()),
+        optional("notify_email_user_id", Shape::reference().orNull()),
+        optional("notify_company_enabled", Shape::boolean()),
+        optional("notify_client_enabled", Shape::boolean()),
+    };
+    return shape;
+}
+
+const BodyShape &onboardingBody()
+{
+    // The marks of the first drawing and the first quote are set as those are saved, and may be
+    // set here as well.
+    static const BodyShape shape {
+        optional("setup_checklist_dismissed", Shape::boolean()),
+        optional("setup_checklist_dismissed_items", texts(100)),
+        optional("feature_interests", texts(100)),
+        optional("has_kitchen_layout", Shape::boolean()),
+        optional("kitchen_layout_project_id", Shape::reference().orNull()),
+        optional("has_first_quote", Shape::boolean()),
+    };
+    return shape;
+}
+
+const BodyShape &smsSettingsBody()
+{
+    static const BodyShape shape {
+        optional("enabled", Shape::boolean()),
+        optional("events", texts(100)),
+    };
+    return shape;
+}
+
+const BodyShape &pricingSettingsBody()
+{
+    static const BodyShape shape = withStamps({
+        optional("id", Shape::reference()),
+        optional("company_id", Shape::reference()),
+        optional("measurement_unit", Shape::text(32)),
+        optional("currency", Shape::text(8)),
+        optional("currency_symbol", Shape::text(8)),
+        optional("default_tax_rate_id", Shape::reference().orNull()),
+        optional("tax_inclusive", Shape::boolean()),
+        optional("quote_expiration_days", whole(3650)),
+        optional("payment_terms", Shape::text(64).orNull()),
+        optional("payment_terms_options", Shape::arrayOf(Shape::text(64), 100).orNull()),
+        optional("round_prices_to", Shape::money().orNull()),
+        optional("round_measurements_to", Shape::money().orNull()),
+        optional("auto_apply_pricing_to_all_lists", Shape::boolean()),
+        optional("show_line_discounts_in_summary", Shape::boolean()),
+        optional("minimum_job_charge", Shape::money().orNull()),
+        optional("default_payment_type", Shape::text(64).orNull()),
+        optional("default_deposit_required", Shape::boolean()),
+        optional("default_deposit_percentage", Shape::percent().orNull()),
+        optional("default_installments_count", Shape::integer(1, 120).orNull()),
+        optional("default_payment_description", Shape::text(kNote).orNull()),
+        optional("default_payment_auto_apply", Shape::boolean()),
+        optional("deposit_workflow_mode", Shape::text(32)),
+        optional("enforce_deposit_before_order", Shape::boolean()),
+        optional("defer_automation_until_deposit", Shape::boolean()),
+        optional("prompt_contract_before_order", Shape::boolean()),
+    });
+    return shape;
+}
+
+const BodyShape &newTaxRateBody()
+{
+    static const BodyShape shape {
+        required("name", Shape::text()),
+        required("tax_percentage", Shape::percent()),
+        optional("state", Shape::text(64).orNull()),
+        optional("description", Shape::text(kNote).orNull()),
+        optional("is_active", Shape::boolean()),
+    };
+    return shape;
+}
+
+const BodyShape &taxRateChangesBody()
+{
+    static const BodyShape shape {
+        optional("name", Shape::text()),
+        optional("tax_percentage", Shape::percent()),
+        optional("state", Shape::text(64).orNull()),
+        optional("description", Shape::text(kNote).orNull()),
+        optional("is_active", Shape::boolean()),
+    };
+    return shape;
+}
+
+const BodyShape &documentTemplateBody()
+{
+    static const BodyShape shape = withStamps({
+        optional("doc_type", Shape::text(64)),
+        optional("name", Shape::text()),
+        optional("is_default", Shape::boolean()),
+        optional("sort_order", whole(100000)),
+        optional("settings", Shape::document()),
+    });
+    return shape;
+}
+
+const BodyShape &apiTokenBody()
+{
+    static const BodyShape shape {
+        required("name", Shape::text()),
+        optional("permissions", texts(100)),
+        optional("expires_in_days", Shape::integer(1, 3650).orNull()),
+    };
+    return shape;
+}
+
+const BodyShape &webhookBody()
+{
+    static const BodyShape shape {
+        required("name", Shape::text()),
+        required("url", Shape::text(kNote)),
+        required("events", texts(100)),
+    };
+    return shape;
+}
+
+const BodyShape &paymentGatewayBody()
+{
+    static const BodyShape shape {
+        optional("credentials", Shape::document()),
+        optional("environment", Shape::text(32)),
+        optional("is_active", Shape::boolean()),
+        optional("is_default", Shape::boolean()),
+        optional("settings", Shape::document()),
+    };
+    return shape;
+}
+
+const BodyShape &supportTicketBody()
+{
+    static const BodyShape shape = BodyShape {
+        required("subject", Shape::text()),
+        optional("description", Shape::text(kLongText).orNull()),
+        optional("category",
+            Shape::choice({ "technical", "billing", "feature_request", "bug_report", "account",
+                              "general", "other" })
+                .orNull()),
+        optional("priority", Shape::choice({ "low", "medium", "high", "urgent" }).orNull()),
+        optional("steps_to_reproduce", Shape::text(kLongText).orNull()),
+        optional("system_module", Shape::text().orNull()),
+        optional("expected_behavior", Shape::text(kLongText).orNull()),
+        optional("actual_behavior", Shape::text(kLongText).orNull()),
+        optional("app_context", Shape::text(kLongText).orNull()),
+    }.orForm();
+    return shape;
+}
+
+const BodyShape &departmentBody()
+{
+    static const BodyShape shape {
+        optional("name", Shape::text()),
+        optional("description", Shape::text(kNote).orNull()),
+        optional("color", colour().orNull()),
+        optional("activity_types", texts(100).orNull()),
+        optional("member_ids", Shape::arrayOf(Shape::reference()).orNull()),
+        optional("role_ids", Shape::arrayOf(Shape::reference()).orNull()),
+        optional("require_clock_photo", Shape::boolean().orNull()),
+        optional("require_clock_justification", Shape::boolean().orNull()),
+        optional("show_in_filters", Shape::boolean().orNull()),
+    };
+    return shape;
+}
+
+const BodyShape &leadSourceBody()
+{
+    static const BodyShape shape {
+        optional("name", Shape::text()),
+        optional("kanban_stage_id", Shape::reference().orNull()),
+        optional("field_map", Shape::document()),
+        optional("is_active", Shape::boolean()),
+    };
+    return shape;
+}
+
+} // namespace backend

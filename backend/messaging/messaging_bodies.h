@@ -1,0 +1,12 @@
+#pragma once
+
+#include "backend/server/body_shape.h"
+
+namespace backend {
+
+/// The bodies of the mail the company sends from the stand-in.
+
+/// POST /email-logs/send: a mail of the user's own, about a project or a client.
+const BodyShape &customMailBody();
+
+} // namespace backend

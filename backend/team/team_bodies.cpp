@@ -1,0 +1,178 @@
+#include "backend/team/team_bodies.h"
+
+#include "backend/team/seeds.h"
+
+namespace backend {
+
+namespace {
+
+using Shape = FieldShape;
+
+// The roles a member may be given; the owner's role changes only by handing the company over.
+FieldShape invitableRole()
+{
+    return Shape::choice(
+        { "admin", "member", "fabricator", "sales", "finance", "facility_manager", "accountant" });
+}
+
+FieldShape memberRole()
+{
+    return Shape::choice({ "owner", "admin", "member", "fabricator", "sales", "finance",
+        "facility_manager", "accountant" });
+}
+
+FieldShape memberPassword()
+{
+    return Shape::text(1024);
+}
+
+FieldShape clockTime()
+{
+    return Shape::text(8).orNull();
+}
+
+// The hours of a day: of a day override, beside the day or the days it is for, and of each day
+// of a member's week.
+std::vector<BodyField> dayHours()
+{
+    return {
+        optional("enabled", Shape::boolean()),
+        optional("start", clockTime()),
+        optional("end", clockTime()),
+        optional("lunch_start", clockTime()),
+        optional("lunch_end", clockTime()),
+    };
+}
+
+FieldShape workWeek()
+{
+    const FieldShape day = Shape::object(BodyShape(dayHours()));
+    return Shape::object({ optional("monday", day), optional("tuesday", day),
+        optional("wednesday", day), optional("thursday", day), optional("friday", day),
+        optional("saturday", day), optional("sunday", day) });
+}
+
+// The settings a member keeps beside the role and the permissions.
+std::vector<BodyField> memberSettings()
+{
+    return {
+        optional("permissions", Shape::document()),
+        optional("phone", Shape::text(64).orNull()),
+        optional("facility_id", Shape::reference().orNull()),
+        optional("facility_ids", Shape::arrayOf(Shape::reference())),
+        optional("department_id", Shape::reference().orNull()),
+        optional("work_hours", workWeek().orNull()),
+        optional("clock_reviewer_id", Shape::reference().orNull()),
+        optional("require_clock_photo", Shape::boolean().orNull()),
+        optional("require_clock_justification", Shape::boolean().orNull()),
+        optional("time_clock_only", Shape::boolean()),
+    };
+}
+
+} // namespace
+
+const BodyShape &invitationBody()
+{
+    static const BodyShape shape = joined(
+        {
+            required("email", Shape::text()),
+            required("role", invitableRole()),
+        },
+        memberSettings());
+    return shape;
+}
+
+const BodyShape &newMemberBody()
+{
+    static const BodyShape shape = joined(
+        {
+            required("name", Shape::text()),
+            required("email", Shape::text()),
+            required("password", memberPassword()),
+            required("role", invitableRole()),
+        },
+        memberSettings());
+    return shape;
+}
+
+const BodyShape &memberChangesBody()
+{
+    static const BodyShape shape = joined(
+        {
+            optional("role", memberRole()),
+            optional("name", Shape::text().orNull()),
+            optional("email", Shape::text().orNull()),
+            optional("password", memberPassword().orNull()),
+            optional("avatar", Shape::text(2000).orNull()),
+            optional("adopt_existing_user", Shape::boolean()),
+        },
+        memberSettings());
+    return shape;
+}
+
+const BodyShape &dayOverrideBody()
+{
+    static const BodyShape shape = joined({ required("date", Shape::text(10)) }, dayHours());
+    return shape;
+}
+
+const BodyShape &dayOverrideRangeBody()
+{
+    static const BodyShape shape
+        = joined({ required("start_date", Shape::text(10)), required("end_date", Shape::text(10)) },
+            dayHours());
+    return shape;
+}
+
+const BodyShape &roleBody()
+{
+    static const BodyShape shape {
+        optional("name", Shape::text()),
+        optional("description", Shape::text(2000).orNull()),
+        optional("base_role", invitableRole()),
+        optional("permissions_map", Shape::document()),
+        optional("metadata", Shape::document()),
+    };
+    return shape;
+}
+
+const BodyShape &inviteeAccountBody()
+{
+    static const BodyShape shape {
+        required("name", Shape::text()),
+        required("password", memberPassword()),
+        required("password_confirmation", memberPassword()),
+    };
+    return shape;
+}
+
+const BodyShape &locationBody()
+{
+    static const BodyShape shape {
+        required("latitude", Shape::coordinate(90)),
+        required("longitude", Shape::coordinate(180)),
+        optional("accuracy", Shape::number(-1, 1e7).orNull()),
+        optional("speed", Shape::number(-1, 1e4).orNull()),
+        optional("heading", Shape::coordinate(360).orNull()),
+    };
+    return shape;
+}
+
+void checkPermissionMap(const Json &map, const std::string &member)
+{
+    if (!map.is_object())
+        return;
+    static const Json known = defaultPermissions("owner");
+    FieldErrors errors;
+    for (const auto &[key, value] : map.items()) {
+        const std::string where = member + "." + key;
+        if (!known.contains(key))
+            errors.emplace_back(where, "The " + where + " permission is not a known one.");
+        else if (!value.is_boolean())
+            errors.emplace_back(where, "The " + where + " field must be true or false.");
+    }
+    if (!errors.empty())
+        throw ApiError::validation(std::move(errors));
+}
+
+} // namespace backend

@@ -1,0 +1,259 @@
+#include "body_cases.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using backendtest::BackendProcess;
+using backendtest::BodyCase;
+using backendtest::FilePart;
+using backendtest::Json;
+using backendtest::Reply;
+
+namespace companybodiestest {
+
+// Ann owns Oak, which has one tax rate; Ops is the stand-in's operator.
+class CompanyBodies : public backendtest::BodyTable<CompanyBodies> {
+protected:
+    static void SetUpTestSuite()
+    {
+        shared = new BackendProcess(QString(), { u"--operator"_s, u"ops@example.com"_s });
+        tokens[u"ann"_s] = shared->ownerWithCompany(u"ann@example.com"_s, u"Oak"_s);
+        tokens[u"ops"_s] = shared->registerUser(u"ops@example.com"_s);
+        shared->verifyEmail(u"ops@example.com"_s, tokens[u"ops"_s]);
+        values[u"company"_s] = shared->companyId(tokens[u"ann"_s]);
+        values[u"rate"_s] = QString::fromStdString(
+            shared
+                ->json("POST", u"/companies/"_s + values[u"company"_s] + u"/tax-rates"_s,
+                    Json { { "name", "Travis" }, { "tax_percentage", 8.25 } }, tokens[u"ann"_s])
+                .data()["id"]);
+    }
+};
+
+TEST_P(CompanyBodies, AreTakenOrRefusedNamingTheMember)
+{
+    expectAnswer();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CompanyBodies,
+    testing::Values(
+        BodyCase { "TheCompanysProfile", "PUT", "/companies/{company}",
+            R"({"phone":"555 0100","latitude":30.2672,"longitude":-97.7431,)"
+            R"("default_project_deadline_days":21,"disabled_modules":["suppliers"],)"
+            R"("invoice_number_start":500,"portal_settings":{"primary_color":"#112233"}})",
+            nullptr },
+        BodyCase { "QuotePdfSettings", "PUT", "/companies/{company}/settings/quote-pdf",
+            R"({"page_format":"letter","header_font_size":18,"logo_width":"120.5",)"
+            R"("show_logo":true,"terms_text":null,"element_styles":{"title":{"bold":true}}})",
+            nullptr },
+        BodyCase { "InvoiceSettings", "PUT", "/companies/{company}/settings/invoice",
+            R"({"default_due_days":30,"defer_invoice_until_completion":false,)"
+            R"("default_terms":"Net 30"})",
+            nullptr },
+        BodyCase { "PricingSettingsWithTypedAmounts", "PUT",
+            "/companies/{company}/settings/pricing",
+            R"({"currency":"USD","default_deposit_percentage":"12.5","round_prices_to":0.05,)"
+            R"("payment_terms_options":["net_15","net_30"]})",
+            nullptr },
+        BodyCase { "PricingSettingsOfThePricingPage", "PUT",
+            "/companies/{company}/pricing/settings",
+            R"({"quote_expiration_days":45,"tax_inclusive":false,"minimum_job_charge":"350.00"})",
+            nullptr },
+        BodyCase { "TaxRateTypedAsText", "POST", "/companies/{company}/tax-rates",
+            R"({"name":"Austin","tax_percentage":"8.25","state":"TX","is_active":true})", nullptr },
+        BodyCase { "TaxRateChanged", "PUT", "/companies/{company}/tax-rates/{rate}",
+            R"({"tax_percentage":6.75,"description":null})", nullptr },
+        BodyCase { "CalendarSettings", "PUT", "/companies/{company}/settings/calendar",
+            R"({"time_slot_duration":15,"daily_install_capacity":3,"blocked_days":["sunday"]})",
+            nullptr },
+        BodyCase { "Holiday", "POST", "/companies/{company}/settings/calendar/holidays",
+            R"({"date":"2027-12-25","name":"Christmas","custom_message":null})", nullptr },
+        BodyCase { "ChatWidget", "PUT", "/companies/{company}/settings/chat-widget",
+            R"({"enabled":true,"position":"left","primary_color":"#112233",)"
+            R"("assigned_user_ids":[]})",
+            nullptr },
+        BodyCase { "MailServer", "PUT", "/companies/{company}/settings/email-template/smtp",
+            R"({"host":"smtp.example.com","port":587,"username":"shop","password":"x"})", nullptr },
+        BodyCase { "TextMessageEvents", "PUT", "/companies/{company}/settings/sms",
+            R"({"enabled":true,"events":["quote_sent"]})", nullptr },
+        BodyCase { "PaymentNotification", "PUT", "/companies/{company}/settings/notifications",
+            R"({"payment_received":{"enabled":true,"recipients":["ann@example.com"]}})", nullptr },
+        BodyCase { "Department", "POST", "/departments",
+            R"({"name":"Install","color":"#2196F3","member_ids":[],"show_in_filters":true})",
+            nullptr },
+        BodyCase { "LeadSource", "POST", "/lead-sources",
+            R"({"name":"Website","kanban_stage_id":null})", nullptr },
+        BodyCase { "ApiToken", "POST", "/api-tokens",
+            R"({"name":"Sync","permissions":["clients:read"],"expires_in_days":30})", nullptr },
+        BodyCase { "Webhook", "POST", "/webhooks",
+            R"({"name":"Hook","url":"https://example.com/hook","events":["client.created"]})",
+            nullptr },
+        BodyCase { "Gateway", "POST", "/payment-gateways/stripe",
+            R"({"credentials":{"secret_key":"sk_test_1"},"environment":"sandbox",)"
+            R"("is_default":true})",
+            nullptr },
+        BodyCase { "LatitudeAsWords", "PUT", "/companies/{company}", R"({"latitude":"north"})",
+            "latitude" },
+        BodyCase { "LatitudePastThePole", "PUT", "/companies/{company}", R"({"latitude":95})",
+            "latitude" },
+        BodyCase { "ModulesAsText", "PUT", "/companies/{company}", R"({"disabled_modules":"all"})",
+            "disabled_modules" },
+        BodyCase { "NegativeNumberStart", "PUT", "/companies/{company}",
+            R"({"invoice_number_start":-5})", "invoice_number_start" },
+        BodyCase { "LogoRemovalAsText", "PUT", "/companies/{company}",
+            R"({"remove_dashboard_logo":"yes"})", "remove_dashboard_logo" },
+        BodyCase { "VerifiedByItsOwner", "PUT", "/companies/{company}", R"({"is_verified":true})",
+            "is_verified" },
+        BodyCase { "NewCompanyWithAnOwner", "POST", "/companies",
+            R"({"name":"Birch","owner_id":"1"})", "owner_id" },
+        BodyCase { "FontSizeAsWords", "PUT", "/companies/{company}/settings/quote-pdf",
+            R"({"header_font_size":"big"})", "header_font_size" },
+        BodyCase { "PaperAsAnObject", "PUT", "/companies/{company}/settings/quote-pdf",
+            R"({"page_format":{"width":8.5}})", "page_format" },
+        BodyCase { "NegativeDueDays", "PUT", "/companies/{company}/settings/invoice",
+            R"({"default_due_days":-3})", "default_due_days" },
+        BodyCase { "DeferralAsText", "PUT", "/companies/{company}/settings/invoice",
+            R"({"defer_invoice_until_completion":"yes"})", "defer_invoice_until_completion" },
+        BodyCase { "CurrencyAsAFlag", "PUT", "/companies/{company}/settings/pricing",
+            R"({"currency":true})", "currency" },
+        BodyCase { "CurrencyAsAnObject", "PUT", "/companies/{company}/pricing/settings",
+            R"({"currency":{}})", "currency" },
+        BodyCase { "CurrencyPastItsLength", "PUT", "/companies/{company}/pricing/settings",
+            R"({"currency":"US DOLLARS"})", "currency" },
+        BodyCase { "DepositAbove100", "PUT", "/companies/{company}/settings/pricing",
+            R"({"default_deposit_percentage":150})", "default_deposit_percentage" },
+        BodyCase { "DepositRuleAsText", "PUT", "/companies/{company}/pricing/settings",
+            R"({"enforce_deposit_before_order":"yes"})", "enforce_deposit_before_order" },
+        BodyCase { "SectionOfNoPage", "PUT", "/companies/{company}/settings/nonsense",
+            R"({"anything":1})", "anything" },
+        BodyCase { "TaxRateAsWords", "POST", "/companies/{company}/tax-rates",
+            R"({"name":"Austin","tax_percentage":"abc"})", "tax_percentage" },
+        BodyCase { "NegativeTaxRate", "POST", "/companies/{company}/tax-rates",
+            R"({"name":"Austin","tax_percentage":-1})", "tax_percentage" },
+        BodyCase { "HugeTaxRate", "POST", "/companies/{company}/tax-rates",
+            R"({"name":"Austin","tax_percentage":1e308})", "tax_percentage" },
+        BodyCase { "TaxRateOfNoName", "POST", "/companies/{company}/tax-rates",
+            R"({"tax_percentage":8})", "name" },
+        BodyCase { "TaxRateAsAFlag", "PUT", "/companies/{company}/tax-rates/{rate}",
+            R"({"tax_percentage":true})", "tax_percentage" },
+        BodyCase { "SlotAsWords", "PUT", "/companies/{company}/settings/calendar",
+            R"({"time_slot_duration":"x"})", "time_slot_duration" },
+        BodyCase { "HolidaysAsText", "PUT", "/companies/{company}/settings/calendar",
+            R"({"holidays":"none"})", "holidays" },
+        BodyCase { "HolidayColourAsANumber", "POST",
+            "/companies/{company}/settings/calendar/holidays",
+            R"({"date":"2027-12-26","name":"Boxing Day","message_color":5})", "message_color" },
+        BodyCase { "ChatWidgetPatchedPastItsChecks", "PATCH",
+            "/companies/{company}/settings/chat-widget", R"({"position":"middle"})", "position" },
+        BodyCase { "MailServerPortAsWords", "PUT",
+            "/companies/{company}/settings/email-template/smtp",
+            R"({"host":"smtp.example.com","port":"abc"})", "port" },
+        BodyCase { "TextMessageEventsAsText", "PUT", "/companies/{company}/settings/sms",
+            R"({"events":"all"})", "events" },
+        BodyCase { "ChecklistDismissedAsText", "PUT", "/companies/{company}/settings/onboarding",
+            R"({"setup_checklist_dismissed":"yes"})", "setup_checklist_dismissed" },
+        BodyCase { "StagesAsAnObject", "PUT", "/companies/{company}/settings/job-workflow",
+            R"({"custom_stages":{"a":1}})", "custom_stages" },
+        BodyCase { "TransitionsAsAList", "PUT", "/companies/{company}/settings/crm-workflow",
+            R"({"automatic_transitions":[1,2]})", "automatic_transitions" },
+        BodyCase { "DepartmentOfMemberZero", "POST", "/departments",
+            R"({"name":"Install","member_ids":[0]})", "member_ids.0" },
+        BodyCase { "DepartmentFlagAsText", "POST", "/departments",
+            R"({"name":"Install","require_clock_photo":"yes"})", "require_clock_photo" },
+        BodyCase { "LeadSourceWithItsCounts", "POST", "/lead-sources",
+            R"({"name":"Website","received_count":1000})", "received_count" },
+        BodyCase { "ApiTokenWithItsSecret", "POST", "/api-tokens",
+            R"({"name":"Sync","plain_token":"tvn_mine"})", "plain_token" },
+        BodyCase { "WebhookWithItsSecret", "POST", "/webhooks",
+            R"({"name":"Hook","url":"https://example.com/hook","events":["client.created"],)"
+            R"("secret":"whsec_mine"})",
+            "secret" },
+        BodyCase { "GatewayEnvironmentAsANumber", "POST", "/payment-gateways/stripe",
+            R"({"environment":5})", "environment" },
+        BodyCase { "GatewaySettingsAsText", "PUT", "/payment-gateways/stripe",
+            R"({"settings":"surcharge"})", "settings" },
+        BodyCase { "TicketClosedByItsSender", "POST", "/support/tickets",
+            R"({"subject":"Help","status":"closed"})", "status" },
+        BodyCase { "ApprovalStatusAsANumber", "POST", "/admin/companies/{company}/approval",
+            R"({"status":5})", "status", nullptr, "ops" },
+        BodyCase { "ApprovalReasonAsAList", "POST", "/admin/companies/{company}/approval",
+            R"({"status":"rejected","rejection_reason":["no tax id"]})", "rejection_reason",
+            nullptr, "ops" }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// A company with a logo comes as a form: its parts are the members of the JSON body, typed as
+// a form types them (flags as 1 and 0, numbers as text).
+struct FormCase {
+    const char *name;
+    QList<std::pair<QString, QString>> fields;
+    const char *refused; // taken when null
+};
+
+class CompanyFormBodies : public testing::TestWithParam<FormCase> {
+protected:
+    static void SetUpTestSuite()
+    {
+        shared = new BackendProcess();
+        ann = shared->ownerWithCompany(u"ann@example.com"_s, u"Oak"_s);
+        company = shared->companyId(ann);
+    }
+    static void TearDownTestSuite() { delete shared; }
+    static inline BackendProcess *shared = nullptr;
+    static inline QString ann;
+    static inline QString company;
+};
+
+TEST_P(CompanyFormBodies, AreTakenOrRefusedNamingTheMember)
+{
+    const FormCase &c = GetParam();
+    QList<std::pair<QString, QString>> fields = c.fields;
+    fields.append({ u"_method"_s, u"PUT"_s });
+    const Reply reply = shared->form(u"/companies/"_s + company, fields,
+        { FilePart { u"logo"_s, u"logo.png"_s, "image/png", QByteArray("\x89PNG\r\n\x1a\n", 8) } },
+        ann);
+    if (!c.refused) {
+        EXPECT_EQ(reply.status, 200) << reply.bytes.toStdString();
+        return;
+    }
+    EXPECT_EQ(reply.status, 422) << reply.bytes.toStdString();
+    EXPECT_TRUE(reply.json.value("errors", Json::object()).contains(c.refused))
+        << reply.bytes.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CompanyFormBodies,
+    testing::Values(
+        FormCase { "TypedAsAFormTypesThem",
+            { { u"name"_s, u"Oak Cabinets"_s }, { u"latitude"_s, u"30.2672"_s },
+                { u"show_torvanel_badge"_s, u"1"_s }, { u"invoice_number_start"_s, u"500"_s },
+                { u"wants_consultation_call"_s, u"0"_s },
+                { u"disabled_modules"_s, u"[\"suppliers\"]"_s } },
+            nullptr },
+        FormCase { "LatitudeAsWords", { { u"latitude"_s, u"north"_s } }, "latitude" },
+        FormCase { "VerifiedByItsOwner", { { u"is_verified"_s, u"1"_s } }, "is_verified" },
+        FormCase { "ModulesAsText", { { u"disabled_modules"_s, u"all"_s } }, "disabled_modules" }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// What a form types as text is kept as the kind the company's body declares, as a JSON body
+// would have brought it.
+TEST(CompanyForm, KeepsItsMembersAsTheirKinds)
+{
+    BackendProcess backend;
+    const QString ann = backend.ownerWithCompany(u"ann@example.com"_s, u"Oak"_s);
+    const Reply saved = backend.form(u"/companies/"_s + backend.companyId(ann),
+        { { u"_method"_s, u"PUT"_s }, { u"latitude"_s, u"30.2672"_s },
+            { u"show_torvanel_badge"_s, u"1"_s }, { u"invoice_number_start"_s, u"500"_s },
+            { u"default_project_deadline_days"_s, QString() },
+            { u"disabled_modules"_s, u"[\"suppliers\"]"_s },
+            { u"signup_source"_s, u"{\"platform\":\"windows\"}"_s } },
+        { FilePart { u"logo"_s, u"logo.png"_s, "image/png", QByteArray("\x89PNG\r\n\x1a\n", 8) } },
+        ann);
+    ASSERT_EQ(saved.status, 200) << saved.bytes.toStdString();
+    const Json company = saved.data();
+    EXPECT_EQ(company["latitude"], 30.2672);
+    EXPECT_EQ(company["show_torvanel_badge"], true);
+    EXPECT_EQ(company["invoice_number_start"], 500);
+    EXPECT_TRUE(company["default_project_deadline_days"].is_null());
+    EXPECT_EQ(company["disabled_modules"], Json::array({ "suppliers" }));
+    EXPECT_EQ(company["signup_source"], "{\"platform\":\"windows\"}");
+}
+
+} // namespace companybodiestest
