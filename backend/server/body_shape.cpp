@@ -114,6 +114,13 @@ FieldShape FieldShape::choice(std::initializer_list<const char *> words)
     return shape;
 }
 
+FieldShape FieldShape::choice(std::vector<std::string> words)
+{
+    FieldShape shape(Kind::Choice);
+    shape._words = std::move(words);
+    return shape;
+}
+
 FieldShape FieldShape::reference()
 {
     return FieldShape(Kind::Reference);

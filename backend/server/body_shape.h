@@ -46,6 +46,7 @@ public:
     static FieldShape boolean();
     /// One of the given words.
     static FieldShape choice(std::initializer_list<const char *> words);
+    static FieldShape choice(std::vector<std::string> words);
     /// A record id: a whole number above 0, or its digits as text.
     static FieldShape reference();
     /// An object of the given members (no others).

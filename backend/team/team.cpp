@@ -13,6 +13,7 @@
 #include <QDateTime>
 #include <QTimeZone>
 
+#include <algorithm>
 #include <cctype>
 #include <set>
 
@@ -28,9 +29,6 @@ constexpr std::int64_t kInvitationSeconds = 7 * 24 * 3600;
 const char *const kDetailKeys[]
     = { "phone", "facility_id", "facility_ids", "department_id", "work_hours", "clock_reviewer_id",
           "require_clock_photo", "require_clock_justification", "time_clock_only" };
-
-const std::set<std::string> kInvitableRoles
-    = { "admin", "member", "fabricator", "sales", "finance", "facility_manager", "accountant" };
 
 std::int64_t nowSeconds()
 {
@@ -86,7 +84,7 @@ std::string roleKeyOf(const std::string &name)
 std::string baseRoleOf(const Json &role)
 {
     const Json base = role.value("base_role", Json());
-    return base.is_string() && kInvitableRoles.contains(base.get<std::string>())
+    return base.is_string() && Team::isInvitableRole(base.get<std::string>())
         ? base.get<std::string>()
         : std::string("member");
 }
@@ -191,7 +189,7 @@ Response Team::invite(const Session &session, std::int64_t companyId, const Requ
     reader.throwIfFailed();
     if (email->find('@') == std::string::npos)
         throw ApiError::validation({ { "email", "The email must be a valid email address." } });
-    if (!kInvitableRoles.contains(*role))
+    if (!Team::isInvitableRole(*role))
         throw ApiError::validation({ { "role", "The selected role is invalid." } });
     const Membership joining = joiningAs(*role, body);
     refuseJoining(session, joining);
@@ -275,7 +273,7 @@ Response Team::updateMember(
         if (role == "owner")
             throw refusal(
                 422, "validation_error", "Transfer the ownership to change the owner's role.");
-        if (!given->is_string() || !kInvitableRoles.contains(given->get<std::string>()))
+        if (!given->is_string() || !Team::isInvitableRole(given->get<std::string>()))
             throw ApiError::validation({ { "role", "The selected role is invalid." } });
         role = *given;
         base = defaultPermissions(role);
@@ -412,7 +410,8 @@ Response Team::applyToDepartment(
 
 bool Team::isInvitableRole(const std::string &role)
 {
-    return kInvitableRoles.contains(role);
+    const std::vector<std::string> &roles = invitableRoles();
+    return std::find(roles.begin(), roles.end(), role) != roles.end();
 }
 
 Membership Team::joiningAs(const std::string &role, const Json &body)

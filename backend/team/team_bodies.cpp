@@ -8,17 +8,16 @@ namespace {
 
 using Shape = FieldShape;
 
-// The roles a member may be given; the owner's role changes only by handing the company over.
 FieldShape invitableRole()
 {
-    return Shape::choice(
-        { "admin", "member", "fabricator", "sales", "finance", "facility_manager", "accountant" });
+    return Shape::choice(invitableRoles());
 }
 
 FieldShape memberRole()
 {
-    return Shape::choice({ "owner", "admin", "member", "fabricator", "sales", "finance",
-        "facility_manager", "accountant" });
+    std::vector<std::string> roles { "owner" };
+    roles.insert(roles.end(), invitableRoles().begin(), invitableRoles().end());
+    return Shape::choice(std::move(roles));
 }
 
 FieldShape memberPassword()
@@ -156,6 +155,13 @@ const BodyShape &locationBody()
         optional("heading", Shape::coordinate(360).orNull()),
     };
     return shape;
+}
+
+const std::vector<std::string> &invitableRoles()
+{
+    static const std::vector<std::string> roles
+        = { "admin", "member", "fabricator", "sales", "finance", "facility_manager", "accountant" };
+    return roles;
 }
 
 void checkPermissionMap(const Json &map, const std::string &member)

@@ -3,6 +3,7 @@
 #include "backend/server/body_shape.h"
 
 #include <string>
+#include <vector>
 
 namespace backend {
 
@@ -29,5 +30,8 @@ const BodyShape &locationBody();
 /// A permission map as a body gives it under `member`: each key one of the catalogue's, each
 /// value true or false; throws ApiError 422 naming the first that is not (`permissions.x`).
 void checkPermissionMap(const Json &map, const std::string &member);
+
+/// The roles a member may be given; the owner's role changes only by handing the company over.
+const std::vector<std::string> &invitableRoles();
 
 } // namespace backend
