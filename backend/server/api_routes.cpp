@@ -2741,7 +2741,9 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _clientReviews.moderate(
                     call.session, requireId(path), path.parameter(u"action"_s), call.request);
-            }),
+            })
+            // A rejection may say why; the other actions take nothing.
+            .takes(BodyShape { optional("reason", FieldShape::text(2000).orNull()) }),
         needCompany(u"/visualizer/photo-sessions"_s),
         answer("GET", u"/visualizer/photo-sessions"_s, need("projects.view"),
             [this](const SignedInCall &call, const PathMatch &) {
@@ -3291,8 +3293,10 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             onRoute(stopAction(u"navigate"_s))).takes(BodyShape::none()),
         answer("POST", u"/daily-routes/:id/stops/:stop/start"_s, need("calendar.view"),
             onRoute(stopAction(u"start"_s))).takes(BodyShape::none()),
+        // A stop completed with its sign-off left for later says so.
         answer("POST", u"/daily-routes/:id/stops/:stop/complete"_s, need("calendar.view"),
-            onRoute(stopAction(u"complete"_s))).takes(BodyShape::none()),
+            onRoute(stopAction(u"complete"_s)))
+            .takes(BodyShape { optional("skip_sign_off", FieldShape::boolean()) }),
         answer("POST", u"/daily-routes/:id/stops/:stop/skip"_s, need("calendar.view"),
             onRoute(stopAction(u"skip"_s)))
             .takes(BodyShape { optional("reason", FieldShape::text(2000).orNull()) }),
@@ -3301,7 +3305,8 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                         const PathMatch &path) {
                 return _dailyRoutes.stopAction(company, std::move(route), path.parameter(u"stop"_s),
                     path.parameter(u"action"_s), call.request);
-            })),
+            }))
+            .takes(BodyShape::none()),
         unknownAction(u"/daily-routes/:id/*"_s),
         needCompany(u"/locations/:action"_s),
         answer("POST", u"/locations/update"_s, anyMember(),

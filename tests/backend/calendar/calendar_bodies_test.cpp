@@ -10,7 +10,8 @@ namespace calendarbodiestest {
 // The calendar's writes take the bodies the crew's devices and the office send, and refuse a
 // member of another kind, out of its bounds or not theirs, naming it. Each case has records of
 // its own: `{project}`, `{activity}` (booked on the project), `{item}` (of its checklist),
-// `{signoff}` (of its installation), `{task}`, `{reminder}` and `{route}`; `{me}` is the owner.
+// `{signoff}` (of its installation), `{task}`, `{reminder}`, `{route}` and `{stop}` (the activity
+// on the route, started); `{me}` is the owner.
 class CalendarBodies : public backendtest::BodyCases {
 protected:
     QString filled(QString text) override
@@ -38,10 +39,28 @@ protected:
         });
         fill(text, u"{route}"_s, route,
             [&] { return made("/daily-routes", R"({"route_date":"2030-03-04"})"); });
+        fill(text, u"{stop}"_s, stop, [&] {
+            const backendtest::Reply added
+                = shared->send("POST", filled(u"/daily-routes/{route}/stops"_s),
+                    filled(uR"({"activity_id":"{activity}"})"_s).toUtf8(), owner);
+            EXPECT_LT(added.status, 300) << added.bytes.toStdString();
+            const backendtest::Json stops = added.data().value("stops", backendtest::Json::array());
+            if (stops.empty())
+                return QString();
+            const backendtest::Json &id = stops.back()["id"];
+            const QString made
+                = QString::fromStdString(id.is_string() ? id.get<std::string>() : id.dump());
+            // The crew is at it: a stop in progress is one that may be completed.
+            shared->send("POST", filled(u"/daily-routes/{route}/start"_s), "{}", owner);
+            for (const QString &step : { u"navigate"_s, u"start"_s })
+                shared->send("POST", filled(u"/daily-routes/{route}/stops/"_s + made + u'/' + step),
+                    "{}", owner);
+            return made;
+        });
         return text;
     }
 
-    QString me, project, activity, item, signOff, task, reminder, route;
+    QString me, project, activity, item, signOff, task, reminder, route, stop;
 };
 
 TEST_P(CalendarBodies, AreTakenOrRefusedNamingTheMember)
@@ -162,7 +181,11 @@ INSTANTIATE_TEST_SUITE_P(Calendar, CalendarBodies,
         BodyCase { "RouteCrewOfObjects", "POST", "/daily-routes",
             R"({"route_date":"2030-03-04","crew_user_ids":[{}]})", "crew_user_ids.0" },
         BodyCase {
-            "RouteRenamedAsANumber", "PATCH", "/daily-routes/{route}", R"({"name":5})", "name" }),
+            "RouteRenamedAsANumber", "PATCH", "/daily-routes/{route}", R"({"name":5})", "name" },
+        BodyCase { "StopCompletedWithItsSignOffLeftForLater", "POST",
+            "/daily-routes/{route}/stops/{stop}/complete", R"({"skip_sign_off":true})", nullptr },
+        BodyCase { "StopSkippedForAReasonOfAnotherKind", "POST",
+            "/daily-routes/{route}/stops/{stop}/skip", R"({"reason":{"why":"rain"}})", "reason" }),
     backendtest::bodyCaseName);
 
 } // namespace calendarbodiestest
