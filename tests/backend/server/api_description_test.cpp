@@ -5,6 +5,9 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <set>
+#include <string>
+
 using namespace Qt::StringLiterals;
 using backendtest::BackendProcess;
 using backendtest::Json;
@@ -73,6 +76,27 @@ TEST_F(ApiDescription, HasOnePathPerHierarchyAndDeclaresItsParameters)
             operationIds.insert(id);
         }
     }
+}
+
+// Every write declares the body it takes, so that the stand-in checks it before any handler reads
+// it. The rows left are those that take no body to any handler: they refuse the test of an
+// outside service, or an action the stand-in lacks, or hand the request to the rows below.
+TEST_F(ApiDescription, EveryWriteDeclaresItsBody)
+{
+    const std::set<std::string> takingNone = {
+        "post /webhooks/{id}/test",
+        "post /payment-gateways/{gateway}/test",
+        "post /orders/{id}/{action}",
+        "post /project-estimates/{id}/{action}",
+    };
+    std::set<std::string> undeclared;
+    for (const auto &[path, item] : (*description)["paths"].items()) {
+        for (const auto &[method, op] : item.items()) {
+            if (method != "get" && !op.contains("requestBody"))
+                undeclared.insert(method + ' ' + path);
+        }
+    }
+    EXPECT_EQ(undeclared, takingNone);
 }
 
 } // namespace apidescriptiontest
