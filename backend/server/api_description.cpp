@@ -28,11 +28,19 @@ Json errorEnvelopeSchema()
         { "required", Json::array({ "success", "message", "error_code" }) } };
 }
 
-// A success envelope with data or a message; files are answered as bytes of their own type.
+// A success envelope with data or a message; files are answered as bytes of their own type. A
+// test send answers that the stand-in delivered nothing (`success` false, `delivered` false).
 Json answerSchema()
 {
-    return Json { { "type", "object" }, { "properties", { { "success", { { "const", true } } } } },
+    const Json done { { "type", "object" },
+        { "properties", { { "success", { { "const", true } } } } },
         { "required", Json::array({ "success" }) } };
+    const Json undelivered { { "type", "object" },
+        { "properties",
+            { { "success", { { "const", false } } }, { "delivered", { { "const", false } } },
+                { "message", { { "type", "string" } } } } },
+        { "required", Json::array({ "success", "delivered", "message" }) } };
+    return Json { { "oneOf", Json::array({ done, undelivered }) } };
 }
 
 // `/projects/:id/stage` as OpenAPI writes it, with the names of its parameters.
