@@ -56,22 +56,6 @@ const BodyShape &layoutShareAnswerBody()
     return shape;
 }
 
-const BodyShape &materialPricesBody()
-{
-    // The cut list's price keys: the sheets of each board, the banding and the hardware.
-    static const BodyShape shape {
-        optional("sheet_carcass", FieldShape::money().orNull()),
-        optional("sheet_back", FieldShape::money().orNull()),
-        optional("sheet_drawer", FieldShape::money().orNull()),
-        optional("banding", FieldShape::money().orNull()),
-        optional("hinge", FieldShape::money().orNull()),
-        optional("slide", FieldShape::money().orNull()),
-        optional("pull", FieldShape::money().orNull()),
-        optional("markup", FieldShape::number(0, 1000).orNull()),
-    };
-    return shape;
-}
-
 const BodyShape &countertopSheetBody()
 {
     static const BodyShape shape {

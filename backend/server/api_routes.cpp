@@ -3280,8 +3280,6 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         records("GET", u"/projects"_s, need("projects.view")),
         records("GET", u"/projects/:id"_s, need("projects.view")),
         records("DELETE", u"/projects/:id"_s, need("projects.delete")).takes(BodyShape::none()),
-        records("PUT", u"/projects/:id/layout/material-prices"_s, need("projects.edit"))
-            .takes(materialPricesBody()),
         records("PUT", u"/projects/:id/layout/countertop-sheet"_s, need("projects.edit"))
             .takes(countertopSheetBody()),
         records({}, u"/projects/:id/*"_s, need("projects.view").toWrite("projects.edit")),
