@@ -335,6 +335,8 @@ const BodyShape &scheduleTemplateBody()
         optional("sort_order", Field::integer(0, 1000000)),
         optional("items",
             Field::arrayOf(Field::object({
+                               // A step as the template holds it, kept by its id.
+                               optional("id", Field::shortText()),
                                required("activity_type", Field::text(64)),
                                // Days after the schedule's first day; a step may come before it.
                                optional("offset_days", Field::integer(-3650, 3650)),
