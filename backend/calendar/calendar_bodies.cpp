@@ -319,4 +319,30 @@ const BodyShape &routeChangesBody()
     return shape;
 }
 
+const BodyShape &scheduleTemplateBody()
+{
+    static const BodyShape shape {
+        optional("name", Field::shortText()),
+        optional("description", Field::text(2000).orNull()),
+        optional("is_active", Field::boolean()),
+        optional("sort_order", Field::integer(0, 1000000)),
+        optional("items",
+            Field::arrayOf(Field::object({
+                               // A step as the template holds it, kept by its id.
+                               optional("id", Field::shortText()),
+                               required("activity_type", Field::text(64)),
+                               // Days after the schedule's first day; a step may come before it.
+                               optional("offset_days", Field::integer(-3650, 3650)),
+                               optional("start_time", Field::text(5).orNull()),
+                               optional("duration_minutes", Field::integer(0, 100000).orNull()),
+                               optional("participant_ids", Field::arrayOf(Field::reference(), 200)),
+                               optional("notes", Field::text(2000).orNull()),
+                               optional("sync_to_google", Field::boolean()),
+                               optional("sort_order", Field::integer(0, 1000000)),
+                           }),
+                200)),
+    };
+    return shape;
+}
+
 } // namespace backend

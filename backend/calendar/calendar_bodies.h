@@ -41,6 +41,9 @@ const BodyShape &taskBody();
 const BodyShape &taskCommentBody();
 /// A reminder stored as the reminders' sync stores one (POST /reminders).
 const BodyShape &reminderRecordBody();
+/// A template of the activities a project's schedule is built from, made or changed (POST
+/// /schedule-templates, PATCH /schedule-templates/{id}).
+const BodyShape &scheduleTemplateBody();
 /// A reminder edited (PUT and PATCH /reminders/{id}).
 const BodyShape &reminderChangesBody();
 /// A daily route made (POST /daily-routes).

@@ -56,4 +56,13 @@ const BodyShape &layoutShareAnswerBody()
     return shape;
 }
 
+const BodyShape &countertopSheetBody()
+{
+    static const BodyShape shape {
+        optional("fabricator_email", FieldShape::text(255).orNull()),
+        optional("sink_setback_in", FieldShape::number(0, 100).orNull()),
+    };
+    return shape;
+}
+
 } // namespace backend

@@ -16,4 +16,8 @@ const BodyShape &layoutShareSendBody();
 /// The client's answer on the published link (POST /share/layout/{token}/response).
 const BodyShape &layoutShareAnswerBody();
 
+/// Where a project's countertop sheet goes and the sinks' setback (PUT
+/// /projects/{id}/layout/countertop-sheet).
+const BodyShape &countertopSheetBody();
+
 } // namespace backend

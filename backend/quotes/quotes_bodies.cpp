@@ -354,4 +354,17 @@ const BodyShape &deliveryClaimsMailBody()
     return shape;
 }
 
+const BodyShape &discountPresetBody()
+{
+    static const BodyShape shape {
+        optional("name", Field::shortText()),
+        // A fixed amount off, or a percentage of the quote's total.
+        optional("type", Field::choice({ "fixed", "percentage" })),
+        optional("value", Field::money()),
+        optional("color", Field::text(32).orNull()),
+        optional("is_active", Field::boolean()),
+    };
+    return shape;
+}
+
 } // namespace backend

@@ -38,4 +38,8 @@ const BodyShape &deliveryClaimBody();
 /// POST /orders/{id}/deliveries/{delivery}/claims/send: the claims mailed to the distributor.
 const BodyShape &deliveryClaimsMailBody();
 
+/// A discount the shop keeps at hand for its quotes, made or changed (POST /discount-presets,
+/// PUT /discount-presets/{id}).
+const BodyShape &discountPresetBody();
+
 } // namespace backend

@@ -5,7 +5,9 @@
 #include "backend/calendar/calendar_bodies.h"
 #include "backend/catalog/catalog_bodies.h"
 #include "backend/clients/clients_bodies.h"
+#include "backend/company/chat_widget_bodies.h"
 #include "backend/company/company_bodies.h"
+#include "backend/company/facility_bodies.h"
 #include "backend/company/subdomains.h"
 #include "backend/geocoding/map_tiles.h"
 #include "backend/identity/ai_connections.h"
@@ -3385,6 +3387,8 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         records("GET", u"/projects"_s, need("projects.view")),
         records("GET", u"/projects/:id"_s, need("projects.view")),
         records("DELETE", u"/projects/:id"_s, need("projects.delete")).takes(BodyShape::none()),
+        records("PUT", u"/projects/:id/layout/countertop-sheet"_s, need("projects.edit"))
+            .takes(countertopSheetBody()),
         records({}, u"/projects/:id/*"_s, need("projects.view").toWrite("projects.edit")),
         records("GET", u"/clients"_s, need("crm.view_clients")),
         records("GET", u"/clients/:id"_s, need("crm.view_clients")),
@@ -3483,6 +3487,23 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         records("DELETE", u"/project-types/:id"_s, anyMember()).takes(BodyShape::none()),
         records("POST", u"/reminders"_s, anyMember()).takes(reminderRecordBody()),
         records("DELETE", u"/account-types/:id"_s, anyMember()).takes(BodyShape::none()),
+        records("POST", u"/facilities"_s, anyMember()).takes(facilityBody()),
+        records("PUT", u"/facilities/:id"_s, anyMember()).takes(facilityBody()),
+        records("DELETE", u"/facilities/:id"_s, anyMember()).takes(BodyShape::none()),
+        records("POST", u"/facilities/:id/toggle-active"_s, anyMember()).takes(BodyShape::none()),
+        records("POST", u"/facilities/:id/set-main"_s, anyMember()).takes(BodyShape::none()),
+        records("POST", u"/facilities/:id/service-areas"_s, anyMember()).takes(serviceAreaBody()),
+        records("PUT", u"/facilities/:id/service-areas/:area"_s, anyMember())
+            .takes(serviceAreaBody()),
+        records("DELETE", u"/facilities/:id/service-areas/:area"_s, anyMember())
+            .takes(BodyShape::none()),
+        records("POST", u"/schedule-templates"_s, anyMember()).takes(scheduleTemplateBody()),
+        records("PATCH", u"/schedule-templates/:id"_s, anyMember()).takes(scheduleTemplateBody()),
+        records("POST", u"/discount-presets"_s, anyMember()).takes(discountPresetBody()),
+        records("PUT", u"/discount-presets/:id"_s, anyMember()).takes(discountPresetBody()),
+        records("DELETE", u"/discount-presets/:id"_s, anyMember()).takes(BodyShape::none()),
+        records("POST", u"/widget-blocks"_s, anyMember()).takes(widgetBlockBody()),
+        records("DELETE", u"/widget-blocks/:id"_s, anyMember()).takes(BodyShape::none()),
         { {}, u"/*"_s, signedIn(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond,

@@ -28,7 +28,7 @@ namespace {
 // The keys the server owns: its id, the company, the stamps, and the counts it makes and the
 // project it joins on reading.
 const char *const kServerKeys[] = { "id", "company_id", "created_at", "updated_at", "deleted_at",
-    "created_by", "clients_count", "project" };
+    "created_by", "clients_count", "stats", "project" };
 
 Json withoutServerKeys(Json json)
 {

@@ -1,0 +1,76 @@
+#include "body_cases.h"
+#include "sales_fixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using backendtest::BodyCase;
+using backendtest::Json;
+using salestest::SalesShop;
+
+namespace facilitybodiestest {
+
+SalesShop &shop()
+{
+    static SalesShop *s = &salestest::keptForTheRun(std::make_unique<SalesShop>());
+    return *s;
+}
+
+QString make(const QString &name)
+{
+    SalesShop &s = shop();
+    const QString facility = salestest::idOf(
+        s.backend.json("POST", u"/facilities"_s, Json { { "name", "North shop" } }, s.ann));
+    if (name == u"facility")
+        return facility;
+    EXPECT_EQ(name, u"area");
+    return facility + u"/service-areas/"_s
+        + salestest::idOf(s.backend.json("POST", u"/facilities/"_s + facility + u"/service-areas"_s,
+            Json { { "type", "circle" }, { "latitude", 41.1 }, { "longitude", -8.6 } }, s.ann));
+}
+
+class FacilityBodies : public testing::TestWithParam<BodyCase> { };
+
+TEST_P(FacilityBodies, AreTakenAsTheShopWritesThemOrRefusedNamingTheMember)
+{
+    expectTakenOrRefused(shop().backend, shop().ann, GetParam(), make);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backend, FacilityBodies,
+    testing::Values(BodyCase { "AFacilityAsItsFormWritesIt", "POST", "/facilities",
+                        R"({"name":"Oficina São João","code":"SJ-1","address":"Rua Açores 12",
+                "address_line_2":null,"city":"Porto","state":null,"zip_code":"4000-123",
+                "country":"PT","latitude":41.15,"longitude":-8.61,"is_main":false,
+                "is_active":true,"settings":null,"operating_hours":{"mon":["08:00","17:00"]}})",
+                        nullptr },
+        BodyCase { "AFacilityChanged", "PUT", "/facilities/{facility}",
+            R"({"name":"North shop","is_main":true,"latitude":90,"longitude":-180})", nullptr },
+        BodyCase { "ACircleArea", "POST", "/facilities/{facility}/service-areas",
+            R"({"latitude":1,"longitude":2,"type":"circle","color":"#fff",
+                "radius_miles":12.5,"label":"Zona Sul"})",
+            nullptr },
+        BodyCase { "APolygonArea", "POST", "/facilities/{facility}/service-areas",
+            R"({"type":"polygon","polygon_points":[{"lat":41.1,"lng":-8.6},
+                {"lat":41.2,"lng":-8.5},{"lat":41.3,"lng":-8.7}]})",
+            nullptr },
+        BodyCase { "AnAreaWidened", "PUT", "/facilities/{area}", R"({"radius_miles":5})", nullptr },
+        BodyCase { "ANameThatIsANumber", "POST", "/facilities", R"({"name":12})", "name" },
+        BodyCase { "ALatitudePastThePole", "PUT", "/facilities/{facility}", R"({"latitude":90.5})",
+            "latitude" },
+        BodyCase { "AMainFlagInWords", "PUT", "/facilities/{facility}", R"({"is_main":"yes"})",
+            "is_main" },
+        BodyCase { "AFacilityWithItsOwnCompany", "POST", "/facilities",
+            R"({"name":"Shop","company_id":"2"})", "company_id" },
+        BodyCase { "AnAreaOfNoKnownKind", "POST", "/facilities/{facility}/service-areas",
+            R"({"type":"hexagon"})", "type" },
+        BodyCase { "ARadiusBelowZero", "PUT", "/facilities/{area}", R"({"radius_miles":-1})",
+            "radius_miles" },
+        BodyCase { "PointsThatAreText", "POST", "/facilities/{facility}/service-areas",
+            R"({"type":"polygon","polygon_points":"41.1,-8.6"})", "polygon_points" },
+        BodyCase {
+            "SetMainWithABody", "POST", "/facilities/{facility}/set-main", R"({"x":1})", "x" },
+        BodyCase {
+            "DeletedWithABody", "DELETE", "/facilities/{facility}", R"({"name":"x"})", "name" }),
+    backendtest::bodyCaseName);
+
+} // namespace facilitybodiestest
