@@ -236,9 +236,7 @@ Json Invoices::ofOrder(std::int64_t companyId, std::int64_t orderId)
 
 Response Invoices::update(std::int64_t companyId, std::int64_t invoiceId, Json body)
 {
-    // A change that names nothing is a client's mistake, not a save that went through.
-    if (body.empty())
-        throw ApiError::validation({ { "body", "The request body names nothing to change." } });
+    requireSomeChange(body);
     requireReferences(_db, _records, companyId, body);
     requireLineQuantities(body);
     FieldReader reader(body);
