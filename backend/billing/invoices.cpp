@@ -160,7 +160,6 @@ Response Invoices::paymentLink(
 Response Invoices::create(std::int64_t companyId, Json fields)
 {
     requireReferences(_db, _records, companyId, fields);
-    requireLineQuantities(fields);
     FieldReader reader(fields);
     checkAmounts(reader, fields);
     const std::string status = fields.value("status", Json("draft")).is_string()
@@ -238,7 +237,6 @@ Response Invoices::update(std::int64_t companyId, std::int64_t invoiceId, Json b
 {
     requireSomeChange(body);
     requireReferences(_db, _records, companyId, body);
-    requireLineQuantities(body);
     FieldReader reader(body);
     checkAmounts(reader, body);
     if (body.contains("status")) {

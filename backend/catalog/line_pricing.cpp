@@ -74,8 +74,6 @@ void checkPricingRequest(const Json &body)
         && discount->value("type", Json()) == "percentage"
         && numberOf(*discount, "value").value_or(0) > 100)
         throw refusal("discount.value", "A percentage must be a number from 0 to 100.");
-    for (const char *lines : { "items", "labor", "custom" })
-        requireLineQuantities(body, lines);
 }
 
 bool listed(const std::vector<std::string> &texts, const std::string &text)

@@ -242,7 +242,6 @@ Response Orders::update(std::int64_t companyId, std::int64_t orderId, Json chang
 {
     requireSomeChange(changes);
     requireReferences(_db, _records, companyId, changes);
-    requireLineQuantities(changes);
     if (const auto due = changes.find("payment_due_date");
         due != changes.end() && !due->is_null() && !isDateText(due->get<std::string>()))
         throw refusal("payment_due_date", "The payment due date must be a date (YYYY-MM-DD).");
