@@ -177,7 +177,7 @@ std::vector<DescribedRow> Api::describedRows() const
 {
     std::vector<DescribedRow> rows;
     rows.reserve(_openRoutes.size() + _signedInRoutes.size());
-    for (const Route<Call> &route : _openRoutes) {
+    for (const Route<OpenCall> &route : _openRoutes) {
         // The last open row hands everything else to the signed-in rows.
         if (route.pattern.text() != u"/*")
             rows.push_back(
@@ -197,7 +197,7 @@ void Api::route(const Request &request, const Responder &respond)
     // The open rows need no session; the last of them hands the rest to the signed-in rows.
     const auto open = [](const RouteRight &, const PathMatch &) {};
     if (!dispatchRoute(
-            _openRoutes, request.method, request.segments, Call { request, respond }, open))
+            _openRoutes, request.method, request.segments, OpenCall { request, respond }, open))
         throw ApiError::notFound();
 }
 

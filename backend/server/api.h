@@ -84,6 +84,7 @@
 #include "backend/server/password_hasher.h"
 #include "backend/server/records.h"
 #include "backend/server/resources.h"
+#include "backend/server/route_rows.h"
 #include "backend/server/route_table.h"
 #include "backend/server/sealed_box.h"
 #include "backend/server/session.h"
@@ -143,22 +144,44 @@ public:
     [[nodiscard]] std::vector<DescribedRow> describedRows() const;
 
 private:
-    // What a row of the route tables works with; a signed-in call also has its session.
-    struct Call {
-        const Request &request;
-        const Responder &respond;
-    };
-    struct SignedInCall {
-        const Request &request;
-        const Responder &respond;
-        const Session &session;
-    };
-
     void route(const Request &request, const Responder &respond);
     void routeSignedIn(const Request &request, const Responder &respond);
     void dispatchSignedIn(const SignedInCall &call);
-    std::vector<Route<Call>> openRoutes();
+    std::vector<Route<OpenCall>> openRoutes();
+    // The open rows of each area, in their own files.
+    std::vector<Route<OpenCall>> paymentOpenRoutes();
+    std::vector<Route<OpenCall>> userOpenRoutes();
+    std::vector<Route<OpenCall>> companyOpenRoutes();
+    std::vector<Route<OpenCall>> layoutOpenRoutes();
+    std::vector<Route<OpenCall>> quoteOpenRoutes();
+    std::vector<Route<OpenCall>> billingOpenRoutes();
+    std::vector<Route<OpenCall>> fileOpenRoutes();
+    std::vector<Route<OpenCall>> clientOpenRoutes();
+    std::vector<Route<OpenCall>> geocodingOpenRoutes();
+    std::vector<Route<OpenCall>> teamOpenRoutes();
+    std::vector<Route<OpenCall>> adminOpenRoutes();
     std::vector<Route<SignedInCall>> signedInRoutes();
+    // The signed-in rows of each area, in their own files.
+    std::vector<Route<SignedInCall>> adminRoutes();
+    std::vector<Route<SignedInCall>> geocodingRoutes();
+    std::vector<Route<SignedInCall>> sessionRoutes();
+    std::vector<Route<SignedInCall>> outsideServiceRoutes();
+    std::vector<Route<SignedInCall>> userRoutes();
+    std::vector<Route<SignedInCall>> fileRoutes();
+    std::vector<Route<SignedInCall>> catalogRoutes();
+    std::vector<Route<SignedInCall>> reviewRoutes();
+    std::vector<Route<SignedInCall>> teamRoutes();
+    std::vector<Route<SignedInCall>> companyRoutes();
+    std::vector<Route<SignedInCall>> calendarRoutes();
+    std::vector<Route<SignedInCall>> clientRoutes();
+    std::vector<Route<SignedInCall>> quoteRoutes();
+    std::vector<Route<SignedInCall>> billingRoutes();
+    std::vector<Route<SignedInCall>> messagingRoutes();
+    std::vector<Route<SignedInCall>> projectRoutes();
+    std::vector<Route<SignedInCall>> reportRoutes();
+    std::vector<Route<SignedInCall>> trashRoutes();
+    std::vector<Route<SignedInCall>> layoutRoutes();
+    std::vector<Route<SignedInCall>> storeRoutes();
 
     Log _log;
     Database _db;
@@ -252,7 +275,7 @@ private:
     PeerReviews _peerReviews;
     DesignTimes _designTimes;
     // Built last: their rows refer to the handlers above.
-    const std::vector<Route<Call>> _openRoutes;
+    const std::vector<Route<OpenCall>> _openRoutes;
     const std::vector<Route<SignedInCall>> _signedInRoutes;
 };
 

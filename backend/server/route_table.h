@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -101,6 +102,16 @@ bool dispatchRoute(const std::vector<Route<Call>> &routes, const QByteArray &met
     }
     runWaitingChecks();
     return false;
+}
+
+/// The rows of several tables as one, each table's rows in their order, the first table's first.
+template <typename Call, typename... Tables>
+std::vector<Route<Call>> joinedTables(std::vector<Route<Call>> first, Tables... rest)
+{
+    (first.insert(
+         first.end(), std::make_move_iterator(rest.begin()), std::make_move_iterator(rest.end())),
+        ...);
+    return first;
 }
 
 } // namespace backend

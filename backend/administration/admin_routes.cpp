@@ -1,0 +1,58 @@
+#include "backend/server/api.h"
+
+#include "backend/administration/admin.h"
+#include "backend/administration/company_reviews.h"
+#include "backend/server/route_rows.h"
+
+using namespace Qt::StringLiterals;
+
+namespace backend {
+
+std::vector<Route<SignedInCall>> Api::adminRoutes()
+{
+    return {
+        { {}, u"/admin/*"_s, signedIn(),
+            [this](const SignedInCall &call, const PathMatch &) {
+                _admin.requireOperator(call.session);
+                return false;
+            } },
+        answer("GET", u"/admin/dashboard"_s, signedIn(),
+            [this](const SignedInCall &, const PathMatch &) { return _admin.dashboard(); }),
+        answer("GET", u"/admin/companies"_s, signedIn(),
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _admin.companies(call.request);
+            }),
+        answer("GET", u"/admin/companies/:id"_s, signedIn(),
+            [this](const SignedInCall &, const PathMatch &path) {
+                return _admin.company(requireId(path));
+            }),
+        answer("GET", u"/admin/users"_s, signedIn(),
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _admin.users(call.request);
+            }),
+        answer("GET", u"/admin/live-feed"_s, signedIn(),
+            [](const SignedInCall &, const PathMatch &) { return Admin::liveFeed(); }),
+        answerById("POST", u"/admin/companies/:id/approval"_s, signedIn(),
+            [this](const SignedInCall &call, std::int64_t company) {
+                return CompanyReviews::setApproval(_db, company, call.request);
+            })
+            .takes(BodyShape {
+                required("status", FieldShape::choice({ "pending", "approved", "rejected" })),
+                optional("rejection_reason", FieldShape::text(2000).orNull()) }),
+        // Impersonation would hand out another user's session: the stand-in does not offer it.
+        unknownAction(u"/admin/*"_s),
+    };
+}
+
+std::vector<Route<OpenCall>> Api::adminOpenRoutes()
+{
+    return {
+        { {}, u"/company-deletion/cancel"_s, publicRow(),
+            [this](const OpenCall &call, const PathMatch &) {
+                return replyOrPass(
+                    call.respond, _companyReviews.handleLink(call.request, call.request.segments));
+            } },
+    };
+}
+
+} // namespace backend

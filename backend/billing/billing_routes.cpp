@@ -1,0 +1,297 @@
+#include "backend/server/api.h"
+
+#include "backend/billing/billing_bodies.h"
+#include "backend/billing/invoice_delivery.h"
+#include "backend/billing/invoice_totals.h"
+#include "backend/payments/card_rows.h"
+#include "backend/quotes/sales_support.h"
+#include "backend/server/json_text.h"
+#include "backend/server/owned_fields.h"
+#include "backend/server/route_rows.h"
+
+using namespace Qt::StringLiterals;
+
+namespace backend {
+
+std::vector<Route<SignedInCall>> Api::billingRoutes()
+{
+    using Row = Route<SignedInCall>;
+    const auto changeInvoice = [this](const SignedInCall &call, std::int64_t invoice) {
+        const std::int64_t company = requireCompany(call.session);
+        requireRecord(_records, scopeOf(company, "invoices"), invoice);
+        return _invoices.update(company, invoice, parseObjectBody(call.request.body));
+    };
+    const auto approveCommission = [this](const SignedInCall &call, std::int64_t commission) {
+        return _commissions.approve(call.session, commission);
+    };
+    const auto cancelCommission = [this](const SignedInCall &call, std::int64_t commission) {
+        return _commissions.cancel(requireCompany(call.session), commission);
+    };
+    // Approving, paying and cancelling a commission are its actions; a plain update leaves them.
+    const auto checkCommissionWrite = [this](const SignedInCall &call, const PathMatch &path) {
+        const std::int64_t company = requireCompany(call.session);
+        const Json stored
+            = requireRecord(_records, scopeOf(company, "commissions"), requireId(path));
+        refuseOwnedChanges(stored, parseObjectBody(call.request.body),
+            { "status", "amount_paid", "balance_due", "paid_amount", "paid_at", "paid_by",
+                "approved_at", "approved_by" });
+        return false;
+    };
+    const auto payCommission = [this](const SignedInCall &call, std::int64_t commission) {
+        return _commissions.markPaid(call.session, commission, parseObjectBody(call.request.body));
+    };
+    const auto changePayment = [this](const SignedInCall &call, std::int64_t payment) {
+        const std::int64_t company = requireCompany(call.session);
+        requireRecord(_records, scopeOf(company, "payments"), payment);
+        return _payments.update(company, payment, parseObjectBody(call.request.body));
+    };
+    // Every path under a record of `collection` whose id is a number needs the record to be the
+    // company's; other ids are left to the rows below.
+    const auto checkRecord = [this](const char *collection) {
+        return [this, collection](const SignedInCall &call, const PathMatch &path) {
+            if (const std::optional<std::int64_t> id = parseId(path.parameter(u"id"_s)))
+                requireRecord(_records, scopeOf(requireCompany(call.session), collection), *id);
+            return false;
+        };
+    };
+    const auto changeInstallment = [this](const SignedInCall &call, std::int64_t installment) {
+        return _paymentPlans.change(
+            requireCompany(call.session), installment, parseObjectBody(call.request.body));
+    };
+    const auto sendInvoice = [this](const SignedInCall &call, const PathMatch &path) {
+        return _sending.sendDocument(call.session, "invoices", requireId(path), call.request);
+    };
+    return {
+        answer("POST", u"/invoices/:id/send"_s, need("invoices.send"), sendInvoice)
+            .takes(invoiceSendingBody()),
+        answer("POST", u"/invoices/:id/resend"_s, need("invoices.send"), sendInvoice)
+            .takes(invoiceSendingBody()),
+        needCompany(u"/invoices/*"_s),
+        answer("POST", u"/invoices"_s, need("invoices.create"),
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _invoices.create(requireCompany(call.session),
+                    withAmountsFromLines(parseRequiredBody(call.request.body)));
+            })
+            .takes(invoiceBody()),
+        { "GET", u"/invoices"_s, need("invoices.view"),
+            [this](const SignedInCall &call, const PathMatch &) {
+                return replyOrPass(
+                    call.respond, _invoices.list(requireCompany(call.session), call.request));
+            } },
+        answer("GET", u"/invoices/stats"_s, need("invoices.view"),
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _invoices.stats(requireCompany(call.session), call.request);
+            }),
+        answer("GET", u"/invoices/defaults"_s, need("invoices.create"),
+            [](const SignedInCall &, const PathMatch &) { return InvoiceDelivery::defaults(); }),
+        answerById("POST", u"/invoices/:id/share-pdf"_s, need("invoices.send"),
+            [this](const SignedInCall &call, std::int64_t invoice) {
+                const std::int64_t company = requireCompany(call.session);
+                return _invoiceDelivery.sharePdf(company,
+                    requireRecord(_records, scopeOf(company, "invoices"), invoice), call.request);
+            })
+            .takes(BodyShape::form()),
+        answerById("POST", u"/invoices/:id/email-preview"_s, need("invoices.send"),
+            [this](const SignedInCall &call, std::int64_t invoice) {
+                const std::int64_t company = requireCompany(call.session);
+                return _invoiceDelivery.emailPreview(company,
+                    requireRecord(_records, scopeOf(company, "invoices"), invoice), call.request);
+            })
+            .takes(BodyShape { optional("custom_message", FieldShape::text(20000)) }),
+        answer("POST", u"/invoices/from-order/:id"_s, need("invoices.create"),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                const std::int64_t order = requireId(path);
+                requireRecord(_records, scopeOf(requireCompany(call.session), "orders"), order);
+                return _invoices.fromOrder(call.session, order, parseObjectBody(call.request.body));
+            })
+            .takes(BodyShape { optional("mode", FieldShape::choice({ "full", "deposit_first" })) }),
+        answerById("GET", u"/invoices/:id"_s, need("invoices.view"),
+            [this](const SignedInCall &call, std::int64_t invoice) {
+                return _invoices.read(requireCompany(call.session), invoice);
+            }),
+        answerById("PUT", u"/invoices/:id"_s, need("invoices.edit"), changeInvoice)
+            .takes(invoiceBody()),
+        answerById("PATCH", u"/invoices/:id"_s, need("invoices.edit"), changeInvoice)
+            .takes(invoiceBody()),
+        // A deleted invoice goes to the trash, through the collection's own row.
+        { "DELETE", u"/invoices/:id"_s, need("invoices.delete"),
+            [](const SignedInCall &, const PathMatch &) { return false; } },
+        refuseCardDataOn(u"/invoices/:id/payment-link"_s),
+        answerById("POST", u"/invoices/:id/payment-link"_s, need("payments.create"),
+            [this](const SignedInCall &call, std::int64_t invoice) {
+                const std::int64_t company = requireCompany(call.session);
+                return _invoicePaymentLinks.create(
+                    company, requireRecord(_records, scopeOf(company, "invoices"), invoice));
+            })
+            .takes(BodyShape::none()),
+        answerById("POST", u"/invoices/:id/activate"_s, need("invoices.send"),
+            [this](const SignedInCall &call, std::int64_t invoice) {
+                return _invoices.activate(requireCompany(call.session), invoice);
+            })
+            .takes(BodyShape::none()),
+        answerById("GET", u"/invoices/:id/payments"_s, need("payments.view"),
+            [this](const SignedInCall &call, std::int64_t invoice) {
+                return _invoices.payments(requireCompany(call.session), invoice);
+            }),
+        needCompany(u"/payments/*"_s),
+        refuseCardDataOn(u"/payments/*"_s),
+        // Refunding is a right of its own; every other write of a payment needs the right to
+        // record one.
+        { "POST", u"/payments/:id/refund"_s, need("payments.refund"),
+            [](const SignedInCall &, const PathMatch &) { return false; } },
+        // The company's payments are listed to who may see payments, as an invoice's are.
+        { {}, u"/payments"_s, need("payments.view").toWrite("payments.create"),
+            [](const SignedInCall &, const PathMatch &) { return false; } },
+        { {}, u"/payments/:id"_s, anyMember().toWrite("payments.create"),
+            [](const SignedInCall &, const PathMatch &) { return false; } },
+        answer("POST", u"/payments"_s, need("payments.create"),
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _payments.create(
+                    requireCompany(call.session), parseRequiredBody(call.request.body));
+            })
+            .takes(paymentBody()),
+        answer("GET", u"/payments/stats"_s, need("payments.view"),
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _payments.stats(requireCompany(call.session));
+            }),
+        answerById("PUT", u"/payments/:id"_s, need("payments.create"), changePayment)
+            .takes(paymentBody()),
+        answerById("PATCH", u"/payments/:id"_s, need("payments.create"), changePayment)
+            .takes(paymentBody()),
+        answerById("DELETE", u"/payments/:id"_s, need("payments.create"),
+            [this](const SignedInCall &call, std::int64_t payment) {
+                return _payments.remove(call.session, payment, call.request);
+            })
+            .takes(BodyShape::none()),
+        answerById("POST", u"/payments/:id/refund"_s, need("payments.refund"),
+            [this](const SignedInCall &call, std::int64_t payment) {
+                const std::int64_t company = requireCompany(call.session);
+                requireRecord(_records, scopeOf(company, "payments"), payment);
+                return _payments.refund(company, payment, parseObjectBody(call.request.body));
+            })
+            .takes(BodyShape { optional("amount", FieldShape::money()) }),
+        Row { "POST", u"/payments/:id/sync-gateway-status"_s, need("payments.create"),
+            sandboxed(_cardSandbox,
+                [this](const SignedInCall &call, const PathMatch &path) {
+                    return _cardSandbox.syncGatewayStatus(
+                        requireCompany(call.session), requireId(path));
+                }) }
+            .takes(BodyShape::none()),
+        needCompany(u"/payment-plans/*"_s),
+        refuseCardDataOn(u"/payment-plans/*"_s),
+        answer("POST", u"/payment-plans"_s, need("payments.manage_plans"),
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _paymentPlans.create(
+                    requireCompany(call.session), parseObjectBody(call.request.body));
+            })
+            .takes(paymentPlanBody()),
+        checks(u"/payment-plans/:id/*"_s, checkRecord("payment-plans")),
+        answerById("PUT", u"/payment-plans/:id/installments"_s, need("payments.manage_plans"),
+            [this](const SignedInCall &call, std::int64_t plan) {
+                return _paymentPlans.save(
+                    requireCompany(call.session), plan, parseObjectBody(call.request.body));
+            })
+            .takes(installmentsBody()),
+        needCompany(u"/installments/*"_s),
+        checks(u"/installments/:id/*"_s, checkRecord("installments")),
+        refuseCardDataOn(u"/installments/*"_s),
+        answerById("PUT", u"/installments/:id"_s, need("payments.manage_plans"), changeInstallment)
+            .takes(BodyShape { optional("amount", FieldShape::money()),
+                optional("due_date", FieldShape::text(64)) }),
+        answerById(
+            "PATCH", u"/installments/:id"_s, need("payments.manage_plans"), changeInstallment)
+            .takes(BodyShape { optional("amount", FieldShape::money()),
+                optional("due_date", FieldShape::text(64)) }),
+        answerById("DELETE", u"/installments/:id"_s, need("payments.manage_plans"),
+            [this](const SignedInCall &call, std::int64_t installment) {
+                return _paymentPlans.remove(requireCompany(call.session), installment);
+            })
+            .takes(BodyShape::none()),
+        answerById("POST", u"/installments/:id/send"_s, need("invoices.send"),
+            [this](const SignedInCall &call, std::int64_t installment) {
+                return _sending.sendInstallment(call.session, installment, call.request);
+            })
+            .takes(installmentSendingBody()),
+        answerById("POST", u"/installments/:id/split"_s, need("payments.manage_plans"),
+            [this](const SignedInCall &call, std::int64_t installment) {
+                return _paymentPlans.split(
+                    requireCompany(call.session), installment, parseObjectBody(call.request.body));
+            })
+            .takes(installmentsBody()),
+        answerById("POST", u"/installments/:id/link-payment"_s, need("payments.manage_plans"),
+            [this](const SignedInCall &call, std::int64_t installment) {
+                return _paymentPlans.link(
+                    requireCompany(call.session), installment, parseObjectBody(call.request.body));
+            })
+            .takes(BodyShape { optional("payment_id", FieldShape::reference()) }),
+        answerById("DELETE", u"/installments/:id/link-payment"_s, need("payments.manage_plans"),
+            [this](const SignedInCall &call, std::int64_t installment) {
+                return _paymentPlans.unlink(requireCompany(call.session), installment);
+            })
+            .takes(BodyShape::none()),
+        needCompany(u"/commissions/*"_s),
+        answer("POST", u"/commissions"_s, need("commissions.manage"),
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _commissions.create(call.session, parseObjectBody(call.request.body));
+            })
+            .takes(commissionBody()),
+        answer("GET", u"/commissions/summary"_s, need("commissions.view"),
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _commissions.summary(requireCompany(call.session), call.request);
+            }),
+        { "PUT", u"/commissions/:id"_s, need("commissions.manage"), checkCommissionWrite },
+        { "PATCH", u"/commissions/:id"_s, need("commissions.manage"), checkCommissionWrite },
+        answerById(
+            "PUT", u"/commissions/:id/approve"_s, need("commissions.manage"), approveCommission)
+            .takes(BodyShape::none()),
+        answerById(
+            "POST", u"/commissions/:id/approve"_s, need("commissions.manage"), approveCommission)
+            .takes(BodyShape::none()),
+        answerById(
+            "PUT", u"/commissions/:id/cancel"_s, need("commissions.manage"), cancelCommission)
+            .takes(BodyShape::none()),
+        answerById(
+            "POST", u"/commissions/:id/cancel"_s, need("commissions.manage"), cancelCommission)
+            .takes(BodyShape::none()),
+        answerById(
+            "PUT", u"/commissions/:id/mark-paid"_s, need("commissions.manage"), payCommission)
+            .takes(commissionPaymentBody()),
+        answerById(
+            "POST", u"/commissions/:id/mark-paid"_s, need("commissions.manage"), payCommission)
+            .takes(commissionPaymentBody()),
+        storedRecords(_resources, "GET", u"/invoices"_s, need("invoices.view")),
+        storedRecords(_resources, "GET", u"/invoices/:id"_s, need("invoices.view")),
+        storedRecords(_resources, "DELETE", u"/invoices/:id"_s, need("invoices.delete"))
+            .takes(BodyShape::none()),
+        storedRecords(
+            _resources, {}, u"/invoices/:id/*"_s, need("invoices.view").toWrite("invoices.edit")),
+        storedRecords(_resources, "GET", u"/commissions"_s, need("commissions.view")),
+        storedRecords(_resources, "GET", u"/commissions/:id"_s, need("commissions.view")),
+        storedRecords(_resources, "PUT", u"/commissions/:id"_s, need("commissions.manage"))
+            .takes(commissionBody()),
+        storedRecords(_resources, "PATCH", u"/commissions/:id"_s, need("commissions.manage"))
+            .takes(commissionBody()),
+        storedRecords(_resources, "DELETE", u"/commissions/:id"_s, need("commissions.manage"))
+            .takes(BodyShape::none()),
+        storedRecords(_resources, "POST", u"/payment-methods"_s, anyMember())
+            .takes(paymentMethodBody()),
+        storedRecords(_resources, "PUT", u"/payment-methods/:id"_s, anyMember())
+            .takes(paymentMethodBody()),
+        storedRecords(_resources, "PATCH", u"/payment-methods/:id"_s, anyMember())
+            .takes(paymentMethodBody()),
+        storedRecords(_resources, "DELETE", u"/payment-methods/:id"_s, anyMember())
+            .takes(BodyShape::none()),
+    };
+}
+
+std::vector<Route<OpenCall>> Api::billingOpenRoutes()
+{
+    return {
+        { "GET", u"/invoice-links/pay/:token"_s, publicRow(),
+            [this](const OpenCall &call, const PathMatch &path) {
+                return reply(call.respond, _invoicePaymentLinks.open(path.parameter(u"token"_s)));
+            } },
+    };
+}
+
+} // namespace backend

@@ -1,0 +1,410 @@
+#include "backend/server/api.h"
+
+#include "backend/company/chat_widget_bodies.h"
+#include "backend/company/company_bodies.h"
+#include "backend/company/facility_bodies.h"
+#include "backend/company/secrets.h"
+#include "backend/company/subdomains.h"
+#include "backend/messaging/sending.h"
+#include "backend/server/json_text.h"
+#include "backend/server/route_rows.h"
+
+using namespace Qt::StringLiterals;
+
+namespace backend {
+
+std::vector<Route<SignedInCall>> Api::companyRoutes()
+{
+    using Row = Route<SignedInCall>;
+    // A collection of the company's own (`/companies/{id}/...`, served below): every member
+    // reads it, and changing it is changing the company.
+    const auto companyCollection = [](const QString &name) -> Row {
+        return { {}, u"/companies/:id/"_s + name + u"/*"_s,
+            anyMember().toWrite("company.edit").inPathCompany(),
+            [](const SignedInCall &, const PathMatch &) { return false; } };
+    };
+    const auto sendingSetting = [this](Response (Sending::*action)(std::int64_t, const Request &)) {
+        return [this, action](const SignedInCall &call, const PathMatch &path) {
+            const std::int64_t company
+                = _sending.settingCompany(call.session, path.parameter(u"id"_s));
+            parseObjectBody(call.request.body);
+            return (_sending.*action)(company, call.request);
+        };
+    };
+    const auto refuseSendingSetting
+        = [this](const SignedInCall &call, const PathMatch &path) -> Response {
+        _sending.settingCompany(call.session, path.parameter(u"id"_s));
+        parseObjectBody(call.request.body);
+        throw ApiError(405, "method_not_allowed", "This method is not allowed on this path.");
+    };
+    const auto editCompany = [this](const SignedInCall &call, const PathMatch &) {
+        _secrets.editingCompany(call.session);
+        return false;
+    };
+    const auto refuseOnThisPath = [](const SignedInCall &, const PathMatch &) -> bool {
+        throw ApiError(405, "method_not_allowed", "This method is not allowed on this path.");
+    };
+    const auto changeWebhook = [this](const SignedInCall &call, const PathMatch &path) {
+        const std::int64_t company = requireCompany(call.session);
+        return _secrets.changeWebhook(
+            company, _secrets.requireWebhook(company, path.parameter(u"id"_s)), call.request);
+    };
+    const auto saveGateway = [this](const SignedInCall &call, const PathMatch &path) {
+        return _secrets.saveGateway(
+            requireCompany(call.session), path.parameter(u"gateway"_s), call.request);
+    };
+    // A row of the company's own paths, which the company answers as it answers the rest.
+    const auto companyPath = [this](QByteArray method, const QString &pattern) -> Row {
+        return { std::move(method), pattern, signedIn(),
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(call.respond,
+                    _companies.handle(call.session, call.request, call.request.segments.mid(1)));
+            } };
+    };
+    return {
+        { "GET", u"/companies/:id/settings/chat-widget"_s, anyMember().inPathCompany(),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return reply(call.respond, _chatWidget.show(call.session, path.parameter(u"id"_s)));
+            } },
+        Row { "PUT", u"/companies/:id/settings/chat-widget"_s, need("company.edit").inPathCompany(),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return reply(call.respond,
+                    _chatWidget.save(call.session, path.parameter(u"id"_s), call.request));
+            } }
+            .takes(chatWidgetBody()),
+        answerById("GET", u"/companies/:id/tax-rates-state-base"_s, anyMember().inPathCompany(),
+            [this](const SignedInCall &, std::int64_t company) {
+                return _stateBaseRates.offer(company);
+            }),
+        answerById("POST", u"/companies/:id/tax-rates-state-base"_s,
+            need("company.edit").inPathCompany(),
+            [this](const SignedInCall &, std::int64_t company) {
+                return _stateBaseRates.apply(company);
+            })
+            .takes(BodyShape::none()),
+        companyCollection(u"tax-rates"_s),
+        companyCollection(u"document-templates"_s),
+        companyCollection(u"media"_s),
+        answer("GET", u"/companies/:id/public"_s, signedIn(),
+            [this](const SignedInCall &, const PathMatch &path) {
+                return _companyFiles.publicProfile(path.parameter(u"id"_s));
+            }),
+        answer("GET", u"/companies/:id/files"_s, anyMember().inPathCompany(),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _companyFiles.files(call.session, path.parameter(u"id"_s));
+            }),
+        answer("GET", u"/companies/:id/storage-usage"_s, anyMember().inPathCompany(),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _companyFiles.storageUsage(call.session, path.parameter(u"id"_s));
+            }),
+        answer("POST", u"/companies/:id/media"_s, need("company.edit").inPathCompany(),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _companyFiles.upload(call.session, path.parameter(u"id"_s), call.request);
+            })
+            .takes(BodyShape::form()),
+        answer("DELETE", u"/companies/:id/media/:media"_s, need("company.edit").inPathCompany(),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _companyFiles.remove(
+                    call.session, path.parameter(u"id"_s), path.parameter(u"media"_s));
+            })
+            .takes(BodyShape::none()),
+        answer("GET", u"/companies/:id/reviews"_s, signedIn(),
+            [this](const SignedInCall &, const PathMatch &path) {
+                return _peerReviews.list(path.parameter(u"id"_s));
+            }),
+        // API tokens and webhooks: every path needs the right to edit the company.
+        { {}, u"/api-tokens/*"_s, anyMember(), editCompany },
+        answer("GET", u"/api-tokens/scopes"_s, need("company.edit"),
+            [](const SignedInCall &, const PathMatch &) { return Secrets::tokenScopes(); }),
+        answer("GET", u"/api-tokens"_s, need("company.edit"),
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _secrets.tokens(requireCompany(call.session));
+            }),
+        answer("POST", u"/api-tokens"_s, need("company.edit"),
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _secrets.createToken(requireCompany(call.session), call.request);
+            })
+            .takes(apiTokenBody()),
+        { {}, u"/api-tokens"_s, anyMember(), notFound },
+        { {}, u"/api-tokens/:id/*"_s, anyMember(),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                _secrets.requireToken(requireCompany(call.session), path.parameter(u"id"_s));
+                return false;
+            } },
+        answer("POST", u"/api-tokens/:id/revoke"_s, need("company.edit"),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                const std::int64_t company = requireCompany(call.session);
+                return _secrets.revokeToken(
+                    company, _secrets.requireToken(company, path.parameter(u"id"_s)));
+            })
+            .takes(BodyShape::none()),
+        answer("DELETE", u"/api-tokens/:id"_s, need("company.edit"),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                const std::int64_t company = requireCompany(call.session);
+                return _secrets.removeToken(
+                    company, _secrets.requireToken(company, path.parameter(u"id"_s)));
+            })
+            .takes(BodyShape::none()),
+        { {}, u"/api-tokens/:id/*"_s, anyMember(), refuseOnThisPath },
+        { {}, u"/webhooks/*"_s, anyMember(), editCompany },
+        answer("GET", u"/webhooks/events"_s, need("company.edit"),
+            [](const SignedInCall &, const PathMatch &) { return Secrets::webhookEvents(); }),
+        // Nothing is ever delivered, so there is nothing to replay.
+        { {}, u"/webhooks/deliveries/:delivery/replay"_s, anyMember(), notFound },
+        answer("GET", u"/webhooks"_s, need("company.edit"),
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _secrets.webhookList(requireCompany(call.session));
+            }),
+        answer("POST", u"/webhooks"_s, need("company.edit"),
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _secrets.createWebhook(requireCompany(call.session), call.request);
+            })
+            .takes(webhookBody()),
+        { {}, u"/webhooks"_s, anyMember(), notFound },
+        { {}, u"/webhooks/:id/*"_s, anyMember(),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                _secrets.requireWebhook(requireCompany(call.session), path.parameter(u"id"_s));
+                return false;
+            } },
+        answer("PUT", u"/webhooks/:id"_s, need("company.edit"), changeWebhook).takes(webhookBody()),
+        answer("PATCH", u"/webhooks/:id"_s, need("company.edit"), changeWebhook)
+            .takes(webhookBody()),
+        answer("DELETE", u"/webhooks/:id"_s, need("company.edit"),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                const std::int64_t company = requireCompany(call.session);
+                return _secrets.removeWebhook(
+                    company, _secrets.requireWebhook(company, path.parameter(u"id"_s)));
+            })
+            .takes(BodyShape::none()),
+        answer("POST", u"/webhooks/:id/rotate-secret"_s, need("company.edit"),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                const std::int64_t company = requireCompany(call.session);
+                return _secrets.rotateWebhookSecret(
+                    company, _secrets.requireWebhook(company, path.parameter(u"id"_s)));
+            })
+            .takes(BodyShape::none()),
+        answer("GET", u"/webhooks/:id/deliveries"_s, need("company.edit"),
+            [](const SignedInCall &, const PathMatch &) { return Secrets::webhookDeliveries(); }),
+        { "POST", u"/webhooks/:id/test"_s, need("company.edit"),
+            [](const SignedInCall &, const PathMatch &) -> bool { Secrets::refuseWebhookTest(); } },
+        { {}, u"/webhooks/:id/*"_s, anyMember(), refuseOnThisPath },
+        needCompany(u"/payment-gateways/*"_s),
+        answer("GET", u"/payment-gateways"_s, need("company.edit"),
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _secrets.gatewayList(requireCompany(call.session));
+            }),
+        { {}, u"/payment-gateways"_s, anyMember(), notFound },
+        { {}, u"/payment-gateways/:gateway/*"_s, anyMember(),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                _secrets.requireGateway(call.session, path.parameter(u"gateway"_s));
+                return false;
+            } },
+        { "POST", u"/payment-gateways/:gateway/test"_s, need("company.edit"),
+            [](const SignedInCall &, const PathMatch &) -> bool { Secrets::refuseGatewayTest(); } },
+        { {}, u"/payment-gateways/:gateway/:action/*"_s, anyMember(), notFound },
+        answer("DELETE", u"/payment-gateways/:gateway"_s, need("company.edit"),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _secrets.disconnectGateway(
+                    requireCompany(call.session), path.parameter(u"gateway"_s));
+            })
+            .takes(BodyShape::none()),
+        answer("POST", u"/payment-gateways/:gateway"_s, need("company.edit"), saveGateway)
+            .takes(paymentGatewayBody()),
+        answer("PUT", u"/payment-gateways/:gateway"_s, need("company.edit"), saveGateway)
+            .takes(paymentGatewayBody()),
+        { {}, u"/payment-gateways/:gateway"_s, anyMember(), refuseOnThisPath },
+        answer({}, u"/companies/:id/settings/email-template/smtp"_s,
+            anyMember().toWrite("company.edit").inPathCompany(),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _secrets.smtp(
+                    _secrets.editedCompany(call.session, path.parameter(u"id"_s)), call.request);
+            })
+            .takes(mailServerBody()),
+        answer("POST", u"/companies/:id/portal-preview-token"_s,
+            need("company.edit").inPathCompany(),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _secrets.previewToken(
+                    _secrets.editedCompany(call.session, path.parameter(u"id"_s)));
+            })
+            .takes(BodyShape::none()),
+        { {}, u"/companies/:id/portal-preview-token"_s, anyMember(),
+            [this, refuseOnThisPath](const SignedInCall &call, const PathMatch &path) -> bool {
+                _secrets.editedCompany(call.session, path.parameter(u"id"_s));
+                return refuseOnThisPath(call, path);
+            } },
+        answer("POST", u"/companies/:id/settings/email-template/send-test"_s,
+            need("company.edit").inPathCompany(), sendingSetting(&Sending::testMail))
+            .takes(BodyShape { required("email", FieldShape::text()) }),
+        answer({}, u"/companies/:id/settings/email-template/send-test"_s,
+            anyMember().toWrite("company.edit").inPathCompany(), refuseSendingSetting),
+        answer("POST", u"/companies/:id/settings/sms/send-test"_s,
+            need("company.edit").inPathCompany(), sendingSetting(&Sending::testText))
+            .takes(BodyShape { required("phone", FieldShape::text(64)) }),
+        answer({}, u"/companies/:id/settings/sms/send-test"_s,
+            anyMember().toWrite("company.edit").inPathCompany(), refuseSendingSetting),
+        answer("POST", u"/companies/:id/settings/sms/sandbox/request-verification"_s,
+            need("company.edit").inPathCompany(), sendingSetting(&Sending::requestCode))
+            .takes(BodyShape { required("phone", FieldShape::text(64)) }),
+        answer({}, u"/companies/:id/settings/sms/sandbox/request-verification"_s,
+            anyMember().toWrite("company.edit").inPathCompany(), refuseSendingSetting),
+        answer("POST", u"/companies/:id/settings/sms/sandbox/confirm-verification"_s,
+            need("company.edit").inPathCompany(), sendingSetting(&Sending::confirmCode))
+            .takes(BodyShape {
+                required("phone", FieldShape::text(64)), required("code", FieldShape::text(16)) }),
+        answer({}, u"/companies/:id/settings/sms/sandbox/confirm-verification"_s,
+            anyMember().toWrite("company.edit").inPathCompany(), refuseSendingSetting),
+        answer("DELETE", u"/companies/:id/settings/sms/sandbox/verified-numbers"_s,
+            need("company.edit").inPathCompany(), sendingSetting(&Sending::removeNumber))
+            .takes(BodyShape { required("phone", FieldShape::text(64)) }),
+        answer({}, u"/companies/:id/settings/sms/sandbox/verified-numbers"_s,
+            anyMember().toWrite("company.edit").inPathCompany(), refuseSendingSetting),
+        { {}, u"/companies/:id/settings/:section/*"_s,
+            anyMember().toWrite("company.edit").inPathCompany(),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                _settings.memberCompany(call.session, path.parameter(u"id"_s));
+                return false;
+            } },
+        answer({}, u"/companies/:id/settings/calendar"_s,
+            anyMember().toWrite("company.edit").inPathCompany(),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _settings.calendar(
+                    _settings.memberCompany(call.session, path.parameter(u"id"_s)), call.request);
+            })
+            .takes(calendarSettingsBody()),
+        answer("POST", u"/companies/:id/settings/calendar/holidays"_s,
+            need("company.edit").inPathCompany(),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _settings.addHoliday(
+                    _settings.memberCompany(call.session, path.parameter(u"id"_s)), call.request);
+            })
+            .takes(holidayBody()),
+        answer("DELETE", u"/companies/:id/settings/calendar/holidays/:date"_s,
+            need("company.edit").inPathCompany(),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _settings.removeHoliday(
+                    _settings.memberCompany(call.session, path.parameter(u"id"_s)),
+                    path.parameter(u"date"_s), call.request);
+            })
+            .takes(BodyShape::none()),
+        { {}, u"/companies/:id/settings/calendar/*"_s,
+            anyMember().toWrite("company.edit").inPathCompany(),
+            [this](const SignedInCall &call, const PathMatch &path) -> bool {
+                _settings.refuseCalendar(
+                    _settings.memberCompany(call.session, path.parameter(u"id"_s)), call.request,
+                    path.rest);
+            } },
+        answer({}, u"/companies/:id/settings/kanban-card-styles"_s,
+            anyMember().toWrite("company.edit").inPathCompany(),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _settings.cardStyles(
+                    _settings.memberCompany(call.session, path.parameter(u"id"_s)), call.request);
+            })
+            .takes(BodyShape { optional("styles", FieldShape::document()) }),
+        answer("POST", u"/companies/:id/settings/onboarding/dismiss-item"_s,
+            need("company.edit").inPathCompany(),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _settings.dismissItem(
+                    _settings.memberCompany(call.session, path.parameter(u"id"_s)), call.request);
+            })
+            .takes(BodyShape { required("item_key", FieldShape::text(100)) }),
+        answer("GET", u"/companies/:id/settings/email-template/wrapper"_s,
+            anyMember().inPathCompany(),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _settings.emailWrapper(
+                    _settings.memberCompany(call.session, path.parameter(u"id"_s)));
+            }),
+        Row { "POST", u"/support/tickets"_s, anyMember(),
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(call.respond, _supportTickets.create(call.session, call.request));
+            } }
+            .takes(supportTicketBody()),
+        Row { {}, u"/companies/:id/pricing/settings"_s, anyMember(),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return reply(call.respond,
+                    _crmSupport.pricingSettings(
+                        call.session, path.parameter(u"id"_s), call.request));
+            } }
+            .takes(pricingSettingsBody()),
+        Row { "POST", u"/companies/check-subdomain"_s, signedIn(),
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(call.respond, checkSubdomain(_db, call.request));
+            } }
+            .takes(BodyShape { optional("subdomain", FieldShape::text(63).orNull()),
+                optional("company_name", FieldShape::text().orNull()) }),
+        answerById("POST", u"/companies/:id/request-deletion"_s,
+            need("company.delete").inPathCompany(),
+            [this](const SignedInCall &call, std::int64_t company) {
+                return _companyReviews.requestDeletion(call.session, company);
+            })
+            .takes(BodyShape::none()),
+        answerById("POST", u"/companies/:id/cancel-deletion"_s,
+            need("company.delete").inPathCompany(),
+            [this](const SignedInCall &call, std::int64_t company) {
+                return _companyReviews.cancelDeletion(call.session, company);
+            })
+            .takes(BodyShape::none()),
+        // The company's own writes, each with the body it takes.
+        companyPath("POST", u"/companies"_s).takes(newCompanyBody()),
+        companyPath("PUT", u"/companies/:id"_s).takes(companyChangesBody()),
+        companyPath("PATCH", u"/companies/:id"_s).takes(companyChangesBody()),
+        companyPath("POST", u"/companies/:id/resubmit"_s).takes(BodyShape::none()),
+        companyPath({}, u"/companies/:id/settings/activity-colors"_s)
+            .takes(BodyShape { optional("colors", FieldShape::document()) }),
+        companyPath({}, u"/companies/:id/settings/job-workflow"_s).takes(jobWorkflowBody()),
+        companyPath({}, u"/companies/:id/settings/quote-pdf"_s).takes(quotePdfBody()),
+        companyPath({}, u"/companies/:id/settings/quote-workflow"_s).takes(quoteWorkflowBody()),
+        companyPath({}, u"/companies/:id/settings/crm-workflow"_s).takes(crmWorkflowBody()),
+        companyPath({}, u"/companies/:id/settings/invoice"_s).takes(invoiceSettingsBody()),
+        companyPath({}, u"/companies/:id/settings/notifications"_s)
+            .takes(companyNotificationsBody()),
+        companyPath({}, u"/companies/:id/settings/quote-widget"_s).takes(quoteWidgetBody()),
+        companyPath({}, u"/companies/:id/settings/onboarding"_s).takes(onboardingBody()),
+        companyPath({}, u"/companies/:id/settings/email-template"_s).takes(emailTemplateBody()),
+        companyPath({}, u"/companies/:id/settings/sms"_s).takes(smsSettingsBody()),
+        companyPath({}, u"/companies/:id/settings/pricing"_s).takes(pricingSettingsBody()),
+        // The settings of no page take nothing.
+        companyPath({}, u"/companies/:id/settings/:section"_s).takes(BodyShape::none()),
+        companyPath("POST", u"/companies/:id/tax-rates"_s).takes(newTaxRateBody()),
+        companyPath({}, u"/companies/:id/tax-rates/:rate"_s).takes(taxRateChangesBody()),
+        companyPath("POST", u"/companies/:id/document-templates"_s).takes(documentTemplateBody()),
+        companyPath({}, u"/companies/:id/document-templates/:template"_s)
+            .takes(documentTemplateBody()),
+        companyPath({}, u"/companies/:id/roles/:role"_s).takes(BodyShape::none()),
+        companyPath({}, u"/companies/:id/media/:media"_s).takes(BodyShape::none()),
+        { {}, u"/companies/*"_s, signedIn(),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return reply(
+                    call.respond, _companies.handle(call.session, call.request, path.rest));
+            } },
+        storedRecords(_resources, "POST", u"/facilities"_s, anyMember()).takes(facilityBody()),
+        storedRecords(_resources, "PUT", u"/facilities/:id"_s, anyMember()).takes(facilityBody()),
+        storedRecords(_resources, "DELETE", u"/facilities/:id"_s, anyMember())
+            .takes(BodyShape::none()),
+        storedRecords(_resources, "POST", u"/facilities/:id/toggle-active"_s, anyMember())
+            .takes(BodyShape::none()),
+        storedRecords(_resources, "POST", u"/facilities/:id/set-main"_s, anyMember())
+            .takes(BodyShape::none()),
+        storedRecords(_resources, "POST", u"/facilities/:id/service-areas"_s, anyMember())
+            .takes(serviceAreaBody()),
+        storedRecords(_resources, "PUT", u"/facilities/:id/service-areas/:area"_s, anyMember())
+            .takes(serviceAreaBody()),
+        storedRecords(_resources, "DELETE", u"/facilities/:id/service-areas/:area"_s, anyMember())
+            .takes(BodyShape::none()),
+        storedRecords(_resources, "POST", u"/widget-blocks"_s, anyMember())
+            .takes(widgetBlockBody()),
+        storedRecords(_resources, "DELETE", u"/widget-blocks/:id"_s, anyMember())
+            .takes(BodyShape::none()),
+    };
+}
+
+std::vector<Route<OpenCall>> Api::companyOpenRoutes()
+{
+    return {
+        { {}, u"/portal/*"_s, publicRow(),
+            [this](const OpenCall &call, const PathMatch &path) {
+                return reply(call.respond, _secrets.portal(call.request, path.rest));
+            } },
+    };
+}
+
+} // namespace backend

@@ -1,0 +1,144 @@
+#include "backend/server/api.h"
+
+#include "backend/company/outside_services.h"
+#include "backend/payments/card_rows.h"
+#include "backend/payments/card_sandbox.h"
+#include "backend/payments/payments_bodies.h"
+#include "backend/quotes/sales_support.h"
+#include "backend/server/json_text.h"
+#include "backend/server/route_rows.h"
+#include "backend/team/rights.h"
+
+using namespace Qt::StringLiterals;
+
+namespace backend {
+
+std::vector<Route<SignedInCall>> Api::outsideServiceRoutes()
+{
+    using Row = Route<SignedInCall>;
+    const auto unreachable = [](const SignedInCall &call, const PathMatch &) -> bool {
+        OutsideServices::refuseUnreachable(call.request.segments.at(0));
+    };
+    return {
+        // The paths that reach an outside service: its own first segment, a record's
+        // QuickBooks paths, the layout's AI render and design-file import, the price-list
+        // parser (which reads a PDF's text here) and the support assistant's chat. Each needs a
+        // company.
+        needCompany(u"/quickbooks/*"_s),
+        needCompany(u"/google-calendar/*"_s),
+        needCompany(u"/companycam/*"_s),
+        needCompany(u"/geocoding/*"_s),
+        needCompany(u"/:records/:id/quickbooks/*"_s),
+        needCompany(u"/projects/:id/layout/ai-render/*"_s),
+        needCompany(u"/projects/:id/layout/import/*"_s),
+        needCompany(u"/catalog/items/parse-price-list"_s),
+        needCompany(u"/support/chat/*"_s),
+        // Imports and syncs of a project's documents change its books: they need the right even
+        // though nothing is sent from here.
+        { {}, u"/projects/:id/quickbooks/:action/*"_s, anyMember(),
+            [](const SignedInCall &call, const PathMatch &) {
+                if (call.request.method != "GET")
+                    requirePermission(call.session, "integrations.manage_quickbooks");
+                return false;
+            } },
+        answer("GET", u"/projects/:id/quickbooks/reconciliation/*"_s, need("projects.view"),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                requireRecord(
+                    _records, scopeOf(requireCompany(call.session), "projects"), requireId(path));
+                return OutsideServices::projectReconciliation();
+            }),
+        answer("GET", u"/projects/:id/quickbooks/customer-documents/*"_s, need("projects.view"),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                requireRecord(
+                    _records, scopeOf(requireCompany(call.session), "projects"), requireId(path));
+                return OutsideServices::projectCustomerDocuments();
+            }),
+        answer("GET", u"/quickbooks/status"_s, anyMember(),
+            [](const SignedInCall &, const PathMatch &) {
+                return OutsideServices::quickBooksStatus();
+            }),
+        answer("GET", u"/google-calendar/status"_s, anyMember(),
+            [](const SignedInCall &, const PathMatch &) {
+                return OutsideServices::googleCalendarStatus();
+            }),
+        answer("GET", u"/companycam/status"_s, anyMember(),
+            [](const SignedInCall &, const PathMatch &) {
+                return OutsideServices::companyCamStatus();
+            }),
+        refuseCardDataOn(u"/quickbooks/payments/*"_s),
+        answer("GET", u"/quickbooks/payments/status"_s, anyMember(),
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _cardSandbox.status(requireCompany(call.session));
+            }),
+        answer("GET", u"/quickbooks/payments/gateways"_s, anyMember(),
+            [this](const SignedInCall &, const PathMatch &) { return _cardSandbox.gateways(); }),
+        // Card money and saved cards; without the sandbox they are an outside service's.
+        Row { "POST", u"/quickbooks/payments/charge"_s, need("payments.create"),
+            sandboxed(_cardSandbox,
+                [this](const SignedInCall &call, const PathMatch &) {
+                    return _cardSandbox.charge(
+                        requireCompany(call.session), parseRequiredBody(call.request.body));
+                }) }
+            .takes(cardChargeBody()),
+        Row { "POST", u"/quickbooks/payments/charge-saved"_s, need("payments.create"),
+            sandboxed(_cardSandbox,
+                [this](const SignedInCall &call, const PathMatch &) {
+                    return _cardSandbox.chargeSaved(
+                        requireCompany(call.session), parseRequiredBody(call.request.body));
+                }) }
+            .takes(savedCardChargeBody()),
+        Row { "POST", u"/quickbooks/payments/refund/:charge"_s, need("payments.refund"),
+            sandboxed(_cardSandbox,
+                [this](const SignedInCall &call, const PathMatch &path) {
+                    return _cardSandbox.refund(requireCompany(call.session),
+                        path.parameter(u"charge"_s), parseObjectBody(call.request.body));
+                }) }
+            .takes(BodyShape { optional("amount", FieldShape::money()) }),
+        Row { "POST", u"/quickbooks/payments/methods/card"_s, need("payments.create"),
+            sandboxed(_cardSandbox,
+                [this](const SignedInCall &call, const PathMatch &) {
+                    return _cardSandbox.saveCard(
+                        requireCompany(call.session), parseRequiredBody(call.request.body));
+                }) }
+            .takes(BodyShape { optional("client_id", FieldShape::reference()),
+                optional("card_token", FieldShape::text(255)),
+                optional("set_as_default", FieldShape::boolean()) }),
+        Row { "POST", u"/quickbooks/payments/methods/card-direct"_s, need("payments.create"),
+            sandboxed(_cardSandbox,
+                [](const SignedInCall &, const PathMatch &) -> Response {
+                    CardSandbox::refuseCardDirect();
+                }) }
+            .takes(directCardBody()),
+        Row { "PUT", u"/quickbooks/payments/methods/:id/default"_s, need("payments.create"),
+            sandboxed(_cardSandbox,
+                [this](const SignedInCall &call, const PathMatch &path) {
+                    return _cardSandbox.setDefault(requireCompany(call.session), requireId(path));
+                }) }
+            .takes(BodyShape::none()),
+        Row { "DELETE", u"/quickbooks/payments/methods/:id"_s, need("payments.create"),
+            sandboxed(_cardSandbox,
+                [this](const SignedInCall &call, const PathMatch &path) {
+                    return _cardSandbox.removeMethod(requireCompany(call.session), requireId(path));
+                }) }
+            .takes(BodyShape::none()),
+        answer("GET", u"/quickbooks/payments/methods/:client"_s, need("payments.view"),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                const auto client = parseId(path.parameter(u"client"_s));
+                if (!client)
+                    throw ApiError::notFound();
+                return _cardSandbox.methods(requireCompany(call.session), *client);
+            }),
+        answer("GET", u"/support/chat/session"_s, anyMember(),
+            [](const SignedInCall &, const PathMatch &) { return OutsideServices::supportChat(); }),
+        { {}, u"/quickbooks/*"_s, anyMember(), unreachable },
+        { {}, u"/google-calendar/*"_s, anyMember(), unreachable },
+        { {}, u"/companycam/*"_s, anyMember(), unreachable },
+        { {}, u"/geocoding/*"_s, signedIn(), unreachable },
+        { {}, u"/:records/:id/quickbooks/*"_s, anyMember(), unreachable },
+        { {}, u"/projects/:id/layout/ai-render/*"_s, anyMember(), unreachable },
+        { {}, u"/projects/:id/layout/import/*"_s, anyMember(), unreachable },
+        { {}, u"/support/chat/*"_s, anyMember(), unreachable },
+    };
+}
+
+} // namespace backend

@@ -1,0 +1,175 @@
+#include "backend/server/api.h"
+
+#include "backend/messaging/messages.h"
+#include "backend/messaging/messaging_bodies.h"
+#include "backend/messaging/work_messages_bodies.h"
+#include "backend/server/route_rows.h"
+
+using namespace Qt::StringLiterals;
+
+namespace backend {
+
+namespace {
+
+// A path under a conversation that the stand-in lacks, named as the conversation's.
+[[noreturn]] void refuseUnknownConversationPath(
+    const Request &request, const Messages::Conversation &conversation)
+{
+    throw ApiError::notImplemented(QString::fromLatin1(request.method),
+        u"/conversations/"_s + QString::number(conversation.id) + u'/'
+            + request.segments.mid(2).join(u'/'));
+}
+
+} // namespace
+
+std::vector<Route<SignedInCall>> Api::messagingRoutes()
+{
+    using Row = Route<SignedInCall>;
+    // A row of one of the session's conversations; an id that is no number is absent.
+    const auto conversation
+        = [this](QByteArray method, const QString &pattern, RouteRight right, auto action) -> Row {
+        return { std::move(method), u"/conversations/:id"_s + pattern, std::move(right),
+            [this, action](const SignedInCall &call, const PathMatch &path) {
+                const std::int64_t id = requireId(path);
+                return reply(
+                    call.respond, action(call, _messages.conversationOf(call.session, id), path));
+            } };
+    };
+    const auto archiveConversation = [this](bool archived) {
+        return [this, archived](const SignedInCall &call, const Messages::Conversation &c,
+                   const PathMatch &) { return _messages.archive(call.session, c, archived); };
+    };
+    return {
+        answer("POST", u"/email-logs/send"_s, need("messages.send"),
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _sending.custom(call.session, call.request);
+            })
+            .takes(customMailBody()),
+        answer("POST", u"/email-logs/:id/resend"_s, need("messages.send"),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _sending.resend(call.session, requireId(path));
+            })
+            .takes(BodyShape::none()),
+        answer("POST", u"/conversations"_s, need("messages.send"),
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _messages.start(call.session, call.request, false);
+            })
+            .takes(conversationBody()),
+        answer({}, u"/conversations"_s, need("messages.view").toWrite("messages.send"),
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _messages.conversations(call.session, call.request);
+            }),
+        answer("POST", u"/conversations/group"_s, need("messages.send"),
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _messages.start(call.session, call.request, true);
+            })
+            .takes(groupConversationBody()),
+        conversation("GET", u"/messages"_s, need("messages.view"),
+            [this](const SignedInCall &, const Messages::Conversation &c, const PathMatch &) {
+                return _messages.messagesOf(c);
+            }),
+        conversation("POST", u"/messages"_s, need("messages.send"),
+            [this](const SignedInCall &call, const Messages::Conversation &c, const PathMatch &) {
+                return _messages.postTo(call.session, c, call.request);
+            })
+            .takes(conversationMessageBody()),
+        conversation("POST", u"/mark-read"_s, need("messages.send"),
+            [this](const SignedInCall &call, const Messages::Conversation &c, const PathMatch &) {
+                return _messages.markRead(call.session, c);
+            })
+            .takes(BodyShape::none()),
+        conversation("POST", u"/archive"_s, need("messages.send"), archiveConversation(true))
+            .takes(BodyShape::none()),
+        conversation("POST", u"/unarchive"_s, need("messages.send"), archiveConversation(false))
+            .takes(BodyShape::none()),
+        conversation("POST", u"/typing"_s, need("messages.send"),
+            [this](const SignedInCall &call, const Messages::Conversation &c, const PathMatch &) {
+                return _messages.startTyping(call.session, c);
+            })
+            .takes(BodyShape::none()),
+        conversation("GET", u"/typing"_s, need("messages.view"),
+            [this](const SignedInCall &call, const Messages::Conversation &c, const PathMatch &) {
+                return _messages.typingIn(call.session, c);
+            }),
+        // Only a group has people to add and remove; any other method on its people's paths is
+        // refused, and the paths of a conversation of two are actions the stand-in lacks.
+        conversation("POST", u"/participants"_s, need("messages.send"),
+            [this](const SignedInCall &call, const Messages::Conversation &c, const PathMatch &) {
+                if (!c.isGroup())
+                    refuseUnknownConversationPath(call.request, c);
+                return _messages.addParticipant(call.session, c, call.request);
+            })
+            .takes(BodyShape { optional("user_id", FieldShape::reference()) }),
+        conversation("DELETE", u"/participants/:user"_s, need("messages.send"),
+            [this](
+                const SignedInCall &call, const Messages::Conversation &c, const PathMatch &path) {
+                if (!c.isGroup())
+                    refuseUnknownConversationPath(call.request, c);
+                return _messages.removeParticipant(call.session, c, path.parameter(u"user"_s));
+            })
+            .takes(BodyShape::none()),
+        conversation({}, u"/participants/*"_s, need("messages.view").toWrite("messages.send"),
+            [](const SignedInCall &call, const Messages::Conversation &c,
+                const PathMatch &) -> Response {
+                if (!c.isGroup())
+                    refuseUnknownConversationPath(call.request, c);
+                refuseMethod();
+            }),
+        conversation({}, u"/*"_s, need("messages.view").toWrite("messages.send"),
+            [](const SignedInCall &call, const Messages::Conversation &c,
+                const PathMatch &) -> Response { refuseUnknownConversationPath(call.request, c); }),
+        answer("GET", u"/messages/unread-count"_s, need("messages.view"),
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _messages.unreadCount(call.session, call.request);
+            }),
+        needCompany(u"/notifications/*"_s),
+        answer("GET", u"/notifications"_s, anyMember(),
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _messages.notifications(call.session);
+            }),
+        answer("PUT", u"/notifications/read-all"_s, anyMember(),
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _messages.readAllNotifications(call.session);
+            })
+            .takes(BodyShape::none()),
+        // Every other path names one of the session's own notifications, which the rows below
+        // then take as found.
+        { {}, u"/notifications/*"_s, anyMember(),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                _messages.requireNotification(call.session, path.rest.value(0));
+                return false;
+            } },
+        answer("PUT", u"/notifications/:id/read"_s, anyMember(),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _messages.readNotification(call.session, requireId(path));
+            })
+            .takes(BodyShape::none()),
+        answer("DELETE", u"/notifications/:id"_s, anyMember(),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _messages.deleteNotification(call.session, requireId(path));
+            })
+            .takes(BodyShape::none()),
+        refuseOtherMethods(u"/notifications/*"_s),
+        answer("GET", u"/changelog/interactions"_s, signedIn(),
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _changelogInteractions.summaries(call.session, call.request);
+            }),
+        Row { "PUT", u"/changelog/interactions/:version/reaction"_s, signedIn(),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return replyOrPass(call.respond,
+                    _changelogInteractions.change(
+                        call.session, path.parameter(u"version"_s), "reaction", call.request));
+            } }
+            .takes(BodyShape {
+                required("reaction", FieldShape::choice({ "like", "dislike" }).orNull()) }),
+        Row { "PUT", u"/changelog/interactions/:version/comment"_s, signedIn(),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return replyOrPass(call.respond,
+                    _changelogInteractions.change(
+                        call.session, path.parameter(u"version"_s), "comment", call.request));
+            } }
+            .takes(BodyShape { required("comment", FieldShape::text(2000).orNull()) }),
+    };
+}
+
+} // namespace backend

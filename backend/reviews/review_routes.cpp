@@ -1,0 +1,91 @@
+#include "backend/server/api.h"
+
+#include "backend/reviews/reviews_bodies.h"
+#include "backend/server/route_rows.h"
+
+using namespace Qt::StringLiterals;
+
+namespace backend {
+
+std::vector<Route<SignedInCall>> Api::reviewRoutes()
+{
+    const auto moderateReview = [this](const QString &action) {
+        return [this, action](const SignedInCall &call, const PathMatch &path) {
+            return _clientReviews.moderate(call.session, requireId(path), action, call.request);
+        };
+    };
+    return {
+        answer("POST", u"/reviews"_s, anyMember(),
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _peerReviews.create(call.session, call.request);
+            })
+            .takes(peerReviewBody()),
+        { {}, u"/client-reviews/*"_s, anyMember(),
+            [](const SignedInCall &call, const PathMatch &path) {
+                if (path.rest.size() <= 2)
+                    requireCompany(call.session);
+                return false;
+            } },
+        answer("GET", u"/client-reviews"_s, anyMember(),
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _clientReviews.list(requireCompany(call.session), call.request);
+            }),
+        answer("POST", u"/client-reviews"_s, anyMember(),
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _clientReviews.create(requireCompany(call.session), call.request);
+            })
+            .takes(clientReviewBody()),
+        refuseOtherMethods(u"/client-reviews"_s),
+        answer("GET", u"/client-reviews/statistics"_s, anyMember(),
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _clientReviews.statistics(requireCompany(call.session));
+            }),
+        answer({}, u"/client-reviews/settings"_s, anyMember().toWrite("company.edit"),
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _clientReviews.settings(requireCompany(call.session), call.request);
+            })
+            .takes(clientReviewSettingsBody()),
+        answer("POST", u"/client-reviews/send-test-invitation"_s, anyMember(),
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _clientReviews.sendTestInvitation(call.session);
+            })
+            .takes(BodyShape::none()),
+        answer("GET", u"/client-reviews/:id"_s, anyMember(),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _clientReviews.show(requireCompany(call.session), requireId(path));
+            }),
+        answer("DELETE", u"/client-reviews/:id"_s, anyMember(),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _clientReviews.remove(call.session, requireId(path));
+            })
+            .takes(BodyShape::none()),
+        { {}, u"/client-reviews/:id"_s, anyMember(),
+            [](const SignedInCall &, const PathMatch &path) -> bool {
+                requireId(path);
+                refuseMethod();
+            } },
+        { {}, u"/client-reviews/:id/:action"_s, anyMember(),
+            [](const SignedInCall &call, const PathMatch &path) {
+                requireId(path);
+                if (call.request.method != "POST")
+                    refuseMethod();
+                return false;
+            } },
+        answer("POST", u"/client-reviews/:id/approve"_s, anyMember(), moderateReview(u"approve"_s))
+            .takes(BodyShape::none()),
+        answer("POST", u"/client-reviews/:id/reject"_s, anyMember(), moderateReview(u"reject"_s))
+            .takes(BodyShape { optional("reason", FieldShape::text(2000).orNull()) }),
+        answer("POST", u"/client-reviews/:id/toggle-featured"_s, anyMember(),
+            moderateReview(u"toggle-featured"_s))
+            .takes(BodyShape::none()),
+        answer("POST", u"/client-reviews/:id/:action"_s, anyMember(),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _clientReviews.moderate(
+                    call.session, requireId(path), path.parameter(u"action"_s), call.request);
+            })
+            // A rejection may say why; the other actions take nothing.
+            .takes(BodyShape { optional("reason", FieldShape::text(2000).orNull()) }),
+    };
+}
+
+} // namespace backend
