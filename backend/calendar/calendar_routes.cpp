@@ -2,6 +2,7 @@
 
 #include "backend/calendar/calendar_bodies.h"
 #include "backend/catalog/catalog_bodies.h"
+#include "backend/files/files_bodies.h"
 #include "backend/files/owned_file_rows.h"
 #include "backend/projects/projects_bodies.h"
 #include "backend/server/records.h"

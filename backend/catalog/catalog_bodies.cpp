@@ -255,19 +255,6 @@ const BodyShape &calendarImportBody()
     return shape;
 }
 
-const BodyShape &pieceFileChangesBody()
-{
-    static const BodyShape shape {
-        optional("name", Field::text(255)),
-        optional("folder_id", Field::reference().orNull()),
-        optional("notes", Field::text(2000).orNull()),
-        optional("category", Field::text(255).orNull()),
-        optional("expires_at", Field::text(255).orNull()),
-        optional("client_visible", Field::boolean()),
-    };
-    return shape;
-}
-
 const BodyShape &drawingBody()
 {
     static const BodyShape shape {

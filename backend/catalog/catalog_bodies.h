@@ -38,8 +38,6 @@ const BodyShape &priceListRowsBody();
 
 /// POST /imports/calendar/commit: the events of a read schedule, as the user reviewed them.
 const BodyShape &calendarImportBody();
-/// PUT /pieces/{id}/files/{file}: a piece's file renamed, moved or described.
-const BodyShape &pieceFileChangesBody();
 /// POST /drawings and PUT and PATCH /drawings/{id}: a countertop drawing of a project and its
 /// areas.
 const BodyShape &drawingBody();

@@ -1,6 +1,7 @@
 #include "backend/server/api.h"
 
 #include "backend/catalog/catalog_bodies.h"
+#include "backend/files/files_bodies.h"
 #include "backend/files/owned_file_rows.h"
 #include "backend/server/route_rows.h"
 
@@ -164,12 +165,11 @@ std::vector<Route<SignedInCall>> Api::catalogRoutes()
         checks(u"/pieces/:id/files"_s, ownedFiles(owned.checkOwner)),
         Row { "POST", u"/pieces/:id/files/bulk-delete"_s, need("pieces.edit"),
             ownedFiles(owned.removeOwnedFiles) }
-            .takes(
-                BodyShape { optional("file_ids", FieldShape::arrayOf(FieldShape::reference())) }),
+            .takes(fileIdsBody()),
         checks(u"/pieces/:id/files/:item"_s, ownedItem(owned.checkOwnerOfItem)),
         Row { "PUT", u"/pieces/:id/files/:item"_s, need("pieces.edit"),
             ownedItem(owned.changeOwnedFile) }
-            .takes(pieceFileChangesBody()),
+            .takes(ownedFileChangesBody()),
         Row { "DELETE", u"/pieces/:id/files/:item"_s, need("pieces.edit"),
             ownedItem(owned.removeOwnedFile) }
             .takes(BodyShape::none()),

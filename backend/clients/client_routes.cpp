@@ -2,6 +2,7 @@
 
 #include "backend/clients/clients_bodies.h"
 #include "backend/company/company_bodies.h"
+#include "backend/files/files_bodies.h"
 #include "backend/files/owned_file_rows.h"
 #include "backend/projects/projects_bodies.h"
 #include "backend/quotes/quotes_bodies.h"
@@ -268,27 +269,22 @@ std::vector<Route<SignedInCall>> Api::clientRoutes()
         checks(u"/clients/:id/documents"_s, ownedFiles(owned.checkOwner)),
         Row { "POST", u"/clients/:id/documents/bulk-delete"_s, need("crm.edit_clients"),
             ownedFiles(owned.removeOwnedFiles) }
-            .takes(
-                BodyShape { optional("file_ids", FieldShape::arrayOf(FieldShape::reference())) }),
+            .takes(fileIdsBody()),
         checks(u"/clients/:id/documents/:item"_s, ownedItem(owned.checkOwnerOfItem)),
         Row { "PUT", u"/clients/:id/documents/:item"_s, need("crm.edit_clients"),
             ownedItem(owned.changeOwnedFile) }
-            .takes(ownedFileChangeBody()),
+            .takes(ownedFileChangesBody()),
         Row { "DELETE", u"/clients/:id/documents/:item"_s, need("crm.edit_clients"),
             ownedItem(owned.removeOwnedFile) }
             .takes(BodyShape::none()),
         Row { "POST", u"/clients/:id/document-folders"_s, need("crm.edit_clients"),
             ownedFiles(owned.createOwnedFolder) }
-            .takes(BodyShape { optional("name", FieldShape::text(255)),
-                optional("parent_id", FieldShape::reference().orNull()),
-                optional("color", FieldShape::text(32).orNull()) }),
+            .takes(ownedFolderBody()),
         checks(u"/clients/:id/document-folders"_s, ownedFiles(owned.checkOwner)),
         checks(u"/clients/:id/document-folders/:item"_s, ownedItem(owned.checkOwnerOfItem)),
         Row { "PUT", u"/clients/:id/document-folders/:item"_s, need("crm.edit_clients"),
             ownedItem(owned.changeOwnedFolder) }
-            .takes(BodyShape { optional("name", FieldShape::text(255)),
-                optional("parent_id", FieldShape::reference().orNull()),
-                optional("client_visible", FieldShape::boolean()) }),
+            .takes(ownedFolderChangesBody()),
         Row { "DELETE", u"/clients/:id/document-folders/:item"_s, need("crm.edit_clients"),
             ownedItem(owned.removeOwnedFolder) }
             .takes(BodyShape::none()),
@@ -300,27 +296,22 @@ std::vector<Route<SignedInCall>> Api::clientRoutes()
         checks(u"/accounts/:id/files"_s, ownedFiles(owned.checkOwner)),
         Row { "POST", u"/accounts/:id/files/bulk-delete"_s, need("crm.edit_clients"),
             ownedFiles(owned.removeOwnedFiles) }
-            .takes(
-                BodyShape { optional("file_ids", FieldShape::arrayOf(FieldShape::reference())) }),
+            .takes(fileIdsBody()),
         checks(u"/accounts/:id/files/:item"_s, ownedItem(owned.checkOwnerOfItem)),
         Row { "PUT", u"/accounts/:id/files/:item"_s, need("crm.edit_clients"),
             ownedItem(owned.changeOwnedFile) }
-            .takes(ownedFileChangeBody()),
+            .takes(ownedFileChangesBody()),
         Row { "DELETE", u"/accounts/:id/files/:item"_s, need("crm.edit_clients"),
             ownedItem(owned.removeOwnedFile) }
             .takes(BodyShape::none()),
         Row { "POST", u"/accounts/:id/folders"_s, need("crm.edit_clients"),
             ownedFiles(owned.createOwnedFolder) }
-            .takes(BodyShape { optional("name", FieldShape::text(255)),
-                optional("parent_id", FieldShape::reference().orNull()),
-                optional("color", FieldShape::text(32).orNull()) }),
+            .takes(ownedFolderBody()),
         checks(u"/accounts/:id/folders"_s, ownedFiles(owned.checkOwner)),
         checks(u"/accounts/:id/folders/:item"_s, ownedItem(owned.checkOwnerOfItem)),
         Row { "PUT", u"/accounts/:id/folders/:item"_s, need("crm.edit_clients"),
             ownedItem(owned.changeOwnedFolder) }
-            .takes(BodyShape { optional("name", FieldShape::text(255)),
-                optional("parent_id", FieldShape::reference().orNull()),
-                optional("client_visible", FieldShape::boolean()) }),
+            .takes(ownedFolderChangesBody()),
         Row { "DELETE", u"/accounts/:id/folders/:item"_s, need("crm.edit_clients"),
             ownedItem(owned.removeOwnedFolder) }
             .takes(BodyShape::none()),

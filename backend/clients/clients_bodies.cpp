@@ -166,17 +166,4 @@ const BodyShape &clientGroupingBody()
     return shape;
 }
 
-const BodyShape &ownedFileChangeBody()
-{
-    static const BodyShape shape {
-        optional("name", FieldShape::text(255)),
-        optional("folder_id", FieldShape::reference().orNull()),
-        optional("notes", FieldShape::text(2000).orNull()),
-        optional("category", FieldShape::shortText().orNull()),
-        optional("expires_at", FieldShape::text(64).orNull()),
-        optional("client_visible", FieldShape::boolean()),
-    };
-    return shape;
-}
-
 } // namespace backend

@@ -18,7 +18,5 @@ const BodyShape &accountBody();
 /// A contact of a client or an account, made or changed (/clients/{id}/contacts,
 /// /accounts/{id}/contacts).
 const BodyShape &contactBody();
-/// A file of a client or an account changed: renamed, moved, noted, shown to the client.
-const BodyShape &ownedFileChangeBody();
 
 } // namespace backend

@@ -1,5 +1,6 @@
 #include "backend/server/api.h"
 
+#include "backend/files/files_bodies.h"
 #include "backend/files/owned_file_rows.h"
 #include "backend/layout/layout_bodies.h"
 #include "backend/messaging/messages.h"

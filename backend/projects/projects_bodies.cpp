@@ -366,45 +366,6 @@ const BodyShape &designTimeBody()
     return shape;
 }
 
-const BodyShape &fileIdsBody()
-{
-    static const BodyShape shape { required("file_ids", ids()) };
-    return shape;
-}
-
-const BodyShape &ownedFileChangesBody()
-{
-    static const BodyShape shape {
-        optional("name", Field::text(255)),
-        optional("folder_id", Field::reference().orNull()),
-        optional("notes", Field::text(2000).orNull()),
-        optional("category", Field::shortText().orNull()),
-        optional("expires_at", moment()),
-        optional("client_visible", Field::boolean()),
-    };
-    return shape;
-}
-
-const BodyShape &ownedFolderBody()
-{
-    static const BodyShape shape {
-        required("name", Field::text(255)),
-        optional("parent_id", Field::reference().orNull()),
-        optional("color", Field::text(32).orNull()),
-    };
-    return shape;
-}
-
-const BodyShape &ownedFolderChangesBody()
-{
-    static const BodyShape shape {
-        optional("name", Field::text(255)),
-        optional("parent_id", Field::reference().orNull()),
-        optional("client_visible", Field::boolean()),
-    };
-    return shape;
-}
-
 const BodyShape &kanbanStageBody()
 {
     static const BodyShape requirement {

@@ -5,7 +5,7 @@
 namespace backend {
 
 /// The bodies the projects' writes take: the project record, its stage moves, phases,
-/// checklist, estimates, punch list and files, the kanban stages, contracts and the
+/// checklist, estimates and punch list, the kanban stages, contracts and the
 /// visualizer's sessions.
 
 /// A project made or changed as JSON (POST /projects, PUT and PATCH /projects/{id}): the
@@ -40,14 +40,6 @@ const BodyShape &punchItemBody();
 const BodyShape &punchItemChangesBody();
 /// A window of design time on a project (POST /projects/{id}/design-time).
 const BodyShape &designTimeBody();
-/// The files of a project or an activity deleted at once (POST .../files/bulk-delete).
-const BodyShape &fileIdsBody();
-/// A file of a project's or an activity's files changed (PUT .../files/{id}).
-const BodyShape &ownedFileChangesBody();
-/// A folder of a project's or an activity's files made (POST .../folders).
-const BodyShape &ownedFolderBody();
-/// A folder changed (PUT .../folders/{id}).
-const BodyShape &ownedFolderChangesBody();
 /// A stage made or changed (POST /kanban-stages, PUT and PATCH /kanban-stages/{id}).
 const BodyShape &kanbanStageBody();
 /// What a stage's notice would say for a project (POST /kanban-stages/{id}/notification-preview).
