@@ -1,6 +1,7 @@
 #include "backend/billing/balances.h"
 
 #include "backend/quotes/sales_support.h"
+#include "backend/server/clock.h"
 #include "backend/server/session.h"
 
 #include <algorithm>

@@ -2,6 +2,7 @@
 
 #include "backend/calendar/activity_people.h"
 #include "backend/calendar/overdue_roll.h"
+#include "backend/server/clock.h"
 #include "backend/server/json_text.h"
 #include "backend/server/multipart.h"
 #include "backend/server/session.h"

@@ -4,6 +4,7 @@
 #include "backend/calendar/daily_route_view.h"
 #include "backend/geocoding/geocoding.h"
 #include "backend/quotes/sales_support.h"
+#include "backend/server/clock.h"
 #include "backend/server/json_text.h"
 #include "backend/server/references.h"
 #include "backend/server/session.h"

@@ -169,7 +169,7 @@ Response FieldWork::action(
         requireJobChange(session, current);
     const Json body = parseObjectBody(request.body);
     // The crew's steps are stamped by the stand-in's clock, which tests may set.
-    const std::string now = clockNowText();
+    const std::string now = nowText();
     const std::string status = statusOf(current);
     const bool closed = status == "completed" || status == "cancelled";
     const auto person = findPerson(_db, session.userId);

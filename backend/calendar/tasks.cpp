@@ -1,5 +1,6 @@
 #include "backend/calendar/tasks.h"
 
+#include "backend/server/clock.h"
 #include "backend/server/json_text.h"
 #include "backend/server/references.h"
 #include "backend/server/resources.h"

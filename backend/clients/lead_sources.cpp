@@ -257,8 +257,7 @@ Response LeadSources::receive(const QString &token, const Request &request)
     const Json payload = submissionOf(request);
     const Json project = makeLead(companyId, source, payload);
     _records.update(scopeOf(companyId, kLeadSources), sourceId,
-        Json {
-            { "last_payload", Json { { "fields", payload }, { "received_at", clockNowText() } } },
+        Json { { "last_payload", Json { { "fields", payload }, { "received_at", nowText() } } },
             { "received_count", source.value("received_count", 0) + 1 },
             { "leads_count", source.value("leads_count", 0) + 1 } });
     return Response::ok(Json { { "project_id", project.value("id", Json()) } }, 201);

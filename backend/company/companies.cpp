@@ -5,6 +5,7 @@
 #include "backend/company/company_bodies.h"
 #include "backend/company/settings_defaults.h"
 #include "backend/company/subdomains.h"
+#include "backend/server/clock.h"
 #include "backend/server/json_text.h"
 #include "backend/server/multipart.h"
 #include "backend/server/resources.h"

@@ -1,5 +1,6 @@
 #include "backend/company/secrets.h"
 
+#include "backend/server/clock.h"
 #include "backend/server/company_documents.h"
 #include "backend/server/json_text.h"
 #include "backend/server/link_secrets.h"

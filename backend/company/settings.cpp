@@ -1,6 +1,7 @@
 #include "backend/company/settings.h"
 
 #include "backend/company/settings_defaults.h"
+#include "backend/server/clock.h"
 #include "backend/server/company_documents.h"
 #include "backend/server/json_text.h"
 #include "backend/server/resources.h"

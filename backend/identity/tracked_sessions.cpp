@@ -1,5 +1,6 @@
 #include "backend/identity/tracked_sessions.h"
 
+#include "backend/server/clock.h"
 #include "backend/server/json_text.h"
 #include "backend/server/session.h"
 

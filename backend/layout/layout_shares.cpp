@@ -2,6 +2,7 @@
 
 #include "backend/messaging/outbox.h"
 #include "backend/quotes/sales_support.h"
+#include "backend/server/clock.h"
 #include "backend/server/json_text.h"
 #include "backend/server/link_secrets.h"
 #include "backend/server/session.h"

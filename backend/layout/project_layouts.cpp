@@ -2,6 +2,7 @@
 
 #include "backend/company/settings_defaults.h"
 #include "backend/quotes/sales_support.h"
+#include "backend/server/clock.h"
 #include "backend/server/company_documents.h"
 #include "backend/server/database.h"
 #include "backend/server/json_text.h"

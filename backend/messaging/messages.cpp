@@ -1,5 +1,6 @@
 #include "backend/messaging/messages.h"
 
+#include "backend/server/clock.h"
 #include "backend/server/json_text.h"
 #include "backend/server/session.h"
 #include "backend/team/people.h"

@@ -3,6 +3,7 @@
 #include "backend/billing/invoice_delivery.h"
 #include "backend/quotes/quote_delivery.h"
 #include "backend/quotes/sales_support.h"
+#include "backend/server/clock.h"
 #include "backend/server/company_documents.h"
 #include "backend/server/json_text.h"
 #include "backend/server/references.h"

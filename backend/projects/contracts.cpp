@@ -1,5 +1,6 @@
 #include "backend/projects/contracts.h"
 
+#include "backend/server/clock.h"
 #include "backend/server/company_documents.h"
 
 #include "backend/projects/job_header_pdf.h"

@@ -76,7 +76,7 @@ void addHistory(Json &checklist, const std::string &field, const std::string &la
     checklist["history"].push_back(
         Json { { "id", toStd(QUuid::createUuid().toString(QUuid::WithoutBraces)) },
             { "field_name", field }, { "field_label", label }, { "old_value", !value },
-            { "new_value", value }, { "changed_at", clockNowText() }, { "changed_by_id", "" },
+            { "new_value", value }, { "changed_at", nowText() }, { "changed_by_id", "" },
             { "changed_by_name", who } });
 }
 
@@ -148,7 +148,7 @@ ProjectChecklists::Change ProjectChecklists::existing(
     std::optional<Json> found = stored(companyId, projectId);
     if (!found)
         throw ApiError(404, "checklist_not_found", "This project has no checklist yet.");
-    return { companyId, std::move(*found), userName(_db, session.userId), clockNowText() };
+    return { companyId, std::move(*found), userName(_db, session.userId), nowText() };
 }
 
 Response ProjectChecklists::saved(std::int64_t projectId, const Change &change)

@@ -1,6 +1,7 @@
 #include "backend/projects/project_estimates.h"
 
 #include "backend/quotes/sales_support.h"
+#include "backend/server/clock.h"
 #include "backend/server/json_text.h"
 #include "backend/server/session.h"
 

@@ -242,7 +242,7 @@ std::optional<Response> ProjectRecords::phase(
         changes["stage"] = stage.value("slug", Json("lead"));
         if (fromStageId != textOf(changes, "kanban_stage_id")) {
             rules.checkEntry(companyId, fromStageId, stage, phaseId);
-            changes["stage_changed_at"] = clockNowText();
+            changes["stage_changed_at"] = nowText();
         }
     }
     if (changes.contains("area_ids")) {

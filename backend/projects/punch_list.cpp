@@ -1,6 +1,7 @@
 #include "backend/projects/punch_list.h"
 
 #include "backend/quotes/sales_support.h"
+#include "backend/server/clock.h"
 #include "backend/server/json_text.h"
 #include "backend/server/session.h"
 #include "backend/server/uploads.h"

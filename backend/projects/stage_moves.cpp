@@ -60,7 +60,7 @@ Response StageMoves::move(
     const bool moving = target && targetId != fromStageId;
     if (moving) {
         _rules.checkEntry(companyId, fromStageId, *target, projectId);
-        Json changes { { "kanban_stage_id", targetId }, { "stage_changed_at", clockNowText() } };
+        Json changes { { "kanban_stage_id", targetId }, { "stage_changed_at", nowText() } };
         if (namesFixedStage(**slug))
             changes["stage"] = **slug;
         _records.update(scope, projectId, changes);

@@ -3,6 +3,7 @@
 #include "backend/messaging/outbox.h"
 #include "backend/quotes/order_fulfillment.h"
 #include "backend/quotes/sales_support.h"
+#include "backend/server/clock.h"
 #include "backend/server/company_documents.h"
 #include "backend/server/json_text.h"
 #include "backend/server/session.h"

@@ -3,6 +3,7 @@
 #include "backend/quotes/fulfillment_export.h"
 #include "backend/quotes/order_deliveries.h"
 #include "backend/quotes/sales_support.h"
+#include "backend/server/clock.h"
 #include "backend/server/references.h"
 #include "backend/server/session.h"
 

@@ -4,6 +4,7 @@
 #include "backend/billing/invoices.h"
 #include "backend/projects/stage_automation.h"
 #include "backend/quotes/sales_support.h"
+#include "backend/server/clock.h"
 #include "backend/server/company_documents.h"
 #include "backend/server/json_text.h"
 #include "backend/server/references.h"

@@ -4,6 +4,7 @@
 #include "backend/projects/stage_automation.h"
 #include "backend/quotes/quote_figures.h"
 #include "backend/quotes/sales_support.h"
+#include "backend/server/clock.h"
 #include "backend/server/json_text.h"
 #include "backend/server/owned_fields.h"
 #include "backend/server/references.h"

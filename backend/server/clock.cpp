@@ -40,7 +40,7 @@ QDateTime clockNow()
     return QDateTime::currentDateTimeUtc();
 }
 
-std::string clockNowText()
+std::string nowText()
 {
     return clockNow().toString(Qt::ISODateWithMs).toStdString();
 }

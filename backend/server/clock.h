@@ -16,8 +16,8 @@ void setClockFile(const QString &path);
 
 /// Now in UTC, from the clock file when it holds a time.
 QDateTime clockNow();
-/// `clockNow` as ISO 8601 text with milliseconds.
-std::string clockNowText();
+/// `clockNow` as ISO 8601 text in UTC with milliseconds: what records are stamped with.
+std::string nowText();
 
 /// The project or phase with `days_in_stage`: the whole days from when it entered its stage
 /// (`stage_changed_at`, else its `created_at`) to `clockNow`; 0 when neither is readable or

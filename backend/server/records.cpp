@@ -1,4 +1,5 @@
 #include "backend/server/records.h"
+#include "backend/server/clock.h"
 
 #include "backend/server/json_text.h"
 #include "backend/server/session.h"

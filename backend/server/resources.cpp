@@ -225,7 +225,7 @@ Response Resources::collection(const RecordScope &scope, const Request &request)
             if (!fields.contains("stage"))
                 fields["stage"] = "lead";
             if (!fields.contains("stage_changed_at"))
-                fields["stage_changed_at"] = clockNowText();
+                fields["stage_changed_at"] = nowText();
             if (!fields.contains("kanban_stage_id")) {
                 if (auto stage = stageBySlug(scope.companyId, "lead"))
                     fields["kanban_stage_id"] = (*stage)["id"];

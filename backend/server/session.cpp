@@ -9,11 +9,6 @@
 
 namespace backend {
 
-std::string nowText()
-{
-    return clockNowText();
-}
-
 QByteArray newToken()
 {
     QByteArray bytes(32, '\0');

@@ -19,10 +19,6 @@ struct Session {
     QByteArray permissions; // the stored permission map; read only when a right is checked
 };
 
-/// Now on the stand-in's clock (`clockNowText`), as ISO 8601 text in UTC with milliseconds: what
-/// records are stamped with.
-std::string nowText();
-
 /// A new random token of 32 bytes, as hexadecimal text.
 QByteArray newToken();
 /// The stored form of a token; tokens are never stored themselves.

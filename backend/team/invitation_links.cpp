@@ -1,4 +1,5 @@
 #include "backend/team/invitation_links.h"
+#include "backend/server/clock.h"
 
 #include "backend/server/deferred_answer.h"
 #include "backend/server/json_text.h"

@@ -1,4 +1,5 @@
 #include "backend/team/team.h"
+#include "backend/server/clock.h"
 
 #include "backend/quotes/sales_support.h"
 #include "backend/server/json_text.h"

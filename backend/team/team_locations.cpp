@@ -1,4 +1,5 @@
 #include "backend/team/team_locations.h"
+#include "backend/server/clock.h"
 
 #include "backend/quotes/sales_support.h"
 #include "backend/server/json_text.h"
