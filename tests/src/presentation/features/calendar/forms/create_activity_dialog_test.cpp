@@ -89,6 +89,12 @@ TEST_F(CreateActivityDialogTest, AHolidayWarnsAndScheduleAnywayCreatesTheLinkedA
 
 TEST_F(CreateActivityDialogTest, AnInstallFromATemplateWarnsOfTheHolidayAndIsCreatedAnyway)
 {
+    // A step that falls on a weekend moves to the next working day: the template starts on a
+    // Wednesday, whatever day the tests run on, so that its steps keep their offsets.
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const int toWednesday = (Qt::Wednesday - now.date().dayOfWeek() + 7) % 7 + 7;
+    clock->moveAhead(
+        now.msecsTo(QDateTime(now.date().addDays(toWednesday), QTime(12, 0), Qt::UTC)));
     signIn();
     const Json item
         = Json { { "activity_type", "install" }, { "offset_days", 0 }, { "start_time", "09:00" },
