@@ -3389,6 +3389,8 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         records("DELETE", u"/projects/:id"_s, need("projects.delete")).takes(BodyShape::none()),
         records("PUT", u"/projects/:id/layout/countertop-sheet"_s, need("projects.edit"))
             .takes(countertopSheetBody()),
+        records("PUT", u"/projects/:id/layout/material-prices"_s, need("projects.edit"))
+            .takes(materialPricesBody()),
         records({}, u"/projects/:id/*"_s, need("projects.view").toWrite("projects.edit")),
         records("GET", u"/clients"_s, need("crm.view_clients")),
         records("GET", u"/clients/:id"_s, need("crm.view_clients")),
