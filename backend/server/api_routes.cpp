@@ -3506,6 +3506,10 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         records("DELETE", u"/discount-presets/:id"_s, anyMember()).takes(BodyShape::none()),
         records("POST", u"/widget-blocks"_s, anyMember()).takes(widgetBlockBody()),
         records("DELETE", u"/widget-blocks/:id"_s, anyMember()).takes(BodyShape::none()),
+        records("POST", u"/company-activity-types"_s, anyMember()).takes(companyActivityTypeBody()),
+        records("POST", u"/workflow-email-templates"_s, anyMember())
+            .takes(workflowEmailTemplateBody()),
+        records("PUT", u"/install-sign-offs/:id"_s, anyMember()).takes(signOffStateBody()),
         { {}, u"/*"_s, signedIn(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond,
