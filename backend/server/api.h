@@ -159,6 +159,8 @@ private:
     void dispatchSignedIn(const SignedInCall &call);
     std::vector<Route<Call>> openRoutes();
     std::vector<Route<SignedInCall>> signedInRoutes();
+    /// Whether a row of the signed-in table names the collection of the path's segments.
+    [[nodiscard]] bool declaresCollection(const QStringList &segments) const;
 
     Log _log;
     Database _db;

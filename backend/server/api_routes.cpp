@@ -3510,8 +3510,11 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         records("POST", u"/workflow-email-templates"_s, anyMember())
             .takes(workflowEmailTemplateBody()),
         records("PUT", u"/install-sign-offs/:id"_s, anyMember()).takes(signOffStateBody()),
+        // A write to a collection no row names would be stored in any shape, under any name.
         { {}, u"/*"_s, signedIn(),
             [this](const SignedInCall &call, const PathMatch &) {
+                if (call.request.method != "GET" && !declaresCollection(call.request.segments))
+                    throw ApiError::notFound();
                 return reply(call.respond,
                     _resources.handle(call.session, call.request, call.request.segments));
             } },
