@@ -345,4 +345,35 @@ const BodyShape &scheduleTemplateBody()
     return shape;
 }
 
+const BodyShape &companyActivityTypeBody()
+{
+    static const BodyShape shape {
+        required("key", Field::text(64)),
+        required("name", Field::shortText()),
+        optional("color_hex", Field::text(16).orNull()),
+        optional("icon_name", Field::text(64).orNull()),
+        optional("default_duration_minutes", Field::integer(0, 100000).orNull()),
+        optional("tracks_time", Field::boolean()),
+        optional("requires_travel", Field::boolean()),
+        optional("default_assignee_id", Field::reference().orNull()),
+        optional("counts_as", Field::arrayOf(Field::text(64), 50)),
+        optional("sort_order", Field::integer(0, 1000000)),
+        optional("is_active", Field::boolean()),
+    };
+    return shape;
+}
+
+const BodyShape &signOffStateBody()
+{
+    static const BodyShape shape {
+        optional("status", Field::choice({ "draft", "sent", "viewed", "accepted", "rejected" })),
+        optional("acceptance_type", Field::choice({ "accepted", "rejected" }).orNull()),
+        optional("rejection_reason", Field::text(2000).orNull()),
+        optional("satisfaction_confirmed", Field::boolean()),
+        optional("is_signed", Field::boolean()),
+        optional("is_accepted", Field::boolean()),
+    };
+    return shape;
+}
+
 } // namespace backend

@@ -501,6 +501,10 @@ std::vector<Route<SignedInCall>> Api::calendarRoutes()
             .takes(scheduleTemplateBody()),
         storedRecords(_resources, "PATCH", u"/schedule-templates/:id"_s, anyMember())
             .takes(scheduleTemplateBody()),
+        storedRecords(_resources, "POST", u"/company-activity-types"_s, anyMember())
+            .takes(companyActivityTypeBody()),
+        storedRecords(_resources, "PUT", u"/install-sign-offs/:id"_s, anyMember())
+            .takes(signOffStateBody()),
     };
 }
 

@@ -56,6 +56,14 @@ const BodyShape &layoutShareAnswerBody()
     return shape;
 }
 
+const BodyShape &materialPricesBody()
+{
+    // The dialog keeps prices under keys an older or newer build may list and this one does not,
+    // the markup among them; a price cleared is null.
+    static const BodyShape shape = BodyShape::mapOf(FieldShape::money().orNull(), 100);
+    return shape;
+}
+
 const BodyShape &countertopSheetBody()
 {
     static const BodyShape shape {

@@ -16,6 +16,9 @@ const BodyShape &layoutShareSendBody();
 /// The client's answer on the published link (POST /share/layout/{token}/response).
 const BodyShape &layoutShareAnswerBody();
 
+/// The prices the shop gave the materials of a project's cut list, and its markup, each under
+/// its own key (PUT /projects/{id}/layout/material-prices).
+const BodyShape &materialPricesBody();
 /// Where a project's countertop sheet goes and the sinks' setback (PUT
 /// /projects/{id}/layout/countertop-sheet).
 const BodyShape &countertopSheetBody();

@@ -18,4 +18,23 @@ const BodyShape &customMailBody()
     return shape;
 }
 
+const BodyShape &workflowEmailTemplateBody()
+{
+    using Shape = FieldShape;
+    static const BodyShape shape {
+        required("name", Shape::shortText()),
+        optional("slug", Shape::text(64)),
+        optional("subject", Shape::text()),
+        optional("body_html", Shape::text(200000)),
+        optional("body", Shape::text(200000)),
+        optional("body_text", Shape::text(100000).orNull()),
+        optional("trigger_event", Shape::text(64)),
+        optional("is_active", Shape::boolean()),
+        optional("sort_order", Shape::integer(0, 1000000)),
+        optional("reply_to_mode", Shape::text(32).orNull()),
+        optional("reply_to_email", Shape::text().orNull()),
+    };
+    return shape;
+}
+
 } // namespace backend

@@ -8,5 +8,8 @@ namespace backend {
 
 /// POST /email-logs/send: a mail of the user's own, about a project or a client.
 const BodyShape &customMailBody();
+/// A template of the mail a stage move or a manual send fills in (POST
+/// /workflow-email-templates); the stage preview reads its `body`, the client its `body_html`.
+const BodyShape &workflowEmailTemplateBody();
 
 } // namespace backend

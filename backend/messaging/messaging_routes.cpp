@@ -169,6 +169,8 @@ std::vector<Route<SignedInCall>> Api::messagingRoutes()
                         call.session, path.parameter(u"version"_s), "comment", call.request));
             } }
             .takes(BodyShape { required("comment", FieldShape::text(2000).orNull()) }),
+        storedRecords(_resources, "POST", u"/workflow-email-templates"_s, anyMember())
+            .takes(workflowEmailTemplateBody()),
     };
 }
 

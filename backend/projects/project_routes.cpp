@@ -664,6 +664,9 @@ std::vector<Route<SignedInCall>> Api::projectRoutes()
             _resources, "PUT", u"/projects/:id/layout/countertop-sheet"_s, need("projects.edit"))
             .takes(countertopSheetBody()),
         storedRecords(
+            _resources, "PUT", u"/projects/:id/layout/material-prices"_s, need("projects.edit"))
+            .takes(materialPricesBody()),
+        storedRecords(
             _resources, {}, u"/projects/:id/*"_s, need("projects.view").toWrite("projects.edit")),
         storedRecords(_resources, "POST", u"/contract-templates"_s, anyMember())
             .takes(contractTemplateBody()),

@@ -5,6 +5,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace backend {
@@ -171,6 +173,17 @@ std::vector<Api::RowRight> Api::signedInRights() const
     for (const Route<SignedInCall> &route : _signedInRoutes)
         rows.push_back({ route.method, route.pattern.text(), route.right });
     return rows;
+}
+
+bool Api::declaresCollection(const QStringList &segments) const
+{
+    const QString collection = Resources::collectionOf(segments);
+    return std::any_of(_signedInRoutes.begin(), _signedInRoutes.end(),
+        [&collection](const Route<SignedInCall> &route) {
+            return route.pattern.text() != u"/*"
+                && Resources::collectionOf(route.pattern.text().split(u'/', Qt::SkipEmptyParts))
+                == collection;
+        });
 }
 
 std::vector<DescribedRow> Api::describedRows() const

@@ -182,6 +182,8 @@ private:
     std::vector<Route<SignedInCall>> trashRoutes();
     std::vector<Route<SignedInCall>> layoutRoutes();
     std::vector<Route<SignedInCall>> storeRoutes();
+    /// Whether a row of the signed-in table names the collection of the path's segments.
+    [[nodiscard]] bool declaresCollection(const QStringList &segments) const;
 
     Log _log;
     Database _db;

@@ -332,6 +332,14 @@ BodyShape BodyShape::form()
     return BodyShape(Kind::Form);
 }
 
+BodyShape BodyShape::mapOf(FieldShape member, std::size_t maxMembers)
+{
+    BodyShape shape(Kind::Map);
+    shape._member = std::make_shared<const FieldShape>(std::move(member));
+    shape._maxMembers = maxMembers;
+    return shape;
+}
+
 BodyShape BodyShape::orForm() const
 {
     BodyShape shape = *this;
@@ -362,6 +370,25 @@ void BodyShape::checkFields(const Json &object) const
 void BodyShape::checkObject(
     const Json &object, const std::string &prefix, FieldErrors &errors) const
 {
+    if (_kind == Kind::Map) {
+        std::size_t count = 0;
+        for (const auto &member : object.items()) {
+            const std::string where = prefix + member.key();
+            if (++count > _maxMembers) {
+                errors.emplace_back(where,
+                    "The " + where + " field is past the " + std::to_string(_maxMembers)
+                        + " members taken here.");
+                return;
+            }
+            if (QString::fromStdString(member.key()).toUcs4().size() > qsizetype(kMaxKeyLength))
+                errors.emplace_back(where,
+                    "The " + where + " field's name must be at most "
+                        + std::to_string(kMaxKeyLength) + " characters.");
+            else
+                _member->check(member.value(), where, errors);
+        }
+        return;
+    }
     for (const BodyField &field : _fields) {
         const auto found = object.find(field.name);
         if (found != object.end())
@@ -383,6 +410,10 @@ Json BodyShape::schema() const
 {
     if (_kind == Kind::None)
         return Json { { "type", "object" }, { "maxProperties", 0 } };
+    if (_kind == Kind::Map)
+        return Json { { "type", "object" }, { "additionalProperties", _member->schema() },
+            { "maxProperties", _maxMembers },
+            { "propertyNames", { { "maxLength", kMaxKeyLength } } } };
     Json properties = Json::object();
     Json requiredNames = Json::array();
     for (const BodyField &field : _fields) {

@@ -113,6 +113,11 @@ public:
     static BodyShape none();
     /// The route takes a multipart form (files); its members are read by the handler.
     static BodyShape form();
+    /// A JSON object whose members, under any key of at most kMaxKeyLength characters, all have
+    /// the shape of `member`, at most `maxMembers` of them (prices under keys the client
+    /// chooses).
+    static BodyShape mapOf(FieldShape member, std::size_t maxMembers);
+    static constexpr std::size_t kMaxKeyLength = 255;
     /// The same members as JSON, or as a multipart form that brings a file along: the handler
     /// reads the form's parts into members (and may check them with `checkFields`).
     [[nodiscard]] BodyShape orForm() const;
@@ -134,7 +139,7 @@ public:
     [[nodiscard]] Json schema() const;
 
 private:
-    enum class Kind { Undeclared, Object, None, Form };
+    enum class Kind { Undeclared, Object, None, Form, Map };
     explicit BodyShape(Kind kind)
         : _kind(kind)
     { }
@@ -142,6 +147,8 @@ private:
     Kind _kind = Kind::Undeclared;
     bool _formToo = false;
     std::vector<BodyField> _fields;
+    std::shared_ptr<const FieldShape> _member;
+    std::size_t _maxMembers = 0;
 };
 
 /// A body of `fields` and then `more` (one shape that another extends).

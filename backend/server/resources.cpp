@@ -164,6 +164,16 @@ bool Resources::isCollectionName(const QString &segment)
     return kCollectionName.match(segment).hasMatch();
 }
 
+QString Resources::collectionOf(const QStringList &path)
+{
+    if (path.isEmpty())
+        return {};
+    if (path.size() >= 2 && kNamespaces.contains(path.at(0)) && isCollectionName(path.at(1))
+        && !parseId(path.at(1)))
+        return path.at(0) + u'/' + path.at(1);
+    return path.at(0);
+}
+
 Response Resources::handle(const Session &session, const Request &request, const QStringList &path)
 {
     const std::int64_t companyId = requireCompany(session);
@@ -171,9 +181,8 @@ Response Resources::handle(const Session &session, const Request &request, const
     const QString method = QString::fromLatin1(request.method);
 
     QStringList segments = path;
-    if (segments.size() >= 2 && kNamespaces.contains(segments.at(0))
-        && isCollectionName(segments.at(1)) && !parseId(segments.at(1))) {
-        segments[0] = segments.at(0) + u'/' + segments.at(1);
+    if (segments.size() >= 2 && collectionOf(segments) != segments.at(0)) {
+        segments[0] = collectionOf(segments);
         segments.removeAt(1);
     }
     const QString &name = segments.at(0);

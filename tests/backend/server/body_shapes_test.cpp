@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using backend::BodyShape;
 using backend::FieldShape;
 using backend::Json;
@@ -29,9 +31,17 @@ const BodyShape &lineBody()
         optional("parts",
             FieldShape::arrayOf(FieldShape::object({ required("sku", FieldShape::text(8)) }), 2)),
         optional("extra", FieldShape::document()),
+        optional("prices", FieldShape::object(BodyShape::mapOf(FieldShape::money().orNull(), 2))),
     };
     return shape;
 }
+
+const std::string kLongKey(BodyShape::kMaxKeyLength + 1, 'k');
+const std::string kPriceUnderALongKey
+    = R"({"description":"x","quantity":1,"prices":{")" + kLongKey + R"(":1}})";
+const std::string kLongKeyName = "prices." + kLongKey;
+const std::string kPriceUnderTheLongestKey = R"({"description":"x","quantity":1,"prices":{")"
+    + std::string(BodyShape::kMaxKeyLength - 5, 'k') + R"(ççççç":1}})";
 
 struct BodyCase {
     const char *name;
@@ -123,6 +133,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, Bodies,
             R"({"description":"x","quantity":1,"parts":[{"sku":"a","cost":1}]})", "parts.0.cost" },
         BodyCase { "DocumentThatIsNoObject", R"({"description":"x","quantity":1,"extra":"text"})",
             "extra" },
+        BodyCase { "PricesUnderKeysOfAnyLetters",
+            R"({"description":"x","quantity":1,"prices":{"mármore":12.5,"":null}})", nullptr },
+        // The bound counts characters: accented letters take two bytes each.
+        BodyCase { "PriceUnderTheLongestKey", kPriceUnderTheLongestKey.c_str(), nullptr },
+        BodyCase { "PriceUnderAKeyOfAnotherKind",
+            R"({"description":"x","quantity":1,"prices":{"hinge":"three"}})", "prices.hinge" },
+        BodyCase { "NegativePriceUnderAKey",
+            R"({"description":"x","quantity":1,"prices":{"a":1,"b":-1}})", "prices.b" },
+        BodyCase { "MorePricesThanTaken",
+            R"({"description":"x","quantity":1,"prices":{"a":1,"b":2,"c":3}})", "prices.c" },
+        BodyCase { "PriceUnderTooLongAKey", kPriceUnderALongKey.c_str(), kLongKeyName.c_str() },
+        BodyCase { "PricesOfAList", R"({"description":"x","quantity":1,"prices":[1]})", "prices" },
         BodyCase { "BodyThatIsNoObject", R"([1,2])", "body" }),
     [](const auto &info) { return std::string(info.param.name); });
 
@@ -165,6 +187,11 @@ TEST(BodyShapeSchema, DescribesTheBoundsItChecks)
     EXPECT_EQ(schema["properties"]["kind"]["enum"], Json::array({ "cabinet", "labour" }));
     EXPECT_EQ(schema["properties"]["discount_percent"]["type"], Json::array({ "number", "null" }));
     EXPECT_EQ(schema["properties"]["parts"]["items"]["properties"]["sku"]["maxLength"], 8);
+    const Json &prices = schema["properties"]["prices"];
+    EXPECT_EQ(prices["additionalProperties"], FieldShape::money().orNull().schema());
+    EXPECT_EQ(prices["maxProperties"], 2);
+    EXPECT_EQ(prices["propertyNames"]["maxLength"], BodyShape::kMaxKeyLength);
+    EXPECT_FALSE(prices.contains("properties"));
 }
 
 // A body that may come as a form: its JSON is checked at the row, and the members the handler

@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, EmptyBodies,
         EmptyBody { "CreateInvoice", "POST", "/invoices", "/invoices" },
         EmptyBody { "CreatePayment", "POST", "/payments", "/payments" },
         EmptyBody { "BookActivity", "POST", "/activities", "/activities" },
-        EmptyBody { "CreateAnyRecord", "POST", "/notes", "/notes" }),
+        EmptyBody { "CreateStoredRecord", "POST", "/projects", "/projects" }),
     [](const auto &info) { return std::string(info.param.name); });
 
 struct DateCase {

@@ -24,7 +24,11 @@ protected:
 
 TEST_F(Resources, CreateReadUpdateDeleteKeepsTheClientsKeyOrder)
 {
-    const Reply created = backend.send("POST", u"/notes"_s,
+    // A project's comments are a collection the stand-in keeps as given.
+    const QString comments = u"/projects/"_s
+        + idOf(backend.json("POST", u"/projects"_s, Json { { "title", "Oak" } }, token))
+        + u"/comments"_s;
+    const Reply created = backend.send("POST", comments,
         R"({"zeta":1,"name":"Oak Homes","alpha":{"b":2,"a":1},"id":"forged","company_id":"9"})",
         token);
     ASSERT_EQ(created.status, 201);
@@ -33,13 +37,13 @@ TEST_F(Resources, CreateReadUpdateDeleteKeepsTheClientsKeyOrder)
     for (const auto &[key, value] : record.items())
         keys.push_back(key);
     EXPECT_EQ(keys,
-        (std::vector<std::string> {
-            "id", "zeta", "name", "alpha", "company_id", "created_at", "updated_at" }));
+        (std::vector<std::string> { "id", "zeta", "name", "alpha", "company_id", "project_id",
+            "created_at", "updated_at" }));
     EXPECT_NE(record["id"], "forged");
     EXPECT_NE(record["company_id"], "9");
     EXPECT_EQ(record["alpha"].dump(), R"({"b":2,"a":1})");
 
-    const QString path = u"/notes/"_s + idOf(created);
+    const QString path = comments + u'/' + idOf(created);
     const Reply changed
         = backend.json("PUT", path, Json { { "name", "Oak & Sons" }, { "email", nullptr } }, token);
     EXPECT_EQ(changed.data()["name"], "Oak & Sons");

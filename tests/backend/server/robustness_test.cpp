@@ -76,8 +76,12 @@ TEST(BackendLimits, AJsonBodyOfTenMegabytesIsAccepted)
 {
     BackendProcess backend;
     const QString token = backend.ownerWithCompany(u"ann@example.com"_s, u"Oak"_s);
-    // A collection the stand-in keeps as given: a client's record names no bounds of its own.
-    const Reply reply = backend.send("POST", u"/notes"_s, jsonOfSize(10 * 1024 * 1024), token);
+    // A collection the stand-in keeps as given: a comment on a project names no bounds of its own.
+    const Json project
+        = backend.json("POST", u"/projects"_s, Json { { "title", "Oak" } }, token).data();
+    const QString comments
+        = u"/projects/"_s + QString::fromStdString(project.value("id", "")) + u"/comments"_s;
+    const Reply reply = backend.send("POST", comments, jsonOfSize(10 * 1024 * 1024), token);
     EXPECT_EQ(reply.status, 201);
 }
 
