@@ -175,14 +175,12 @@ std::vector<Api::RowRight> Api::signedInRights() const
     return rows;
 }
 
-bool Api::declaresCollection(const QStringList &segments) const
+bool Api::declaresBody(const QByteArray &method, const QStringList &segments) const
 {
-    const QString collection = Resources::collectionOf(segments);
-    return std::any_of(_signedInRoutes.begin(), _signedInRoutes.end(),
-        [&collection](const Route<SignedInCall> &route) {
-            return route.pattern.text() != u"/*"
-                && Resources::collectionOf(route.pattern.text().split(u'/', Qt::SkipEmptyParts))
-                == collection;
+    return std::any_of(
+        _signedInRoutes.begin(), _signedInRoutes.end(), [&](const Route<SignedInCall> &route) {
+            return (route.method.isEmpty() || route.method == method) && route.body.declared()
+                && route.pattern.match(segments);
         });
 }
 

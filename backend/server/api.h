@@ -182,8 +182,9 @@ private:
     std::vector<Route<SignedInCall>> trashRoutes();
     std::vector<Route<SignedInCall>> layoutRoutes();
     std::vector<Route<SignedInCall>> storeRoutes();
-    /// Whether a row of the signed-in table names the collection of the path's segments.
-    [[nodiscard]] bool declaresCollection(const QStringList &segments) const;
+    /// Whether a row of the signed-in table that takes `method` on the path declared the shape
+    /// of its body: the stored collections keep only a body some row checked.
+    [[nodiscard]] bool declaresBody(const QByteArray &method, const QStringList &segments) const;
 
     Log _log;
     Database _db;

@@ -37,15 +37,15 @@ public:
 
     /// Whether `segment` may name a collection.
     static bool isCollectionName(const QString &segment);
-    /// The collection a path's segments name: the first, joined with the next after a
-    /// namespace ("catalog/items"); empty for no segments.
-    static QString collectionOf(const QStringList &path);
 
     /// A record as it is answered: a project with its stage, client, types, counts and days
     /// in its stage; a phase with its days in its stage; a quote with its project and client.
     Json decorate(const RecordScope &scope, Json record);
 
 private:
+    /// The collection a path's segments name: the first, joined with the next after a
+    /// namespace ("catalog/items"); empty for no segments.
+    static QString collectionOf(const QStringList &path);
     /// Refuses a plain write of a referring record (a project, a client...) whose fields name
     /// another company's records or people, or none that exist (`requireReferences`), and of a
     /// quote, order or invoice whose lines hold a negative quantity.

@@ -75,4 +75,21 @@ TEST_F(UndeclaredCollections, ReadsAnswerAsBefore)
     EXPECT_EQ(backend->get(u"/notes/999999"_s, token).status, 404);
 }
 
+// A collection whose rows declare some writes keeps only those: a method no row takes stores
+// nothing either, though the collection is the stand-in's own.
+TEST_F(UndeclaredCollections, AMethodNoRowTakesOfADeclaredCollectionAnswersNotFound)
+{
+    const auto made = backend->json("POST", u"/company-activity-types"_s,
+        Json { { "key", "site_check" }, { "name", "Site check" }, { "sort_order", 2 } }, token);
+    ASSERT_EQ(made.status, 201) << made.bytes.toStdString();
+    const QString type = u"/company-activity-types/"_s
+        + QString::fromStdString(made.data().value("id", std::string()));
+    for (const char *method : { "PUT", "PATCH" }) {
+        const auto reply = backend->json(method, type, Json { { "name", "Ring Tom" } }, token);
+        EXPECT_EQ(reply.status, 404) << method << " " << reply.bytes.toStdString();
+    }
+    EXPECT_EQ(backend->send("DELETE", type, {}, token).status, 404);
+    EXPECT_EQ(backend->get(type, token).data()["name"], "Site check");
+}
+
 } // namespace undeclaredcollectionstest
