@@ -43,8 +43,9 @@ bool isAmount(const Json &value)
     return value.is_number() && value.get<double>() >= 0 && value.get<double>() < kMaxAmount;
 }
 
-void requireLineQuantities(const Json &body, const char *key)
+void requireLineQuantities(const Json &body)
 {
+    static constexpr const char *key = "line_items";
     const auto lines = body.find(key);
     if (lines == body.end() || !lines->is_array())
         return;

@@ -19,9 +19,9 @@ namespace backend {
 std::optional<double> numberOf(const Json &object, const char *key);
 /// Whether `value` is a JSON number from zero up to (not including) kMaxAmount.
 bool isAmount(const Json &value);
-/// Refuses (422, keyed "line_items.2.qty") a body whose lines under `key` hold a quantity, `qty`
-/// or `quantity`, that is negative or no finite number below kMaxAmount; null is no quantity.
-void requireLineQuantities(const Json &body, const char *key = "line_items");
+/// Refuses (422, keyed "line_items.2.qty") a body whose `line_items` hold a quantity, `qty` or
+/// `quantity`, that is negative or no finite number below kMaxAmount; null is no quantity.
+void requireLineQuantities(const Json &body);
 /// The amount under `key`, zero when there is none.
 double amountOf(const Json &object, const char *key);
 /// An amount rounded to cents, so that sums of payments compare exactly.
