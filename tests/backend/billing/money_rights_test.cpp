@@ -100,7 +100,7 @@ MoneyPath readPayment()
         {} };
 }
 
-MoneyPath recordDeposit()
+MoneyPath recordQuoteDeposit()
 {
     auto quote = std::make_shared<QString>();
     return { "recordQuoteDeposit",
@@ -204,7 +204,7 @@ std::vector<RightsCase> rightsTable()
     const std::vector<Row> rows {
         { refundOnSupersede(), { 200, 403, 403, 403, 403, 403, 403, 403, 404 } },
         { readPayment(), { 200, 200, 403, 403, 403, 200, 200, 403, 404 } },
-        { recordDeposit(), { 200, 200, 403, 403, 403, 200, 200, 403, 404 } },
+        { recordQuoteDeposit(), { 200, 200, 403, 403, 403, 200, 200, 403, 404 } },
         { refundPayment(), { 200, 403, 403, 403, 403, 200, 403, 403, 404 } },
         { deleteInvoice(), { 200, 403, 403, 403, 403, 200, 403, 403, 404 } },
         { makePaymentLink(), { 201, 201, 403, 403, 403, 201, 201, 403, 404 } },
