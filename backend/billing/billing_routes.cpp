@@ -139,10 +139,10 @@ std::vector<Route<SignedInCall>> Api::billingRoutes()
         // record one.
         { "POST", u"/payments/:id/refund"_s, need("payments.refund"),
             [](const SignedInCall &, const PathMatch &) { return false; } },
-        // The company's payments are listed to who may see payments, as an invoice's are.
+        // The company's payments are listed and read by who may see payments, as an invoice's are.
         { {}, u"/payments"_s, need("payments.view").toWrite("payments.create"),
             [](const SignedInCall &, const PathMatch &) { return false; } },
-        { {}, u"/payments/:id"_s, anyMember().toWrite("payments.create"),
+        { {}, u"/payments/:id"_s, need("payments.view").toWrite("payments.create"),
             [](const SignedInCall &, const PathMatch &) { return false; } },
         answer("POST", u"/payments"_s, need("payments.create"),
             [this](const SignedInCall &call, const PathMatch &) {

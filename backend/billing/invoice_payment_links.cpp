@@ -44,8 +44,12 @@ Response InvoicePaymentLinks::create(std::int64_t companyId, const Json &invoice
     const QByteArray token = newToken();
     const std::int64_t expiresAt = clockNow().toSecsSinceEpoch() + kDocumentLinkSeconds;
     storeLinkSecret(_db, kPaymentLinkKind, companyId, recordId(invoice), token, expiresAt);
-    const QString url
-        = _uploads.publicBase() + u"/invoice-links/pay/"_s + QString::fromLatin1(token);
+    const QString address = _uploads.publicBase() + u"/invoice-links/pay/"_s;
+    const QString url = address + QString::fromLatin1(token);
+    // The invoice says that it has a link, as every reader of it may see; the link itself stays
+    // with who asked for it, so its token is written as the mail log writes it.
+    _records.update(scopeOf(companyId, "invoices"), recordId(invoice),
+        Json { { "payment_url", toStd(address + u"[token]"_s) } });
     const QString expires
         = QDateTime::fromSecsSinceEpoch(expiresAt, QTimeZone::utc()).toString(Qt::ISODate);
     return Response::ok(Json { { "url", toStd(url) }, { "expires_at", toStd(expires) } }, 201);

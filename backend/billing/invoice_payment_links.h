@@ -25,7 +25,7 @@ public:
 
     /// POST /invoices/{id}/payment-link, for an invoice of the company that is open for
     /// payment (sent, overdue or partly paid; 422 otherwise): `url`, answered this once, and
-    /// `expires_at`.
+    /// `expires_at`. The invoice keeps `payment_url` with its token written `[token]`.
     Response create(std::int64_t companyId, const Json &invoice);
     /// GET /invoice-links/pay/{token}, with no session: what the client pays, and the view
     /// counted (`view_count`, `first_viewed_at`, `last_viewed_at`). 404 for an unknown token,

@@ -309,6 +309,9 @@ void Quotes::supersede(const Session &session, const Json &previous, std::int64_
     double toRefund = action == "refund"
         ? netPaid
         : (flagOf(body, "refund_difference") ? std::max(0.0, netPaid - newTotal) : 0.0);
+    // Giving money back is a right of its own, whichever path asks for it.
+    if (toRefund > 0)
+        requirePermission(session, "payments.refund");
     auto list = recordsWhere(_records, payments, "quote_id", previous["id"].get<std::string>());
     // The latest payments are refunded first; what is left moves to the new quote.
     for (auto payment = list.rbegin(); payment != list.rend(); ++payment) {

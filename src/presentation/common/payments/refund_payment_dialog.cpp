@@ -48,13 +48,14 @@ void keepWarningFill(ui::Button *button)
 RefundPaymentDialog::RefundPaymentDialog(
     const Payment &payment, const DisplayCurrency &currency, QWidget *parent)
     : ui::Dialog(texts::refund(AppLocalizations::of(parent)), parent)
-    , _ceilingCents(refundCeilingCents(payment.amount))
+    , _ceilingCents(refundCeilingCents(payment))
     , _field(new ui::TextField(texts::refundAmount(AppLocalizations::of(parent))))
     , _refund(nullptr)
 {
     const AppLocalizations l10n = AppLocalizations::of(parent);
     setObjectName(u"refundPaymentDialog"_s);
     const double fullAmount = std::fabs(payment.amount);
+    const double leftToRefund = double(_ceilingCents) / 100;
 
     auto *paymentLine
         = new QLabel(texts::paymentAmount(l10n) + u": "_s + currency.format(fullAmount), this);
@@ -66,7 +67,7 @@ RefundPaymentDialog::RefundPaymentDialog(
     _field->lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     InputFormatterBinding::bind(
         _field->lineEdit(), { std::make_shared<CurrencyInputFormatter>(currency.code, false) })
-        ->setTextAsIs(CurrencyInputFormatter::format(currency.code, fullAmount));
+        ->setTextAsIs(CurrencyInputFormatter::format(currency.code, leftToRefund));
     contentLayout()->addWidget(_field);
 
     if (refundRouteOf(payment) == RefundRoute::recordOnly) {

@@ -2,6 +2,7 @@
 
 #include "presentation/common/widgets/fields/currency_input_formatter.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -27,9 +28,10 @@ RefundRoute refundRouteOf(const Payment &payment)
     return RefundRoute::payments;
 }
 
-qint64 refundCeilingCents(double paymentAmount)
+qint64 refundCeilingCents(const Payment &payment)
 {
-    return toCents(std::fabs(paymentAmount));
+    return std::max<qint64>(
+        0, toCents(std::fabs(payment.amount)) - toCents(std::fabs(payment.refundedAmount)));
 }
 
 std::optional<double> refundAmountFromText(const QString &text, qint64 ceilingCents)

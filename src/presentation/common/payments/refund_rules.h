@@ -19,8 +19,9 @@ enum class RefundRoute {
 
 RefundRoute refundRouteOf(const Payment &payment);
 
-/// The most that can be refunded, in whole cents: the payment's amount without its sign.
-qint64 refundCeilingCents(double paymentAmount);
+/// The most that can still be refunded, in whole cents: the payment's amount without its sign,
+/// less what was refunded of it already.
+qint64 refundCeilingCents(const Payment &payment);
 
 /// The refund a typed text asks for, when it lies between one cent and the ceiling.
 std::optional<double> refundAmountFromText(const QString &text, qint64 ceilingCents);

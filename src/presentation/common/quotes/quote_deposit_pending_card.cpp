@@ -19,6 +19,7 @@
 #include "presentation/common/quotes/quote_deposit_payment_link_actions.h"
 #include "presentation/common/quotes/quote_lookups_provider.h"
 #include "presentation/common/quotes/record_quote_manual_deposit.h"
+#include "presentation/common/session/signed_in_right.h"
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/labels/pill_label.h"
 #include "presentation/common/widgets/labels/theme_text.h"
@@ -70,11 +71,13 @@ QuoteDepositPendingCard::QuoteDepositPendingCard(
     if (_options.showHeader)
         addHeader();
 
-    auto *record = actionButton(
-        texts::recordManualDeposit(l10n), u"savings"_s, ui::Button::Variant::Filled, this);
-    record->setObjectName(u"recordManualDepositButton"_s);
-    connect(record, &ui::Button::clicked, this, &QuoteDepositPendingCard::recordManualDeposit);
-    layout->addWidget(record);
+    if (signedInMay(scope, u"payments.create"_s)) {
+        auto *record = actionButton(
+            texts::recordManualDeposit(l10n), u"savings"_s, ui::Button::Variant::Filled, this);
+        record->setObjectName(u"recordManualDepositButton"_s);
+        connect(record, &ui::Button::clicked, this, &QuoteDepositPendingCard::recordManualDeposit);
+        layout->addWidget(record);
+    }
 
     if (_options.depositPaymentId) {
         _quickBooks = actionButton(texts::linkToExistingQuickbooksPayment(l10n), u"link"_s,

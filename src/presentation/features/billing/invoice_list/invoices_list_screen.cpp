@@ -352,7 +352,7 @@ QWidget *InvoicesListScreen::buildList(const ListedRows<Invoice> &invoices)
 QWidget *InvoicesListScreen::buildTable(const ListedRows<Invoice> &invoices)
 {
     auto *table = new InvoicesTableView(invoices, invoiceListFormats(_scope), _narrow,
-        may(u"invoices.edit"_s) ? std::optional(_selection.ids) : std::nullopt, this);
+        may(u"invoices.delete"_s) ? std::optional(_selection.ids) : std::nullopt, this);
     connect(table, &InvoicesTableView::invoiceOpened, this, [this](const Invoice &invoice) {
         pushLocation(this, locationOf(routeids::invoiceDetail, { { u"id", invoice.id } }));
     });
@@ -418,7 +418,7 @@ QWidget *InvoicesListScreen::buildBulkBar()
 {
     const AppLocalizations l10n = pageTexts(this);
     QList<QWidget *> actions;
-    if (may(u"invoices.edit"_s)) {
+    if (may(u"invoices.delete"_s)) {
         auto *menu = new BulkActionMenu(texts::bulkActions(l10n),
             { { u"delete"_s, texts::deleteSelected(l10n), u"delete"_s, true } },
             [this](const QString &value) { bulkAction(value); });

@@ -607,7 +607,8 @@ void QuoteDetailScreen::openMenu()
     menu.addItem(u"share"_s, texts::shareQuoteTitle(l10n), u"share"_s);
     menu.addItem(u"auto_awesome"_s, texts::aiVisualizer(l10n), u"visualizer"_s);
     menu.addItem(u"picture_as_pdf"_s, texts::exportPdf(l10n), u"pdf"_s);
-    menu.addItem(u"payments"_s, texts::recordPayment(l10n), u"payment"_s);
+    if (signedInMay(_scope, u"payments.create"_s))
+        menu.addItem(u"payments"_s, texts::recordPayment(l10n), u"payment"_s);
     const QPointer<QuoteDetailScreen> alive(this);
     const auto chosen = menu.choose(_menu->mapToGlobal(QPoint(0, _menu->height())));
     if (alive && chosen)

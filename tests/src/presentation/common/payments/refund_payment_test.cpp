@@ -25,14 +25,18 @@ struct BoundCase {
     double paymentAmount;
     QString typed;
     std::optional<double> refund;
+    double refundedBefore = 0;
 };
 
 class RefundBounds : public testing::TestWithParam<BoundCase> { };
 
-TEST_P(RefundBounds, AcceptsOneCentUpToTheWholePaymentInWholeCents)
+TEST_P(RefundBounds, AcceptsOneCentUpToWhatIsLeftToRefundInWholeCents)
 {
     const BoundCase &c = GetParam();
-    EXPECT_EQ(refundAmountFromText(c.typed, refundCeilingCents(c.paymentAmount)), c.refund);
+    Payment payment;
+    payment.amount = c.paymentAmount;
+    payment.refundedAmount = c.refundedBefore;
+    EXPECT_EQ(refundAmountFromText(c.typed, refundCeilingCents(payment)), c.refund);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cents, RefundBounds,
@@ -42,7 +46,10 @@ INSTANTIATE_TEST_SUITE_P(Cents, RefundBounds,
         BoundCase { "zero", 50, u"0.00"_s, std::nullopt },
         BoundCase { "negativePaymentGivesItsSize", -50, u"50.00"_s, 50.0 },
         BoundCase { "negativePaymentCeiling", -50, u"50.01"_s, std::nullopt },
-        BoundCase { "ceilingRoundsHalfCentsUp", 10.005, u"10.01"_s, 10.01 }),
+        BoundCase { "ceilingRoundsHalfCentsUp", 10.005, u"10.01"_s, 10.01 },
+        BoundCase { "whatIsLeftAfterAPartRefund", 80.25, u"60.20"_s, 60.2, 20.05 },
+        BoundCase { "oneCentMoreThanIsLeft", 80.25, u"60.21"_s, std::nullopt, 20.05 },
+        BoundCase { "nothingLeftOfARefundedPayment", 80.25, u"0.01"_s, std::nullopt, 80.25 }),
     [](const auto &info) { return std::string(info.param.name); });
 
 Payment payment(std::optional<QString> gateway, std::optional<QString> transactionId,
@@ -190,6 +197,18 @@ TEST_F(RefundFlow, AmountAboveThePaymentIsRefusedInTheDialog)
     EXPECT_EQ(countOf("POST", u"/payments/p1/refund"_s), 1);
     EXPECT_EQ(server.requests().last().json()["amount"], 50.0);
     EXPECT_EQ(snackText(), u"Refund processed"_s);
+}
+
+TEST_F(RefundFlow, PartlyRefundedPaymentOffersOnlyWhatIsLeft)
+{
+    Payment partly = payment(u"stripe"_s, u"ch_1"_s, {}, 80.25);
+    partly.refundedAmount = 20.05;
+    partly.status = PaymentStatus::PartiallyRefunded;
+    start(partly);
+    EXPECT_EQ(dialog->findChild<ui::TextField *>(u"refundAmountField"_s)->text(), u"60.20"_s);
+    refundTyped(u"6021"_s);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(countOf("POST", u"/payments/p1/refund"_s), 0);
 }
 
 TEST_F(RefundFlow, ImportedPaymentIsOnlyRecordedAndSaysSo)

@@ -21,6 +21,7 @@
 #include "presentation/common/projects/stage_move/move_stage_dialog.h"
 #include "presentation/common/quotes/pricing_settings_provider.h"
 #include "presentation/common/quotes/quote_lookups_provider.h"
+#include "presentation/common/session/signed_in_right.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/dialogs/dialog_answer.h"
 #include "presentation/common/widgets/status/info_banner.h"
@@ -238,8 +239,8 @@ QCoro::Task<void> markQuoteAcceptedFromPage(QWidget *page, state::Scope &scope, 
     AcceptOutcome outcome = co_await accept(scope, quote.id, acceptance);
     closeOverlay();
     if (outcome.conflict && alive) {
-        const std::optional<SupersedeAnswer> answer
-            = co_await askSupersede(page, *outcome.conflict);
+        const std::optional<SupersedeAnswer> answer = co_await askSupersede(
+            page, *outcome.conflict, signedInMay(scope, u"payments.refund"_s));
         if (!answer || !alive)
             co_return;
         acceptance.confirmSupersede = true;

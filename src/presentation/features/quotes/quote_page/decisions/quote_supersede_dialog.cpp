@@ -33,10 +33,18 @@ QString supersedeMoney(const AppLocalizations &l10n, const SupersedePayment &pay
         *payment.currency, { l10n.languageCode(), l10n.countryCode() }, amount);
 }
 
-/// Two exclusive choices under the dialog's text; `first` starts chosen.
-void addChoices(QVBoxLayout *column, const QString &first, const QString &second,
+/// Two exclusive choices under the dialog's text; `first` starts chosen. Without `offerSecond`
+/// the first is what happens, said as a line.
+void addChoices(QVBoxLayout *column, const QString &first, const QString &second, bool offerSecond,
     const std::function<void(bool firstChosen)> &chosen)
 {
+    if (!offerSecond) {
+        auto *only = new QLabel(first);
+        only->setObjectName(u"supersedeOnlyChoice"_s);
+        only->setWordWrap(true);
+        column->addWidget(only);
+        return;
+    }
     auto *one = new ui::RadioButton(first);
     one->setObjectName(u"supersedeChoiceFirst"_s);
     one->setAutoExclusive(true);
@@ -52,7 +60,7 @@ void addChoices(QVBoxLayout *column, const QString &first, const QString &second
 } // namespace
 
 QCoro::Task<std::optional<SupersedeAnswer>> askSupersede(
-    QWidget *page, const SupersedePayment &payment)
+    QWidget *page, const SupersedePayment &payment, bool mayRefund)
 {
     const AppLocalizations l10n = pageTexts(page);
     QPointer<ui::Dialog> dialog = new ui::Dialog(texts::replaceAcceptedQuote(l10n), page->window());
@@ -74,7 +82,7 @@ QCoro::Task<std::optional<SupersedeAnswer>> askSupersede(
             summary->setText(texts::supersedeOverpay(
                 l10n, supersedeMoney(l10n, payment, payment.overpayment())));
             addChoices(column, texts::supersedeActionKeepCredit(l10n),
-                texts::supersedeActionRefundDifference(l10n),
+                texts::supersedeActionRefundDifference(l10n), mayRefund,
                 [answer](bool keep) { answer->refundDifference = !keep; });
         } else {
             summary->setText(texts::supersedePaymentCarryover(l10n,
@@ -82,7 +90,7 @@ QCoro::Task<std::optional<SupersedeAnswer>> askSupersede(
                 supersedeMoney(l10n, payment, *payment.newTotal),
                 supersedeMoney(l10n, payment, payment.remaining())));
             addChoices(column, texts::supersedeActionCarryCredit(l10n),
-                texts::supersedeActionRefund(l10n), [answer](bool carry) {
+                texts::supersedeActionRefund(l10n), mayRefund, [answer](bool carry) {
                     answer->paymentAction = carry ? u"carry_over"_s : u"refund"_s;
                 });
         }

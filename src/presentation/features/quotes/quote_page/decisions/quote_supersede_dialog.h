@@ -16,6 +16,6 @@ struct SupersedeAnswer {
 };
 
 /// Asks whether the project's accepted quote is superseded, and what becomes of its payment;
-/// none when the user declines.
+/// none when the user declines. Without `mayRefund` the payment stays with the project.
 QCoro::Task<std::optional<SupersedeAnswer>> askSupersede(
-    QWidget *page, const SupersedePayment &payment);
+    QWidget *page, const SupersedePayment &payment, bool mayRefund);

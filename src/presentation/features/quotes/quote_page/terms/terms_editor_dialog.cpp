@@ -297,12 +297,14 @@ QWidget *QuoteTermsEditorDialog::depositBlock()
 
 QWidget *QuoteTermsEditorDialog::paidBlock()
 {
+    if (!_context.mayRecordDeposit && !_draft.paidBefore)
+        return nullptr;
     const AppLocalizations l10n = pageTexts(parentWidget());
     auto *paid = new ui::Switch(texts::markAsPaid(l10n));
     paid->setObjectName(u"quoteTermsEditorPaid"_s);
     paid->setChecked(_draft.paid);
     // A paid deposit is a recorded payment: it is changed where the payments are, not here.
-    paid->setEnabled(!_draft.paidBefore);
+    paid->setEnabled(!_draft.paidBefore && _context.mayRecordDeposit);
     connect(paid, &ui::Switch::toggled, this, [this](bool on) {
         _draft.paid = on;
         if (!on) {

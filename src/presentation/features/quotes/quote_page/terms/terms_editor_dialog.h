@@ -22,6 +22,8 @@ public:
         double total = 0;
         /// The company's invoicing, as the drop-down's default entry describes it.
         QString companyInvoicing;
+        /// The user may record payments: only then can the deposit be marked paid here.
+        bool mayRecordDeposit = false;
     };
 
     QuoteTermsEditorDialog(TermsEditorDraft draft, Context context, QWidget *parent = nullptr);

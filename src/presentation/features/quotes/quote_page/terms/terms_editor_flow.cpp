@@ -11,6 +11,7 @@
 #include "l10n/texts/quote_page_project_form.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/session/signed_in_right.h"
 #include "presentation/common/settings/company_settings_holders.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
 #include "presentation/features/quotes/quote_list/quotes_notifier.h"
@@ -88,7 +89,11 @@ QCoro::Task<void> editQuotePaymentTerms(
     terms.money.visible = true;
     TermsEditorDraft draft = TermsEditorDraft::of(quote, terms);
     QPointer<QuoteTermsEditorDialog> dialog = new QuoteTermsEditorDialog(std::move(draft),
-        { .texts = terms, .total = quote.total, .companyInvoicing = invoicing }, page->window());
+        { .texts = terms,
+            .total = quote.total,
+            .companyInvoicing = invoicing,
+            .mayRecordDeposit = signedInMay(scope, u"payments.create"_s) },
+        page->window());
     QObject::connect(dialog, &QuoteTermsEditorDialog::saveRequested, dialog,
         [dialog, page, &scope, quote] { saveEditedTerms(dialog, page, scope, quote); });
     dialog->open();

@@ -1,0 +1,69 @@
+#include "quote_page_fixture.h"
+
+#include "ui/popup_menu.h"
+
+namespace quotedetailscreentest {
+
+struct DepositRightsCase {
+    const char *name;
+    const char *role;
+    bool mayRecord; // the role's default right to record payments
+};
+
+// A quote whose deposit of 30 % is still to pay, opened by a member of the owner's company.
+class QuoteDepositRights : public QuoteDetailScreens,
+                           public testing::WithParamInterface<DepositRightsCase> {
+protected:
+    void SetUp() override
+    {
+        QuoteDetailScreens::SetUp();
+        post(u"/quotes/"_s + quoteId + u"/mark-accepted"_s, Json::object());
+        testsupport::awaitTask(
+            container.read(apiClientProvider)
+                ->put(u"/quotes/"_s + quoteId,
+                    Json { { "payment_terms", "custom" }, { "deposit_required", true },
+                        { "deposit_percentage", 30 } }));
+        const QString company = container.read(authProvider).user->company->id;
+        post(u"/companies/"_s + company + u"/team/create-with-user"_s,
+            Json { { "name", "Fay" }, { "email", "fay@shop.com" }, { "password", "fay-secret-1" },
+                { "role", GetParam().role }, { "facility_ids", Json::array() } });
+        ASSERT_TRUE(testsupport::awaitTask(
+            container.notifier(authProvider)->login(u"fay@shop.com"_s, u"fay-secret-1"_s)));
+    }
+
+    QStringList menuEntries()
+    {
+        QStringList offered;
+        testsupport::whenShown<ui::PopupMenu>([&offered](ui::PopupMenu *menu) {
+            for (QAction *action : menu->actions())
+                offered.append(action->data().toString());
+            QTest::keyClick(menu, Qt::Key_Escape);
+        });
+        click(u"quoteDetailMenu"_s);
+        return offered;
+    }
+};
+
+TEST_P(QuoteDepositRights, OffersRecordingTheDepositOnlyWithTheRightToRecordPayments)
+{
+    const DepositRightsCase &c = GetParam();
+    openQuote();
+    ASSERT_TRUE(testsupport::waitUntil(
+        [this] { return shown<QWidget>(u"quoteDepositPendingCard"_s) != nullptr; }));
+    testsupport::runQueuedWork();
+    EXPECT_EQ(shown<QWidget>(u"recordManualDepositButton"_s) != nullptr, c.mayRecord);
+    EXPECT_EQ(menuEntries().contains(u"payment"_s), c.mayRecord);
+
+    click(u"quoteTermsEdit"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"quoteTermsEditor"_s); }));
+    testsupport::runQueuedWork();
+    EXPECT_EQ(shown<QWidget>(u"quoteTermsEditorPaid"_s) != nullptr, c.mayRecord);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roles, QuoteDepositRights,
+    testing::Values(DepositRightsCase { "admin", "admin", true },
+        DepositRightsCase { "facilityManager", "facility_manager", true },
+        DepositRightsCase { "sales", "sales", false }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace quotedetailscreentest
