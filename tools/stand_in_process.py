@@ -1,6 +1,5 @@
 """The stand-in as a process the tools start, and the requests they send it over loopback."""
 
-import http.client
 import json
 import os
 import signal
@@ -58,9 +57,6 @@ class StandIn:
                 return reply.status, reply.headers.get("Content-Type", ""), reply.read()
         except urllib.error.HTTPError as error:
             return error.code, error.headers.get("Content-Type", ""), error.read()
-        except http.client.RemoteDisconnected:
-            # Closed without an answer: status 0, which no caller takes for one.
-            return 0, "", b""
 
     def send_json(self, method, path, body=None, token=None):
         """The status and the parsed answer (None when it is no JSON)."""
