@@ -74,15 +74,17 @@ std::vector<Route<OpenCall>> Api::userOpenRoutes()
 {
     using Row = Route<OpenCall>;
     // An action that answers through the responder, perhaps after a password hash.
-    const auto later = [](QByteArray method, const QString &pattern, auto action) -> Row {
-        return { std::move(method), pattern, publicRow(),
+    const auto later
+        = [](QByteArray method, const QString &pattern, RouteRight right, auto action) -> Row {
+        return { std::move(method), pattern, std::move(right),
             [action](const OpenCall &call, const PathMatch &) {
                 action(call.request, call.respond);
                 return true;
             } };
     };
-    const auto now = [](QByteArray method, const QString &pattern, auto action) -> Row {
-        return { std::move(method), pattern, publicRow(),
+    const auto now
+        = [](QByteArray method, const QString &pattern, RouteRight right, auto action) -> Row {
+        return { std::move(method), pattern, std::move(right),
             [action](const OpenCall &call, const PathMatch &) {
                 return reply(call.respond, action(call.request));
             } };
@@ -99,46 +101,51 @@ std::vector<Route<OpenCall>> Api::userOpenRoutes()
     Accounts *const accounts = &_accounts;
     EmailVerification *const email = &_emailVerification;
     return {
-        later("POST", u"/auth/register"_s, std::bind_front(&Accounts::registerUser, accounts))
+        later("POST", u"/auth/register"_s, publicRow(),
+            std::bind_front(&Accounts::registerUser, accounts))
             .takes(registrationBody()),
-        later("POST", u"/auth/login"_s, std::bind_front(&Accounts::login, accounts))
+        later("POST", u"/auth/login"_s, publicRow(), std::bind_front(&Accounts::login, accounts))
             .takes(signInBody()),
-        later("POST", u"/auth/forgot-password"_s,
+        later("POST", u"/auth/forgot-password"_s, publicRow(),
             std::bind_front(&Accounts::forgotPassword, accounts))
             .takes(BodyShape { required("email", FieldShape::text()) }),
-        later(
-            "POST", u"/auth/reset-password"_s, std::bind_front(&Accounts::resetPassword, accounts))
+        later("POST", u"/auth/reset-password"_s, publicRow(),
+            std::bind_front(&Accounts::resetPassword, accounts))
             .takes(passwordResetBody()),
-        later("POST", u"/auth/change-password"_s,
+        later("POST", u"/auth/change-password"_s, signedIn(),
             std::bind_front(&Accounts::changePassword, accounts))
             .takes(passwordChangeBody()),
-        now("POST", u"/auth/logout"_s, std::bind_front(&Accounts::logout, accounts))
+        now("POST", u"/auth/logout"_s, signedIn(), std::bind_front(&Accounts::logout, accounts))
             .takes(BodyShape::none()),
-        now("GET", u"/auth/user"_s, std::bind_front(&Accounts::currentUser, accounts)),
-        now("GET", u"/auth/settings"_s, std::bind_front(&Accounts::settings, accounts)),
-        now("PUT", u"/auth/settings"_s, std::bind_front(&Accounts::settings, accounts))
+        now("GET", u"/auth/user"_s, signedIn(), std::bind_front(&Accounts::currentUser, accounts)),
+        now("GET", u"/auth/settings"_s, signedIn(), std::bind_front(&Accounts::settings, accounts)),
+        now("PUT", u"/auth/settings"_s, signedIn(), std::bind_front(&Accounts::settings, accounts))
             .takes(userSettingsBody()),
-        now("PUT", u"/auth/profile"_s, std::bind_front(&Accounts::updateProfile, accounts))
+        now("PUT", u"/auth/profile"_s, signedIn(),
+            std::bind_front(&Accounts::updateProfile, accounts))
             .takes(profileBody()),
-        now("PUT", u"/auth/user-type"_s, std::bind_front(&Accounts::updateUserType, accounts))
+        now("PUT", u"/auth/user-type"_s, signedIn(),
+            std::bind_front(&Accounts::updateUserType, accounts))
             .takes(BodyShape {
                 optional("user_type",
                     FieldShape::choice({ "fabricator", "professional", "homeowner" }).orNull()),
                 optional("skip_settings", FieldShape::boolean()) }),
-        now("POST", u"/auth/request-deletion"_s,
+        now("POST", u"/auth/request-deletion"_s, signedIn(),
             std::bind_front(&Accounts::requestDeletion, accounts))
             .takes(BodyShape::none()),
-        now("POST", u"/auth/cancel-deletion"_s,
+        now("POST", u"/auth/cancel-deletion"_s, signedIn(),
             std::bind_front(&Accounts::cancelDeletion, accounts))
             .takes(BodyShape::none()),
         unknownIn(u"/auth"_s),
-        now("GET", u"/email/verification-status"_s,
+        now("GET", u"/email/verification-status"_s, signedIn(),
             std::bind_front(&EmailVerification::status, email)),
-        now("GET", u"/email/refresh"_s, std::bind_front(&EmailVerification::status, email)),
-        now("POST", u"/email/send-verification"_s,
+        now("GET", u"/email/refresh"_s, signedIn(),
+            std::bind_front(&EmailVerification::status, email)),
+        now("POST", u"/email/send-verification"_s, signedIn(),
             std::bind_front(&EmailVerification::sendVerification, email))
             .takes(BodyShape::none()),
-        now("GET", u"/email/verify"_s, std::bind_front(&EmailVerification::verify, email)),
+        now("GET", u"/email/verify"_s, publicRow(),
+            std::bind_front(&EmailVerification::verify, email)),
         unknownIn(u"/email"_s),
     };
 }

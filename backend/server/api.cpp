@@ -206,7 +206,12 @@ void Api::route(const Request &request, const Responder &respond)
     if (!kMethods.contains(request.method))
         throw ApiError(405, "method_not_allowed", "This method is not allowed.");
     // The open rows need no session; the last of them hands the rest to the signed-in rows.
-    const auto open = [](const RouteRight &, const PathMatch &) {};
+    // An open row that names `signedIn()` (the account's own paths) asks for the session before
+    // its body is looked at: a caller without one learns nothing of the shape.
+    const auto open = [this, &request](const RouteRight &right, const PathMatch &) {
+        if (right.kind() == RouteRight::Kind::SignedIn)
+            requireSession(_db, request);
+    };
     if (!dispatchRoute(
             _openRoutes, request.method, request.segments, OpenCall { request, respond }, open))
         throw ApiError::notFound();

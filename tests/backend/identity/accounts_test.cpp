@@ -73,6 +73,36 @@ TEST_F(Accounts, RequestsWithoutAValidTokenAre401)
     }
 }
 
+// The account's own paths ask for the session before they read the body: without one, a body
+// of the wrong shape answers 401 as a good one does, and tells nothing of the shape.
+TEST_F(Accounts, AnAccountsOwnPathAsksForTheSessionBeforeItLooksAtTheBody)
+{
+    const QString token = backend.registerUser(u"ann@example.com"_s);
+    const struct {
+        const char *method;
+        const char *path;
+        const char *body;
+    } writes[] = {
+        { "POST", "/auth/change-password", R"({"current_password":5})" },
+        { "POST", "/auth/logout", R"({"everywhere":true})" },
+        { "PUT", "/auth/settings", R"({"currency":true})" },
+        { "PUT", "/auth/profile", R"({"name":[]})" },
+        { "PUT", "/auth/user-type", R"({"user_type":"king"})" },
+        { "POST", "/auth/request-deletion", R"({"reason":"x"})" },
+        { "POST", "/auth/cancel-deletion", R"({"reason":"x"})" },
+        { "POST", "/email/send-verification", R"({"to":"x"})" },
+    };
+    for (const auto &write : writes) {
+        const QString path = QString::fromUtf8(write.path);
+        for (const QString &caller : { QString(), u"not-a-token"_s }) {
+            const Reply refused = backend.send(write.method, path, write.body, caller);
+            EXPECT_EQ(refused.status, 401) << write.path << " " << refused.bytes.toStdString();
+        }
+        // Signed in, the same body is looked at and refused for its shape.
+        EXPECT_EQ(backend.send(write.method, path, write.body, token).status, 422) << write.path;
+    }
+}
+
 TEST_F(Accounts, ProfileUserTypeAndSettingsAreKept)
 {
     const QString token = backend.registerUser(u"ann@example.com"_s);
