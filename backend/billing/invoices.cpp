@@ -20,12 +20,6 @@ namespace backend {
 
 namespace {
 
-std::string currencyOf(const Json &invoice)
-{
-    const std::string written = textOf(invoice, "currency");
-    return written.empty() ? "USD" : written;
-}
-
 // A company whose settings name no currency keeps its books in the one it writes most invoices
 // in; of two written as often, the first in the alphabet.
 std::string mostWrittenCurrency(const std::vector<Json> &invoices)

@@ -231,11 +231,9 @@ Response CardSandbox::chargeCard(std::int64_t companyId, const Json &body, const
     // A charge settles an invoice only in the currency the invoice is written in.
     if (const auto invoiceId = idOf(body, "invoice_id")) {
         const auto invoice = _records.find(scopeOf(companyId, "invoices"), *invoiceId);
-        const std::string written = invoice ? textOf(*invoice, "currency") : "";
-        const std::string owed = written.empty() ? "USD" : written;
-        if (invoice && textOf(body, "currency") != owed)
-            throw refusal(
-                "currency", "The charge must be in the invoice's currency, " + owed + ".");
+        if (invoice && textOf(body, "currency") != currencyOf(*invoice))
+            throw refusal("currency",
+                "The charge must be in the invoice's currency, " + currencyOf(*invoice) + ".");
     }
     if (textOf(body, "currency") != "USD")
         throw refusal("currency", "The sandbox charges in US dollars only.");

@@ -75,21 +75,23 @@ protected:
         return testsupport::awaitTask(api->get(path)).data["data"];
     }
 
-    // A sent invoice of 1,000, with a plan of two instalments when asked.
-    std::string invoice(bool withPlan)
+    // A sent invoice of `quantity` doors (one of 1,000 unless asked), with a plan of
+    // `installments` when asked.
+    std::string invoice(
+        bool withPlan, int quantity = 1, double unitPrice = 1000, int installments = 2)
     {
         const Json made = call("POST", u"/invoices"_s,
             Json { { "status", "sent" }, { "currency", "USD" }, { "client_id", clientId },
                 { "client_name", "Marta Lima" }, { "issue_date", "2026-03-01" },
                 { "due_date", "2099-03-31" },
                 { "line_items",
-                    Json::array({ Json { { "description", "Shaker doors" }, { "quantity", 1 },
-                        { "unit_price", 1000 } } }) } });
+                    Json::array({ Json { { "description", "Shaker doors" },
+                        { "quantity", quantity }, { "unit_price", unitPrice } } }) } });
         const std::string id = made["id"];
         if (withPlan)
             call("POST", u"/payment-plans"_s,
                 Json { { "invoice_id", id }, { "frequency", "monthly" },
-                    { "start_date", "2099-01-31" }, { "total_installments", 2 } });
+                    { "start_date", "2099-01-31" }, { "total_installments", installments } });
         return id;
     }
 
@@ -246,17 +248,8 @@ TEST_F(PaymentScreenTest, AnInstalmentPaidFromThePlanCardIsMarkedOnThePlan)
 // starts from what is left and pays it in full.
 TEST_F(PaymentScreenTest, PartOfAnInstalmentLeavesItPartlyPaidAndThePlanTrue)
 {
-    const Json made = call("POST", u"/invoices"_s,
-        Json { { "status", "sent" }, { "currency", "USD" }, { "client_id", clientId },
-            { "client_name", "Marta Lima" }, { "issue_date", "2026-03-01" },
-            { "due_date", "2099-03-31" },
-            { "line_items",
-                Json::array({ Json { { "description", "Shaker doors" }, { "quantity", 3 },
-                    { "unit_price", 333.33 } } }) } });
-    const std::string id = made["id"];
-    call("POST", u"/payment-plans"_s,
-        Json { { "invoice_id", id }, { "frequency", "monthly" }, { "start_date", "2099-01-31" },
-            { "total_installments", 3 } });
+    // Three doors of 333.33 in three instalments of 333.33.
+    const std::string id = invoice(true, 3, 333.33, 3);
     const auto payFirstFromTheCard = [&](const QString &expected) {
         open(u"/invoices/detail/"_s + QString::fromStdString(id), QLocale(QLocale::English),
             QSize(1280, 900));
