@@ -2,6 +2,7 @@
 
 #include "backend/quotes/sales_support.h"
 #include "backend/server/clock.h"
+#include "backend/server/references.h"
 #include "backend/server/session.h"
 
 #include <algorithm>
@@ -10,7 +11,9 @@ namespace backend {
 
 namespace {
 
-// Instalments are paid by the payment linked to them; the plan is completed when all are.
+// An instalment counts what its linked payments still hold, up to its amount: a payment smaller
+// than the instalment leaves it partly paid, and what a payment holds beyond it pays nothing
+// else. The plan is completed when every instalment is paid in full.
 void settlePlan(Records &records, std::int64_t companyId, std::int64_t invoiceId)
 {
     const RecordScope plans = scopeOf(companyId, "payment-plans");
@@ -20,15 +23,29 @@ void settlePlan(Records &records, std::int64_t companyId, std::int64_t invoiceId
         bool allPaid = true;
         for (const Json &installment :
             recordsWhere(records, installments, "payment_plan_id", plan["id"].get<std::string>())) {
-            const auto paymentId = idOf(installment, "payment_id");
-            const auto payment = paymentId ? records.find(payments, *paymentId) : std::nullopt;
-            const bool paid = payment && netAmount(*payment) > 0;
+            Json linked = Json::array();
+            double held = 0.0;
+            for (const std::int64_t paymentId : installmentPaymentIds(installment)) {
+                if (const auto payment = records.find(payments, paymentId)) {
+                    linked.push_back(std::to_string(paymentId));
+                    held += netAmount(*payment);
+                }
+            }
+            const double amount = cents(amountOf(installment, "amount"));
+            const double paidAmount = std::clamp(cents(held), 0.0, amount);
+            const bool paid = held > 0 && paidAmount >= amount;
             allPaid = allPaid && paid;
             std::string status = paid ? "paid" : "pending";
             if (!paid && textOf(installment, "due_date").substr(0, 10) < todayText())
                 status = "overdue";
-            if (textOf(installment, "status") != status)
-                records.update(installments, recordId(installment), Json { { "status", status } });
+            const Json lastLinked = linked.empty() ? Json() : linked.back();
+            const Json settled { { "status", status }, { "paid_amount", paidAmount },
+                { "payment_ids", linked }, { "payment_id", lastLinked } };
+            bool changed = false;
+            for (const auto &[key, value] : settled.items())
+                changed = changed || installment.value(key, Json()) != value;
+            if (changed)
+                records.update(installments, recordId(installment), settled);
         }
         const std::string planStatus = textOf(plan, "status");
         if (planStatus != "cancelled" && (planStatus == "completed") != allPaid)
@@ -38,6 +55,21 @@ void settlePlan(Records &records, std::int64_t companyId, std::int64_t invoiceId
 }
 
 } // namespace
+
+std::vector<std::int64_t> installmentPaymentIds(const Json &installment)
+{
+    std::vector<std::int64_t> ids;
+    const auto list = installment.find("payment_ids");
+    if (list != installment.end() && list->is_array()) {
+        for (const Json &one : *list)
+            if (const auto id = referencedId(one))
+                ids.push_back(*id);
+    } else if (const auto id = idOf(installment, "payment_id")) {
+        // Stored before an instalment could take more than one payment.
+        ids.push_back(*id);
+    }
+    return ids;
+}
 
 Json settleInvoice(Records &records, std::int64_t companyId, std::int64_t invoiceId)
 {

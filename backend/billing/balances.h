@@ -4,6 +4,7 @@
 #include "backend/server/records.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace backend {
 
@@ -18,6 +19,9 @@ Json settleInvoice(Records &records, std::int64_t companyId, std::int64_t invoic
 /// Sets the order's `payments`, `amount_paid`, `balance_due` and `payment_status` from its own
 /// payments and the deposits paid on its quote; gives the stored order.
 Json settleOrder(Records &records, std::int64_t companyId, std::int64_t orderId);
+
+/// The payments linked to an instalment, oldest link first.
+std::vector<std::int64_t> installmentPaymentIds(const Json &installment);
 
 /// The plan with its instalments in their order, as an invoice carries it.
 Json withInstallments(Records &records, std::int64_t companyId, Json plan);

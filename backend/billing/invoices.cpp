@@ -3,6 +3,7 @@
 #include "backend/billing/balances.h"
 #include "backend/billing/invoice_totals.h"
 #include "backend/quotes/sales_support.h"
+#include "backend/server/company_documents.h"
 #include "backend/server/json_text.h"
 #include "backend/server/references.h"
 #include "backend/server/session.h"
@@ -11,12 +12,31 @@
 #include <QDate>
 
 #include <algorithm>
+#include <map>
 
 using namespace Qt::StringLiterals;
 
 namespace backend {
 
 namespace {
+
+// A company whose settings name no currency keeps its books in the one it writes most invoices
+// in; of two written as often, the first in the alphabet.
+std::string mostWrittenCurrency(const std::vector<Json> &invoices)
+{
+    std::map<std::string, int> written;
+    for (const Json &invoice : invoices)
+        ++written[currencyOf(invoice)];
+    std::string most = "USD";
+    int times = 0;
+    for (const auto &[currency, count] : written) {
+        if (count > times) {
+            most = currency;
+            times = count;
+        }
+    }
+    return most;
+}
 
 const char *const kInvoices = "invoices";
 constexpr int kDefaultTermDays = 30;
@@ -414,12 +434,18 @@ Response Invoices::stats(std::int64_t companyId, const Request &request)
     int count = 0;
     ListQuery query;
     query.limit = 100000;
-    for (const Json &invoice : _records.list(scopeOf(companyId, kInvoices), query).items) {
+    const std::vector<Json> invoices = _records.list(scopeOf(companyId, kInvoices), query).items;
+    const std::string currency
+        = companyCurrency(_db, companyId).value_or(mostWrittenCurrency(invoices));
+    for (const Json &invoice : invoices) {
         const std::string issued = textOf(invoice, "issue_date").substr(0, 10);
         if ((!from.empty() && issued < from) || (!to.empty() && issued > to))
             continue;
         if (!salesperson.empty() && textOf(invoice, "salesperson_id") != salesperson
             && textOf(invoice, "salesperson_name") != salesperson)
+            continue;
+        // Amounts of two currencies add up to nothing: the figures are those of the company's.
+        if (currencyOf(invoice) != currency)
             continue;
         const std::string status = textOf(invoice, "status");
         const double amount = amountOf(invoice, "total");

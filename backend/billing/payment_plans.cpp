@@ -22,7 +22,19 @@ constexpr int kMaxInstallments = 24;
 
 bool isPaid(const Json &installment)
 {
-    return idOf(installment, "payment_id").has_value();
+    return textOf(installment, "status") == "paid";
+}
+
+bool hasPayments(const Json &installment)
+{
+    return !installmentPaymentIds(installment).empty();
+}
+
+// A partly paid instalment asks at least for what was paid on it.
+bool coversPaid(const Json &installment, double amount)
+{
+    return isPaid(installment) ? amount == cents(amountOf(installment, "amount"))
+                               : amount >= cents(amountOf(installment, "paid_amount"));
 }
 
 struct Part {
@@ -148,21 +160,27 @@ Response PaymentPlans::save(std::int64_t companyId, std::int64_t planId, const J
             [&](const Json &one) { return part.id && recordId(one) == *part.id; });
         if (part.id && found == existing.end())
             throw refusal("installments", "An instalment does not belong to this plan.");
-        if (found == existing.end() || !isPaid(*found)) {
+        if (found != existing.end() && !coversPaid(*found, part.amount))
+            throw refusal("installments",
+                isPaid(*found) ? "A paid instalment keeps its amount."
+                               : "An instalment asks at least for what was paid on it.");
+        if (found == existing.end() || !isPaid(*found))
             parts.push_back(part);
-            continue;
-        }
-        if (cents(amountOf(*found, "amount")) != part.amount)
-            throw refusal("installments", "A paid instalment keeps its amount.");
     }
     if (sumOf(parts) != cents(amountOf(plan, "total_amount") - paid))
         throw refusal("installments", "The instalments must add up to what is left to pay.");
+    std::vector<std::int64_t> dropped;
     for (const Json &one : existing) {
         const bool kept = std::any_of(parts.begin(), parts.end(),
             [&](const Part &part) { return part.id && *part.id == recordId(one); });
-        if (!kept && !isPaid(one))
-            _records.remove(scope, recordId(one));
+        if (kept || isPaid(one))
+            continue;
+        if (hasPayments(one))
+            throw refusal("installments", "An instalment with payments cannot be removed.");
+        dropped.push_back(recordId(one));
     }
+    for (const std::int64_t id : dropped)
+        _records.remove(scope, id);
     for (const Part &part : parts) {
         const Json values { { "amount", part.amount }, { "due_date", part.dueDate } };
         if (part.id) {
@@ -190,9 +208,10 @@ Response PaymentPlans::change(std::int64_t companyId, std::int64_t installmentId
     const Json installment = requireRecord(_records, scope, installmentId);
     Json changes = Json::object();
     if (body.contains("amount")) {
-        if (isPaid(installment)
-            && cents(amountOf(body, "amount")) != amountOf(installment, "amount"))
-            throw refusal("amount", "A paid instalment keeps its amount.");
+        if (!coversPaid(installment, cents(amountOf(body, "amount"))))
+            throw refusal("amount",
+                isPaid(installment) ? "A paid instalment keeps its amount."
+                                    : "An instalment asks at least for what was paid on it.");
         changes["amount"] = cents(amountOf(body, "amount"));
     }
     if (body.contains("due_date"))
@@ -212,8 +231,8 @@ Response PaymentPlans::remove(std::int64_t companyId, std::int64_t installmentId
 {
     const RecordScope scope = scopeOf(companyId, kInstallments);
     const Json installment = requireRecord(_records, scope, installmentId);
-    if (isPaid(installment))
-        throw refusal("installment", "A paid instalment cannot be removed.");
+    if (hasPayments(installment))
+        throw refusal("installment", "An instalment with payments cannot be removed.");
     _records.remove(scope, installmentId);
     const std::int64_t planId = *idOf(installment, "payment_plan_id");
     const Json plan = requireRecord(_records, scopeOf(companyId, kPlans), planId);
@@ -229,8 +248,8 @@ Response PaymentPlans::split(std::int64_t companyId, std::int64_t installmentId,
     const std::vector<Part> parts = readParts(body, 2);
     const RecordScope scope = scopeOf(companyId, kInstallments);
     const Json installment = requireRecord(_records, scope, installmentId);
-    if (isPaid(installment))
-        throw refusal("installment", "A paid instalment cannot be split.");
+    if (hasPayments(installment))
+        throw refusal("installment", "An instalment with payments cannot be split.");
     if (sumOf(parts) != cents(amountOf(installment, "amount")))
         throw refusal("installments", "The parts must add up to the instalment's amount.");
     _records.remove(scope, installmentId);
@@ -256,10 +275,18 @@ Response PaymentPlans::link(std::int64_t companyId, std::int64_t installmentId, 
     if (idOf(*payment, "invoice_id") != idOf(installment, "invoice_id"))
         throw refusal("payment_id", "The payment is not one of this invoice.");
     if (isPaid(installment))
-        throw refusal("payment_id", "The instalment already has a payment.");
-    if (!recordsWhere(_records, scope, "payment_id", std::to_string(*paymentId)).empty())
-        throw refusal("payment_id", "The payment is already linked to another instalment.");
-    _records.update(scope, installmentId, Json { { "payment_id", std::to_string(*paymentId) } });
+        throw refusal("payment_id", "The instalment is paid in full.");
+    for (const Json &one : recordsWhere(
+             _records, scope, "invoice_id", std::to_string(*idOf(installment, "invoice_id")))) {
+        const auto ids = installmentPaymentIds(one);
+        if (std::find(ids.begin(), ids.end(), *paymentId) != ids.end())
+            throw refusal("payment_id", "The payment is already linked to an instalment.");
+    }
+    Json linked = Json::array();
+    for (const std::int64_t id : installmentPaymentIds(installment))
+        linked.push_back(std::to_string(id));
+    linked.push_back(std::to_string(*paymentId));
+    _records.update(scope, installmentId, Json { { "payment_ids", linked } });
     settleInvoice(_records, companyId, *idOf(installment, "invoice_id"));
     return Response::ok(requireRecord(_records, scope, installmentId));
 }
@@ -268,9 +295,10 @@ Response PaymentPlans::unlink(std::int64_t companyId, std::int64_t installmentId
 {
     const RecordScope scope = scopeOf(companyId, kInstallments);
     const Json installment = requireRecord(_records, scope, installmentId);
-    if (!isPaid(installment))
+    if (!hasPayments(installment))
         throw refusal("payment_id", "The instalment has no payment linked.");
-    _records.update(scope, installmentId, Json { { "payment_id", nullptr } });
+    _records.update(
+        scope, installmentId, Json { { "payment_ids", Json::array() }, { "payment_id", nullptr } });
     settleInvoice(_records, companyId, *idOf(installment, "invoice_id"));
     return Response::ok(requireRecord(_records, scope, installmentId));
 }

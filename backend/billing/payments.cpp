@@ -163,11 +163,8 @@ Response Payments::remove(std::int64_t companyId, std::int64_t userId, std::int6
 {
     const RecordScope scope = scopeOf(companyId, kPayments);
     const Json payment = requireRecord(_records, scope, paymentId);
+    // The instalments it was linked to let it go as their plan is settled.
     _records.remove(scope, paymentId, userId);
-    const RecordScope installments = scopeOf(companyId, "installments");
-    for (const Json &installment :
-        recordsWhere(_records, installments, "payment_id", std::to_string(paymentId)))
-        _records.update(installments, recordId(installment), Json { { "payment_id", nullptr } });
     settleAfterPayment(_records, companyId, payment);
     return Response::message(u"Deleted"_s);
 }

@@ -228,6 +228,13 @@ Response CardSandbox::chargeCard(std::int64_t companyId, const Json &body, const
     const auto amount = numberOf(body, "amount");
     if (!amount || cents(*amount) <= 0)
         throw refusal("amount", "The amount must be greater than zero.");
+    // A charge settles an invoice only in the currency the invoice is written in.
+    if (const auto invoiceId = idOf(body, "invoice_id")) {
+        const auto invoice = _records.find(scopeOf(companyId, "invoices"), *invoiceId);
+        if (invoice && textOf(body, "currency") != currencyOf(*invoice))
+            throw refusal("currency",
+                "The charge must be in the invoice's currency, " + currencyOf(*invoice) + ".");
+    }
     if (textOf(body, "currency") != "USD")
         throw refusal("currency", "The sandbox charges in US dollars only.");
     Json charge { { "amount", cents(*amount) }, { "refunded", 0.0 }, { "last_four", card.lastFour },

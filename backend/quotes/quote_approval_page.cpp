@@ -16,13 +16,6 @@ const char *const kStyle
       "input{padding:6px;margin:4px 0;width:100%;box-sizing:border-box}"
       "button{padding:8px 16px;margin-top:6px}";
 
-std::string currencyOf(const Json &quote)
-{
-    const auto currency = quote.find("currency");
-    return currency != quote.end() && currency->is_string() ? currency->get<std::string>()
-                                                            : std::string("USD");
-}
-
 std::string money(double amount, const std::string &currency)
 {
     return QLocale(QLocale::English, QLocale::UnitedStates).toString(amount, 'f', 2).toStdString()

@@ -91,6 +91,12 @@ std::string textOf(const Json &object, const char *key)
     return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
 }
 
+std::string currencyOf(const Json &document)
+{
+    const std::string written = textOf(document, "currency");
+    return written.empty() ? "USD" : written;
+}
+
 Json textOrNull(const Json &object, const char *key)
 {
     const std::string text = textOf(object, key);

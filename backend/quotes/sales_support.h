@@ -33,6 +33,8 @@ std::optional<std::int64_t> idOf(const Json &object, const char *key);
 std::int64_t recordId(const Json &record);
 /// The text under `key`, empty when absent or not text.
 std::string textOf(const Json &object, const char *key);
+/// The currency a quote, order or invoice is written in; US dollars when it names none.
+std::string currencyOf(const Json &document);
 /// The text under `key`, null when absent or empty.
 Json textOrNull(const Json &object, const char *key);
 /// Whether `key` holds the JSON value true.

@@ -43,4 +43,13 @@ std::string companyCountry(Database &db, std::int64_t companyId)
     return companyRecordText(db, companyId, "$.country");
 }
 
+std::optional<std::string> companyCurrency(Database &db, std::int64_t companyId)
+{
+    const std::optional<Json> pricing = loadCompanyDocument(db, companyId, "settings/pricing");
+    const Json currency = pricing ? pricing->value("currency", Json()) : Json();
+    if (!currency.is_string() || currency.empty())
+        return std::nullopt;
+    return currency.get<std::string>();
+}
+
 } // namespace backend

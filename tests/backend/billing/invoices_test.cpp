@@ -397,3 +397,48 @@ INSTANTIATE_TEST_SUITE_P(Backend, InvoiceOfAnotherCompany,
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+struct StatsCurrencyCase {
+    const char *name;
+    const char *companyCurrency; // none: the pricing settings name no currency
+    // Of the figures: 1,234.56 and 99.99 in dollars (0.99 paid), 1,000, 250.50 and 10.01 in euros.
+    double total;
+    int count;
+    double outstanding;
+};
+
+class InvoiceStatsCurrency : public testing::TestWithParam<StatsCurrencyCase> { };
+
+// Euros and dollars added together are no amount of either: the tiles count the company's own.
+TEST_P(InvoiceStatsCurrency, SumOnlyTheCompanysCurrency)
+{
+    const StatsCurrencyCase &c = GetParam();
+    SalesShop s;
+    if (c.companyCurrency)
+        ASSERT_EQ(s.backend
+                      .json("PUT", u"/companies/"_s + s.companyOf(s.ann) + u"/settings/pricing"_s,
+                          Json { { "currency", c.companyCurrency } }, s.ann)
+                      .status,
+            200);
+    s.invoice(Json { { "total", 1234.56 }, { "currency", "USD" } });
+    const QString dollars = s.invoice(Json { { "total", 99.99 }, { "currency", "USD" } });
+    s.pay(dollars, 0.99);
+    for (const double total : { 1000.0, 250.5, 10.01 })
+        s.invoice(Json { { "total", total }, { "currency", "EUR" } });
+    const Json stats = s.backend.get(u"/invoices/stats"_s, s.ann).data();
+    EXPECT_EQ(stats["total"], c.total);
+    EXPECT_EQ(stats["total_invoices"], c.count);
+    EXPECT_EQ(stats["by_status"]["outstanding"]["amount"], c.outstanding);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backend, InvoiceStatsCurrency,
+    testing::Values(
+        // Without a currency in its settings, the one most of its invoices are written in.
+        StatsCurrencyCase { "mostWrittenWithoutSettings", nullptr, 1260.51, 3, 1260.51 },
+        StatsCurrencyCase { "dollarCompany", "USD", 1334.55, 2, 1333.56 },
+        StatsCurrencyCase { "euroCompany", "EUR", 1260.51, 3, 1260.51 }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace

@@ -333,3 +333,146 @@ TEST(PaymentPlanSavingAfterAPayment, TakesTheUnpaidInstalmentsAndKeepsThePaidOne
 }
 
 } // namespace
+
+namespace {
+
+// A shop's plan: an invoice of 1,000.00 in three instalments of 333.33, 333.33 and 333.34.
+Plan thirdsPlan(SalesShop &s)
+{
+    Plan plan = makePlan(s);
+    Json thirds = Json::array();
+    const double amounts[] = { 333.33, 333.33, 333.34 };
+    for (std::size_t i = 0; i < 3; ++i)
+        thirds.push_back(Json { { "id", plan.installments[i].toStdString() },
+            { "amount", amounts[i] }, { "due_date", "2099-0" + std::to_string(i + 2) + "-01" } });
+    const Reply saved = s.backend.json("PUT", u"/payment-plans/"_s + plan.plan + u"/installments"_s,
+        Json { { "installments", thirds } }, s.ann);
+    EXPECT_EQ(saved.status, 200) << saved.bytes.toStdString();
+    plan.installments.resize(3);
+    return plan;
+}
+
+struct PartialCase {
+    const char *name;
+    std::vector<double> payments; // each paid on the invoice and linked to the first instalment
+    double refunded; // of the last payment afterwards
+    std::vector<int> linkStatuses;
+    double paidAmount; // of the first instalment
+    const char *status;
+    double planLeft; // what the instalments still ask for
+    double balanceDue; // of the invoice
+};
+
+class InstalmentPaidInPart : public testing::TestWithParam<PartialCase> { };
+
+TEST_P(InstalmentPaidInPart, CountsOnlyWhatItsPaymentsCover)
+{
+    const PartialCase &c = GetParam();
+    SalesShop &s = planShop();
+    const Plan plan = thirdsPlan(s);
+    const QString link = u"/installments/"_s + plan.installments[0] + u"/link-payment"_s;
+    QString last;
+    for (std::size_t i = 0; i < c.payments.size(); ++i) {
+        last = idOf(s.pay(plan.invoice, c.payments[i]));
+        const Reply linked
+            = s.backend.json("POST", link, Json { { "payment_id", last.toStdString() } }, s.ann);
+        EXPECT_EQ(linked.status, c.linkStatuses[i]) << linked.bytes.toStdString();
+    }
+    if (c.refunded > 0) {
+        ASSERT_EQ(s.backend
+                      .json("POST", u"/payments/"_s + last + u"/refund"_s,
+                          Json { { "amount", c.refunded } }, s.ann)
+                      .status,
+            200);
+    }
+    const Json invoice = s.invoiceRecord(plan.invoice);
+    const Json installments = invoice["payment_plan"]["installments"];
+    EXPECT_EQ(installments[0]["paid_amount"], c.paidAmount);
+    EXPECT_EQ(installments[0]["status"], c.status);
+    double left = 0;
+    for (const Json &one : installments)
+        left += one["amount"].get<double>() - one["paid_amount"].get<double>();
+    EXPECT_NEAR(left, c.planLeft, 0.001);
+    EXPECT_EQ(invoice["balance_due"], c.balanceDue);
+    EXPECT_EQ(invoice["payment_plan"]["status"], "active");
+}
+
+INSTANTIATE_TEST_SUITE_P(Backend, InstalmentPaidInPart,
+    testing::Values(PartialCase { "fiftyOfAThird", { 50 }, 0, { 200 }, 50, "pending", 950, 950 },
+        PartialCase { "twoPartsMakeItWhole", { 50, 283.33 }, 0, { 200, 200 }, 333.33, "paid",
+            666.67, 666.67 },
+        PartialCase { "threeCentPieces", { 0.01, 0.01, 0.01 }, 0, { 200, 200, 200 }, 0.03,
+            "pending", 999.97, 999.97 },
+        PartialCase {
+            "wholeThenMore", { 333.33, 10 }, 0, { 200, 422 }, 333.33, "paid", 666.67, 656.67 },
+        // What a payment holds beyond its instalment pays no other one.
+        PartialCase { "moreThanTheInstalment", { 400 }, 0, { 200 }, 333.33, "paid", 666.67, 600 },
+        PartialCase {
+            "refundedInPart", { 333.33 }, 300.5, { 200 }, 32.83, "pending", 967.17, 967.17 }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// Once paid in part, an instalment asks at least for what was paid and keeps its payments.
+TEST(InstalmentPaidInPart, KeepsWhatWasPaidThroughChangesAndLetsItGoOnUnlink)
+{
+    SalesShop &s = planShop();
+    const Plan plan = thirdsPlan(s);
+    const QString first = u"/installments/"_s + plan.installments[0];
+    const QString payment = idOf(s.pay(plan.invoice, 120.5));
+    ASSERT_EQ(s.backend
+                  .json("POST", first + u"/link-payment"_s,
+                      Json { { "payment_id", payment.toStdString() } }, s.ann)
+                  .status,
+        200);
+    const Json before = s.invoiceRecord(plan.invoice);
+
+    EXPECT_EQ(s.backend.json("PUT", first, Json { { "amount", 100 } }, s.ann).status, 422);
+    EXPECT_EQ(s.backend.send("DELETE", first, {}, s.ann).status, 422);
+    EXPECT_EQ(s.backend
+                  .json("POST", first + u"/split"_s,
+                      Json { { "installments",
+                          Json::array({ Json { { "amount", 100 }, { "due_date", "2099-02-01" } },
+                              Json { { "amount", 233.33 }, { "due_date", "2099-02-02" } } }) } },
+                      s.ann)
+                  .status,
+        422);
+    const QString plans = u"/payment-plans/"_s + plan.plan + u"/installments"_s;
+    EXPECT_EQ(s.backend
+                  .json("PUT", plans,
+                      Json { { "installments",
+                          Json::array({ Json { { "id", plan.installments[0].toStdString() },
+                                            { "amount", 100 }, { "due_date", "2099-02-01" } },
+                              Json { { "id", plan.installments[1].toStdString() },
+                                  { "amount", 900 }, { "due_date", "2099-03-01" } } }) } },
+                      s.ann)
+                  .status,
+        422)
+        << "below what was paid on it";
+    EXPECT_EQ(s.backend
+                  .json("PUT", plans,
+                      Json { { "installments",
+                          Json::array({ Json { { "id", plan.installments[1].toStdString() },
+                              { "amount", 1000 }, { "due_date", "2099-03-01" } } }) } },
+                      s.ann)
+                  .status,
+        422)
+        << "an instalment with a payment is not dropped";
+    EXPECT_EQ(s.invoiceRecord(plan.invoice), before);
+
+    const Reply moved = s.backend.json("PUT", plans,
+        Json { { "installments",
+            Json::array({ Json { { "id", plan.installments[0].toStdString() }, { "amount", 120.5 },
+                              { "due_date", "2099-02-01" } },
+                Json { { "id", plan.installments[1].toStdString() }, { "amount", 879.5 },
+                    { "due_date", "2099-03-01" } } }) } },
+        s.ann);
+    ASSERT_EQ(moved.status, 200) << moved.bytes.toStdString();
+    EXPECT_EQ(moved.data()["installments"][0]["status"], "paid")
+        << "lowered to what was paid, it is paid";
+
+    const Reply unlinked = s.backend.send("DELETE", first + u"/link-payment"_s, {}, s.ann);
+    ASSERT_EQ(unlinked.status, 200);
+    EXPECT_EQ(unlinked.data()["paid_amount"], 0.0);
+    EXPECT_EQ(unlinked.data()["payment_ids"], Json::array());
+}
+
+} // namespace

@@ -194,6 +194,46 @@ INSTANTIATE_TEST_SUITE_P(Cards, Tokens,
         TokenCase { "shortCode", kApproved, "12", 400 }),
     [](const auto &info) { return std::string(info.param.name); });
 
+struct CurrencyCase {
+    const char *name;
+    const char *invoiceCurrency;
+    const char *charged;
+    int status;
+};
+
+class ChargeCurrency : public CardSandbox, public testing::WithParamInterface<CurrencyCase> { };
+
+// Dollars charged against an invoice of euros would settle 1,000 euros with 1,000 dollars.
+TEST_P(ChargeCurrency, IsTheInvoicesOwnOrTheChargeIsRefused)
+{
+    const CurrencyCase &c = GetParam();
+    const std::string owed
+        = text(backend
+                   .json("POST", u"/invoices"_s,
+                       Json { { "status", "sent" }, { "total", 1000 },
+                           { "currency", c.invoiceCurrency }, { "client_id", client } },
+                       ann)
+                   .data()["id"]);
+    const Reply charged = backend.json("POST", u"/quickbooks/payments/charge"_s,
+        Json { { "card_token", token(kApproved) }, { "amount", 1000 }, { "currency", c.charged },
+            { "invoice_id", owed }, { "client_id", client } },
+        ann);
+    EXPECT_EQ(charged.status, c.status) << charged.bytes.toStdString();
+    const Json stored = backend.get(u"/invoices/"_s + QString::fromStdString(owed), ann).data();
+    EXPECT_EQ(stored["status"], c.status == 200 ? "paid" : "sent");
+    if (c.status == 422) {
+        EXPECT_TRUE(charged.json["errors"].contains("currency")) << charged.bytes.toStdString();
+        EXPECT_EQ(stored["total_paid"], 0.0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cards, ChargeCurrency,
+    testing::Values(CurrencyCase { "dollarsForDollars", "USD", "USD", 200 },
+        CurrencyCase { "dollarsForEuros", "EUR", "USD", 422 },
+        CurrencyCase { "eurosTheSandboxDoesNotCharge", "EUR", "EUR", 422 },
+        CurrencyCase { "eurosForDollars", "USD", "EUR", 422 }),
+    [](const auto &info) { return std::string(info.param.name); });
+
 TEST_F(CardSandbox, ATokenChargesOnce)
 {
     const std::string once = token(kApproved);

@@ -23,7 +23,7 @@ Json chargeBody(
     given::put(body, "client_id", details.clientId);
     given::put(body, "project_id", details.projectId);
     given::put(body, "description", details.description);
-    body["currency"] = "USD";
+    body["currency"] = details.currency.value_or(QStringLiteral("USD"));
     if (saveCard)
         body["save_card"] = true;
     return body;
@@ -38,7 +38,7 @@ Json savedChargeBody(const QString &paymentTokenId, double amount, const ChargeD
     given::put(body, "client_id", details.clientId);
     given::put(body, "project_id", details.projectId);
     given::put(body, "description", details.description);
-    body["currency"] = "USD";
+    body["currency"] = details.currency.value_or(QStringLiteral("USD"));
     return body;
 }
 

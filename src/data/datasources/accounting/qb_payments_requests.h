@@ -10,4 +10,6 @@ struct ChargeDetails {
     std::optional<QString> invoiceId;
     std::optional<QString> projectId;
     std::optional<QString> description;
+    // The code of the currency charged: an invoice's own; US dollars when none is given.
+    std::optional<QString> currency;
 };

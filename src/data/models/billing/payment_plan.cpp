@@ -2,6 +2,10 @@
 
 #include "data/models/billing/billing_read.h"
 
+#include "quote_figures/quote_figures.h"
+
+#include <algorithm>
+
 using jsonio::Json;
 
 namespace {
@@ -19,6 +23,8 @@ const auto &installmentFields()
         lenientField("amount", &R::amount, readLenientRealOrZero, numbers::records),
         enumField("status", &R::status, enumNames("InstallmentStatus", kInstallmentStatusNames)),
         field("payment_id", &R::paymentId, readOptionalIdText),
+        lenientField("paid_amount", &R::paidAmount, readLenientRealOrZero, numbers::records),
+        field("payment_ids", &R::paymentIds, readOptionalStringList),
         field("created_at", &R::createdAt, readDateTime),
         field("updated_at", &R::updatedAt, readDateTime));
     return fields;
@@ -84,6 +90,23 @@ QString PaymentPlan::toText() const
 std::size_t qHash(const PaymentPlan &value, std::size_t seed)
 {
     return recordfields::hashFields(value, seed, paymentPlanFields());
+}
+
+double Installment::amountLeft() const
+{
+    if (status == InstallmentStatus::Paid)
+        return 0;
+    const quotefigures::Cents left
+        = quotefigures::toCents(amount) - quotefigures::toCents(paidAmount);
+    return quotefigures::fromCents(std::max<quotefigures::Cents>(left, 0));
+}
+
+QStringList Installment::linkedPaymentIds() const
+{
+    QStringList ids = paymentIds.value_or(QStringList());
+    if (paymentId && !ids.contains(*paymentId))
+        ids.append(*paymentId);
+    return ids;
 }
 
 Installment Installment::copyWith(const std::function<void(Installment &)> &edit) const

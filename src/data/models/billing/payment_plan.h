@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -49,11 +50,18 @@ struct Installment {
     double amount = 0;
     InstallmentStatus status = InstallmentStatus::Pending;
     std::optional<QString> paymentId;
+    // What the linked payments cover of the amount; below it the instalment is partly paid.
+    double paidAmount = 0;
+    std::optional<QStringList> paymentIds;
     DateTime createdAt;
     DateTime updatedAt;
     // An amount that could not be read, written back as it arrived.
     OpaqueJson unread;
 
+    /// What is still owed on it, in whole cents: nothing once it is paid.
+    [[nodiscard]] double amountLeft() const;
+    /// Every payment linked to it, the latest one too.
+    [[nodiscard]] QStringList linkedPaymentIds() const;
     // A copy with the fields that `edit` sets.
     [[nodiscard]] Installment copyWith(const std::function<void(Installment &)> &edit) const;
     static Installment fromJson(const nlohmann::ordered_json &json);

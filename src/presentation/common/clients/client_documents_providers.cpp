@@ -4,12 +4,6 @@
 #include "data/datasources/billing/billing_datasource.h"
 #include "data/datasources/billing/billing_datasource_provider.h"
 
-namespace {
-
-constexpr int kClientPaymentsPage = 100;
-
-} // namespace
-
 QCoro::Task<QList<Invoice>> loadClientInvoices(state::Ref &ref, QString clientId)
 {
     ref.reads({ backendresource::invoices });
@@ -25,5 +19,6 @@ QCoro::Task<QList<Payment>> loadClientPayments(state::Ref &ref, QString clientId
     const auto repository = ref.watch(billingDatasourceProvider);
     BillingDatasource::PaymentFilter filter;
     filter.clientId = clientId;
-    co_return co_await repository->getPayments(kClientPaymentsPage, filter);
+    // Every page: the client's paid total is summed from these.
+    co_return co_await repository->getEveryPayment(filter);
 }

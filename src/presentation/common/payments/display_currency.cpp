@@ -37,3 +37,13 @@ DisplayCurrency displayCurrencyOf(const std::optional<UserSettings> &settings)
     currency.symbol = symbolOf(currency.localeTag, currency.code);
     return currency;
 }
+
+DisplayCurrency displayCurrencyOf(const std::optional<UserSettings> &settings, const QString &code)
+{
+    DisplayCurrency currency = displayCurrencyOf(settings);
+    if (code.isEmpty() || code == currency.code)
+        return currency;
+    currency.code = code;
+    currency.symbol = symbolOf(currency.localeTag, code);
+    return currency;
+}

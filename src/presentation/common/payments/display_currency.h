@@ -18,3 +18,6 @@ struct DisplayCurrency {
 
 /// From the user's settings; US dollars in US English without them.
 DisplayCurrency displayCurrencyOf(const std::optional<UserSettings> &settings);
+/// A document's own currency `code` as the user's locale writes it; the user's currency when the
+/// document names none.
+DisplayCurrency displayCurrencyOf(const std::optional<UserSettings> &settings, const QString &code);

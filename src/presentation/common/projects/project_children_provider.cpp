@@ -4,13 +4,6 @@
 #include "data/datasources/billing/billing_datasource.h"
 #include "data/datasources/billing/billing_datasource_provider.h"
 
-namespace {
-
-// A project's payments fit one page.
-constexpr int kProjectPaymentsPageSize = 1000;
-
-} // namespace
-
 QCoro::Task<QList<Invoice>> loadProjectInvoices(state::Ref &ref, QString projectId)
 {
     ref.reads({ backendresource::invoices });
@@ -26,5 +19,6 @@ QCoro::Task<QList<Payment>> loadProjectPayments(state::Ref &ref, QString project
     const auto repository = ref.watch(billingDatasourceProvider);
     BillingDatasource::PaymentFilter filter;
     filter.projectId = projectId;
-    co_return co_await repository->getPayments(kProjectPaymentsPageSize, filter);
+    // Every page: the project's paid total is summed from these.
+    co_return co_await repository->getEveryPayment(filter);
 }

@@ -787,7 +787,7 @@ void InvoiceDetailScreen::editPlan()
         return;
     const PaymentPlan plan = *invoice->paymentPlan;
     const QPointer<InvoiceDetailScreen> alive(this);
-    InvoicePlanEditor editor(plan, invoicePageFormats(_scope), this);
+    InvoicePlanEditor editor(plan, invoice->currency, invoicePageFormats(_scope), this);
     if (editor.exec() != QDialog::Accepted || !alive)
         return;
     const auto plans = _scope.notifier(paymentPlanActionsProvider);
@@ -808,7 +808,7 @@ void InvoiceDetailScreen::remind(const Installment &installment)
     const AppLocalizations l10n = pageTexts(this);
     const InvoicePageFormats formats = invoicePageFormats(_scope);
     const QString summary = texts::installmentNumber(l10n, installment.installmentNumber) + u" · "_s
-        + formats.userAmount(installment.amount) + u" · "_s + formats.date(installment.dueDate);
+        + installmentSummary(installment, invoice->currency, formats, l10n);
     const QPointer<InvoiceDetailScreen> alive(this);
     InvoiceReminderDialog dialog(
         invoice->clientName.value_or(QString()), invoiceRecipientEmail(*invoice), summary, this);
@@ -843,8 +843,8 @@ QList<Payment> InvoiceDetailScreen::linkablePayments(const Invoice &invoice) con
         return {};
     QSet<QString> linked;
     for (const Installment &each : invoice.paymentPlan->installments) {
-        if (each.paymentId)
-            linked.insert(*each.paymentId);
+        for (const QString &id : each.linkedPaymentIds())
+            linked.insert(id);
     }
     QList<Payment> linkable;
     for (const Payment &payment : payments.value()) {
@@ -869,8 +869,7 @@ void InvoiceDetailScreen::openInstallment(Installment installment)
             .quickBooks = quickBooksConnection().has_value() });
     const InstallmentSheetHead head { .title
         = texts::installmentNumber(l10n, installment.installmentNumber),
-        .summary
-        = formats.userAmount(installment.amount) + u" · "_s + formats.date(installment.dueDate),
+        .summary = installmentSummary(installment, invoice->currency, formats, l10n),
         .paid = installment.status == InstallmentStatus::Paid };
     const QPointer<InvoiceDetailScreen> alive(this);
     const std::optional<InstallmentChoice> chosen = chooseInstallmentAction(this, head, choices);
@@ -886,10 +885,12 @@ void InvoiceDetailScreen::openInstallment(Installment installment)
     }
     case C::linkRecorded: {
         const std::optional<Payment> payment = showLinkExistingPaymentPicker(
-            this, [formats](double amount) { return formats.userAmount(amount); },
+            this,
+            [formats, currency = invoice->currency](
+                double amount) { return formats.amount(amount, currency); },
             [formats](const DateTime &date) { return formats.date(date); }, linkable);
         if (alive && payment)
-            linkInstallment(installment, payment->id);
+            linkInstallment(installment, payment->id, payment->amount < installment.amountLeft());
         break;
     }
     case C::linkQuickBooks:
@@ -901,7 +902,7 @@ void InvoiceDetailScreen::openInstallment(Installment installment)
         });
         break;
     case C::unlink:
-        linkInstallment(installment, std::nullopt);
+        linkInstallment(installment, std::nullopt, false);
         break;
     case C::edit:
         editInstallment(installment, QString::number(installment.amount, 'f', 2),
@@ -922,7 +923,7 @@ void InvoiceDetailScreen::reopenInstallment(Installment installment)
 }
 
 void InvoiceDetailScreen::linkInstallment(
-    Installment installment, const std::optional<QString> &paymentId)
+    Installment installment, const std::optional<QString> &paymentId, bool partly)
 {
     const auto plans = _scope.notifier(paymentPlanActionsProvider);
     const bool link = paymentId.has_value();
@@ -931,11 +932,12 @@ void InvoiceDetailScreen::linkInstallment(
             co_await plans->setInstallmentPaymentLink(id, link, paymentId);
         },
         { .done =
-                [this, link] {
+                [this, link, partly] {
                     const AppLocalizations l10n = pageTexts(this);
                     SnackBarHelper::showSuccess(this,
-                        link ? texts::installmentMarkedPaid(l10n)
-                             : texts::installmentPaymentUnlinked(l10n));
+                        !link        ? texts::installmentPaymentUnlinked(l10n)
+                            : partly ? texts::installmentPartlyPaidByLink(l10n)
+                                     : texts::installmentMarkedPaid(l10n));
                 },
             .failed
             = [this, installment](std::exception_ptr) { reopenInstallment(installment); } });

@@ -94,7 +94,9 @@ private:
     [[nodiscard]] QList<Payment> linkablePayments(const Invoice &invoice) const;
     void openInstallment(Installment installment);
     void reopenInstallment(Installment installment);
-    void linkInstallment(Installment installment, const std::optional<QString> &paymentId);
+    /// `partly`: the payment covers only part of what is left of the instalment.
+    void linkInstallment(
+        Installment installment, const std::optional<QString> &paymentId, bool partly);
     void editInstallment(Installment installment, const QString &amountText, QDate due);
     void removeInstallment(Installment installment);
     void setBusy(InvoicePageAction action, bool busy);

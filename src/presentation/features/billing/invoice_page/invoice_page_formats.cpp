@@ -28,11 +28,6 @@ QString InvoicePageFormats::amount(double value, const QString &currency) const
     return CurrencyFormatter::formatWithCode(currency, money.locale, value, 2);
 }
 
-QString InvoicePageFormats::userAmount(double value) const
-{
-    return showMoney ? money.format(value, 2) : hiddenFigure();
-}
-
 QString InvoicePageFormats::date(const DateTime &value) const
 {
     const QDateTime moment

@@ -19,10 +19,9 @@ struct InvoicePageFormats {
     QTimeZone zone = QTimeZone::systemTimeZone();
     bool twelveHour = false;
 
-    /// An amount of the invoice in its currency; "***" while figures are hidden.
+    /// An amount of the invoice in its currency (the user's when it names none); "***" while
+    /// figures are hidden.
     [[nodiscard]] QString amount(double value, const QString &currency) const;
-    /// An amount in the user's own currency; "***" while figures are hidden.
-    [[nodiscard]] QString userAmount(double value) const;
     /// "Mar 5, 2026": the calendar day in the user's zone; a day sent without a time stays
     /// the day it names.
     [[nodiscard]] QString date(const DateTime &value) const;

@@ -236,7 +236,11 @@ QList<InstallmentChoice> installmentChoices(const Installment &installment,
         choices << C::edit;
     if (rights.send)
         choices << C::send;
-    if (rights.managePlans && std::abs(installment.amount) < 0.01)
+    // A partly paid instalment lets its payments go, as a paid one does.
+    const bool linked = !installment.linkedPaymentIds().isEmpty();
+    if (rights.managePlans && linked)
+        choices << C::unlink;
+    if (rights.managePlans && !linked && std::abs(installment.amount) < 0.01)
         choices << C::remove;
     return choices;
 }

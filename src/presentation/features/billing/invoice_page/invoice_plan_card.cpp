@@ -104,6 +104,16 @@ QLabel *struck(QLabel *label, bool paid)
     return label;
 }
 
+// What was paid and what is left of an instalment paid in part; none otherwise.
+std::optional<QString> paidSoFar(const Installment &installment, const QString &currency,
+    const InvoicePageFormats &formats, const AppLocalizations &l10n)
+{
+    if (installment.status == InstallmentStatus::Paid || installment.paidAmount < 0.005)
+        return std::nullopt;
+    return texts::installmentPaidSoFar(l10n, formats.amount(installment.paidAmount, currency),
+        formats.amount(installment.amountLeft(), currency));
+}
+
 QWidget *installmentRow(const Installment &installment, const Invoice &invoice,
     const QHash<QString, Payment> &payments, const InvoicePageFormats &formats,
     const AppLocalizations &l10n, const std::function<void(const Installment &)> &open)
@@ -128,8 +138,8 @@ QWidget *installmentRow(const Installment &installment, const Invoice &invoice,
             paid),
         1);
     line->addWidget(
-        struck(invoiceAccentText(formats.userAmount(installment.amount), planText().bodyMedium,
-                   ui::theme().colors.primary, "invoiceInstallmentAmount"),
+        struck(invoiceAccentText(formats.amount(installment.amount, invoice.currency),
+                   planText().bodyMedium, ui::theme().colors.primary, "invoiceInstallmentAmount"),
             paid));
     QLabel *due = overdue ? invoiceAccentText(formats.date(installment.dueDate),
                       planText().bodySmall, invoiceRed(), "invoiceInstallmentDue")
@@ -150,6 +160,9 @@ QWidget *installmentRow(const Installment &installment, const Invoice &invoice,
     else if (*installment.invoiceId != invoice.id)
         column->addWidget(invoiceMutedText(texts::installmentLinkedToOtherInvoice(l10n),
             planText().bodySmall, "invoiceInstallmentNote"));
+    if (const std::optional<QString> part = paidSoFar(installment, invoice.currency, formats, l10n))
+        column->addWidget(invoiceAccentText(
+            *part, planText().bodySmall, invoiceAmber(), "invoiceInstallmentPaidSoFar"));
     if (paid && installment.paymentId && payments.contains(*installment.paymentId)) {
         const Payment &payment = payments.value(*installment.paymentId);
         column->addWidget(invoiceAccentText(texts::paidViaMethod(l10n, payment.paymentMethod)
@@ -160,6 +173,16 @@ QWidget *installmentRow(const Installment &installment, const Invoice &invoice,
 }
 
 } // namespace
+
+QString installmentSummary(const Installment &installment, const QString &currency,
+    const InvoicePageFormats &formats, const AppLocalizations &l10n)
+{
+    QStringList parts { formats.amount(installment.amount, currency) };
+    if (const std::optional<QString> part = paidSoFar(installment, currency, formats, l10n))
+        parts << *part;
+    parts << formats.date(installment.dueDate);
+    return parts.join(u" · "_s);
+}
 
 bool isPlanEditable(const Invoice &invoice)
 {
@@ -200,8 +223,8 @@ QWidget *invoicePlanCard(const Invoice &invoice, const QList<Payment> &payments,
         row->addWidget(invoiceAccentText(texts::depositCreditApplied(l10n), planText().bodyMedium,
                            invoiceGreen()),
             1);
-        row->addWidget(invoiceAccentText(formats.userAmount(credit), planText().bodyMedium,
-            invoiceGreen(), "invoicePlanCredit"));
+        row->addWidget(invoiceAccentText(formats.amount(credit, invoice.currency),
+            planText().bodyMedium, invoiceGreen(), "invoicePlanCredit"));
         column->addLayout(row);
     }
     for (const Installment &installment : plan.installments)

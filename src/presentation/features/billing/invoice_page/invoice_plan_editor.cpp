@@ -42,8 +42,9 @@ QDate planDayOf(const DateTime &value)
 } // namespace
 
 InvoicePlanEditor::InvoicePlanEditor(
-    const PaymentPlan &plan, InvoicePageFormats formats, QWidget *parent)
+    const PaymentPlan &plan, QString currency, InvoicePageFormats formats, QWidget *parent)
     : ui::Dialog(texts::editPaymentPlan(pageTexts(parent)), parent)
+    , _currency(std::move(currency))
     , _formats(std::move(formats))
 {
     setObjectName(u"invoicePlanEditor"_s);
@@ -148,7 +149,7 @@ void InvoicePlanEditor::refreshRemaining()
     const double remaining = planRemaining(_target, amounts);
     const bool balanced = std::abs(remaining) < 0.01;
     _remaining->setText(
-        texts::remainingToAllocate(pageTexts(this), _formats.userAmount(remaining)));
+        texts::remainingToAllocate(pageTexts(this), _formats.amount(remaining, _currency)));
     setTextColor(_remaining, readableAccent(balanced ? invoiceGreen() : invoiceRed()));
     _save->setEnabled(balanced);
 }

@@ -26,7 +26,9 @@ class TextField;
 class InvoicePlanEditor : public ui::Dialog {
     Q_OBJECT
 public:
-    InvoicePlanEditor(const PaymentPlan &plan, InvoicePageFormats formats, QWidget *parent);
+    /// Amounts in `currency`, the invoice's.
+    InvoicePlanEditor(
+        const PaymentPlan &plan, QString currency, InvoicePageFormats formats, QWidget *parent);
 
     /// The rows in their order: "id" for those that were instalments, "amount", "due_date".
     [[nodiscard]] nlohmann::ordered_json installments() const;
@@ -45,6 +47,7 @@ private:
     void refreshRemaining();
     void pickDate(qsizetype index);
 
+    QString _currency;
     InvoicePageFormats _formats;
     double _target = 0;
     QList<Row> _rows;

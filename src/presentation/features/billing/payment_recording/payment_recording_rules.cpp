@@ -35,7 +35,7 @@ AmountPrefill amountPrefill(const Invoice &invoice, const std::optional<QString>
     if (installmentId) {
         for (const Installment &installment : unpaidInstallments(invoice)) {
             if (installment.id == *installmentId)
-                return { installment.amount, installment.id };
+                return { installment.amountLeft(), installment.id };
         }
     }
     return { invoice.balanceDue(), std::nullopt };

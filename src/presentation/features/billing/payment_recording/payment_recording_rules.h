@@ -16,7 +16,7 @@ class AppLocalizations;
 /// The instalments of the invoice's plan not yet paid, in the plan's order.
 QList<Installment> unpaidInstallments(const Invoice &invoice);
 
-/// What the amount field starts with: the amount of the unpaid instalment the page was opened
+/// What the amount field starts with: what is left of the unpaid instalment the page was opened
 /// for, which it then pays, or else what is still owed.
 struct AmountPrefill {
     double amount = 0;

@@ -141,7 +141,6 @@ PaymentScreen::PaymentScreen(state::Scope &scope, PaymentScreenRoute route, QWid
 {
     setObjectName(u"paymentScreen"_s);
     const AppLocalizations l10n = pageTexts(this);
-    _currency = displayCurrencyOf(_scope.read(userSettingsProvider).valueOrNull()).code;
     _area = new HolderArea(u"paymentScreen"_s);
     _bar = new SaveButtonBar([this] { save(); }, false, texts::save(l10n));
     _bar->setObjectName(u"paymentScreenSaveBar"_s);
@@ -195,8 +194,10 @@ QWidget *PaymentScreen::buildForm(const Invoice &invoice)
 
     _amount = new ui::TextField(texts::paymentAmount(l10n));
     _amount->setObjectName(u"paymentAmount"_s);
+    // What is typed is paid in the invoice's currency, whatever the user's own.
     const DisplayCurrency currency
-        = displayCurrencyOf(_scope.read(userSettingsProvider).valueOrNull());
+        = displayCurrencyOf(_scope.read(userSettingsProvider).valueOrNull(), invoice.currency);
+    _currency = currency.code;
     _amount->setPrefixIcon(u"payments"_s);
     _amount->setPrefixText(currency.symbol + u' ');
     _amount->lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
@@ -372,7 +373,7 @@ void PaymentScreen::rebuildInstallments()
         const bool overdue = installment.status == InstallmentStatus::Overdue;
         addOption(u"paymentInstallmentOption"_s,
             texts::installmentNumber(l10n, int(installment.installmentNumber)),
-            money(installment.amount) + u" — "_s + dayText(installment.dueDate), overdue,
+            money(installment.amountLeft()) + u" — "_s + dayText(installment.dueDate), overdue,
             _installmentId == installment.id, installment.id);
     }
 }
@@ -385,7 +386,7 @@ void PaymentScreen::chooseInstallment(const std::optional<QString> &installmentI
     double amount = _invoice->balanceDue();
     for (const Installment &installment : unpaidInstallments(*_invoice)) {
         if (installment.id == installmentId)
-            amount = installment.amount;
+            amount = installment.amountLeft();
     }
     setAmount(amount);
     refreshFigures();
@@ -485,7 +486,8 @@ QString PaymentScreen::money(double amount) const
 {
     if (!showsMoney())
         return u"***"_s;
-    return displayCurrencyOf(_scope.read(userSettingsProvider).valueOrNull()).format(amount);
+    return displayCurrencyOf(_scope.read(userSettingsProvider).valueOrNull(), _currency)
+        .format(amount);
 }
 
 QString PaymentScreen::dayText(const DateTime &day) const
@@ -552,7 +554,7 @@ void PaymentScreen::chargeCard()
         .expYear = typed.year.trimmed(),
         .securityCode = typed.cvv.trimmed(),
         .cardholderName = invoiceCardTextOrNone(_cardEntry->fields().name->text()) };
-    const ChargeDetails details { .invoiceId = _route.invoiceId };
+    const ChargeDetails details { .invoiceId = _route.invoiceId, .currency = _currency };
     const auto actions = _scope.notifier(qbPaymentActionsProvider);
     const auto plans = _scope.notifier(paymentPlanActionsProvider);
     std::function<QCoro::Task<InvoiceRecording>()> work

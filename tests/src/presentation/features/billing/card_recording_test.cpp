@@ -258,6 +258,40 @@ TEST_F(CardRecordingTest, AnInstalmentPaidByCardIsMarkedPaidOnThePlan)
     EXPECT_EQ(idText(payments[0]["id"]), idText(instalments[0]["payment_id"]));
 }
 
+// An invoice of euros is shown and charged in euros: the sandbox, which charges dollars only,
+// refuses the charge with its message, the page keeps the card as typed and nothing is paid.
+TEST_F(CardRecordingTest, AnInvoiceOfEurosIsChargedInEurosOrRefused)
+{
+    const Json made = call("POST", u"/invoices"_s,
+        Json { { "status", "sent" }, { "currency", "EUR" }, { "client_id", clientId },
+            { "client_name", "Marta Lima" }, { "issue_date", "2026-03-01" },
+            { "due_date", "2099-03-31" },
+            { "line_items",
+                Json::array({ Json { { "description", "Shaker doors" }, { "quantity", 4 },
+                                  { "unit_price", 187.45 } },
+                    Json { { "description", "Hinges" }, { "quantity", 12 },
+                        { "unit_price", 20.85 } } }) } });
+    const std::string id = made["id"];
+    openRecording(id, QLocale(QLocale::English), QSize(1280, 900));
+    auto *total = shownNamed(u"paymentTotalRow"_s)->findChild<QLabel *>(u"priceValue"_s);
+    ASSERT_NE(total, nullptr);
+    EXPECT_EQ(total->text(), u"€1,000.00"_s);
+    auto *entered = shownNamed(u"paymentEnteredRow"_s)->findChild<QLabel *>(u"priceValue"_s);
+    ASSERT_NE(entered, nullptr);
+    EXPECT_EQ(entered->text(), u"€1,000.00"_s);
+    typeCard(kApproved);
+    click(u"paymentScreenSave"_s);
+    ASSERT_TRUE(waitUntil([&] { return !notice().isEmpty(); }));
+    EXPECT_EQ(notice(), u"The sandbox charges in US dollars only."_s);
+    EXPECT_TRUE(location().startsWith(u"/payment/"_s));
+    EXPECT_EQ(qobject_cast<ui::TextField *>(shownNamed(u"cardEntryCvv"_s))->text(), u"737"_s);
+    const Json stored = call("GET", u"/invoices/"_s + QString::fromStdString(id));
+    EXPECT_EQ(stored["status"], "sent");
+    EXPECT_EQ(stored["total_paid"], 0.0);
+    EXPECT_EQ(call("GET", u"/payments"_s).size(), 0u);
+    render(u"card-recording-euro-invoice"_s);
+}
+
 // The recording page refuses a card that fails the checks before anything is sent.
 TEST_F(CardRecordingTest, ACardFailingTheChecksIsNotSent)
 {

@@ -29,7 +29,8 @@ TEST(InvoicePageFormats, MoneyInTheInvoicesCurrencyWrittenInTheUsersLanguage)
 {
     const InvoicePageFormats brazil = formatsFor("pt-BR", "America/Sao_Paulo");
     EXPECT_EQ(brazil.amount(4442, u"USD"_s), u"US$\u00A04.442,00"_s);
-    EXPECT_EQ(brazil.userAmount(1234.5), u"R$\u00A01.234,50"_s);
+    // An invoice that names no currency is written in the user's.
+    EXPECT_EQ(brazil.amount(1234.5, QString()), u"R$\u00A01.234,50"_s);
     InvoicePageFormats hidden = brazil;
     hidden.showMoney = false;
     EXPECT_EQ(hidden.amount(4442, u"USD"_s), u"***"_s);

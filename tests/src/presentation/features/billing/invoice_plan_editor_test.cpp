@@ -51,7 +51,7 @@ protected:
 
 TEST_F(InvoicePlanEditorTest, SavesOnlyWhileTheUnpaidRowsAddUp)
 {
-    InvoicePlanEditor editor(plan, {}, &page);
+    InvoicePlanEditor editor(plan, u"USD"_s, {}, &page);
     auto *save = editor.findChild<ui::Button *>(u"invoicePlanSave"_s);
     ASSERT_EQ(amounts(editor).size(), 3);
     EXPECT_TRUE(save->isEnabled());
@@ -69,7 +69,7 @@ TEST_F(InvoicePlanEditorTest, SavesOnlyWhileTheUnpaidRowsAddUp)
 TEST_F(InvoicePlanEditorTest, ARowAddedAfterTheThirtyFirstFallsDueAtTheNextMonthsEnd)
 {
     plan.installments = { installment("i2", 100, "2026-01-31", InstallmentStatus::Pending) };
-    InvoicePlanEditor editor(plan, {}, &page);
+    InvoicePlanEditor editor(plan, u"USD"_s, {}, &page);
     const auto single = editor.findChildren<ui::IconButton *>(u"invoicePlanRemoveRow"_s);
     ASSERT_EQ(single.size(), 1);
     EXPECT_FALSE(single.first()->isEnabled());

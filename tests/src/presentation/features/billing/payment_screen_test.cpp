@@ -18,6 +18,7 @@
 #include "support/wait.h"
 #include "support/when_shown.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -74,21 +75,23 @@ protected:
         return testsupport::awaitTask(api->get(path)).data["data"];
     }
 
-    // A sent invoice of 1,000, with a plan of two instalments when asked.
-    std::string invoice(bool withPlan)
+    // A sent invoice of `quantity` doors (one of 1,000 unless asked), with a plan of
+    // `installments` when asked.
+    std::string invoice(
+        bool withPlan, int quantity = 1, double unitPrice = 1000, int installments = 2)
     {
         const Json made = call("POST", u"/invoices"_s,
             Json { { "status", "sent" }, { "currency", "USD" }, { "client_id", clientId },
                 { "client_name", "Marta Lima" }, { "issue_date", "2026-03-01" },
                 { "due_date", "2099-03-31" },
                 { "line_items",
-                    Json::array({ Json { { "description", "Shaker doors" }, { "quantity", 1 },
-                        { "unit_price", 1000 } } }) } });
+                    Json::array({ Json { { "description", "Shaker doors" },
+                        { "quantity", quantity }, { "unit_price", unitPrice } } }) } });
         const std::string id = made["id"];
         if (withPlan)
             call("POST", u"/payment-plans"_s,
                 Json { { "invoice_id", id }, { "frequency", "monthly" },
-                    { "start_date", "2099-01-31" }, { "total_installments", 2 } });
+                    { "start_date", "2099-01-31" }, { "total_installments", installments } });
         return id;
     }
 
@@ -238,6 +241,63 @@ TEST_F(PaymentScreenTest, AnInstalmentPaidFromThePlanCardIsMarkedOnThePlan)
     const Json plan = storedInvoice(id)["payment_plan"];
     EXPECT_NE(plan["installments"][0]["status"], "paid") << plan.dump();
     EXPECT_EQ(plan["installments"][1]["status"], "paid") << plan.dump();
+}
+
+// 50 against an instalment of 333.33 pays 50 of it: the plan card shows it partly paid with
+// what is left, the plan still asks for what the invoice owes, and the instalment's next payment
+// starts from what is left and pays it in full.
+TEST_F(PaymentScreenTest, PartOfAnInstalmentLeavesItPartlyPaidAndThePlanTrue)
+{
+    // Three doors of 333.33 in three instalments of 333.33.
+    const std::string id = invoice(true, 3, 333.33, 3);
+    const auto payFirstFromTheCard = [&](const QString &expected) {
+        open(u"/invoices/detail/"_s + QString::fromStdString(id), QLocale(QLocale::English),
+            QSize(1280, 900));
+        ASSERT_TRUE(appears("invoiceInstallmentRow"));
+        testsupport::whenShown<ui::BottomSheet>([](ui::BottomSheet *sheet) {
+            auto *pay = sheet->findChild<QWidget *>(u"installmentPay"_s);
+            ASSERT_NE(pay, nullptr);
+            QTest::mouseClick(pay, Qt::LeftButton, {}, pay->rect().center());
+        });
+        QTest::mouseClick(shownNamed("invoiceInstallmentRow"), Qt::LeftButton);
+        ASSERT_TRUE(appears("paymentScreen"));
+        ASSERT_TRUE(waitUntil([&] { return amountEdit() && amountEdit()->text() == expected; }))
+            << (amountEdit() ? amountEdit()->text().toStdString() : "no amount");
+        ASSERT_TRUE(waitUntil([&] {
+            auto *method = qobject_cast<PaymentMethodSelectorField *>(shownNamed("paymentMethod"));
+            return method && method->value().has_value();
+        }));
+    };
+
+    ASSERT_NO_FATAL_FAILURE(payFirstFromTheCard(u"333.33"_s));
+    typeAmount(u"5000"_s);
+    ASSERT_EQ(amountEdit()->text(), u"50.00"_s);
+    click("paymentScreenSave");
+    ASSERT_TRUE(backOnTheInvoice()) << notice().toStdString();
+    Json stored = storedInvoice(id);
+    Json first = stored["payment_plan"]["installments"][0];
+    EXPECT_EQ(first["status"], "pending") << stored.dump();
+    EXPECT_EQ(first["paid_amount"], 50.0);
+    double left = 0;
+    for (const Json &one : stored["payment_plan"]["installments"])
+        left += one["amount"].get<double>() - one["paid_amount"].get<double>();
+    EXPECT_NEAR(left, 949.99, 0.001);
+    EXPECT_EQ(stored["balance_due"], 949.99);
+    ASSERT_TRUE(waitUntil([&] {
+        auto *part = qobject_cast<QLabel *>(shownNamed("invoiceInstallmentPaidSoFar"));
+        return part && part->text() == u"$50.00 paid · $283.33 left"_s;
+    }));
+    render(u"payment-partial-instalment-card"_s);
+
+    ASSERT_NO_FATAL_FAILURE(payFirstFromTheCard(u"283.33"_s));
+    click("paymentScreenSave");
+    ASSERT_TRUE(backOnTheInvoice()) << notice().toStdString();
+    stored = storedInvoice(id);
+    first = stored["payment_plan"]["installments"][0];
+    EXPECT_EQ(first["status"], "paid") << stored.dump();
+    EXPECT_EQ(first["paid_amount"], 333.33);
+    EXPECT_EQ(first["payment_ids"].size(), 2u);
+    EXPECT_EQ(stored["balance_due"], 666.66);
 }
 
 // With amounts hidden nothing goes out unseen: Save asks to show them, and records only once the

@@ -56,6 +56,27 @@ TEST_F(BillingPayments, WhoMaySeePaymentsReadsWhatWasPaid)
     EXPECT_FALSE(shown<QWidget>(u"billingLoadError"_s));
 }
 
+// More payments than the stand-in gives in one page (100): every page is read and totalled.
+TEST_F(BillingPayments, MoreThanAPageOfPaymentsIsTotalledWhole)
+{
+    const QString invoice = idText(post(u"/invoices"_s,
+        Json { { "project_id", projectId.toStdString() }, { "status", "sent" },
+            { "issue_date", "2026-03-01" }, { "due_date", "2099-03-31" },
+            { "line_items",
+                Json::array({ Json { { "description", "Drawer boxes" }, { "quantity", 6 },
+                    { "unit_price", 87.49 } } }) } }));
+    for (int i = 0; i < 101; ++i)
+        post(u"/payments"_s,
+            Json { { "invoice_id", invoice.toStdString() }, { "amount", 2.37 },
+                { "payment_method", "Cash" }, { "payment_date", "2026-03-06" } });
+    openProject(projectId, 1280, 1400);
+    QLabel *paid = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] { return paid = shown<QLabel>(u"billingPaid"_s); }));
+    // The deposit of 300 and 101 x 2.37.
+    EXPECT_EQ(paid->text(), u"$539.37"_s);
+    EXPECT_EQ(container.read(projectPaymentsProvider(projectId)).value().size(), 102);
+}
+
 TEST_F(BillingPayments, AMemberRefusedThePaymentsSeesTheRefusalNotAZero)
 {
     ASSERT_NO_FATAL_FAILURE(signInAsMember("finance", Json { { "payments.view", false } }));
