@@ -13,7 +13,7 @@ enum class DepositTaking {
 };
 
 /// The quote with the figures its lines give by the one rule every client uses
-/// (`quotefigures::figuresOf`): each line's total and tax, the general discount, the subtotal,
+/// (`documentfigures::figuresOf`): each line's total and tax, the general discount, the subtotal,
 /// the tax (the lines' taxes when a line carries a rate, else the tax as stored), the total and
 /// the deposit, amounts in cents. A quote without lines is left as it stands.
 Json withQuoteFigures(Json quote, DepositTaking deposit);

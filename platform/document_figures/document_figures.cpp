@@ -1,10 +1,10 @@
-#include "quote_figures/quote_figures.h"
+#include "document_figures/document_figures.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
-namespace quotefigures {
+namespace documentfigures {
 
 namespace {
 
@@ -172,4 +172,4 @@ Figures figuresOf(const Inputs &in)
     return figures;
 }
 
-} // namespace quotefigures
+} // namespace documentfigures

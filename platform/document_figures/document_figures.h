@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace quotefigures {
+namespace documentfigures {
 
 /// Money in whole cents.
 using Cents = std::int64_t;
@@ -120,4 +120,4 @@ struct Figures {
 /// `amount` shared in `count` even parts, the remainder of the rounding in the last.
 [[nodiscard]] std::vector<Cents> evenShares(Cents amount, int count);
 
-} // namespace quotefigures
+} // namespace documentfigures
