@@ -3,34 +3,51 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 namespace documentfigures {
 
 namespace {
 
-double lineTotalOf(const Line &line)
-{
-    const double base = line.qty * line.unitPrice;
-    switch (line.discount.kind) {
-    case DiscountKind::Percentage:
-        return base * (1 - std::clamp(line.discount.value, 0.0, 100.0) / 100);
-    case DiscountKind::Fixed:
-        return std::max(base - line.discount.value, 0.0);
-    case DiscountKind::None:
-        break;
-    }
-    return base;
-}
-
-double generalDiscountOf(const Discount &discount, double discountable)
+Cents generalDiscountOf(const Discount &discount, Cents discountable)
 {
     if (discount.value <= 0 || discountable <= 0)
         return 0;
     if (discount.kind == DiscountKind::Percentage)
-        return discountable * std::clamp(discount.value, 0.0, 100.0) / 100;
+        return percentOf(discountable, std::clamp(discount.value, 0.0, 100.0));
     if (discount.kind == DiscountKind::Fixed)
-        return std::min(discount.value, discountable);
+        return std::min(toCents(discount.value), discountable);
     return 0;
+}
+
+// The general discount laid on the lines that take it, in proportion to their totals, so that
+// each line is taxed on what is charged for it. The cents the proportion leaves go to the lines
+// whose shares lost most to the rounding, and the shares add up to the discount.
+std::vector<Cents> discountSharesOf(
+    const std::vector<Line> &lines, const std::vector<Cents> &totals, Cents discount)
+{
+    std::vector<Cents> shares(lines.size(), 0);
+    Cents discountable = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].allowDiscount && totals[i] > 0)
+            discountable += totals[i];
+    if (discount <= 0 || discountable <= 0)
+        return shares;
+    std::vector<std::pair<double, std::size_t>> remainders;
+    Cents given = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (!lines[i].allowDiscount || totals[i] <= 0)
+            continue;
+        const double exact = double(discount) * double(totals[i]) / double(discountable);
+        shares[i] = Cents(std::floor(exact));
+        given += shares[i];
+        remainders.emplace_back(exact - double(shares[i]), i);
+    }
+    std::stable_sort(remainders.begin(), remainders.end(),
+        [](const auto &a, const auto &b) { return a.first > b.first; });
+    for (std::size_t k = 0; given < discount && k < remainders.size(); ++k, ++given)
+        ++shares[remainders[k].second];
+    return shares;
 }
 
 bool taxedByLines(const std::vector<Line> &lines)
@@ -49,17 +66,14 @@ Cents depositOf(const Deposit &deposit, Cents subtotal, Cents total)
     return percentOf(base, deposit.percentage.value_or(50));
 }
 
-void addCategoryTax(std::vector<CategoryTax> &taxes, const std::string &category, double tax,
-    std::vector<double> &sums)
+void addCategoryTax(std::vector<CategoryTax> &taxes, const std::string &category, Cents tax)
 {
     const auto found = std::find_if(taxes.begin(), taxes.end(),
         [&category](const CategoryTax &entry) { return entry.category == category; });
-    if (found == taxes.end()) {
-        taxes.push_back({ category, 0 });
-        sums.push_back(tax);
-        return;
-    }
-    sums[std::size_t(found - taxes.begin())] += tax;
+    if (found == taxes.end())
+        taxes.push_back({ category, tax });
+    else
+        found->tax += tax;
 }
 
 void keepStored(Figures &figures, const StoredFigures &stored)
@@ -95,6 +109,11 @@ double fromCents(Cents cents)
     return double(cents) / 100;
 }
 
+double roundedToCents(double amount)
+{
+    return fromCents(toCents(amount));
+}
+
 Cents percentOf(Cents cents, double percent)
 {
     // Millionths of a cent first, so that half a cent reads as half whatever its binary form.
@@ -105,58 +124,72 @@ std::vector<Cents> evenShares(Cents amount, int count)
 {
     if (count <= 0)
         return {};
-    const Cents each = std::llround(double(amount) / count);
+    // Whole cents each, and the cents left over one by one on the last shares: no share differs
+    // from another by more than a cent, and none takes the sign of the amount the other way.
+    const Cents magnitude = amount < 0 ? -amount : amount;
+    const Cents each = magnitude / count;
+    const Cents left = magnitude % count;
     std::vector<Cents> shares(std::size_t(count), each);
-    shares.back() = amount - each * (count - 1);
+    for (std::size_t i = std::size_t(count - left); i < shares.size(); ++i)
+        ++shares[i];
+    if (amount < 0)
+        for (Cents &share : shares)
+            share = -share;
     return shares;
+}
+
+Cents balanceOf(Cents total, Cents paid)
+{
+    return total - paid;
+}
+
+Cents lineTotalOf(const Line &line)
+{
+    const double base = line.qty * line.unitPrice;
+    switch (line.discount.kind) {
+    case DiscountKind::Percentage:
+        return toCents(base * (1 - std::clamp(line.discount.value, 0.0, 100.0) / 100));
+    case DiscountKind::Fixed:
+        return toCents(std::max(base - line.discount.value, 0.0));
+    case DiscountKind::None:
+        break;
+    }
+    return toCents(base);
 }
 
 Figures figuresOf(const Inputs &in)
 {
     Figures figures;
-    double gross = 0;
-    double afterLines = 0;
-    double discountable = 0;
-    std::vector<double> lineTotals;
+    Cents discountable = 0;
     for (const Line &line : in.lines) {
-        const double total = lineTotalOf(line);
-        gross += line.qty * line.unitPrice;
-        afterLines += total;
+        const Cents total = lineTotalOf(line);
+        figures.grossSubtotal += toCents(line.qty * line.unitPrice);
+        figures.subtotalAfterLineDiscounts += total;
         if (line.allowDiscount)
             discountable += total;
-        lineTotals.push_back(total);
+        figures.lineTotals.push_back(total);
     }
-    const double discount = generalDiscountOf(in.discount, discountable);
-    const double subtotal = afterLines - discount;
-    const double ratio = afterLines > 0 ? discount / afterLines : 0;
-    const double taxShare = in.discountAppliesToTax ? 1 - ratio : 1;
+    figures.discountableSubtotal = discountable;
+    figures.discount = generalDiscountOf(in.discount, discountable);
+    figures.subtotal = figures.subtotalAfterLineDiscounts - figures.discount;
+    const std::vector<Cents> shares
+        = discountSharesOf(in.lines, figures.lineTotals, figures.discount);
 
-    double tax = 0;
-    const bool byLines = !in.singleTaxRate && taxedByLines(in.lines);
-    std::vector<double> categorySums;
+    Cents tax = 0;
     for (std::size_t i = 0; i < in.lines.size(); ++i) {
         const Line &line = in.lines[i];
-        const double lineTax = line.taxable ? lineTotals[i] * line.taxRate / 100 * taxShare : 0;
-        figures.lineTotals.push_back(toCents(lineTotals[i]));
-        figures.lineTaxes.push_back(toCents(lineTax));
-        if (lineTotals[i] > 0)
-            addCategoryTax(figures.taxByCategory, line.category, lineTax, categorySums);
+        const Cents taxed = figures.lineTotals[i] - (in.discountAppliesToTax ? shares[i] : 0);
+        const Cents lineTax = line.taxable ? percentOf(taxed, line.taxRate) : 0;
+        figures.lineTaxes.push_back(lineTax);
+        if (figures.lineTotals[i] > 0)
+            addCategoryTax(figures.taxByCategory, line.category, lineTax);
         tax += lineTax;
     }
-    for (std::size_t i = 0; i < categorySums.size(); ++i)
-        figures.taxByCategory[i].tax = toCents(categorySums[i]);
     if (in.singleTaxRate)
-        tax = subtotal * *in.singleTaxRate / 100;
-    else if (!byLines)
-        tax = in.storedTax.value_or(0);
-
-    figures.grossSubtotal = toCents(gross);
-    figures.subtotalAfterLineDiscounts = toCents(afterLines);
-    figures.discountableSubtotal = toCents(discountable);
-    figures.discount = toCents(discount);
-    // The subtotal is what is left of the rounded amounts, so that the two add up to the cent.
-    figures.subtotal = figures.subtotalAfterLineDiscounts - figures.discount;
-    figures.tax = toCents(tax);
+        tax = percentOf(figures.subtotal, *in.singleTaxRate);
+    else if (!taxedByLines(in.lines))
+        tax = toCents(in.storedTax.value_or(0));
+    figures.tax = tax;
     figures.total = in.taxInclusive ? figures.subtotal : figures.subtotal + figures.tax;
     if (in.stored && (in.lines.empty() || in.storedWin))
         keepStored(figures, *in.stored);
@@ -168,7 +201,23 @@ Figures figuresOf(const Inputs &in)
         figures.paid = payments;
     else if (in.deposit.required && in.deposit.paid)
         figures.paid = figures.deposit;
-    figures.balance = std::max<Cents>(figures.total - figures.paid, 0);
+    figures.balance = std::max<Cents>(balanceOf(figures.total, figures.paid), 0);
+    return figures;
+}
+
+InvoiceFigures invoiceFiguresOf(const InvoiceInputs &in)
+{
+    InvoiceFigures figures;
+    for (const InvoiceLine &line : in.lines) {
+        const Cents total = toCents(line.quantity * line.unitPrice);
+        figures.lineTotals.push_back(total);
+        figures.subtotal += total;
+        if (line.taxable)
+            figures.taxableSubtotal += total;
+    }
+    figures.tax = toCents(in.tax);
+    figures.discount = toCents(in.discount);
+    figures.total = figures.subtotal + figures.tax - figures.discount;
     return figures;
 }
 
