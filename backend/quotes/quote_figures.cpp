@@ -24,27 +24,12 @@ bool flagAt(const Json &object, const char *key, bool fallback)
     return found != object.end() && found->is_boolean() ? found->get<bool>() : fallback;
 }
 
-documentfigures::Line lineOf(const Json &line)
-{
-    documentfigures::Line read;
-    read.qty = amountOf(line, "qty");
-    read.unitPrice = amountOf(line, "unit_price");
-    read.discount = { documentfigures::discountKindOf(textAt(line, "discount_type")),
-        amountOf(line, "discount_value") };
-    read.allowDiscount = flagAt(line, "allow_discount", true);
-    read.taxable = flagAt(line, "is_taxable", true);
-    read.taxRate = amountOf(line, "tax_rate");
-    const std::string category = textAt(line, "tax_category");
-    read.category = category.empty() ? "other" : category;
-    return read;
-}
-
 documentfigures::Inputs inputsOf(const Json &quote, const Json &lines, DepositTaking deposit)
 {
     documentfigures::Inputs in;
     for (const Json &line : lines) {
         if (line.is_object())
-            in.lines.push_back(lineOf(line));
+            in.lines.push_back(quoteLineOf(line));
     }
     in.discount = { documentfigures::discountKindOf(textAt(quote, "discount_type")),
         amountOf(quote, "discount_value") };
@@ -69,12 +54,28 @@ bool differs(const Json &sent, const char *key, double figured)
 
 } // namespace
 
+documentfigures::Line quoteLineOf(const Json &line)
+{
+    documentfigures::Line read;
+    read.qty = numberOf(line, "qty").value_or(amountOf(line, "quantity"));
+    read.unitPrice = numberOf(line, "unit_price").value_or(amountOf(line, "price"));
+    read.discount = { documentfigures::discountKindOf(textAt(line, "discount_type")),
+        amountOf(line, "discount_value") };
+    read.allowDiscount = flagAt(line, "allow_discount", true);
+    read.taxable = flagAt(line, "is_taxable", true);
+    read.taxRate = amountOf(line, "tax_rate");
+    const std::string category = textAt(line, "tax_category");
+    read.category = category.empty() ? "other" : category;
+    return read;
+}
+
 Json withQuoteFigures(Json quote, DepositTaking deposit)
 {
     const auto lines = quote.find("line_items");
     if (lines == quote.end() || !lines->is_array() || lines->empty())
         return quote;
-    const documentfigures::Figures figures = documentfigures::figuresOf(inputsOf(quote, *lines, deposit));
+    const documentfigures::Figures figures
+        = documentfigures::figuresOf(inputsOf(quote, *lines, deposit));
     std::size_t index = 0;
     for (Json &line : *lines) {
         if (!line.is_object())
@@ -121,6 +122,17 @@ bool changesDepositBasis(const Json &changes)
             return true;
     }
     return false;
+}
+
+bool depositTakenByPercentage(const Json &quote)
+{
+    if (!flagAt(quote, "deposit_required", false) || flagAt(quote, "deposit_paid", false))
+        return false;
+    const auto amount = numberOf(quote, "deposit_amount");
+    return !amount
+        || documentfigures::toCents(*amount)
+        == documentfigures::percentOf(documentfigures::toCents(amountOf(quote, "total")),
+            numberOf(quote, "deposit_percentage").value_or(50));
 }
 
 } // namespace backend
