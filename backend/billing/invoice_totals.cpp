@@ -15,7 +15,7 @@ bool hasLines(const Json &invoice)
     return lines != invoice.end() && lines->is_array() && !lines->empty();
 }
 
-bool differs(const Json &sent, const char *key, const Json &figured)
+bool differsFromFigured(const Json &sent, const char *key, const Json &figured)
 {
     const auto value = numberOf(sent, key);
     return value
@@ -55,13 +55,14 @@ void requireInvoiceFiguresFollow(const Json &sent, const Json &figured)
         return;
     FieldErrors errors;
     for (const char *key : { "subtotal", "total" }) {
-        if (differs(sent, key, figured))
+        if (differsFromFigured(sent, key, figured))
             errors.emplace_back(key, "The amount does not follow from the invoice's lines.");
     }
     const auto lines = sent.find("line_items");
     if (lines != sent.end() && lines->is_array() && lines->size() == figured["line_items"].size()) {
         for (std::size_t i = 0; i < lines->size(); ++i) {
-            if ((*lines)[i].is_object() && differs((*lines)[i], "total", figured["line_items"][i]))
+            if ((*lines)[i].is_object()
+                && differsFromFigured((*lines)[i], "total", figured["line_items"][i]))
                 errors.emplace_back("line_items." + std::to_string(i) + ".total",
                     "The line's total is its quantity times its price.");
         }

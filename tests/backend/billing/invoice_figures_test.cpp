@@ -12,7 +12,7 @@ using salestest::SalesShop;
 
 namespace {
 
-SalesShop &figuresShop()
+SalesShop &invoiceFiguresShop()
 {
     static SalesShop *shared = &salestest::keptForTheRun(std::make_unique<SalesShop>());
     return *shared;
@@ -32,20 +32,20 @@ Json lines(int count, double quantity, double price)
     return made;
 }
 
-struct WriteCase {
+struct InvoiceFigureWriteCase {
     const char *name;
     Json body;
     const char *refused; // the field named by the refusal, or nothing when stored
 };
 
-class InvoiceFigureWrites : public testing::TestWithParam<WriteCase> { };
+class InvoiceFigureWrites : public testing::TestWithParam<InvoiceFigureWriteCase> { };
 
 // The stored lines add up to the subtotal, and a figure that does not follow from them is
 // refused by name rather than stored beside lines that say otherwise.
 TEST_P(InvoiceFigureWrites, StoreWhatTheLinesGiveAndRefuseWhatDoesNot)
 {
-    const WriteCase &c = GetParam();
-    SalesShop &s = figuresShop();
+    const InvoiceFigureWriteCase &c = GetParam();
+    SalesShop &s = invoiceFiguresShop();
     const Reply reply = s.backend.json("POST", u"/invoices"_s, c.body, s.ann);
     if (*c.refused) {
         ASSERT_EQ(reply.status, 422) << reply.bytes.toStdString();
@@ -63,21 +63,21 @@ TEST_P(InvoiceFigureWrites, StoreWhatTheLinesGiveAndRefuseWhatDoesNot)
 }
 
 INSTANTIATE_TEST_SUITE_P(Backend, InvoiceFigureWrites,
-    testing::Values(WriteCase { "fiftyFractionalLines",
+    testing::Values(InvoiceFigureWriteCase { "fiftyFractionalLines",
                         Json { { "line_items", lines(50, 0.33, 10.01) }, { "tax", 13.61 },
                             { "subtotal", 165.00 }, { "total", 178.61 } },
                         "" },
-        WriteCase { "discountedAfterTax",
+        InvoiceFigureWriteCase { "discountedAfterTax",
             Json { { "line_items", lines(2, 4, 125.005) }, { "tax", 80 },
                 { "discount_amount", 100 }, { "subtotal", 1000.04 }, { "total", 980.04 } },
             "" },
-        WriteCase { "subtotalOfTheUnroundedLines",
+        InvoiceFigureWriteCase { "subtotalOfTheUnroundedLines",
             Json { { "line_items", lines(50, 0.33, 10.01) }, { "subtotal", 165.17 } }, "subtotal" },
-        WriteCase { "totalThatForgetsTheDiscount",
+        InvoiceFigureWriteCase { "totalThatForgetsTheDiscount",
             Json { { "line_items", lines(1, 10, 100) }, { "discount_amount", 100 },
                 { "total", 1000 } },
             "total" },
-        WriteCase { "lineTotalOfAnotherPrice",
+        InvoiceFigureWriteCase { "lineTotalOfAnotherPrice",
             Json { { "line_items",
                 Json::array({ Json { { "description", "Hinge" }, { "quantity", 3 },
                     { "unit_price", 2.5 }, { "total", 9 } } }) } },
@@ -99,7 +99,7 @@ Json lineDiscountedQuote()
 
 TEST(InvoiceFromALineDiscountedOrder, KeepsTheOrdersTotalThroughAChangeOfTax)
 {
-    SalesShop &s = figuresShop();
+    SalesShop &s = invoiceFiguresShop();
     const QString order = s.order(lineDiscountedQuote());
     const Json orderRecord = s.backend.get(u"/orders/"_s + order, s.ann).data();
     const Json invoices = s.backend.get(u"/invoices?order_id="_s + order, s.ann).data();
@@ -124,7 +124,7 @@ TEST(InvoiceFromALineDiscountedOrder, KeepsTheOrdersTotalThroughAChangeOfTax)
 // of the total follows the new total.
 TEST(QuoteDepositThroughADiscount, StaysAsTypedOrFollowsItsPercentage)
 {
-    SalesShop &s = figuresShop();
+    SalesShop &s = invoiceFiguresShop();
     const struct {
         const char *name;
         Json deposit;

@@ -22,8 +22,8 @@ documentfigures::Inputs quoteFigureInputs(const Quote &quote)
     documentfigures::Inputs in;
     for (const QuoteLineItem &line : quote.lineItems)
         in.lines.push_back(quoteFigureLine(line));
-    in.discount
-        = { documentfigures::discountKindOf(quote.discountType.toStdString()), quote.discountValue };
+    in.discount = { documentfigures::discountKindOf(quote.discountType.toStdString()),
+        quote.discountValue };
     // A quote that says nothing of it had its discount taken off the tax as well.
     in.discountAppliesToTax = quote.discountAppliesToTax.value_or(true);
     in.taxInclusive = quote.taxInclusive;

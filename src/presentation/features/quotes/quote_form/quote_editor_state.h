@@ -3,10 +3,10 @@
 #include "core/utils/time/date_time.h"
 #include "data/models/identity/user.h"
 #include "data/models/quotes/quote.h"
+#include "document_figures/document_figures.h"
 #include "presentation/features/quotes/quote_form/optional_item_draft.h"
 #include "presentation/features/quotes/quote_form/quote_editor_line.h"
 #include "presentation/features/quotes/quote_form/quote_installments.h"
-#include "document_figures/document_figures.h"
 
 #include <QList>
 #include <QMap>

@@ -202,7 +202,8 @@ QuoteChanges quoteDiscountChanges(const Quote &quote, const QuoteDiscountChoice 
         = choice.applyToTax ? std::llround(double(basis.grossTax) * (1 - ratio)) : basis.grossTax;
     qint64 newTotal = quote.taxInclusive ? newSubtotal : newSubtotal + newTax;
     if (!quote.lineItems.isEmpty()) {
-        const documentfigures::Figures figures = documentfigures::figuresOf(withChoice(quote, choice));
+        const documentfigures::Figures figures
+            = documentfigures::figuresOf(withChoice(quote, choice));
         newSubtotal = figures.subtotal;
         newTax = figures.tax;
         newTotal = figures.total;

@@ -4,8 +4,8 @@
 #include "core/utils/time/date_time.h"
 #include "data/models/quotes/quote.h"
 #include "data/models/quotes/quote_requests.h"
-#include "presentation/features/quotes/quote_page/quote_cents.h"
 #include "document_figures/document_figures.h"
+#include "presentation/features/quotes/quote_page/quote_cents.h"
 
 #include <QLocale>
 #include <QRegularExpression>
