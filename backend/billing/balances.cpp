@@ -31,8 +31,8 @@ void settlePlan(Records &records, std::int64_t companyId, std::int64_t invoiceId
                     held += netAmount(*payment);
                 }
             }
-            const double amount = cents(amountOf(installment, "amount"));
-            const double paidAmount = std::clamp(cents(held), 0.0, amount);
+            const double amount = roundedToCents(amountOf(installment, "amount"));
+            const double paidAmount = std::clamp(roundedToCents(held), 0.0, amount);
             const bool paid = held > 0 && paidAmount >= amount;
             allPaid = allPaid && paid;
             std::string status = paid ? "paid" : "pending";
@@ -76,9 +76,10 @@ Json settleInvoice(Records &records, std::int64_t companyId, std::int64_t invoic
     const RecordScope scope = scopeOf(companyId, "invoices");
     const Json invoice = requireRecord(records, scope, invoiceId);
     const double paid = netPaid(records, companyId, "invoice_id", invoiceId);
-    const double total = cents(amountOf(invoice, "total"));
+    const double total = roundedToCents(amountOf(invoice, "total"));
     std::string status = textOf(invoice, "status");
-    Json changes { { "total_paid", paid }, { "balance_due", std::max(0.0, cents(total - paid)) } };
+    Json changes { { "total_paid", paid },
+        { "balance_due", std::max(0.0, roundedToCents(total - paid)) } };
     if (status != "cancelled") {
         if (total > 0 && paid >= total)
             status = "paid";
@@ -124,8 +125,8 @@ Json settleOrder(Records &records, std::int64_t companyId, std::int64_t orderId)
             { "recorded_at", payment["created_at"] },
             { "is_deposit", flagOf(payment, "is_deposit") } });
     }
-    paid = cents(paid);
-    const double total = cents(amountOf(order, "total"));
+    paid = roundedToCents(paid);
+    const double total = roundedToCents(amountOf(order, "total"));
     std::string status = "unpaid";
     if (total > 0 && paid >= total)
         status = "paid";
@@ -135,7 +136,8 @@ Json settleOrder(Records &records, std::int64_t companyId, std::int64_t orderId)
         status = "refunded";
     return *records.update(scope, orderId,
         Json { { "payments", std::move(embedded) }, { "amount_paid", paid },
-            { "balance_due", std::max(0.0, cents(total - paid)) }, { "payment_status", status } });
+            { "balance_due", std::max(0.0, roundedToCents(total - paid)) },
+            { "payment_status", status } });
 }
 
 Json withInstallments(Records &records, std::int64_t companyId, Json plan)

@@ -2,7 +2,6 @@
 
 #include "backend/billing/billing_bodies.h"
 #include "backend/billing/invoice_delivery.h"
-#include "backend/billing/invoice_totals.h"
 #include "backend/payments/card_rows.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/json_text.h"
@@ -69,8 +68,8 @@ std::vector<Route<SignedInCall>> Api::billingRoutes()
         needCompany(u"/invoices/*"_s),
         answer("POST", u"/invoices"_s, need("invoices.create"),
             [this](const SignedInCall &call, const PathMatch &) {
-                return _invoices.create(requireCompany(call.session),
-                    withAmountsFromLines(parseRequiredBody(call.request.body)));
+                return _invoices.create(
+                    requireCompany(call.session), parseRequiredBody(call.request.body));
             })
             .takes(invoiceBody()),
         { "GET", u"/invoices"_s, need("invoices.view"),

@@ -33,14 +33,14 @@ bool isOneOf(const std::string &value, std::initializer_list<const char *> allow
 // The amount owed: a percentage of the base, a fixed amount, or both added.
 double commissionAmount(const std::string &rateType, const Json &body)
 {
-    const double percentage
-        = cents(amountOf(body, "base_amount") * amountOf(body, "commission_percentage") / 100.0);
-    const double fixed = cents(amountOf(body, "commission_fixed_amount"));
+    const double percentage = roundedToCents(
+        amountOf(body, "base_amount") * amountOf(body, "commission_percentage") / 100.0);
+    const double fixed = roundedToCents(amountOf(body, "commission_fixed_amount"));
     if (rateType == "percentage")
         return percentage;
     if (rateType == "fixed")
         return fixed;
-    return cents(percentage + fixed);
+    return roundedToCents(percentage + fixed);
 }
 
 } // namespace
@@ -128,18 +128,18 @@ Response Commissions::markPaid(const Session &session, std::int64_t id, const Js
     const std::string status = textOf(commission, "status");
     if (status != "approved" && status != "partial")
         throw invalidState("Only an approved commission can be paid.");
-    const double balance = cents(amountOf(commission, "balance_due"));
+    const double balance = roundedToCents(amountOf(commission, "balance_due"));
     if (body.contains("amount") && !body["amount"].is_null() && !numberOf(body, "amount"))
         throw refusal("amount", "The amount must be a number.");
-    const double amount = cents(numberOf(body, "amount").value_or(balance));
+    const double amount = roundedToCents(numberOf(body, "amount").value_or(balance));
     if (amount <= 0 || amount > balance)
         throw refusal("amount", "The amount must be above zero and at most the balance due.");
     const std::string method = textOf(body, "payment_method");
     if (!method.empty() && !isOneOf(method, { "cash", "check", "bank_transfer", "pix" }))
         throw refusal("payment_method", "The payment method is not known.");
-    const double paid = cents(amountOf(commission, "amount_paid") + amount);
-    const bool whole = paid >= cents(amountOf(commission, "commission_amount"));
-    Json changes { { "amount_paid", paid }, { "balance_due", cents(balance - amount) },
+    const double paid = roundedToCents(amountOf(commission, "amount_paid") + amount);
+    const bool whole = paid >= roundedToCents(amountOf(commission, "commission_amount"));
+    Json changes { { "amount_paid", paid }, { "balance_due", roundedToCents(balance - amount) },
         { "status", whole ? "paid" : "partial" }, { "payment_date", todayText() },
         { "payment_method", method.empty() ? Json() : Json(method) },
         { "payment_reference",
@@ -186,22 +186,23 @@ Response Commissions::summary(std::int64_t companyId, const Request &request)
                 { "total_commission", 0.0 }, { "total_paid", 0.0 }, { "total_pending", 0.0 },
                 { "count", 0 } };
         }
-        recipient["total_commission"] = cents(recipient["total_commission"].get<double>() + amount);
-        recipient["total_paid"]
-            = cents(recipient["total_paid"].get<double>() + amountOf(commission, "amount_paid"));
-        recipient["total_pending"]
-            = cents(recipient["total_pending"].get<double>() + amountOf(commission, "balance_due"));
+        recipient["total_commission"]
+            = roundedToCents(recipient["total_commission"].get<double>() + amount);
+        recipient["total_paid"] = roundedToCents(
+            recipient["total_paid"].get<double>() + amountOf(commission, "amount_paid"));
+        recipient["total_pending"] = roundedToCents(
+            recipient["total_pending"].get<double>() + amountOf(commission, "balance_due"));
         recipient["count"] = recipient["count"].get<int>() + 1;
     }
     Json byRecipient = Json::array();
     for (auto &[key, recipient] : recipients)
         byRecipient.push_back(std::move(recipient));
-    return Response::ok(Json { { "total_commission", cents(totals["commission"]) },
-        { "total_paid", cents(totals["paid_amount"]) },
-        { "total_pending", cents(totals["pending"]) },
-        { "total_approved", cents(totals["approved"]) },
-        { "total_partial", cents(totals["partial"]) },
-        { "total_cancelled", cents(totals["cancelled"]) }, { "total_count", count },
+    return Response::ok(Json { { "total_commission", roundedToCents(totals["commission"]) },
+        { "total_paid", roundedToCents(totals["paid_amount"]) },
+        { "total_pending", roundedToCents(totals["pending"]) },
+        { "total_approved", roundedToCents(totals["approved"]) },
+        { "total_partial", roundedToCents(totals["partial"]) },
+        { "total_cancelled", roundedToCents(totals["cancelled"]) }, { "total_count", count },
         { "count_pending", counts["pending"] }, { "count_approved", counts["approved"] },
         { "count_paid", counts["paid"] }, { "count_partial", counts["partial"] },
         { "count_cancelled", counts["cancelled"] }, { "by_recipient", std::move(byRecipient) } });

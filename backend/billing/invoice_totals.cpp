@@ -1,50 +1,74 @@
 #include "backend/billing/invoice_totals.h"
 
 #include "backend/quotes/sales_support.h"
+#include "document_figures/document_figures.h"
 
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 namespace backend {
 
-double invoiceCents(double amount)
+namespace {
+
+bool hasLines(const Json &invoice)
 {
-    if (!std::isfinite(amount))
-        return amount;
-    // The exact decimal digits of the binary value decide; the digit after the cents rounds the
-    // magnitude up from 5 on, which takes an exact half away from zero as well.
-    char digits[512];
-    std::snprintf(digits, sizeof digits, "%.80f", std::fabs(amount));
-    const std::string text(digits);
-    const std::size_t point = text.find('.');
-    double magnitude = std::strtod(text.substr(0, point + 3).c_str(), nullptr);
-    if (text.at(point + 3) >= '5')
-        magnitude = std::strtod(
-            (std::to_string(std::llround(magnitude * 100) + 1) + "e-2").c_str(), nullptr);
-    return std::signbit(amount) ? -magnitude : magnitude;
+    const auto lines = invoice.find("line_items");
+    return lines != invoice.end() && lines->is_array() && !lines->empty();
 }
+
+bool differsFromFigured(const Json &sent, const char *key, const Json &figured)
+{
+    const auto value = numberOf(sent, key);
+    return value
+        && documentfigures::toCents(*value) != documentfigures::toCents(amountOf(figured, key));
+}
+
+} // namespace
 
 Json withAmountsFromLines(Json invoice)
 {
-    const auto lines = invoice.find("line_items");
-    if (lines == invoice.end() || !lines->is_array() || lines->empty())
+    if (!hasLines(invoice))
         return invoice;
-    double subtotal = 0.0;
-    for (Json &line : *lines) {
-        const double total
-            = numberOf(line, "quantity").value_or(1.0) * numberOf(line, "unit_price").value_or(0.0);
-        line["total"] = total;
-        subtotal += total;
+    documentfigures::InvoiceInputs in;
+    for (const Json &line : invoice["line_items"]) {
+        if (line.is_object())
+            in.lines.push_back(
+                { numberOf(line, "quantity").value_or(1.0), amountOf(line, "unit_price") });
     }
-    const double tax = invoiceCents(numberOf(invoice, "tax").value_or(0.0));
-    const double discount = invoiceCents(numberOf(invoice, "discount_amount").value_or(0.0));
-    invoice["subtotal"] = invoiceCents(subtotal);
-    invoice["tax"] = tax;
-    invoice["discount_amount"] = discount;
-    invoice["total"] = invoiceCents(invoiceCents(subtotal) + tax - discount);
+    in.tax = amountOf(invoice, "tax");
+    in.discount = amountOf(invoice, "discount_amount");
+    const documentfigures::InvoiceFigures figures = documentfigures::invoiceFiguresOf(in);
+    std::size_t index = 0;
+    for (Json &line : invoice["line_items"]) {
+        if (line.is_object())
+            line["total"] = documentfigures::fromCents(figures.lineTotals[index++]);
+    }
+    invoice["subtotal"] = documentfigures::fromCents(figures.subtotal);
+    invoice["tax"] = documentfigures::fromCents(figures.tax);
+    invoice["discount_amount"] = documentfigures::fromCents(figures.discount);
+    invoice["total"] = documentfigures::fromCents(figures.total);
     return invoice;
+}
+
+void requireInvoiceFiguresFollow(const Json &sent, const Json &figured)
+{
+    if (!hasLines(figured))
+        return;
+    FieldErrors errors;
+    for (const char *key : { "subtotal", "total" }) {
+        if (differsFromFigured(sent, key, figured))
+            errors.emplace_back(key, "The amount does not follow from the invoice's lines.");
+    }
+    const auto lines = sent.find("line_items");
+    if (lines != sent.end() && lines->is_array() && lines->size() == figured["line_items"].size()) {
+        for (std::size_t i = 0; i < lines->size(); ++i) {
+            if ((*lines)[i].is_object()
+                && differsFromFigured((*lines)[i], "total", figured["line_items"][i]))
+                errors.emplace_back("line_items." + std::to_string(i) + ".total",
+                    "The line's total is its quantity times its price.");
+        }
+    }
+    if (!errors.empty())
+        throw ApiError::validation(std::move(errors));
 }
 
 } // namespace backend

@@ -2,6 +2,7 @@
 
 #include "backend/billing/balances.h"
 #include "backend/billing/invoice_totals.h"
+#include "backend/quotes/quote_figures.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/company_documents.h"
 #include "backend/server/json_text.h"
@@ -93,19 +94,33 @@ void checkAmounts(FieldReader &reader, const Json &fields)
     }
 }
 
-// An order's line, in the form an invoice line is read in.
-Json invoiceLine(const Json &item)
+// An order's lines as an invoice's: each at its quantity and price, and a line's own discount
+// as a discount line after it, taxed as the line is, so that the invoice's lines add up to what
+// the order charged for them and its tax is taken on that.
+Json invoiceLines(const Json &order)
 {
-    std::string description = textOf(item, "description");
-    if (description.empty())
-        description = textOf(item, "name");
-    if (description.empty())
-        description = "Item";
-    const double quantity = numberOf(item, "quantity").value_or(1.0);
-    const double price = numberOf(item, "unit_price").value_or(amountOf(item, "price"));
-    const double total = numberOf(item, "total").value_or(cents(quantity * price));
-    return Json { { "description", description }, { "quantity", quantity }, { "unit_price", price },
-        { "total", total }, { "is_taxable", item.value("is_taxable", Json(true)) } };
+    Json lines = Json::array();
+    for (const Json &item : order.value("line_items", Json::array())) {
+        if (!item.is_object())
+            continue;
+        std::string description = textOf(item, "description");
+        if (description.empty())
+            description = textOf(item, "name");
+        if (description.empty())
+            description = "Item";
+        const documentfigures::Line line = quoteLineOf(item);
+        const Json taxable = item.value("is_taxable", Json(true));
+        lines.push_back(Json { { "description", description }, { "quantity", line.qty },
+            { "unit_price", line.unitPrice },
+            { "total", roundedToCents(line.qty * line.unitPrice) }, { "is_taxable", taxable } });
+        const double off = roundedToCents(line.qty * line.unitPrice)
+            - documentfigures::fromCents(documentfigures::lineTotalOf(line));
+        if (off > 0)
+            lines.push_back(Json { { "description", "Discount on " + description },
+                { "quantity", 1 }, { "unit_price", -off }, { "total", -off },
+                { "tax_category", "discount" }, { "is_taxable", taxable } });
+    }
+    return lines;
 }
 
 Json singleLine(const std::string &description, double amount)
@@ -158,13 +173,13 @@ Response Invoices::paymentLink(
     const Json body = parseObjectBody(request.body);
     FieldReader reader(body);
     const auto amount = numberOf(body, "amount");
-    if (!amount || cents(*amount) <= 0)
+    if (!amount || roundedToCents(*amount) <= 0)
         reader.fail("amount", "The amount must be greater than zero.");
     const auto description = reader.optionalText("description", 2000);
     reader.throwIfFailed();
 
     Json fields { { "status", "sent" }, { "project_id", project["id"] },
-        { "total", cents(*amount) }, { "subtotal", cents(*amount) } };
+        { "total", roundedToCents(*amount) }, { "subtotal", roundedToCents(*amount) } };
     if (project.contains("client_id") && !project["client_id"].is_null())
         fields["client_id"] = project["client_id"];
     if (description && *description)
@@ -189,6 +204,9 @@ Response Invoices::create(std::int64_t companyId, Json fields)
         reader.fail("status", "A new invoice is a draft or sent.");
     checkBillTo(reader, _records, companyId, fields);
     reader.throwIfFailed();
+    const Json figured = withAmountsFromLines(fields);
+    requireInvoiceFiguresFollow(fields, figured);
+    fields = figured;
 
     // What is paid and due is summed below; a number the client brings (an imported invoice)
     // is kept, others get the next one. Members stay where the client put them.
@@ -283,16 +301,17 @@ Response Invoices::update(std::int64_t companyId, std::int64_t invoiceId, Json b
     if (changes.contains("bill_to_type") || changes.contains("bill_to_account_id"))
         checkBillTo(reader, _records, companyId, merged);
     reader.throwIfFailed();
+    const Json summed = withAmountsFromLines(merged);
+    requireInvoiceFiguresFollow(changes, summed);
     // A change of the lines, the tax or the discount sums the invoice again from its lines.
     if (changes.contains("line_items") || changes.contains("tax")
         || changes.contains("discount_amount")) {
-        const Json summed = withAmountsFromLines(merged);
         for (const char *key : { "line_items", "subtotal", "tax", "discount_amount", "total" })
             if (summed.contains(key) && summed[key] != invoice.value(key, Json()))
                 changes[key] = summed[key];
     }
     const double paid = amountOf(invoice, "total_paid");
-    if (changes.contains("total") && cents(amountOf(changes, "total")) < paid)
+    if (changes.contains("total") && roundedToCents(amountOf(changes, "total")) < paid)
         throw refusal("total", "The total cannot be less than what was paid.");
     _records.update(scopeOf(companyId, kInvoices), invoiceId, changes);
     return Response::ok(withPlan(companyId, settleInvoice(_records, companyId, invoiceId)));
@@ -322,7 +341,7 @@ Response Invoices::fromOrder(const Session &session, std::int64_t orderId, const
         depositInvoice = invoice;
     }
 
-    const double orderTotal = cents(amountOf(order, "total"));
+    const double orderTotal = roundedToCents(amountOf(order, "total"));
     Json fields { { "order_id", std::to_string(orderId) },
         { "order_number", order.value("number", Json()) },
         { "client_id", order.value("client_id", Json()) },
@@ -342,11 +361,7 @@ Response Invoices::fromOrder(const Session &session, std::int64_t orderId, const
         fields["tax"] = 0;
         fields["total"] = deposit;
     } else if (depositInvoice) {
-        const double rest = cents(orderTotal - depositsInvoiced);
-        Json lines = Json::array();
-        for (const Json &item : order.value("line_items", Json::array()))
-            if (item.is_object())
-                lines.push_back(invoiceLine(item));
+        Json lines = invoiceLines(order);
         lines.push_back(Json {
             { "description",
                 "Less deposit invoiced (" + textOf(*depositInvoice, "invoice_number") + ")" },
@@ -354,20 +369,20 @@ Response Invoices::fromOrder(const Session &session, std::int64_t orderId, const
             { "is_taxable", false } });
         fields["invoice_type"] = "final";
         fields["line_items"] = std::move(lines);
-        fields["subtotal"] = cents(amountOf(order, "subtotal") - depositsInvoiced);
-        fields["tax"] = order.value("tax", Json(0));
-        fields["discount_amount"] = order.value("discount_amount", Json(0));
-        fields["total"] = rest;
     } else {
-        Json lines = Json::array();
-        for (const Json &item : order.value("line_items", Json::array()))
-            if (item.is_object())
-                lines.push_back(invoiceLine(item));
         fields["invoice_type"] = "full";
-        fields["line_items"] = std::move(lines);
-        for (const char *key : { "subtotal", "tax", "discount_amount" })
-            fields[key] = order.value(key, Json(0));
-        fields["total"] = orderTotal;
+        fields["line_items"] = invoiceLines(order);
+    }
+    if (mode != "deposit_first") {
+        // The order's discount and tax; the subtotal and the total follow from the lines, or
+        // stand as the order has them when it has none.
+        const double discount = amountOf(order, "discount_amount");
+        fields["tax"] = roundedToCents(amountOf(order, "tax"));
+        fields["discount_amount"] = roundedToCents(discount);
+        if (fields["line_items"].empty()) {
+            fields["subtotal"] = roundedToCents(amountOf(order, "subtotal") + discount);
+            fields["total"] = orderTotal;
+        }
     }
     Response response = create(companyId, std::move(fields));
     const Json invoice = response.body["data"];
@@ -387,12 +402,12 @@ void Invoices::applyOrderPayments(std::int64_t companyId, const Json &order, con
     for (Json &payment :
         recordsWhere(_records, payments, "order_id", order["id"].get<std::string>()))
         candidates.push_back(std::move(payment));
-    double room = cents(amountOf(invoice, "total"));
+    double room = roundedToCents(amountOf(invoice, "total"));
     for (const Json &payment : candidates) {
         const double net = netAmount(payment);
         if (idOf(payment, "invoice_id") || net <= 0 || net > room)
             continue;
-        room = cents(room - net);
+        room = roundedToCents(room - net);
         _records.update(payments, recordId(payment),
             Json { { "invoice_id", invoice["id"] }, { "applied_to_invoice_id", invoice["id"] },
                 { "is_applied_deposit", flagOf(payment, "is_deposit") } });
@@ -426,7 +441,7 @@ Response Invoices::stats(std::int64_t companyId, const Request &request)
         byStatus[status] = Json { { "amount", 0.0 }, { "count", 0 } };
     auto add = [&byStatus](const char *status, double amount) {
         Json &entry = byStatus[status];
-        entry["amount"] = cents(entry["amount"].get<double>() + amount);
+        entry["amount"] = roundedToCents(entry["amount"].get<double>() + amount);
         entry["count"] = entry["count"].get<int>() + 1;
     };
     double total = 0.0;
@@ -459,8 +474,8 @@ Response Invoices::stats(std::int64_t companyId, const Request &request)
         if (isOverdue(invoice))
             add("overdue", amountOf(invoice, "balance_due"));
     }
-    return Response::ok(Json { { "total", cents(total) }, { "total_invoices", count },
-        { "total_paid", cents(paid) }, { "by_status", std::move(byStatus) } });
+    return Response::ok(Json { { "total", roundedToCents(total) }, { "total_invoices", count },
+        { "total_paid", roundedToCents(paid) }, { "by_status", std::move(byStatus) } });
 }
 
 Json Invoices::withPlan(std::int64_t companyId, Json invoice)

@@ -33,8 +33,8 @@ bool hasPayments(const Json &installment)
 // A partly paid instalment asks at least for what was paid on it.
 bool coversPaid(const Json &installment, double amount)
 {
-    return isPaid(installment) ? amount == cents(amountOf(installment, "amount"))
-                               : amount >= cents(amountOf(installment, "paid_amount"));
+    return isPaid(installment) ? amount == roundedToCents(amountOf(installment, "amount"))
+                               : amount >= roundedToCents(amountOf(installment, "paid_amount"));
 }
 
 struct Part {
@@ -59,7 +59,7 @@ std::vector<Part> readParts(const Json &body, std::size_t minimum)
             reader.fail(prefix + "amount", "Each instalment is an object.");
             continue;
         }
-        Part part { idOf(item, "id"), cents(amountOf(item, "amount")),
+        Part part { idOf(item, "id"), roundedToCents(amountOf(item, "amount")),
             textOf(item, "due_date").substr(0, 10) };
         if (part.amount <= 0)
             reader.fail(prefix + "amount", "The amount must be greater than zero.");
@@ -76,7 +76,7 @@ double sumOf(const std::vector<Part> &parts)
     double sum = 0.0;
     for (const Part &part : parts)
         sum += part.amount;
-    return cents(sum);
+    return roundedToCents(sum);
 }
 
 std::string dueDate(const QDate &start, const std::string &frequency, int index)
@@ -114,7 +114,7 @@ Response PaymentPlans::create(std::int64_t companyId, const Json &body)
     reader.throwIfFailed();
 
     const std::string status = textOf(*invoice, "status");
-    const double balance = cents(amountOf(*invoice, "balance_due"));
+    const double balance = roundedToCents(amountOf(*invoice, "balance_due"));
     if (status == "draft" || status == "paid" || status == "cancelled" || balance <= 0)
         throw refusal("invoice_id", "Only an issued invoice with a balance gets a payment plan.");
     for (const Json &plan : recordsWhere(
@@ -123,19 +123,21 @@ Response PaymentPlans::create(std::int64_t companyId, const Json &body)
             throw refusal("invoice_id", "The invoice already has a payment plan.");
 
     const int installments = int(*count);
-    const double each = std::floor(balance * 100.0 / installments) / 100.0;
+    // The split the plan screen previews, so that what the user saw is what is stored.
+    const std::vector<documentfigures::Cents> shares
+        = documentfigures::evenShares(documentfigures::toCents(balance), installments);
     const Json plan = _records.insert(scopeOf(companyId, kPlans),
         Json { { "invoice_id", std::to_string(*invoiceId) }, { "total_installments", installments },
-            { "installment_amount", each }, { "total_amount", balance }, { "frequency", frequency },
-            { "start_date", start }, { "status", "active" } });
+            { "installment_amount", documentfigures::fromCents(shares.front()) },
+            { "total_amount", balance }, { "frequency", frequency }, { "start_date", start },
+            { "status", "active" } });
     const QDate first = QDate::fromString(QString::fromStdString(start), Qt::ISODate);
     for (int i = 0; i < installments; ++i) {
-        const double amount
-            = i + 1 < installments ? each : cents(balance - each * (installments - 1));
         _records.insert(scopeOf(companyId, kInstallments),
             Json { { "payment_plan_id", plan["id"] }, { "invoice_id", std::to_string(*invoiceId) },
                 { "installment_number", i + 1 }, { "due_date", dueDate(first, frequency, i) },
-                { "amount", amount }, { "status", "pending" }, { "payment_id", nullptr } });
+                { "amount", documentfigures::fromCents(shares[std::size_t(i)]) },
+                { "status", "pending" }, { "payment_id", nullptr } });
     }
     settleInvoice(_records, companyId, *invoiceId);
     return Response::ok(planWithInstallments(companyId, recordId(plan)), 201);
@@ -167,7 +169,7 @@ Response PaymentPlans::save(std::int64_t companyId, std::int64_t planId, const J
         if (found == existing.end() || !isPaid(*found))
             parts.push_back(part);
     }
-    if (sumOf(parts) != cents(amountOf(plan, "total_amount") - paid))
+    if (sumOf(parts) != roundedToCents(amountOf(plan, "total_amount") - paid))
         throw refusal("installments", "The instalments must add up to what is left to pay.");
     std::vector<std::int64_t> dropped;
     for (const Json &one : existing) {
@@ -199,7 +201,7 @@ Response PaymentPlans::change(std::int64_t companyId, std::int64_t installmentId
 {
     FieldReader reader(body);
     if (body.contains("amount")
-        && (!numberOf(body, "amount") || cents(amountOf(body, "amount")) <= 0))
+        && (!numberOf(body, "amount") || roundedToCents(amountOf(body, "amount")) <= 0))
         reader.fail("amount", "The amount must be greater than zero.");
     if (body.contains("due_date") && !isDateText(textOf(body, "due_date")))
         reader.fail("due_date", "The due date must be a date.");
@@ -208,11 +210,11 @@ Response PaymentPlans::change(std::int64_t companyId, std::int64_t installmentId
     const Json installment = requireRecord(_records, scope, installmentId);
     Json changes = Json::object();
     if (body.contains("amount")) {
-        if (!coversPaid(installment, cents(amountOf(body, "amount"))))
+        if (!coversPaid(installment, roundedToCents(amountOf(body, "amount"))))
             throw refusal("amount",
                 isPaid(installment) ? "A paid instalment keeps its amount."
                                     : "An instalment asks at least for what was paid on it.");
-        changes["amount"] = cents(amountOf(body, "amount"));
+        changes["amount"] = roundedToCents(amountOf(body, "amount"));
     }
     if (body.contains("due_date"))
         changes["due_date"] = textOf(body, "due_date").substr(0, 10);
@@ -222,7 +224,8 @@ Response PaymentPlans::change(std::int64_t companyId, std::int64_t installmentId
     double total = 0.0;
     for (const Json &one : recordsWhere(_records, scope, "payment_plan_id", std::to_string(planId)))
         total += amountOf(one, "amount");
-    _records.update(scopeOf(companyId, kPlans), planId, Json { { "total_amount", cents(total) } });
+    _records.update(
+        scopeOf(companyId, kPlans), planId, Json { { "total_amount", roundedToCents(total) } });
     renumber(companyId, planId);
     return Response::ok(requireRecord(_records, scope, installmentId));
 }
@@ -238,7 +241,7 @@ Response PaymentPlans::remove(std::int64_t companyId, std::int64_t installmentId
     const Json plan = requireRecord(_records, scopeOf(companyId, kPlans), planId);
     _records.update(scopeOf(companyId, kPlans), planId,
         Json { { "total_amount",
-            cents(amountOf(plan, "total_amount") - amountOf(installment, "amount")) } });
+            roundedToCents(amountOf(plan, "total_amount") - amountOf(installment, "amount")) } });
     renumber(companyId, planId);
     return Response::message(u"Deleted"_s);
 }
@@ -250,7 +253,7 @@ Response PaymentPlans::split(std::int64_t companyId, std::int64_t installmentId,
     const Json installment = requireRecord(_records, scope, installmentId);
     if (hasPayments(installment))
         throw refusal("installment", "An instalment with payments cannot be split.");
-    if (sumOf(parts) != cents(amountOf(installment, "amount")))
+    if (sumOf(parts) != roundedToCents(amountOf(installment, "amount")))
         throw refusal("installments", "The parts must add up to the instalment's amount.");
     _records.remove(scope, installmentId);
     for (const Part &part : parts) {

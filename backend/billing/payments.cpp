@@ -36,7 +36,7 @@ void checkPayment(FieldReader &reader, const Json &body, bool partial)
 {
     if (!partial || body.contains("amount")) {
         const auto amount = numberOf(body, "amount");
-        if (!amount || cents(*amount) <= 0)
+        if (!amount || roundedToCents(*amount) <= 0)
             reader.fail("amount", "The amount must be greater than zero.");
     }
     if (!partial || body.contains("payment_method")) {
@@ -87,7 +87,7 @@ Response Payments::create(std::int64_t companyId, Json body)
     checkPayment(reader, body, false);
     checkPhotoPath(reader, _uploads, companyId, body);
     reader.throwIfFailed();
-    const double amount = cents(*numberOf(body, "amount"));
+    const double amount = roundedToCents(*numberOf(body, "amount"));
     const auto invoice = invoiceTaking(companyId, body, amount, std::nullopt);
 
     // What was refunded follows the refunds; the members stay where the client put them.
@@ -122,9 +122,9 @@ std::optional<Json> Payments::invoiceTaking(
         throw refusal("invoice_id", "The invoice does not exist.");
     if (textOf(*invoice, "status") == "cancelled")
         throw refusal("invoice_id", "A cancelled invoice takes no payments.");
-    double room = cents(amountOf(*invoice, "total") - amountOf(*invoice, "total_paid"));
+    double room = roundedToCents(amountOf(*invoice, "total") - amountOf(*invoice, "total_paid"));
     if (current && idOf(*current, "invoice_id") == id)
-        room = cents(room + netAmount(*current));
+        room = roundedToCents(room + netAmount(*current));
     if (amount > room)
         throw refusal("amount", "The amount exceeds the balance due of the invoice.");
     return invoice;
@@ -142,7 +142,7 @@ Response Payments::update(std::int64_t companyId, std::int64_t paymentId, Json b
     Json merged = current;
     for (const auto &[key, value] : body.items())
         merged[key] = value;
-    const double amount = cents(amountOf(merged, "amount"));
+    const double amount = roundedToCents(amountOf(merged, "amount"));
     if (amount < amountOf(current, "refunded_amount"))
         throw refusal("amount", "The amount cannot be less than what was refunded.");
     merged["amount"] = amount;
@@ -178,11 +178,11 @@ Response Payments::refund(std::int64_t companyId, std::int64_t paymentId, const 
         throw refusal("payment", "This payment cannot be refunded.");
     const auto amount = numberOf(body, "amount");
     const double refundable = netAmount(payment);
-    if (!amount || cents(*amount) <= 0 || cents(*amount) > refundable)
+    if (!amount || roundedToCents(*amount) <= 0 || roundedToCents(*amount) > refundable)
         throw refusal("amount",
             "The refund must be above zero and at most what is left of the "
             "payment.");
-    const double refunded = cents(amountOf(payment, "refunded_amount") + *amount);
+    const double refunded = roundedToCents(amountOf(payment, "refunded_amount") + *amount);
     const Json updated = *_records.update(scope, paymentId,
         Json { { "refunded_amount", refunded },
             { "status",
@@ -208,9 +208,10 @@ Response Payments::stats(std::int64_t companyId)
             monthAmount += netAmount(payment);
         }
     }
-    return Response::ok(Json { { "total_amount", cents(received) }, { "total_payments", count },
-        { "pending_payments", pending }, { "total_refunded", cents(refunded) },
-        { "this_month", { { "count", monthCount }, { "amount", cents(monthAmount) } } } });
+    return Response::ok(Json { { "total_amount", roundedToCents(received) },
+        { "total_payments", count }, { "pending_payments", pending },
+        { "total_refunded", roundedToCents(refunded) },
+        { "this_month", { { "count", monthCount }, { "amount", roundedToCents(monthAmount) } } } });
 }
 
 } // namespace backend

@@ -140,7 +140,7 @@ std::vector<Json> CatalogLibrary::companyCopies(std::int64_t companyId)
             _records.insert(items,
                 Json { { "line_id", line.at("id") }, { "sku", size.sku }, { "kind", size.kind },
                     { "width_in", size.width },
-                    { "list_price", price > 0 ? Json(cents(price)) : Json() } });
+                    { "list_price", price > 0 ? Json(roundedToCents(price)) : Json() } });
         }
         copies.push_back(std::move(line));
     }

@@ -177,7 +177,7 @@ double LinePricing::laborAndCustom(std::int64_t companyId, const Json &request, 
         total += qty * price;
         if (lines)
             lines->push_back(Json { { "type", "labor" }, { "name", rate->value("name", Json("")) },
-                { "qty", qty }, { "unit_price", cents(price) },
+                { "qty", qty }, { "unit_price", roundedToCents(price) },
                 { "unit", rate->value("unit", Json("each")) } });
     }
     for (const Json &custom : request.value("custom", Json::array())) {
@@ -187,7 +187,7 @@ double LinePricing::laborAndCustom(std::int64_t companyId, const Json &request, 
         if (lines)
             lines->push_back(
                 Json { { "type", "custom" }, { "name", custom.value("name", Json("")) },
-                    { "qty", qty }, { "unit_price", cents(price) },
+                    { "qty", qty }, { "unit_price", roundedToCents(price) },
                     { "is_taxable", custom.value("is_taxable", Json(true)) } });
     }
     return total;
@@ -259,8 +259,9 @@ Json LinePricing::compareLine(std::int64_t companyId, const Json &line, const Js
     const Json maker = line.value("manufacturer", Json::object());
     return Json { { "line_id", line.at("id") }, { "line_name", line.value("name", Json("")) },
         { "manufacturer", maker.is_object() ? maker.value("name", Json()) : Json() },
-        { "total", cents(afterDiscount(total, request)) }, { "unmatched", std::move(missing) },
-        { "items_mapped", std::move(mapped) }, { "multiplier_source", multiplier.source } };
+        { "total", roundedToCents(afterDiscount(total, request)) },
+        { "unmatched", std::move(missing) }, { "items_mapped", std::move(mapped) },
+        { "multiplier_source", multiplier.source } };
 }
 
 Response LinePricing::compare(const Session &session, const Request &request)
@@ -327,8 +328,8 @@ Response LinePricing::priceByRun(
         const double width = amountOf(item, "width_in");
         if (width <= 0)
             continue;
-        _records.update(
-            items, recordId(item), Json { { "list_price", cents(width / 12 * rate->second) } });
+        _records.update(items, recordId(item),
+            Json { { "list_price", roundedToCents(width / 12 * rate->second) } });
         ++priced;
     }
     return Response::ok(Json { { "priced", priced } });
@@ -363,11 +364,11 @@ Json LinePricing::pricedQuote(std::int64_t companyId, const Json &body, Json quo
         const double sell = cost * multiplier.sellMarkup.value_or(1);
         const double qty = amountOf(entry, "qty");
         margin += (sell - cost) * qty;
-        costs.push_back(Json { { "catalog_item_id", item->at("id") }, { "cost", cents(cost) },
-            { "multiplier_source", multiplier.source } });
+        costs.push_back(Json { { "catalog_item_id", item->at("id") },
+            { "cost", roundedToCents(cost) }, { "multiplier_source", multiplier.source } });
         lineItems.push_back(Json { { "type", "cabinet" }, { "name", item->value("sku", Json("")) },
             { "sku", item->value("sku", Json("")) }, { "catalog_item_id", item->at("id") },
-            { "qty", qty }, { "unit_price", cents(sell) }, { "unit", "each" },
+            { "qty", qty }, { "unit_price", roundedToCents(sell) }, { "unit", "each" },
             { "area_name", entry.value("area_name", Json()) } });
     }
     laborAndCustom(companyId, body, &lineItems);
@@ -388,7 +389,7 @@ Json LinePricing::pricedQuote(std::int64_t companyId, const Json &body, Json quo
     Json figured = withQuoteFigures(std::move(quote), DepositTaking::FromPercentage);
     // Kept beside the quote's own fields for the pricing answer only.
     figured["catalog_costs"] = std::move(costs);
-    figured["catalog_margin"] = cents(margin);
+    figured["catalog_margin"] = roundedToCents(margin);
     return figured;
 }
 

@@ -97,9 +97,9 @@ Response LinePricing::quickEstimate(const Session &session, const Request &reque
         for (const Json &box : part.boxes)
             boxes.push_back(box);
         if (part.openIn > 0)
-            open[kind] = cents(part.openIn);
-        custom.push_back(Json {
-            { "name", name }, { "qty", figure }, { "unit_price", cents(part.total / figure) } });
+            open[kind] = roundedToCents(part.openIn);
+        custom.push_back(Json { { "name", name }, { "qty", figure },
+            { "unit_price", roundedToCents(part.total / figure) } });
         total += part.total;
     };
     if (baseFeet)
@@ -113,14 +113,14 @@ Response LinePricing::quickEstimate(const Session &session, const Request &reque
         const double count = std::round(*tallCount);
         boxes.push_back(Json { { "item", *tall.front() }, { "qty", count } });
         const double price = amountOf(*tall.front(), "list_price") * multiplier;
-        custom.push_back(
-            Json { { "name", "Tall cabinets" }, { "qty", count }, { "unit_price", cents(price) } });
+        custom.push_back(Json { { "name", "Tall cabinets" }, { "qty", count },
+            { "unit_price", roundedToCents(price) } });
         total += count * price;
     }
-    return Response::ok(
-        Json { { "total", cents(total) }, { "total_low", cents(total * kEstimateLow) },
-            { "total_high", cents(total * kEstimateHigh) }, { "boxes", std::move(boxes) },
-            { "custom", std::move(custom) }, { "open_in", std::move(open) } });
+    return Response::ok(Json { { "total", roundedToCents(total) },
+        { "total_low", roundedToCents(total * kEstimateLow) },
+        { "total_high", roundedToCents(total * kEstimateHigh) }, { "boxes", std::move(boxes) },
+        { "custom", std::move(custom) }, { "open_in", std::move(open) } });
 }
 
 } // namespace backend

@@ -144,17 +144,17 @@ std::map<std::string, ClientFigures> figuresOf(
 
 void applyFigures(Json &client, const ClientFigures &of)
 {
-    const double pending = cents(of.pending);
+    const double pending = roundedToCents(of.pending);
     client["projects_count"] = of.projects;
     client["jobs_count"] = of.projects;
     client["active_projects_count"] = of.activeProjects;
     client["quotes_count"] = of.quotes;
     client["orders_count"] = of.orders;
     client["pending_amount"] = pending;
-    client["total_revenue"] = cents(of.revenue);
+    client["total_revenue"] = roundedToCents(of.revenue);
     const auto limit = numberOf(client, "credit_limit");
     const bool limited = limit && client.value("credit_limit_enabled", false) == true;
-    client["available_credit"] = limited ? Json(cents(*limit - pending)) : Json();
+    client["available_credit"] = limited ? Json(roundedToCents(*limit - pending)) : Json();
     client["is_over_credit_limit"] = limited && pending > *limit;
 }
 
@@ -381,8 +381,8 @@ Response ClientRecords::control(
         const auto limit = numberOf(body, "credit_limit");
         if (!limit || *limit < 0)
             throw refusal("credit_limit", "The credit limit must be a number of zero or more.");
-        changes = Json { { "credit_limit", cents(*limit) }, { "credit_limit_enabled", true },
-            { "credit_limit_notes", body.value("notes", Json()) },
+        changes = Json { { "credit_limit", roundedToCents(*limit) },
+            { "credit_limit_enabled", true }, { "credit_limit_notes", body.value("notes", Json()) },
             { "credit_limit_approved_at", now }, { "credit_limit_approved_by", user } };
     } else if (word == u"lock" || word == u"unlock") {
         const bool lock = word == u"lock";

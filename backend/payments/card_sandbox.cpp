@@ -226,7 +226,7 @@ Response CardSandbox::chargeCard(std::int64_t companyId, const Json &body, const
     std::optional<std::int64_t> methodId)
 {
     const auto amount = numberOf(body, "amount");
-    if (!amount || cents(*amount) <= 0)
+    if (!amount || roundedToCents(*amount) <= 0)
         throw refusal("amount", "The amount must be greater than zero.");
     // A charge settles an invoice only in the currency the invoice is written in.
     if (const auto invoiceId = idOf(body, "invoice_id")) {
@@ -237,12 +237,13 @@ Response CardSandbox::chargeCard(std::int64_t companyId, const Json &body, const
     }
     if (textOf(body, "currency") != "USD")
         throw refusal("currency", "The sandbox charges in US dollars only.");
-    Json charge { { "amount", cents(*amount) }, { "refunded", 0.0 }, { "last_four", card.lastFour },
-        { "card_brand", card.brand } };
+    Json charge { { "amount", roundedToCents(*amount) }, { "refunded", 0.0 },
+        { "last_four", card.lastFour }, { "card_brand", card.brand } };
     if (methodId)
         charge["payment_method_id"] = *methodId;
     if (card.declines) {
-        Json declined = transactionOf("sbx_declined", "charge", "declined", cents(*amount), charge);
+        Json declined
+            = transactionOf("sbx_declined", "charge", "declined", roundedToCents(*amount), charge);
         declined["decline_message"] = kDeclineMessage;
         declined["decline_code"] = "card_declined";
         return Response { .status = 402,
@@ -253,7 +254,7 @@ Response CardSandbox::chargeCard(std::int64_t companyId, const Json &body, const
     }
     const Json stored = _records.insert(scopeOf(companyId, kCharges), charge);
     const std::string chargeId = kChargePrefix + textOf(stored, "id");
-    Json payment { { "amount", cents(*amount) }, { "payment_method", "card" },
+    Json payment { { "amount", roundedToCents(*amount) }, { "payment_method", "card" },
         { "payment_date", todayText() }, { "status", "completed" }, { "gateway", "quickbooks" },
         { "transaction_id", chargeId },
         { "gateway_response",
@@ -276,9 +277,10 @@ Response CardSandbox::chargeCard(std::int64_t companyId, const Json &body, const
     if (payment.contains("invoice_id"))
         links["invoice_id"] = payment["invoice_id"];
     const Json kept = *_records.update(scopeOf(companyId, kCharges), *idOf(stored, "id"), links);
-    return Response::ok(Json {
-        { "transaction", transactionOf(chargeId, "charge", "captured", cents(*amount), kept) },
-        { "payment", recorded } });
+    return Response::ok(
+        Json { { "transaction",
+                   transactionOf(chargeId, "charge", "captured", roundedToCents(*amount), kept) },
+            { "payment", recorded } });
 }
 
 Response CardSandbox::refund(std::int64_t companyId, const QString &chargeId, const Json &body)
@@ -289,17 +291,17 @@ Response CardSandbox::refund(std::int64_t companyId, const QString &chargeId, co
     if (!charge)
         throw ApiError::notFound();
     const auto amount = numberOf(body, "amount");
-    const double left = cents(amountOf(*charge, "amount") - amountOf(*charge, "refunded"));
-    if (!amount || cents(*amount) <= 0 || cents(*amount) > left)
+    const double left = roundedToCents(amountOf(*charge, "amount") - amountOf(*charge, "refunded"));
+    if (!amount || roundedToCents(*amount) <= 0 || roundedToCents(*amount) > left)
         throw refusal(
             "amount", "The refund must be above zero and at most what is left of the charge.");
     const Json kept = *_records.update(scopeOf(companyId, kCharges), *number,
-        Json { { "refunded", cents(amountOf(*charge, "refunded") + *amount) } });
+        Json { { "refunded", roundedToCents(amountOf(*charge, "refunded") + *amount) } });
     const Json refunded = _records.insert(scopeOf(companyId, kRefunds),
-        Json { { "charge", chargeId.toStdString() }, { "amount", cents(*amount) } });
+        Json { { "charge", chargeId.toStdString() }, { "amount", roundedToCents(*amount) } });
     return Response::ok(Json { { "transaction",
-        transactionOf(
-            "sbx_rf_" + textOf(refunded, "id"), "refund", "refunded", cents(*amount), kept) } });
+        transactionOf("sbx_rf_" + textOf(refunded, "id"), "refund", "refunded",
+            roundedToCents(*amount), kept) } });
 }
 
 Response CardSandbox::methods(std::int64_t companyId, std::int64_t clientId)
@@ -381,7 +383,7 @@ Response CardSandbox::syncGatewayStatus(std::int64_t companyId, std::int64_t pay
     if (!charge)
         throw refusal("payment", "This payment was not charged through the card gateway.");
     const double missing
-        = cents(amountOf(*charge, "refunded") - amountOf(payment, "refunded_amount"));
+        = roundedToCents(amountOf(*charge, "refunded") - amountOf(payment, "refunded_amount"));
     if (missing <= 0)
         return Response::ok(Json { { "payment", payment }, { "refund_detected", false } });
     const Response applied = _payments.refund(companyId, paymentId, Json { { "amount", missing } });

@@ -39,14 +39,14 @@ void priceLines(Json &fields, const Json &lines, double tax)
         if (!unitPrice || quantity < 0 || *unitPrice < 0)
             throw refusal("line_items", "Every line item needs a quantity and a unit price.");
         Json copy = line;
-        copy["total"] = cents(quantity * *unitPrice);
+        copy["total"] = roundedToCents(quantity * *unitPrice);
         subtotal += copy["total"].get<double>();
         priced.push_back(std::move(copy));
     }
     fields["line_items"] = std::move(priced);
-    fields["subtotal"] = cents(subtotal);
-    fields["tax"] = cents(tax);
-    fields["total"] = cents(subtotal + tax);
+    fields["subtotal"] = roundedToCents(subtotal);
+    fields["tax"] = roundedToCents(tax);
+    fields["total"] = roundedToCents(subtotal + tax);
 }
 
 /// The members a client may set: the lines, the tax, the notes and the validity date.
@@ -146,17 +146,17 @@ Response ProjectEstimates::recordPayment(
     if (!isDateText(date))
         throw refusal("payment_date", "The payment date must be a date.");
     const double paid = amountOf(estimate, "amount_paid");
-    const double balance = cents(amountOf(estimate, "total") - paid);
-    if (cents(*amount) > balance)
+    const double balance = roundedToCents(amountOf(estimate, "total") - paid);
+    if (roundedToCents(*amount) > balance)
         throw refusal("amount", "The amount is more than the balance due.");
 
-    Json payment { { "amount", cents(*amount) }, { "payment_method", method },
+    Json payment { { "amount", roundedToCents(*amount) }, { "payment_method", method },
         { "payment_date", date.substr(0, 10) },
         { "reference_number", body.value("reference_number", Json()) },
         // The accounting service is not reached from here: nothing is exported.
         { "exported_to_quickbooks", false } };
     Json stored = _records.insert({ companyId, "project-estimates/payments", id }, payment);
-    _records.update(estimates, id, Json { { "amount_paid", cents(paid + *amount) } });
+    _records.update(estimates, id, Json { { "amount_paid", roundedToCents(paid + *amount) } });
     return Response::ok(std::move(stored), 201);
 }
 

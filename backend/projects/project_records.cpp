@@ -283,11 +283,12 @@ Json ProjectRecords::summaryOf(std::int64_t companyId, std::int64_t projectId)
     const auto files = _records.list(RecordScope { companyId, "projects/files", projectId }, query);
     const Json project = requireRecord(_records, scopeOf(companyId, kProjects), projectId);
     return Json { { "stage_warnings", stageWarningsOf(_records, companyId, project) },
-        { "quotes_count", quotes.size() }, { "quotes_total", cents(quotesTotal) },
+        { "quotes_count", quotes.size() }, { "quotes_total", roundedToCents(quotesTotal) },
         { "orders_count", count("orders").size() }, { "invoices_count", invoices.size() },
-        { "invoices_total", cents(invoicesTotal) }, { "invoices_paid", cents(invoicesPaid) },
+        { "invoices_total", roundedToCents(invoicesTotal) },
+        { "invoices_paid", roundedToCents(invoicesPaid) },
         { "contracts_count", count("contracts").size() },
-        { "payments_total", cents(paymentsTotal) }, { "files_count", files.total },
+        { "payments_total", roundedToCents(paymentsTotal) }, { "files_count", files.total },
         { "scheduled_activities_count", count("scheduled-activities").size() } };
 }
 

@@ -118,7 +118,7 @@ double depositOf(const Json &action, const Json &quote)
     if (!quote.is_object())
         return 0.0;
     if (const auto percentage = numberOf(action, "percentage"))
-        return cents(amountOf(quote, "total") * *percentage / 100.0);
+        return roundedToCents(amountOf(quote, "total") * *percentage / 100.0);
     return requiredDeposit(quote);
 }
 

@@ -184,12 +184,12 @@ void Orders::requireCredit(std::int64_t companyId, const Json &quote, const Json
             && (!byAccount || textOf(order, "bill_to_type") == "account"))
             pending += amountOf(order, "balance_due");
     }
-    pending = cents(pending);
-    const double total = cents(amountOf(quote, "total"));
-    const double available = cents(*limit - pending);
+    pending = roundedToCents(pending);
+    const double total = roundedToCents(amountOf(quote, "total"));
+    const double available = roundedToCents(*limit - pending);
     if (total > available) {
         throw orderRefusal("credit_limit_exceeded", "Credit limit exceeded",
-            Json { { "requires_approval", true }, { "credit_limit", cents(*limit) },
+            Json { { "requires_approval", true }, { "credit_limit", roundedToCents(*limit) },
                 { "pending_amount", pending }, { "available_credit", available },
                 { "order_total", total } });
     }
@@ -216,7 +216,7 @@ Response Orders::recordPayment(std::int64_t companyId, std::int64_t orderId, con
     FieldReader reader(body);
     const auto method = reader.requiredText("method", 64);
     const auto amount = numberOf(body, "amount");
-    if (!amount || cents(*amount) <= 0)
+    if (!amount || roundedToCents(*amount) <= 0)
         reader.fail("amount", "The amount must be greater than zero.");
     const std::optional<std::string> methodName
         = method ? paymentMethodName(companyId, *method) : std::nullopt;
@@ -226,14 +226,14 @@ Response Orders::recordPayment(std::int64_t companyId, std::int64_t orderId, con
     const Json order = settleOrder(_records, companyId, orderId);
     if (textOf(order, "status") == "cancelled")
         throw refusal("order", "A cancelled order takes no payments.");
-    if (cents(*amount) > amountOf(order, "balance_due"))
+    if (roundedToCents(*amount) > amountOf(order, "balance_due"))
         throw refusal("amount", "The amount exceeds the balance due.");
     _records.insert(scopeOf(companyId, "payments"),
         Json { { "order_id", std::to_string(orderId) },
             { "project_id", order.value("project_id", Json()) },
-            { "client_id", order.value("client_id", Json()) }, { "amount", cents(*amount) },
-            { "refunded_amount", 0 }, { "payment_method", *methodName },
-            { "payment_date", todayText() },
+            { "client_id", order.value("client_id", Json()) },
+            { "amount", roundedToCents(*amount) }, { "refunded_amount", 0 },
+            { "payment_method", *methodName }, { "payment_date", todayText() },
             { "reference_number", body.value("reference", Json()) }, { "status", "completed" },
             { "source", "manual" } });
     return Response::ok(detailed(companyId, settleOrder(_records, companyId, orderId)));
@@ -383,10 +383,12 @@ Response Orders::stats(std::int64_t companyId)
             monthRevenue += total;
         }
     }
-    return Response::ok(Json { { "total_orders", count }, { "total_revenue", cents(revenue) },
-        { "unpaid_count", unpaidCount }, { "unpaid_amount", cents(unpaid) },
-        { "needs_export", needsExport }, { "needs_attention", needsAttention },
-        { "this_month", { { "orders", monthCount }, { "revenue", cents(monthRevenue) } } } });
+    return Response::ok(
+        Json { { "total_orders", count }, { "total_revenue", roundedToCents(revenue) },
+            { "unpaid_count", unpaidCount }, { "unpaid_amount", roundedToCents(unpaid) },
+            { "needs_export", needsExport }, { "needs_attention", needsAttention },
+            { "this_month",
+                { { "orders", monthCount }, { "revenue", roundedToCents(monthRevenue) } } } });
 }
 
 } // namespace backend

@@ -161,7 +161,8 @@ QuoteDelivery::QuoteMail QuoteDelivery::depositMail(
     const Json client = clientOf(_records, companyId, quote);
     const std::string number = textOf(quote, "number");
     const double due = std::max(0.0,
-        cents(requiredDeposit(quote) - netPaid(_records, companyId, "quote_id", recordId(quote))));
+        roundedToCents(
+            requiredDeposit(quote) - netPaid(_records, companyId, "quote_id", recordId(quote))));
     const std::string currency
         = textOf(quote, "currency").empty() ? "USD" : textOf(quote, "currency");
     QuoteMail mail { "Deposit request for your quote" + (number.empty() ? "" : " " + number), {} };

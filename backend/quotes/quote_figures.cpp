@@ -1,7 +1,7 @@
 #include "backend/quotes/quote_figures.h"
 
 #include "backend/quotes/sales_support.h"
-#include "quote_figures/quote_figures.h"
+#include "document_figures/document_figures.h"
 
 #include <cmath>
 #include <string>
@@ -10,7 +10,7 @@ namespace backend {
 
 namespace {
 
-using quotefigures::fromCents;
+using documentfigures::fromCents;
 
 std::string textAt(const Json &object, const char *key)
 {
@@ -24,29 +24,14 @@ bool flagAt(const Json &object, const char *key, bool fallback)
     return found != object.end() && found->is_boolean() ? found->get<bool>() : fallback;
 }
 
-quotefigures::Line lineOf(const Json &line)
+documentfigures::Inputs inputsOf(const Json &quote, const Json &lines, DepositTaking deposit)
 {
-    quotefigures::Line read;
-    read.qty = amountOf(line, "qty");
-    read.unitPrice = amountOf(line, "unit_price");
-    read.discount = { quotefigures::discountKindOf(textAt(line, "discount_type")),
-        amountOf(line, "discount_value") };
-    read.allowDiscount = flagAt(line, "allow_discount", true);
-    read.taxable = flagAt(line, "is_taxable", true);
-    read.taxRate = amountOf(line, "tax_rate");
-    const std::string category = textAt(line, "tax_category");
-    read.category = category.empty() ? "other" : category;
-    return read;
-}
-
-quotefigures::Inputs inputsOf(const Json &quote, const Json &lines, DepositTaking deposit)
-{
-    quotefigures::Inputs in;
+    documentfigures::Inputs in;
     for (const Json &line : lines) {
         if (line.is_object())
-            in.lines.push_back(lineOf(line));
+            in.lines.push_back(quoteLineOf(line));
     }
-    in.discount = { quotefigures::discountKindOf(textAt(quote, "discount_type")),
+    in.discount = { documentfigures::discountKindOf(textAt(quote, "discount_type")),
         amountOf(quote, "discount_value") };
     // A quote that says nothing of it had its discount taken off the tax as well.
     in.discountAppliesToTax = flagAt(quote, "discount_applies_to_tax", true);
@@ -64,17 +49,33 @@ quotefigures::Inputs inputsOf(const Json &quote, const Json &lines, DepositTakin
 bool differs(const Json &sent, const char *key, double figured)
 {
     const auto value = numberOf(sent, key);
-    return value && quotefigures::toCents(*value) != quotefigures::toCents(figured);
+    return value && documentfigures::toCents(*value) != documentfigures::toCents(figured);
 }
 
 } // namespace
+
+documentfigures::Line quoteLineOf(const Json &line)
+{
+    documentfigures::Line read;
+    read.qty = numberOf(line, "qty").value_or(amountOf(line, "quantity"));
+    read.unitPrice = numberOf(line, "unit_price").value_or(amountOf(line, "price"));
+    read.discount = { documentfigures::discountKindOf(textAt(line, "discount_type")),
+        amountOf(line, "discount_value") };
+    read.allowDiscount = flagAt(line, "allow_discount", true);
+    read.taxable = flagAt(line, "is_taxable", true);
+    read.taxRate = amountOf(line, "tax_rate");
+    const std::string category = textAt(line, "tax_category");
+    read.category = category.empty() ? "other" : category;
+    return read;
+}
 
 Json withQuoteFigures(Json quote, DepositTaking deposit)
 {
     const auto lines = quote.find("line_items");
     if (lines == quote.end() || !lines->is_array() || lines->empty())
         return quote;
-    const quotefigures::Figures figures = quotefigures::figuresOf(inputsOf(quote, *lines, deposit));
+    const documentfigures::Figures figures
+        = documentfigures::figuresOf(inputsOf(quote, *lines, deposit));
     std::size_t index = 0;
     for (Json &line : *lines) {
         if (!line.is_object())
@@ -105,7 +106,7 @@ void requireFiguresFollow(const Json &sent, const Json &figured)
     if (const auto deposit = numberOf(sent, "deposit_amount")) {
         const auto total = numberOf(figured, "total");
         if (*deposit < 0
-            || (total && quotefigures::toCents(*deposit) > quotefigures::toCents(*total)))
+            || (total && documentfigures::toCents(*deposit) > documentfigures::toCents(*total)))
             errors.emplace_back("deposit_amount", "The deposit must be between 0 and the total.");
     }
     if (!errors.empty())
@@ -121,6 +122,17 @@ bool changesDepositBasis(const Json &changes)
             return true;
     }
     return false;
+}
+
+bool depositTakenByPercentage(const Json &quote)
+{
+    if (!flagAt(quote, "deposit_required", false) || flagAt(quote, "deposit_paid", false))
+        return false;
+    const auto amount = numberOf(quote, "deposit_amount");
+    return !amount
+        || documentfigures::toCents(*amount)
+        == documentfigures::percentOf(documentfigures::toCents(amountOf(quote, "total")),
+            numberOf(quote, "deposit_percentage").value_or(50));
 }
 
 } // namespace backend

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/server/http_types.h"
+#include "document_figures/document_figures.h"
 
 namespace backend {
 
@@ -12,8 +13,12 @@ enum class DepositTaking {
     FromPercentage,
 };
 
+/// A quote's or an order's line as the figures read it: `qty` (else `quantity`), `unit_price`
+/// (else `price`), its own discount, whether it takes the general one, its tax.
+documentfigures::Line quoteLineOf(const Json &line);
+
 /// The quote with the figures its lines give by the one rule every client uses
-/// (`quotefigures::figuresOf`): each line's total and tax, the general discount, the subtotal,
+/// (`documentfigures::figuresOf`): each line's total and tax, the general discount, the subtotal,
 /// the tax (the lines' taxes when a line carries a rate, else the tax as stored), the total and
 /// the deposit, amounts in cents. A quote without lines is left as it stands.
 Json withQuoteFigures(Json quote, DepositTaking deposit);
@@ -26,5 +31,9 @@ void requireFiguresFollow(const Json &sent, const Json &figured);
 /// Whether a change touches what the deposit is worked out from, so that an unpaid deposit
 /// taken by its percentage follows it.
 bool changesDepositBasis(const Json &changes);
+
+/// Whether the quote's unpaid deposit is its percentage (50 when none) of its total, rather than
+/// an amount the user typed, which stays as typed whatever changes after.
+bool depositTakenByPercentage(const Json &quote);
 
 } // namespace backend

@@ -154,6 +154,7 @@ Response Quotes::replace(const Session &session, const QString &quoteId, const R
     if (!id)
         throw ApiError::notFound();
     Json merged = requireRecord(_records, scopeOf(companyId, kQuotes), *id);
+    const bool percentageDeposit = depositTakenByPercentage(merged);
     Json changes = parseObjectBody(request.body);
     requireSomeChange(changes);
     requireReferences(_db, _records, companyId, changes);
@@ -162,9 +163,12 @@ Response Quotes::replace(const Session &session, const QString &quoteId, const R
     refuseStatusOfAction(merged, changes);
     for (const auto &[key, value] : changes.items())
         merged[key] = value;
-    // A deposit sent is what the user set; one taken by its percentage follows what it is of.
-    const bool followsPercentage
-        = !changes.contains("deposit_amount") && changesDepositBasis(changes);
+    // A deposit sent is what the user set; one taken by its percentage follows what it is of,
+    // and one typed before stays as typed.
+    const bool followsPercentage = !changes.contains("deposit_amount")
+        && changesDepositBasis(changes)
+        && (percentageDeposit || changes.contains("deposit_percentage")
+            || changes.contains("deposit_required"));
     const Json figured = withQuoteFigures(
         merged, followsPercentage ? DepositTaking::FromPercentage : DepositTaking::AsStored);
     requireFiguresFollow(changes, figured);
@@ -271,7 +275,7 @@ Response Quotes::accept(const Session &session, std::int64_t quoteId, const Json
     if (previous) {
         const std::int64_t previousId = recordId(*previous);
         const double paid = netPaid(_records, companyId, "quote_id", previousId);
-        const double newTotal = cents(amountOf(quote, "total"));
+        const double newTotal = roundedToCents(amountOf(quote, "total"));
         if (!flagOf(body, "confirm_supersede")) {
             ApiError conflict(409, "quote_supersede_required",
                 "The project already has an accepted quote. Confirm to replace it.");
@@ -319,11 +323,11 @@ void Quotes::supersede(const Session &session, const Json &previous, std::int64_
         const double net = netAmount(*payment);
         Json changes = Json::object();
         if (toRefund > 0 && net > 0) {
-            const double refund = std::min(net, cents(toRefund));
-            toRefund = cents(toRefund - refund);
-            const double refunded = cents(amountOf(*payment, "refunded_amount") + refund);
+            const double refund = std::min(net, roundedToCents(toRefund));
+            toRefund = roundedToCents(toRefund - refund);
+            const double refunded = roundedToCents(amountOf(*payment, "refunded_amount") + refund);
             changes["refunded_amount"] = refunded;
-            changes["status"] = refunded >= cents(amountOf(*payment, "amount"))
+            changes["status"] = refunded >= roundedToCents(amountOf(*payment, "amount"))
                 ? "refunded"
                 : "partially_refunded";
         }
@@ -375,7 +379,7 @@ Response Quotes::recordDeposit(const Session &session, std::int64_t quoteId, con
     if (date && !isDateText(*date))
         reader.fail("payment_date", "The payment date is not a valid date.");
     const auto amount = numberOf(body, "amount");
-    if (!amount || cents(*amount) <= 0)
+    if (!amount || roundedToCents(*amount) <= 0)
         reader.fail("amount", "The amount must be greater than zero.");
     reader.throwIfFailed();
 
@@ -386,15 +390,15 @@ Response Quotes::recordDeposit(const Session &session, std::int64_t quoteId, con
     // A deposit goes up to what is still due of the deposit asked for, or of the quote's total
     // when it asks for none, so that a double click or a second device records it once.
     const double required = requiredDeposit(quote);
-    const double due = cents((required > 0 ? required : amountOf(quote, "total"))
+    const double due = roundedToCents((required > 0 ? required : amountOf(quote, "total"))
         - netPaid(_records, companyId, "quote_id", quoteId));
-    if (cents(*amount) > due)
+    if (roundedToCents(*amount) > due)
         throw ApiError::validation({ { "amount",
             due > 0 ? "The amount is more than the deposit still due."
                     : "Nothing is due on this quote: the deposit is paid." } });
     Json payment { { "quote_id", approverIdText(quoteId) },
         { "project_id", quote.value("project_id", Json()) },
-        { "client_id", quote.value("client_id", Json()) }, { "amount", cents(*amount) },
+        { "client_id", quote.value("client_id", Json()) }, { "amount", roundedToCents(*amount) },
         { "refunded_amount", 0 }, { "payment_method", *method },
         { "payment_date", date->substr(0, 10) },
         { "reference_number", body.value("reference_number", Json()) },

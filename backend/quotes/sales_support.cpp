@@ -69,11 +69,6 @@ double amountOf(const Json &object, const char *key)
     return numberOf(object, key).value_or(0.0);
 }
 
-double cents(double amount)
-{
-    return std::round(amount * 100.0) / 100.0;
-}
-
 std::optional<std::int64_t> idOf(const Json &object, const char *key)
 {
     const auto found = object.find(key);
@@ -168,7 +163,7 @@ double netAmount(const Json &payment)
     const std::string status = textOf(payment, "status");
     if (status == "pending" || status == "failed")
         return 0.0;
-    return cents(amountOf(payment, "amount") - amountOf(payment, "refunded_amount"));
+    return roundedToCents(amountOf(payment, "amount") - amountOf(payment, "refunded_amount"));
 }
 
 void sortByField(std::vector<Json> &records, const QString &sort)
@@ -209,17 +204,17 @@ double netPaid(Records &records, std::int64_t companyId, const char *key, std::i
     for (const Json &payment :
         recordsWhere(records, scopeOf(companyId, "payments"), key, std::to_string(id)))
         sum += netAmount(payment);
-    return cents(sum);
+    return roundedToCents(sum);
 }
 
 double requiredDeposit(const Json &record)
 {
     if (const double amount = amountOf(record, "deposit_amount"); amount > 0)
-        return cents(amount);
+        return roundedToCents(amount);
     // The percentage is of the amount before tax; a record without one falls back to its total.
     const double subtotal = amountOf(record, "subtotal");
     const double base = subtotal > 0 ? subtotal : amountOf(record, "total");
-    return cents(base * amountOf(record, "deposit_percentage") / 100.0);
+    return roundedToCents(base * amountOf(record, "deposit_percentage") / 100.0);
 }
 
 std::string userName(Database &db, std::int64_t userId)

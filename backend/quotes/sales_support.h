@@ -4,6 +4,7 @@
 #include "backend/server/database.h"
 #include "backend/server/http_types.h"
 #include "backend/server/records.h"
+#include "document_figures/document_figures.h"
 
 #include <cstdint>
 #include <optional>
@@ -24,8 +25,8 @@ bool isAmount(const Json &value);
 void requireLineQuantities(const Json &body);
 /// The amount under `key`, zero when there is none.
 double amountOf(const Json &object, const char *key);
-/// An amount rounded to cents, so that sums of payments compare exactly.
-double cents(double amount);
+/// Amounts are rounded to cents by the one rule of every document's money.
+using documentfigures::roundedToCents;
 
 /// A record id given as decimal text or as a whole number; nothing otherwise.
 std::optional<std::int64_t> idOf(const Json &object, const char *key);

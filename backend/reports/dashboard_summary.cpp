@@ -45,7 +45,7 @@ Json quoteFigures(const std::vector<Json> &openQuotes)
     double total = 0;
     for (const Json &quote : openQuotes)
         total += amountOf(quote, "total");
-    return Json { { "count", openQuotes.size() }, { "total", cents(total) } };
+    return Json { { "count", openQuotes.size() }, { "total", roundedToCents(total) } };
 }
 
 Json overdueFigures(const std::vector<Json> &unpaidInvoices, const std::string &today)
@@ -58,7 +58,7 @@ Json overdueFigures(const std::vector<Json> &unpaidInvoices, const std::string &
             total += amountOf(invoice, "balance_due");
         }
     }
-    return Json { { "overdue_count", count }, { "overdue_total", cents(total) } };
+    return Json { { "overdue_count", count }, { "overdue_total", roundedToCents(total) } };
 }
 
 double monthRevenue(const std::vector<Json> &paidInTheMonth, const std::string &today)
@@ -69,7 +69,7 @@ double monthRevenue(const std::vector<Json> &paidInTheMonth, const std::string &
         if (calendarDayOf(payment, "payment_date").starts_with(month))
             total += netAmount(payment);
     }
-    return cents(total);
+    return roundedToCents(total);
 }
 
 } // namespace

@@ -68,9 +68,10 @@ struct Totals {
     }
     [[nodiscard]] Json json() const
     {
-        return Json { { "orders", orders }, { "total_sales", cents(totalSales) },
-            { "taxable_sales", cents(taxable) },
-            { "non_taxable_sales", cents(totalSales - taxable) }, { "tax", cents(tax) } };
+        return Json { { "orders", orders }, { "total_sales", roundedToCents(totalSales) },
+            { "taxable_sales", roundedToCents(taxable) },
+            { "non_taxable_sales", roundedToCents(totalSales - taxable) },
+            { "tax", roundedToCents(tax) } };
     }
 };
 
@@ -80,7 +81,7 @@ Totals invoiceTotals(const Json &invoice)
     Totals totals;
     totals.orders = 1;
     totals.tax = amountOf(invoice, "tax");
-    totals.totalSales = cents(amountOf(invoice, "total") - totals.tax);
+    totals.totalSales = roundedToCents(amountOf(invoice, "total") - totals.tax);
     double taxable = 0.0;
     bool anyLine = false;
     for (const Json &line : invoice.value("line_items", Json::array())) {
@@ -92,7 +93,7 @@ Totals invoiceTotals(const Json &invoice)
     }
     if (!anyLine)
         taxable = totals.tax > 0 ? totals.totalSales : 0.0;
-    totals.taxable = std::min(cents(taxable), totals.totalSales);
+    totals.taxable = std::min(roundedToCents(taxable), totals.totalSales);
     return totals;
 }
 
@@ -200,8 +201,8 @@ Response SalesReports::reports(std::int64_t companyId, const Request &request)
                 { "email", invoice.value("client_email", Json()) }, { "invoice_count", 0 },
                 { "total_paid", 0.0 }, { "last_paid_at", nullptr }, { "invoices", Json::array() } };
         customer["invoice_count"] = customer["invoice_count"].get<int>() + 1;
-        customer["total_paid"]
-            = cents(customer["total_paid"].get<double>() + amountOf(invoice, "total_paid"));
+        customer["total_paid"] = roundedToCents(
+            customer["total_paid"].get<double>() + amountOf(invoice, "total_paid"));
         const Json paidAt = invoice.value("paid_at", Json());
         if (paidAt.is_string()
             && (customer["last_paid_at"].is_null() || paidAt > customer["last_paid_at"]))
@@ -212,11 +213,11 @@ Response SalesReports::reports(std::int64_t companyId, const Request &request)
     }
     Json statusRows = Json::array();
     for (const auto &[status, figures] : byStatus)
-        statusRows.push_back(Json {
-            { "label", status }, { "amount", cents(figures.first) }, { "count", figures.second } });
+        statusRows.push_back(Json { { "label", status },
+            { "amount", roundedToCents(figures.first) }, { "count", figures.second } });
     Json monthRows = Json::array();
     for (const auto &[month, amount] : byMonth)
-        monthRows.push_back(Json { { "month", month }, { "amount", cents(amount) } });
+        monthRows.push_back(Json { { "month", month }, { "amount", roundedToCents(amount) } });
     Json customerRows = Json::array();
     for (auto &[key, customer] : customers)
         customerRows.push_back(std::move(customer));
@@ -224,10 +225,10 @@ Response SalesReports::reports(std::int64_t companyId, const Request &request)
         { "period",
             { { "start", period.from + "T00:00:00Z" }, { "end", period.to + "T23:59:59Z" } } },
         { "revenue",
-            { { "orders_count", int(invoices.size()) }, { "total_revenue", cents(total) },
-                { "paid", cents(paid) }, { "partial", cents(partial) }, { "unpaid", cents(unpaid) },
-                { "balance_due", cents(balance) }, { "by_status", std::move(statusRows) },
-                { "by_month", std::move(monthRows) } } },
+            { { "orders_count", int(invoices.size()) }, { "total_revenue", roundedToCents(total) },
+                { "paid", roundedToCents(paid) }, { "partial", roundedToCents(partial) },
+                { "unpaid", roundedToCents(unpaid) }, { "balance_due", roundedToCents(balance) },
+                { "by_status", std::move(statusRows) }, { "by_month", std::move(monthRows) } } },
         { "paid_by_customer", std::move(customerRows) } });
 }
 

@@ -71,15 +71,16 @@ inline const std::vector<FigureCase> &figureCases()
                 "discount_type":"fixed","discount_value":150,"discount_applies_to_tax":true})",
             15000, 135000, 9450, 144450, 0, 0, 144450, {},
             { { "material", 7200 }, { "installation", 2250 } } },
-        // A line's own discount comes first; the general one skips a line that refuses it.
+        // A line's own discount comes first; the general one skips a line that refuses it, and
+        // the tax is taken on what is charged: 810 of the taxed line.
         { "lineDiscountAndAnUndiscountableLine",
             R"({"line_items":[{"name":"Cabinets","qty":1,"unit_price":1000,"tax_rate":8,
                 "tax_category":"material","discount_type":"percentage","discount_value":10},
                 {"name":"Delivery","qty":1,"unit_price":200,"is_taxable":false,
                 "allow_discount":false,"tax_category":"delivery"}],"discount_type":"percentage",
                 "discount_value":10,"discount_applies_to_tax":true})",
-            9000, 101000, 6611, 107611, 0, 0, 107611, {},
-            { { "material", 6611 }, { "delivery", 0 } } },
+            9000, 101000, 6480, 107480, 0, 0, 107480, {},
+            { { "material", 6480 }, { "delivery", 0 } } },
     };
     return cases;
 }

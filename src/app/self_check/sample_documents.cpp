@@ -48,11 +48,11 @@ layout::CutPart carcassPanel(const QString &part, double lengthIn, double widthI
 QByteArray sampleQuotePdf(const AppLocalizations &l10n)
 {
     Quote quote = Quote::fromJson(nlohmann::ordered_json::parse(kSampleQuote));
-    const quotefigures::Figures figures = quotefigures::figuresOf(quoteFigureInputs(quote));
-    quote.subtotal = quotefigures::fromCents(figures.subtotal);
-    quote.discountAmount = quotefigures::fromCents(figures.discount);
-    quote.tax = quotefigures::fromCents(figures.tax);
-    quote.total = quotefigures::fromCents(figures.total);
+    const documentfigures::Figures figures = documentfigures::figuresOf(quoteFigureInputs(quote));
+    quote.subtotal = documentfigures::fromCents(figures.subtotal);
+    quote.discountAmount = documentfigures::fromCents(figures.discount);
+    quote.tax = documentfigures::fromCents(figures.tax);
+    quote.total = documentfigures::fromCents(figures.total);
     QuotePdfInputs inputs;
     inputs.quote = quote;
     inputs.pricingMode = u"detailed"_s;

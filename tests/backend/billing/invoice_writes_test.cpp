@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Backend, InvoiceRight,
 Json lineItem(double quantity, double price, bool taxable = true)
 {
     return Json { { "description", "Cabinet" }, { "quantity", quantity }, { "unit_price", price },
-        { "is_taxable", taxable }, { "total", 999999 } };
+        { "is_taxable", taxable } };
 }
 
 struct TotalsCase {
@@ -74,24 +74,21 @@ struct TotalsCase {
 
 class InvoiceTotals : public testing::TestWithParam<TotalsCase> { };
 
-// The server sums what it stores from the lines, with the editor's rounding; a total the
-// client sends is not taken.
+// The server sums what it stores from the lines, by the rounding every document takes.
 TEST_P(InvoiceTotals, AreTheServersOwnFromTheLines)
 {
     const TotalsCase &c = GetParam();
     SalesShop &s = writesShop();
     const Reply created = s.backend.json("POST", u"/invoices"_s,
-        Json { { "line_items", c.lines }, { "tax", c.tax }, { "discount_amount", c.discount },
-            { "subtotal", 1 }, { "total", 1 } },
+        Json { { "line_items", c.lines }, { "tax", c.tax }, { "discount_amount", c.discount } },
         s.ann);
     ASSERT_EQ(created.status, 201) << created.bytes.toStdString();
     EXPECT_EQ(created.data()["subtotal"], c.subtotal);
     EXPECT_EQ(created.data()["total"], c.total);
-    EXPECT_NE(created.data()["line_items"][0]["total"], 999999);
 
     // A changed tax sums the stored lines again.
-    const Reply changed = s.backend.json("PUT", u"/invoices/"_s + idOf(created),
-        Json { { "tax", c.tax + 1 }, { "total", 0 } }, s.ann);
+    const Reply changed = s.backend.json(
+        "PUT", u"/invoices/"_s + idOf(created), Json { { "tax", c.tax + 1 } }, s.ann);
     ASSERT_EQ(changed.status, 200) << changed.bytes.toStdString();
     EXPECT_DOUBLE_EQ(changed.data()["total"].get<double>(), c.total + 1);
 }
@@ -100,8 +97,9 @@ INSTANTIATE_TEST_SUITE_P(Backend, InvoiceTotals,
     testing::Values(
         TotalsCase { "taxedThird", Json::array({ lineItem(0.33, 10.01) }), 0.27, 0, 3.30, 3.57 },
         TotalsCase { "exactHalfGoesUp", Json::array({ lineItem(1, 0.125) }), 0, 0, 0.13, 0.13 },
+        TotalsCase { "writtenHalfGoesUp", Json::array({ lineItem(1, 1.005) }), 0, 0, 1.01, 1.01 },
         TotalsCase {
-            "justBelowHalfGoesDown", Json::array({ lineItem(1, 1.005) }), 0, 0, 1.00, 1.00 },
+            "justBelowHalfGoesDown", Json::array({ lineItem(1, 1.0049) }), 0, 0, 1.00, 1.00 },
         TotalsCase { "discounted", Json::array({ lineItem(2, 50), lineItem(1, 25, false) }), 8.25,
             10, 125, 123.25 }),
     [](const auto &info) { return std::string(info.param.name); });

@@ -70,6 +70,9 @@ INSTANTIATE_TEST_SUITE_P(Backend, PaymentPlanSetUp,
                         { "2099-01-31", "2099-02-28", "2099-03-31" } },
         PlanCase { "unevenCents", Json { { "total", 200.0 } }, 3, "weekly", 201,
             { 33.33, 33.33, 33.34 }, { "2099-01-31", "2099-02-07", "2099-02-14" } },
+        // What the plan screen previews for 300.15 in three.
+        PlanCase { "evenCents", Json { { "total", 400.15 } }, 3, "monthly", 201,
+            { 100.05, 100.05, 100.05 }, {} },
         PlanCase {
             "biweekly", kIssued, 2, "biweekly", 201, { 450, 450 }, { "2099-01-31", "2099-02-14" } },
         PlanCase { "oneInstalment", kIssued, 1, "monthly", 422, {}, {} },

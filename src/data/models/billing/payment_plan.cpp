@@ -2,7 +2,7 @@
 
 #include "data/models/billing/billing_read.h"
 
-#include "quote_figures/quote_figures.h"
+#include "document_figures/document_figures.h"
 
 #include <algorithm>
 
@@ -96,9 +96,9 @@ double Installment::amountLeft() const
 {
     if (status == InstallmentStatus::Paid)
         return 0;
-    const quotefigures::Cents left
-        = quotefigures::toCents(amount) - quotefigures::toCents(paidAmount);
-    return quotefigures::fromCents(std::max<quotefigures::Cents>(left, 0));
+    const documentfigures::Cents left
+        = documentfigures::toCents(amount) - documentfigures::toCents(paidAmount);
+    return documentfigures::fromCents(std::max<documentfigures::Cents>(left, 0));
 }
 
 QStringList Installment::linkedPaymentIds() const

@@ -2,13 +2,13 @@
 
 #include "data/models/quotes/quote.h"
 
-quotefigures::Line quoteFigureLine(const QuoteLineItem &line)
+documentfigures::Line quoteFigureLine(const QuoteLineItem &line)
 {
-    quotefigures::Line read;
+    documentfigures::Line read;
     read.qty = line.qty;
     read.unitPrice = line.unitPrice;
     read.discount
-        = { quotefigures::discountKindOf(line.discountType.toStdString()), line.discountValue };
+        = { documentfigures::discountKindOf(line.discountType.toStdString()), line.discountValue };
     read.allowDiscount = line.allowDiscount;
     read.taxable = line.isTaxable;
     read.taxRate = line.taxRate;
@@ -17,17 +17,17 @@ quotefigures::Line quoteFigureLine(const QuoteLineItem &line)
     return read;
 }
 
-quotefigures::Inputs quoteFigureInputs(const Quote &quote)
+documentfigures::Inputs quoteFigureInputs(const Quote &quote)
 {
-    quotefigures::Inputs in;
+    documentfigures::Inputs in;
     for (const QuoteLineItem &line : quote.lineItems)
         in.lines.push_back(quoteFigureLine(line));
-    in.discount
-        = { quotefigures::discountKindOf(quote.discountType.toStdString()), quote.discountValue };
+    in.discount = { documentfigures::discountKindOf(quote.discountType.toStdString()),
+        quote.discountValue };
     // A quote that says nothing of it had its discount taken off the tax as well.
     in.discountAppliesToTax = quote.discountAppliesToTax.value_or(true);
     in.taxInclusive = quote.taxInclusive;
-    in.stored = quotefigures::StoredFigures { quote.subtotal, quote.discountAmount, quote.tax,
+    in.stored = documentfigures::StoredFigures { quote.subtotal, quote.discountAmount, quote.tax,
         quote.total };
     in.storedTax = quote.tax;
     in.deposit.required = quote.depositRequired;
@@ -43,9 +43,9 @@ quotefigures::Inputs quoteFigureInputs(const Quote &quote)
     return in;
 }
 
-quotefigures::Figures quoteFiguresOf(const Quote &quote)
+documentfigures::Figures quoteFiguresOf(const Quote &quote)
 {
-    quotefigures::Inputs in = quoteFigureInputs(quote);
+    documentfigures::Inputs in = quoteFigureInputs(quote);
     in.storedWin = true;
-    return quotefigures::figuresOf(in);
+    return documentfigures::figuresOf(in);
 }

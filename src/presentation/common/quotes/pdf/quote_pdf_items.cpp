@@ -197,17 +197,17 @@ pdf::BlockPtr tableHeader(const QuotePdfContext &context)
 
 double quotePdfPaid(const Quote &quote)
 {
-    return quotefigures::fromCents(quoteFiguresOf(quote).paid);
+    return documentfigures::fromCents(quoteFiguresOf(quote).paid);
 }
 
 double quotePdfBalance(const Quote &quote)
 {
-    return quotefigures::fromCents(quoteFiguresOf(quote).balance);
+    return documentfigures::fromCents(quoteFiguresOf(quote).balance);
 }
 
 double quotePdfQuoteDiscount(const Quote &quote)
 {
-    return quotefigures::fromCents(quoteFiguresOf(quote).discount);
+    return documentfigures::fromCents(quoteFiguresOf(quote).discount);
 }
 
 double quotePdfAreaSubtotal(const QuoteAreaGroup &group)
@@ -250,8 +250,8 @@ pdf::BlockPtr quotePdfTotals(const QuotePdfContext &context)
     const Quote &quote = context.in.quote;
     const AppLocalizations &l10n = context.l10n;
     const pdf::TextStyle normal = style(9, context.colors.text);
-    const quotefigures::Figures figures = quoteFiguresOf(quote);
-    using quotefigures::fromCents;
+    const documentfigures::Figures figures = quoteFiguresOf(quote);
+    using documentfigures::fromCents;
     const double discount = quotePdfQuoteDiscount(quote);
     const double subtotal = fromCents(figures.subtotal);
     QList<pdf::BlockPtr> rows;

@@ -4,6 +4,7 @@
 #include "data/models/billing/invoice.h"
 #include "data/models/clients/client.h"
 #include "data/models/projects/project.h"
+#include "document_figures/document_figures.h"
 #include "presentation/common/widgets/fields/currency_input_formatter.h"
 #include "presentation/features/billing/invoice_editor/invoice_editor_totals.h"
 
@@ -97,7 +98,7 @@ double InvoiceLineDraft::price() const
 
 double InvoiceLineDraft::total() const
 {
-    return quantity() * price();
+    return documentfigures::roundedToCents(quantity() * price());
 }
 
 bool InvoiceLineDraft::isBlank() const

@@ -6,11 +6,6 @@
 
 #include <optional>
 
-/// An amount rounded to cents the way the invoice editor (and the server after it) rounds: to
-/// the two-decimal value nearest to the number's exact binary value, an exact half away from
-/// zero. 0.125 gives 0.13, while 1.005, held just below 1.005, gives 1.00.
-double invoiceCents(double amount);
-
 /// One line of the editor as its totals see it.
 struct InvoiceEditorLine {
     double quantity = 0;
@@ -18,9 +13,9 @@ struct InvoiceEditorLine {
     bool taxable = true;
 };
 
-/// The editor's figures: the line totals are quantity times price, unrounded; the subtotal is
-/// their sum in cents, the taxable subtotal the unrounded sum of the taxable lines, and the
-/// total the subtotal plus the tax less the discount, in cents.
+/// The editor's figures by the one rule the invoice is stored and printed with
+/// (`documentfigures::invoiceFiguresOf`): the subtotal and the taxable subtotal are sums of the
+/// lines in cents, the total the subtotal plus the tax less the discount.
 struct InvoiceEditorTotals {
     double subtotal = 0;
     double taxableSubtotal = 0;

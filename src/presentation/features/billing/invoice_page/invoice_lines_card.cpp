@@ -146,8 +146,8 @@ QWidget *invoiceSummaryCard(const Invoice &invoice, const InvoicePageFormats &fo
         new PriceRow({ .label = texts::subtotal(l10n), .value = money(invoice.subtotal) }));
     column->addWidget(new PriceRow({ .label = taxLabel, .value = money(invoice.tax) }));
     if (invoice.discountAmount > 0) {
-        const QString label = invoice.parentOrderTotal ? texts::invoiceCreditFromPrevious(l10n)
-                                                       : texts::discount(l10n);
+        // What an order invoiced before took off is a line of its own; this is a discount.
+        const QString label = texts::discount(l10n);
         const QString value = formats.showMoney ? u"-"_s + money(invoice.discountAmount)
                                                 : money(invoice.discountAmount);
         column->addWidget(new PriceRow({ .label = label, .value = value }));

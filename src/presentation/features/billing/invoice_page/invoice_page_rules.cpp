@@ -3,6 +3,7 @@
 #include "data/models/administration/email_log.h"
 #include "data/models/administration/sms_log.h"
 #include "data/models/projects/project.h"
+#include "document_figures/document_figures.h"
 
 #include <QHash>
 
@@ -179,7 +180,7 @@ double invoiceLineAmount(const InvoiceLineItem &line)
 {
     if (line.total != 0)
         return line.total;
-    return std::round(line.quantity * line.price * 100) / 100;
+    return documentfigures::roundedToCents(line.quantity * line.price);
 }
 
 QList<InvoiceCommunication> invoiceCommunications(const QList<EmailLog> &emails,
@@ -253,8 +254,8 @@ QDate nextInstallmentDueDate(QDate last)
 
 double planRemaining(double target, const QList<double> &amounts)
 {
-    double cents = std::round(target * 100);
+    documentfigures::Cents cents = documentfigures::toCents(target);
     for (double amount : amounts)
-        cents -= std::round(amount * 100);
-    return cents / 100;
+        cents -= documentfigures::toCents(amount);
+    return documentfigures::fromCents(cents);
 }

@@ -4,6 +4,7 @@
 #include "core/utils/debug_log.h"
 #include "core/utils/provider_future.h"
 #include "data/models/billing/invoice_line_tax.h"
+#include "document_figures/document_figures.h"
 #include "l10n/app_localizations.h"
 #include "presentation/common/clients/client_lookups_provider.h"
 #include "presentation/common/invoices/invoices_provider.h"
@@ -95,7 +96,9 @@ Quote invoiceAsQuoteDocument(
     quote.number = invoice.invoiceNumber;
     quote.status = QuoteStatus::Accepted;
     quote.currency = invoice.currency;
-    quote.subtotal = invoice.subtotal;
+    // An invoice's subtotal is before its discount, a quote document's after it.
+    quote.subtotal = documentfigures::fromCents(documentfigures::toCents(invoice.subtotal)
+        - documentfigures::toCents(invoice.discountAmount));
     quote.tax = invoice.tax;
     quote.total = invoice.total;
     quote.notes = invoice.notes;

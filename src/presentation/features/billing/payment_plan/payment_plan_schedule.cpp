@@ -1,6 +1,6 @@
 #include "presentation/features/billing/payment_plan/payment_plan_schedule.h"
 
-#include <cmath>
+#include "document_figures/document_figures.h"
 
 namespace {
 
@@ -29,14 +29,14 @@ QList<PlannedInstallment> planSchedule(
 {
     if (count < 1 || !first.isValid())
         return {};
-    const qint64 cents = std::llround(balance * 100.0);
-    const qint64 each = cents / count;
+    // The split the stand-in stores the plan with.
+    const std::vector<documentfigures::Cents> shares
+        = documentfigures::evenShares(documentfigures::toCents(balance), count);
     QList<PlannedInstallment> schedule;
     schedule.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        const qint64 share = i + 1 < count ? each : cents - each * (count - 1);
-        schedule.append({ i + 1, plannedDueDate(first, frequency, i), double(share) / 100.0 });
-    }
+    for (int i = 0; i < count; ++i)
+        schedule.append({ i + 1, plannedDueDate(first, frequency, i),
+            documentfigures::fromCents(shares[std::size_t(i)]) });
     return schedule;
 }
 

@@ -1,17 +1,13 @@
 #include "presentation/features/orders/order_page/order_plan_maths.h"
 
+#include "document_figures/document_figures.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
 constexpr int kRowGapDays = 30;
-
-double roundedCents(double amount)
-{
-    // std::round rounds halves away from zero.
-    return std::round(amount * 100.0) / 100.0;
-}
 
 } // namespace
 
@@ -33,9 +29,9 @@ bool splitAddsUp(double instalment, const QList<double> &parts)
 
 QList<PlanRow> startingSplit(double amount, QDate due)
 {
-    const double half = roundedCents(amount / 2.0);
-    return { PlanRow { std::nullopt, half, due },
-        PlanRow { std::nullopt, roundedCents(amount - half), due.addDays(kRowGapDays) } };
+    const QList<double> halves = evenShares(amount, 2);
+    return { PlanRow { std::nullopt, halves[0], due },
+        PlanRow { std::nullopt, halves[1], due.addDays(kRowGapDays) } };
 }
 
 double redistributionTarget(const PaymentPlan &plan)
@@ -45,7 +41,7 @@ double redistributionTarget(const PaymentPlan &plan)
         if (installment.status != InstallmentStatus::Paid)
             unpaid += installment.amount;
     }
-    return roundedCents(unpaid);
+    return documentfigures::roundedToCents(unpaid);
 }
 
 QList<PlanRow> unpaidRows(const PaymentPlan &plan)
@@ -75,15 +71,9 @@ bool rowsBalance(double target, const QList<PlanRow> &rows)
 QList<double> evenShares(double target, int count)
 {
     QList<double> shares;
-    if (count <= 0)
-        return shares;
-    const double share = roundedCents(target / count);
-    double rest = target;
-    for (int i = 0; i + 1 < count; ++i) {
-        shares << share;
-        rest -= share;
-    }
-    shares << roundedCents(rest);
+    for (const documentfigures::Cents share :
+        documentfigures::evenShares(documentfigures::toCents(target), count))
+        shares << documentfigures::fromCents(share);
     return shares;
 }
 
@@ -96,7 +86,7 @@ nlohmann::ordered_json redistributionBody(const QList<PlanRow> &rows)
 {
     auto body = nlohmann::ordered_json::array();
     for (const PlanRow &row : rows) {
-        nlohmann::ordered_json item { { "amount", roundedCents(row.amount) },
+        nlohmann::ordered_json item { { "amount", documentfigures::roundedToCents(row.amount) },
             { "due_date", row.due.toString(Qt::ISODate).toStdString() } };
         if (row.id)
             item["id"] = row.id->toStdString();

@@ -20,24 +20,24 @@ bool isInstallation(const QuoteEditorLine &line)
 
 } // namespace
 
-quotefigures::Inputs QuoteEditorState::figureInputs() const
+documentfigures::Inputs QuoteEditorState::figureInputs() const
 {
-    quotefigures::Inputs in;
+    documentfigures::Inputs in;
     for (const QuoteEditorLine &line : lineItems) {
-        quotefigures::Line figured;
+        documentfigures::Line figured;
         // The line's base as the row reads it, in the units it is shown in.
         figured.qty = 1;
         figured.unitPrice = line.baseAmount();
         const double discount = stateNumberOr(line.discountValueText, 0);
         figured.discount
-            = { quotefigures::discountKindOf(line.discountType.toStdString()), discount };
+            = { documentfigures::discountKindOf(line.discountType.toStdString()), discount };
         figured.allowDiscount = line.allowDiscount;
         figured.taxable = line.isTaxable;
         figured.taxRate = line.taxRate;
         figured.category = taxCategoryName(line.taxCategory).toStdString();
         in.lines.push_back(std::move(figured));
     }
-    in.discount = { quotefigures::discountKindOf(discountType.toStdString()),
+    in.discount = { documentfigures::discountKindOf(discountType.toStdString()),
         stateNumberOr(discountValueText, 0) };
     in.discountAppliesToTax = discountAppliesToTax;
     if (!taxesEnabled())
@@ -46,7 +46,7 @@ quotefigures::Inputs QuoteEditorState::figureInputs() const
     in.deposit.percentage = stateNumberOr(depositPercentageText, 50);
     // The editor's own percentage is of the discounted subtotal; a deposit typed or taken of the
     // total elsewhere, or paid, stays as it came until the deposit is changed here.
-    in.deposit.base = quotefigures::DepositBase::Subtotal;
+    in.deposit.base = documentfigures::DepositBase::Subtotal;
     in.deposit.typedAmount = keptDepositAmount;
     in.deposit.paid = depositPaid;
     return in;
@@ -54,8 +54,8 @@ quotefigures::Inputs QuoteEditorState::figureInputs() const
 
 QuoteEditorTotals QuoteEditorState::totals() const
 {
-    const quotefigures::Figures figures = quotefigures::figuresOf(figureInputs());
-    using quotefigures::fromCents;
+    const documentfigures::Figures figures = documentfigures::figuresOf(figureInputs());
+    using documentfigures::fromCents;
     QuoteEditorTotals totals;
     totals.subtotal = fromCents(figures.grossSubtotal);
     totals.subtotalAfterItemDiscounts = fromCents(figures.subtotalAfterLineDiscounts);
@@ -155,10 +155,10 @@ void QuoteEditorState::recalculateInstallments()
 std::vector<std::pair<TaxCategory, double>> QuoteEditorState::taxCategoriesInQuote() const
 {
     std::vector<std::pair<TaxCategory, double>> taxes;
-    for (const quotefigures::CategoryTax &entry :
-        quotefigures::figuresOf(figureInputs()).taxByCategory)
+    for (const documentfigures::CategoryTax &entry :
+        documentfigures::figuresOf(figureInputs()).taxByCategory)
         taxes.emplace_back(parseTaxCategory(QString::fromStdString(entry.category)),
-            quotefigures::fromCents(entry.tax));
+            documentfigures::fromCents(entry.tax));
     return taxes;
 }
 

@@ -3,10 +3,10 @@
 #include "core/utils/time/date_time.h"
 #include "data/models/identity/user.h"
 #include "data/models/quotes/quote.h"
+#include "document_figures/document_figures.h"
 #include "presentation/features/quotes/quote_form/optional_item_draft.h"
 #include "presentation/features/quotes/quote_form/quote_editor_line.h"
 #include "presentation/features/quotes/quote_form/quote_installments.h"
-#include "quote_figures/quote_figures.h"
 
 #include <QList>
 #include <QMap>
@@ -94,7 +94,7 @@ struct QuoteEditorState {
     bool taxMaterialLineItems = true;
 
     /// What the one figures rule is given for this form.
-    [[nodiscard]] quotefigures::Inputs figureInputs() const;
+    [[nodiscard]] documentfigures::Inputs figureInputs() const;
     /// Every amount below from one reading of the lines: what a screen showing several uses.
     [[nodiscard]] QuoteEditorTotals totals() const;
     /// The user changed the deposit here: from now on it is the editor's percentage, unless it

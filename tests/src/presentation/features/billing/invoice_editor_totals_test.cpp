@@ -6,28 +6,13 @@ using namespace Qt::StringLiterals;
 
 namespace invoiceeditortotalstest {
 
-struct CentsCase {
-    double amount;
-    double cents;
-};
-
-// The exact binary value decides, an exact half goes away from zero.
-TEST(InvoiceCents, RoundTheExactBinaryValueWithHalvesAwayFromZero)
-{
-    for (const CentsCase c :
-        { CentsCase { 0.125, 0.13 }, CentsCase { 1.005, 1.00 }, CentsCase { -0.125, -0.13 },
-            CentsCase { 1.115, 1.11 }, CentsCase { 2.675, 2.67 }, CentsCase { 0.999, 1.00 },
-            CentsCase { 3.3033, 3.30 }, CentsCase { 1e6 + 0.005, 1e6 + 0.01 }, CentsCase { 0, 0 } })
-        EXPECT_DOUBLE_EQ(invoiceCents(c.amount), c.cents) << c.amount;
-}
-
 TEST(InvoiceEditorTotals, SumTheLinesTaxTheTaxableAndRoundTheTotal)
 {
     // 0.33 × 10.01 = 3.3033 on a taxable line at 8.25 %.
     const QList<InvoiceEditorLine> lines { { 0.33, 10.01, true } };
     const InvoiceEditorTotals before = invoiceEditorTotals(lines, 0, 0);
     EXPECT_DOUBLE_EQ(before.subtotal, 3.30);
-    EXPECT_DOUBLE_EQ(before.taxableSubtotal, 0.33 * 10.01);
+    EXPECT_DOUBLE_EQ(before.taxableSubtotal, 3.30);
     TaxRate rate;
     rate.taxPercentage = 8.25;
     const double tax = recalculatedInvoiceTax(true, rate, before.taxableSubtotal, 0);
@@ -39,6 +24,11 @@ TEST(InvoiceEditorTotals, SumTheLinesTaxTheTaxableAndRoundTheTotal)
     EXPECT_DOUBLE_EQ(discounted.taxableSubtotal, 100);
     EXPECT_DOUBLE_EQ(discounted.total, 123.25);
     EXPECT_DOUBLE_EQ(invoiceEditorTotals({ { 1, 0.125, true } }, 0, 0).subtotal, 0.13);
+    // Halves as they are written, as the stand-in and the PDF take them.
+    EXPECT_DOUBLE_EQ(invoiceEditorTotals({ { 1, 1.005, true } }, 0, 0).subtotal, 1.01);
+    // Fifty lines of 3.30 each: the subtotal is what the lines read, not the sum of 3.3033.
+    const QList<InvoiceEditorLine> many(50, InvoiceEditorLine { 0.33, 10.01, true });
+    EXPECT_DOUBLE_EQ(invoiceEditorTotals(many, 0, 0).subtotal, 165.00);
 }
 
 // Switched off the tax is nothing; a loaded tax that matched no rate stays until one is chosen.

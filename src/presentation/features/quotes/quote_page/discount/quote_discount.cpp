@@ -83,13 +83,13 @@ qint64 optionBase(const Quote &quote, const QuoteMaterialOption &option)
 }
 
 /// The quote's figure inputs with the discount chosen in place of its own.
-quotefigures::Inputs withChoice(const Quote &quote, const QuoteDiscountChoice &choice)
+documentfigures::Inputs withChoice(const Quote &quote, const QuoteDiscountChoice &choice)
 {
-    quotefigures::Inputs in = quoteFigureInputs(quote);
+    documentfigures::Inputs in = quoteFigureInputs(quote);
     in.discount = choice.type
-        ? quotefigures::Discount { quotefigures::discountKindOf(choice.type->toStdString()),
+        ? documentfigures::Discount { documentfigures::discountKindOf(choice.type->toStdString()),
               choice.value }
-        : quotefigures::Discount {};
+        : documentfigures::Discount {};
     in.discountAppliesToTax = choice.type && choice.applyToTax;
     return in;
 }
@@ -112,10 +112,10 @@ QuoteDiscountBasis QuoteDiscountBasis::of(const Quote &quote)
     if (quote.lineItems.isEmpty())
         return storedBasis(quote);
     // The figures before any discount, by the rule the quote is stored with.
-    quotefigures::Inputs in = quoteFigureInputs(quote);
+    documentfigures::Inputs in = quoteFigureInputs(quote);
     in.discount = {};
     in.discountAppliesToTax = false;
-    const quotefigures::Figures before = quotefigures::figuresOf(in);
+    const documentfigures::Figures before = documentfigures::figuresOf(in);
     QuoteDiscountBasis basis;
     basis.grossSubtotal = before.subtotal;
     basis.discountableSubtotal = before.discountableSubtotal;
@@ -202,7 +202,8 @@ QuoteChanges quoteDiscountChanges(const Quote &quote, const QuoteDiscountChoice 
         = choice.applyToTax ? std::llround(double(basis.grossTax) * (1 - ratio)) : basis.grossTax;
     qint64 newTotal = quote.taxInclusive ? newSubtotal : newSubtotal + newTax;
     if (!quote.lineItems.isEmpty()) {
-        const quotefigures::Figures figures = quotefigures::figuresOf(withChoice(quote, choice));
+        const documentfigures::Figures figures
+            = documentfigures::figuresOf(withChoice(quote, choice));
         newSubtotal = figures.subtotal;
         newTax = figures.tax;
         newTotal = figures.total;

@@ -36,9 +36,9 @@ QString quoteDepositText(const Quote &quote, const QuoteMoneyFormat &money)
     if (!quote.depositPercentage)
         return quote.depositAmount ? money(*quote.depositAmount) : u"-"_s;
     // The amount stored, else the percentage of the total.
-    quotefigures::Inputs in = quoteFigureInputs(quote);
+    documentfigures::Inputs in = quoteFigureInputs(quote);
     in.deposit.required = true;
-    const double amount = quotefigures::fromCents(quotefigures::figuresOf(in).deposit);
+    const double amount = documentfigures::fromCents(documentfigures::figuresOf(in).deposit);
     return QString::number(*quote.depositPercentage, 'f', 0) + u"% ("_s + money(amount) + u")"_s;
 }
 

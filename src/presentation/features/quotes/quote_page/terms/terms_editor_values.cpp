@@ -4,8 +4,8 @@
 #include "core/utils/time/date_time.h"
 #include "data/models/quotes/quote.h"
 #include "data/models/quotes/quote_requests.h"
+#include "document_figures/document_figures.h"
 #include "presentation/features/quotes/quote_page/quote_cents.h"
-#include "quote_figures/quote_figures.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -167,7 +167,7 @@ QString TermsEditorTexts::depositLine(double amount) const
 QList<double> evenInstalments(double balance, int count)
 {
     QList<double> parts;
-    for (const quotefigures::Cents share : quotefigures::evenShares(toCents(balance), count))
+    for (const documentfigures::Cents share : documentfigures::evenShares(toCents(balance), count))
         parts.append(fromCents(share));
     return parts;
 }

@@ -53,6 +53,9 @@ INSTANTIATE_TEST_SUITE_P(Plans, PlanSchedule,
             { { 1, QDate(2027, 5, 31), 5 }, { 2, QDate(2027, 6, 30), 5 } } },
         ScheduleCase { "twoOfAnOddCent", 1082.51, 2, F::Monthly, QDate(2027, 1, 1),
             { { 1, QDate(2027, 1, 1), 541.25 }, { 2, QDate(2027, 2, 1), 541.26 } } },
+        ScheduleCase { "threeEvenSharesOfAnEvenBalance", 300.15, 3, F::Monthly, QDate(2027, 1, 1),
+            { { 1, QDate(2027, 1, 1), 100.05 }, { 2, QDate(2027, 2, 1), 100.05 },
+                { 3, QDate(2027, 3, 1), 100.05 } } },
         ScheduleCase {
             "twentyFourOfAnAwkwardBalance", 1234.57, 24, F::Weekly, QDate(2027, 1, 1), {} }),
     [](const auto &info) { return std::string(info.param.name); });

@@ -28,7 +28,7 @@ TEST(OrderPlanRedistribution, SpreadsTheTargetInCentsWithTheRestOnTheLastRow)
         QList<double> shares;
     };
     const Case cases[] { { 100, 3, { 33.33, 33.33, 33.34 } },
-        { 1000, 3, { 333.33, 333.33, 333.34 } }, { 0.05, 2, { 0.03, 0.02 } },
+        { 1000, 3, { 333.33, 333.33, 333.34 } }, { 0.05, 2, { 0.02, 0.03 } },
         { 10, 4, { 2.5, 2.5, 2.5, 2.5 } }, { 99.99, 1, { 99.99 } }, { 100, 0, {} } };
     for (const Case &c : cases) {
         const QList<double> shares = evenShares(c.target, c.rows);

@@ -22,7 +22,7 @@ class QuotePageFigures : public testing::TestWithParam<FigureCase> { };
 TEST_P(QuotePageFigures, ShowTheStoredQuotesMoney)
 {
     const FigureCase &c = GetParam();
-    const quotefigures::Figures figures
+    const documentfigures::Figures figures
         = quoteFiguresOf(Quote::fromJson(quotefigurecases::storedRow(c)));
     EXPECT_EQ(figures.discount, c.discount);
     EXPECT_EQ(figures.subtotal, c.subtotal);
@@ -33,7 +33,7 @@ TEST_P(QuotePageFigures, ShowTheStoredQuotesMoney)
     EXPECT_EQ(figures.balance, c.balance);
     EXPECT_EQ(figures.installments, c.installments);
     std::vector<std::pair<std::string, std::int64_t>> byCategory;
-    for (const quotefigures::CategoryTax &entry : figures.taxByCategory)
+    for (const documentfigures::CategoryTax &entry : figures.taxByCategory)
         byCategory.emplace_back(entry.category, entry.tax);
     EXPECT_EQ(byCategory, c.categoryTax);
 }

@@ -163,9 +163,9 @@ TEST(TermsEditorValues, InstalmentsSplitTheBalanceToTheCent)
 {
     EXPECT_EQ(evenInstalments(100, 3), (QList<double> { 33.33, 33.33, 33.34 }));
     EXPECT_EQ(evenInstalments(1000, 2), (QList<double> { 500, 500 }));
-    // Each share rounded to the cent, what is left of the rounding in the last.
-    EXPECT_EQ(evenInstalments(0.05, 2), (QList<double> { 0.03, 0.02 }));
-    EXPECT_EQ(evenInstalments(200, 3), (QList<double> { 66.67, 66.67, 66.66 }));
+    // Whole cents each, the cents left over one each on the last shares.
+    EXPECT_EQ(evenInstalments(0.05, 2), (QList<double> { 0.02, 0.03 }));
+    EXPECT_EQ(evenInstalments(200, 3), (QList<double> { 66.66, 66.67, 66.67 }));
     EXPECT_TRUE(evenInstalments(100, 0).isEmpty());
 }
 
@@ -235,9 +235,9 @@ TEST(TermsEditorValues, AQuoteWithoutTermsOpensWithHalfAsDeposit)
     draft.addInstalment(999.99, QDate(2026, 1, 1), texts);
     EXPECT_EQ(draft.instalments, (QList<TermsInstalment> { { 499.99, QDate(2026, 1, 31) } }));
     draft.addInstalment(999.99, QDate(2026, 1, 1), texts);
-    EXPECT_EQ(draft.instalments.at(0).amount, 250.0);
-    EXPECT_EQ(draft.instalments.at(1).amount, 249.99);
-    EXPECT_EQ(draft.instalmentNotes.at(1), u"Installment 2: $249.99 (Mar 2, 2026)"_s);
+    EXPECT_EQ(draft.instalments.at(0).amount, 249.99);
+    EXPECT_EQ(draft.instalments.at(1).amount, 250.0);
+    EXPECT_EQ(draft.instalmentNotes.at(1), u"Installment 2: $250.00 (Mar 2, 2026)"_s);
     // A note the user typed stays when the amounts change.
     draft.instalmentNotes[0] = u"On approval"_s;
     draft.typedNotes[0] = true;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace quotefigures {
+namespace documentfigures {
 
 /// Money in whole cents.
 using Cents = std::int64_t;
@@ -94,7 +94,8 @@ struct Figures {
     /// After every discount.
     Cents subtotal = 0;
     std::vector<Cents> lineTotals;
-    /// Each line's tax, after the general discount's share when it applies to tax.
+    /// Each line's tax on what is charged for it: after its share of the general discount when
+    /// that applies to tax. The lines' taxes add up to `tax` when the lines carry the rates.
     std::vector<Cents> lineTaxes;
     /// In the order of each category's first line with a total above 0.
     std::vector<CategoryTax> taxByCategory;
@@ -103,7 +104,7 @@ struct Figures {
     Cents deposit = 0;
     /// What is left after the deposit.
     Cents afterDeposit = 0;
-    /// Even shares of `afterDeposit`; the rounding's remainder lands in the last.
+    /// `afterDeposit` in `evenShares`.
     std::vector<Cents> installments;
     Cents paid = 0;
     /// What is still owed, never below 0.
@@ -112,12 +113,49 @@ struct Figures {
 
 [[nodiscard]] Figures figuresOf(const Inputs &inputs);
 
-/// The amount to the nearest cent, halves away from zero as the decimal amount reads.
+/// A line's total after its own discount, in cents: what it is stored and printed with.
+[[nodiscard]] Cents lineTotalOf(const Line &line);
+
+/// One line of an invoice: an invoice has no line discounts, its discount is one amount.
+struct InvoiceLine {
+    double quantity = 0;
+    double unitPrice = 0;
+    bool taxable = true;
+};
+
+struct InvoiceInputs {
+    std::vector<InvoiceLine> lines;
+    /// The tax as the user set it (an invoice's rate is the editor's, not the invoice's).
+    double tax = 0;
+    double discount = 0;
+};
+
+struct InvoiceFigures {
+    std::vector<Cents> lineTotals;
+    /// The sum of the lines, before the discount.
+    Cents subtotal = 0;
+    Cents taxableSubtotal = 0;
+    Cents tax = 0;
+    Cents discount = 0;
+    /// The subtotal plus the tax less the discount.
+    Cents total = 0;
+};
+
+/// An invoice's money: each line quantity times price in cents, the subtotal their sum.
+[[nodiscard]] InvoiceFigures invoiceFiguresOf(const InvoiceInputs &inputs);
+
+/// The amount to the nearest cent, halves away from zero as the decimal amount reads: the one
+/// rounding of money.
 [[nodiscard]] Cents toCents(double amount);
 [[nodiscard]] double fromCents(Cents cents);
+/// `toCents` for those that hold money as a number of the currency.
+[[nodiscard]] double roundedToCents(double amount);
 /// `percent` of `cents`, to the nearest cent.
 [[nodiscard]] Cents percentOf(Cents cents, double percent);
-/// `amount` shared in `count` even parts, the remainder of the rounding in the last.
+/// `amount` shared in `count` parts that add up to it: whole cents each, the cents left over
+/// one each on the last parts, so that no part is below 0 for an amount of 0 or more.
 [[nodiscard]] std::vector<Cents> evenShares(Cents amount, int count);
+/// What is left of `total` after `paid`: below 0 when more was paid (a credit).
+[[nodiscard]] Cents balanceOf(Cents total, Cents paid);
 
-} // namespace quotefigures
+} // namespace documentfigures

@@ -1,0 +1,224 @@
+#include "document_figures/document_figures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+
+namespace documentfigures {
+
+namespace {
+
+Cents generalDiscountOf(const Discount &discount, Cents discountable)
+{
+    if (discount.value <= 0 || discountable <= 0)
+        return 0;
+    if (discount.kind == DiscountKind::Percentage)
+        return percentOf(discountable, std::clamp(discount.value, 0.0, 100.0));
+    if (discount.kind == DiscountKind::Fixed)
+        return std::min(toCents(discount.value), discountable);
+    return 0;
+}
+
+// The general discount laid on the lines that take it, in proportion to their totals, so that
+// each line is taxed on what is charged for it. The cents the proportion leaves go to the lines
+// whose shares lost most to the rounding, and the shares add up to the discount.
+std::vector<Cents> discountSharesOf(
+    const std::vector<Line> &lines, const std::vector<Cents> &totals, Cents discount)
+{
+    std::vector<Cents> shares(lines.size(), 0);
+    Cents discountable = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].allowDiscount && totals[i] > 0)
+            discountable += totals[i];
+    if (discount <= 0 || discountable <= 0)
+        return shares;
+    std::vector<std::pair<double, std::size_t>> remainders;
+    Cents given = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (!lines[i].allowDiscount || totals[i] <= 0)
+            continue;
+        const double exact = double(discount) * double(totals[i]) / double(discountable);
+        shares[i] = Cents(std::floor(exact));
+        given += shares[i];
+        remainders.emplace_back(exact - double(shares[i]), i);
+    }
+    std::stable_sort(remainders.begin(), remainders.end(),
+        [](const auto &a, const auto &b) { return a.first > b.first; });
+    for (std::size_t k = 0; given < discount && k < remainders.size(); ++k, ++given)
+        ++shares[remainders[k].second];
+    return shares;
+}
+
+bool taxedByLines(const std::vector<Line> &lines)
+{
+    return std::any_of(lines.begin(), lines.end(),
+        [](const Line &line) { return line.taxable && line.taxRate > 0; });
+}
+
+Cents depositOf(const Deposit &deposit, Cents subtotal, Cents total)
+{
+    if (!deposit.required)
+        return 0;
+    if (deposit.typedAmount)
+        return toCents(*deposit.typedAmount);
+    const Cents base = deposit.base == DepositBase::Total ? total : subtotal;
+    return percentOf(base, deposit.percentage.value_or(50));
+}
+
+void addCategoryTax(std::vector<CategoryTax> &taxes, const std::string &category, Cents tax)
+{
+    const auto found = std::find_if(taxes.begin(), taxes.end(),
+        [&category](const CategoryTax &entry) { return entry.category == category; });
+    if (found == taxes.end())
+        taxes.push_back({ category, tax });
+    else
+        found->tax += tax;
+}
+
+void keepStored(Figures &figures, const StoredFigures &stored)
+{
+    figures.discount = toCents(stored.discount);
+    figures.subtotal = toCents(stored.subtotal);
+    figures.subtotalAfterLineDiscounts = figures.subtotal + figures.discount;
+    figures.grossSubtotal = figures.subtotalAfterLineDiscounts;
+    figures.discountableSubtotal = figures.subtotalAfterLineDiscounts;
+    figures.tax = toCents(stored.tax);
+    figures.total = toCents(stored.total);
+}
+
+} // namespace
+
+DiscountKind discountKindOf(const std::string &text)
+{
+    if (text == "percentage")
+        return DiscountKind::Percentage;
+    if (text == "fixed")
+        return DiscountKind::Fixed;
+    return DiscountKind::None;
+}
+
+Cents toCents(double amount)
+{
+    // Millionths first, so that 5.005 stored as 5.00499999... still reads as half a cent.
+    return std::llround(std::round(amount * 1e6) / 1e4);
+}
+
+double fromCents(Cents cents)
+{
+    return double(cents) / 100;
+}
+
+double roundedToCents(double amount)
+{
+    return fromCents(toCents(amount));
+}
+
+Cents percentOf(Cents cents, double percent)
+{
+    // Millionths of a cent first, so that half a cent reads as half whatever its binary form.
+    return std::llround(std::round(double(cents) * percent * 1e4) / 1e6);
+}
+
+std::vector<Cents> evenShares(Cents amount, int count)
+{
+    if (count <= 0)
+        return {};
+    // Whole cents each, and the cents left over one by one on the last shares: no share differs
+    // from another by more than a cent, and none takes the sign of the amount the other way.
+    const Cents magnitude = amount < 0 ? -amount : amount;
+    const Cents each = magnitude / count;
+    const Cents left = magnitude % count;
+    std::vector<Cents> shares(std::size_t(count), each);
+    for (std::size_t i = std::size_t(count - left); i < shares.size(); ++i)
+        ++shares[i];
+    if (amount < 0)
+        for (Cents &share : shares)
+            share = -share;
+    return shares;
+}
+
+Cents balanceOf(Cents total, Cents paid)
+{
+    return total - paid;
+}
+
+Cents lineTotalOf(const Line &line)
+{
+    const double base = line.qty * line.unitPrice;
+    switch (line.discount.kind) {
+    case DiscountKind::Percentage:
+        return toCents(base * (1 - std::clamp(line.discount.value, 0.0, 100.0) / 100));
+    case DiscountKind::Fixed:
+        return toCents(std::max(base - line.discount.value, 0.0));
+    case DiscountKind::None:
+        break;
+    }
+    return toCents(base);
+}
+
+Figures figuresOf(const Inputs &in)
+{
+    Figures figures;
+    Cents discountable = 0;
+    for (const Line &line : in.lines) {
+        const Cents total = lineTotalOf(line);
+        figures.grossSubtotal += toCents(line.qty * line.unitPrice);
+        figures.subtotalAfterLineDiscounts += total;
+        if (line.allowDiscount)
+            discountable += total;
+        figures.lineTotals.push_back(total);
+    }
+    figures.discountableSubtotal = discountable;
+    figures.discount = generalDiscountOf(in.discount, discountable);
+    figures.subtotal = figures.subtotalAfterLineDiscounts - figures.discount;
+    const std::vector<Cents> shares
+        = discountSharesOf(in.lines, figures.lineTotals, figures.discount);
+
+    Cents tax = 0;
+    for (std::size_t i = 0; i < in.lines.size(); ++i) {
+        const Line &line = in.lines[i];
+        const Cents taxed = figures.lineTotals[i] - (in.discountAppliesToTax ? shares[i] : 0);
+        const Cents lineTax = line.taxable ? percentOf(taxed, line.taxRate) : 0;
+        figures.lineTaxes.push_back(lineTax);
+        if (figures.lineTotals[i] > 0)
+            addCategoryTax(figures.taxByCategory, line.category, lineTax);
+        tax += lineTax;
+    }
+    if (in.singleTaxRate)
+        tax = percentOf(figures.subtotal, *in.singleTaxRate);
+    else if (!taxedByLines(in.lines))
+        tax = toCents(in.storedTax.value_or(0));
+    figures.tax = tax;
+    figures.total = in.taxInclusive ? figures.subtotal : figures.subtotal + figures.tax;
+    if (in.stored && (in.lines.empty() || in.storedWin))
+        keepStored(figures, *in.stored);
+    figures.deposit = depositOf(in.deposit, figures.subtotal, figures.total);
+    figures.afterDeposit = figures.total - figures.deposit;
+    figures.installments = evenShares(figures.afterDeposit, in.installments);
+    const Cents payments = in.payments ? toCents(*in.payments) : 0;
+    if (payments > 0)
+        figures.paid = payments;
+    else if (in.deposit.required && in.deposit.paid)
+        figures.paid = figures.deposit;
+    figures.balance = std::max<Cents>(balanceOf(figures.total, figures.paid), 0);
+    return figures;
+}
+
+InvoiceFigures invoiceFiguresOf(const InvoiceInputs &in)
+{
+    InvoiceFigures figures;
+    for (const InvoiceLine &line : in.lines) {
+        const Cents total = toCents(line.quantity * line.unitPrice);
+        figures.lineTotals.push_back(total);
+        figures.subtotal += total;
+        if (line.taxable)
+            figures.taxableSubtotal += total;
+    }
+    figures.tax = toCents(in.tax);
+    figures.discount = toCents(in.discount);
+    figures.total = figures.subtotal + figures.tax - figures.discount;
+    return figures;
+}
+
+} // namespace documentfigures

@@ -1,0 +1,198 @@
+#include "sales_fixture.h"
+
+#include "document_figures/document_figures.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numeric>
+#include <random>
+
+using namespace Qt::StringLiterals;
+using documentfigures::Cents;
+using salestest::idOf;
+using salestest::Json;
+using salestest::Reply;
+using salestest::SalesShop;
+
+namespace {
+
+// Documents of each kind: enough for every branch of the rule, few enough for a quick run.
+constexpr int kEach = 100;
+
+SalesShop &tableShop()
+{
+    static SalesShop *shared = &salestest::keptForTheRun(std::make_unique<SalesShop>());
+    return *shared;
+}
+
+Cents storedCents(const Json &record, const char *key)
+{
+    const auto found = record.find(key);
+    return found != record.end() && found->is_number()
+        ? documentfigures::toCents(found->get<double>())
+        : -1;
+}
+
+// Documents as a shop writes them: fractional quantities and prices, two lines of one item,
+// line and general discounts, lines that refuse the discount, taxes by category.
+class Documents {
+public:
+    explicit Documents(unsigned seed)
+        : _random(seed)
+    { }
+
+    Json quote()
+    {
+        static const char *const kCategories[] = { "material", "labor", "installation" };
+        static const double kRates[] = { 0, 6.5, 8.25, 13 };
+        Json lines = Json::array();
+        const int count = pick(1, 8);
+        for (int i = 0; i < count; ++i) {
+            Json line { { "name", i % 3 == 1 ? "Base cabinet" : "Wall cabinet" },
+                { "qty", double(pick(1, 400)) / 4 },
+                { "unit_price", double(pick(1, 250000)) / 100 }, { "tax_rate", kRates[pick(0, 3)] },
+                { "tax_category", kCategories[pick(0, 2)] }, { "allow_discount", pick(0, 4) != 0 },
+                { "is_taxable", pick(0, 5) != 0 } };
+            if (pick(0, 3) == 0)
+                line.update(Json { { "discount_type", "percentage" },
+                    { "discount_value", double(pick(1, 400)) / 8 } });
+            else if (pick(0, 5) == 0)
+                line.update(Json {
+                    { "discount_type", "fixed" }, { "discount_value", pick(1, 3000) / 100.0 } });
+            lines.push_back(std::move(line));
+        }
+        Json quote { { "line_items", std::move(lines) },
+            { "discount_applies_to_tax", pick(0, 1) == 1 } };
+        if (pick(0, 2) == 0)
+            quote.update(
+                Json { { "discount_type", "percentage" }, { "discount_value", pick(1, 30) } });
+        else if (pick(0, 2) == 0)
+            quote.update(Json {
+                { "discount_type", "fixed" }, { "discount_value", pick(1, 50000) / 100.0 } });
+        if (pick(0, 1) == 1)
+            quote.update(
+                Json { { "deposit_required", true }, { "deposit_percentage", pick(10, 60) } });
+        return quote;
+    }
+
+    Json invoice()
+    {
+        Json lines = Json::array();
+        const int count = pick(1, 10);
+        for (int i = 0; i < count; ++i)
+            lines.push_back(Json { { "description", i % 4 == 2 ? "Hinge" : "Drawer front" },
+                { "quantity", double(pick(1, 1200)) / 8 },
+                { "unit_price", double(pick(-2000, 90000)) / 1000 },
+                { "is_taxable", pick(0, 3) != 0 } });
+        return Json { { "line_items", std::move(lines) }, { "tax", pick(0, 20000) / 100.0 },
+            { "discount_amount", pick(0, 2) == 0 ? pick(1, 5000) / 100.0 : 0.0 } };
+    }
+
+    int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(_random); }
+
+private:
+    std::mt19937 _random;
+};
+
+documentfigures::Figures quoteFigures(const Json &quote)
+{
+    documentfigures::Inputs in;
+    for (const Json &line : quote["line_items"]) {
+        documentfigures::Line read;
+        read.qty = line["qty"];
+        read.unitPrice = line["unit_price"];
+        read.discount = { documentfigures::discountKindOf(line.value("discount_type", "")),
+            line.value("discount_value", 0.0) };
+        read.allowDiscount = line["allow_discount"];
+        read.taxable = line["is_taxable"];
+        read.taxRate = line["tax_rate"];
+        read.category = line["tax_category"];
+        in.lines.push_back(read);
+    }
+    in.discount = { documentfigures::discountKindOf(quote.value("discount_type", "")),
+        quote.value("discount_value", 0.0) };
+    in.discountAppliesToTax = quote["discount_applies_to_tax"];
+    in.deposit.required = quote.value("deposit_required", false);
+    in.deposit.percentage = quote.value("deposit_percentage", 50.0);
+    return documentfigures::figuresOf(in);
+}
+
+// What the library gives is what the stand-in stores, to the cent, and a reader adding the
+// stored lines gets the printed subtotal and tax.
+TEST(DocumentFiguresTable, TheStandInStoresWhatTheLibraryGives)
+{
+    SalesShop &s = tableShop();
+    Documents documents(20260116);
+    for (int i = 0; i < kEach; ++i) {
+        const Json sent = documents.quote();
+        const documentfigures::Figures figures = quoteFigures(sent);
+        Json body = sent;
+        body["subtotal"] = documentfigures::fromCents(figures.subtotal);
+        body["tax"] = documentfigures::fromCents(figures.tax);
+        body["total"] = documentfigures::fromCents(figures.total);
+        const QString id = s.quote(body);
+        const Json stored = s.quoteRecord(id);
+        ASSERT_EQ(storedCents(stored, "subtotal"), figures.subtotal) << sent.dump();
+        ASSERT_EQ(storedCents(stored, "tax"), figures.tax) << sent.dump();
+        ASSERT_EQ(storedCents(stored, "total"), figures.total) << sent.dump();
+        if (figures.deposit > 0)
+            ASSERT_EQ(storedCents(stored, "deposit_amount"), figures.deposit) << sent.dump();
+        Cents lines = 0;
+        Cents taxes = 0;
+        for (const Json &line : stored["line_items"]) {
+            lines += storedCents(line, "total");
+            taxes += storedCents(line, "tax_amount");
+        }
+        ASSERT_EQ(lines - figures.discount, figures.subtotal) << sent.dump();
+        ASSERT_EQ(taxes, figures.tax) << sent.dump();
+    }
+    for (int i = 0; i < kEach; ++i) {
+        const Json sent = documents.invoice();
+        documentfigures::InvoiceInputs in;
+        for (const Json &line : sent["line_items"])
+            in.lines.push_back({ line["quantity"], line["unit_price"], line["is_taxable"] });
+        in.tax = sent["tax"];
+        in.discount = sent["discount_amount"];
+        const documentfigures::InvoiceFigures figures = documentfigures::invoiceFiguresOf(in);
+        Json body = sent;
+        body["subtotal"] = documentfigures::fromCents(figures.subtotal);
+        body["total"] = documentfigures::fromCents(figures.total);
+        body["status"] = "sent";
+        const Reply reply = s.backend.json("POST", u"/invoices"_s, body, s.ann);
+        if (figures.total < 0) {
+            ASSERT_EQ(reply.status, 422) << sent.dump();
+            continue;
+        }
+        ASSERT_EQ(reply.status, 201) << reply.bytes.toStdString();
+        const Json stored = s.invoiceRecord(idOf(reply));
+        ASSERT_EQ(storedCents(stored, "total"), figures.total) << sent.dump();
+        Cents lines = 0;
+        for (const Json &line : stored["line_items"])
+            lines += storedCents(line, "total");
+        ASSERT_EQ(lines, storedCents(stored, "subtotal")) << sent.dump();
+
+        // A plan of 2 to 24 shares of what is left after a partial payment: as previewed.
+        const int count = documents.pick(2, 24);
+        const Cents paid = figures.total / documents.pick(2, 5);
+        if (paid > 0)
+            s.pay(idOf(reply), documentfigures::fromCents(paid));
+        if (figures.total - paid <= 0)
+            continue;
+        const Reply plan = s.backend.json("POST", u"/payment-plans"_s,
+            Json { { "invoice_id", idOf(reply).toStdString() }, { "frequency", "monthly" },
+                { "start_date", "2099-01-31" }, { "total_installments", count } },
+            s.ann);
+        ASSERT_EQ(plan.status, 201) << plan.bytes.toStdString();
+        const std::vector<Cents> previewed
+            = documentfigures::evenShares(figures.total - paid, count);
+        const Json installments = plan.data()["installments"];
+        ASSERT_EQ(installments.size(), previewed.size());
+        for (std::size_t k = 0; k < previewed.size(); ++k) {
+            ASSERT_EQ(storedCents(installments[k], "amount"), previewed[k]);
+            ASSERT_GE(previewed[k], 0);
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,154 @@
+#include "sales_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+using salestest::idOf;
+using salestest::Json;
+using salestest::Reply;
+using salestest::SalesShop;
+
+namespace {
+
+SalesShop &invoiceFiguresShop()
+{
+    static SalesShop *shared = &salestest::keptForTheRun(std::make_unique<SalesShop>());
+    return *shared;
+}
+
+std::int64_t centsOf(const Json &value)
+{
+    return value.is_number() ? std::llround(value.get<double>() * 100) : -1;
+}
+
+Json lines(int count, double quantity, double price)
+{
+    Json made = Json::array();
+    for (int i = 0; i < count; ++i)
+        made.push_back(Json { { "description", "Drawer front" }, { "quantity", quantity },
+            { "unit_price", price }, { "is_taxable", true } });
+    return made;
+}
+
+struct InvoiceFigureWriteCase {
+    const char *name;
+    Json body;
+    const char *refused; // the field named by the refusal, or nothing when stored
+};
+
+class InvoiceFigureWrites : public testing::TestWithParam<InvoiceFigureWriteCase> { };
+
+// The stored lines add up to the subtotal, and a figure that does not follow from them is
+// refused by name rather than stored beside lines that say otherwise.
+TEST_P(InvoiceFigureWrites, StoreWhatTheLinesGiveAndRefuseWhatDoesNot)
+{
+    const InvoiceFigureWriteCase &c = GetParam();
+    SalesShop &s = invoiceFiguresShop();
+    const Reply reply = s.backend.json("POST", u"/invoices"_s, c.body, s.ann);
+    if (*c.refused) {
+        ASSERT_EQ(reply.status, 422) << reply.bytes.toStdString();
+        EXPECT_TRUE(reply.json["errors"].contains(c.refused)) << reply.bytes.toStdString();
+        return;
+    }
+    ASSERT_EQ(reply.status, 201) << reply.bytes.toStdString();
+    const Json stored = s.invoiceRecord(idOf(reply));
+    std::int64_t sum = 0;
+    for (const Json &line : stored["line_items"])
+        sum += centsOf(line["total"]);
+    EXPECT_EQ(sum, centsOf(stored["subtotal"]));
+    EXPECT_EQ(centsOf(stored["total"]),
+        centsOf(stored["subtotal"]) + centsOf(stored["tax"]) - centsOf(stored["discount_amount"]));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backend, InvoiceFigureWrites,
+    testing::Values(InvoiceFigureWriteCase { "fiftyFractionalLines",
+                        Json { { "line_items", lines(50, 0.33, 10.01) }, { "tax", 13.61 },
+                            { "subtotal", 165.00 }, { "total", 178.61 } },
+                        "" },
+        InvoiceFigureWriteCase { "discountedAfterTax",
+            Json { { "line_items", lines(2, 4, 125.005) }, { "tax", 80 },
+                { "discount_amount", 100 }, { "subtotal", 1000.04 }, { "total", 980.04 } },
+            "" },
+        InvoiceFigureWriteCase { "subtotalOfTheUnroundedLines",
+            Json { { "line_items", lines(50, 0.33, 10.01) }, { "subtotal", 165.17 } }, "subtotal" },
+        InvoiceFigureWriteCase { "totalThatForgetsTheDiscount",
+            Json { { "line_items", lines(1, 10, 100) }, { "discount_amount", 100 },
+                { "total", 1000 } },
+            "total" },
+        InvoiceFigureWriteCase { "lineTotalOfAnotherPrice",
+            Json { { "line_items",
+                Json::array({ Json { { "description", "Hinge" }, { "quantity", 3 },
+                    { "unit_price", 2.5 }, { "total", 9 } } }) } },
+            "line_items.0.total" }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// An order whose line carries its own discount, 2 x 500 less 10 % taxed at 8 %, beside a line
+// that takes no general discount and no tax; the general discount of 0.50 falls on the first.
+Json lineDiscountedQuote()
+{
+    return Json { { "line_items",
+                      Json::array({ { { "name", "Base cabinet" }, { "qty", 2 },
+                                        { "unit_price", 500 }, { "discount_type", "percentage" },
+                                        { "discount_value", 10 }, { "tax_rate", 8 } },
+                          { { "name", "Base cabinet" }, { "qty", 1 }, { "unit_price", 0.5 },
+                              { "allow_discount", false }, { "is_taxable", false } } }) },
+        { "discount_type", "fixed" }, { "discount_value", 0.5 } };
+}
+
+TEST(InvoiceFromALineDiscountedOrder, KeepsTheOrdersTotalThroughAChangeOfTax)
+{
+    SalesShop &s = invoiceFiguresShop();
+    const QString order = s.order(lineDiscountedQuote());
+    const Json orderRecord = s.backend.get(u"/orders/"_s + order, s.ann).data();
+    const Json invoices = s.backend.get(u"/invoices?order_id="_s + order, s.ann).data();
+    ASSERT_EQ(invoices.size(), 1u);
+    const QString id = QString::fromStdString(invoices[0]["id"].get<std::string>());
+    const Json made = s.invoiceRecord(id);
+    EXPECT_EQ(centsOf(made["total"]), centsOf(orderRecord["total"]));
+    EXPECT_EQ(centsOf(made["total"]), 97196);
+    std::int64_t sum = 0;
+    for (const Json &line : made["line_items"])
+        sum += centsOf(line["total"]);
+    EXPECT_EQ(sum, centsOf(made["subtotal"])) << made.dump();
+    EXPECT_EQ(centsOf(made["discount_amount"]), 50);
+
+    const Reply changed
+        = s.backend.json("PUT", u"/invoices/"_s + id, Json { { "tax", made["tax"] } }, s.ann);
+    ASSERT_EQ(changed.status, 200) << changed.bytes.toStdString();
+    EXPECT_EQ(centsOf(s.invoiceRecord(id)["total"]), 97196);
+}
+
+// A deposit the user typed stays as typed when a discount is saved; one that is its percentage
+// of the total follows the new total.
+TEST(QuoteDepositThroughADiscount, StaysAsTypedOrFollowsItsPercentage)
+{
+    SalesShop &s = invoiceFiguresShop();
+    const struct {
+        const char *name;
+        Json deposit;
+        std::int64_t after;
+    } cases[] = {
+        { "typedWithAPercentage", Json { { "deposit_percentage", 30 }, { "deposit_amount", 300 } },
+            30000 },
+        { "typedWithoutAPercentage", Json { { "deposit_amount", 300 } }, 30000 },
+        { "byItsPercentage", Json { { "deposit_percentage", 30 } }, 29160 },
+    };
+    for (const auto &c : cases) {
+        Json fields { { "line_items",
+                          Json::array({ { { "name", "Wall cabinet" }, { "qty", 4 },
+                              { "unit_price", 250 }, { "tax_rate", 8 } } }) },
+            { "deposit_required", true } };
+        fields.update(c.deposit);
+        const QString quote = s.quote(fields);
+        const Reply discounted = s.backend.json("PUT", u"/quotes/"_s + quote,
+            Json { { "discount_type", "percentage" }, { "discount_value", 10 },
+                { "discount_amount", 100 }, { "subtotal", 900 }, { "tax", 72 }, { "total", 972 } },
+            s.ann);
+        ASSERT_EQ(discounted.status, 200) << c.name << discounted.bytes.toStdString();
+        EXPECT_EQ(centsOf(s.quoteRecord(quote)["deposit_amount"]), c.after) << c.name;
+    }
+}
+
+} // namespace

@@ -1,0 +1,132 @@
+#include "document_figures/document_figures.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+namespace {
+
+using documentfigures::Cents;
+
+Cents sum(const std::vector<Cents> &amounts)
+{
+    return std::accumulate(amounts.begin(), amounts.end(), Cents(0));
+}
+
+TEST(DocumentFiguresRounding, HalvesGoAwayFromZeroAsTheAmountIsWritten)
+{
+    const struct {
+        double amount;
+        Cents cents;
+    } cases[] = { { 1.005, 101 }, { 0.125, 13 }, { 5.005, 501 }, { -1.005, -101 }, { 1.0049, 100 },
+        { 3.3033, 330 } };
+    for (const auto &c : cases)
+        EXPECT_EQ(documentfigures::toCents(c.amount), c.cents) << c.amount;
+    EXPECT_DOUBLE_EQ(documentfigures::roundedToCents(1.005), 1.01);
+}
+
+TEST(DocumentFiguresShares, AddUpToTheAmountAndDifferByACentAtMost)
+{
+    const struct {
+        Cents amount;
+        int count;
+        std::vector<Cents> shares;
+    } cases[] = {
+        { 30015, 3, { 10005, 10005, 10005 } },
+        { 10000, 3, { 3333, 3333, 3334 } },
+        { 10000, 6, { 1666, 1666, 1667, 1667, 1667, 1667 } },
+        { 5, 3, { 1, 2, 2 } },
+        { -100, 3, { -33, -33, -34 } },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(documentfigures::evenShares(c.amount, c.count), c.shares) << c.amount;
+    EXPECT_TRUE(documentfigures::evenShares(100, 0).empty());
+}
+
+TEST(DocumentFiguresShares, NoShareOfASmallAmountIsNegative)
+{
+    for (int count = 2; count <= 24; ++count) {
+        for (Cents amount = 0; amount <= 60; ++amount) {
+            const std::vector<Cents> shares = documentfigures::evenShares(amount, count);
+            EXPECT_EQ(sum(shares), amount);
+            for (const Cents share : shares)
+                EXPECT_GE(share, 0) << amount << " in " << count;
+        }
+    }
+}
+
+TEST(DocumentFiguresQuote, TheStoredLinesAddUpToTheSubtotalAndTheTax)
+{
+    documentfigures::Inputs in;
+    for (int i = 0; i < 50; ++i)
+        in.lines.push_back({ .qty = 0.33, .unitPrice = 10.01, .taxRate = 8.25 });
+    in.discount = { documentfigures::DiscountKind::Percentage, 7.5 };
+    in.discountAppliesToTax = true;
+    const documentfigures::Figures figures = documentfigures::figuresOf(in);
+    EXPECT_EQ(figures.lineTotals.front(), 330);
+    EXPECT_EQ(sum(figures.lineTotals), figures.subtotalAfterLineDiscounts);
+    EXPECT_EQ(figures.subtotalAfterLineDiscounts, 16500);
+    EXPECT_EQ(figures.subtotal, figures.subtotalAfterLineDiscounts - figures.discount);
+    EXPECT_EQ(sum(figures.lineTaxes), figures.tax);
+    EXPECT_EQ(figures.total, figures.subtotal + figures.tax);
+}
+
+// The general discount is charged on the lines that take it: a line that refuses it is taxed
+// on its whole amount, the others on what is left of theirs.
+TEST(DocumentFiguresQuote, TaxIsTakenOnWhatIsCharged)
+{
+    const struct {
+        const char *name;
+        bool refusingLineTaxed;
+        Cents tax;
+    } cases[] = {
+        // 720 of the taxed line at 8 %; the refusing line is not taxed.
+        { "refusing line untaxed", false, 5760 },
+        // 720 at 8 % and the whole 200 at 10 %.
+        { "refusing line taxed", true, 7760 },
+    };
+    for (const auto &c : cases) {
+        documentfigures::Inputs in;
+        in.lines.push_back({ .qty = 2, .unitPrice = 400, .taxRate = 8 });
+        in.lines.push_back({ .qty = 4,
+            .unitPrice = 50,
+            .allowDiscount = false,
+            .taxable = c.refusingLineTaxed,
+            .taxRate = 10 });
+        in.discount = { documentfigures::DiscountKind::Percentage, 10 };
+        in.discountAppliesToTax = true;
+        const documentfigures::Figures figures = documentfigures::figuresOf(in);
+        EXPECT_EQ(figures.discount, 8000) << c.name;
+        EXPECT_EQ(figures.tax, c.tax) << c.name;
+        EXPECT_EQ(sum(figures.lineTaxes), figures.tax) << c.name;
+    }
+}
+
+TEST(DocumentFiguresQuote, ATypedDepositStaysAsTypedAndAPercentageFollowsTheTotal)
+{
+    documentfigures::Inputs in;
+    in.lines.push_back({ .qty = 3, .unitPrice = 333.33, .taxRate = 8 });
+    in.discount = { documentfigures::DiscountKind::Fixed, 100 };
+    in.discountAppliesToTax = true;
+    in.deposit = { .required = true, .percentage = 30, .typedAmount = 300 };
+    EXPECT_EQ(documentfigures::figuresOf(in).deposit, 30000);
+    in.deposit.typedAmount.reset();
+    const documentfigures::Figures figures = documentfigures::figuresOf(in);
+    EXPECT_EQ(figures.deposit, documentfigures::percentOf(figures.total, 30));
+}
+
+TEST(DocumentFiguresInvoice, TheSubtotalIsTheLinesBeforeTheDiscount)
+{
+    documentfigures::InvoiceInputs in;
+    in.lines = { { 4, 125.005, true }, { 0.33, 10.01, false }, { 1, -40, false } };
+    in.tax = 40.0049;
+    in.discount = 100;
+    const documentfigures::InvoiceFigures figures = documentfigures::invoiceFiguresOf(in);
+    EXPECT_EQ(figures.lineTotals, (std::vector<Cents> { 50002, 330, -4000 }));
+    EXPECT_EQ(figures.subtotal, 46332);
+    EXPECT_EQ(figures.taxableSubtotal, 50002);
+    EXPECT_EQ(figures.tax, 4000);
+    EXPECT_EQ(figures.total, 46332 + 4000 - 10000);
+}
+
+} // namespace
