@@ -58,9 +58,9 @@ void expectBodyAnswer(BackendProcess &backend, const Callers &callers, const Bod
 /// A table of body cases on one stand-in that its cases share. The suite's SetUpTestSuite gives
 /// `backend` (its own, from `start`, or one it shares) and `callers`, the first of whom sends the
 /// cases that name no caller and makes their records; unless it says otherwise, Ann of Oak on a
-/// stand-in of its own. What a case's `{word}` stands for is asked
-/// once a case of `value`: the suite's `values`, made once for its cases, unless the suite makes a
-/// record for the case alone, so that no case sees another's.
+/// stand-in of its own. What a case's `{word}` stands for is asked of `value` once a case: the
+/// suite's `values`, made once for its cases, unless the suite makes a record for the case alone,
+/// so that no case sees another's.
 template <typename Suite> class BodyTable : public testing::TestWithParam<BodyCase> {
 protected:
     /// The suite's own stand-in, where Ann owns Oak and sends the cases.
