@@ -1,9 +1,10 @@
 #include "body_cases.h"
 
-#include <QMap>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -14,25 +15,46 @@ void PrintTo(const BodyCase &c, std::ostream *out)
     *out << c.name;
 }
 
-void expectTakenOrRefused(
-    BackendProcess &backend, const QString &token, const BodyCase &c, const RecordMaker &make)
+QString filledIn(const QString &text, QHash<QString, QString> &words,
+    const std::function<QString(const QString &word)> &value)
 {
-    QString path = QString::fromUtf8(c.path);
-    QString body = QString::fromUtf8(c.body);
-    body.replace(u"{5MB}"_s, QString(5 * 1024 * 1024, u'X'));
+    QString filled = text;
+    filled.replace(u"{5MB}"_s, QString(5 * 1024 * 1024, u'X'));
     static const QRegularExpression placeholder(u"\\{([a-z]+)\\}"_s);
-    QMap<QString, QString> made;
-    for (const QString &text : { path, body }) {
-        for (const QRegularExpressionMatch &match : placeholder.globalMatch(text)) {
-            if (!made.contains(match.captured(1)))
-                made.insert(match.captured(1), make(match.captured(1)));
+    for (const QRegularExpressionMatch &match : placeholder.globalMatch(text)) {
+        const QString word = match.captured(1);
+        // A record's value may make other records of the case first, so it is asked before its
+        // place in `words` is taken.
+        if (!words.contains(word)) {
+            const QString made = value(word);
+            words.insert(word, made);
         }
+        filled.replace(match.captured(0), words.value(word));
     }
-    for (auto each = made.cbegin(); each != made.cend(); ++each) {
-        path.replace(u'{' + each.key() + u'}', each.value());
-        body.replace(u'{' + each.key() + u'}', each.value());
+    return filled;
+}
+
+QString idIn(const Reply &reply)
+{
+    EXPECT_LT(reply.status, 300) << reply.bytes.toStdString();
+    Json data = reply.data();
+    for (const char *wrapper : { "files", "conversation" }) {
+        if (data.is_object() && data.contains(wrapper))
+            data = data[wrapper];
     }
-    const Reply reply = backend.send(c.method, path, body.toUtf8(), token);
+    return QString::fromStdString((data.is_array() ? data[0] : data).value("id", ""));
+}
+
+void expectBodyAnswer(BackendProcess &backend, const Callers &callers, const BodyCase &c,
+    const QString &path, const QByteArray &body, const QString &witness)
+{
+    const QString who = c.caller ? QString::fromUtf8(c.caller) : callers.at(0).first;
+    const auto caller = std::find_if(
+        callers.cbegin(), callers.cend(), [&](const auto &each) { return each.first == who; });
+    ASSERT_NE(caller, callers.cend()) << "no caller " << who.toStdString();
+    const QString &token = caller->second;
+    const Json before = witness.isEmpty() ? Json() : backend.get(witness, token).json;
+    const Reply reply = backend.send(c.method, path, body, token);
     const std::string answer = reply.bytes.left(400).toStdString();
     if (!c.refused) {
         EXPECT_GE(reply.status, 200) << answer;
@@ -40,49 +62,13 @@ void expectTakenOrRefused(
         return;
     }
     EXPECT_EQ(reply.status, 422) << answer;
-    EXPECT_TRUE(reply.json.value("errors", Json::object()).contains(c.refused)) << answer;
-}
-
-void expectTakenOrRefused(BackendProcess &backend, const BodyCase &c, const QString &path,
-    const QByteArray &body, const QString &token, const QString &witness)
-{
-    if (!c.refused) {
-        const Reply reply = backend.send(c.method, path, body, token);
-        EXPECT_LT(reply.status, 300) << reply.bytes.toStdString();
-        return;
-    }
-    const Json before = backend.get(witness, token).json;
-    const Reply reply = backend.send(c.method, path, body, token);
-    EXPECT_EQ(reply.status, 422) << reply.bytes.toStdString();
-    const bool named = reply.json.is_object() && reply.json.contains("errors")
-        && reply.json["errors"].is_object() && reply.json["errors"].contains(c.refused);
-    EXPECT_TRUE(named) << "not refused for " << c.refused << ": " << reply.bytes.toStdString();
-    EXPECT_EQ(backend.get(witness, token).json, before)
-        << "the refused write changed " << witness.toStdString();
-}
-
-QString filledIn(const char *text, const QHash<QString, QString> &values)
-{
-    QString filled = QString::fromUtf8(text);
-    for (auto value = values.cbegin(); value != values.cend(); ++value)
-        filled.replace(u'{' + value.key() + u'}', value.value());
-    return filled;
-}
-
-void expectBodyAnswer(BackendProcess &backend, const BodyCase &c, const QString &token,
-    const QHash<QString, QString> &values)
-{
-    const Reply reply = backend.send(
-        c.method, filledIn(c.path, values), filledIn(c.body, values).toUtf8(), token);
-    if (!c.refused) {
-        EXPECT_GE(reply.status, 200) << reply.bytes.toStdString();
-        EXPECT_LT(reply.status, 300) << reply.bytes.toStdString();
-        return;
-    }
-    EXPECT_EQ(reply.status, 422) << reply.bytes.toStdString();
     EXPECT_TRUE(
         reply.json.is_object() && reply.json.value("errors", Json::object()).contains(c.refused))
-        << "not refused for " << c.refused << ": " << reply.bytes.toStdString();
+        << "not refused for " << c.refused << ": " << answer;
+    if (!witness.isEmpty()) {
+        EXPECT_EQ(backend.get(witness, token).json, before)
+            << "the refused write changed " << witness.toStdString();
+    }
 }
 
 } // namespace backendtest

@@ -8,8 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace backendtest {
 
@@ -30,123 +33,103 @@ struct BodyCase {
 
 void PrintTo(const BodyCase &c, std::ostream *out);
 
-/// Makes the record a case's `{name}` stands for and gives its id.
-using RecordMaker = std::function<QString(const QString &name)>;
-
-/// Sends the case as the user of `token` and checks that its body is taken (2xx) or refused with
-/// 422 naming the member.
-void expectTakenOrRefused(
-    BackendProcess &backend, const QString &token, const BodyCase &c, const RecordMaker &make);
-
-/// Sends `body`, the case's with its records filled in, to `path` as `token`: a write taken
-/// answers 2xx; a refused one answers 422 naming the member, and `witness` (a path read before
-/// and after it) reads as it did.
-void expectTakenOrRefused(BackendProcess &backend, const BodyCase &c, const QString &path,
-    const QByteArray &body, const QString &token, const QString &witness);
-
 inline std::string bodyCaseName(const testing::TestParamInfo<BodyCase> &info)
 {
     return info.param.name;
 }
 
-/// A suite of body cases sent as the owner of a company, on one stand-in for the suite. Each
-/// case makes the records its path and body name (`filled`), so that no case sees another's.
-class BodyCases : public testing::TestWithParam<BodyCase> {
-protected:
-    static void SetUpTestSuite()
-    {
-        shared = new BackendProcess();
-        owner = shared->ownerWithCompany(QStringLiteral("ann@example.com"), QStringLiteral("Oak"));
-    }
-    static void TearDownTestSuite()
-    {
-        delete shared;
-        shared = nullptr;
-    }
+/// The callers of a table by name, each with its token.
+using Callers = std::vector<std::pair<QString, QString>>;
 
-    /// The text with each `{record}` it names replaced by the record's id.
-    virtual QString filled(QString text) = 0;
+/// `text` with each `{word}` it names replaced by `words[word]`, which `value` gives the first
+/// time the word is named.
+QString filledIn(const QString &text, QHash<QString, QString> &words,
+    const std::function<QString(const QString &word)> &value);
 
-    /// Replaces `name` in `text` with `id`, which `make` gives the first time it is named.
-    template <typename Make>
-    static void fill(QString &text, const QString &name, QString &id, Make make)
-    {
-        if (!text.contains(name))
-            return;
-        if (id.isEmpty())
-            id = make();
-        text.replace(name, id);
-    }
+/// The id of the record a write answered, or of the first of the records it answered.
+QString idIn(const Reply &reply);
 
-    /// The id of the record a write answered, or of the first of the records it answered.
-    static QString idIn(const Reply &reply)
-    {
-        EXPECT_LT(reply.status, 300) << reply.bytes.toStdString();
-        Json data = reply.data();
-        for (const char *wrapper : { "files", "conversation" }) {
-            if (data.is_object() && data.contains(wrapper))
-                data = data[wrapper];
-        }
-        return QString::fromStdString((data.is_array() ? data[0] : data).value("id", ""));
-    }
+/// Sends the case, its path and body filled in, as `caller` (the first of `callers` when null):
+/// a write taken answers 2xx; a refused one answers 422 naming the member, and `witness` (a path
+/// read before and after it, when not empty) reads as it did.
+void expectBodyAnswer(BackendProcess &backend, const Callers &callers, const BodyCase &c,
+    const QString &path, const QByteArray &body, const QString &witness);
 
-    /// The id of the record that POSTing `body` to `path`, both filled, makes.
-    QString made(const char *path, const char *body)
-    {
-        return idIn(shared->send("POST", filled(QString::fromUtf8(path)),
-            filled(QString::fromUtf8(body)).toUtf8(), owner));
-    }
-
-    /// Sends the case's request and expects the answer it asks for.
-    void answersAsTheCaseSays()
-    {
-        const BodyCase &c = GetParam();
-        const QString path = filled(QString::fromUtf8(c.path));
-        const Reply reply
-            = shared->send(c.method, path, filled(QString::fromUtf8(c.body)).toUtf8(), owner);
-        if (!c.refused) {
-            EXPECT_LT(reply.status, 300) << reply.bytes.toStdString();
-            return;
-        }
-        EXPECT_EQ(reply.status, 422) << reply.bytes.toStdString();
-        EXPECT_TRUE(reply.json.value("errors", Json::object()).contains(c.refused))
-            << reply.bytes.toStdString();
-    }
-
-    static inline BackendProcess *shared = nullptr;
-    static inline QString owner;
-};
-
-/// `text` with each `{word}` replaced by `values[word]`.
-QString filledIn(const char *text, const QHash<QString, QString> &values);
-
-/// Sends the case's request with `token` (after filling its path and body in from `values`)
-/// and checks the answer against it.
-void expectBodyAnswer(BackendProcess &backend, const BodyCase &c, const QString &token,
-    const QHash<QString, QString> &values);
-
-/// A table of body cases on one stand-in that its cases share: the suite's SetUpTestSuite starts
-/// `shared`, gives the callers' tokens by name (`ann` sends the cases that name no caller) and
-/// the values that the paths' `{word}`s stand for.
+/// A table of body cases on one stand-in that its cases share. The suite's SetUpTestSuite gives
+/// `backend` (its own, from `start`, or one it shares) and `callers`, the first of whom sends the
+/// cases that name no caller and makes their records; unless it says otherwise, Ann of Oak on a
+/// stand-in of its own. What a case's `{word}` stands for is asked of `value` once a case: the
+/// suite's `values`, made once for its cases, unless the suite makes a record for the case alone,
+/// so that no case sees another's.
 template <typename Suite> class BodyTable : public testing::TestWithParam<BodyCase> {
 protected:
+    /// The suite's own stand-in, where Ann owns Oak and sends the cases.
+    static void SetUpTestSuite()
+    {
+        start();
+        const QString ann
+            = backend->ownerWithCompany(QStringLiteral("ann@example.com"), QStringLiteral("Oak"));
+        callers = { { QStringLiteral("ann"), ann } };
+    }
     static void TearDownTestSuite()
     {
-        delete shared;
-        shared = nullptr;
+        own.reset();
+        backend = nullptr;
+        callers.clear();
+        values.clear();
+    }
+
+    /// Starts the suite's own stand-in with `arguments` and gives it.
+    template <typename... Arguments> static BackendProcess &start(Arguments &&...arguments)
+    {
+        own = std::make_unique<BackendProcess>(std::forward<Arguments>(arguments)...);
+        backend = own.get();
+        return *backend;
+    }
+
+    /// What `{word}` stands for in this case.
+    virtual QString value(const QString &word)
+    {
+        EXPECT_TRUE(values.contains(word)) << "nothing for {" << word.toStdString() << "}";
+        return values.value(word);
+    }
+
+    /// The path a refused case that names none reads the same after as before; none when empty.
+    virtual QString witness() const { return {}; }
+
+    /// The text with the case's `{word}`s filled in.
+    QString filled(const QString &text)
+    {
+        return filledIn(text, words, [this](const QString &word) { return value(word); });
+    }
+
+    /// The token of the first of the callers, who makes the cases' records.
+    static const QString &firstCaller() { return callers.at(0).second; }
+
+    /// The id of the record that POSTing `body` to `path`, both filled in, makes.
+    QString made(const QString &path, const QString &body)
+    {
+        return idIn(backend->send("POST", filled(path), filled(body).toUtf8(), firstCaller()));
     }
 
     /// Sends the case's request and checks the answer against it.
-    void expectAnswer() const
+    void expectAnswer()
     {
         const BodyCase &c = GetParam();
-        expectBodyAnswer(
-            *shared, c, tokens.value(QString::fromUtf8(c.caller ? c.caller : "ann")), values);
+        const QString path = filled(QString::fromUtf8(c.path));
+        const QByteArray body = filled(QString::fromUtf8(c.body)).toUtf8();
+        const QString seen
+            = c.refused ? filled(c.witness ? QString::fromUtf8(c.witness) : witness()) : QString();
+        expectBodyAnswer(*backend, callers, c, path, body, seen);
     }
 
-    static inline BackendProcess *shared = nullptr;
-    static inline QHash<QString, QString> tokens;
+    static inline BackendProcess *backend = nullptr;
+    static inline Callers callers;
     static inline QHash<QString, QString> values;
+
+private:
+    static inline std::unique_ptr<BackendProcess> own;
+    QHash<QString, QString> words;
 };
 
 } // namespace backendtest

@@ -1,5 +1,4 @@
-#include "body_cases.h"
-#include "sales_fixture.h"
+#include "shop_body_table.h"
 
 #include <gtest/gtest.h>
 
@@ -10,16 +9,9 @@ using salestest::SalesShop;
 
 namespace commissionbodiestest {
 
-SalesShop &shop()
-{
-    static SalesShop *s = &salestest::keptForTheRun(std::make_unique<SalesShop>());
-    return *s;
-}
-
 // A commission of 10 % of 1000 for Ann herself, approved when `approved`.
-QString commission(bool approved)
+QString commission(SalesShop &s, bool approved)
 {
-    SalesShop &s = shop();
     const QString id = salestest::idOf(s.backend.json("POST", u"/commissions"_s,
         Json { { "recipient_type", "team_member" },
             { "recipient_id", s.backend.userId(s.ann).toStdString() },
@@ -31,16 +23,20 @@ QString commission(bool approved)
     return id;
 }
 
-class CommissionBodies : public testing::TestWithParam<BodyCase> { };
+class CommissionBodies : public salestest::ShopBodyTable<CommissionBodies> {
+protected:
+    QString value(const QString &name) override
+    {
+        if (name == u"member")
+            return shop->backend.userId(shop->ann);
+        EXPECT_TRUE(name == u"approved" || name == u"pending");
+        return commission(*shop, name == u"approved");
+    }
+};
 
 TEST_P(CommissionBodies, AreTakenAsAShopWritesThemOrRefusedNamingTheMember)
 {
-    expectTakenOrRefused(shop().backend, shop().ann, GetParam(), [](const QString &name) {
-        if (name == u"member")
-            return shop().backend.userId(shop().ann);
-        EXPECT_TRUE(name == u"approved" || name == u"pending");
-        return commission(name == u"approved");
-    });
+    expectAnswer();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backend, CommissionBodies,

@@ -1,26 +1,27 @@
-#include "body_cases.h"
-#include "sales_fixture.h"
+#include "shop_body_table.h"
 
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 using backendtest::BodyCase;
 using backendtest::Json;
-using salestest::SalesShop;
 
 namespace invoicebodiestest {
 
-class InvoiceBodies : public testing::TestWithParam<BodyCase> { };
+class InvoiceBodies : public salestest::ShopBodyTable<InvoiceBodies> {
+protected:
+    QString value(const QString &name) override
+    {
+        if (name == u"order")
+            return shop->order(Json { { "total", 1000 } });
+        EXPECT_EQ(name, u"invoice");
+        return shop->invoice(Json { { "status", "draft" }, { "total", 1000 } });
+    }
+};
 
 TEST_P(InvoiceBodies, AreTakenAsAShopWritesThemOrRefusedNamingTheMember)
 {
-    static SalesShop *s = &salestest::keptForTheRun(std::make_unique<SalesShop>());
-    expectTakenOrRefused(s->backend, s->ann, GetParam(), [](const QString &name) {
-        if (name == u"order")
-            return s->order(Json { { "total", 1000 } });
-        EXPECT_EQ(name, u"invoice");
-        return s->invoice(Json { { "status", "draft" }, { "total", 1000 } });
-    });
+    expectAnswer();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backend, InvoiceBodies,

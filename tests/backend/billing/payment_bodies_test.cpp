@@ -1,5 +1,4 @@
-#include "body_cases.h"
-#include "sales_fixture.h"
+#include "shop_body_table.h"
 
 #include <gtest/gtest.h>
 
@@ -10,16 +9,9 @@ using salestest::SalesShop;
 
 namespace paymentbodiestest {
 
-SalesShop &shop()
-{
-    static SalesShop *s = &salestest::keptForTheRun(std::make_unique<SalesShop>());
-    return *s;
-}
-
 // An issued invoice of 1000 with a plan of three monthly instalments; gives the first one.
-QString firstInstallment()
+QString firstInstallment(SalesShop &s)
 {
-    SalesShop &s = shop();
     const QString invoice = s.invoice(Json { { "total", 1000 } });
     const backendtest::Reply plan = s.backend.json("POST", u"/payment-plans"_s,
         Json { { "invoice_id", invoice.toStdString() }, { "frequency", "monthly" },
@@ -29,20 +21,23 @@ QString firstInstallment()
     return QString::fromStdString(first["id"].get<std::string>());
 }
 
-class PaymentBodies : public testing::TestWithParam<BodyCase> { };
-
-TEST_P(PaymentBodies, AreTakenAsAShopWritesThemOrRefusedNamingTheMember)
-{
-    expectTakenOrRefused(shop().backend, shop().ann, GetParam(), [](const QString &name) {
-        SalesShop &s = shop();
+class PaymentBodies : public salestest::ShopBodyTable<PaymentBodies> {
+protected:
+    QString value(const QString &name) override
+    {
         if (name == u"installment")
-            return firstInstallment();
-        const QString invoice = s.invoice(Json { { "total", 1000 } });
+            return firstInstallment(*shop);
+        const QString invoice = shop->invoice(Json { { "total", 1000 } });
         if (name == u"invoice")
             return invoice;
         EXPECT_EQ(name, u"payment");
-        return salestest::idOf(s.pay(invoice, 400));
-    });
+        return salestest::idOf(shop->pay(invoice, 400));
+    }
+};
+
+TEST_P(PaymentBodies, AreTakenAsAShopWritesThemOrRefusedNamingTheMember)
+{
+    expectAnswer();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backend, PaymentBodies,

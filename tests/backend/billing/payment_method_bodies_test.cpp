@@ -1,25 +1,26 @@
-#include "body_cases.h"
-#include "sales_fixture.h"
+#include "shop_body_table.h"
 
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 using backendtest::BodyCase;
 using backendtest::Json;
-using salestest::SalesShop;
 
 namespace paymentmethodbodiestest {
 
-class PaymentMethodBodies : public testing::TestWithParam<BodyCase> { };
+class PaymentMethodBodies : public salestest::ShopBodyTable<PaymentMethodBodies> {
+protected:
+    QString value(const QString &name) override
+    {
+        EXPECT_EQ(name, u"method");
+        return salestest::idOf(shop->backend.json(
+            "POST", u"/payment-methods"_s, Json { { "name", "Check" } }, shop->ann));
+    }
+};
 
 TEST_P(PaymentMethodBodies, AreTakenAsTheShopWritesThemOrRefusedNamingTheMember)
 {
-    static SalesShop *s = &salestest::keptForTheRun(std::make_unique<SalesShop>());
-    expectTakenOrRefused(s->backend, s->ann, GetParam(), [](const QString &name) {
-        EXPECT_EQ(name, u"method");
-        return salestest::idOf(
-            s->backend.json("POST", u"/payment-methods"_s, Json { { "name", "Check" } }, s->ann));
-    });
+    expectAnswer();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backend, PaymentMethodBodies,

@@ -12,60 +12,64 @@ namespace calendarbodiestest {
 // its own: `{project}`, `{activity}` (booked on the project), `{item}` (of its checklist),
 // `{signoff}` (of its installation), `{task}`, `{reminder}`, `{route}` and `{stop}` (the activity
 // on the route, started); `{me}` is the owner.
-class CalendarBodies : public backendtest::BodyCases {
+class CalendarBodies : public backendtest::BodyTable<CalendarBodies> {
 protected:
-    QString filled(QString text) override
+    static void SetUpTestSuite()
     {
-        if (me.isEmpty())
-            me = shared->userId(owner);
-        text.replace(u"{me}"_s, me);
-        fill(
-            text, u"{project}"_s, project, [&] { return made("/projects", R"({"title":"Oak"})"); });
-        fill(text, u"{activity}"_s, activity, [&] {
+        BodyTable::SetUpTestSuite();
+        values[u"me"_s] = backend->userId(firstCaller());
+    }
+    QString value(const QString &word) override
+    {
+        if (word == u"project")
+            return made("/projects", R"({"title":"Oak"})");
+        if (word == u"activity") {
             return made("/activities",
                 R"({"type":"install","project_id":"{project}","scheduled_date":"2030-03-04",)"
                 R"("scheduled_time":"09:00","force_schedule":true})");
-        });
-        fill(text, u"{item}"_s, item,
-            [&] { return made("/activities/{activity}/checklist/items", R"({"title":"Level"})"); });
-        fill(text, u"{signoff}"_s, signOff, [&] {
+        }
+        if (word == u"item")
+            return made("/activities/{activity}/checklist/items", R"({"title":"Level"})");
+        if (word == u"signoff")
             return made("/install-sign-offs", R"({"scheduled_activity_id":"{activity}"})");
-        });
-        fill(
-            text, u"{task}"_s, task, [&] { return made("/tasks", R"({"title":"Order hinges"})"); });
-        fill(text, u"{reminder}"_s, reminder, [&] {
+        if (word == u"task")
+            return made("/tasks", R"({"title":"Order hinges"})");
+        if (word == u"reminder") {
             return made("/reminders",
                 R"({"title":"Call Ann","status":"pending","remind_date":"2030-03-01"})");
-        });
-        fill(text, u"{route}"_s, route,
-            [&] { return made("/daily-routes", R"({"route_date":"2030-03-04"})"); });
-        fill(text, u"{stop}"_s, stop, [&] {
-            const backendtest::Reply added
-                = shared->send("POST", filled(u"/daily-routes/{route}/stops"_s),
-                    filled(uR"({"activity_id":"{activity}"})"_s).toUtf8(), owner);
-            EXPECT_LT(added.status, 300) << added.bytes.toStdString();
-            const backendtest::Json stops = added.data().value("stops", backendtest::Json::array());
-            if (stops.empty())
-                return QString();
-            const backendtest::Json &id = stops.back()["id"];
-            const QString made
-                = QString::fromStdString(id.is_string() ? id.get<std::string>() : id.dump());
-            // The crew is at it: a stop in progress is one that may be completed.
-            shared->send("POST", filled(u"/daily-routes/{route}/start"_s), "{}", owner);
-            for (const QString &step : { u"navigate"_s, u"start"_s })
-                shared->send("POST", filled(u"/daily-routes/{route}/stops/"_s + made + u'/' + step),
-                    "{}", owner);
-            return made;
-        });
-        return text;
+        }
+        if (word == u"route")
+            return made("/daily-routes", R"({"route_date":"2030-03-04"})");
+        if (word == u"stop")
+            return startedStop();
+        return BodyTable::value(word);
     }
-
-    QString me, project, activity, item, signOff, task, reminder, route, stop;
+    // The case's activity added to its route, with the crew at it: a stop in progress is one
+    // that may be completed.
+    QString startedStop()
+    {
+        const backendtest::Reply added
+            = backend->send("POST", filled(u"/daily-routes/{route}/stops"_s),
+                filled(uR"({"activity_id":"{activity}"})"_s).toUtf8(), firstCaller());
+        EXPECT_LT(added.status, 300) << added.bytes.toStdString();
+        const backendtest::Json stops = added.data().value("stops", backendtest::Json::array());
+        if (stops.empty())
+            return QString();
+        const backendtest::Json &id = stops.back()["id"];
+        const QString stop
+            = QString::fromStdString(id.is_string() ? id.get<std::string>() : id.dump());
+        backend->send("POST", filled(u"/daily-routes/{route}/start"_s), "{}", firstCaller());
+        for (const QString &step : { u"navigate"_s, u"start"_s }) {
+            backend->send("POST", filled(u"/daily-routes/{route}/stops/"_s + stop + u'/' + step),
+                "{}", firstCaller());
+        }
+        return stop;
+    }
 };
 
 TEST_P(CalendarBodies, AreTakenOrRefusedNamingTheMember)
 {
-    answersAsTheCaseSays();
+    expectAnswer();
 }
 
 INSTANTIATE_TEST_SUITE_P(Calendar, CalendarBodies,

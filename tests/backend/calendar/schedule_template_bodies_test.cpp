@@ -1,25 +1,26 @@
-#include "body_cases.h"
-#include "sales_fixture.h"
+#include "shop_body_table.h"
 
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 using backendtest::BodyCase;
 using backendtest::Json;
-using salestest::SalesShop;
 
 namespace scheduletemplatebodiestest {
 
-class ScheduleTemplateBodies : public testing::TestWithParam<BodyCase> { };
+class ScheduleTemplateBodies : public salestest::ShopBodyTable<ScheduleTemplateBodies> {
+protected:
+    QString value(const QString &name) override
+    {
+        EXPECT_EQ(name, u"template");
+        return salestest::idOf(shop->backend.json(
+            "POST", u"/schedule-templates"_s, Json { { "name", "Kitchen" } }, shop->ann));
+    }
+};
 
 TEST_P(ScheduleTemplateBodies, AreTakenAsTheShopWritesThemOrRefusedNamingTheMember)
 {
-    static SalesShop *s = &salestest::keptForTheRun(std::make_unique<SalesShop>());
-    expectTakenOrRefused(s->backend, s->ann, GetParam(), [](const QString &name) {
-        EXPECT_EQ(name, u"template");
-        return salestest::idOf(s->backend.json(
-            "POST", u"/schedule-templates"_s, Json { { "name", "Kitchen" } }, s->ann));
-    });
+    expectAnswer();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backend, ScheduleTemplateBodies,

@@ -1,5 +1,4 @@
-#include "body_cases.h"
-#include "sales_fixture.h"
+#include "shop_body_table.h"
 
 #include <gtest/gtest.h>
 
@@ -7,44 +6,38 @@ using namespace Qt::StringLiterals;
 using backendtest::BodyCase;
 using salestest::idOf;
 using salestest::Json;
-using salestest::SalesShop;
 
 namespace {
 
-// Ann's manufacturer and line, shared by the cases.
-struct CatalogShop {
-    SalesShop &shop = keptForTheRun(std::make_unique<SalesShop>());
-    QString maker = idOf(shop.backend.json(
-        "POST", u"/catalog/manufacturers"_s, Json { { "name", "Oak" } }, shop.ann));
-    QString line = idOf(shop.backend.json("POST", u"/catalog/lines"_s,
-        Json { { "name", "Shaker" }, { "manufacturer_id", maker.toStdString() } }, shop.ann));
+// Ann's manufacturer ("{maker}") and line ("{line}"), shared by the cases; each case with a new
+// base cabinet of the line ("{item}") and, where it names one, a new quote ("{quote}").
+class CatalogBodies : public salestest::ShopBodyTable<CatalogBodies> {
+protected:
+    static void SetUpTestSuite()
+    {
+        ShopBodyTable::SetUpTestSuite();
+        values[u"maker"_s] = idOf(shop->backend.json(
+            "POST", u"/catalog/manufacturers"_s, Json { { "name", "Oak" } }, shop->ann));
+        values[u"line"_s] = idOf(shop->backend.json("POST", u"/catalog/lines"_s,
+            Json { { "name", "Shaker" }, { "manufacturer_id", values[u"maker"_s].toStdString() } },
+            shop->ann));
+    }
+    QString value(const QString &word) override
+    {
+        if (word == u"item") {
+            return made("/catalog/items",
+                R"({"line_id":"{line}","sku":"B24","kind":"base","width_in":24,"list_price":300})");
+        }
+        if (word == u"quote")
+            return shop->quote();
+        return BodyTable::value(word);
+    }
+    QString witness() const override { return u"/catalog/items?line_id={line}&per_page=500"_s; }
 };
 
-class CatalogBodies : public testing::TestWithParam<BodyCase> { };
-
-// Each case with a new base cabinet of the line ("{item}") and, where it names one, a new quote
-// ("{quote}").
 TEST_P(CatalogBodies, AreTakenOrRefusedNamingTheMember)
 {
-    const BodyCase &c = GetParam();
-    static CatalogShop catalog;
-    SalesShop &s = catalog.shop;
-    const QString item = idOf(s.backend.json("POST", u"/catalog/items"_s,
-        Json { { "line_id", catalog.line.toStdString() }, { "sku", "B24" }, { "kind", "base" },
-            { "width_in", 24 }, { "list_price", 300 } },
-        s.ann));
-    const bool quoted = QString::fromUtf8(c.path).contains(u"{quote}"_s)
-        || QString::fromUtf8(c.witness).contains(u"{quote}"_s);
-    const QString quote = quoted ? s.quote() : QString();
-    const auto filled = [&](const char *text) {
-        return QString::fromUtf8(text)
-            .replace(u"{maker}"_s, catalog.maker)
-            .replace(u"{line}"_s, catalog.line)
-            .replace(u"{item}"_s, item)
-            .replace(u"{quote}"_s, quote);
-    };
-    backendtest::expectTakenOrRefused(s.backend, c, filled(c.path), filled(c.body).toUtf8(), s.ann,
-        filled(c.witness ? c.witness : "/catalog/items?line_id={line}&per_page=500"));
+    expectAnswer();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backend, CatalogBodies,

@@ -1,39 +1,33 @@
-#include "body_cases.h"
-#include "sales_fixture.h"
+#include "shop_body_table.h"
 
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 using backendtest::BodyCase;
-using salestest::idOf;
-using salestest::Json;
-using salestest::SalesShop;
 
 namespace {
 
-class ShopRecordBodies : public testing::TestWithParam<BodyCase> { };
-
 // Each case with a new project of Ann's ("{project}"), its countertop drawing of a kitchen
 // ("{drawing}") and a project type ("{type}").
+class ShopRecordBodies : public salestest::ShopBodyTable<ShopRecordBodies> {
+protected:
+    QString value(const QString &word) override
+    {
+        if (word == u"project")
+            return shop->project();
+        if (word == u"drawing") {
+            return made("/drawings",
+                R"({"project_id":"{project}","type":"countertop",)"
+                R"("areas":[{"id":"k","name":"Kitchen"}]})");
+        }
+        EXPECT_EQ(word, u"type");
+        return made("/project-types", R"({"name":"Kitchen"})");
+    }
+};
+
 TEST_P(ShopRecordBodies, AreTakenOrRefusedNamingTheMember)
 {
-    const BodyCase &c = GetParam();
-    static SalesShop &s = keptForTheRun(std::make_unique<SalesShop>());
-    const QString project = s.project();
-    const QString drawing = idOf(s.backend.json("POST", u"/drawings"_s,
-        Json { { "project_id", project.toStdString() }, { "type", "countertop" },
-            { "areas", Json::array({ Json { { "id", "k" }, { "name", "Kitchen" } } }) } },
-        s.ann));
-    const QString type
-        = idOf(s.backend.json("POST", u"/project-types"_s, Json { { "name", "Kitchen" } }, s.ann));
-    const auto filled = [&](const char *text) {
-        return QString::fromUtf8(text)
-            .replace(u"{project}"_s, project)
-            .replace(u"{drawing}"_s, drawing)
-            .replace(u"{type}"_s, type);
-    };
-    backendtest::expectTakenOrRefused(
-        s.backend, c, filled(c.path), filled(c.body).toUtf8(), s.ann, filled(c.witness));
+    expectAnswer();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backend, ShopRecordBodies,

@@ -1,5 +1,4 @@
-#include "body_cases.h"
-#include "sales_fixture.h"
+#include "shop_body_table.h"
 
 #include <gtest/gtest.h>
 
@@ -10,15 +9,8 @@ using salestest::SalesShop;
 
 namespace clientaccountbodiestest {
 
-SalesShop &shop()
+QString make(SalesShop &s, const QString &name)
 {
-    static SalesShop *s = &salestest::keptForTheRun(std::make_unique<SalesShop>());
-    return *s;
-}
-
-QString make(const QString &name)
-{
-    SalesShop &s = shop();
     const auto made = [&s](const QString &path, const Json &body) {
         return salestest::idOf(s.backend.json("POST", path, body, s.ann));
     };
@@ -32,11 +24,14 @@ QString make(const QString &name)
         + made(u"/accounts/"_s + account + u"/contacts"_s, Json { { "first_name", "Rui" } });
 }
 
-class ClientAccountBodies : public testing::TestWithParam<BodyCase> { };
+class ClientAccountBodies : public salestest::ShopBodyTable<ClientAccountBodies> {
+protected:
+    QString value(const QString &word) override { return make(*shop, word); }
+};
 
 TEST_P(ClientAccountBodies, AreTakenAsTheAccountFormsWriteThemOrRefusedNamingTheMember)
 {
-    expectTakenOrRefused(shop().backend, shop().ann, GetParam(), make);
+    expectAnswer();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backend, ClientAccountBodies,

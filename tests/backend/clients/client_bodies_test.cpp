@@ -1,5 +1,4 @@
-#include "body_cases.h"
-#include "sales_fixture.h"
+#include "shop_body_table.h"
 
 #include <gtest/gtest.h>
 
@@ -10,15 +9,8 @@ using salestest::SalesShop;
 
 namespace clientbodiestest {
 
-SalesShop &shop()
+QString make(SalesShop &s, const QString &name)
 {
-    static SalesShop *s = &salestest::keptForTheRun(std::make_unique<SalesShop>());
-    return *s;
-}
-
-QString make(const QString &name)
-{
-    SalesShop &s = shop();
     const QString client
         = salestest::idOf(s.backend.json("POST", u"/clients"_s, Json { { "name", "Ash" } }, s.ann));
     if (name == u"client")
@@ -30,11 +22,14 @@ QString make(const QString &name)
         s.ann));
 }
 
-class ClientBodies : public testing::TestWithParam<BodyCase> { };
+class ClientBodies : public salestest::ShopBodyTable<ClientBodies> {
+protected:
+    QString value(const QString &word) override { return make(*shop, word); }
+};
 
 TEST_P(ClientBodies, AreTakenAsTheClientFormsWriteThemOrRefusedNamingTheMember)
 {
-    expectTakenOrRefused(shop().backend, shop().ann, GetParam(), make);
+    expectAnswer();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backend, ClientBodies,

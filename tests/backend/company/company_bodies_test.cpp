@@ -16,15 +16,16 @@ class CompanyBodies : public backendtest::BodyTable<CompanyBodies> {
 protected:
     static void SetUpTestSuite()
     {
-        shared = new BackendProcess(QString(), { u"--operator"_s, u"ops@example.com"_s });
-        tokens[u"ann"_s] = shared->ownerWithCompany(u"ann@example.com"_s, u"Oak"_s);
-        tokens[u"ops"_s] = shared->registerUser(u"ops@example.com"_s);
-        shared->verifyEmail(u"ops@example.com"_s, tokens[u"ops"_s]);
-        values[u"company"_s] = shared->companyId(tokens[u"ann"_s]);
+        start(QString(), QStringList { u"--operator"_s, u"ops@example.com"_s });
+        const QString ann = backend->ownerWithCompany(u"ann@example.com"_s, u"Oak"_s);
+        const QString ops = backend->registerUser(u"ops@example.com"_s);
+        backend->verifyEmail(u"ops@example.com"_s, ops);
+        callers = { { u"ann"_s, ann }, { u"ops"_s, ops } };
+        values[u"company"_s] = backend->companyId(ann);
         values[u"rate"_s] = QString::fromStdString(
-            shared
+            backend
                 ->json("POST", u"/companies/"_s + values[u"company"_s] + u"/tax-rates"_s,
-                    Json { { "name", "Travis" }, { "tax_percentage", 8.25 } }, tokens[u"ann"_s])
+                    Json { { "name", "Travis" }, { "tax_percentage", 8.25 } }, ann)
                 .data()["id"]);
     }
 };

@@ -1,5 +1,4 @@
-#include "body_cases.h"
-#include "sales_fixture.h"
+#include "shop_body_table.h"
 
 #include <gtest/gtest.h>
 
@@ -10,15 +9,8 @@ using salestest::SalesShop;
 
 namespace facilitybodiestest {
 
-SalesShop &shop()
+QString make(SalesShop &s, const QString &name)
 {
-    static SalesShop *s = &salestest::keptForTheRun(std::make_unique<SalesShop>());
-    return *s;
-}
-
-QString make(const QString &name)
-{
-    SalesShop &s = shop();
     const QString facility = salestest::idOf(
         s.backend.json("POST", u"/facilities"_s, Json { { "name", "North shop" } }, s.ann));
     if (name == u"facility")
@@ -29,11 +21,14 @@ QString make(const QString &name)
             Json { { "type", "circle" }, { "latitude", 41.1 }, { "longitude", -8.6 } }, s.ann));
 }
 
-class FacilityBodies : public testing::TestWithParam<BodyCase> { };
+class FacilityBodies : public salestest::ShopBodyTable<FacilityBodies> {
+protected:
+    QString value(const QString &word) override { return make(*shop, word); }
+};
 
 TEST_P(FacilityBodies, AreTakenAsTheShopWritesThemOrRefusedNamingTheMember)
 {
-    expectTakenOrRefused(shop().backend, shop().ann, GetParam(), make);
+    expectAnswer();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backend, FacilityBodies,

@@ -1,25 +1,26 @@
-#include "body_cases.h"
-#include "sales_fixture.h"
+#include "shop_body_table.h"
 
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 using backendtest::BodyCase;
 using backendtest::Json;
-using salestest::SalesShop;
 
 namespace widgetblockbodiestest {
 
-class WidgetBlockBodies : public testing::TestWithParam<BodyCase> { };
+class WidgetBlockBodies : public salestest::ShopBodyTable<WidgetBlockBodies> {
+protected:
+    QString value(const QString &name) override
+    {
+        EXPECT_EQ(name, u"block");
+        return salestest::idOf(shop->backend.json(
+            "POST", u"/widget-blocks"_s, Json { { "email", "spam@example.com" } }, shop->ann));
+    }
+};
 
 TEST_P(WidgetBlockBodies, AreTakenAsTheShopWritesThemOrRefusedNamingTheMember)
 {
-    static SalesShop *s = &salestest::keptForTheRun(std::make_unique<SalesShop>());
-    expectTakenOrRefused(s->backend, s->ann, GetParam(), [](const QString &name) {
-        EXPECT_EQ(name, u"block");
-        return salestest::idOf(s->backend.json(
-            "POST", u"/widget-blocks"_s, Json { { "email", "spam@example.com" } }, s->ann));
-    });
+    expectAnswer();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backend, WidgetBlockBodies,

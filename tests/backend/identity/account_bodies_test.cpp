@@ -3,20 +3,12 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-using backendtest::BackendProcess;
 using backendtest::BodyCase;
 
 namespace accountbodiestest {
 
 // Ann, who owns Oak, writes her account, her settings and her preferences.
-class AccountBodies : public backendtest::BodyTable<AccountBodies> {
-protected:
-    static void SetUpTestSuite()
-    {
-        shared = new BackendProcess();
-        tokens[u"ann"_s] = shared->ownerWithCompany(u"ann@example.com"_s, u"Oak"_s);
-    }
-};
+class AccountBodies : public backendtest::BodyTable<AccountBodies> { };
 
 TEST_P(AccountBodies, AreTakenOrRefusedNamingTheMember)
 {

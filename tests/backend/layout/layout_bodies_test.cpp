@@ -12,30 +12,26 @@ namespace layoutbodiestest {
 // A project's layout and its published 3D link take what the designer and the client send and
 // refuse a member of another kind, out of its bounds or not theirs, naming it. Each case has a
 // `{project}` of its own and the `{link}` path of its published scene.
-class LayoutBodies : public backendtest::BodyCases {
+class LayoutBodies : public backendtest::BodyTable<LayoutBodies> {
 protected:
-    QString filled(QString text) override
+    QString value(const QString &word) override
     {
-        fill(
-            text, u"{project}"_s, project, [&] { return made("/projects", R"({"title":"Oak"})"); });
-        fill(text, u"{link}"_s, link, [&] {
-            const Reply published
-                = shared->json("POST", filled(u"/projects/{project}/layout/share"_s),
-                    Json { { "scene", { { "v", 1 } } }, { "expires_in_days", 30 } }, owner);
-            EXPECT_EQ(published.status, 200) << published.bytes.toStdString();
-            const QString url
-                = QString::fromStdString(published.data()["share"].value("url", std::string()));
-            return url.mid(url.indexOf(u"/share/layout/"_s));
-        });
-        return text;
+        if (word == u"project")
+            return made("/projects", R"({"title":"Oak"})");
+        if (word != u"link")
+            return BodyTable::value(word);
+        const Reply published = backend->json("POST", filled(u"/projects/{project}/layout/share"_s),
+            Json { { "scene", { { "v", 1 } } }, { "expires_in_days", 30 } }, firstCaller());
+        EXPECT_EQ(published.status, 200) << published.bytes.toStdString();
+        const QString url
+            = QString::fromStdString(published.data()["share"].value("url", std::string()));
+        return url.mid(url.indexOf(u"/share/layout/"_s));
     }
-
-    QString project, link;
 };
 
 TEST_P(LayoutBodies, AreTakenOrRefusedNamingTheMember)
 {
-    answersAsTheCaseSays();
+    expectAnswer();
 }
 
 INSTANTIATE_TEST_SUITE_P(Layout, LayoutBodies,
@@ -79,11 +75,11 @@ TEST_F(LayoutAnswers, KeepANameOfAccentedLettersWhole)
     std::string name;
     for (int i = 0; i < 200; ++i)
         name += "ã";
-    const Reply answered = shared->json("POST", filled(u"{link}/response"_s),
+    const Reply answered = backend->json("POST", filled(u"{link}/response"_s),
         Json { { "response", "changes" }, { "name", name } }, {});
     ASSERT_EQ(answered.status, 200) << answered.bytes.toStdString();
-    const Json share
-        = shared->get(filled(u"/projects/{project}/layout/share"_s), owner).data()["share"];
+    const Json share = backend->get(filled(u"/projects/{project}/layout/share"_s), firstCaller())
+                           .data()["share"];
     EXPECT_EQ(share["client_name"], name);
 }
 

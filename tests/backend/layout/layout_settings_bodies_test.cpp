@@ -1,5 +1,4 @@
-#include "body_cases.h"
-#include "sales_fixture.h"
+#include "shop_body_table.h"
 
 #include <gtest/gtest.h>
 
@@ -8,20 +7,22 @@
 using namespace Qt::StringLiterals;
 using backendtest::BodyCase;
 using backendtest::Json;
-using salestest::SalesShop;
 
 namespace layoutsettingsbodiestest {
 
-class LayoutSettingsBodies : public testing::TestWithParam<BodyCase> { };
+class LayoutSettingsBodies : public salestest::ShopBodyTable<LayoutSettingsBodies> {
+protected:
+    QString value(const QString &name) override
+    {
+        EXPECT_EQ(name, u"project");
+        return salestest::idOf(shop->backend.json(
+            "POST", u"/projects"_s, Json { { "title", "Oak kitchen" } }, shop->ann));
+    }
+};
 
 TEST_P(LayoutSettingsBodies, AreTakenAsTheShopWritesThemOrRefusedNamingTheMember)
 {
-    static SalesShop *s = &salestest::keptForTheRun(std::make_unique<SalesShop>());
-    expectTakenOrRefused(s->backend, s->ann, GetParam(), [](const QString &name) {
-        EXPECT_EQ(name, u"project");
-        return salestest::idOf(
-            s->backend.json("POST", u"/projects"_s, Json { { "title", "Oak kitchen" } }, s->ann));
-    });
+    expectAnswer();
 }
 
 // One price past the members a body of prices takes, and a key past the length a key takes.

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-using backendtest::BackendProcess;
 using backendtest::BodyCase;
 
 namespace mailbodiestest {
@@ -13,9 +12,8 @@ class MailBodies : public backendtest::BodyTable<MailBodies> {
 protected:
     static void SetUpTestSuite()
     {
-        shared = new BackendProcess();
-        tokens[u"ann"_s] = shared->ownerWithCompany(u"ann@example.com"_s, u"Oak"_s);
-        values[u"company"_s] = shared->companyId(tokens[u"ann"_s]);
+        BodyTable::SetUpTestSuite();
+        values[u"company"_s] = backend->companyId(firstCaller());
     }
 };
 

@@ -10,34 +10,29 @@ namespace workmessagesbodiestest {
 // Conversations and a project's channel take the messages the team writes and refuse a member
 // of another kind or not theirs, naming it. Each case has records of its own: `{conversation}`
 // of the owner with `{member}`, their `{group}` and a `{project}`.
-class MessageBodies : public backendtest::BodyCases {
+class MessageBodies : public backendtest::BodyTable<MessageBodies> {
 protected:
     static void SetUpTestSuite()
     {
-        BodyCases::SetUpTestSuite();
-        member = shared->userId(shared->memberOf(owner, u"bob@example.com"_s, u"member"_s));
+        BodyTable::SetUpTestSuite();
+        values[u"member"_s]
+            = backend->userId(backend->memberOf(firstCaller(), u"bob@example.com"_s, u"member"_s));
     }
-
-    QString filled(QString text) override
+    QString value(const QString &word) override
     {
-        text.replace(u"{member}"_s, member);
-        fill(text, u"{conversation}"_s, conversation,
-            [&] { return made("/conversations", R"({"user_id":"{member}","message":"Hi"})"); });
-        fill(text, u"{group}"_s, group, [&] {
+        if (word == u"conversation")
+            return made("/conversations", R"({"user_id":"{member}","message":"Hi"})");
+        if (word == u"group")
             return made("/conversations/group", R"({"user_ids":["{member}"],"message":"Hi"})");
-        });
-        fill(
-            text, u"{project}"_s, project, [&] { return made("/projects", R"({"title":"Oak"})"); });
-        return text;
+        if (word == u"project")
+            return made("/projects", R"({"title":"Oak"})");
+        return BodyTable::value(word);
     }
-
-    static inline QString member;
-    QString conversation, group, project;
 };
 
 TEST_P(MessageBodies, AreTakenOrRefusedNamingTheMember)
 {
-    answersAsTheCaseSays();
+    expectAnswer();
 }
 
 INSTANTIATE_TEST_SUITE_P(Messages, MessageBodies,

@@ -3,42 +3,31 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-using backendtest::BackendProcess;
 using backendtest::BodyCase;
 using backendtest::Json;
 
 namespace cardbodiestest {
 
-// The stand-in with its card sandbox, and Ann's shop with a client.
-struct CardShop {
-    BackendProcess backend { QString(), { u"--payments-sandbox"_s } };
-    QString ann = backend.ownerWithCompany(u"ann@example.com"_s, u"Oak"_s);
-
-    QString created(const QString &path, const Json &body)
-    {
-        return QString::fromStdString(
-            backend.json("POST", path, body, ann).data()["id"].get<std::string>());
-    }
-};
-
-class CardBodies : public testing::TestWithParam<BodyCase> {
+// The stand-in with its card sandbox, and Ann's shop.
+class CardBodies : public backendtest::BodyTable<CardBodies> {
 protected:
-    static void SetUpTestSuite() { shared = new CardShop(); }
-    static void TearDownTestSuite() { delete shared; }
-    static QString make(const QString &name);
-    static inline CardShop *shared = nullptr;
+    static void SetUpTestSuite()
+    {
+        start(QString(), QStringList { u"--payments-sandbox"_s });
+        callers = { { u"ann"_s, backend->ownerWithCompany(u"ann@example.com"_s, u"Oak"_s) } };
+    }
+    QString value(const QString &name) override;
 };
 
-QString CardBodies::make(const QString &name)
+QString CardBodies::value(const QString &name)
 {
-    CardShop &s = *shared;
     if (name == u"client")
-        return s.created(u"/clients"_s, Json { { "name", "Lena" } });
+        return made("/clients", R"({"name":"Lena"})");
     if (name == u"invoice")
-        return s.created(u"/invoices"_s, Json { { "status", "sent" }, { "total", 300 } });
+        return made("/invoices", R"({"status":"sent","total":300})");
     // The company's own tokens address, as the sandbox's status gives it.
     const QString tokensUrl
-        = QString::fromStdString(s.backend.get(u"/quickbooks/payments/status"_s, s.ann)
+        = QString::fromStdString(backend->get(u"/quickbooks/payments/status"_s, firstCaller())
                                      .data()["tokens_url"]
                                      .get<std::string>());
     const QString tokensKey = tokensUrl.section(u'/', -1);
@@ -48,15 +37,14 @@ QString CardBodies::make(const QString &name)
     const Json card { { "number", "4111111111111111" }, { "expMonth", "04" }, { "expYear", "2031" },
         { "cvc", "123" } };
     return QString::fromStdString(
-        s.backend
-            .json("POST", u"/payments-sandbox/tokens/"_s + tokensKey, Json { { "card", card } })
+        backend->json("POST", u"/payments-sandbox/tokens/"_s + tokensKey, Json { { "card", card } })
             .json["value"]
             .get<std::string>());
 }
 
 TEST_P(CardBodies, AreTakenAsTheCardPagesSendThemOrRefusedNamingTheMember)
 {
-    expectTakenOrRefused(shared->backend, shared->ann, GetParam(), &CardBodies::make);
+    expectAnswer();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backend, CardBodies,

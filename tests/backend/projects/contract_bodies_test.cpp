@@ -1,5 +1,4 @@
-#include "body_cases.h"
-#include "sales_fixture.h"
+#include "shop_body_table.h"
 
 #include <gtest/gtest.h>
 
@@ -10,15 +9,8 @@ using salestest::SalesShop;
 
 namespace contractbodiestest {
 
-SalesShop &shop()
+QString make(SalesShop &s, const QString &name)
 {
-    static SalesShop *s = &salestest::keptForTheRun(std::make_unique<SalesShop>());
-    return *s;
-}
-
-QString make(const QString &name)
-{
-    SalesShop &s = shop();
     const auto made = [&s](const QString &path, const Json &body) {
         return salestest::idOf(s.backend.json("POST", path, body, s.ann));
     };
@@ -35,11 +27,14 @@ QString make(const QString &name)
             { "project_id", project.toStdString() } });
 }
 
-class ContractBodies : public testing::TestWithParam<BodyCase> { };
+class ContractBodies : public salestest::ShopBodyTable<ContractBodies> {
+protected:
+    QString value(const QString &word) override { return make(*shop, word); }
+};
 
 TEST_P(ContractBodies, AreTakenAsTheShopWritesThemOrRefusedNamingTheMember)
 {
-    expectTakenOrRefused(shop().backend, shop().ann, GetParam(), make);
+    expectAnswer();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backend, ContractBodies,

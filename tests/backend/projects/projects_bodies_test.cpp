@@ -14,45 +14,46 @@ namespace projectsbodiestest {
 // records of its own: `{project}`, `{estimate}` (2 x 150 plus 20 tax on it), `{punch}`,
 // `{phase}`, `{file}` and `{folder}` of the project, `{checklisted}`, the project once it has
 // its checklist, and `{stage}`, a stage of the company.
-class ProjectBodies : public backendtest::BodyCases {
+class ProjectBodies : public backendtest::BodyTable<ProjectBodies> {
 protected:
-    QString filled(QString text) override
+    QString value(const QString &word) override
     {
-        fill(
-            text, u"{project}"_s, project, [&] { return made("/projects", R"({"title":"Oak"})"); });
-        fill(text, u"{estimate}"_s, estimate, [&] {
+        if (word == u"project")
+            return made("/projects", R"({"title":"Oak"})");
+        if (word == u"estimate") {
             return made("/projects/{project}/estimates",
                 R"({"tax":20,"line_items":[{"description":"Base","quantity":2,)"
                 R"("unit_price":150}]})");
-        });
-        fill(text, u"{punch}"_s, punch, [&] {
+        }
+        if (word == u"punch")
             return made("/projects/{project}/punch-items", R"({"description":"Door rubs"})");
-        });
-        fill(text, u"{phase}"_s, phase,
-            [&] { return made("/projects/{project}/phases", R"({"phases":[{"name":"Upper"}]})"); });
-        fill(text, u"{file}"_s, file, [&] {
-            return idIn(shared->form(filled(u"/projects/{project}/files"_s), {},
-                { { u"files[]"_s, u"plan.pdf"_s, "application/pdf", "%PDF-1.4 plan" } }, owner));
-        });
-        fill(text, u"{folder}"_s, folder,
-            [&] { return made("/projects/{project}/folders", R"({"name":"Plans"})"); });
-        fill(text, u"{checklisted}"_s, checklisted, [&] {
+        if (word == u"phase")
+            return made("/projects/{project}/phases", R"({"phases":[{"name":"Upper"}]})");
+        if (word == u"file") {
+            return backendtest::idIn(backend->form(filled(u"/projects/{project}/files"_s), {},
+                { { u"files[]"_s, u"plan.pdf"_s, "application/pdf", "%PDF-1.4 plan" } },
+                firstCaller()));
+        }
+        if (word == u"folder")
+            return made("/projects/{project}/folders", R"({"name":"Plans"})");
+        if (word == u"checklisted") {
+            const QString project = filled(u"{project}"_s);
             EXPECT_EQ(
-                shared->send("PUT", filled(u"/projects/{project}/checklist"_s), "{}", owner).status,
+                backend
+                    ->send("PUT", u"/projects/"_s + project + u"/checklist"_s, "{}", firstCaller())
+                    .status,
                 200);
             return project;
-        });
-        fill(text, u"{stage}"_s, stage,
-            [&] { return made("/kanban-stages", R"({"name":"Survey"})"); });
-        return text;
+        }
+        if (word == u"stage")
+            return made("/kanban-stages", R"({"name":"Survey"})");
+        return BodyTable::value(word);
     }
-
-    QString project, estimate, punch, phase, file, folder, checklisted, stage;
 };
 
 TEST_P(ProjectBodies, AreTakenOrRefusedNamingTheMember)
 {
-    answersAsTheCaseSays();
+    expectAnswer();
 }
 
 INSTANTIATE_TEST_SUITE_P(Projects, ProjectBodies,
@@ -188,18 +189,18 @@ class ProjectForms : public ProjectBodies { };
 // application's project editor sends it; the description says both.
 TEST_F(ProjectForms, AreTakenBesideTheirJson)
 {
-    const Reply created = shared->form(u"/projects"_s,
+    const Reply created = backend->form(u"/projects"_s,
         { { u"title"_s, u"Oak kitchen"_s }, { u"priority"_s, u"high"_s },
             { u"surcharge_override"_s, u"1"_s } },
-        {}, owner);
+        {}, firstCaller());
     ASSERT_EQ(created.status, 201) << created.bytes.toStdString();
     const QString id = QString::fromStdString(created.data()["id"].get<std::string>());
-    const Reply changed = shared->form(u"/projects/"_s + id,
-        { { u"title"_s, u"Walnut"_s }, { u"_method"_s, u"PUT"_s } }, {}, owner);
+    const Reply changed = backend->form(u"/projects/"_s + id,
+        { { u"title"_s, u"Walnut"_s }, { u"_method"_s, u"PUT"_s } }, {}, firstCaller());
     ASSERT_EQ(changed.status, 200) << changed.bytes.toStdString();
-    EXPECT_EQ(shared->get(u"/projects/"_s + id, owner).data()["title"], "Walnut");
+    EXPECT_EQ(backend->get(u"/projects/"_s + id, firstCaller()).data()["title"], "Walnut");
 
-    const Json content = shared->get(u"/openapi.json"_s, {})
+    const Json content = backend->get(u"/openapi.json"_s, {})
                              .json["paths"]["/projects"]["post"]["requestBody"]["content"];
     EXPECT_TRUE(content.contains("multipart/form-data"));
     EXPECT_EQ(content["application/json"]["schema"]["additionalProperties"], false);

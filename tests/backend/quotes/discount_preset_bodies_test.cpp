@@ -1,25 +1,26 @@
-#include "body_cases.h"
-#include "sales_fixture.h"
+#include "shop_body_table.h"
 
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 using backendtest::BodyCase;
 using backendtest::Json;
-using salestest::SalesShop;
 
 namespace discountpresetbodiestest {
 
-class DiscountPresetBodies : public testing::TestWithParam<BodyCase> { };
+class DiscountPresetBodies : public salestest::ShopBodyTable<DiscountPresetBodies> {
+protected:
+    QString value(const QString &name) override
+    {
+        EXPECT_EQ(name, u"preset");
+        return salestest::idOf(shop->backend.json("POST", u"/discount-presets"_s,
+            Json { { "name", "Friends" }, { "type", "fixed" }, { "value", 10 } }, shop->ann));
+    }
+};
 
 TEST_P(DiscountPresetBodies, AreTakenAsTheShopWritesThemOrRefusedNamingTheMember)
 {
-    static SalesShop *s = &salestest::keptForTheRun(std::make_unique<SalesShop>());
-    expectTakenOrRefused(s->backend, s->ann, GetParam(), [](const QString &name) {
-        EXPECT_EQ(name, u"preset");
-        return salestest::idOf(s->backend.json("POST", u"/discount-presets"_s,
-            Json { { "name", "Friends" }, { "type", "fixed" }, { "value", 10 } }, s->ann));
-    });
+    expectAnswer();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backend, DiscountPresetBodies,

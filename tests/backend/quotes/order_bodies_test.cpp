@@ -1,39 +1,39 @@
-#include "body_cases.h"
-#include "sales_fixture.h"
+#include "shop_body_table.h"
 
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 using backendtest::BodyCase;
-using salestest::SalesShop;
 
 namespace {
 
-class OrderBodies : public testing::TestWithParam<BodyCase> { };
-
 // Each case on a new order of Ann's ("{order}", of 1000) or a new accepted quote of hers
 // ("{quote}"); a refused write leaves the order, its manufacturer order or the quote as it was.
+class OrderBodies : public salestest::ShopBodyTable<OrderBodies> {
+protected:
+    QString value(const QString &word) override
+    {
+        if (word == u"order")
+            return shop->order();
+        EXPECT_EQ(word, u"quote");
+        const QString quote = shop->quote();
+        EXPECT_EQ(shop->quoteAction(quote, "mark-accepted").status, 200);
+        return quote;
+    }
+    QString witness() const override
+    {
+        const QString path = QString::fromUtf8(GetParam().path);
+        if (path.contains(u"{quote}"_s))
+            return u"/quotes/{quote}"_s;
+        return path.contains(u"/fulfillment"_s) || path.contains(u"/deliveries"_s)
+            ? u"/orders/{order}/fulfillment"_s
+            : u"/orders/{order}"_s;
+    }
+};
+
 TEST_P(OrderBodies, AreTakenOrRefusedNamingTheMember)
 {
-    const BodyCase &c = GetParam();
-    static SalesShop &s = keptForTheRun(std::make_unique<SalesShop>());
-    const QString pattern = QString::fromUtf8(c.path);
-    QString path = pattern;
-    QString witness;
-    if (pattern.contains(u"{quote}"_s)) {
-        const QString quote = s.quote();
-        ASSERT_EQ(s.quoteAction(quote, "mark-accepted").status, 200);
-        path.replace(u"{quote}"_s, quote);
-        witness = u"/quotes/"_s + quote;
-    } else {
-        const QString order = s.order();
-        path.replace(u"{order}"_s, order);
-        witness = u"/orders/"_s + order
-            + (pattern.contains(u"/fulfillment"_s) || pattern.contains(u"/deliveries"_s)
-                    ? u"/fulfillment"_s
-                    : QString());
-    }
-    backendtest::expectTakenOrRefused(s.backend, c, path, c.body, s.ann, witness);
+    expectAnswer();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backend, OrderBodies,

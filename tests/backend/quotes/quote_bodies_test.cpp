@@ -1,27 +1,31 @@
-#include "body_cases.h"
-#include "sales_fixture.h"
+#include "shop_body_table.h"
 
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 using backendtest::BodyCase;
-using salestest::SalesShop;
 
 namespace {
 
-class QuoteBodies : public testing::TestWithParam<BodyCase> { };
-
 // Each case on a new quote of Ann's, of 1000 on a project of its own ("{quote}").
+class QuoteBodies : public salestest::ShopBodyTable<QuoteBodies> {
+protected:
+    QString value(const QString &word) override
+    {
+        EXPECT_EQ(word, u"quote");
+        return shop->quote();
+    }
+    QString witness() const override
+    {
+        return QString::fromUtf8(GetParam().path).contains(u"{quote}"_s)
+            ? u"/quotes/{quote}"_s
+            : u"/quotes?per_page=100"_s;
+    }
+};
+
 TEST_P(QuoteBodies, AreTakenOrRefusedNamingTheMember)
 {
-    const BodyCase &c = GetParam();
-    static SalesShop &s = keptForTheRun(std::make_unique<SalesShop>());
-    const QString quote = s.quote();
-    const QString path = QString::fromUtf8(c.path).replace(u"{quote}"_s, quote);
-    const QString witness = QString::fromUtf8(c.path).contains(u"{quote}"_s)
-        ? u"/quotes/"_s + quote
-        : u"/quotes?per_page=100"_s;
-    backendtest::expectTakenOrRefused(s.backend, c, path, c.body, s.ann, witness);
+    expectAnswer();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backend, QuoteBodies,

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-using backendtest::BackendProcess;
 using backendtest::BodyCase;
 
 namespace reviewbodiestest {
@@ -13,10 +12,9 @@ class ReviewBodies : public backendtest::BodyTable<ReviewBodies> {
 protected:
     static void SetUpTestSuite()
     {
-        shared = new BackendProcess();
-        tokens[u"ann"_s] = shared->ownerWithCompany(u"ann@example.com"_s, u"Oak"_s);
+        BodyTable::SetUpTestSuite();
         values[u"birch"_s]
-            = shared->companyId(shared->ownerWithCompany(u"bob@example.com"_s, u"Birch"_s));
+            = backend->companyId(backend->ownerWithCompany(u"bob@example.com"_s, u"Birch"_s));
     }
 };
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-using backendtest::BackendProcess;
 using backendtest::BodyCase;
 using backendtest::Json;
 
@@ -14,15 +13,16 @@ class TeamBodies : public backendtest::BodyTable<TeamBodies> {
 protected:
     static void SetUpTestSuite()
     {
-        shared = new BackendProcess();
-        tokens[u"ann"_s] = shared->ownerWithCompany(u"ann@example.com"_s, u"Oak"_s);
-        tokens[u"mia"_s] = shared->memberOf(tokens[u"ann"_s], u"mia@example.com"_s, u"member"_s);
-        values[u"company"_s] = shared->companyId(tokens[u"ann"_s]);
-        values[u"member"_s] = shared->userId(tokens[u"mia"_s]);
+        start();
+        const QString ann = backend->ownerWithCompany(u"ann@example.com"_s, u"Oak"_s);
+        const QString mia = backend->memberOf(ann, u"mia@example.com"_s, u"member"_s);
+        callers = { { u"ann"_s, ann }, { u"mia"_s, mia } };
+        values[u"company"_s] = backend->companyId(ann);
+        values[u"member"_s] = backend->userId(mia);
         values[u"role"_s] = QString::fromStdString(
-            shared
+            backend
                 ->json("POST", u"/companies/"_s + values[u"company"_s] + u"/roles"_s,
-                    Json { { "name", "Estimator" } }, tokens[u"ann"_s])
+                    Json { { "name", "Estimator" } }, ann)
                 .data()["id"]);
     }
 };
