@@ -23,12 +23,7 @@ protected:
                 ->put(u"/quotes/"_s + quoteId,
                     Json { { "payment_terms", "custom" }, { "deposit_required", true },
                         { "deposit_percentage", 30 } }));
-        const QString company = container.read(authProvider).user->company->id;
-        post(u"/companies/"_s + company + u"/team/create-with-user"_s,
-            Json { { "name", "Fay" }, { "email", "fay@shop.com" }, { "password", "fay-secret-1" },
-                { "role", GetParam().role }, { "facility_ids", Json::array() } });
-        ASSERT_TRUE(testsupport::awaitTask(
-            container.notifier(authProvider)->login(u"fay@shop.com"_s, u"fay-secret-1"_s)));
+        ASSERT_NO_FATAL_FAILURE(signInAsMember(GetParam().role));
     }
 
     QStringList menuEntries()
@@ -80,20 +75,9 @@ TEST_P(SupersedeRefundRights, OffersTheRefundOnlyWithTheRightToRefund)
 {
     const RefundRightsCase &c = GetParam();
     paidAcceptedQuote();
-    if (c.role) {
-        const QString company = container.read(authProvider).user->company->id;
-        post(u"/companies/"_s + company + u"/team/create-with-user"_s,
-            Json { { "name", "Fay" }, { "email", "fay@shop.com" }, { "password", "fay-secret-1" },
-                { "role", c.role }, { "facility_ids", Json::array() } });
-        ASSERT_TRUE(testsupport::awaitTask(
-            container.notifier(authProvider)->login(u"fay@shop.com"_s, u"fay-secret-1"_s)));
-    }
-    openQuote();
-    clickCard(u"quoteAction_markAccepted"_s);
-    click(u"markAcceptedConfirm"_s);
-    click(u"moveStageConfirm"_s);
-    ASSERT_TRUE(
-        testsupport::waitUntil([this] { return shown<QWidget>(u"supersedeQuoteDialog"_s); }));
+    if (c.role)
+        ASSERT_NO_FATAL_FAILURE(signInAsMember(c.role));
+    ASSERT_NO_FATAL_FAILURE(acceptUpToTheSupersedeDialog());
     testsupport::runQueuedWork();
     EXPECT_EQ(shown<QWidget>(u"supersedeChoiceSecond"_s) != nullptr, c.mayRefund);
     EXPECT_EQ(shown<QWidget>(u"supersedeOnlyChoice"_s) != nullptr, !c.mayRefund);
