@@ -19,6 +19,7 @@ namespace backend {
 namespace {
 
 constexpr const char *kPaymentLinkKind = "invoice_payment";
+constexpr const char *kMailLinkKind = "invoice_payment_mail";
 
 bool openForPayment(const Json &invoice)
 {
@@ -55,11 +56,23 @@ Response InvoicePaymentLinks::create(std::int64_t companyId, const Json &invoice
     return Response::ok(Json { { "url", toStd(url) }, { "expires_at", toStd(expires) } }, 201);
 }
 
+std::optional<QString> InvoicePaymentLinks::mailLink(std::int64_t companyId, const Json &invoice)
+{
+    if (!openForPayment(invoice) || textOf(invoice, "payment_url").empty())
+        return std::nullopt;
+    const QByteArray token = newToken();
+    storeLinkSecret(_db, kMailLinkKind, companyId, recordId(invoice), token,
+        clockNow().toSecsSinceEpoch() + kDocumentLinkSeconds);
+    return _uploads.publicBase() + u"/invoice-links/pay/"_s + QString::fromLatin1(token);
+}
+
 Response InvoicePaymentLinks::open(const QString &token)
 {
-    auto find = _db.prepare(
-        "SELECT company_id, record_id, expires_at FROM secrets WHERE kind = ? AND hash = ?");
-    find.bind(1, std::string(kPaymentLinkKind)).bindBlob(2, tokenHash(token.toUtf8()));
+    auto find = _db.prepare("SELECT company_id, record_id, expires_at FROM secrets "
+                            "WHERE kind IN (?, ?) AND hash = ?");
+    find.bind(1, std::string(kPaymentLinkKind))
+        .bind(2, std::string(kMailLinkKind))
+        .bindBlob(3, tokenHash(token.toUtf8()));
     if (!find.step())
         throw ApiError(404, "not_found", "This link is not valid.");
     const std::int64_t companyId = find.integer(0);

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 namespace backend {
 
@@ -14,7 +15,8 @@ class Uploads;
 
 /// The link on which a client opens an invoice to pay it: a random token kept only as its
 /// hash, answered with no session for a month while the invoice is still to pay, every opening
-/// counted on the invoice. A new link replaces the invoice's previous one.
+/// counted on the invoice. A new link replaces the invoice's previous one; the link its mail
+/// carries is one of its own, so that sending the invoice ends no link handed out before.
 class InvoicePaymentLinks {
 public:
     InvoicePaymentLinks(Database &db, Records &records, Uploads &uploads)
@@ -27,6 +29,9 @@ public:
     /// payment (sent, overdue or partly paid; 422 otherwise): `url`, answered this once, and
     /// `expires_at`. The invoice keeps `payment_url` with its token written `[token]`.
     Response create(std::int64_t companyId, const Json &invoice);
+    /// The address of a new link for the invoice's mail, when the invoice has a link and is
+    /// open for payment; nothing otherwise. It replaces the link of the invoice's mail before.
+    std::optional<QString> mailLink(std::int64_t companyId, const Json &invoice);
     /// GET /invoice-links/pay/{token}, with no session: what the client pays, and the view
     /// counted (`view_count`, `first_viewed_at`, `last_viewed_at`). 404 for an unknown token,
     /// 410 once the link expired or its invoice was paid or cancelled.

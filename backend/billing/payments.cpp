@@ -169,19 +169,23 @@ Response Payments::remove(std::int64_t companyId, std::int64_t userId, std::int6
     return Response::message(u"Deleted"_s);
 }
 
+void Payments::checkRefund(const Json &payment, std::optional<double> amount)
+{
+    const std::string status = textOf(payment, "status");
+    if (status == "pending" || status == "failed" || status == "refunded")
+        throw refusal("payment", "This payment cannot be refunded.");
+    if (!amount || roundedToCents(*amount) <= 0 || roundedToCents(*amount) > netAmount(payment))
+        throw refusal("amount",
+            "The refund must be above zero and at most what is left of the "
+            "payment.");
+}
+
 Response Payments::refund(std::int64_t companyId, std::int64_t paymentId, const Json &body)
 {
     const RecordScope scope = scopeOf(companyId, kPayments);
     const Json payment = requireRecord(_records, scope, paymentId);
-    const std::string status = textOf(payment, "status");
-    if (status == "pending" || status == "failed" || status == "refunded")
-        throw refusal("payment", "This payment cannot be refunded.");
     const auto amount = numberOf(body, "amount");
-    const double refundable = netAmount(payment);
-    if (!amount || roundedToCents(*amount) <= 0 || roundedToCents(*amount) > refundable)
-        throw refusal("amount",
-            "The refund must be above zero and at most what is left of the "
-            "payment.");
+    checkRefund(payment, amount);
     const double refunded = roundedToCents(amountOf(payment, "refunded_amount") + *amount);
     const Json updated = *_records.update(scope, paymentId,
         Json { { "refunded_amount", refunded },

@@ -29,6 +29,9 @@ public:
     /// DELETE /payments/{id}; `delete_in_quickbooks=1` is answered as not done.
     Response remove(const Session &session, std::int64_t paymentId, const Request &request);
     Response refund(std::int64_t companyId, std::int64_t paymentId, const Json &body);
+    /// Refuses (422) a refund of `amount` that `payment` cannot take: a pending, failed or
+    /// refunded payment, or more than is left of it. The card route asks before money moves.
+    static void checkRefund(const Json &payment, std::optional<double> amount);
 
 private:
     Response remove(std::int64_t companyId, std::int64_t userId, std::int64_t paymentId);

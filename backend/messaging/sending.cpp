@@ -1,6 +1,7 @@
 #include "backend/messaging/sending.h"
 
 #include "backend/billing/invoice_delivery.h"
+#include "backend/billing/invoice_payment_links.h"
 #include "backend/quotes/quote_delivery.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/clock.h"
@@ -149,6 +150,10 @@ Response Sending::sendDocument(
                 + _quotes.attachedForms(companyId, body));
         subject = written.subject;
         text = written.html;
+    }
+    if (invoice) {
+        if (const auto link = _paymentLinks.mailLink(companyId, *document))
+            text += "\nPay online: " + toStd(*link);
     }
     OutgoingMail mail { singular, recipient, subject, text, document->value("project_id", Json()),
         clientId.empty() ? Json() : Json(clientId) };

@@ -10,6 +10,7 @@
 
 namespace backend {
 
+class InvoicePaymentLinks;
 class QuoteDelivery;
 struct Session;
 
@@ -19,16 +20,18 @@ struct Session;
 /// and no reply says otherwise.
 class Sending {
 public:
-    Sending(Database &db, Records &records, Outbox &outbox, QuoteDelivery &quotes, Outbox::Log log)
+    Sending(Database &db, Records &records, Outbox &outbox, QuoteDelivery &quotes,
+        InvoicePaymentLinks &paymentLinks, Outbox::Log log)
         : _db(db)
         , _records(records)
         , _outbox(outbox)
         , _quotes(quotes)
+        , _paymentLinks(paymentLinks)
         , _log(std::move(log))
     { }
 
     /// POST /quotes/{id}/send, /invoices/{id}/send and /invoices/{id}/resend (`kind` quotes or
-    /// invoices).
+    /// invoices). An invoice with a payment link is mailed with a new link of its own.
     Response sendDocument(
         const Session &session, const std::string &kind, std::int64_t id, const Request &request);
     /// POST /quotes/{id}/deposit-request: the quote's deposit request, with a new link to the
@@ -72,6 +75,7 @@ private:
     Records &_records;
     Outbox &_outbox;
     QuoteDelivery &_quotes;
+    InvoicePaymentLinks &_paymentLinks;
     Outbox::Log _log;
 };
 

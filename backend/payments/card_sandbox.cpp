@@ -295,6 +295,12 @@ Response CardSandbox::refund(std::int64_t companyId, const QString &chargeId, co
     if (!amount || roundedToCents(*amount) <= 0 || roundedToCents(*amount) > left)
         throw refusal(
             "amount", "The refund must be above zero and at most what is left of the charge.");
+    // The payment records the refund once the money went back; what it would refuse then is
+    // refused before the processor moves anything.
+    if (const auto paymentId = idOf(*charge, "payment_id")) {
+        if (const auto payment = _records.find(scopeOf(companyId, "payments"), *paymentId))
+            Payments::checkRefund(*payment, amount);
+    }
     const Json kept = *_records.update(scopeOf(companyId, kCharges), *number,
         Json { { "refunded", roundedToCents(amountOf(*charge, "refunded") + *amount) } });
     const Json refunded = _records.insert(scopeOf(companyId, kRefunds),

@@ -50,7 +50,8 @@ public:
     Response charge(std::int64_t companyId, const Json &body);
     Response chargeSaved(std::int64_t companyId, const Json &body);
     /// POST /quickbooks/payments/refund/{chargeId}: the money goes back at the processor; the
-    /// payment's own refund is recorded by its refund action, or seen by a gateway sync.
+    /// payment's own refund is recorded by its refund action, or seen by a gateway sync. A
+    /// refund the payment would not record is refused first.
     Response refund(std::int64_t companyId, const QString &chargeId, const Json &body);
 
     /// The client's saved methods (GET /quickbooks/payments/methods/{client}), a token saved

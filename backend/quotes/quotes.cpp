@@ -49,6 +49,12 @@ void requireOpen(const Json &quote, const char *doing)
 // stays as stored. The approval's and the acceptance's own members are no member of a write.
 const OwnedFields kActionFields = { "deposit_paid", "deposit_paid_at" };
 
+// A quote that asks no deposit has it paid with any payment.
+bool depositCovered(double paid, double required)
+{
+    return required > 0 ? paid >= required : paid > 0;
+}
+
 // Accepting a quote, and undoing that, are actions of their own: a plain write neither moves a
 // quote into those statuses nor out of them.
 void refuseStatusOfAction(const Json &stored, const Json &body)
@@ -153,7 +159,8 @@ Response Quotes::replace(const Session &session, const QString &quoteId, const R
     const auto id = parseId(quoteId);
     if (!id)
         throw ApiError::notFound();
-    Json merged = requireRecord(_records, scopeOf(companyId, kQuotes), *id);
+    const Json before = requireRecord(_records, scopeOf(companyId, kQuotes), *id);
+    Json merged = before;
     const bool percentageDeposit = depositTakenByPercentage(merged);
     Json changes = parseObjectBody(request.body);
     requireSomeChange(changes);
@@ -177,6 +184,12 @@ Response Quotes::replace(const Session &session, const QString &quoteId, const R
         { "line_items", "subtotal", "tax", "total", "discount_amount", "deposit_amount" }) {
         if (figured.contains(key))
             stored[key] = figured[key];
+    }
+    // A deposit paid before its terms changed is paid as far as the payments cover the new one.
+    if (const double required = requiredDeposit(figured); required != requiredDeposit(before)) {
+        const double paid = netPaid(_records, companyId, "quote_id", *id);
+        if (paid > 0)
+            stored["deposit_paid"] = depositCovered(paid, required);
     }
     return Response::ok(update(companyId, *id, stored));
 }
@@ -408,7 +421,7 @@ Response Quotes::recordDeposit(const Session &session, std::int64_t quoteId, con
         _records, companyId, _records.insert(scopeOf(companyId, "payments"), payment));
 
     const double paid = netPaid(_records, companyId, "quote_id", quoteId);
-    Json changes { { "deposit_paid", required > 0 ? paid >= required : true },
+    Json changes { { "deposit_paid", depositCovered(paid, required) },
         { "deposit_paid_at", date->substr(0, 10) }, { "deposit_payment_method", *method },
         { "deposit_payment_reference", body.value("reference_number", Json()) } };
     return Response::ok(Json { { "quote", update(companyId, quoteId, changes) } });

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 using namespace Qt::StringLiterals;
 using salestest::BackendProcess;
 using salestest::Json;
@@ -71,6 +74,76 @@ TEST(InvoicePaymentLink, ANewLinkReplacesTheOldOne)
     EXPECT_EQ(s.backend.get(old, {}).status, 404);
     EXPECT_EQ(s.backend.get(current, {}).status, 200);
     EXPECT_EQ(s.backend.get(u"/invoice-links/pay/0123456789abcdef"_s, {}).status, 404);
+}
+
+// The mails to `address` in the company's e-mail log, oldest first.
+std::vector<Json> mailsTo(SalesShop &s, const std::string &address)
+{
+    std::vector<Json> mails;
+    for (const Json &entry : s.backend.get(u"/email-logs?all=true"_s, s.ann).data()) {
+        if (entry.value("recipient_email", std::string()) == address)
+            mails.push_back(entry);
+    }
+    std::sort(mails.begin(), mails.end(), [](const Json &a, const Json &b) {
+        return std::stoll(a["id"].get<std::string>()) < std::stoll(b["id"].get<std::string>());
+    });
+    return mails;
+}
+
+// The link the last mail carried, whole as the program's log writes it; empty when none.
+QString lastMailedLink(SalesShop &s)
+{
+    const QString log = QString::fromUtf8(s.backend.log());
+    const qsizetype mailed = log.lastIndexOf(u"mail not delivered"_s);
+    const qsizetype at = log.indexOf(u"Pay online: "_s, mailed);
+    if (mailed < 0 || at < 0)
+        return {};
+    const qsizetype from = at + qsizetype(std::char_traits<char>::length("Pay online: "));
+    qsizetype end = from;
+    while (end < log.size() && !log.at(end).isSpace())
+        ++end;
+    return log.mid(from, end - from);
+}
+
+// Sending the invoice mails a link of its own; the one the page handed out before still opens,
+// and the e-mail log keeps the mail's token masked.
+TEST(InvoicePaymentLink, TheInvoiceMailCarriesALinkBesideThePagesOne)
+{
+    SalesShop &s = linksShop();
+    const QString invoice = s.invoice(Json { { "total", 480.75 } });
+    const QString pageLink
+        = pathOf(s.backend.json("POST", linkPath(invoice), Json::object(), s.ann));
+    const Json to { { "email", "lena@example.com" } };
+    for (const char *action : { "/send", "/resend" }) {
+        SCOPED_TRACE(action);
+        const Reply sent = s.backend.json(
+            "POST", u"/invoices/"_s + invoice + QString::fromLatin1(action), to, s.ann);
+        ASSERT_EQ(sent.status, 200) << sent.bytes.toStdString();
+        const std::vector<Json> mails = mailsTo(s, "lena@example.com");
+        ASSERT_FALSE(mails.empty());
+        const std::string kept = mails.back().value("body_html", std::string());
+        EXPECT_NE(kept.find("/invoice-links/pay/[token]"), std::string::npos) << kept;
+        const QString mailed = lastMailedLink(s);
+        ASSERT_FALSE(mailed.isEmpty());
+        EXPECT_FALSE(mailed.endsWith(pageLink));
+        const Reply opened = s.backend.getUrl(mailed, {});
+        EXPECT_EQ(opened.status, 200) << mailed.toStdString();
+        EXPECT_EQ(opened.data()["total"], 480.75);
+        EXPECT_EQ(s.backend.get(pageLink, {}).status, 200);
+    }
+}
+
+TEST(InvoicePaymentLink, AnInvoiceWithoutALinkIsMailedWithoutOne)
+{
+    SalesShop &s = linksShop();
+    const QString invoice = s.invoice();
+    const Reply sent = s.backend.json("POST", u"/invoices/"_s + invoice + u"/send"_s,
+        Json { { "email", "omar@example.com" } }, s.ann);
+    ASSERT_EQ(sent.status, 200) << sent.bytes.toStdString();
+    const std::vector<Json> mails = mailsTo(s, "omar@example.com");
+    ASSERT_EQ(mails.size(), 1u);
+    EXPECT_EQ(
+        mails[0].value("body_html", std::string()).find("/invoice-links/"), std::string::npos);
 }
 
 struct PaymentLinkRefusalCase {

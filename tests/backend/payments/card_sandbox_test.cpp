@@ -307,6 +307,44 @@ TEST_F(CardSandbox, ARefundAtTheProcessorIsSeenByTheGatewaySync)
     EXPECT_EQ(again.data()["refund_detected"], false);
 }
 
+struct RefusedRefundCase {
+    const char *name;
+    const char *paymentChange; // made to the card payment before its charge is refunded
+    double amount;
+};
+
+class RefusedCardRefunds : public CardSandbox,
+                           public testing::WithParamInterface<RefusedRefundCase> { };
+
+// A refund the payment would refuse to record is refused before the processor moves money:
+// once the payment is as charged again, the whole charge is still there to refund.
+TEST_P(RefusedCardRefunds, LeaveTheChargeUnrefunded)
+{
+    const RefusedRefundCase &c = GetParam();
+    const Reply charged = charge(token(kApproved), 300, ann);
+    const QString refundPath = u"/quickbooks/payments/refund/"_s
+        + QString::fromStdString(text(charged.data()["transaction"]["id"]));
+    const QString payment
+        = u"/payments/"_s + QString::fromStdString(text(charged.data()["payment"]["id"]));
+    ASSERT_EQ(backend.json("PUT", payment, Json::parse(c.paymentChange), ann).status, 200);
+
+    const Reply refused = backend.json("POST", refundPath, Json { { "amount", c.amount } }, fin);
+    EXPECT_EQ(refused.status, 422) << refused.bytes.toStdString();
+
+    ASSERT_EQ(
+        backend.json("PUT", payment, Json { { "status", "completed" }, { "amount", 300 } }, ann)
+            .status,
+        200);
+    const Reply whole = backend.json("POST", refundPath, Json { { "amount", 300 } }, fin);
+    EXPECT_EQ(whole.status, 200) << whole.bytes.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Payments, RefusedCardRefunds,
+    testing::Values(RefusedRefundCase { "failedPayment", R"({"status":"failed"})", 100 },
+        RefusedRefundCase { "pendingPayment", R"({"status":"pending"})", 100 },
+        RefusedRefundCase { "moreThanThePaymentKeeps", R"({"amount":200})", 250 }),
+    [](const auto &info) { return std::string(info.param.name); });
+
 struct RightCase {
     const char *name;
     const char *who; // "sam", "ada", "bob"

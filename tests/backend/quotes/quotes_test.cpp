@@ -379,6 +379,38 @@ INSTANTIATE_TEST_SUITE_P(Backend, QuoteDeposit,
         DepositCase { "noDate", deposit(300, "cash", nullptr), 422, "payment_date" }),
     [](const auto &info) { return std::string(info.param.name); });
 
+struct DepositTermsCase {
+    const char *name;
+    Json change; // the quote's terms after 300 of its deposit of 500 was paid
+    bool paid;
+};
+
+class DepositTermsChanged : public testing::TestWithParam<DepositTermsCase> { };
+
+// The terms editor records a deposit before it saves the terms it belongs to.
+TEST_P(DepositTermsChanged, KeepTheDepositPaidAsFarAsThePaymentsCoverIt)
+{
+    const DepositTermsCase &c = GetParam();
+    SalesShop &shop = QuoteSuite::shop();
+    const QString id = shop.quote(
+        Json { { "total", 1000 }, { "deposit_required", true }, { "deposit_percentage", 50 } });
+    ASSERT_EQ(shop.quoteAction(id, "record-deposit", deposit(300)).status, 200);
+    ASSERT_EQ(shop.quoteRecord(id)["deposit_paid"], false);
+    const Reply changed = shop.backend.json("PUT", u"/quotes/"_s + id, c.change, shop.ann);
+    ASSERT_EQ(changed.status, 200) << changed.bytes.toStdString();
+    EXPECT_EQ(shop.quoteRecord(id)["deposit_paid"], c.paid);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backend, DepositTermsChanged,
+    testing::Values(
+        DepositTermsCase { "loweredToWhatWasPaid", Json { { "deposit_amount", 300 } }, true },
+        DepositTermsCase {
+            "percentageLoweredBelowIt", Json { { "deposit_percentage", 25 } }, true },
+        DepositTermsCase { "raisedPastIt", Json { { "deposit_amount", 400 } }, false },
+        DepositTermsCase {
+            "otherTermsOnly", Json { { "payment_terms_description", "On delivery" } }, false }),
+    [](const auto &info) { return std::string(info.param.name); });
+
 struct ForeignCase {
     const char *name;
     const char *method;

@@ -8,6 +8,7 @@
 #include "core/providers/platform_providers.h"
 #include "l10n/app_localizations.h"
 #include "presentation/common/invoices/invoices_filter_notifier.h"
+#include "presentation/common/session/auth_provider.h"
 #include "presentation/common/widgets/tables/virtual_table.h"
 #include "presentation/features/billing/invoice_list/invoice_list_card.h"
 #include "presentation/features/billing/invoice_list/invoice_status_tile.h"
@@ -459,6 +460,46 @@ INSTANTIATE_TEST_SUITE_P(Cases, InvoiceCardQuickBooks,
         QuickBooksCardCase { "pendingWithoutId", "pending", std::nullopt, true, false },
         QuickBooksCardCase { "syncedWithoutId", "synced", std::nullopt, true, false },
         QuickBooksCardCase { "unknown", std::nullopt, std::nullopt, false, false }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct DeleteRightCase {
+    const char *name;
+    const char *role;
+    bool mayDelete; // the role's default right to delete invoices; both may edit them
+};
+
+class InvoicesDeleteRight : public InvoicesListTest,
+                            public testing::WithParamInterface<DeleteRightCase> { };
+
+TEST_P(InvoicesDeleteRight, OffersSelectionAndBulkDeletionOnlyWithTheRightToDelete)
+{
+    const DeleteRightCase &c = GetParam();
+    const QString company = container.read(authProvider).user->company->id;
+    testsupport::awaitTask(container.read(apiClientProvider)
+                               ->post(u"/companies/"_s + company + u"/team/create-with-user"_s,
+                                   Json { { "name", "Fay" }, { "email", "fay@shop.com" },
+                                       { "password", "fay-secret-1" }, { "role", c.role },
+                                       { "facility_ids", Json::array() } }));
+    ASSERT_TRUE(testsupport::awaitTask(
+        container.notifier(authProvider)->login(u"fay@shop.com"_s, u"fay-secret-1"_s)));
+    open(u"/invoices"_s, QLocale(QLocale::English), QSize(1280, 720));
+    ASSERT_TRUE(tableRows(3));
+    ASSERT_TRUE(waitUntil([&] { return table()->rowWidget(0) != nullptr; }));
+    testsupport::runQueuedWork();
+    EXPECT_EQ(shown("invoicesSelectAll") != nullptr, c.mayDelete);
+    QWidget *check = table()->rowWidget(0)->findChild<QWidget *>(u"invoiceRowCheck"_s);
+    EXPECT_EQ(check != nullptr, c.mayDelete);
+    if (!check)
+        return;
+    auto *box = check->findChild<QAbstractButton *>();
+    ASSERT_NE(box, nullptr);
+    QTest::mouseClick(box, Qt::LeftButton);
+    EXPECT_TRUE(waitUntil([&] { return shown("invoicesBulkMenu") != nullptr; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Roles, InvoicesDeleteRight,
+    testing::Values(DeleteRightCase { "admin", "admin", false },
+        DeleteRightCase { "finance", "finance", true }),
     [](const auto &info) { return std::string(info.param.name); });
 
 struct LookCase {

@@ -21,6 +21,8 @@
 
 #include <QPointer>
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -41,10 +43,12 @@ QCoro::Task<QString> companyInvoicingText(state::Scope &scope, AppLocalizations 
     co_return texts::invoicingDefaultSingle(l10n);
 }
 
-/// Saves the dialog's terms, then records a deposit marked paid; the dialog closes only once the
-/// quote took them, and stays with what was typed, for another try, when the save failed.
-void saveEditedTerms(
-    QPointer<QuoteTermsEditorDialog> dialog, QWidget *page, state::Scope &scope, Quote quote)
+/// Records a deposit marked paid, then saves the dialog's terms; the dialog closes only once the
+/// quote took them, and stays with what was typed, for another try, when either was refused.
+/// `depositTaken` lasts as long as the dialog: a retry after the terms failed records no second
+/// deposit.
+void saveEditedTerms(QPointer<QuoteTermsEditorDialog> dialog, QWidget *page, state::Scope &scope,
+    Quote quote, std::shared_ptr<bool> depositTaken)
 {
     const QuoteChanges changes = termsEditorChanges(dialog->draft(), quote);
     const std::optional<ManualDeposit> deposit
@@ -53,11 +57,13 @@ void saveEditedTerms(
     dialog->setSaving(true);
     const QPointer<QWidget> alive(page);
     runAction(page,
-        [quotes, id = quote.id, changes, deposit]() -> QCoro::Task<void> {
-            co_await quotes->updateQuote(id, changes);
-            // After the terms, so that the payment is checked against the deposit now asked.
-            if (deposit)
+        [quotes, id = quote.id, changes, deposit, depositTaken]() -> QCoro::Task<void> {
+            // A deposit the quote refuses leaves the terms as they were.
+            if (deposit && !*depositTaken) {
                 co_await quotes->recordDeposit(id, *deposit);
+                *depositTaken = true;
+            }
+            co_await quotes->updateQuote(id, changes);
         },
         { .done =
                 [dialog, alive] {
@@ -95,7 +101,9 @@ QCoro::Task<void> editQuotePaymentTerms(
             .mayRecordDeposit = signedInMay(scope, u"payments.create"_s) },
         page->window());
     QObject::connect(dialog, &QuoteTermsEditorDialog::saveRequested, dialog,
-        [dialog, page, &scope, quote] { saveEditedTerms(dialog, page, scope, quote); });
+        [dialog, page, &scope, quote, depositTaken = std::make_shared<bool>(false)] {
+            saveEditedTerms(dialog, page, scope, quote, depositTaken);
+        });
     dialog->open();
     auto closed = DialogClosed(dialog.data());
     co_await std::move(closed);

@@ -587,12 +587,7 @@ TEST_F(QuoteDetailScreens, EachBlockStandsInItsLayoutsColumn)
 TEST_F(QuoteDetailScreens, AcceptingBesideAnAcceptedQuoteSupersedesItAndCarriesItsPayment)
 {
     const QString earlier = paidAcceptedQuote();
-    openQuote();
-    clickCard(u"quoteAction_markAccepted"_s);
-    click(u"markAcceptedConfirm"_s);
-    click(u"moveStageConfirm"_s);
-    ASSERT_TRUE(
-        testsupport::waitUntil([this] { return shown<QWidget>(u"supersedeQuoteDialog"_s); }));
+    ASSERT_NO_FATAL_FAILURE(acceptUpToTheSupersedeDialog());
     EXPECT_EQ(shown<QLabel>(u"supersedePaymentSummary"_s)->text(),
         u"Already paid $300.00. New total $1,890.00. Remaining $1,590.00."_s);
     renderDialog(u"supersedeQuoteDialog"_s, u"quote-supersede-dialog"_s);

@@ -23,12 +23,7 @@ protected:
                 ->put(u"/quotes/"_s + quoteId,
                     Json { { "payment_terms", "custom" }, { "deposit_required", true },
                         { "deposit_percentage", 30 } }));
-        const QString company = container.read(authProvider).user->company->id;
-        post(u"/companies/"_s + company + u"/team/create-with-user"_s,
-            Json { { "name", "Fay" }, { "email", "fay@shop.com" }, { "password", "fay-secret-1" },
-                { "role", GetParam().role }, { "facility_ids", Json::array() } });
-        ASSERT_TRUE(testsupport::awaitTask(
-            container.notifier(authProvider)->login(u"fay@shop.com"_s, u"fay-secret-1"_s)));
+        ASSERT_NO_FATAL_FAILURE(signInAsMember(GetParam().role));
     }
 
     QStringList menuEntries()
@@ -64,6 +59,35 @@ INSTANTIATE_TEST_SUITE_P(Roles, QuoteDepositRights,
     testing::Values(DepositRightsCase { "admin", "admin", true },
         DepositRightsCase { "facilityManager", "facility_manager", true },
         DepositRightsCase { "sales", "sales", false }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct RefundRightsCase {
+    const char *name;
+    const char *role; // a member signed in in place of the owner; none for the owner
+    bool mayRefund; // the role's default right to refund payments
+};
+
+class SupersedeRefundRights : public QuoteDetailScreens,
+                              public testing::WithParamInterface<RefundRightsCase> { };
+
+// Accepting the fixture's quote beside one accepted with 300 paid asks what becomes of it.
+TEST_P(SupersedeRefundRights, OffersTheRefundOnlyWithTheRightToRefund)
+{
+    const RefundRightsCase &c = GetParam();
+    paidAcceptedQuote();
+    if (c.role)
+        ASSERT_NO_FATAL_FAILURE(signInAsMember(c.role));
+    ASSERT_NO_FATAL_FAILURE(acceptUpToTheSupersedeDialog());
+    testsupport::runQueuedWork();
+    EXPECT_EQ(shown<QWidget>(u"supersedeChoiceSecond"_s) != nullptr, c.mayRefund);
+    EXPECT_EQ(shown<QWidget>(u"supersedeOnlyChoice"_s) != nullptr, !c.mayRefund);
+    click(u"supersedeCancel"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roles, SupersedeRefundRights,
+    testing::Values(RefundRightsCase { "owner", nullptr, true },
+        RefundRightsCase { "admin", "admin", false },
+        RefundRightsCase { "facilityManager", "facility_manager", false }),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace quotedetailscreentest

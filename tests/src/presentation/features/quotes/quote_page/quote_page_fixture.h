@@ -145,6 +145,29 @@ protected:
         return id;
     }
 
+    /// Signs Fay in, in place of the owner, as a new member of the owner's company in `role`.
+    void signInAsMember(const char *role)
+    {
+        const QString company = container.read(authProvider).user->company->id;
+        post(u"/companies/"_s + company + u"/team/create-with-user"_s,
+            Json { { "name", "Fay" }, { "email", "fay@shop.com" }, { "password", "fay-secret-1" },
+                { "role", role }, { "facility_ids", Json::array() } });
+        ASSERT_TRUE(testsupport::awaitTask(
+            container.notifier(authProvider)->login(u"fay@shop.com"_s, u"fay-secret-1"_s)));
+    }
+
+    /// Opens the quote and accepts it beside the project's accepted one, up to the question of
+    /// what becomes of the payment on that one.
+    void acceptUpToTheSupersedeDialog()
+    {
+        openQuote();
+        clickCard(u"quoteAction_markAccepted"_s);
+        click(u"markAcceptedConfirm"_s);
+        click(u"moveStageConfirm"_s);
+        ASSERT_TRUE(
+            testsupport::waitUntil([this] { return shown<QWidget>(u"supersedeQuoteDialog"_s); }));
+    }
+
     void openQuote(
         int width = 1280, int height = 720, const QLocale &locale = QLocale(QLocale::English))
     {

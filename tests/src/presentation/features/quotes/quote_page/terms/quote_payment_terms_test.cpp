@@ -139,6 +139,86 @@ TEST_F(QuotePaymentTerms, ARefusedSaveKeepsTheEditorWithItsValues)
     EXPECT_TRUE(shown<QWidget>(u"quoteTermsEditorInstalment0"_s));
 }
 
+/// The fixture's quote asking a deposit of 300, with its editor open and the deposit ticked
+/// paid, and the deposits recorded on it.
+class QuoteDepositSave : public QuotePaymentTerms {
+protected:
+    void SetUp() override
+    {
+        QuotePaymentTerms::SetUp();
+        testsupport::awaitTask(
+            container.read(apiClientProvider)
+                ->put(u"/quotes/"_s + quoteId,
+                    Json { { "payment_terms", "custom" }, { "deposit_required", true },
+                        { "deposit_amount", 300 } }));
+        openQuote();
+        click(u"quoteTermsEdit"_s);
+        ASSERT_TRUE(
+            testsupport::waitUntil([this] { return shown<QWidget>(u"quoteTermsEditor"_s); }));
+        click(u"quoteTermsEditorPaid"_s);
+    }
+
+    void describe(const QString &text)
+    {
+        ui::TextArea *area = nullptr;
+        ASSERT_TRUE(testsupport::waitUntil(
+            [&] { return area = shown<ui::TextArea>(u"quoteTermsEditorDescription"_s); }));
+        area->textEdit()->setPlainText(text);
+    }
+
+    void recordElsewhere(double amount)
+    {
+        post(u"/quotes/"_s + quoteId + u"/record-deposit"_s,
+            Json { { "payment_method", "cash" }, { "payment_date", "2026-03-05" },
+                { "amount", amount } });
+    }
+
+    int deposits()
+    {
+        return int(testsupport::awaitTask(
+            container.read(apiClientProvider)
+                ->get(u"/payments?quote_id="_s + quoteId, {}, http::RequestOptions {}))
+                       .data["data"]
+                       .size());
+    }
+
+    bool refusedAndKept()
+    {
+        auto *save = shown<QAbstractButton>(u"quoteTermsEditorSave"_s);
+        return save && save->isEnabled() && !notice().isEmpty();
+    }
+};
+
+TEST_F(QuoteDepositSave, ARefusedDepositLeavesTheTermsAsTheyWereAndTheEditorAsTyped)
+{
+    // Another device recorded the deposit since the editor opened: nothing is due.
+    recordElsewhere(300);
+    describe(u"Half on delivery"_s);
+    click(u"quoteTermsEditorSave"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return refusedAndKept(); }));
+    EXPECT_EQ(shown<ui::TextArea>(u"quoteTermsEditorDescription"_s)->textEdit()->toPlainText(),
+        u"Half on delivery"_s);
+    EXPECT_TRUE(shown<ui::Switch>(u"quoteTermsEditorPaid"_s)->isChecked());
+    EXPECT_TRUE(fetchQuote()["payment_terms_description"].is_null()) << fetchQuote().dump();
+    EXPECT_EQ(deposits(), 1);
+}
+
+TEST_F(QuoteDepositSave, TermsRefusedAfterTheDepositAreSavedAgainWithoutASecondDeposit)
+{
+    describe(QString(2001, u'x'));
+    click(u"quoteTermsEditorSave"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return refusedAndKept(); }));
+    EXPECT_EQ(deposits(), 1);
+
+    describe(u"Half on delivery"_s);
+    click(u"quoteTermsEditorSave"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        return fetchQuote()["payment_terms_description"] == "Half on delivery";
+    })) << fetchQuote().dump();
+    EXPECT_EQ(fetchQuote()["deposit_paid"], true);
+    EXPECT_EQ(deposits(), 1);
+}
+
 TEST_F(QuotePaymentTerms, TheCompanyDefaultsAreSetFromTheCard)
 {
     openQuote();
