@@ -235,8 +235,10 @@ void PdfPreviewDialog::share()
             return;
         writeWholeFile(path, _bytes);
     } catch (...) {
+        // The system's reason is in English and for the log; the user reads ours.
+        logIgnoredFailure(u"PDF preview: saving a copy"_s, std::current_exception());
         if (isVisible())
-            SnackBarHelper::showError(this, friendlyErrorMessage(std::current_exception()));
+            SnackBarHelper::showError(this, texts::pdfSaveFailed(pageTexts(this)));
     }
 }
 
