@@ -5,7 +5,11 @@
 #include "../auth/screens/auth_screen_fixture.h"
 
 #include "core/network/api_client.h"
+#include "core/utils/file_download_helper.h"
 #include "core/utils/numbers/typed_amount.h"
+#include "presentation/common/files/stored_file_fetch.h"
+#include "presentation/common/media/pdf_page_view.h"
+#include "presentation/common/media/pdf_preview_dialog.h"
 #include "presentation/common/payments/quickbooks_connection_provider.h"
 #include "presentation/common/quotes/pdf/live_pdf_preview.h"
 #include "presentation/common/quotes/pdf/pdf_export_options_dialog.h"
@@ -34,6 +38,7 @@
 #include "ui/popup_menu.h"
 
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
@@ -395,6 +400,7 @@ TEST_F(InvoicePageTest, ANarrowBarMovesItsCommandsIntoTheMenu)
         ASSERT_TRUE(appears("invoiceDetailMenu"));
         EXPECT_EQ(shownNamed("invoicePreviewButton") != nullptr, width == 600);
         EXPECT_EQ(shownNamed("invoiceEditButton") != nullptr, width == 600);
+        EXPECT_EQ(shownNamed("invoiceBarSendButton") != nullptr, width == 600);
         QStringList entries;
         testsupport::whenShown<ui::PopupMenu>([&entries](ui::PopupMenu *menu) {
             for (QAction *action : menu->actions())
@@ -404,11 +410,112 @@ TEST_F(InvoicePageTest, ANarrowBarMovesItsCommandsIntoTheMenu)
         QTest::mouseClick(shownNamed("invoiceDetailMenu"), Qt::LeftButton);
         const QStringList expected = width == 600
             ? QStringList { u"download"_s, u"delete"_s }
-            : QStringList { u"dashboard"_s, u"edit"_s, u"preview"_s, u"|"_s, u"download"_s,
-                  u"delete"_s };
+            : QStringList { u"dashboard"_s, u"send"_s, u"edit"_s, u"preview"_s, u"|"_s,
+                  u"download"_s, u"delete"_s };
         EXPECT_EQ(entries, expected) << width;
     }
 }
+
+// The bar's Send opens the send dialog for the invoice's client.
+TEST_F(InvoicePageTest, TheBarsSendAsksWhomToSendTheInvoiceTo)
+{
+    openInvoice(invoice("sent"));
+    ASSERT_TRUE(appears("invoiceBarSendButton"));
+    QTest::mouseClick(shownNamed("invoiceBarSendButton"), Qt::LeftButton);
+    ASSERT_TRUE(appears("sendInvoiceDialog"));
+    auto *to = qobject_cast<ui::TextField *>(shownNamed("sendInvoiceTo"));
+    ASSERT_NE(to, nullptr);
+    EXPECT_EQ(to->text(), u"marta@example.com"_s);
+    QTest::mouseClick(shownNamed("sendInvoiceCancel"), Qt::LeftButton);
+    EXPECT_TRUE(waitUntil([&] { return shownNamed("sendInvoiceDialog") == nullptr; }));
+}
+
+struct NarrowPdfCase {
+    const char *name;
+    // The bar's button pressed under 900 wide, or else the entry of its menu chosen.
+    const char *button;
+    const char *entry;
+    // Whether the options are confirmed or cancelled.
+    bool generate;
+    // What the document ends in: the preview, a saved copy, or nothing at all.
+    enum class Ending { preview, saved, nothing } ending;
+};
+
+class InvoicePageNarrowPdf : public InvoicePageTest,
+                             public testing::WithParamInterface<NarrowPdfCase> { };
+
+// Under 900 wide the preview and the download ask the options alone, then build the invoice's
+// document behind a progress notice for the preview or for the save-as dialog; a cancel leaves
+// nothing behind.
+TEST_P(InvoicePageNarrowPdf, AsksTheOptionsThenPreviewsOrSavesTheDocument)
+{
+    const NarrowPdfCase &c = GetParam();
+    testsupport::TemporaryDataFolder folder;
+    std::optional<QString> suggested;
+    const QString target = folder.filePath(u"chosen.pdf"_s);
+    container.overrideWithValue(fileCopiesFolderProvider, folder.filePath(u"copies"_s));
+    container.overrideWithValue(
+        fileSaveChooserProvider, FileDownloadHelper::SaveLocationChooser([&](const QString &name) {
+            suggested = name;
+            return std::optional(target);
+        }));
+    const std::string id = invoice("sent");
+    openInvoice(id, QSize(700, 800));
+    ASSERT_TRUE(appears("invoiceDetailMenu"));
+    if (c.button) {
+        QTest::mouseClick(shownNamed(c.button), Qt::LeftButton);
+    } else {
+        testsupport::whenShown<ui::PopupMenu>([entry = QString::fromLatin1(c.entry)](
+                                                  ui::PopupMenu *menu) {
+            for (QAction *action : menu->actions()) {
+                if (action->data().toString() == entry)
+                    menu->setActiveAction(action);
+            }
+            EXPECT_NE(menu->activeAction(), nullptr) << entry.toStdString() << " is not offered";
+            if (menu->activeAction())
+                QTest::keyClick(menu, Qt::Key_Return);
+            else
+                menu->close();
+        });
+        QTest::mouseClick(shownNamed("invoiceDetailMenu"), Qt::LeftButton);
+    }
+    ASSERT_TRUE(appears("compactPdfExportDialog"));
+    // An invoice of a project may take the project's pictures along.
+    EXPECT_NE(shownNamed("compactPdfExportAttachments"), nullptr);
+    QTest::mouseClick(
+        shownNamed(c.generate ? "compactPdfExportGenerate" : "compactPdfExportCancel"),
+        Qt::LeftButton);
+    using Ending = NarrowPdfCase::Ending;
+    if (c.ending == Ending::preview) {
+        ASSERT_TRUE(appears("pdfPreviewDialog"));
+        auto *preview = static_cast<PdfPreviewDialog *>(shownNamed("pdfPreviewDialog"));
+        EXPECT_TRUE(waitUntil([&] { return preview->pageView()->pageCount() > 0; }));
+        QTest::mouseClick(shownNamed("pdfPreviewClose"), Qt::LeftButton);
+    } else if (c.ending == Ending::saved) {
+        ASSERT_TRUE(waitUntil([&] { return QFile::exists(target); }, std::chrono::seconds(20)));
+        const QString number = QString::fromStdString(stored(id)["invoice_number"]);
+        EXPECT_EQ(suggested, u"invoice_"_s + number + u".pdf"_s);
+        QFile saved(target);
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(saved.readAll().startsWith("%PDF"));
+    }
+    EXPECT_TRUE(waitUntil(
+        [&] { return !shownNamed("compactPdfExportDialog") && !shownNamed("loadingOverlay"); }));
+    if (c.ending == Ending::nothing) {
+        testsupport::runQueuedWork();
+        EXPECT_EQ(shownNamed("pdfPreviewDialog"), nullptr);
+        EXPECT_FALSE(suggested.has_value());
+        EXPECT_EQ(notice(), QString());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Flows, InvoicePageNarrowPdf,
+    testing::Values(NarrowPdfCase { "preview", "invoicePreviewButton", nullptr, true,
+                        NarrowPdfCase::Ending::preview },
+        NarrowPdfCase { "download", nullptr, "download", true, NarrowPdfCase::Ending::saved },
+        NarrowPdfCase {
+            "cancelledDownload", nullptr, "download", false, NarrowPdfCase::Ending::nothing }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 // Deleting from the page's menu leaves the page for the list, whether the page was opened
 // from the list or at its own address, and puts the invoice in the trash.
@@ -563,6 +670,36 @@ TEST_P(InvoicePageLook, TheInstalmentSheetIntoPngFilesWithReadableTexts)
     });
     QTest::mouseClick(rowOfInstallment(0), Qt::LeftButton);
     EXPECT_TRUE(waitUntil([&] { return rendered; }));
+}
+
+// A phone's PDF flow: the options alone, then the document in the preview.
+TEST_P(InvoicePageLook, ThePhonesPdfOptionsAndPreviewIntoPngFiles)
+{
+    const LookCase &c = GetParam();
+    if (c.width >= 900)
+        GTEST_SKIP() << "a desktop's export dialog previews beside its options";
+    const QString language = QString::fromLatin1(c.language);
+    openInvoice(invoice("sent"), QSize(c.width, 720), QLocale(language));
+    ASSERT_TRUE(appears("invoiceDetailMenu"));
+    testsupport::whenShown<ui::PopupMenu>([](ui::PopupMenu *menu) {
+        for (QAction *action : menu->actions()) {
+            if (action->data().toString() == u"preview"_s)
+                menu->setActiveAction(action);
+        }
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    QTest::mouseClick(shownNamed("invoiceDetailMenu"), Qt::LeftButton);
+    ASSERT_TRUE(appears("compactPdfExportDialog"));
+    testsupport::runQueuedWork();
+    render(u"invoice-pdf-options-%1-%2"_s.arg(c.width).arg(language),
+        shownNamed("compactPdfExportDialog"));
+    QTest::mouseClick(shownNamed("compactPdfExportGenerate"), Qt::LeftButton);
+    ASSERT_TRUE(appears("pdfPreviewDialog"));
+    auto *preview = static_cast<PdfPreviewDialog *>(shownNamed("pdfPreviewDialog"));
+    ASSERT_TRUE(waitUntil([&] { return preview->pageView()->pageCount() > 0; }));
+    testsupport::runQueuedWork();
+    render(u"invoice-pdf-preview-%1-%2"_s.arg(c.width).arg(language), preview);
+    QTest::mouseClick(shownNamed("pdfPreviewClose"), Qt::LeftButton);
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, InvoicePageLook,
