@@ -31,6 +31,7 @@
 #include "presentation/common/payments/payment_link_pickers.h"
 #include "presentation/common/payments/payment_plan_actions_holder.h"
 #include "presentation/common/payments/quickbooks_connection_provider.h"
+#include "presentation/common/projects/quickbooks_associate_project_button.h"
 #include "presentation/common/quickbooks/quickbooks_address.h"
 #include "presentation/common/quickbooks/quickbooks_not_connected_dialog.h"
 #include "presentation/common/session/email_verification_offer.h"
@@ -282,6 +283,10 @@ QWidget *InvoiceDetailScreen::pageView(const Invoice &invoice)
     _narrow = window()->width() < kNarrowBelow;
     const InvoicePageFormats formats = invoicePageFormats(_scope);
     const auto clock = _scope.read(appClockProvider);
+    const QString clientId = invoice.clientId.value_or(QString());
+    QWidget *association = invoice.isQuickBooksOnly() && !clientId.isEmpty()
+        ? new QuickBooksAssociateProjectButton(_scope, u"invoice"_s, invoice.id, clientId)
+        : nullptr;
     QWidget *header = invoiceHeaderCard(invoice, formats, l10n, *clock,
         { .openProject =
                 [this, id = invoice.projectId.value_or(QString())] {
@@ -295,7 +300,8 @@ QWidget *InvoiceDetailScreen::pageView(const Invoice &invoice)
             .quickBooksBusy = _quickBooksBusy,
             .syncToQuickBooks = [this] { syncToQuickBooks(); },
             .viewOnQuickBooks = [this] { viewOnQuickBooks(); },
-            .pullFromQuickBooks = [this] { pullFromQuickBooks(); } });
+            .pullFromQuickBooks = [this] { pullFromQuickBooks(); },
+            .quickBooksAssociation = association });
     const QMargins page(ui::theme().spacing.lg, ui::theme().spacing.lg, ui::theme().spacing.lg,
         ui::theme().spacing.lg);
     if (!*_wide) {

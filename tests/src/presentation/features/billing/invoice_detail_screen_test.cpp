@@ -29,6 +29,7 @@
 #include "ui/snack_bar.h"
 #include "ui/text_field.h"
 
+#include "support/laid_out_click.h"
 #include "support/outside_program.h"
 #include "support/temporary_data_folder.h"
 #include "support/wait.h"
@@ -430,6 +431,68 @@ TEST_F(InvoicePageTest, TheBarsSendAsksWhomToSendTheInvoiceTo)
     EXPECT_TRUE(waitUntil([&] { return shownNamed("sendInvoiceDialog") == nullptr; }));
 }
 
+struct QuickBooksOnlyCase {
+    const char *name;
+    const char *source;
+    bool withClient;
+    bool withProject;
+    bool badge;
+    bool association;
+};
+
+class InvoicePageQuickBooksOnly : public InvoicePageTest,
+                                  public testing::WithParamInterface<QuickBooksOnlyCase> { };
+
+// An invoice that came from QuickBooks and belongs to no project carries the QuickBooks mark,
+// and, with a client, the way to one of the client's projects.
+TEST_P(InvoicePageQuickBooksOnly, MarksTheInvoiceAndOffersItsClientsProjects)
+{
+    const QuickBooksOnlyCase &c = GetParam();
+    Json fields { { "status", "sent" }, { "source", c.source }, { "currency", "USD" },
+        { "invoice_number", "QB-1042" }, { "total", 640.25 } };
+    if (c.withClient)
+        fields["client_id"] = clientId;
+    if (c.withProject)
+        fields["project_id"] = projectId;
+    openInvoice(post(u"/invoices"_s, fields)["id"]);
+    ASSERT_TRUE(appears("invoiceHeaderCard"));
+    testsupport::runQueuedWork();
+    QWidget *badge = shownNamed("quickBooksOnlyBadge");
+    EXPECT_EQ(badge != nullptr, c.badge);
+    if (badge)
+        EXPECT_EQ(badge->toolTip(), u"Exists in QuickBooks — no project in the app"_s);
+    EXPECT_EQ(shownNamed("quickBooksAssociateButton") != nullptr, c.association);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, InvoicePageQuickBooksOnly,
+    testing::Values(
+        QuickBooksOnlyCase { "fromQuickBooksWithAClient", "quickbooks", true, false, true, true },
+        QuickBooksOnlyCase {
+            "fromQuickBooksWithoutAClient", "quickbooks", false, false, true, false },
+        QuickBooksOnlyCase { "fromQuickBooksOfAProject", "quickbooks", true, true, false, false },
+        QuickBooksOnlyCase { "madeHere", "manual", true, false, false, false }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// The stand-in reaches no QuickBooks: tying the invoice to the project picked fails, is told,
+// and the button stays for another try.
+TEST_F(InvoicePageTest, ARefusedProjectAssociationIsToldAndTheButtonStays)
+{
+    openInvoice(post(u"/invoices"_s,
+        Json { { "status", "sent" }, { "source", "quickbooks" }, { "client_id", clientId },
+            { "currency", "USD" }, { "total", 640.25 } })["id"]);
+    ASSERT_TRUE(appears("quickBooksAssociateButton"));
+    testsupport::runQueuedWork();
+    QTest::mouseClick(shownNamed("quickBooksAssociateButton"), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::clickLaidOut(
+        [&] { return qobject_cast<QAbstractButton *>(shownNamed("projectPickerRow")); }));
+    ASSERT_TRUE(waitUntil([&] { return !notice().isEmpty(); })) << "no failure told";
+    EXPECT_TRUE(waitUntil([&] {
+        auto *button = qobject_cast<QAbstractButton *>(shownNamed("quickBooksAssociateButton"));
+        return button && button->isEnabled() && !shownNamed("projectPickerDialog");
+    }));
+    EXPECT_EQ(shownNamed("quickBooksAssociated"), nullptr);
+}
+
 struct NarrowPdfCase {
     const char *name;
     // The bar's button pressed under 900 wide, or else the entry of its menu chosen.
@@ -670,6 +733,22 @@ TEST_P(InvoicePageLook, TheInstalmentSheetIntoPngFilesWithReadableTexts)
     });
     QTest::mouseClick(rowOfInstallment(0), Qt::LeftButton);
     EXPECT_TRUE(waitUntil([&] { return rendered; }));
+}
+
+// The header of an invoice from QuickBooks alone: its mark and the way to a project.
+TEST_P(InvoicePageLook, TheHeaderOfAnInvoiceFromQuickBooksIntoPngFiles)
+{
+    const LookCase &c = GetParam();
+    const QString language = QString::fromLatin1(c.language);
+    openInvoice(post(u"/invoices"_s,
+                    Json { { "status", "sent" }, { "source", "quickbooks" },
+                        { "client_id", clientId }, { "client_name", "Marta Lima" },
+                        { "currency", "USD" }, { "total", 640.25 } })["id"],
+        QSize(c.width, 720), QLocale(language));
+    ASSERT_TRUE(appears("quickBooksAssociateButton"));
+    testsupport::runQueuedWork();
+    EXPECT_EQ(testsupport::widerThanWindow(window), QStringList());
+    render(u"invoice-page-quickbooks-only-%1-%2"_s.arg(c.width).arg(language));
 }
 
 // A phone's PDF flow: the options alone, then the document in the preview.
