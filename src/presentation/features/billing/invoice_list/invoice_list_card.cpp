@@ -89,6 +89,18 @@ QLabel *totalLabel(const Invoice &invoice, const InvoiceListFormats &formats)
     return total;
 }
 
+// The line that starts with the invoice's number, which gives up its width first.
+QHBoxLayout *headingWithNumber(const Invoice &invoice, const AppLocalizations &l10n)
+{
+    const ui::Theme &theme = ui::theme();
+    auto *heading = new QHBoxLayout;
+    auto *number = new ElidedLine(texts::invoiceHashNumber(l10n, invoice.invoiceNumber));
+    number->setFont(theme.font(theme.text.titleSmall.withWeight(600)));
+    number->setObjectName(u"invoiceCardNumber"_s);
+    heading->addWidget(number, 1);
+    return heading;
+}
+
 bool knownToQuickBooks(const Invoice &invoice)
 {
     return invoice.quickbooksSyncStatus || invoice.quickbooksInvoiceId;
@@ -203,11 +215,7 @@ void InvoiceListCard::buildWideForm(QVBoxLayout *column, const AppLocalizations 
 {
     using namespace invoicelistcard;
     const ui::Theme &theme = ui::theme();
-    auto *heading = new QHBoxLayout;
-    auto *number = new ElidedLine(texts::invoiceHashNumber(l10n, invoice.invoiceNumber));
-    number->setFont(theme.font(theme.text.titleSmall.withWeight(600)));
-    number->setObjectName(u"invoiceCardNumber"_s);
-    heading->addWidget(number, 1);
+    QHBoxLayout *heading = headingWithNumber(invoice, l10n);
     if (knownToQuickBooks(invoice)) {
         QWidget *badge = QuickbooksSyncBadge::forInvoice(invoice.quickbooksInvoiceId,
             invoice.quickbooksLastSyncedAt, invoice.quickbooksSyncStatus);
@@ -255,11 +263,7 @@ void InvoiceListCard::buildPhoneForm(QVBoxLayout *column, const AppLocalizations
 {
     using namespace invoicelistcard;
     const ui::Theme &theme = ui::theme();
-    auto *heading = new QHBoxLayout;
-    auto *number = new ElidedLine(texts::invoiceHashNumber(l10n, invoice.invoiceNumber));
-    number->setFont(theme.font(theme.text.titleSmall.withWeight(600)));
-    number->setObjectName(u"invoiceCardNumber"_s);
-    heading->addWidget(number, 1);
+    QHBoxLayout *heading = headingWithNumber(invoice, l10n);
     heading->addWidget(totalLabel(invoice, formats));
     column->addLayout(heading);
     QStringList facts { texts::dueDate(l10n, formats.date(invoice.dueDate)) };
