@@ -33,10 +33,12 @@ constexpr int kCompactFrom = 600;
 constexpr int kFullFrom = 1200;
 constexpr int kCheckColumn = 48;
 constexpr int kMoreColumn = 48;
+// Wide enough for a whole "INV-2027-0001": a number cut short tells nothing.
+constexpr int kNumberColumn = 140;
 constexpr int kStageColumn = 150;
 constexpr int kDateColumn = 110;
-constexpr int kAmountColumn = 120;
-constexpr int kStatusColumn = 130;
+constexpr int kAmountColumn = 110;
+constexpr int kStatusColumn = 120;
 constexpr int kWarningIcon = 16;
 const QString kNoText = QStringLiteral("—");
 
@@ -158,7 +160,7 @@ InvoicesTableView::InvoicesTableView(ListedRows<Invoice> invoices, InvoiceListFo
             { tableHeaderText(texts::status(l10n)), kStatusColumn, 0 },
             { tableHeaderText(texts::total(l10n), Qt::AlignRight), kAmountColumn, 0 } };
     } else {
-        options.columns = { { tableHeaderText(texts::invoice(l10n)), std::nullopt, 2 },
+        options.columns = { { tableHeaderText(texts::invoice(l10n)), kNumberColumn, 0 },
             { tableHeaderText(texts::client(l10n)), std::nullopt, 2 },
             { tableHeaderText(texts::project(l10n)), std::nullopt, 2 } };
         if (_layout == InvoiceTableLayout::full)
