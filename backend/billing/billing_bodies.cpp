@@ -64,6 +64,7 @@ const BodyShape &invoiceBody()
         // The books' own marks, kept as an import from them gives them.
         optional("quickbooks_invoice_id", FieldShape::text(255).orNull()),
         optional("quickbooks_sync_status", FieldShape::text(64).orNull()),
+        optional("source", FieldShape::choice({ "manual", "quickbooks" })),
         // A link to pay online made by the payment service, which the stand-in keeps as given.
         optional("payment_url", FieldShape::text(2048).orNull()),
     };

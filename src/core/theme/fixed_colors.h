@@ -25,6 +25,8 @@ inline constexpr QRgb kUmber = 0xFF8F5E0F;
 inline constexpr QRgb kBrick = 0xFFA63A2B;
 inline constexpr QRgb kSlateBlue = 0xFF586F7D;
 inline constexpr QRgb kPine = 0xFF4A7C59;
+// QuickBooks's own green, on what came from QuickBooks alone.
+inline constexpr QRgb kQuickBooksGreen = 0xFF2CA01C;
 // The countertop of the Torvanel mark, drawn in it whatever colour the rest takes.
 inline constexpr QRgb kMarkCountertop = 0xFFC4922F;
 

@@ -19,6 +19,7 @@
 
 #include "ui/buttons/icon_button.h"
 #include "ui/theme.h"
+#include "ui/theme_controller.h"
 
 #include <qcoro/qcorosignal.h>
 
@@ -84,12 +85,6 @@ PdfPreviewDialog::PdfPreviewDialog(
     , _loader(new AppLoader(40))
 {
     setObjectName(u"pdfPreviewDialog"_s);
-    const ui::Theme &theme = ui::theme();
-    QPalette surfacePalette = surface()->palette();
-    surfacePalette.setColor(QPalette::Window, theme.colors.surface);
-    surfacePalette.setColor(QPalette::WindowText, theme.colors.onSurface);
-    surface()->setPalette(surfacePalette);
-    surface()->setAutoFillBackground(true);
     auto *column = new QVBoxLayout(surface());
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -97,18 +92,32 @@ PdfPreviewDialog::PdfPreviewDialog(
     _body->setObjectName(u"pdfPreviewBody"_s);
     _body->setFrameShape(QFrame::NoFrame);
     _body->setWidgetResizable(false);
+    surface()->setAutoFillBackground(true);
+    _body->setAutoFillBackground(true);
+    _body->viewport()->setAutoFillBackground(true);
+    paintInTheme();
+    // A theme changed while the preview is open repaints it, its title with it.
+    connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, this,
+        &PdfPreviewDialog::paintInTheme);
+    column->addWidget(_body, 1);
+    _loader->setObjectName(u"pdfPreviewLoader"_s);
+    column->addWidget(_loader, 0, Qt::AlignCenter);
+    _loader->hide();
+}
+
+void PdfPreviewDialog::paintInTheme()
+{
+    const ui::Theme &theme = ui::theme();
+    QPalette surfacePalette = surface()->palette();
+    surfacePalette.setColor(QPalette::Window, theme.colors.surface);
+    surfacePalette.setColor(QPalette::WindowText, theme.colors.onSurface);
+    surface()->setPalette(surfacePalette);
     QPalette palette = _body->palette();
     palette.setColor(QPalette::Window,
         theme.colors.surfaceContainerLow.isValid() ? theme.colors.surfaceContainerLow
                                                    : theme.colors.surface);
     _body->setPalette(palette);
-    _body->setAutoFillBackground(true);
-    _body->viewport()->setAutoFillBackground(true);
     _body->viewport()->setPalette(palette);
-    column->addWidget(_body, 1);
-    _loader->setObjectName(u"pdfPreviewLoader"_s);
-    column->addWidget(_loader, 0, Qt::AlignCenter);
-    _loader->hide();
 }
 
 QWidget *PdfPreviewDialog::buildTopBar()
@@ -235,8 +244,10 @@ void PdfPreviewDialog::share()
             return;
         writeWholeFile(path, _bytes);
     } catch (...) {
+        // The system's reason is in English and for the log; the user reads ours.
+        logIgnoredFailure(u"PDF preview: saving a copy"_s, std::current_exception());
         if (isVisible())
-            SnackBarHelper::showError(this, friendlyErrorMessage(std::current_exception()));
+            SnackBarHelper::showError(this, texts::pdfSaveFailed(pageTexts(this)));
     }
 }
 

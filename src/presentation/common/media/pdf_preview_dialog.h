@@ -51,6 +51,7 @@ protected:
 
 private:
     QWidget *buildTopBar();
+    void paintInTheme();
     void setZoom(double zoom);
     void layoutPages();
 

@@ -90,6 +90,8 @@ QCoro::Task<std::optional<PdfExportChoices>> CompactPdfExportDialog::ask(
 
 void CompactPdfExportDialog::addAttachments(QVBoxLayout *column)
 {
+    if (!_args.attachmentsOffered)
+        return;
     const AppLocalizations l10n = pageTexts(this);
     const bool hasImages = _args.attachmentCount > 0;
     QLabel *icon = exportIcon(u"attach_file"_s, ui::theme().colors.onSurfaceVariant);

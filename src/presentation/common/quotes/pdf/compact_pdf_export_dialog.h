@@ -20,6 +20,9 @@ struct CompactPdfExportArgs {
     /// Bill-to may be the client or the account.
     bool accountOffered = false;
     int attachmentCount = 0;
+    /// Whether the images are asked about at all (an invoice without a project and pictures
+    /// has none to add).
+    bool attachmentsOffered = true;
 };
 
 /// The export options of a narrow window, without a preview: attachments, bill-to and pricing,

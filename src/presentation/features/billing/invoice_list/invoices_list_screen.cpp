@@ -2,11 +2,13 @@
 #include "presentation/common/feedback/bulk_delete_message.h"
 
 #include "core/errors/error_messages.h"
+#include "core/providers/shared_state_providers.h"
 #include "core/route_ids/route_id.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/shortcuts/list_shortcuts_wrapper.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/file_download_helper.h"
+#include "core/utils/time/app_clock.h"
 #include "data/models/identity/permission_dependencies.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
@@ -351,7 +353,8 @@ QWidget *InvoicesListScreen::buildList(const ListedRows<Invoice> &invoices)
 
 QWidget *InvoicesListScreen::buildTable(const ListedRows<Invoice> &invoices)
 {
-    auto *table = new InvoicesTableView(invoices, invoiceListFormats(_scope), _narrow,
+    auto *table = new InvoicesTableView(invoices, invoiceListFormats(_scope),
+        _scope.read(appClockProvider), invoiceTableLayout(width()),
         may(u"invoices.delete"_s) ? std::optional(_selection.ids) : std::nullopt, this);
     connect(table, &InvoicesTableView::invoiceOpened, this, [this](const Invoice &invoice) {
         pushLocation(this, locationOf(routeids::invoiceDetail, { { u"id", invoice.id } }));
@@ -384,6 +387,7 @@ QWidget *InvoicesListScreen::buildCards(const ListedRows<Invoice> &invoices)
     const AppLocalizations l10n = pageTexts(this);
     const InvoiceListFormats formats = invoiceListFormats(_scope);
     const int columns = invoiceCardColumns(width(), invoices.size());
+    const std::shared_ptr<const AppClock> clock = _scope.read(appClockProvider);
     auto *grid = new QWidget;
     grid->setObjectName(u"invoicesCards"_s);
     auto *layout = new QGridLayout(grid);
@@ -393,7 +397,8 @@ QWidget *InvoicesListScreen::buildCards(const ListedRows<Invoice> &invoices)
     layout->setVerticalSpacing(theme.spacing.md);
     for (qsizetype i = 0; i < invoices.size(); ++i) {
         const Invoice &invoice = invoices.at(i);
-        auto *card = new InvoiceListCard(l10n, invoice, formats, _narrow);
+        auto *card
+            = new InvoiceListCard(l10n, invoice, formats, invoice.isOverdue(*clock), _narrow);
         connect(card, &InvoiceListCard::opened, this, [this, id = invoice.id] {
             pushLocation(this, locationOf(routeids::invoiceDetail, { { u"id", id } }));
         });
@@ -505,7 +510,8 @@ void InvoicesListScreen::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     const bool columnsChanged = _mode == ListViewMode::cards
-        && invoiceCardColumns(width(), 4) != invoiceCardColumns(event->oldSize().width(), 4);
+        ? invoiceCardColumns(width(), 4) != invoiceCardColumns(event->oldSize().width(), 4)
+        : invoiceTableLayout(width()) != invoiceTableLayout(event->oldSize().width());
     if (((width() < invoiceslistscreen::kNarrowBelow) != _narrow || columnsChanged)
         && _body->content())
         renderList();

@@ -9,19 +9,31 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
+class AppClock;
 class QLabel;
 class VirtualTable;
 
-/// The listed invoices as one table row each, in the list's order: number, client, project,
-/// status, issue and due dates, total and balance; on a narrow window the number with the
-/// client below it, the status and the total. Only the rows in view are built.
+/// How much of an invoice a row holds. `full` from 1200 wide: every column; `compact` from 600:
+/// the project's stage under the project and no creation date; `narrow` below: the number with
+/// the client under it, the status and the total.
+enum class InvoiceTableLayout { narrow, compact, full };
+
+[[nodiscard]] InvoiceTableLayout invoiceTableLayout(int width);
+
+/// The listed invoices as one table row each, in the list's order: number, client, project and
+/// its stage, status, total and balance, due date (marked while overdue), creation date and a
+/// button for the invoice's menu, as much of it as the layout holds. Only the rows in view are
+/// built.
 class InvoicesTableView : public QWidget {
     Q_OBJECT
 public:
-    /// `selectedIds` given, a wide table leads each row with its selection box.
-    InvoicesTableView(ListedRows<Invoice> invoices, InvoiceListFormats formats, bool narrow,
+    /// `selectedIds` given, a table wider than narrow leads each row with its selection box;
+    /// `clock` tells which invoices are overdue.
+    InvoicesTableView(ListedRows<Invoice> invoices, InvoiceListFormats formats,
+        std::shared_ptr<const AppClock> clock, InvoiceTableLayout layout,
         std::optional<QStringList> selectedIds = std::nullopt, QWidget *parent = nullptr);
 
     [[nodiscard]] VirtualTable *table() const { return _table; }
@@ -36,10 +48,12 @@ signals:
 
 private:
     [[nodiscard]] QList<QWidget *> cells(int row) const;
+    [[nodiscard]] QList<QWidget *> wideCells(const Invoice &invoice) const;
 
     ListedRows<Invoice> _invoices;
     InvoiceListFormats _formats;
-    bool _narrow;
+    std::shared_ptr<const AppClock> _clock;
+    InvoiceTableLayout _layout;
     std::optional<QStringList> _selected;
     VirtualTable *_table = nullptr;
 };

@@ -31,6 +31,7 @@
 #include "presentation/common/payments/payment_link_pickers.h"
 #include "presentation/common/payments/payment_plan_actions_holder.h"
 #include "presentation/common/payments/quickbooks_connection_provider.h"
+#include "presentation/common/projects/quickbooks_associate_project_button.h"
 #include "presentation/common/quickbooks/quickbooks_address.h"
 #include "presentation/common/quickbooks/quickbooks_not_connected_dialog.h"
 #include "presentation/common/session/email_verification_offer.h"
@@ -186,17 +187,22 @@ QWidget *InvoiceDetailScreen::titleBar()
         connect(dashboard, &ui::IconButton::clicked, this, &InvoiceDetailScreen::openDashboard);
         row->addWidget(dashboard);
     }
-    auto *preview = new ui::IconButton(u"picture_as_pdf"_s);
-    preview->setObjectName(u"invoicePreviewButton"_s);
-    preview->setToolTip(texts::preview(l10n));
-    connect(preview, &ui::IconButton::clicked, this, &InvoiceDetailScreen::exportPdf);
-    row->addWidget(preview);
-    _preview = preview;
+    _send = new ui::IconButton(u"mail"_s);
+    _send->setObjectName(u"invoiceBarSendButton"_s);
+    _send->setToolTip(texts::sendToClient(l10n));
+    connect(_send, &ui::IconButton::clicked, this, [this] { sendInvoice(false); });
+    row->addWidget(_send);
     _edit = new ui::IconButton(u"edit"_s);
     _edit->setObjectName(u"invoiceEditButton"_s);
     _edit->setToolTip(texts::edit(l10n));
     connect(_edit, &ui::IconButton::clicked, this, &InvoiceDetailScreen::openEditor);
     row->addWidget(_edit);
+    auto *preview = new ui::IconButton(u"picture_as_pdf"_s);
+    preview->setObjectName(u"invoicePreviewButton"_s);
+    preview->setToolTip(texts::preview(l10n));
+    connect(preview, &ui::IconButton::clicked, this, [this] { exportPdf(InvoicePdfIntent::view); });
+    row->addWidget(preview);
+    _preview = preview;
     _menu = new ui::IconButton(u"more_vert"_s);
     _menu->setObjectName(u"invoiceDetailMenu"_s);
     connect(_menu, &ui::IconButton::clicked, this, &InvoiceDetailScreen::openMenu);
@@ -227,6 +233,7 @@ void InvoiceDetailScreen::render()
     // Under 600 wide the bar's commands move into its menu.
     const bool roomy = window()->width() >= kNarrowBelow;
     _edit->setVisible(shown && roomy && rights().edit);
+    _send->setVisible(shown && roomy && rights().send);
     _preview->setVisible(shown && roomy);
     if (_dashboard)
         _dashboard->setVisible(shown && roomy);
@@ -276,6 +283,10 @@ QWidget *InvoiceDetailScreen::pageView(const Invoice &invoice)
     _narrow = window()->width() < kNarrowBelow;
     const InvoicePageFormats formats = invoicePageFormats(_scope);
     const auto clock = _scope.read(appClockProvider);
+    const QString clientId = invoice.clientId.value_or(QString());
+    QWidget *association = invoice.isQuickBooksOnly() && !clientId.isEmpty()
+        ? new QuickBooksAssociateProjectButton(_scope, u"invoice"_s, invoice.id, clientId)
+        : nullptr;
     QWidget *header = invoiceHeaderCard(invoice, formats, l10n, *clock,
         { .openProject =
                 [this, id = invoice.projectId.value_or(QString())] {
@@ -289,7 +300,8 @@ QWidget *InvoiceDetailScreen::pageView(const Invoice &invoice)
             .quickBooksBusy = _quickBooksBusy,
             .syncToQuickBooks = [this] { syncToQuickBooks(); },
             .viewOnQuickBooks = [this] { viewOnQuickBooks(); },
-            .pullFromQuickBooks = [this] { pullFromQuickBooks(); } });
+            .pullFromQuickBooks = [this] { pullFromQuickBooks(); },
+            .quickBooksAssociation = association });
     const QMargins page(ui::theme().spacing.lg, ui::theme().spacing.lg, ui::theme().spacing.lg,
         ui::theme().spacing.lg);
     if (!*_wide) {
@@ -416,26 +428,31 @@ void InvoiceDetailScreen::openMenu()
     menu.setObjectName(u"invoiceDetailMenuList"_s);
     if (window()->width() < kNarrowBelow) {
         if (!_args.embedded)
-            menu.addAction(texts::dashboard(l10n))->setData(u"dashboard"_s);
+            menu.addItem(u"dashboard"_s, texts::dashboard(l10n), u"dashboard"_s);
+        if (rights().send)
+            menu.addItem(u"mail"_s, texts::sendToClient(l10n), u"send"_s);
         if (rights().edit)
-            menu.addAction(texts::edit(l10n))->setData(u"edit"_s);
-        menu.addAction(texts::preview(l10n))->setData(u"preview"_s);
+            menu.addItem(u"edit"_s, texts::edit(l10n), u"edit"_s);
+        menu.addItem(u"picture_as_pdf"_s, texts::preview(l10n), u"preview"_s);
         menu.addSeparator();
     }
-    QAction *download = menu.addAction(texts::downloadPdf(l10n));
-    download->setData(u"download"_s);
-    if (signedInMay(_scope, u"invoices.delete"_s)) {
-        QAction *remove = menu.addAction(texts::delete_(l10n));
-        remove->setData(u"delete"_s);
-    }
-    const QAction *chosen = menu.exec(_menu->mapToGlobal(QPoint(0, _menu->height())));
-    if (!chosen)
+    menu.addItem(u"download"_s, texts::downloadPdf(l10n), u"download"_s);
+    if (signedInMay(_scope, u"invoices.delete"_s))
+        menu.addDestructiveItem(u"delete"_s, texts::delete_(l10n), u"delete"_s);
+    const QPointer<InvoiceDetailScreen> alive(this);
+    const std::optional<QVariant> chosen
+        = menu.choose(_menu->mapToGlobal(QPoint(0, _menu->height())));
+    if (!alive || !chosen)
         return;
-    const QString entry = chosen->data().toString();
+    const QString entry = chosen->toString();
     if (entry == u"delete")
         deleteInvoice();
-    else if (entry == u"download" || entry == u"preview")
-        exportPdf();
+    else if (entry == u"download")
+        exportPdf(InvoicePdfIntent::download);
+    else if (entry == u"preview")
+        exportPdf(InvoicePdfIntent::view);
+    else if (entry == u"send")
+        sendInvoice(false);
     else if (entry == u"edit")
         openEditor();
     else if (entry == u"dashboard")
@@ -775,9 +792,10 @@ void InvoiceDetailScreen::deleteInvoice()
         });
 }
 
-void InvoiceDetailScreen::exportPdf()
+void InvoiceDetailScreen::exportPdf(InvoicePdfIntent intent)
 {
-    runForOwner(this, [this]() { return exportInvoicePdf(this, _scope, _args.id); });
+    runForOwner(
+        this, [this, intent]() { return exportInvoicePdf(this, _scope, _args.id, intent); });
 }
 
 void InvoiceDetailScreen::editPlan()

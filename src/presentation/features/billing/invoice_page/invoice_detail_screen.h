@@ -3,6 +3,7 @@
 #include "data/models/accounting/quickbooks_connection.h"
 #include "data/models/billing/payment.h"
 #include "presentation/features/billing/invoice_page/invoice_page_rules.h"
+#include "presentation/features/billing/invoice_page/invoice_pdf_export.h"
 #include "presentation/features/billing/invoice_page/invoice_quickbooks_row.h"
 #include "presentation/features/billing/invoice_send/invoice_send_choices.h"
 
@@ -87,7 +88,7 @@ private:
     void switchPayer(const PayerSwitch &change);
     void openEditor();
     void deleteInvoice();
-    void exportPdf();
+    void exportPdf(InvoicePdfIntent intent);
     void editPlan();
     void openDashboard();
     void remind(const Installment &installment);
@@ -108,6 +109,7 @@ private:
     ui::IconButton *_dashboard = nullptr;
     ui::IconButton *_preview = nullptr;
     ui::IconButton *_edit = nullptr;
+    ui::IconButton *_send = nullptr;
     ui::IconButton *_menu = nullptr;
     std::optional<bool> _wide;
     bool _narrow = false;

@@ -12,6 +12,7 @@
 #include "l10n/texts/quote_form_list_stage_move.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/status/glass_alert.h"
+#include "presentation/common/widgets/status/quickbooks_only_badge.h"
 #include "presentation/common/widgets/status/status_badge.h"
 #include "presentation/features/billing/invoice_page/invoice_page_formats.h"
 #include "presentation/features/billing/invoice_page/invoice_page_parts.h"
@@ -63,10 +64,13 @@ QWidget *titleLine(const Invoice &invoice, const AppLocalizations &l10n)
     auto *line = new QWidget;
     QHBoxLayout *row = ui::row(line, ui::theme().spacing.sm);
     row->addWidget(invoiceText(texts::invoiceHashNumber(l10n, invoice.invoiceNumber),
-                       headerText().headlineSmall, "invoiceHeaderTitle"),
-        1);
+        headerText().headlineSmall, "invoiceHeaderTitle"));
     if (QWidget *badge = typeBadge(invoice, l10n))
         row->addWidget(badge);
+    if (invoice.isQuickBooksOnly())
+        row->addWidget(new QuickBooksOnlyBadge(line));
+    // The marks stand right behind the number, not at the far end of the line.
+    row->addStretch(1);
     return line;
 }
 
@@ -103,6 +107,8 @@ QWidget *headerLeftColumn(const Invoice &invoice, const InvoicePageFormats &form
             code.isEmpty() ? *invoice.projectName : code + u"  "_s + *invoice.projectName,
             actions.openProject, "invoiceHeaderProject"));
     }
+    if (actions.quickBooksAssociation)
+        layout->addWidget(actions.quickBooksAssociation, 0, Qt::AlignLeft);
     layout->addWidget(invoiceText(texts::issueDate(l10n, formats.date(invoice.issueDate)),
         headerText().bodyMedium, "invoiceIssueDate"));
     layout->addWidget(dueDateLine(invoice, formats, l10n, actions.editDueDate));

@@ -1,8 +1,11 @@
 #include "presentation/features/billing/invoice_page/invoice_pdf_export.h"
 
+#include "core/constants/app_constants.h"
 #include "core/errors/error_messages.h"
+#include "core/errors/failure_log.h"
 #include "core/tasks/next_turn.h"
 #include "core/utils/debug_log.h"
+#include "core/utils/file_download_helper.h"
 #include "core/utils/provider_future.h"
 #include "data/models/billing/invoice.h"
 #include "data/models/quotes/quote.h"
@@ -10,12 +13,18 @@
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/commissions_invoice_documents.h"
+#include "l10n/texts/quote_page_project_form.h"
+#include "l10n/texts/quote_pdf_settings_hub.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/files/stored_file_fetch.h"
 #include "presentation/common/invoices/invoices_provider.h"
+#include "presentation/common/media/pdf_preview_dialog.h"
 #include "presentation/common/projects/project_documents_provider.h"
+#include "presentation/common/quotes/pdf/compact_pdf_export_dialog.h"
 #include "presentation/common/quotes/pdf/pdf_export_options_dialog.h"
 #include "presentation/common/quotes/pdf/quote_pdf_inputs.h"
 #include "presentation/common/settings/company_settings_holders.h"
+#include "presentation/common/widgets/status/loading_overlay.h"
 #include "presentation/features/billing/invoice_page/invoice_pdf_document.h"
 
 #include "state/container.h"
@@ -28,6 +37,9 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The build of a long document with its pictures may take that long.
+constexpr std::chrono::seconds kBuildProgressTimeout { 120 };
 
 QCoro::Task<QuotePdfSettings> freshSettings(state::Scope &scope)
 {
@@ -111,7 +123,65 @@ QCoro::Task<std::optional<QByteArray>> buildInvoiceExport(state::Scope &scope,
 
 } // namespace
 
-QCoro::Task<void> exportInvoicePdf(QWidget *context, state::Scope &scope, QString invoiceId)
+namespace {
+
+// A narrow window: the options without a preview, then the document built behind the progress
+// notice, closed once whatever happens, for the preview or for the save-as dialog, which stands
+// in for the share sheet a desktop does not have.
+QCoro::Task<void> exportCompactly(QPointer<QWidget> context, state::Scope &scope,
+    AppLocalizations l10n, Invoice invoice, CompactPdfExportArgs args, InvoicePdfIntent intent)
+{
+    const std::optional<PdfExportChoices> choices
+        = co_await CompactPdfExportDialog::ask(context, std::move(args));
+    if (!choices || !context)
+        co_return;
+    const std::function<void()> closeProgress
+        = showLoadingOverlay(context, texts::generatingPdf(l10n), kBuildProgressTimeout);
+    std::optional<QuotePdfBuildResult> built;
+    try {
+        built = co_await buildInvoicePdf(scope, l10n, invoice.id,
+            { .includeAttachments = choices->includeAttachments,
+                .pricingMode = choices->pricingMode });
+    } catch (...) {
+        closeProgress();
+        if (context)
+            SnackBarHelper::showApiError(context, std::current_exception());
+        co_return;
+    }
+    closeProgress();
+    if (!context || built->bytes.isEmpty())
+        co_return;
+    if (intent == InvoicePdfIntent::view) {
+        co_await showPdfPreviewDialog(context, built->fileName, built->bytes);
+        co_return;
+    }
+    try {
+        FileDownloadHelper(
+            scope.read(fileCopiesFolderProvider), scope.read(fileSaveChooserProvider))
+            .deliverBytes(built->bytes, built->fileName);
+    } catch (...) {
+        logIgnoredFailure(u"Invoice PDF: saving a copy"_s, std::current_exception());
+        if (context)
+            SnackBarHelper::showError(context, texts::pdfSaveFailed(l10n));
+    }
+}
+
+CompactPdfExportArgs compactArgs(
+    const Invoice &invoice, const QuotePdfSettings &settings, const QString &pricingMode)
+{
+    CompactPdfExportArgs args;
+    args.initialChoices.pricingMode = pricingMode;
+    args.defaultPricingMode = settings.defaultPricingMode;
+    args.attachmentCount = int(imageCount(invoice));
+    args.attachmentsOffered
+        = args.attachmentCount > 0 || !invoice.projectId.value_or(QString()).isEmpty();
+    return args;
+}
+
+} // namespace
+
+QCoro::Task<void> exportInvoicePdf(
+    QWidget *context, state::Scope &scope, QString invoiceId, InvoicePdfIntent intent)
 {
     QPointer<QWidget> alive(context);
     std::optional<Invoice> invoice;
@@ -130,10 +200,16 @@ QCoro::Task<void> exportInvoicePdf(QWidget *context, state::Scope &scope, QStrin
     co_await nextTurn();
     if (!alive)
         co_return;
+    const QString pricing = invoiceExportPricing(settings, quotes);
+    if (!AppBreakpoints::isDesktop(context)) {
+        co_await exportCompactly(alive, scope, pageTexts(context), *invoice,
+            compactArgs(*invoice, settings, pricing), intent);
+        co_return;
+    }
     PdfExportDialogArgs args;
     args.fileName = u"invoice_"_s
         + (invoice->invoiceNumber.isEmpty() ? invoice->id : invoice->invoiceNumber) + u".pdf"_s;
-    args.initialChoices.pricingMode = invoiceExportPricing(settings, quotes);
+    args.initialChoices.pricingMode = pricing;
     args.defaultPricingMode = settings.defaultPricingMode;
     args.clientName = invoice->clientName.value_or(QString());
     args.attachmentCount = int(imageCount(*invoice));

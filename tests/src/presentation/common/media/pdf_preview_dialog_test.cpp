@@ -194,7 +194,32 @@ TEST_F(PdfPreview, ShareWritesTheBytesOnlyWhereTheUserChooses)
     chosen = folder.filePath(u"missing/folder/copy.pdf"_s);
     dialog->share();
     testsupport::runQueuedWork();
-    EXPECT_EQ(window.findChildren<ui::SnackBar *>().size(), 1);
+    const QList<ui::SnackBar *> bars = window.findChildren<ui::SnackBar *>();
+    ASSERT_EQ(bars.size(), 1);
+    EXPECT_EQ(bars.first()->message(),
+        u"Could not save the PDF there. Choose another folder and try again."_s);
+}
+
+// The system's reason for a refused write is English whatever the user reads: the user is
+// told in their own language.
+TEST(PdfPreviewSaving, ARefusedWriteIsToldInTheUsersLanguage)
+{
+    QTemporaryDir folder;
+    QWidget window;
+    LocalizationScope portuguese { &window, QLocale(QLocale::Portuguese, QLocale::Brazil) };
+    window.resize(900, 700);
+    window.show();
+    auto *dialog = new PdfPreviewDialog(sampleDocument(1), u"Fatura.pdf"_s,
+        { .chooseSavePath
+            = [&](QWidget *, const QString &) { return folder.filePath(u"nada/aqui.pdf"_s); } },
+        &window);
+    dialog->show();
+    dialog->share();
+    testsupport::runQueuedWork();
+    const QList<ui::SnackBar *> bars = window.findChildren<ui::SnackBar *>();
+    ASSERT_EQ(bars.size(), 1);
+    EXPECT_EQ(bars.first()->message(),
+        u"Não foi possível salvar o PDF nesse local. Escolha outra pasta e tente novamente."_s);
 }
 
 TEST_F(PdfPreview, NothingShowsWhenTheCallerWentAwayDuringTheWait)

@@ -5,7 +5,11 @@
 #include "../auth/screens/auth_screen_fixture.h"
 
 #include "core/network/api_client.h"
+#include "core/utils/file_download_helper.h"
 #include "core/utils/numbers/typed_amount.h"
+#include "presentation/common/files/stored_file_fetch.h"
+#include "presentation/common/media/pdf_page_view.h"
+#include "presentation/common/media/pdf_preview_dialog.h"
 #include "presentation/common/payments/quickbooks_connection_provider.h"
 #include "presentation/common/quotes/pdf/live_pdf_preview.h"
 #include "presentation/common/quotes/pdf/pdf_export_options_dialog.h"
@@ -25,6 +29,7 @@
 #include "ui/snack_bar.h"
 #include "ui/text_field.h"
 
+#include "support/laid_out_click.h"
 #include "support/outside_program.h"
 #include "support/temporary_data_folder.h"
 #include "support/wait.h"
@@ -34,6 +39,7 @@
 #include "ui/popup_menu.h"
 
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
@@ -395,6 +401,7 @@ TEST_F(InvoicePageTest, ANarrowBarMovesItsCommandsIntoTheMenu)
         ASSERT_TRUE(appears("invoiceDetailMenu"));
         EXPECT_EQ(shownNamed("invoicePreviewButton") != nullptr, width == 600);
         EXPECT_EQ(shownNamed("invoiceEditButton") != nullptr, width == 600);
+        EXPECT_EQ(shownNamed("invoiceBarSendButton") != nullptr, width == 600);
         QStringList entries;
         testsupport::whenShown<ui::PopupMenu>([&entries](ui::PopupMenu *menu) {
             for (QAction *action : menu->actions())
@@ -404,11 +411,174 @@ TEST_F(InvoicePageTest, ANarrowBarMovesItsCommandsIntoTheMenu)
         QTest::mouseClick(shownNamed("invoiceDetailMenu"), Qt::LeftButton);
         const QStringList expected = width == 600
             ? QStringList { u"download"_s, u"delete"_s }
-            : QStringList { u"dashboard"_s, u"edit"_s, u"preview"_s, u"|"_s, u"download"_s,
-                  u"delete"_s };
+            : QStringList { u"dashboard"_s, u"send"_s, u"edit"_s, u"preview"_s, u"|"_s,
+                  u"download"_s, u"delete"_s };
         EXPECT_EQ(entries, expected) << width;
     }
 }
+
+// The bar's Send opens the send dialog for the invoice's client.
+TEST_F(InvoicePageTest, TheBarsSendAsksWhomToSendTheInvoiceTo)
+{
+    openInvoice(invoice("sent"));
+    ASSERT_TRUE(appears("invoiceBarSendButton"));
+    QTest::mouseClick(shownNamed("invoiceBarSendButton"), Qt::LeftButton);
+    ASSERT_TRUE(appears("sendInvoiceDialog"));
+    auto *to = qobject_cast<ui::TextField *>(shownNamed("sendInvoiceTo"));
+    ASSERT_NE(to, nullptr);
+    EXPECT_EQ(to->text(), u"marta@example.com"_s);
+    QTest::mouseClick(shownNamed("sendInvoiceCancel"), Qt::LeftButton);
+    EXPECT_TRUE(waitUntil([&] { return shownNamed("sendInvoiceDialog") == nullptr; }));
+}
+
+struct QuickBooksOnlyCase {
+    const char *name;
+    const char *source;
+    bool withClient;
+    bool withProject;
+    bool badge;
+    bool association;
+};
+
+class InvoicePageQuickBooksOnly : public InvoicePageTest,
+                                  public testing::WithParamInterface<QuickBooksOnlyCase> { };
+
+// An invoice that came from QuickBooks and belongs to no project carries the QuickBooks mark,
+// and, with a client, the way to one of the client's projects.
+TEST_P(InvoicePageQuickBooksOnly, MarksTheInvoiceAndOffersItsClientsProjects)
+{
+    const QuickBooksOnlyCase &c = GetParam();
+    Json fields { { "status", "sent" }, { "source", c.source }, { "currency", "USD" },
+        { "invoice_number", "QB-1042" }, { "total", 640.25 } };
+    if (c.withClient)
+        fields["client_id"] = clientId;
+    if (c.withProject)
+        fields["project_id"] = projectId;
+    openInvoice(post(u"/invoices"_s, fields)["id"]);
+    ASSERT_TRUE(appears("invoiceHeaderCard"));
+    testsupport::runQueuedWork();
+    QWidget *badge = shownNamed("quickBooksOnlyBadge");
+    EXPECT_EQ(badge != nullptr, c.badge);
+    if (badge)
+        EXPECT_EQ(badge->toolTip(), u"Exists in QuickBooks — no project in the app"_s);
+    EXPECT_EQ(shownNamed("quickBooksAssociateButton") != nullptr, c.association);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, InvoicePageQuickBooksOnly,
+    testing::Values(
+        QuickBooksOnlyCase { "fromQuickBooksWithAClient", "quickbooks", true, false, true, true },
+        QuickBooksOnlyCase {
+            "fromQuickBooksWithoutAClient", "quickbooks", false, false, true, false },
+        QuickBooksOnlyCase { "fromQuickBooksOfAProject", "quickbooks", true, true, false, false },
+        QuickBooksOnlyCase { "madeHere", "manual", true, false, false, false }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// The stand-in reaches no QuickBooks: tying the invoice to the project picked fails, is told,
+// and the button stays for another try.
+TEST_F(InvoicePageTest, ARefusedProjectAssociationIsToldAndTheButtonStays)
+{
+    openInvoice(post(u"/invoices"_s,
+        Json { { "status", "sent" }, { "source", "quickbooks" }, { "client_id", clientId },
+            { "currency", "USD" }, { "total", 640.25 } })["id"]);
+    ASSERT_TRUE(appears("quickBooksAssociateButton"));
+    testsupport::runQueuedWork();
+    QTest::mouseClick(shownNamed("quickBooksAssociateButton"), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::clickLaidOut(
+        [&] { return qobject_cast<QAbstractButton *>(shownNamed("projectPickerRow")); }));
+    ASSERT_TRUE(waitUntil([&] { return !notice().isEmpty(); })) << "no failure told";
+    EXPECT_TRUE(waitUntil([&] {
+        auto *button = qobject_cast<QAbstractButton *>(shownNamed("quickBooksAssociateButton"));
+        return button && button->isEnabled() && !shownNamed("projectPickerDialog");
+    }));
+    EXPECT_EQ(shownNamed("quickBooksAssociated"), nullptr);
+}
+
+struct NarrowPdfCase {
+    const char *name;
+    // The bar's button pressed under 900 wide, or else the entry of its menu chosen.
+    const char *button;
+    const char *entry;
+    // Whether the options are confirmed or cancelled.
+    bool generate;
+    // What the document ends in: the preview, a saved copy, or nothing at all.
+    enum class Ending { preview, saved, nothing } ending;
+};
+
+class InvoicePageNarrowPdf : public InvoicePageTest,
+                             public testing::WithParamInterface<NarrowPdfCase> { };
+
+// Under 900 wide the preview and the download ask the options alone, then build the invoice's
+// document behind a progress notice for the preview or for the save-as dialog; a cancel leaves
+// nothing behind.
+TEST_P(InvoicePageNarrowPdf, AsksTheOptionsThenPreviewsOrSavesTheDocument)
+{
+    const NarrowPdfCase &c = GetParam();
+    testsupport::TemporaryDataFolder folder;
+    std::optional<QString> suggested;
+    const QString target = folder.filePath(u"chosen.pdf"_s);
+    container.overrideWithValue(fileCopiesFolderProvider, folder.filePath(u"copies"_s));
+    container.overrideWithValue(
+        fileSaveChooserProvider, FileDownloadHelper::SaveLocationChooser([&](const QString &name) {
+            suggested = name;
+            return std::optional(target);
+        }));
+    const std::string id = invoice("sent");
+    openInvoice(id, QSize(700, 800));
+    ASSERT_TRUE(appears("invoiceDetailMenu"));
+    if (c.button) {
+        QTest::mouseClick(shownNamed(c.button), Qt::LeftButton);
+    } else {
+        testsupport::whenShown<ui::PopupMenu>([entry = QString::fromLatin1(c.entry)](
+                                                  ui::PopupMenu *menu) {
+            for (QAction *action : menu->actions()) {
+                if (action->data().toString() == entry)
+                    menu->setActiveAction(action);
+            }
+            EXPECT_NE(menu->activeAction(), nullptr) << entry.toStdString() << " is not offered";
+            if (menu->activeAction())
+                QTest::keyClick(menu, Qt::Key_Return);
+            else
+                menu->close();
+        });
+        QTest::mouseClick(shownNamed("invoiceDetailMenu"), Qt::LeftButton);
+    }
+    ASSERT_TRUE(appears("compactPdfExportDialog"));
+    // An invoice of a project may take the project's pictures along.
+    EXPECT_NE(shownNamed("compactPdfExportAttachments"), nullptr);
+    QTest::mouseClick(
+        shownNamed(c.generate ? "compactPdfExportGenerate" : "compactPdfExportCancel"),
+        Qt::LeftButton);
+    using Ending = NarrowPdfCase::Ending;
+    if (c.ending == Ending::preview) {
+        ASSERT_TRUE(appears("pdfPreviewDialog"));
+        auto *preview = static_cast<PdfPreviewDialog *>(shownNamed("pdfPreviewDialog"));
+        EXPECT_TRUE(waitUntil([&] { return preview->pageView()->pageCount() > 0; }));
+        QTest::mouseClick(shownNamed("pdfPreviewClose"), Qt::LeftButton);
+    } else if (c.ending == Ending::saved) {
+        ASSERT_TRUE(waitUntil([&] { return QFile::exists(target); }, std::chrono::seconds(20)));
+        const QString number = QString::fromStdString(stored(id)["invoice_number"]);
+        EXPECT_EQ(suggested, u"invoice_"_s + number + u".pdf"_s);
+        QFile saved(target);
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(saved.readAll().startsWith("%PDF"));
+    }
+    EXPECT_TRUE(waitUntil(
+        [&] { return !shownNamed("compactPdfExportDialog") && !shownNamed("loadingOverlay"); }));
+    if (c.ending == Ending::nothing) {
+        testsupport::runQueuedWork();
+        EXPECT_EQ(shownNamed("pdfPreviewDialog"), nullptr);
+        EXPECT_FALSE(suggested.has_value());
+        EXPECT_EQ(notice(), QString());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Flows, InvoicePageNarrowPdf,
+    testing::Values(NarrowPdfCase { "preview", "invoicePreviewButton", nullptr, true,
+                        NarrowPdfCase::Ending::preview },
+        NarrowPdfCase { "download", nullptr, "download", true, NarrowPdfCase::Ending::saved },
+        NarrowPdfCase {
+            "cancelledDownload", nullptr, "download", false, NarrowPdfCase::Ending::nothing }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 // Deleting from the page's menu leaves the page for the list, whether the page was opened
 // from the list or at its own address, and puts the invoice in the trash.
@@ -563,6 +733,52 @@ TEST_P(InvoicePageLook, TheInstalmentSheetIntoPngFilesWithReadableTexts)
     });
     QTest::mouseClick(rowOfInstallment(0), Qt::LeftButton);
     EXPECT_TRUE(waitUntil([&] { return rendered; }));
+}
+
+// The header of an invoice from QuickBooks alone: its mark and the way to a project.
+TEST_P(InvoicePageLook, TheHeaderOfAnInvoiceFromQuickBooksIntoPngFiles)
+{
+    const LookCase &c = GetParam();
+    const QString language = QString::fromLatin1(c.language);
+    openInvoice(post(u"/invoices"_s,
+                    Json { { "status", "sent" }, { "source", "quickbooks" },
+                        { "client_id", clientId }, { "client_name", "Marta Lima" },
+                        { "currency", "USD" }, { "total", 640.25 } })["id"],
+        QSize(c.width, 720), QLocale(language));
+    ASSERT_TRUE(appears("quickBooksAssociateButton"));
+    testsupport::runQueuedWork();
+    EXPECT_EQ(testsupport::widerThanWindow(window), QStringList());
+    render(u"invoice-page-quickbooks-only-%1-%2"_s.arg(c.width).arg(language));
+}
+
+// A phone's PDF flow: the options alone, then the document in the preview.
+TEST_P(InvoicePageLook, ThePhonesPdfOptionsAndPreviewIntoPngFiles)
+{
+    const LookCase &c = GetParam();
+    if (c.width >= 900)
+        GTEST_SKIP() << "a desktop's export dialog previews beside its options";
+    const QString language = QString::fromLatin1(c.language);
+    openInvoice(invoice("sent"), QSize(c.width, 720), QLocale(language));
+    ASSERT_TRUE(appears("invoiceDetailMenu"));
+    testsupport::whenShown<ui::PopupMenu>([](ui::PopupMenu *menu) {
+        for (QAction *action : menu->actions()) {
+            if (action->data().toString() == u"preview"_s)
+                menu->setActiveAction(action);
+        }
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    QTest::mouseClick(shownNamed("invoiceDetailMenu"), Qt::LeftButton);
+    ASSERT_TRUE(appears("compactPdfExportDialog"));
+    testsupport::runQueuedWork();
+    render(u"invoice-pdf-options-%1-%2"_s.arg(c.width).arg(language),
+        shownNamed("compactPdfExportDialog"));
+    QTest::mouseClick(shownNamed("compactPdfExportGenerate"), Qt::LeftButton);
+    ASSERT_TRUE(appears("pdfPreviewDialog"));
+    auto *preview = static_cast<PdfPreviewDialog *>(shownNamed("pdfPreviewDialog"));
+    ASSERT_TRUE(waitUntil([&] { return preview->pageView()->pageCount() > 0; }));
+    testsupport::runQueuedWork();
+    render(u"invoice-pdf-preview-%1-%2"_s.arg(c.width).arg(language), preview);
+    QTest::mouseClick(shownNamed("pdfPreviewClose"), Qt::LeftButton);
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, InvoicePageLook,

@@ -6,9 +6,12 @@
 
 #include "core/network/api_client.h"
 #include "core/providers/platform_providers.h"
+#include "core/utils/numbers/currency_formatter.h"
 #include "l10n/app_localizations.h"
+#include "presentation/common/audit/elided_line.h"
 #include "presentation/common/invoices/invoices_filter_notifier.h"
 #include "presentation/common/session/auth_provider.h"
+#include "presentation/common/widgets/status/status_badge.h"
 #include "presentation/common/widgets/tables/virtual_table.h"
 #include "presentation/features/billing/invoice_list/invoice_list_card.h"
 #include "presentation/features/billing/invoice_list/invoice_status_tile.h"
@@ -29,6 +32,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QTest>
 
 #include <algorithm>
@@ -117,6 +122,13 @@ protected:
     std::shared_ptr<QStringList> menuEntries;
 
     VirtualTable *table() const { return window->findChild<VirtualTable *>(u"invoicesTable"_s); }
+
+    // The selection box of a built row (the row holds its menu button too).
+    QAbstractButton *rowCheck(int row) const
+    {
+        QWidget *cell = table()->rowWidget(row)->findChild<QWidget *>(u"invoiceRowCheck"_s);
+        return cell ? cell->findChild<QAbstractButton *>() : nullptr;
+    }
 
     bool tableRows(int rows) const
     {
@@ -252,7 +264,7 @@ TEST_F(InvoicesListTest, TickedRowsGoInOneBulkDeletion)
     ASSERT_TRUE(tableRows(3));
     for (int row = 0; row < 2; ++row) {
         ASSERT_TRUE(waitUntil([&] { return table()->rowWidget(row) != nullptr; }));
-        auto *box = table()->rowWidget(row)->findChild<QAbstractButton *>();
+        auto *box = rowCheck(row);
         ASSERT_NE(box, nullptr);
         QTest::mouseClick(box, Qt::LeftButton);
         ASSERT_TRUE(waitUntil([&] {
@@ -351,7 +363,7 @@ TEST_F(InvoicesListTest, TheHeadersSelectAllTakesEveryListedInvoiceAndThenNone)
     open(u"/invoices"_s, QLocale(QLocale::English), QSize(1280, 720));
     ASSERT_TRUE(tableRows(3));
     auto *screen = find<InvoicesListScreen>("invoicesListScreen");
-    auto *box = table()->rowWidget(0)->findChild<QAbstractButton *>();
+    auto *box = rowCheck(0);
     QTest::mouseClick(box, Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return shown("invoicesSelectAllAction") != nullptr; }));
     auto *toggle = static_cast<ui::Button *>(shown("invoicesSelectAllAction"));
@@ -408,6 +420,79 @@ TEST_F(InvoicesListTest, TheRowMenuOffersQuickBooksOnlyForASyncedInvoice)
         << location().toStdString();
 }
 
+// Against the stand-in: an invoice long past its due date is marked overdue, one whose payment
+// page the client opened carries the eye with its views, each row gives its menu from its own
+// button, and the rows keep their creation day.
+TEST_F(InvoicesListTest, RowsAndCardsMarkTheOverdueAndTheOpenedInvoices)
+{
+    const auto client = container.read(apiClientProvider);
+    const auto post = [&](const char *payer, const char *due) {
+        return testsupport::awaitTask(client->post(u"/invoices"_s,
+                                          Json { { "status", "sent" }, { "client_name", payer },
+                                              { "issue_date", "2019-12-01" }, { "due_date", due },
+                                              { "currency", "USD" }, { "total", 80 } }))
+            .data["data"];
+    };
+    post("Late Cabinets", "2020-01-31");
+    const Json opened = post("Viewed Kitchens", "2099-12-31");
+    const Json link = testsupport::awaitTask(
+        client->post(u"/invoices/"_s + QString::fromStdString(opened["id"].get<std::string>())
+                + u"/payment-link"_s,
+            Json::object()))
+                          .data["data"];
+    // The client's browser opens the page twice, without the shop's session.
+    const QString token = QString::fromStdString(link["url"].get<std::string>()).section(u'/', -1);
+    QNetworkAccessManager browser;
+    for (int views = 0; views < 2; ++views) {
+        QNetworkReply *reply = browser.get(
+            QNetworkRequest(QUrl(backend->baseUrl() + u"/invoice-links/pay/"_s + token)));
+        ASSERT_TRUE(waitUntil([reply] { return reply->isFinished(); }));
+        EXPECT_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+        reply->deleteLater();
+    }
+    open(u"/invoices"_s, QLocale(QLocale::English), QSize(1280, 720));
+    ASSERT_TRUE(tableRows(5));
+    const int late = testsupport::tableRowShowing(*table(), u"Late Cabinets"_s);
+    const int viewed = testsupport::tableRowShowing(*table(), u"Viewed Kitchens"_s);
+    ASSERT_GE(late, 0);
+    ASSERT_GE(viewed, 0);
+    EXPECT_NE(table()->rowWidget(late)->findChild<QWidget *>(u"invoiceRowOverdue"_s), nullptr);
+    EXPECT_EQ(table()->rowWidget(viewed)->findChild<QWidget *>(u"invoiceRowOverdue"_s), nullptr);
+    nextMenu(u"open"_s);
+    QTest::mouseClick(
+        table()->rowWidget(viewed)->findChild<QWidget *>(u"invoiceRowMore"_s), Qt::LeftButton);
+    EXPECT_EQ(*menuEntries,
+        (QStringList { u"open"_s, u"preview"_s, u"download"_s, u"|"_s, u"delete"_s }));
+    EXPECT_TRUE(waitUntil([&] {
+        return location()
+            == u"/invoices/detail/"_s + QString::fromStdString(opened["id"].get<std::string>());
+    })) << location().toStdString();
+
+    open(u"/invoices"_s, QLocale(QLocale::English), QSize(1280, 720));
+    ASSERT_TRUE(tableRows(5));
+    QTest::mouseClick(find<QAbstractButton>("invoicesViewMode"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return window->findChildren<InvoiceListCard *>().size() == 5; }));
+    const auto cardOf = [&](const QString &payer) -> InvoiceListCard * {
+        for (auto *card : window->findChildren<InvoiceListCard *>()) {
+            auto *name = card->findChild<ElidedLine *>(u"invoiceCardPayer"_s);
+            if (name && name->fullText() == payer)
+                return card;
+        }
+        return nullptr;
+    };
+    ASSERT_NE(cardOf(u"Late Cabinets"_s), nullptr);
+    ASSERT_NE(cardOf(u"Viewed Kitchens"_s), nullptr);
+    EXPECT_NE(cardOf(u"Late Cabinets"_s)->findChild<QWidget *>(u"invoiceCardOverdue"_s), nullptr);
+    auto *eye = cardOf(u"Viewed Kitchens"_s)->findChild<StatusBadge *>(u"invoiceViewMark"_s);
+    ASSERT_NE(eye, nullptr);
+    EXPECT_EQ(eye->toolTip(), u"Payment page opened · 2 views"_s);
+    EXPECT_EQ(eye->text(), u"2"_s);
+    // Never e-mailed: nothing to have opened.
+    EXPECT_EQ(cardOf(u"Late Cabinets"_s)->findChild<StatusBadge *>(u"invoiceViewMark"_s), nullptr);
+    testsupport::runQueuedWork();
+    render(u"invoices-cards-1280-en"_s);
+}
+
 struct QuickBooksCardCase {
     const char *name;
     std::optional<const char *> syncStatus;
@@ -434,7 +519,7 @@ TEST_P(InvoiceCardQuickBooks, ShowsTheBadgeAndOpensQuickBooksOnlyWhenSynced)
         fields["quickbooks_invoice_id"] = *c.quickBooksId;
     const Invoice invoice = Invoice::fromJson(fields);
     const AppLocalizations l10n(u"en"_s);
-    InvoiceListCard wide(l10n, invoice, {}, false);
+    InvoiceListCard wide(l10n, invoice, {}, false, false);
     wide.resize(400, 160);
     wide.show();
     auto *badge = wide.findChild<QWidget *>(u"invoiceCardQuickBooks"_s);
@@ -449,7 +534,7 @@ TEST_P(InvoiceCardQuickBooks, ShowsTheBadgeAndOpensQuickBooksOnlyWhenSynced)
         EXPECT_EQ(toQuickBooks, c.tappable ? 1 : 0);
         EXPECT_EQ(toInvoice, c.tappable ? 0 : 1);
     }
-    InvoiceListCard phone(l10n, invoice, {}, true);
+    InvoiceListCard phone(l10n, invoice, {}, false, true);
     EXPECT_EQ(phone.findChild<QWidget *>(u"invoiceCardQuickBooksCloud"_s) != nullptr, c.badge);
     EXPECT_EQ(phone.quickBooksBadge(), nullptr);
 }
@@ -502,6 +587,124 @@ INSTANTIATE_TEST_SUITE_P(Roles, InvoicesDeleteRight,
         DeleteRightCase { "finance", "finance", true }),
     [](const auto &info) { return std::string(info.param.name); });
 
+struct CardMarksCase {
+    const char *name;
+    // Members added to a sent invoice of Marta Lima's, due 2026-03-31.
+    const char *fields;
+    bool overdue;
+    // The view mark's tooltip; none when the card has no mark.
+    const char *viewTip;
+    // What the wide card's view chip reads beside its eye.
+    const char *viewCount;
+    // The project stage badge of the wide card; none when it has none.
+    const char *stage;
+    const char *stageIcon;
+    const char *widePayer;
+    const char *phoneStatus;
+    const char *phoneSubtitle;
+    // The phone's "Balance: ..." and the wide card's paid and owed lines.
+    bool partPayment;
+};
+
+class InvoiceCardMarks : public testing::TestWithParam<CardMarksCase> { };
+
+// What a card says of an invoice beside its number and total: overdue, opened by the client
+// or not, its project's stage, who pays and what is left to pay, on a wide card and a phone's.
+TEST_P(InvoiceCardMarks, TellTheStateOfTheInvoiceOnBothForms)
+{
+    const CardMarksCase &c = GetParam();
+    Json fields { { "id", "1" }, { "company_id", "1" }, { "invoice_number", "INV-1" },
+        { "status", "sent" }, { "total", 1200.5 }, { "issue_date", "2026-03-01" },
+        { "due_date", "2026-03-31" }, { "created_at", "2026-03-01T10:00:00Z" },
+        { "updated_at", "2026-03-01T10:00:00Z" }, { "currency", "USD" },
+        { "client_name", "Marta Lima" }, { "line_items", Json::array() } };
+    fields.update(Json::parse(c.fields));
+    const Invoice invoice = Invoice::fromJson(fields);
+    const AppLocalizations l10n(u"en"_s);
+    const InvoiceListFormats formats { .money
+        = CurrencyFormatter::resolve(LocaleCode::parse(u"en-US"_s)) };
+    InvoiceListCard wide(l10n, invoice, formats, c.overdue, false);
+    InvoiceListCard phone(l10n, invoice, formats, c.overdue, true);
+    for (InvoiceListCard *card : { &wide, &phone }) {
+        card->resize(420, 200);
+        card->show();
+    }
+    const auto *chip = wide.findChild<StatusBadge *>(u"invoiceViewMark"_s);
+    const auto *eye = phone.findChild<QLabel *>(u"invoiceViewMark"_s);
+    ASSERT_EQ(chip != nullptr, c.viewTip != nullptr);
+    ASSERT_EQ(eye != nullptr, c.viewTip != nullptr);
+    if (c.viewTip) {
+        EXPECT_EQ(chip->toolTip(), QString::fromUtf8(c.viewTip));
+        EXPECT_EQ(eye->toolTip(), QString::fromUtf8(c.viewTip));
+        EXPECT_EQ(chip->text(), QString::fromUtf8(c.viewCount));
+    }
+    const auto *overdue = wide.findChild<StatusBadge *>(u"invoiceCardOverdue"_s);
+    EXPECT_EQ(overdue != nullptr, c.overdue);
+    if (overdue)
+        EXPECT_EQ(overdue->text(), u"OVERDUE"_s);
+    const auto *status = phone.findChild<QLabel *>(u"invoiceCardStatus"_s);
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->text(), QString::fromUtf8(c.phoneStatus));
+    const auto *stage = wide.findChild<StatusBadge *>(u"invoiceProjectStage"_s);
+    ASSERT_EQ(stage != nullptr, c.stage != nullptr);
+    if (stage) {
+        EXPECT_EQ(stage->text(), QString::fromUtf8(c.stage));
+        EXPECT_EQ(stage->options().icon, QString::fromUtf8(c.stageIcon));
+    }
+    EXPECT_EQ(wide.findChild<ElidedLine *>(u"invoiceCardPayer"_s)->fullText(),
+        QString::fromUtf8(c.widePayer));
+    EXPECT_EQ(phone.findChild<ElidedLine *>(u"invoiceCardSubtitle"_s)->fullText(),
+        QString::fromUtf8(c.phoneSubtitle));
+    const auto *balance = phone.findChild<QLabel *>(u"invoiceCardBalance"_s);
+    EXPECT_EQ(balance != nullptr, c.partPayment);
+    if (balance)
+        EXPECT_EQ(balance->text(), u"Balance: $700.50"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, InvoiceCardMarks,
+    testing::Values(
+        CardMarksCase { "viewedThreeTimes",
+            R"({"sent_at":"2026-03-02T09:00:00Z","first_viewed_at":"2026-03-03T09:00:00Z",
+                "view_count":3})",
+            false, "Payment page opened · 3 views", "3", nullptr, nullptr, "Marta Lima", "Sent",
+            "Due: Mar 31, 2026 · Marta Lima", false },
+        CardMarksCase { "viewedOnce",
+            R"({"sent_at":"2026-03-02T09:00:00Z","first_viewed_at":"2026-03-03T09:00:00Z",
+                "view_count":1})",
+            false, "Payment page opened · 1 view", "", nullptr, nullptr, "Marta Lima", "Sent",
+            "Due: Mar 31, 2026 · Marta Lima", false },
+        CardMarksCase { "sentNeverOpened", R"({"sent_at":"2026-03-02T09:00:00Z"})", true,
+            "Not yet viewed", "", nullptr, nullptr, "Marta Lima", "Overdue",
+            "Due: Mar 31, 2026 · Marta Lima", false },
+        CardMarksCase { "neverSent", R"({"status":"draft"})", false, nullptr, "", nullptr, nullptr,
+            "Marta Lima", "Draft", "Due: Mar 31, 2026 · Marta Lima", false },
+        CardMarksCase { "stageOfThePipeline",
+            R"({"project_code":"P-0042","project_name":"Lima kitchen",
+                "project_kanban_stage":{"id":"9","company_id":"1","name":"Cutting",
+                "slug":"cutting","color_hex":"#8E24AA","icon_name":"build"}})",
+            false, nullptr, "", "Cutting", "build", "Marta Lima", "Issued",
+            "Due: Mar 31, 2026 · P-0042 · Cutting · Marta Lima", false },
+        CardMarksCase { "storedStageLabelHasNoIcon",
+            R"({"project_name":"Lima kitchen","project_stage_label":"Install"})", false, nullptr,
+            "", "Install", "", "Marta Lima", "Issued", "Due: Mar 31, 2026 · Install · Marta Lima",
+            false },
+        CardMarksCase { "partPaid",
+            R"({"status":"partially_paid","total_paid":500,"balance_due":700.5})", false, nullptr,
+            "", nullptr, nullptr, "Marta Lima", "Partially Paid", "Due: Mar 31, 2026 · Marta Lima",
+            true },
+        CardMarksCase { "partPaidWithNothingPaid",
+            R"({"status":"partially_paid","total_paid":0,"balance_due":1200.5})", false, nullptr,
+            "", nullptr, nullptr, "Marta Lima", "Partially Paid", "Due: Mar 31, 2026 · Marta Lima",
+            false },
+        CardMarksCase { "payerKnownByAShortIdOnly", R"({"client_name":null,"client_id":"c7f2"})",
+            false, nullptr, "", nullptr, nullptr, "Client: c7f2", "Issued", "Due: Mar 31, 2026",
+            false },
+        CardMarksCase { "payerKnownByALongId",
+            R"({"client_name":null,"client_id":"0c1d2e3f4a5b","account_name":"Lima & Filhos"})",
+            false, nullptr, "", nullptr, nullptr, "Client: 0c1d2e3f", "Issued",
+            "Due: Mar 31, 2026 · Lima & Filhos", false }),
+    [](const auto &info) { return std::string(info.param.name); });
+
 struct LookCase {
     int width;
     const char *language;
@@ -525,7 +728,7 @@ TEST_P(InvoicesListLook, IntoPngFilesWithReadableTexts)
 
 INSTANTIATE_TEST_SUITE_P(Looks, InvoicesListLook,
     testing::Values(LookCase { 1280, "en" }, LookCase { 1280, "pt_BR" }, LookCase { 1280, "es" },
-        LookCase { 500, "en" }, LookCase { 500, "pt_BR" }),
+        LookCase { 500, "en" }, LookCase { 500, "pt_BR" }, LookCase { 500, "es" }),
     [](const auto &info) {
         return std::to_string(info.param.width) + "_" + std::string(info.param.language);
     });
