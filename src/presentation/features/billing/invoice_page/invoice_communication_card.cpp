@@ -114,9 +114,8 @@ void InvoiceCommunicationCard::render()
     for (const InvoiceCommunication &entry : entries)
         _body->addWidget(entryRow(entry));
     if (entries.isEmpty())
-        _body->addWidget(invoiceMutedText(texts::noEmailsSentYet(l10n),
-                             communicationText().bodyMedium, "invoiceNoCommunication"),
-            0, Qt::AlignHCenter);
+        _body->addWidget(invoiceEmptyNote(texts::noEmailsSentYet(l10n),
+            communicationText().bodyMedium, "invoiceNoCommunication"));
 }
 
 QWidget *InvoiceCommunicationCard::entryRow(const InvoiceCommunication &entry)

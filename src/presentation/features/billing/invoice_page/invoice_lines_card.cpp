@@ -122,8 +122,7 @@ QWidget *invoiceLinesCard(const Invoice &invoice, const InvoicePageFormats &form
     QVBoxLayout *column = ui::column(body, ui::theme().spacing.sm);
     if (invoice.lineItems.isEmpty()) {
         column->addWidget(
-            invoiceMutedText(texts::noItemsFound(l10n), linesText().bodyMedium, "invoiceNoLines"),
-            0, Qt::AlignHCenter);
+            invoiceEmptyNote(texts::noItemsFound(l10n), linesText().bodyMedium, "invoiceNoLines"));
     } else {
         if (!narrow) {
             column->addWidget(headings(l10n));

@@ -24,6 +24,13 @@ QLabel *invoiceMutedText(const QString &text, const ui::TextStyle &style, const 
     return label;
 }
 
+QLabel *invoiceEmptyNote(const QString &text, const ui::TextStyle &style, const char *name)
+{
+    QLabel *label = invoiceMutedText(text, style, name);
+    label->setAlignment(Qt::AlignHCenter);
+    return label;
+}
+
 QLabel *invoiceAccentText(
     const QString &text, const ui::TextStyle &style, const QColor &accent, const char *name)
 {

@@ -16,6 +16,9 @@ struct TextStyle;
 QLabel *invoiceText(const QString &text, const ui::TextStyle &style, const char *name = "");
 /// The same in the theme's muted colour.
 QLabel *invoiceMutedText(const QString &text, const ui::TextStyle &style, const char *name = "");
+/// A card's note that it has nothing to show yet, centred across the card: the label takes the
+/// card's width, so a note that wraps gets the height of its lines.
+QLabel *invoiceEmptyNote(const QString &text, const ui::TextStyle &style, const char *name);
 /// The same in a readable tint of `accent`.
 QLabel *invoiceAccentText(
     const QString &text, const ui::TextStyle &style, const QColor &accent, const char *name = "");

@@ -91,9 +91,8 @@ QWidget *invoicePaymentsCard(const QList<Payment> &payments, const Invoice &invo
             lines << paymentLine(payment, invoice, formats, l10n);
         column->addWidget(new InvoicePaymentRows(std::move(lines), actions.openPayment));
     } else {
-        column->addWidget(invoiceMutedText(texts::noPaymentsRegistered(l10n),
-                              paymentsText().bodyMedium, "invoiceNoPayments"),
-            0, Qt::AlignHCenter);
+        column->addWidget(invoiceEmptyNote(
+            texts::noPaymentsRegistered(l10n), paymentsText().bodyMedium, "invoiceNoPayments"));
     }
     auto *card = new SectionCard({ .child = body,
         .title = texts::paymentHistory(l10n),
