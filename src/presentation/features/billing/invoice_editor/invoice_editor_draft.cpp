@@ -133,12 +133,13 @@ void InvoiceEditorDraft::removeLine(qsizetype index)
 
 double InvoiceEditorDraft::subtotal() const
 {
-    return invoiceEditorTotals(invoiceeditordraft::totalsLines(lines), 0, 0).subtotal;
+    return invoiceEditorTotals(invoiceeditordraft::totalsLines(lines), 0, 0, taxInclusive).subtotal;
 }
 
 double InvoiceEditorDraft::taxableSubtotal() const
 {
-    return invoiceEditorTotals(invoiceeditordraft::totalsLines(lines), 0, 0).taxableSubtotal;
+    return invoiceEditorTotals(invoiceeditordraft::totalsLines(lines), 0, 0, taxInclusive)
+        .taxableSubtotal;
 }
 
 double InvoiceEditorDraft::tax() const
@@ -153,7 +154,9 @@ double InvoiceEditorDraft::discount() const
 
 double InvoiceEditorDraft::total() const
 {
-    return invoiceEditorTotals(invoiceeditordraft::totalsLines(lines), tax(), discount()).total;
+    return invoiceEditorTotals(
+        invoiceeditordraft::totalsLines(lines), tax(), discount(), taxInclusive)
+        .total;
 }
 
 InvoiceEditorDraft newInvoiceDraft(const QString &currency, const QDate &today,
@@ -190,6 +193,7 @@ InvoiceEditorDraft editedInvoiceDraft(const Invoice &invoice, const QDate &today
     draft.notesOrigin
         = draft.notes.isEmpty() ? InvoiceNotesOrigin::None : InvoiceNotesOrigin::Typed;
     draft.terms = invoice.terms.value_or(QString());
+    draft.taxInclusive = invoice.taxInclusive;
     draft.taxEnabled = invoice.tax > 0;
     draft.keepLoadedTax = draft.taxEnabled;
     draft.taxText = CurrencyInputFormatter::format(draft.currency, invoice.tax);
