@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QLocale>
+
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
 
@@ -74,9 +76,8 @@ InvoiceLineDraft InvoiceLineDraft::fromModel(
     InvoiceLineDraft line;
     line.key = key;
     line.description = model.description;
-    const double whole = std::trunc(model.quantity);
-    line.quantityText = whole == model.quantity ? QString::number(qint64(whole))
-                                                : QString::number(model.quantity, 'f', 2);
+    // Every decimal the quantity has: 2.125 written as 2.13 would change the line's amount.
+    line.quantityText = QString::number(model.quantity, 'g', QLocale::FloatingPointShortest);
     line.priceText = CurrencyInputFormatter::format(currency, model.price);
     line.taxCategory = model.taxCategory;
     line.taxable = model.isTaxable;
