@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Json, InvoiceRead,
                             EXPECT_EQ(i.viewCount, 0);
                             EXPECT_FALSE(i.isOverdueRaw);
                             EXPECT_FALSE(i.hasGatewayPayments);
-                            EXPECT_EQ(i.toJson().size(), 55U);
+                            EXPECT_EQ(i.toJson().size(), 56U);
                         } },
         ReadCase<Invoice> { "moneyLeniently", kTotalText.c_str(), Outcome::Value,
             [](const Invoice &i) {
