@@ -36,6 +36,7 @@ Json withAmountsFromLines(Json invoice)
     }
     in.tax = amountOf(invoice, "tax");
     in.discount = amountOf(invoice, "discount_amount");
+    in.taxInclusive = invoice.value("tax_inclusive", Json(false)) == Json(true);
     const documentfigures::InvoiceFigures figures = documentfigures::invoiceFiguresOf(in);
     std::size_t index = 0;
     for (Json &line : invoice["line_items"]) {

@@ -6,7 +6,8 @@ namespace backend {
 
 /// The invoice's amounts by the one rule every client uses (`documentfigures::invoiceFiguresOf`):
 /// each line's total is its quantity times its price in cents, the subtotal their sum before the
-/// discount, the total the subtotal plus the tax less the discount. The tax and the discount
+/// discount, the total the subtotal plus the tax (not when `tax_inclusive`: the prices hold it)
+/// less the discount. The tax and the discount
 /// stay as the user gave them, in cents. An invoice without lines keeps the amounts it was given.
 Json withAmountsFromLines(Json invoice);
 

@@ -351,6 +351,9 @@ Response Invoices::fromOrder(const Session &session, std::int64_t orderId, const
         { "po_number", order.value("po_number", Json()) },
         { "currency", order.value("currency", Json("USD")) },
         { "parent_order_total", orderTotal } };
+    // The prices of a tax-inclusive order hold its tax: the invoice's total is its lines'.
+    if (order.value("tax_inclusive", Json(false)) == Json(true))
+        fields["tax_inclusive"] = true;
     if (mode == "deposit_first") {
         const double deposit = requiredDeposit(order);
         if (deposit <= 0 || deposit >= orderTotal)

@@ -53,10 +53,10 @@ ApiError orderRefusal(const std::string &code, const std::string &message, Json 
 Json orderFields(const Json &quote, const Json &body)
 {
     Json order = Json::object();
-    for (const char *key :
-        { "project_id", "client_id", "bill_to_type", "bill_to_account_id", "name", "currency",
-            "subtotal", "tax", "discount_amount", "total", "line_items", "tax_allocation_strategy",
-            "invoice_display_mode", "price_list_id", "salesperson_id" }) {
+    for (const char *key : { "project_id", "client_id", "bill_to_type", "bill_to_account_id",
+             "name", "currency", "subtotal", "tax", "discount_amount", "total", "tax_inclusive",
+             "line_items", "tax_allocation_strategy", "invoice_display_mode", "price_list_id",
+             "salesperson_id" }) {
         if (const auto found = quote.find(key); found != quote.end())
             order[key] = *found;
     }

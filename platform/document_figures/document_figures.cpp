@@ -217,7 +217,7 @@ InvoiceFigures invoiceFiguresOf(const InvoiceInputs &in)
     }
     figures.tax = toCents(in.tax);
     figures.discount = toCents(in.discount);
-    figures.total = figures.subtotal + figures.tax - figures.discount;
+    figures.total = figures.subtotal + (in.taxInclusive ? 0 : figures.tax) - figures.discount;
     return figures;
 }
 

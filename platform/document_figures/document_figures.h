@@ -128,6 +128,9 @@ struct InvoiceInputs {
     /// The tax as the user set it (an invoice's rate is the editor's, not the invoice's).
     double tax = 0;
     double discount = 0;
+    /// The prices hold the tax, as the order the invoice was made from had them: the total is
+    /// the subtotal less the discount.
+    bool taxInclusive = false;
 };
 
 struct InvoiceFigures {
@@ -137,7 +140,7 @@ struct InvoiceFigures {
     Cents taxableSubtotal = 0;
     Cents tax = 0;
     Cents discount = 0;
-    /// The subtotal plus the tax less the discount.
+    /// The subtotal plus the tax (unless the prices hold it) less the discount.
     Cents total = 0;
 };
 

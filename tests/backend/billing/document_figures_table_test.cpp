@@ -1,12 +1,11 @@
 #include "sales_fixture.h"
 
 #include "document_figures/document_figures.h"
+#include "support/seeded_documents.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numeric>
-#include <random>
 
 using namespace Qt::StringLiterals;
 using documentfigures::Cents;
@@ -33,67 +32,6 @@ Cents storedCents(const Json &record, const char *key)
         ? documentfigures::toCents(found->get<double>())
         : -1;
 }
-
-// Documents as a shop writes them: fractional quantities and prices, two lines of one item,
-// line and general discounts, lines that refuse the discount, taxes by category.
-class Documents {
-public:
-    explicit Documents(unsigned seed)
-        : _random(seed)
-    { }
-
-    Json quote()
-    {
-        static const char *const kCategories[] = { "material", "labor", "installation" };
-        static const double kRates[] = { 0, 6.5, 8.25, 13 };
-        Json lines = Json::array();
-        const int count = pick(1, 8);
-        for (int i = 0; i < count; ++i) {
-            Json line { { "name", i % 3 == 1 ? "Base cabinet" : "Wall cabinet" },
-                { "qty", double(pick(1, 400)) / 4 },
-                { "unit_price", double(pick(1, 250000)) / 100 }, { "tax_rate", kRates[pick(0, 3)] },
-                { "tax_category", kCategories[pick(0, 2)] }, { "allow_discount", pick(0, 4) != 0 },
-                { "is_taxable", pick(0, 5) != 0 } };
-            if (pick(0, 3) == 0)
-                line.update(Json { { "discount_type", "percentage" },
-                    { "discount_value", double(pick(1, 400)) / 8 } });
-            else if (pick(0, 5) == 0)
-                line.update(Json {
-                    { "discount_type", "fixed" }, { "discount_value", pick(1, 3000) / 100.0 } });
-            lines.push_back(std::move(line));
-        }
-        Json quote { { "line_items", std::move(lines) },
-            { "discount_applies_to_tax", pick(0, 1) == 1 } };
-        if (pick(0, 2) == 0)
-            quote.update(
-                Json { { "discount_type", "percentage" }, { "discount_value", pick(1, 30) } });
-        else if (pick(0, 2) == 0)
-            quote.update(Json {
-                { "discount_type", "fixed" }, { "discount_value", pick(1, 50000) / 100.0 } });
-        if (pick(0, 1) == 1)
-            quote.update(
-                Json { { "deposit_required", true }, { "deposit_percentage", pick(10, 60) } });
-        return quote;
-    }
-
-    Json invoice()
-    {
-        Json lines = Json::array();
-        const int count = pick(1, 10);
-        for (int i = 0; i < count; ++i)
-            lines.push_back(Json { { "description", i % 4 == 2 ? "Hinge" : "Drawer front" },
-                { "quantity", double(pick(1, 1200)) / 8 },
-                { "unit_price", double(pick(-2000, 90000)) / 1000 },
-                { "is_taxable", pick(0, 3) != 0 } });
-        return Json { { "line_items", std::move(lines) }, { "tax", pick(0, 20000) / 100.0 },
-            { "discount_amount", pick(0, 2) == 0 ? pick(1, 5000) / 100.0 : 0.0 } };
-    }
-
-    int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(_random); }
-
-private:
-    std::mt19937 _random;
-};
 
 documentfigures::Figures quoteFigures(const Json &quote)
 {
@@ -123,7 +61,7 @@ documentfigures::Figures quoteFigures(const Json &quote)
 TEST(DocumentFiguresTable, TheStandInStoresWhatTheLibraryGives)
 {
     SalesShop &s = tableShop();
-    Documents documents(20260116);
+    testsupport::SeededDocuments documents(20260116);
     for (int i = 0; i < kEach; ++i) {
         const Json sent = documents.quote();
         const documentfigures::Figures figures = quoteFigures(sent);
@@ -149,16 +87,8 @@ TEST(DocumentFiguresTable, TheStandInStoresWhatTheLibraryGives)
     }
     for (int i = 0; i < kEach; ++i) {
         const Json sent = documents.invoice();
-        documentfigures::InvoiceInputs in;
-        for (const Json &line : sent["line_items"])
-            in.lines.push_back({ line["quantity"], line["unit_price"], line["is_taxable"] });
-        in.tax = sent["tax"];
-        in.discount = sent["discount_amount"];
-        const documentfigures::InvoiceFigures figures = documentfigures::invoiceFiguresOf(in);
-        Json body = sent;
-        body["subtotal"] = documentfigures::fromCents(figures.subtotal);
-        body["total"] = documentfigures::fromCents(figures.total);
-        body["status"] = "sent";
+        const documentfigures::InvoiceFigures figures = testsupport::seededInvoiceFigures(sent);
+        Json body = testsupport::withInvoiceFigures(sent, figures);
         const Reply reply = s.backend.json("POST", u"/invoices"_s, body, s.ann);
         if (figures.total < 0) {
             ASSERT_EQ(reply.status, 422) << sent.dump();

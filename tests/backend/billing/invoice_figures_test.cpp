@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Backend, InvoiceFigureWrites,
 
 // An order whose line carries its own discount, 2 x 500 less 10 % taxed at 8 %, beside a line
 // that takes no general discount and no tax; the general discount of 0.50 falls on the first.
-Json lineDiscountedQuote()
+Json lineDiscountedQuote(bool taxInclusive)
 {
     return Json { { "line_items",
                       Json::array({ { { "name", "Base cabinet" }, { "qty", 2 },
@@ -94,30 +94,42 @@ Json lineDiscountedQuote()
                                         { "discount_value", 10 }, { "tax_rate", 8 } },
                           { { "name", "Base cabinet" }, { "qty", 1 }, { "unit_price", 0.5 },
                               { "allow_discount", false }, { "is_taxable", false } } }) },
-        { "discount_type", "fixed" }, { "discount_value", 0.5 } };
+        { "discount_type", "fixed" }, { "discount_value", 0.5 },
+        { "tax_inclusive", taxInclusive } };
 }
 
+// The invoice made from the order charges what the order does, its tax of 71.96 added to the
+// prices or held in them, and keeps it when the tax is changed.
 TEST(InvoiceFromALineDiscountedOrder, KeepsTheOrdersTotalThroughAChangeOfTax)
 {
     SalesShop &s = invoiceFiguresShop();
-    const QString order = s.order(lineDiscountedQuote());
-    const Json orderRecord = s.backend.get(u"/orders/"_s + order, s.ann).data();
-    const Json invoices = s.backend.get(u"/invoices?order_id="_s + order, s.ann).data();
-    ASSERT_EQ(invoices.size(), 1u);
-    const QString id = QString::fromStdString(invoices[0]["id"].get<std::string>());
-    const Json made = s.invoiceRecord(id);
-    EXPECT_EQ(centsOf(made["total"]), centsOf(orderRecord["total"]));
-    EXPECT_EQ(centsOf(made["total"]), 97196);
-    std::int64_t sum = 0;
-    for (const Json &line : made["line_items"])
-        sum += centsOf(line["total"]);
-    EXPECT_EQ(sum, centsOf(made["subtotal"])) << made.dump();
-    EXPECT_EQ(centsOf(made["discount_amount"]), 50);
+    const struct {
+        const char *name;
+        bool taxInclusive;
+        std::int64_t total;
+    } cases[] = { { "taxAdded", false, 97196 }, { "taxInclusive", true, 90000 } };
+    for (const auto &c : cases) {
+        const QString order = s.order(lineDiscountedQuote(c.taxInclusive));
+        const Json orderRecord = s.backend.get(u"/orders/"_s + order, s.ann).data();
+        const Json invoices = s.backend.get(u"/invoices?order_id="_s + order, s.ann).data();
+        ASSERT_EQ(invoices.size(), 1u) << c.name;
+        const QString id = QString::fromStdString(invoices[0]["id"].get<std::string>());
+        const Json made = s.invoiceRecord(id);
+        EXPECT_EQ(centsOf(made["total"]), centsOf(orderRecord["total"])) << c.name;
+        EXPECT_EQ(centsOf(made["total"]), c.total) << c.name;
+        EXPECT_EQ(centsOf(made["tax"]), 7196) << c.name;
+        std::int64_t sum = 0;
+        for (const Json &line : made["line_items"])
+            sum += centsOf(line["total"]);
+        EXPECT_EQ(sum, centsOf(made["subtotal"])) << c.name << made.dump();
+        EXPECT_EQ(centsOf(made["discount_amount"]), 50) << c.name;
 
-    const Reply changed
-        = s.backend.json("PUT", u"/invoices/"_s + id, Json { { "tax", made["tax"] } }, s.ann);
-    ASSERT_EQ(changed.status, 200) << changed.bytes.toStdString();
-    EXPECT_EQ(centsOf(s.invoiceRecord(id)["total"]), 97196);
+        const Reply changed
+            = s.backend.json("PUT", u"/invoices/"_s + id, Json { { "tax", 75.5 } }, s.ann);
+        ASSERT_EQ(changed.status, 200) << c.name << changed.bytes.toStdString();
+        EXPECT_EQ(centsOf(s.invoiceRecord(id)["total"]), c.total + (c.taxInclusive ? 0 : 354))
+            << c.name;
+    }
 }
 
 // A deposit the user typed stays as typed when a discount is saved; one that is its percentage

@@ -64,6 +64,7 @@ const auto &invoiceFields()
         lenientField(
             "discount_amount", &R::discountAmount, readLenientRealOrZero, numbers::records),
         lenientField("total", &R::total, readLenientRealOrZero, numbers::records),
+        field("tax_inclusive", &R::taxInclusive, readBoolOr, false),
         field("currency", &R::currency, readString),
         enumField("status", &R::status, enumNames("InvoiceStatus", kInvoiceStatusNames)),
         field("line_items", &R::lineItems, readRecordList<InvoiceLineItem>),

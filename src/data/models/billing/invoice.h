@@ -68,6 +68,8 @@ struct Invoice {
     double tax = 0;
     double discountAmount = 0;
     double total = 0;
+    // The prices hold the tax (an invoice of a tax-inclusive order): the total does not add it.
+    bool taxInclusive = false;
     QString currency;
     InvoiceStatus status = InvoiceStatus::Draft;
     QList<InvoiceLineItem> lineItems;

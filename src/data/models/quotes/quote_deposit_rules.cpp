@@ -1,35 +1,9 @@
 #include "data/models/quotes/quote_deposit_rules.h"
 
 #include "data/models/quotes/quote.h"
-
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include "document_figures/document_figures.h"
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// The nearest hundredth of the exact value, an exact half away from zero, as its two-decimal
-// text read back. Only a multiple of 1/8 can lie exactly halfway between two hundredths; below
-// 9e13 its hundredfold and the cents it rounds to are exact.
-double roundedToCents(double value)
-{
-    char text[400];
-    const double eighths = value * 8;
-    const bool exactHalf = std::abs(value) < 9.0e13 && std::trunc(eighths) == eighths
-        && std::fmod(std::abs(eighths), 2.0) == 1.0;
-    if (exactHalf) {
-        const long long cents = std::llabs(std::llround(value * 100));
-        std::snprintf(
-            text, sizeof text, "%s%lld.%02lld", value < 0 ? "-" : "", cents / 100, cents % 100);
-    } else {
-        std::snprintf(text, sizeof text, "%.2f", value);
-    }
-    return std::strtod(text, nullptr);
-}
-
-} // namespace
 
 quint32 QuoteStatusX::colorOf(const QString &status)
 {
@@ -63,7 +37,7 @@ double resolveDepositAmount(const Quote &quote)
     if (!quote.depositPercentage || !(*quote.depositPercentage > 0))
         return 0;
     const double base = quote.subtotal > 0 ? quote.subtotal : quote.total;
-    return roundedToCents(base * *quote.depositPercentage / 100);
+    return documentfigures::roundedToCents(base * *quote.depositPercentage / 100);
 }
 
 bool hasDepositRequirement(const Quote &quote)

@@ -8,24 +8,15 @@
 #include "data/repositories/projects/crm_repository.h"
 #include "data/repositories/projects/crm_repository_provider.h"
 
-#include <nlohmann/json.hpp>
+#include "document_figures/document_figures.h"
 
-#include <cmath>
+#include <nlohmann/json.hpp>
 
 // Kept: no reads(...): the holder's state is nothing read, so no change notice has anything
 // to rebuild; what its writes change reloads through the notices they send.
 
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
-
-namespace {
-
-qint64 cents(double amount)
-{
-    return std::llround(amount * 100);
-}
-
-} // namespace
 
 QCoro::Task<Payment> PaymentWritesHolder::createPayment(Json body)
 {
@@ -69,7 +60,8 @@ QCoro::Task<> PaymentWritesHolder::recordRefund(Payment payment, double amount, 
     if (checkFirst) {
         auto reading = billing->getPayment(payment.id);
         const Payment now = co_await std::move(reading);
-        if (cents(now.refundedAmount) >= cents(payment.refundedAmount + amount))
+        if (documentfigures::toCents(now.refundedAmount)
+            >= documentfigures::toCents(payment.refundedAmount + amount))
             co_return;
     }
     auto running = billing->refundPayment(payment.id, amount);

@@ -2,19 +2,14 @@
 
 #include "presentation/common/widgets/fields/currency_input_formatter.h"
 
+#include "document_figures/document_figures.h"
+
 #include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-qint64 toCents(double amount)
-{
-    return std::llround(amount * 100);
-}
-
-} // namespace
+using documentfigures::toCents;
 
 RefundRoute refundRouteOf(const Payment &payment)
 {

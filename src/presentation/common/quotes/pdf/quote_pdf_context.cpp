@@ -5,6 +5,8 @@
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "presentation/common/company/company_tax_l10n.h"
 
+#include "document_figures/document_figures.h"
+
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -86,7 +88,10 @@ QuotePdfColors quotePdfColorsOf(const QuotePdfSettings &settings)
 
 double quoteLineGross(const QuoteLineItem &line)
 {
-    return line.total > 0 ? line.total : line.qty * line.unitPrice;
+    // A credit's stored total is below 0 and stands as stored; an unset one is worked out by the
+    // one rounding, as the stand-in would store it.
+    return line.total != 0 ? line.total
+                           : documentfigures::roundedToCents(line.qty * line.unitPrice);
 }
 
 double quoteLineDiscount(const QuoteLineItem &line, double gross)

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QLocale>
+
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
 
@@ -74,9 +76,8 @@ InvoiceLineDraft InvoiceLineDraft::fromModel(
     InvoiceLineDraft line;
     line.key = key;
     line.description = model.description;
-    const double whole = std::trunc(model.quantity);
-    line.quantityText = whole == model.quantity ? QString::number(qint64(whole))
-                                                : QString::number(model.quantity, 'f', 2);
+    // Every decimal the quantity has: 2.125 written as 2.13 would change the line's amount.
+    line.quantityText = QString::number(model.quantity, 'g', QLocale::FloatingPointShortest);
     line.priceText = CurrencyInputFormatter::format(currency, model.price);
     line.taxCategory = model.taxCategory;
     line.taxable = model.isTaxable;
@@ -133,12 +134,13 @@ void InvoiceEditorDraft::removeLine(qsizetype index)
 
 double InvoiceEditorDraft::subtotal() const
 {
-    return invoiceEditorTotals(invoiceeditordraft::totalsLines(lines), 0, 0).subtotal;
+    return invoiceEditorTotals(invoiceeditordraft::totalsLines(lines), 0, 0, taxInclusive).subtotal;
 }
 
 double InvoiceEditorDraft::taxableSubtotal() const
 {
-    return invoiceEditorTotals(invoiceeditordraft::totalsLines(lines), 0, 0).taxableSubtotal;
+    return invoiceEditorTotals(invoiceeditordraft::totalsLines(lines), 0, 0, taxInclusive)
+        .taxableSubtotal;
 }
 
 double InvoiceEditorDraft::tax() const
@@ -153,7 +155,9 @@ double InvoiceEditorDraft::discount() const
 
 double InvoiceEditorDraft::total() const
 {
-    return invoiceEditorTotals(invoiceeditordraft::totalsLines(lines), tax(), discount()).total;
+    return invoiceEditorTotals(
+        invoiceeditordraft::totalsLines(lines), tax(), discount(), taxInclusive)
+        .total;
 }
 
 InvoiceEditorDraft newInvoiceDraft(const QString &currency, const QDate &today,
@@ -190,6 +194,7 @@ InvoiceEditorDraft editedInvoiceDraft(const Invoice &invoice, const QDate &today
     draft.notesOrigin
         = draft.notes.isEmpty() ? InvoiceNotesOrigin::None : InvoiceNotesOrigin::Typed;
     draft.terms = invoice.terms.value_or(QString());
+    draft.taxInclusive = invoice.taxInclusive;
     draft.taxEnabled = invoice.tax > 0;
     draft.keepLoadedTax = draft.taxEnabled;
     draft.taxText = CurrencyInputFormatter::format(draft.currency, invoice.tax);

@@ -73,6 +73,8 @@ struct InvoiceEditorDraft {
     bool taxRatesSeen = false;
     /// The tax loaded with the invoice matched none of the rates: it stays until one is picked.
     bool keepLoadedTax = false;
+    /// The prices hold the tax, as the order the invoice was made from had them.
+    bool taxInclusive = false;
     QString billToType = QStringLiteral("client");
     std::optional<QString> billToAccountId;
     std::optional<QString> billToAccountName;

@@ -14,13 +14,14 @@ constexpr double kRateTolerance = 0.1;
 } // namespace invoiceeditortotals
 
 InvoiceEditorTotals invoiceEditorTotals(
-    const QList<InvoiceEditorLine> &lines, double tax, double discount)
+    const QList<InvoiceEditorLine> &lines, double tax, double discount, bool taxInclusive)
 {
     documentfigures::InvoiceInputs in;
     for (const InvoiceEditorLine &line : lines)
         in.lines.push_back({ line.quantity, line.price, line.taxable });
     in.tax = tax;
     in.discount = discount;
+    in.taxInclusive = taxInclusive;
     const documentfigures::InvoiceFigures figures = documentfigures::invoiceFiguresOf(in);
     return { documentfigures::fromCents(figures.subtotal),
         documentfigures::fromCents(figures.taxableSubtotal),

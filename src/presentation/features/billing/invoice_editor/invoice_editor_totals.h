@@ -15,7 +15,8 @@ struct InvoiceEditorLine {
 
 /// The editor's figures by the one rule the invoice is stored and printed with
 /// (`documentfigures::invoiceFiguresOf`): the subtotal and the taxable subtotal are sums of the
-/// lines in cents, the total the subtotal plus the tax less the discount.
+/// lines in cents, the total the subtotal plus the tax (unless the prices hold it) less the
+/// discount.
 struct InvoiceEditorTotals {
     double subtotal = 0;
     double taxableSubtotal = 0;
@@ -23,7 +24,7 @@ struct InvoiceEditorTotals {
 };
 
 InvoiceEditorTotals invoiceEditorTotals(
-    const QList<InvoiceEditorLine> &lines, double tax, double discount);
+    const QList<InvoiceEditorLine> &lines, double tax, double discount, bool taxInclusive);
 
 /// The tax after a change of the lines, the switch or the rate: the taxable subtotal at the
 /// chosen rate, in cents; nothing without tax. A tax loaded with the invoice that matched none

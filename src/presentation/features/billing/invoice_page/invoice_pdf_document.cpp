@@ -101,6 +101,7 @@ Quote invoiceAsQuoteDocument(
         - documentfigures::toCents(invoice.discountAmount));
     quote.tax = invoice.tax;
     quote.total = invoice.total;
+    quote.taxInclusive = invoice.taxInclusive;
     quote.notes = invoice.notes;
     quote.discountType = invoice.discountAmount > 0 ? u"fixed"_s : u"none"_s;
     quote.discountValue = 0;

@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Json, InvoiceRead,
                             EXPECT_EQ(i.viewCount, 0);
                             EXPECT_FALSE(i.isOverdueRaw);
                             EXPECT_FALSE(i.hasGatewayPayments);
-                            EXPECT_EQ(i.toJson().size(), 55U);
+                            EXPECT_EQ(i.toJson().size(), 56U);
                         } },
         ReadCase<Invoice> { "moneyLeniently", kTotalText.c_str(), Outcome::Value,
             [](const Invoice &i) {
@@ -336,7 +336,8 @@ TEST(Invoice, WritesEveryKeyAndReadsBackEqual)
         "salesperson_name":"Bo","sequence_number":2,"invoice_type":"deposit",
         "parent_order_total":"9.000,00","invoice_number":"INV-1","po_number":null,
         "issue_date":"2025-03-01T00:00:00.000","due_date":"2025-03-31T00:00:00.000Z",
-        "subtotal":100,"tax":8.875,"discount_amount":0,"total":108.875,"currency":"USD",
+        "subtotal":100,"tax":8.875,"discount_amount":0,"total":108.875,"tax_inclusive":false,
+        "currency":"USD",
         "status":"partially_paid","line_items":[{"description":"Oak","quantity":1,
         "unit_price":100,"total":100,"unit":"each","area_name":null,"hidden_on_quote":false,
         "tax_category":"material","is_taxable":true}],"notes":null,"terms":"Net 30",

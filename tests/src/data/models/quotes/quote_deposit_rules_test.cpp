@@ -73,6 +73,8 @@ INSTANTIATE_TEST_SUITE_P(Deposits, QuoteDepositAmount,
         DepositCase { "roundedUp", std::nullopt, 50.0, 999.99, 0, 500 },
         DepositCase { "exactHalfAwayFromZero", std::nullopt, 50.0, 0.25, 0, 0.13 },
         DepositCase { "negativeHalfAwayFromZero", std::nullopt, 50.0, 0, -0.25, -0.13 },
+        // 1.005 as written, held in binary just below it: the half still rounds up.
+        DepositCase { "halfAsWritten", std::nullopt, 50.0, 2.01, 0, 1.01 },
         DepositCase { "neitherAmountNorPercentage", std::nullopt, std::nullopt, 1000, 1080, 0 },
         DepositCase { "zeroPercentage", std::nullopt, 0.0, 1000, 1080, 0 }),
     [](const auto &info) { return std::string(info.param.name); });

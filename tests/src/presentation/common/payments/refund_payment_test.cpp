@@ -47,6 +47,8 @@ INSTANTIATE_TEST_SUITE_P(Cents, RefundBounds,
         BoundCase { "negativePaymentGivesItsSize", -50, u"50.00"_s, 50.0 },
         BoundCase { "negativePaymentCeiling", -50, u"50.01"_s, std::nullopt },
         BoundCase { "ceilingRoundsHalfCentsUp", 10.005, u"10.01"_s, 10.01 },
+        // Held in binary just below 1.005: the half as written still rounds up.
+        BoundCase { "ceilingReadsTheAmountAsWritten", 1.005, u"1.01"_s, 1.01 },
         BoundCase { "whatIsLeftAfterAPartRefund", 80.25, u"60.20"_s, 60.2, 20.05 },
         BoundCase { "oneCentMoreThanIsLeft", 80.25, u"60.21"_s, std::nullopt, 20.05 },
         BoundCase { "nothingLeftOfARefundedPayment", 80.25, u"0.01"_s, std::nullopt, 80.25 }),

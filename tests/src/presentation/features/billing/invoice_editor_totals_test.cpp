@@ -10,25 +10,27 @@ TEST(InvoiceEditorTotals, SumTheLinesTaxTheTaxableAndRoundTheTotal)
 {
     // 0.33 × 10.01 = 3.3033 on a taxable line at 8.25 %.
     const QList<InvoiceEditorLine> lines { { 0.33, 10.01, true } };
-    const InvoiceEditorTotals before = invoiceEditorTotals(lines, 0, 0);
+    const InvoiceEditorTotals before = invoiceEditorTotals(lines, 0, 0, false);
     EXPECT_DOUBLE_EQ(before.subtotal, 3.30);
     EXPECT_DOUBLE_EQ(before.taxableSubtotal, 3.30);
     TaxRate rate;
     rate.taxPercentage = 8.25;
     const double tax = recalculatedInvoiceTax(true, rate, before.taxableSubtotal, 0);
     EXPECT_DOUBLE_EQ(tax, 0.27);
-    EXPECT_DOUBLE_EQ(invoiceEditorTotals(lines, tax, 0).total, 3.57);
+    EXPECT_DOUBLE_EQ(invoiceEditorTotals(lines, tax, 0, false).total, 3.57);
 
     const QList<InvoiceEditorLine> mixed { { 2, 50, true }, { 1, 25, false } };
-    const InvoiceEditorTotals discounted = invoiceEditorTotals(mixed, 8.25, 10);
+    const InvoiceEditorTotals discounted = invoiceEditorTotals(mixed, 8.25, 10, false);
     EXPECT_DOUBLE_EQ(discounted.taxableSubtotal, 100);
     EXPECT_DOUBLE_EQ(discounted.total, 123.25);
-    EXPECT_DOUBLE_EQ(invoiceEditorTotals({ { 1, 0.125, true } }, 0, 0).subtotal, 0.13);
+    // Prices that hold the tax (an invoice of a tax-inclusive order): the total does not add it.
+    EXPECT_DOUBLE_EQ(invoiceEditorTotals(mixed, 8.25, 10, true).total, 115);
+    EXPECT_DOUBLE_EQ(invoiceEditorTotals({ { 1, 0.125, true } }, 0, 0, false).subtotal, 0.13);
     // Halves as they are written, as the stand-in and the PDF take them.
-    EXPECT_DOUBLE_EQ(invoiceEditorTotals({ { 1, 1.005, true } }, 0, 0).subtotal, 1.01);
+    EXPECT_DOUBLE_EQ(invoiceEditorTotals({ { 1, 1.005, true } }, 0, 0, false).subtotal, 1.01);
     // Fifty lines of 3.30 each: the subtotal is what the lines read, not the sum of 3.3033.
     const QList<InvoiceEditorLine> many(50, InvoiceEditorLine { 0.33, 10.01, true });
-    EXPECT_DOUBLE_EQ(invoiceEditorTotals(many, 0, 0).subtotal, 165.00);
+    EXPECT_DOUBLE_EQ(invoiceEditorTotals(many, 0, 0, false).subtotal, 165.00);
 }
 
 // Switched off the tax is nothing; a loaded tax that matched no rate stays until one is chosen.

@@ -13,8 +13,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr double kRatioTolerance = 1e-9;
-
 QuoteDiscountBasis storedBasis(const Quote &quote);
 
 double discountRatio(qint64 amount, qint64 gross)
@@ -22,42 +20,22 @@ double discountRatio(qint64 amount, qint64 gross)
     return gross > 0 ? double(amount) / double(gross) : 0;
 }
 
-/// A number of a raw line, given as a number or as text; 0 when it reads as neither.
-std::optional<double> rawNumber(const nlohmann::ordered_json &line, const char *key)
+/// The lines as stored, each with the tax the figures rule gives it under the new discount, as the
+/// stand-in will store it.
+nlohmann::ordered_json linesWithTax(
+    const QList<nlohmann::ordered_json> &lines, documentfigures::Inputs in)
 {
-    const auto found = line.find(key);
-    if (found == line.end() || found->is_null())
-        return std::nullopt;
-    if (found->is_number())
-        return found->get<double>();
-    if (found->is_string()) {
-        bool ok = false;
-        const double value = QString::fromStdString(found->get<std::string>()).toDouble(&ok);
-        return ok ? value : 0;
+    in.lines.clear();
+    for (const nlohmann::ordered_json &line : lines) {
+        if (line.is_object())
+            in.lines.push_back(quoteFigureLine(QuoteLineItem::fromJson(line)));
     }
-    return 0;
-}
-
-bool rawTaxable(const nlohmann::ordered_json &line)
-{
-    const auto found = line.find("is_taxable");
-    if (found == line.end() || found->is_null())
-        return true;
-    return found->is_boolean() ? found->get<bool>() : (found->is_number() && *found == 1);
-}
-
-nlohmann::ordered_json linesWithTax(const QList<nlohmann::ordered_json> &lines, double lineRatio)
-{
+    const documentfigures::Figures figures = documentfigures::figuresOf(in);
     nlohmann::ordered_json sent = nlohmann::ordered_json::array();
+    std::size_t index = 0;
     for (nlohmann::ordered_json line : lines) {
-        const double rate = rawNumber(line, "tax_rate").value_or(0);
-        if (rawTaxable(line) && rate > 0) {
-            const double qty
-                = rawNumber(line, "qty").value_or(rawNumber(line, "quantity").value_or(1));
-            const double price
-                = rawNumber(line, "unit_price").value_or(rawNumber(line, "price").value_or(0));
-            line["tax_amount"] = roundToCents(qty * price * (1 - lineRatio) * rate / 100);
-        }
+        if (line.is_object())
+            line["tax_amount"] = fromCents(figures.lineTaxes[index++]);
         sent.push_back(std::move(line));
     }
     return sent;
@@ -120,13 +98,6 @@ QuoteDiscountBasis QuoteDiscountBasis::of(const Quote &quote)
     basis.grossSubtotal = before.subtotal;
     basis.discountableSubtotal = before.discountableSubtotal;
     basis.grossTax = before.tax;
-    for (const QuoteLineItem &line : quote.lineItems) {
-        if (line.isTaxable && line.taxRate > 0)
-            basis.lineTax = before.tax;
-    }
-    const qint64 oldAmount = toCents(quote.discountAmount);
-    basis.oldRatio = discountRatio(oldAmount, basis.grossSubtotal);
-    basis.oldAppliesToTax = oldAmount > 0 && quote.discountAppliesToTax.value_or(true);
     return basis;
 }
 
@@ -138,27 +109,15 @@ QuoteDiscountBasis storedBasis(const Quote &quote)
     QuoteDiscountBasis basis;
     const qint64 oldAmount = toCents(quote.discountAmount);
     basis.grossSubtotal = toCents(quote.subtotal) + oldAmount;
-    qint64 nonDiscountable = 0;
-    for (const QuoteLineItem &line : quote.lineItems) {
-        const double amount = line.qty * line.unitPrice;
-        if (!line.allowDiscount)
-            nonDiscountable += toCents(amount);
-        if (line.isTaxable && line.taxRate > 0)
-            basis.lineTax += toCents(amount * line.taxRate / 100);
-    }
-    basis.discountableSubtotal
-        = std::clamp(basis.grossSubtotal - nonDiscountable, qint64(0), basis.grossSubtotal);
-    basis.oldRatio = discountRatio(oldAmount, basis.grossSubtotal);
-    basis.oldAppliesToTax = oldAmount > 0 && quote.discountAppliesToTax.value_or(true);
+    basis.discountableSubtotal = basis.grossSubtotal;
+    const double oldRatio = discountRatio(oldAmount, basis.grossSubtotal);
     const qint64 tax = toCents(quote.tax);
-    if (basis.lineTax > 0)
-        basis.grossTax = basis.lineTax;
-    else if (!basis.oldAppliesToTax)
+    if (oldAmount <= 0 || !quote.discountAppliesToTax.value_or(true))
         basis.grossTax = tax;
-    else if (basis.oldRatio >= 1)
+    else if (oldRatio >= 1)
         basis.grossTax = 0;
     else
-        basis.grossTax = std::llround(double(tax) / (1 - basis.oldRatio));
+        basis.grossTax = std::llround(double(tax) / (1 - oldRatio));
     return basis;
 }
 
@@ -175,16 +134,41 @@ qint64 quoteDiscountCents(const QString &type, double value, qint64 cents)
 
 bool quoteDiscountChangesLineTax(const Quote &quote, const QuoteDiscountChoice &choice)
 {
-    const QuoteDiscountBasis basis = QuoteDiscountBasis::of(quote);
-    if (quote.lineItems.isEmpty() || basis.lineTax <= 0)
+    if (quote.lineItems.isEmpty())
         return false;
-    const qint64 amount = choice.type
+    const documentfigures::Figures figures = documentfigures::figuresOf(withChoice(quote, choice));
+    for (qsizetype i = 0; i < quote.lineItems.size(); ++i) {
+        if (figures.lineTaxes[std::size_t(i)] != toCents(quote.lineItems[i].taxAmount))
+            return true;
+    }
+    return false;
+}
+
+QuoteDiscountPreview quoteDiscountPreview(const Quote &quote, const QuoteDiscountChoice &choice)
+{
+    const QuoteDiscountBasis basis = QuoteDiscountBasis::of(quote);
+    QuoteDiscountPreview preview;
+    preview.grossSubtotal = basis.grossSubtotal;
+    if (!quote.lineItems.isEmpty()) {
+        const documentfigures::Figures figures
+            = documentfigures::figuresOf(withChoice(quote, choice));
+        preview.discount = figures.discount;
+        preview.subtotal = figures.subtotal;
+        preview.tax = figures.tax;
+        preview.total = figures.total;
+        return preview;
+    }
+    // Nothing to work the figures out from but what was stored: the tax follows the subtotal.
+    preview.discount = choice.type
         ? quoteDiscountCents(*choice.type, choice.value, basis.discountableSubtotal)
         : 0;
-    const double lineRatio
-        = choice.type && choice.applyToTax ? discountRatio(amount, basis.grossSubtotal) : 0;
-    const double oldShare = basis.oldAppliesToTax ? basis.oldRatio : 0;
-    return std::abs(oldShare - lineRatio) > kRatioTolerance;
+    const double ratio = discountRatio(preview.discount, basis.grossSubtotal);
+    preview.subtotal = basis.grossSubtotal - preview.discount;
+    preview.tax = choice.type && choice.applyToTax
+        ? std::llround(double(basis.grossTax) * (1 - ratio))
+        : basis.grossTax;
+    preview.total = quote.taxInclusive ? preview.subtotal : preview.subtotal + preview.tax;
+    return preview;
 }
 
 QuoteChanges quoteDiscountChanges(const Quote &quote, const QuoteDiscountChoice &choice,
@@ -193,21 +177,12 @@ QuoteChanges quoteDiscountChanges(const Quote &quote, const QuoteDiscountChoice 
     const QuoteDiscountBasis basis = QuoteDiscountBasis::of(quote);
     const bool remove = !choice.type;
     const QString type = choice.type.value_or(QString());
-    const qint64 amount
-        = remove ? 0 : quoteDiscountCents(type, choice.value, basis.discountableSubtotal);
+    const QuoteDiscountPreview preview = quoteDiscountPreview(quote, choice);
+    const qint64 amount = preview.discount;
     const qint64 gross = basis.grossSubtotal;
-    const double ratio = discountRatio(amount, gross);
-    qint64 newSubtotal = gross - amount;
-    qint64 newTax
-        = choice.applyToTax ? std::llround(double(basis.grossTax) * (1 - ratio)) : basis.grossTax;
-    qint64 newTotal = quote.taxInclusive ? newSubtotal : newSubtotal + newTax;
-    if (!quote.lineItems.isEmpty()) {
-        const documentfigures::Figures figures
-            = documentfigures::figuresOf(withChoice(quote, choice));
-        newSubtotal = figures.subtotal;
-        newTax = figures.tax;
-        newTotal = figures.total;
-    }
+    const qint64 newSubtotal = preview.subtotal;
+    const qint64 newTax = preview.tax;
+    const qint64 newTotal = preview.total;
 
     QuoteChanges changes;
     changes.projectId = quote.projectId;
@@ -223,9 +198,8 @@ QuoteChanges quoteDiscountChanges(const Quote &quote, const QuoteDiscountChoice 
     changes.subtotal = fromCents(newSubtotal);
     changes.tax = fromCents(newTax);
     changes.total = fromCents(newTotal);
-    const double lineRatio = remove || !choice.applyToTax ? 0 : ratio;
     if (rawLines && !rawLines->isEmpty() && quoteDiscountChangesLineTax(quote, choice))
-        changes.lineItems = linesWithTax(*rawLines, lineRatio);
+        changes.lineItems = linesWithTax(*rawLines, withChoice(quote, choice));
     if (!quote.materialOptions.isEmpty()) {
         nlohmann::ordered_json options = nlohmann::ordered_json::array();
         const qint64 shared = choice.applyToTax ? newSubtotal : gross;

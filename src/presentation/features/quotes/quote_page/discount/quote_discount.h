@@ -15,10 +15,6 @@ struct QuoteDiscountBasis {
     /// The part of the gross subtotal whose lines allow a discount.
     qint64 discountableSubtotal = 0;
     qint64 grossTax = 0;
-    /// The tax of the taxable lines at their rates.
-    qint64 lineTax = 0;
-    double oldRatio = 0;
-    bool oldAppliesToTax = false;
 
     static QuoteDiscountBasis of(const Quote &quote);
 };
@@ -34,8 +30,21 @@ struct QuoteDiscountChoice {
 /// and 100, a fixed amount held between 0 and `cents`.
 qint64 quoteDiscountCents(const QString &type, double value, qint64 cents);
 
-/// Whether saving the choice changes the share of the discount that reduces the lines' tax, so
-/// that the lines go out again with their new tax.
+/// The figures a discount gives, in cents, as the stand-in stores them: by the figures rule over
+/// the quote's lines, or from the stored figures of a quote without lines.
+struct QuoteDiscountPreview {
+    /// Before the discount.
+    qint64 grossSubtotal = 0;
+    qint64 discount = 0;
+    qint64 subtotal = 0;
+    qint64 tax = 0;
+    qint64 total = 0;
+};
+
+QuoteDiscountPreview quoteDiscountPreview(const Quote &quote, const QuoteDiscountChoice &choice);
+
+/// Whether saving the choice changes a line's tax, so that the lines go out again with their new
+/// tax.
 bool quoteDiscountChangesLineTax(const Quote &quote, const QuoteDiscountChoice &choice);
 
 /// The one update a discount makes: the discount as applied, subtotal, tax and total, the

@@ -131,18 +131,12 @@ QCoro::Task<std::optional<QuoteDiscountAnswer>> askQuoteDiscount(
         value->setHint(
             draft->type == u"percentage" ? texts::enterPercentage(l10n) : texts::enterAmount(l10n));
         value->setSuffixText(draft->type == u"percentage" ? u"%"_s : money.currency);
-        const qint64 cut
-            = quoteDiscountCents(draft->type, draft->value, basis.discountableSubtotal);
-        const double ratio
-            = basis.grossSubtotal > 0 ? double(cut) / double(basis.grossSubtotal) : 0;
-        const qint64 taxShown = draft->applyToTax
-            ? std::llround(double(basis.grossTax) * (1 - ratio))
-            : basis.grossTax;
-        const qint64 newSubtotal = basis.grossSubtotal - cut;
-        subtotal->setText(money(fromCents(basis.grossSubtotal)));
-        discount->setText(u"-"_s + money(fromCents(cut)));
-        tax->setText(money(fromCents(taxShown)));
-        total->setText(money(fromCents(quote.taxInclusive ? newSubtotal : newSubtotal + taxShown)));
+        const QuoteDiscountPreview preview
+            = quoteDiscountPreview(quote, { draft->type, draft->value, draft->applyToTax });
+        subtotal->setText(money(fromCents(preview.grossSubtotal)));
+        discount->setText(u"-"_s + money(fromCents(preview.discount)));
+        tax->setText(money(fromCents(preview.tax)));
+        total->setText(money(fromCents(preview.total)));
         save->setEnabled(discountSavable(*draft, basis));
     };
     QObject::connect(

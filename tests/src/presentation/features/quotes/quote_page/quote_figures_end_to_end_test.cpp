@@ -135,4 +135,50 @@ TEST_F(QuoteFiguresEndToEnd, DiscountOnTaxHalfDepositAndATypedPaidDepositReadBac
     EXPECT_FALSE(paid->isEnabled());
 }
 
+// Lines of fractional prices at two rates, one refusing the discount: 7.5 % off on the tax as
+// well lays the discount on the lines that take it, each taxed on what is left of it, and the
+// dialog shows before saving the figures the stand-in then stores, lines adding up to the tax.
+TEST_F(QuoteFiguresEndToEnd, TheDiscountDialogPreviewsWhatIsStored)
+{
+    Json lines = Json::array();
+    lines.push_back(Json { { "name", "Base cabinet" }, { "qty", 3 }, { "unit_price", 33.33 },
+        { "tax_rate", 8.25 }, { "tax_category", "material" } });
+    lines.push_back(Json { { "name", "Installation" }, { "qty", 2 }, { "unit_price", 19.99 },
+        { "tax_rate", 6 }, { "tax_category", "installation" } });
+    lines.push_back(Json { { "name", "Base cabinet" }, { "qty", 1 }, { "unit_price", 45.5 },
+        { "tax_rate", 8.25 }, { "tax_category", "material" }, { "allow_discount", false } });
+    quoteId = idText(post(u"/quotes"_s,
+        Json { { "project_id", projectId.toStdString() }, { "status", "draft" },
+            { "line_items", lines } }));
+    openQuote();
+    click(u"quoteAddDiscount"_s);
+    type(u"quoteDiscountValue"_s, u"7.5"_s);
+    click(u"quoteDiscountOnTax"_s);
+    const struct {
+        const char *label;
+        const char *field;
+        double stored;
+        QString shown;
+    } rows[] = {
+        { "quoteDiscountAmount", "discount_amount", 10.5, u"-$10.50"_s },
+        { "quoteDiscountTax", "tax", 13.6, u"$13.60"_s },
+        { "quoteDiscountNewTotal", "total", 188.57, u"$188.57"_s },
+    };
+    for (const auto &row : rows) {
+        QLabel *label = shown<QLabel>(QString::fromLatin1(row.label));
+        ASSERT_TRUE(label) << row.label;
+        EXPECT_EQ(label->text(), row.shown) << row.label;
+    }
+    click(u"quoteDiscountSave"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return fetchQuote()["discount_amount"] == 10.5; }))
+        << fetchQuote().dump();
+    const Json stored = fetchQuote();
+    for (const auto &row : rows)
+        EXPECT_EQ(stored[row.field], row.stored) << row.field << stored.dump();
+    std::int64_t lineTax = 0;
+    for (const Json &line : stored["line_items"])
+        lineTax += std::llround(line["tax_amount"].get<double>() * 100);
+    EXPECT_EQ(lineTax, 1360) << stored.dump();
+}
+
 } // namespace quotedetailscreentest

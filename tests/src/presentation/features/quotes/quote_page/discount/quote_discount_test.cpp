@@ -18,6 +18,8 @@ QuoteLineItem discountLine(double price, bool allowDiscount = true, double taxRa
     line.unitPrice = price;
     line.allowDiscount = allowDiscount;
     line.taxRate = taxRate;
+    // As stored: the line's tax before any discount.
+    line.taxAmount = price * taxRate / 100;
     return line;
 }
 
@@ -47,6 +49,7 @@ TEST(QuoteDiscount, RecomputesTheTotalsInTheirOrder)
     discounted.discountType = u"percentage"_s;
     discounted.discountValue = 10;
     discounted.discountAmount = 100;
+    discounted.lineItems[0].taxAmount = 72;
     Quote small;
     small.subtotal = 10.01;
     small.lineItems = { discountLine(10.01, true, 0) };
