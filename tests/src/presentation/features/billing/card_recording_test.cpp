@@ -148,6 +148,17 @@ protected:
         type(u"cardEntryCvv"_s, u"737"_s);
     }
 
+    // 120.00 for Marta Lima on a new card, charged from the receipt page.
+    void chargeANewCardOnTheReceiptPage()
+    {
+        open(u"/quick-payment"_s, QLocale(QLocale::English), QSize(1280, 900));
+        ASSERT_TRUE(methodChosen(u"quickPaymentMethod"_s));
+        type(u"quickPaymentAmount"_s, u"12000"_s);
+        ASSERT_NO_FATAL_FAILURE(pickTheClient());
+        typeCard(kApproved);
+        click(u"quickPaymentSave"_s);
+    }
+
     bool methodChosen(const QString &field) const
     {
         return waitUntil([&] {
@@ -348,12 +359,7 @@ TEST_F(CardRecordingTest, SavedWithoutAPickedCardAsksForOneAndSendsNothing)
 // A new card charged from the receipt page names the client and goes through.
 TEST_F(CardRecordingTest, ANewCardOnTheReceiptPageIsChargedForTheClient)
 {
-    open(u"/quick-payment"_s, QLocale(QLocale::English), QSize(1280, 900));
-    ASSERT_TRUE(methodChosen(u"quickPaymentMethod"_s));
-    type(u"quickPaymentAmount"_s, u"12000"_s);
-    pickTheClient();
-    typeCard(kApproved);
-    click(u"quickPaymentSave"_s);
+    ASSERT_NO_FATAL_FAILURE(chargeANewCardOnTheReceiptPage());
     ASSERT_TRUE(waitUntil([&] { return location().startsWith(u"/payments"_s); }))
         << notice().toStdString();
     const Json payments = call("GET", u"/payments"_s);
@@ -403,12 +409,7 @@ TEST_F(CardRecordingTest, AUserOfEurosIsChargedInEurosOrRefused)
     ASSERT_EQ(container.read(userSettingsProvider).valueOrNull()->currency, u"EUR"_s);
     const QString refusal = u"The card cannot be charged in EUR, the currency of this payment."_s;
 
-    open(u"/quick-payment"_s, QLocale(QLocale::English), QSize(1280, 900));
-    ASSERT_TRUE(methodChosen(u"quickPaymentMethod"_s));
-    type(u"quickPaymentAmount"_s, u"12000"_s);
-    pickTheClient();
-    typeCard(kApproved);
-    click(u"quickPaymentSave"_s);
+    ASSERT_NO_FATAL_FAILURE(chargeANewCardOnTheReceiptPage());
     ASSERT_TRUE(waitUntil([&] { return notice() == refusal; })) << notice().toStdString();
     EXPECT_TRUE(location().startsWith(u"/quick-payment"_s));
 

@@ -100,6 +100,15 @@ protected:
         return call("GET", u"/invoices/"_s + QString::fromStdString(id));
     }
 
+    // What the stored invoice's instalments still ask for.
+    static double planLeft(const Json &invoice)
+    {
+        double left = 0;
+        for (const Json &one : invoice["payment_plan"]["installments"])
+            left += one["amount"].get<double>() - one["paid_amount"].get<double>();
+        return left;
+    }
+
     QWidget *shownNamed(const char *name) const
     {
         for (QWidget *each : window->findChildren<QWidget *>(QString::fromLatin1(name))) {
@@ -278,10 +287,7 @@ TEST_F(PaymentScreenTest, PartOfAnInstalmentLeavesItPartlyPaidAndThePlanTrue)
     Json first = stored["payment_plan"]["installments"][0];
     EXPECT_EQ(first["status"], "pending") << stored.dump();
     EXPECT_EQ(first["paid_amount"], 50.0);
-    double left = 0;
-    for (const Json &one : stored["payment_plan"]["installments"])
-        left += one["amount"].get<double>() - one["paid_amount"].get<double>();
-    EXPECT_NEAR(left, 949.99, 0.001);
+    EXPECT_NEAR(planLeft(stored), 949.99, 0.001);
     EXPECT_EQ(stored["balance_due"], 949.99);
     ASSERT_TRUE(waitUntil([&] {
         auto *part = qobject_cast<QLabel *>(shownNamed("invoiceInstallmentPaidSoFar"));
@@ -312,10 +318,7 @@ TEST_F(PaymentScreenTest, MoreThanAnInstalmentPaysTheNextAndThePlanAsksWhatIsOwe
     click("paymentScreenSave");
     ASSERT_TRUE(backOnTheInvoice()) << notice().toStdString();
     const Json stored = storedInvoice(id);
-    double left = 0;
-    for (const Json &one : stored["payment_plan"]["installments"])
-        left += one["amount"].get<double>() - one["paid_amount"].get<double>();
-    EXPECT_NEAR(left, 599.99, 0.001) << stored.dump();
+    EXPECT_NEAR(planLeft(stored), 599.99, 0.001) << stored.dump();
     EXPECT_EQ(stored["balance_due"], 599.99);
     ASSERT_TRUE(waitUntil([&] { return !paidSoFarTexts().isEmpty(); }));
     EXPECT_EQ(paidSoFarTexts(), QStringList { u"$66.67 paid · $266.66 left"_s });
