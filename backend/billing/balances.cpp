@@ -5,6 +5,8 @@
 #include "backend/server/references.h"
 #include "backend/server/session.h"
 
+#include "document_figures/document_figures.h"
+
 #include <algorithm>
 
 namespace backend {
@@ -12,34 +14,54 @@ namespace backend {
 namespace {
 
 // An instalment counts what its linked payments still hold, up to its amount: a payment smaller
-// than the instalment leaves it partly paid, and what a payment holds beyond it pays nothing
-// else. The plan is completed when every instalment is paid in full.
+// than the instalment leaves it partly paid. What payments hold beyond their instalments goes to
+// the instalments still owed, in the plan's order, so that the plan never asks for money that was
+// paid; beyond the last one it is the invoice's credit. The plan is completed when every
+// instalment is paid in full.
 void settlePlan(Records &records, std::int64_t companyId, std::int64_t invoiceId)
 {
+    using documentfigures::balanceOf;
+    using documentfigures::Cents;
+    using documentfigures::toCents;
     const RecordScope plans = scopeOf(companyId, "payment-plans");
     const RecordScope installments = scopeOf(companyId, "installments");
     const RecordScope payments = scopeOf(companyId, "payments");
     for (const Json &plan : recordsWhere(records, plans, "invoice_id", std::to_string(invoiceId))) {
-        bool allPaid = true;
-        for (const Json &installment :
-            recordsWhere(records, installments, "payment_plan_id", plan["id"].get<std::string>())) {
+        const Json ordered = withInstallments(records, companyId, plan)["installments"];
+        std::vector<Cents> paidAmounts;
+        std::vector<Json> linkedIds;
+        Cents beyond = 0;
+        for (const Json &installment : ordered) {
             Json linked = Json::array();
-            double held = 0.0;
+            Cents held = 0;
             for (const std::int64_t paymentId : installmentPaymentIds(installment)) {
                 if (const auto payment = records.find(payments, paymentId)) {
                     linked.push_back(std::to_string(paymentId));
-                    held += netAmount(*payment);
+                    held += toCents(netAmount(*payment));
                 }
             }
-            const double amount = roundedToCents(amountOf(installment, "amount"));
-            const double paidAmount = std::clamp(roundedToCents(held), 0.0, amount);
-            const bool paid = held > 0 && paidAmount >= amount;
+            const Cents amount = toCents(amountOf(installment, "amount"));
+            const Cents own = std::clamp<Cents>(held, 0, amount);
+            paidAmounts.push_back(own);
+            linkedIds.push_back(std::move(linked));
+            beyond += std::max<Cents>(balanceOf(held, amount), 0);
+        }
+        bool allPaid = true;
+        for (std::size_t i = 0; i < ordered.size(); ++i) {
+            const Json &installment = ordered[i];
+            const Cents amount = toCents(amountOf(installment, "amount"));
+            const Cents taken = std::min(beyond, balanceOf(amount, paidAmounts[i]));
+            beyond -= taken;
+            const Cents paidAmount = paidAmounts[i] + taken;
+            const bool paid = paidAmount > 0 && balanceOf(amount, paidAmount) <= 0;
             allPaid = allPaid && paid;
             std::string status = paid ? "paid" : "pending";
             if (!paid && textOf(installment, "due_date").substr(0, 10) < todayText())
                 status = "overdue";
+            const Json &linked = linkedIds[i];
             const Json lastLinked = linked.empty() ? Json() : linked.back();
-            const Json settled { { "status", status }, { "paid_amount", paidAmount },
+            const Json settled { { "status", status },
+                { "paid_amount", documentfigures::fromCents(paidAmount) },
                 { "payment_ids", linked }, { "payment_id", lastLinked } };
             bool changed = false;
             for (const auto &[key, value] : settled.items())

@@ -477,8 +477,9 @@ Response Invoices::stats(std::int64_t companyId, const Request &request)
         if (isOverdue(invoice))
             add("overdue", amountOf(invoice, "balance_due"));
     }
-    return Response::ok(Json { { "total", roundedToCents(total) }, { "total_invoices", count },
-        { "total_paid", roundedToCents(paid) }, { "by_status", std::move(byStatus) } });
+    return Response::ok(Json { { "currency", currency }, { "total", roundedToCents(total) },
+        { "total_invoices", count }, { "total_paid", roundedToCents(paid) },
+        { "by_status", std::move(byStatus) } });
 }
 
 Json Invoices::withPlan(std::int64_t companyId, Json invoice)

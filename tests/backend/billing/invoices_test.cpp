@@ -407,6 +407,7 @@ struct StatsCurrencyCase {
     double total;
     int count;
     double outstanding;
+    const char *currency; // the figures are in
 };
 
 class InvoiceStatsCurrency : public testing::TestWithParam<StatsCurrencyCase> { };
@@ -431,14 +432,15 @@ TEST_P(InvoiceStatsCurrency, SumOnlyTheCompanysCurrency)
     EXPECT_EQ(stats["total"], c.total);
     EXPECT_EQ(stats["total_invoices"], c.count);
     EXPECT_EQ(stats["by_status"]["outstanding"]["amount"], c.outstanding);
+    EXPECT_EQ(stats["currency"], c.currency);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backend, InvoiceStatsCurrency,
     testing::Values(
         // Without a currency in its settings, the one most of its invoices are written in.
-        StatsCurrencyCase { "mostWrittenWithoutSettings", nullptr, 1260.51, 3, 1260.51 },
-        StatsCurrencyCase { "dollarCompany", "USD", 1334.55, 2, 1333.56 },
-        StatsCurrencyCase { "euroCompany", "EUR", 1260.51, 3, 1260.51 }),
+        StatsCurrencyCase { "mostWrittenWithoutSettings", nullptr, 1260.51, 3, 1260.51, "EUR" },
+        StatsCurrencyCase { "dollarCompany", "USD", 1334.55, 2, 1333.56, "USD" },
+        StatsCurrencyCase { "euroCompany", "EUR", 1260.51, 3, 1260.51, "EUR" }),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -357,23 +357,25 @@ Plan thirdsPlan(SalesShop &s)
 
 struct PartialCase {
     const char *name;
-    std::vector<double> payments; // each paid on the invoice and linked to the first instalment
+    std::size_t linkedTo; // the instalment each payment is linked to
+    std::vector<double> payments; // each paid on the invoice and linked
     double refunded; // of the last payment afterwards
     std::vector<int> linkStatuses;
-    double paidAmount; // of the first instalment
-    const char *status;
+    std::vector<double> paidAmounts; // of the three instalments
+    std::vector<const char *> statuses;
     double planLeft; // what the instalments still ask for
     double balanceDue; // of the invoice
+    const char *planStatus;
 };
 
 class InstalmentPaidInPart : public testing::TestWithParam<PartialCase> { };
 
-TEST_P(InstalmentPaidInPart, CountsOnlyWhatItsPaymentsCover)
+TEST_P(InstalmentPaidInPart, CountsWhatThePaymentsHold)
 {
     const PartialCase &c = GetParam();
     SalesShop &s = planShop();
     const Plan plan = thirdsPlan(s);
-    const QString link = u"/installments/"_s + plan.installments[0] + u"/link-payment"_s;
+    const QString link = u"/installments/"_s + plan.installments[c.linkedTo] + u"/link-payment"_s;
     QString last;
     for (std::size_t i = 0; i < c.payments.size(); ++i) {
         last = idOf(s.pay(plan.invoice, c.payments[i]));
@@ -390,28 +392,43 @@ TEST_P(InstalmentPaidInPart, CountsOnlyWhatItsPaymentsCover)
     }
     const Json invoice = s.invoiceRecord(plan.invoice);
     const Json installments = invoice["payment_plan"]["installments"];
-    EXPECT_EQ(installments[0]["paid_amount"], c.paidAmount);
-    EXPECT_EQ(installments[0]["status"], c.status);
+    std::vector<double> paidAmounts;
+    std::vector<std::string> statuses;
     double left = 0;
-    for (const Json &one : installments)
+    for (const Json &one : installments) {
+        paidAmounts.push_back(one["paid_amount"].get<double>());
+        statuses.push_back(one["status"].get<std::string>());
         left += one["amount"].get<double>() - one["paid_amount"].get<double>();
+    }
+    EXPECT_EQ(paidAmounts, c.paidAmounts);
+    EXPECT_EQ(statuses, std::vector<std::string>(c.statuses.begin(), c.statuses.end()));
     EXPECT_NEAR(left, c.planLeft, 0.001);
     EXPECT_EQ(invoice["balance_due"], c.balanceDue);
-    EXPECT_EQ(invoice["payment_plan"]["status"], "active");
+    EXPECT_EQ(invoice["payment_plan"]["status"], c.planStatus);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backend, InstalmentPaidInPart,
-    testing::Values(PartialCase { "fiftyOfAThird", { 50 }, 0, { 200 }, 50, "pending", 950, 950 },
-        PartialCase { "twoPartsMakeItWhole", { 50, 283.33 }, 0, { 200, 200 }, 333.33, "paid",
-            666.67, 666.67 },
-        PartialCase { "threeCentPieces", { 0.01, 0.01, 0.01 }, 0, { 200, 200, 200 }, 0.03,
-            "pending", 999.97, 999.97 },
-        PartialCase {
-            "wholeThenMore", { 333.33, 10 }, 0, { 200, 422 }, 333.33, "paid", 666.67, 656.67 },
-        // What a payment holds beyond its instalment pays no other one.
-        PartialCase { "moreThanTheInstalment", { 400 }, 0, { 200 }, 333.33, "paid", 666.67, 600 },
-        PartialCase {
-            "refundedInPart", { 333.33 }, 300.5, { 200 }, 32.83, "pending", 967.17, 967.17 }),
+    testing::Values(PartialCase { "fiftyOfAThird", 0, { 50 }, 0, { 200 }, { 50, 0, 0 },
+                        { "pending", "pending", "pending" }, 950, 950, "active" },
+        PartialCase { "twoPartsMakeItWhole", 0, { 50, 283.33 }, 0, { 200, 200 }, { 333.33, 0, 0 },
+            { "paid", "pending", "pending" }, 666.67, 666.67, "active" },
+        PartialCase { "threeCentPieces", 0, { 0.01, 0.01, 0.01 }, 0, { 200, 200, 200 },
+            { 0.03, 0, 0 }, { "pending", "pending", "pending" }, 999.97, 999.97, "active" },
+        PartialCase { "wholeThenMore", 0, { 333.33, 10 }, 0, { 200, 422 }, { 333.33, 0, 0 },
+            { "paid", "pending", "pending" }, 666.67, 656.67, "active" },
+        // What a payment holds beyond its instalment pays the next ones.
+        PartialCase { "moreThanTheInstalment", 0, { 400 }, 0, { 200 }, { 333.33, 66.67, 0 },
+            { "paid", "pending", "pending" }, 600, 600, "active" },
+        PartialCase { "overTwoInstalments", 0, { 700.01 }, 0, { 200 }, { 333.33, 333.33, 33.35 },
+            { "paid", "paid", "pending" }, 299.99, 299.99, "active" },
+        PartialCase { "beyondTheLastGoesToTheFirst", 2, { 400 }, 0, { 200 }, { 66.66, 0, 333.34 },
+            { "pending", "pending", "paid" }, 600, 600, "active" },
+        PartialCase { "theWholeInvoiceAtOnce", 0, { 1000 }, 0, { 200 }, { 333.33, 333.33, 333.34 },
+            { "paid", "paid", "paid" }, 0, 0, "completed" },
+        PartialCase { "refundedInPart", 0, { 333.33 }, 300.5, { 200 }, { 32.83, 0, 0 },
+            { "pending", "pending", "pending" }, 967.17, 967.17, "active" },
+        PartialCase { "refundBackBelowTheInstalment", 0, { 400 }, 100, { 200 }, { 300, 0, 0 },
+            { "pending", "pending", "pending" }, 700, 700, "active" }),
     [](const auto &info) { return std::string(info.param.name); });
 
 // Once paid in part, an instalment asks at least for what was paid and keeps its payments.

@@ -104,6 +104,11 @@ bool AppCurrency::usesCommaDecimal() const
 
 QString AppCurrency::formatDecimal(double amount) const
 {
+    return decimalAmountText(amount, usesCommaDecimal());
+}
+
+QString decimalAmountText(double amount, bool commaDecimal)
+{
     const QString fixed = QString::number(amount, 'f', 2);
     const qsizetype point = fixed.indexOf(u'.');
     QString integer = point < 0 ? fixed : fixed.left(point);
@@ -111,9 +116,8 @@ QString AppCurrency::formatDecimal(double amount) const
     const bool negative = integer.startsWith(u'-');
     if (negative)
         integer.remove(0, 1);
-    const bool comma = usesCommaDecimal();
-    return (negative ? u"-"_s : QString()) + groupedDigits(integer, comma ? u'.' : u',')
-        + (comma ? u',' : u'.') + decimals;
+    return (negative ? u"-"_s : QString()) + groupedDigits(integer, commaDecimal ? u'.' : u',')
+        + (commaDecimal ? u',' : u'.') + decimals;
 }
 
 QString AppCurrency::toString() const

@@ -57,3 +57,7 @@ public:
 private:
     Value _value;
 };
+
+/// The amount with two decimals, its thousands grouped: "," separates the decimals and "."
+/// groups when `commaDecimal`, the other way round otherwise.
+QString decimalAmountText(double amount, bool commaDecimal);

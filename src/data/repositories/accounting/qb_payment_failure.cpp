@@ -4,6 +4,8 @@
 #include "data/repositories/accounting/qb_payments_repository.h"
 
 #include "http/failure.h"
+#include "l10n/app_localizations.h"
+#include "l10n/texts/invoices_payments_plans.h"
 
 #include <nlohmann/json.hpp>
 
@@ -91,16 +93,31 @@ QString withCardMasked(QString text, const PaymentCard &card)
     return text;
 }
 
+// The backend refuses a charge in a currency it cannot take with a field error on `currency`;
+// its own wording is English, so the user is told in theirs.
+bool refusedForCurrency(const http::Failure &failure)
+{
+    const Json *body = failureBody(failure);
+    if (!body || failure.response()->statusCode != 422)
+        return false;
+    const Json *errors = objectMember(body, "errors");
+    return errors && errors->contains("currency");
+}
+
 } // namespace
 
-QbPaymentResult chargeFailureResult(const http::Failure &failure)
+QbPaymentResult chargeFailureResult(
+    const http::Failure &failure, const std::optional<QString> &currency)
 {
     const Json *transaction
         = objectMember(objectMember(failureBody(failure), "data"), "transaction");
     if (!transaction)
-        return {
-            .success = false, .transaction = std::nullopt, .declineMessage = errorMessageOf(failure)
-        };
+        return { .success = false,
+            .transaction = std::nullopt,
+            .declineMessage = currency && refusedForCurrency(failure)
+                ? texts::cardCurrencyRefused(
+                    AppLocalizations::current().value_or(AppLocalizations(u"en"_s)), *currency)
+                : errorMessageOf(failure) };
     return { .success = false,
         .transaction = QbPaymentTransaction::fromJson(*transaction),
         .declineMessage

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace http {
 class Failure;
 }
@@ -13,8 +15,10 @@ struct QbPaymentResult;
 namespace qbpaymentfailure {
 
 // A charge or refund the backend failed: refused with a transaction (its decline message, else
-// "Payment declined"), or failed without one (the text of `errorMessageOf`).
-QbPaymentResult chargeFailureResult(const http::Failure &failure);
+// "Payment declined"), a charge in `currency` refused for it (the catalogue's text, in the user's
+// language), or failed otherwise (the text of `errorMessageOf`).
+QbPaymentResult chargeFailureResult(
+    const http::Failure &failure, const std::optional<QString> &currency);
 
 // The backend's `message`, else its `error`, else the first message of its first field error,
 // else the failure's own message, else "An unexpected error occurred".

@@ -80,30 +80,36 @@ QCoro::Task<QbPaymentResult> QbPaymentsRepository::chargeNewCard(
         co_return QbPaymentResult {
             .success = false, .transaction = std::nullopt, .declineMessage = refusal
         };
+    std::optional<QString> currency = details.currency;
     co_return co_await sendCharge(
-        _datasource->chargeCard(std::move(token), amount, std::move(details), saveCard));
+        _datasource->chargeCard(std::move(token), amount, std::move(details), saveCard),
+        std::move(currency));
 }
 
 QCoro::Task<QbPaymentResult> QbPaymentsRepository::chargeWithSavedMethod(
     QString paymentTokenId, double amount, ChargeDetails details)
 {
+    std::optional<QString> currency = details.currency;
     co_return co_await sendCharge(
-        _datasource->chargeSavedMethod(std::move(paymentTokenId), amount, std::move(details)));
+        _datasource->chargeSavedMethod(std::move(paymentTokenId), amount, std::move(details)),
+        std::move(currency));
 }
 
 QCoro::Task<QbPaymentResult> QbPaymentsRepository::refundCharge(QString chargeId, double amount)
 {
-    co_return co_await sendCharge(_datasource->refundCharge(std::move(chargeId), amount));
+    co_return co_await sendCharge(
+        _datasource->refundCharge(std::move(chargeId), amount), std::nullopt);
 }
 
-QCoro::Task<QbPaymentResult> QbPaymentsRepository::sendCharge(QCoro::Task<Json> charging)
+QCoro::Task<QbPaymentResult> QbPaymentsRepository::sendCharge(
+    QCoro::Task<Json> charging, std::optional<QString> currency)
 {
     std::optional<QbPaymentResult> refused;
     Json reply;
     try {
         reply = co_await std::move(charging);
     } catch (const http::Failure &failure) {
-        refused = qbpaymentfailure::chargeFailureResult(failure);
+        refused = qbpaymentfailure::chargeFailureResult(failure, currency);
     }
     if (refused) {
         const QbPaymentResult result = *refused;

@@ -91,7 +91,9 @@ public:
 
 private:
     QCoro::Task<QString> usableTokensUrl();
-    QCoro::Task<QbPaymentResult> sendCharge(QCoro::Task<Json> charging);
+    // `currency` is the one a charge is asked in; none for a refund.
+    QCoro::Task<QbPaymentResult> sendCharge(
+        QCoro::Task<Json> charging, std::optional<QString> currency);
 
     std::shared_ptr<QbPaymentsDatasource> _datasource;
     std::shared_ptr<http::Client> _tokenizer;

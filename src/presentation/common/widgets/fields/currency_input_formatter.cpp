@@ -1,12 +1,26 @@
 #include "presentation/common/widgets/fields/currency_input_formatter.h"
 
 #include "core/utils/numbers/app_currency.h"
+#include "l10n/app_localizations.h"
+
+#include <QLocale>
 
 using namespace Qt::StringLiterals;
 
 bool CurrencyInputFormatter::wholeUnitMode = false;
 
 namespace {
+
+// Money is written in the separators of the user's language, whatever its currency: the
+// currency only gives the symbol beside the field.
+bool languageUsesCommaDecimal()
+{
+    const AppLocalizations l10n = AppLocalizations::current().value_or(AppLocalizations(u"en"_s));
+    const QString country = l10n.countryCode();
+    const QLocale locale(
+        country.isEmpty() ? l10n.languageCode() : l10n.languageCode() + u'_' + country);
+    return locale.decimalPoint() == u","_s;
+}
 
 QString moneyDigitsOf(const QString &text)
 {
@@ -72,9 +86,8 @@ double parseWholeUnit(const QString &text, bool negative)
 
 } // namespace
 
-CurrencyInputFormatter::CurrencyInputFormatter(QString currencyCode, bool allowNegative)
-    : _currencyCode(std::move(currencyCode))
-    , _allowNegative(allowNegative)
+CurrencyInputFormatter::CurrencyInputFormatter(const QString &, bool allowNegative)
+    : _allowNegative(allowNegative)
 { }
 
 TextEditValue CurrencyInputFormatter::formatEditUpdate(
@@ -93,12 +106,13 @@ TextEditValue CurrencyInputFormatter::formatCentsFirst(const TextEditValue &newV
         return TextEditValue::atEnd(negative ? u"-"_s : QString());
     const double cents = digits.toDouble();
     const double amount = cents / 100;
-    return TextEditValue::atEnd(format(_currencyCode, negative ? -amount : amount));
+    return TextEditValue::atEnd(
+        decimalAmountText(negative ? -amount : amount, languageUsesCommaDecimal()));
 }
 
 TextEditValue CurrencyInputFormatter::formatWholeUnit(const TextEditValue &newValue) const
 {
-    const bool commaDecimal = AppCurrency::fromCode(_currencyCode).usesCommaDecimal();
+    const bool commaDecimal = languageUsesCommaDecimal();
     const QChar decimal = commaDecimal ? u',' : u'.';
     const QChar group = commaDecimal ? u'.' : u',';
     const TextEditValue ungrouped = withoutGroupSeparators(newValue, group, decimal);
@@ -137,7 +151,7 @@ double CurrencyInputFormatter::parse(const QString &text)
     return negative ? -amount : amount;
 }
 
-QString CurrencyInputFormatter::format(const QString &currencyCode, double amount)
+QString CurrencyInputFormatter::format(const QString &, double amount)
 {
-    return AppCurrency::fromCode(currencyCode).formatDecimal(amount);
+    return decimalAmountText(amount, languageUsesCommaDecimal());
 }

@@ -4,10 +4,13 @@
 
 /// The edit filter of money fields and the one place where their text becomes an amount and back.
 /// Cents-first (the default) reads the digits typed as cents; as-typed (`wholeUnitMode`) takes the
-/// amount as written, with the currency's decimal separator.
+/// amount as written. Either writes the separators of the user's language (English without a
+/// catalogue), whatever the currency: a euro amount reads "1,000.00" in English and "1.000,00" in
+/// Portuguese. The currency code callers give names what the field holds; its symbol is the
+/// field's prefix.
 class CurrencyInputFormatter : public TextInputFormatter {
 public:
-    explicit CurrencyInputFormatter(QString currencyCode, bool allowNegative = false);
+    explicit CurrencyInputFormatter(const QString &currencyCode, bool allowNegative = false);
 
     /// On exactly when the signed-in user enters prices as written; read at every edit and parse.
     static bool wholeUnitMode;
@@ -24,6 +27,5 @@ private:
     [[nodiscard]] TextEditValue formatCentsFirst(const TextEditValue &newValue) const;
     [[nodiscard]] TextEditValue formatWholeUnit(const TextEditValue &newValue) const;
 
-    QString _currencyCode;
     bool _allowNegative;
 };

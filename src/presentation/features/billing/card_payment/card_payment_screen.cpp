@@ -42,7 +42,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPointer>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -79,22 +78,13 @@ std::optional<QString> fieldTextOrNone(const AppFormField *field)
     return text.isEmpty() ? std::nullopt : std::optional(text);
 }
 
-DisplayCurrency dollarsFor(const std::optional<UserSettings> &settings)
-{
-    // Card charges are always in US dollars, written as the user writes numbers.
-    DisplayCurrency currency = displayCurrencyOf(settings);
-    currency.code = u"USD"_s;
-    currency.symbol = u"$"_s;
-    return currency;
-}
-
 } // namespace
 
 QbPaymentScreen::QbPaymentScreen(state::Scope &scope, CardChargeRequest request, QWidget *parent)
     : QWidget(parent)
     , _scope(scope)
     , _request(std::move(request))
-    , _currency(dollarsFor(scope.read(userSettingsProvider).valueOrNull()))
+    , _currency(displayCurrencyOf(scope.read(userSettingsProvider).valueOrNull()))
     , _body(new HolderArea(u"cardPayment"_s))
 {
     setObjectName(u"cardPaymentScreen"_s);
@@ -319,8 +309,7 @@ void QbPaymentScreen::scanCard()
 
 QString QbPaymentScreen::payableNumber() const
 {
-    // The pay button's words put the dollar sign before the number themselves.
-    return QLocale(_currency.localeTag).toString(_request.amount, 'f', 2);
+    return _currency.format(_request.amount);
 }
 
 void QbPaymentScreen::chooseMode(bool newCard)
@@ -350,7 +339,8 @@ void QbPaymentScreen::payWithCard()
     const ChargeDetails details { .clientId = _request.clientId,
         .invoiceId = std::nullopt,
         .projectId = _request.projectId,
-        .description = _request.description };
+        .description = _request.description,
+        .currency = _currency.code };
     const auto actions = _scope.notifier(qbPaymentActionsProvider);
     runAction<QbPaymentResult>(
         this,
@@ -369,7 +359,8 @@ void QbPaymentScreen::payWithSavedMethod()
     const ChargeDetails details { .clientId = _request.clientId,
         .invoiceId = std::nullopt,
         .projectId = _request.projectId,
-        .description = _request.description };
+        .description = _request.description,
+        .currency = _currency.code };
     const auto actions = _scope.notifier(qbPaymentActionsProvider);
     runAction<QbPaymentResult>(
         this,

@@ -63,6 +63,13 @@ QList<StatusTileFigures> statusTileFigures(const Json &stats)
     return tiles;
 }
 
+QString statsCurrency(const Json &stats)
+{
+    if (!stats.is_object() || !stats.contains("currency") || !stats["currency"].is_string())
+        return {};
+    return QString::fromStdString(stats["currency"].get<std::string>());
+}
+
 int statusTileColumns(int width)
 {
     using namespace invoicelistfigures;

@@ -35,6 +35,8 @@ struct StatusTileFigures {
 /// The eight tiles in their order: the total, then draft, sent, partially paid, paid,
 /// cancelled, outstanding and overdue. A figure the statistics lack counts as 0.
 QList<StatusTileFigures> statusTileFigures(const nlohmann::ordered_json &stats);
+/// The currency the statistics are summed in, the company's; none when they do not say.
+QString statsCurrency(const nlohmann::ordered_json &stats);
 
 /// How many tiles a row of the bar holds at `width`: from 2 to 8, a tile about 150 wide.
 int statusTileColumns(int width);

@@ -10,18 +10,18 @@
 
 using namespace Qt::StringLiterals;
 
-QString InvoiceListFormats::amount(double value) const
+QString InvoiceListFormats::amount(double value, const QString &currency) const
 {
-    return money.format(value, 2);
+    if (currency.isEmpty())
+        return money.format(value, 2);
+    return CurrencyFormatter::formatWithCode(currency, money.locale, value, 2);
 }
 
 QString InvoiceListFormats::invoiceAmount(double value, const QString &currency) const
 {
     if (!showMoney)
         return u"••••"_s;
-    if (currency.isEmpty())
-        return money.format(value, 2);
-    return CurrencyFormatter::formatWithCode(currency, money.locale, value, 2);
+    return amount(value, currency);
 }
 
 QString InvoiceListFormats::date(const DateTime &value) const

@@ -18,8 +18,8 @@ struct InvoiceListFormats {
     CurrencyFormatContext money;
     QTimeZone zone = QTimeZone::systemTimeZone();
 
-    /// An amount in the user's currency.
-    [[nodiscard]] QString amount(double value) const;
+    /// An amount in `currency`, the user's when none is given.
+    [[nodiscard]] QString amount(double value, const QString &currency = {}) const;
     /// An invoice's amount in the invoice's currency; "••••" while figures are hidden.
     [[nodiscard]] QString invoiceAmount(double value, const QString &currency) const;
     /// "Mar 5, 2026": the calendar day in the user's zone; a day sent without a time stays

@@ -69,11 +69,12 @@ QColor tileColor(const std::optional<QString> &status)
 } // namespace invoicestatustiles
 
 InvoiceStatusTiles::InvoiceStatusTiles(QList<StatusTileFigures> figures,
-    std::optional<QString> selected, InvoiceListFormats formats, QWidget *parent)
+    std::optional<QString> selected, InvoiceListFormats formats, QString currency, QWidget *parent)
     : QWidget(parent)
     , _figures(std::move(figures))
     , _selected(std::move(selected))
     , _formats(std::move(formats))
+    , _currency(std::move(currency))
 {
     setObjectName(u"invoiceStatusTiles"_s);
     auto *layout = new QVBoxLayout(this);
@@ -87,7 +88,7 @@ QWidget *InvoiceStatusTiles::tileFor(const StatusTileFigures &figures)
     const AppLocalizations l10n = pageTexts(this);
     const bool selected = figures.status == _selected;
     const QString label = tileLabel(l10n, figures.status);
-    auto *tile = new InvoiceStatusTile({ .amount = _formats.amount(figures.amount),
+    auto *tile = new InvoiceStatusTile({ .amount = _formats.amount(figures.amount, _currency),
         .label = label,
         .count = texts::invoicesShown(l10n, int(figures.count)),
         .color = [status = figures.status] { return tileColor(status); },

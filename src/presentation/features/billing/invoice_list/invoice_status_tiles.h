@@ -12,12 +12,13 @@ class QGridLayout;
 
 /// The invoices' figures by status as tiles; a tile shows only its status's invoices, the
 /// chosen one (or the total) shows them all again. From four tiles a row they stand in a grid,
-/// below that in one row that scrolls, which leaves out the statuses without invoices.
+/// below that in one row that scrolls, which leaves out the statuses without invoices. The
+/// amounts are in `currency`, the one they were summed in (the user's when none is given).
 class InvoiceStatusTiles : public QWidget {
     Q_OBJECT
 public:
     InvoiceStatusTiles(QList<StatusTileFigures> figures, std::optional<QString> selected,
-        InvoiceListFormats formats, QWidget *parent = nullptr);
+        InvoiceListFormats formats, QString currency, QWidget *parent = nullptr);
 
 signals:
     /// The status to list, none for all.
@@ -33,6 +34,7 @@ private:
     QList<StatusTileFigures> _figures;
     std::optional<QString> _selected;
     InvoiceListFormats _formats;
+    QString _currency;
     QWidget *_arranged = nullptr;
     int _columns = 0;
 };

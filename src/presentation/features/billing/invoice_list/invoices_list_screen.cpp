@@ -529,8 +529,8 @@ void InvoicesListScreen::renderStats()
     _stats->show<nlohmann::ordered_json>(
         stats, retry, [](const auto &) { return false; },
         [this](const nlohmann::ordered_json &figures) {
-            auto *tiles = new InvoiceStatusTiles(
-                statusTileFigures(figures), _context.status, invoiceListFormats(_scope), this);
+            auto *tiles = new InvoiceStatusTiles(statusTileFigures(figures), _context.status,
+                invoiceListFormats(_scope), statsCurrency(figures), this);
             connect(tiles, &InvoiceStatusTiles::statusChosen, this,
                 [this](const std::optional<QString> &status) { chooseStatus(status); });
             return tiles;

@@ -805,17 +805,16 @@ void InvoiceDetailScreen::editPlan()
         return;
     const PaymentPlan plan = *invoice->paymentPlan;
     const QPointer<InvoiceDetailScreen> alive(this);
-    InvoicePlanEditor editor(plan, invoice->currency, invoicePageFormats(_scope), this);
+    const auto plans = _scope.notifier(paymentPlanActionsProvider);
+    InvoicePlanEditor editor(
+        plan, invoice->currency, invoicePageFormats(_scope),
+        [plans, id = plan.id](nlohmann::ordered_json rows) -> QCoro::Task<void> {
+            co_await plans->saveInstallments(id, std::move(rows));
+        },
+        this);
     if (editor.exec() != QDialog::Accepted || !alive)
         return;
-    const auto plans = _scope.notifier(paymentPlanActionsProvider);
-    ::runAction(this,
-        [plans, id = plan.id, rows = editor.installments()]() -> QCoro::Task<void> {
-            co_await plans->saveInstallments(id, rows);
-        },
-        { .done = [this] {
-            SnackBarHelper::showSuccess(this, texts::paymentPlanUpdated(pageTexts(this)));
-        } });
+    SnackBarHelper::showSuccess(this, texts::paymentPlanUpdated(pageTexts(this)));
 }
 
 void InvoiceDetailScreen::remind(const Installment &installment)

@@ -1,11 +1,13 @@
 #include "presentation/features/billing/invoice_page/invoice_plan_editor.h"
 
+#include "core/errors/error_messages.h"
 #include "core/utils/numbers/typed_amount.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/invoices_field_completion_app_shell.h"
 #include "l10n/texts/quote_page_project_form.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/features/billing/invoice_page/invoice_page_parts.h"
@@ -18,6 +20,7 @@
 #include "ui/pickers/date_picker.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
+#include "ui/theme_controller.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -41,11 +44,12 @@ QDate planDayOf(const DateTime &value)
 
 } // namespace
 
-InvoicePlanEditor::InvoicePlanEditor(
-    const PaymentPlan &plan, QString currency, InvoicePageFormats formats, QWidget *parent)
+InvoicePlanEditor::InvoicePlanEditor(const PaymentPlan &plan, QString currency,
+    InvoicePageFormats formats, Save save, QWidget *parent)
     : ui::Dialog(texts::editPaymentPlan(pageTexts(parent)), parent)
     , _currency(std::move(currency))
     , _formats(std::move(formats))
+    , _saveRows(std::move(save))
 {
     setObjectName(u"invoicePlanEditor"_s);
     const AppLocalizations l10n = pageTexts(parent);
@@ -68,31 +72,41 @@ InvoicePlanEditor::InvoicePlanEditor(
     contentLayout()->addWidget(new ui::Divider(Qt::Horizontal, this));
     _remaining = invoiceText({}, ui::theme().text.bodyMedium, "invoicePlanRemaining");
     contentLayout()->addWidget(_remaining);
+    _refusal = invoiceText({}, ui::theme().text.bodyMedium, "invoicePlanRefusal");
+    _refusal->setWordWrap(true);
+    keepAccentText(_refusal, invoiceRed());
+    _refusal->hide();
+    contentLayout()->addWidget(_refusal);
     addAction(texts::cancel(l10n), ActionRole::Secondary, QDialog::Rejected);
-    _save = addAction(texts::save(l10n), ActionRole::Primary, QDialog::Accepted);
+    _save = addAction(texts::save(l10n), ActionRole::Primary);
     _save->setObjectName(u"invoicePlanSave"_s);
+    connect(_save, &ui::Button::clicked, this, &InvoicePlanEditor::saveRows);
+    // The remaining line's colour says whether the rows balance, in the theme shown.
+    connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, this,
+        &InvoicePlanEditor::refreshRemaining);
     for (const Installment &installment : plan.installments) {
         if (installment.status == InstallmentStatus::Paid)
             continue;
         _target += installment.amount;
-        appendRow(installment.id, installment.amount, planDayOf(installment.dueDate));
+        appendRow(installment.id, installment.amount, planDayOf(installment.dueDate),
+            installment.paidAmount);
     }
     renderRows();
 }
 
-void InvoicePlanEditor::appendRow(std::optional<QString> id, double amount, QDate due)
+void InvoicePlanEditor::appendRow(std::optional<QString> id, double amount, QDate due, double paid)
 {
     auto *field = new ui::TextField({}, this);
     field->setObjectName(u"invoicePlanAmount"_s);
     field->setText(QString::number(amount, 'f', 2));
     connect(field, &ui::TextField::textChanged, this, &InvoicePlanEditor::refreshRemaining);
-    _rows << Row { std::move(id), field, due };
+    _rows << Row { std::move(id), field, due, paid };
 }
 
 void InvoicePlanEditor::addRow()
 {
     const QDate last = _rows.isEmpty() ? QDate::currentDate() : _rows.last().due;
-    appendRow(std::nullopt, 0, nextInstallmentDueDate(last));
+    appendRow(std::nullopt, 0, nextInstallmentDueDate(last), 0);
     renderRows();
 }
 
@@ -102,10 +116,12 @@ void InvoicePlanEditor::renderRows()
     for (const Row &row : _rows)
         row.amount->setParent(this);
     deleteLayoutItems(_list);
+    const AppLocalizations l10n = pageTexts(this);
     for (qsizetype i = 0; i < _rows.size(); ++i) {
         auto *line = new QWidget;
         line->setObjectName(u"invoicePlanRow"_s);
-        QHBoxLayout *layout = ui::row(line, ui::theme().spacing.sm);
+        auto *fields = new QWidget;
+        QHBoxLayout *layout = ui::row(fields, ui::theme().spacing.sm);
         layout->addWidget(invoiceText(u"#%1"_s.arg(i + 1), ui::theme().text.bodyMedium));
         layout->addWidget(_rows.at(i).amount, 1);
         _rows.at(i).amount->show();
@@ -124,6 +140,11 @@ void InvoicePlanEditor::renderRows()
             renderRows();
         });
         layout->addWidget(remove);
+        QVBoxLayout *stack = ui::column(line, ui::theme().spacing.xs, { fields });
+        if (_rows.at(i).paid >= 0.005)
+            stack->addWidget(
+                invoiceText(texts::planRowPaid(l10n, _formats.amount(_rows.at(i).paid, _currency)),
+                    ui::theme().text.bodySmall, "invoicePlanRowPaid"));
         _list->addWidget(line);
     }
     refreshRemaining();
@@ -152,6 +173,44 @@ void InvoicePlanEditor::refreshRemaining()
         texts::remainingToAllocate(pageTexts(this), _formats.amount(remaining, _currency)));
     setTextColor(_remaining, readableAccent(balanced ? invoiceGreen() : invoiceRed()));
     _save->setEnabled(balanced);
+}
+
+void InvoicePlanEditor::saveRows()
+{
+    if (_saving)
+        return;
+    _saving = true;
+    _refusal->hide();
+    runAction(this,
+        [save = _saveRows, rows = installments()]() -> QCoro::Task<void> { co_await save(rows); },
+        { .done =
+                [this] {
+                    _saving = false;
+                    accept();
+                },
+            .failed =
+                [this](std::exception_ptr failure) {
+                    _saving = false;
+                    showRefusal(failure);
+                } });
+}
+
+// The backend refuses a row asked below what was paid on it; the row is named so that the user
+// can mend what they typed.
+void InvoicePlanEditor::showRefusal(const std::exception_ptr &failure)
+{
+    const AppLocalizations l10n = pageTexts(this);
+    QString reason = friendlyErrorMessage(failure);
+    for (qsizetype i = 0; i < _rows.size(); ++i) {
+        const Row &row = _rows.at(i);
+        if (parseTypedAmount(row.amount->text()).value_or(0) < row.paid - 0.005) {
+            reason = texts::planRowBelowPaid(
+                l10n, QString::number(i + 1), _formats.amount(row.paid, _currency));
+            break;
+        }
+    }
+    _refusal->setText(reason);
+    _refusal->show();
 }
 
 Json InvoicePlanEditor::installments() const

@@ -544,9 +544,11 @@ void QuickPaymentScreen::save()
 void QuickPaymentScreen::chargeCard()
 {
     setBusy(true);
+    // Charged in the currency the amount was typed in.
     const ChargeDetails details { .clientId = _clientId,
         .projectId = _projectId,
-        .description = receiptTextOrNone(_description->text()) };
+        .description = receiptTextOrNone(_description->text()),
+        .currency = displayCurrencyOf(_scope.read(userSettingsProvider).valueOrNull()).code };
     const double amount = CurrencyInputFormatter::parse(_amount->text());
     const auto actions = _scope.notifier(qbPaymentActionsProvider);
     std::function<QCoro::Task<QbPaymentResult>()> work;

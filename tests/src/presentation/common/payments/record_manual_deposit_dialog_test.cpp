@@ -101,12 +101,13 @@ TEST_P(DepositAmount, ThePrefillReadsBackAfterAnEdit)
 }
 
 INSTANTIATE_TEST_SUITE_P(UserSettings, DepositAmount,
-    testing::Values(AmountCase { "enBrl", "en-US", "BRL", "1.234,50" },
+    // The separators are the user's language's, whatever the currency.
+    testing::Values(AmountCase { "enBrl", "en-US", "BRL", "1,234.50" },
         AmountCase { "enUsd", "en-US", "USD", "1,234.50" },
         AmountCase { "ptBrl", "pt-BR", "BRL", "1.234,50" },
-        AmountCase { "ptUsd", "pt-BR", "USD", "1,234.50" },
+        AmountCase { "ptUsd", "pt-BR", "USD", "1.234,50" },
         AmountCase { "esBrl", "es-ES", "BRL", "1.234,50" },
-        AmountCase { "esUsd", "es-ES", "USD", "1,234.50" }),
+        AmountCase { "esUsd", "es-ES", "USD", "1.234,50" }),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace recordmanualdepositdialogtest

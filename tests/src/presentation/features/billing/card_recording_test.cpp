@@ -6,15 +6,20 @@
 
 #include "core/network/api_client.h"
 #include "core/providers/dio_provider.h"
+#include "core/route_ids/route_id.h"
+#include "core/route_ids/workspace_route_ids.h"
 #include "data/models/accounting/payment_card.h"
 #include "data/models/accounting/qb_payment_token.h"
 #include "data/repositories/accounting/qb_payments_repository_provider.h"
 #include "presentation/common/payments/payment_method_selector_field.h"
+#include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/fields/searchable_bottom_sheet.h"
 #include "presentation/common/widgets/fields/searchable_dropdown_field.h"
 
 #include "http/interceptor.h"
+#include "ui/buttons/button.h"
 #include "ui/buttons/segmented_button.h"
+#include "ui/inline_message.h"
 #include "ui/text_field.h"
 
 #include "support/to_scripted_server.h"
@@ -143,6 +148,17 @@ protected:
         type(u"cardEntryCvv"_s, u"737"_s);
     }
 
+    // 120.00 for Marta Lima on a new card, charged from the receipt page.
+    void chargeANewCardOnTheReceiptPage()
+    {
+        open(u"/quick-payment"_s, QLocale(QLocale::English), QSize(1280, 900));
+        ASSERT_TRUE(methodChosen(u"quickPaymentMethod"_s));
+        type(u"quickPaymentAmount"_s, u"12000"_s);
+        ASSERT_NO_FATAL_FAILURE(pickTheClient());
+        typeCard(kApproved);
+        click(u"quickPaymentSave"_s);
+    }
+
     bool methodChosen(const QString &field) const
     {
         return waitUntil([&] {
@@ -259,7 +275,8 @@ TEST_F(CardRecordingTest, AnInstalmentPaidByCardIsMarkedPaidOnThePlan)
 }
 
 // An invoice of euros is shown and charged in euros: the sandbox, which charges dollars only,
-// refuses the charge with its message, the page keeps the card as typed and nothing is paid.
+// refuses the charge, the page says so in the user's language, keeps the card as typed and
+// nothing is paid.
 TEST_F(CardRecordingTest, AnInvoiceOfEurosIsChargedInEurosOrRefused)
 {
     const Json made = call("POST", u"/invoices"_s,
@@ -282,14 +299,30 @@ TEST_F(CardRecordingTest, AnInvoiceOfEurosIsChargedInEurosOrRefused)
     typeCard(kApproved);
     click(u"paymentScreenSave"_s);
     ASSERT_TRUE(waitUntil([&] { return !notice().isEmpty(); }));
-    EXPECT_EQ(notice(), u"The sandbox charges in US dollars only."_s);
+    EXPECT_EQ(notice(), u"The card cannot be charged in EUR, the currency of this payment."_s);
     EXPECT_TRUE(location().startsWith(u"/payment/"_s));
     EXPECT_EQ(qobject_cast<ui::TextField *>(shownNamed(u"cardEntryCvv"_s))->text(), u"737"_s);
+    render(u"card-recording-euro-invoice"_s);
+
+    const std::pair<QLocale, QString> others[] = {
+        { QLocale(QLocale::Portuguese, QLocale::Brazil),
+            u"O cartão não pode ser cobrado em EUR, a moeda deste pagamento."_s },
+        { QLocale(QLocale::Spanish),
+            u"La tarjeta no se puede cobrar en EUR, la moneda de este pago."_s },
+    };
+    for (const auto &other : others) {
+        const QLocale &language = other.first;
+        const QString &refusal = other.second;
+        openRecording(id, language, QSize(500, 900));
+        typeCard(kApproved);
+        click(u"paymentScreenSave"_s);
+        ASSERT_TRUE(waitUntil([&] { return notice() == refusal; })) << notice().toStdString();
+        render(u"card-recording-euro-invoice-"_s + language.name());
+    }
     const Json stored = call("GET", u"/invoices/"_s + QString::fromStdString(id));
     EXPECT_EQ(stored["status"], "sent");
     EXPECT_EQ(stored["total_paid"], 0.0);
     EXPECT_EQ(call("GET", u"/payments"_s).size(), 0u);
-    render(u"card-recording-euro-invoice"_s);
 }
 
 // The recording page refuses a card that fails the checks before anything is sent.
@@ -326,12 +359,7 @@ TEST_F(CardRecordingTest, SavedWithoutAPickedCardAsksForOneAndSendsNothing)
 // A new card charged from the receipt page names the client and goes through.
 TEST_F(CardRecordingTest, ANewCardOnTheReceiptPageIsChargedForTheClient)
 {
-    open(u"/quick-payment"_s, QLocale(QLocale::English), QSize(1280, 900));
-    ASSERT_TRUE(methodChosen(u"quickPaymentMethod"_s));
-    type(u"quickPaymentAmount"_s, u"12000"_s);
-    pickTheClient();
-    typeCard(kApproved);
-    click(u"quickPaymentSave"_s);
+    ASSERT_NO_FATAL_FAILURE(chargeANewCardOnTheReceiptPage());
     ASSERT_TRUE(waitUntil([&] { return location().startsWith(u"/payments"_s); }))
         << notice().toStdString();
     const Json payments = call("GET", u"/payments"_s);
@@ -369,6 +397,45 @@ TEST_F(CardRecordingTest, APickedSavedCardIsChargedOnTheReceiptPage)
     EXPECT_EQ(payments[0]["amount"], 120.0);
     EXPECT_EQ(payments[0]["client_id"], clientId);
     EXPECT_FALSE(payments[0].value("transaction_id", Json()).is_null()) << payments[0].dump();
+}
+
+// A user who writes amounts in euros is charged in euros on the card pages outside an invoice:
+// the receipt page and the charge page show and ask euros, and the sandbox, which charges dollars
+// only, refuses with the page saying so; nothing is paid.
+TEST_F(CardRecordingTest, AUserOfEurosIsChargedInEurosOrRefused)
+{
+    ASSERT_TRUE(waitUntil([&] { return container.read(userSettingsProvider).hasValue(); }));
+    testsupport::awaitTask(container.notifier(userSettingsProvider)->updateCurrency(u"EUR"_s));
+    ASSERT_EQ(container.read(userSettingsProvider).valueOrNull()->currency, u"EUR"_s);
+    const QString refusal = u"The card cannot be charged in EUR, the currency of this payment."_s;
+
+    ASSERT_NO_FATAL_FAILURE(chargeANewCardOnTheReceiptPage());
+    ASSERT_TRUE(waitUntil([&] { return notice() == refusal; })) << notice().toStdString();
+    EXPECT_TRUE(location().startsWith(u"/quick-payment"_s));
+
+    const auto idText = [](const Json &id) {
+        return QString::fromStdString(id.is_string() ? id.get<std::string>() : id.dump());
+    };
+    const Json project = call(
+        "POST", u"/projects"_s, Json { { "title", "Lima kitchen" }, { "client_id", clientId } });
+    open(locationOf(routeids::paymentCharge) + u"?amount=120&clientId="_s + idText(clientId)
+            + u"&projectId="_s + idText(project["id"]),
+        QLocale(QLocale::English), QSize(1280, 900));
+    ASSERT_TRUE(appears(u"cardPaymentNumber"_s));
+    EXPECT_EQ(qobject_cast<QLabel *>(shownNamed(u"cardPaymentAmount"_s))->text(), u"€120.00"_s);
+    EXPECT_EQ(
+        qobject_cast<ui::Button *>(shownNamed(u"cardPaymentPay"_s))->text(), u"Pay €120.00"_s);
+    type(u"cardPaymentNumber"_s, kApproved);
+    type(u"cardPaymentMonth"_s, u"04"_s);
+    type(u"cardPaymentYear"_s, u"2031"_s);
+    type(u"cardPaymentCvv"_s, u"737"_s);
+    render(u"card-payment-euro-user"_s);
+    click(u"cardPaymentPay"_s);
+    ASSERT_TRUE(waitUntil([&] {
+        auto *banner = qobject_cast<ui::InlineMessage *>(shownNamed(u"cardPaymentError"_s));
+        return banner && banner->message() == refusal;
+    }));
+    EXPECT_EQ(call("GET", u"/payments"_s).size(), 0u);
 }
 
 struct LookCase {

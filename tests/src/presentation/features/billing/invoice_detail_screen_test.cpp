@@ -327,6 +327,50 @@ TEST_F(InvoicePageTest, ThePlanEditorSavesTheInstalmentsSpreadAnew)
         << plan.dump();
 }
 
+// A row paid in part shows what was paid on it in the editor; asked below that, the stand-in
+// refuses the plan, and the editor stays open with the rows as typed and says which row and why.
+TEST_F(InvoicePageTest, ThePlanEditorShowsARowsPaidPartAndKeepsARefusedPlan)
+{
+    const std::string id = invoiceWithPlan();
+    const Json first = stored(id)["payment_plan"]["installments"][0];
+    const Json payment = post(u"/payments"_s,
+        Json { { "invoice_id", id }, { "amount", 50 }, { "payment_method", "Cash" },
+            { "payment_date", "2026-03-10" }, { "status", "completed" } });
+    post(u"/installments/"_s + QString::fromStdString(first["id"].get<std::string>())
+            + u"/link-payment"_s,
+        Json { { "payment_id", payment["id"] } });
+    const Json before = stored(id)["payment_plan"];
+    ASSERT_EQ(before["installments"][0]["paid_amount"], 50.0) << before.dump();
+    openInvoice(id);
+    ASSERT_TRUE(appears("invoicePlanCard"));
+    QStringList paidParts;
+    QString refusal;
+    QStringList typed;
+    testsupport::whenShown<InvoicePlanEditor>([&](InvoicePlanEditor *editor) {
+        for (QLabel *paid : editor->findChildren<QLabel *>(u"invoicePlanRowPaid"_s))
+            paidParts << paid->text();
+        const auto amounts = editor->findChildren<ui::TextField *>(u"invoicePlanAmount"_s);
+        const double second = parseTypedAmount(amounts.at(1)->text()).value_or(0);
+        const double firstAmount = parseTypedAmount(amounts.at(0)->text()).value_or(0);
+        amounts.at(0)->setText(u"40.00"_s);
+        amounts.at(1)->setText(QString::number(second + firstAmount - 40, 'f', 2));
+        QTest::mouseClick(editor->findChild<ui::Button *>(u"invoicePlanSave"_s), Qt::LeftButton);
+        auto *reason = editor->findChild<QLabel *>(u"invoicePlanRefusal"_s);
+        if (waitUntil([&] { return reason->isVisible(); }))
+            refusal = reason->text();
+        for (const ui::TextField *amount : amounts)
+            typed << amount->text();
+        render(u"invoice-plan-editor-refused"_s, editor);
+        editor->reject();
+    });
+    QTest::mouseClick(shownNamed("invoiceEditPlan"), Qt::LeftButton);
+    EXPECT_EQ(paidParts, QStringList { u"$50.00 already paid"_s });
+    EXPECT_EQ(refusal, u"Row #1 cannot ask for less than the $50.00 already paid on it."_s);
+    ASSERT_EQ(typed.size(), 2);
+    EXPECT_EQ(typed.first(), u"40.00"_s);
+    EXPECT_EQ(stored(id)["payment_plan"], before);
+}
+
 // A tap on an instalment opens its sheet with what it offers; Edit changes the amount and due
 // date at the stand-in, and the card shows what the stand-in then holds.
 TEST_F(InvoicePageTest, TheInstalmentSheetEditsTheInstalmentAtTheStandIn)

@@ -40,6 +40,9 @@ protected:
             installment("i4", 100, "2026-03-31", InstallmentStatus::Pending) };
     }
 
+    // Stores nothing: these cases never save.
+    static QCoro::Task<void> savesNothing(Json) { co_return; }
+
     QList<ui::TextField *> amounts(InvoicePlanEditor &editor) const
     {
         return editor.findChildren<ui::TextField *>(u"invoicePlanAmount"_s);
@@ -51,7 +54,7 @@ protected:
 
 TEST_F(InvoicePlanEditorTest, SavesOnlyWhileTheUnpaidRowsAddUp)
 {
-    InvoicePlanEditor editor(plan, u"USD"_s, {}, &page);
+    InvoicePlanEditor editor(plan, u"USD"_s, {}, savesNothing, &page);
     auto *save = editor.findChild<ui::Button *>(u"invoicePlanSave"_s);
     ASSERT_EQ(amounts(editor).size(), 3);
     EXPECT_TRUE(save->isEnabled());
@@ -69,7 +72,7 @@ TEST_F(InvoicePlanEditorTest, SavesOnlyWhileTheUnpaidRowsAddUp)
 TEST_F(InvoicePlanEditorTest, ARowAddedAfterTheThirtyFirstFallsDueAtTheNextMonthsEnd)
 {
     plan.installments = { installment("i2", 100, "2026-01-31", InstallmentStatus::Pending) };
-    InvoicePlanEditor editor(plan, u"USD"_s, {}, &page);
+    InvoicePlanEditor editor(plan, u"USD"_s, {}, savesNothing, &page);
     const auto single = editor.findChildren<ui::IconButton *>(u"invoicePlanRemoveRow"_s);
     ASSERT_EQ(single.size(), 1);
     EXPECT_FALSE(single.first()->isEnabled());

@@ -168,6 +168,21 @@ TEST_F(InvoicesListTest, ATileListsItsStatusAndChosenAgainListsThemAll)
     ASSERT_TRUE(tableRows(3));
 }
 
+// A company that writes its invoices in euros sees its tiles in euros, though its user reads
+// amounts in dollars: the figures are summed in the company's currency.
+TEST_F(InvoicesListTest, TheTilesShowTheCompanysCurrency)
+{
+    const auto client = container.read(apiClientProvider);
+    testsupport::awaitTask(client->put(
+        u"/companies/"_s + container.read(authProvider).user->company->id + u"/settings/pricing"_s,
+        Json { { "currency", "EUR" } }));
+    open(u"/invoices"_s, QLocale(QLocale::English), QSize(1280, 720));
+    ASSERT_TRUE(waitUntil([&] { return tile(u"Cancelled"_s) != nullptr; }));
+    EXPECT_EQ(tile(u"Cancelled"_s)->findChild<QLabel *>(u"invoiceStatusTileAmount"_s)->text(),
+        u"€300.00"_s);
+    render(u"invoice-list-euro-company-tiles"_s);
+}
+
 TEST_F(InvoicesListTest, TheSearchNarrowsTheList)
 {
     open(u"/invoices"_s, QLocale(QLocale::English), QSize(1280, 720));

@@ -100,6 +100,15 @@ protected:
         return call("GET", u"/invoices/"_s + QString::fromStdString(id));
     }
 
+    // What the stored invoice's instalments still ask for.
+    static double planLeft(const Json &invoice)
+    {
+        double left = 0;
+        for (const Json &one : invoice["payment_plan"]["installments"])
+            left += one["amount"].get<double>() - one["paid_amount"].get<double>();
+        return left;
+    }
+
     QWidget *shownNamed(const char *name) const
     {
         for (QWidget *each : window->findChildren<QWidget *>(QString::fromLatin1(name))) {
@@ -153,6 +162,45 @@ protected:
     bool backOnTheInvoice() const
     {
         return waitUntil([&] { return location().startsWith(u"/invoices/detail/"_s); });
+    }
+
+    // From the invoice page to the recording page by the pay entry of the plan card's `row`th
+    // instalment, which starts from `expected`.
+    void payFromThePlanCard(const std::string &id, qsizetype row, const QString &expected)
+    {
+        open(u"/invoices/detail/"_s + QString::fromStdString(id), QLocale(QLocale::English),
+            QSize(1280, 900));
+        ASSERT_TRUE(appears("invoiceInstallmentRow"));
+        QList<QWidget *> rows;
+        for (QWidget *each : window->findChildren<QWidget *>(u"invoiceInstallmentRow"_s)) {
+            if (each->isVisible())
+                rows << each;
+        }
+        ASSERT_GT(rows.size(), row);
+        testsupport::whenShown<ui::BottomSheet>([](ui::BottomSheet *sheet) {
+            auto *pay = sheet->findChild<QWidget *>(u"installmentPay"_s);
+            ASSERT_NE(pay, nullptr);
+            QTest::mouseClick(pay, Qt::LeftButton, {}, pay->rect().center());
+        });
+        QTest::mouseClick(rows[row], Qt::LeftButton);
+        ASSERT_TRUE(appears("paymentScreen"));
+        ASSERT_TRUE(waitUntil([&] { return amountEdit() && amountEdit()->text() == expected; }))
+            << (amountEdit() ? amountEdit()->text().toStdString() : "no amount");
+        ASSERT_TRUE(waitUntil([&] {
+            auto *method = qobject_cast<PaymentMethodSelectorField *>(shownNamed("paymentMethod"));
+            return method && method->value().has_value();
+        }));
+    }
+
+    // The plan card's lines of what was paid on an instalment and what is left.
+    QStringList paidSoFarTexts() const
+    {
+        QStringList texts;
+        for (QLabel *each : window->findChildren<QLabel *>(u"invoiceInstallmentPaidSoFar"_s)) {
+            if (each->isVisible())
+                texts << each->text();
+        }
+        return texts;
     }
 
     QTemporaryDir photos;
@@ -215,27 +263,7 @@ TEST_F(PaymentScreenTest, AnInstalmentChosenOnThePageIsPaidAndMarkedOnThePlan)
 TEST_F(PaymentScreenTest, AnInstalmentPaidFromThePlanCardIsMarkedOnThePlan)
 {
     const std::string id = invoice(true);
-    open(u"/invoices/detail/"_s + QString::fromStdString(id), QLocale(QLocale::English),
-        QSize(1280, 800));
-    ASSERT_TRUE(appears("invoiceInstallmentRow"));
-    QList<QWidget *> rows;
-    for (QWidget *row : window->findChildren<QWidget *>(u"invoiceInstallmentRow"_s)) {
-        if (row->isVisible())
-            rows << row;
-    }
-    ASSERT_EQ(rows.size(), 2);
-    testsupport::whenShown<ui::BottomSheet>([](ui::BottomSheet *sheet) {
-        auto *pay = sheet->findChild<QWidget *>(u"installmentPay"_s);
-        ASSERT_NE(pay, nullptr);
-        QTest::mouseClick(pay, Qt::LeftButton, {}, pay->rect().center());
-    });
-    QTest::mouseClick(rows.last(), Qt::LeftButton);
-    ASSERT_TRUE(appears("paymentScreen"));
-    ASSERT_TRUE(waitUntil([&] { return amountEdit() && amountEdit()->text() == u"500.00"_s; }));
-    ASSERT_TRUE(waitUntil([&] {
-        auto *method = qobject_cast<PaymentMethodSelectorField *>(shownNamed("paymentMethod"));
-        return method && method->value().has_value();
-    }));
+    ASSERT_NO_FATAL_FAILURE(payFromThePlanCard(id, 1, u"500.00"_s));
     click("paymentScreenSave");
     ASSERT_TRUE(backOnTheInvoice()) << location().toStdString() << " " << notice().toStdString();
     const Json plan = storedInvoice(id)["payment_plan"];
@@ -250,26 +278,7 @@ TEST_F(PaymentScreenTest, PartOfAnInstalmentLeavesItPartlyPaidAndThePlanTrue)
 {
     // Three doors of 333.33 in three instalments of 333.33.
     const std::string id = invoice(true, 3, 333.33, 3);
-    const auto payFirstFromTheCard = [&](const QString &expected) {
-        open(u"/invoices/detail/"_s + QString::fromStdString(id), QLocale(QLocale::English),
-            QSize(1280, 900));
-        ASSERT_TRUE(appears("invoiceInstallmentRow"));
-        testsupport::whenShown<ui::BottomSheet>([](ui::BottomSheet *sheet) {
-            auto *pay = sheet->findChild<QWidget *>(u"installmentPay"_s);
-            ASSERT_NE(pay, nullptr);
-            QTest::mouseClick(pay, Qt::LeftButton, {}, pay->rect().center());
-        });
-        QTest::mouseClick(shownNamed("invoiceInstallmentRow"), Qt::LeftButton);
-        ASSERT_TRUE(appears("paymentScreen"));
-        ASSERT_TRUE(waitUntil([&] { return amountEdit() && amountEdit()->text() == expected; }))
-            << (amountEdit() ? amountEdit()->text().toStdString() : "no amount");
-        ASSERT_TRUE(waitUntil([&] {
-            auto *method = qobject_cast<PaymentMethodSelectorField *>(shownNamed("paymentMethod"));
-            return method && method->value().has_value();
-        }));
-    };
-
-    ASSERT_NO_FATAL_FAILURE(payFirstFromTheCard(u"333.33"_s));
+    ASSERT_NO_FATAL_FAILURE(payFromThePlanCard(id, 0, u"333.33"_s));
     typeAmount(u"5000"_s);
     ASSERT_EQ(amountEdit()->text(), u"50.00"_s);
     click("paymentScreenSave");
@@ -278,10 +287,7 @@ TEST_F(PaymentScreenTest, PartOfAnInstalmentLeavesItPartlyPaidAndThePlanTrue)
     Json first = stored["payment_plan"]["installments"][0];
     EXPECT_EQ(first["status"], "pending") << stored.dump();
     EXPECT_EQ(first["paid_amount"], 50.0);
-    double left = 0;
-    for (const Json &one : stored["payment_plan"]["installments"])
-        left += one["amount"].get<double>() - one["paid_amount"].get<double>();
-    EXPECT_NEAR(left, 949.99, 0.001);
+    EXPECT_NEAR(planLeft(stored), 949.99, 0.001);
     EXPECT_EQ(stored["balance_due"], 949.99);
     ASSERT_TRUE(waitUntil([&] {
         auto *part = qobject_cast<QLabel *>(shownNamed("invoiceInstallmentPaidSoFar"));
@@ -289,7 +295,7 @@ TEST_F(PaymentScreenTest, PartOfAnInstalmentLeavesItPartlyPaidAndThePlanTrue)
     }));
     render(u"payment-partial-instalment-card"_s);
 
-    ASSERT_NO_FATAL_FAILURE(payFirstFromTheCard(u"283.33"_s));
+    ASSERT_NO_FATAL_FAILURE(payFromThePlanCard(id, 0, u"283.33"_s));
     click("paymentScreenSave");
     ASSERT_TRUE(backOnTheInvoice()) << notice().toStdString();
     stored = storedInvoice(id);
@@ -298,6 +304,27 @@ TEST_F(PaymentScreenTest, PartOfAnInstalmentLeavesItPartlyPaidAndThePlanTrue)
     EXPECT_EQ(first["paid_amount"], 333.33);
     EXPECT_EQ(first["payment_ids"].size(), 2u);
     EXPECT_EQ(stored["balance_due"], 666.66);
+}
+
+// 400 against an instalment of 333.33 pays it and 66.67 of the next: the plan card shows the next
+// one partly paid, the plan asks for what the invoice owes, and the next one's payment starts from
+// what is left of it.
+TEST_F(PaymentScreenTest, MoreThanAnInstalmentPaysTheNextAndThePlanAsksWhatIsOwed)
+{
+    const std::string id = invoice(true, 3, 333.33, 3);
+    ASSERT_NO_FATAL_FAILURE(payFromThePlanCard(id, 0, u"333.33"_s));
+    typeAmount(u"40000"_s);
+    ASSERT_EQ(amountEdit()->text(), u"400.00"_s);
+    click("paymentScreenSave");
+    ASSERT_TRUE(backOnTheInvoice()) << notice().toStdString();
+    const Json stored = storedInvoice(id);
+    EXPECT_NEAR(planLeft(stored), 599.99, 0.001) << stored.dump();
+    EXPECT_EQ(stored["balance_due"], 599.99);
+    ASSERT_TRUE(waitUntil([&] { return !paidSoFarTexts().isEmpty(); }));
+    EXPECT_EQ(paidSoFarTexts(), QStringList { u"$66.67 paid · $266.66 left"_s });
+    render(u"payment-overpaid-instalment-card"_s);
+
+    ASSERT_NO_FATAL_FAILURE(payFromThePlanCard(id, 1, u"266.66"_s));
 }
 
 // With amounts hidden nothing goes out unseen: Save asks to show them, and records only once the

@@ -1,8 +1,10 @@
+#include "l10n/localization_scope.h"
 #include "presentation/common/widgets/fields/currency_input_formatter.h"
 #include "presentation/common/widgets/fields/input_formatter_binding.h"
 
 #include <QLineEdit>
 #include <QTest>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,18 @@ class ModeGuard {
 public:
     explicit ModeGuard(bool wholeUnit) { CurrencyInputFormatter::wholeUnitMode = wholeUnit; }
     ~ModeGuard() { CurrencyInputFormatter::wholeUnitMode = false; }
+};
+
+// The user's language while it lives; English without one.
+class LanguageGuard {
+public:
+    explicit LanguageGuard(const char *tag)
+    {
+        new LocalizationScope(&_window, QLocale(QString::fromLatin1(tag)));
+    }
+
+private:
+    QWidget _window;
 };
 
 // A real line edit with the money filter bound to it, typed into with the keyboard.
@@ -48,12 +62,40 @@ TEST(CurrencyInputFormatterTyping, CentsFirstShiftsEachDigitIn)
     EXPECT_EQ(field.edit.text(), u"123.45"_s);
 }
 
-TEST(CurrencyInputFormatterTyping, CommaDecimalCurrencySwapsTheSeparators)
+struct LanguageCase {
+    const char *language;
+    const char *currency;
+    const char *typed; // cents first, "123456"
+    const char *written; // format of -1234.5
+};
+
+class CurrencyInputFormatterLanguage : public testing::TestWithParam<LanguageCase> { };
+
+// The separators are the user's language's, whatever the currency: euros and reais in English
+// read as dollars do.
+TEST_P(CurrencyInputFormatterLanguage, WritesTheSeparatorsOfTheUsersLanguage)
 {
+    const LanguageCase &c = GetParam();
+    LanguageGuard language(c.language);
     ModeGuard mode(false);
-    MoneyField field(u"BRL"_s);
-    EXPECT_EQ(field.typeEach(u"123456"_s).last(), u"1.234,56"_s);
+    const QString currency = QString::fromLatin1(c.currency);
+    MoneyField field(currency);
+    EXPECT_EQ(field.typeEach(u"123456"_s).last(), QString::fromUtf8(c.typed));
+    EXPECT_DOUBLE_EQ(CurrencyInputFormatter::parse(field.edit.text()), 1234.56);
+    EXPECT_EQ(CurrencyInputFormatter::format(currency, -1234.5), QString::fromUtf8(c.written));
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, CurrencyInputFormatterLanguage,
+    testing::Values(LanguageCase { "en_US", "USD", "1,234.56", "-1,234.50" },
+        LanguageCase { "en_US", "EUR", "1,234.56", "-1,234.50" },
+        LanguageCase { "en_US", "BRL", "1,234.56", "-1,234.50" },
+        LanguageCase { "pt_BR", "USD", "1.234,56", "-1.234,50" },
+        LanguageCase { "pt_BR", "EUR", "1.234,56", "-1.234,50" },
+        LanguageCase { "pt_BR", "BRL", "1.234,56", "-1.234,50" },
+        LanguageCase { "es_ES", "USD", "1.234,56", "-1.234,50" },
+        LanguageCase { "es_ES", "EUR", "1.234,56", "-1.234,50" },
+        LanguageCase { "es_ES", "BRL", "1.234,56", "-1.234,50" }),
+    [](const auto &info) { return std::string(info.param.language) + "_" + info.param.currency; });
 
 TEST(CurrencyInputFormatterTyping, NegativeOnlyWhenAllowed)
 {
@@ -78,6 +120,7 @@ TEST(CurrencyInputFormatterTyping, AsTypedKeepsAPrefilledAmountWhole)
 
 TEST(CurrencyInputFormatterTyping, AsTypedEditInsideAPrefilledAmountKeepsTheCursor)
 {
+    LanguageGuard language("pt_BR");
     ModeGuard mode(true);
     const CurrencyInputFormatter formatter(u"BRL"_s);
     const TextEditValue kept
@@ -89,6 +132,7 @@ struct EditCase {
     const char *name;
     bool wholeUnit;
     QString currency;
+    const char *language; // the user's
     bool allowNegative;
     QString typed;
     QString kept;
@@ -99,6 +143,7 @@ class CurrencyEditTest : public testing::TestWithParam<EditCase> { };
 TEST_P(CurrencyEditTest, KeepsTheFilteredText)
 {
     const EditCase &c = GetParam();
+    LanguageGuard language(c.language);
     ModeGuard mode(c.wholeUnit);
     const CurrencyInputFormatter formatter(c.currency, c.allowNegative);
     const TextEditValue kept = formatter.formatEditUpdate({}, TextEditValue::atEnd(c.typed));
@@ -106,22 +151,29 @@ TEST_P(CurrencyEditTest, KeepsTheFilteredText)
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, CurrencyEditTest,
-    testing::Values(EditCase { "centsDeleteLast", false, u"USD"_s, false, u"12.3"_s, u"1.23"_s },
-        EditCase { "centsLettersOnly", false, u"USD"_s, false, u"abc"_s, u""_s },
-        EditCase { "centsMinusAnywhere", false, u"USD"_s, true, u"12-5"_s, u"-1.25"_s },
+    testing::Values(
+        EditCase { "centsDeleteLast", false, u"USD"_s, "en_US", false, u"12.3"_s, u"1.23"_s },
+        EditCase { "centsLettersOnly", false, u"USD"_s, "en_US", false, u"abc"_s, u""_s },
+        EditCase { "centsMinusAnywhere", false, u"USD"_s, "en_US", true, u"12-5"_s, u"-1.25"_s },
+        EditCase { "centsUnknownCurrencyIsDollar", false, u"XYZ"_s, "en_US", false, u"123456"_s,
+            u"1,234.56"_s },
+        EditCase { "typedCommaBecomesPoint", true, u"USD"_s, "en_US", false, u"25,5"_s, u"25.5"_s },
         EditCase {
-            "centsUnknownCurrencyIsDollar", false, u"XYZ"_s, false, u"123456"_s, u"1,234.56"_s },
-        EditCase { "typedCommaBecomesPoint", true, u"USD"_s, false, u"25,5"_s, u"25.5"_s },
-        EditCase { "typedThirdDecimalDropped", true, u"USD"_s, false, u"25.555"_s, u"25.55"_s },
-        EditCase { "typedSecondSeparatorDropped", true, u"USD"_s, false, u"2.5.1"_s, u"2.51"_s },
-        EditCase { "typedPointBecomesComma", true, u"EUR"_s, false, u"25.5"_s, u"25,5"_s },
-        EditCase { "typedLeadingMinusAllowed", true, u"USD"_s, true, u"-25"_s, u"-25"_s },
-        EditCase { "typedLeadingMinusRefused", true, u"USD"_s, false, u"-25"_s, u"25"_s },
-        EditCase { "typedInnerMinusDropped", true, u"USD"_s, true, u"2-5"_s, u"25"_s },
-        EditCase { "typedPrefilledDollars", true, u"USD"_s, false, u"1,234.501"_s, u"1234.50"_s },
-        EditCase { "typedPrefilledReais", true, u"BRL"_s, false, u"1.234,509"_s, u"1234,50"_s },
+            "typedThirdDecimalDropped", true, u"USD"_s, "en_US", false, u"25.555"_s, u"25.55"_s },
         EditCase {
-            "typedGroupAfterDecimalIsNoGroup", true, u"USD"_s, false, u"1.2,3"_s, u"1.23"_s }),
+            "typedSecondSeparatorDropped", true, u"USD"_s, "en_US", false, u"2.5.1"_s, u"2.51"_s },
+        EditCase { "typedPointBecomesComma", true, u"EUR"_s, "pt_BR", false, u"25.5"_s, u"25,5"_s },
+        EditCase { "typedEurosInEnglishKeepThePoint", true, u"EUR"_s, "en_US", false, u"25,5"_s,
+            u"25.5"_s },
+        EditCase { "typedLeadingMinusAllowed", true, u"USD"_s, "en_US", true, u"-25"_s, u"-25"_s },
+        EditCase { "typedLeadingMinusRefused", true, u"USD"_s, "en_US", false, u"-25"_s, u"25"_s },
+        EditCase { "typedInnerMinusDropped", true, u"USD"_s, "en_US", true, u"2-5"_s, u"25"_s },
+        EditCase {
+            "typedPrefilledDollars", true, u"USD"_s, "en_US", false, u"1,234.501"_s, u"1234.50"_s },
+        EditCase {
+            "typedPrefilledReais", true, u"BRL"_s, "pt_BR", false, u"1.234,509"_s, u"1234,50"_s },
+        EditCase { "typedGroupAfterDecimalIsNoGroup", true, u"USD"_s, "en_US", false, u"1.2,3"_s,
+            u"1.23"_s }),
     [](const auto &info) { return std::string(info.param.name); });
 
 struct ParseCase {
@@ -158,9 +210,10 @@ INSTANTIATE_TEST_SUITE_P(Texts, CurrencyParseTest,
         ParseCase { "typedUnreadable", true, u"abc"_s, 0 }),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST(CurrencyInputFormatterFormat, WritesTwoDecimalsInTheCurrencysSeparators)
+TEST(CurrencyInputFormatterFormat, WritesTwoDecimalsGrouped)
 {
     EXPECT_EQ(CurrencyInputFormatter::format(u"USD"_s, 1234567.891), u"1,234,567.89"_s);
+    LanguageGuard language("pt_BR");
     EXPECT_EQ(CurrencyInputFormatter::format(u"BRL"_s, -1234.5), u"-1.234,50"_s);
 }
 

@@ -40,8 +40,9 @@ TEST_P(QuoteLineFieldTexts, ShowsStoredValuesInTheUsersUnits)
 INSTANTIATE_TEST_SUITE_P(Units, QuoteLineFieldTexts,
     testing::Values(FieldCase { "metricSqft", u"sqft"_s, true, 107.639, 9.2903, u"USD"_s, u"10"_s,
                         u"100.00"_s },
-        FieldCase { "metricSqftCommaCurrency", u"sqft"_s, true, 107.639, 9.2903, u"BRL"_s, u"10"_s,
-            u"100,00"_s },
+        // The separators are the user's language's, English here, whatever the currency.
+        FieldCase { "metricSqftReaisInEnglish", u"sqft"_s, true, 107.639, 9.2903, u"BRL"_s, u"10"_s,
+            u"100.00"_s },
         FieldCase {
             "metricLinearFt", u"linearFt"_s, true, 16.4042, 15.24, u"USD"_s, u"5"_s, u"50.00"_s },
         FieldCase {
