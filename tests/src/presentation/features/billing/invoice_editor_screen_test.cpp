@@ -5,13 +5,25 @@
 #include "../auth/screens/auth_screen_fixture.h"
 
 #include "core/network/api_client.h"
+#include "core/utils/file_download_helper.h"
+#include "data/models/billing/invoice.h"
+#include "document_figures/document_figures.h"
+#include "presentation/common/files/stored_file_fetch.h"
 #include "presentation/common/widgets/fields/app_form_field.h"
+#include "presentation/common/widgets/rows/price_row.h"
 #include "presentation/features/billing/invoice_editor/invoice_editor_screen.h"
 
+#include "support/outside_program.h"
+#include "support/seeded_documents.h"
+#include "support/temporary_data_folder.h"
 #include "support/wait.h"
+#include "support/when_shown.h"
 
+#include "ui/popup_menu.h"
 #include "ui/text_area.h"
 
+#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -121,6 +133,85 @@ TEST_F(InvoiceEditorTest, TheServersTotalsEqualTheEditorsForThreeTaxedLines)
     EXPECT_DOUBLE_EQ(saved["total"].get<double>(), total);
     EXPECT_EQ(saved["line_items"].size(), 3u);
     EXPECT_EQ(saved["notes"], "Kitchen and island");
+}
+
+// Three lines, the company's rate and a general discount typed in the editor and saved: the
+// page's summary shows the stored figures, which are the figures library's, and the PDF the
+// page's menu downloads prints the same subtotal, discount, tax and total.
+TEST_F(InvoiceEditorTest, ADiscountedInvoiceReadsTheSameInTheEditorOnThePageAndInItsPdf)
+{
+    testsupport::TemporaryDataFolder folder;
+    const QString target = folder.filePath(u"invoice.pdf"_s);
+    container.overrideWithValue(fileCopiesFolderProvider, folder.filePath(u"copies"_s));
+    container.overrideWithValue(fileSaveChooserProvider,
+        FileDownloadHelper::SaveLocationChooser(
+            [&](const QString &) { return std::optional(target); }));
+    open(u"/invoices/create?projectId="_s + projectId, QLocale(QLocale::English), QSize(1280, 900));
+    ASSERT_TRUE(waitUntil([&] { return editor() && editor()->draft().clientId == clientId; }));
+    typeThreeLines();
+    ASSERT_TRUE(waitUntil([&] { return editor()->draft().rate.has_value(); }));
+    type(u"invoiceEditorDiscount"_s, u"25.55"_s);
+    ASSERT_TRUE(waitUntil([&] { return editor()->draft().discount() == 25.55; }));
+    clickWhenEnabled("invoiceEditorSave");
+    ASSERT_TRUE(waitUntil([&] { return !editor(); }, std::chrono::seconds(10)));
+    const Json invoices = get(u"/invoices?project_id="_s + projectId);
+    ASSERT_EQ(invoices.size(), 1u) << invoices.dump();
+    const Json row = get(u"/invoices/"_s + idOf(invoices[0]));
+    const Invoice stored = Invoice::fromJson(row);
+    const documentfigures::InvoiceFigures figures = testsupport::seededInvoiceFigures(row);
+    // 360.30 + 3.30 taxed at 8.25 %, 45 not, 25.55 off.
+    EXPECT_EQ(figures.subtotal, 40860);
+    EXPECT_EQ(figures.tax, 3000);
+    EXPECT_EQ(figures.discount, 2555);
+    EXPECT_EQ(figures.total, 41305);
+    using documentfigures::toCents;
+    EXPECT_EQ(toCents(stored.subtotal), figures.subtotal);
+    EXPECT_EQ(toCents(stored.tax), figures.tax);
+    EXPECT_EQ(toCents(stored.discountAmount), figures.discount);
+    EXPECT_EQ(toCents(stored.total), figures.total);
+
+    // Narrow, the page's menu downloads the document.
+    open(u"/invoices/detail/"_s + stored.id, QLocale(QLocale::English), QSize(700, 900));
+    QWidget *summary = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        summary = window->findChild<QWidget *>(u"invoiceSummaryCard"_s);
+        return summary && summary->isVisible();
+    }));
+    QMap<QString, QString> shown;
+    for (const PriceRow *row : summary->findChildren<PriceRow *>()) {
+        const auto *label = row->findChild<QLabel *>(u"priceLabel"_s);
+        const auto *value = row->findChild<QLabel *>(u"priceValue"_s);
+        if (label && value)
+            shown.insert(label->text(), value->text());
+    }
+    const auto money = [](documentfigures::Cents cents) {
+        return QLocale(QLocale::English)
+            .toCurrencyString(documentfigures::fromCents(cents), u"$"_s);
+    };
+    const QMap<QString, QString> expected { { u"Subtotal"_s, money(figures.subtotal) },
+        { u"Tax"_s, money(figures.tax) }, { u"Discount"_s, u"-"_s + money(figures.discount) },
+        { u"Total"_s, money(figures.total) } };
+    EXPECT_EQ(shown, expected);
+
+    testsupport::whenShown<ui::PopupMenu>([](ui::PopupMenu *menu) {
+        for (QAction *action : menu->actions()) {
+            if (action->data().toString() == u"download"_s)
+                menu->setActiveAction(action);
+        }
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    QTest::mouseClick(window->findChild<QWidget *>(u"invoiceDetailMenu"_s), Qt::LeftButton);
+    QWidget *generate = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        generate = window->findChild<QWidget *>(u"compactPdfExportGenerate"_s);
+        return generate && generate->isVisible();
+    }));
+    QTest::mouseClick(generate, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(target); }, std::chrono::seconds(30)));
+    const QString pdf = testsupport::runProgram(u"pdftotext"_s, { u"-layout"_s, target, u"-"_s })
+                            .out.simplified();
+    for (const QString &value : expected)
+        EXPECT_TRUE(pdf.contains(value)) << value.toStdString() << " in " << pdf.toStdString();
 }
 
 // A refused save says so and keeps every field as the user left it.
