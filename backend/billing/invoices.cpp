@@ -113,8 +113,10 @@ Json invoiceLines(const Json &order)
         lines.push_back(Json { { "description", description }, { "quantity", line.qty },
             { "unit_price", line.unitPrice },
             { "total", roundedToCents(line.qty * line.unitPrice) }, { "is_taxable", taxable } });
-        const double off = roundedToCents(line.qty * line.unitPrice)
-            - documentfigures::fromCents(documentfigures::lineTotalOf(line));
+        // In cents: a difference of two amounts in floating point is no amount of money.
+        const double off
+            = documentfigures::fromCents(documentfigures::toCents(line.qty * line.unitPrice)
+                - documentfigures::lineTotalOf(line));
         if (off > 0)
             lines.push_back(Json { { "description", "Discount on " + description },
                 { "quantity", 1 }, { "unit_price", -off }, { "total", -off },

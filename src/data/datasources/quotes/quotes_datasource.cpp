@@ -137,7 +137,8 @@ Json changesBody(const QuoteChanges &changes)
     given::put(body, "payment_terms", changes.paymentTerms);
     given::put(body, "payment_terms_description", changes.paymentTermsDescription);
     given::put(body, "deposit_required", changes.depositRequired);
-    given::put(body, "deposit_percentage", changes.depositPercentage);
+    given::putOrClear(
+        body, "deposit_percentage", changes.depositPercentage, changes.clearDepositPercentage);
     given::put(body, "deposit_amount", changes.depositAmount);
     given::put(body, "deposit_paid", changes.depositPaid);
     given::put(body, "deposit_paid_at", changes.depositPaidAt, crmvalues::plainDate);

@@ -116,6 +116,8 @@ struct QuoteChanges {
     std::optional<QString> paymentTermsDescription;
     std::optional<bool> depositRequired;
     std::optional<double> depositPercentage;
+    /// A deposit typed as an amount is no share of the total.
+    bool clearDepositPercentage = false;
     std::optional<double> depositAmount;
     std::optional<bool> depositPaid;
     std::optional<DateTime> depositPaidAt;

@@ -431,6 +431,8 @@ QCoro::Task<> InvoiceEditorScreen::loadInvoice()
             co_return;
         }
         _draft = editedInvoiceDraft(invoice, QDate::currentDate());
+        // The rates read before the invoice were taken by the blank draft it replaces.
+        applyInvoiceTaxRates(_draft, _tax->rates());
         _loadedBody = invoiceBodyOf(_draft);
         setBusy(false);
         showDraft();

@@ -42,6 +42,8 @@ public:
 
     /// What the editor holds now.
     void show(bool enabled, const std::optional<TaxRate> &rate, double taxableSubtotal);
+    /// The active rates reported, none before they are read.
+    [[nodiscard]] const QList<TaxRate> &rates() const { return _rates; }
 
 private:
     void rebuild();

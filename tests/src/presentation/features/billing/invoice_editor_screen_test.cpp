@@ -5,13 +5,27 @@
 #include "../auth/screens/auth_screen_fixture.h"
 
 #include "core/network/api_client.h"
+#include "core/utils/file_download_helper.h"
+#include "data/models/billing/invoice.h"
+#include "document_figures/document_figures.h"
+#include "presentation/common/files/stored_file_fetch.h"
 #include "presentation/common/widgets/fields/app_form_field.h"
+#include "presentation/common/widgets/rows/price_row.h"
 #include "presentation/features/billing/invoice_editor/invoice_editor_screen.h"
 
+#include "support/outside_program.h"
+#include "support/seeded_documents.h"
+#include "support/temporary_data_folder.h"
 #include "support/wait.h"
+#include "support/when_shown.h"
 
+#include "ui/dropdown.h"
+#include "ui/popup_menu.h"
 #include "ui/text_area.h"
 
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -121,6 +135,166 @@ TEST_F(InvoiceEditorTest, TheServersTotalsEqualTheEditorsForThreeTaxedLines)
     EXPECT_DOUBLE_EQ(saved["total"].get<double>(), total);
     EXPECT_EQ(saved["line_items"].size(), 3u);
     EXPECT_EQ(saved["notes"], "Kitchen and island");
+}
+
+// Three lines, the company's rate and a general discount typed in the editor and saved: the
+// page's summary shows the stored figures, which are the figures library's, and the PDF the
+// page's menu downloads prints the same subtotal, discount, tax and total.
+TEST_F(InvoiceEditorTest, ADiscountedInvoiceReadsTheSameInTheEditorOnThePageAndInItsPdf)
+{
+    testsupport::TemporaryDataFolder folder;
+    const QString target = folder.filePath(u"invoice.pdf"_s);
+    container.overrideWithValue(fileCopiesFolderProvider, folder.filePath(u"copies"_s));
+    container.overrideWithValue(fileSaveChooserProvider,
+        FileDownloadHelper::SaveLocationChooser(
+            [&](const QString &) { return std::optional(target); }));
+    open(u"/invoices/create?projectId="_s + projectId, QLocale(QLocale::English), QSize(1280, 900));
+    ASSERT_TRUE(waitUntil([&] { return editor() && editor()->draft().clientId == clientId; }));
+    typeThreeLines();
+    ASSERT_TRUE(waitUntil([&] { return editor()->draft().rate.has_value(); }));
+    type(u"invoiceEditorDiscount"_s, u"25.55"_s);
+    ASSERT_TRUE(waitUntil([&] { return editor()->draft().discount() == 25.55; }));
+    clickWhenEnabled("invoiceEditorSave");
+    ASSERT_TRUE(waitUntil([&] { return !editor(); }, std::chrono::seconds(10)));
+    const Json invoices = get(u"/invoices?project_id="_s + projectId);
+    ASSERT_EQ(invoices.size(), 1u) << invoices.dump();
+    const Json row = get(u"/invoices/"_s + idOf(invoices[0]));
+    const Invoice stored = Invoice::fromJson(row);
+    const documentfigures::InvoiceFigures figures = testsupport::seededInvoiceFigures(row);
+    // 360.30 + 3.30 taxed at 8.25 %, 45 not, 25.55 off.
+    EXPECT_EQ(figures.subtotal, 40860);
+    EXPECT_EQ(figures.tax, 3000);
+    EXPECT_EQ(figures.discount, 2555);
+    EXPECT_EQ(figures.total, 41305);
+    using documentfigures::toCents;
+    EXPECT_EQ(toCents(stored.subtotal), figures.subtotal);
+    EXPECT_EQ(toCents(stored.tax), figures.tax);
+    EXPECT_EQ(toCents(stored.discountAmount), figures.discount);
+    EXPECT_EQ(toCents(stored.total), figures.total);
+
+    // Narrow, the page's menu downloads the document.
+    open(u"/invoices/detail/"_s + stored.id, QLocale(QLocale::English), QSize(700, 900));
+    QWidget *summary = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        summary = window->findChild<QWidget *>(u"invoiceSummaryCard"_s);
+        return summary && summary->isVisible();
+    }));
+    QMap<QString, QString> shown;
+    for (const PriceRow *row : summary->findChildren<PriceRow *>()) {
+        const auto *label = row->findChild<QLabel *>(u"priceLabel"_s);
+        const auto *value = row->findChild<QLabel *>(u"priceValue"_s);
+        if (label && value)
+            shown.insert(label->text(), value->text());
+    }
+    const auto money = [](documentfigures::Cents cents) {
+        return QLocale(QLocale::English)
+            .toCurrencyString(documentfigures::fromCents(cents), u"$"_s);
+    };
+    const QMap<QString, QString> expected { { u"Subtotal"_s, money(figures.subtotal) },
+        { u"Tax"_s, money(figures.tax) }, { u"Discount"_s, u"-"_s + money(figures.discount) },
+        { u"Total"_s, money(figures.total) } };
+    EXPECT_EQ(shown, expected);
+
+    testsupport::whenShown<ui::PopupMenu>([](ui::PopupMenu *menu) {
+        for (QAction *action : menu->actions()) {
+            if (action->data().toString() == u"download"_s)
+                menu->setActiveAction(action);
+        }
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    QTest::mouseClick(window->findChild<QWidget *>(u"invoiceDetailMenu"_s), Qt::LeftButton);
+    QWidget *generate = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        generate = window->findChild<QWidget *>(u"compactPdfExportGenerate"_s);
+        return generate && generate->isVisible();
+    }));
+    QTest::mouseClick(generate, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(target); }, std::chrono::seconds(30)));
+    const QString pdf = testsupport::runProgram(u"pdftotext"_s, { u"-layout"_s, target, u"-"_s })
+                            .out.simplified();
+    for (const QString &value : expected)
+        EXPECT_TRUE(pdf.contains(value)) << value.toStdString() << " in " << pdf.toStdString();
+}
+
+// An order made from a quote with line discounts invoices each discount as a line of its own;
+// a rate chosen in the editor then gives the total the figures library gives for that tax, and
+// the discounts are saved, and shown, as discounts.
+TEST_F(InvoiceEditorTest, ATaxChangedOnAnInvoiceOfALineDiscountedOrderKeepsItsDiscounts)
+{
+    const QString company = container.read(authProvider).user->company->id;
+    post(u"/companies/"_s + company + u"/tax-rates"_s,
+        Json { { "name", "County" }, { "tax_percentage", 6 }, { "is_active", true } });
+    Json lines = Json::array();
+    lines.push_back(Json { { "name", "Shaker door" }, { "qty", 3 }, { "unit_price", 120.1 },
+        { "discount_type", "percentage" }, { "discount_value", 7.5 }, { "tax_rate", 8.25 } });
+    lines.push_back(Json {
+        { "name", "Shaker door" }, { "qty", 2 }, { "unit_price", 120.1 }, { "tax_rate", 8.25 } });
+    lines.push_back(Json { { "name", "Hinge" }, { "qty", 2.5 }, { "unit_price", 4.35 },
+        { "discount_type", "fixed" }, { "discount_value", 1.99 }, { "tax_rate", 8.25 } });
+    const Json quote = post(u"/quotes"_s,
+        Json { { "project_id", projectId.toStdString() }, { "client_id", clientId.toStdString() },
+            { "status", "sent" }, { "line_items", lines } });
+    const Json made
+        = testsupport::awaitTask(container.read(apiClientProvider)
+                                     ->post(u"/orders/from-quote/"_s + idOf(quote), Json::object()))
+              .data;
+    ASSERT_TRUE(made.contains("invoice")) << made.dump();
+    const QString invoiceId = idOf(made["invoice"]);
+    // A discount line's price is its total, in cents.
+    for (const Json &line : made["invoice"]["line_items"]) {
+        if (line.value("tax_category", "") == "discount")
+            EXPECT_EQ(line["unit_price"], line["total"]) << line.dump();
+    }
+
+    open(u"/invoices/edit/"_s + invoiceId, QLocale(QLocale::English), QSize(1280, 900));
+    ASSERT_TRUE(waitUntil([&] { return editor() && editor()->draft().lines.size() == 5; }));
+    ui::Dropdown *rate = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        rate = window->findChild<ui::Dropdown *>(u"invoiceTaxRate"_s);
+        return rate && rate->currentText().startsWith(u"City"_s);
+    }));
+    // The rates are listed as the company has them: County follows City.
+    rate->comboBox()->setFocus();
+    QTest::keyClick(rate->comboBox(), Qt::Key_Down);
+    ASSERT_TRUE(waitUntil(
+        [&] { return editor()->draft().rate && editor()->draft().rate->name == u"County"_s; }));
+    const auto shownTotal = [&] {
+        const auto *row = find<PriceRow>("invoiceEditorTotal");
+        const auto *value = row ? row->findChild<QLabel *>(u"priceValue"_s) : nullptr;
+        return value ? value->text() : QString();
+    };
+    const QString previewed = shownTotal();
+    clickWhenEnabled("invoiceEditorSave");
+    ASSERT_TRUE(waitUntil([&] { return !editor(); }, std::chrono::seconds(10)));
+    const Json saved = get(u"/invoices/"_s + invoiceId);
+
+    // 360.30 less 27.02, 240.20, 10.88 less 1.99: a subtotal of 582.37, all of it taxed at 6 %.
+    const documentfigures::InvoiceFigures figures = testsupport::seededInvoiceFigures(saved);
+    EXPECT_EQ(figures.subtotal, 58237);
+    EXPECT_EQ(figures.tax, documentfigures::percentOf(58237, 6));
+    EXPECT_EQ(documentfigures::toCents(saved["tax"].get<double>()), figures.tax);
+    EXPECT_EQ(documentfigures::toCents(saved["total"].get<double>()), figures.total);
+    QStringList discounts;
+    for (const Json &line : saved["line_items"]) {
+        if (line.value("tax_category", "") == "discount")
+            discounts << QString::fromStdString(line["description"].get<std::string>());
+    }
+    EXPECT_EQ(discounts, (QStringList { u"Discount on Shaker door"_s, u"Discount on Hinge"_s }))
+        << saved.dump();
+
+    const QString total = QLocale(QLocale::English)
+                              .toCurrencyString(documentfigures::fromCents(figures.total), u"$"_s);
+    EXPECT_EQ(previewed, total);
+
+    // Opened again, the editor shows that total and names the two lines Discount.
+    open(u"/invoices/edit/"_s + invoiceId, QLocale(QLocale::English), QSize(1280, 900));
+    ASSERT_TRUE(waitUntil([&] { return editor() && editor()->draft().lines.size() == 5; }));
+    EXPECT_TRUE(waitUntil([&] { return shownTotal() == total; })) << shownTotal().toStdString();
+    for (const char *name : { "invoiceLineType1", "invoiceLineType4" }) {
+        auto *type = find<ui::Dropdown>(name);
+        ASSERT_NE(type, nullptr) << name;
+        EXPECT_EQ(type->currentText(), u"Discount"_s) << name;
+    }
 }
 
 // A refused save says so and keeps every field as the user left it.

@@ -340,10 +340,12 @@ QuoteChanges termsEditorChanges(const TermsEditorDraft &draft, const Quote &quot
     changes.paymentTerms = payInFull ? u"cash"_s : draft.kind;
     changes.depositRequired = deposit;
     if (deposit) {
+        // A typed amount stays as typed when the total changes: it carries no percentage that a
+        // later discount would take it by.
         if (draft.byPercent)
             changes.depositPercentage = draft.percent;
-        else if (draft.depositAmount && quote.total > 0)
-            changes.depositPercentage = *draft.depositAmount / quote.total * 100;
+        else
+            changes.clearDepositPercentage = true;
         changes.depositAmount = draft.depositAmount;
     }
     if (instalments) {

@@ -515,4 +515,54 @@ TEST_F(CommissionPages, ACustomPlanSavesTheDatesGiven)
     EXPECT_EQ(send("GET", u"/invoices/"_s + id)["payment_plan"]["frequency"], "custom");
 }
 
+// A plan of a balance that does not share evenly, typed on the plan screen: the instalments it
+// previews are those the stand-in then stores, to the cent, and none is below 0.
+TEST_F(CommissionPages, ThePreviewedInstalmentsAreTheStoredOnes)
+{
+    // 3 × 85.35 and 1.5 × 29.40: 300.15, taxed 24.76, of which 24.76 is paid.
+    const Json invoice = send("POST", u"/invoices"_s,
+        Json { { "status", "sent" }, { "currency", "USD" }, { "issue_date", "2026-03-01" },
+            { "due_date", "2026-03-31" }, { "tax", 24.76 },
+            { "line_items",
+                Json::array({ Json { { "description", "Wall cabinet" }, { "quantity", 3 },
+                                  { "unit_price", 85.35 }, { "is_taxable", true } },
+                    Json { { "description", "Crown moulding" }, { "quantity", 1.5 },
+                        { "unit_price", 29.4 }, { "is_taxable", true } } }) } });
+    const QString id = QString::fromStdString(invoice["id"].get<std::string>());
+    send("POST", u"/payments"_s,
+        Json { { "invoice_id", invoice["id"] }, { "amount", 24.76 }, { "payment_method", "Cash" },
+            { "payment_date", "2026-03-02" }, { "status", "completed" } });
+    open(u"/payment-plan/"_s + id, QLocale(QLocale::English), QSize(1280, 900));
+    ASSERT_TRUE(appears("paymentPlanInstallment"));
+    auto *count = find<ui::TextField>("paymentPlanCount");
+    count->lineEdit()->selectAll();
+    QTest::keyClicks(count->lineEdit(), u"7"_s);
+    QStringList previewed;
+    ASSERT_TRUE(waitUntil([&] {
+        previewed.clear();
+        for (auto *amount : window->findChildren<QLabel *>(u"installmentAmount"_s))
+            previewed << amount->text();
+        return previewed.size() == 7;
+    }));
+    // 300.15 in 7: 42.87 once, then 42.88.
+    EXPECT_EQ(previewed.first(), u"$42.87"_s);
+    EXPECT_EQ(previewed.last(), u"$42.88"_s);
+    QTest::mouseClick(find<QAbstractButton>("paymentPlanCreate"), Qt::LeftButton);
+    Json plan;
+    ASSERT_TRUE(waitUntil([&] {
+        plan = send("GET", u"/invoices/"_s + id)["payment_plan"];
+        return plan.is_object() && plan["installments"].size() == 7;
+    })) << plan.dump();
+    QStringList stored;
+    std::int64_t cents = 0;
+    for (const Json &installment : plan["installments"]) {
+        const double amount = installment["amount"].get<double>();
+        EXPECT_GE(amount, 0) << plan.dump();
+        cents += std::llround(amount * 100);
+        stored << u"$"_s + QString::number(amount, 'f', 2);
+    }
+    EXPECT_EQ(stored, previewed);
+    EXPECT_EQ(cents, 30015);
+}
+
 } // namespace commissionreportscreentest

@@ -181,4 +181,40 @@ TEST_F(QuoteFiguresEndToEnd, TheDiscountDialogPreviewsWhatIsStored)
     EXPECT_EQ(lineTax, 1360) << stored.dump();
 }
 
+// A deposit typed in the terms, then a discount from the totals card: the total follows the
+// discount, the deposit stays the amount typed, on the page, in the stand-in's row and in the
+// PDF.
+TEST_F(QuoteFiguresEndToEnd, ATypedDepositIsKeptThroughADiscount)
+{
+    openQuote();
+    ASSERT_TRUE(testsupport::waitUntil([this] { return pageTotal() == u"$1,605.00"_s; }))
+        << pageTotal().toStdString();
+    click(u"quoteTermsAdd"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"quoteTermsEditor"_s); }));
+    chooseSegment(u"quoteTermsEditorDepositMode"_s, 0);
+    type(u"quoteTermsEditorAmount"_s, u"32575"_s);
+    click(u"quoteTermsEditorSave"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return fetchQuote()["deposit_amount"] == 325.75; }))
+        << fetchQuote().dump();
+
+    // 12.5 % off the 1,500 of the lines: 187.50.
+    click(u"quoteAddDiscount"_s);
+    type(u"quoteDiscountValue"_s, u"12.5"_s);
+    click(u"quoteDiscountSave"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return fetchQuote()["discount_amount"] == 187.5; }))
+        << fetchQuote().dump();
+    const Json row = fetchQuote();
+    EXPECT_EQ(row["deposit_amount"], 325.75) << row.dump();
+    ASSERT_TRUE(testsupport::waitUntil([this, &row] {
+        return pageTotal()
+            == QLocale(QLocale::English).toCurrencyString(row["total"].get<double>(), u"$"_s);
+    })) << pageTotal().toStdString()
+        << " for " << row.dump();
+    EXPECT_TRUE(testsupport::waitUntil([this] {
+        return shownTexts(u"quoteTermsDeposit"_s).join(u' ').contains(u"$325.75"_s);
+    })) << shownTexts(u"quoteTermsDeposit"_s).join(u'|').toStdString();
+    const QString pdf = pdfText();
+    EXPECT_TRUE(pdf.contains(u"$325.75"_s)) << pdf.toStdString();
+}
+
 } // namespace quotedetailscreentest
