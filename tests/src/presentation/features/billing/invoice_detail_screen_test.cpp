@@ -8,6 +8,7 @@
 #include "core/utils/file_download_helper.h"
 #include "core/utils/numbers/typed_amount.h"
 #include "presentation/common/files/stored_file_fetch.h"
+#include "presentation/common/invoices/invoices_provider.h"
 #include "presentation/common/media/pdf_page_view.h"
 #include "presentation/common/media/pdf_preview_dialog.h"
 #include "presentation/common/payments/quickbooks_connection_provider.h"
@@ -473,16 +474,34 @@ INSTANTIATE_TEST_SUITE_P(Cases, InvoicePageQuickBooksOnly,
         QuickBooksOnlyCase { "madeHere", "manual", true, false, false, false }),
     [](const auto &info) { return std::string(info.param.name); });
 
+struct RefusedAssociationCase {
+    const char *name;
+    // Whether the page builds its cards again, the button that opened the picker among them,
+    // before the project is picked.
+    bool builtAgain;
+};
+
+class InvoicePageRefusedAssociation : public InvoicePageTest,
+                                      public testing::WithParamInterface<RefusedAssociationCase> {
+};
+
 // The stand-in reaches no QuickBooks: tying the invoice to the project picked fails, is told,
 // and the button stays for another try.
-TEST_F(InvoicePageTest, ARefusedProjectAssociationIsToldAndTheButtonStays)
+TEST_P(InvoicePageRefusedAssociation, IsToldAndTheButtonStays)
 {
-    openInvoice(post(u"/invoices"_s,
+    const std::string id = post(u"/invoices"_s,
         Json { { "status", "sent" }, { "source", "quickbooks" }, { "client_id", clientId },
-            { "currency", "USD" }, { "total", 640.25 } })["id"]);
+            { "currency", "USD" }, { "total", 640.25 } })["id"];
+    openInvoice(id);
     ASSERT_TRUE(appears("quickBooksAssociateButton"));
     testsupport::runQueuedWork();
-    QTest::mouseClick(shownNamed("quickBooksAssociateButton"), Qt::LeftButton);
+    QPointer<QWidget> opener = shownNamed("quickBooksAssociateButton");
+    QTest::mouseClick(opener, Qt::LeftButton);
+    if (GetParam().builtAgain) {
+        ASSERT_TRUE(appears("projectPickerRow"));
+        container.invalidate(invoicePaymentsProvider(QString::fromStdString(id)));
+        ASSERT_TRUE(waitUntil([&] { return !opener; }));
+    }
     ASSERT_TRUE(testsupport::clickLaidOut(
         [&] { return qobject_cast<QAbstractButton *>(shownNamed("projectPickerRow")); }));
     ASSERT_TRUE(waitUntil([&] { return !notice().isEmpty(); })) << "no failure told";
@@ -492,6 +511,11 @@ TEST_F(InvoicePageTest, ARefusedProjectAssociationIsToldAndTheButtonStays)
     }));
     EXPECT_EQ(shownNamed("quickBooksAssociated"), nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, InvoicePageRefusedAssociation,
+    testing::Values(RefusedAssociationCase { "asOpened", false },
+        RefusedAssociationCase { "builtAgainUnderThePicker", true }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 struct NarrowPdfCase {
     const char *name;
