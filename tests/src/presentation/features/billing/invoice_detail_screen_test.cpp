@@ -517,6 +517,39 @@ INSTANTIATE_TEST_SUITE_P(Cases, InvoicePageRefusedAssociation,
         RefusedAssociationCase { "builtAgainUnderThePicker", true }),
     [](const auto &info) { return std::string(info.param.name); });
 
+// A member who may not see projects: the stand-in refuses the picker's read, which is told with
+// a retry, never shown as a client without projects; the retry reads again.
+TEST_F(InvoicePageTest, ARefusedReadOfTheProjectsIsToldWithARetry)
+{
+    const std::string id = post(u"/invoices"_s,
+        Json { { "status", "sent" }, { "source", "quickbooks" }, { "client_id", clientId },
+            { "currency", "USD" }, { "total", 640.25 } })["id"];
+    const QString company = container.read(authProvider).user->company->id;
+    post(u"/companies/"_s + company + u"/team/create-with-user"_s,
+        Json { { "name", "Fay" }, { "email", "fay@shop.com" }, { "password", "fay-secret-1" },
+            { "role", "finance" }, { "facility_ids", Json::array() },
+            { "permissions", Json { { "projects.view", false } } } });
+    ASSERT_TRUE(testsupport::awaitTask(
+        container.notifier(authProvider)->login(u"fay@shop.com"_s, u"fay-secret-1"_s)));
+    openInvoice(id);
+    ASSERT_TRUE(appears("quickBooksAssociateButton"));
+    testsupport::runQueuedWork();
+    QTest::mouseClick(shownNamed("quickBooksAssociateButton"), Qt::LeftButton);
+    ASSERT_TRUE(appears("projectPickerError"));
+    QPointer<QWidget> error = shownNamed("projectPickerError");
+    QStringList texts;
+    for (const QLabel *label : error->findChildren<QLabel *>())
+        texts << label->text();
+    EXPECT_TRUE(texts.contains(u"Error loading projects"_s)) << texts.join(u" | "_s).toStdString();
+    EXPECT_EQ(shownNamed("projectPickerEmpty"), nullptr);
+    EXPECT_EQ(shownNamed("projectPickerRow"), nullptr);
+    render(u"invoice-page-project-picker-refused"_s, shownNamed("projectPickerDialog"));
+    ASSERT_TRUE(testsupport::clickLaidOut(
+        [&] { return error->findChild<QAbstractButton *>(u"errorStateRetry"_s); }));
+    EXPECT_TRUE(waitUntil([&] { return !error && shownNamed("projectPickerError"); }));
+    EXPECT_EQ(shownNamed("projectPickerEmpty"), nullptr);
+}
+
 struct NarrowPdfCase {
     const char *name;
     // The bar's button pressed under 900 wide, or else the entry of its menu chosen.
