@@ -6,6 +6,7 @@
 #include "ui/surface_frame.h"
 #include "ui/theme_controller.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -52,6 +53,16 @@ Dialog::Dialog(const QString &title, QWidget *parent)
     layout->addLayout(_actions);
     restyle();
     connect(&ThemeController::instance(), &ThemeController::themeChanged, this, &Dialog::restyle);
+    _card->installEventFilter(this);
+}
+
+bool Dialog::eventFilter(QObject *watched, QEvent *event)
+{
+    // Content that comes once the dialog is open (a list read meanwhile, or the failure to read
+    // it) would otherwise be squeezed into the room of what the dialog held when it opened.
+    if (watched == _card && event->type() == QEvent::LayoutRequest && isVisible())
+        placeSurface();
+    return ModalOverlay::eventFilter(watched, event);
 }
 
 void Dialog::restyle()

@@ -43,6 +43,7 @@ public:
 
 protected:
     QRect surfaceGeometry(const QSize &overlay) const override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void restyle();

@@ -19,6 +19,6 @@ using Scope = Container;
 [[nodiscard]] QString projectPickerRowText(const Project &project, const AppLocalizations &l10n);
 
 /// One of the client's projects (the first 200), chosen from a list; none when cancelled. A list
-/// that cannot be loaded reads as a client without projects.
+/// that cannot be loaded shows the failure with a retry.
 QCoro::Task<std::optional<Project>> pickClientProject(
     QWidget *page, state::Scope &scope, QString clientId);

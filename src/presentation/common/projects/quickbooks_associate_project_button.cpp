@@ -71,25 +71,31 @@ void QuickBooksAssociateProjectButton::run()
 {
     if (_busy)
         return;
-    runForOwner(this, [self = QPointer(this)]() -> QCoro::Task<void> {
-        const std::optional<Project> project
-            = co_await pickClientProject(self, self->_scope, self->_clientId);
-        if (!project || !self)
-            co_return;
-        self->_busy = true;
-        self->showState();
-        const auto writes = self->_scope.notifier(quickBooksWritesProvider);
-        const bool associated = co_await awaitAction(self.data(),
-            writes->associateDocumentToProject(
-                self->_documentId, self->_documentKind, project->id));
-        if (!self)
-            co_return;
-        self->_busy = false;
-        if (associated) {
-            SnackBarHelper::showSuccess(
-                self, texts::documentAssociatedWithProject(pageTexts(self)));
-            self->_done = true;
-        }
-        self->showState();
-    });
+    // The page builds its cards again as its reads arrive, this button among them, while the
+    // picker stays open over the window: the project picked there is still tied to the document,
+    // and the outcome told over that window.
+    QPointer<QWidget> shown = window();
+    runForOwner(shown,
+        [self = QPointer(this), shown, scope = &_scope, kind = _documentKind, id = _documentId,
+            clientId = _clientId]() -> QCoro::Task<void> {
+            const std::optional<Project> project
+                = co_await pickClientProject(self, *scope, clientId);
+            if (!project || !shown)
+                co_return;
+            if (self) {
+                self->_busy = true;
+                self->showState();
+            }
+            const auto writes = scope->notifier(quickBooksWritesProvider);
+            const bool associated = co_await awaitAction(
+                shown.data(), writes->associateDocumentToProject(id, kind, project->id));
+            if (associated && shown)
+                SnackBarHelper::showSuccess(
+                    shown, texts::documentAssociatedWithProject(pageTexts(shown)));
+            if (!self)
+                co_return;
+            self->_busy = false;
+            self->_done = associated;
+            self->showState();
+        });
 }

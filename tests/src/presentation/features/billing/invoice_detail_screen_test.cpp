@@ -8,6 +8,7 @@
 #include "core/utils/file_download_helper.h"
 #include "core/utils/numbers/typed_amount.h"
 #include "presentation/common/files/stored_file_fetch.h"
+#include "presentation/common/invoices/invoices_provider.h"
 #include "presentation/common/media/pdf_page_view.h"
 #include "presentation/common/media/pdf_preview_dialog.h"
 #include "presentation/common/payments/quickbooks_connection_provider.h"
@@ -517,16 +518,34 @@ INSTANTIATE_TEST_SUITE_P(Cases, InvoicePageQuickBooksOnly,
         QuickBooksOnlyCase { "madeHere", "manual", true, false, false, false }),
     [](const auto &info) { return std::string(info.param.name); });
 
+struct RefusedAssociationCase {
+    const char *name;
+    // Whether the page builds its cards again, the button that opened the picker among them,
+    // before the project is picked.
+    bool builtAgain;
+};
+
+class InvoicePageRefusedAssociation : public InvoicePageTest,
+                                      public testing::WithParamInterface<RefusedAssociationCase> {
+};
+
 // The stand-in reaches no QuickBooks: tying the invoice to the project picked fails, is told,
 // and the button stays for another try.
-TEST_F(InvoicePageTest, ARefusedProjectAssociationIsToldAndTheButtonStays)
+TEST_P(InvoicePageRefusedAssociation, IsToldAndTheButtonStays)
 {
-    openInvoice(post(u"/invoices"_s,
+    const std::string id = post(u"/invoices"_s,
         Json { { "status", "sent" }, { "source", "quickbooks" }, { "client_id", clientId },
-            { "currency", "USD" }, { "total", 640.25 } })["id"]);
+            { "currency", "USD" }, { "total", 640.25 } })["id"];
+    openInvoice(id);
     ASSERT_TRUE(appears("quickBooksAssociateButton"));
     testsupport::runQueuedWork();
-    QTest::mouseClick(shownNamed("quickBooksAssociateButton"), Qt::LeftButton);
+    QPointer<QWidget> opener = shownNamed("quickBooksAssociateButton");
+    QTest::mouseClick(opener, Qt::LeftButton);
+    if (GetParam().builtAgain) {
+        ASSERT_TRUE(appears("projectPickerRow"));
+        container.invalidate(invoicePaymentsProvider(QString::fromStdString(id)));
+        ASSERT_TRUE(waitUntil([&] { return !opener; }));
+    }
     ASSERT_TRUE(testsupport::clickLaidOut(
         [&] { return qobject_cast<QAbstractButton *>(shownNamed("projectPickerRow")); }));
     ASSERT_TRUE(waitUntil([&] { return !notice().isEmpty(); })) << "no failure told";
@@ -535,6 +554,44 @@ TEST_F(InvoicePageTest, ARefusedProjectAssociationIsToldAndTheButtonStays)
         return button && button->isEnabled() && !shownNamed("projectPickerDialog");
     }));
     EXPECT_EQ(shownNamed("quickBooksAssociated"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, InvoicePageRefusedAssociation,
+    testing::Values(RefusedAssociationCase { "asOpened", false },
+        RefusedAssociationCase { "builtAgainUnderThePicker", true }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// A member who may not see projects: the stand-in refuses the picker's read, which is told with
+// a retry, never shown as a client without projects; the retry reads again.
+TEST_F(InvoicePageTest, ARefusedReadOfTheProjectsIsToldWithARetry)
+{
+    const std::string id = post(u"/invoices"_s,
+        Json { { "status", "sent" }, { "source", "quickbooks" }, { "client_id", clientId },
+            { "currency", "USD" }, { "total", 640.25 } })["id"];
+    const QString company = container.read(authProvider).user->company->id;
+    post(u"/companies/"_s + company + u"/team/create-with-user"_s,
+        Json { { "name", "Fay" }, { "email", "fay@shop.com" }, { "password", "fay-secret-1" },
+            { "role", "finance" }, { "facility_ids", Json::array() },
+            { "permissions", Json { { "projects.view", false } } } });
+    ASSERT_TRUE(testsupport::awaitTask(
+        container.notifier(authProvider)->login(u"fay@shop.com"_s, u"fay-secret-1"_s)));
+    openInvoice(id);
+    ASSERT_TRUE(appears("quickBooksAssociateButton"));
+    testsupport::runQueuedWork();
+    QTest::mouseClick(shownNamed("quickBooksAssociateButton"), Qt::LeftButton);
+    ASSERT_TRUE(appears("projectPickerError"));
+    QPointer<QWidget> error = shownNamed("projectPickerError");
+    QStringList texts;
+    for (const QLabel *label : error->findChildren<QLabel *>())
+        texts << label->text();
+    EXPECT_TRUE(texts.contains(u"Error loading projects"_s)) << texts.join(u" | "_s).toStdString();
+    EXPECT_EQ(shownNamed("projectPickerEmpty"), nullptr);
+    EXPECT_EQ(shownNamed("projectPickerRow"), nullptr);
+    render(u"invoice-page-project-picker-refused"_s, shownNamed("projectPickerDialog"));
+    ASSERT_TRUE(testsupport::clickLaidOut(
+        [&] { return error->findChild<QAbstractButton *>(u"errorStateRetry"_s); }));
+    EXPECT_TRUE(waitUntil([&] { return !error && shownNamed("projectPickerError"); }));
+    EXPECT_EQ(shownNamed("projectPickerEmpty"), nullptr);
 }
 
 struct NarrowPdfCase {
