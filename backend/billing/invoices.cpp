@@ -253,7 +253,7 @@ std::optional<Response> Invoices::list(std::int64_t companyId, const Request &re
     std::vector<Json> matching;
     for (Json &invoice : _records.list(scopeOf(companyId, kInvoices), query).items) {
         if (overdue ? isOverdue(invoice) : isOutstanding(invoice))
-            matching.push_back(std::move(invoice));
+            matching.push_back(withInvoiceProject(_records, companyId, std::move(invoice)));
     }
     return pageOf(std::move(matching), request);
 }
@@ -261,7 +261,7 @@ std::optional<Response> Invoices::list(std::int64_t companyId, const Request &re
 Response Invoices::read(std::int64_t companyId, std::int64_t invoiceId)
 {
     return Response::ok(
-        withPlan(companyId, requireRecord(_records, scopeOf(companyId, kInvoices), invoiceId)));
+        asShown(companyId, requireRecord(_records, scopeOf(companyId, kInvoices), invoiceId)));
 }
 
 Json Invoices::ofOrder(std::int64_t companyId, std::int64_t orderId)
@@ -269,7 +269,7 @@ Json Invoices::ofOrder(std::int64_t companyId, std::int64_t orderId)
     Json invoices = Json::array();
     for (Json &invoice :
         recordsWhere(_records, scopeOf(companyId, kInvoices), "order_id", std::to_string(orderId)))
-        invoices.push_back(withPlan(companyId, std::move(invoice)));
+        invoices.push_back(asShown(companyId, std::move(invoice)));
     return invoices;
 }
 
@@ -316,7 +316,7 @@ Response Invoices::update(std::int64_t companyId, std::int64_t invoiceId, Json b
     if (changes.contains("total") && roundedToCents(amountOf(changes, "total")) < paid)
         throw refusal("total", "The total cannot be less than what was paid.");
     _records.update(scopeOf(companyId, kInvoices), invoiceId, changes);
-    return Response::ok(withPlan(companyId, settleInvoice(_records, companyId, invoiceId)));
+    return Response::ok(asShown(companyId, settleInvoice(_records, companyId, invoiceId)));
 }
 
 Response Invoices::fromOrder(const Session &session, std::int64_t orderId, const Json &body)
@@ -425,7 +425,7 @@ Response Invoices::activate(std::int64_t companyId, std::int64_t invoiceId)
     if (textOf(invoice, "status") != "draft")
         throw refusal("status", "Only a draft invoice can be activated.");
     _records.update(scopeOf(companyId, kInvoices), invoiceId, Json { { "status", "sent" } });
-    return Response::ok(withPlan(companyId, settleInvoice(_records, companyId, invoiceId)));
+    return Response::ok(asShown(companyId, settleInvoice(_records, companyId, invoiceId)));
 }
 
 Response Invoices::payments(std::int64_t companyId, std::int64_t invoiceId)
@@ -484,8 +484,9 @@ Response Invoices::stats(std::int64_t companyId, const Request &request)
         { "by_status", std::move(byStatus) } });
 }
 
-Json Invoices::withPlan(std::int64_t companyId, Json invoice)
+Json Invoices::asShown(std::int64_t companyId, Json invoice)
 {
+    invoice = withInvoiceProject(_records, companyId, std::move(invoice));
     const auto plans = recordsWhere(_records, scopeOf(companyId, "payment-plans"), "invoice_id",
         invoice["id"].get<std::string>());
     if (plans.empty())

@@ -39,7 +39,8 @@ public:
 
 private:
     void applyOrderPayments(std::int64_t companyId, const Json &order, const Json &invoice);
-    Json withPlan(std::int64_t companyId, Json invoice);
+    /// The invoice as its page reads it: its project as it is now, and its payment plan.
+    Json asShown(std::int64_t companyId, Json invoice);
 
     Database &_db;
     Records &_records;

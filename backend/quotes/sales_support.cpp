@@ -148,6 +148,20 @@ Json withQuoteRelations(Records &records, std::int64_t companyId, Json quote)
     return quote;
 }
 
+Json withInvoiceProject(Records &records, std::int64_t companyId, Json invoice)
+{
+    const auto projectId = idOf(invoice, "project_id");
+    const auto project = projectId ? records.find(scopeOf(companyId, "projects"), *projectId)
+                                   : std::optional<Json>();
+    const auto stageId = project ? idOf(*project, "kanban_stage_id") : std::nullopt;
+    const auto stage
+        = stageId ? records.find(scopeOf(companyId, "kanban-stages"), *stageId) : std::nullopt;
+    invoice["project_name"] = project ? textOrNull(*project, "title") : Json();
+    invoice["project_code"] = project ? textOrNull(*project, "code") : Json();
+    invoice["project_kanban_stage"] = stage ? *stage : Json();
+    return invoice;
+}
+
 std::vector<Json> recordsWhere(
     Records &records, const RecordScope &scope, const char *key, const std::string &value)
 {

@@ -57,6 +57,9 @@ Json requireRecord(Records &records, const RecordScope &scope, std::int64_t id);
 /// The quote as its list and page show it: with its project and the project's client, and the
 /// account it is billed to as that account is now.
 Json withQuoteRelations(Records &records, std::int64_t companyId, Json quote);
+/// The invoice as its list and page show it: its project's name, code and stage as they are now,
+/// none of them when it belongs to no project of the company.
+Json withInvoiceProject(Records &records, std::int64_t companyId, Json invoice);
 /// Every live record of a collection whose `key` holds the id `value`, oldest first.
 std::vector<Json> recordsWhere(
     Records &records, const RecordScope &scope, const char *key, const std::string &value);

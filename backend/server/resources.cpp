@@ -386,6 +386,8 @@ Json Resources::decorate(const RecordScope &scope, Json record)
         record["clients_count"] = clientsCountOf(scope.companyId, record);
     if (scope.collection == "quotes")
         return withQuoteRelations(_records, scope.companyId, std::move(record));
+    if (scope.collection == "invoices")
+        return withInvoiceProject(_records, scope.companyId, std::move(record));
     if (scope.collection != "projects")
         return record;
     Json stage;

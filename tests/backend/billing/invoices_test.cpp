@@ -315,6 +315,45 @@ TEST(InvoiceLists, OverdueAndUnpaidFollowDueDatesAndPayments)
         1);
 }
 
+// An invoice's list row and page name its project as the project is now: its title, code and
+// the stage it has moved to; an invoice of no project names none.
+TEST(InvoiceLists, NameTheProjectAndTheStageItIsInNow)
+{
+    SalesShop s;
+    const QString project = s.project();
+    s.backend.json("PUT", u"/projects/"_s + project, Json { { "code", "K-7" } }, s.ann);
+    const QString billed = s.invoice(Json { { "project_id", project.toStdString() } });
+    const QString loose = s.invoice();
+    const Json stages = s.backend.get(u"/kanban-stages"_s, s.ann).data();
+    ASSERT_GE(stages.size(), 2u);
+    const std::string later = stages[1]["slug"];
+    ASSERT_EQ(s.backend
+                  .json("PATCH", u"/projects/"_s + project + u"/stage"_s,
+                      Json { { "stage", later } }, s.ann)
+                  .status,
+        200);
+
+    auto shown = [&s](const QString &query, const QString &id) {
+        for (const Json &invoice : s.backend.get(u"/invoices"_s + query, s.ann).data()) {
+            if (invoice["id"] == id.toStdString())
+                return invoice;
+        }
+        return Json();
+    };
+    for (const Json &invoice :
+        { shown(u""_s, billed), shown(u"?unpaid=true"_s, billed), s.invoiceRecord(billed) }) {
+        ASSERT_TRUE(invoice.is_object());
+        EXPECT_EQ(invoice["project_name"], "Kitchen");
+        EXPECT_EQ(invoice["project_code"], "K-7");
+        EXPECT_EQ(invoice["project_kanban_stage"]["slug"], later);
+        EXPECT_EQ(invoice["project_kanban_stage"]["name"], stages[1]["name"]);
+    }
+    for (const Json &invoice : { shown(u""_s, loose), s.invoiceRecord(loose) }) {
+        EXPECT_TRUE(invoice["project_name"].is_null());
+        EXPECT_TRUE(invoice["project_kanban_stage"].is_null());
+    }
+}
+
 struct PaymentLinkCase {
     const char *name;
     Json body;

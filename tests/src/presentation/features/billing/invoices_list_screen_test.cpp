@@ -441,14 +441,17 @@ TEST_F(InvoicesListTest, TheRowMenuOffersQuickBooksOnlyForASyncedInvoice)
 TEST_F(InvoicesListTest, RowsAndCardsMarkTheOverdueAndTheOpenedInvoices)
 {
     const auto client = container.read(apiClientProvider);
-    const auto post = [&](const char *payer, const char *due) {
-        return testsupport::awaitTask(client->post(u"/invoices"_s,
-                                          Json { { "status", "sent" }, { "client_name", payer },
-                                              { "issue_date", "2019-12-01" }, { "due_date", due },
-                                              { "currency", "USD" }, { "total", 80 } }))
-            .data["data"];
+    const Json project
+        = testsupport::awaitTask(client->post(u"/projects"_s, Json { { "title", "Lima kitchen" } }))
+              .data["data"];
+    const auto post = [&](const char *payer, const char *due, Json more = Json::object()) {
+        Json fields { { "status", "sent" }, { "client_name", payer },
+            { "issue_date", "2019-12-01" }, { "due_date", due }, { "currency", "USD" },
+            { "total", 80 } };
+        fields.update(more);
+        return testsupport::awaitTask(client->post(u"/invoices"_s, fields)).data["data"];
     };
-    post("Late Cabinets", "2020-01-31");
+    post("Late Cabinets", "2020-01-31", Json { { "project_id", project["id"] } });
     const Json opened = post("Viewed Kitchens", "2099-12-31");
     const Json link = testsupport::awaitTask(
         client->post(u"/invoices/"_s + QString::fromStdString(opened["id"].get<std::string>())
@@ -473,6 +476,14 @@ TEST_F(InvoicesListTest, RowsAndCardsMarkTheOverdueAndTheOpenedInvoices)
     ASSERT_GE(viewed, 0);
     EXPECT_NE(table()->rowWidget(late)->findChild<QWidget *>(u"invoiceRowOverdue"_s), nullptr);
     EXPECT_EQ(table()->rowWidget(viewed)->findChild<QWidget *>(u"invoiceRowOverdue"_s), nullptr);
+    // The project's stage as the stand-in has it now, on the row of the project's invoice only.
+    const QString stage = QString::fromStdString(project["kanban_stage"]["name"].get<std::string>());
+    const auto *lateStage
+        = table()->rowWidget(late)->findChild<StatusBadge *>(u"invoiceProjectStage"_s);
+    ASSERT_NE(lateStage, nullptr);
+    EXPECT_EQ(lateStage->text().toLower(), stage.toLower());
+    EXPECT_EQ(
+        table()->rowWidget(viewed)->findChild<StatusBadge *>(u"invoiceProjectStage"_s), nullptr);
     nextMenu(u"open"_s);
     QTest::mouseClick(
         table()->rowWidget(viewed)->findChild<QWidget *>(u"invoiceRowMore"_s), Qt::LeftButton);
@@ -500,6 +511,8 @@ TEST_F(InvoicesListTest, RowsAndCardsMarkTheOverdueAndTheOpenedInvoices)
     EXPECT_NE(cardOf(u"Late Cabinets"_s)->findChild<QWidget *>(u"invoiceCardOverdue"_s), nullptr);
     auto *eye = cardOf(u"Viewed Kitchens"_s)->findChild<StatusBadge *>(u"invoiceViewMark"_s);
     ASSERT_NE(eye, nullptr);
+    EXPECT_NE(
+        cardOf(u"Late Cabinets"_s)->findChild<StatusBadge *>(u"invoiceProjectStage"_s), nullptr);
     EXPECT_EQ(eye->toolTip(), u"Payment page opened · 2 views"_s);
     EXPECT_EQ(eye->text(), u"2"_s);
     // Never e-mailed: nothing to have opened.
