@@ -251,6 +251,7 @@ Response FieldWork::action(
         changes["status"] = "completed";
         changes["completed_at"] = now;
         changes["completed_by_name"] = byName;
+        requireInstallSignOff(companyId, id, current, body);
         moveProjectOnCompletion(session, current, body);
     } else if (word == u"reopen") {
         if (!closed)
@@ -282,6 +283,27 @@ Response FieldWork::action(
     changes["last_changed_at"] = now;
     changes["last_changed_by"] = session.userId;
     return Response::ok(saveChange(session, id, word.toStdString(), current, changes));
+}
+
+void FieldWork::requireInstallSignOff(
+    std::int64_t companyId, std::int64_t activityId, const Json &activity, const Json &body)
+{
+    if (textIn(activity, "type") != "install" || body.value("skip_sign_off", false))
+        return;
+    // Calendar settings never saved read as their defaults, which ask for the sign-off.
+    const Json calendar
+        = loadCompanyDocument(_db, companyId, "settings/calendar").value_or(Json::object());
+    if (calendar.value("require_install_sign_off", true) != true)
+        return;
+    ListQuery query;
+    query.equals = { { "scheduled_activity_id", std::to_string(activityId) } };
+    query.limit = 1;
+    const auto found = _records.list(signOffs(companyId), query).items;
+    if (!found.empty() && found.front().value("is_accepted", false) == true)
+        return;
+    throw ApiError(409, "install_sign_off_required",
+        "The installation needs its client's sign-off, or to be completed with the sign-off left "
+        "for later.");
 }
 
 void FieldWork::moveProjectOnCompletion(

@@ -61,6 +61,10 @@ private:
     /// Moves the activity's project to the `project_stage` of a completion's body, if any: 403
     /// for a member who may not move projects (`projects.edit`).
     void moveProjectOnCompletion(const Session &session, const Json &activity, const Json &body);
+    /// An installation is completed only with its client's accepted sign-off while the company
+    /// asks for one, unless the completion says the sign-off is left for later (409).
+    void requireInstallSignOff(
+        std::int64_t companyId, std::int64_t activityId, const Json &activity, const Json &body);
     // Keeps the activity's checklist counters in step with its items.
     void recountChecklist(std::int64_t companyId, std::int64_t activityId);
     /// A form posted in place of a PATCH (its `_method` field says so).

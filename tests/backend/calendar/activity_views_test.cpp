@@ -105,14 +105,15 @@ TEST_F(ActivityViewsStandIn, AParticipantSeesTheActivityAsTheirOwn)
 // reached fails the completion, which is then not saved.
 TEST_F(ActivityViewsStandIn, CompletingWithAStageMovesTheProject)
 {
+    // The installation's sign-off is left for later in these completions.
     const QString completePath = u"/activities/"_s + activity + u"/complete"_s;
     const auto refused = backend.json(
-        "POST", completePath, Json { { "force", true }, { "project_stage", "nowhere" } }, ivy);
+        "POST", completePath, Json { { "force", true }, { "skip_sign_off", true }, { "project_stage", "nowhere" } }, ivy);
     EXPECT_EQ(refused.status / 100, 4) << refused.bytes.toStdString();
     EXPECT_NE(backend.get(u"/activities/"_s + activity, ann).data()["status"], "completed");
 
     const auto completed = backend.json(
-        "POST", completePath, Json { { "force", true }, { "project_stage", "invoice" } }, ivy);
+        "POST", completePath, Json { { "force", true }, { "skip_sign_off", true }, { "project_stage", "invoice" } }, ivy);
     ASSERT_EQ(completed.status, 200) << completed.bytes.toStdString();
     EXPECT_EQ(completed.data()["status"], "completed");
     const Json moved = backend.get(u"/projects/"_s + QString::fromStdString(project), ann).data();
@@ -136,13 +137,13 @@ TEST_F(ActivityViewsStandIn, OnlyAMemberWhoMayMoveProjectsMovesItsStageOnComplet
     };
     const Json before = stageOfProject();
     const auto refused = backend.json(
-        "POST", completePath, Json { { "force", true }, { "project_stage", "invoice" } }, fin);
+        "POST", completePath, Json { { "force", true }, { "skip_sign_off", true }, { "project_stage", "invoice" } }, fin);
     EXPECT_EQ(refused.status, 403) << refused.bytes.toStdString();
     EXPECT_EQ(refused.json["required_permission"], "projects.edit") << refused.bytes.toStdString();
     EXPECT_EQ(stageOfProject(), before);
     EXPECT_NE(backend.get(u"/activities/"_s + activity, ann).data()["status"], "completed");
 
-    const auto completed = backend.json("POST", completePath, Json { { "force", true } }, fin);
+    const auto completed = backend.json("POST", completePath, Json { { "force", true }, { "skip_sign_off", true } }, fin);
     ASSERT_EQ(completed.status, 200) << completed.bytes.toStdString();
     EXPECT_EQ(completed.data()["status"], "completed");
     EXPECT_EQ(stageOfProject(), before);

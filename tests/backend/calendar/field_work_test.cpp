@@ -572,6 +572,66 @@ TEST_F(FieldWork, ASignOffEscapesWhatUsersTypedAndIsSignedOnce)
         "accepted");
 }
 
+struct SignOffRuleCase {
+    const char *name;
+    const char *type;
+    bool companyAsks;
+    const char *signOff; // "accepted", "rejected", or "" for none
+    bool leftForLater;
+    int status;
+};
+
+class InstallCompletion : public FieldWork, public testing::WithParamInterface<SignOffRuleCase> {
+};
+
+// An installation is completed only with its client's accepted sign-off while the company asks
+// for one, or with the sign-off said to be left for later; other work, and a company that does
+// not ask, complete as they are.
+TEST_P(InstallCompletion, KeepsTheCompanysSignOffRule)
+{
+    const SignOffRuleCase &c = GetParam();
+    if (!c.companyAsks) {
+        ASSERT_EQ(backend
+                      .json("PUT", u"/companies/"_s + backend.companyId(ann) + u"/settings/calendar"_s,
+                          Json { { "require_install_sign_off", false } }, ann)
+                      .status,
+            200);
+    }
+    const QString job
+        = addActivity("2026-03-02", "14:00", Json { { "type", c.type }, { "force_schedule", true } });
+    if (*c.signOff) {
+        const Json made = backend
+                              .json("POST", u"/install-sign-offs"_s,
+                                  Json { { "scheduled_activity_id", job.toStdString() } }, ann)
+                              .data();
+        Json signing { { "acceptance_type", c.signOff }, { "name", "Tom" },
+            { "signature", "data:image/png;base64,AA" } };
+        if (std::string(c.signOff) == "rejected")
+            signing["rejection_reason"] = "A door rubs";
+        ASSERT_EQ(backend
+                      .json("POST", u"/install-sign-offs/"_s + text(made["id"]) + u"/sign"_s,
+                          signing, ann)
+                      .status,
+            200);
+    }
+    Json body { { "force", true } };
+    if (c.leftForLater)
+        body["skip_sign_off"] = true;
+    const Reply reply = act(job, "complete", body);
+    EXPECT_EQ(reply.status, c.status) << reply.bytes.toStdString();
+    EXPECT_EQ(stored(job)["status"], c.status == 200 ? "completed" : "scheduled");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, InstallCompletion,
+    testing::Values(SignOffRuleCase { "WithoutASignOff", "install", true, "", false, 409 },
+        SignOffRuleCase { "SignedOff", "install", true, "accepted", false, 200 },
+        SignOffRuleCase { "RejectedByTheClient", "install", true, "rejected", false, 409 },
+        SignOffRuleCase { "RejectedAndLeftForLater", "install", true, "rejected", true, 200 },
+        SignOffRuleCase { "LeftForLater", "install", true, "", true, 200 },
+        SignOffRuleCase { "CompanyAsksNone", "install", false, "", false, 200 },
+        SignOffRuleCase { "ADelivery", "delivery", true, "", false, 200 }),
+    [](const auto &info) { return std::string(info.param.name); });
+
 // The sign-off names the activity's day as the shop's country writes it, never in ISO form.
 TEST_F(FieldWork, ASignOffWritesTheDayAsTheShopsCountryDoes)
 {
