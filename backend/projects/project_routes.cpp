@@ -238,7 +238,8 @@ std::vector<Route<SignedInCall>> Api::projectRoutes()
                 return _projectEstimates.listOfProject(
                     requireCompany(call.session), requireId(path));
             }),
-        answer("POST", u"/projects/:id/estimates"_s, need("projects.edit"),
+        // An estimate prices the job as a quote does, and takes the quotes' rights.
+        answer("POST", u"/projects/:id/estimates"_s, need("crm.create_quotes"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _projectEstimates.create(
                     requireCompany(call.session), requireId(path), call.request);
@@ -253,11 +254,11 @@ std::vector<Route<SignedInCall>> Api::projectRoutes()
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _projectEstimates.show(requireCompany(call.session), requireId(path));
             }),
-        answer("PUT", u"/project-estimates/:id"_s, need("projects.edit"), changeEstimate)
+        answer("PUT", u"/project-estimates/:id"_s, need("crm.edit_quotes"), changeEstimate)
             .takes(estimateBody()),
-        answer("PATCH", u"/project-estimates/:id"_s, need("projects.edit"), changeEstimate)
+        answer("PATCH", u"/project-estimates/:id"_s, need("crm.edit_quotes"), changeEstimate)
             .takes(estimateBody()),
-        answer("DELETE", u"/project-estimates/:id"_s, need("projects.edit"),
+        answer("DELETE", u"/project-estimates/:id"_s, need("crm.delete_quotes"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _projectEstimates.remove(call.session, requireId(path));
             })
@@ -277,17 +278,17 @@ std::vector<Route<SignedInCall>> Api::projectRoutes()
                     requireCompany(call.session), requireId(path), call.request);
             })
             .takes(estimatePaymentBody()),
-        answer("POST", u"/project-estimates/:id/accept"_s, need("projects.edit"),
+        answer("POST", u"/project-estimates/:id/accept"_s, need("crm.edit_quotes"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _projectEstimates.accept(requireCompany(call.session), requireId(path));
             })
             .takes(BodyShape::none()),
-        answer("POST", u"/project-estimates/:id/send"_s, need("projects.edit"),
+        answer("POST", u"/project-estimates/:id/send"_s, need("crm.send_quotes"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _projectEstimates.send(requireCompany(call.session), requireId(path));
             })
             .takes(BodyShape::none()),
-        { "POST", u"/project-estimates/:id/:action"_s, need("projects.edit"),
+        { "POST", u"/project-estimates/:id/:action"_s, need("crm.edit_quotes"),
             [this](const SignedInCall &call, const PathMatch &path) -> bool {
                 requireRecord(_records, scopeOf(requireCompany(call.session), "project-estimates"),
                     requireId(path));

@@ -105,6 +105,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, Guards,
         GuardCase {
             "SeeSavedCards", "GET", "/quickbooks/payments/methods/{client}", "payments.view" },
         GuardCase { "ListEstimates", "GET", "/project-estimates", "projects.view" },
+        GuardCase {
+            "MakeAnEstimate", "POST", "/projects/{project}/estimates", "crm.create_quotes" },
+        GuardCase { "EditAnEstimate", "PUT", "/project-estimates/999999", "crm.edit_quotes" },
+        GuardCase { "PatchAnEstimate", "PATCH", "/project-estimates/999999", "crm.edit_quotes" },
+        GuardCase {
+            "DeleteAnEstimate", "DELETE", "/project-estimates/999999", "crm.delete_quotes" },
+        GuardCase {
+            "AcceptAnEstimate", "POST", "/project-estimates/999999/accept", "crm.edit_quotes" },
+        GuardCase { "SendAnEstimate", "POST", "/project-estimates/999999/send", "crm.send_quotes" },
         GuardCase { "CreateClient", "POST", "/clients", "crm.create_clients" },
         GuardCase { "DeleteClient", "DELETE", "/clients/{client}", "crm.delete_clients" },
         GuardCase { "LockClient", "POST", "/clients/{client}/lock", "crm.edit_clients" },
