@@ -107,13 +107,13 @@ TEST_F(ActivityViewsStandIn, CompletingWithAStageMovesTheProject)
 {
     // The installation's sign-off is left for later in these completions.
     const QString completePath = u"/activities/"_s + activity + u"/complete"_s;
-    const auto refused = backend.json(
-        "POST", completePath, Json { { "force", true }, { "skip_sign_off", true }, { "project_stage", "nowhere" } }, ivy);
+    const auto refused = backend.json("POST", completePath,
+        Json { { "force", true }, { "skip_sign_off", true }, { "project_stage", "nowhere" } }, ivy);
     EXPECT_EQ(refused.status / 100, 4) << refused.bytes.toStdString();
     EXPECT_NE(backend.get(u"/activities/"_s + activity, ann).data()["status"], "completed");
 
-    const auto completed = backend.json(
-        "POST", completePath, Json { { "force", true }, { "skip_sign_off", true }, { "project_stage", "invoice" } }, ivy);
+    const auto completed = backend.json("POST", completePath,
+        Json { { "force", true }, { "skip_sign_off", true }, { "project_stage", "invoice" } }, ivy);
     ASSERT_EQ(completed.status, 200) << completed.bytes.toStdString();
     EXPECT_EQ(completed.data()["status"], "completed");
     const Json moved = backend.get(u"/projects/"_s + QString::fromStdString(project), ann).data();
@@ -136,14 +136,15 @@ TEST_F(ActivityViewsStandIn, OnlyAMemberWhoMayMoveProjectsMovesItsStageOnComplet
             .data()["kanban_stage"]["slug"];
     };
     const Json before = stageOfProject();
-    const auto refused = backend.json(
-        "POST", completePath, Json { { "force", true }, { "skip_sign_off", true }, { "project_stage", "invoice" } }, fin);
+    const auto refused = backend.json("POST", completePath,
+        Json { { "force", true }, { "skip_sign_off", true }, { "project_stage", "invoice" } }, fin);
     EXPECT_EQ(refused.status, 403) << refused.bytes.toStdString();
     EXPECT_EQ(refused.json["required_permission"], "projects.edit") << refused.bytes.toStdString();
     EXPECT_EQ(stageOfProject(), before);
     EXPECT_NE(backend.get(u"/activities/"_s + activity, ann).data()["status"], "completed");
 
-    const auto completed = backend.json("POST", completePath, Json { { "force", true }, { "skip_sign_off", true } }, fin);
+    const auto completed = backend.json(
+        "POST", completePath, Json { { "force", true }, { "skip_sign_off", true } }, fin);
     ASSERT_EQ(completed.status, 200) << completed.bytes.toStdString();
     EXPECT_EQ(completed.data()["status"], "completed");
     EXPECT_EQ(stageOfProject(), before);

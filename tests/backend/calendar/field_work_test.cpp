@@ -581,8 +581,7 @@ struct SignOffRuleCase {
     int status;
 };
 
-class InstallCompletion : public FieldWork, public testing::WithParamInterface<SignOffRuleCase> {
-};
+class InstallCompletion : public FieldWork, public testing::WithParamInterface<SignOffRuleCase> { };
 
 // An installation is completed only with its client's accepted sign-off while the company asks
 // for one, or with the sign-off said to be left for later; other work, and a company that does
@@ -591,14 +590,15 @@ TEST_P(InstallCompletion, KeepsTheCompanysSignOffRule)
 {
     const SignOffRuleCase &c = GetParam();
     if (!c.companyAsks) {
-        ASSERT_EQ(backend
-                      .json("PUT", u"/companies/"_s + backend.companyId(ann) + u"/settings/calendar"_s,
-                          Json { { "require_install_sign_off", false } }, ann)
-                      .status,
+        ASSERT_EQ(
+            backend
+                .json("PUT", u"/companies/"_s + backend.companyId(ann) + u"/settings/calendar"_s,
+                    Json { { "require_install_sign_off", false } }, ann)
+                .status,
             200);
     }
-    const QString job
-        = addActivity("2026-03-02", "14:00", Json { { "type", c.type }, { "force_schedule", true } });
+    const QString job = addActivity(
+        "2026-03-02", "14:00", Json { { "type", c.type }, { "force_schedule", true } });
     if (*c.signOff) {
         const Json made = backend
                               .json("POST", u"/install-sign-offs"_s,

@@ -177,9 +177,8 @@ TEST_F(ActivityRights, ChangingAJobTakesTheRightToEditItUnlessTheMemberIsOnIt)
         if (c.closedFirst)
             ASSERT_EQ(backend.json("POST", path + u"cancel"_s, Json::object(), ann).status, 200);
         // A completion leaves the installation's sign-off for later, as the crew may.
-        const Json body = std::string(c.action) == "complete"
-            ? Json { { "skip_sign_off", true } }
-            : Json::object();
+        const Json body = std::string(c.action) == "complete" ? Json { { "skip_sign_off", true } }
+                                                              : Json::object();
         const Reply reply = backend.json("POST", path + QString::fromUtf8(c.action), body, *c.who);
         EXPECT_EQ(reply.status, c.status) << reply.bytes.toStdString();
         if (c.status == 403)

@@ -477,7 +477,8 @@ TEST_F(InvoicesListTest, RowsAndCardsMarkTheOverdueAndTheOpenedInvoices)
     EXPECT_NE(table()->rowWidget(late)->findChild<QWidget *>(u"invoiceRowOverdue"_s), nullptr);
     EXPECT_EQ(table()->rowWidget(viewed)->findChild<QWidget *>(u"invoiceRowOverdue"_s), nullptr);
     // The project's stage as the stand-in has it now, on the row of the project's invoice only.
-    const QString stage = QString::fromStdString(project["kanban_stage"]["name"].get<std::string>());
+    const QString stage
+        = QString::fromStdString(project["kanban_stage"]["name"].get<std::string>());
     const auto *lateStage
         = table()->rowWidget(late)->findChild<StatusBadge *>(u"invoiceProjectStage"_s);
     ASSERT_NE(lateStage, nullptr);
