@@ -1,6 +1,11 @@
 #include "backend_process.h"
 
+#include "support/outside_program.h"
+#include "support/temporary_data_folder.h"
+
 #include <gtest/gtest.h>
+
+#include <QFile>
 
 #include <QRegularExpression>
 #include <QSet>
@@ -49,6 +54,31 @@ TEST_F(ApiDescription, NamesEveryOperationWithItsRightAndItsParameters)
     // Paths under `*` are what the stand-in lacks, or refuses: not operations.
     for (const auto &[path, item] : (*description)["paths"].items())
         EXPECT_EQ(path.find('*'), std::string::npos) << path;
+}
+
+// Outside checkers take the description as it is served: the OpenAPI 3.1 schema, through the npm
+// validator that scripts/install-deps puts in tools/openapi_validator, and the JSON Schema dialect
+// of every body, reply and parameter in it, through the system's jsonschema.
+TEST_F(ApiDescription, OutsideValidatorsTakeItAsAnOpenApi31Document)
+{
+    testsupport::TemporaryDataFolder folder;
+    const QString path = folder.filePath(u"openapi.json"_s);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromStdString(description->dump()));
+    file.close();
+    const QString tools = QStringLiteral(TORVANEL_SOURCE_DIR "/tools/openapi_validator/");
+    const struct {
+        QString program;
+        QStringList arguments;
+    } checkers[] = { { u"node"_s, { tools + u"validate.mjs"_s, path } },
+        { u"/usr/bin/python3"_s, { tools + u"check_schemas.py"_s, path } } };
+    for (const auto &checker : checkers) {
+        const testsupport::ProgramRun run
+            = testsupport::runProgram(checker.program, checker.arguments);
+        EXPECT_EQ(run.exitCode, 0) << checker.arguments.first().toStdString() << "\n"
+                                   << run.out.toStdString() << run.err.toStdString();
+    }
 }
 
 // Two paths that differ in their parameters' names alone would be one path to a client; each
