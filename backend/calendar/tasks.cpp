@@ -177,9 +177,10 @@ Response Tasks::update(const Session &session, std::int64_t id, const Request &r
             = { u"pending"_s, u"in_progress"_s, u"completed"_s, u"snoozed"_s, u"dismissed"_s };
         if (!status->is_string() || !kStatuses.contains(fromStd(status->get<std::string>())))
             throw ApiError::validation({ { "status", "The selected status is invalid." } });
-        const bool completed = *status == "completed";
-        changes["completed_at"] = completed ? Json(nowText()) : Json();
-        if (*status != "snoozed")
+        // Copied: a member added to the changes may move them, and `status` with them.
+        const std::string given = status->get<std::string>();
+        changes["completed_at"] = given == "completed" ? Json(nowText()) : Json();
+        if (given != "snoozed")
             changes["snoozed_until"] = nullptr;
     }
     auto updated = _records.update(taskScope(companyId), id, changes);

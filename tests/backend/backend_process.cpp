@@ -49,6 +49,11 @@ void BackendProcess::start()
 {
     // The program ends with the test program, even when that one crashes or is killed.
     _process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    // What the stand-in frees is overwritten at once, so that a read of memory after it was freed
+    // gives a test a wrong answer every time instead of a crash now and then.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"MALLOC_PERTURB_"_s, u"165"_s);
+    _process.setProcessEnvironment(environment);
     _process.start(QString::fromUtf8(TORVANEL_BACKEND),
         testsupport::standInArguments(_dataFolder) + _extraArguments);
     if (!_process.waitForStarted(10000))

@@ -89,6 +89,33 @@ TEST_F(Tasks, CompletingStampsTheTimeAndReopeningClearsIt)
     EXPECT_EQ(backend.get(path, ann).data()["status"], "pending");
 }
 
+// The task form sends every member it shows; a status among them stamps or clears the times it
+// governs, whatever else the body holds (a body of eight members took the stand-in down).
+TEST_F(Tasks, TheWholeFormSavedSetsTheTimesItsStatusGoverns)
+{
+    const std::string id = task(ann, "measure", backend.userId(ann), {});
+    const QString path = u"/tasks/"_s + QString::fromStdString(id);
+    for (const char *method : { "PATCH", "PUT" }) {
+        for (const char *status : { "completed", "pending", "snoozed" }) {
+            SCOPED_TRACE(std::string(method) + " " + status);
+            const Json form { { "title", "Measure the Lima kitchen" },
+                { "description", "Both walls, ceiling height" }, { "priority", "medium" },
+                { "status", status }, { "due_date", nullptr }, { "source_type", nullptr },
+                { "metadata", nullptr }, { "photos", Json::array() } };
+            const Reply saved = backend.json(method, path, form, ann);
+            ASSERT_EQ(saved.status, 200) << saved.bytes.toStdString();
+            EXPECT_EQ(saved.data()["status"], status);
+            EXPECT_EQ(saved.data()["completed_at"].is_null(), std::string(status) != "completed");
+            EXPECT_EQ(saved.data()["title"], "Measure the Lima kitchen");
+        }
+    }
+    // A task snoozed keeps the time it is snoozed until.
+    const Reply snoozed = backend.json("PATCH", path,
+        Json { { "status", "snoozed" }, { "snoozed_until", "2027-01-09T09:00:00Z" } }, ann);
+    ASSERT_EQ(snoozed.status, 200) << snoozed.bytes.toStdString();
+    EXPECT_EQ(snoozed.data()["snoozed_until"], "2027-01-09T09:00:00Z");
+}
+
 TEST_F(Tasks, OnlyTheAuthorRemovesAComment)
 {
     const std::string id = task(ann, "measure", backend.userId(ann), {});
