@@ -16,36 +16,38 @@ namespace {
 // An instalment counts what its linked payments still hold, up to its amount: a payment smaller
 // than the instalment leaves it partly paid. What payments hold beyond their instalments goes to
 // the instalments still owed, in the plan's order, so that the plan never asks for money that was
-// paid; beyond the last one it is the invoice's credit. The plan is completed when every
+// paid; beyond the last one it is the invoice's credit. Money paid on the invoice without a link
+// goes the same way, as far as the plan asks for more than the invoice owes: the plan was made of
+// the balance, so what was paid before it is not counted again. The plan is completed when every
 // instalment is paid in full.
-void settlePlan(Records &records, std::int64_t companyId, std::int64_t invoiceId)
+void settlePlan(Records &records, std::int64_t companyId, std::int64_t invoiceId,
+    documentfigures::Cents invoicePaid, documentfigures::Cents invoiceBalance)
 {
     using documentfigures::balanceOf;
     using documentfigures::Cents;
     using documentfigures::toCents;
     const RecordScope plans = scopeOf(companyId, "payment-plans");
     const RecordScope installments = scopeOf(companyId, "installments");
-    const RecordScope payments = scopeOf(companyId, "payments");
     for (const Json &plan : recordsWhere(records, plans, "invoice_id", std::to_string(invoiceId))) {
         const Json ordered = withInstallments(records, companyId, plan)["installments"];
         std::vector<Cents> paidAmounts;
         std::vector<Json> linkedIds;
         Cents beyond = 0;
+        Cents linkedHeld = 0;
+        Cents asked = 0;
         for (const Json &installment : ordered) {
-            Json linked = Json::array();
-            Cents held = 0;
-            for (const std::int64_t paymentId : installmentPaymentIds(installment)) {
-                if (const auto payment = records.find(payments, paymentId)) {
-                    linked.push_back(std::to_string(paymentId));
-                    held += toCents(netAmount(*payment));
-                }
-            }
+            InstallmentLinks links = installmentLinks(records, companyId, installment);
             const Cents amount = toCents(amountOf(installment, "amount"));
-            const Cents own = std::clamp<Cents>(held, 0, amount);
+            const Cents own = std::clamp<Cents>(links.held, 0, amount);
             paidAmounts.push_back(own);
-            linkedIds.push_back(std::move(linked));
-            beyond += std::max<Cents>(balanceOf(held, amount), 0);
+            linkedIds.push_back(std::move(links.ids));
+            beyond += std::max<Cents>(balanceOf(links.held, amount), 0);
+            linkedHeld += links.held;
+            asked += balanceOf(amount, own);
         }
+        const Cents stillAsked = std::max<Cents>(balanceOf(asked, beyond), 0);
+        const Cents unlinked = std::max<Cents>(balanceOf(invoicePaid, linkedHeld), 0);
+        beyond += std::clamp<Cents>(balanceOf(stillAsked, invoiceBalance), 0, unlinked);
         bool allPaid = true;
         for (std::size_t i = 0; i < ordered.size(); ++i) {
             const Json &installment = ordered[i];
@@ -77,6 +79,19 @@ void settlePlan(Records &records, std::int64_t companyId, std::int64_t invoiceId
 }
 
 } // namespace
+
+InstallmentLinks installmentLinks(Records &records, std::int64_t companyId, const Json &installment)
+{
+    const RecordScope payments = scopeOf(companyId, "payments");
+    InstallmentLinks links;
+    for (const std::int64_t paymentId : installmentPaymentIds(installment)) {
+        if (const auto payment = records.find(payments, paymentId)) {
+            links.ids.push_back(std::to_string(paymentId));
+            links.held += documentfigures::toCents(netAmount(*payment));
+        }
+    }
+    return links;
+}
 
 std::vector<std::int64_t> installmentPaymentIds(const Json &installment)
 {
@@ -116,7 +131,9 @@ Json settleInvoice(Records &records, std::int64_t companyId, std::int64_t invoic
             changes["paid_at"] = nowText();
     }
     Json stored = *records.update(scope, invoiceId, changes);
-    settlePlan(records, companyId, invoiceId);
+    const documentfigures::Cents paidCents = documentfigures::toCents(paid);
+    settlePlan(records, companyId, invoiceId, paidCents,
+        documentfigures::balanceOf(documentfigures::toCents(total), paidCents));
     return stored;
 }
 

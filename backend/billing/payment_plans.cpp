@@ -277,7 +277,10 @@ Response PaymentPlans::link(std::int64_t companyId, std::int64_t installmentId, 
         throw refusal("payment_id", "The payment does not exist.");
     if (idOf(*payment, "invoice_id") != idOf(installment, "invoice_id"))
         throw refusal("payment_id", "The payment is not one of this invoice.");
-    if (isPaid(installment))
+    // An instalment paid by money without a link still takes one: a payment recorded for it is
+    // stored before it is linked, and pays the first instalment owed until then.
+    if (installmentLinks(_records, companyId, installment).held
+        >= documentfigures::toCents(amountOf(installment, "amount")))
         throw refusal("payment_id", "The instalment is paid in full.");
     for (const Json &one : recordsWhere(
              _records, scope, "invoice_id", std::to_string(*idOf(installment, "invoice_id")))) {

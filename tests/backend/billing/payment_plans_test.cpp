@@ -57,6 +57,7 @@ TEST_P(PaymentPlanSetUp, SplitsTheBalanceIntoDatedInstalments)
         EXPECT_EQ(installments[i]["amount"], c.amounts[i]);
         EXPECT_EQ(installments[i]["installment_number"], i + 1);
         EXPECT_EQ(installments[i]["status"], "pending");
+        EXPECT_EQ(installments[i]["paid_amount"], 0.0) << "paid before the plan, not again";
         if (i < c.dueDates.size()) {
             EXPECT_EQ(installments[i]["due_date"], c.dueDates[i]);
         }
@@ -227,7 +228,8 @@ TEST(PaymentPlanLinks, APaymentOfTheInvoicePaysOneInstalmentOnly)
     const Reply unlinked = s.backend.send("DELETE", link, {}, s.ann);
     ASSERT_EQ(unlinked.status, 200);
     EXPECT_TRUE(unlinked.data()["payment_id"].is_null());
-    EXPECT_NE(unlinked.data()["status"], "paid");
+    EXPECT_EQ(unlinked.data()["payment_ids"], Json::array());
+    EXPECT_EQ(unlinked.data()["status"], "paid") << "paid on the invoice, it still pays the first";
     EXPECT_EQ(s.backend.send("DELETE", link, {}, s.ann).status, 422);
 
     s.backend.json("POST", link, Json { { "payment_id", payment.toStdString() } }, s.ann);
@@ -366,6 +368,7 @@ struct PartialCase {
     double planLeft; // what the instalments still ask for
     double balanceDue; // of the invoice
     const char *planStatus;
+    double unlinked = 0; // paid on the invoice without a link, after the linked payments
 };
 
 class InstalmentPaidInPart : public testing::TestWithParam<PartialCase> { };
@@ -383,6 +386,8 @@ TEST_P(InstalmentPaidInPart, CountsWhatThePaymentsHold)
             = s.backend.json("POST", link, Json { { "payment_id", last.toStdString() } }, s.ann);
         EXPECT_EQ(linked.status, c.linkStatuses[i]) << linked.bytes.toStdString();
     }
+    if (c.unlinked > 0)
+        last = idOf(s.pay(plan.invoice, c.unlinked));
     if (c.refunded > 0) {
         ASSERT_EQ(s.backend
                       .json("POST", u"/payments/"_s + last + u"/refund"_s,
@@ -414,8 +419,9 @@ INSTANTIATE_TEST_SUITE_P(Backend, InstalmentPaidInPart,
             { "paid", "pending", "pending" }, 666.67, 666.67, "active" },
         PartialCase { "threeCentPieces", 0, { 0.01, 0.01, 0.01 }, 0, { 200, 200, 200 },
             { 0.03, 0, 0 }, { "pending", "pending", "pending" }, 999.97, 999.97, "active" },
-        PartialCase { "wholeThenMore", 0, { 333.33, 10 }, 0, { 200, 422 }, { 333.33, 0, 0 },
-            { "paid", "pending", "pending" }, 666.67, 656.67, "active" },
+        // The second payment is refused the paid instalment and pays the next one unlinked.
+        PartialCase { "wholeThenMore", 0, { 333.33, 10 }, 0, { 200, 422 }, { 333.33, 10, 0 },
+            { "paid", "pending", "pending" }, 656.67, 656.67, "active" },
         // What a payment holds beyond its instalment pays the next ones.
         PartialCase { "moreThanTheInstalment", 0, { 400 }, 0, { 200 }, { 333.33, 66.67, 0 },
             { "paid", "pending", "pending" }, 600, 600, "active" },
@@ -428,10 +434,22 @@ INSTANTIATE_TEST_SUITE_P(Backend, InstalmentPaidInPart,
         PartialCase { "refundedInPart", 0, { 333.33 }, 300.5, { 200 }, { 32.83, 0, 0 },
             { "pending", "pending", "pending" }, 967.17, 967.17, "active" },
         PartialCase { "refundBackBelowTheInstalment", 0, { 400 }, 100, { 200 }, { 300, 0, 0 },
-            { "pending", "pending", "pending" }, 700, 700, "active" }),
+            { "pending", "pending", "pending" }, 700, 700, "active" },
+        // Paid against the whole balance, not linked: the same rule, in the plan's order.
+        PartialCase { "unlinkedInPart", 0, {}, 0, {}, { 120.5, 0, 0 },
+            { "pending", "pending", "pending" }, 879.5, 879.5, "active", 120.5 },
+        PartialCase { "unlinkedOverTwoInstalments", 0, {}, 0, {}, { 333.33, 333.33, 33.34 },
+            { "paid", "paid", "pending" }, 300, 300, "active", 700 },
+        PartialCase { "unlinkedBesideALinkedOne", 1, { 333.33 }, 0, { 200 }, { 100, 333.33, 0 },
+            { "pending", "paid", "pending" }, 566.67, 566.67, "active", 100 },
+        PartialCase { "unlinkedRefunded", 0, {}, 450, {}, { 250, 0, 0 },
+            { "pending", "pending", "pending" }, 750, 750, "active", 700 },
+        PartialCase { "unlinkedTheWholeInvoice", 0, {}, 0, {}, { 333.33, 333.33, 333.34 },
+            { "paid", "paid", "paid" }, 0, 0, "completed", 1000 }),
     [](const auto &info) { return std::string(info.param.name); });
 
-// Once paid in part, an instalment asks at least for what was paid and keeps its payments.
+// Once paid in part, an instalment asks at least for what was paid and keeps its payments; its
+// payment unlinked still pays the plan, as one paid against the whole balance.
 TEST(InstalmentPaidInPart, KeepsWhatWasPaidThroughChangesAndLetsItGoOnUnlink)
 {
     SalesShop &s = planShop();
@@ -491,8 +509,8 @@ TEST(InstalmentPaidInPart, KeepsWhatWasPaidThroughChangesAndLetsItGoOnUnlink)
 
     const Reply unlinked = s.backend.send("DELETE", first + u"/link-payment"_s, {}, s.ann);
     ASSERT_EQ(unlinked.status, 200);
-    EXPECT_EQ(unlinked.data()["paid_amount"], 0.0);
     EXPECT_EQ(unlinked.data()["payment_ids"], Json::array());
+    EXPECT_EQ(unlinked.data()["paid_amount"], 120.5);
 }
 
 } // namespace

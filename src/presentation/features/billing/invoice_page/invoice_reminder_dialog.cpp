@@ -32,7 +32,8 @@ InvoiceReminderDialog::InvoiceReminderDialog(
     _email->setText(email);
     connect(_email, &ui::TextField::textChanged, this, &InvoiceReminderDialog::refreshSend);
     contentLayout()->addWidget(_email);
-    contentLayout()->addWidget(invoiceMutedText(summary, ui::theme().text.bodySmall));
+    contentLayout()->addWidget(
+        invoiceMutedText(summary, ui::theme().text.bodySmall, "invoiceReminderSummary"));
     _message = new ui::TextArea(texts::emailMessageOptional(l10n), 3, this);
     _message->setHelperText(texts::emailMessageHint(l10n));
     contentLayout()->addWidget(_message);

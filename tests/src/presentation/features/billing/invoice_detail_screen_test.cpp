@@ -14,6 +14,7 @@
 #include "presentation/common/payments/quickbooks_connection_provider.h"
 #include "presentation/common/quotes/pdf/live_pdf_preview.h"
 #include "presentation/common/quotes/pdf/pdf_export_options_dialog.h"
+#include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/rows/price_row.h"
 #include "presentation/common/widgets/tables/virtual_table.h"
@@ -23,6 +24,7 @@
 #include "presentation/features/billing/invoice_page/invoice_line_rows.h"
 #include "presentation/features/billing/invoice_page/invoice_payment_rows.h"
 #include "presentation/features/billing/invoice_page/invoice_plan_editor.h"
+#include "presentation/features/billing/invoice_page/invoice_reminder_dialog.h"
 
 #include "ui/bottom_sheet.h"
 #include "ui/buttons/button.h"
@@ -436,6 +438,95 @@ TEST_F(InvoicePageTest, ARefusedInstalmentEditIsToldAndKeepsWhatWasTyped)
     EXPECT_FALSE(notice().isEmpty());
     EXPECT_NE(notice(), u"Installment updated"_s);
 }
+
+struct ForeignCurrencyCase {
+    const char *name;
+    QLocale language;
+    const char *locale; // of the user's settings, which the page writes money and days in
+    // What the plan card, the plan editor and the reminder write of the euros.
+    QStringList card; // each instalment's amount, then what was paid on the first
+    QStringList editor; // what was paid on the first row, then what is left to allocate
+    QString reminder;
+};
+
+class InvoicePageForeignCurrency : public InvoicePageTest,
+                                   public testing::WithParamInterface<ForeignCurrencyCase> { };
+
+// An invoice in euros, for a user who works in dollars, is written in euros on its plan card, in
+// its plan editor and in an instalment's reminder, with the separators of the user's language.
+TEST_P(InvoicePageForeignCurrency, IsWrittenInTheInvoicesCurrencyOnThePlan)
+{
+    const ForeignCurrencyCase &c = GetParam();
+    ASSERT_TRUE(waitUntil([&] { return container.read(userSettingsProvider).hasValue(); }));
+    testsupport::awaitTask(
+        container.notifier(userSettingsProvider)->updateLocale(QString::fromLatin1(c.locale)));
+    ASSERT_EQ(container.read(userSettingsProvider).valueOrNull()->currency, u"USD"_s);
+    // Lines of 2,237.05 less 37.05 off, and 176.00 of tax: 2,376.00 in two instalments.
+    const std::string id = post(u"/invoices"_s,
+        Json { { "status", "sent" }, { "currency", "EUR" }, { "client_id", clientId },
+            { "client_name", "Marta Lima" }, { "client_email", "marta@example.com" },
+            { "project_id", projectId }, { "issue_date", "2026-03-01" },
+            { "due_date", "2099-03-31" }, { "discount_amount", 37.05 }, { "tax", 176 },
+            { "line_items",
+                Json::array({ Json { { "description", "Shaker doors" }, { "quantity", 4 },
+                                  { "unit_price", 187.45 } },
+                    Json {
+                        { "description", "Hinges" }, { "quantity", 12 }, { "unit_price", 20.85 } },
+                    Json { { "description", "Oak drawer boxes" }, { "quantity", 3 },
+                        { "unit_price", 412.35 } } }) } })["id"];
+    ASSERT_EQ(stored(id)["total"], 2376.0) << stored(id).dump();
+    post(u"/payment-plans"_s,
+        Json { { "invoice_id", id }, { "frequency", "monthly" }, { "start_date", "2099-01-31" },
+            { "total_installments", 2 } });
+    pay(id, 300.5);
+    openInvoice(id, QSize(1280, 720), c.language);
+    ASSERT_TRUE(appears("invoiceInstallmentRow"));
+
+    QStringList card;
+    for (const char *name : { "invoiceInstallmentAmount", "invoiceInstallmentPaidSoFar" }) {
+        for (QLabel *label : window->findChildren<QLabel *>(QString::fromLatin1(name)))
+            card << label->text();
+    }
+    EXPECT_EQ(card, c.card);
+
+    QStringList editor;
+    testsupport::whenShown<InvoicePlanEditor>([&editor](InvoicePlanEditor *shown) {
+        for (QLabel *paid : shown->findChildren<QLabel *>(u"invoicePlanRowPaid"_s))
+            editor << paid->text();
+        shown->findChildren<ui::TextField *>(u"invoicePlanAmount"_s).at(1)->setText(u"188.00"_s);
+        editor << shown->findChild<QLabel *>(u"invoicePlanRemaining"_s)->text();
+        shown->reject();
+    });
+    QTest::mouseClick(shownNamed("invoiceEditPlan"), Qt::LeftButton);
+    EXPECT_EQ(editor, c.editor);
+
+    QString reminder;
+    testsupport::whenShown<ui::BottomSheet>([](ui::BottomSheet *sheet) {
+        QTest::mouseClick(sheet->findChild<ui::ListTile *>(u"installmentSend"_s), Qt::LeftButton);
+    });
+    testsupport::whenShown<InvoiceReminderDialog>([&reminder](InvoiceReminderDialog *dialog) {
+        reminder = dialog->findChild<QLabel *>(u"invoiceReminderSummary"_s)->text();
+        dialog->reject();
+    });
+    QTest::mouseClick(rowOfInstallment(0), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return !reminder.isEmpty(); }));
+    EXPECT_EQ(reminder, c.reminder);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, InvoicePageForeignCurrency,
+    testing::Values(
+        ForeignCurrencyCase { "english", QLocale(QLocale::English), "en-US",
+            { u"€1,188.00"_s, u"€1,188.00"_s, u"€300.50 paid · €887.50 left"_s },
+            { u"€300.50 already paid"_s, u"Remaining to allocate: €1,000.00"_s },
+            u"Installment 1 · €1,188.00 · €300.50 paid · €887.50 left · Jan 31, 2099"_s },
+        ForeignCurrencyCase { "brazilianPortuguese", QLocale(QLocale::Portuguese, QLocale::Brazil),
+            "pt-BR",
+            { u"€\u00a01.188,00"_s, u"€\u00a01.188,00"_s,
+                u"€\u00a0300,50 pago · faltam €\u00a0887,50"_s },
+            { u"€\u00a0300,50 já pago"_s, u"Restante a alocar: €\u00a01.000,00"_s },
+            u"Parcela 1 · €\u00a01.188,00 · €\u00a0300,50 pago · "
+            u"faltam €\u00a0887,50 · 31 de jan. de 2099"_s }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 // Under 600 wide the bar's commands move into its menu, before a divider and Download PDF.
 TEST_F(InvoicePageTest, ANarrowBarMovesItsCommandsIntoTheMenu)

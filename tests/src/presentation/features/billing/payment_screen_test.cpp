@@ -327,6 +327,31 @@ TEST_F(PaymentScreenTest, MoreThanAnInstalmentPaysTheNextAndThePlanAsksWhatIsOwe
     ASSERT_NO_FATAL_FAILURE(payFromThePlanCard(id, 1, u"266.66"_s));
 }
 
+// 500 recorded against the whole balance, for no instalment, pays the plan's instalments in
+// their order: the plan card marks the first paid and the second paid in part, and the plan asks
+// for what the invoice owes.
+TEST_F(PaymentScreenTest, APaymentOfTheWholeBalancePaysTheInstalmentsInTheirOrder)
+{
+    const std::string id = invoice(true, 3, 333.33, 3);
+    ASSERT_NO_FATAL_FAILURE(openRecordingFromTheInvoice(id));
+    ASSERT_EQ(amountEdit()->text(), u"999.99"_s);
+    typeAmount(u"50000"_s);
+    ASSERT_EQ(amountEdit()->text(), u"500.00"_s);
+    click("paymentScreenSave");
+    ASSERT_TRUE(backOnTheInvoice()) << notice().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return !paidSoFarTexts().isEmpty(); }));
+    EXPECT_EQ(paidSoFarTexts(), QStringList { u"$166.67 paid · $166.66 left"_s });
+    auto *summary = qobject_cast<QLabel *>(shownNamed("invoicePlanSummary"));
+    ASSERT_NE(summary, nullptr);
+    EXPECT_EQ(summary->text(), u"Monthly · 1/3 Paid"_s);
+    const Json stored = storedInvoice(id);
+    EXPECT_EQ(stored["payment_plan"]["installments"][0]["payment_ids"], Json::array())
+        << stored.dump();
+    EXPECT_NEAR(planLeft(stored), 499.99, 0.001);
+    EXPECT_EQ(stored["balance_due"], 499.99);
+    render(u"payment-whole-balance-plan-card"_s);
+}
+
 // With amounts hidden nothing goes out unseen: Save asks to show them, and records only once the
 // user has seen the amount and saved again.
 TEST_F(PaymentScreenTest, WithAmountsHiddenSaveFirstShowsThem)

@@ -4,9 +4,12 @@
 
 #include "project_page_fixture.h"
 
+#include "presentation/common/clients/client_documents_providers.h"
 #include "presentation/common/orders/orders_provider.h"
 #include "presentation/common/projects/project_children_provider.h"
 #include "presentation/common/session/auth_provider.h"
+
+#include "document_figures/document_figures.h"
 
 #include <QLabel>
 
@@ -22,7 +25,8 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(ProjectPageTest::SetUp());
         const QString quote = idText(post(u"/quotes"_s,
-            Json { { "project_id", projectId.toStdString() }, { "status", "sent" },
+            Json { { "project_id", projectId.toStdString() },
+                { "client_id", projectClient().toStdString() }, { "status", "sent" },
                 { "line_items",
                     Json::array(
                         { Json { { "name", "Cabinets" }, { "qty", 1 }, { "unit_price", 1000 },
@@ -45,6 +49,31 @@ protected:
         ASSERT_TRUE(testsupport::awaitTask(
             container.notifier(authProvider)->login(u"fay@shop.com"_s, u"fay-secret-1"_s)));
     }
+
+    QString projectClient()
+    {
+        const Json project = testsupport::awaitTask(
+            container.read(apiClientProvider)->get(u"/projects/"_s + projectId))
+                                 .data["data"];
+        return QString::fromStdString(project["client_id"].dump()).remove(u'"');
+    }
+
+    /// An invoice of the project and its client paid in 101 payments of 2.37: more than the
+    /// stand-in gives in one page (100).
+    void payInMorePiecesThanAPage()
+    {
+        const QString invoice = idText(post(u"/invoices"_s,
+            Json { { "project_id", projectId.toStdString() },
+                { "client_id", projectClient().toStdString() }, { "status", "sent" },
+                { "issue_date", "2026-03-01" }, { "due_date", "2099-03-31" },
+                { "line_items",
+                    Json::array({ Json { { "description", "Drawer boxes" }, { "quantity", 6 },
+                        { "unit_price", 87.49 } } }) } }));
+        for (int i = 0; i < 101; ++i)
+            post(u"/payments"_s,
+                Json { { "invoice_id", invoice.toStdString() }, { "amount", 2.37 },
+                    { "payment_method", "Cash" }, { "payment_date", "2026-03-06" } });
+    }
 };
 
 TEST_F(BillingPayments, WhoMaySeePaymentsReadsWhatWasPaid)
@@ -59,22 +88,29 @@ TEST_F(BillingPayments, WhoMaySeePaymentsReadsWhatWasPaid)
 // More payments than the stand-in gives in one page (100): every page is read and totalled.
 TEST_F(BillingPayments, MoreThanAPageOfPaymentsIsTotalledWhole)
 {
-    const QString invoice = idText(post(u"/invoices"_s,
-        Json { { "project_id", projectId.toStdString() }, { "status", "sent" },
-            { "issue_date", "2026-03-01" }, { "due_date", "2099-03-31" },
-            { "line_items",
-                Json::array({ Json { { "description", "Drawer boxes" }, { "quantity", 6 },
-                    { "unit_price", 87.49 } } }) } }));
-    for (int i = 0; i < 101; ++i)
-        post(u"/payments"_s,
-            Json { { "invoice_id", invoice.toStdString() }, { "amount", 2.37 },
-                { "payment_method", "Cash" }, { "payment_date", "2026-03-06" } });
+    payInMorePiecesThanAPage();
     openProject(projectId, 1280, 1400);
     QLabel *paid = nullptr;
     ASSERT_TRUE(testsupport::waitUntil([&] { return paid = shown<QLabel>(u"billingPaid"_s); }));
     // The deposit of 300 and 101 x 2.37.
     EXPECT_EQ(paid->text(), u"$539.37"_s);
     EXPECT_EQ(container.read(projectPaymentsProvider(projectId)).value().size(), 102);
+}
+
+// The client's page reads its payments page after page as well: every one, the whole sum.
+TEST_F(BillingPayments, MoreThanAPageOfAClientsPaymentsIsReadWhole)
+{
+    payInMorePiecesThanAPage();
+    const QString client = projectClient();
+    open(u"/clients/detail/"_s + client, QLocale(QLocale::English));
+    const auto payments = [&] { return container.read(clientPaymentsProvider(client)); };
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !payments().isLoading(); }));
+    ASSERT_TRUE(payments().hasValue());
+    documentfigures::Cents paid = 0;
+    for (const Payment &payment : payments().value())
+        paid += documentfigures::toCents(payment.amount);
+    EXPECT_EQ(payments().value().size(), 102);
+    EXPECT_EQ(paid, 53937);
 }
 
 TEST_F(BillingPayments, AMemberRefusedThePaymentsSeesTheRefusalNotAZero)
