@@ -63,7 +63,7 @@ Cents depositOf(const Deposit &deposit, Cents subtotal, Cents total)
     if (deposit.typedAmount)
         return toCents(*deposit.typedAmount);
     const Cents base = deposit.base == DepositBase::Total ? total : subtotal;
-    return percentOf(base, deposit.percentage.value_or(50));
+    return percentOf(base, deposit.percentage.value_or(kDefaultDepositPercentage));
 }
 
 void addCategoryTax(std::vector<CategoryTax> &taxes, const std::string &category, Cents tax)

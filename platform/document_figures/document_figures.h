@@ -36,9 +36,12 @@ struct Line {
 /// What a deposit percentage is taken of.
 enum class DepositBase { Total, Subtotal };
 
+/// The percentage a deposit is taken by when it has neither a percentage nor an amount.
+inline constexpr double kDefaultDepositPercentage = 50;
+
 struct Deposit {
     bool required = false;
-    /// 50 when none is given.
+    /// `kDefaultDepositPercentage` when none is given.
     std::optional<double> percentage;
     DepositBase base = DepositBase::Total;
     /// An amount the user typed, kept as typed.
