@@ -284,20 +284,30 @@ TEST_F(InvoicePageTest, APageRebuiltWhileActivatingIsAskedStillActivates)
     EXPECT_EQ(stored(id)["status"], "sent");
 }
 
-// The payment link is asked for anew and copied as the stand-in answered it.
-TEST_F(InvoicePageTest, CopyPaymentLinkPutsTheStandInsNewLinkOnTheClipboard)
+// An invoice without a payment link offers none; resending it from its column makes the link the
+// mail carries, and the page then offers it. Copy asks for a link anew and copies it as the
+// stand-in answered it.
+TEST_F(InvoicePageTest, ResendingMakesThePaymentLinkThatCopyPutsOnTheClipboard)
 {
     const std::string id = invoice("sent");
-    testsupport::awaitTask(container.read(apiClientProvider)
-                               ->put(u"/invoices/"_s + QString::fromStdString(id),
-                                   Json { { "payment_url", "https://pay.example/old" } }));
     QGuiApplication::clipboard()->clear();
     openInvoice(id);
-    ASSERT_TRUE(appears("invoiceCopyPaymentLinkButton"));
+    ASSERT_TRUE(appears("invoiceResendButton"));
+    EXPECT_EQ(shownNamed("invoiceCopyPaymentLinkButton"), nullptr);
+    EXPECT_EQ(shownNamed("invoiceViewPaymentLinkButton"), nullptr);
+    QTest::mouseClick(shownNamed("invoiceResendButton"), Qt::LeftButton);
+    ASSERT_TRUE(appears("sendInvoiceSend"));
+    QTest::mouseClick(shownNamed("sendInvoiceSend"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return shownNamed("invoiceCopyPaymentLinkButton") != nullptr; },
+        std::chrono::seconds(30)));
+    EXPECT_NE(shownNamed("invoiceViewPaymentLinkButton"), nullptr);
+    EXPECT_TRUE(QString::fromStdString(stored(id).value("payment_url", std::string()))
+                    .endsWith(u"/invoice-links/pay/[token]"_s));
     QTest::mouseClick(shownNamed("invoiceCopyPaymentLinkButton"), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([] {
         return QGuiApplication::clipboard()->text().contains(u"/invoice-links/pay/"_s);
     })) << QGuiApplication::clipboard()->text().toStdString();
+    EXPECT_FALSE(QGuiApplication::clipboard()->text().contains(u"[token]"_s));
 }
 
 // The plan card shows the stand-in's instalments; its editor saves them spread anew, and the
