@@ -166,6 +166,29 @@ protected:
     // Deletes the shown invoice through its page's menu and waits for the page to close.
     void deleteFromTheMenu();
 
+    // The text of the document the bar's PDF button previews, checked as a valid PDF; empty
+    // when no preview came.
+    QString previewedPdfText()
+    {
+        if (!appears("invoicePreviewButton"))
+            return {};
+        QString text;
+        testsupport::whenShown<PdfExportOptionsDialog>([&text](PdfExportOptionsDialog *dialog) {
+            LivePdfPreview *preview = dialog->preview();
+            if (waitUntil([&] { return preview->bytes().has_value() && !preview->building(); },
+                    std::chrono::seconds(60))) {
+                const testsupport::TemporaryDataFolder folder;
+                const QString path = folder.write(u"invoice.pdf"_s, *preview->bytes());
+                EXPECT_EQ(testsupport::runProgram(u"qpdf"_s, { u"--check"_s, path }).exitCode, 0);
+                text = testsupport::runProgram(u"pdftotext"_s, { u"-layout"_s, path, u"-"_s }).out;
+            }
+            dialog->reject();
+        });
+        QTest::mouseClick(shownNamed("invoicePreviewButton"), Qt::LeftButton);
+        waitUntil([&] { return !text.isEmpty(); }, std::chrono::seconds(90));
+        return text;
+    }
+
     Json clientId;
     Json projectId;
 };
@@ -218,24 +241,31 @@ TEST_F(InvoicePageTest, TheExportDialogPreviewsTheInvoicesDocument)
 {
     const std::string id = invoice("sent");
     openInvoice(id);
-    ASSERT_TRUE(appears("invoicePreviewButton"));
-    QString text;
-    testsupport::whenShown<PdfExportOptionsDialog>([&text](PdfExportOptionsDialog *dialog) {
-        LivePdfPreview *preview = dialog->preview();
-        if (waitUntil([&] { return preview->bytes().has_value() && !preview->building(); },
-                std::chrono::seconds(60))) {
-            const testsupport::TemporaryDataFolder folder;
-            const QString path = folder.write(u"invoice.pdf"_s, *preview->bytes());
-            EXPECT_EQ(testsupport::runProgram(u"qpdf"_s, { u"--check"_s, path }).exitCode, 0);
-            text = testsupport::runProgram(u"pdftotext"_s, { u"-layout"_s, path, u"-"_s }).out;
-        }
-        dialog->reject();
-    });
-    QTest::mouseClick(shownNamed("invoicePreviewButton"), Qt::LeftButton);
-    ASSERT_TRUE(waitUntil([&] { return !text.isEmpty(); }, std::chrono::seconds(90)));
+    const QString text = previewedPdfText();
+    ASSERT_FALSE(text.isEmpty());
     const QString number = QString::fromStdString(stored(id)["invoice_number"].get<std::string>());
     for (const QString &shown : { number, u"4,942.00"_s })
         EXPECT_TRUE(text.contains(shown)) << shown.toStdString() << " in:\n" << text.toStdString();
+}
+
+// An invoice of a total and no lines, as an import or a lump sum comes, reads on its page and in
+// its document with a subtotal that, with the tax, makes its total.
+TEST_F(InvoicePageTest, AnInvoiceWithoutLinesShowsASubtotalThatMakesItsTotal)
+{
+    const std::string id = post(u"/invoices"_s,
+        Json { { "status", "sent" }, { "source", "quickbooks" }, { "client_id", clientId },
+            { "currency", "USD" }, { "total", 640.25 }, { "tax", 47.43 } })["id"];
+    openInvoice(id);
+    ASSERT_TRUE(appears("invoiceSummaryCard"));
+    QStringList summary;
+    for (const QLabel *label : shownNamed("invoiceSummaryCard")->findChildren<QLabel *>())
+        summary << label->text();
+    for (const QString &amount : { u"$592.82"_s, u"$47.43"_s, u"$640.25"_s })
+        EXPECT_TRUE(summary.contains(amount))
+            << amount.toStdString() << " in " << summary.join(u'|').toStdString();
+    const QString pdf = previewedPdfText();
+    for (const QString &amount : { u"592.82"_s, u"47.43"_s, u"640.25"_s })
+        EXPECT_TRUE(pdf.contains(amount)) << amount.toStdString() << " in:\n" << pdf.toStdString();
 }
 
 TEST_F(InvoicePageTest, AnUnknownInvoiceShowsNotFoundWithAWayBack)
