@@ -58,12 +58,17 @@ Response InvoicePaymentLinks::create(std::int64_t companyId, const Json &invoice
 
 std::optional<QString> InvoicePaymentLinks::mailLink(std::int64_t companyId, const Json &invoice)
 {
-    if (!openForPayment(invoice) || textOf(invoice, "payment_url").empty())
+    // A draft is issued by the send that mails it.
+    if (!openForPayment(invoice) && textOf(invoice, "status") != "draft")
         return std::nullopt;
     const QByteArray token = newToken();
     storeLinkSecret(_db, kMailLinkKind, companyId, recordId(invoice), token,
         clockNow().toSecsSinceEpoch() + kDocumentLinkSeconds);
-    return _uploads.publicBase() + u"/invoice-links/pay/"_s + QString::fromLatin1(token);
+    const QString address = _uploads.publicBase() + u"/invoice-links/pay/"_s;
+    if (textOf(invoice, "payment_url").empty())
+        _records.update(scopeOf(companyId, "invoices"), recordId(invoice),
+            Json { { "payment_url", toStd(address + u"[token]"_s) } });
+    return address + QString::fromLatin1(token);
 }
 
 Response InvoicePaymentLinks::open(const QString &token)

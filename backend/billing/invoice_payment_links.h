@@ -29,8 +29,9 @@ public:
     /// payment (sent, overdue or partly paid; 422 otherwise): `url`, answered this once, and
     /// `expires_at`. The invoice keeps `payment_url` with its token written `[token]`.
     Response create(std::int64_t companyId, const Json &invoice);
-    /// The address of a new link for the invoice's mail, when the invoice has a link and is
-    /// open for payment; nothing otherwise. It replaces the link of the invoice's mail before.
+    /// The address of a new link for the invoice's mail, when the invoice is open for payment or
+    /// a draft this mail issues; nothing otherwise. It replaces the link of the invoice's mail
+    /// before, and an invoice that had no link keeps `payment_url` from then on.
     std::optional<QString> mailLink(std::int64_t companyId, const Json &invoice);
     /// GET /invoice-links/pay/{token}, with no session: what the client pays, and the view
     /// counted (`view_count`, `first_viewed_at`, `last_viewed_at`). 404 for an unknown token,

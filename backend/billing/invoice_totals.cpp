@@ -26,22 +26,27 @@ bool differsFromFigured(const Json &sent, const char *key, const Json &figured)
 
 Json withAmountsFromLines(Json invoice)
 {
-    if (!hasLines(invoice))
-        return invoice;
     documentfigures::InvoiceInputs in;
-    for (const Json &line : invoice["line_items"]) {
-        if (line.is_object())
-            in.lines.push_back(
-                { numberOf(line, "quantity").value_or(1.0), amountOf(line, "unit_price") });
+    if (hasLines(invoice)) {
+        for (const Json &line : invoice["line_items"]) {
+            if (line.is_object())
+                in.lines.push_back(
+                    { numberOf(line, "quantity").value_or(1.0), amountOf(line, "unit_price") });
+        }
+    } else {
+        in.givenTotal = numberOf(invoice, "total");
+        in.givenSubtotal = numberOf(invoice, "subtotal");
     }
     in.tax = amountOf(invoice, "tax");
     in.discount = amountOf(invoice, "discount_amount");
     in.taxInclusive = invoice.value("tax_inclusive", Json(false)) == Json(true);
     const documentfigures::InvoiceFigures figures = documentfigures::invoiceFiguresOf(in);
     std::size_t index = 0;
-    for (Json &line : invoice["line_items"]) {
-        if (line.is_object())
-            line["total"] = documentfigures::fromCents(figures.lineTotals[index++]);
+    if (hasLines(invoice)) {
+        for (Json &line : invoice["line_items"]) {
+            if (line.is_object())
+                line["total"] = documentfigures::fromCents(figures.lineTotals[index++]);
+        }
     }
     invoice["subtotal"] = documentfigures::fromCents(figures.subtotal);
     invoice["tax"] = documentfigures::fromCents(figures.tax);

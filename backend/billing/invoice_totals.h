@@ -8,7 +8,8 @@ namespace backend {
 /// each line's total is its quantity times its price in cents, the subtotal their sum before the
 /// discount, the total the subtotal plus the tax (not when `tax_inclusive`: the prices hold it)
 /// less the discount. The tax and the discount
-/// stay as the user gave them, in cents. An invoice without lines keeps the amounts it was given.
+/// stay as the user gave them, in cents. An invoice without lines keeps the total it was given,
+/// its subtotal following from it (given no total, the subtotal stands and the total follows).
 Json withAmountsFromLines(Json invoice);
 
 /// Refuses (422, naming the field) a write whose `subtotal`, `total` or a line's `total`

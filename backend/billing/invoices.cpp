@@ -303,11 +303,16 @@ Response Invoices::update(std::int64_t companyId, std::int64_t invoiceId, Json b
     if (changes.contains("bill_to_type") || changes.contains("bill_to_account_id"))
         checkBillTo(reader, _records, companyId, merged);
     reader.throwIfFailed();
+    // Without lines the total stands, but for a subtotal changed alone, which the total follows.
+    if (changes.contains("subtotal") && !changes.contains("total"))
+        merged.erase("total");
     const Json summed = withAmountsFromLines(merged);
     requireInvoiceFiguresFollow(changes, summed);
-    // A change of the lines, the tax or the discount sums the invoice again from its lines.
+    // A change of the lines, the tax, the discount or (without lines) the subtotal or the total
+    // works the invoice's amounts out again.
     if (changes.contains("line_items") || changes.contains("tax")
-        || changes.contains("discount_amount")) {
+        || changes.contains("discount_amount") || changes.contains("subtotal")
+        || changes.contains("total")) {
         for (const char *key : { "line_items", "subtotal", "tax", "discount_amount", "total" })
             if (summed.contains(key) && summed[key] != invoice.value(key, Json()))
                 changes[key] = summed[key];

@@ -384,9 +384,11 @@ Json LinePricing::pricedQuote(std::int64_t companyId, const Json &body, Json quo
         changes["discount_type"] = discount->value("type", Json());
         changes["discount_value"] = discount->value("value", Json());
     }
+    const DepositTaking deposit
+        = depositTakenByPercentage(quote) ? DepositTaking::FromPercentage : DepositTaking::AsStored;
     for (auto &[key, value] : changes.items())
         quote[key] = value;
-    Json figured = withQuoteFigures(std::move(quote), DepositTaking::FromPercentage);
+    Json figured = withQuoteFigures(std::move(quote), deposit);
     // Kept beside the quote's own fields for the pricing answer only.
     figured["catalog_costs"] = std::move(costs);
     figured["catalog_margin"] = roundedToCents(margin);
@@ -506,17 +508,19 @@ Response LinePricing::saveToQuote(
     const RecordScope quotes = scopeOf(companyId, "quotes");
     const Json body = parseObjectBody(request.body);
     Json unpriced = Json::array();
-    const Json quote
-        = pricedQuote(companyId, body, requireRecord(_records, quotes, *id), &unpriced);
+    const Json before = requireRecord(_records, quotes, *id);
+    const Json quote = pricedQuote(companyId, body, before, &unpriced);
     // A quote without lines keeps the figures it had, which its lines would no longer give.
     if (quote.at("line_items").empty())
         throw refusal("items", "Nothing in the request has a price: the quote keeps its lines.");
     Json stored { { "line_items", quote.at("line_items") }, { "catalog_input", body } };
-    for (const char *key :
-        { "discount_type", "discount_value", "discount_amount", "subtotal", "tax", "total" }) {
+    for (const char *key : { "discount_type", "discount_value", "discount_amount", "subtotal",
+             "tax", "total", "deposit_amount", "deposit_percentage" }) {
         if (quote.contains(key))
             stored[key] = quote.at(key);
     }
+    if (const auto paid = depositPaidAfterChange(_records, companyId, *id, before, quote))
+        stored["deposit_paid"] = *paid;
     _records.update(quotes, *id, stored);
     Json pricing = pricingOf(session, quote, std::move(unpriced));
     pricing["remembered_mods"] = rememberedMods(companyId, body, true);

@@ -74,8 +74,8 @@ Json withQuoteFigures(Json quote, DepositTaking deposit)
     const auto lines = quote.find("line_items");
     if (lines == quote.end() || !lines->is_array() || lines->empty())
         return quote;
-    const documentfigures::Figures figures
-        = documentfigures::figuresOf(inputsOf(quote, *lines, deposit));
+    const documentfigures::Inputs in = inputsOf(quote, *lines, deposit);
+    const documentfigures::Figures figures = documentfigures::figuresOf(in);
     std::size_t index = 0;
     for (Json &line : *lines) {
         if (!line.is_object())
@@ -88,8 +88,13 @@ Json withQuoteFigures(Json quote, DepositTaking deposit)
     quote["subtotal"] = fromCents(figures.subtotal);
     quote["tax"] = fromCents(figures.tax);
     quote["total"] = fromCents(figures.total);
-    if (flagAt(quote, "deposit_required", false))
+    if (in.deposit.required) {
         quote["deposit_amount"] = fromCents(figures.deposit);
+        // Taken by the default percentage, the deposit is stored with it, so that it goes on
+        // following the total; an amount stored without one was typed.
+        if (!in.deposit.typedAmount && !in.deposit.percentage)
+            quote["deposit_percentage"] = documentfigures::kDefaultDepositPercentage;
+    }
     return quote;
 }
 
@@ -129,10 +134,15 @@ bool depositTakenByPercentage(const Json &quote)
     if (!flagAt(quote, "deposit_required", false) || flagAt(quote, "deposit_paid", false))
         return false;
     const auto amount = numberOf(quote, "deposit_amount");
-    return !amount
-        || documentfigures::toCents(*amount)
-        == documentfigures::percentOf(documentfigures::toCents(amountOf(quote, "total")),
-            numberOf(quote, "deposit_percentage").value_or(50));
+    if (!amount)
+        return true;
+    // An amount with no percentage was typed, whatever share of the total it comes to; one
+    // that is not its percentage's share was typed or worked out of another base.
+    const auto percentage = numberOf(quote, "deposit_percentage");
+    return percentage
+        && documentfigures::toCents(*amount)
+        == documentfigures::percentOf(
+            documentfigures::toCents(amountOf(quote, "total")), *percentage);
 }
 
 } // namespace backend

@@ -9,7 +9,8 @@ namespace backend {
 enum class DepositTaking {
     /// The `deposit_amount` the quote carries is what the user set: kept as it stands.
     AsStored,
-    /// The deposit follows its percentage (50 when none) of the total; a paid one is kept.
+    /// The deposit follows its percentage of the total, the default one stored with it when it
+    /// has none; a paid one is kept.
     FromPercentage,
 };
 
@@ -32,8 +33,9 @@ void requireFiguresFollow(const Json &sent, const Json &figured);
 /// taken by its percentage follows it.
 bool changesDepositBasis(const Json &changes);
 
-/// Whether the quote's unpaid deposit is its percentage (50 when none) of its total, rather than
-/// an amount the user typed, which stays as typed whatever changes after.
+/// Whether the quote's unpaid deposit is taken by its percentage of its total: it has no amount
+/// yet, or the amount is that percentage's share. An amount stored without a percentage is one
+/// the user typed, which stays as typed whatever changes after.
 bool depositTakenByPercentage(const Json &quote);
 
 } // namespace backend

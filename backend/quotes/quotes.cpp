@@ -49,12 +49,6 @@ void requireOpen(const Json &quote, const char *doing)
 // stays as stored. The approval's and the acceptance's own members are no member of a write.
 const OwnedFields kActionFields = { "deposit_paid", "deposit_paid_at" };
 
-// A quote that asks no deposit has it paid with any payment.
-bool depositCovered(double paid, double required)
-{
-    return required > 0 ? paid >= required : paid > 0;
-}
-
 // Accepting a quote, and undoing that, are actions of their own: a plain write neither moves a
 // quote into those statuses nor out of them.
 void refuseStatusOfAction(const Json &stored, const Json &body)
@@ -180,17 +174,14 @@ Response Quotes::replace(const Session &session, const QString &quoteId, const R
         merged, followsPercentage ? DepositTaking::FromPercentage : DepositTaking::AsStored);
     requireFiguresFollow(changes, figured);
     Json stored = changes;
-    for (const char *key :
-        { "line_items", "subtotal", "tax", "total", "discount_amount", "deposit_amount" }) {
+    for (const char *key : { "line_items", "subtotal", "tax", "total", "discount_amount",
+             "deposit_amount", "deposit_percentage" }) {
         if (figured.contains(key))
             stored[key] = figured[key];
     }
     // A deposit paid before its terms changed is paid as far as the payments cover the new one.
-    if (const double required = requiredDeposit(figured); required != requiredDeposit(before)) {
-        const double paid = netPaid(_records, companyId, "quote_id", *id);
-        if (paid > 0)
-            stored["deposit_paid"] = depositCovered(paid, required);
-    }
+    if (const auto paid = depositPaidAfterChange(_records, companyId, *id, before, figured))
+        stored["deposit_paid"] = *paid;
     return Response::ok(update(companyId, *id, stored));
 }
 

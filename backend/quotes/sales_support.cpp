@@ -231,6 +231,23 @@ double requiredDeposit(const Json &record)
     return roundedToCents(base * amountOf(record, "deposit_percentage") / 100.0);
 }
 
+bool depositCovered(double paid, double required)
+{
+    return required > 0 ? paid >= required : paid > 0;
+}
+
+std::optional<bool> depositPaidAfterChange(Records &records, std::int64_t companyId,
+    std::int64_t quoteId, const Json &before, const Json &after)
+{
+    const double required = requiredDeposit(after);
+    if (required == requiredDeposit(before))
+        return std::nullopt;
+    const double paid = netPaid(records, companyId, "quote_id", quoteId);
+    if (paid <= 0)
+        return std::nullopt;
+    return depositCovered(paid, required);
+}
+
 std::string userName(Database &db, std::int64_t userId)
 {
     auto read = db.prepare("SELECT json_extract(profile, '$.name') FROM users WHERE id = ?");

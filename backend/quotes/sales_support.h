@@ -79,6 +79,13 @@ double netPaid(Records &records, std::int64_t companyId, const char *key, std::i
 /// The deposit a quote or an order asks for: its amount, else its percentage of the subtotal
 /// (of the total when there is no subtotal).
 double requiredDeposit(const Json &record);
+/// Whether what was paid covers the deposit asked; a record that asks none has it paid with any
+/// payment.
+bool depositCovered(double paid, double required);
+/// The `deposit_paid` of a quote whose terms go from `before` to `after`: paid as far as its
+/// payments cover the new deposit; none when the deposit stays or nothing was paid.
+std::optional<bool> depositPaidAfterChange(Records &records, std::int64_t companyId,
+    std::int64_t quoteId, const Json &before, const Json &after);
 
 /// The user's display name, empty when unknown.
 std::string userName(Database &db, std::int64_t userId);

@@ -63,7 +63,7 @@ Cents depositOf(const Deposit &deposit, Cents subtotal, Cents total)
     if (deposit.typedAmount)
         return toCents(*deposit.typedAmount);
     const Cents base = deposit.base == DepositBase::Total ? total : subtotal;
-    return percentOf(base, deposit.percentage.value_or(50));
+    return percentOf(base, deposit.percentage.value_or(kDefaultDepositPercentage));
 }
 
 void addCategoryTax(std::vector<CategoryTax> &taxes, const std::string &category, Cents tax)
@@ -217,7 +217,15 @@ InvoiceFigures invoiceFiguresOf(const InvoiceInputs &in)
     }
     figures.tax = toCents(in.tax);
     figures.discount = toCents(in.discount);
-    figures.total = figures.subtotal + (in.taxInclusive ? 0 : figures.tax) - figures.discount;
+    const Cents taxAdded = in.taxInclusive ? 0 : figures.tax;
+    if (in.lines.empty() && in.givenTotal) {
+        figures.total = toCents(*in.givenTotal);
+        figures.subtotal = figures.total - taxAdded + figures.discount;
+        return figures;
+    }
+    if (in.lines.empty())
+        figures.subtotal = toCents(in.givenSubtotal.value_or(0));
+    figures.total = figures.subtotal + taxAdded - figures.discount;
     return figures;
 }
 

@@ -36,9 +36,12 @@ struct Line {
 /// What a deposit percentage is taken of.
 enum class DepositBase { Total, Subtotal };
 
+/// The percentage a deposit is taken by when it has neither a percentage nor an amount.
+inline constexpr double kDefaultDepositPercentage = 50;
+
 struct Deposit {
     bool required = false;
-    /// 50 when none is given.
+    /// `kDefaultDepositPercentage` when none is given.
     std::optional<double> percentage;
     DepositBase base = DepositBase::Total;
     /// An amount the user typed, kept as typed.
@@ -131,11 +134,17 @@ struct InvoiceInputs {
     /// The prices hold the tax, as the order the invoice was made from had them: the total is
     /// the subtotal less the discount.
     bool taxInclusive = false;
+    /// An invoice without lines (an import, a lump sum) has nothing to sum: the total it was
+    /// given stands, and its subtotal is what the total holds before the tax and the discount;
+    /// given no total, the subtotal stands and the total follows from it.
+    std::optional<double> givenTotal;
+    std::optional<double> givenSubtotal;
 };
 
 struct InvoiceFigures {
     std::vector<Cents> lineTotals;
-    /// The sum of the lines, before the discount.
+    /// The sum of the lines, before the discount (of an invoice without lines, see
+    /// `InvoiceInputs::givenTotal`).
     Cents subtotal = 0;
     Cents taxableSubtotal = 0;
     Cents tax = 0;
@@ -144,7 +153,8 @@ struct InvoiceFigures {
     Cents total = 0;
 };
 
-/// An invoice's money: each line quantity times price in cents, the subtotal their sum.
+/// An invoice's money: each line quantity times price in cents, the subtotal their sum; an
+/// invoice without lines on the amount it was given.
 [[nodiscard]] InvoiceFigures invoiceFiguresOf(const InvoiceInputs &inputs);
 
 /// The amount to the nearest cent, halves away from zero as the decimal amount reads: the one

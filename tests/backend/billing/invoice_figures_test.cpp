@@ -84,6 +84,62 @@ INSTANTIATE_TEST_SUITE_P(Backend, InvoiceFigureWrites,
             "line_items.0.total" }),
     [](const auto &info) { return std::string(info.param.name); });
 
+struct NoLineInvoiceCase {
+    const char *name;
+    Json created;
+    Json change; // a PUT after it, or nothing
+    std::int64_t subtotal; // stored at the end, in cents
+    std::int64_t tax;
+    std::int64_t total;
+};
+
+class NoLineInvoiceFigures : public testing::TestWithParam<NoLineInvoiceCase> { };
+
+// An invoice of a total and no lines (an import, a lump sum) is taken, and stored with figures
+// that add up: its total stands, and its subtotal is what the total holds before tax and
+// discount; a subtotal changed alone moves the total.
+TEST_P(NoLineInvoiceFigures, AddUpAroundTheAmountGiven)
+{
+    const NoLineInvoiceCase &c = GetParam();
+    SalesShop &s = invoiceFiguresShop();
+    const Reply made = s.backend.json("POST", u"/invoices"_s, c.created, s.ann);
+    ASSERT_EQ(made.status, 201) << made.bytes.toStdString();
+    const QString id = idOf(made);
+    if (!c.change.is_null()) {
+        const Reply changed = s.backend.json("PUT", u"/invoices/"_s + id, c.change, s.ann);
+        ASSERT_EQ(changed.status, 200) << changed.bytes.toStdString();
+    }
+    const Json stored = s.invoiceRecord(id);
+    EXPECT_TRUE(stored["line_items"].empty()) << stored.dump();
+    EXPECT_EQ(centsOf(stored["subtotal"]), c.subtotal) << stored.dump();
+    EXPECT_EQ(centsOf(stored["tax"]), c.tax) << stored.dump();
+    EXPECT_EQ(centsOf(stored["total"]), c.total) << stored.dump();
+    EXPECT_EQ(centsOf(stored["balance_due"]), c.total) << stored.dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(Backend, NoLineInvoiceFigures,
+    testing::Values(
+        NoLineInvoiceCase { "importedTotal",
+            Json { { "source", "quickbooks" }, { "status", "sent" }, { "total", 640.25 } }, nullptr,
+            64025, 0, 64025 },
+        NoLineInvoiceCase { "totalWithTaxAndDiscount",
+            Json { { "status", "sent" }, { "total", 640.25 }, { "tax", 47.43 },
+                { "discount_amount", 25 } },
+            nullptr, 61782, 4743, 64025 },
+        NoLineInvoiceCase { "subtotalAndTaxWithoutATotal",
+            Json { { "status", "draft" }, { "subtotal", 592.82 }, { "tax", 47.43 } }, nullptr,
+            59282, 4743, 64025 },
+        NoLineInvoiceCase { "taxChangedUnderTheTotal",
+            Json { { "status", "sent" }, { "total", 640.25 } }, Json { { "tax", 47.43 } }, 59282,
+            4743, 64025 },
+        NoLineInvoiceCase { "subtotalChangedAlone",
+            Json { { "status", "sent" }, { "total", 640.25 }, { "tax", 47.43 } },
+            Json { { "subtotal", 700 } }, 70000, 4743, 74743 },
+        NoLineInvoiceCase { "totalChanged",
+            Json { { "status", "sent" }, { "total", 640.25 }, { "tax", 47.43 } },
+            Json { { "total", 700 } }, 65257, 4743, 70000 }),
+    [](const auto &info) { return std::string(info.param.name); });
+
 // An order whose line carries its own discount, 2 x 500 less 10 % taxed at 8 %, beside a line
 // that takes no general discount and no tax; the general discount of 0.50 falls on the first.
 Json lineDiscountedQuote(bool taxInclusive)

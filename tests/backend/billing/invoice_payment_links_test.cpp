@@ -133,18 +133,52 @@ TEST(InvoicePaymentLink, TheInvoiceMailCarriesALinkBesideThePagesOne)
     }
 }
 
-TEST(InvoicePaymentLink, AnInvoiceWithoutALinkIsMailedWithoutOne)
+struct FirstMailCase {
+    const char *name;
+    const char *status; // of the invoice made, which has no link yet
+    bool paidInFull; // before it is mailed
+    bool linked; // the mail carries a link, and the invoice has one from then on
+};
+
+class InvoiceFirstMail : public testing::TestWithParam<FirstMailCase> { };
+
+// The mail that issues an invoice, or goes out while something is left to pay on it, makes the
+// invoice's first link: the invoice says it has one, and its page offers it. Nothing is left to
+// pay on a paid invoice, mailed without one.
+TEST_P(InvoiceFirstMail, MakesTheInvoicesLinkWhileItIsToPay)
 {
+    const FirstMailCase &c = GetParam();
     SalesShop &s = linksShop();
-    const QString invoice = s.invoice();
-    const Reply sent = s.backend.json("POST", u"/invoices/"_s + invoice + u"/send"_s,
-        Json { { "email", "omar@example.com" } }, s.ann);
+    const std::string address = std::string(c.name) + "@example.com";
+    const QString invoice = s.invoice(Json { { "status", c.status }, { "total", 312.4 } });
+    if (c.paidInFull)
+        ASSERT_EQ(s.pay(invoice, 312.4).status, 201);
+    ASSERT_FALSE(s.invoiceRecord(invoice).contains("payment_url"));
+    const Reply sent = s.backend.json(
+        "POST", u"/invoices/"_s + invoice + u"/send"_s, Json { { "email", address } }, s.ann);
     ASSERT_EQ(sent.status, 200) << sent.bytes.toStdString();
-    const std::vector<Json> mails = mailsTo(s, "omar@example.com");
+    const std::vector<Json> mails = mailsTo(s, address);
     ASSERT_EQ(mails.size(), 1u);
-    EXPECT_EQ(
-        mails[0].value("body_html", std::string()).find("/invoice-links/"), std::string::npos);
+    EXPECT_EQ(mails[0].value("body_html", std::string()).find("/invoice-links/pay/[token]")
+            != std::string::npos,
+        c.linked);
+    const std::string stored = s.invoiceRecord(invoice).value("payment_url", std::string());
+    EXPECT_EQ(sent.data().value("payment_url", std::string()), stored);
+    if (!c.linked) {
+        EXPECT_EQ(stored, "");
+        return;
+    }
+    EXPECT_TRUE(stored.ends_with("/invoice-links/pay/[token]")) << stored;
+    const Reply opened = s.backend.getUrl(lastMailedLink(s), {});
+    EXPECT_EQ(opened.status, 200) << opened.bytes.toStdString();
+    EXPECT_EQ(opened.data()["total"], 312.4);
 }
+
+INSTANTIATE_TEST_SUITE_P(Backend, InvoiceFirstMail,
+    testing::Values(FirstMailCase { "sent", "sent", false, true },
+        FirstMailCase { "draft", "draft", false, true },
+        FirstMailCase { "paid", "sent", true, false }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 struct PaymentLinkRefusalCase {
     const char *name;

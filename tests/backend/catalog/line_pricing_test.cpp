@@ -220,6 +220,41 @@ TEST_F(LinePricingLive, CatalogPricingIsStoredOnTheQuoteWithItsTotals)
         404);
 }
 
+// New lines priced from the catalogue move a deposit taken by its percentage with the total;
+// a typed one stays as typed, though it was half the total before.
+TEST_F(LinePricingLive, CatalogPricingMovesAPercentageDepositAndKeepsATypedOne)
+{
+    const auto quoteWith = [&](const Json &deposit) {
+        Json fields {
+            { "project_id",
+                backend
+                    .json("POST", u"/projects"_s, Json { { "title", "Oak kitchen" } }, ownerToken)
+                    .data()["id"] },
+            { "line_items",
+                Json::array(
+                    { { { "name", "Pantry cabinet" }, { "qty", 4 }, { "unit_price", 250 } } }) },
+            { "deposit_required", true }
+        };
+        fields.update(deposit);
+        const auto made = backend.json("POST", u"/quotes"_s, fields, ownerToken);
+        EXPECT_EQ(made.status, 201) << made.bytes.toStdString();
+        return QString::fromStdString(made.data()["id"].get<std::string>());
+    };
+    const QString typed = quoteWith(Json { { "deposit_amount", 500 } });
+    const QString byPercentage = quoteWith(Json { { "deposit_percentage", 50 } });
+    Json body = request({ { itemId(starter, u"B30"_s), 2 } });
+    body["discount"] = Json { { "type", "percentage" }, { "value", 10 } };
+    for (const QString &quote : { typed, byPercentage })
+        ASSERT_DOUBLE_EQ(awaitTask(catalog->saveToQuote(quote, body)).total, 540);
+    const auto deposit = [&](const QString &quote) {
+        const Json stored = backend.get(u"/quotes/"_s + quote, ownerToken).data();
+        const Json &amount = stored["deposit_amount"];
+        return amount.is_string() ? std::stod(amount.get<std::string>()) : amount.get<double>();
+    };
+    EXPECT_DOUBLE_EQ(deposit(typed), 500);
+    EXPECT_DOUBLE_EQ(deposit(byPercentage), 270);
+}
+
 TEST_F(LinePricingLive, APriceRequestIsPricedLikeASavedOneAndStoresNothing)
 {
     Json body = request({ { itemId(starter, u"B30"_s), 2 }, { itemId(starter, u"CM8"_s), 1 } });

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using quotefigurecases::FigureCase;
@@ -161,5 +163,98 @@ TEST(QuoteFigures, ADepositFollowsWhatTheUserSetAcrossLaterUpdates)
         200);
     EXPECT_EQ(shop.quoteRecord(paid)["deposit_amount"], 300.0) << "a paid deposit is never redone";
 }
+
+struct DepositChangeCase {
+    const char *name;
+    Json deposit;
+    // The deposit after a 10 % discount (total 972), a fourth base cabinet (total 1,309.50) and
+    // the tax from 8 % to 10 % (total 1,100), in cents.
+    std::int64_t afterDiscount;
+    std::int64_t afterLines;
+    std::int64_t afterTax;
+    // The percentage stored after each change; none for a typed amount.
+    std::optional<double> percentage;
+};
+
+class DepositThroughChanges : public testing::TestWithParam<DepositChangeCase> { };
+
+// Whether a deposit is typed is told by its stored percentage, not by the share of the total its
+// amount comes to: a typed amount stays as typed whatever changes, a percentage follows the total.
+TEST_P(DepositThroughChanges, StaysAsTypedOrFollowsItsPercentage)
+{
+    const DepositChangeCase &c = GetParam();
+    SalesShop &shop = figuresShop();
+    // 3 base cabinets at 212.50 and 2 wall cabinets at 181.25: 1,000 before a tax of 8 %.
+    const auto created = [&] {
+        Json fields { { "line_items",
+                          Json::array({ { { "name", "Base cabinet B30" }, { "qty", 3 },
+                                            { "unit_price", 212.5 }, { "tax_rate", 8 } },
+                              { { "name", "Wall cabinet W3030" }, { "qty", 2 },
+                                  { "unit_price", 181.25 }, { "tax_rate", 8 } } }) },
+            { "deposit_required", true } };
+        fields.update(c.deposit);
+        const QString id = shop.quote(fields);
+        EXPECT_EQ(centsAt(shop.quoteRecord(id), "total"), 108000) << c.name;
+        return id;
+    };
+    const auto changedLines = [&](const QString &id, const char *key, double value, int index) {
+        Json lines = shop.quoteRecord(id)["line_items"];
+        for (std::size_t line = 0; line < lines.size(); ++line) {
+            if (index < 0 || std::size_t(index) == line)
+                lines[line][key] = value;
+        }
+        return Json { { "line_items", lines } };
+    };
+    const struct {
+        const char *change;
+        std::function<Json(const QString &)> body;
+        std::int64_t total;
+        std::int64_t deposit;
+    } changes[] = {
+        { "discount",
+            [](const QString &) {
+                return Json { { "discount_type", "percentage" }, { "discount_value", 10 },
+                    { "discount_amount", 100 }, { "subtotal", 900 }, { "tax", 72 },
+                    { "total", 972 } };
+            },
+            97200, c.afterDiscount },
+        { "lines", [&](const QString &id) { return changedLines(id, "qty", 4, 0); }, 130950,
+            c.afterLines },
+        { "tax", [&](const QString &id) { return changedLines(id, "tax_rate", 10, -1); }, 110000,
+            c.afterTax },
+    };
+    for (const auto &change : changes) {
+        const QString id = created();
+        const Reply reply = shop.backend.json("PUT", u"/quotes/"_s + id, change.body(id), shop.ann);
+        ASSERT_EQ(reply.status, 200) << c.name << " " << change.change << reply.bytes.toStdString();
+        const Json stored = shop.quoteRecord(id);
+        EXPECT_EQ(centsAt(stored, "total"), change.total) << c.name << " " << change.change;
+        EXPECT_EQ(centsAt(stored, "deposit_amount"), change.deposit)
+            << c.name << " " << change.change;
+        const Json &percentage = stored.value("deposit_percentage", Json());
+        EXPECT_EQ(percentage.is_number() ? std::optional(percentage.get<double>()) : std::nullopt,
+            c.percentage)
+            << c.name << " " << change.change;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(QuoteFigures, DepositThroughChanges,
+    testing::Values(
+        // Half the total, as a deposit taken by the default percentage would be.
+        DepositChangeCase { "typedHalfOfTheTotal", Json { { "deposit_amount", 540 } }, 54000, 54000,
+            54000, std::nullopt },
+        DepositChangeCase { "typedBesideAPercentage",
+            Json { { "deposit_percentage", 30 }, { "deposit_amount", 300 } }, 30000, 30000, 30000,
+            30 },
+        // What a percentage chosen on the quote page is stored with: the amount it gives.
+        DepositChangeCase { "percentageWithItsShare",
+            Json { { "deposit_percentage", 30 }, { "deposit_amount", 324 } }, 29160, 39285, 33000,
+            30 },
+        DepositChangeCase {
+            "percentageAlone", Json { { "deposit_percentage", 30 } }, 29160, 39285, 33000, 30 },
+        // Neither typed nor chosen: the default percentage, stored so that it goes on following.
+        DepositChangeCase {
+            "neitherAmountNorPercentage", Json::object(), 48600, 65475, 55000, 50 }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <optional>
 
 namespace {
 
@@ -127,6 +128,41 @@ TEST(DocumentFiguresInvoice, TheSubtotalIsTheLinesBeforeTheDiscount)
     EXPECT_EQ(figures.taxableSubtotal, 50002);
     EXPECT_EQ(figures.tax, 4000);
     EXPECT_EQ(figures.total, 46332 + 4000 - 10000);
+}
+
+// Nothing to sum: the amount given stands, and the other is what it is before or after the tax
+// and the discount, so that the subtotal, the tax, the discount and the total add up.
+TEST(DocumentFiguresInvoice, WithoutLinesTheGivenAmountStandsAndTheOtherFollows)
+{
+    const struct {
+        const char *name;
+        std::optional<double> total;
+        std::optional<double> subtotal;
+        double tax;
+        double discount;
+        bool taxInclusive;
+        Cents expectedSubtotal;
+        Cents expectedTotal;
+    } cases[] = {
+        { "aTotalAlone", 640.25, {}, 0, 0, false, 64025, 64025 },
+        { "aTotalWithItsTaxAndDiscount", 640.25, {}, 47.43, 25, false, 61782, 64025 },
+        { "aTotalWhosePricesHoldTheTax", 640.25, {}, 47.43, 25, true, 66525, 64025 },
+        { "aTotalOverASubtotalThatSaysOtherwise", 640.25, 100, 47.43, 0, false, 59282, 64025 },
+        { "aSubtotalAlone", {}, 592.825, 47.43, 0, false, 59283, 64026 },
+        { "nothing", {}, {}, 0, 0, false, 0, 0 },
+    };
+    for (const auto &c : cases) {
+        documentfigures::InvoiceInputs in;
+        in.givenTotal = c.total;
+        in.givenSubtotal = c.subtotal;
+        in.tax = c.tax;
+        in.discount = c.discount;
+        in.taxInclusive = c.taxInclusive;
+        const documentfigures::InvoiceFigures figures = documentfigures::invoiceFiguresOf(in);
+        EXPECT_EQ(figures.subtotal, c.expectedSubtotal) << c.name;
+        EXPECT_EQ(figures.total, c.expectedTotal) << c.name;
+        EXPECT_TRUE(figures.lineTotals.empty()) << c.name;
+    }
 }
 
 } // namespace

@@ -32,6 +32,7 @@
 #include "ui/text_field.h"
 #include "ui/theme.h"
 
+#include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -276,7 +277,9 @@ void DeliveryCheckScreen::takePhoto(qint64 box)
             co_return;
         QFile file(*path);
         if (!file.open(QIODevice::ReadOnly)) {
-            SnackBarHelper::showError(self, file.errorString());
+            // The system's reason is in English and for the log; the user reads ours.
+            qWarning().noquote() << "[Delivery] reading the chosen photo:" << file.errorString();
+            SnackBarHelper::showError(self, texts::ffPhotoNotRead(pageTexts(self)));
             co_return;
         }
         const QByteArray bytes = file.readAll();

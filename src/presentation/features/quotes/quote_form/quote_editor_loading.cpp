@@ -29,15 +29,18 @@ std::optional<QString> nameInside(const std::optional<OpaqueJson> &object)
     return jsonio::readOptionalString(object->json(), "name");
 }
 
-// A deposit that is not the editor's own percentage of the discounted subtotal was typed or
-// taken of the total on the quote page: it stays as it is until the user changes it here.
+// A deposit typed (stored without a percentage), or taken of the total on the quote page, is
+// not the editor's own percentage of the discounted subtotal: it stays as it is until the user
+// changes it here, even when a typed amount comes to that percentage's share.
 void keepDeposit(QuoteEditorState &state, const Quote &quote)
 {
     if (!quote.depositRequired || !quote.depositAmount)
         return;
-    if (!quote.depositPaid && std::abs(state.totals().deposit - *quote.depositAmount) < 0.005)
+    if (!quote.depositPaid && quote.depositPercentage
+        && std::abs(state.totals().deposit - *quote.depositAmount) < 0.005)
         return;
     state.keptDepositAmount = quote.depositAmount;
+    state.keptDepositTyped = !quote.depositPercentage;
 }
 
 void fillFromQuote(QuoteEditorState &state, const Quote &quote, bool metric)

@@ -50,7 +50,10 @@ template <typename Values> void fillCommon(Values &values, const QuoteEditorStat
     values.paymentTermsDescription = savedNonEmpty(state.paymentDescriptionText.trimmed());
     values.depositRequired = state.depositRequired;
     if (state.depositRequired) {
-        values.depositPercentage = numbertext::parseReal(state.depositPercentageText);
+        // A typed amount kept here goes without the percentage field's text, which would make
+        // it a share of the total that later changes take it by.
+        if (!state.keptDepositAmount || !state.keptDepositTyped)
+            values.depositPercentage = numbertext::parseReal(state.depositPercentageText);
         values.depositAmount = totals.deposit;
     }
     if (state.paymentTerms == u"installments"_s)

@@ -79,6 +79,8 @@ struct QuoteEditorState {
     /// The deposit as it came, while it is not the editor's percentage of the discounted
     /// subtotal (typed, or taken of the total on the quote page) or was paid.
     std::optional<double> keptDepositAmount;
+    /// The kept deposit came without a percentage: it was typed, and is saved without one.
+    bool keptDepositTyped = false;
     /// The general discount lowers the tax too; a new quote's does not.
     bool discountAppliesToTax = false;
     std::optional<QString> taxAllocationStrategy;

@@ -168,6 +168,29 @@ protected:
     // Deletes the shown invoice through its page's menu and waits for the page to close.
     void deleteFromTheMenu();
 
+    // The text of the document the bar's PDF button previews, checked as a valid PDF; empty
+    // when no preview came.
+    QString previewedPdfText()
+    {
+        if (!appears("invoicePreviewButton"))
+            return {};
+        QString text;
+        testsupport::whenShown<PdfExportOptionsDialog>([&text](PdfExportOptionsDialog *dialog) {
+            LivePdfPreview *preview = dialog->preview();
+            if (waitUntil([&] { return preview->bytes().has_value() && !preview->building(); },
+                    std::chrono::seconds(60))) {
+                const testsupport::TemporaryDataFolder folder;
+                const QString path = folder.write(u"invoice.pdf"_s, *preview->bytes());
+                EXPECT_EQ(testsupport::runProgram(u"qpdf"_s, { u"--check"_s, path }).exitCode, 0);
+                text = testsupport::runProgram(u"pdftotext"_s, { u"-layout"_s, path, u"-"_s }).out;
+            }
+            dialog->reject();
+        });
+        QTest::mouseClick(shownNamed("invoicePreviewButton"), Qt::LeftButton);
+        waitUntil([&] { return !text.isEmpty(); }, std::chrono::seconds(90));
+        return text;
+    }
+
     Json clientId;
     Json projectId;
 };
@@ -220,24 +243,31 @@ TEST_F(InvoicePageTest, TheExportDialogPreviewsTheInvoicesDocument)
 {
     const std::string id = invoice("sent");
     openInvoice(id);
-    ASSERT_TRUE(appears("invoicePreviewButton"));
-    QString text;
-    testsupport::whenShown<PdfExportOptionsDialog>([&text](PdfExportOptionsDialog *dialog) {
-        LivePdfPreview *preview = dialog->preview();
-        if (waitUntil([&] { return preview->bytes().has_value() && !preview->building(); },
-                std::chrono::seconds(60))) {
-            const testsupport::TemporaryDataFolder folder;
-            const QString path = folder.write(u"invoice.pdf"_s, *preview->bytes());
-            EXPECT_EQ(testsupport::runProgram(u"qpdf"_s, { u"--check"_s, path }).exitCode, 0);
-            text = testsupport::runProgram(u"pdftotext"_s, { u"-layout"_s, path, u"-"_s }).out;
-        }
-        dialog->reject();
-    });
-    QTest::mouseClick(shownNamed("invoicePreviewButton"), Qt::LeftButton);
-    ASSERT_TRUE(waitUntil([&] { return !text.isEmpty(); }, std::chrono::seconds(90)));
+    const QString text = previewedPdfText();
+    ASSERT_FALSE(text.isEmpty());
     const QString number = QString::fromStdString(stored(id)["invoice_number"].get<std::string>());
     for (const QString &shown : { number, u"4,942.00"_s })
         EXPECT_TRUE(text.contains(shown)) << shown.toStdString() << " in:\n" << text.toStdString();
+}
+
+// An invoice of a total and no lines, as an import or a lump sum comes, reads on its page and in
+// its document with a subtotal that, with the tax, makes its total.
+TEST_F(InvoicePageTest, AnInvoiceWithoutLinesShowsASubtotalThatMakesItsTotal)
+{
+    const std::string id = post(u"/invoices"_s,
+        Json { { "status", "sent" }, { "source", "quickbooks" }, { "client_id", clientId },
+            { "currency", "USD" }, { "total", 640.25 }, { "tax", 47.43 } })["id"];
+    openInvoice(id);
+    ASSERT_TRUE(appears("invoiceSummaryCard"));
+    QStringList summary;
+    for (const QLabel *label : shownNamed("invoiceSummaryCard")->findChildren<QLabel *>())
+        summary << label->text();
+    for (const QString &amount : { u"$592.82"_s, u"$47.43"_s, u"$640.25"_s })
+        EXPECT_TRUE(summary.contains(amount))
+            << amount.toStdString() << " in " << summary.join(u'|').toStdString();
+    const QString pdf = previewedPdfText();
+    for (const QString &amount : { u"592.82"_s, u"47.43"_s, u"640.25"_s })
+        EXPECT_TRUE(pdf.contains(amount)) << amount.toStdString() << " in:\n" << pdf.toStdString();
 }
 
 TEST_F(InvoicePageTest, AnUnknownInvoiceShowsNotFoundWithAWayBack)
@@ -286,20 +316,30 @@ TEST_F(InvoicePageTest, APageRebuiltWhileActivatingIsAskedStillActivates)
     EXPECT_EQ(stored(id)["status"], "sent");
 }
 
-// The payment link is asked for anew and copied as the stand-in answered it.
-TEST_F(InvoicePageTest, CopyPaymentLinkPutsTheStandInsNewLinkOnTheClipboard)
+// An invoice without a payment link offers none; resending it from its column makes the link the
+// mail carries, and the page then offers it. Copy asks for a link anew and copies it as the
+// stand-in answered it.
+TEST_F(InvoicePageTest, ResendingMakesThePaymentLinkThatCopyPutsOnTheClipboard)
 {
     const std::string id = invoice("sent");
-    testsupport::awaitTask(container.read(apiClientProvider)
-                               ->put(u"/invoices/"_s + QString::fromStdString(id),
-                                   Json { { "payment_url", "https://pay.example/old" } }));
     QGuiApplication::clipboard()->clear();
     openInvoice(id);
-    ASSERT_TRUE(appears("invoiceCopyPaymentLinkButton"));
+    ASSERT_TRUE(appears("invoiceResendButton"));
+    EXPECT_EQ(shownNamed("invoiceCopyPaymentLinkButton"), nullptr);
+    EXPECT_EQ(shownNamed("invoiceViewPaymentLinkButton"), nullptr);
+    QTest::mouseClick(shownNamed("invoiceResendButton"), Qt::LeftButton);
+    ASSERT_TRUE(appears("sendInvoiceSend"));
+    QTest::mouseClick(shownNamed("sendInvoiceSend"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return shownNamed("invoiceCopyPaymentLinkButton") != nullptr; },
+        std::chrono::seconds(30)));
+    EXPECT_NE(shownNamed("invoiceViewPaymentLinkButton"), nullptr);
+    EXPECT_TRUE(QString::fromStdString(stored(id).value("payment_url", std::string()))
+                    .endsWith(u"/invoice-links/pay/[token]"_s));
     QTest::mouseClick(shownNamed("invoiceCopyPaymentLinkButton"), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([] {
         return QGuiApplication::clipboard()->text().contains(u"/invoice-links/pay/"_s);
     })) << QGuiApplication::clipboard()->text().toStdString();
+    EXPECT_FALSE(QGuiApplication::clipboard()->text().contains(u"[token]"_s));
 }
 
 // The plan card shows the stand-in's instalments; its editor saves them spread anew, and the

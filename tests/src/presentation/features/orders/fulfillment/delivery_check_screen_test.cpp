@@ -14,6 +14,7 @@
 
 #include "support/wait.h"
 
+#include "ui/snack_bar.h"
 #include "ui/text_field.h"
 
 #include <QAbstractButton>
@@ -210,6 +211,22 @@ TEST_F(DeliveryCheckScreenTest, ASaveWaitsForAPhotoStillUploading)
         (Json { { "box", 1 }, { "status", "damaged" }, { "qty", 1 },
             { "photo_url", "http://files.test/crushed.jpg" } }));
     EXPECT_EQ(sent["signature_url"], "http://files.test/signature.png");
+}
+
+// The system's reason for a photo it cannot read is English whatever the user reads: the user
+// is told in their own language, and nothing is uploaded.
+TEST_F(DeliveryCheckScreenTest, APhotoThatCannotBeReadIsToldInTheUsersLanguage)
+{
+    container.overrideWithValue(deliveryPhotoPickerProvider,
+        std::shared_ptr<ImagePickingFacility>(new BoxPicture(folder.filePath(u"gone.jpg"_s))));
+    LocalizationScope::find(&window)->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    openCheck();
+    QTest::mouseClick(button("deliveryCheckBox_1", "deliveryCheckSegment_damaged"), Qt::LeftButton);
+    QTest::mouseClick(button("deliveryCheckBox_1", "deliveryCheckPhoto"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return !window.findChildren<ui::SnackBar *>().isEmpty(); }));
+    EXPECT_EQ(window.findChildren<ui::SnackBar *>().first()->message(),
+        u"Não foi possível ler essa foto. Escolha outra e tente novamente."_s);
+    EXPECT_TRUE(requestsTo("POST", u"/storage/upload"_s).isEmpty());
 }
 
 } // namespace

@@ -182,6 +182,33 @@ TEST_F(QuoteFormEndToEnd, AQuoteFromAProjectIsStoredWithTheEditorsFiguresAndExpo
                                              << text.toStdString();
 }
 
+// A deposit typed as an amount that comes to the editor's half of the subtotal is still the
+// amount typed: a discount saved in the editor keeps it, and sends no percentage that later
+// changes of the total would take it by.
+TEST_F(QuoteFormEndToEnd, ATypedDepositOfHalfStaysTypedThroughADiscountSavedInTheEditor)
+{
+    Json lines = Json::array();
+    lines.push_back(Json { { "name", "Base cabinet B30" }, { "qty", 4 }, { "unit_price", 212.5 } });
+    lines.push_back(Json { { "name", "Wall cabinet W3030" }, { "qty", 2 }, { "unit_price", 75 } });
+    const QString quoteId = idText(post(u"/quotes"_s,
+        Json { { "project_id", projectId.toStdString() }, { "status", "draft" },
+            { "line_items", lines }, { "deposit_required", true }, { "deposit_amount", 500 } }));
+    open(u"/quotes/edit/"_s + quoteId, QLocale(QLocale::English), QSize(1280, 900));
+    auto *form = named<QuoteFormScreen>(u"quoteFormScreen"_s);
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return form->editorState().lineItems.size() == 2; }));
+    named<ui::Dropdown>(u"quoteFormDiscountType"_s)->setCurrentIndex(1);
+    type(u"quoteFormDiscount"_s, u"10"_s);
+    click(u"quoteFormSave"_s);
+    Json stored;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        stored = get(u"/quotes/"_s + quoteId);
+        return stored["total"] == 900.0;
+    })) << stored.dump();
+    EXPECT_EQ(stored["deposit_amount"], 500.0) << stored.dump();
+    EXPECT_TRUE(stored.value("deposit_percentage", Json()).is_null()) << stored.dump();
+}
+
 // A quote deleted from the table's row menu, once confirmed, is gone from the stand-in; the
 // other one stays.
 TEST_F(QuoteFormEndToEnd, AQuoteIsDeletedFromItsRowInTheTable)
