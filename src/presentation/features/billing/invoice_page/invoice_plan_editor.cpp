@@ -1,13 +1,14 @@
 #include "presentation/features/billing/invoice_page/invoice_plan_editor.h"
 
 #include "core/errors/error_messages.h"
-#include "core/utils/numbers/typed_amount.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/invoices_field_completion_app_shell.h"
 #include "l10n/texts/quote_page_project_form.h"
 #include "presentation/common/feedback/run_action.h"
+#include "presentation/common/widgets/fields/currency_input_formatter.h"
+#include "presentation/common/widgets/fields/input_formatter_binding.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/features/billing/invoice_page/invoice_page_parts.h"
@@ -98,7 +99,10 @@ void InvoicePlanEditor::appendRow(std::optional<QString> id, double amount, QDat
 {
     auto *field = new ui::TextField({}, this);
     field->setObjectName(u"invoicePlanAmount"_s);
-    field->setText(QString::number(amount, 'f', 2));
+    // Written and read as the user's language writes money, whatever the invoice's currency.
+    InputFormatterBinding::bind(
+        field->lineEdit(), { std::make_shared<CurrencyInputFormatter>(_currency) });
+    field->setText(CurrencyInputFormatter::format(_currency, amount));
     connect(field, &ui::TextField::textChanged, this, &InvoicePlanEditor::refreshRemaining);
     _rows << Row { std::move(id), field, due, paid };
 }
@@ -166,7 +170,7 @@ void InvoicePlanEditor::refreshRemaining()
 {
     QList<double> amounts;
     for (const Row &row : _rows)
-        amounts << parseTypedAmount(row.amount->text()).value_or(0);
+        amounts << CurrencyInputFormatter::parse(row.amount->text());
     const double remaining = planRemaining(_target, amounts);
     const bool balanced = std::abs(remaining) < 0.01;
     _remaining->setText(
@@ -203,7 +207,7 @@ void InvoicePlanEditor::showRefusal(const std::exception_ptr &failure)
     QString reason = friendlyErrorMessage(failure);
     for (qsizetype i = 0; i < _rows.size(); ++i) {
         const Row &row = _rows.at(i);
-        if (parseTypedAmount(row.amount->text()).value_or(0) < row.paid - 0.005) {
+        if (CurrencyInputFormatter::parse(row.amount->text()) < row.paid - 0.005) {
             reason = texts::planRowBelowPaid(
                 l10n, QString::number(i + 1), _formats.amount(row.paid, _currency));
             break;
@@ -217,7 +221,7 @@ Json InvoicePlanEditor::installments() const
 {
     Json rows = Json::array();
     for (const Row &row : _rows) {
-        Json item { { "amount", parseTypedAmount(row.amount->text()).value_or(0) },
+        Json item { { "amount", CurrencyInputFormatter::parse(row.amount->text()) },
             { "due_date", row.due.toString(Qt::ISODate).toStdString() } };
         if (row.id)
             item["id"] = row.id->toStdString();

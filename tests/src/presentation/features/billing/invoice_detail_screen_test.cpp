@@ -485,7 +485,8 @@ struct ForeignCurrencyCase {
     const char *locale; // of the user's settings, which the page writes money and days in
     // What the plan card, the plan editor and the reminder write of the euros.
     QStringList card; // each instalment's amount, then what was paid on the first
-    QStringList editor; // what was paid on the first row, then what is left to allocate
+    // What was paid on the first row, the first row's amount field, then what is left to allocate.
+    QStringList editor;
     QString reminder;
 };
 
@@ -533,6 +534,7 @@ TEST_P(InvoicePageForeignCurrency, IsWrittenInTheInvoicesCurrencyOnThePlan)
     testsupport::whenShown<InvoicePlanEditor>([&editor](InvoicePlanEditor *shown) {
         for (QLabel *paid : shown->findChildren<QLabel *>(u"invoicePlanRowPaid"_s))
             editor << paid->text();
+        editor << shown->findChildren<ui::TextField *>(u"invoicePlanAmount"_s).at(0)->text();
         shown->findChildren<ui::TextField *>(u"invoicePlanAmount"_s).at(1)->setText(u"188.00"_s);
         editor << shown->findChild<QLabel *>(u"invoicePlanRemaining"_s)->text();
         shown->reject();
@@ -557,13 +559,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, InvoicePageForeignCurrency,
     testing::Values(
         ForeignCurrencyCase { "english", QLocale(QLocale::English), "en-US",
             { u"€1,188.00"_s, u"€1,188.00"_s, u"€300.50 paid · €887.50 left"_s },
-            { u"€300.50 already paid"_s, u"Remaining to allocate: €1,000.00"_s },
+            { u"€300.50 already paid"_s, u"1,188.00"_s, u"Remaining to allocate: €1,000.00"_s },
             u"Installment 1 · €1,188.00 · €300.50 paid · €887.50 left · Jan 31, 2099"_s },
         ForeignCurrencyCase { "brazilianPortuguese", QLocale(QLocale::Portuguese, QLocale::Brazil),
             "pt-BR",
             { u"€\u00a01.188,00"_s, u"€\u00a01.188,00"_s,
                 u"€\u00a0300,50 pago · faltam €\u00a0887,50"_s },
-            { u"€\u00a0300,50 já pago"_s, u"Restante a alocar: €\u00a01.000,00"_s },
+            { u"€\u00a0300,50 já pago"_s, u"1.188,00"_s, u"Restante a alocar: €\u00a01.000,00"_s },
             u"Parcela 1 · €\u00a01.188,00 · €\u00a0300,50 pago · "
             u"faltam €\u00a0887,50 · 31 de jan. de 2099"_s }),
     [](const auto &info) { return std::string(info.param.name); });
