@@ -87,13 +87,6 @@ QuotePdfColors quotePdfColorsOf(const QuotePdfSettings &settings)
     };
 }
 
-double quoteLineNet(const QuoteLineItem &line)
-{
-    return line.total != 0
-        ? line.total
-        : documentfigures::fromCents(documentfigures::lineTotalOf(quoteFigureLine(line)));
-}
-
 double quoteLineOwnDiscount(const QuoteLineItem &line)
 {
     const documentfigures::Line figured = quoteFigureLine(line);

@@ -36,9 +36,6 @@ struct QuotePdfContext {
 /// "#RRGGBB" or "#AARRGGBB"; a text that is not hexadecimal gives the fallback.
 QColor hexToPdfColor(const QString &text, const QColor &fallback);
 QuotePdfColors quotePdfColorsOf(const QuotePdfSettings &settings);
-/// What the line adds to its document: its stored total (a credit's is below 0), else its total
-/// by the figures rule.
-double quoteLineNet(const QuoteLineItem &line);
 /// The line's own discount by the figures rule, percentage or fixed: its quantity times its price
 /// in cents less its total after the discount.
 double quoteLineOwnDiscount(const QuoteLineItem &line);

@@ -119,7 +119,7 @@ pdf::BlockPtr tableLine(const QuotePdfContext &context, const LineTexts &t,
         qty = t.suffix.isEmpty() ? t.qty + t.multiplier : t.qty + u' ' + t.suffix + t.multiplier;
     const QString price = !hideQty && line.unitPrice > 0 ? context.money(t.shopPrice) : QString();
     return tableRow(context, name, qty, price,
-        context.money(quoteLineNet(line) + quoteLineOwnDiscount(line)), false);
+        context.money(quoteLineTotalOf(line) + quoteLineOwnDiscount(line)), false);
 }
 
 void appendLine(QList<QuotePdfItemElement> &elements, const QuotePdfContext &context,
@@ -132,7 +132,7 @@ void appendLine(QList<QuotePdfItemElement> &elements, const QuotePdfContext &con
         elements.append({ tableLine(context, t, line, name), kTallElement });
     else if (detailed(context))
         elements.append({ labelAndAmount(listLineText(context, t, line, name),
-            context.money(quoteLineNet(line) + quoteLineOwnDiscount(line)), small) });
+            context.money(quoteLineTotalOf(line) + quoteLineOwnDiscount(line)), small) });
     else
         elements.append({ pdf::text(listLineText(context, t, line, name), small) });
     if (!detailed(context))
@@ -218,7 +218,7 @@ double quotePdfAreaSubtotal(const QuoteAreaGroup &group)
 {
     documentfigures::Cents sum = 0;
     for (const QuoteLineItem &line : group.lines)
-        sum += documentfigures::toCents(quoteLineNet(line));
+        sum += documentfigures::toCents(quoteLineTotalOf(line));
     return documentfigures::fromCents(sum);
 }
 
