@@ -1,5 +1,7 @@
 #include "core/utils/numbers/app_currency.h"
 
+#include "core/utils/numbers/decimal_round.h"
+
 #include <array>
 
 using namespace Qt::StringLiterals;
@@ -107,12 +109,16 @@ QString AppCurrency::formatDecimal(double amount) const
     return decimalAmountText(amount, usesCommaDecimal());
 }
 
-QString decimalAmountText(double amount, bool commaDecimal)
+QString decimalAmountText(double amount, bool commaDecimal, int maxDecimals)
 {
-    const QString fixed = QString::number(amount, 'f', 2);
+    const QString fixed = maxDecimals > 2
+        ? QString::number(roundAsWritten(amount, maxDecimals), 'f', maxDecimals)
+        : QString::number(amount, 'f', 2);
     const qsizetype point = fixed.indexOf(u'.');
     QString integer = point < 0 ? fixed : fixed.left(point);
-    const QString decimals = point < 0 ? QString() : fixed.mid(point + 1);
+    QString decimals = point < 0 ? QString() : fixed.mid(point + 1);
+    while (decimals.size() > 2 && decimals.endsWith(u'0'))
+        decimals.chop(1);
     const bool negative = integer.startsWith(u'-');
     if (negative)
         integer.remove(0, 1);

@@ -58,6 +58,7 @@ private:
     Value _value;
 };
 
-/// The amount with two decimals, its thousands grouped: "," separates the decimals and "."
-/// groups when `commaDecimal`, the other way round otherwise.
-QString decimalAmountText(double amount, bool commaDecimal);
+/// The amount with two decimals, or up to `maxDecimals` as far as it has them (a unit price of a
+/// fraction of a cent), its thousands grouped: "," separates the decimals and "." groups when
+/// `commaDecimal`, the other way round otherwise.
+QString decimalAmountText(double amount, bool commaDecimal, int maxDecimals = 2);

@@ -17,6 +17,13 @@ documentfigures::Line quoteFigureLine(const QuoteLineItem &line)
     return read;
 }
 
+double quoteLineTotalOf(const QuoteLineItem &line)
+{
+    return line.total != 0
+        ? line.total
+        : documentfigures::fromCents(documentfigures::lineTotalOf(quoteFigureLine(line)));
+}
+
 documentfigures::Inputs quoteFigureInputs(const Quote &quote)
 {
     documentfigures::Inputs in;

@@ -2,6 +2,7 @@
 
 #include "core/theme/hex_color.h"
 #include "core/utils/numbers/currency_formatter.h"
+#include "data/models/quotes/quote_figures_of.h"
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "presentation/common/company/company_tax_l10n.h"
 
@@ -86,19 +87,11 @@ QuotePdfColors quotePdfColorsOf(const QuotePdfSettings &settings)
     };
 }
 
-double quoteLineGross(const QuoteLineItem &line)
+double quoteLineOwnDiscount(const QuoteLineItem &line)
 {
-    // A credit's stored total is below 0 and stands as stored; an unset one is worked out by the
-    // one rounding, as the stand-in would store it.
-    return line.total != 0 ? line.total
-                           : documentfigures::roundedToCents(line.qty * line.unitPrice);
-}
-
-double quoteLineDiscount(const QuoteLineItem &line, double gross)
-{
-    if (line.discountType == u"percentage"_s && line.discountValue > 0 && line.discountValue < 100)
-        return gross * line.discountValue / 100;
-    return 0;
+    const documentfigures::Line figured = quoteFigureLine(line);
+    return documentfigures::fromCents(documentfigures::toCents(figured.qty * figured.unitPrice)
+        - documentfigures::lineTotalOf(figured));
 }
 
 QString formatPercent(double value)

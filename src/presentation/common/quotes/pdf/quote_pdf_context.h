@@ -36,10 +36,9 @@ struct QuotePdfContext {
 /// "#RRGGBB" or "#AARRGGBB"; a text that is not hexadecimal gives the fallback.
 QColor hexToPdfColor(const QString &text, const QColor &fallback);
 QuotePdfColors quotePdfColorsOf(const QuotePdfSettings &settings);
-/// A percentage strictly between 0 and 100 of the gross; any other discount counts 0.
-double quoteLineDiscount(const QuoteLineItem &line, double gross);
-/// The line's total when above 0, else quantity times price.
-double quoteLineGross(const QuoteLineItem &line);
+/// The line's own discount by the figures rule, percentage or fixed: its quantity times its price
+/// in cents less its total after the discount.
+double quoteLineOwnDiscount(const QuoteLineItem &line);
 /// "10%", "12.5%".
 QString formatPercent(double value);
 QString withoutTrailingColon(const QString &text);

@@ -118,7 +118,8 @@ pdf::BlockPtr tableLine(const QuotePdfContext &context, const LineTexts &t,
     if (!hideQty)
         qty = t.suffix.isEmpty() ? t.qty + t.multiplier : t.qty + u' ' + t.suffix + t.multiplier;
     const QString price = !hideQty && line.unitPrice > 0 ? context.money(t.shopPrice) : QString();
-    return tableRow(context, name, qty, price, context.money(quoteLineGross(line)), false);
+    return tableRow(context, name, qty, price,
+        context.money(quoteLineTotalOf(line) + quoteLineOwnDiscount(line)), false);
 }
 
 void appendLine(QList<QuotePdfItemElement> &elements, const QuotePdfContext &context,
@@ -130,18 +131,21 @@ void appendLine(QList<QuotePdfItemElement> &elements, const QuotePdfContext &con
     if (table)
         elements.append({ tableLine(context, t, line, name), kTallElement });
     else if (detailed(context))
-        elements.append({ labelAndAmount(
-            listLineText(context, t, line, name), context.money(quoteLineGross(line)), small) });
+        elements.append({ labelAndAmount(listLineText(context, t, line, name),
+            context.money(quoteLineTotalOf(line) + quoteLineOwnDiscount(line)), small) });
     else
         elements.append({ pdf::text(listLineText(context, t, line, name), small) });
     if (!detailed(context))
         return;
-    const double discount = quoteLineDiscount(line, quoteLineGross(line));
+    // The line stands at its price before its own discount, the discount under it: the two
+    // come to what the line adds to the subtotal.
+    const double discount = quoteLineOwnDiscount(line);
     if (discount <= 0)
         return;
     const pdf::TextStyle muted = style(8, pdfcolors::discountText());
-    const QString label
-        = texts::discount(context.l10n) + u" ("_s + formatPercent(line.discountValue) + u')';
+    const QString label = line.discountType == u"percentage"_s
+        ? texts::discount(context.l10n) + u" ("_s + formatPercent(line.discountValue) + u')'
+        : texts::discount(context.l10n);
     elements.append({ pdf::row({ pdf::fixed(pdf::gap(0), 12),
         pdf::flex(labelAndAmount(label, u"-"_s + context.money(discount), muted)) }) });
 }
@@ -212,12 +216,10 @@ double quotePdfQuoteDiscount(const Quote &quote)
 
 double quotePdfAreaSubtotal(const QuoteAreaGroup &group)
 {
-    double sum = 0;
-    for (const QuoteLineItem &line : group.lines) {
-        const double gross = quoteLineGross(line);
-        sum += gross - quoteLineDiscount(line, gross);
-    }
-    return sum;
+    documentfigures::Cents sum = 0;
+    for (const QuoteLineItem &line : group.lines)
+        sum += documentfigures::toCents(quoteLineTotalOf(line));
+    return documentfigures::fromCents(sum);
 }
 
 QList<QuotePdfItemElement> quotePdfItemElements(const QuotePdfContext &context)

@@ -1,6 +1,7 @@
 #include "presentation/common/widgets/fields/currency_input_formatter.h"
 
 #include "core/utils/numbers/app_currency.h"
+#include "core/utils/numbers/typed_amount.h"
 #include "l10n/app_localizations.h"
 
 #include <QLocale>
@@ -86,8 +87,9 @@ double parseWholeUnit(const QString &text, bool negative)
 
 } // namespace
 
-CurrencyInputFormatter::CurrencyInputFormatter(const QString &, bool allowNegative)
+CurrencyInputFormatter::CurrencyInputFormatter(const QString &, bool allowNegative, int decimals)
     : _allowNegative(allowNegative)
+    , _decimals(decimals)
 { }
 
 TextEditValue CurrencyInputFormatter::formatEditUpdate(
@@ -123,7 +125,7 @@ TextEditValue CurrencyInputFormatter::formatWholeUnit(const TextEditValue &newVa
     int decimals = 0;
     for (const QChar c : ungrouped.text) {
         if (c >= u'0' && c <= u'9') {
-            if (separatorSeen && decimals == 2)
+            if (separatorSeen && decimals == _decimals)
                 continue;
             if (separatorSeen)
                 ++decimals;
@@ -139,8 +141,11 @@ TextEditValue CurrencyInputFormatter::formatWholeUnit(const TextEditValue &newVa
     return TextEditValue::atEnd(result);
 }
 
-double CurrencyInputFormatter::parse(const QString &text)
+double CurrencyInputFormatter::parse(const QString &text, int decimals)
 {
+    // Its text is in the language's separators, the decimals as many as written.
+    if (decimals > 2)
+        return parseTypedAmount(text).value_or(0);
     const bool negative = text.contains(u'-');
     if (wholeUnitMode)
         return parseWholeUnit(text, negative);
@@ -151,7 +156,7 @@ double CurrencyInputFormatter::parse(const QString &text)
     return negative ? -amount : amount;
 }
 
-QString CurrencyInputFormatter::format(const QString &, double amount)
+QString CurrencyInputFormatter::format(const QString &, double amount, int decimals)
 {
-    return decimalAmountText(amount, languageUsesCommaDecimal());
+    return decimalAmountText(amount, languageUsesCommaDecimal(), decimals);
 }

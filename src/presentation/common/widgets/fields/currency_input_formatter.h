@@ -7,10 +7,16 @@
 /// amount as written. Either writes the separators of the user's language (English without a
 /// catalogue), whatever the currency: a euro amount reads "1,000.00" in English and "1.000,00" in
 /// Portuguese. The currency code callers give names what the field holds; its symbol is the
-/// field's prefix.
+/// field's prefix. A field of more than two `decimals` (a unit price: the line's total is rounded
+/// to cents, the price is kept as typed) takes them as typed, and shows and reads back an amount
+/// set with them; cents-first still reads an edit's digits as cents.
 class CurrencyInputFormatter : public TextInputFormatter {
 public:
-    explicit CurrencyInputFormatter(const QString &currencyCode, bool allowNegative = false);
+    /// The decimals of a unit price.
+    static constexpr int kUnitPriceDecimals = 4;
+
+    explicit CurrencyInputFormatter(
+        const QString &currencyCode, bool allowNegative = false, int decimals = 2);
 
     /// On exactly when the signed-in user enters prices as written; read at every edit and parse.
     static bool wholeUnitMode;
@@ -18,14 +24,18 @@ public:
     [[nodiscard]] TextEditValue formatEditUpdate(
         const TextEditValue &oldValue, const TextEditValue &newValue) const override;
 
-    /// A money field's text as an amount, read by the mode in force now.
-    [[nodiscard]] static double parse(const QString &text);
-    /// An amount as a money field's text: two decimals, grouped, without a currency symbol.
-    [[nodiscard]] static QString format(const QString &currencyCode, double amount);
+    /// A money field's text as an amount, read by the mode in force now; a field of more than two
+    /// `decimals` reads its text as written, in either mode.
+    [[nodiscard]] static double parse(const QString &text, int decimals = 2);
+    /// An amount as a money field's text: two decimals, or up to `decimals` as far as the amount
+    /// has them, grouped, without a currency symbol.
+    [[nodiscard]] static QString format(
+        const QString &currencyCode, double amount, int decimals = 2);
 
 private:
     [[nodiscard]] TextEditValue formatCentsFirst(const TextEditValue &newValue) const;
     [[nodiscard]] TextEditValue formatWholeUnit(const TextEditValue &newValue) const;
 
     bool _allowNegative;
+    int _decimals;
 };

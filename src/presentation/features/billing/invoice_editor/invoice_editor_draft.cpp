@@ -78,7 +78,10 @@ InvoiceLineDraft InvoiceLineDraft::fromModel(
     line.description = model.description;
     // Every decimal the quantity has: 2.125 written as 2.13 would change the line's amount.
     line.quantityText = QString::number(model.quantity, 'g', QLocale::FloatingPointShortest);
-    line.priceText = CurrencyInputFormatter::format(currency, model.price);
+    // Every decimal of the price up to a hundredth of a cent: a line's total is rounded, its
+    // price kept.
+    line.priceText = CurrencyInputFormatter::format(
+        currency, model.price, CurrencyInputFormatter::kUnitPriceDecimals);
     line.taxCategory = model.taxCategory;
     line.taxable = model.isTaxable;
     line.areaName = model.areaName;
@@ -94,7 +97,7 @@ double InvoiceLineDraft::quantity() const
 
 double InvoiceLineDraft::price() const
 {
-    return CurrencyInputFormatter::parse(priceText);
+    return CurrencyInputFormatter::parse(priceText, CurrencyInputFormatter::kUnitPriceDecimals);
 }
 
 double InvoiceLineDraft::total() const

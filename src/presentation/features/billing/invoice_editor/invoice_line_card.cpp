@@ -96,7 +96,8 @@ QString invoiceLinePriceProblem(
 {
     if (text.isEmpty())
         return texts::required(l10n);
-    if (taxCategory != u"discount"_s && CurrencyInputFormatter::parse(text) < 0)
+    if (taxCategory != u"discount"_s
+        && CurrencyInputFormatter::parse(text, CurrencyInputFormatter::kUnitPriceDecimals) < 0)
         return texts::invalid(l10n);
     return {};
 }
@@ -162,12 +163,15 @@ void InvoiceLineCard::buildFields(const AppLocalizations &l10n, const QString &s
                 [this, copy](const QString &text) {
                     return invoiceLinePriceProblem(text, _args.line().taxCategory, copy);
                 },
-            .inputFormatters
-            = { std::make_shared<CurrencyInputFormatter>(_args.currencyCode, true) },
             .inputHints = Qt::ImhFormattedNumbersOnly });
         _price->setObjectName(u"invoiceLinePrice"_s + suffix);
         _price->setPrefixText(_args.currencySymbol + u' ');
-        _price->setText(line.priceText);
+        // The price as the line holds it, every decimal of it: the cents-first filter would read
+        // a sub-cent price's digits as cents.
+        InputFormatterBinding::bind(_price->lineEdit(),
+            { std::make_shared<CurrencyInputFormatter>(
+                _args.currencyCode, true, CurrencyInputFormatter::kUnitPriceDecimals) })
+            ->setTextAsIs(line.priceText);
         connect(_price, &ui::TextField::textChanged, this, [this](const QString &text) {
             _args.line().priceText = text;
             changed();

@@ -97,6 +97,7 @@ QuoteEditorLine QuoteEditorLine::fromItem(
     line.taxCategory = parseTaxCategory(item.taxCategory);
     line.isTaxable = item.isTaxable;
     line.taxRate = item.taxRate;
+    line.rateKept = true;
     line.unit = item.unit;
     line.hiddenOnQuote = item.hiddenOnQuote;
     line.areaName = item.areaName;

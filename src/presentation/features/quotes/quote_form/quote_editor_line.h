@@ -42,6 +42,9 @@ struct QuoteEditorLine {
     TaxCategory taxCategory = TaxCategory::other;
     bool isTaxable = true;
     double taxRate = 0; // percent
+    /// The rate a stored line came with, 0 % included: no default replaces it until the user
+    /// changes the line's tax.
+    bool rateKept = false;
     std::optional<QString> unit;
     bool hiddenOnQuote = false;
     std::optional<QString> areaName;

@@ -124,7 +124,7 @@ void applyDefaultTaxRate(
     if (state.drawingDriven)
         return;
     for (QuoteEditorLine &line : state.lineItems) {
-        if (line.taxRate > 0)
+        if (line.taxRate > 0 || line.rateKept)
             continue;
         line.taxRate = state.taxRateForCategory(line.taxCategory);
         if (isNew)

@@ -205,7 +205,7 @@ void QuoteEditorState::fillMissingTaxRates()
     if (!taxesEnabled())
         return;
     for (QuoteEditorLine &line : lineItems) {
-        if (!line.isTaxable || line.taxRate > 0)
+        if (!line.isTaxable || line.taxRate > 0 || line.rateKept)
             continue;
         const double rate = taxRateForCategory(line.taxCategory);
         if (rate > 0) {
@@ -237,8 +237,10 @@ bool QuoteEditorState::isCategoryTaxed(TaxCategory category) const
 void QuoteEditorState::setCategoryTaxable(TaxCategory category, bool value)
 {
     for (QuoteEditorLine &line : lineItems) {
-        if (line.taxCategory == category)
+        if (line.taxCategory == category) {
             line.isTaxable = value;
+            line.rateKept = false;
+        }
     }
     fillMissingTaxRates();
 }
@@ -247,6 +249,7 @@ void QuoteEditorState::changeTaxCategory(qsizetype line, TaxCategory category)
 {
     lineItems[line].taxCategory = category;
     lineItems[line].taxRate = taxRateForCategory(category);
+    lineItems[line].rateKept = false;
 }
 
 bool QuoteEditorState::quoteHasInstallation() const

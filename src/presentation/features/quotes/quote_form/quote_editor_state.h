@@ -126,7 +126,8 @@ struct QuoteEditorState {
     [[nodiscard]] double companyCategoryRate(TaxCategory category) const;
     [[nodiscard]] double taxRateForCategory(TaxCategory category) const;
     [[nodiscard]] bool taxedByDefault(TaxCategory category) const;
-    /// Gives taxable lines without a rate their category's rate, else the highest rate in use.
+    /// Gives taxable lines without a rate their category's rate, else the highest rate in use;
+    /// a stored line's rate stands.
     void fillMissingTaxRates();
     [[nodiscard]] bool isCategoryTaxed(TaxCategory category) const;
     void setCategoryTaxable(TaxCategory category, bool value);

@@ -2,6 +2,7 @@
 
 #include "core/theme/fixed_colors.h"
 #include "core/utils/numbers/app_currency.h"
+#include "document_figures/document_figures.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/clients_quote_terms_print_settings.h"
@@ -288,6 +289,7 @@ QWidget *QuoteLineRow::buildTaxBlock(const AppLocalizations &l10n, const QString
     _taxable->setObjectName(u"quoteLineTaxable"_s + suffix);
     connect(_taxable, &ui::Switch::toggled, this, [this](bool checked) {
         _args.line().isTaxable = checked;
+        _args.line().rateKept = false;
         refreshTax();
         _args.onChanged();
     });
@@ -366,7 +368,9 @@ void QuoteLineRow::arrange(bool narrow)
 void QuoteLineRow::refreshTax()
 {
     const QuoteEditorLine &line = _args.line();
-    const double total = line.baseAmount();
+    // Rounded by the figures rule, as the subtotal adds it: formatted unrounded, a line of half a
+    // cent showed the cent below.
+    const double total = documentfigures::roundedToCents(line.baseAmount());
     _total->setText(_args.showMoney ? _args.money(total) : u"***"_s);
     if (!_category)
         return;

@@ -59,6 +59,30 @@ INSTANTIATE_TEST_SUITE_P(QuoteFigures, QuotePdfFigures,
     testing::ValuesIn(quotefigurecases::figureCases()),
     [](const auto &info) { return std::string(info.param.name); });
 
+// Lines as the stand-in stores them, each with its total after its own discount: the line
+// stands at its quantity times its price with its discount under it, taken once. Taken again off
+// the stored total, 26.75 at 874.16 less 33.625 % printed 15,520.98 less 5,218.93, and the lines'
+// subtotal fell 5,218.93 below the quote's.
+TEST(QuotePdfFigures, ALineDiscountIsTakenOnceUnderItsLine)
+{
+    const Quote quote = Quote::fromJson(nlohmann::ordered_json::parse(R"({"id":"q1",
+        "company_id":"1","number":"Q-1002","currency":"USD","line_items":[
+        {"name":"Wall cabinet","qty":26.75,"unit_price":874.16,"discount_type":"percentage",
+         "discount_value":33.625,"total":15520.98,"tax_category":"material"},
+        {"name":"Base cabinet","qty":2,"unit_price":450.5,"discount_type":"fixed",
+         "discount_value":25.25,"total":875.75,"tax_category":"material"},
+        {"name":"Filler","qty":3,"unit_price":12.5,"discount_type":"percentage",
+         "discount_value":100,"total":0,"tax_category":"material"}],
+        "subtotal":16396.73,"tax":0,"total":16396.73,"discount_amount":0})"));
+    const QString text = pdfText(quote, "en");
+    for (const QString &expected :
+        { u"26.75 Wall cabinet $23,383.78"_s, u"Discount (33.625%) -$7,862.80"_s,
+            u"2 Base cabinet $901.00"_s, u"Discount -$25.25"_s, u"3 Filler $37.50"_s,
+            u"Discount (100%) -$37.50"_s, u"Subtotal: $16,396.73 Subtotal: $16,396.73"_s })
+        EXPECT_TRUE(text.contains(expected))
+            << expected.toStdString() << " in " << text.toStdString();
+}
+
 TEST(QuotePdfFigures, PrintAmountsInTheLanguagesFormTermsByTheirNameAndATitle)
 {
     const FigureCase &c = quotefigurecases::figureCases().at(3); // a typed deposit, paid

@@ -342,6 +342,33 @@ TEST_F(InvoiceEditorTest, AnEditKeepsTheInvoicesCurrencyAndSendsOnlyTheChange)
     EXPECT_DOUBLE_EQ(saved["tax"].get<double>(), 5);
 }
 
+// A price of a fraction of a cent is shown as stored and saved again as it was when another line
+// changes: written with two decimals, 12.3456 became 12.35 and its line 24.70 in place of 24.69.
+TEST_F(InvoiceEditorTest, ASubCentPriceIsShownAndSavedAgainAsStored)
+{
+    const Json invoice = post(u"/invoices"_s,
+        Json { { "client_id", clientId.toStdString() },
+            { "line_items",
+                Json::array({ Json { { "description", "Hinges" }, { "quantity", 2 },
+                                  { "unit_price", 12.3456 }, { "is_taxable", true } },
+                    Json { { "description", "Doors" }, { "quantity", 3 }, { "unit_price", 45.5 },
+                        { "is_taxable", true } } }) } });
+    open(u"/invoices/edit/"_s + idOf(invoice), QLocale(QLocale::English), QSize(1280, 900));
+    ASSERT_TRUE(waitUntil([&] {
+        return editor() && editor()->draft().lines.size() == 2
+            && window->findChild<AppFormField *>(u"invoiceLinePrice1"_s);
+    }));
+    EXPECT_EQ(find<AppFormField>("invoiceLinePrice0")->text(), u"12.3456"_s);
+    EXPECT_EQ(find<QLabel>("invoiceLineTotal0")->text(), u"$24.69"_s);
+    type(u"invoiceLineQuantity1"_s, u"4"_s);
+    clickWhenEnabled("invoiceEditorSave");
+    ASSERT_TRUE(waitUntil([&] { return !editor(); }, std::chrono::seconds(10)));
+    const Json saved = get(u"/invoices/"_s + idOf(invoice));
+    EXPECT_DOUBLE_EQ(saved["line_items"][0]["unit_price"].get<double>(), 12.3456) << saved.dump();
+    EXPECT_DOUBLE_EQ(saved["line_items"][0]["total"].get<double>(), 24.69) << saved.dump();
+    EXPECT_DOUBLE_EQ(saved["subtotal"].get<double>(), 206.69) << saved.dump();
+}
+
 // A cancelled invoice is not opened for editing.
 TEST_F(InvoiceEditorTest, ACancelledInvoiceClosesTheEditorWithAWarning)
 {

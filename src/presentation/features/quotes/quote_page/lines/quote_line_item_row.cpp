@@ -1,5 +1,6 @@
 #include "presentation/features/quotes/quote_page/lines/quote_line_item_row.h"
 
+#include "data/models/quotes/quote_figures_of.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/commissions_invoice_documents.h"
@@ -113,7 +114,7 @@ void QuoteLineItemRow::buildLine()
     QWidget *total = nullptr;
     if (_options.showMoney) {
         total = new QuoteLineAmount(
-            _options.money(quoteLineShownTotal(_line)), QuoteLineAmount::Look::Total, this);
+            _options.money(quoteLineTotalOf(_line)), QuoteLineAmount::Look::Total, this);
         total->setObjectName(u"quoteLineTotal"_s);
     }
     QWidget *chip = typeChip();

@@ -104,11 +104,6 @@ QString quoteLinePriceText(
         + QString::number(line.areaUnits) + u" × "_s + price;
 }
 
-double quoteLineShownTotal(const QuoteLineItem &line)
-{
-    return line.total > 0 ? line.total : line.qty * line.unitPrice;
-}
-
 QString quoteLineTaxText(
     const AppLocalizations &l10n, const QuoteLineItem &line, const MoneyText &money)
 {

@@ -36,9 +36,6 @@ struct QuoteLineNumbers {
 [[nodiscard]] QString quoteLinePriceText(
     const AppLocalizations &l10n, const QuoteLineItem &line, const QuoteLineNumbers &numbers);
 
-/// The stored total, or quantity times unit price when the line has none.
-[[nodiscard]] double quoteLineShownTotal(const QuoteLineItem &line);
-
 /// "Tax (8.25%): $12.38", or empty when the line carries no tax.
 [[nodiscard]] QString quoteLineTaxText(
     const AppLocalizations &l10n, const QuoteLineItem &line, const MoneyText &money);

@@ -33,10 +33,10 @@ private:
 // A real line edit with the money filter bound to it, typed into with the keyboard.
 class MoneyField {
 public:
-    explicit MoneyField(const QString &currency, bool allowNegative = false)
+    explicit MoneyField(const QString &currency, bool allowNegative = false, int decimals = 2)
     {
         InputFormatterBinding::bind(
-            &edit, { std::make_shared<CurrencyInputFormatter>(currency, allowNegative) });
+            &edit, { std::make_shared<CurrencyInputFormatter>(currency, allowNegative, decimals) });
     }
 
     QStringList typeEach(const QString &keys)
@@ -208,6 +208,60 @@ INSTANTIATE_TEST_SUITE_P(Texts, CurrencyParseTest,
         ParseCase { "typedPrefilled", true, u"1,234.50"_s, 1234.5 },
         ParseCase { "typedMinus", true, u"-7,5"_s, -7.5 },
         ParseCase { "typedUnreadable", true, u"abc"_s, 0 }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// A unit price typed as written takes up to four decimals; cents-first still reads the digits
+// typed as cents.
+TEST(CurrencyInputFormatterTyping, AUnitPriceTakesFourDecimalsAsTyped)
+{
+    constexpr int kDecimals = CurrencyInputFormatter::kUnitPriceDecimals;
+    {
+        ModeGuard mode(true);
+        MoneyField field(u"USD"_s, true, kDecimals);
+        EXPECT_EQ(field.typeEach(u"-12.34567"_s).last(), u"-12.3456"_s);
+        EXPECT_DOUBLE_EQ(CurrencyInputFormatter::parse(field.edit.text(), kDecimals), -12.3456);
+    }
+    ModeGuard mode(false);
+    MoneyField field(u"USD"_s, true, kDecimals);
+    EXPECT_EQ(field.typeEach(u"1234"_s).last(), u"12.34"_s);
+    EXPECT_DOUBLE_EQ(CurrencyInputFormatter::parse(field.edit.text(), kDecimals), 12.34);
+}
+
+struct UnitPriceCase {
+    const char *name;
+    bool wholeUnit;
+    const char *language;
+    double stored;
+    QString shown;
+    double readBack;
+};
+
+class UnitPriceText : public testing::TestWithParam<UnitPriceCase> { };
+
+// A stored unit price shows with every decimal it has up to four and reads back as stored, in
+// either mode: a price of a fraction of a cent saved again unchanged keeps its line's total.
+TEST_P(UnitPriceText, ShowsAndReadsBackTheStoredPrice)
+{
+    const UnitPriceCase &c = GetParam();
+    LanguageGuard language(c.language);
+    ModeGuard mode(c.wholeUnit);
+    constexpr int kDecimals = CurrencyInputFormatter::kUnitPriceDecimals;
+    const QString text = CurrencyInputFormatter::format(u"USD"_s, c.stored, kDecimals);
+    EXPECT_EQ(text, c.shown);
+    EXPECT_DOUBLE_EQ(CurrencyInputFormatter::parse(text, kDecimals), c.readBack);
+}
+
+INSTANTIATE_TEST_SUITE_P(Prices, UnitPriceText,
+    testing::Values(
+        UnitPriceCase { "centsFirstSubCent", false, "en_US", 10.015, u"10.015"_s, 10.015 },
+        UnitPriceCase { "typedSubCent", true, "en_US", 10.015, u"10.015"_s, 10.015 },
+        UnitPriceCase {
+            "groupedFourDecimals", false, "en_US", 1234.5678, u"1,234.5678"_s, 1234.5678 },
+        UnitPriceCase { "wholeCentsKeepTwo", false, "en_US", 45, u"45.00"_s, 45 },
+        UnitPriceCase { "creditOfThousandths", true, "en_US", -0.125, u"-0.125"_s, -0.125 },
+        UnitPriceCase { "beyondFourRounded", false, "en_US", 3.71619, u"3.7162"_s, 3.7162 },
+        UnitPriceCase { "portuguese", false, "pt_BR", -1234.5678, u"-1.234,5678"_s, -1234.5678 },
+        UnitPriceCase { "portugueseTyped", true, "pt_BR", 0.125, u"0,125"_s, 0.125 }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(CurrencyInputFormatterFormat, WritesTwoDecimalsGrouped)

@@ -1,5 +1,8 @@
 #include "presentation/features/quotes/quote_form/quote_editor_state.h"
 
+#include "data/models/quotes/quote.h"
+#include "presentation/features/quotes/quote_form/quote_editor_loading.h"
+
 #include "presentation/common/widgets/fields/currency_input_formatter.h"
 
 #include <gtest/gtest.h>
@@ -231,6 +234,29 @@ TEST_F(QuoteEditorAmounts, FillMissingTaxRatesTakesTheHighestRateInUse)
     state.company->otherTaxRate = 4;
     state.fillMissingTaxRates();
     EXPECT_EQ(state.lineItems.at(0).taxRate, 4) << "the category's rate comes first";
+}
+
+// A stored quote opens with the rates its lines were stored with, a taxable line at 0 % among
+// them: given the highest rate in use as the company's rates came, it put 16 on a quote of 80
+// tax by merely opening it. Once the user changes the line's tax, a missing rate is filled.
+TEST(QuoteEditorTaxRates, AStoredLineKeepsItsRateUntilTheUserChangesItsTax)
+{
+    const Quote quote = Quote::fromJson(nlohmann::ordered_json::parse(R"({"id":"q1",
+        "company_id":"1","number":"Q-1003","currency":"USD","line_items":[
+        {"name":"Cabinets","qty":2,"unit_price":500,"tax_rate":8,"tax_category":"material",
+         "is_taxable":true,"total":1000,"tax_amount":80},
+        {"name":"Permit","qty":1,"unit_price":200,"tax_rate":0,"tax_category":"labor",
+         "is_taxable":true,"total":200,"tax_amount":0}],
+        "subtotal":1200,"tax":80,"total":1280,"discount_amount":0})"));
+    QuoteEditorState state = quoteEditorStateFor(quote, std::nullopt, u"USD"_s, false);
+    state.company = companyWithTaxes(true);
+    applyDefaultTaxRate(state, 6, true, true, false);
+    state.fillMissingTaxRates();
+    EXPECT_EQ(state.lineItems.at(1).taxRate, 0);
+    EXPECT_DOUBLE_EQ(state.totals().total, 1280);
+
+    state.setCategoryTaxable(TaxCategory::labor, true);
+    EXPECT_EQ(state.lineItems.at(1).taxRate, 6) << "the company's rate";
 }
 
 TEST(QuoteEditorLines, ChangingCategoryTakesItsRateAndKeepsTheTaxedFlag)

@@ -82,16 +82,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, QuoteLinePrice,
         PriceCase { "noUnit", nullptr, nullptr, 2.5, 4, 1, false, "en_US", "2.5 × $4.00" }),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST(QuoteLineTotal, StoredTotalElseQuantityTimesPrice)
-{
-    QuoteLineItem line;
-    line.qty = 2;
-    line.unitPrice = 10;
-    EXPECT_EQ(quoteLineShownTotal(line), 20);
-    line.total = 35;
-    EXPECT_EQ(quoteLineShownTotal(line), 35);
-}
-
 TEST(QuoteLineTax, OnlyATaxableLineWithTax)
 {
     const AppLocalizations l10n(u"en"_s);
