@@ -1,6 +1,7 @@
 #include "presentation/features/quotes/quote_form/quote_form_terms_card.h"
 
 #include "core/utils/time/date_format_context.h"
+#include "document_figures/document_figures.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/clients_quotes_billing_tasks.h"
 #include "l10n/texts/commissions_invoice_documents.h"
@@ -128,6 +129,19 @@ void QuoteFormTermsCard::refresh(const QuoteEditorTotals &totals)
     _deposit->setText(_args.money(totals.deposit));
     _balance->setText(_args.money(totals.balance));
     refreshInvoicePreview();
+    // The instalments share what is left after the deposit: shared again once that changes (the
+    // lines, the discount, the company's taxes read after the quote), an amount set by hand kept
+    // while it does not.
+    QuoteEditorState &state = _args.state();
+    if (state.paymentTerms != u"installments"_s)
+        return;
+    documentfigures::Cents shared = 0;
+    for (const InstallmentPreview &installment : state.installmentPreviews)
+        shared += documentfigures::toCents(installment.amount);
+    if (shared == documentfigures::toCents(totals.balance))
+        return;
+    state.recalculateInstallments();
+    refreshInstallments();
 }
 
 bool QuoteFormTermsCard::validate()

@@ -1,6 +1,6 @@
 #include "presentation/features/quotes/quote_form/quote_installments.h"
 
-#include "core/utils/numbers/decimal_round.h"
+#include "document_figures/document_figures.h"
 
 #include <algorithm>
 
@@ -10,16 +10,14 @@ namespace {
 
 constexpr qint64 kInstallmentDaySeconds = 24 * 60 * 60;
 
-// The last share takes what the rounding of the others left over.
+// Whole cents each, the cents left over one each on the last shares, as the stand-in stores the
+// plan: the last share taking what the others' rounding left went below 0 for 0.14 in 24.
 void shareOut(QList<InstallmentPreview *> &shares, double total)
 {
-    if (shares.isEmpty())
-        return;
-    const qsizetype count = shares.size();
-    const double share = roundAsWritten(total / double(count), 2);
-    for (qsizetype i = 0; i + 1 < count; ++i)
-        shares[i]->amount = share;
-    shares.last()->amount = roundAsWritten(total - double(count - 1) * share, 2);
+    const std::vector<documentfigures::Cents> cents
+        = documentfigures::evenShares(documentfigures::toCents(total), int(shares.size()));
+    for (qsizetype i = 0; i < shares.size(); ++i)
+        shares[i]->amount = documentfigures::fromCents(cents[std::size_t(i)]);
 }
 
 } // namespace

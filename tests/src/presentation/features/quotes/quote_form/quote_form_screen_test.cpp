@@ -485,7 +485,8 @@ TEST_F(QuoteFormScreenTest, InstalmentsShareTheTotalToTheCent)
 
     QTest::mouseClick(find<QAbstractButton>(u"quoteFormDepositRequired"_s), Qt::LeftButton);
     type(u"quoteFormDepositPercentage"_s, u"50"_s);
-    EXPECT_EQ(amounts(), (QStringList { u"166.67"_s, u"166.67"_s, u"166.66"_s }));
+    // The cent left over on the last shares, as the stand-in stores the plan.
+    EXPECT_EQ(amounts(), (QStringList { u"166.66"_s, u"166.67"_s, u"166.67"_s }));
     EXPECT_TRUE(find<QLabel>(u"quoteFormDepositInstallmentsNotice"_s));
 
     // With all tax on the final payment, the deposit and the parts are the invoices to come.

@@ -20,7 +20,8 @@ struct SplitCase {
 
 class InstallmentSplit : public testing::TestWithParam<SplitCase> { };
 
-// Shares to the cent, the last one taking the remainder, so the amounts add up to the base.
+// Shares to the cent, the cents left over one each on the last shares, so the amounts add up to
+// the base, none below 0.
 TEST_P(InstallmentSplit, AddsUpToTheBase)
 {
     const SplitCase &c = GetParam();
@@ -34,7 +35,9 @@ TEST_P(InstallmentSplit, AddsUpToTheBase)
 INSTANTIATE_TEST_SUITE_P(Cases, InstallmentSplit,
     testing::Values(SplitCase { "thousandInThree", 1000, 3, { 333.33, 333.33, 333.34 } },
         SplitCase { "balanceAfterDeposit", 550, 2, { 275, 275 } },
-        SplitCase { "twoThirdsOfACentUp", 100, 6, { 16.67, 16.67, 16.67, 16.67, 16.67, 16.65 } },
+        SplitCase {
+            "leftoverCentsOnTheLast", 100, 6, { 16.66, 16.66, 16.67, 16.67, 16.67, 16.67 } },
+        SplitCase { "fewerCentsThanShares", 0.05, 8, { 0, 0, 0, 0.01, 0.01, 0.01, 0.01, 0.01 } },
         SplitCase { "one", 99.99, 1, { 99.99 } }, SplitCase { "none", 1000, 0, {} },
         SplitCase { "negativeCount", 1000, -2, {} }),
     [](const auto &info) { return std::string(info.param.name); });
