@@ -8,8 +8,38 @@
 
 namespace testsupport {
 
+/// A quote of `SeededDocuments::quote` by the figures rule, with `paid` paid towards it.
+inline documentfigures::Figures seededQuoteFigures(
+    const nlohmann::ordered_json &quote, double paid = 0)
+{
+    documentfigures::Inputs in;
+    for (const nlohmann::ordered_json &line : quote["line_items"]) {
+        documentfigures::Line read;
+        read.qty = line["qty"];
+        read.unitPrice = line["unit_price"];
+        read.discount = { documentfigures::discountKindOf(line.value("discount_type", "")),
+            line.value("discount_value", 0.0) };
+        read.allowDiscount = line["allow_discount"];
+        read.taxable = line["is_taxable"];
+        read.taxRate = line["tax_rate"];
+        read.category = line["tax_category"];
+        in.lines.push_back(read);
+    }
+    in.discount = { documentfigures::discountKindOf(quote.value("discount_type", "")),
+        quote.value("discount_value", 0.0) };
+    in.discountAppliesToTax = quote["discount_applies_to_tax"];
+    in.deposit.required = quote.value("deposit_required", false);
+    in.deposit.percentage = quote.value("deposit_percentage", 50.0);
+    if (quote.contains("deposit_amount"))
+        in.deposit.typedAmount = quote["deposit_amount"].get<double>();
+    in.installments = quote.value("installments_count", 0);
+    in.payments = paid;
+    return documentfigures::figuresOf(in);
+}
+
 // Documents as a shop writes them: fractional quantities and prices, two lines of one item,
-// line and general discounts, lines that refuse the discount, taxes by category.
+// line and general discounts, lines that refuse the discount, taxes by category, deposits taken
+// by a percentage or typed, balances in 2 to 24 instalments.
 class SeededDocuments {
 public:
     explicit SeededDocuments(unsigned seed)
@@ -44,15 +74,23 @@ public:
         else if (pick(0, 2) == 0)
             quote.update(nlohmann::ordered_json {
                 { "discount_type", "fixed" }, { "discount_value", pick(1, 50000) / 100.0 } });
-        if (pick(0, 1) == 1)
+        const documentfigures::Cents total = seededQuoteFigures(quote).total;
+        if (pick(0, 2) == 0)
             quote.update(nlohmann::ordered_json {
                 { "deposit_required", true }, { "deposit_percentage", pick(10, 60) } });
+        else if (pick(0, 1) == 0 && total > 1)
+            quote.update(nlohmann::ordered_json { { "deposit_required", true },
+                { "deposit_amount", documentfigures::fromCents(pick(1, int(total / 2))) } });
+        if (pick(0, 2) == 0)
+            quote.update(nlohmann::ordered_json {
+                { "payment_terms", "installments" }, { "installments_count", pick(2, 24) } });
+        else if (quote.contains("deposit_required"))
+            quote["payment_terms"] = "custom";
         return quote;
     }
 
-    /// Prices in thousandths of the currency, or in whole cents with `centPrices` (what the
-    /// invoice editor's price field holds).
-    nlohmann::ordered_json invoice(bool centPrices = false)
+    /// Prices of up to four decimals, credits among them.
+    nlohmann::ordered_json invoice()
     {
         nlohmann::ordered_json lines = nlohmann::ordered_json::array();
         const int count = pick(1, 10);
@@ -60,9 +98,7 @@ public:
             lines.push_back(
                 nlohmann::ordered_json { { "description", i % 4 == 2 ? "Hinge" : "Drawer front" },
                     { "quantity", double(pick(1, 1200)) / 8 },
-                    { "unit_price",
-                        centPrices ? double(pick(-200, 9000)) / 100
-                                   : double(pick(-2000, 90000)) / 1000 },
+                    { "unit_price", double(pick(-20000, 900000)) / 10000 },
                     { "is_taxable", pick(0, 3) != 0 } });
         return nlohmann::ordered_json { { "line_items", std::move(lines) },
             { "tax", pick(0, 20000) / 100.0 },

@@ -33,29 +33,6 @@ Cents storedCents(const Json &record, const char *key)
         : -1;
 }
 
-documentfigures::Figures quoteFigures(const Json &quote)
-{
-    documentfigures::Inputs in;
-    for (const Json &line : quote["line_items"]) {
-        documentfigures::Line read;
-        read.qty = line["qty"];
-        read.unitPrice = line["unit_price"];
-        read.discount = { documentfigures::discountKindOf(line.value("discount_type", "")),
-            line.value("discount_value", 0.0) };
-        read.allowDiscount = line["allow_discount"];
-        read.taxable = line["is_taxable"];
-        read.taxRate = line["tax_rate"];
-        read.category = line["tax_category"];
-        in.lines.push_back(read);
-    }
-    in.discount = { documentfigures::discountKindOf(quote.value("discount_type", "")),
-        quote.value("discount_value", 0.0) };
-    in.discountAppliesToTax = quote["discount_applies_to_tax"];
-    in.deposit.required = quote.value("deposit_required", false);
-    in.deposit.percentage = quote.value("deposit_percentage", 50.0);
-    return documentfigures::figuresOf(in);
-}
-
 // What the library gives is what the stand-in stores, to the cent, and a reader adding the
 // stored lines gets the printed subtotal and tax.
 TEST(DocumentFiguresTable, TheStandInStoresWhatTheLibraryGives)
@@ -64,7 +41,7 @@ TEST(DocumentFiguresTable, TheStandInStoresWhatTheLibraryGives)
     testsupport::SeededDocuments documents(20260116);
     for (int i = 0; i < kEach; ++i) {
         const Json sent = documents.quote();
-        const documentfigures::Figures figures = quoteFigures(sent);
+        const documentfigures::Figures figures = testsupport::seededQuoteFigures(sent);
         Json body = sent;
         body["subtotal"] = documentfigures::fromCents(figures.subtotal);
         body["tax"] = documentfigures::fromCents(figures.tax);

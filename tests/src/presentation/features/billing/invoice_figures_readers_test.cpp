@@ -3,24 +3,17 @@
 
 #include "../auth/screens/auth_screen_fixture.h"
 
-#include "core/network/api_client.h"
-#include "presentation/common/quotes/pdf/quote_pdf_inputs.h"
-#include "presentation/features/billing/invoice_page/invoice_pdf_document.h"
-
 #include "support/invoice_readers.h"
-#include "support/outside_program.h"
 #include "support/seeded_documents.h"
-#include "support/temporary_data_folder.h"
 
 using namespace Qt::StringLiterals;
 
 namespace invoicefiguresreaderstest {
 
-using authtest::Json;
-
-// Enough invoices for lines of negative and fractional amounts, with and without tax and
-// discount, few enough for a quick run; the bench reads a thousand.
-constexpr int kInvoices = 12;
+// Enough invoices for lines of negative and fractional amounts and prices of a fraction of a
+// cent, with and without tax, discount and payments, few enough for a quick run; the bench reads
+// a thousand.
+constexpr int kInvoices = 40;
 
 class InvoiceFigureReaders : public authtest::AuthScreenTest { };
 
@@ -28,28 +21,17 @@ TEST_F(InvoiceFigureReaders, EveryReaderShowsWhatTheLibraryGives)
 {
     ASSERT_TRUE(useBackend());
     ASSERT_NO_FATAL_FAILURE(signInAsCompanyOwner());
-    const auto client = container.read(apiClientProvider);
+    const QString client = postedId(u"/clients"_s, authtest::Json { { "name", "Marta Lima" } });
     testsupport::SeededDocuments documents(20260116);
-    const testsupport::TemporaryDataFolder folder;
     for (int i = 0; i < kInvoices; ++i) {
-        const Json sent = documents.invoice(true);
-        const documentfigures::InvoiceFigures figures = testsupport::seededInvoiceFigures(sent);
-        if (figures.total < 0)
-            continue;
-        const Json stored = testsupport::awaitTask(
-            client->post(u"/invoices"_s, testsupport::withInvoiceFigures(sent, figures)))
-                                .data["data"];
-        const QString id = QString::fromStdString(stored["id"].get<std::string>());
-        const QuotePdfBuildResult pdf = testsupport::awaitTask(buildInvoicePdf(
-            container, AppLocalizations(u"en"_s), id, { .pricingMode = u"detailed"_s }));
-        const QString path = folder.write(u"invoice.pdf"_s, pdf.bytes);
-        const QString text
-            = testsupport::runProgram(u"pdftotext"_s, { u"-layout"_s, path, u"-"_s }).out;
-        const QStringList wrong
-            = testsupport::invoiceReaderMismatches(Invoice::fromJson(stored), figures, text);
-        EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u'\n').toStdString() << '\n'
-                                     << sent.dump() << '\n'
-                                     << text.toStdString();
+        const std::optional<testsupport::ReadBack> read = testsupport::readInvoiceBack(
+            container, documents, client, [this](const QString &location) {
+                return open(location, QLocale(QLocale::English), QSize(1280, 900)) ? window.data()
+                                                                                   : nullptr;
+            });
+        if (read)
+            EXPECT_TRUE(read->wrong.isEmpty()) << read->sent.dump() << '\n'
+                                               << read->wrong.join(u'\n').toStdString();
     }
 }
 
