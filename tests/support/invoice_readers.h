@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/network/api_client.h"
+#include "core/providers/dio_provider.h"
 #include "data/models/billing/invoice.h"
 #include "document_figures/document_figures.h"
 #include "l10n/app_localizations.h"
@@ -122,26 +123,18 @@ inline QStringList invoiceReaderMismatches(const Invoice &invoice,
     return check.wrong();
 }
 
-/// The next invoice of `documents`, to the client `clientId`, stored by the stand-in as the
-/// signed-in user of `container`, paid in part for some, its PDF written by the program, and read
-/// back by every reader: the editor shown by `open` (which shows a location of the application and
-/// gives its window), the page's summary and the PDF. None for an invoice of a total below 0, which
-/// the stand-in refuses.
-inline std::optional<ReadBack> readInvoiceBack(state::Container &container,
-    SeededDocuments &documents, const QString &clientId,
+/// Each reader of `sent`, an invoice of `figures`, that differs once the stand-in stored it as
+/// the signed-in user of `container` and `paid` of it was paid: the editor shown by `open` (which
+/// shows a location of the application and gives its window), the page's summary and the PDF the
+/// program writes, read back with pdftotext.
+inline QStringList invoiceReadersOf(state::Container &container, const nlohmann::ordered_json &sent,
+    const documentfigures::InvoiceFigures &figures, documentfigures::Cents paid,
     const std::function<QWidget *(const QString &)> &open)
 {
-    ReadBack read { documents.invoice(), {} };
-    read.sent["client_id"] = clientId.toStdString();
-    const documentfigures::InvoiceFigures figures = seededInvoiceFigures(read.sent);
-    if (figures.total < 0)
-        return std::nullopt;
-    const documentfigures::Cents paid
-        = documents.pick(0, 2) == 0 ? 0 : figures.total / documents.pick(2, 5);
     const std::shared_ptr<ApiClient> client = container.read(apiClientProvider);
-    const nlohmann::ordered_json made = awaitTask(
-        client->post(QStringLiteral("/invoices"), withInvoiceFigures(read.sent, figures)))
-                                            .data["data"];
+    const nlohmann::ordered_json made
+        = awaitTask(client->post(QStringLiteral("/invoices"), withInvoiceFigures(sent, figures)))
+              .data["data"];
     const QString id = QString::fromStdString(made["id"].get<std::string>());
     if (paid > 0)
         awaitTask(client->post(QStringLiteral("/payments"),
@@ -165,14 +158,34 @@ inline std::optional<ReadBack> readInvoiceBack(state::Container &container,
         const auto *editor = shownChild<InvoiceEditorScreen>(*window);
         return editor && editor->draft().editing && shownChild<QLabel>(*window, last);
     });
-    if (!opened) {
-        read.wrong << QStringLiteral("the editor did not open the invoice");
-        return read;
-    }
-    read.wrong = invoiceReaderMismatches(
+    if (!opened)
+        return { QStringLiteral("the editor did not open the invoice") };
+    QStringList wrong = invoiceReaderMismatches(
         stored, figures, paid, *window, invoicePageFormats(container), text);
-    if (!read.wrong.isEmpty())
-        read.wrong << text;
+    if (!wrong.isEmpty())
+        wrong << text;
+    return wrong;
+}
+
+/// The next invoice of `documents`, to the client `clientId`, paid in part for some, through
+/// `invoiceReadersOf`; a request the stand-in refuses is a mismatch of the stored row. None for an
+/// invoice of a subtotal or a total below 0, which the stand-in refuses as it should.
+inline std::optional<ReadBack> readInvoiceBack(state::Container &container,
+    SeededDocuments &documents, const QString &clientId,
+    const std::function<QWidget *(const QString &)> &open)
+{
+    ReadBack read { documents.invoice(), {} };
+    read.sent["client_id"] = clientId.toStdString();
+    const documentfigures::InvoiceFigures figures = seededInvoiceFigures(read.sent);
+    if (figures.subtotal < 0 || figures.total < 0)
+        return std::nullopt;
+    const documentfigures::Cents paid
+        = documents.pick(0, 2) == 0 ? 0 : figures.total / documents.pick(2, 5);
+    try {
+        read.wrong = invoiceReadersOf(container, read.sent, figures, paid, open);
+    } catch (const http::Failure &failure) {
+        read.wrong << refusal(failure);
+    }
     return read;
 }
 

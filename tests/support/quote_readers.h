@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/network/api_client.h"
+#include "core/providers/dio_provider.h"
 #include "data/models/quotes/quote.h"
 #include "document_figures/document_figures.h"
 #include "l10n/app_localizations.h"
@@ -169,20 +170,17 @@ inline void checkQuotePdf(ReaderCheck &check, const documentfigures::Figures &fi
     }
 }
 
-/// The next quote of `documents`, on the project `projectId`, stored by the stand-in as the
-/// signed-in user of `container`, its deposit paid in part or whole for some, and read back by
-/// every reader: its stored row and lines, the quote editor and the quote page shown by `open`
-/// (which shows a location of the application and gives its window), and the PDF the program
-/// writes, read back with pdftotext.
-inline ReadBack readQuoteBack(state::Container &container, SeededDocuments &documents,
-    const QString &projectId, const std::function<QWidget *(const QString &)> &open)
+/// Each reader of `sent` that differs once the stand-in stored it as the signed-in user of
+/// `container` and `paid` of its deposit was recorded: its stored row and lines, the quote editor
+/// and the quote page shown by `open` (which shows a location of the application and gives its
+/// window), and the PDF the program writes, read back with pdftotext.
+inline QStringList quoteReadersOf(state::Container &container, const nlohmann::ordered_json &sent,
+    documentfigures::Cents paid, const std::function<QWidget *(const QString &)> &open)
 {
     using documentfigures::Cents;
     using documentfigures::toCents;
-    ReadBack read { documents.quote(), {} };
-    read.sent["project_id"] = projectId.toStdString();
-    const documentfigures::Figures asked = seededQuoteFigures(read.sent);
-    nlohmann::ordered_json body = read.sent;
+    const documentfigures::Figures asked = seededQuoteFigures(sent);
+    nlohmann::ordered_json body = sent;
     body["subtotal"] = documentfigures::fromCents(asked.subtotal);
     body["tax"] = documentfigures::fromCents(asked.tax);
     body["total"] = documentfigures::fromCents(asked.total);
@@ -191,19 +189,17 @@ inline ReadBack readQuoteBack(state::Container &container, SeededDocuments &docu
         = QString::fromStdString(awaitTask(client->post(QStringLiteral("/quotes"), body))
                                      .data["data"]["id"]
                                      .get<std::string>());
-    const Cents paid
-        = asked.deposit > 0 && documents.pick(0, 1) == 1 ? asked.deposit / documents.pick(1, 3) : 0;
     if (paid > 0)
         awaitTask(client->post(QStringLiteral("/quotes/") + id + QStringLiteral("/record-deposit"),
             nlohmann::ordered_json { { "payment_method", "cash" }, { "payment_date", "2026-03-05" },
                 { "amount", documentfigures::fromCents(paid) } }));
     const documentfigures::Figures figures
-        = seededQuoteFigures(read.sent, documentfigures::fromCents(paid));
+        = seededQuoteFigures(sent, documentfigures::fromCents(paid));
     const nlohmann::ordered_json row
         = awaitTask(client->get(QStringLiteral("/quotes/") + id)).data["data"];
 
     ReaderCheck check;
-    const auto stored = [&row](const nlohmann::ordered_json &record, const char *key) {
+    const auto stored = [](const nlohmann::ordered_json &record, const char *key) {
         const auto found = record.find(key);
         return found != record.end() && found->is_number()
             ? std::optional(toCents(found->get<double>()))
@@ -237,22 +233,21 @@ inline ReadBack readQuoteBack(state::Container &container, SeededDocuments &docu
         { QStringLiteral("-layout"), folder.write(QStringLiteral("quote.pdf"), pdf.bytes),
             QStringLiteral("-") })
                              .out;
-    checkQuotePdf(check, figures, read.sent, text);
+    checkQuotePdf(check, figures, sent, text);
 
-    const QString lastLine
-        = QStringLiteral("quoteLineTotal%1").arg(read.sent["line_items"].size() - 1);
+    const QString lastLine = QStringLiteral("quoteLineTotal%1").arg(sent["line_items"].size() - 1);
     QWidget *window = open(QStringLiteral("/quotes/edit/") + id);
     if (window && waitUntil([&] {
             const auto *editor = shownChild<QuoteFormScreen>(*window);
             return editor && editor->isEditing() && editor->editorState().company
                 && shownChild<QLabel>(*window, lastLine);
         }))
-        checkQuoteEditor(check, figures, read.sent, *window);
+        checkQuoteEditor(check, figures, sent, *window);
     else
         check.fail(QStringLiteral("the editor did not open the quote"));
 
     window = open(QStringLiteral("/quotes/detail/") + id);
-    const bool terms = read.sent.contains("payment_terms");
+    const bool terms = sent.contains("payment_terms");
     if (window && waitUntil([&] {
             return shownChild<QWidget>(*window, QStringLiteral("quoteTotalsCard"))
                 && (!terms || shownChild<QWidget>(*window, QStringLiteral("quoteTermsKind")));
@@ -261,9 +256,28 @@ inline ReadBack readQuoteBack(state::Container &container, SeededDocuments &docu
     else
         check.fail(QStringLiteral("the quote page did not open"));
 
-    read.wrong = check.wrong();
-    if (!read.wrong.isEmpty())
-        read.wrong << text;
+    QStringList wrong = check.wrong();
+    if (!wrong.isEmpty())
+        wrong << text;
+    return wrong;
+}
+
+/// The next quote of `documents`, on the project `projectId`, its deposit paid in part or whole
+/// for some, through `quoteReadersOf`; a request the stand-in refuses is a mismatch of the stored
+/// row.
+inline ReadBack readQuoteBack(state::Container &container, SeededDocuments &documents,
+    const QString &projectId, const std::function<QWidget *(const QString &)> &open)
+{
+    ReadBack read { documents.quote(), {} };
+    read.sent["project_id"] = projectId.toStdString();
+    const documentfigures::Cents deposit = seededQuoteFigures(read.sent).deposit;
+    const documentfigures::Cents paid
+        = deposit > 0 && documents.pick(0, 1) == 1 ? deposit / documents.pick(1, 3) : 0;
+    try {
+        read.wrong = quoteReadersOf(container, read.sent, paid, open);
+    } catch (const http::Failure &failure) {
+        read.wrong << refusal(failure);
+    }
     return read;
 }
 

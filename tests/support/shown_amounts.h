@@ -5,6 +5,9 @@
 
 #include "support/shown_child.h"
 
+#include "http/failure.h"
+#include "http/response.h"
+
 #include <nlohmann/json.hpp>
 
 #include <QLabel>
@@ -133,5 +136,14 @@ struct ReadBack {
     nlohmann::ordered_json sent;
     QStringList wrong;
 };
+
+/// What the stand-in answered to a request it refused, as a reader's mismatch of the stored row.
+inline QString refusal(const http::Failure &failure)
+{
+    return QStringLiteral("stored: the stand-in refused %1: %2")
+        .arg(failure.request().path,
+            failure.response() ? QString::fromStdString(failure.response()->data.dump())
+                               : failure.message());
+}
 
 } // namespace testsupport

@@ -67,7 +67,7 @@ TEST(DocumentFiguresTable, TheStandInStoresWhatTheLibraryGives)
         const documentfigures::InvoiceFigures figures = testsupport::seededInvoiceFigures(sent);
         Json body = testsupport::withInvoiceFigures(sent, figures);
         const Reply reply = s.backend.json("POST", u"/invoices"_s, body, s.ann);
-        if (figures.total < 0) {
+        if (figures.subtotal < 0 || figures.total < 0) {
             ASSERT_EQ(reply.status, 422) << sent.dump();
             continue;
         }

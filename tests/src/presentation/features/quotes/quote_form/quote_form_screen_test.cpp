@@ -485,7 +485,7 @@ TEST_F(QuoteFormScreenTest, InstalmentsShareTheTotalToTheCent)
 
     QTest::mouseClick(find<QAbstractButton>(u"quoteFormDepositRequired"_s), Qt::LeftButton);
     type(u"quoteFormDepositPercentage"_s, u"50"_s);
-    // The cents left over go one each on the last instalments, as the stand-in stores them.
+    // The cent left over on the last shares, as the stand-in stores the plan.
     EXPECT_EQ(amounts(), (QStringList { u"166.66"_s, u"166.67"_s, u"166.67"_s }));
     EXPECT_TRUE(find<QLabel>(u"quoteFormDepositInstallmentsNotice"_s));
 
