@@ -91,7 +91,8 @@ QuoteEditorLine QuoteEditorLine::fromItem(
     line.typeText = item.type.value_or(QString());
     line.nameText = item.name;
     line.qtyText = formatEditorQty(item.qty);
-    line.unitPriceText = CurrencyInputFormatter::format(currency, item.unitPrice);
+    line.unitPriceText = CurrencyInputFormatter::format(
+        currency, item.unitPrice, CurrencyInputFormatter::kUnitPriceDecimals);
     line.discountValueText = jsonio::realText(item.discountValue);
     line.discountType = item.discountType;
     line.taxCategory = parseTaxCategory(item.taxCategory);
@@ -112,7 +113,8 @@ QuoteEditorLine QuoteEditorLine::fromItem(
 
 double QuoteEditorLine::baseAmount() const
 {
-    return lineNumberOr(qtyText, 0) * CurrencyInputFormatter::parse(unitPriceText);
+    return lineNumberOr(qtyText, 0)
+        * CurrencyInputFormatter::parse(unitPriceText, CurrencyInputFormatter::kUnitPriceDecimals);
 }
 
 double QuoteEditorLine::lineTotal() const

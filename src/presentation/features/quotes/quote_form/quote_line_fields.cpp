@@ -33,16 +33,23 @@ std::pair<QString, QString> quoteLineFieldTexts(
     const QString &unit, const QString &currencyCode, bool metric, double qty, double unitPrice)
 {
     const double factor = quoteLineUnitFactor(unit, metric);
-    const QString qtyText
-        = factor != 1 ? formatEditorQty(qty / factor, 3) : QString::number(qty, 'f', 2);
-    return { qtyText, CurrencyInputFormatter::format(currencyCode, unitPrice * factor) };
+    if (factor != 1) {
+        // A price in the user's units is a conversion: written to the cent, as it is typed.
+        return { formatEditorQty(qty / factor, 3),
+            CurrencyInputFormatter::format(currencyCode, unitPrice * factor) };
+    }
+    // A price as stored, every decimal of it.
+    return { QString::number(qty, 'f', 2),
+        CurrencyInputFormatter::format(
+            currencyCode, unitPrice, CurrencyInputFormatter::kUnitPriceDecimals) };
 }
 
 std::pair<double, double> quoteLineStoredValues(
     const QString &qtyText, const QString &priceText, const QString &unit, bool metric)
 {
     const double qty = numbertext::parseReal(qtyText).value_or(1);
-    const double price = CurrencyInputFormatter::parse(priceText);
+    const double price
+        = CurrencyInputFormatter::parse(priceText, CurrencyInputFormatter::kUnitPriceDecimals);
     const double factor = quoteLineUnitFactor(unit, metric);
     if (factor == 1)
         return { qty, price };

@@ -203,9 +203,12 @@ void QuoteLineRow::buildAmounts(const AppLocalizations &l10n, const QString &suf
         _price->setObjectName(u"quoteLinePrice"_s + suffix);
         _price->setParent(_amounts);
         _price->setPrefixText(AppCurrency::fromCode(_args.currency).symbol() + u' ');
-        _price->setText(_args.line().unitPriceText);
-        InputFormatterBinding::bind(
-            _price->lineEdit(), { std::make_shared<CurrencyInputFormatter>(_args.currency) });
+        // The price as the line holds it, every decimal of it: the cents-first filter would read
+        // a sub-cent price's digits as cents.
+        InputFormatterBinding::bind(_price->lineEdit(),
+            { std::make_shared<CurrencyInputFormatter>(
+                _args.currency, false, CurrencyInputFormatter::kUnitPriceDecimals) })
+            ->setTextAsIs(_args.line().unitPriceText);
         if (!_args.line().editablePriceOnQuote) {
             _price->lineEdit()->setReadOnly(true);
             _price->setSuffixIcon(u"lock"_s);

@@ -209,6 +209,35 @@ TEST_F(QuoteFormEndToEnd, ATypedDepositOfHalfStaysTypedThroughADiscountSavedInTh
     EXPECT_TRUE(stored.value("deposit_percentage", Json()).is_null()) << stored.dump();
 }
 
+// A stored price of a fraction of a cent is shown with every decimal it has and saved again as
+// stored: written with two, a price of 12.3456 became 12.35 at the next save, its line 24.70.
+TEST_F(QuoteFormEndToEnd, ASubCentPriceIsShownAndSavedAgainAsStored)
+{
+    Json lines = Json::array();
+    lines.push_back(Json { { "name", "Hinge" }, { "qty", 2 }, { "unit_price", 12.3456 } });
+    lines.push_back(Json { { "name", "Shaker door" }, { "qty", 3 }, { "unit_price", 45.5 } });
+    const QString quoteId = idText(post(u"/quotes"_s,
+        Json { { "project_id", projectId.toStdString() }, { "status", "draft" },
+            { "line_items", lines } }));
+    open(u"/quotes/edit/"_s + quoteId, QLocale(QLocale::English), QSize(1280, 900));
+    auto *form = named<QuoteFormScreen>(u"quoteFormScreen"_s);
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return form->editorState().lineItems.size() == 2 && named<QWidget>(u"quoteLinePrice1"_s);
+    }));
+    EXPECT_EQ(named<ui::TextField>(u"quoteLinePrice0"_s)->text(), u"12.3456"_s);
+    type(u"quoteLineQty1"_s, u"4"_s);
+    click(u"quoteFormSave"_s);
+    Json stored;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        stored = get(u"/quotes/"_s + quoteId);
+        return stored["line_items"][1]["qty"] == 4.0;
+    })) << stored.dump();
+    EXPECT_DOUBLE_EQ(stored["line_items"][0]["unit_price"].get<double>(), 12.3456) << stored.dump();
+    EXPECT_DOUBLE_EQ(stored["line_items"][0]["total"].get<double>(), 24.69) << stored.dump();
+    EXPECT_DOUBLE_EQ(stored["subtotal"].get<double>(), 206.69) << stored.dump();
+}
+
 // A quote deleted from the table's row menu, once confirmed, is gone from the stand-in; the
 // other one stays.
 TEST_F(QuoteFormEndToEnd, AQuoteIsDeletedFromItsRowInTheTable)
