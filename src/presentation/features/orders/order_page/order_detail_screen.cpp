@@ -228,6 +228,8 @@ OrderMenuContext OrderDetailScreen::menuContext() const
 {
     return { .mayEdit = signedInMay(_scope, u"orders.edit"_s),
         .mayCancel = signedInMay(_scope, u"orders.cancel"_s),
+        .mayCreateInvoices = signedInMay(_scope, u"invoices.create"_s),
+        .mayRecordPayments = signedInMay(_scope, u"payments.create"_s),
         .quickBooksConnected = quickBooksConnected(),
         .narrow = window()->width() < kOrderPageNarrowWidth };
 }
@@ -242,7 +244,7 @@ void OrderDetailScreen::render()
     _share->setVisible(quoteActions);
     _pdf->setVisible(quoteActions);
     _payment->setVisible(
-        order && paymentButtonChoice(*order).action != PaymentButtonAction::Hidden);
+        order && paymentButtonChoice(*order, menuContext()).action != PaymentButtonAction::Hidden);
     // A notice that changes nothing the page shows (a reader answering again with the same
     // value, a size within the same layout) leaves the page as it stands.
     if (order && !value.isLoading() && _area->shown() == HolderArea::Shown::content
@@ -476,7 +478,7 @@ void OrderDetailScreen::pressPaymentButton()
     const std::optional<Order> order = loadedOrder();
     if (!order)
         return;
-    const PaymentButtonChoice choice = paymentButtonChoice(*order);
+    const PaymentButtonChoice choice = paymentButtonChoice(*order, menuContext());
     switch (choice.action) {
     case PaymentButtonAction::OpenInvoice:
         openInvoice(*choice.invoiceId);

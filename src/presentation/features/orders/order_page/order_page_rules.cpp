@@ -2,16 +2,20 @@
 
 using namespace Qt::StringLiterals;
 
-PaymentButtonChoice paymentButtonChoice(const Order &order)
+PaymentButtonChoice paymentButtonChoice(const Order &order, const OrderMenuContext &context)
 {
-    if (order.paymentStatus == OrderPaymentStatus::Paid || order.status == OrderStatus::Cancelled)
+    if (order.paymentStatus == OrderPaymentStatus::Paid || order.status == OrderStatus::Cancelled
+        || !context.mayRecordPayments)
         return {};
     if (const std::optional<Invoice> unpaid = order.unpaidInvoiceForPayment())
         return { PaymentButtonAction::OpenInvoice, unpaid->id };
     if (order.relatedInvoices().isEmpty())
         return { PaymentButtonAction::RecordOnOrder, std::nullopt };
-    if (order.canCreateInvoice())
+    if (order.canCreateInvoice()) {
+        if (!context.mayCreateInvoices)
+            return {};
         return { PaymentButtonAction::GenerateInvoice, std::nullopt };
+    }
     return { PaymentButtonAction::ExplainNextInvoice, std::nullopt };
 }
 
@@ -22,7 +26,7 @@ QStringList orderMenuValues(const Order &order, const OrderMenuContext &context)
     if (context.narrow && order.quoteId)
         values << u"send_email"_s << u"share_link"_s << u"export_pdf"_s << u"divider"_s;
     const bool mayInvoice = order.canCreateInvoice();
-    if (mayInvoice)
+    if (mayInvoice && context.mayCreateInvoices)
         values << u"generate_invoice"_s;
     if (order.relatedInvoices().size() == 1 && (cancelled || !mayInvoice))
         values << u"view_invoice"_s;

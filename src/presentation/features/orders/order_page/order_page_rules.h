@@ -22,22 +22,27 @@ struct PaymentButtonChoice {
     bool operator==(const PaymentButtonChoice &) const = default;
 };
 
-/// The first rule that applies: hidden for a paid or cancelled order; the unpaid invoice; the
-/// order's own payment dialog when it has no invoice; a new invoice when one may be raised; else
-/// the hint that the next invoice follows by itself.
-[[nodiscard]] PaymentButtonChoice paymentButtonChoice(const Order &order);
-
-/// Who is looking and how wide the window is, for the page's menu.
+/// Who is looking and how wide the window is, for the page's menu and its payment button.
 struct OrderMenuContext {
     bool mayEdit = false; // orders.edit
     bool mayCancel = false; // orders.cancel
+    bool mayCreateInvoices = false; // invoices.create
+    bool mayRecordPayments = false; // payments.create
     bool quickBooksConnected = false;
     bool narrow = false; // the window is below 600 wide
 };
 
+/// The first rule that applies: hidden for a paid or cancelled order, and for a user who may not
+/// record payments; the unpaid invoice; the order's own payment dialog when it has no invoice; a
+/// new invoice when one may be raised (hidden for a user who may not create invoices); else the
+/// hint that the next invoice follows by itself.
+[[nodiscard]] PaymentButtonChoice paymentButtonChoice(
+    const Order &order, const OrderMenuContext &context);
+
 /// The values of the page's overflow menu in their order ("send_email", "share_link",
 /// "export_pdf", "divider", "generate_invoice", "view_invoice", "export_qb", "cancel",
-/// "cancel_delete", "delete"). Cancelling needs orders.cancel; deleting needs orders.edit.
+/// "cancel_delete", "delete"). Raising an invoice needs invoices.create, cancelling orders.cancel,
+/// deleting orders.edit.
 [[nodiscard]] QStringList orderMenuValues(const Order &order, const OrderMenuContext &context);
 
 /// An order with money paid on it asks twice before it is cancelled.

@@ -30,17 +30,23 @@ Order orderOf(QList<Invoice> invoices, OrderPaymentStatus paid = OrderPaymentSta
     return order;
 }
 
+// A user who may do everything the page offers.
+const OrderMenuContext kEveryRight {
+    .mayEdit = true, .mayCancel = true, .mayCreateInvoices = true, .mayRecordPayments = true
+};
+
 struct ButtonCase {
     const char *name;
     Order order;
     PaymentButtonChoice expected;
+    OrderMenuContext context = kEveryRight;
 };
 
 class PaymentButton : public testing::TestWithParam<ButtonCase> { };
 
 TEST_P(PaymentButton, TakesTheFirstRuleThatApplies)
 {
-    EXPECT_EQ(paymentButtonChoice(GetParam().order), GetParam().expected);
+    EXPECT_EQ(paymentButtonChoice(GetParam().order, GetParam().context), GetParam().expected);
 }
 
 Order multiInvoice(QList<Invoice> invoices)
@@ -79,7 +85,17 @@ INSTANTIATE_TEST_SUITE_P(OrderPage, PaymentButton,
             { PaymentButtonAction::GenerateInvoice, std::nullopt } },
         ButtonCase { "multiInvoiceWaitsForTheNext",
             multiInvoice({ orderInvoiceOf("i1", InvoiceStatus::Paid, 250, 250) }),
-            { PaymentButtonAction::ExplainNextInvoice, std::nullopt } }),
+            { PaymentButtonAction::ExplainNextInvoice, std::nullopt } },
+        // Every way of the button ends in a payment recorded, and one in an invoice raised.
+        ButtonCase { "noInvoiceWithoutTheRightToRecordPayments", orderOf({}), {},
+            { .mayCreateInvoices = true } },
+        ButtonCase { "unpaidInvoiceWithoutTheRightToRecordPayments",
+            orderOf({ orderInvoiceOf("i1", InvoiceStatus::Sent, 1000, 0) }), {},
+            { .mayCreateInvoices = true } },
+        ButtonCase { "restNotInvoicedWithoutTheRightToCreateInvoices",
+            orderOf({ orderInvoiceOf("i1", InvoiceStatus::Paid, 250, 250) },
+                OrderPaymentStatus::Partial),
+            {}, { .mayRecordPayments = true } }),
     [](const auto &info) { return std::string(info.param.name); });
 
 struct MenuCase {
@@ -102,21 +118,23 @@ Order quoted(Order order)
     return order;
 }
 
-const OrderMenuContext kEveryRight { .mayEdit = true, .mayCancel = true };
-
 INSTANTIATE_TEST_SUITE_P(OrderPage, OrderMenu,
     testing::Values(MenuCase { "activeWithEveryRight", orderOf({}), kEveryRight,
                         { u"generate_invoice"_s, u"cancel"_s, u"cancel_delete"_s } },
-        MenuCase {
-            "withoutCancelRight", orderOf({}), { .mayEdit = true }, { u"generate_invoice"_s } },
-        MenuCase { "withoutEditRight", orderOf({}), { .mayCancel = true },
+        MenuCase { "withoutCancelRight", orderOf({}),
+            { .mayEdit = true, .mayCreateInvoices = true }, { u"generate_invoice"_s } },
+        MenuCase { "withoutEditRight", orderOf({}),
+            { .mayCancel = true, .mayCreateInvoices = true },
             { u"generate_invoice"_s, u"cancel"_s } },
+        MenuCase { "withoutTheRightToCreateInvoices", orderOf({}),
+            { .mayEdit = true, .mayCancel = true, .mayRecordPayments = true },
+            { u"cancel"_s, u"cancel_delete"_s } },
         MenuCase { "narrowWithAQuote", quoted(orderOf({})),
-            { .mayEdit = true, .mayCancel = true, .narrow = true },
+            { .mayEdit = true, .mayCancel = true, .mayCreateInvoices = true, .narrow = true },
             { u"send_email"_s, u"share_link"_s, u"export_pdf"_s, u"divider"_s,
                 u"generate_invoice"_s, u"cancel"_s, u"cancel_delete"_s } },
         MenuCase { "narrowWithoutAQuote", orderOf({}),
-            { .mayEdit = true, .mayCancel = true, .narrow = true },
+            { .mayEdit = true, .mayCancel = true, .mayCreateInvoices = true, .narrow = true },
             { u"generate_invoice"_s, u"cancel"_s, u"cancel_delete"_s } },
         MenuCase { "fullyInvoicedOnce",
             orderOf({ orderInvoiceOf("i1", InvoiceStatus::Sent, 1000, 0) }), kEveryRight,
@@ -126,16 +144,22 @@ INSTANTIATE_TEST_SUITE_P(OrderPage, OrderMenu,
                 orderInvoiceOf("i2", InvoiceStatus::Sent, 750, 0) }),
             kEveryRight, { u"cancel"_s, u"cancel_delete"_s } },
         MenuCase { "quickBooksConnected", orderOf({}),
-            { .mayEdit = true, .mayCancel = true, .quickBooksConnected = true },
+            { .mayEdit = true,
+                .mayCancel = true,
+                .mayCreateInvoices = true,
+                .quickBooksConnected = true },
             { u"generate_invoice"_s, u"export_qb"_s, u"cancel"_s, u"cancel_delete"_s } },
         MenuCase { "cancelled",
             orderOf({ orderInvoiceOf("i1", InvoiceStatus::Cancelled, 1000, 0) },
                 OrderPaymentStatus::Unpaid, OrderStatus::Cancelled),
-            { .mayEdit = true, .mayCancel = true, .quickBooksConnected = true },
+            { .mayEdit = true,
+                .mayCancel = true,
+                .mayCreateInvoices = true,
+                .quickBooksConnected = true },
             { u"generate_invoice"_s, u"view_invoice"_s, u"delete"_s } },
         MenuCase { "cancelledWithoutEditRight",
-            orderOf({}, OrderPaymentStatus::Unpaid, OrderStatus::Cancelled), { .mayCancel = true },
-            { u"generate_invoice"_s } }),
+            orderOf({}, OrderPaymentStatus::Unpaid, OrderStatus::Cancelled),
+            { .mayCancel = true, .mayCreateInvoices = true }, { u"generate_invoice"_s } }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(OrderCancelDialog, AsksTwiceOnceMoneyWasPaid)
