@@ -60,452 +60,437 @@ std::vector<Route<SignedInCall>> Api::calendarRoutes()
             return _fieldWork.action(call.session, activity, word, call.request);
         };
     };
-    return {
-        answer({}, u"/calendar-feed"_s, anyMember(),
-            [this](const SignedInCall &call, const PathMatch &) {
-                return _secrets.calendarFeed(call.session, call.request);
-            })
-            .takes(BodyShape::none()),
-        answer("POST", u"/install-sign-offs"_s, need("calendar.view"),
-            [this](const SignedInCall &call, const PathMatch &) {
-                return _fieldWork.createSignOff(call.session, call.request);
-            })
-            .takes(BodyShape { required("scheduled_activity_id", FieldShape::reference()) }),
-        answer("POST", u"/install-sign-offs/:id/sign"_s, need("calendar.view"),
-            [this](const SignedInCall &call, const PathMatch &path) {
-                return _fieldWork.sign(call.session, requireId(path), call.request);
-            })
-            .takes(signOffSignatureBody()),
-        answer("POST", u"/checklist-items/:id/toggle"_s, need("calendar.view"),
-            [this](const SignedInCall &call, const PathMatch &path) {
-                return _fieldWork.toggleItem(call.session, requireId(path), call.request);
-            })
-            .takes(BodyShape { optional("note", FieldShape::text(2000).orNull()) }),
-        answer("GET", u"/scheduled_activities/:id/audit-logs"_s, need("calendar.view"),
-            [this](const SignedInCall &call, const PathMatch &path) {
-                return _fieldWork.auditTrail(call.session, requireId(path));
-            }),
-        // A member who sees only their own activities finds no other one, on any path.
-        checks(u"/activities/:id/*"_s,
-            [this](const SignedInCall &call, const PathMatch &path) {
-                if (const std::optional<std::int64_t> id = parseId(path.parameter(u"id"_s)))
-                    _calendar.requireVisible(call.session, *id);
-                return false;
-            }),
-        answer("POST", u"/activities/bulk-delete"_s, need("calendar.delete"),
-            [this](const SignedInCall &call, const PathMatch &) {
-                return _fieldWork.bulkDelete(call.session, call.request);
-            })
-            .takes(BodyShape { required("ids", FieldShape::arrayOf(FieldShape::reference())) }),
-        answer("PATCH", u"/activities/batch/reschedule"_s, need("calendar.edit"),
-            [this](const SignedInCall &call, const PathMatch &) {
-                return _fieldWork.batchReschedule(call.session, call.request);
-            })
-            .takes(batchRescheduleBody()),
-        answer("POST", u"/activities"_s, need("calendar.create"), bookActivity)
-            .takes(activityBody()),
-        answer("PUT", u"/activities"_s, need("calendar.edit"), bookActivity).takes(activityBody()),
-        answer("PATCH", u"/activities"_s, need("calendar.edit"), bookActivity)
-            .takes(activityBody()),
-        answerById("PUT", u"/activities/:id"_s, need("calendar.edit"), changeActivity)
-            .takes(activityBody()),
-        answerById("PATCH", u"/activities/:id"_s, need("calendar.edit"), changeActivity)
-            .takes(activityBody()),
-        answerById({}, u"/activities/:id/internal-notes"_s, need("calendar.view"),
-            [this](const SignedInCall &call, std::int64_t activity) {
-                return _fieldWork.internalNotes(call.session, activity, call.request, std::nullopt);
-            })
-            .takes(internalNoteBody()),
-        Row { {}, u"/activities/:id/internal-notes/:note"_s, anyMember(),
-            [this](const SignedInCall &call, const PathMatch &path) {
-                const std::optional<std::int64_t> activity = parseId(path.parameter(u"id"_s));
-                return activity
-                    && reply(call.respond,
-                        _fieldWork.internalNotes(
-                            call.session, *activity, call.request, path.parameter(u"note"_s)));
-            } }
-            .takes(internalNoteBody()),
-        // Deeper paths name no note: the activity is checked, then the note is absent.
-        answerById({}, u"/activities/:id/internal-notes/*"_s, need("calendar.view"),
-            [this](const SignedInCall &call, std::int64_t activity) {
-                return _fieldWork.internalNotes(call.session, activity, call.request, QString());
-            }),
-        answerById("GET", u"/activities/:id/checklist"_s, need("calendar.view"),
-            [this](const SignedInCall &call, std::int64_t activity) {
-                return _fieldWork.checklist(call.session, activity, call.request, false);
-            }),
-        answerById("POST", u"/activities/:id/checklist/items"_s, need("calendar.view"),
-            [this](const SignedInCall &call, std::int64_t activity) {
-                return _fieldWork.checklist(call.session, activity, call.request, true);
-            })
-            .takes(checklistItemBody()),
-        answerById("GET", u"/activities/:id/install-sign-off"_s, need("calendar.view"),
-            [this](const SignedInCall &call, std::int64_t activity) {
-                return _fieldWork.signOffOf(call.session, activity);
-            }),
-        answerById("PATCH", u"/activities/:id/notes"_s, need("calendar.edit"),
-            [this](const SignedInCall &call, std::int64_t activity) {
-                return _fieldWork.notes(call.session, activity, call.request);
-            })
-            .takes(activityNotesBody()),
-        answerById("POST", u"/activities/:id/reschedule"_s, need("calendar.edit"),
-            [this](const SignedInCall &call, std::int64_t activity) {
-                return _fieldWork.reschedule(call.session, activity, call.request);
-            })
-            .takes(rescheduleBody()),
-        answerById("POST", u"/activities/:id/reschedule-cascade"_s, need("calendar.edit"),
-            [this](const SignedInCall &call, std::int64_t activity) {
-                return _fieldWork.cascade(call.session, activity, call.request);
-            })
-            .takes(cascadeBody()),
-        answerById(
-            "POST", u"/activities/:id/start"_s, need("calendar.view"), activityAction(u"start"_s))
-            .takes(BodyShape::none()),
-        answerById("POST", u"/activities/:id/undo-start"_s, need("calendar.view"),
-            activityAction(u"undo-start"_s))
-            .takes(BodyShape::none()),
-        answerById(
-            "POST", u"/activities/:id/travel"_s, need("calendar.view"), activityAction(u"travel"_s))
-            .takes(BodyShape::none()),
-        answerById("POST", u"/activities/:id/check-in"_s, need("calendar.view"),
-            activityAction(u"check-in"_s))
-            .takes(checkInBody()),
-        answerById(
-            "POST", u"/activities/:id/pause"_s, need("calendar.view"), activityAction(u"pause"_s))
-            .takes(BodyShape::none()),
-        answerById(
-            "POST", u"/activities/:id/resume"_s, need("calendar.view"), activityAction(u"resume"_s))
-            .takes(BodyShape::none()),
-        answerById("POST", u"/activities/:id/check-out"_s, need("calendar.view"),
-            activityAction(u"check-out"_s))
-            .takes(checkOutBody()),
-        answerById("POST", u"/activities/:id/complete"_s, need("calendar.view"),
-            activityAction(u"complete"_s))
-            .takes(completionBody()),
-        answerById(
-            "POST", u"/activities/:id/reopen"_s, need("calendar.view"), activityAction(u"reopen"_s))
-            .takes(BodyShape::none()),
-        answerById(
-            "POST", u"/activities/:id/cancel"_s, need("calendar.view"), activityAction(u"cancel"_s))
-            .takes(BodyShape { optional("reason", FieldShape::text(2000).orNull()) }),
-        answerById("POST", u"/activities/:id/confirm"_s, need("calendar.view"),
-            activityAction(u"confirm"_s))
-            .takes(BodyShape::none()),
-        answerById("POST", u"/activities/:id/unconfirm"_s, need("calendar.view"),
-            activityAction(u"unconfirm"_s))
-            .takes(BodyShape::none()),
-        answerById("POST", u"/activities/:id/signature"_s, need("calendar.view"),
-            activityAction(u"signature"_s))
-            .takes(signatureBody()),
-        answer("DELETE", u"/activity-photos/:id"_s, need("calendar.view"),
-            [this](const SignedInCall &call, const PathMatch &path) {
-                return _calendar.deletePhoto(call.session, requireId(path));
-            })
-            .takes(BodyShape::none()),
-        { "GET", u"/activities/*"_s, need("calendar.view"),
-            [this](const SignedInCall &call, const PathMatch &) {
-                _calendar.rollOverdue(call.session);
-                return false;
-            } },
-        { "GET", u"/activities"_s, need("calendar.view"),
-            [this](const SignedInCall &call, const PathMatch &) {
-                if (call.request.query.hasQueryItem(u"q"_s))
-                    return reply(call.respond, _calendar.search(call.session, call.request));
-                if (!seesOnlyAssignedActivities(call.session))
+    return joinedTables(
+        std::vector<Row> {
+            answer({}, u"/calendar-feed"_s, anyMember(),
+                [this](const SignedInCall &call, const PathMatch &) {
+                    return _secrets.calendarFeed(call.session, call.request);
+                })
+                .takes(BodyShape::none()),
+            answer("POST", u"/install-sign-offs"_s, need("calendar.view"),
+                [this](const SignedInCall &call, const PathMatch &) {
+                    return _fieldWork.createSignOff(call.session, call.request);
+                })
+                .takes(BodyShape { required("scheduled_activity_id", FieldShape::reference()) }),
+            answer("POST", u"/install-sign-offs/:id/sign"_s, need("calendar.view"),
+                [this](const SignedInCall &call, const PathMatch &path) {
+                    return _fieldWork.sign(call.session, requireId(path), call.request);
+                })
+                .takes(signOffSignatureBody()),
+            answer("POST", u"/checklist-items/:id/toggle"_s, need("calendar.view"),
+                [this](const SignedInCall &call, const PathMatch &path) {
+                    return _fieldWork.toggleItem(call.session, requireId(path), call.request);
+                })
+                .takes(BodyShape { optional("note", FieldShape::text(2000).orNull()) }),
+            answer("GET", u"/scheduled_activities/:id/audit-logs"_s, need("calendar.view"),
+                [this](const SignedInCall &call, const PathMatch &path) {
+                    return _fieldWork.auditTrail(call.session, requireId(path));
+                }),
+            // A member who sees only their own activities finds no other one, on any path.
+            checks(u"/activities/:id/*"_s,
+                [this](const SignedInCall &call, const PathMatch &path) {
+                    if (const std::optional<std::int64_t> id = parseId(path.parameter(u"id"_s)))
+                        _calendar.requireVisible(call.session, *id);
                     return false;
-                // The list of a member who sees only their own activities is paged after the
-                // others are left out.
-                Request whole = call.request;
-                whole.query.removeAllQueryItems(u"page"_s);
-                whole.query.removeAllQueryItems(u"per_page"_s);
-                whole.query.addQueryItem(u"all"_s, u"true"_s);
-                const RecordScope activities { *call.session.companyId, "activities",
-                    std::nullopt };
-                return reply(call.respond,
-                    _calendar.ownPage(
-                        call.session, _resources.collection(activities, whole), call.request));
-            } },
-        answer("GET", u"/activities/calendar"_s, need("calendar.view"),
-            [this](const SignedInCall &call, const PathMatch &) {
-                return _calendar.days(call.session, call.request);
-            }),
-        answer("GET", u"/activities/schedule"_s, need("calendar.view"),
-            [this](const SignedInCall &call, const PathMatch &) {
-                return _calendar.schedule(call.session, call.request);
-            }),
-        { "GET", u"/activities/:id"_s, need("calendar.view"),
-            [this](const SignedInCall &call, const PathMatch &path) {
-                const std::optional<std::int64_t> activity = parseId(path.parameter(u"id"_s));
-                return activity
-                    && replyOrPass(call.respond, _calendar.detail(call.session, *activity));
-            } },
-        answer({}, u"/activities/:id/photos"_s, need("calendar.view"),
-            [this](const SignedInCall &call, const PathMatch &path) {
-                return _calendar.photos(call.session, requireId(path), call.request);
-            })
-            .takes(BodyShape::form()),
-        Row { "POST", u"/imports/calendar/parse"_s, need("calendar.manage"),
-            [this](const SignedInCall &call, const PathMatch &) {
-                return reply(call.respond, _calendarImport.parse(call.session, call.request));
-            } }
-            .takes(BodyShape::form()),
-        Row { "POST", u"/imports/calendar/commit"_s, need("calendar.manage"),
-            [this](const SignedInCall &call, const PathMatch &) {
-                return reply(call.respond, _calendarImport.commit(call.session, call.request));
-            } }
-            .takes(calendarImportBody()),
-        answer("POST", u"/tasks/:id/photos"_s, anyMember(),
-            [this](const SignedInCall &call, const PathMatch &path) {
-                const std::int64_t task = requireId(path);
-                return _taskPhotos.add(requireCompany(call.session), task, call.request);
-            })
-            .takes(BodyShape::form()),
-        refuseOtherMethods(u"/tasks/:id/photos"_s),
-        needCompany(u"/tasks/*"_s),
-        answer("POST", u"/tasks"_s, anyMember(),
-            [this](const SignedInCall &call, const PathMatch &) {
-                return _tasks.create(call.session, call.request);
-            })
-            .takes(taskBody()),
-        answer({}, u"/tasks"_s, anyMember(),
-            [this](const SignedInCall &call, const PathMatch &) {
-                return _tasks.list(call.session, call.request);
-            }),
-        answer("GET", u"/tasks/stats"_s, anyMember(),
-            [this](const SignedInCall &call, const PathMatch &) {
-                return _tasks.stats(call.session);
-            }),
-        answer("GET", u"/tasks/today"_s, anyMember(),
-            [this](const SignedInCall &call, const PathMatch &) {
-                return _tasks.dueToday(call.session);
-            }),
-        answer("GET", u"/tasks/requested"_s, anyMember(),
-            [this](const SignedInCall &call, const PathMatch &) {
-                return _tasks.requestedOfOthers(call.session);
-            }),
-        answerById("PATCH", u"/tasks/:id"_s, anyMember(), changeTask).takes(taskBody()),
-        answerById("PUT", u"/tasks/:id"_s, anyMember(), changeTask).takes(taskBody()),
-        answerById("POST", u"/tasks/:id/comments"_s, anyMember(),
-            [this](const SignedInCall &call, std::int64_t task) {
-                return _tasks.addComment(call.session, task, call.request);
-            })
-            .takes(taskCommentBody()),
-        answerById({}, u"/tasks/:id/comments"_s, anyMember(),
-            [this](const SignedInCall &call, std::int64_t task) {
-                return _tasks.comments(call.session, task, call.request);
-            }),
-        Row { {}, u"/tasks/:id/comments/:comment"_s, anyMember(),
-            [this](const SignedInCall &call, const PathMatch &path) {
-                const std::optional<std::int64_t> task = parseId(path.parameter(u"id"_s));
-                return task
-                    && reply(call.respond,
-                        _tasks.comment(
-                            call.session, *task, path.parameter(u"comment"_s), call.request));
-            } }
-            .takes(BodyShape { optional("body", FieldShape::text(10000)) }),
-        answerById({}, u"/tasks/:id/comments/*"_s, anyMember(),
-            [this](const SignedInCall &call, std::int64_t task) -> Response {
-                _tasks.commentsOf(call.session, task);
-                throw ApiError::notFound();
-            }),
-        { "GET", u"/activities/:id/files"_s, need("calendar.view"),
-            ownedFiles(owned.listOwnedFiles) },
-        Row { "POST", u"/activities/:id/files"_s, need("calendar.view"),
-            ownedFiles(owned.uploadOwnedFiles) }
-            .takes(BodyShape::form()),
-        checks(u"/activities/:id/files"_s, ownedFiles(owned.checkOwner)),
-        Row { "POST", u"/activities/:id/files/bulk-delete"_s, need("calendar.view"),
-            ownedFiles(owned.removeOwnedFiles) }
-            .takes(fileIdsBody()),
-        checks(u"/activities/:id/files/:item"_s, ownedItem(owned.checkOwnerOfItem)),
-        Row { "PUT", u"/activities/:id/files/:item"_s, need("calendar.view"),
-            ownedItem(owned.changeOwnedFile) }
-            .takes(ownedFileChangesBody()),
-        Row { "DELETE", u"/activities/:id/files/:item"_s, need("calendar.view"),
-            ownedItem(owned.removeOwnedFile) }
-            .takes(BodyShape::none()),
-        Row { "POST", u"/activities/:id/folders"_s, need("calendar.view"),
-            ownedFiles(owned.createOwnedFolder) }
-            .takes(ownedFolderBody()),
-        checks(u"/activities/:id/folders"_s, ownedFiles(owned.checkOwner)),
-        checks(u"/activities/:id/folders/:item"_s, ownedItem(owned.checkOwnerOfItem)),
-        Row { "PUT", u"/activities/:id/folders/:item"_s, need("calendar.view"),
-            ownedItem(owned.changeOwnedFolder) }
-            .takes(ownedFolderChangesBody()),
-        Row { "DELETE", u"/activities/:id/folders/:item"_s, need("calendar.view"),
-            ownedItem(owned.removeOwnedFolder) }
-            .takes(BodyShape::none()),
-        Row { "POST", u"/activities/:id/root-folder"_s, need("calendar.view"),
-            ownedFiles(owned.activityFolder) }
-            .takes(BodyShape::none()),
-        answer("GET", u"/reminders/summary"_s, anyMember(),
-            [this](const SignedInCall &call, const PathMatch &) {
-                return _dailySummary.summary(call.session);
-            }),
-        needCompany(u"/daily-routes/*"_s),
-        answer("GET", u"/daily-routes"_s, need("calendar.view"),
-            [this](const SignedInCall &call, const PathMatch &) {
-                return _dailyRoutes.list(requireCompany(call.session), call.request);
-            }),
-        answer("POST", u"/daily-routes"_s, need("calendar.create"),
-            [this](const SignedInCall &call, const PathMatch &) {
-                return _dailyRoutes.create(requireCompany(call.session), call.request);
-            })
-            .takes(newRouteBody()),
-        refuseOtherMethods(u"/daily-routes"_s),
-        answer("GET", u"/daily-routes/available-activities"_s, need("calendar.view"),
-            [this](const SignedInCall &call, const PathMatch &) {
-                return _dailyRoutes.available(requireCompany(call.session), call.request);
-            }),
-        answer("GET", u"/daily-routes/summary"_s, need("calendar.view"),
-            [this](const SignedInCall &call, const PathMatch &) {
-                return _dailyRoutes.summary(requireCompany(call.session), call.request);
-            }),
-        answer("POST", u"/daily-routes/auto-plan"_s, need("calendar.create"),
-            [this](const SignedInCall &call, const PathMatch &) {
-                return _dailyRoutes.autoPlan(requireCompany(call.session), call.request);
-            })
-            .takes(BodyShape { required("date", FieldShape::text(10)) }),
-        checks(u"/daily-routes/:id/*"_s,
-            [this](const SignedInCall &call, const PathMatch &path) {
-                static_cast<void>(_dailyRoutes.requireRoute(
-                    requireCompany(call.session), path.parameter(u"id"_s)));
-                return false;
-            }),
-        answer("GET", u"/daily-routes/:id"_s, need("calendar.view"),
-            onRoute([this](const SignedInCall &, std::int64_t company, Json route,
-                        const PathMatch &) { return _dailyRoutes.show(company, route); })),
-        answer("PUT", u"/daily-routes/:id"_s, need("calendar.edit"), onRoute(changeRoute))
-            .takes(routeChangesBody()),
-        answer("PATCH", u"/daily-routes/:id"_s, need("calendar.edit"), onRoute(changeRoute))
-            .takes(routeChangesBody()),
-        answer("DELETE", u"/daily-routes/:id"_s, need("calendar.delete"),
-            onRoute([this](const SignedInCall &call, std::int64_t, Json route, const PathMatch &) {
-                return _dailyRoutes.remove(call.session, route);
-            }))
-            .takes(BodyShape::none()),
-        answer("POST", u"/daily-routes/:id/start"_s, need("calendar.view"),
-            onRoute(
-                [this](const SignedInCall &, std::int64_t company, Json route, const PathMatch &) {
-                    return _dailyRoutes.changeStatus(company, std::move(route), u"start"_s);
-                }))
-            .takes(BodyShape::none()),
-        answer("POST", u"/daily-routes/:id/complete"_s, need("calendar.view"),
-            onRoute(
-                [this](const SignedInCall &, std::int64_t company, Json route, const PathMatch &) {
-                    return _dailyRoutes.changeStatus(company, std::move(route), u"complete"_s);
-                }))
-            .takes(BodyShape::none()),
-        answer("POST", u"/daily-routes/:id/optimize"_s, need("calendar.edit"),
-            onRoute(
-                [this](const SignedInCall &, std::int64_t company, Json route, const PathMatch &) {
-                    return _dailyRoutes.optimize(company, std::move(route));
-                }))
-            .takes(BodyShape::none()),
-        answer("POST", u"/daily-routes/:id/reorder"_s, need("calendar.edit"),
-            onRoute([this](const SignedInCall &call, std::int64_t company, Json route,
-                        const PathMatch &) {
-                return _dailyRoutes.reorder(company, std::move(route), call.request);
-            }))
-            .takes(
-                BodyShape { required("stop_ids", FieldShape::arrayOf(FieldShape::reference())) }),
-        answer("POST", u"/daily-routes/:id/stops"_s, need("calendar.edit"),
-            onRoute([this](const SignedInCall &call, std::int64_t company, Json route,
-                        const PathMatch &) {
-                return _dailyRoutes.addStop(company, std::move(route), call.request);
-            }))
-            .takes(BodyShape { required("activity_id", FieldShape::reference()) }),
-        answer("DELETE", u"/daily-routes/:id/stops/:stop"_s, need("calendar.edit"),
-            onRoute([this](const SignedInCall &, std::int64_t company, Json route,
-                        const PathMatch &path) {
-                return _dailyRoutes.removeStop(
-                    company, std::move(route), path.parameter(u"stop"_s));
-            }))
-            .takes(BodyShape::none()),
-        answer("POST", u"/daily-routes/:id/stops/:stop/navigate"_s, need("calendar.view"),
-            onRoute(stopAction(u"navigate"_s)))
-            .takes(BodyShape::none()),
-        answer("POST", u"/daily-routes/:id/stops/:stop/start"_s, need("calendar.view"),
-            onRoute(stopAction(u"start"_s)))
-            .takes(BodyShape::none()),
-        // A stop completed with its sign-off left for later says so.
-        answer("POST", u"/daily-routes/:id/stops/:stop/complete"_s, need("calendar.view"),
-            onRoute(stopAction(u"complete"_s)))
-            .takes(BodyShape { optional("skip_sign_off", FieldShape::boolean()) }),
-        answer("POST", u"/daily-routes/:id/stops/:stop/skip"_s, need("calendar.view"),
-            onRoute(stopAction(u"skip"_s)))
-            .takes(BodyShape { optional("reason", FieldShape::text(2000).orNull()) }),
-        answer("POST", u"/daily-routes/:id/stops/:stop/:action"_s, need("calendar.view"),
-            onRoute([this](const SignedInCall &call, std::int64_t company, Json route,
-                        const PathMatch &path) {
-                return _dailyRoutes.stopAction(company, std::move(route), path.parameter(u"stop"_s),
-                    path.parameter(u"action"_s), call.request);
-            }))
-            .takes(BodyShape::none()),
-        unknownAction(u"/daily-routes/:id/*"_s),
-        Row { {}, u"/reminders"_s, anyMember(),
-            [this](const SignedInCall &call, const PathMatch &) -> bool {
-                if (call.request.method == "POST")
+                }),
+            answer("POST", u"/activities/bulk-delete"_s, need("calendar.delete"),
+                [this](const SignedInCall &call, const PathMatch &) {
+                    return _fieldWork.bulkDelete(call.session, call.request);
+                })
+                .takes(BodyShape { required("ids", FieldShape::arrayOf(FieldShape::reference())) }),
+            answer("PATCH", u"/activities/batch/reschedule"_s, need("calendar.edit"),
+                [this](const SignedInCall &call, const PathMatch &) {
+                    return _fieldWork.batchReschedule(call.session, call.request);
+                })
+                .takes(batchRescheduleBody()),
+            answer("POST", u"/activities"_s, need("calendar.create"), bookActivity)
+                .takes(activityBody()),
+            answer("PUT", u"/activities"_s, need("calendar.edit"), bookActivity)
+                .takes(activityBody()),
+            answer("PATCH", u"/activities"_s, need("calendar.edit"), bookActivity)
+                .takes(activityBody()),
+            answerById("PUT", u"/activities/:id"_s, need("calendar.edit"), changeActivity)
+                .takes(activityBody()),
+            answerById("PATCH", u"/activities/:id"_s, need("calendar.edit"), changeActivity)
+                .takes(activityBody()),
+            answerById({}, u"/activities/:id/internal-notes"_s, need("calendar.view"),
+                [this](const SignedInCall &call, std::int64_t activity) {
+                    return _fieldWork.internalNotes(
+                        call.session, activity, call.request, std::nullopt);
+                })
+                .takes(internalNoteBody()),
+            Row { {}, u"/activities/:id/internal-notes/:note"_s, anyMember(),
+                [this](const SignedInCall &call, const PathMatch &path) {
+                    const std::optional<std::int64_t> activity = parseId(path.parameter(u"id"_s));
+                    return activity
+                        && reply(call.respond,
+                            _fieldWork.internalNotes(
+                                call.session, *activity, call.request, path.parameter(u"note"_s)));
+                } }
+                .takes(internalNoteBody()),
+            // Deeper paths name no note: the activity is checked, then the note is absent.
+            answerById({}, u"/activities/:id/internal-notes/*"_s, need("calendar.view"),
+                [this](const SignedInCall &call, std::int64_t activity) {
+                    return _fieldWork.internalNotes(
+                        call.session, activity, call.request, QString());
+                }),
+            answerById("GET", u"/activities/:id/checklist"_s, need("calendar.view"),
+                [this](const SignedInCall &call, std::int64_t activity) {
+                    return _fieldWork.checklist(call.session, activity, call.request, false);
+                }),
+            answerById("POST", u"/activities/:id/checklist/items"_s, need("calendar.view"),
+                [this](const SignedInCall &call, std::int64_t activity) {
+                    return _fieldWork.checklist(call.session, activity, call.request, true);
+                })
+                .takes(checklistItemBody()),
+            answerById("GET", u"/activities/:id/install-sign-off"_s, need("calendar.view"),
+                [this](const SignedInCall &call, std::int64_t activity) {
+                    return _fieldWork.signOffOf(call.session, activity);
+                }),
+            answerById("PATCH", u"/activities/:id/notes"_s, need("calendar.edit"),
+                [this](const SignedInCall &call, std::int64_t activity) {
+                    return _fieldWork.notes(call.session, activity, call.request);
+                })
+                .takes(activityNotesBody()),
+            answerById("POST", u"/activities/:id/reschedule"_s, need("calendar.edit"),
+                [this](const SignedInCall &call, std::int64_t activity) {
+                    return _fieldWork.reschedule(call.session, activity, call.request);
+                })
+                .takes(rescheduleBody()),
+            answerById("POST", u"/activities/:id/reschedule-cascade"_s, need("calendar.edit"),
+                [this](const SignedInCall &call, std::int64_t activity) {
+                    return _fieldWork.cascade(call.session, activity, call.request);
+                })
+                .takes(cascadeBody()),
+            answerById("POST", u"/activities/:id/start"_s, need("calendar.view"),
+                activityAction(u"start"_s))
+                .takes(BodyShape::none()),
+            answerById("POST", u"/activities/:id/undo-start"_s, need("calendar.view"),
+                activityAction(u"undo-start"_s))
+                .takes(BodyShape::none()),
+            answerById("POST", u"/activities/:id/travel"_s, need("calendar.view"),
+                activityAction(u"travel"_s))
+                .takes(BodyShape::none()),
+            answerById("POST", u"/activities/:id/check-in"_s, need("calendar.view"),
+                activityAction(u"check-in"_s))
+                .takes(checkInBody()),
+            answerById("POST", u"/activities/:id/pause"_s, need("calendar.view"),
+                activityAction(u"pause"_s))
+                .takes(BodyShape::none()),
+            answerById("POST", u"/activities/:id/resume"_s, need("calendar.view"),
+                activityAction(u"resume"_s))
+                .takes(BodyShape::none()),
+            answerById("POST", u"/activities/:id/check-out"_s, need("calendar.view"),
+                activityAction(u"check-out"_s))
+                .takes(checkOutBody()),
+            answerById("POST", u"/activities/:id/complete"_s, need("calendar.view"),
+                activityAction(u"complete"_s))
+                .takes(completionBody()),
+            answerById("POST", u"/activities/:id/reopen"_s, need("calendar.view"),
+                activityAction(u"reopen"_s))
+                .takes(BodyShape::none()),
+            answerById("POST", u"/activities/:id/cancel"_s, need("calendar.view"),
+                activityAction(u"cancel"_s))
+                .takes(BodyShape { optional("reason", FieldShape::text(2000).orNull()) }),
+            answerById("POST", u"/activities/:id/confirm"_s, need("calendar.view"),
+                activityAction(u"confirm"_s))
+                .takes(BodyShape::none()),
+            answerById("POST", u"/activities/:id/unconfirm"_s, need("calendar.view"),
+                activityAction(u"unconfirm"_s))
+                .takes(BodyShape::none()),
+            answerById("POST", u"/activities/:id/signature"_s, need("calendar.view"),
+                activityAction(u"signature"_s))
+                .takes(signatureBody()),
+            answer("DELETE", u"/activity-photos/:id"_s, need("calendar.view"),
+                [this](const SignedInCall &call, const PathMatch &path) {
+                    return _calendar.deletePhoto(call.session, requireId(path));
+                })
+                .takes(BodyShape::none()),
+            { "GET", u"/activities/*"_s, need("calendar.view"),
+                [this](const SignedInCall &call, const PathMatch &) {
+                    _calendar.rollOverdue(call.session);
                     return false;
-                const std::int64_t company = _reminders.synced(call.session);
-                if (call.request.method != "GET")
+                } },
+            { "GET", u"/activities"_s, need("calendar.view"),
+                [this](const SignedInCall &call, const PathMatch &) {
+                    if (call.request.query.hasQueryItem(u"q"_s))
+                        return reply(call.respond, _calendar.search(call.session, call.request));
+                    if (!seesOnlyAssignedActivities(call.session))
+                        return false;
+                    // The list of a member who sees only their own activities is paged after the
+                    // others are left out.
+                    Request whole = call.request;
+                    whole.query.removeAllQueryItems(u"page"_s);
+                    whole.query.removeAllQueryItems(u"per_page"_s);
+                    whole.query.addQueryItem(u"all"_s, u"true"_s);
+                    const RecordScope activities { *call.session.companyId, "activities",
+                        std::nullopt };
+                    return reply(call.respond,
+                        _calendar.ownPage(
+                            call.session, _resources.collection(activities, whole), call.request));
+                } },
+            answer("GET", u"/activities/calendar"_s, need("calendar.view"),
+                [this](const SignedInCall &call, const PathMatch &) {
+                    return _calendar.days(call.session, call.request);
+                }),
+            answer("GET", u"/activities/schedule"_s, need("calendar.view"),
+                [this](const SignedInCall &call, const PathMatch &) {
+                    return _calendar.schedule(call.session, call.request);
+                }),
+            { "GET", u"/activities/:id"_s, need("calendar.view"),
+                [this](const SignedInCall &call, const PathMatch &path) {
+                    const std::optional<std::int64_t> activity = parseId(path.parameter(u"id"_s));
+                    return activity
+                        && replyOrPass(call.respond, _calendar.detail(call.session, *activity));
+                } },
+            answer({}, u"/activities/:id/photos"_s, need("calendar.view"),
+                [this](const SignedInCall &call, const PathMatch &path) {
+                    return _calendar.photos(call.session, requireId(path), call.request);
+                })
+                .takes(BodyShape::form()),
+            Row { "POST", u"/imports/calendar/parse"_s, need("calendar.manage"),
+                [this](const SignedInCall &call, const PathMatch &) {
+                    return reply(call.respond, _calendarImport.parse(call.session, call.request));
+                } }
+                .takes(BodyShape::form()),
+            Row { "POST", u"/imports/calendar/commit"_s, need("calendar.manage"),
+                [this](const SignedInCall &call, const PathMatch &) {
+                    return reply(call.respond, _calendarImport.commit(call.session, call.request));
+                } }
+                .takes(calendarImportBody()),
+            answer("POST", u"/tasks/:id/photos"_s, anyMember(),
+                [this](const SignedInCall &call, const PathMatch &path) {
+                    const std::int64_t task = requireId(path);
+                    return _taskPhotos.add(requireCompany(call.session), task, call.request);
+                })
+                .takes(BodyShape::form()),
+            refuseOtherMethods(u"/tasks/:id/photos"_s),
+            needCompany(u"/tasks/*"_s),
+            answer("POST", u"/tasks"_s, anyMember(),
+                [this](const SignedInCall &call, const PathMatch &) {
+                    return _tasks.create(call.session, call.request);
+                })
+                .takes(taskBody()),
+            answer({}, u"/tasks"_s, anyMember(),
+                [this](const SignedInCall &call, const PathMatch &) {
+                    return _tasks.list(call.session, call.request);
+                }),
+            answer("GET", u"/tasks/stats"_s, anyMember(),
+                [this](const SignedInCall &call, const PathMatch &) {
+                    return _tasks.stats(call.session);
+                }),
+            answer("GET", u"/tasks/today"_s, anyMember(),
+                [this](const SignedInCall &call, const PathMatch &) {
+                    return _tasks.dueToday(call.session);
+                }),
+            answer("GET", u"/tasks/requested"_s, anyMember(),
+                [this](const SignedInCall &call, const PathMatch &) {
+                    return _tasks.requestedOfOthers(call.session);
+                }),
+            answerById("PATCH", u"/tasks/:id"_s, anyMember(), changeTask).takes(taskBody()),
+            answerById("PUT", u"/tasks/:id"_s, anyMember(), changeTask).takes(taskBody()),
+            answerById("POST", u"/tasks/:id/comments"_s, anyMember(),
+                [this](const SignedInCall &call, std::int64_t task) {
+                    return _tasks.addComment(call.session, task, call.request);
+                })
+                .takes(taskCommentBody()),
+            answerById({}, u"/tasks/:id/comments"_s, anyMember(),
+                [this](const SignedInCall &call, std::int64_t task) {
+                    return _tasks.comments(call.session, task, call.request);
+                }),
+            Row { {}, u"/tasks/:id/comments/:comment"_s, anyMember(),
+                [this](const SignedInCall &call, const PathMatch &path) {
+                    const std::optional<std::int64_t> task = parseId(path.parameter(u"id"_s));
+                    return task
+                        && reply(call.respond,
+                            _tasks.comment(
+                                call.session, *task, path.parameter(u"comment"_s), call.request));
+                } }
+                .takes(BodyShape { optional("body", FieldShape::text(10000)) }),
+            answerById({}, u"/tasks/:id/comments/*"_s, anyMember(),
+                [this](const SignedInCall &call, std::int64_t task) -> Response {
+                    _tasks.commentsOf(call.session, task);
                     throw ApiError::notFound();
-                return reply(call.respond, _reminders.list(company, call.request));
-            } }
-            .takes(reminderRecordBody()),
-        { {}, u"/reminders/:id/*"_s, anyMember(),
-            reminder([this](const SignedInCall &call, const PathMatch &path) {
-                _reminders.synced(call.session);
-                requireId(path);
-                return false;
-            }) },
-        { "GET", u"/reminders/:id"_s, anyMember(),
-            reminder([this](const SignedInCall &call, const PathMatch &path) {
-                return reply(
-                    call.respond, _reminders.show(requireCompany(call.session), requireId(path)));
-            }) },
-        Row { "PUT", u"/reminders/:id"_s, anyMember(), reminder(changeReminder) }.takes(
-            reminderChangesBody()),
-        Row { "PATCH", u"/reminders/:id"_s, anyMember(), reminder(changeReminder) }.takes(
-            reminderChangesBody()),
-        Row { "DELETE", u"/reminders/:id"_s, anyMember(),
-            reminder([this](const SignedInCall &call, const PathMatch &path) {
-                return reply(call.respond, _reminders.remove(call.session, requireId(path)));
-            }) }
-            .takes(BodyShape::none()),
-        Row { "POST", u"/reminders/:id/reschedule"_s, anyMember(),
-            reminder([this](const SignedInCall &call, const PathMatch &path) {
-                return reply(call.respond,
-                    _reminders.reschedule(
-                        requireCompany(call.session), requireId(path), call.request));
-            }) }
-            .takes(BodyShape { required("remind_date", FieldShape::text(10)) }),
-        Row { "POST", u"/reminders/:id/cancel"_s, anyMember(),
-            reminder([this](const SignedInCall &call, const PathMatch &path) {
-                return reply(
-                    call.respond, _reminders.cancel(requireCompany(call.session), requireId(path)));
-            }) }
-            .takes(BodyShape::none()),
-        { {}, u"/reminders/:id/*"_s, anyMember(),
-            reminder([](const SignedInCall &, const PathMatch &) -> bool {
-                throw ApiError::notFound();
-            }) },
-        storedRecords(_resources, "GET", u"/activities"_s, need("calendar.view")),
-        storedRecords(_resources, "GET", u"/activities/:id"_s, need("calendar.view")),
-        storedRecords(_resources, "DELETE", u"/activities/:id"_s, need("calendar.delete"))
-            .takes(BodyShape::none()),
-        storedRecords(
-            _resources, {}, u"/activities/:id/*"_s, need("calendar.view").toWrite("calendar.edit")),
-        storedRecords(_resources, "POST", u"/reminders"_s, anyMember()).takes(reminderRecordBody()),
-        storedRecords(_resources, "POST", u"/schedule-templates"_s, anyMember())
-            .takes(scheduleTemplateBody()),
-        storedRecords(_resources, "PATCH", u"/schedule-templates/:id"_s, anyMember())
-            .takes(scheduleTemplateBody()),
-        storedRecords(_resources, "POST", u"/company-activity-types"_s, anyMember())
-            .takes(companyActivityTypeBody()),
-        storedRecords(_resources, "PUT", u"/install-sign-offs/:id"_s, anyMember())
-            .takes(signOffStateBody()),
-    };
+                }),
+        },
+        ownedFileRows(owned,
+            { u"/activities/:id"_s, u"files"_s, u"folders"_s, "calendar.view", "calendar.view" }),
+        std::
+            vector<Row> {
+                Row { "POST", u"/activities/:id/root-folder"_s, need("calendar.view"),
+                    ownedFiles(owned.activityFolder) }
+                    .takes(BodyShape::none()),
+                answer("GET", u"/reminders/summary"_s, anyMember(),
+                    [this](const SignedInCall &call, const PathMatch &) {
+                        return _dailySummary.summary(call.session);
+                    }),
+                needCompany(u"/daily-routes/*"_s),
+                answer("GET", u"/daily-routes"_s, need("calendar.view"),
+                    [this](const SignedInCall &call, const PathMatch &) {
+                        return _dailyRoutes.list(requireCompany(call.session), call.request);
+                    }),
+                answer("POST", u"/daily-routes"_s, need("calendar.create"),
+                    [this](const SignedInCall &call, const PathMatch &) {
+                        return _dailyRoutes.create(requireCompany(call.session), call.request);
+                    })
+                    .takes(newRouteBody()),
+                refuseOtherMethods(u"/daily-routes"_s),
+                answer("GET", u"/daily-routes/available-activities"_s, need("calendar.view"),
+                    [this](const SignedInCall &call, const PathMatch &) {
+                        return _dailyRoutes.available(requireCompany(call.session), call.request);
+                    }),
+                answer("GET", u"/daily-routes/summary"_s, need("calendar.view"),
+                    [this](const SignedInCall &call, const PathMatch &) {
+                        return _dailyRoutes.summary(requireCompany(call.session), call.request);
+                    }),
+                answer("POST", u"/daily-routes/auto-plan"_s, need("calendar.create"),
+                    [this](const SignedInCall &call, const PathMatch &) {
+                        return _dailyRoutes.autoPlan(requireCompany(call.session), call.request);
+                    })
+                    .takes(BodyShape { required("date", FieldShape::text(10)) }),
+                checks(u"/daily-routes/:id/*"_s,
+                    [this](const SignedInCall &call, const PathMatch &path) {
+                        static_cast<void>(_dailyRoutes.requireRoute(
+                            requireCompany(call.session), path.parameter(u"id"_s)));
+                        return false;
+                    }),
+                answer("GET", u"/daily-routes/:id"_s, need("calendar.view"),
+                    onRoute([this](const SignedInCall &, std::int64_t company, Json route,
+                                const PathMatch &) { return _dailyRoutes.show(company, route); })),
+                answer("PUT", u"/daily-routes/:id"_s, need("calendar.edit"), onRoute(changeRoute))
+                    .takes(routeChangesBody()),
+                answer("PATCH", u"/daily-routes/:id"_s, need("calendar.edit"), onRoute(changeRoute))
+                    .takes(routeChangesBody()),
+                answer("DELETE", u"/daily-routes/:id"_s, need("calendar.delete"),
+                    onRoute([this](const SignedInCall &call, std::int64_t, Json route,
+                                const PathMatch &) {
+                        return _dailyRoutes.remove(call.session, route);
+                    }))
+                    .takes(BodyShape::none()),
+                answer("POST", u"/daily-routes/:id/start"_s, need("calendar.view"),
+                    onRoute([this](const SignedInCall &, std::int64_t company, Json route,
+                                const PathMatch &) {
+                        return _dailyRoutes.changeStatus(company, std::move(route), u"start"_s);
+                    }))
+                    .takes(BodyShape::none()),
+                answer("POST", u"/daily-routes/:id/complete"_s, need("calendar.view"),
+                    onRoute([this](const SignedInCall &, std::int64_t company, Json route,
+                                const PathMatch &) {
+                        return _dailyRoutes.changeStatus(company, std::move(route), u"complete"_s);
+                    }))
+                    .takes(BodyShape::none()),
+                answer("POST", u"/daily-routes/:id/optimize"_s, need("calendar.edit"),
+                    onRoute([this](const SignedInCall &, std::int64_t company, Json route,
+                                const PathMatch &) {
+                        return _dailyRoutes.optimize(company, std::move(route));
+                    }))
+                    .takes(BodyShape::none()),
+                answer("POST", u"/daily-routes/:id/reorder"_s, need("calendar.edit"),
+                    onRoute([this](const SignedInCall &call, std::int64_t company, Json route,
+                                const PathMatch &) {
+                        return _dailyRoutes.reorder(company, std::move(route), call.request);
+                    }))
+                    .takes(BodyShape {
+                        required("stop_ids", FieldShape::arrayOf(FieldShape::reference())) }),
+                answer("POST", u"/daily-routes/:id/stops"_s, need("calendar.edit"),
+                    onRoute([this](const SignedInCall &call, std::int64_t company, Json route,
+                                const PathMatch &) {
+                        return _dailyRoutes.addStop(company, std::move(route), call.request);
+                    }))
+                    .takes(BodyShape { required("activity_id", FieldShape::reference()) }),
+                answer("DELETE", u"/daily-routes/:id/stops/:stop"_s, need("calendar.edit"),
+                    onRoute([this](const SignedInCall &, std::int64_t company, Json route,
+                                const PathMatch &path) {
+                        return _dailyRoutes.removeStop(
+                            company, std::move(route), path.parameter(u"stop"_s));
+                    }))
+                    .takes(BodyShape::none()),
+                answer("POST", u"/daily-routes/:id/stops/:stop/navigate"_s, need("calendar.view"),
+                    onRoute(stopAction(u"navigate"_s)))
+                    .takes(BodyShape::none()),
+                answer("POST", u"/daily-routes/:id/stops/:stop/start"_s, need("calendar.view"),
+                    onRoute(stopAction(u"start"_s)))
+                    .takes(BodyShape::none()),
+                // A stop completed with its sign-off left for later says so.
+                answer("POST", u"/daily-routes/:id/stops/:stop/complete"_s, need("calendar.view"),
+                    onRoute(stopAction(u"complete"_s)))
+                    .takes(BodyShape { optional("skip_sign_off", FieldShape::boolean()) }),
+                answer("POST", u"/daily-routes/:id/stops/:stop/skip"_s, need("calendar.view"),
+                    onRoute(stopAction(u"skip"_s)))
+                    .takes(BodyShape { optional("reason", FieldShape::text(2000).orNull()) }),
+                answer("POST", u"/daily-routes/:id/stops/:stop/:action"_s, need("calendar.view"),
+                    onRoute([this](const SignedInCall &call, std::int64_t company, Json route,
+                                const PathMatch &path) {
+                        return _dailyRoutes.stopAction(company, std::move(route),
+                            path.parameter(u"stop"_s), path.parameter(u"action"_s), call.request);
+                    }))
+                    .takes(BodyShape::none()),
+                unknownAction(u"/daily-routes/:id/*"_s),
+                Row { {}, u"/reminders"_s, anyMember(),
+                    [this](const SignedInCall &call, const PathMatch &) -> bool {
+                        if (call.request.method == "POST")
+                            return false;
+                        const std::int64_t company = _reminders.synced(call.session);
+                        if (call.request.method != "GET")
+                            throw ApiError::notFound();
+                        return reply(call.respond, _reminders.list(company, call.request));
+                    } }
+                    .takes(reminderRecordBody()),
+                { {}, u"/reminders/:id/*"_s, anyMember(),
+                    reminder([this](const SignedInCall &call, const PathMatch &path) {
+                        _reminders.synced(call.session);
+                        requireId(path);
+                        return false;
+                    }) },
+                { "GET", u"/reminders/:id"_s, anyMember(),
+                    reminder([this](const SignedInCall &call, const PathMatch &path) {
+                        return reply(call.respond,
+                            _reminders.show(requireCompany(call.session), requireId(path)));
+                    }) },
+                Row { "PUT", u"/reminders/:id"_s, anyMember(), reminder(changeReminder) }.takes(
+                    reminderChangesBody()),
+                Row { "PATCH", u"/reminders/:id"_s, anyMember(), reminder(changeReminder) }.takes(
+                    reminderChangesBody()),
+                Row { "DELETE", u"/reminders/:id"_s, anyMember(),
+                    reminder([this](const SignedInCall &call, const PathMatch &path) {
+                        return reply(
+                            call.respond, _reminders.remove(call.session, requireId(path)));
+                    }) }
+                    .takes(BodyShape::none()),
+                Row { "POST", u"/reminders/:id/reschedule"_s, anyMember(),
+                    reminder([this](const SignedInCall &call, const PathMatch &path) {
+                        return reply(call.respond,
+                            _reminders.reschedule(
+                                requireCompany(call.session), requireId(path), call.request));
+                    }) }
+                    .takes(BodyShape { required("remind_date", FieldShape::text(10)) }),
+                Row { "POST", u"/reminders/:id/cancel"_s, anyMember(),
+                    reminder([this](const SignedInCall &call, const PathMatch &path) {
+                        return reply(call.respond,
+                            _reminders.cancel(requireCompany(call.session), requireId(path)));
+                    }) }
+                    .takes(BodyShape::none()),
+                { {}, u"/reminders/:id/*"_s, anyMember(),
+                    reminder([](const SignedInCall &, const PathMatch &) -> bool {
+                        throw ApiError::notFound();
+                    }) },
+                storedRecords(_resources, "GET", u"/activities"_s, need("calendar.view")),
+                storedRecords(_resources, "GET", u"/activities/:id"_s, need("calendar.view")),
+                storedRecords(_resources, "DELETE", u"/activities/:id"_s, need("calendar.delete"))
+                    .takes(BodyShape::none()),
+                storedRecords(_resources, {}, u"/activities/:id/*"_s,
+                    need("calendar.view").toWrite("calendar.edit")),
+                storedRecords(_resources, "POST", u"/reminders"_s, anyMember())
+                    .takes(reminderRecordBody()),
+                storedRecords(_resources, "POST", u"/schedule-templates"_s, anyMember())
+                    .takes(scheduleTemplateBody()),
+                storedRecords(_resources, "PATCH", u"/schedule-templates/:id"_s, anyMember())
+                    .takes(scheduleTemplateBody()),
+                storedRecords(_resources, "POST", u"/company-activity-types"_s, anyMember())
+                    .takes(companyActivityTypeBody()),
+                storedRecords(_resources, "PUT", u"/install-sign-offs/:id"_s, anyMember())
+                    .takes(signOffStateBody()),
+            });
 }
 
 } // namespace backend

@@ -53,310 +53,272 @@ std::vector<Route<SignedInCall>> Api::clientRoutes()
             return _clientRecords.control(call.session, client, word, call.request);
         };
     };
-    return {
-        answer("POST", u"/clients/:id/generate-magic-link"_s, need("crm.edit_clients"),
-            [this](const SignedInCall &call, const PathMatch &path) {
-                return _secrets.magicLink(call.session, requireId(path), false);
-            })
-            .takes(BodyShape::none()),
-        answer("POST", u"/clients/:id/send-magic-link-email"_s, need("crm.edit_clients"),
-            [this](const SignedInCall &call, const PathMatch &path) {
-                return _secrets.magicLink(call.session, requireId(path), true);
-            })
-            .takes(BodyShape::none()),
-        answerById({}, u"/clients/:id/addresses"_s,
-            need("crm.view_clients").toWrite("crm.edit_clients"),
-            [this](const SignedInCall &call, std::int64_t client) {
-                return _settings.address(call.session, client, call.request, std::nullopt);
-            })
-            .takes(clientAddressBody()),
-        Row { {}, u"/clients/:id/addresses/:address"_s, anyMember(),
-            [this](const SignedInCall &call, const PathMatch &path) {
-                const std::optional<std::int64_t> client = parseId(path.parameter(u"id"_s));
-                return client
-                    && reply(call.respond,
-                        _settings.address(
-                            call.session, *client, call.request, path.parameter(u"address"_s)));
-            } }
-            .takes(clientAddressBody()),
-        answer("POST", u"/clients/:id/contacts/:contact/set-primary"_s, need("crm.edit_clients"),
-            [this](const SignedInCall &call, const PathMatch &path) {
-                const std::int64_t client = requireId(path);
-                const std::int64_t contact = requireId(path, u"contact"_s);
-                return _crmSupport.setPrimaryContact(requireCompany(call.session), client, contact);
-            })
-            .takes(BodyShape::none()),
-        answer("GET", u"/clients/:id/contacts"_s, need("crm.view_clients"),
-            [this](const SignedInCall &call, const PathMatch &path) {
-                const std::int64_t client = requireId(path);
-                return _crmSupport.clientContacts(
-                    requireCompany(call.session), client, call.request);
-            }),
-        Row { "POST", u"/projects"_s, need("projects.create"), checkClientLock }.takes(
-            projectBody().orForm()),
-        Row { "POST", u"/quotes"_s, need("crm.create_quotes"), checkClientLock }.takes(quoteBody()),
-        Row { "POST", u"/orders"_s, need("orders.create"), checkClientLock }.takes(orderBody()),
-        needCompany(u"/clients/*"_s),
-        Row { "POST", u"/clients"_s, need("crm.create_clients"),
-            [this](const SignedInCall &call, const PathMatch &) {
-                _clientRecords.checkWrite(
-                    call.session, parseObjectBody(call.request.body), std::nullopt);
-                return false;
-            } }
-            .takes(clientBody()),
-        Row { "PUT", u"/clients/:id"_s, need("crm.edit_clients"), checkClientWrite }.takes(
-            clientBody()),
-        Row { "PATCH", u"/clients/:id"_s, need("crm.edit_clients"), checkClientWrite }.takes(
-            clientBody()),
-        answerById("GET", u"/clients/:id"_s, need("crm.view_clients"),
-            [this](const SignedInCall &call, std::int64_t client) {
-                const std::int64_t company = requireCompany(call.session);
-                return _clientRecords.withFigures(
-                    company, requireRecord(_records, scopeOf(company, "clients"), client));
-            }),
-        answerById("DELETE", u"/clients/:id"_s, need("crm.delete_clients"),
-            [this](const SignedInCall &call, std::int64_t client) {
-                return _clientRecords.remove(
-                    call.session, client, call.request.queryValue(u"detach_projects"_s) == u"1");
-            })
-            .takes(BodyShape::none()),
-        { "GET", u"/clients"_s, need("crm.view_clients"),
-            [this](const SignedInCall &call, const PathMatch &) {
-                return replyOrPass(call.respond,
-                    _clientRecords.listByTags(requireCompany(call.session), call.request));
-            } },
-        // Exporting the client list is an action the stand-in lacks.
-        unknownAction(u"/clients/export"_s),
-        answer("GET", u"/clients/filter-options"_s, need("crm.view_clients"),
-            [this](const SignedInCall &call, const PathMatch &) {
-                return _clientRecords.filterOptions(requireCompany(call.session));
-            }),
-        answerById("POST", u"/clients/:id/po-required"_s, need("crm.edit_clients"),
-            controlClient(u"po-required"_s))
-            .takes(BodyShape { optional("po_required", FieldShape::boolean()) }),
-        answerById("POST", u"/clients/:id/credit-limit"_s, need("crm.edit_clients"),
-            controlClient(u"credit-limit"_s))
-            .takes(BodyShape { optional("credit_limit", FieldShape::money()),
-                optional("notes", FieldShape::text(2000).orNull()) }),
-        answerById("DELETE", u"/clients/:id/credit-limit"_s, need("crm.edit_clients"),
-            controlClient(u"credit-limit"_s))
-            .takes(BodyShape::none()),
-        answerById(
-            "POST", u"/clients/:id/lock"_s, need("crm.edit_clients"), controlClient(u"lock"_s))
-            .takes(BodyShape { optional("reason", FieldShape::text(2000).orNull()) }),
-        answerById(
-            "POST", u"/clients/:id/unlock"_s, need("crm.edit_clients"), controlClient(u"unlock"_s))
-            .takes(BodyShape::none()),
-        answerById("POST", u"/clients/:id/deactivate"_s, need("crm.edit_clients"),
-            controlClient(u"deactivate"_s))
-            .takes(BodyShape { optional("reason", FieldShape::text(2000).orNull()) }),
-        answerById("POST", u"/clients/:id/reactivate"_s, need("crm.edit_clients"),
-            controlClient(u"reactivate"_s))
-            .takes(BodyShape::none()),
-        answerById("POST", u"/clients/:id/portal-access"_s, need("crm.edit_clients"),
-            controlClient(u"portal-access"_s))
-            .takes(BodyShape { optional("enabled", FieldShape::boolean()) }),
-        needCompany(u"/accounts/*"_s),
-        answerById("GET", u"/accounts/:id/contacts"_s, need("crm.view_clients"),
-            [this](const SignedInCall &call, std::int64_t account) {
-                return _clientRecords.accountContacts(requireCompany(call.session), account);
-            }),
-        Row { "DELETE", u"/accounts/:id"_s, need("crm.delete_clients"),
-            [this](const SignedInCall &call, const PathMatch &path) {
-                if (const std::optional<std::int64_t> account = parseId(path.parameter(u"id"_s)))
-                    _clientRecords.refuseAccountWithClients(requireCompany(call.session), *account);
-                return false;
-            } }
-            .takes(BodyShape::none()),
-        answer("GET", u"/accounts/grouping-suggestions"_s, need("crm.view_clients"),
-            [this](const SignedInCall &call, const PathMatch &) {
-                return _clientRecords.groupingSuggestions(requireCompany(call.session));
-            }),
-        answer("POST", u"/accounts/group-clients"_s, need("crm.edit_clients"),
-            [this](const SignedInCall &call, const PathMatch &) {
-                return _clientRecords.groupClients(
-                    requireCompany(call.session), parseObjectBody(call.request.body));
-            })
-            .takes(clientGroupingBody()),
-        needCompany(u"/account-types/*"_s),
-        answer("GET", u"/account-types"_s, need("crm.view_clients"),
-            [this](const SignedInCall &call, const PathMatch &) {
-                return _accountTypes.list(requireCompany(call.session));
-            }),
-        answer("POST", u"/account-types"_s, need("crm.create_clients"),
-            [this](const SignedInCall &call, const PathMatch &) {
-                return _accountTypes.create(
-                    requireCompany(call.session), parseObjectBody(call.request.body));
-            })
-            .takes(BodyShape { optional("name", FieldShape::text(100)) }),
-        answerById("PUT", u"/account-types/:id"_s, need("crm.edit_clients"), changeAccountType)
-            .takes(BodyShape { optional("name", FieldShape::text(100)),
-                optional("is_active", FieldShape::boolean()) }),
-        answerById("PATCH", u"/account-types/:id"_s, need("crm.edit_clients"), changeAccountType)
-            .takes(BodyShape { optional("name", FieldShape::text(100)),
-                optional("is_active", FieldShape::boolean()) }),
-        needCompany(u"/addresses"_s),
-        answer("POST", u"/addresses"_s, need("crm.create_clients"),
-            [this](const SignedInCall &call, const PathMatch &) {
-                return _clientAddresses.add(
-                    requireCompany(call.session), parseObjectBody(call.request.body));
-            })
-            .takes(clientAddressBody()),
-        checks(u"/addresses/:id"_s, checkAddress),
-        answer("DELETE", u"/addresses/:id"_s, need("crm.edit_clients"),
-            [this](const SignedInCall &call, const PathMatch &path) {
-                return _clientAddresses.remove(call.session, requireId(path));
-            })
-            .takes(BodyShape::none()),
-        answer("PUT", u"/addresses/:id"_s, need("crm.edit_clients"), changeAddress)
-            .takes(clientAddressBody()),
-        answer("PATCH", u"/addresses/:id"_s, need("crm.edit_clients"), changeAddress)
-            .takes(clientAddressBody()),
-        checks(u"/addresses/:id/:action"_s, checkAddress),
-        answer("POST", u"/addresses/:id/set-primary"_s, need("crm.edit_clients"),
-            [this](const SignedInCall &call, const PathMatch &path) {
-                return _clientAddresses.setFlag(
-                    requireCompany(call.session), requireId(path), "is_primary");
-            })
-            .takes(BodyShape::none()),
-        answer("POST", u"/addresses/:id/set-billing"_s, need("crm.edit_clients"),
-            [this](const SignedInCall &call, const PathMatch &path) {
-                return _clientAddresses.setFlag(
-                    requireCompany(call.session), requireId(path), "is_billing");
-            })
-            .takes(BodyShape::none()),
-        { "GET", u"/lead-sources"_s, need("crm.view_clients"),
-            [this](const SignedInCall &call, const PathMatch &) {
-                return reply(call.respond, _leadSources.list(call.session));
-            } },
-        Row { "POST", u"/lead-sources"_s, need("crm.create_clients"),
-            [this](const SignedInCall &call, const PathMatch &) {
-                return reply(call.respond, _leadSources.create(call.session, call.request));
-            } }
-            .takes(leadSourceBody()),
-        Row { "PUT", u"/lead-sources/:id"_s, need("crm.edit_clients"),
-            [this](const SignedInCall &call, const PathMatch &path) {
-                return reply(call.respond,
-                    _leadSources.change(call.session, path.parameter(u"id"_s), call.request));
-            } }
-            .takes(leadSourceBody()),
-        Row { "DELETE", u"/lead-sources/:id"_s, need("crm.delete_clients"),
-            [this](const SignedInCall &call, const PathMatch &path) {
-                return reply(
-                    call.respond, _leadSources.remove(call.session, path.parameter(u"id"_s)));
-            } }
-            .takes(BodyShape::none()),
-        Row { "POST", u"/lead-sources/:id/regenerate-token"_s, need("crm.edit_clients"),
-            [this](const SignedInCall &call, const PathMatch &path) {
-                return reply(call.respond,
-                    _leadSources.regenerateToken(call.session, path.parameter(u"id"_s)));
-            } }
-            .takes(BodyShape::none()),
-        { "GET", u"/lead-sources/:id/last-payload"_s, need("crm.view_clients"),
-            [this](const SignedInCall &call, const PathMatch &path) {
-                return reply(
-                    call.respond, _leadSources.lastPayload(call.session, path.parameter(u"id"_s)));
-            } },
-        unknownAction(u"/lead-sources/*"_s),
-        // A client's files and storage, summed over its projects.
-        { "GET", u"/clients/:id/files"_s, need("crm.view_clients"), clientFileSummary(true) },
-        { "GET", u"/clients/:id/storage"_s, need("crm.view_clients"), clientFileSummary(false) },
-        { "GET", u"/clients/:id/documents"_s, need("crm.view_clients"),
-            ownedFiles(owned.listOwnedFiles) },
-        Row { "POST", u"/clients/:id/documents"_s, need("crm.edit_clients"),
-            ownedFiles(owned.uploadOwnedFiles) }
-            .takes(BodyShape::form()),
-        checks(u"/clients/:id/documents"_s, ownedFiles(owned.checkOwner)),
-        Row { "POST", u"/clients/:id/documents/bulk-delete"_s, need("crm.edit_clients"),
-            ownedFiles(owned.removeOwnedFiles) }
-            .takes(fileIdsBody()),
-        checks(u"/clients/:id/documents/:item"_s, ownedItem(owned.checkOwnerOfItem)),
-        Row { "PUT", u"/clients/:id/documents/:item"_s, need("crm.edit_clients"),
-            ownedItem(owned.changeOwnedFile) }
-            .takes(ownedFileChangesBody()),
-        Row { "DELETE", u"/clients/:id/documents/:item"_s, need("crm.edit_clients"),
-            ownedItem(owned.removeOwnedFile) }
-            .takes(BodyShape::none()),
-        Row { "POST", u"/clients/:id/document-folders"_s, need("crm.edit_clients"),
-            ownedFiles(owned.createOwnedFolder) }
-            .takes(ownedFolderBody()),
-        checks(u"/clients/:id/document-folders"_s, ownedFiles(owned.checkOwner)),
-        checks(u"/clients/:id/document-folders/:item"_s, ownedItem(owned.checkOwnerOfItem)),
-        Row { "PUT", u"/clients/:id/document-folders/:item"_s, need("crm.edit_clients"),
-            ownedItem(owned.changeOwnedFolder) }
-            .takes(ownedFolderChangesBody()),
-        Row { "DELETE", u"/clients/:id/document-folders/:item"_s, need("crm.edit_clients"),
-            ownedItem(owned.removeOwnedFolder) }
-            .takes(BodyShape::none()),
-        { "GET", u"/accounts/:id/files"_s, need("crm.view_clients"),
-            ownedFiles(owned.listOwnedFiles) },
-        Row { "POST", u"/accounts/:id/files"_s, need("crm.edit_clients"),
-            ownedFiles(owned.uploadOwnedFiles) }
-            .takes(BodyShape::form()),
-        checks(u"/accounts/:id/files"_s, ownedFiles(owned.checkOwner)),
-        Row { "POST", u"/accounts/:id/files/bulk-delete"_s, need("crm.edit_clients"),
-            ownedFiles(owned.removeOwnedFiles) }
-            .takes(fileIdsBody()),
-        checks(u"/accounts/:id/files/:item"_s, ownedItem(owned.checkOwnerOfItem)),
-        Row { "PUT", u"/accounts/:id/files/:item"_s, need("crm.edit_clients"),
-            ownedItem(owned.changeOwnedFile) }
-            .takes(ownedFileChangesBody()),
-        Row { "DELETE", u"/accounts/:id/files/:item"_s, need("crm.edit_clients"),
-            ownedItem(owned.removeOwnedFile) }
-            .takes(BodyShape::none()),
-        Row { "POST", u"/accounts/:id/folders"_s, need("crm.edit_clients"),
-            ownedFiles(owned.createOwnedFolder) }
-            .takes(ownedFolderBody()),
-        checks(u"/accounts/:id/folders"_s, ownedFiles(owned.checkOwner)),
-        checks(u"/accounts/:id/folders/:item"_s, ownedItem(owned.checkOwnerOfItem)),
-        Row { "PUT", u"/accounts/:id/folders/:item"_s, need("crm.edit_clients"),
-            ownedItem(owned.changeOwnedFolder) }
-            .takes(ownedFolderChangesBody()),
-        Row { "DELETE", u"/accounts/:id/folders/:item"_s, need("crm.edit_clients"),
-            ownedItem(owned.removeOwnedFolder) }
-            .takes(BodyShape::none()),
-        storedRecords(_resources, "GET", u"/clients"_s, need("crm.view_clients")),
-        storedRecords(_resources, "GET", u"/clients/:id"_s, need("crm.view_clients")),
-        storedRecords(_resources, "DELETE", u"/clients/:id"_s, need("crm.delete_clients"))
-            .takes(BodyShape::none()),
-        storedRecords(_resources, "POST", u"/clients/:id/contacts"_s, need("crm.edit_clients"))
-            .takes(contactBody()),
-        storedRecords(
-            _resources, "PUT", u"/clients/:id/contacts/:contact"_s, need("crm.edit_clients"))
-            .takes(contactBody()),
-        storedRecords(
-            _resources, "PATCH", u"/clients/:id/contacts/:contact"_s, need("crm.edit_clients"))
-            .takes(contactBody()),
-        storedRecords(
-            _resources, "DELETE", u"/clients/:id/contacts/:contact"_s, need("crm.edit_clients"))
-            .takes(BodyShape::none()),
-        storedRecords(_resources, {}, u"/clients/:id/*"_s,
-            need("crm.view_clients").toWrite("crm.edit_clients")),
-        storedRecords(_resources, "GET", u"/accounts"_s, need("crm.view_clients")),
-        storedRecords(_resources, "POST", u"/accounts"_s, need("crm.create_clients"))
-            .takes(accountBody()),
-        storedRecords(_resources, "DELETE", u"/accounts/:id"_s, need("crm.delete_clients"))
-            .takes(BodyShape::none()),
-        storedRecords(_resources, "PUT", u"/accounts/:id"_s, need("crm.edit_clients"))
-            .takes(accountBody()),
-        storedRecords(_resources, "PATCH", u"/accounts/:id"_s, need("crm.edit_clients"))
-            .takes(accountBody()),
-        storedRecords(_resources, "POST", u"/accounts/:id/contacts"_s, need("crm.edit_clients"))
-            .takes(contactBody()),
-        storedRecords(
-            _resources, "PUT", u"/accounts/:id/contacts/:contact"_s, need("crm.edit_clients"))
-            .takes(contactBody()),
-        storedRecords(
-            _resources, "PATCH", u"/accounts/:id/contacts/:contact"_s, need("crm.edit_clients"))
-            .takes(contactBody()),
-        storedRecords(
-            _resources, "DELETE", u"/accounts/:id/contacts/:contact"_s, need("crm.edit_clients"))
-            .takes(BodyShape::none()),
-        storedRecords(_resources, {}, u"/accounts/:id/*"_s,
-            need("crm.view_clients").toWrite("crm.edit_clients")),
-        storedRecords(_resources, "DELETE", u"/account-types/:id"_s, anyMember())
-            .takes(BodyShape::none()),
-    };
+    return joinedTables(
+        std::vector<Row> {
+            answer("POST", u"/clients/:id/generate-magic-link"_s, need("crm.edit_clients"),
+                [this](const SignedInCall &call, const PathMatch &path) {
+                    return _secrets.magicLink(call.session, requireId(path), false);
+                })
+                .takes(BodyShape::none()),
+            answer("POST", u"/clients/:id/send-magic-link-email"_s, need("crm.edit_clients"),
+                [this](const SignedInCall &call, const PathMatch &path) {
+                    return _secrets.magicLink(call.session, requireId(path), true);
+                })
+                .takes(BodyShape::none()),
+            answerById({}, u"/clients/:id/addresses"_s,
+                need("crm.view_clients").toWrite("crm.edit_clients"),
+                [this](const SignedInCall &call, std::int64_t client) {
+                    return _settings.address(call.session, client, call.request, std::nullopt);
+                })
+                .takes(clientAddressBody()),
+            Row { {}, u"/clients/:id/addresses/:address"_s, anyMember(),
+                [this](const SignedInCall &call, const PathMatch &path) {
+                    const std::optional<std::int64_t> client = parseId(path.parameter(u"id"_s));
+                    return client
+                        && reply(call.respond,
+                            _settings.address(
+                                call.session, *client, call.request, path.parameter(u"address"_s)));
+                } }
+                .takes(clientAddressBody()),
+            answer("POST", u"/clients/:id/contacts/:contact/set-primary"_s,
+                need("crm.edit_clients"),
+                [this](const SignedInCall &call, const PathMatch &path) {
+                    const std::int64_t client = requireId(path);
+                    const std::int64_t contact = requireId(path, u"contact"_s);
+                    return _crmSupport.setPrimaryContact(
+                        requireCompany(call.session), client, contact);
+                })
+                .takes(BodyShape::none()),
+            answer("GET", u"/clients/:id/contacts"_s, need("crm.view_clients"),
+                [this](const SignedInCall &call, const PathMatch &path) {
+                    const std::int64_t client = requireId(path);
+                    return _crmSupport.clientContacts(
+                        requireCompany(call.session), client, call.request);
+                }),
+            Row { "POST", u"/projects"_s, need("projects.create"), checkClientLock }.takes(
+                projectBody().orForm()),
+            Row { "POST", u"/quotes"_s, need("crm.create_quotes"), checkClientLock }.takes(
+                quoteBody()),
+            Row { "POST", u"/orders"_s, need("orders.create"), checkClientLock }.takes(orderBody()),
+            needCompany(u"/clients/*"_s),
+            Row { "POST", u"/clients"_s, need("crm.create_clients"),
+                [this](const SignedInCall &call, const PathMatch &) {
+                    _clientRecords.checkWrite(
+                        call.session, parseObjectBody(call.request.body), std::nullopt);
+                    return false;
+                } }
+                .takes(clientBody()),
+            Row { "PUT", u"/clients/:id"_s, need("crm.edit_clients"), checkClientWrite }.takes(
+                clientBody()),
+            Row { "PATCH", u"/clients/:id"_s, need("crm.edit_clients"), checkClientWrite }.takes(
+                clientBody()),
+            answerById("GET", u"/clients/:id"_s, need("crm.view_clients"),
+                [this](const SignedInCall &call, std::int64_t client) {
+                    const std::int64_t company = requireCompany(call.session);
+                    return _clientRecords.withFigures(
+                        company, requireRecord(_records, scopeOf(company, "clients"), client));
+                }),
+            answerById("DELETE", u"/clients/:id"_s, need("crm.delete_clients"),
+                [this](const SignedInCall &call, std::int64_t client) {
+                    return _clientRecords.remove(call.session, client,
+                        call.request.queryValue(u"detach_projects"_s) == u"1");
+                })
+                .takes(BodyShape::none()),
+            { "GET", u"/clients"_s, need("crm.view_clients"),
+                [this](const SignedInCall &call, const PathMatch &) {
+                    return replyOrPass(call.respond,
+                        _clientRecords.listByTags(requireCompany(call.session), call.request));
+                } },
+            // Exporting the client list is an action the stand-in lacks.
+            unknownAction(u"/clients/export"_s),
+            answer("GET", u"/clients/filter-options"_s, need("crm.view_clients"),
+                [this](const SignedInCall &call, const PathMatch &) {
+                    return _clientRecords.filterOptions(requireCompany(call.session));
+                }),
+            answerById("POST", u"/clients/:id/po-required"_s, need("crm.edit_clients"),
+                controlClient(u"po-required"_s))
+                .takes(BodyShape { optional("po_required", FieldShape::boolean()) }),
+            answerById("POST", u"/clients/:id/credit-limit"_s, need("crm.edit_clients"),
+                controlClient(u"credit-limit"_s))
+                .takes(BodyShape { optional("credit_limit", FieldShape::money()),
+                    optional("notes", FieldShape::text(2000).orNull()) }),
+            answerById("DELETE", u"/clients/:id/credit-limit"_s, need("crm.edit_clients"),
+                controlClient(u"credit-limit"_s))
+                .takes(BodyShape::none()),
+            answerById(
+                "POST", u"/clients/:id/lock"_s, need("crm.edit_clients"), controlClient(u"lock"_s))
+                .takes(BodyShape { optional("reason", FieldShape::text(2000).orNull()) }),
+            answerById("POST", u"/clients/:id/unlock"_s, need("crm.edit_clients"),
+                controlClient(u"unlock"_s))
+                .takes(BodyShape::none()),
+            answerById("POST", u"/clients/:id/deactivate"_s, need("crm.edit_clients"),
+                controlClient(u"deactivate"_s))
+                .takes(BodyShape { optional("reason", FieldShape::text(2000).orNull()) }),
+            answerById("POST", u"/clients/:id/reactivate"_s, need("crm.edit_clients"),
+                controlClient(u"reactivate"_s))
+                .takes(BodyShape::none()),
+            answerById("POST", u"/clients/:id/portal-access"_s, need("crm.edit_clients"),
+                controlClient(u"portal-access"_s))
+                .takes(BodyShape { optional("enabled", FieldShape::boolean()) }),
+            needCompany(u"/accounts/*"_s),
+            answerById("GET", u"/accounts/:id/contacts"_s, need("crm.view_clients"),
+                [this](const SignedInCall &call, std::int64_t account) {
+                    return _clientRecords.accountContacts(requireCompany(call.session), account);
+                }),
+            Row { "DELETE", u"/accounts/:id"_s, need("crm.delete_clients"),
+                [this](const SignedInCall &call, const PathMatch &path) {
+                    if (const std::optional<std::int64_t> account
+                        = parseId(path.parameter(u"id"_s)))
+                        _clientRecords.refuseAccountWithClients(
+                            requireCompany(call.session), *account);
+                    return false;
+                } }
+                .takes(BodyShape::none()),
+            answer("GET", u"/accounts/grouping-suggestions"_s, need("crm.view_clients"),
+                [this](const SignedInCall &call, const PathMatch &) {
+                    return _clientRecords.groupingSuggestions(requireCompany(call.session));
+                }),
+            answer("POST", u"/accounts/group-clients"_s, need("crm.edit_clients"),
+                [this](const SignedInCall &call, const PathMatch &) {
+                    return _clientRecords.groupClients(
+                        requireCompany(call.session), parseObjectBody(call.request.body));
+                })
+                .takes(clientGroupingBody()),
+            needCompany(u"/account-types/*"_s),
+            answer("GET", u"/account-types"_s, need("crm.view_clients"),
+                [this](const SignedInCall &call, const PathMatch &) {
+                    return _accountTypes.list(requireCompany(call.session));
+                }),
+            answer("POST", u"/account-types"_s, need("crm.create_clients"),
+                [this](const SignedInCall &call, const PathMatch &) {
+                    return _accountTypes.create(
+                        requireCompany(call.session), parseObjectBody(call.request.body));
+                })
+                .takes(BodyShape { optional("name", FieldShape::text(100)) }),
+            answerById("PUT", u"/account-types/:id"_s, need("crm.edit_clients"), changeAccountType)
+                .takes(BodyShape { optional("name", FieldShape::text(100)),
+                    optional("is_active", FieldShape::boolean()) }),
+            answerById(
+                "PATCH", u"/account-types/:id"_s, need("crm.edit_clients"), changeAccountType)
+                .takes(BodyShape { optional("name", FieldShape::text(100)),
+                    optional("is_active", FieldShape::boolean()) }),
+            needCompany(u"/addresses"_s),
+            answer("POST", u"/addresses"_s, need("crm.create_clients"),
+                [this](const SignedInCall &call, const PathMatch &) {
+                    return _clientAddresses.add(
+                        requireCompany(call.session), parseObjectBody(call.request.body));
+                })
+                .takes(clientAddressBody()),
+            checks(u"/addresses/:id"_s, checkAddress),
+            answer("DELETE", u"/addresses/:id"_s, need("crm.edit_clients"),
+                [this](const SignedInCall &call, const PathMatch &path) {
+                    return _clientAddresses.remove(call.session, requireId(path));
+                })
+                .takes(BodyShape::none()),
+            answer("PUT", u"/addresses/:id"_s, need("crm.edit_clients"), changeAddress)
+                .takes(clientAddressBody()),
+            answer("PATCH", u"/addresses/:id"_s, need("crm.edit_clients"), changeAddress)
+                .takes(clientAddressBody()),
+            checks(u"/addresses/:id/:action"_s, checkAddress),
+            answer("POST", u"/addresses/:id/set-primary"_s, need("crm.edit_clients"),
+                [this](const SignedInCall &call, const PathMatch &path) {
+                    return _clientAddresses.setFlag(
+                        requireCompany(call.session), requireId(path), "is_primary");
+                })
+                .takes(BodyShape::none()),
+            answer("POST", u"/addresses/:id/set-billing"_s, need("crm.edit_clients"),
+                [this](const SignedInCall &call, const PathMatch &path) {
+                    return _clientAddresses.setFlag(
+                        requireCompany(call.session), requireId(path), "is_billing");
+                })
+                .takes(BodyShape::none()),
+            { "GET", u"/lead-sources"_s, need("crm.view_clients"),
+                [this](const SignedInCall &call, const PathMatch &) {
+                    return reply(call.respond, _leadSources.list(call.session));
+                } },
+            Row { "POST", u"/lead-sources"_s, need("crm.create_clients"),
+                [this](const SignedInCall &call, const PathMatch &) {
+                    return reply(call.respond, _leadSources.create(call.session, call.request));
+                } }
+                .takes(leadSourceBody()),
+            Row { "PUT", u"/lead-sources/:id"_s, need("crm.edit_clients"),
+                [this](const SignedInCall &call, const PathMatch &path) {
+                    return reply(call.respond,
+                        _leadSources.change(call.session, path.parameter(u"id"_s), call.request));
+                } }
+                .takes(leadSourceBody()),
+            Row { "DELETE", u"/lead-sources/:id"_s, need("crm.delete_clients"),
+                [this](const SignedInCall &call, const PathMatch &path) {
+                    return reply(
+                        call.respond, _leadSources.remove(call.session, path.parameter(u"id"_s)));
+                } }
+                .takes(BodyShape::none()),
+            Row { "POST", u"/lead-sources/:id/regenerate-token"_s, need("crm.edit_clients"),
+                [this](const SignedInCall &call, const PathMatch &path) {
+                    return reply(call.respond,
+                        _leadSources.regenerateToken(call.session, path.parameter(u"id"_s)));
+                } }
+                .takes(BodyShape::none()),
+            { "GET", u"/lead-sources/:id/last-payload"_s, need("crm.view_clients"),
+                [this](const SignedInCall &call, const PathMatch &path) {
+                    return reply(call.respond,
+                        _leadSources.lastPayload(call.session, path.parameter(u"id"_s)));
+                } },
+            unknownAction(u"/lead-sources/*"_s),
+            // A client's files and storage, summed over its projects.
+            { "GET", u"/clients/:id/files"_s, need("crm.view_clients"), clientFileSummary(true) },
+            { "GET", u"/clients/:id/storage"_s, need("crm.view_clients"),
+                clientFileSummary(false) },
+        },
+        ownedFileRows(owned,
+            { u"/clients/:id"_s, u"documents"_s, u"document-folders"_s, "crm.view_clients",
+                "crm.edit_clients" }),
+        ownedFileRows(owned,
+            { u"/accounts/:id"_s, u"files"_s, u"folders"_s, "crm.view_clients",
+                "crm.edit_clients" }),
+        std::vector<Row> {
+            storedRecords(_resources, "GET", u"/clients"_s, need("crm.view_clients")),
+            storedRecords(_resources, "GET", u"/clients/:id"_s, need("crm.view_clients")),
+            storedRecords(_resources, "DELETE", u"/clients/:id"_s, need("crm.delete_clients"))
+                .takes(BodyShape::none()),
+            storedRecords(_resources, "POST", u"/clients/:id/contacts"_s, need("crm.edit_clients"))
+                .takes(contactBody()),
+            storedRecords(
+                _resources, "PUT", u"/clients/:id/contacts/:contact"_s, need("crm.edit_clients"))
+                .takes(contactBody()),
+            storedRecords(
+                _resources, "PATCH", u"/clients/:id/contacts/:contact"_s, need("crm.edit_clients"))
+                .takes(contactBody()),
+            storedRecords(
+                _resources, "DELETE", u"/clients/:id/contacts/:contact"_s, need("crm.edit_clients"))
+                .takes(BodyShape::none()),
+            storedRecords(_resources, {}, u"/clients/:id/*"_s,
+                need("crm.view_clients").toWrite("crm.edit_clients")),
+            storedRecords(_resources, "GET", u"/accounts"_s, need("crm.view_clients")),
+            storedRecords(_resources, "POST", u"/accounts"_s, need("crm.create_clients"))
+                .takes(accountBody()),
+            storedRecords(_resources, "DELETE", u"/accounts/:id"_s, need("crm.delete_clients"))
+                .takes(BodyShape::none()),
+            storedRecords(_resources, "PUT", u"/accounts/:id"_s, need("crm.edit_clients"))
+                .takes(accountBody()),
+            storedRecords(_resources, "PATCH", u"/accounts/:id"_s, need("crm.edit_clients"))
+                .takes(accountBody()),
+            storedRecords(_resources, "POST", u"/accounts/:id/contacts"_s, need("crm.edit_clients"))
+                .takes(contactBody()),
+            storedRecords(
+                _resources, "PUT", u"/accounts/:id/contacts/:contact"_s, need("crm.edit_clients"))
+                .takes(contactBody()),
+            storedRecords(
+                _resources, "PATCH", u"/accounts/:id/contacts/:contact"_s, need("crm.edit_clients"))
+                .takes(contactBody()),
+            storedRecords(_resources, "DELETE", u"/accounts/:id/contacts/:contact"_s,
+                need("crm.edit_clients"))
+                .takes(BodyShape::none()),
+            storedRecords(_resources, {}, u"/accounts/:id/*"_s,
+                need("crm.view_clients").toWrite("crm.edit_clients")),
+            storedRecords(_resources, "DELETE", u"/account-types/:id"_s, anyMember())
+                .takes(BodyShape::none()),
+        });
 }
 
 std::vector<Route<OpenCall>> Api::clientOpenRoutes()

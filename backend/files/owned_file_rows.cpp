@@ -1,5 +1,7 @@
 #include "backend/files/owned_file_rows.h"
 
+#include "backend/files/files_bodies.h"
+
 namespace backend {
 
 OwnedFileActions::OwnedFileActions(OwnerFiles &files)
@@ -39,5 +41,42 @@ OwnedFileActions::OwnedFileActions(OwnerFiles &files)
         return files.removeFolder(at, folder);
     })
 { }
+
+std::vector<Route<SignedInCall>> ownedFileRows(
+    const OwnedFileActions &owned, const OwnedFilePaths &paths)
+{
+    using Row = Route<SignedInCall>;
+    const QString files = paths.owner + u'/' + paths.files;
+    const QString file = files + QStringLiteral("/:item");
+    std::vector<Row> rows {
+        { "GET", files, need(paths.view), ownedFiles(owned.listOwnedFiles) },
+        Row { "POST", files, need(paths.edit), ownedFiles(owned.uploadOwnedFiles) }.takes(
+            BodyShape::form()),
+        checks(files, ownedFiles(owned.checkOwner)),
+        Row { "POST", files + QStringLiteral("/bulk-delete"), need(paths.edit),
+            ownedFiles(owned.removeOwnedFiles) }
+            .takes(fileIdsBody()),
+        checks(file, ownedItem(owned.checkOwnerOfItem)),
+        Row { "PUT", file, need(paths.edit), ownedItem(owned.changeOwnedFile) }.takes(
+            ownedFileChangesBody()),
+        Row { "DELETE", file, need(paths.edit), ownedItem(owned.removeOwnedFile) }.takes(
+            BodyShape::none()),
+    };
+    if (paths.folders.isEmpty())
+        return rows;
+    const QString folders = paths.owner + u'/' + paths.folders;
+    const QString folder = folders + QStringLiteral("/:item");
+    std::vector<Row> folderRows {
+        Row { "POST", folders, need(paths.edit), ownedFiles(owned.createOwnedFolder) }.takes(
+            ownedFolderBody()),
+        checks(folders, ownedFiles(owned.checkOwner)),
+        checks(folder, ownedItem(owned.checkOwnerOfItem)),
+        Row { "PUT", folder, need(paths.edit), ownedItem(owned.changeOwnedFolder) }.takes(
+            ownedFolderChangesBody()),
+        Row { "DELETE", folder, need(paths.edit), ownedItem(owned.removeOwnedFolder) }.takes(
+            BodyShape::none()),
+    };
+    return joinedTables(std::move(rows), std::move(folderRows));
+}
 
 } // namespace backend

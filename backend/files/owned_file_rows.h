@@ -4,6 +4,8 @@
 #include "backend/server/route_rows.h"
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace backend {
 
@@ -56,5 +58,21 @@ struct OwnedFileActions {
     OnItem changeOwnedFolder;
     OnItem removeOwnedFolder;
 };
+
+/// Where an owner keeps its files: the owner's path ("/projects/:id"), the names of its files and
+/// of its folders below it (no folders for an owner that keeps none), and the rights that read and
+/// change them.
+struct OwnedFilePaths {
+    QString owner;
+    QString files;
+    QString folders;
+    std::string view;
+    std::string edit;
+};
+
+/// The rows of an owner's files and folders, in the order they are asked: the list, an upload, a
+/// bulk removal, a file's change and removal; a folder made, changed and removed.
+std::vector<Route<SignedInCall>> ownedFileRows(
+    const OwnedFileActions &owned, const OwnedFilePaths &paths);
 
 } // namespace backend

@@ -105,591 +105,600 @@ std::vector<Route<SignedInCall>> Api::projectRoutes()
             _punchList.change(call.session, path.parameter(u"project"_s), path.parameter(u"item"_s),
                 call.request));
     };
-    return {
-        answer("GET", u"/projects/:id/activity-photos"_s, need("projects.view"),
-            [this](const SignedInCall &call, const PathMatch &path) {
-                return _calendar.projectPhotos(call.session, requireId(path));
-            }),
-        channel("POST", u"/typing"_s, need("messages.send"),
-            [this](const SignedInCall &call, const Messages::Channel &c) {
-                return _messages.startTyping(call.session, c);
-            })
-            .takes(BodyShape::none()),
-        channel({}, u"/typing"_s, need("messages.view").toWrite("messages.send"),
-            [this](const SignedInCall &call, const Messages::Channel &c) {
-                return _messages.typingIn(call.session, c);
-            }),
-        // The counts and the read mark answer under the typing path too, as they always have.
-        channel("GET", u"/messages/unread-count"_s, need("messages.view"), channelUnreadCounts),
-        channel("GET", u"/typing/unread-count"_s, need("messages.view"), channelUnreadCounts),
-        channel("POST", u"/messages/mark-read"_s, need("messages.send"), markChannelRead)
-            .takes(BodyShape::none()),
-        channel("POST", u"/typing/mark-read"_s, need("messages.send"), markChannelRead)
-            .takes(BodyShape::none()),
-        channel("GET", u"/messages"_s, need("messages.view"),
-            [this](const SignedInCall &call, const Messages::Channel &c) {
-                return _messages.messagesOf(c, call.request);
-            }),
-        channel("POST", u"/messages"_s, need("messages.send"),
-            [this](const SignedInCall &call, const Messages::Channel &c) {
-                return _messages.postTo(call.session, c, call.request);
-            })
-            .takes(projectMessageBody()),
-        channel({}, u"/messages"_s, need("messages.view").toWrite("messages.send"),
-            [](const SignedInCall &, const Messages::Channel &) -> Response { refuseMethod(); }),
-        channel({}, u"/messages/*"_s, need("messages.view").toWrite("messages.send"),
-            [](const SignedInCall &, const Messages::Channel &) -> Response {
-                throw ApiError::notFound();
-            }),
-        channel({}, u"/typing/*"_s, need("messages.view").toWrite("messages.send"),
-            [](const SignedInCall &, const Messages::Channel &) -> Response {
-                throw ApiError::notFound();
-            }),
-        answer("POST", u"/project-types/reorder"_s, anyMember(),
-            [this](const SignedInCall &call, const PathMatch &) {
-                return _crmSupport.reorderProjectTypes(requireCompany(call.session), call.request);
-            })
-            .takes(BodyShape { required("ids", FieldShape::arrayOf(FieldShape::reference())) }),
-        Row { "POST", u"/projects/:project/design-time"_s, anyMember(),
-            [this](const SignedInCall &call, const PathMatch &path) {
-                return reply(call.respond,
-                    _designTimes.record(call.session, path.parameter(u"project"_s), call.request));
-            } }
-            .takes(designTimeBody()),
-        { "GET", u"/projects/:project/punch-items"_s, need("projects.view"),
-            [this](const SignedInCall &call, const PathMatch &path) {
-                return reply(
-                    call.respond, _punchList.list(call.session, path.parameter(u"project"_s)));
-            } },
-        Row { "POST", u"/projects/:project/punch-items"_s, need("projects.edit"),
-            [this](const SignedInCall &call, const PathMatch &path) {
-                return reply(call.respond,
-                    _punchList.add(call.session, path.parameter(u"project"_s), call.request));
-            } }
-            .takes(punchItemBody()),
-        { {}, u"/projects/:project/punch-items"_s, anyMember(),
-            [this](const SignedInCall &call, const PathMatch &path) -> bool {
-                _punchList.refuseMethod(call.session, path.parameter(u"project"_s));
-            } },
-        { "GET", u"/projects/:project/punch-items/:item"_s, need("projects.view"),
-            [this](const SignedInCall &call, const PathMatch &path) {
-                return reply(call.respond,
-                    _punchList.show(
-                        call.session, path.parameter(u"project"_s), path.parameter(u"item"_s)));
-            } },
-        Row { "PUT", u"/projects/:project/punch-items/:item"_s, need("projects.edit"),
-            changePunchItem }
-            .takes(punchItemChangesBody()),
-        Row { "PATCH", u"/projects/:project/punch-items/:item"_s, need("projects.edit"),
-            changePunchItem }
-            .takes(punchItemChangesBody()),
-        Row { "DELETE", u"/projects/:project/punch-items/:item"_s, need("projects.edit"),
-            [this](const SignedInCall &call, const PathMatch &path) {
-                return reply(call.respond,
-                    _punchList.remove(
-                        call.session, path.parameter(u"project"_s), path.parameter(u"item"_s)));
-            } }
-            .takes(BodyShape::none()),
-        { {}, u"/projects/:project/punch-items/:item"_s, anyMember(),
-            [this](const SignedInCall &call, const PathMatch &path) -> bool {
-                _punchList.refuseMethod(
-                    call.session, path.parameter(u"project"_s), path.parameter(u"item"_s));
-            } },
-        { "GET", u"/projects/:project/layout"_s, need("drawings.view"),
-            [this](const SignedInCall &call, const PathMatch &path) {
-                return reply(
-                    call.respond, _projectLayouts.show(call.session, path.parameter(u"project"_s)));
-            } },
-        Row { "PUT", u"/projects/:project/layout"_s, need("drawings.edit"),
-            [this](const SignedInCall &call, const PathMatch &path) {
-                return reply(call.respond,
-                    _projectLayouts.save(call.session, path.parameter(u"project"_s), call.request));
-            } }
-            .takes(layoutBody()),
-        { {}, u"/projects/:project/layout"_s, anyMember(),
-            [](const SignedInCall &, const PathMatch &) -> bool { refuseMethod(); } },
-        { "GET", u"/projects/:project/layout/presentation"_s, need("drawings.view"),
-            [this](const SignedInCall &call, const PathMatch &path) {
-                return reply(call.respond,
-                    _layoutPresentation.show(call.session, path.parameter(u"project"_s)));
-            } },
-        Row { "POST", u"/projects/:project/layout/copy"_s, need("drawings.create"),
-            [this](const SignedInCall &call, const PathMatch &path) {
-                return reply(call.respond,
-                    _projectLayouts.copy(call.session, path.parameter(u"project"_s), call.request));
-            } }
-            .takes(BodyShape { required("from_project_id", FieldShape::reference()) }),
-        refuseCardDataOn(u"/projects/:project/send-payment-link"_s),
-        Row { "POST", u"/projects/:project/send-payment-link"_s, need("payments.create"),
-            [this](const SignedInCall &call, const PathMatch &path) {
-                return reply(call.respond,
-                    _invoices.paymentLink(
-                        call.session, path.parameter(u"project"_s), call.request));
-            } }
-            .takes(paymentLinkBody()),
-        checks(u"/projects/:id/estimates"_s,
-            [this](const SignedInCall &call, const PathMatch &path) {
-                const std::int64_t company = requireCompany(call.session);
-                requireRecord(_records, scopeOf(company, "projects"), requireId(path));
-                return false;
-            }),
-        answer("GET", u"/projects/:id/estimates"_s, need("projects.view"),
-            [this](const SignedInCall &call, const PathMatch &path) {
-                return _projectEstimates.listOfProject(
-                    requireCompany(call.session), requireId(path));
-            }),
-        // An estimate prices the job as a quote does, and takes the quotes' rights.
-        answer("POST", u"/projects/:id/estimates"_s, need("crm.create_quotes"),
-            [this](const SignedInCall &call, const PathMatch &path) {
-                return _projectEstimates.create(
-                    requireCompany(call.session), requireId(path), call.request);
-            })
-            .takes(estimateBody()),
-        refuseOtherMethods(u"/projects/:id/estimates"_s),
-        // An estimate is made on its project, which numbers and prices it.
-        storedRecords(_resources, "GET", u"/project-estimates"_s, need("projects.view")),
-        refuseOtherMethods(u"/project-estimates"_s),
-        checks(u"/project-estimates/:id"_s, checkEstimatePath),
-        answer("GET", u"/project-estimates/:id"_s, need("projects.view"),
-            [this](const SignedInCall &call, const PathMatch &path) {
-                return _projectEstimates.show(requireCompany(call.session), requireId(path));
-            }),
-        answer("PUT", u"/project-estimates/:id"_s, need("crm.edit_quotes"), changeEstimate)
-            .takes(estimateBody()),
-        answer("PATCH", u"/project-estimates/:id"_s, need("crm.edit_quotes"), changeEstimate)
-            .takes(estimateBody()),
-        answer("DELETE", u"/project-estimates/:id"_s, need("crm.delete_quotes"),
-            [this](const SignedInCall &call, const PathMatch &path) {
-                return _projectEstimates.remove(call.session, requireId(path));
-            })
-            .takes(BodyShape::none()),
-        refuseOtherMethods(u"/project-estimates/:id"_s),
-        checks(u"/project-estimates/:id/:action"_s,
-            [checkEstimatePath](const SignedInCall &call, const PathMatch &path) {
-                checkEstimatePath(call, path);
-                if (call.request.method != "POST")
+    return joinedTables(
+        std::vector<Row> {
+            answer("GET", u"/projects/:id/activity-photos"_s, need("projects.view"),
+                [this](const SignedInCall &call, const PathMatch &path) {
+                    return _calendar.projectPhotos(call.session, requireId(path));
+                }),
+            channel("POST", u"/typing"_s, need("messages.send"),
+                [this](const SignedInCall &call, const Messages::Channel &c) {
+                    return _messages.startTyping(call.session, c);
+                })
+                .takes(BodyShape::none()),
+            channel({}, u"/typing"_s, need("messages.view").toWrite("messages.send"),
+                [this](const SignedInCall &call, const Messages::Channel &c) {
+                    return _messages.typingIn(call.session, c);
+                }),
+            // The counts and the read mark answer under the typing path too, as they always have.
+            channel("GET", u"/messages/unread-count"_s, need("messages.view"), channelUnreadCounts),
+            channel("GET", u"/typing/unread-count"_s, need("messages.view"), channelUnreadCounts),
+            channel("POST", u"/messages/mark-read"_s, need("messages.send"), markChannelRead)
+                .takes(BodyShape::none()),
+            channel("POST", u"/typing/mark-read"_s, need("messages.send"), markChannelRead)
+                .takes(BodyShape::none()),
+            channel("GET", u"/messages"_s, need("messages.view"),
+                [this](const SignedInCall &call, const Messages::Channel &c) {
+                    return _messages.messagesOf(c, call.request);
+                }),
+            channel("POST", u"/messages"_s, need("messages.send"),
+                [this](const SignedInCall &call, const Messages::Channel &c) {
+                    return _messages.postTo(call.session, c, call.request);
+                })
+                .takes(projectMessageBody()),
+            channel({}, u"/messages"_s, need("messages.view").toWrite("messages.send"),
+                [](const SignedInCall &, const Messages::Channel &) -> Response {
                     refuseMethod();
-                return false;
-            }),
-        refuseCardDataOn(u"/project-estimates/:id/payments"_s),
-        answer("POST", u"/project-estimates/:id/payments"_s, need("payments.create"),
-            [this](const SignedInCall &call, const PathMatch &path) {
-                return _projectEstimates.recordPayment(
-                    requireCompany(call.session), requireId(path), call.request);
-            })
-            .takes(estimatePaymentBody()),
-        answer("POST", u"/project-estimates/:id/accept"_s, need("crm.edit_quotes"),
-            [this](const SignedInCall &call, const PathMatch &path) {
-                return _projectEstimates.accept(requireCompany(call.session), requireId(path));
-            })
-            .takes(BodyShape::none()),
-        answer("POST", u"/project-estimates/:id/send"_s, need("crm.send_quotes"),
-            [this](const SignedInCall &call, const PathMatch &path) {
-                return _projectEstimates.send(requireCompany(call.session), requireId(path));
-            })
-            .takes(BodyShape::none()),
-        { "POST", u"/project-estimates/:id/:action"_s, need("crm.edit_quotes"),
-            [this](const SignedInCall &call, const PathMatch &path) -> bool {
-                requireRecord(_records, scopeOf(requireCompany(call.session), "project-estimates"),
-                    requireId(path));
-                refuseUnknownAction(call.request);
-            } },
-        answer("GET", u"/projects/pending-warnings"_s, need("projects.view"),
-            [this](const SignedInCall &call, const PathMatch &) {
-                return _stageRequirements.pendingWarnings(
-                    requireCompany(call.session), call.request);
-            }),
-        answer("PUT", u"/projects/:id/stage-requirements/skip"_s, need("projects.edit"),
-            [this](const SignedInCall &call, const PathMatch &path) {
-                const std::int64_t project = requireId(path);
-                return _stageRequirements.skip(requireCompany(call.session), project, call.request);
-            })
-            .takes(requirementSkipBody()),
-        refuseOtherMethods(u"/projects/:id/stage-requirements/skip"_s),
-        needCompany(u"/visualizer/photo-sessions"_s),
-        answer("GET", u"/visualizer/photo-sessions"_s, need("projects.view"),
-            [this](const SignedInCall &call, const PathMatch &) {
-                return _visualizerSessions.list(requireCompany(call.session), call.request);
-            }),
-        answer("POST", u"/visualizer/photo-sessions"_s, need("projects.edit"),
-            [this](const SignedInCall &call, const PathMatch &) {
-                return _visualizerSessions.create(requireCompany(call.session), call.request);
-            })
-            .takes(visualizerSessionBody()),
-        refuseOtherMethods(u"/visualizer/photo-sessions"_s),
-        needCompany(u"/visualizer/photo-sessions/:id"_s),
-        answer("GET", u"/visualizer/photo-sessions/:id"_s, need("projects.view"),
-            [this](const SignedInCall &call, const PathMatch &path) {
-                return _visualizerSessions.show(requireCompany(call.session), requireId(path));
-            }),
-        answer("DELETE", u"/visualizer/photo-sessions/:id"_s, need("projects.edit"),
-            [this](const SignedInCall &call, const PathMatch &path) {
-                return _visualizerSessions.remove(call.session, requireId(path));
-            })
-            .takes(BodyShape::none()),
-        { {}, u"/visualizer/photo-sessions/:id"_s, anyMember(),
-            [](const SignedInCall &, const PathMatch &path) -> bool {
-                requireId(path);
-                refuseMethod();
-            } },
-        answer("GET", u"/projects/:id/contracts"_s, need("projects.view"),
-            [this](const SignedInCall &call, const PathMatch &path) {
-                const std::int64_t project = requireId(path);
-                return _contracts.ofProject(requireCompany(call.session), project);
-            }),
-        { {}, u"/contracts/*"_s, anyMember(),
-            [](const SignedInCall &call, const PathMatch &path) {
-                if (path.rest.size() <= 2)
-                    requireCompany(call.session);
-                return false;
-            } },
-        answer("POST", u"/contracts"_s, need("projects.edit"),
-            [this](const SignedInCall &call, const PathMatch &) {
-                return _contracts.create(requireCompany(call.session), call.request);
-            })
-            .takes(contractBody()),
-        answerById("GET", u"/contracts/:id"_s, need("projects.view"),
-            [this](const SignedInCall &call, std::int64_t contract) {
-                return _contracts.show(requireCompany(call.session), contract);
-            }),
-        answerById("POST", u"/contracts/:id/send"_s, need("projects.edit"),
-            [this](const SignedInCall &call, std::int64_t contract) {
-                return _contracts.send(requireCompany(call.session), contract, call.request, false);
-            })
-            .takes(BodyShape { optional("email", FieldShape::text(255).orNull()) }),
-        answerById("POST", u"/contracts/:id/resend"_s, need("projects.edit"),
-            [this](const SignedInCall &call, std::int64_t contract) {
-                return _contracts.send(requireCompany(call.session), contract, call.request, true);
-            })
-            .takes(BodyShape { optional("email", FieldShape::text(255).orNull()) }),
-        answerById("GET", u"/contracts/:id/signed-pdf"_s, need("projects.view"),
-            [this](const SignedInCall &call, std::int64_t contract) {
-                return _contracts.signedPdf(requireCompany(call.session), contract);
-            }),
-        answer("POST", u"/projects/:id/layout/share/send"_s, need("drawings.edit"),
-            shareLayout(
-                [this](const SignedInCall &call, std::int64_t company, const Json &project) {
-                    return _layoutShares.send(company, project, call.request);
-                }))
-            .takes(layoutShareSendBody()),
-        answer({}, u"/projects/:id/layout/share/send"_s,
-            need("projects.view").toWrite("drawings.edit"),
-            shareLayout([](const SignedInCall &, std::int64_t, const Json &) -> Response {
-                refuseMethod();
-            })),
-        answer("GET", u"/projects/:id/layout/share"_s, need("drawings.view"),
-            shareLayout([this](const SignedInCall &, std::int64_t company, const Json &project) {
-                return _layoutShares.state(company, project);
-            })),
-        answer("POST", u"/projects/:id/layout/share"_s, need("drawings.edit"),
-            shareLayout(
-                [this](const SignedInCall &call, std::int64_t company, const Json &project) {
-                    return _layoutShares.publish(company, project, call.request);
-                }))
-            .takes(layoutShareBody()),
-        answer("DELETE", u"/projects/:id/layout/share"_s, need("drawings.edit"),
-            shareLayout([this](const SignedInCall &, std::int64_t company, const Json &project) {
-                return _layoutShares.revoke(company, project);
-            }))
-            .takes(BodyShape::none()),
-        answer({}, u"/projects/:id/layout/share"_s, need("drawings.view").toWrite("drawings.edit"),
-            shareLayout([](const SignedInCall &, std::int64_t, const Json &) -> Response {
-                refuseMethod();
-            })),
-        answer("PATCH", u"/projects/:id/stage"_s, need("projects.edit"), moveStage(false))
-            .takes(stageMoveBody()),
-        answer("PUT", u"/projects/:id/stage"_s, need("projects.edit"), moveStage(false))
-            .takes(stageMoveBody()),
-        refuseOtherMethods(u"/projects/:id/stage"_s),
-        answer("PATCH", u"/projects/:id/reorder"_s, need("projects.edit"), moveStage(true))
-            .takes(reorderBody()),
-        answer("PUT", u"/projects/:id/reorder"_s, need("projects.edit"), moveStage(true))
-            .takes(reorderBody()),
-        refuseOtherMethods(u"/projects/:id/reorder"_s),
-        answer("POST", u"/projects/:id/stage-preview"_s, need("projects.view"),
-            [this](const SignedInCall &call, const PathMatch &path) {
-                const std::int64_t project = requireId(path);
-                return _stagePreview.preview(
-                    requireCompany(call.session), project, parseObjectBody(call.request.body));
-            })
-            .takes(BodyShape { required("target_stage", FieldShape::text(64)) }),
-        answer("GET", u"/projects/:id/travel-info"_s, need("projects.view"),
-            [this](const SignedInCall &call, const PathMatch &path) {
-                const std::int64_t project = requireId(path);
-                return _stagePreview.travelInfo(requireCompany(call.session), project);
-            }),
-        answer("POST", u"/kanban-stages/:id/notification-preview"_s, need("projects.view"),
-            [this](const SignedInCall &call, const PathMatch &path) {
-                const std::int64_t stage = requireId(path);
-                return _stagePreview.notification(
-                    requireCompany(call.session), stage, parseObjectBody(call.request.body));
-            })
-            .takes(notificationPreviewBody()),
-        { "GET", u"/projects/:id/files"_s, need("projects.view"),
-            ownedFiles(owned.listOwnedFiles) },
-        Row { "POST", u"/projects/:id/files"_s, need("projects.edit"),
-            ownedFiles(owned.uploadOwnedFiles) }
-            .takes(BodyShape::form()),
-        checks(u"/projects/:id/files"_s, ownedFiles(owned.checkOwner)),
-        Row { "POST", u"/projects/:id/files/bulk-delete"_s, need("projects.edit"),
-            ownedFiles(owned.removeOwnedFiles) }
-            .takes(fileIdsBody()),
-        checks(u"/projects/:id/files/:item"_s, ownedItem(owned.checkOwnerOfItem)),
-        Row { "PUT", u"/projects/:id/files/:item"_s, need("projects.edit"),
-            ownedItem(owned.changeOwnedFile) }
-            .takes(ownedFileChangesBody()),
-        Row { "DELETE", u"/projects/:id/files/:item"_s, need("projects.edit"),
-            ownedItem(owned.removeOwnedFile) }
-            .takes(BodyShape::none()),
-        Row { "POST", u"/projects/:id/folders"_s, need("projects.edit"),
-            ownedFiles(owned.createOwnedFolder) }
-            .takes(ownedFolderBody()),
-        checks(u"/projects/:id/folders"_s, ownedFiles(owned.checkOwner)),
-        checks(u"/projects/:id/folders/:item"_s, ownedItem(owned.checkOwnerOfItem)),
-        Row { "PUT", u"/projects/:id/folders/:item"_s, need("projects.edit"),
-            ownedItem(owned.changeOwnedFolder) }
-            .takes(ownedFolderChangesBody()),
-        Row { "DELETE", u"/projects/:id/folders/:item"_s, need("projects.edit"),
-            ownedItem(owned.removeOwnedFolder) }
-            .takes(BodyShape::none()),
-        // The activity's folder in its project's tree, and the root of its own files, made
-        // the first time the activity's page asks; the activity must be one the member sees.
-        Row { "POST", u"/projects/:id/activity-folder"_s, need("projects.view"),
-            [this, owned](const SignedInCall &call, const PathMatch &path) {
-                const Json body = parseObjectBody(call.request.body);
-                const Json &given = body.value("activity_id", Json());
-                const std::optional<std::int64_t> activity = given.is_number_integer()
-                    ? std::optional(given.get<std::int64_t>())
-                    : (given.is_string() ? parseId(QString::fromStdString(given.get<std::string>()))
-                                         : std::nullopt);
-                if (activity)
-                    _calendar.requireVisible(call.session, *activity);
-                return ownedFiles(owned.activityFolder)(call, path);
-            } }
-            .takes(BodyShape { required("activity_id", FieldShape::reference()) }),
-        { "GET", u"/projects/:id/checklist"_s, need("projects.view"),
-            onChecklist([this](const SignedInCall &call, std::int64_t project, const PathMatch &) {
-                return _projectChecklists.show(*call.session.companyId, project);
-            }) },
-        Row { "PUT", u"/projects/:id/checklist"_s, need("projects.edit"),
-            onChecklist([this](const SignedInCall &call, std::int64_t project, const PathMatch &) {
-                return _projectChecklists.replace(*call.session.companyId, project, call.request);
-            }) }
-            .takes(checklistBody()),
-        checks(u"/projects/:id/checklist/*"_s,
-            onChecklist([this](const SignedInCall &call, std::int64_t project, const PathMatch &) {
-                _projectChecklists.requireExisting(call.session, project);
-                return std::optional<Response>();
-            })),
-        Row { "POST", u"/projects/:id/checklist/toggle/:item"_s, need("projects.edit"),
-            onChecklist([this](
-                            const SignedInCall &call, std::int64_t project, const PathMatch &path) {
-                return _projectChecklists.toggle(call.session, project, path.parameter(u"item"_s));
-            }) }
-            .takes(BodyShape::none()),
-        Row { "POST", u"/projects/:id/checklist/items/:item/ignore"_s, need("projects.edit"),
-            onChecklist([this](
-                            const SignedInCall &call, std::int64_t project, const PathMatch &path) {
-                return _projectChecklists.ignore(call.session, project, path.parameter(u"item"_s));
-            }) }
-            .takes(BodyShape::none()),
-        Row { "POST", u"/projects/:id/checklist/apply-template"_s, need("projects.edit"),
-            onChecklist([this](const SignedInCall &call, std::int64_t project, const PathMatch &) {
-                return _projectChecklists.applyTemplate(call.session, project, call.request);
-            }) }
-            .takes(checklistTemplateBody()),
-        Row { "POST", u"/projects/:id/checklist/custom-items"_s, need("projects.edit"),
-            onChecklist([this](const SignedInCall &call, std::int64_t project, const PathMatch &) {
-                return _projectChecklists.addCustomItem(call.session, project, call.request);
-            }) }
-            .takes(customChecklistItemBody()),
-        Row { "DELETE", u"/projects/:id/checklist/custom-items/:item"_s, need("projects.edit"),
-            onChecklist(
-                [this](const SignedInCall &call, std::int64_t project, const PathMatch &path) {
-                    return _projectChecklists.removeCustomItem(
-                        call.session, project, path.parameter(u"item"_s));
+                }),
+            channel({}, u"/messages/*"_s, need("messages.view").toWrite("messages.send"),
+                [](const SignedInCall &, const Messages::Channel &) -> Response {
+                    throw ApiError::notFound();
+                }),
+            channel({}, u"/typing/*"_s, need("messages.view").toWrite("messages.send"),
+                [](const SignedInCall &, const Messages::Channel &) -> Response {
+                    throw ApiError::notFound();
+                }),
+            answer("POST", u"/project-types/reorder"_s, anyMember(),
+                [this](const SignedInCall &call, const PathMatch &) {
+                    return _crmSupport.reorderProjectTypes(
+                        requireCompany(call.session), call.request);
+                })
+                .takes(BodyShape { required("ids", FieldShape::arrayOf(FieldShape::reference())) }),
+            Row { "POST", u"/projects/:project/design-time"_s, anyMember(),
+                [this](const SignedInCall &call, const PathMatch &path) {
+                    return reply(call.respond,
+                        _designTimes.record(
+                            call.session, path.parameter(u"project"_s), call.request));
+                } }
+                .takes(designTimeBody()),
+            { "GET", u"/projects/:project/punch-items"_s, need("projects.view"),
+                [this](const SignedInCall &call, const PathMatch &path) {
+                    return reply(
+                        call.respond, _punchList.list(call.session, path.parameter(u"project"_s)));
+                } },
+            Row { "POST", u"/projects/:project/punch-items"_s, need("projects.edit"),
+                [this](const SignedInCall &call, const PathMatch &path) {
+                    return reply(call.respond,
+                        _punchList.add(call.session, path.parameter(u"project"_s), call.request));
+                } }
+                .takes(punchItemBody()),
+            { {}, u"/projects/:project/punch-items"_s, anyMember(),
+                [this](const SignedInCall &call, const PathMatch &path) -> bool {
+                    _punchList.refuseMethod(call.session, path.parameter(u"project"_s));
+                } },
+            { "GET", u"/projects/:project/punch-items/:item"_s, need("projects.view"),
+                [this](const SignedInCall &call, const PathMatch &path) {
+                    return reply(call.respond,
+                        _punchList.show(
+                            call.session, path.parameter(u"project"_s), path.parameter(u"item"_s)));
+                } },
+            Row { "PUT", u"/projects/:project/punch-items/:item"_s, need("projects.edit"),
+                changePunchItem }
+                .takes(punchItemChangesBody()),
+            Row { "PATCH", u"/projects/:project/punch-items/:item"_s, need("projects.edit"),
+                changePunchItem }
+                .takes(punchItemChangesBody()),
+            Row { "DELETE", u"/projects/:project/punch-items/:item"_s, need("projects.edit"),
+                [this](const SignedInCall &call, const PathMatch &path) {
+                    return reply(call.respond,
+                        _punchList.remove(
+                            call.session, path.parameter(u"project"_s), path.parameter(u"item"_s)));
+                } }
+                .takes(BodyShape::none()),
+            { {}, u"/projects/:project/punch-items/:item"_s, anyMember(),
+                [this](const SignedInCall &call, const PathMatch &path) -> bool {
+                    _punchList.refuseMethod(
+                        call.session, path.parameter(u"project"_s), path.parameter(u"item"_s));
+                } },
+            { "GET", u"/projects/:project/layout"_s, need("drawings.view"),
+                [this](const SignedInCall &call, const PathMatch &path) {
+                    return reply(call.respond,
+                        _projectLayouts.show(call.session, path.parameter(u"project"_s)));
+                } },
+            Row { "PUT", u"/projects/:project/layout"_s, need("drawings.edit"),
+                [this](const SignedInCall &call, const PathMatch &path) {
+                    return reply(call.respond,
+                        _projectLayouts.save(
+                            call.session, path.parameter(u"project"_s), call.request));
+                } }
+                .takes(layoutBody()),
+            { {}, u"/projects/:project/layout"_s, anyMember(),
+                [](const SignedInCall &, const PathMatch &) -> bool { refuseMethod(); } },
+            { "GET", u"/projects/:project/layout/presentation"_s, need("drawings.view"),
+                [this](const SignedInCall &call, const PathMatch &path) {
+                    return reply(call.respond,
+                        _layoutPresentation.show(call.session, path.parameter(u"project"_s)));
+                } },
+            Row { "POST", u"/projects/:project/layout/copy"_s, need("drawings.create"),
+                [this](const SignedInCall &call, const PathMatch &path) {
+                    return reply(call.respond,
+                        _projectLayouts.copy(
+                            call.session, path.parameter(u"project"_s), call.request));
+                } }
+                .takes(BodyShape { required("from_project_id", FieldShape::reference()) }),
+            refuseCardDataOn(u"/projects/:project/send-payment-link"_s),
+            Row { "POST", u"/projects/:project/send-payment-link"_s, need("payments.create"),
+                [this](const SignedInCall &call, const PathMatch &path) {
+                    return reply(call.respond,
+                        _invoices.paymentLink(
+                            call.session, path.parameter(u"project"_s), call.request));
+                } }
+                .takes(paymentLinkBody()),
+            checks(u"/projects/:id/estimates"_s,
+                [this](const SignedInCall &call, const PathMatch &path) {
+                    const std::int64_t company = requireCompany(call.session);
+                    requireRecord(_records, scopeOf(company, "projects"), requireId(path));
+                    return false;
+                }),
+            answer("GET", u"/projects/:id/estimates"_s, need("projects.view"),
+                [this](const SignedInCall &call, const PathMatch &path) {
+                    return _projectEstimates.listOfProject(
+                        requireCompany(call.session), requireId(path));
+                }),
+            // An estimate prices the job as a quote does, and takes the quotes' rights.
+            answer("POST", u"/projects/:id/estimates"_s, need("crm.create_quotes"),
+                [this](const SignedInCall &call, const PathMatch &path) {
+                    return _projectEstimates.create(
+                        requireCompany(call.session), requireId(path), call.request);
+                })
+                .takes(estimateBody()),
+            refuseOtherMethods(u"/projects/:id/estimates"_s),
+            // An estimate is made on its project, which numbers and prices it.
+            storedRecords(_resources, "GET", u"/project-estimates"_s, need("projects.view")),
+            refuseOtherMethods(u"/project-estimates"_s),
+            checks(u"/project-estimates/:id"_s, checkEstimatePath),
+            answer("GET", u"/project-estimates/:id"_s, need("projects.view"),
+                [this](const SignedInCall &call, const PathMatch &path) {
+                    return _projectEstimates.show(requireCompany(call.session), requireId(path));
+                }),
+            answer("PUT", u"/project-estimates/:id"_s, need("crm.edit_quotes"), changeEstimate)
+                .takes(estimateBody()),
+            answer("PATCH", u"/project-estimates/:id"_s, need("crm.edit_quotes"), changeEstimate)
+                .takes(estimateBody()),
+            answer("DELETE", u"/project-estimates/:id"_s, need("crm.delete_quotes"),
+                [this](const SignedInCall &call, const PathMatch &path) {
+                    return _projectEstimates.remove(call.session, requireId(path));
+                })
+                .takes(BodyShape::none()),
+            refuseOtherMethods(u"/project-estimates/:id"_s),
+            checks(u"/project-estimates/:id/:action"_s,
+                [checkEstimatePath](const SignedInCall &call, const PathMatch &path) {
+                    checkEstimatePath(call, path);
+                    if (call.request.method != "POST")
+                        refuseMethod();
+                    return false;
+                }),
+            refuseCardDataOn(u"/project-estimates/:id/payments"_s),
+            answer("POST", u"/project-estimates/:id/payments"_s, need("payments.create"),
+                [this](const SignedInCall &call, const PathMatch &path) {
+                    return _projectEstimates.recordPayment(
+                        requireCompany(call.session), requireId(path), call.request);
+                })
+                .takes(estimatePaymentBody()),
+            answer("POST", u"/project-estimates/:id/accept"_s, need("crm.edit_quotes"),
+                [this](const SignedInCall &call, const PathMatch &path) {
+                    return _projectEstimates.accept(requireCompany(call.session), requireId(path));
+                })
+                .takes(BodyShape::none()),
+            answer("POST", u"/project-estimates/:id/send"_s, need("crm.send_quotes"),
+                [this](const SignedInCall &call, const PathMatch &path) {
+                    return _projectEstimates.send(requireCompany(call.session), requireId(path));
+                })
+                .takes(BodyShape::none()),
+            { "POST", u"/project-estimates/:id/:action"_s, need("crm.edit_quotes"),
+                [this](const SignedInCall &call, const PathMatch &path) -> bool {
+                    requireRecord(_records,
+                        scopeOf(requireCompany(call.session), "project-estimates"),
+                        requireId(path));
+                    refuseUnknownAction(call.request);
+                } },
+            answer("GET", u"/projects/pending-warnings"_s, need("projects.view"),
+                [this](const SignedInCall &call, const PathMatch &) {
+                    return _stageRequirements.pendingWarnings(
+                        requireCompany(call.session), call.request);
+                }),
+            answer("PUT", u"/projects/:id/stage-requirements/skip"_s, need("projects.edit"),
+                [this](const SignedInCall &call, const PathMatch &path) {
+                    const std::int64_t project = requireId(path);
+                    return _stageRequirements.skip(
+                        requireCompany(call.session), project, call.request);
+                })
+                .takes(requirementSkipBody()),
+            refuseOtherMethods(u"/projects/:id/stage-requirements/skip"_s),
+            needCompany(u"/visualizer/photo-sessions"_s),
+            answer("GET", u"/visualizer/photo-sessions"_s, need("projects.view"),
+                [this](const SignedInCall &call, const PathMatch &) {
+                    return _visualizerSessions.list(requireCompany(call.session), call.request);
+                }),
+            answer("POST", u"/visualizer/photo-sessions"_s, need("projects.edit"),
+                [this](const SignedInCall &call, const PathMatch &) {
+                    return _visualizerSessions.create(requireCompany(call.session), call.request);
+                })
+                .takes(visualizerSessionBody()),
+            refuseOtherMethods(u"/visualizer/photo-sessions"_s),
+            needCompany(u"/visualizer/photo-sessions/:id"_s),
+            answer("GET", u"/visualizer/photo-sessions/:id"_s, need("projects.view"),
+                [this](const SignedInCall &call, const PathMatch &path) {
+                    return _visualizerSessions.show(requireCompany(call.session), requireId(path));
+                }),
+            answer("DELETE", u"/visualizer/photo-sessions/:id"_s, need("projects.edit"),
+                [this](const SignedInCall &call, const PathMatch &path) {
+                    return _visualizerSessions.remove(call.session, requireId(path));
+                })
+                .takes(BodyShape::none()),
+            { {}, u"/visualizer/photo-sessions/:id"_s, anyMember(),
+                [](const SignedInCall &, const PathMatch &path) -> bool {
+                    requireId(path);
+                    refuseMethod();
+                } },
+            answer("GET", u"/projects/:id/contracts"_s, need("projects.view"),
+                [this](const SignedInCall &call, const PathMatch &path) {
+                    const std::int64_t project = requireId(path);
+                    return _contracts.ofProject(requireCompany(call.session), project);
+                }),
+            { {}, u"/contracts/*"_s, anyMember(),
+                [](const SignedInCall &call, const PathMatch &path) {
+                    if (path.rest.size() <= 2)
+                        requireCompany(call.session);
+                    return false;
+                } },
+            answer("POST", u"/contracts"_s, need("projects.edit"),
+                [this](const SignedInCall &call, const PathMatch &) {
+                    return _contracts.create(requireCompany(call.session), call.request);
+                })
+                .takes(contractBody()),
+            answerById("GET", u"/contracts/:id"_s, need("projects.view"),
+                [this](const SignedInCall &call, std::int64_t contract) {
+                    return _contracts.show(requireCompany(call.session), contract);
+                }),
+            answerById("POST", u"/contracts/:id/send"_s, need("projects.edit"),
+                [this](const SignedInCall &call, std::int64_t contract) {
+                    return _contracts.send(
+                        requireCompany(call.session), contract, call.request, false);
+                })
+                .takes(BodyShape { optional("email", FieldShape::text(255).orNull()) }),
+            answerById("POST", u"/contracts/:id/resend"_s, need("projects.edit"),
+                [this](const SignedInCall &call, std::int64_t contract) {
+                    return _contracts.send(
+                        requireCompany(call.session), contract, call.request, true);
+                })
+                .takes(BodyShape { optional("email", FieldShape::text(255).orNull()) }),
+            answerById("GET", u"/contracts/:id/signed-pdf"_s, need("projects.view"),
+                [this](const SignedInCall &call, std::int64_t contract) {
+                    return _contracts.signedPdf(requireCompany(call.session), contract);
+                }),
+            answer("POST", u"/projects/:id/layout/share/send"_s, need("drawings.edit"),
+                shareLayout(
+                    [this](const SignedInCall &call, std::int64_t company, const Json &project) {
+                        return _layoutShares.send(company, project, call.request);
+                    }))
+                .takes(layoutShareSendBody()),
+            answer({}, u"/projects/:id/layout/share/send"_s,
+                need("projects.view").toWrite("drawings.edit"),
+                shareLayout([](const SignedInCall &, std::int64_t, const Json &) -> Response {
+                    refuseMethod();
+                })),
+            answer("GET", u"/projects/:id/layout/share"_s, need("drawings.view"),
+                shareLayout(
+                    [this](const SignedInCall &, std::int64_t company, const Json &project) {
+                        return _layoutShares.state(company, project);
+                    })),
+            answer("POST", u"/projects/:id/layout/share"_s, need("drawings.edit"),
+                shareLayout(
+                    [this](const SignedInCall &call, std::int64_t company, const Json &project) {
+                        return _layoutShares.publish(company, project, call.request);
+                    }))
+                .takes(layoutShareBody()),
+            answer("DELETE", u"/projects/:id/layout/share"_s, need("drawings.edit"),
+                shareLayout(
+                    [this](const SignedInCall &, std::int64_t company, const Json &project) {
+                        return _layoutShares.revoke(company, project);
+                    }))
+                .takes(BodyShape::none()),
+            answer({}, u"/projects/:id/layout/share"_s,
+                need("drawings.view").toWrite("drawings.edit"),
+                shareLayout([](const SignedInCall &, std::int64_t, const Json &) -> Response {
+                    refuseMethod();
+                })),
+            answer("PATCH", u"/projects/:id/stage"_s, need("projects.edit"), moveStage(false))
+                .takes(stageMoveBody()),
+            answer("PUT", u"/projects/:id/stage"_s, need("projects.edit"), moveStage(false))
+                .takes(stageMoveBody()),
+            refuseOtherMethods(u"/projects/:id/stage"_s),
+            answer("PATCH", u"/projects/:id/reorder"_s, need("projects.edit"), moveStage(true))
+                .takes(reorderBody()),
+            answer("PUT", u"/projects/:id/reorder"_s, need("projects.edit"), moveStage(true))
+                .takes(reorderBody()),
+            refuseOtherMethods(u"/projects/:id/reorder"_s),
+            answer("POST", u"/projects/:id/stage-preview"_s, need("projects.view"),
+                [this](const SignedInCall &call, const PathMatch &path) {
+                    const std::int64_t project = requireId(path);
+                    return _stagePreview.preview(
+                        requireCompany(call.session), project, parseObjectBody(call.request.body));
+                })
+                .takes(BodyShape { required("target_stage", FieldShape::text(64)) }),
+            answer("GET", u"/projects/:id/travel-info"_s, need("projects.view"),
+                [this](const SignedInCall &call, const PathMatch &path) {
+                    const std::int64_t project = requireId(path);
+                    return _stagePreview.travelInfo(requireCompany(call.session), project);
+                }),
+            answer("POST", u"/kanban-stages/:id/notification-preview"_s, need("projects.view"),
+                [this](const SignedInCall &call, const PathMatch &path) {
+                    const std::int64_t stage = requireId(path);
+                    return _stagePreview.notification(
+                        requireCompany(call.session), stage, parseObjectBody(call.request.body));
+                })
+                .takes(notificationPreviewBody()),
+        },
+        ownedFileRows(owned,
+            { u"/projects/:id"_s, u"files"_s, u"folders"_s, "projects.view", "projects.edit" }),
+        std::vector<Row> {
+            // The activity's folder in its project's tree, and the root of its own files, made
+            // the first time the activity's page asks; the activity must be one the member sees.
+            Row { "POST", u"/projects/:id/activity-folder"_s, need("projects.view"),
+                [this, owned](const SignedInCall &call, const PathMatch &path) {
+                    const Json body = parseObjectBody(call.request.body);
+                    const Json &given = body.value("activity_id", Json());
+                    const std::optional<std::int64_t> activity = given.is_number_integer()
+                        ? std::optional(given.get<std::int64_t>())
+                        : (given.is_string()
+                                ? parseId(QString::fromStdString(given.get<std::string>()))
+                                : std::nullopt);
+                    if (activity)
+                        _calendar.requireVisible(call.session, *activity);
+                    return ownedFiles(owned.activityFolder)(call, path);
+                } }
+                .takes(BodyShape { required("activity_id", FieldShape::reference()) }),
+            { "GET", u"/projects/:id/checklist"_s, need("projects.view"),
+                onChecklist(
+                    [this](const SignedInCall &call, std::int64_t project, const PathMatch &) {
+                        return _projectChecklists.show(*call.session.companyId, project);
+                    }) },
+            Row { "PUT", u"/projects/:id/checklist"_s, need("projects.edit"),
+                onChecklist(
+                    [this](const SignedInCall &call, std::int64_t project, const PathMatch &) {
+                        return _projectChecklists.replace(
+                            *call.session.companyId, project, call.request);
+                    }) }
+                .takes(checklistBody()),
+            checks(u"/projects/:id/checklist/*"_s,
+                onChecklist(
+                    [this](const SignedInCall &call, std::int64_t project, const PathMatch &) {
+                        _projectChecklists.requireExisting(call.session, project);
+                        return std::optional<Response>();
+                    })),
+            Row { "POST", u"/projects/:id/checklist/toggle/:item"_s, need("projects.edit"),
+                onChecklist(
+                    [this](const SignedInCall &call, std::int64_t project, const PathMatch &path) {
+                        return _projectChecklists.toggle(
+                            call.session, project, path.parameter(u"item"_s));
+                    }) }
+                .takes(BodyShape::none()),
+            Row { "POST", u"/projects/:id/checklist/items/:item/ignore"_s, need("projects.edit"),
+                onChecklist(
+                    [this](const SignedInCall &call, std::int64_t project, const PathMatch &path) {
+                        return _projectChecklists.ignore(
+                            call.session, project, path.parameter(u"item"_s));
+                    }) }
+                .takes(BodyShape::none()),
+            Row { "POST", u"/projects/:id/checklist/apply-template"_s, need("projects.edit"),
+                onChecklist([this](
+                                const SignedInCall &call, std::int64_t project, const PathMatch &) {
+                    return _projectChecklists.applyTemplate(call.session, project, call.request);
                 }) }
-            .takes(BodyShape::none()),
-        Row { "POST", u"/projects/:id/checklist/custom-items/:item/:action"_s,
-            need("projects.edit"),
-            onChecklist(
-                [this](const SignedInCall &call, std::int64_t project, const PathMatch &path) {
-                    return _projectChecklists.changeCustomItem(call.session, project,
-                        path.parameter(u"item"_s), path.parameter(u"action"_s), call.request);
+                .takes(checklistTemplateBody()),
+            Row { "POST", u"/projects/:id/checklist/custom-items"_s, need("projects.edit"),
+                onChecklist([this](
+                                const SignedInCall &call, std::int64_t project, const PathMatch &) {
+                    return _projectChecklists.addCustomItem(call.session, project, call.request);
                 }) }
-            .takes(BodyShape { optional("option", FieldShape::text(255).orNull()) }),
-        { {}, u"/projects/:id/checklist/*"_s, anyMember(),
-            onChecklist([](const SignedInCall &, std::int64_t, const PathMatch &) -> Response {
-                throw ApiError::notFound();
-            }) },
-        Row { "POST", u"/projects/:id/files"_s, need("projects.edit"),
-            withCompany([this](const SignedInCall &call, std::int64_t company,
-                            const PathMatch &path) -> std::optional<Response> {
-                if (!call.request.form)
-                    return std::nullopt;
-                return _projectUploads.uploadFiles(company,
-                    _projectUploads.requireProject(company, path.parameter(u"id"_s)), call.request);
-            }) }
-            .takes(BodyShape::form()),
-        Row { "POST", u"/projects/:id/folders"_s, need("projects.edit"),
-            withCompany([this](const SignedInCall &call, std::int64_t company,
-                            const PathMatch &path) -> std::optional<Response> {
-                return _projectUploads.createFolder(company,
-                    _projectUploads.requireProject(company, path.parameter(u"id"_s)), call.request);
-            }) }
-            .takes(ownedFolderBody()),
-        { "GET", u"/projects/:id/drawings"_s, need("drawings.view"),
-            withCompany([this](const SignedInCall &, std::int64_t company,
-                            const PathMatch &path) -> std::optional<Response> {
-                return _projectUploads.drawings(
-                    company, _projectUploads.requireProject(company, path.parameter(u"id"_s)));
-            }) },
-        needCompany(u"/projects/*"_s),
-        { "POST", u"/projects"_s, need("projects.create"),
-            [this](const SignedInCall &call, const PathMatch &) {
-                _projectRecords.checkCode(requireCompany(call.session), call.request, std::nullopt);
-                return false;
-            } },
-        Row { "PUT", u"/projects/:id"_s, need("projects.edit"), checkProjectCode }.takes(
-            projectBody().orForm()),
-        Row { "PATCH", u"/projects/:id"_s, need("projects.edit"), checkProjectCode }.takes(
-            projectBody().orForm()),
-        answerById("GET", u"/projects/:id/summary"_s, need("projects.view"),
-            ofProject([this](std::int64_t company, std::int64_t project) {
-                return _projectRecords.summary(company, project);
-            })),
-        answerById("GET", u"/projects/:id/details-bundle"_s, need("projects.view"),
-            ofProject([this](std::int64_t company, std::int64_t project) {
-                return _projectRecords.detailsBundle(company, project);
-            })),
-        answerById("GET", u"/projects/:id/job-header-pdf"_s, need("projects.view"),
-            ofProject([this](std::int64_t company, std::int64_t project) {
-                return _projectRecords.jobHeader(company, project);
-            })),
-        answerById("POST", u"/projects/:id/generate-code"_s, need("projects.edit"),
-            ofProject([this](std::int64_t company, std::int64_t project) {
-                return _projectRecords.generateCode(company, project);
-            }))
-            .takes(BodyShape::none()),
-        answerById("POST", u"/projects/:id/notes"_s, need("projects.edit"),
-            [this](const SignedInCall &call, std::int64_t project) {
-                requireRecord(_records, scopeOf(requireCompany(call.session), "projects"), project);
-                return _projectRecords.addNote(
-                    call.session, project, parseObjectBody(call.request.body));
-            })
-            .takes(BodyShape { required("note", FieldShape::text(10000)) }),
-        answerById("POST", u"/projects/:id/phases"_s, need("projects.edit"),
-            [this](const SignedInCall &call, std::int64_t project) {
-                const std::int64_t company = requireCompany(call.session);
-                requireRecord(_records, scopeOf(company, "projects"), project);
-                return _projectRecords.split(company, project, parseObjectBody(call.request.body));
-            })
-            .takes(phaseSplitBody()),
-        needCompany(u"/phases/*"_s),
-        Row { {}, u"/phases/:id"_s, anyMember(),
-            [this](const SignedInCall &call, const PathMatch &path) {
-                const std::optional<std::int64_t> phase = parseId(path.parameter(u"id"_s));
-                return phase
-                    && replyOrPass(call.respond,
-                        _projectRecords.phase(requireCompany(call.session), *phase, call.request));
-            } }
-            .takes(phaseBody()),
-        { {}, u"/kanban-stages/*"_s, anyMember(),
-            [](const SignedInCall &call, const PathMatch &path) {
-                if (path.rest.size() <= 2)
-                    requireCompany(call.session);
-                return false;
-            } },
-        answer("GET", u"/kanban-stages"_s, need("projects.view"),
-            [this](const SignedInCall &call, const PathMatch &) {
-                return _kanbanStages.list(requireCompany(call.session), false);
-            }),
-        answer("POST", u"/kanban-stages"_s, need("projects.manage_stages"),
-            [this](const SignedInCall &call, const PathMatch &) {
-                return _kanbanStages.create(
-                    requireCompany(call.session), parseObjectBody(call.request.body));
-            })
-            .takes(kanbanStageBody()),
-        answer("GET", u"/kanban-stages/trashed"_s, need("projects.view"),
-            [this](const SignedInCall &call, const PathMatch &) {
-                return _kanbanStages.list(requireCompany(call.session), true);
-            }),
-        answer("GET", u"/kanban-stages/auto-action-types"_s, need("projects.view"),
-            [](const SignedInCall &, const PathMatch &) { return KanbanStages::actionTypes(); }),
-        answer("GET", u"/kanban-stages/workflow-email-templates"_s, need("projects.view"),
-            [this](const SignedInCall &call, const PathMatch &) {
-                return _kanbanStages.templateList(
-                    requireCompany(call.session), "workflow-email-templates");
-            }),
-        answer("GET", u"/kanban-stages/contract-templates"_s, need("projects.view"),
-            [this](const SignedInCall &call, const PathMatch &) {
-                return _kanbanStages.templateList(
-                    requireCompany(call.session), "contract-templates");
-            }),
-        answer("POST", u"/kanban-stages/reorder"_s, need("projects.manage_stages"),
-            [this](const SignedInCall &call, const PathMatch &) {
-                return _kanbanStages.reorder(
-                    requireCompany(call.session), parseObjectBody(call.request.body));
-            })
-            .takes(
-                BodyShape { required("stage_ids", FieldShape::arrayOf(FieldShape::reference())) }),
-        answer("POST", u"/kanban-stages/reset-defaults"_s, need("projects.manage_stages"),
-            [this](const SignedInCall &call, const PathMatch &) {
-                return _kanbanStages.reset(requireCompany(call.session));
-            })
-            .takes(BodyShape::none()),
-        answerById("GET", u"/kanban-stages/:id"_s, need("projects.view"),
-            [this](const SignedInCall &call, std::int64_t stage) {
-                return _kanbanStages.show(requireCompany(call.session), stage);
-            }),
-        answerById("PATCH", u"/kanban-stages/:id"_s, need("projects.manage_stages"), changeStage)
-            .takes(kanbanStageBody()),
-        answerById("PUT", u"/kanban-stages/:id"_s, need("projects.manage_stages"), changeStage)
-            .takes(kanbanStageBody()),
-        answerById("DELETE", u"/kanban-stages/:id"_s, need("projects.manage_stages"),
-            [this](const SignedInCall &call, std::int64_t stage) {
-                return _kanbanStages.remove(call.session, stage);
-            })
-            .takes(BodyShape::none()),
-        answerById("POST", u"/kanban-stages/:id/restore"_s, need("projects.manage_stages"),
-            [this](const SignedInCall &call, std::int64_t stage) {
-                return _kanbanStages.restore(requireCompany(call.session), stage);
-            })
-            .takes(BodyShape::none()),
-        // The families of the permission map that the stored collections serve.
-        storedRecords(_resources, "GET", u"/projects"_s, need("projects.view")),
-        storedRecords(_resources, "GET", u"/projects/:id"_s, need("projects.view")),
-        storedRecords(_resources, "DELETE", u"/projects/:id"_s, need("projects.delete"))
-            .takes(BodyShape::none()),
-        storedRecords(
-            _resources, "PUT", u"/projects/:id/layout/countertop-sheet"_s, need("projects.edit"))
-            .takes(countertopSheetBody()),
-        storedRecords(
-            _resources, "PUT", u"/projects/:id/layout/material-prices"_s, need("projects.edit"))
-            .takes(materialPricesBody()),
-        storedRecords(
-            _resources, {}, u"/projects/:id/*"_s, need("projects.view").toWrite("projects.edit")),
-        storedRecords(_resources, "POST", u"/contract-templates"_s, anyMember())
-            .takes(contractTemplateBody()),
-        storedRecords(_resources, "PUT", u"/contract-templates/:id"_s, anyMember())
-            .takes(contractTemplateBody()),
-        storedRecords(_resources, "PATCH", u"/contract-templates/:id"_s, anyMember())
-            .takes(contractTemplateBody()),
-        storedRecords(_resources, "DELETE", u"/contract-templates/:id"_s, anyMember())
-            .takes(BodyShape::none()),
-        storedRecords(_resources, "PUT", u"/contracts/:id"_s, anyMember())
-            .takes(contractChangesBody()),
-        storedRecords(_resources, "DELETE", u"/contracts/:id"_s, anyMember())
-            .takes(BodyShape::none()),
-        storedRecords(_resources, "POST", u"/project-types"_s, anyMember())
-            .takes(projectTypeBody()),
-        storedRecords(_resources, "PUT", u"/project-types/:id"_s, anyMember())
-            .takes(projectTypeBody()),
-        storedRecords(_resources, "PATCH", u"/project-types/:id"_s, anyMember())
-            .takes(projectTypeBody()),
-        storedRecords(_resources, "DELETE", u"/project-types/:id"_s, anyMember())
-            .takes(BodyShape::none()),
-    };
+                .takes(customChecklistItemBody()),
+            Row { "DELETE", u"/projects/:id/checklist/custom-items/:item"_s, need("projects.edit"),
+                onChecklist(
+                    [this](const SignedInCall &call, std::int64_t project, const PathMatch &path) {
+                        return _projectChecklists.removeCustomItem(
+                            call.session, project, path.parameter(u"item"_s));
+                    }) }
+                .takes(BodyShape::none()),
+            Row { "POST", u"/projects/:id/checklist/custom-items/:item/:action"_s,
+                need("projects.edit"),
+                onChecklist(
+                    [this](const SignedInCall &call, std::int64_t project, const PathMatch &path) {
+                        return _projectChecklists.changeCustomItem(call.session, project,
+                            path.parameter(u"item"_s), path.parameter(u"action"_s), call.request);
+                    }) }
+                .takes(BodyShape { optional("option", FieldShape::text(255).orNull()) }),
+            { {}, u"/projects/:id/checklist/*"_s, anyMember(),
+                onChecklist([](const SignedInCall &, std::int64_t, const PathMatch &) -> Response {
+                    throw ApiError::notFound();
+                }) },
+            Row { "POST", u"/projects/:id/files"_s, need("projects.edit"),
+                withCompany([this](const SignedInCall &call, std::int64_t company,
+                                const PathMatch &path) -> std::optional<Response> {
+                    if (!call.request.form)
+                        return std::nullopt;
+                    return _projectUploads.uploadFiles(company,
+                        _projectUploads.requireProject(company, path.parameter(u"id"_s)),
+                        call.request);
+                }) }
+                .takes(BodyShape::form()),
+            Row { "POST", u"/projects/:id/folders"_s, need("projects.edit"),
+                withCompany([this](const SignedInCall &call, std::int64_t company,
+                                const PathMatch &path) -> std::optional<Response> {
+                    return _projectUploads.createFolder(company,
+                        _projectUploads.requireProject(company, path.parameter(u"id"_s)),
+                        call.request);
+                }) }
+                .takes(ownedFolderBody()),
+            { "GET", u"/projects/:id/drawings"_s, need("drawings.view"),
+                withCompany([this](const SignedInCall &, std::int64_t company,
+                                const PathMatch &path) -> std::optional<Response> {
+                    return _projectUploads.drawings(
+                        company, _projectUploads.requireProject(company, path.parameter(u"id"_s)));
+                }) },
+            needCompany(u"/projects/*"_s),
+            { "POST", u"/projects"_s, need("projects.create"),
+                [this](const SignedInCall &call, const PathMatch &) {
+                    _projectRecords.checkCode(
+                        requireCompany(call.session), call.request, std::nullopt);
+                    return false;
+                } },
+            Row { "PUT", u"/projects/:id"_s, need("projects.edit"), checkProjectCode }.takes(
+                projectBody().orForm()),
+            Row { "PATCH", u"/projects/:id"_s, need("projects.edit"), checkProjectCode }.takes(
+                projectBody().orForm()),
+            answerById("GET", u"/projects/:id/summary"_s, need("projects.view"),
+                ofProject([this](std::int64_t company, std::int64_t project) {
+                    return _projectRecords.summary(company, project);
+                })),
+            answerById("GET", u"/projects/:id/details-bundle"_s, need("projects.view"),
+                ofProject([this](std::int64_t company, std::int64_t project) {
+                    return _projectRecords.detailsBundle(company, project);
+                })),
+            answerById("GET", u"/projects/:id/job-header-pdf"_s, need("projects.view"),
+                ofProject([this](std::int64_t company, std::int64_t project) {
+                    return _projectRecords.jobHeader(company, project);
+                })),
+            answerById("POST", u"/projects/:id/generate-code"_s, need("projects.edit"),
+                ofProject([this](std::int64_t company, std::int64_t project) {
+                    return _projectRecords.generateCode(company, project);
+                }))
+                .takes(BodyShape::none()),
+            answerById("POST", u"/projects/:id/notes"_s, need("projects.edit"),
+                [this](const SignedInCall &call, std::int64_t project) {
+                    requireRecord(
+                        _records, scopeOf(requireCompany(call.session), "projects"), project);
+                    return _projectRecords.addNote(
+                        call.session, project, parseObjectBody(call.request.body));
+                })
+                .takes(BodyShape { required("note", FieldShape::text(10000)) }),
+            answerById("POST", u"/projects/:id/phases"_s, need("projects.edit"),
+                [this](const SignedInCall &call, std::int64_t project) {
+                    const std::int64_t company = requireCompany(call.session);
+                    requireRecord(_records, scopeOf(company, "projects"), project);
+                    return _projectRecords.split(
+                        company, project, parseObjectBody(call.request.body));
+                })
+                .takes(phaseSplitBody()),
+            needCompany(u"/phases/*"_s),
+            Row { {}, u"/phases/:id"_s, anyMember(),
+                [this](const SignedInCall &call, const PathMatch &path) {
+                    const std::optional<std::int64_t> phase = parseId(path.parameter(u"id"_s));
+                    return phase
+                        && replyOrPass(call.respond,
+                            _projectRecords.phase(
+                                requireCompany(call.session), *phase, call.request));
+                } }
+                .takes(phaseBody()),
+            { {}, u"/kanban-stages/*"_s, anyMember(),
+                [](const SignedInCall &call, const PathMatch &path) {
+                    if (path.rest.size() <= 2)
+                        requireCompany(call.session);
+                    return false;
+                } },
+            answer("GET", u"/kanban-stages"_s, need("projects.view"),
+                [this](const SignedInCall &call, const PathMatch &) {
+                    return _kanbanStages.list(requireCompany(call.session), false);
+                }),
+            answer("POST", u"/kanban-stages"_s, need("projects.manage_stages"),
+                [this](const SignedInCall &call, const PathMatch &) {
+                    return _kanbanStages.create(
+                        requireCompany(call.session), parseObjectBody(call.request.body));
+                })
+                .takes(kanbanStageBody()),
+            answer("GET", u"/kanban-stages/trashed"_s, need("projects.view"),
+                [this](const SignedInCall &call, const PathMatch &) {
+                    return _kanbanStages.list(requireCompany(call.session), true);
+                }),
+            answer("GET", u"/kanban-stages/auto-action-types"_s, need("projects.view"),
+                [](const SignedInCall &, const PathMatch &) {
+                    return KanbanStages::actionTypes();
+                }),
+            answer("GET", u"/kanban-stages/workflow-email-templates"_s, need("projects.view"),
+                [this](const SignedInCall &call, const PathMatch &) {
+                    return _kanbanStages.templateList(
+                        requireCompany(call.session), "workflow-email-templates");
+                }),
+            answer("GET", u"/kanban-stages/contract-templates"_s, need("projects.view"),
+                [this](const SignedInCall &call, const PathMatch &) {
+                    return _kanbanStages.templateList(
+                        requireCompany(call.session), "contract-templates");
+                }),
+            answer("POST", u"/kanban-stages/reorder"_s, need("projects.manage_stages"),
+                [this](const SignedInCall &call, const PathMatch &) {
+                    return _kanbanStages.reorder(
+                        requireCompany(call.session), parseObjectBody(call.request.body));
+                })
+                .takes(BodyShape {
+                    required("stage_ids", FieldShape::arrayOf(FieldShape::reference())) }),
+            answer("POST", u"/kanban-stages/reset-defaults"_s, need("projects.manage_stages"),
+                [this](const SignedInCall &call, const PathMatch &) {
+                    return _kanbanStages.reset(requireCompany(call.session));
+                })
+                .takes(BodyShape::none()),
+            answerById("GET", u"/kanban-stages/:id"_s, need("projects.view"),
+                [this](const SignedInCall &call, std::int64_t stage) {
+                    return _kanbanStages.show(requireCompany(call.session), stage);
+                }),
+            answerById(
+                "PATCH", u"/kanban-stages/:id"_s, need("projects.manage_stages"), changeStage)
+                .takes(kanbanStageBody()),
+            answerById("PUT", u"/kanban-stages/:id"_s, need("projects.manage_stages"), changeStage)
+                .takes(kanbanStageBody()),
+            answerById("DELETE", u"/kanban-stages/:id"_s, need("projects.manage_stages"),
+                [this](const SignedInCall &call, std::int64_t stage) {
+                    return _kanbanStages.remove(call.session, stage);
+                })
+                .takes(BodyShape::none()),
+            answerById("POST", u"/kanban-stages/:id/restore"_s, need("projects.manage_stages"),
+                [this](const SignedInCall &call, std::int64_t stage) {
+                    return _kanbanStages.restore(requireCompany(call.session), stage);
+                })
+                .takes(BodyShape::none()),
+            // The families of the permission map that the stored collections serve.
+            storedRecords(_resources, "GET", u"/projects"_s, need("projects.view")),
+            storedRecords(_resources, "GET", u"/projects/:id"_s, need("projects.view")),
+            storedRecords(_resources, "DELETE", u"/projects/:id"_s, need("projects.delete"))
+                .takes(BodyShape::none()),
+            storedRecords(_resources, "PUT", u"/projects/:id/layout/countertop-sheet"_s,
+                need("projects.edit"))
+                .takes(countertopSheetBody()),
+            storedRecords(
+                _resources, "PUT", u"/projects/:id/layout/material-prices"_s, need("projects.edit"))
+                .takes(materialPricesBody()),
+            storedRecords(_resources, {}, u"/projects/:id/*"_s,
+                need("projects.view").toWrite("projects.edit")),
+            storedRecords(_resources, "POST", u"/contract-templates"_s, anyMember())
+                .takes(contractTemplateBody()),
+            storedRecords(_resources, "PUT", u"/contract-templates/:id"_s, anyMember())
+                .takes(contractTemplateBody()),
+            storedRecords(_resources, "PATCH", u"/contract-templates/:id"_s, anyMember())
+                .takes(contractTemplateBody()),
+            storedRecords(_resources, "DELETE", u"/contract-templates/:id"_s, anyMember())
+                .takes(BodyShape::none()),
+            storedRecords(_resources, "PUT", u"/contracts/:id"_s, anyMember())
+                .takes(contractChangesBody()),
+            storedRecords(_resources, "DELETE", u"/contracts/:id"_s, anyMember())
+                .takes(BodyShape::none()),
+            storedRecords(_resources, "POST", u"/project-types"_s, anyMember())
+                .takes(projectTypeBody()),
+            storedRecords(_resources, "PUT", u"/project-types/:id"_s, anyMember())
+                .takes(projectTypeBody()),
+            storedRecords(_resources, "PATCH", u"/project-types/:id"_s, anyMember())
+                .takes(projectTypeBody()),
+            storedRecords(_resources, "DELETE", u"/project-types/:id"_s, anyMember())
+                .takes(BodyShape::none()),
+        });
 }
 
 } // namespace backend
