@@ -55,10 +55,13 @@ std::vector<Route<SignedInCall>> Api::calendarRoutes()
     const auto changeActivity = [this](const SignedInCall &call, std::int64_t activity) {
         return _fieldWork.book(call.session, activity, call.request);
     };
-    const auto activityAction = [this](const QString &word) {
-        return [this, word](const SignedInCall &call, std::int64_t activity) {
-            return _fieldWork.action(call.session, activity, word, call.request);
-        };
+    // A step of the crew's visit or a change of the job (POST /activities/{id}/{word}).
+    const auto activityStep = [this](const QString &word, const BodyShape &body) {
+        return answerById("POST", u"/activities/:id/"_s + word, need("calendar.view"),
+            [this, word](const SignedInCall &call, std::int64_t activity) {
+                return _fieldWork.action(call.session, activity, word, call.request);
+            })
+            .takes(body);
     };
     return joinedTables(
         std::vector<Row> {
@@ -162,45 +165,20 @@ std::vector<Route<SignedInCall>> Api::calendarRoutes()
                     return _fieldWork.cascade(call.session, activity, call.request);
                 })
                 .takes(cascadeBody()),
-            answerById("POST", u"/activities/:id/start"_s, need("calendar.view"),
-                activityAction(u"start"_s))
-                .takes(BodyShape::none()),
-            answerById("POST", u"/activities/:id/undo-start"_s, need("calendar.view"),
-                activityAction(u"undo-start"_s))
-                .takes(BodyShape::none()),
-            answerById("POST", u"/activities/:id/travel"_s, need("calendar.view"),
-                activityAction(u"travel"_s))
-                .takes(BodyShape::none()),
-            answerById("POST", u"/activities/:id/check-in"_s, need("calendar.view"),
-                activityAction(u"check-in"_s))
-                .takes(checkInBody()),
-            answerById("POST", u"/activities/:id/pause"_s, need("calendar.view"),
-                activityAction(u"pause"_s))
-                .takes(BodyShape::none()),
-            answerById("POST", u"/activities/:id/resume"_s, need("calendar.view"),
-                activityAction(u"resume"_s))
-                .takes(BodyShape::none()),
-            answerById("POST", u"/activities/:id/check-out"_s, need("calendar.view"),
-                activityAction(u"check-out"_s))
-                .takes(checkOutBody()),
-            answerById("POST", u"/activities/:id/complete"_s, need("calendar.view"),
-                activityAction(u"complete"_s))
-                .takes(completionBody()),
-            answerById("POST", u"/activities/:id/reopen"_s, need("calendar.view"),
-                activityAction(u"reopen"_s))
-                .takes(BodyShape::none()),
-            answerById("POST", u"/activities/:id/cancel"_s, need("calendar.view"),
-                activityAction(u"cancel"_s))
-                .takes(BodyShape { optional("reason", FieldShape::text(2000).orNull()) }),
-            answerById("POST", u"/activities/:id/confirm"_s, need("calendar.view"),
-                activityAction(u"confirm"_s))
-                .takes(BodyShape::none()),
-            answerById("POST", u"/activities/:id/unconfirm"_s, need("calendar.view"),
-                activityAction(u"unconfirm"_s))
-                .takes(BodyShape::none()),
-            answerById("POST", u"/activities/:id/signature"_s, need("calendar.view"),
-                activityAction(u"signature"_s))
-                .takes(signatureBody()),
+            activityStep(u"start"_s, BodyShape::none()),
+            activityStep(u"undo-start"_s, BodyShape::none()),
+            activityStep(u"travel"_s, BodyShape::none()),
+            activityStep(u"check-in"_s, checkInBody()),
+            activityStep(u"pause"_s, BodyShape::none()),
+            activityStep(u"resume"_s, BodyShape::none()),
+            activityStep(u"check-out"_s, checkOutBody()),
+            activityStep(u"complete"_s, completionBody()),
+            activityStep(u"reopen"_s, BodyShape::none()),
+            activityStep(
+                u"cancel"_s, BodyShape { optional("reason", FieldShape::text(2000).orNull()) }),
+            activityStep(u"confirm"_s, BodyShape::none()),
+            activityStep(u"unconfirm"_s, BodyShape::none()),
+            activityStep(u"signature"_s, signatureBody()),
             answer("DELETE", u"/activity-photos/:id"_s, need("calendar.view"),
                 [this](const SignedInCall &call, const PathMatch &path) {
                     return _calendar.deletePhoto(call.session, requireId(path));
