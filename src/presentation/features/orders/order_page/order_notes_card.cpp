@@ -7,6 +7,7 @@
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/invoices_field_completion_app_shell.h"
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
+#include "presentation/common/clients/clickable_row.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/html/note_editor.h"
@@ -61,7 +62,9 @@ OrderNotesCard::OrderNotesCard(
 {
     setObjectName(u"orderNotesCard"_s);
     const AppLocalizations l10n = pageTexts(this);
-    auto *body = new QWidget;
+    // The whole body opens the editor, as the pencil does.
+    auto *body = new ClickableRow([this] { edit(_notes); });
+    body->setObjectName(u"orderNotesBody"_s);
     QVBoxLayout *column = ui::column(body, 0);
     if (_notes.isEmpty()) {
         QLabel *empty = styledLabel(texts::addNotes(l10n), ui::theme().text.bodyMedium);

@@ -2,6 +2,7 @@
 
 #include "core/theme/fixed_colors.h"
 #include "data/labels/billing_labels.h"
+#include "data/labels/order_labels.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/chat_route_backoffice_settings_texts.h"
 #include "l10n/texts/clients_quotes_billing_tasks.h"
@@ -14,9 +15,14 @@
 #include "l10n/texts/quote_approval_sending_lines.h"
 #include "l10n/texts/quote_form_list_stage_move.h"
 #include "l10n/texts/schedule_review_team_quote_detail_texts.h"
+#include "presentation/common/clients/clickable_row.h"
 #include "presentation/common/orders/order_payment_tile.h"
+#include "presentation/common/projects/project_code_badge.h"
 #include "presentation/common/widgets/cards/section_card.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/images/tinted_icon.h"
 #include "presentation/common/widgets/labels/theme_text.h"
+#include "presentation/common/widgets/status/status_badge.h"
 #include "presentation/features/orders/order_page/order_page_formats.h"
 
 #include "ui/box_layouts.h"
@@ -29,67 +35,36 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
+constexpr int kMoneyLineGap = 4;
+constexpr int kHeaderDividerHeight = 24;
+constexpr int kPaymentStatusIconSize = 20;
+constexpr int kDueDateIconSize = 16;
+constexpr int kListLineIconSize = 24;
+constexpr int kSourceQuoteIconSize = 24;
+constexpr qreal kStatusWash = 0.1;
+
+QColor washOf(QColor color)
+{
+    color.setAlphaF(kStatusWash);
+    return color;
+}
+
+ui::Divider *gapDivider()
+{
+    auto *divider = new ui::Divider(Qt::Horizontal);
+    divider->setFixedHeight(kHeaderDividerHeight);
+    return divider;
+}
+
 QColor cardTone(QRgb rgb)
 {
     return QColor::fromRgba(rgb);
-}
-
-// A widget that runs `open` when clicked.
-class ClickArea : public QWidget {
-public:
-    explicit ClickArea(std::function<void()> open)
-        : _open(std::move(open))
-    {
-        if (_open)
-            setCursor(Qt::PointingHandCursor);
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        if (_open && event->button() == Qt::LeftButton)
-            _open();
-    }
-
-private:
-    std::function<void()> _open;
-};
-
-QString orderStatusText(OrderStatus status, const AppLocalizations &l10n)
-{
-    switch (status) {
-    case OrderStatus::Active:
-        return texts::active(l10n);
-    case OrderStatus::Completed:
-        return texts::completed(l10n);
-    case OrderStatus::Cancelled:
-        return texts::cancelled(l10n);
-    case OrderStatus::OnHold:
-        return u"On hold"_s;
-    }
-    return {};
-}
-
-QString paymentStatusText(OrderPaymentStatus status, const AppLocalizations &l10n)
-{
-    switch (status) {
-    case OrderPaymentStatus::Unpaid:
-        return texts::unpaid(l10n);
-    case OrderPaymentStatus::Partial:
-        return texts::partial(l10n);
-    case OrderPaymentStatus::Paid:
-        return texts::paymentStatusPaid(l10n);
-    case OrderPaymentStatus::Refunded:
-        return u"Refunded"_s;
-    }
-    return {};
 }
 
 QLabel *orderLabelNamed(QLabel *label, const char *name)
@@ -98,17 +73,52 @@ QLabel *orderLabelNamed(QLabel *label, const char *name)
     return label;
 }
 
+// One line of the money figures: the label at the left, the amount at the right; an
+// emphasised line is in the title style, its label semi-bold and its amount bold.
 QHBoxLayout *moneyLine(const QString &label, const QString &value, const char *name,
     std::optional<QColor> accent = std::nullopt, bool strong = false)
 {
+    const ui::TextTheme &text = ui::theme().text;
     QHBoxLayout *line = ui::row(nullptr, ui::theme().spacing.sm);
-    line->addWidget(styledLabel(label, ui::theme().text.bodyMedium), 1);
+    line->setContentsMargins(0, kMoneyLineGap, 0, kMoneyLineGap);
+    line->addWidget(
+        styledLabel(label, strong ? text.titleMedium.withWeight(600) : text.bodyMedium), 1);
     QLabel *amount = orderLabelNamed(
-        styledLabel(value, strong ? ui::theme().text.titleSmall : ui::theme().text.bodyMedium),
-        name);
+        styledLabel(value, strong ? text.titleMedium.withWeight(700) : text.bodyMedium), name);
     if (accent)
         keepAccentText(amount, *accent);
     line->addWidget(amount);
+    return line;
+}
+
+// The information card's project line: the folder, the title over the code's badge and the word
+// "Project"; a click opens the project.
+QWidget *projectLine(
+    const Project &project, const AppLocalizations &l10n, const std::function<void()> &open)
+{
+    auto *line = new ClickableRow(open);
+    line->setObjectName(u"orderInfoProject"_s);
+    // Laid out as the card's other lines are: the list tile's padding, icon and gap.
+    QHBoxLayout *row = ui::row(line, ui::theme().spacing.lg);
+    row->setContentsMargins(ui::theme().components.listTile.padding);
+    row->addWidget(IconView::themed(
+        u"folder"_s, kListLineIconSize, [] { return ui::theme().colors.onSurfaceVariant; }));
+    QVBoxLayout *lines = ui::column(nullptr, ui::theme().spacing.xs);
+    QLabel *title = orderLabelNamed(
+        styledLabel(project.title.value_or(QString()), ui::theme().text.bodyLarge),
+        "orderInfoProjectTitle");
+    title->setTextFormat(Qt::PlainText);
+    title->setWordWrap(true);
+    lines->addWidget(title);
+    QHBoxLayout *subtitle = ui::row(nullptr, ui::theme().spacing.xs);
+    if (project.code && !project.code->isEmpty())
+        subtitle->addWidget(new ProjectCodeBadge(*project.code));
+    QLabel *word = styledLabel(texts::project(l10n), ui::theme().text.bodyMedium);
+    keepMutedText(word);
+    subtitle->addWidget(word);
+    subtitle->addStretch(1);
+    lines->addLayout(subtitle);
+    row->addLayout(lines, 1);
     return line;
 }
 
@@ -119,11 +129,21 @@ QWidget *orderHeaderCard(const Order &order, const AppLocalizations &l10n, bool 
 {
     auto *body = new QWidget;
     QVBoxLayout *column = ui::column(body, ui::theme().spacing.xs);
+    QHBoxLayout *top = ui::row(nullptr, ui::theme().spacing.sm);
     QLabel *title = orderLabelNamed(
-        styledLabel(order.displayName(), ui::theme().text.titleLarge), "orderTitle");
+        styledLabel(order.displayName(), ui::theme().text.titleLarge.withWeight(700)),
+        "orderTitle");
     title->setTextFormat(Qt::PlainText);
     title->setWordWrap(true);
-    column->addWidget(title);
+    top->addWidget(title, 1);
+    const QColor statusColor = QColor::fromRgba(orderStatusColor(order.status));
+    auto *status = new StatusBadge({ .label = getLabel(order.status, l10n),
+        .size = BadgeSize::large,
+        .backgroundColor = washOf(statusColor),
+        .foregroundColor = statusColor });
+    status->setObjectName(u"orderStatus"_s);
+    top->addWidget(status, 0, Qt::AlignTop);
+    column->addLayout(top);
     if (order.salesperson && !order.salesperson->isEmpty()) {
         auto *seller = new ui::Chip(*order.salesperson);
         seller->setObjectName(u"orderSalespersonChip"_s);
@@ -131,17 +151,20 @@ QWidget *orderHeaderCard(const Order &order, const AppLocalizations &l10n, bool 
         seller->setFocusPolicy(Qt::NoFocus);
         column->addWidget(seller, 0, Qt::AlignLeft);
     }
+    column->addWidget(gapDivider());
     QHBoxLayout *line = ui::row(nullptr, ui::theme().spacing.sm);
-    QLabel *status = orderLabelNamed(
-        styledLabel(orderStatusText(order.status, l10n), ui::theme().text.labelLarge),
-        "orderStatus");
-    keepAccentText(status, QColor::fromRgba(orderStatusColor(order.status)));
-    line->addWidget(status);
-    QLabel *paid = orderLabelNamed(
-        styledLabel(paymentStatusText(order.paymentStatus, l10n), ui::theme().text.labelLarge),
+    const QColor paymentColor = QColor::fromRgba(orderPaymentStatusColor(order.paymentStatus));
+    auto *paymentIcon = new QLabel;
+    paymentIcon->setObjectName(u"orderPaymentIcon"_s);
+    keepAccentIcon(paymentIcon, orderPaymentStatusIcon(order.paymentStatus), kPaymentStatusIconSize,
+        paymentColor);
+    line->addWidget(paymentIcon);
+    QLabel *paid = orderLabelNamed(styledLabel(getLabel(order.paymentStatus, l10n),
+                                       ui::theme().text.bodyLarge.withWeight(600)),
         "orderPaymentStatus");
-    keepAccentText(paid, QColor::fromRgba(orderPaymentStatusColor(order.paymentStatus)));
+    keepAccentText(paid, paymentColor);
     line->addWidget(paid);
+    line->addStretch(1);
     if (quickBooksConnected && order.quickbooksStatus != QuickBooksStatus::Disabled) {
         auto *chip = new ui::Button(u"QB"_s, ui::Button::Variant::Text);
         chip->setObjectName(u"orderQuickBooksChip"_s);
@@ -151,7 +174,6 @@ QWidget *orderHeaderCard(const Order &order, const AppLocalizations &l10n, bool 
         QObject::connect(chip, &ui::Button::clicked, chip, explainQuickBooks);
         line->addWidget(chip);
     }
-    line->addStretch(1);
     column->addLayout(line);
     auto *card = new SectionCard({ .child = body });
     card->setObjectName(u"orderHeaderCard"_s);
@@ -162,38 +184,47 @@ QWidget *orderFinancialCard(const Order &order, const OrderPageFormats &formats,
     const AppLocalizations &l10n, const std::function<void()> &editDueDate)
 {
     auto *body = new QWidget;
-    QVBoxLayout *column = ui::column(body, ui::theme().spacing.xs);
+    QVBoxLayout *column = ui::column(body, 0);
+    const QColor green = cardTone(fixedcolors::kGreen500);
+    // The backend's own figures, shown as they come: nothing is added or rounded here.
     column->addLayout(
         moneyLine(texts::subtotal(l10n), formats.amount(order.subtotal), "orderSubtotal"));
     if (order.discountAmount > 0)
-        column->addLayout(
-            moneyLine(texts::discount(l10n), u"-"_s + formats.amount(order.discountAmount),
-                "orderDiscount", cardTone(fixedcolors::kRed500)));
+        column->addLayout(moneyLine(texts::discount(l10n),
+            formats.showMoney ? u"- "_s + formats.amount(order.discountAmount)
+                              : formats.amount(order.discountAmount),
+            "orderDiscount", green));
     if (order.tax > 0)
         column->addLayout(moneyLine(texts::taxes(l10n), formats.amount(order.tax), "orderTax"));
     column->addWidget(new ui::Divider(Qt::Horizontal));
+    column->addLayout(
+        moneyLine(u"Total"_s, formats.amount(order.total), "orderTotal", std::nullopt, true));
+    column->addSpacing(ui::theme().spacing.sm);
     column->addLayout(moneyLine(
-        u"Total"_s, formats.amount(order.total), "orderTotal", ui::theme().colors.primary, true));
-    column->addLayout(moneyLine(texts::paymentStatusPaid(l10n), formats.amount(order.amountPaid),
-        "orderPaid", cardTone(fixedcolors::kGreen500)));
+        texts::paymentStatusPaid(l10n), formats.amount(order.amountPaid), "orderPaid", green));
     column->addLayout(moneyLine(texts::balanceDue(l10n), formats.amount(order.balanceDue),
-        "orderBalance",
-        cardTone(order.balanceDue > 0 ? fixedcolors::kOrange500 : fixedcolors::kGreen500), true));
-    QHBoxLayout *due = ui::row(nullptr, ui::theme().spacing.sm);
-    QLabel *dueText = orderLabelNamed(styledLabel(order.paymentDueDate ? texts::dueDateWithValue(
-                                                      l10n, formats.date(*order.paymentDueDate))
-                                                                       : texts::dueDateLabel(l10n),
-                                          ui::theme().text.bodyMedium),
-        "orderDueDate");
-    due->addWidget(dueText, 1);
+        "orderBalance", order.balanceDue > 0 ? cardTone(fixedcolors::kOrange500) : green, true));
+    column->addSpacing(ui::theme().spacing.sm);
+    auto *due = new ClickableRow(editDueDate);
+    due->setObjectName(u"orderDueDateLine"_s);
+    QHBoxLayout *dueLine = ui::row(due, ui::theme().spacing.sm);
+    dueLine->addWidget(IconView::themed(
+        u"calendar_today"_s, kDueDateIconSize, [] { return ui::theme().colors.onSurfaceVariant; }));
+    dueLine->addWidget(
+        orderLabelNamed(styledLabel(order.paymentDueDate ? texts::dueDateWithValue(
+                                        l10n, formats.numericDate(*order.paymentDueDate))
+                                                         : texts::dueDateLabel(l10n),
+                            ui::theme().text.bodyMedium),
+            "orderDueDate"),
+        1);
     if (editDueDate) {
         auto *edit = new ui::IconButton(u"edit_calendar"_s);
         edit->setObjectName(u"orderEditDueDate"_s);
         edit->setToolTip(texts::editDueDate(l10n));
         QObject::connect(edit, &ui::IconButton::clicked, edit, editDueDate);
-        due->addWidget(edit);
+        dueLine->addWidget(edit);
     }
-    column->addLayout(due);
+    column->addWidget(due);
     auto *card = new SectionCard({ .child = body,
         .title = texts::financialSummary(l10n),
         .icon = u"account_balance_wallet"_s });
@@ -217,18 +248,13 @@ QWidget *orderInformationCard(const Order &order, const OrderPageFormats &format
         column->addWidget(line);
         return line;
     };
-    if (order.project) {
-        const QString code = order.project->code.value_or(QString());
-        ui::ListTile *project
-            = addLine("orderInfoProject", u"folder"_s, order.project->title.value_or(QString()),
-                code.isEmpty() ? texts::project(l10n) : code + u" · "_s + texts::project(l10n));
-        QObject::connect(project, &ui::ListTile::clicked, project, openProject);
-    }
+    if (order.project)
+        column->addWidget(projectLine(*order.project, l10n, openProject));
     if (order.salesperson)
         addLine("orderInfoSeller", u"person"_s, *order.salesperson, texts::seller(l10n));
     if (order.saleDate)
-        addLine(
-            "orderInfoSaleDate", u"event"_s, formats.date(*order.saleDate), texts::saleDate(l10n));
+        addLine("orderInfoSaleDate", u"event"_s, formats.numericDate(*order.saleDate),
+            texts::saleDate(l10n));
     if (order.creator || order.createdAt) {
         QString created = texts::createdAt(l10n);
         if (order.createdAt)
@@ -242,30 +268,88 @@ QWidget *orderInformationCard(const Order &order, const OrderPageFormats &format
     return card;
 }
 
+SourceQuoteStatus sourceQuoteStatus(const QString &status, const AppLocalizations &l10n)
+{
+    using namespace fixedcolors;
+    struct Known {
+        QStringView name;
+        QString (*label)(const AppLocalizations &);
+        QRgb color;
+    };
+    static const Known known[] = {
+        { u"draft", texts::statusDraft, kGrey500 },
+        { u"sent", texts::statusSent, kBlue500 },
+        { u"accepted", texts::statusAccepted, kGreen500 },
+        { u"rejected", texts::statusRejected, kRed600 },
+        { u"expired", texts::statusExpired, kOrange500 },
+    };
+    for (const Known &entry : known) {
+        if (status == entry.name)
+            return { entry.label(l10n), QColor::fromRgba(entry.color) };
+    }
+    // A status the page has no name for ("superseded") is shown as it came, in the draft's grey.
+    return { status, QColor::fromRgba(kGrey500) };
+}
+
 QWidget *orderSourceQuoteCard(const QuoteSummary &quote, const OrderPageFormats &formats,
     const AppLocalizations &l10n, const std::function<void()> &open)
 {
-    auto *body = new ClickArea(open);
+    const SourceQuoteStatus status = sourceQuoteStatus(quote.status, l10n);
+    auto *body = new ClickableRow(open);
     body->setObjectName(u"orderSourceQuote"_s);
     QVBoxLayout *column = ui::column(body, ui::theme().spacing.xs);
-    column->addWidget(orderLabelNamed(
+    QHBoxLayout *header = ui::row(nullptr, ui::theme().spacing.md);
+    header->addWidget(new TintedIcon(u"request_quote"_s, status.color, kSourceQuoteIconSize));
+    QVBoxLayout *names = ui::column(nullptr, 0);
+    names->addWidget(
+        styledLabel(texts::sourceQuote(l10n), ui::theme().text.titleSmall.withWeight(600)));
+    QLabel *number = orderLabelNamed(
         styledLabel(u"#"_s + quote.number.value_or(quote.id), ui::theme().text.bodyMedium),
-        "orderSourceQuoteNumber"));
+        "orderSourceQuoteNumber");
+    keepMutedText(number);
+    names->addWidget(number);
+    header->addLayout(names, 1);
+    auto *pill = new StatusBadge({ .label = status.label,
+        .size = BadgeSize::small,
+        .backgroundColor = washOf(status.color),
+        .foregroundColor = status.color });
+    pill->setObjectName(u"orderSourceQuoteStatus"_s);
+    header->addWidget(pill, 0, Qt::AlignVCenter);
+    column->addLayout(header);
+    column->addWidget(gapDivider());
     // The quote's total is written out in its own currency, whatever the money switch.
-    column->addLayout(moneyLine(u"Total"_s, formats.amountIn(quote.currency.toUpper(), quote.total),
-        "orderSourceQuoteTotal", ui::theme().colors.primary, true));
+    QHBoxLayout *total = ui::row(nullptr, ui::theme().spacing.sm);
+    total->addWidget(styledLabel(u"Total"_s, ui::theme().text.bodyMedium), 1);
+    QLabel *amount
+        = orderLabelNamed(styledLabel(formats.amountIn(quote.currency.toUpper(), quote.total),
+                              ui::theme().text.titleMedium.withWeight(700)),
+            "orderSourceQuoteTotal");
+    keepAccentText(amount, ui::theme().colors.primary);
+    total->addWidget(amount);
+    column->addLayout(total);
     if (quote.acceptedAt) {
-        QLabel *accepted
-            = styledLabel(texts::acceptedOn(l10n) + u' ' + formats.date(*quote.acceptedAt),
-                ui::theme().text.bodySmall);
-        keepAccentText(accepted, cardTone(fixedcolors::kGreen500));
-        column->addWidget(accepted);
+        QHBoxLayout *accepted = ui::row(nullptr, ui::theme().spacing.xs);
+        auto *check = new QLabel;
+        keepAccentIcon(
+            check, u"check_circle"_s, kDueDateIconSize, cardTone(fixedcolors::kGreen500));
+        accepted->addWidget(check);
+        QLabel *when = orderLabelNamed(
+            styledLabel(texts::acceptedOn(l10n) + u' ' + formats.monthDay(*quote.acceptedAt),
+                ui::theme().text.bodySmall),
+            "orderSourceQuoteAccepted");
+        keepAccentText(when, cardTone(fixedcolors::kGreen500));
+        accepted->addWidget(when, 1);
+        column->addLayout(accepted);
     }
-    QLabel *view = styledLabel(texts::viewQuote(l10n), ui::theme().text.labelLarge);
-    keepAccentText(view, ui::theme().colors.primary);
-    column->addWidget(view);
-    auto *card = new SectionCard(
-        { .child = body, .title = texts::sourceQuote(l10n), .icon = u"request_quote"_s });
+    QHBoxLayout *view = ui::row(nullptr, ui::theme().spacing.xs);
+    auto *arrow = new QLabel;
+    keepAccentIcon(arrow, u"arrow_forward"_s, kDueDateIconSize, ui::theme().colors.primary);
+    view->addWidget(arrow);
+    QLabel *viewText = styledLabel(texts::viewQuote(l10n), ui::theme().text.labelLarge);
+    keepAccentText(viewText, ui::theme().colors.primary);
+    view->addWidget(viewText, 1);
+    column->addLayout(view);
+    auto *card = new SectionCard({ .child = body });
     card->setObjectName(u"orderSourceQuoteCard"_s);
     return card;
 }
@@ -285,7 +369,7 @@ QWidget *orderInvoicesCard(const Order &order, const OrderPageFormats &formats,
         column->addWidget(none, 0, Qt::AlignHCenter);
     }
     for (const Invoice &invoice : invoices) {
-        auto *item = new ClickArea([openInvoice, id = invoice.id] { openInvoice(id); });
+        auto *item = new ClickableRow([openInvoice, id = invoice.id] { openInvoice(id); });
         item->setObjectName(u"orderInvoiceItem"_s);
         QHBoxLayout *line = ui::row(item, ui::theme().spacing.sm);
         line->addWidget(

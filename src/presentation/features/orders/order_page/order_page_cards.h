@@ -2,6 +2,9 @@
 
 #include "data/models/quotes/order.h"
 
+#include <QColor>
+#include <QString>
+
 #include <functional>
 
 class AppLocalizations;
@@ -23,6 +26,14 @@ QWidget *orderFinancialCard(const Order &order, const OrderPageFormats &formats,
 /// time is known: a sale day alone brings no card.
 QWidget *orderInformationCard(const Order &order, const OrderPageFormats &formats,
     const AppLocalizations &l10n, const std::function<void()> &openProject);
+
+/// How the source quote's card names and colours the quote's status: draft, sent, accepted,
+/// rejected and expired by their names, any other status as it came, in grey.
+struct SourceQuoteStatus {
+    QString label;
+    QColor color;
+};
+SourceQuoteStatus sourceQuoteStatus(const QString &status, const AppLocalizations &l10n);
 
 /// The quote the order was made from, its total in the quote's own currency; a click opens it.
 QWidget *orderSourceQuoteCard(const QuoteSummary &quote, const OrderPageFormats &formats,

@@ -26,11 +26,19 @@ QString OrderPageFormats::amountIn(const QString &currency, double value) const
     return CurrencyFormatter::formatWithCode(currency, money.locale, value, 2);
 }
 
+namespace {
+
+// The moment in the user's zone; a day sent without a time stays that day.
+QDateTime localMoment(const DateTime &value, const QTimeZone &zone)
+{
+    return value.isUtc() ? value.toQDateTime().toTimeZone(zone) : value.toQDateTime();
+}
+
+} // namespace
+
 QString OrderPageFormats::date(const DateTime &value) const
 {
-    const QDateTime moment
-        = value.isUtc() ? value.toQDateTime().toTimeZone(zone) : value.toQDateTime();
-    return day(moment.date());
+    return day(localMoment(value, zone).date());
 }
 
 QString OrderPageFormats::day(QDate value) const
@@ -39,11 +47,21 @@ QString OrderPageFormats::day(QDate value) const
         icutext::languageTag(money.locale), u"yMMMd"_s, QDateTime(value, QTime(12, 0)));
 }
 
+QString OrderPageFormats::numericDate(const DateTime &value) const
+{
+    return DateFormatContext(money.locale, timeFormat)
+        .formatDate(QDateTime(localMoment(value, zone).date(), QTime(12, 0)));
+}
+
+QString OrderPageFormats::monthDay(const DateTime &value) const
+{
+    return DateFormatContext(money.locale, timeFormat)
+        .formatShortDate(QDateTime(localMoment(value, zone).date(), QTime(12, 0)));
+}
+
 QString OrderPageFormats::dateTime(const DateTime &value) const
 {
-    const QDateTime moment
-        = value.isUtc() ? value.toQDateTime().toTimeZone(zone) : value.toQDateTime();
-    return DateFormatContext(money.locale, timeFormat).formatDateTime(moment);
+    return DateFormatContext(money.locale, timeFormat).formatDateTime(localMoment(value, zone));
 }
 
 OrderPageFormats orderPageFormats(state::Scope &scope)

@@ -30,6 +30,10 @@ struct OrderPageFormats {
     /// "Mar 5, 2026" in the user's language; a day sent without a time stays that day.
     [[nodiscard]] QString date(const DateTime &value) const;
     [[nodiscard]] QString day(QDate value) const;
+    /// "3/5/2026": the day in the language's numeric form.
+    [[nodiscard]] QString numericDate(const DateTime &value) const;
+    /// "Mar 5": the day's month, abbreviated, and its number.
+    [[nodiscard]] QString monthDay(const DateTime &value) const;
     /// The moment's day and time in the user's zone, language and clock.
     [[nodiscard]] QString dateTime(const DateTime &value) const;
 };

@@ -11,10 +11,10 @@
 #include "l10n/texts/support_field_workflow_workspace.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/images/tinted_icon.h"
 #include "presentation/common/widgets/labels/pill_label.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/quotes/quote_page/quote_related_looks.h"
-#include "presentation/features/quotes/quote_page/quote_tinted_icon.h"
 
 #include "ui/card.h"
 #include "ui/theme.h"
@@ -149,7 +149,7 @@ QWidget *orderTile(const OrderSummary &order, const QuoteRelatedContext &context
         amounts->addWidget(dueLine, 0, Qt::AlignRight);
     }
     const QString location = locationOf(routeids::orderDetail, { { u"id", order.id } });
-    return relatedTile(new QuoteTintedIcon(u"receipt_long"_s, color), texts, amounts,
+    return relatedTile(new TintedIcon(u"receipt_long"_s, color), texts, amounts,
         [open = context.open, location] { open(location); });
 }
 
@@ -178,7 +178,7 @@ QWidget *paymentTile(const PaymentSummary &payment, const QuoteRelatedContext &c
     QLabel *value = boldAmount(context.money(payment.amount), paymentGreen());
     value->setObjectName(u"quoteRelatedPaymentAmount"_s);
     amount->addWidget(value, 0, Qt::AlignRight | Qt::AlignTop);
-    return relatedTile(new QuoteTintedIcon(method.icon, paymentGreen()), texts, amount, {});
+    return relatedTile(new TintedIcon(method.icon, paymentGreen()), texts, amount, {});
 }
 
 QWidget *contractTile(const ContractSummary &contract, const QuoteRelatedContext &context)
@@ -205,7 +205,7 @@ QWidget *contractTile(const ContractSummary &contract, const QuoteRelatedContext
         texts->addWidget(signedLine);
     }
     const QString location = locationOf(routeids::contractDetail) + u"?id="_s + contract.id;
-    return relatedTile(new QuoteTintedIcon(look.icon, look.color), texts, nullptr,
+    return relatedTile(new TintedIcon(look.icon, look.color), texts, nullptr,
         [open = context.open, location] { open(location); });
 }
 

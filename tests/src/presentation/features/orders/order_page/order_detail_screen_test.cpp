@@ -227,9 +227,11 @@ TEST_F(OrderPageTest, TheDepositStillOwedAndWhereTheOrderComesFromAreShown)
     auto *created = qobject_cast<ui::ListTile *>(shownNamed("orderInfoCreated"));
     ASSERT_NE(created, nullptr);
     EXPECT_EQ(created->text(), u"Ana Souza"_s);
-    auto *project = qobject_cast<ui::ListTile *>(shownNamed("orderInfoProject"));
+    QWidget *project = shownNamed("orderInfoProject");
     ASSERT_NE(project, nullptr);
-    EXPECT_EQ(project->text(), u"Lima kitchen"_s);
+    auto *projectTitle = project->findChild<QLabel *>(u"orderInfoProjectTitle"_s);
+    ASSERT_NE(projectTitle, nullptr);
+    EXPECT_EQ(projectTitle->text(), u"Lima kitchen"_s);
     QTest::mouseClick(project, Qt::LeftButton);
     const QString projectPath
         = u"/projects/detail/"_s + QString::fromStdString(projectId.get<std::string>());
@@ -259,7 +261,8 @@ TEST_F(OrderPageTest, NotesAndTheDueDateAreSavedFromThePage)
         dialog->findChild<QPlainTextEdit *>()->setPlainText(u"<b>Gate</b> code 42"_s);
         dialog->findChild<ui::Button *>(u"orderNotesSave"_s)->click();
     });
-    QTest::mouseClick(shownNamed("orderNotesEdit"), Qt::LeftButton);
+    // "Add notes" itself opens the editor, as the pencil does.
+    QTest::mouseClick(shownNamed("orderNotesEmpty"), Qt::LeftButton);
     const QString path = u"/orders/"_s + QString::fromStdString(made["id"].get<std::string>());
     ASSERT_TRUE(waitUntil([&] { return get(path)["notes"] == "<b>Gate</b> code 42"; }));
     ASSERT_TRUE(appears("orderNotesText"));

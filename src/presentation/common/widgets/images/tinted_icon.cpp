@@ -1,4 +1,4 @@
-#include "presentation/features/quotes/quote_page/quote_tinted_icon.h"
+#include "presentation/common/widgets/images/tinted_icon.h"
 
 #include "ui/icons.h"
 
@@ -7,25 +7,25 @@
 namespace {
 
 constexpr int kTintedIconBox = 36;
-constexpr int kTintedIconGlyph = 20;
 constexpr qreal kTintedIconWash = 0.1;
 
 } // namespace
 
-QuoteTintedIcon::QuoteTintedIcon(QString icon, QColor color, QWidget *parent)
+TintedIcon::TintedIcon(QString icon, QColor color, int glyph, QWidget *parent)
     : QWidget(parent)
     , _icon(std::move(icon))
     , _color(std::move(color))
+    , _glyph(glyph)
 {
     setFixedSize(kTintedIconBox, kTintedIconBox);
 }
 
-QSize QuoteTintedIcon::sizeHint() const
+QSize TintedIcon::sizeHint() const
 {
     return { kTintedIconBox, kTintedIconBox };
 }
 
-void QuoteTintedIcon::paintEvent(QPaintEvent *)
+void TintedIcon::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -34,6 +34,6 @@ void QuoteTintedIcon::paintEvent(QPaintEvent *)
     painter.setPen(Qt::NoPen);
     painter.setBrush(wash);
     painter.drawRoundedRect(rect(), 8, 8);
-    const qreal inset = (kTintedIconBox - kTintedIconGlyph) / 2.0;
+    const qreal inset = (kTintedIconBox - _glyph) / 2.0;
     ui::paintIcon(painter, QRectF(rect()).adjusted(inset, inset, -inset, -inset), _icon, _color);
 }

@@ -5,11 +5,11 @@
 #include <QWidget>
 
 /// An icon in its colour on a rounded square of the same colour at 10 %, as the quote page's
-/// rows lead with.
-class QuoteTintedIcon : public QWidget {
+/// rows and the order page's source quote lead with.
+class TintedIcon : public QWidget {
     Q_OBJECT
 public:
-    QuoteTintedIcon(QString icon, QColor color, QWidget *parent = nullptr);
+    TintedIcon(QString icon, QColor color, int glyph = 20, QWidget *parent = nullptr);
 
     [[nodiscard]] QSize sizeHint() const override;
 
@@ -19,4 +19,5 @@ protected:
 private:
     QString _icon;
     QColor _color;
+    int _glyph;
 };
