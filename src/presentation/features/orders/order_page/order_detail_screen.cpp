@@ -742,13 +742,15 @@ void OrderDetailScreen::editDueDate(const Order &order)
     const AppLocalizations l10n = pageTexts(this);
     const QDate start = order.paymentDueDate ? dayOf(*order.paymentDueDate)
                                              : _scope.read(appClockProvider)->now().date();
-    const std::optional<QDate> picked = ui::DatePicker::pick(
-        this, { texts::editDueDate(l10n), texts::save(l10n), texts::cancel(l10n) }, start);
-    if (!picked)
+    ui::DatePicker picker(
+        { texts::editDueDate(l10n), texts::save(l10n), texts::cancel(l10n) }, start, this);
+    picker.setRange(QDate(2020, 1, 1), QDate(2100, 1, 1));
+    if (picker.exec() != QDialog::Accepted)
         return;
     const auto actions = _scope.notifier(orderActionsProvider);
     runAction(this,
-        [actions, id = order.id, day = picked->toString(Qt::ISODate)]() -> QCoro::Task<void> {
+        [actions, id = order.id,
+            day = picker.selectedDate().toString(Qt::ISODate)]() -> QCoro::Task<void> {
             co_await actions->updateOrder(id, Json { { "payment_due_date", day.toStdString() } });
         },
         { .done = [this] {

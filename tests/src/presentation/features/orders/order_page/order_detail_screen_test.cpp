@@ -26,6 +26,7 @@
 #include "ui/bottom_sheet.h"
 #include "ui/buttons/segmented_button.h"
 #include "ui/list_tile.h"
+#include "ui/pickers/date_picker.h"
 
 #include "ui/buttons/button.h"
 #include "ui/popup_menu.h"
@@ -39,6 +40,7 @@
 #include "support/windows_shown.h"
 
 #include <QAbstractButton>
+#include <QCalendarWidget>
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
@@ -266,6 +268,23 @@ TEST_F(OrderPageTest, NotesAndTheDueDateAreSavedFromThePage)
     const QString path = u"/orders/"_s + QString::fromStdString(made["id"].get<std::string>());
     ASSERT_TRUE(waitUntil([&] { return get(path)["notes"] == "<b>Gate</b> code 42"; }));
     ASSERT_TRUE(appears("orderNotesText"));
+
+    // The due date's own text opens the picker, which keeps to 2020 through 2100.
+    QDate first;
+    QDate last;
+    whenShown<ui::DatePicker>([&](ui::DatePicker *picker) {
+        first = picker->calendar()->minimumDate();
+        last = picker->calendar()->maximumDate();
+        picker->calendar()->setSelectedDate(QDate(2027, 2, 15));
+        picker->accept();
+    });
+    QTest::mouseClick(shownNamed("orderDueDate"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] {
+        return get(path).value("payment_due_date", Json()).dump().find("2027-02-15")
+            != std::string::npos;
+    }));
+    EXPECT_EQ(first, QDate(2020, 1, 1));
+    EXPECT_EQ(last, QDate(2100, 1, 1));
 }
 
 // What the page reads answering again as before (the order, the QuickBooks connection) leaves
