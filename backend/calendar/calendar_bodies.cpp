@@ -52,6 +52,13 @@ std::vector<BodyField> position()
         optional("longitude", longitudeField().orNull()) };
 }
 
+// When the crew made a step, as an ISO date-time with its offset: a step made offline is sent
+// later. The handler reads and bounds it.
+BodyField stepMade()
+{
+    return optional("occurred_at", Field::text(40).orNull());
+}
+
 // What a route's crew sets on its route, from where it leaves.
 std::vector<BodyField> routeSettings()
 {
@@ -137,23 +144,30 @@ const BodyShape &activityNotesBody()
     return shape;
 }
 
+const BodyShape &crewStepBody()
+{
+    static const BodyShape shape { stepMade() };
+    return shape;
+}
+
 const BodyShape &checkInBody()
 {
-    static const BodyShape shape(position());
+    static const BodyShape shape = joined(position(), { stepMade() });
     return shape;
 }
 
 const BodyShape &checkOutBody()
 {
     static const BodyShape shape
-        = joined(position(), { optional("skip_sign_off", Field::boolean()) });
+        = joined(position(), { stepMade(), optional("skip_sign_off", Field::boolean()) });
     return shape;
 }
 
 const BodyShape &completionBody()
 {
     static const BodyShape shape = joined(position(),
-        { optional("force", Field::boolean()), optional("skip_sign_off", Field::boolean()),
+        { stepMade(), optional("force", Field::boolean()),
+            optional("skip_sign_off", Field::boolean()),
             optional("follow_up_task_id", Field::reference().orNull()),
             optional("project_stage", Field::text(64).orNull()) });
     return shape;

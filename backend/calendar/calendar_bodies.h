@@ -17,6 +17,8 @@ const BodyShape &activityBody();
 const BodyShape &internalNoteBody();
 /// An activity's notes, for the crew and for the office (PATCH /activities/{id}/notes).
 const BodyShape &activityNotesBody();
+/// A step of the crew's visit that carries nothing but when it was made.
+const BodyShape &crewStepBody();
 /// A check-in, with the position the crew's device took, offline too.
 const BodyShape &checkInBody();
 /// A check-out, with the position the crew's device took, offline too.

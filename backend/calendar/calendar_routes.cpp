@@ -165,12 +165,12 @@ std::vector<Route<SignedInCall>> Api::calendarRoutes()
                     return _fieldWork.cascade(call.session, activity, call.request);
                 })
                 .takes(cascadeBody()),
-            activityStep(u"start"_s, BodyShape::none()),
+            activityStep(u"start"_s, crewStepBody()),
             activityStep(u"undo-start"_s, BodyShape::none()),
-            activityStep(u"travel"_s, BodyShape::none()),
+            activityStep(u"travel"_s, crewStepBody()),
             activityStep(u"check-in"_s, checkInBody()),
-            activityStep(u"pause"_s, BodyShape::none()),
-            activityStep(u"resume"_s, BodyShape::none()),
+            activityStep(u"pause"_s, crewStepBody()),
+            activityStep(u"resume"_s, crewStepBody()),
             activityStep(u"check-out"_s, checkOutBody()),
             activityStep(u"complete"_s, completionBody()),
             activityStep(u"reopen"_s, BodyShape::none()),

@@ -62,10 +62,37 @@ QDateTime parseTime(const Json &value)
         : QDateTime();
 }
 
-std::int64_t secondsSince(const Json &value)
+// The seconds from the stored moment to `until`; 0 when it cannot be read or lies after it.
+std::int64_t secondsBetween(const Json &value, const QDateTime &until)
 {
     const QDateTime then = parseTime(value);
-    return then.isValid() ? std::max<qint64>(0, then.secsTo(clockNow())) : 0;
+    return then.isValid() ? std::max<qint64>(0, then.secsTo(until)) : 0;
+}
+
+bool isCrewStep(const QString &word)
+{
+    return word == u"start" || word == u"travel" || word == u"check-in" || word == u"pause"
+        || word == u"resume" || word == u"check-out" || word == u"complete";
+}
+
+// When the crew made the step: the moment the device sends with it (`occurred_at`: a step made
+// offline arrives later), held between the activity's last step and now; now when none is sent.
+// A moment that cannot be read, or without its offset, is refused rather than taken for the time
+// of arrival.
+QDateTime stepMoment(const Json &body, const Json &current, const QDateTime &now)
+{
+    const auto given = body.find("occurred_at");
+    if (given == body.end() || given->is_null())
+        return now;
+    const QDateTime made = parseTime(*given);
+    if (!made.isValid() || made.timeSpec() == Qt::LocalTime)
+        throw ApiError::validation(
+            { { "occurred_at", "The step's moment must be an ISO 8601 date and time." } });
+    const QDateTime last = parseTime(current.value("last_step_at", Json()));
+    QDateTime moment = std::min(made.toUTC(), now);
+    if (last.isValid() && moment < last)
+        moment = last.toUTC();
+    return moment;
 }
 
 bool isSet(const Json &record, const char *key)
@@ -168,8 +195,11 @@ Response FieldWork::action(
         || word == u"complete")
         requireJobChange(session, current);
     const Json body = parseObjectBody(request.body);
-    // The crew's steps are stamped by the stand-in's clock, which tests may set.
-    const std::string now = nowText();
+    // The crew's steps are stamped with when they were made, by the device's word or else the
+    // stand-in's clock, which tests may set.
+    const QDateTime clock = clockNow();
+    const QDateTime moment = isCrewStep(word) ? stepMoment(body, current, clock) : clock;
+    const std::string now = moment.toString(Qt::ISODateWithMs).toStdString();
     const std::string status = statusOf(current);
     const bool closed = status == "completed" || status == "cancelled";
     const auto person = findPerson(_db, session.userId);
@@ -179,8 +209,8 @@ Response FieldWork::action(
     auto closePause = [&] {
         if (!isSet(current, "paused_at"))
             return;
-        changes["total_paused_seconds"]
-            = current.value("total_paused_seconds", 0) + secondsSince(current["paused_at"]);
+        changes["total_paused_seconds"] = current.value("total_paused_seconds", 0)
+            + secondsBetween(current["paused_at"], moment);
         changes["paused_at"] = nullptr;
     };
     auto checkOut = [&] {
@@ -191,7 +221,8 @@ Response FieldWork::action(
         const std::int64_t paused
             = changes.value("total_paused_seconds", current.value("total_paused_seconds", 0));
         changes["actual_duration_minutes"]
-            = std::max<std::int64_t>(0, secondsSince(current["checked_in_at"]) - paused) / 60;
+            = std::max<std::int64_t>(0, secondsBetween(current["checked_in_at"], moment) - paused)
+            / 60;
     };
 
     if (word != u"reopen" && closed)
@@ -230,7 +261,8 @@ Response FieldWork::action(
             changes["started_by_name"] = byName;
         }
         if (isSet(current, "travel_started_at"))
-            changes["travel_duration_minutes"] = secondsSince(current["travel_started_at"]) / 60;
+            changes["travel_duration_minutes"]
+                = secondsBetween(current["travel_started_at"], moment) / 60;
     } else if (word == u"pause") {
         if (!isSet(current, "checked_in_at") || isSet(current, "checked_out_at"))
             throw refused("Only an activity on site can be paused.");
@@ -280,7 +312,9 @@ Response FieldWork::action(
         changes["customer_signature_name"] = *name;
         changes["signed_at"] = now;
     }
-    changes["last_changed_at"] = now;
+    if (isCrewStep(word))
+        changes["last_step_at"] = now;
+    changes["last_changed_at"] = clock.toString(Qt::ISODateWithMs).toStdString();
     changes["last_changed_by"] = session.userId;
     return Response::ok(saveChange(session, id, word.toStdString(), current, changes));
 }

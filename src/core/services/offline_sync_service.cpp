@@ -39,9 +39,6 @@ qsizetype indexOfOperation(const QList<PendingOperation> &queue, const QString &
     return found == queue.end() ? -1 : qsizetype(found - queue.begin());
 }
 
-// Three tries in all, then the operation is given up and told.
-constexpr qint64 kMaxSyncRetries = 2;
-
 } // namespace
 
 QString syncStatusText(SyncStatus status)
@@ -61,13 +58,20 @@ QString syncStatusText(SyncStatus status)
 
 OfflineSyncService::OfflineSyncService(plugins::Connectivity *connectivity,
     std::shared_ptr<PreferencesSource> preferences, std::shared_ptr<const AppStateTracker> appState,
-    std::chrono::milliseconds syncInterval, QObject *parent)
+    std::chrono::milliseconds syncInterval, std::chrono::milliseconds retryDelay, QObject *parent)
     : QObject(parent)
     , _connectivity(connectivity)
     , _preferences(std::move(preferences))
     , _appState(std::move(appState))
     , _syncInterval(syncInterval)
-{ }
+    , _retryDelay(retryDelay)
+{
+    _retry.setSingleShot(true);
+    connect(&_retry, &QTimer::timeout, this, [this] {
+        if (!_disposed)
+            startPass();
+    });
+}
 
 void OfflineSyncService::initialize()
 {
@@ -95,6 +99,7 @@ void OfflineSyncService::dispose()
 {
     _disposed = true;
     _periodic.stop();
+    _retry.stop();
     disconnect(_connectivitySubscription);
 }
 
@@ -110,7 +115,7 @@ void OfflineSyncService::manualSync()
 
 void OfflineSyncService::syncNow()
 {
-    if (!_disposed)
+    if (!_disposed && !_retry.isActive())
         startPass();
 }
 
@@ -234,14 +239,14 @@ bool OfflineSyncService::settle(
     if (outcome.kind == Kind::Failed) {
         ++counts.failed;
         qDebug().noquote() << u"Failed to sync "_s + operation.type + u": "_s + outcome.message;
-        if (operation.retryCount <= kMaxSyncRetries) {
-            queue[at].retryCount += 1;
-            writeQueue(queue);
-            // Later operations wait behind it: they may build on it.
-            return false;
-        }
-        qDebug().noquote() << u"Max retries reached for "_s + operation.type + u", discarding"_s;
-    } else if (outcome.kind == Kind::Sent) {
+        // A fault of the server's is no answer to the step: it is kept, and the later
+        // operations wait behind it, since they may build on it.
+        queue[at].retryCount += 1;
+        writeQueue(queue);
+        retryLater(queue[at].retryCount);
+        return false;
+    }
+    if (outcome.kind == Kind::Sent) {
         ++counts.succeeded;
     } else {
         ++counts.failed;
@@ -252,6 +257,14 @@ bool OfflineSyncService::settle(
     if (outcome.kind != Kind::Sent)
         emit operationRefused(operation, outcome.message);
     return true;
+}
+
+void OfflineSyncService::retryLater(qint64 tries)
+{
+    std::chrono::milliseconds wait = _retryDelay;
+    for (qint64 each = 1; each < tries && wait < _syncInterval; ++each)
+        wait *= 2;
+    _retry.start(std::min(wait, _syncInterval));
 }
 
 QList<PendingOperation> OfflineSyncService::readQueue() const

@@ -34,7 +34,7 @@ struct OperationOutcome {
         Sent, // carried out: it leaves the queue
         Waiting, // not delivered (no server, no session yet): it and all after it stay queued
         Refused, // the backend refused it: it leaves the queue and is told with `message`
-        Failed, // the backend failed on it: tried again on a later pass, told after three tries
+        Failed, // the backend failed on it: it and all after it stay queued, tried again later
     };
     Kind kind = Kind::Sent;
     QString message;
@@ -45,19 +45,24 @@ using OperationExecutor = std::function<QCoro::Task<OperationOutcome>(PendingOpe
 
 /// Keeps the queue of operations recorded while offline and runs sync passes over it: at
 /// start, every few minutes and when the network returns while the application is in the
-/// foreground, and on request.
+/// foreground, and on request. An operation the backend failed on is never given up: the pass
+/// stops there, and the next one comes after a wait that doubles with each failed try.
 class OfflineSyncService final : public QObject {
     Q_OBJECT
 
 public:
     static constexpr std::chrono::milliseconds kSyncInterval = std::chrono::minutes(5);
+    static constexpr std::chrono::milliseconds kRetryDelay = std::chrono::seconds(2);
     static constexpr const char *kPendingOperationsKey = "pending_operations";
 
     /// Keeps its queue in `preferences`; passes on its own only while `appState` says foreground.
+    /// After a failed try the next pass waits `retryDelay`, doubled with each further try, up
+    /// to `syncInterval`.
     OfflineSyncService(plugins::Connectivity *connectivity,
         std::shared_ptr<PreferencesSource> preferences,
         std::shared_ptr<const AppStateTracker> appState,
-        std::chrono::milliseconds syncInterval = kSyncInterval, QObject *parent = nullptr);
+        std::chrono::milliseconds syncInterval = kSyncInterval,
+        std::chrono::milliseconds retryDelay = kRetryDelay, QObject *parent = nullptr);
 
     /// Starts following the network and the periodic timer, and schedules the first pass.
     void initialize();
@@ -69,7 +74,8 @@ public:
     /// Runs a pass now even when the application is in the background; throws when the
     /// platform cannot say whether the machine is online.
     void manualSync();
-    /// Runs a pass now without asking the platform: the backend has just been heard.
+    /// Runs a pass now without asking the platform: the backend has just been heard. While a
+    /// failed try waits for its next one, nothing runs before that.
     void syncNow();
 
     /// Operations of `type` are carried out by `executor` from now on; a type without one stays
@@ -113,8 +119,13 @@ private:
     QPointer<plugins::Connectivity> _connectivity;
     std::shared_ptr<PreferencesSource> _preferences;
     std::shared_ptr<const AppStateTracker> _appState;
+    /// Schedules the pass that tries the failed operation again, after its `tries`.
+    void retryLater(qint64 tries);
+
     std::chrono::milliseconds _syncInterval;
+    std::chrono::milliseconds _retryDelay;
     QTimer _periodic;
+    QTimer _retry;
     QMetaObject::Connection _connectivitySubscription;
     QHash<QString, OperationExecutor> _executors;
     bool _running = false;

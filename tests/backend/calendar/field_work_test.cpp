@@ -236,6 +236,64 @@ TEST_F(FieldWork, PausesAddUpToTheSecondAndCheckOutClosesARunningPause)
     EXPECT_EQ(out["check_in_latitude"], 38.7);
 }
 
+// Steps made offline arrive hours later: each is stored at the moment the device made it, so the
+// pause is as long as it was and the work as long as the crew worked.
+TEST_F(FieldWork, StepsSentLaterKeepTheMomentsTheyWereMade)
+{
+    clockFolder.write(u"now"_s, "2026-03-02T15:00:00.000Z");
+    const auto step = [&](const char *action, const char *made, Json body = Json::object()) {
+        body["occurred_at"] = made;
+        return act(activity, action, body).status;
+    };
+    ASSERT_EQ(step("check-in", "2026-03-02T09:00:00.000Z", Json { { "latitude", 38.7 } }), 200);
+    ASSERT_EQ(step("pause", "2026-03-02T07:00:00.000-03:00"), 200);
+    ASSERT_EQ(step("resume", "2026-03-02T10:00:20.000Z"), 200);
+    const Json out = [&] {
+        EXPECT_EQ(step("check-out", "2026-03-02T12:00:00.000Z"), 200);
+        return stored(activity);
+    }();
+    EXPECT_EQ(out["checked_in_at"], "2026-03-02T09:00:00.000Z");
+    EXPECT_EQ(out["total_paused_seconds"].get<int>(), 20);
+    EXPECT_EQ(out["checked_out_at"], "2026-03-02T12:00:00.000Z");
+    // Three hours on site less the 20 seconds paused.
+    EXPECT_EQ(out["actual_duration_minutes"].get<int>(), 179);
+}
+
+struct MomentCase {
+    const char *name;
+    const char *made; // the pause's `occurred_at`
+    int status;
+    const char *stored; // the pause as stored
+};
+
+class StepMoment : public FieldWork, public testing::WithParamInterface<MomentCase> { };
+
+// A step's moment lies between the step before it and now; one that cannot be placed is refused.
+TEST_P(StepMoment, IsHeldBetweenTheLastStepAndNow)
+{
+    clockFolder.write(u"now"_s, "2026-03-02T15:00:00.000Z");
+    ASSERT_EQ(
+        act(activity, "check-in", Json { { "occurred_at", "2026-03-02T09:00:00.000Z" } }).status,
+        200);
+    const Reply paused = act(activity, "pause", Json { { "occurred_at", GetParam().made } });
+    ASSERT_EQ(paused.status, GetParam().status) << paused.bytes.toStdString();
+    if (GetParam().stored)
+        EXPECT_EQ(stored(activity)["paused_at"], GetParam().stored);
+    else
+        EXPECT_TRUE(stored(activity)["paused_at"].is_null());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StepMoment,
+    testing::Values(
+        MomentCase { "as_made", "2026-03-02T10:30:00.000Z", 200, "2026-03-02T10:30:00.000Z" },
+        MomentCase {
+            "ahead_of_now_is_now", "2026-03-02T18:00:00.000Z", 200, "2026-03-02T15:00:00.000Z" },
+        MomentCase { "before_the_check_in_is_the_check_in", "2026-03-02T08:00:00.000Z", 200,
+            "2026-03-02T09:00:00.000Z" },
+        MomentCase { "without_an_offset_is_refused", "2026-03-02T10:30:00", 422, nullptr },
+        MomentCase { "no_moment_is_refused", "half past ten", 422, nullptr }),
+    [](const auto &info) { return std::string(info.param.name); });
+
 TEST_F(FieldWork, NotesChangeOnlyTheTextsSent)
 {
     const QString path = u"/activities/"_s + activity + u"/notes"_s;

@@ -81,6 +81,17 @@ std::optional<QString> givenText(const Json &body, const char *key)
         : std::nullopt;
 }
 
+// A life-cycle step's body with the moment it was made, `occurred_at`, in UTC.
+Json withMoment(Json body, const std::optional<DateTime> &madeAt)
+{
+    if (!madeAt)
+        return body;
+    if (!body.is_object())
+        body = Json::object();
+    body["occurred_at"] = madeAt->toQDateTime().toUTC().toString(Qt::ISODateWithMs).toStdString();
+    return body;
+}
+
 QByteArray fileBytes(const QString &path)
 {
     QFile file(path);
@@ -91,7 +102,7 @@ QByteArray fileBytes(const QString &path)
 
 } // namespace
 
-PendingOperation FieldAction::toOperation(const QString &userId, const DateTime &madeAt) const
+PendingOperation FieldAction::toOperation(const QString &userId) const
 {
     Json data {
         { "activity_id", activityId.toStdString() },
@@ -109,7 +120,7 @@ PendingOperation FieldAction::toOperation(const QString &userId, const DateTime 
     return { .id = QString::fromLatin1(newKey()),
         .type = typeOf(*this),
         .data = OpaqueJson(data),
-        .createdAt = madeAt };
+        .createdAt = madeAt.value_or(DateTime::currentUtc()) };
 }
 
 FieldAction FieldAction::fromOperation(const PendingOperation &operation)
@@ -133,6 +144,7 @@ FieldAction FieldAction::fromOperation(const PendingOperation &operation)
     action.fileName = queuedText(data, "file_name");
     action.photoType = queuedText(data, "photo_type");
     action.key = queuedText(data, "key").toUtf8();
+    action.madeAt = operation.createdAt;
     return action;
 }
 
@@ -213,6 +225,8 @@ QCoro::Task<> FieldActionQueue::submit(FieldAction action)
 {
     if (action.key.isEmpty())
         action.key = newKey();
+    if (!action.madeAt)
+        action.madeAt = _now();
     // One at a time, so that a step made while the one before is still on its way is queued
     // behind it, not sent past it. A turn handed over comes with the queue kept busy.
     const QPointer<FieldActionQueue> self(this);
@@ -279,7 +293,7 @@ QCoro::Task<> FieldActionQueue::deliver(FieldAction action)
         break;
     case FieldAction::Kind::Step:
         co_await _calendar->postActivityAction(
-            action.activityId, action.step, action.body, action.key);
+            action.activityId, action.step, withMoment(action.body, action.madeAt), action.key);
         break;
     }
 }
@@ -315,7 +329,7 @@ void FieldActionQueue::enqueue(FieldAction action)
             throw std::runtime_error("the photo could not be kept until it is sent");
         action.filePath = copy;
     }
-    _service->enqueue(action.toOperation(_userId(), _now()));
+    _service->enqueue(action.toOperation(_userId()));
 }
 
 void FieldActionQueue::sendWaiting()

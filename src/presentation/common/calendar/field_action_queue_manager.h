@@ -17,6 +17,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class CalendarDatasource;
 class OfflineSyncService;
@@ -38,9 +39,12 @@ struct FieldAction {
     QString photoType;
     /// Sent with every try, so that the backend carries the action out once.
     QByteArray key;
+    /// When the user made it (the moment it is submitted, when not given): a life-cycle step
+    /// carries it, so that the backend stores that moment and not the one the step arrives at.
+    std::optional<DateTime> madeAt;
 
-    /// The queue's form of the action, made by `userId` at `madeAt`.
-    [[nodiscard]] PendingOperation toOperation(const QString &userId, const DateTime &madeAt) const;
+    /// The queue's form of the action, made by `userId`.
+    [[nodiscard]] PendingOperation toOperation(const QString &userId) const;
     static FieldAction fromOperation(const PendingOperation &operation);
 };
 

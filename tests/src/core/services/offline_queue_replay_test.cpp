@@ -1,5 +1,5 @@
 // The offline queue carried out in order across a restart: what the backend hears, what stays
-// queued and what is given up and told.
+// queued, what is refused and told, and a server's fault tried again until it goes through.
 
 #include "core/network/app_state_tracker.h"
 #include "core/services/offline_sync_service.h"
@@ -7,6 +7,7 @@
 
 #include "prefs/preferences.h"
 #include "support/temporary_data_folder.h"
+#include "support/wait.h"
 
 #include <QSet>
 
@@ -55,9 +56,11 @@ struct ReplayCase {
 
 class OfflineQueueReplay : public testing::TestWithParam<ReplayCase> {
 protected:
-    std::unique_ptr<OfflineSyncService> start()
+    std::unique_ptr<OfflineSyncService> start(
+        std::chrono::milliseconds retryDelay = OfflineSyncService::kRetryDelay)
     {
-        auto service = std::make_unique<OfflineSyncService>(nullptr, source, appState);
+        auto service = std::make_unique<OfflineSyncService>(
+            nullptr, source, appState, OfflineSyncService::kSyncInterval, retryDelay);
         service->registerExecutor(u"activity.pause"_s, executor());
         service->registerExecutor(u"activity.checklist-tick"_s, executor());
         service->registerExecutor(u"activity.notes"_s, executor());
@@ -139,8 +142,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, OfflineQueueReplay,
             { u"pause"_s, u"note"_s, u"photo"_s }, {}, { u"tick (Not allowed: tick)"_s } },
         ReplayCase { "aServerFaultHoldsWhatFollowsIt", {}, { u"tick"_s }, 1, { u"pause"_s },
             { u"tick"_s, u"note"_s, u"photo"_s }, {} },
-        ReplayCase { "afterThreeTriesAFaultIsGivenUpAndTold", {}, { u"tick"_s }, 4,
-            { u"pause"_s, u"note"_s, u"photo"_s }, {}, { u"tick (Server error)"_s } }),
+        ReplayCase { "aFaultIsNeverGivenUpHoweverOftenAsked", {}, { u"tick"_s }, 4, { u"pause"_s },
+            { u"tick"_s, u"note"_s, u"photo"_s }, {} }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(OfflineQueueReplay, AnOperationAddedDuringAPassIsKept)
@@ -175,3 +178,24 @@ TEST_F(OfflineQueueReplay, AnOperationWithoutAStepStaysQueuedAndDoesNotHoldTheOt
 }
 
 } // namespace
+
+// A fault of the server's holds the step and those after it; a request in the wait runs no try,
+// and the pass that comes by itself after the wait sends them in order once the server is well.
+TEST_F(OfflineQueueReplay, AServerFaultIsTriedAgainByItselfAfterAWait)
+{
+    const auto service = start(std::chrono::milliseconds(1));
+    service->enqueue(operation(u"activity.pause"_s, u"pause"_s, 1));
+    service->enqueue(operation(u"activity.checklist-tick"_s, u"tick"_s, 2));
+    service->enqueue(operation(u"activity.notes"_s, u"note"_s, 3));
+    backend.up = true;
+    backend.failing = { u"tick"_s };
+    service->syncNow();
+    service->syncNow();
+    EXPECT_EQ(backend.tried, QStringList({ u"pause"_s, u"tick"_s }));
+    EXPECT_EQ(names(service->pendingOperations()), QStringList({ u"tick"_s, u"note"_s }));
+
+    backend.failing.clear();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return service->pendingOperations().isEmpty(); }));
+    EXPECT_EQ(backend.carriedOut, QStringList({ u"pause"_s, u"tick"_s, u"note"_s }));
+    EXPECT_TRUE(told.isEmpty());
+}

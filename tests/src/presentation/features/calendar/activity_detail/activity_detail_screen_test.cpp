@@ -264,7 +264,21 @@ protected:
     std::shared_ptr<FakeOsPermissions> permissions = std::make_shared<FakeOsPermissions>();
 };
 
-TEST_F(ActivityDetailScreenTest, ACrewTravelsChecksInPausesResumesAndChecksOutWithTheMouse)
+// A crew whose device's clock the test sets, ten minutes behind the stand-in's: the steps are
+// stored at the moments the device made them.
+class ActivityDetailOnTheCrewsClockTest : public ActivityDetailScreenTest {
+protected:
+    void SetUp() override
+    {
+        container.overrideWithValue(appClockProvider, std::shared_ptr<const AppClock>(clock));
+        ActivityDetailScreenTest::SetUp();
+    }
+
+    std::shared_ptr<ManualClock> clock
+        = std::make_shared<ManualClock>(QDateTime::currentDateTimeUtc().addSecs(-600));
+};
+
+TEST_F(ActivityDetailOnTheCrewsClockTest, ACrewTravelsChecksInPausesResumesAndChecksOutWithTheMouse)
 {
     const Json item = testsupport::awaitTask(
         client()->post(u"/activities/"_s + activity + u"/checklist/items"_s,
@@ -276,12 +290,11 @@ TEST_F(ActivityDetailScreenTest, ACrewTravelsChecksInPausesResumesAndChecksOutWi
     press(u"fieldCheckIn"_s);
     ASSERT_TRUE(storedHas("checked_in_at"));
     EXPECT_EQ(stored(activity)["check_in_latitude"], -23.5);
-    // The break lasts 95 s on the stand-in's clock.
-    const QDateTime paused = QDateTime::currentDateTimeUtc().addSecs(60);
-    ASSERT_TRUE(backend->setClock(paused));
+    // The break lasts 95 s on the device's clock.
+    clock->advance(60'000);
     press(u"fieldPause"_s);
     ASSERT_TRUE(storedHas("paused_at"));
-    ASSERT_TRUE(backend->setClock(paused.addSecs(95)));
+    clock->advance(95'000);
     press(u"fieldResume"_s);
     ASSERT_TRUE(testsupport::waitUntil([&] { return stored(activity)["paused_at"].is_null(); }));
     EXPECT_EQ(stored(activity)["total_paused_seconds"], 95);
@@ -613,6 +626,12 @@ TEST_F(ActivityDetailScreenTest, FieldWorkDoneWhileTheServerIsDownWaitsAcrossARe
         << waitingRows().join(u", "_s).toStdString();
     // The typed notes were not lost with the editor.
     EXPECT_TRUE(window->findChild<QWidget *>(u"activityNotesEditor"_s) == nullptr);
+    // The pause keeps the moment it was made, to be stored as such when it arrives.
+    const QList<WaitingFieldAction> queued
+        = container.read(fieldActionQueueProvider)->waiting(activity);
+    ASSERT_FALSE(queued.isEmpty());
+    const std::string pausedAt
+        = queued.first().madeAt.toQDateTime().toUTC().toString(Qt::ISODateWithMs).toStdString();
 
     // The application goes away while the server is down; what it kept is all the next run has.
     delete window;
@@ -630,6 +649,7 @@ TEST_F(ActivityDetailScreenTest, FieldWorkDoneWhileTheServerIsDownWaitsAcrossARe
         return !now.value("paused_at", Json()).is_null()
             && now.value("notes", Json()) == "Side gate, ring twice";
     }));
+    EXPECT_EQ(stored(activity)["paused_at"], pausedAt);
     EXPECT_TRUE(testsupport::waitUntil([&] {
         const Json photos
             = testsupport::awaitTask(client()->get(u"/activities/"_s + activity + u"/photos"_s))
