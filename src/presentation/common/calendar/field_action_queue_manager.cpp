@@ -102,11 +102,12 @@ QByteArray fileBytes(const QString &path)
 
 } // namespace
 
-PendingOperation FieldAction::toOperation(const QString &userId) const
+PendingOperation FieldAction::toOperation(const FieldActionAuthor &author) const
 {
     Json data {
         { "activity_id", activityId.toStdString() },
-        { "user_id", userId.toStdString() },
+        { "user_id", author.userId.toStdString() },
+        { "company_id", author.companyId.toStdString() },
         { "key", key.toStdString() },
         { "body", body },
     };
@@ -196,11 +197,11 @@ OperationOutcome fieldOutcomeOf(std::exception_ptr failure)
 
 FieldActionQueue::FieldActionQueue(std::shared_ptr<OfflineSyncService> service,
     std::shared_ptr<PreferencesSource> preferences, std::shared_ptr<CalendarDatasource> calendar,
-    std::function<QString()> userId, std::function<DateTime()> now, QString photoFolder)
+    std::function<FieldActionAuthor()> signedIn, std::function<DateTime()> now, QString photoFolder)
     : _service(std::move(service))
     , _preferences(std::move(preferences))
     , _calendar(std::move(calendar))
-    , _userId(std::move(userId))
+    , _signedIn(std::move(signedIn))
     , _now(std::move(now))
     , _photoFolder(std::move(photoFolder))
 {
@@ -300,8 +301,12 @@ QCoro::Task<> FieldActionQueue::deliver(FieldAction action)
 
 QCoro::Task<OperationOutcome> FieldActionQueue::carryOut(PendingOperation operation)
 {
+    // Sent only as it was made: by its user, in its company (a step queued before steps
+    // carried their company goes in the current one). Until then it and those after it wait.
+    const FieldActionAuthor now = _signedIn();
     const QString madeBy = queuedText(operation.data.json(), "user_id");
-    if (madeBy.isEmpty() || madeBy != _userId())
+    const QString madeIn = queuedText(operation.data.json(), "company_id");
+    if (madeBy.isEmpty() || madeBy != now.userId || (!madeIn.isEmpty() && madeIn != now.companyId))
         co_return OperationOutcome { OperationOutcome::Kind::Waiting, {} };
     const FieldAction action = FieldAction::fromOperation(operation);
     std::exception_ptr failure;
@@ -329,7 +334,7 @@ void FieldActionQueue::enqueue(FieldAction action)
             throw std::runtime_error("the photo could not be kept until it is sent");
         action.filePath = copy;
     }
-    _service->enqueue(action.toOperation(_userId()));
+    _service->enqueue(action.toOperation(_signedIn()));
 }
 
 void FieldActionQueue::sendWaiting()
@@ -410,9 +415,13 @@ std::shared_ptr<FieldActionQueue> createFieldActionQueue(state::Ref &ref)
     const QString folder
         = QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
               .filePath(u"waiting_photos"_s);
-    const auto signedIn = std::make_shared<QString>();
-    if (const AuthState &session = ref.read(authProvider); session.user)
-        *signedIn = session.user->id;
+    const auto authorOf = [](const AuthState &session) {
+        if (!session.user)
+            return FieldActionAuthor {};
+        return FieldActionAuthor { .userId = session.user->id,
+            .companyId = session.user->company ? session.user->company->id : QString() };
+    };
+    const auto signedIn = std::make_shared<FieldActionAuthor>(authorOf(ref.read(authProvider)));
     auto queue = std::make_shared<FieldActionQueue>(
         service, ref.read(preferencesSourceProvider), ref.read(calendarDatasourceProvider),
         [signedIn] { return *signedIn; },
@@ -422,11 +431,12 @@ std::shared_ptr<FieldActionQueue> createFieldActionQueue(state::Ref &ref)
         },
         folder);
     // Once a session is there, what waits from before (an earlier run included) is sent.
-    ref.listen(authProvider, [signedIn, raw = queue.get()](const auto &, const AuthState &next) {
-        *signedIn = next.user ? next.user->id : QString();
-        if (next.user)
-            raw->sendWaiting();
-    });
+    ref.listen(
+        authProvider, [signedIn, authorOf, raw = queue.get()](const auto &, const AuthState &next) {
+            *signedIn = authorOf(next);
+            if (next.user)
+                raw->sendWaiting();
+        });
     QTimer::singleShot(0, queue.get(), [raw = queue.get()] { raw->sendWaiting(); });
     return queue;
 }

@@ -24,6 +24,13 @@ class OfflineSyncService;
 class PreferencesSource;
 struct OperationOutcome;
 
+/// Who makes a field action: the signed-in user and the company they work in (both empty when
+/// nobody is signed in).
+struct FieldActionAuthor {
+    QString userId;
+    QString companyId;
+};
+
 /// One step of the crew's work on an activity, as it is sent: a life-cycle step (`start`,
 /// `travel`, `check-in`, `pause`, `resume`, `check-out`, `complete`), a checklist tick, the
 /// activity's notes or a photo.
@@ -43,8 +50,8 @@ struct FieldAction {
     /// carries it, so that the backend stores that moment and not the one the step arrives at.
     std::optional<DateTime> madeAt;
 
-    /// The queue's form of the action, made by `userId`.
-    [[nodiscard]] PendingOperation toOperation(const QString &userId) const;
+    /// The queue's form of the action, made by `author`.
+    [[nodiscard]] PendingOperation toOperation(const FieldActionAuthor &author) const;
     static FieldAction fromOperation(const PendingOperation &operation);
 };
 
@@ -68,11 +75,11 @@ struct WaitingFieldAction {
 class FieldActionQueue final : public QObject {
     Q_OBJECT
 public:
-    /// `userId` names who is signed in now (empty when nobody): what one user made is sent
-    /// only in that user's session.
+    /// `signedIn` names who is signed in now, and in which company: what one user made in a
+    /// company is sent only in that user's session while that company is theirs.
     FieldActionQueue(std::shared_ptr<OfflineSyncService> service,
         std::shared_ptr<PreferencesSource> preferences,
-        std::shared_ptr<CalendarDatasource> calendar, std::function<QString()> userId,
+        std::shared_ptr<CalendarDatasource> calendar, std::function<FieldActionAuthor()> signedIn,
         std::function<DateTime()> now, QString photoFolder);
     ~FieldActionQueue() override;
 
@@ -113,7 +120,7 @@ private:
     std::shared_ptr<OfflineSyncService> _service;
     std::shared_ptr<PreferencesSource> _preferences;
     std::shared_ptr<CalendarDatasource> _calendar;
-    std::function<QString()> _userId;
+    std::function<FieldActionAuthor()> _signedIn;
     std::function<DateTime()> _now;
     QString _photoFolder;
     bool _busy = false;

@@ -19,6 +19,7 @@
 #include "core/services/geocoding_service.h"
 #include "core/services/geocoding_service_provider.h"
 #include "core/services/image_picker_service.h"
+#include "core/services/offline_sync_service.h"
 #include "core/services/offline_sync_service_provider.h"
 #include "core/services/os_permissions_provider.h"
 #include "core/services/position_source.h"
@@ -36,6 +37,7 @@
 #include "presentation/common/html/note_text.h"
 #include "presentation/common/maps/universal_map.h"
 #include "presentation/common/permissions/permission_label.h"
+#include "presentation/common/session/auth_provider.h"
 #include "presentation/common/timers/activity_timer_panel.h"
 #include "presentation/common/timers/activity_timer_pill.h"
 #include "presentation/common/timers/floating_activity_bubble.h"
@@ -710,6 +712,41 @@ TEST_F(ActivityDetailScreenTest, AnInstallInProgressWithAWaitingPauseRendersRead
         testsupport::awaitTask(
             client()->post(u"/activities/"_s + activity + u"/resume"_s, Json::object()));
     }
+}
+
+// A step waits for the company it was made in: after a switch to another company it is not sent
+// there (where it would be refused as unknown), and it goes once its company is current again.
+TEST_F(ActivityDetailScreenTest, AWaitingStepIsSentOnlyInTheCompanyItWasMadeIn)
+{
+    for (const char *step : { "travel", "check-in" })
+        testsupport::awaitTask(client()->post(
+            u"/activities/"_s + activity + u"/"_s + QString::fromLatin1(step), Json::object()));
+    openPage(900, 1000);
+    backend->stop();
+    press(u"fieldPause"_s);
+    const auto queue = container.read(fieldActionQueueProvider);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !queue->waiting(activity).isEmpty(); }));
+    Company home;
+    home.id = container.read(authProvider).user->company->id;
+    home.name = container.read(authProvider).user->company->name;
+    Company other = home;
+    other.id = u"999"_s;
+    container.notifier(authProvider)->updateCompanyFromModel(other);
+
+    ASSERT_TRUE(backend->startAgain());
+    const auto service = container.read(offlineSyncServiceProvider);
+    int passes = 0;
+    QObject::connect(service.get(), &OfflineSyncService::syncStatusChanged, service.get(),
+        [&passes](SyncStatus status) { passes += status == SyncStatus::Partial; });
+    queue->sendWaiting();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return passes > 0; }));
+    EXPECT_TRUE(stored(activity).value("paused_at", Json()).is_null());
+    EXPECT_EQ(queue->waiting(activity).size(), 1);
+
+    container.notifier(authProvider)->updateCompanyFromModel(home);
+    EXPECT_TRUE(testsupport::waitUntil(
+        [&] { return !stored(activity).value("paused_at", Json()).is_null(); }));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return queue->waiting(activity).isEmpty(); }));
 }
 
 TEST_F(ActivityDetailScreenTest, AStepTheServerDidNotHearIsToldAsWaitingNotAsDone)
