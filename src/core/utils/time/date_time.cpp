@@ -265,6 +265,11 @@ DateTime DateTime::currentLocal()
     return fromMicrosecondsSinceEpoch(QDateTime::currentMSecsSinceEpoch() * kMicrosPerMilli, false);
 }
 
+DateTime DateTime::fromQDateTime(const QDateTime &moment)
+{
+    return fromMicrosecondsSinceEpoch(moment.toMSecsSinceEpoch() * 1000, true);
+}
+
 DateTime DateTime::currentUtc()
 {
     return fromMicrosecondsSinceEpoch(QDateTime::currentMSecsSinceEpoch() * kMicrosPerMilli, true);

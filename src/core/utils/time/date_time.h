@@ -18,6 +18,8 @@ public:
     static std::optional<DateTime> parse(QStringView text);
     static DateTime currentLocal();
     static DateTime currentUtc();
+    /// The moment in UTC, to the millisecond (an app clock's now, say).
+    static DateTime fromQDateTime(const QDateTime &moment);
 
     [[nodiscard]] qint64 microsecondsSinceEpoch() const { return _microseconds; }
     [[nodiscard]] bool isUtc() const { return _utc; }

@@ -120,10 +120,14 @@ QCoro::Task<> ActivityActionsNotifier::startTravel(QString activityId)
     co_await step(u"startTravel"_s, activityId, u"travel"_s, Json());
 }
 
-QCoro::Task<> ActivityActionsNotifier::checkIn(
-    QString activityId, std::optional<double> latitude, std::optional<double> longitude)
+QCoro::Task<> ActivityActionsNotifier::checkIn(QString activityId, std::optional<double> latitude,
+    std::optional<double> longitude, std::optional<DateTime> madeAt)
 {
-    co_await step(u"checkIn"_s, activityId, u"check-in"_s, positionFields(latitude, longitude));
+    co_await submitField(u"checkIn"_s,
+        FieldAction { .activityId = std::move(activityId),
+            .step = u"check-in"_s,
+            .body = positionFields(latitude, longitude),
+            .madeAt = madeAt });
 }
 
 QCoro::Task<> ActivityActionsNotifier::pauseActivity(QString activityId)

@@ -42,8 +42,9 @@ public:
     QCoro::Task<> startActivity(QString activityId);
     QCoro::Task<> undoActivityStart(QString activityId);
     QCoro::Task<> startTravel(QString activityId);
-    QCoro::Task<> checkIn(
-        QString activityId, std::optional<double> latitude, std::optional<double> longitude);
+    /// The check-in made at `madeAt` (the tap: the fix it carries may come seconds later).
+    QCoro::Task<> checkIn(QString activityId, std::optional<double> latitude,
+        std::optional<double> longitude, std::optional<DateTime> madeAt = std::nullopt);
     QCoro::Task<> pauseActivity(QString activityId);
     QCoro::Task<> resumeActivity(QString activityId);
     QCoro::Task<> checkOut(QString activityId, std::optional<double> latitude,

@@ -424,11 +424,7 @@ std::shared_ptr<FieldActionQueue> createFieldActionQueue(state::Ref &ref)
     const auto signedIn = std::make_shared<FieldActionAuthor>(authorOf(ref.read(authProvider)));
     auto queue = std::make_shared<FieldActionQueue>(
         service, ref.read(preferencesSourceProvider), ref.read(calendarDatasourceProvider),
-        [signedIn] { return *signedIn; },
-        [clock] {
-            return DateTime::fromMicrosecondsSinceEpoch(
-                clock->now().toMSecsSinceEpoch() * 1000, true);
-        },
+        [signedIn] { return *signedIn; }, [clock] { return DateTime::fromQDateTime(clock->now()); },
         folder);
     // Once a session is there, what waits from before (an earlier run included) is sent.
     ref.listen(

@@ -78,7 +78,7 @@ bool DesignTimeTracker::eventFilter(QObject *watched, QEvent *event)
 
 DateTime DesignTimeTracker::now() const
 {
-    return DateTime::fromMicrosecondsSinceEpoch(_clock->now().toMSecsSinceEpoch() * 1000, true);
+    return DateTime::fromQDateTime(_clock->now());
 }
 
 void DesignTimeTracker::touch()

@@ -43,18 +43,3 @@ QCoro::Task<std::optional<PositionFix>> consentedPosition(
         co_return std::nullopt;
     }
 }
-
-QCoro::Task<std::optional<PositionFix>> consentedKnownPosition(
-    std::shared_ptr<OsPermissions> permissions, std::shared_ptr<PositionSource> positions,
-    std::shared_ptr<const AppClock> clock)
-{
-    try {
-        if (!co_await positionAgreed(permissions, clock))
-            co_return std::nullopt;
-        QCoro::Task<std::optional<PositionFix>> knowing = positions->lastKnownPosition();
-        co_return co_await withTimeout(
-            std::move(knowing), kAgreementLimit, u"Last known position"_s, clock);
-    } catch (...) {
-        co_return std::nullopt;
-    }
-}

@@ -17,10 +17,3 @@ class OsPermissions;
 QCoro::Task<std::optional<PositionFix>> consentedPosition(
     std::shared_ptr<OsPermissions> permissions, std::shared_ptr<PositionSource> positions,
     std::shared_ptr<const AppClock> clock);
-
-/// The last position the device knows, with the same agreement and never a prompt, for a step
-/// whose answer the crew waits to see: it asks for no fresh fix. None without the agreement,
-/// without a known position, or when either is not answered within 3 s.
-QCoro::Task<std::optional<PositionFix>> consentedKnownPosition(
-    std::shared_ptr<OsPermissions> permissions, std::shared_ptr<PositionSource> positions,
-    std::shared_ptr<const AppClock> clock);

@@ -256,17 +256,17 @@ QCoro::Task<> ActivityTimeCard::checkInNow()
 {
     state::Container &scope = _scope;
     const QString id = _activity.id;
-    // The crew watches for the server's answer: the check-in goes at once, with the place the
-    // device already knows, rather than after a fresh fix that may take seconds.
-    const std::optional<PositionFix> position
-        = co_await consentedKnownPosition(scope.read(osPermissionsProvider),
-            scope.read(positionSourceProvider), scope.read(appClockProvider));
+    // The check-in is the tap's: its moment is taken now, and it carries where the crew is, a
+    // fresh fix of at most 12 s (never the last place the device knew, which may be hours old),
+    // or no place when none comes.
+    const DateTime madeAt = DateTime::fromQDateTime(scope.read(appClockProvider)->now());
+    const std::optional<PositionFix> position = co_await bestEffortPosition();
     const std::optional<double> latitude
         = position ? std::optional(position->latitude) : std::nullopt;
     const std::optional<double> longitude
         = position ? std::optional(position->longitude) : std::nullopt;
     const auto actions = scope.notifier(activityActionsProvider);
-    co_await actions->checkIn(id, latitude, longitude);
+    co_await actions->checkIn(id, latitude, longitude, madeAt);
 }
 
 QCoro::Task<> ActivityTimeCard::pauseNow()

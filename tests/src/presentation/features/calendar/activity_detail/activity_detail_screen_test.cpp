@@ -95,17 +95,25 @@ public:
 };
 
 // A device that knows where it is but takes long over a fresh fix.
-class SlowFreshPosition final : public PositionSource {
+// A device that last knew a place far from the site, and whose fresh fix at the site takes five
+// seconds of its clock.
+class FreshFixTakingFiveSeconds final : public PositionSource {
 public:
+    explicit FreshFixTakingFiveSeconds(std::shared_ptr<ManualClock> clock)
+        : _clock(std::move(clock))
+    { }
     QCoro::Task<std::optional<PositionFix>> lastKnownPosition() override
     {
-        co_return PositionFix { -23.5, -46.25, 30 };
+        co_return PositionFix { -22.9, -43.2, 30 };
     }
     QCoro::Task<PositionFix> currentPosition(std::chrono::milliseconds) override
     {
-        co_await QCoro::sleepFor(std::chrono::seconds(9));
+        _clock->advance(5'000);
         co_return PositionFix { -23.6, -46.3, 5 };
     }
+
+private:
+    std::shared_ptr<ManualClock> _clock;
 };
 
 // The crew's file chooser: always the same small picture from disk.
@@ -454,24 +462,22 @@ TEST_F(ActivityDetailScreenTest, WithACameraAPhotoIsTakenOrChosenFromTheLibrary)
     }
 }
 
-TEST_F(ActivityDetailScreenTest, ACheckInShowsTheServersAnswerWithoutWaitingForAFreshFix)
+// The check-in is stored at the moment of the tap, with the fresh fix taken after it, never the
+// place the device last knew.
+TEST_F(ActivityDetailOnTheCrewsClockTest, ACheckInKeepsTheTapsMomentAndCarriesAFreshFix)
 {
-    container.overrideWithValue(
-        positionSourceProvider, std::shared_ptr<PositionSource>(new SlowFreshPosition));
+    container.overrideWithValue(positionSourceProvider,
+        std::shared_ptr<PositionSource>(new FreshFixTakingFiveSeconds(clock)));
     openPage();
     press(u"fieldStartTravel"_s);
     ASSERT_TRUE(storedHas("travel_started_at"));
+    const std::string tapped = clock->now().toUTC().toString(Qt::ISODateWithMs).toStdString();
     press(u"fieldCheckIn"_s);
-    // The stand-in answers at once; the badge says so well before any fresh fix could come.
-    EXPECT_TRUE(testsupport::waitUntil(
-        [&] {
-            auto *badge = window->findChild<QLabel *>(u"activityTimeBadge"_s);
-            return badge && badge->text() == u"In Progress"_s;
-        },
-        std::chrono::seconds(3)));
+    ASSERT_TRUE(storedHas("checked_in_at"));
     const Json done = stored(activity);
-    EXPECT_EQ(done["check_in_latitude"], -23.5);
-    EXPECT_EQ(done["check_in_longitude"], -46.25);
+    EXPECT_EQ(done["checked_in_at"], tapped);
+    EXPECT_EQ(done["check_in_latitude"], -23.6);
+    EXPECT_EQ(done["check_in_longitude"], -46.3);
 }
 
 TEST_F(ActivityDetailScreenTest, WithoutTheUsersAgreementACheckInAndOutSendNoPosition)
