@@ -390,9 +390,12 @@ QWidget *QuoteDetailScreen::headerBlock(const Quote &quote)
 
 QWidget *QuoteDetailScreen::unpricedBlock(const Quote &quote)
 {
-    return quoteUnpricedBanner(pageTexts(this), quote.lineItems, [this, id = quote.id] {
-        pushAndReload(locationOf(routeids::catalogQuote) + u"?quoteId="_s + id, {}, false);
-    });
+    std::function<void()> setPrices;
+    if (mayPriceFromCatalog(_scope, quote))
+        setPrices = [this, id = quote.id] {
+            pushAndReload(locationOf(routeids::catalogQuote) + u"?quoteId="_s + id, {}, false);
+        };
+    return quoteUnpricedBanner(pageTexts(this), quote.lineItems, setPrices);
 }
 
 QWidget *QuoteDetailScreen::partyBlock(const Quote &quote)

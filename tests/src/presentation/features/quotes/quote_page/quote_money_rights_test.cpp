@@ -90,11 +90,22 @@ struct CatalogPricingCase {
 class QuoteCatalogPricingEntry : public QuoteDetailScreens,
                                  public testing::WithParamInterface<CatalogPricingCase> { };
 
-// Pricing the quote from the catalog again replaces its lines: not offered once it has an order
-// that stands, nor to whom may not see prices.
+// Pricing the quote from the catalog again replaces its lines: not offered, in the menu or on the
+// warning of a box without a price, once it has an order that stands, nor to whom may not see
+// prices.
 TEST_P(QuoteCatalogPricingEntry, IsOfferedOnlyWhileTheQuoteHasNoOrderAndToWhoMaySeePrices)
 {
     const CatalogPricingCase &c = GetParam();
+    const Json maker = post(u"/catalog/manufacturers"_s, Json { { "name", "Oak Works" } });
+    const Json catalogLine = post(
+        u"/catalog/lines"_s, Json { { "name", "Shaker" }, { "manufacturer_id", maker["id"] } });
+    const Json item = post(u"/catalog/items"_s,
+        Json { { "line_id", catalogLine["id"] }, { "sku", "B30" }, { "description", "Base 30" } });
+    const Json lines = Json::array({ line("Kitchen - Base 30", 2, 450),
+        Json { { "type", "cabinet" }, { "name", "B30" }, { "sku", "B30" },
+            { "catalog_item_id", item["id"] }, { "qty", 2 }, { "unit_price", 0 } } });
+    testsupport::awaitTask(container.read(apiClientProvider)
+                               ->put(u"/quotes/"_s + quoteId, Json { { "line_items", lines } }));
     if (c.order) {
         post(u"/quotes/"_s + quoteId + u"/mark-accepted"_s, Json::object());
         const QString order = idText(
@@ -105,7 +116,10 @@ TEST_P(QuoteCatalogPricingEntry, IsOfferedOnlyWhileTheQuoteHasNoOrderAndToWhoMay
     if (c.role)
         ASSERT_NO_FATAL_FAILURE(signInAsMember(c.role));
     openQuote();
+    ASSERT_TRUE(testsupport::waitUntil(
+        [this] { return shown<QWidget>(u"quote-unpriced-banner"_s) != nullptr; }));
     testsupport::runQueuedWork();
+    EXPECT_EQ(shown<QWidget>(u"quote-unpriced-set-prices"_s) != nullptr, c.offered);
     const QStringList offered = menuEntries();
     EXPECT_TRUE(offered.contains(u"edit"_s)) << offered.join(u',').toStdString();
     EXPECT_EQ(offered.contains(u"catalog"_s), c.offered) << offered.join(u',').toStdString();
