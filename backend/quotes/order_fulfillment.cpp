@@ -1,6 +1,7 @@
 #include "backend/quotes/order_fulfillment.h"
 
 #include "backend/quotes/fulfillment_export.h"
+#include "backend/quotes/order_boxes.h"
 #include "backend/quotes/order_deliveries.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/clock.h"
@@ -19,23 +20,6 @@ Json storedFulfillment(const Json &order)
 {
     const auto found = order.find("fulfillment");
     return found != order.end() && found->is_object() ? *found : Json::object();
-}
-
-// The modification names of a box of the catalog input: its `mods`, each a name or an object
-// with one.
-Json modNames(const Json &entry)
-{
-    Json names = Json::array();
-    const auto mods = entry.find("mods");
-    if (mods == entry.end() || !mods->is_array())
-        return names;
-    for (const Json &mod : *mods) {
-        if (mod.is_string())
-            names.push_back(mod);
-        else if (mod.is_object() && !textOf(mod, "name").empty())
-            names.push_back(textOf(mod, "name"));
-    }
-    return names;
 }
 
 // The client's rule for an address: something, "@", something, ".", something, no blanks.
@@ -93,32 +77,14 @@ Response OrderFulfillment::read(std::int64_t companyId, std::int64_t orderId)
 
 Json OrderFulfillment::boxesOf(std::int64_t companyId, const Json &order)
 {
-    Json boxes = Json::array();
+    // An order keeps the boxes it was placed with; one stored without them (made on the
+    // generic path) reads its quote's.
+    if (const auto kept = order.find("boxes"); kept != order.end() && kept->is_array())
+        return *kept;
     const auto quoteId = idOf(order, "quote_id");
     const auto quote
         = quoteId ? _records.find(scopeOf(companyId, "quotes"), *quoteId) : std::nullopt;
-    if (!quote)
-        return boxes;
-    const Json input = quote->value("catalog_input", Json::object());
-    const auto items = input.is_object() ? input.find("items") : input.end();
-    if (!input.is_object() || items == input.end() || !items->is_array())
-        return boxes;
-    const RecordScope catalog = scopeOf(companyId, "catalog/items");
-    for (const Json &entry : *items) {
-        if (!entry.is_object())
-            continue;
-        const auto itemId = idOf(entry, "catalog_item_id");
-        const auto item = itemId ? _records.find(catalog, *itemId) : std::nullopt;
-        const auto qty = numberOf(entry, "qty");
-        Json box { { "box", static_cast<std::int64_t>(boxes.size()) },
-            { "catalog_item_id", item ? (*item)["id"] : Json() },
-            { "sku", item ? item->value("sku", Json()) : entry.value("sku", Json()) },
-            { "description", item ? item->value("description", Json()) : Json() },
-            { "qty", qty && *qty >= 1 ? static_cast<std::int64_t>(*qty) : 1 },
-            { "hinge", textOrNull(entry, "hinge") }, { "mods", modNames(entry) } };
-        boxes.push_back(std::move(box));
-    }
-    return boxes;
+    return quote ? quoteBoxes(_records, companyId, *quote) : Json::array();
 }
 
 Response OrderFulfillment::update(std::int64_t companyId, std::int64_t orderId, Json body)

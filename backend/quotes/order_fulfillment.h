@@ -9,7 +9,7 @@
 namespace backend {
 
 /// What goes to the cabinet manufacturer for an order: the manufacturer order kept on the order
-/// (its `fulfillment` member) and the boxes of the quote's saved catalog input, and, for the
+/// (its `fulfillment` member) and the boxes the order was placed with, and, for the
 /// board, each project's manufacturer order in short.
 class OrderFulfillment {
 public:

@@ -3,6 +3,7 @@
 #include "backend/billing/balances.h"
 #include "backend/billing/invoices.h"
 #include "backend/projects/stage_automation.h"
+#include "backend/quotes/order_boxes.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/clock.h"
 #include "backend/server/company_documents.h"
@@ -104,6 +105,7 @@ Response Orders::fromQuote(const Session &session, std::int64_t quoteId, const J
     fields["sale_date"] = nowText();
     fields["created_by"] = session.userId;
     fields["skip_contract"] = flagOf(body, "skip_contract");
+    fields["boxes"] = quoteBoxes(_records, companyId, quote);
     const Json created = _records.insert(scopeOf(companyId, kOrders), fields);
     const Json order = settleOrder(_records, companyId, recordId(created));
     _automation.onQuoteEvent(companyId, quote, "order_created");
@@ -123,15 +125,32 @@ Response Orders::fromQuote(const Session &session, std::int64_t quoteId, const J
     return response;
 }
 
+std::optional<Json> Orders::liveOrderOf(std::int64_t companyId, std::int64_t quoteId)
+{
+    for (Json &order :
+        recordsWhere(_records, scopeOf(companyId, kOrders), "quote_id", std::to_string(quoteId))) {
+        if (textOf(order, "status") != "cancelled")
+            return std::move(order);
+    }
+    return std::nullopt;
+}
+
 void Orders::requireNoOrder(std::int64_t companyId, const Json &quote)
 {
-    for (const Json &order : recordsWhere(
-             _records, scopeOf(companyId, kOrders), "quote_id", quote["id"].get<std::string>())) {
-        if (textOf(order, "status") != "cancelled") {
-            ApiError error(422, "ORDER_ALREADY_EXISTS", "An order already exists for this quote.");
-            error.extra["order_id"] = order["id"];
-            throw error;
-        }
+    if (const auto order = liveOrderOf(companyId, recordId(quote))) {
+        ApiError error(422, "ORDER_ALREADY_EXISTS", "An order already exists for this quote.");
+        error.extra["order_id"] = (*order)["id"];
+        throw error;
+    }
+}
+
+void Orders::requireRepricable(std::int64_t companyId, std::int64_t quoteId)
+{
+    if (const auto order = liveOrderOf(companyId, quoteId)) {
+        ApiError error(409, "quote_has_order",
+            "This quote has an order: its boxes and prices stay as they were ordered.");
+        error.extra["order_id"] = (*order)["id"];
+        throw error;
     }
 }
 

@@ -39,10 +39,15 @@ public:
     Response fromQuote(const Session &session, std::int64_t quoteId, const Json &body);
     Response recordPayment(std::int64_t companyId, std::int64_t orderId, const Json &body);
     Response cancel(std::int64_t companyId, std::int64_t orderId);
+    /// Refuses (409 quote_has_order) catalog pricing saved onto a quote that has an order not
+    /// cancelled: the order was placed with the quote's boxes and prices as they were.
+    void requireRepricable(std::int64_t companyId, std::int64_t quoteId);
     /// POST /orders/{id}/disable-quickbooks: the order is left out of the QuickBooks export.
     Response disableQuickBooks(std::int64_t companyId, std::int64_t orderId);
 
 private:
+    /// The quote's order that is not cancelled, if it has one.
+    std::optional<Json> liveOrderOf(std::int64_t companyId, std::int64_t quoteId);
     void requireNoOrder(std::int64_t companyId, const Json &quote);
     void requirePurchaseOrder(std::int64_t companyId, const Json &quote, const Json &body);
     void requireDeposit(std::int64_t companyId, const Json &quote, const Json &body);

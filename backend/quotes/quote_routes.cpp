@@ -262,8 +262,11 @@ std::vector<Route<SignedInCall>> Api::quoteRoutes()
                 return reply(call.respond,
                     _linePricing.savedInput(call.session, path.parameter(u"quote"_s)));
             } },
+        // A quote with an order keeps the boxes and prices it was ordered with.
         Row { "PUT", u"/quotes/:quote/catalog-pricing"_s, need("pricing.view_prices"),
             [this](const SignedInCall &call, const PathMatch &path) {
+                if (const auto quote = parseId(path.parameter(u"quote"_s)))
+                    _orders.requireRepricable(requireCompany(call.session), *quote);
                 return reply(call.respond,
                     _linePricing.saveToQuote(
                         call.session, path.parameter(u"quote"_s), call.request));

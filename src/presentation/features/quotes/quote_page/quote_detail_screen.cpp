@@ -101,6 +101,8 @@
 #include <QVBoxLayout>
 #include <qcoro/qcorotask.h>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -127,6 +129,15 @@ QWidget *blockColumn(const QList<QWidget *> &blocks, QWidget *actions = nullptr)
     }
     layout->addStretch(1);
     return column;
+}
+
+// Catalog pricing replaces the quote's lines, and the stand-in keeps a quote with an order (not
+// cancelled) as it was ordered.
+bool mayPriceFromCatalog(state::Scope &scope, const Quote &quote)
+{
+    return signedInMay(scope, u"pricing.view_prices"_s)
+        && std::none_of(quote.orders.begin(), quote.orders.end(),
+            [](const OrderSummary &order) { return order.status != u"cancelled"; });
 }
 
 QString taxLabelOf(const AppLocalizations &l10n, const std::optional<AuthCompany> &company)
@@ -379,9 +390,12 @@ QWidget *QuoteDetailScreen::headerBlock(const Quote &quote)
 
 QWidget *QuoteDetailScreen::unpricedBlock(const Quote &quote)
 {
-    return quoteUnpricedBanner(pageTexts(this), quote.lineItems, [this, id = quote.id] {
-        pushAndReload(locationOf(routeids::catalogQuote) + u"?quoteId="_s + id, {}, false);
-    });
+    std::function<void()> setPrices;
+    if (mayPriceFromCatalog(_scope, quote))
+        setPrices = [this, id = quote.id] {
+            pushAndReload(locationOf(routeids::catalogQuote) + u"?quoteId="_s + id, {}, false);
+        };
+    return quoteUnpricedBanner(pageTexts(this), quote.lineItems, setPrices);
 }
 
 QWidget *QuoteDetailScreen::partyBlock(const Quote &quote)
@@ -602,7 +616,9 @@ void QuoteDetailScreen::openMenu()
     ui::PopupMenu menu(this);
     menu.setObjectName(u"quoteDetailMenuPopup"_s);
     menu.addItem(u"edit"_s, texts::editQuote(l10n), u"edit"_s);
-    menu.addItem(u"kitchen"_s, texts::quotePageCatalogQuote(l10n), u"catalog"_s);
+    if (const std::optional<Quote> quote = loadedQuote();
+        quote && mayPriceFromCatalog(_scope, *quote))
+        menu.addItem(u"kitchen"_s, texts::quotePageCatalogQuote(l10n), u"catalog"_s);
     menu.addItem(u"email"_s, texts::sendEmail(l10n), u"email"_s);
     menu.addItem(u"share"_s, texts::shareQuoteTitle(l10n), u"share"_s);
     menu.addItem(u"auto_awesome"_s, texts::aiVisualizer(l10n), u"visualizer"_s);

@@ -47,10 +47,12 @@ QWidget *quoteUnpricedBanner(const AppLocalizations &l10n, const QList<QuoteLine
     message->setWordWrap(true);
     message->setTextFormat(Qt::PlainText);
     texts->addWidget(message);
-    auto *button = new ui::Button(texts::catSetPrices(l10n), ui::Button::Variant::Text);
-    button->setObjectName(u"quote-unpriced-set-prices"_s);
-    QObject::connect(button, &ui::Button::clicked, card, setPrices);
-    texts->addWidget(button, 0, Qt::AlignLeft);
+    if (setPrices) {
+        auto *button = new ui::Button(texts::catSetPrices(l10n), ui::Button::Variant::Text);
+        button->setObjectName(u"quote-unpriced-set-prices"_s);
+        QObject::connect(button, &ui::Button::clicked, card, setPrices);
+        texts->addWidget(button, 0, Qt::AlignLeft);
+    }
     row->addLayout(texts, 1);
     card->contentLayout()->addLayout(row);
     return card;

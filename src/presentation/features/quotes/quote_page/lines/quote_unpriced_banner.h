@@ -14,6 +14,6 @@ struct QuoteLineItem;
 [[nodiscard]] QStringList unpricedSkus(const QList<QuoteLineItem> &lines);
 
 /// The warning over a quote whose catalogue cabinets lack prices, with a button that opens the
-/// pricing; nothing when every cabinet has a price.
+/// pricing when `setPrices` is given; nothing when every cabinet has a price.
 [[nodiscard]] QWidget *quoteUnpricedBanner(const AppLocalizations &l10n,
     const QList<QuoteLineItem> &lines, const std::function<void()> &setPrices);

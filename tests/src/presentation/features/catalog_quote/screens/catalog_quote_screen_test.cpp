@@ -1,5 +1,7 @@
 #include "catalog_quote_fixture.h"
 
+#include "http/request_options.h"
+
 using namespace Qt::StringLiterals;
 using layouteditorfixture::Json;
 using testsupport::awaitTask;
@@ -55,6 +57,39 @@ TEST_F(CatalogQuoteScreenTest, ASaveTheBackendRefusesIsToldAndKeepsTheDraft)
     EXPECT_EQ(page->draft().items().size(), 1);
     auto *save = find<QWidget>("catalogQuoteSave");
     EXPECT_TRUE(waitUntil([&] { return save->isEnabled(); }));
+}
+
+TEST_F(CatalogQuoteScreenTest, RepricingAQuoteWithAnOrderIsRefusedInTheStandInsWordsAndKeepsIt)
+{
+    const auto catalog = container.read(catalogDataSourceProvider);
+    const QList<CatalogItem> found = awaitTask(catalog->searchItems(
+        QString::fromStdString(starterLineId), CatalogItemSearch { .query = u"W3030"_s }));
+    ASSERT_FALSE(found.isEmpty());
+    const QString quote = QString::fromStdString(
+        post(u"/quotes"_s, Json { { "project_id", projectId.toStdString() } })["id"]
+            .get<std::string>());
+    awaitTask(catalog->saveToQuote(quote,
+        layout::CatalogQuoteDraft {}.addItem(layoutItemOf(found.first()), 3, u"L"_s).toRequest()));
+    post(u"/quotes/"_s + quote + u"/mark-accepted"_s, Json::object());
+    post(u"/orders/from-quote/"_s + quote, Json { { "payment_terms", "net_30" } });
+    const auto storedLines = [&] {
+        return awaitTask(api()->get(u"/quotes/"_s + quote, {}, http::RequestOptions {}))
+            .data["data"]["line_items"];
+    };
+    const Json ordered = storedLines();
+
+    CatalogQuoteScreen *page = openQuote(u"quoteId="_s + quote);
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(waitUntil([&] { return !page->draft().items().isEmpty() && page->pricing(); }));
+    search(u"B24"_s);
+    click(u"catalog-quote-add-B24"_s);
+    ASSERT_TRUE(waitUntil([&] { return page->draft().items().size() == 2; }));
+    click(u"catalogQuoteSave"_s);
+    ASSERT_TRUE(waitUntil([&] { return notice().contains(u"This quote has an order"_s); }))
+        << notice().toStdString();
+    EXPECT_EQ(quotePage(), page) << "the page stays";
+    EXPECT_EQ(page->draft().items().size(), 2);
+    EXPECT_EQ(storedLines(), ordered);
 }
 
 TEST_F(CatalogQuoteScreenTest, WithoutAQuoteOrAProjectNothingCanBeSaved)

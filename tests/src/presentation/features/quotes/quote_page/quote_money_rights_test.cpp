@@ -2,6 +2,8 @@
 
 #include "ui/popup_menu.h"
 
+#include <string_view>
+
 namespace quotedetailscreentest {
 
 struct DepositRightsCase {
@@ -24,18 +26,6 @@ protected:
                     Json { { "payment_terms", "custom" }, { "deposit_required", true },
                         { "deposit_percentage", 30 } }));
         ASSERT_NO_FATAL_FAILURE(signInAsMember(GetParam().role));
-    }
-
-    QStringList menuEntries()
-    {
-        QStringList offered;
-        testsupport::whenShown<ui::PopupMenu>([&offered](ui::PopupMenu *menu) {
-            for (QAction *action : menu->actions())
-                offered.append(action->data().toString());
-            QTest::keyClick(menu, Qt::Key_Escape);
-        });
-        click(u"quoteDetailMenu"_s);
-        return offered;
     }
 };
 
@@ -88,6 +78,60 @@ INSTANTIATE_TEST_SUITE_P(Roles, SupersedeRefundRights,
     testing::Values(RefundRightsCase { "owner", nullptr, true },
         RefundRightsCase { "admin", "admin", false },
         RefundRightsCase { "facilityManager", "facility_manager", false }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct CatalogPricingCase {
+    const char *name;
+    const char *role; // a member signed in in place of the owner; none for the owner
+    const char *order; // what became of the order made from the quote; none when none was
+    bool offered;
+};
+
+class QuoteCatalogPricingEntry : public QuoteDetailScreens,
+                                 public testing::WithParamInterface<CatalogPricingCase> { };
+
+// Pricing the quote from the catalog again replaces its lines: not offered, in the menu or on the
+// warning of a box without a price, once it has an order that stands, nor to whom may not see
+// prices.
+TEST_P(QuoteCatalogPricingEntry, IsOfferedOnlyWhileTheQuoteHasNoOrderAndToWhoMaySeePrices)
+{
+    const CatalogPricingCase &c = GetParam();
+    const Json maker = post(u"/catalog/manufacturers"_s, Json { { "name", "Oak Works" } });
+    const Json catalogLine = post(
+        u"/catalog/lines"_s, Json { { "name", "Shaker" }, { "manufacturer_id", maker["id"] } });
+    const Json item = post(u"/catalog/items"_s,
+        Json { { "line_id", catalogLine["id"] }, { "sku", "B30" }, { "description", "Base 30" } });
+    const Json lines = Json::array({ line("Kitchen - Base 30", 2, 450),
+        Json { { "type", "cabinet" }, { "name", "B30" }, { "sku", "B30" },
+            { "catalog_item_id", item["id"] }, { "qty", 2 }, { "unit_price", 0 } } });
+    testsupport::awaitTask(container.read(apiClientProvider)
+                               ->put(u"/quotes/"_s + quoteId, Json { { "line_items", lines } }));
+    if (c.order) {
+        post(u"/quotes/"_s + quoteId + u"/mark-accepted"_s, Json::object());
+        const QString order = idText(
+            post(u"/orders/from-quote/"_s + quoteId, Json { { "payment_terms", "net_30" } }));
+        if (std::string_view(c.order) == "cancelled")
+            post(u"/orders/"_s + order + u"/cancel"_s, Json::object());
+    }
+    if (c.role)
+        ASSERT_NO_FATAL_FAILURE(signInAsMember(c.role));
+    openQuote();
+    ASSERT_TRUE(testsupport::waitUntil(
+        [this] { return shown<QWidget>(u"quote-unpriced-banner"_s) != nullptr; }));
+    testsupport::runQueuedWork();
+    EXPECT_EQ(shown<QWidget>(u"quote-unpriced-set-prices"_s) != nullptr, c.offered);
+    const QStringList offered = menuEntries();
+    EXPECT_TRUE(offered.contains(u"edit"_s)) << offered.join(u',').toStdString();
+    EXPECT_EQ(offered.contains(u"catalog"_s), c.offered) << offered.join(u',').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Quotes, QuoteCatalogPricingEntry,
+    testing::Values(CatalogPricingCase { "noOrder", nullptr, nullptr, true },
+        CatalogPricingCase { "activeOrder", nullptr, "active", false },
+        CatalogPricingCase { "cancelledOrder", nullptr, "cancelled", true },
+        CatalogPricingCase { "activeOrderForTheFinanceMember", "finance", "active", false },
+        CatalogPricingCase { "financeMember", "finance", nullptr, true },
+        CatalogPricingCase { "salesMember", "sales", nullptr, false }),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace quotedetailscreentest

@@ -268,6 +268,19 @@ protected:
         click(u"quoteDetailMenu"_s);
     }
 
+    /// The values of the page's menu entries, the menu closed again.
+    QStringList menuEntries()
+    {
+        QStringList offered;
+        testsupport::whenShown<ui::PopupMenu>([&offered](ui::PopupMenu *menu) {
+            for (QAction *action : menu->actions())
+                offered.append(action->data().toString());
+            QTest::keyClick(menu, Qt::Key_Escape);
+        });
+        click(u"quoteDetailMenu"_s);
+        return offered;
+    }
+
     /// The share dialog's link as it would be copied.
     QString shownLink() const
     {

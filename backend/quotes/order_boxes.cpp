@@ -1,0 +1,81 @@
+#include "backend/quotes/order_boxes.h"
+
+#include "backend/quotes/sales_support.h"
+
+#include <map>
+#include <vector>
+
+namespace backend {
+
+namespace {
+
+// The modification names of a box of the catalog input: its `mods`, each a name or an object
+// with one.
+Json modNames(const Json &entry)
+{
+    Json names = Json::array();
+    const auto mods = entry.find("mods");
+    if (mods == entry.end() || !mods->is_array())
+        return names;
+    for (const Json &mod : *mods) {
+        if (mod.is_string())
+            names.push_back(mod);
+        else if (mod.is_object() && !textOf(mod, "name").empty())
+            names.push_back(textOf(mod, "name"));
+    }
+    return names;
+}
+
+// The unit prices of the quote's lines of each catalog item, in the lines' order: two boxes
+// of one item (two hinges of one SKU) are two lines of it, the first box's first.
+std::map<std::int64_t, std::vector<Json>> linePricesByItem(const Json &quote)
+{
+    std::map<std::int64_t, std::vector<Json>> prices;
+    const auto lines = quote.find("line_items");
+    if (lines == quote.end() || !lines->is_array())
+        return prices;
+    for (const Json &line : *lines) {
+        if (!line.is_object())
+            continue;
+        if (const auto item = idOf(line, "catalog_item_id"))
+            prices[*item].push_back(line.value("unit_price", Json()));
+    }
+    return prices;
+}
+
+} // namespace
+
+Json quoteBoxes(Records &records, std::int64_t companyId, const Json &quote)
+{
+    Json boxes = Json::array();
+    const Json input = quote.value("catalog_input", Json::object());
+    const auto items = input.is_object() ? input.find("items") : input.end();
+    if (!input.is_object() || items == input.end() || !items->is_array())
+        return boxes;
+    std::map<std::int64_t, std::vector<Json>> prices = linePricesByItem(quote);
+    std::map<std::int64_t, std::size_t> pricesTaken;
+    const RecordScope catalog = scopeOf(companyId, "catalog/items");
+    for (const Json &entry : *items) {
+        if (!entry.is_object())
+            continue;
+        const auto itemId = idOf(entry, "catalog_item_id");
+        const auto item = itemId ? records.find(catalog, *itemId) : std::nullopt;
+        const auto qty = numberOf(entry, "qty");
+        Json price;
+        if (itemId) {
+            const std::vector<Json> &ofItem = prices[*itemId];
+            if (const std::size_t taken = pricesTaken[*itemId]++; taken < ofItem.size())
+                price = ofItem[taken];
+        }
+        boxes.push_back(Json { { "box", static_cast<std::int64_t>(boxes.size()) },
+            { "catalog_item_id", item ? (*item)["id"] : Json() },
+            { "sku", item ? item->value("sku", Json()) : entry.value("sku", Json()) },
+            { "description", item ? item->value("description", Json()) : Json() },
+            { "qty", qty && *qty >= 1 ? static_cast<std::int64_t>(*qty) : 1 },
+            { "hinge", textOrNull(entry, "hinge") }, { "mods", modNames(entry) },
+            { "unit_price", std::move(price) } });
+    }
+    return boxes;
+}
+
+} // namespace backend

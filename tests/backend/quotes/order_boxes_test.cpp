@@ -1,0 +1,199 @@
+#include "sales_fixture.h"
+#include "stand_in_database.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using salestest::idOf;
+using salestest::Json;
+using salestest::Reply;
+using salestest::SalesShop;
+
+namespace orderboxestest {
+
+SalesShop &shop()
+{
+    static SalesShop &shared = keptForTheRun(std::make_unique<SalesShop>());
+    return shared;
+}
+
+std::string made(const char *path, const Json &body)
+{
+    return idOf(shop().backend.json("POST", QString::fromLatin1(path), body, shop().ann))
+        .toStdString();
+}
+
+// A quote of Ann's priced from the catalog with three B24 base boxes hinged left, with a glass
+// door, two hinged right and three W3030 walls, and accepted.
+struct CatalogQuote {
+    std::string base;
+    std::string wall;
+    QString quote;
+
+    CatalogQuote()
+    {
+        const std::string maker = made("/catalog/manufacturers", Json { { "name", "Oak Works" } });
+        const std::string line
+            = made("/catalog/lines", Json { { "name", "Shaker" }, { "manufacturer_id", maker } });
+        base = made("/catalog/items",
+            Json { { "line_id", line }, { "sku", "B24" }, { "description", "Base 24" },
+                { "list_price", 312.45 } });
+        wall = made("/catalog/items",
+            Json { { "line_id", line }, { "sku", "W3030" }, { "description", "Wall 30 x 30" },
+                { "list_price", 189.99 } });
+        quote = shop().quote(Json::object());
+        const Reply priced = price(input());
+        if (priced.status != 200)
+            throw std::runtime_error("not priced: " + priced.bytes.toStdString());
+        if (shop().quoteAction(quote, "mark-accepted").status != 200)
+            throw std::runtime_error("quote not accepted");
+    }
+
+    [[nodiscard]] Json input() const
+    {
+        return Json {
+            { "items",
+                Json::array({ Json { { "catalog_item_id", base }, { "qty", 3 }, { "hinge", "L" },
+                                  { "mods",
+                                      Json::array({ Json {
+                                          { "name", "Glass door" }, { "list_price", 40.5 } } }) } },
+                    Json { { "catalog_item_id", base }, { "qty", 2 }, { "hinge", "R" } },
+                    Json { { "catalog_item_id", wall }, { "qty", 3 } } }) },
+            { "tax_percentage", 8.25 },
+            { "discount", Json { { "type", "percentage" }, { "value", 5 } } }
+        };
+    }
+
+    [[nodiscard]] Reply price(const Json &body) const
+    {
+        return shop().backend.json(
+            "PUT", u"/quotes/"_s + quote + u"/catalog-pricing"_s, body, shop().ann);
+    }
+
+    [[nodiscard]] QString order() const
+    {
+        return idOf(shop().backend.json("POST", u"/orders/from-quote/"_s + quote,
+            Json { { "payment_terms", "net_30" } }, shop().ann));
+    }
+};
+
+Json boxesOf(const QString &order)
+{
+    return shop()
+        .backend.get(u"/orders/"_s + order + u"/fulfillment"_s, shop().ann)
+        .data()["boxes"];
+}
+
+Json orderRecord(const QString &order)
+{
+    return shop().backend.get(u"/orders/"_s + order, shop().ann).data();
+}
+
+TEST(OrderBoxes, AreTheQuotesAsOrderedWithTheirQuantitiesHingesAndLinePrices)
+{
+    const CatalogQuote c;
+    const QString order = c.order();
+    const Json boxes = boxesOf(order);
+    ASSERT_EQ(boxes.size(), 3u) << boxes.dump();
+
+    const Json lines = orderRecord(order)["line_items"];
+    ASSERT_EQ(lines.size(), 3u) << lines.dump();
+    struct Expected {
+        const char *sku;
+        const char *description;
+        int qty;
+        Json hinge;
+        Json mods;
+    };
+    const Expected expected[] = {
+        { "B24", "Base 24", 3, "L", Json::array({ "Glass door" }) },
+        { "B24", "Base 24", 2, "R", Json::array() },
+        { "W3030", "Wall 30 x 30", 3, nullptr, Json::array() },
+    };
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(boxes[i]["box"], i);
+        EXPECT_EQ(boxes[i]["sku"], expected[i].sku);
+        EXPECT_EQ(boxes[i]["description"], expected[i].description);
+        EXPECT_EQ(boxes[i]["qty"], expected[i].qty);
+        EXPECT_EQ(boxes[i]["hinge"], expected[i].hinge);
+        EXPECT_EQ(boxes[i]["mods"], expected[i].mods);
+        // Each box is billed on its own line: the glass door is on the first B24's alone.
+        EXPECT_EQ(boxes[i]["unit_price"], lines[i]["unit_price"]);
+        EXPECT_EQ(lines[i]["qty"], expected[i].qty);
+    }
+    EXPECT_GT(boxes[0]["unit_price"].get<double>(), boxes[1]["unit_price"].get<double>());
+}
+
+TEST(OrderBoxes, StayAsOrderedWhenTheQuoteAndTheCatalogChangeAfterwards)
+{
+    SalesShop &s = shop();
+    const CatalogQuote c;
+    const QString order = c.order();
+    const Json ordered = boxesOf(order);
+    const Reply file = s.backend.get(u"/orders/"_s + order + u"/fulfillment/export.txt"_s, s.ann);
+    ASSERT_EQ(file.status, 200);
+
+    // The quote's input cut to one wall, as the re-pricing of before left it, and the base box
+    // renamed and dearer in the catalog.
+    backendtest::StandInDatabase(s.backend.dataFolder())
+        .setMember(c.quote, "catalog_input",
+            Json { { "items",
+                Json::array({ Json { { "catalog_item_id", c.wall }, { "qty", 1 } } }) } });
+    ASSERT_EQ(s.backend
+                  .json("PUT", u"/catalog/items/"_s + QString::fromStdString(c.base),
+                      Json { { "description", "Base 24 deep" }, { "list_price", 350.1 } }, s.ann)
+                  .status,
+        200);
+
+    EXPECT_EQ(boxesOf(order), ordered);
+    EXPECT_EQ(s.backend.get(u"/orders/"_s + order + u"/fulfillment/export.txt"_s, s.ann).bytes,
+        file.bytes);
+}
+
+TEST(OrderBoxes, AQuoteWithAnOrderIsNotRepricedUntilTheOrderIsCancelled)
+{
+    SalesShop &s = shop();
+    const CatalogQuote c;
+    const QString order = c.order();
+    const Json orderBefore = orderRecord(order);
+    const Json boxesBefore = boxesOf(order);
+    const Json quoteBefore = s.quoteRecord(c.quote);
+    Json fewer = c.input();
+    fewer["items"].erase(1);
+
+    const Reply refused = c.price(fewer);
+    EXPECT_EQ(refused.status, 409) << refused.bytes.toStdString();
+    EXPECT_EQ(refused.json["error_code"], "quote_has_order");
+    EXPECT_FALSE(refused.json.value("message", std::string()).empty());
+    EXPECT_EQ(refused.json["order_id"], order.toStdString());
+    EXPECT_EQ(orderRecord(order), orderBefore);
+    EXPECT_EQ(boxesOf(order), boxesBefore);
+    EXPECT_EQ(s.quoteRecord(c.quote), quoteBefore);
+
+    // A cancelled order holds nothing back, and keeps the boxes it had.
+    ASSERT_EQ(
+        s.backend.json("POST", u"/orders/"_s + order + u"/cancel"_s, Json::object(), s.ann).status,
+        200);
+    EXPECT_EQ(c.price(fewer).status, 200);
+    EXPECT_EQ(s.quoteRecord(c.quote)["catalog_input"]["items"].size(), 2u);
+    EXPECT_EQ(boxesOf(order), boxesBefore);
+}
+
+TEST(OrderBoxes, AnOrderKeptWithoutItsBoxesListsItsQuotes)
+{
+    SalesShop &s = shop();
+    const CatalogQuote c;
+    // An order made on the generic path, or kept by an older run, holds no box list.
+    const QString order = idOf(s.backend.json("POST", u"/orders"_s,
+        Json { { "quote_id", c.quote.toStdString() }, { "name", "Kitchen order" },
+            { "total", 2436.75 } },
+        s.ann));
+    const Json boxes = boxesOf(order);
+    ASSERT_EQ(boxes.size(), 3u) << boxes.dump();
+    EXPECT_EQ(boxes[1]["sku"], "B24");
+    EXPECT_EQ(boxes[1]["qty"], 2);
+    EXPECT_EQ(boxes[1]["hinge"], "R");
+}
+
+} // namespace orderboxestest
