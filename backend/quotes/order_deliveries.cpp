@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 
 using namespace Qt::StringLiterals;
 
@@ -21,6 +22,8 @@ namespace backend {
 namespace {
 
 constexpr std::array kProblemKinds { "missing", "damaged", "wrong" };
+// A box left for a later truck: still due, nothing to claim.
+constexpr const char *kNotOnTruck = "not_on_truck";
 constexpr std::array kClaimStatuses { "open", "submitted", "resolved", "closed" };
 
 bool isAmong(const std::string &value, const auto &values)
@@ -61,6 +64,34 @@ const Json *boxNumbered(const Json &boxes, std::int64_t number)
             return &box;
     }
     return nullptr;
+}
+
+std::optional<std::int64_t> boxOf(const Json &entry)
+{
+    const auto found = entry.find("box");
+    if (found == entry.end() || !found->is_number_integer())
+        return std::nullopt;
+    return found->get<std::int64_t>();
+}
+
+// A line the truck brought otherwise than ordered: what a claim is made on.
+bool isProblem(const Json &item)
+{
+    const std::string status = textOf(item, "status");
+    return status != "ok" && status != kNotOnTruck;
+}
+
+// The box of the delivery line a claim is on. A claim stored before claims named their line
+// names only the catalog item: it is on the first problem line of that item.
+std::optional<std::int64_t> lineOf(const Json &claim, const Json &delivery)
+{
+    if (const auto box = boxOf(claim))
+        return box;
+    for (const Json &item : delivery.value("items", Json::array())) {
+        if (isProblem(item) && textOf(item, "catalog_item_id") == textOf(claim, "catalog_item_id"))
+            return boxOf(item);
+    }
+    return std::nullopt;
 }
 
 std::string kindWords(const std::string &kind)
@@ -130,6 +161,7 @@ Response OrderDeliveries::record(
     if (given == body.end() || !given->is_array() || given->empty())
         throw ApiError::validation({ { "items", "List the boxes checked." } });
     Json items = Json::array();
+    std::set<std::int64_t> seen;
     for (std::size_t index = 0; index < given->size(); ++index) {
         const Json &entry = (*given)[index];
         const std::string field = "items." + std::to_string(index);
@@ -139,6 +171,8 @@ Response OrderDeliveries::record(
         const Json *box = number ? boxNumbered(boxes, *number) : nullptr;
         if (!box)
             throw ApiError::validation({ { field + ".box", "The order has no such box." } });
+        if (!seen.insert(*number).second)
+            throw ApiError::validation({ { field + ".box", "The box is listed twice." } });
         const std::string status = textOf(entry, "status");
         const std::int64_t ordered = box->value("qty", std::int64_t(1));
         Json item { { "box", *number },
@@ -146,7 +180,7 @@ Response OrderDeliveries::record(
             { "sku", box->value("sku", Json()) },
             { "description", box->value("description", Json()) }, { "ordered_qty", ordered },
             { "status", status } };
-        if (status != "ok") {
+        if (isProblem(item)) {
             const std::int64_t qty = wholeCountOf(entry, "qty", field + ".qty").value_or(ordered);
             if (qty < 1 || qty > ordered)
                 throw ApiError::validation(
@@ -180,18 +214,32 @@ Response OrderDeliveries::createClaim(
     const std::int64_t companyId = requireCompany(session);
     const Json delivery = requireDelivery(companyId, orderId, deliveryId);
     const Json body = parseRequiredBody(request.body);
+    const std::string delivered = std::to_string(recordId(delivery));
+    const std::vector<Json> stored
+        = recordsWhere(_records, claimsScope(companyId, orderId), "delivery_id", delivered);
+    const auto claimed = [&](const Json &line) {
+        return std::ranges::any_of(
+            stored, [&](const Json &claim) { return lineOf(claim, delivery) == boxOf(line); });
+    };
+    // The line is named by its box; a caller that names only the catalog item claims the first
+    // of its problem lines that has no claim yet.
+    const auto number = wholeCountOf(body, "box", "box");
     const std::string itemId = textOf(body, "catalog_item_id");
     std::optional<Json> item;
     for (const Json &entry : delivery.value("items", Json::array())) {
-        if (!itemId.empty() && textOf(entry, "catalog_item_id") == itemId
-            && textOf(entry, "status") != "ok") {
+        const bool sameItem = textOf(entry, "catalog_item_id") == itemId;
+        const bool named = number ? boxOf(entry) == number && (itemId.empty() || sameItem)
+                                  : !itemId.empty() && sameItem;
+        if (!named || !isProblem(entry))
+            continue;
+        if (!item || (claimed(*item) && !claimed(entry)))
             item = entry;
-            break;
-        }
     }
     if (!item)
-        throw ApiError::validation(
-            { { "catalog_item_id", "Name a box of the delivery that has a problem." } });
+        throw ApiError::validation({ { number ? "box" : "catalog_item_id",
+            "Name a box of the delivery that has a problem." } });
+    if (claimed(*item))
+        throw ApiError(409, "claim_exists", "This box of the delivery is claimed already.");
     const std::string kind = textOf(body, "kind");
     if (!isAmong(kind, kProblemKinds))
         throw ApiError::validation({ { "kind", "The kind must be missing, damaged or wrong." } });
@@ -205,13 +253,8 @@ Response OrderDeliveries::createClaim(
     FieldReader reader(body);
     const auto notes = reader.optionalText("notes", 2000);
     reader.throwIfFailed();
-    const std::string delivered = std::to_string(recordId(delivery));
-    for (const Json &claim :
-        recordsWhere(_records, claimsScope(companyId, orderId), "delivery_id", delivered)) {
-        if (textOf(claim, "catalog_item_id") == itemId)
-            throw ApiError(409, "claim_exists", "This box of the delivery is claimed already.");
-    }
-    Json claim { { "delivery_id", delivered }, { "catalog_item_id", itemId },
+    Json claim { { "delivery_id", delivered }, { "box", item->value("box", Json()) },
+        { "catalog_item_id", item->value("catalog_item_id", Json()) },
         { "sku", item->value("sku", Json()) },
         { "description", item->value("description", Json()) }, { "kind", kind }, { "qty", qty },
         { "photos", photos }, { "notes", notes && *notes ? Json(**notes) : Json() },

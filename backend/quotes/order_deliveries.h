@@ -17,7 +17,7 @@ struct Session;
 
 /// The deliveries of an order's boxes as checked on arrival, kept under the order.
 RecordScope deliveriesScope(std::int64_t companyId, std::int64_t orderId);
-/// The claims raised on those deliveries, one per problem item, kept under the order.
+/// The claims raised on those deliveries, one per problem line, kept under the order.
 RecordScope claimsScope(std::int64_t companyId, std::int64_t orderId);
 /// The claims of the order that are still waiting for the manufacturer (open or sent).
 std::int64_t unresolvedClaims(Records &records, std::int64_t companyId, std::int64_t orderId);
@@ -36,10 +36,11 @@ public:
         , _outbox(outbox)
     { }
 
-    /// POST /orders/{id}/deliveries: answers the stored delivery with its id.
+    /// POST /orders/{id}/deliveries: answers the stored delivery with its id. Each box of the
+    /// order is listed once at most (422); a box "not_on_truck" is still due.
     Response record(const Session &session, std::int64_t orderId, const Request &request);
-    /// POST .../deliveries/{delivery}/claims: a claim for one problem item of the delivery; a
-    /// second claim for the same item is refused (409).
+    /// POST .../deliveries/{delivery}/claims: a claim for one problem line of the delivery,
+    /// named by its `box`; a second claim for the same line is refused (409).
     Response createClaim(const Session &session, std::int64_t orderId, const QString &deliveryId,
         const Request &request);
     /// POST .../claims/email-preview: the e-mail that would carry the named claims.

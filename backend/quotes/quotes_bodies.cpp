@@ -322,7 +322,8 @@ const BodyShape &deliveryBody()
         optional("items",
             Field::arrayOf(Field::object({
                 required("box", Field::integer(0, 100000)),
-                required("status", Field::choice({ "ok", "missing", "damaged", "wrong" })),
+                required("status",
+                    Field::choice({ "ok", "missing", "damaged", "wrong", "not_on_truck" })),
                 optional("qty", Field::integer(1, 100000).orNull()),
                 optional("photo_url", Field::text(2000).orNull()),
                 optional("note", Field::text(2000).orNull()),
@@ -334,6 +335,7 @@ const BodyShape &deliveryBody()
 const BodyShape &deliveryClaimBody()
 {
     static const BodyShape shape {
+        optional("box", Field::integer(0, 100000)),
         optional("catalog_item_id", Field::reference()),
         optional("kind", Field::choice({ "missing", "damaged", "wrong" })),
         optional("qty", Field::integer(1, 100000).orNull()),

@@ -1,4 +1,5 @@
 #include "sales_fixture.h"
+#include "stand_in_database.h"
 
 #include <gtest/gtest.h>
 
@@ -46,10 +47,24 @@ struct DeliveryShop {
 
     QString newOrder()
     {
+        return newOrder(Json::array({ Json { { "catalog_item_id", base }, { "qty", 2 } },
+            Json { { "catalog_item_id", wall }, { "qty", 1 } } }));
+    }
+
+    // Two lines of the one base, by hinge (box 0: left, one; box 1: right, a pair), and three
+    // walls (box 2).
+    QString hingedOrder()
+    {
+        return newOrder(
+            Json::array({ Json { { "catalog_item_id", base }, { "qty", 1 }, { "hinge", "L" } },
+                Json { { "catalog_item_id", base }, { "qty", 2 }, { "hinge", "R" } },
+                Json { { "catalog_item_id", wall }, { "qty", 3 } } }));
+    }
+
+    QString newOrder(const Json &lines)
+    {
         const QString quote = shop.quote(Json::object());
-        const Json input { { "items",
-            Json::array({ Json { { "catalog_item_id", base }, { "qty", 2 } },
-                Json { { "catalog_item_id", wall }, { "qty", 1 } } }) } };
+        const Json input { { "items", lines } };
         shop.backend.json("PUT", u"/quotes/"_s + quote + u"/catalog-pricing"_s, input, shop.ann);
         shop.quoteAction(quote, "mark-accepted");
         return idOf(shop.backend.json("POST", u"/orders/from-quote/"_s + quote,
@@ -167,6 +182,8 @@ INSTANTIATE_TEST_SUITE_P(Backend, DeliveryRefusals,
             "MoreThanOrdered", [](Json &c, const DeliveryShop &) { c["items"][0]["qty"] = 3; } },
         DeliveryRefusal {
             "NoneAffected", [](Json &c, const DeliveryShop &) { c["items"][0]["qty"] = 0; } },
+        DeliveryRefusal {
+            "BoxTwice", [](Json &c, const DeliveryShop &) { c["items"][1]["box"] = 0; } },
         DeliveryRefusal { "UnknownStatus",
             [](Json &c, const DeliveryShop &) { c["items"][1]["status"] = "fine"; } },
         DeliveryRefusal {
@@ -244,6 +261,75 @@ TEST(DeliveryClaims, OnePerProblemItemMovesFromOpenToSubmittedToResolved)
                   .status,
         200);
     EXPECT_EQ(d.fulfillment(order)["claims"][0]["status"], "resolved");
+}
+
+// The first truck of the hinged order: the left base missing, the right pair damaged, the walls
+// left for a later truck.
+Json firstTruck()
+{
+    return Json { { "signed_by_name", "Rita" },
+        { "items",
+            Json::array({ Json { { "box", 0 }, { "status", "missing" } },
+                Json { { "box", 1 }, { "status", "damaged" }, { "qty", 2 },
+                    { "note", "Both doors split" } },
+                Json { { "box", 2 }, { "status", "not_on_truck" }, { "qty", 3 },
+                    { "note", "Next week" } } }) } };
+}
+
+TEST(DeliveryClaims, AreOnePerLineOfTheDeliveryWhenTwoLinesShareTheCatalogItem)
+{
+    DeliveryShop &d = deliveryShop();
+    const QString order = d.hingedOrder();
+    const Reply recorded = d.shop.backend.json("POST", d.path(order), firstTruck(), d.shop.ann);
+    ASSERT_EQ(recorded.status, 201) << recorded.bytes.toStdString();
+    const QString delivery = idOf(recorded);
+    // The walls are still due: nothing about them is kept to claim.
+    const Json later = d.fulfillment(order)["deliveries"][0]["items"][2];
+    EXPECT_EQ(later["status"], "not_on_truck");
+    EXPECT_FALSE(later.contains("qty") || later.contains("note")) << later.dump();
+
+    const auto claimOf = [&](const Json &line) {
+        Json body { { "catalog_item_id", d.base }, { "kind", "damaged" } };
+        body.update(line);
+        return d.claim(order, delivery, body);
+    };
+    const Reply left = claimOf(Json { { "box", 0 }, { "kind", "missing" } });
+    ASSERT_EQ(left.status, 201) << left.bytes.toStdString();
+    const Reply right = claimOf(Json { { "box", 1 } });
+    ASSERT_EQ(right.status, 201) << right.bytes.toStdString();
+    EXPECT_EQ(left.data()["box"], 0);
+    EXPECT_EQ(left.data()["qty"], 1);
+    EXPECT_EQ(right.data()["box"], 1);
+    EXPECT_EQ(right.data()["qty"], 2);
+    EXPECT_EQ(claimOf(Json { { "box", 1 } }).status, 409);
+    for (const Json &refused : { Json { { "box", 2 }, { "catalog_item_id", d.wall } },
+             Json { { "box", 0 }, { "catalog_item_id", d.wall } }, Json { { "box", 7 } } })
+        EXPECT_EQ(claimOf(refused).status, 422) << refused.dump();
+    EXPECT_EQ(d.fulfillment(order)["claims"].size(), 2u);
+}
+
+// A caller that names only the catalog item, and a claim stored before claims named their line
+// (on the first problem line of its item), keep working: each line is still claimed once.
+TEST(DeliveryClaims, ByCatalogItemAloneTakeTheFirstLineNotClaimedYet)
+{
+    DeliveryShop &d = deliveryShop();
+    const QString order = d.hingedOrder();
+    const QString delivery
+        = idOf(d.shop.backend.json("POST", d.path(order), firstTruck(), d.shop.ann));
+    const Json byItem { { "catalog_item_id", d.base }, { "kind", "damaged" } };
+    const Reply first = d.claim(order, delivery, byItem);
+    ASSERT_EQ(first.status, 201) << first.bytes.toStdString();
+    EXPECT_EQ(first.data()["box"], 0);
+    backendtest::StandInDatabase(d.shop.backend.dataFolder()).setMember(idOf(first), "box", Json());
+
+    Json onTheLeft = byItem;
+    onTheLeft["box"] = 0;
+    EXPECT_EQ(d.claim(order, delivery, onTheLeft).status, 409);
+    const Reply second = d.claim(order, delivery, byItem);
+    ASSERT_EQ(second.status, 201) << second.bytes.toStdString();
+    EXPECT_EQ(second.data()["box"], 1);
+    EXPECT_EQ(d.claim(order, delivery, byItem).status, 409);
+    EXPECT_EQ(d.fulfillment(order)["claims"].size(), 2u);
 }
 
 struct DeliveryRight {

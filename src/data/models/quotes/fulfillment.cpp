@@ -83,7 +83,7 @@ const auto &claimRecordFields()
     using namespace recordfields;
     using R = ClaimRecord;
     static const auto fields = describe("ClaimRecord", field("id", &R::id, readString),
-        field("delivery_id", &R::deliveryId, readString),
+        field("delivery_id", &R::deliveryId, readString), field("box", &R::box, readOptionalInt),
         field("catalog_item_id", &R::catalogItemId, readOptionalString),
         field("sku", &R::sku, readOptionalString),
         field("description", &R::description, readOptionalString),
@@ -137,7 +137,7 @@ QList<DeliveryItem> DeliveryRecord::problems() const
 {
     QList<DeliveryItem> found;
     for (const DeliveryItem &item : items) {
-        if (item.status != u"ok"_s)
+        if (item.status != u"ok"_s && item.status != u"not_on_truck"_s)
             found.append(item);
     }
     return found;

@@ -86,7 +86,8 @@ struct DeliveryRecord {
     std::optional<QString> notes;
     QList<DeliveryItem> items;
 
-    // The items whose check found anything but "ok", in their order.
+    // The items that came otherwise than ordered (neither "ok" nor left for a later truck), in
+    // their order: what claims are made on.
     [[nodiscard]] QList<DeliveryItem> problems() const;
 
     static DeliveryRecord fromJson(const nlohmann::ordered_json &json);
@@ -100,6 +101,8 @@ std::size_t qHash(const DeliveryRecord &value, std::size_t seed = 0);
 struct ClaimRecord {
     QString id;
     QString deliveryId;
+    // The box of the delivery line claimed; none on claims stored before claims named it.
+    std::optional<qint64> box;
     std::optional<QString> catalogItemId;
     std::optional<QString> sku;
     std::optional<QString> description;

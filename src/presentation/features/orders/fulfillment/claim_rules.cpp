@@ -9,6 +9,31 @@ using Json = nlohmann::ordered_json;
 
 namespace claims {
 
+namespace {
+
+std::optional<qint64> lineOf(const ClaimRecord &claim, const DeliveryRecord &delivery)
+{
+    if (claim.box)
+        return claim.box;
+    for (const DeliveryItem &item : delivery.problems()) {
+        if (item.catalogItemId == claim.catalogItemId)
+            return item.box;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<ClaimRecord> claimOfLine(
+    const DeliveryRecord &delivery, const DeliveryItem &item, const QList<ClaimRecord> &claims)
+{
+    for (const ClaimRecord &claim : claims) {
+        if (claim.deliveryId == delivery.id && lineOf(claim, delivery) == item.box)
+            return claim;
+    }
+    return std::nullopt;
+}
+
 DeliveryClaims match(const OrderFulfillment &fulfillment, const QString &deliveryId)
 {
     DeliveryClaims found;
@@ -31,13 +56,7 @@ DeliveryClaims match(const OrderFulfillment &fulfillment, const QString &deliver
     if (!delivery)
         return found;
     for (const DeliveryItem &item : delivery->problems()) {
-        ClaimedItem claimed { item, std::nullopt };
-        for (const ClaimRecord &claim : std::as_const(ofDelivery)) {
-            if (claim.catalogItemId == item.catalogItemId) {
-                claimed.claim = claim;
-                break;
-            }
-        }
+        const ClaimedItem claimed { item, claimOfLine(*delivery, item, ofDelivery) };
         if (!claimed.claim && item.catalogItemId)
             found.toClaim << item;
         found.problems << claimed;
@@ -61,6 +80,7 @@ StateMark markOf(const ClaimedItem &claimed, const AppLocalizations &l10n)
 Json claimBody(const DeliveryItem &item)
 {
     Json body = Json::object();
+    body["box"] = item.box;
     body["catalog_item_id"] = item.catalogItemId.value_or(QString()).toStdString();
     body["kind"] = item.status.toStdString();
     body["qty"] = affected(item);

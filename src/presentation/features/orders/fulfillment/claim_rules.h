@@ -34,14 +34,20 @@ struct DeliveryClaims {
 
 namespace claims {
 
-/// Matches the delivery's problem items to its claims by catalog item; nothing for a delivery
-/// the order does not have.
+/// The claim of `delivery` on the problem line `item`: the claim of that delivery on the line's
+/// box. A claim that names no box, stored before claims named their line, is on the first
+/// problem line of its catalog item (two absent items count as the same).
+[[nodiscard]] std::optional<ClaimRecord> claimOfLine(
+    const DeliveryRecord &delivery, const DeliveryItem &item, const QList<ClaimRecord> &claims);
+/// Matches the delivery's problem lines to its claims; nothing for a delivery the order does
+/// not have.
 [[nodiscard]] DeliveryClaims match(const OrderFulfillment &fulfillment, const QString &deliveryId);
 /// The boxes affected that an item names: its count, else the boxes ordered on its line.
 [[nodiscard]] qint64 affected(const DeliveryItem &item);
 /// The mark of an item: its claim's status, else its check in the danger tone.
 [[nodiscard]] StateMark markOf(const ClaimedItem &claimed, const AppLocalizations &l10n);
-/// The claim made for an item: its kind, count, photo (a list, empty without one) and note.
+/// The claim made for an item: its line, kind, count, photo (a list, empty without one) and
+/// note.
 [[nodiscard]] nlohmann::ordered_json claimBody(const DeliveryItem &item);
 
 /// The e-mail form's errors, each field trimmed first; none when the field is good.

@@ -42,6 +42,8 @@ public:
         setText(label);
         setCheckable(true);
         setAccessibleName(label);
+        // A narrow row cuts the longer labels short.
+        setToolTip(label);
         setCursor(Qt::PointingHandCursor);
         setFixedHeight(kSegmentHeight);
         setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
@@ -54,7 +56,9 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         const TvColors &palette = TvColors::of(ui::theme());
-        const QColor tone = palette[_status == u"ok"_s ? u"success" : u"danger"];
+        const QColor tone = palette[_status == u"ok"_s ? u"success"
+                : deliverycheck::isProblem(_status)    ? u"danger"
+                                                       : u"warning"];
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         const QRectF box = QRectF(rect()).adjusted(1, 1, -1, -1);

@@ -3,6 +3,8 @@
 #include "l10n/app_localizations.h"
 #include "l10n/texts/fulfillment_marks.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -15,17 +17,42 @@ namespace {
 // A delivery is dated a minute before it is saved, when the boxes were still being looked at.
 constexpr int kReceivedBeforeSeconds = 60;
 
+const QString kNotOnTruck = u"not_on_truck"_s;
+
 } // namespace
 
 const QStringList &statuses()
 {
-    static const QStringList all { u"ok"_s, u"missing"_s, u"damaged"_s, u"wrong"_s };
+    static const QStringList all { u"ok"_s, u"missing"_s, u"damaged"_s, u"wrong"_s, kNotOnTruck };
     return all;
 }
 
 bool isProblem(const QString &status)
 {
-    return status != u"ok"_s && statuses().contains(status);
+    return status != u"ok"_s && status != kNotOnTruck && statuses().contains(status);
+}
+
+QList<OrderBox> dueBoxes(const OrderFulfillment &fulfillment)
+{
+    QSet<qint64> recorded;
+    for (const DeliveryRecord &delivery : fulfillment.deliveries) {
+        for (const DeliveryItem &item : delivery.items) {
+            if (item.status != kNotOnTruck)
+                recorded.insert(item.box);
+        }
+    }
+    QList<OrderBox> due;
+    for (const OrderBox &box : fulfillment.boxes) {
+        if (!recorded.contains(box.box))
+            due << box;
+    }
+    return due;
+}
+
+bool leavesNoneDue(const BoxChecks &checks, const QList<OrderBox> &due)
+{
+    return std::ranges::none_of(
+        due, [&](const OrderBox &box) { return checks.value(box.box).status == kNotOnTruck; });
 }
 
 qint64 shownAffected(const BoxCheck &check, const OrderBox &box)
@@ -88,16 +115,16 @@ QString saveLabel(const AppLocalizations &l10n, int left)
     return left == 0 ? texts::ffSaveCheck(l10n) : texts::ffUnchecked(l10n, left);
 }
 
-QString summary(const AppLocalizations &l10n, const OrderFulfillment &fulfillment)
+QString summary(
+    const AppLocalizations &l10n, const FulfillmentOrder &order, const QList<OrderBox> &boxes)
 {
     QStringList parts;
-    for (const std::optional<QString> &part :
-        { fulfillment.order.dealerPo, fulfillment.order.manufacturerName }) {
+    for (const std::optional<QString> &part : { order.dealerPo, order.manufacturerName }) {
         if (part && !part->isEmpty())
             parts << *part;
     }
     qint64 count = 0;
-    for (const OrderBox &box : fulfillment.boxes)
+    for (const OrderBox &box : boxes)
         count += box.qty;
     parts << texts::ffBoxesCount(l10n, int(count));
     return parts.join(u" · "_s);
@@ -113,7 +140,12 @@ Json requestBody(const QList<OrderBox> &boxes, const BoxChecks &checks, const QS
     if (signatureUrl)
         body["signature_url"] = signatureUrl->toStdString();
     Json items = Json::array();
+    QSet<qint64> listed;
     for (const OrderBox &box : boxes) {
+        // Boxes that share a number share one check, recorded once.
+        if (listed.contains(box.box))
+            continue;
+        listed.insert(box.box);
         const BoxCheck check = checks.value(box.box);
         const QString status = check.status.value_or(QString());
         Json item { { "box", box.box }, { "status", status.toStdString() } };

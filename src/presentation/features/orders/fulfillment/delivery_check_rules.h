@@ -15,7 +15,7 @@ class AppLocalizations;
 
 /// What the check found on one box number of the order; boxes that share a number share it.
 struct BoxCheck {
-    /// "ok", "missing", "damaged" or "wrong"; none until the box is marked.
+    /// "ok", "missing", "damaged", "wrong" or "not_on_truck"; none until the box is marked.
     std::optional<QString> status;
     /// Boxes of the line affected; none until a problem is chosen.
     std::optional<qint64> affected;
@@ -30,7 +30,15 @@ namespace deliverycheck {
 
 /// The statuses in the order their segments show.
 const QStringList &statuses();
+/// Whether the box came otherwise than ordered: what a claim is made on. A box left for a later
+/// truck is no problem.
 [[nodiscard]] bool isProblem(const QString &status);
+
+/// The boxes still due: those no delivery has recorded yet but as left for a later truck, in
+/// the order's order.
+[[nodiscard]] QList<OrderBox> dueBoxes(const OrderFulfillment &fulfillment);
+/// Whether this check leaves nothing due: no box of `due` is left for a later truck.
+[[nodiscard]] bool leavesNoneDue(const BoxChecks &checks, const QList<OrderBox> &due);
 
 /// The boxes affected that the row shows: the chosen number, else every box of the line.
 [[nodiscard]] qint64 shownAffected(const BoxCheck &check, const OrderBox &box);
@@ -49,11 +57,12 @@ void markAllOk(BoxChecks &checks, const QList<OrderBox> &boxes);
 [[nodiscard]] bool anyUploading(const BoxChecks &checks);
 
 [[nodiscard]] QString saveLabel(const AppLocalizations &l10n, int unchecked);
-/// The header's line: dealer PO, manufacturer and the count of boxes, those present.
-[[nodiscard]] QString summary(const AppLocalizations &l10n, const OrderFulfillment &fulfillment);
+/// The header's line: dealer PO, manufacturer and the count of the boxes checked, those present.
+[[nodiscard]] QString summary(
+    const AppLocalizations &l10n, const FulfillmentOrder &order, const QList<OrderBox> &boxes);
 
-/// The delivery as recorded: received a minute before `now`, one item per box in the order's
-/// order; a problem box with its count, photo and note, an "ok" box with its status only.
+/// The delivery as recorded: received a minute before `now`, one item per box number in the
+/// list's order; a problem box with its count, photo and note, any other with its status only.
 [[nodiscard]] nlohmann::ordered_json requestBody(const QList<OrderBox> &boxes,
     const BoxChecks &checks, const QString &receivedBy, const std::optional<QString> &signatureUrl,
     const QDateTime &now);

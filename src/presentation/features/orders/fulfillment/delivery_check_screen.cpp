@@ -80,6 +80,7 @@ DeliveryCheckScreen::DeliveryCheckScreen(state::Scope &scope, QString orderId, Q
     setObjectName(u"deliveryCheckScreen"_s);
     const AppLocalizations l10n = pageTexts(parent ? parent : this);
     const ui::Theme &theme = ui::theme();
+    _area->setEmpty({ .icon = u"check_circle"_s, .title = texts::ffNothingDue(l10n) });
     auto *title = new QLabel(texts::ffCheckDelivery(l10n));
     title->setObjectName(u"deliveryCheckTitle"_s);
     title->setFont(theme.font(theme.text.titleLarge));
@@ -99,7 +100,9 @@ void DeliveryCheckScreen::render()
     const auto retry = [this] { _scope.invalidate(orderFulfillmentProvider(_orderId)); };
     _area->show<OrderFulfillment>(
         _scope.read(orderFulfillmentProvider(_orderId)), retry,
-        [](const OrderFulfillment &) { return false; },
+        [](const OrderFulfillment &fulfillment) {
+            return deliverycheck::dueBoxes(fulfillment).isEmpty();
+        },
         [this](const OrderFulfillment &fulfillment) { return buildContent(fulfillment); });
 }
 
@@ -107,13 +110,14 @@ QWidget *DeliveryCheckScreen::buildContent(const OrderFulfillment &fulfillment)
 {
     const ui::Theme &theme = ui::theme();
     const AppLocalizations l10n = pageTexts(this);
-    _boxes = fulfillment.boxes;
+    // A later truck is checked against what the earlier ones left due.
+    _boxes = deliverycheck::dueBoxes(fulfillment);
     _orderStatus = fulfillment.order.orderStatus;
     auto *list = new QWidget;
     list->setObjectName(u"deliveryCheckList"_s);
     auto *column = ui::column(
         list, 0, {}, QMargins(0, theme.spacing.md, theme.spacing.lg, theme.spacing.xxl * 3));
-    column->addWidget(buildHeader(fulfillment));
+    column->addWidget(buildHeader(fulfillment.order));
     column->addSpacing(theme.spacing.sm);
     column->addWidget(new DrawingRule);
     for (const OrderBox &box : _boxes) {
@@ -146,12 +150,12 @@ QWidget *DeliveryCheckScreen::buildContent(const OrderFulfillment &fulfillment)
     return scroll;
 }
 
-QWidget *DeliveryCheckScreen::buildHeader(const OrderFulfillment &fulfillment)
+QWidget *DeliveryCheckScreen::buildHeader(const FulfillmentOrder &order)
 {
     const ui::Theme &theme = ui::theme();
     const AppLocalizations l10n = pageTexts(this);
     auto *header = new QWidget;
-    auto *summary = new QLabel(deliverycheck::summary(l10n, fulfillment));
+    auto *summary = new QLabel(deliverycheck::summary(l10n, order, _boxes));
     summary->setObjectName(u"deliveryCheckSummary"_s);
     summary->setTextFormat(Qt::PlainText);
     summary->setWordWrap(true);
@@ -355,7 +359,8 @@ QCoro::Task<void> DeliveryCheckScreen::saveSteps(QString receivedBy)
             co_return;
         _recorded = Recorded { deliveryId, problems };
     }
-    if (_orderStatus != u"delivered"_s) {
+    // The order is delivered once no box is left for a later truck.
+    if (_orderStatus != u"delivered"_s && deliverycheck::leavesNoneDue(_checks, _boxes)) {
         auto updating = writes->markDelivered(orderId);
         co_await std::move(updating);
         if (!self)

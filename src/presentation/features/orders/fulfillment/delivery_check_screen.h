@@ -20,10 +20,11 @@ class Button;
 class TextField;
 } // namespace ui
 
-/// The check of a manufacturer delivery, box by box: each box marked OK, missing, damaged or
-/// wrong, a problem with its count, photo and note; the receiver's name and signature. Saving
-/// records the delivery and marks the order delivered, then goes on to the delivery's claims
-/// when a box had a problem, or closes.
+/// The check of a manufacturer delivery, box by box over the boxes still due: each marked OK,
+/// missing, damaged, wrong or not on this truck, a problem with its count, photo and note; the
+/// receiver's name and signature. Saving records the delivery, marks the order delivered when no
+/// box is left for a later truck, then goes on to the delivery's claims when a box had a
+/// problem, or closes.
 class DeliveryCheckScreen : public QWidget {
     Q_OBJECT
 public:
@@ -38,7 +39,7 @@ signals:
 private:
     void render();
     QWidget *buildContent(const OrderFulfillment &fulfillment);
-    QWidget *buildHeader(const OrderFulfillment &fulfillment);
+    QWidget *buildHeader(const FulfillmentOrder &order);
     QWidget *buildReceiver();
     void choose(qint64 box, const QString &status);
     void step(qint64 box, int delta);

@@ -1,6 +1,7 @@
 #include "presentation/features/orders/fulfillment/manufacturer_order_rules.h"
 
 #include "core/utils/email_rule.h"
+#include "presentation/features/orders/fulfillment/claim_rules.h"
 
 #include <algorithm>
 
@@ -19,10 +20,7 @@ QList<DeliveryItem> unclaimedProblems(
 {
     QList<DeliveryItem> open;
     for (const DeliveryItem &item : delivery.problems()) {
-        const bool claimed = std::any_of(claims.begin(), claims.end(), [&](const ClaimRecord &c) {
-            return c.deliveryId == delivery.id && c.catalogItemId == item.catalogItemId;
-        });
-        if (!claimed)
+        if (!claims::claimOfLine(delivery, item, claims))
             open.append(item);
     }
     return open;

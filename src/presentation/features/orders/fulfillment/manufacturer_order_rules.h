@@ -15,7 +15,7 @@
 const QStringList &placedStatuses();
 
 /// The problems of `delivery` that no claim covers yet: a claim of the same delivery on the
-/// same catalog item (two absent items count as the same).
+/// same line.
 QList<DeliveryItem> unclaimedProblems(
     const DeliveryRecord &delivery, const QList<ClaimRecord> &claims);
 

@@ -99,7 +99,7 @@ TEST(OrderFulfillment, WritesEveryKeyAndReadsBackEqual)
         "signed_by_name":null,"signature_url":null,"photos":["a.jpg"],"notes":null,
         "items":[{"box":0,"catalog_item_id":null,"sku":"B15","description":null,"ordered_qty":2,
         "status":"damaged","qty":1,"photo_url":"p.jpg","note":"dent"}]}],
-        "claims":[{"id":"c","delivery_id":"d","catalog_item_id":null,"sku":"B15",
+        "claims":[{"id":"c","delivery_id":"d","box":0,"catalog_item_id":null,"sku":"B15",
         "description":null,"kind":"damaged","qty":1,"photos":[],"notes":null,"status":"submitted",
         "sent_at":null,"sent_to":"s@m.com"}]})");
     expectWrittenAsRead<ClaimEmail>(R"({"to":null,"subject":"s","body":"b"})");

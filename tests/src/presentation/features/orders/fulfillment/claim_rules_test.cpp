@@ -8,9 +8,11 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-DeliveryItem itemOf(const char *catalogId, const char *status, std::optional<qint64> qty = {})
+DeliveryItem itemOf(
+    qint64 box, const char *catalogId, const char *status, std::optional<qint64> qty = {})
 {
     DeliveryItem item;
+    item.box = box;
     if (*catalogId)
         item.catalogItemId = QString::fromLatin1(catalogId);
     item.status = QString::fromLatin1(status);
@@ -35,11 +37,11 @@ OrderFulfillment shop()
 {
     DeliveryRecord seven;
     seven.id = u"7"_s;
-    seven.items = { itemOf("A", "damaged", 2), itemOf("B", "missing"), itemOf("C", "ok"),
-        itemOf("", "wrong") };
+    seven.items = { itemOf(0, "A", "damaged", 2), itemOf(1, "B", "missing"), itemOf(2, "C", "ok"),
+        itemOf(3, "", "wrong") };
     DeliveryRecord eight;
     eight.id = u"8"_s;
-    eight.items = { itemOf("B", "missing") };
+    eight.items = { itemOf(1, "B", "missing") };
     OrderFulfillment fulfillment;
     fulfillment.deliveries = { seven, eight };
     fulfillment.claims = { claimOf("31", "7", "A", "open"), claimOf("32", "8", "B", "submitted") };
@@ -78,17 +80,52 @@ TEST(ClaimMatching, AnUnknownDeliveryHasNoProblems)
     EXPECT_FALSE(claims::match(shop(), u"99"_s).offersClaim());
 }
 
-TEST(ClaimMatching, AClaimNamesItsKindCountPhotosAndNote)
+// B24 with the left hinge missing (box 0), B24 with the right hinge a damaged pair (box 1),
+// the walls left for a later truck (box 2).
+TEST(ClaimMatching, TwoLinesOfOneCatalogItemAreClaimedEachOnItsOwn)
 {
-    DeliveryItem damaged = itemOf("A", "damaged", 2);
+    DeliveryRecord truck;
+    truck.id = u"7"_s;
+    truck.items = { itemOf(0, "B24", "missing"), itemOf(1, "B24", "damaged", 2),
+        itemOf(2, "W3030", "not_on_truck") };
+    OrderFulfillment fulfillment;
+    fulfillment.deliveries = { truck };
+
+    DeliveryClaims found = claims::match(fulfillment, u"7"_s);
+    ASSERT_EQ(found.toClaim.size(), 2);
+    EXPECT_EQ(found.toClaim[0].box, 0);
+    EXPECT_EQ(found.toClaim[1].box, 1);
+    EXPECT_EQ(found.problems.size(), 2);
+
+    ClaimRecord left = claimOf("31", "7", "B24", "open");
+    left.box = 0;
+    fulfillment.claims = { left };
+    found = claims::match(fulfillment, u"7"_s);
+    ASSERT_EQ(found.toClaim.size(), 1);
+    EXPECT_EQ(found.toClaim[0].box, 1);
+    EXPECT_EQ(found.problems[0].claim, left);
+    EXPECT_FALSE(found.problems[1].claim);
+
+    // A claim stored before claims named their line is on the first line of its item.
+    left.box.reset();
+    fulfillment.claims = { left };
+    found = claims::match(fulfillment, u"7"_s);
+    ASSERT_EQ(found.toClaim.size(), 1);
+    EXPECT_EQ(found.toClaim[0].box, 1);
+    EXPECT_EQ(claims::claimBody(found.toClaim[0])["box"], 1);
+}
+
+TEST(ClaimMatching, AClaimNamesItsLineKindCountPhotosAndNote)
+{
+    DeliveryItem damaged = itemOf(0, "A", "damaged", 2);
     EXPECT_EQ(claims::claimBody(damaged),
-        (Json { { "catalog_item_id", "A" }, { "kind", "damaged" }, { "qty", 2 },
+        (Json { { "box", 0 }, { "catalog_item_id", "A" }, { "kind", "damaged" }, { "qty", 2 },
             { "photos", Json::array() } }));
-    DeliveryItem missing = itemOf("B", "missing");
+    DeliveryItem missing = itemOf(1, "B", "missing");
     missing.photoUrl = u"http://x/p.jpg"_s;
     missing.note = u"Not on the truck"_s;
     EXPECT_EQ(claims::claimBody(missing),
-        (Json { { "catalog_item_id", "B" }, { "kind", "missing" }, { "qty", 3 },
+        (Json { { "box", 1 }, { "catalog_item_id", "B" }, { "kind", "missing" }, { "qty", 3 },
             { "photos", Json::array({ "http://x/p.jpg" }) }, { "notes", "Not on the truck" } }));
 }
 

@@ -97,21 +97,69 @@ TEST(DeliveryCheck, TheSaveLabelCountsWhatIsLeftInTheUsersLanguage)
     }
 }
 
-TEST(DeliveryCheck, TheSummaryNamesThePoTheMakerAndEveryBox)
+TEST(DeliveryCheck, TheSummaryNamesThePoTheMakerAndEveryBoxChecked)
+{
+    FulfillmentOrder order;
+    EXPECT_EQ(
+        deliverycheck::summary(AppLocalizations(u"en"_s), order, { boxOf(1, 2), boxOf(2, 1) }),
+        u"3 boxes"_s);
+    order.dealerPo = u"PO 12"_s;
+    order.manufacturerName = u"Oak Works"_s;
+    EXPECT_EQ(deliverycheck::summary(AppLocalizations(u"pt"_s, u"BR"_s), order, { boxOf(1, 1) }),
+        u"PO 12 · Oak Works · 1 caixa"_s);
+}
+
+DeliveryItem lineOf(qint64 box, const char *status)
+{
+    DeliveryItem item;
+    item.box = box;
+    item.status = QString::fromLatin1(status);
+    return item;
+}
+
+// Boxes 0 to 3; a first truck brought box 0, found box 1 damaged and left boxes 2 and 3 for
+// later; a second brought box 2 and again left box 3.
+TEST(DeliveryCheck, ALaterTruckIsCheckedAgainstTheBoxesStillDue)
 {
     OrderFulfillment fulfillment;
-    fulfillment.boxes = { boxOf(1, 2), boxOf(2, 1) };
-    EXPECT_EQ(deliverycheck::summary(AppLocalizations(u"en"_s), fulfillment), u"3 boxes"_s);
-    fulfillment.order.dealerPo = u"PO 12"_s;
-    fulfillment.order.manufacturerName = u"Oak Works"_s;
-    fulfillment.boxes = { boxOf(1, 1) };
-    EXPECT_EQ(deliverycheck::summary(AppLocalizations(u"pt"_s, u"BR"_s), fulfillment),
-        u"PO 12 · Oak Works · 1 caixa"_s);
+    fulfillment.boxes = { boxOf(0, 1), boxOf(1, 2), boxOf(2, 3), boxOf(3, 1) };
+    const auto dueNumbers = [&] {
+        QList<qint64> numbers;
+        for (const OrderBox &box : deliverycheck::dueBoxes(fulfillment))
+            numbers << box.box;
+        return numbers;
+    };
+    EXPECT_EQ(dueNumbers(), (QList<qint64> { 0, 1, 2, 3 }));
+    DeliveryRecord first;
+    first.items = { lineOf(0, "ok"), lineOf(1, "damaged"), lineOf(2, "not_on_truck"),
+        lineOf(3, "not_on_truck") };
+    fulfillment.deliveries << first;
+    EXPECT_EQ(dueNumbers(), (QList<qint64> { 2, 3 }));
+    EXPECT_EQ(first.problems(), QList<DeliveryItem> { lineOf(1, "damaged") });
+    DeliveryRecord second;
+    second.items = { lineOf(2, "ok"), lineOf(3, "not_on_truck") };
+    fulfillment.deliveries << second;
+    EXPECT_EQ(dueNumbers(), QList<qint64> { 3 });
+}
+
+TEST(DeliveryCheck, OnlyACheckThatLeavesNoBoxForALaterTruckDeliversTheOrder)
+{
+    const QList<OrderBox> due { boxOf(2, 3), boxOf(3, 1) };
+    BoxChecks checks;
+    deliverycheck::choose(checks[2], u"missing"_s, due[0]);
+    deliverycheck::choose(checks[3], u"not_on_truck"_s, due[1]);
+    EXPECT_FALSE(deliverycheck::leavesNoneDue(checks, due));
+    // A box left for later is no problem: nothing to count, photograph or claim.
+    EXPECT_FALSE(checks[3].affected);
+    EXPECT_FALSE(deliverycheck::isProblem(u"not_on_truck"_s));
+    deliverycheck::choose(checks[3], u"ok"_s, due[1]);
+    EXPECT_TRUE(deliverycheck::leavesNoneDue(checks, due));
 }
 
 TEST(DeliveryCheck, TheBodyCarriesProblemsWithTheirCountPhotoAndNoteOnly)
 {
-    const QList<OrderBox> boxes { boxOf(1, 2), boxOf(2, 1), boxOf(3, 3) };
+    // Two lines under one box number share its check and are recorded once.
+    const QList<OrderBox> boxes { boxOf(1, 2), boxOf(2, 1), boxOf(3, 3), boxOf(4, 2), boxOf(4, 2) };
     BoxChecks checks;
     // A damaged line with a photo and a note of only blanks.
     deliverycheck::choose(checks[1], u"damaged"_s, boxes[0]);
@@ -125,6 +173,8 @@ TEST(DeliveryCheck, TheBodyCarriesProblemsWithTheirCountPhotoAndNoteOnly)
     deliverycheck::choose(checks[2], u"ok"_s, boxes[1]);
     deliverycheck::choose(checks[3], u"wrong"_s, boxes[2]);
     checks[3].note = u"  Left hinge  "_s;
+    deliverycheck::choose(checks[4], u"not_on_truck"_s, boxes[3]);
+    checks[4].note = u"Next week"_s;
     // Saved at 10:00:30 in New York on the morning clocks went forward (UTC-4 from 2:00):
     // received a minute before, written in UTC.
     const QDateTime now(QDate(2026, 3, 8), QTime(10, 0, 30), QTimeZone("America/New_York"));
@@ -140,6 +190,8 @@ TEST(DeliveryCheck, TheBodyCarriesProblemsWithTheirCountPhotoAndNoteOnly)
     EXPECT_EQ(body["items"][1], (Json { { "box", 2 }, { "status", "ok" } }));
     EXPECT_EQ(body["items"][2],
         (Json { { "box", 3 }, { "status", "wrong" }, { "qty", 3 }, { "note", "Left hinge" } }));
+    EXPECT_EQ(body["items"][3], (Json { { "box", 4 }, { "status", "not_on_truck" } }));
+    EXPECT_EQ(body["items"].size(), 4u);
     const Json signedBody
         = deliverycheck::requestBody(boxes, checks, u"Rita"_s, u"http://x/s.png"_s, now);
     EXPECT_EQ(signedBody["signature_url"], "http://x/s.png");

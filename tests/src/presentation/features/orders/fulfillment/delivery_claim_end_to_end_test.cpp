@@ -23,11 +23,13 @@
 
 #include "ui/network_picture.h"
 #include "ui/popup_menu.h"
+#include "ui/text_area.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
 
 #include <QAbstractButton>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -97,31 +99,50 @@ protected:
         };
         const std::string maker
             = made(u"/catalog/manufacturers"_s, Json { { "name", "Oak Works" } });
-        const std::string line = made(
+        line = made(
             u"/catalog/lines"_s, Json { { "name", "Shaker" }, { "manufacturer_id", maker } });
         Json items = Json::array();
-        for (const auto &[sku, qty] : { std::pair { "B24", 2 }, { "W3030", 1 }, { "F3", 1 } }) {
-            items.push_back(Json { { "catalog_item_id",
-                                       made(u"/catalog/items"_s,
-                                           Json { { "line_id", line }, { "sku", sku },
-                                               { "description", std::string("Box ") + sku },
-                                               { "list_price", 100 } }) },
-                { "qty", qty } });
-        }
+        for (const auto &[sku, qty] : { std::pair { "B24", 2 }, { "W3030", 1 }, { "F3", 1 } })
+            items.push_back(Json { { "catalog_item_id", catalogItem(sku) }, { "qty", qty } });
         const Json project = data("POST", u"/projects"_s, Json { { "title", "Oak kitchen" } });
         projectId = QString::fromStdString(project["id"].get<std::string>());
+        orderId = orderOf(projectId, items);
+    }
+
+    std::string catalogItem(const char *sku)
+    {
+        return data("POST", u"/catalog/items"_s,
+            Json { { "line_id", line }, { "sku", sku },
+                { "description", std::string("Box ") + sku }, { "list_price", 100 } })["id"]
+            .get<std::string>();
+    }
+
+    /// The order placed from an accepted quote of `project` priced with `items`.
+    QString orderOf(const QString &project, const Json &items)
+    {
         const std::string quote = data("POST", u"/quotes"_s,
-            Json { { "project_id", project["id"] }, { "total", 400 }, { "currency", "USD" } })["id"]
+            Json { { "project_id", project.toStdString() }, { "total", 400 },
+                { "currency", "USD" } })["id"]
                                       .get<std::string>();
         const QString quotePath = u"/quotes/"_s + QString::fromStdString(quote);
         testsupport::awaitTask(
             container.read(apiClientProvider)
                 ->put(quotePath + u"/catalog-pricing"_s, Json { { "items", items } }));
         data("POST", quotePath + u"/mark-accepted"_s, Json::object());
-        orderId = QString::fromStdString(
+        return QString::fromStdString(
             data("POST", u"/orders/from-quote/"_s + QString::fromStdString(quote),
                 Json { { "payment_terms", "net_30" }, { "deposit_required", false } })["id"]
                 .get<std::string>());
+    }
+
+    void signThePad()
+    {
+        auto *pad = find<SignaturePad>("deliveryCheckSignature");
+        pad->window()->activateWindow();
+        QTest::mousePress(pad, Qt::LeftButton, {}, QPoint(20, 60));
+        for (int x = 30; x <= 240; x += 15)
+            QTest::mouseMove(pad, QPoint(x, 50 + (x / 15) % 4 * 10));
+        QTest::mouseRelease(pad, Qt::LeftButton, {}, QPoint(240, 70));
     }
 
     Json data(const char *method, const QString &path, const Json &body = Json::object())
@@ -141,6 +162,7 @@ protected:
     }
 
     QTemporaryDir pictures;
+    std::string line;
     QString orderId;
     QString projectId;
 };
@@ -167,12 +189,7 @@ TEST_F(DeliveryClaimEndToEnd, ADamagedBoxIsCheckedClaimedAndSent)
     }));
     QTest::keyClicks(damaged->findChild<ui::TextField *>(u"deliveryCheckNote"_s)->lineEdit(),
         u"Side panel split"_s);
-    auto *pad = find<SignaturePad>("deliveryCheckSignature");
-    pad->window()->activateWindow();
-    QTest::mousePress(pad, Qt::LeftButton, {}, QPoint(20, 60));
-    for (int x = 30; x <= 240; x += 15)
-        QTest::mouseMove(pad, QPoint(x, 50 + (x / 15) % 4 * 10));
-    QTest::mouseRelease(pad, Qt::LeftButton, {}, QPoint(240, 70));
+    signThePad();
     render(u"delivery-check-filled-1280-en"_s);
     clickWhenEnabled("deliveryCheckSave");
 
@@ -242,6 +259,101 @@ TEST_F(DeliveryClaimEndToEnd, ADamagedBoxIsCheckedClaimedAndSent)
     ASSERT_TRUE(waitUntil([this] {
         return data("GET", u"/orders/"_s + orderId + u"/fulfillment"_s)["claims"][0]["status"]
             == "resolved";
+    }));
+}
+
+// Two lines of one base cabinet by hinge and a line of three walls: the first truck brings the
+// left base missing and the right pair damaged, and leaves the walls for later; each problem
+// line gets its own claim in one e-mail; the second truck brings the walls, and only then is
+// the order delivered.
+TEST_F(DeliveryClaimEndToEnd, TwoTrucksDeliverTheOrderWithOneClaimPerProblemLine)
+{
+    const std::string base = catalogItem("B24");
+    const QString birch = QString::fromStdString(
+        data("POST", u"/projects"_s, Json { { "title", "Birch kitchen" } })["id"]
+            .get<std::string>());
+    const QString order = orderOf(birch,
+        Json::array({ Json { { "catalog_item_id", base }, { "qty", 1 }, { "hinge", "L" } },
+            Json { { "catalog_item_id", base }, { "qty", 2 }, { "hinge", "R" } },
+            Json { { "catalog_item_id", catalogItem("W3030") }, { "qty", 3 } } }));
+    const QString checkPath = u"/orders/detail/"_s + order + u"/delivery-check"_s;
+    const auto fulfillment = [&] { return data("GET", u"/orders/"_s + order + u"/fulfillment"_s); };
+
+    open(checkPath, QLocale(QLocale::English), QSize(1280, 1300));
+    ASSERT_TRUE(waitUntil([this] { return segment(2, "not_on_truck") != nullptr; }));
+    EXPECT_EQ(find<QLabel>("deliveryCheckSummary")->text(), u"6 boxes"_s);
+    QTest::mouseClick(segment(0, "missing"), Qt::LeftButton);
+    QTest::mouseClick(segment(1, "damaged"), Qt::LeftButton);
+    QTest::mouseClick(segment(2, "not_on_truck"), Qt::LeftButton);
+    EXPECT_EQ(window->findChild<QWidget *>(u"deliveryCheckBox_1"_s)
+                  ->findChild<QLabel *>(u"deliveryCheckAffected"_s)
+                  ->text(),
+        u"2"_s);
+    // The walls left for later take no count, photo or note.
+    const auto *later = window->findChild<QWidget *>(u"deliveryCheckBox_2"_s);
+    EXPECT_FALSE(testsupport::shownChild<QWidget>(*later, u"deliveryCheckNote"_s));
+    signThePad();
+    render(u"delivery-check-first-truck-1280-en"_s);
+    clickWhenEnabled("deliveryCheckSave");
+
+    ASSERT_TRUE(waitUntil([this] { return window->findChild<ClaimScreen *>() != nullptr; }))
+        << notice().toStdString();
+    Json recorded = fulfillment();
+    ASSERT_EQ(recorded["deliveries"].size(), 1u);
+    EXPECT_EQ(recorded["order"]["order_status"], "ordered");
+    ASSERT_TRUE(waitUntil([this] { return window->findChild<QWidget *>(u"claimPrepare"_s); }));
+    EXPECT_EQ(window->findChildren<QWidget *>(u"claimItem"_s).size(), 2);
+    clickWhenEnabled("claimPrepare");
+    ASSERT_TRUE(waitUntil([this] { return window->findChild<ui::TextField *>(u"claimTo"_s); }))
+        << notice().toStdString();
+    const QString message = find<ui::TextArea>("claimBody")->text();
+    EXPECT_TRUE(message.contains(u"missing, 1 box(es)"_s)) << message.toStdString();
+    EXPECT_TRUE(message.contains(u"damaged, 2 box(es)"_s)) << message.toStdString();
+    QTest::keyClicks(find<ui::TextField>("claimTo")->lineEdit(), u"claims@oakworks.test"_s);
+    clickWhenEnabled("claimSend");
+    ASSERT_TRUE(waitUntil([&] {
+        const Json claims = fulfillment()["claims"];
+        return claims.size() == 2 && claims[0]["status"] == "submitted"
+            && claims[1]["status"] == "submitted";
+    })) << notice().toStdString();
+    const Json claims = fulfillment()["claims"];
+    EXPECT_EQ(claims[0]["box"], 0);
+    EXPECT_EQ(claims[0]["kind"], "missing");
+    EXPECT_EQ(claims[0]["qty"], 1);
+    EXPECT_EQ(claims[1]["box"], 1);
+    EXPECT_EQ(claims[1]["kind"], "damaged");
+    EXPECT_EQ(claims[1]["qty"], 2);
+
+    // The second truck is checked against the walls alone, and delivers the order.
+    open(checkPath, QLocale(QLocale::English), QSize(1280, 1300));
+    ASSERT_TRUE(waitUntil([this] { return segment(2, "ok") != nullptr; }));
+    EXPECT_FALSE(window->findChild<QWidget *>(u"deliveryCheckBox_0"_s));
+    EXPECT_FALSE(window->findChild<QWidget *>(u"deliveryCheckBox_1"_s));
+    EXPECT_EQ(find<QLabel>("deliveryCheckSummary")->text(), u"3 boxes"_s);
+    QTest::mouseClick(segment(2, "ok"), Qt::LeftButton);
+    signThePad();
+    clickWhenEnabled("deliveryCheckSave");
+    ASSERT_TRUE(waitUntil([&] { return fulfillment()["order"]["order_status"] == "delivered"; }))
+        << notice().toStdString();
+    recorded = fulfillment();
+    ASSERT_EQ(recorded["deliveries"].size(), 2u);
+    EXPECT_EQ(recorded["deliveries"][1]["items"],
+        Json::array({ Json { { "box", 2 },
+            { "catalog_item_id", recorded["boxes"][2]["catalog_item_id"] }, { "sku", "W3030" },
+            { "description", "Box W3030" }, { "ordered_qty", 3 }, { "status", "ok" } } }));
+    EXPECT_EQ(recorded["claims"].size(), 2u);
+
+    // Nothing is left to check.
+    open(checkPath, QLocale(QLocale::Spanish), QSize(1280, 900));
+    ASSERT_TRUE(
+        waitUntil([this] { return window->findChild<QWidget *>(u"deliveryCheckEmpty"_s); }));
+    EXPECT_TRUE(waitUntil([this] {
+        const auto labels
+            = window->findChild<QWidget *>(u"deliveryCheckEmpty"_s)->findChildren<QLabel *>();
+        return std::ranges::any_of(labels, [](const QLabel *label) {
+            return label->text()
+                == u"Todas las cajas de este pedido ya se recibieron o se reclamaron."_s;
+        });
     }));
 }
 

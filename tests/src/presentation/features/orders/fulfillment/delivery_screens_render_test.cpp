@@ -34,8 +34,8 @@ struct DeliveryRenderCase {
     const char *language;
 };
 
-// An order of three lines, delivered once with the base damaged (claimed, open) and a filler
-// missing (not claimed yet).
+// An order of five lines, delivered once with the base damaged (claimed, open), a filler missing
+// (not claimed yet) and the last two lines left for a later truck.
 OrderFulfillment renderedFulfillment()
 {
     return OrderFulfillment::fromJson(Json {
@@ -47,8 +47,12 @@ OrderFulfillment renderedFulfillment()
                               { "qty", 2 } },
                 Json { { "box", 2 }, { "sku", "W3030" }, { "description", "Wall 30 by 30 in" },
                     { "qty", 1 } },
-                Json { { "box", 3 }, { "sku", "F3" }, { "description", "Filler 3 in" },
-                    { "qty", 3 } } }) },
+                Json {
+                    { "box", 3 }, { "sku", "F3" }, { "description", "Filler 3 in" }, { "qty", 3 } },
+                Json { { "box", 4 }, { "sku", "SB36" }, { "description", "Sink base 36 in" },
+                    { "qty", 3 } },
+                Json { { "box", 5 }, { "sku", "W3630" }, { "description", "Wall 36 by 30 in" },
+                    { "qty", 1 } } }) },
         { "deliveries",
             Json::array({ Json { { "id", "41" },
                 { "items",
@@ -60,7 +64,11 @@ OrderFulfillment renderedFulfillment()
                             { "ordered_qty", 1 }, { "status", "ok" } },
                         Json { { "box", 3 }, { "catalog_item_id", "c3" }, { "sku", "F3" },
                             { "description", "Filler 3 in" }, { "ordered_qty", 3 },
-                            { "status", "missing" }, { "qty", 3 } } }) } } }) },
+                            { "status", "missing" }, { "qty", 3 } },
+                        Json { { "box", 4 }, { "sku", "SB36" }, { "ordered_qty", 3 },
+                            { "status", "not_on_truck" } },
+                        Json { { "box", 5 }, { "sku", "W3630" }, { "ordered_qty", 1 },
+                            { "status", "not_on_truck" } } }) } } }) },
         { "claims",
             Json::array({ Json { { "id", "31" }, { "delivery_id", "41" },
                 { "catalog_item_id", "c1" }, { "kind", "damaged" }, { "status", "open" } } }) } });
@@ -119,17 +127,19 @@ protected:
     QWidget *window = nullptr;
 };
 
+// The second truck: the two lines the first left due, one damaged, one still not on it.
 TEST_P(DeliveryScreensRender, DeliveryCheckWithAProblemBox)
 {
     const DeliveryRenderCase &c = GetParam();
     makeWindow(c);
     show(new DeliveryCheckScreen(container, u"5"_s, window), c);
-    auto *damaged = window->findChild<QWidget *>(u"deliveryCheckBox_1"_s);
+    auto *damaged = window->findChild<QWidget *>(u"deliveryCheckBox_4"_s);
     ASSERT_NE(damaged, nullptr);
+    EXPECT_EQ(window->findChild<QWidget *>(u"deliveryCheckBox_1"_s), nullptr);
     QTest::mouseClick(
         damaged->findChild<QAbstractButton *>(u"deliveryCheckSegment_damaged"_s), Qt::LeftButton);
-    QTest::mouseClick(window->findChild<QWidget *>(u"deliveryCheckBox_2"_s)
-                          ->findChild<QAbstractButton *>(u"deliveryCheckSegment_ok"_s),
+    QTest::mouseClick(window->findChild<QWidget *>(u"deliveryCheckBox_5"_s)
+                          ->findChild<QAbstractButton *>(u"deliveryCheckSegment_not_on_truck"_s),
         Qt::LeftButton);
     save("delivery-check", c);
 }

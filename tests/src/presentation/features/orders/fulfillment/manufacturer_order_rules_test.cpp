@@ -8,9 +8,10 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-DeliveryItem problemItem(const char *catalogItem, const char *status)
+DeliveryItem problemItem(const char *catalogItem, const char *status, qint64 box = 0)
 {
     DeliveryItem made;
+    made.box = box;
     if (catalogItem)
         made.catalogItemId = QString::fromLatin1(catalogItem);
     made.status = QString::fromLatin1(status);
@@ -31,14 +32,20 @@ ClaimRecord claim(
     return made;
 }
 
-// One delivery "d1" with a damaged box of item 5, a box without an item that is missing, and
-// one box of item 6 that arrived fine.
+ClaimRecord onLine(ClaimRecord made, qint64 box)
+{
+    made.box = box;
+    return made;
+}
+
+// One delivery "d1": box 0 of item 5 damaged, box 1 without an item missing, box 2 of item 6
+// fine, box 3 of item 5 again (its other hinge) damaged.
 DeliveryRecord delivery()
 {
     DeliveryRecord made;
     made.id = u"d1"_s;
-    made.items
-        = { problemItem("5", "damaged"), problemItem(nullptr, "missing"), problemItem("6", "ok") };
+    made.items = { problemItem("5", "damaged", 0), problemItem(nullptr, "missing", 1),
+        problemItem("6", "ok", 2), problemItem("5", "damaged", 3) };
     return made;
 }
 
@@ -52,18 +59,28 @@ struct ClaimsCase {
 TEST(ManufacturerOrderRules, UnclaimedProblemsAndTheClaimButton)
 {
     const ClaimsCase cases[] = {
-        { "noClaims", {}, 2, ClaimButton::open },
-        { "oneProblemClaimed", { claim("d1", "5", "submitted") }, 1, ClaimButton::open },
-        // Two absent items are the same item.
-        { "bothClaimedNoneOpen",
-            { claim("d1", "5", "submitted"), claim("d1", nullptr, "resolved") }, 0,
-            ClaimButton::none },
-        { "bothClaimedOneOpen", { claim("d1", "5", "open"), claim("d1", nullptr, "submitted") }, 0,
-            ClaimButton::send },
-        // A claim of another delivery, or on the box that was fine, covers nothing here.
-        { "otherDelivery", { claim("d2", "5", "open"), claim("d2", nullptr, "open") }, 2,
+        { "noClaims", {}, 3, ClaimButton::open },
+        // A claim on one line of item 5 leaves its other line unclaimed.
+        { "oneLineOfTheItemClaimed", { onLine(claim("d1", "5", "submitted"), 0) }, 2,
             ClaimButton::open },
-        { "theFineBox", { claim("d1", "6", "open") }, 2, ClaimButton::open },
+        { "everyLineClaimedNoneOpen",
+            { onLine(claim("d1", "5", "submitted"), 0), onLine(claim("d1", nullptr, "resolved"), 1),
+                onLine(claim("d1", "5", "submitted"), 3) },
+            0, ClaimButton::none },
+        { "everyLineClaimedOneOpen",
+            { onLine(claim("d1", "5", "resolved"), 0), onLine(claim("d1", nullptr, "submitted"), 1),
+                onLine(claim("d1", "5", "open"), 3) },
+            0, ClaimButton::send },
+        // Claims stored before they named their line are on the first problem line of their
+        // item; two absent items are the same item.
+        { "storedWithoutTheLine",
+            { claim("d1", "5", "submitted"), claim("d1", nullptr, "resolved") }, 1,
+            ClaimButton::open },
+        // A claim of another delivery, or on the box that was fine, covers nothing here.
+        { "otherDelivery",
+            { onLine(claim("d2", "5", "open"), 0), onLine(claim("d2", nullptr, "open"), 1) }, 3,
+            ClaimButton::open },
+        { "theFineBox", { onLine(claim("d1", "6", "open"), 2) }, 3, ClaimButton::open },
     };
     for (const ClaimsCase &c : cases) {
         EXPECT_EQ(unclaimedProblems(delivery(), c.claims).size(), c.unclaimed) << c.name;
