@@ -14,6 +14,7 @@
 #include "presentation/common/widgets/labels/plain_text_label.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/layout_clearing.h"
+#include "presentation/features/catalog_quote/draft/priced_boxes.h"
 #include "presentation/features/catalog_quote/widgets/extra_line_dialog.h"
 
 #include "ui/box_layouts.h"
@@ -191,6 +192,13 @@ void CatalogDraftSections::show(const layout::CatalogQuoteDraft &draft,
     _draft = draft;
     _pricing = pricing;
     _clientDiscount = clientDiscount;
+    _boxLines.clear();
+    if (_pricing) {
+        QList<QString> ids;
+        for (const layout::DraftItem &item : draft.items())
+            ids.append(item.catalogItemId);
+        _boxLines = pricedLinesOfBoxes(ids, *_pricing);
+    }
     const AppLocalizations l10n = pageTexts(this);
     _heading->setText(texts::catalogQuoteCabinets(l10n) + u" · "_s
         + texts::catalogQuoteBoxes(l10n, draftBoxCount(draft)));
@@ -217,12 +225,8 @@ QString CatalogDraftSections::itemSubtitle(qsizetype index) const
         parts.append(*item.hinge);
     for (const layout::DraftMod &mod : item.mods)
         parts.append(mod.name);
-    if (_pricing && index < _pricing->lineItems.size()) {
-        const PricedLine &line = _pricing->lineItems.at(index);
-        const bool cabinet = line.type == u"cabinet"_s || line.type == u"catalog"_s;
-        if (cabinet && line.catalogItemId == item.catalogItemId)
-            parts.append(moneyText(this, line.total));
-    }
+    if (const PricedLine *line = index < _boxLines.size() ? _boxLines.at(index) : nullptr)
+        parts.append(moneyText(this, line->total));
     return parts.join(u" · "_s);
 }
 
