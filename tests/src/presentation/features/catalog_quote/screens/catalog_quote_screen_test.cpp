@@ -209,7 +209,8 @@ TEST_F(CatalogQuoteScreenTest, TheClientsDiscountAndATypedTaxReachThePrice)
     EXPECT_EQ(page->draft().taxPercentage(), 7.5);
     ASSERT_TRUE(waitUntil([&] { return page->pricing() && page->pricing()->tax > 0; }));
     const CatalogPricing &pricing = *page->pricing();
-    const double lines = pricing.subtotal + pricing.discountAmount;
+    // The subtotal is the lines', above the discount.
+    const double lines = pricing.subtotal;
     EXPECT_NEAR(pricing.discountAmount, lines * 0.1, 0.01);
     // The discount lowers the taxed amount, as on every quote that does not say otherwise.
     EXPECT_NEAR(pricing.tax, (lines - pricing.discountAmount) * 0.075, 0.02);
