@@ -1,5 +1,8 @@
 #include "catalog_quote_fixture.h"
 
+#include "presentation/common/layout_pricing/money_text.h"
+#include "presentation/common/widgets/labels/fitted_label.h"
+
 using namespace Qt::StringLiterals;
 using layouteditorfixture::Json;
 using testsupport::awaitTask;
@@ -252,6 +255,78 @@ TEST_F(CatalogQuoteScreenTest, ACatalogQuoteSavedOnAQuoteOpensAsItsDraftAgain)
     EXPECT_EQ(page->draft().discountValue(), 5.0);
     EXPECT_EQ(page->lineId(), line) << "the line of the quote's first box";
     EXPECT_FALSE(find<QWidget>("catalogQuoteSave")->isHidden());
+}
+
+// A kitchen of boxes of 3, one SKU in two hinges and a molding without a price, with a typed
+// discount and tax: each box shows the total of its own line, the bar's subtotal is what the
+// lines add up to, and the saved quote opens with every box under its own name. The molding had
+// no line: the right-hinge B24 then showed no amount, and the boxes after it another's name.
+TEST_F(CatalogQuoteScreenTest, EveryBoxShowsItsOwnLineAndTheBarAddsThemUp)
+{
+    const auto catalog = container.read(catalogDataSourceProvider);
+    QHash<QString, CatalogItem> items;
+    for (const CatalogItem &item :
+        awaitTask(catalog->allItems(QString::fromStdString(starterLineId), {}, {})))
+        items.insert(item.sku, item);
+    ASSERT_TRUE(items.contains(u"B24"_s) && items.contains(u"CM8"_s));
+    awaitTask(catalog->saveItem(items[u"B24"_s].id, Json { { "list_price", 187.45 } }));
+    CatalogQuoteScreen *page = openQuote(u"projectId="_s + projectId);
+    ASSERT_TRUE(page);
+    page->update(layout::CatalogQuoteDraft {}
+                     .addItem(layoutItemOf(items[u"B24"_s]), 3, u"L"_s)
+                     .addItem(layoutItemOf(items[u"CM8"_s]), 2)
+                     .addItem(layoutItemOf(items[u"B24"_s]), 2, u"R"_s));
+    const auto type = [&](const char *name, const QString &text) {
+        auto *field = find<ui::TextField>(name);
+        ASSERT_TRUE(field) << name;
+        field->lineEdit()->setFocus();
+        QTest::keyClicks(field->lineEdit(), text);
+    };
+    type("discount", u"7,5"_s);
+    type("tax", u"8.25"_s);
+    ASSERT_TRUE(waitUntil([&] {
+        return page->pricing() && page->pricing()->discountAmount > 0 && page->pricing()->tax > 0;
+    }));
+    const auto subtitle = [&](int row) {
+        auto *shown = window->findChild<QWidget *>(u"catalog-quote-item-"_s + QString::number(row));
+        auto *label = shown ? shown->findChild<QLabel *>(u"catalog-quote-row-subtitle"_s) : nullptr;
+        return label ? label->text() : QString();
+    };
+    EXPECT_EQ(subtitle(0), u"Left hinge · $562.35"_s);
+    EXPECT_EQ(subtitle(1), u"$0.00"_s) << "the molding is quoted at 0";
+    EXPECT_EQ(subtitle(2), u"Right hinge · $374.90"_s);
+    EXPECT_EQ(find<QLabel>("catalogQuoteUnpriced")->text(), u"No price, quoted at $0: CM8"_s);
+    double billed = 0;
+    for (const PricedLine &line : page->pricing()->lineItems)
+        billed += line.total;
+    EXPECT_NEAR(billed, 937.25, 1e-9);
+    EXPECT_NEAR(page->pricing()->subtotal, billed, 1e-9);
+    const auto amountOf = [&](const char *row) {
+        auto *shown = find<QWidget>(row);
+        auto *amount
+            = shown ? shown->findChild<FittedLabel *>(u"catalog-quote-row-amount"_s) : nullptr;
+        return amount ? amount->text() : QString();
+    };
+    EXPECT_EQ(amountOf("catalog-quote-subtotal"), u"$937.25"_s);
+    EXPECT_EQ(amountOf("catalog-quote-discount"), u"-$70.29"_s);
+    EXPECT_EQ(amountOf("catalog-quote-total"), moneyText(page, page->pricing()->total));
+
+    click(u"catalogQuoteSave"_s);
+    ASSERT_TRUE(waitUntil([&] { return location().startsWith(u"/quotes/detail/"_s); }));
+    const Json quotes = quotesOfProject();
+    ASSERT_EQ(quotes.size(), 1);
+    open(u"/catalog/quote?quoteId="_s + QString::fromStdString(quotes[0]["id"].get<std::string>()),
+        QLocale(QLocale::English), QSize(1280, 900));
+    page = quotePage();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(waitUntil([&] { return page->draft().items().size() == 3 && page->pricing(); }));
+    const char *skus[] = { "B24", "CM8", "B24" };
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(page->draft().items()[i].sku, QString::fromLatin1(skus[i])) << i;
+        EXPECT_EQ(page->draft().items()[i].label, QString::fromLatin1(skus[i])) << i;
+    }
+    ASSERT_TRUE(waitUntil([&] { return subtitle(2) == u"Right hinge · $374.90"_s; }))
+        << subtitle(2).toStdString();
 }
 
 TEST_F(CatalogQuoteScreenTest, UnpricedBoxesMoveToAReadyLineAndUndoBringsThemBack)
