@@ -28,6 +28,7 @@
 #include "presentation/common/layout_pricing/layout_pricing_holder.h"
 #include "presentation/common/layout_pricing/starter_rates_dialog.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
+#include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/common/widgets/labels/plain_text_label.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/layout_clearing.h"
@@ -68,16 +69,35 @@ namespace {
 
 enum QuoteMode { bySkuSegment, quickSegment };
 
-QWidget *quoteNotice(QWidget *parent, const char *name, QLabel **text)
+constexpr int kQuoteNoticeIconSize = 18;
+
+// A notice of the icon `icon` beside its text, under which the notice's actions go.
+QWidget *quoteNotice(QWidget *parent, const char *name, const QString &icon,
+    std::function<QColor()> iconColour, QLabel **text)
 {
     auto *notice = new QWidget(parent);
     notice->setObjectName(QString::fromLatin1(name));
-    auto *layout = new QVBoxLayout(notice);
-    layout->setContentsMargins({});
-    *text = plainTextLabel(notice, "catalog-quote-notice-text", ui::theme().text.bodySmall);
+    auto *row = new QHBoxLayout(notice);
+    row->setContentsMargins({});
+    row->setSpacing(ui::theme().spacing.sm);
+    IconView *mark = IconView::themed(icon, kQuoteNoticeIconSize, std::move(iconColour), notice);
+    mark->setObjectName(u"catalog-quote-notice-icon"_s);
+    row->addWidget(mark, 0, Qt::AlignTop);
+    auto *body = new QWidget(notice);
+    body->setObjectName(u"catalog-quote-notice-body"_s);
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins({});
+    *text = plainTextLabel(body, "catalog-quote-notice-text", ui::theme().text.bodySmall);
     (*text)->setWordWrap(true);
-    layout->addWidget(*text);
+    column->addWidget(*text);
+    row->addWidget(body, 1);
     return notice;
+}
+
+// The column of the notice's text and actions.
+QLayout *noticeColumn(QWidget *notice)
+{
+    return notice->findChild<QWidget *>(u"catalog-quote-notice-body"_s)->layout();
 }
 
 QColor unpricedTextColour()
@@ -143,9 +163,12 @@ CatalogQuoteScreen::CatalogQuoteScreen(
     _linePicker->setLabel(texts::catalogQuoteLine(l10n));
     _linePicker->setHelperText(texts::catalogQuotePickLine(l10n));
     QLabel *starterText = nullptr;
-    _starterNotice = quoteNotice(_content, "catalog-quote-starter-notice", &starterText);
+    _starterNotice = quoteNotice(
+        _content, "catalog-quote-starter-notice", u"info"_s,
+        [] { return ui::theme().colors.onSurfaceVariant; }, &starterText);
     starterText->setText(texts::starterNotice(l10n));
-    _unpricedNotice = quoteNotice(_content, "catalog-quote-unpriced", &_unpriced);
+    _unpricedNotice = quoteNotice(
+        _content, "catalog-quote-unpriced", u"warning_amber"_s, unpricedTextColour, &_unpriced);
     _unpriced->setObjectName(u"catalogQuoteUnpriced"_s);
     keepTextColor(_unpriced, unpricedTextColour);
     _modeLayout->setContentsMargins({});
@@ -712,7 +735,7 @@ void CatalogQuoteScreen::showStarterActions()
         row->addStretch(1);
     }
     _starterActions->setProperty("shownFor", key);
-    _starterNotice->layout()->addWidget(_starterActions);
+    noticeColumn(_starterNotice)->addWidget(_starterActions);
 }
 
 void CatalogQuoteScreen::showUnpricedActions()
@@ -746,7 +769,7 @@ void CatalogQuoteScreen::showUnpricedActions()
     }
     _unpricedActions = new NoPriceLinks(std::move(actions), _unpricedNotice);
     _unpricedActions->setProperty("shownFor", key);
-    _unpricedNotice->layout()->addWidget(_unpricedActions);
+    noticeColumn(_unpricedNotice)->addWidget(_unpricedActions);
 }
 
 bool CatalogQuoteScreen::mayBeSaved() const

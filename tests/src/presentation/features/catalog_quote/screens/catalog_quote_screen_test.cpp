@@ -1,7 +1,10 @@
 #include "catalog_quote_fixture.h"
 
 #include "presentation/common/layout_pricing/money_text.h"
+#include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/common/widgets/labels/fitted_label.h"
+
+#include "ui/theme.h"
 
 using namespace Qt::StringLiterals;
 using layouteditorfixture::Json;
@@ -68,6 +71,11 @@ TEST_F(CatalogQuoteScreenTest, WithoutAQuoteOrAProjectNothingCanBeSaved)
         << "a line the company lacks gives way to its first line";
     EXPECT_FALSE(page->findChild<QWidget *>(u"catalogQuoteEmpty"_s)->isHidden());
     EXPECT_FALSE(find<QWidget>("catalog-quote-starter-notice")->isHidden());
+    const auto *info = find<QWidget>("catalog-quote-starter-notice")
+                           ->findChild<IconView *>(u"catalog-quote-notice-icon"_s);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->iconName(), u"info"_s);
+    EXPECT_EQ(info->color(), ui::theme().colors.onSurfaceVariant);
     render(u"catalog-quote-empty"_s);
     search(u"b24"_s);
     // Typed in lower case, the SKU reads in capitals on the shown page.
@@ -296,6 +304,11 @@ TEST_F(CatalogQuoteScreenTest, EveryBoxShowsItsOwnLineAndTheBarAddsThemUp)
     EXPECT_EQ(subtitle(1), u"$0.00"_s) << "the molding is quoted at 0";
     EXPECT_EQ(subtitle(2), u"Right hinge · $374.90"_s);
     EXPECT_EQ(find<QLabel>("catalogQuoteUnpriced")->text(), u"No price, quoted at $0: CM8"_s);
+    const auto *warning = find<QWidget>("catalog-quote-unpriced")
+                              ->findChild<IconView *>(u"catalog-quote-notice-icon"_s);
+    ASSERT_TRUE(warning);
+    EXPECT_EQ(warning->iconName(), u"warning_amber"_s);
+    EXPECT_EQ(warning->color(), ui::theme().colors.error);
     double billed = 0;
     for (const PricedLine &line : page->pricing()->lineItems)
         billed += line.total;
