@@ -26,8 +26,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QVBoxLayout>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -68,6 +71,31 @@ QHBoxLayout *draftRow(QWidget *row, const QString &title, const QString &subtitl
     layout->addLayout(texts, 1);
     return layout;
 }
+
+// A box's row: a click on it, beside its buttons, asks for the box's modifications.
+class DraftItemRow : public QWidget {
+public:
+    DraftItemRow(std::function<void()> pressed, QWidget *parent)
+        : QWidget(parent)
+        , _pressed(std::move(pressed))
+    {
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        event->setAccepted(event->button() == Qt::LeftButton);
+    }
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            _pressed();
+    }
+
+private:
+    std::function<void()> _pressed;
+};
 
 qint64 draftBoxCount(const layout::CatalogQuoteDraft &draft)
 {
@@ -264,7 +292,7 @@ QWidget *CatalogDraftSections::itemRow(qsizetype i)
 {
     const ui::Theme &theme = ui::theme();
     const layout::DraftItem &item = _draft.items().at(i);
-    auto *row = new QWidget(_items);
+    auto *row = new DraftItemRow([this, i] { emit modsAsked(i); }, _items);
     row->setObjectName(u"catalog-quote-item-"_s + QString::number(i));
     QHBoxLayout *layout = draftRow(row, item.label, itemSubtitle(i));
     auto *less = new ui::IconButton(u"remove"_s, ui::IconButton::Variant::Standard, row);

@@ -429,7 +429,8 @@ TEST_F(CatalogQuoteScreenTest, ABoxTakesTheLinesModificationsAndCustomOnes)
     ASSERT_TRUE(page);
     search(u"B24"_s);
     click(u"catalog-quote-add-B24"_s);
-    clickIn(u"catalog-quote-item-0"_s, u"catalog-quote-mods"_s);
+    // A click on the box's row opens its modifications, as its button does.
+    clickIn(u"catalog-quote-item-0"_s, u"catalog-quote-row-title"_s);
     ModsSheet *sheet = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (sheet = window->findChild<ModsSheet *>()); }));
     EXPECT_TRUE(sheet->findChild<QWidget *>(u"mods-none"_s)->isVisible());
