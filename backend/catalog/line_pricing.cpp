@@ -7,6 +7,7 @@
 #include "backend/server/json_text.h"
 #include "backend/server/session.h"
 #include "backend/team/rights.h"
+#include "document_figures/document_figures.h"
 
 #include <QRegularExpression>
 
@@ -349,10 +350,18 @@ Json LinePricing::pricedQuote(std::int64_t companyId, const Json &body, Json quo
         if (!item)
             continue;
         const double list = amountOf(*item, "list_price");
+        const double qty = amountOf(entry, "qty");
+        Json box { { "type", "cabinet" }, { "name", item->value("sku", Json("")) },
+            { "sku", item->value("sku", Json("")) }, { "catalog_item_id", item->at("id") },
+            { "qty", qty }, { "unit_price", 0 }, { "unit", "each" },
+            { "area_name", entry.value("area_name", Json()) } };
+        // A box without a price is still ordered and billed: a line at 0, marked so.
         if (list <= 0) {
             unpriced->push_back(Json { { "catalog_item_id", item->at("id") },
                 { "line_id", item->value("line_id", Json()) },
                 { "sku", item->value("sku", Json("")) } });
+            box["unpriced"] = true;
+            lineItems.push_back(std::move(box));
             continue;
         }
         const auto lineOfItem = idOf(*item, "line_id");
@@ -362,14 +371,11 @@ Json LinePricing::pricedQuote(std::int64_t companyId, const Json &body, Json quo
         const double listWithMods = list + modsListPrice(entry);
         const double cost = listWithMods * multiplier.value;
         const double sell = cost * multiplier.sellMarkup.value_or(1);
-        const double qty = amountOf(entry, "qty");
         margin += (sell - cost) * qty;
         costs.push_back(Json { { "catalog_item_id", item->at("id") },
             { "cost", roundedToCents(cost) }, { "multiplier_source", multiplier.source } });
-        lineItems.push_back(Json { { "type", "cabinet" }, { "name", item->value("sku", Json("")) },
-            { "sku", item->value("sku", Json("")) }, { "catalog_item_id", item->at("id") },
-            { "qty", qty }, { "unit_price", roundedToCents(sell) }, { "unit", "each" },
-            { "area_name", entry.value("area_name", Json()) } });
+        box["unit_price"] = roundedToCents(sell);
+        lineItems.push_back(std::move(box));
     }
     laborAndCustom(companyId, body, &lineItems);
     // A tax percentage of the request, else the company's default rate, taxes every taxable
@@ -402,12 +408,17 @@ Json LinePricing::pricingOf(const Session &session, const Json &quote, Json unpr
         priced.push_back(Json { { "type", line.value("type", Json("custom")) },
             { "name", line.value("name", Json("")) }, { "sku", line.value("sku", Json()) },
             { "catalog_item_id", line.value("catalog_item_id", Json()) },
-            { "unit", line.value("unit", Json("each")) },
-            { "total", line.value("total", Json(0)) } });
+            { "unit", line.value("unit", Json("each")) }, { "total", line.value("total", Json(0)) },
+            { "unpriced", line.value("unpriced", Json(false)) } });
     Json costs = quote.value("catalog_costs", Json::array());
     Json margin = costs.empty() ? Json() : quote.value("catalog_margin", Json());
+    // The quote keeps its subtotal after the discount; the pricing's is before it, the sum of
+    // its lines, above the discount it shows.
+    const documentfigures::Cents beforeDiscount
+        = documentfigures::toCents(amountOf(quote, "subtotal"))
+        + documentfigures::toCents(amountOf(quote, "discount_amount"));
     Json pricing { { "line_items", std::move(priced) },
-        { "subtotal", quote.value("subtotal", Json(0)) }, { "costs", std::move(costs) },
+        { "subtotal", documentfigures::fromCents(beforeDiscount) }, { "costs", std::move(costs) },
         { "gross_margin", std::move(margin) },
         { "discount_amount", quote.value("discount_amount", Json(0)) },
         { "tax", quote.value("tax", Json(0)) }, { "total", quote.value("total", Json(0)) },
@@ -510,8 +521,10 @@ Response LinePricing::saveToQuote(
     Json unpriced = Json::array();
     const Json before = requireRecord(_records, quotes, *id);
     const Json quote = pricedQuote(companyId, body, before, &unpriced);
-    // A quote without lines keeps the figures it had, which its lines would no longer give.
-    if (quote.at("line_items").empty())
+    // Pricing that prices nothing, no lines or only boxes without a price, leaves the quote
+    // the lines and figures it had.
+    if (std::ranges::all_of(
+            quote.at("line_items"), [](const Json &line) { return flagOf(line, "unpriced"); }))
         throw refusal("items", "Nothing in the request has a price: the quote keeps its lines.");
     Json stored { { "line_items", quote.at("line_items") }, { "catalog_input", body } };
     for (const char *key : { "discount_type", "discount_value", "discount_amount", "subtotal",

@@ -51,8 +51,9 @@ private:
     std::vector<Json> itemsOfLine(std::int64_t companyId, const std::string &lineId);
     Json compareLine(std::int64_t companyId, const Json &line, const Json &request,
         const std::vector<std::string> &keptLines);
-    /// The quote with the request's priced lines, discount and figures; the items without a
-    /// price go to `unpriced`.
+    /// The quote with a line for each of the request's boxes, its labour and custom lines, its
+    /// discount and figures; a box without a price is a line at 0 marked `unpriced`, and its
+    /// item goes to `unpriced` too.
     Json pricedQuote(std::int64_t companyId, const Json &body, Json quote, Json *unpriced);
     /// The request's tax percentage, else the company's default rate.
     std::optional<double> taxOf(std::int64_t companyId, const Json &body);

@@ -6,10 +6,10 @@ namespace {
 
 using Field = FieldShape;
 
-// One line of a quote as the editor writes it, as the catalog pricing stores it and as the
-// discount sends the stored lines back; `quantity` and `price` are the older names of `qty` and
-// `unit_price` that the client still reads. Its cost, margin and internal notes are the shop's:
-// the client's link never shows them.
+// One line of a quote as the editor writes it, as the catalog pricing stores it (a box the
+// catalogue has no price for marked `unpriced`) and as the discount sends the stored lines back;
+// `quantity` and `price` are the older names of `qty` and `unit_price` that the client still reads.
+// Its cost, margin and internal notes are the shop's: the client's link never shows them.
 Field quoteLine()
 {
     return Field::object({
@@ -38,6 +38,7 @@ Field quoteLine()
         optional("area_units", Field::integer(0, 100000)),
         optional("sku", Field::text(255).orNull()),
         optional("catalog_item_id", Field::reference().orNull()),
+        optional("unpriced", Field::boolean()),
         optional("hinge", Field::text(255).orNull()),
         optional("mods", Field::arrayOf(Field::text(255))),
         optional("wall_ref", Field::text(255).orNull()),

@@ -209,7 +209,7 @@ TEST_F(LinePricingLive, CatalogPricingIsStoredOnTheQuoteWithItsTotals)
     EXPECT_EQ(pricing.unpriced[0].sku, u"CM8"_s);
 
     const Json stored = backend.get(u"/quotes/"_s + quote, ownerToken).data();
-    EXPECT_EQ(stored["line_items"].size(), 1);
+    EXPECT_EQ(stored["line_items"].size(), 2) << "the box without a price is a line too";
     const Json &total = stored["total"];
     EXPECT_DOUBLE_EQ(
         total.is_string() ? std::stod(total.get<std::string>()) : total.get<double>(), 540);
@@ -218,6 +218,84 @@ TEST_F(LinePricingLive, CatalogPricingIsStoredOnTheQuoteWithItsTotals)
     EXPECT_EQ(
         backend.json("PUT", u"/quotes/"_s + quote + u"/catalog-pricing"_s, body, other).status,
         404);
+}
+
+// Figures as the stand-in writes them: a number, or its digits as text.
+double amountIn(const Json &value)
+{
+    return value.is_string() ? std::stod(value.get<std::string>()) : value.get<double>();
+}
+
+// A kitchen of boxes of 3, one SKU in two hinges and a molding the line has no price for: every
+// box is a line, in the request's order, the molding's at 0 and marked, and the lines add up to
+// the subtotal the quote prints. The molding used to be left out of the lines while the order
+// still named it.
+TEST_F(LinePricingLive, EveryBoxIsALineAndTheLinesAddUpToTheSubtotal)
+{
+    const QString b24 = itemId(starter, u"B24"_s);
+    awaitTask(catalog->saveItem(b24, Json { { "list_price", 187.45 } }));
+    const Json project
+        = backend.json("POST", u"/projects"_s, Json { { "title", "Oak kitchen" } }, ownerToken)
+              .data()["id"];
+    const QString quote = QString::fromStdString(
+        backend.json("POST", u"/quotes"_s, Json { { "project_id", project } }, ownerToken)
+            .data()["id"]
+            .get<std::string>());
+    Json body = request({ { b24, 3 }, { itemId(starter, u"CM8"_s), 2 }, { b24, 2 },
+        { itemId(starter, u"W3030"_s), 1 } });
+    body["items"][0]["hinge"] = "L";
+    body["items"][2]["hinge"] = "R";
+    body["discount"] = Json { { "type", "percentage" }, { "value", 7.5 } };
+    body["tax_percentage"] = 8.25;
+
+    const auto saved
+        = backend.json("PUT", u"/quotes/"_s + quote + u"/catalog-pricing"_s, body, ownerToken);
+    ASSERT_EQ(saved.status, 200) << saved.bytes.toStdString();
+    const Json pricing = saved.data()["pricing"];
+    const Json stored = backend.get(u"/quotes/"_s + quote, ownerToken).data();
+    const Json &lines = stored["line_items"];
+    ASSERT_EQ(lines.size(), 4);
+    struct Expected {
+        const char *sku;
+        double qty;
+        double unitPrice;
+        bool unpriced;
+    };
+    const Expected expected[] = { { "B24", 3, 187.45, false }, { "CM8", 2, 0, true },
+        { "B24", 2, 187.45, false }, { "W3030", 1, 150, false } };
+    double billed = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(lines[i]["sku"], expected[i].sku);
+        EXPECT_EQ(lines[i]["type"], "cabinet");
+        EXPECT_DOUBLE_EQ(amountIn(lines[i]["qty"]), expected[i].qty);
+        EXPECT_DOUBLE_EQ(amountIn(lines[i]["unit_price"]), expected[i].unitPrice);
+        EXPECT_EQ(lines[i].value("unpriced", false), expected[i].unpriced);
+        EXPECT_EQ(pricing["line_items"][i]["sku"], expected[i].sku);
+        EXPECT_EQ(pricing["line_items"][i]["unpriced"], expected[i].unpriced);
+        billed += amountIn(lines[i]["total"]);
+    }
+    EXPECT_NEAR(billed, 5 * 187.45 + 150, 1e-9);
+    EXPECT_NEAR(amountIn(pricing["subtotal"]), billed, 1e-9)
+        << "the subtotal shown above the discount is what the lines add up to";
+    EXPECT_NEAR(amountIn(stored["discount_amount"]), 81.54, 1e-9) << "7.5 % of 1087.25";
+    EXPECT_NEAR(amountIn(stored["subtotal"]), billed - 81.54, 1e-9)
+        << "the quote keeps its subtotal after the discount";
+    EXPECT_NEAR(amountIn(pricing["discount_amount"]), 81.54, 1e-9);
+    EXPECT_NEAR(amountIn(pricing["tax"]), 82.97, 1e-9) << "8.25 % of 1005.71";
+    EXPECT_NEAR(amountIn(stored["total"]), amountIn(pricing["total"]), 1e-9);
+    ASSERT_EQ(pricing["unpriced"].size(), 1) << "the answer still names the box without a price";
+    EXPECT_EQ(pricing["unpriced"][0]["sku"], "CM8");
+
+    // The preview prices the same request into the same lines.
+    const Json preview = backend.json("POST", u"/catalog/price"_s, body, ownerToken).data();
+    EXPECT_EQ(preview["line_items"], pricing["line_items"]);
+    EXPECT_EQ(preview["total"], pricing["total"]);
+
+    // The stored lines go back through the quote's own edit as they came, mark and all.
+    const auto edited = backend.json(
+        "PATCH", u"/quotes/"_s + quote, Json { { "line_items", lines } }, ownerToken);
+    EXPECT_EQ(edited.status, 200) << edited.bytes.toStdString();
 }
 
 // New lines priced from the catalogue move a deposit taken by its percentage with the total;

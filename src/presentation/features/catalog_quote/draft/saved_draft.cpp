@@ -1,6 +1,7 @@
 #include "presentation/features/catalog_quote/draft/saved_draft.h"
 
 #include "core/utils/json/json_failures.h"
+#include "presentation/features/catalog_quote/draft/priced_boxes.h"
 
 #include <QStringList>
 
@@ -95,12 +96,14 @@ QList<layout::DraftMod> savedMods(const Json &entry)
 
 QList<layout::DraftItem> savedItems(const Json &input, const CatalogPricing &pricing)
 {
-    // Boxes and priced cabinet lines pair up by position.
-    const QList<const PricedLine *> cabinets = linesOfType(pricing, u"cabinet"_s);
+    const Json &entries = listOf(input, "items");
+    QList<QString> ids;
+    for (const Json &entry : entries)
+        ids.append(itemId(entry));
+    const QList<const PricedLine *> lines = pricedLinesOfBoxes(ids, pricing);
     QList<layout::DraftItem> items;
-    for (const Json &entry : listOf(input, "items")) {
-        const PricedLine *line
-            = items.size() < cabinets.size() ? cabinets.at(items.size()) : nullptr;
+    for (const Json &entry : entries) {
+        const PricedLine *line = lines.at(items.size());
         const std::optional<double> position = optionalNumber(entry, "position");
         items.append({ itemId(entry), line ? line->sku.value_or(QString()) : QString(),
             line ? line->name : QString(), int(requiredNumber(entry, "qty")),

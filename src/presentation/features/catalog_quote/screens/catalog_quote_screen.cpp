@@ -26,9 +26,9 @@
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/layout_pricing/layout_pricing_holder.h"
-#include "presentation/common/layout_pricing/money_text.h"
 #include "presentation/common/layout_pricing/starter_rates_dialog.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
+#include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/common/widgets/labels/plain_text_label.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/layout_clearing.h"
@@ -40,6 +40,7 @@
 #include "presentation/features/catalog_quote/draft/saved_draft.h"
 #include "presentation/features/catalog_quote/widgets/box_list_dialog.h"
 #include "presentation/features/catalog_quote/widgets/catalog_sku_search.h"
+#include "presentation/features/catalog_quote/widgets/catalog_totals_bar.h"
 #include "presentation/features/catalog_quote/widgets/draft_sections.h"
 #include "presentation/features/catalog_quote/widgets/mods_sheet.h"
 
@@ -48,7 +49,6 @@
 #include "ui/buttons/button.h"
 #include "ui/buttons/icon_button.h"
 #include "ui/buttons/segmented_button.h"
-#include "ui/divider.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -69,16 +69,35 @@ namespace {
 
 enum QuoteMode { bySkuSegment, quickSegment };
 
-QWidget *quoteNotice(QWidget *parent, const char *name, QLabel **text)
+constexpr int kQuoteNoticeIconSize = 18;
+
+// A notice of the icon `icon` beside its text, under which the notice's actions go.
+QWidget *quoteNotice(QWidget *parent, const char *name, const QString &icon,
+    std::function<QColor()> iconColour, QLabel **text)
 {
     auto *notice = new QWidget(parent);
     notice->setObjectName(QString::fromLatin1(name));
-    auto *layout = new QVBoxLayout(notice);
-    layout->setContentsMargins({});
-    *text = plainTextLabel(notice, "catalog-quote-notice-text", ui::theme().text.bodySmall);
+    auto *row = new QHBoxLayout(notice);
+    row->setContentsMargins({});
+    row->setSpacing(ui::theme().spacing.sm);
+    IconView *mark = IconView::themed(icon, kQuoteNoticeIconSize, std::move(iconColour), notice);
+    mark->setObjectName(u"catalog-quote-notice-icon"_s);
+    row->addWidget(mark, 0, Qt::AlignTop);
+    auto *body = new QWidget(notice);
+    body->setObjectName(u"catalog-quote-notice-body"_s);
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins({});
+    *text = plainTextLabel(body, "catalog-quote-notice-text", ui::theme().text.bodySmall);
     (*text)->setWordWrap(true);
-    layout->addWidget(*text);
+    column->addWidget(*text);
+    row->addWidget(body, 1);
     return notice;
+}
+
+// The column of the notice's text and actions.
+QLayout *noticeColumn(QWidget *notice)
+{
+    return notice->findChild<QWidget *>(u"catalog-quote-notice-body"_s)->layout();
 }
 
 QColor unpricedTextColour()
@@ -118,10 +137,7 @@ CatalogQuoteScreen::CatalogQuoteScreen(
     , _starterActions(nullptr)
     , _unpricedActions(nullptr)
     , _sections(new CatalogDraftSections(scope, _content))
-    , _totals(plainTextLabel(this, "catalogQuoteTotals", ui::theme().text.titleSmall))
-    , _margin(plainTextLabel(this, "catalog-quote-margin", ui::theme().text.bodySmall))
-    , _setMultiplier(new ui::Button(QString(), ui::Button::Variant::Text, this))
-    , _save(new ui::Button(QString(), ui::Button::Variant::Filled, this))
+    , _totalsBar(new CatalogTotalsBar(this))
 {
     setObjectName(u"catalogQuoteScreen"_s);
     const ui::Theme &theme = ui::theme();
@@ -147,9 +163,12 @@ CatalogQuoteScreen::CatalogQuoteScreen(
     _linePicker->setLabel(texts::catalogQuoteLine(l10n));
     _linePicker->setHelperText(texts::catalogQuotePickLine(l10n));
     QLabel *starterText = nullptr;
-    _starterNotice = quoteNotice(_content, "catalog-quote-starter-notice", &starterText);
+    _starterNotice = quoteNotice(
+        _content, "catalog-quote-starter-notice", u"info"_s,
+        [] { return ui::theme().colors.onSurfaceVariant; }, &starterText);
     starterText->setText(texts::starterNotice(l10n));
-    _unpricedNotice = quoteNotice(_content, "catalog-quote-unpriced", &_unpriced);
+    _unpricedNotice = quoteNotice(
+        _content, "catalog-quote-unpriced", u"warning_amber"_s, unpricedTextColour, &_unpriced);
     _unpriced->setObjectName(u"catalogQuoteUnpriced"_s);
     keepTextColor(_unpriced, unpricedTextColour);
     _modeLayout->setContentsMargins({});
@@ -175,28 +194,7 @@ CatalogQuoteScreen::CatalogQuoteScreen(
     _body->addWidget(_noLines);
     _body->addWidget(scroll);
 
-    _save->setObjectName(u"catalogQuoteSave"_s);
-    _save->setIconName(u"save"_s);
-    _save->setText(texts::catalogQuoteSave(l10n));
-    auto *bar = new QWidget(this);
-    bar->setObjectName(u"catalog-quote-totals-bar"_s);
-    auto *barLayout = new QHBoxLayout(bar);
-    barLayout->setContentsMargins(
-        theme.spacing.lg, theme.spacing.sm, theme.spacing.lg, theme.spacing.sm);
-    auto *figures = new QVBoxLayout;
-    figures->setSpacing(0);
-    figures->addWidget(_totals);
-    auto *margin = new QHBoxLayout;
-    margin->addWidget(_margin);
-    margin->addWidget(_setMultiplier);
-    margin->addStretch(1);
-    figures->addLayout(margin);
-    barLayout->addLayout(figures, 1);
-    barLayout->addWidget(_save);
-    _setMultiplier->setObjectName(u"catalog-quote-set-multiplier"_s);
-    _setMultiplier->setText(texts::catalogQuoteSetMultiplier(l10n));
-    keepMutedText(_margin);
-    connect(_setMultiplier, &ui::Button::clicked, this, [this] {
+    connect(_totalsBar, &CatalogTotalsBar::setMultiplierAsked, this, [this] {
         runOwned([](CatalogQuoteScreen &page) {
             return page.openThenReprice(locationOf(routeids::catalog) + u"?tab=multipliers"_s);
         });
@@ -230,8 +228,7 @@ CatalogQuoteScreen::CatalogQuoteScreen(
     });
     layout->addLayout(header);
     layout->addWidget(_body, 1);
-    layout->addWidget(new ui::Divider(Qt::Horizontal, this));
-    layout->addWidget(bar);
+    layout->addWidget(_totalsBar);
 
     _debounce->setObjectName(u"catalog-quote-reprice-pause"_s);
     connect(_debounce, &ClockTimer::timeout, this, [this] { reprice(); });
@@ -264,7 +261,7 @@ CatalogQuoteScreen::CatalogQuoteScreen(
                 co_await self->editMods(index);
         });
     });
-    connect(_save, &ui::Button::clicked, this, [this] {
+    connect(_totalsBar, &CatalogTotalsBar::saveAsked, this, [this] {
         runForOwner(this, [self = QPointer(this)]() -> QCoro::Task<> {
             if (self)
                 co_await self->save();
@@ -738,7 +735,7 @@ void CatalogQuoteScreen::showStarterActions()
         row->addStretch(1);
     }
     _starterActions->setProperty("shownFor", key);
-    _starterNotice->layout()->addWidget(_starterActions);
+    noticeColumn(_starterNotice)->addWidget(_starterActions);
 }
 
 void CatalogQuoteScreen::showUnpricedActions()
@@ -772,7 +769,7 @@ void CatalogQuoteScreen::showUnpricedActions()
     }
     _unpricedActions = new NoPriceLinks(std::move(actions), _unpricedNotice);
     _unpricedActions->setProperty("shownFor", key);
-    _unpricedNotice->layout()->addWidget(_unpricedActions);
+    noticeColumn(_unpricedNotice)->addWidget(_unpricedActions);
 }
 
 bool CatalogQuoteScreen::mayBeSaved() const
@@ -833,32 +830,7 @@ void CatalogQuoteScreen::refresh()
 
 void CatalogQuoteScreen::showTotals()
 {
-    const AppLocalizations l10n = pageTexts(this);
-    QStringList totals;
-    if (_pricing) {
-        totals.append(
-            texts::catalogQuoteSubtotal(l10n) + u' ' + moneyText(this, _pricing->subtotal));
-        if (_pricing->discountAmount > 0)
-            totals.append(texts::catalogQuoteDiscount(l10n) + u" −"_s
-                + moneyText(this, _pricing->discountAmount));
-        if (_pricing->tax > 0)
-            totals.append(texts::catalogQuoteTax(l10n) + u' ' + moneyText(this, _pricing->tax));
-        totals.append(texts::catalogQuoteTotal(l10n) + u' ' + moneyText(this, _pricing->total));
-    }
-    if (_repricing)
-        totals.append(texts::catalogQuotePricing(l10n));
-    _totals->setText(totals.join(u"  ·  "_s));
-    // A margin worked out from costs without a multiplier is no margin: the link sets one.
-    const bool margin = _pricing && _pricing->grossMargin;
-    const bool unknownCost = margin && _pricing->hasCostWithoutMultiplier;
-    _margin->setVisible(margin);
-    _margin->setText(!margin ? QString()
-            : unknownCost
-            ? texts::catalogQuoteMargin(l10n)
-            : texts::catalogQuoteMargin(l10n) + u' ' + moneyText(this, *_pricing->grossMargin));
-    _setMultiplier->setVisible(unknownCost);
-    _save->setVisible(mayBeSaved());
-    _save->setEnabled(!_saving);
+    _totalsBar->showTotals(_pricing, _repricing, _saving, mayBeSaved());
 }
 
 QCoro::Task<void> CatalogQuoteScreen::reprice()

@@ -16,6 +16,7 @@
 
 class AppDropdownField;
 class CatalogDraftSections;
+class CatalogTotalsBar;
 class QLabel;
 class QStackedWidget;
 class ClockTimer;
@@ -139,9 +140,6 @@ private:
     QWidget *_starterActions;
     QWidget *_unpricedActions;
     CatalogDraftSections *_sections;
-    QLabel *_totals;
-    QLabel *_margin;
-    ui::Button *_setMultiplier;
-    ui::Button *_save;
+    CatalogTotalsBar *_totalsBar;
     QString _shownMode;
 };

@@ -14,6 +14,7 @@
 #include "presentation/common/widgets/labels/plain_text_label.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/layout_clearing.h"
+#include "presentation/features/catalog_quote/draft/priced_boxes.h"
 #include "presentation/features/catalog_quote/widgets/extra_line_dialog.h"
 
 #include "ui/box_layouts.h"
@@ -25,8 +26,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QVBoxLayout>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -67,6 +71,31 @@ QHBoxLayout *draftRow(QWidget *row, const QString &title, const QString &subtitl
     layout->addLayout(texts, 1);
     return layout;
 }
+
+// A box's row: a click on it, beside its buttons, asks for the box's modifications.
+class DraftItemRow : public QWidget {
+public:
+    DraftItemRow(std::function<void()> pressed, QWidget *parent)
+        : QWidget(parent)
+        , _pressed(std::move(pressed))
+    {
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        event->setAccepted(event->button() == Qt::LeftButton);
+    }
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            _pressed();
+    }
+
+private:
+    std::function<void()> _pressed;
+};
 
 qint64 draftBoxCount(const layout::CatalogQuoteDraft &draft)
 {
@@ -191,6 +220,13 @@ void CatalogDraftSections::show(const layout::CatalogQuoteDraft &draft,
     _draft = draft;
     _pricing = pricing;
     _clientDiscount = clientDiscount;
+    _boxLines.clear();
+    if (_pricing) {
+        QList<QString> ids;
+        for (const layout::DraftItem &item : draft.items())
+            ids.append(item.catalogItemId);
+        _boxLines = pricedLinesOfBoxes(ids, *_pricing);
+    }
     const AppLocalizations l10n = pageTexts(this);
     _heading->setText(texts::catalogQuoteCabinets(l10n) + u" · "_s
         + texts::catalogQuoteBoxes(l10n, draftBoxCount(draft)));
@@ -217,12 +253,8 @@ QString CatalogDraftSections::itemSubtitle(qsizetype index) const
         parts.append(*item.hinge);
     for (const layout::DraftMod &mod : item.mods)
         parts.append(mod.name);
-    if (_pricing && index < _pricing->lineItems.size()) {
-        const PricedLine &line = _pricing->lineItems.at(index);
-        const bool cabinet = line.type == u"cabinet"_s || line.type == u"catalog"_s;
-        if (cabinet && line.catalogItemId == item.catalogItemId)
-            parts.append(moneyText(this, line.total));
-    }
+    if (const PricedLine *line = index < _boxLines.size() ? _boxLines.at(index) : nullptr)
+        parts.append(moneyText(this, line->total));
     return parts.join(u" · "_s);
 }
 
@@ -260,7 +292,7 @@ QWidget *CatalogDraftSections::itemRow(qsizetype i)
 {
     const ui::Theme &theme = ui::theme();
     const layout::DraftItem &item = _draft.items().at(i);
-    auto *row = new QWidget(_items);
+    auto *row = new DraftItemRow([this, i] { emit modsAsked(i); }, _items);
     row->setObjectName(u"catalog-quote-item-"_s + QString::number(i));
     QHBoxLayout *layout = draftRow(row, item.label, itemSubtitle(i));
     auto *less = new ui::IconButton(u"remove"_s, ui::IconButton::Variant::Standard, row);

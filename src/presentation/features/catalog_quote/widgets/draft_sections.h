@@ -61,6 +61,8 @@ private:
     state::Container &_scope;
     layout::CatalogQuoteDraft _draft;
     std::optional<CatalogPricing> _pricing;
+    /// The priced line of each box of the draft, null where it has none.
+    QList<const PricedLine *> _boxLines;
     std::optional<double> _clientDiscount;
     QList<LaborRate> _rates;
     QLabel *_heading;

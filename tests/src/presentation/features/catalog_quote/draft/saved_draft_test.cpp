@@ -17,38 +17,44 @@ CatalogPricing pricingOf(const char *lines)
     return CatalogPricing::fromJson(Json { { "line_items", Json::parse(lines) } });
 }
 
-TEST(SavedCatalogDraft, BoxesTakeThePricedLinesNamesByPosition)
+TEST(SavedCatalogDraft, BoxesTakeTheNamesOfTheirOwnPricedLines)
 {
     const Json input = Json::parse(R"({
         "items": [
-            {"catalog_item_id": "a", "qty": 2.7, "hinge": "L",
-             "mods": [{"name": "Deep", "list_price": 45}], "area_name": "Kitchen",
+            {"catalog_item_id": "a", "qty": 3.7, "hinge": "L",
+             "mods": [{"name": "Deep", "list_price": 45.5}], "area_name": "Kitchen",
              "wall_ref": "w1", "position": 3},
+            {"catalog_item_id": "gone", "qty": 2},
             {"catalog_item_id": 17, "qty": 1},
+            {"catalog_item_id": "a", "qty": 2, "hinge": "R"},
             {"catalog_item_id": "c", "qty": 1}],
         "labor": [{"labor_rate_id": "r1", "qty": 3}],
         "custom": [{"name": "Top", "unit_price": 900}],
         "discount": {"type": "fixed", "value": 50},
         "tax_percentage": 7.5})");
-    // The second priced line names another item: lines pair with boxes by position only.
+    // The catalogue no longer holds the second box, so no line names it, and "c" came after the
+    // last line: by position the later boxes would take the lines of the boxes before them.
     const CatalogPricing pricing = pricingOf(R"([
-        {"type": "cabinet", "name": "B24 Base", "sku": "B24", "catalog_item_id": "a"},
+        {"type": "cabinet", "name": "B24 left", "sku": "B24", "catalog_item_id": "a"},
         {"type": "labor", "name": "Install"},
-        {"type": "cabinet", "name": "W3030 Wall", "sku": "W3030", "catalog_item_id": "zz"}])");
+        {"type": "cabinet", "name": "W3030 Wall", "sku": "W3030", "catalog_item_id": 17},
+        {"type": "cabinet", "name": "B24 right", "sku": "B24", "catalog_item_id": "a"}])");
     const layout::CatalogQuoteDraft draft = draftFromSaved(input, pricing);
-    ASSERT_EQ(draft.items().size(), 3);
+    ASSERT_EQ(draft.items().size(), 5);
+    const std::pair<QString, QString> named[] = { { u"B24"_s, u"B24 left"_s }, {},
+        { u"W3030"_s, u"W3030 Wall"_s }, { u"B24"_s, u"B24 right"_s }, {} };
+    for (qsizetype i = 0; i < draft.items().size(); ++i) {
+        EXPECT_EQ(draft.items()[i].sku, named[i].first) << i;
+        EXPECT_EQ(draft.items()[i].label, named[i].second) << i;
+    }
     const layout::DraftItem &first = draft.items()[0];
-    EXPECT_EQ(first.sku, u"B24"_s);
-    EXPECT_EQ(first.label, u"B24 Base"_s);
-    EXPECT_EQ(first.qty, 2) << "a saved 2.7 is cut to a whole box count";
+    EXPECT_EQ(first.qty, 3) << "a saved 3.7 is cut to a whole box count";
     EXPECT_EQ(first.hinge, u"L"_s);
-    EXPECT_EQ(first.mods, (QList<layout::DraftMod> { { 45, u"Deep"_s } }));
+    EXPECT_EQ(first.mods, (QList<layout::DraftMod> { { 45.5, u"Deep"_s } }));
     EXPECT_EQ(first.areaName, u"Kitchen"_s);
     EXPECT_EQ(first.position, 3);
-    EXPECT_EQ(draft.items()[1].catalogItemId, u"17"_s);
-    EXPECT_EQ(draft.items()[1].sku, u"W3030"_s);
-    EXPECT_EQ(draft.items()[2].sku, QString()) << "a third box with two priced lines";
-    EXPECT_EQ(draft.items()[2].label, QString());
+    EXPECT_EQ(draft.items()[2].catalogItemId, u"17"_s) << "an id stored as a number";
+    EXPECT_EQ(draft.items()[3].hinge, u"R"_s);
     ASSERT_EQ(draft.labor().size(), 1);
     EXPECT_EQ(draft.labor()[0].name, u"Install"_s);
     EXPECT_EQ(draft.labor()[0].qty, 3);

@@ -1,6 +1,7 @@
 #include "catalog_quote_fixture.h"
 
 #include "core/tasks/run_for_owner.h"
+#include "presentation/common/audit/elided_line.h"
 #include "presentation/common/catalog/catalog_problem_dialog.h"
 #include "presentation/common/layout_pricing/layout_pricing_holder.h"
 #include "presentation/common/shell/workspace_tab_catalog.h"
@@ -117,9 +118,14 @@ TEST_F(CatalogQuoteEndToEnd, AKitchenIsPutTogetherByMouseAndSavedIntoOneQuoteOfT
     search(u"B24"_s);
     click(u"catalog-quote-add-B24-L"_s);
     // The company set no multiplier: its cost is unknown, and the bar asks for one.
-    ASSERT_TRUE(
-        waitUntil([&] { return find<QWidget>("catalog-quote-set-multiplier")->isVisible(); }));
-    EXPECT_EQ(find<QLabel>("catalog-quote-margin")->text(), u"Margin"_s);
+    ASSERT_TRUE(waitUntil([&] {
+        auto *link = window->findChild<QWidget *>(u"catalog-quote-set-multiplier"_s);
+        return link && link->isVisible();
+    }));
+    EXPECT_EQ(find<QWidget>("catalog-quote-margin")
+                  ->findChild<ElidedLine *>(u"catalog-quote-row-label"_s)
+                  ->fullText(),
+        u"Margin"_s);
     BoxListDialog *dialog = pasteDialog();
     ASSERT_TRUE(dialog);
     dialog->findChild<ui::TextArea *>(u"catalog-quote-paste-input"_s)

@@ -105,7 +105,8 @@ TEST_F(CatalogQuotePausesTest, OnlyTheAnswerToTheNewestRequestIsTaken)
 {
     CatalogQuoteScreen *page = openQuote(u"projectId="_s + projectId);
     ASSERT_TRUE(page);
-    auto *totals = find<QLabel>("catalogQuoteTotals");
+    auto *loader = find<QWidget>("catalog-quote-pricing");
+    ASSERT_TRUE(loader);
     page->update(boxes(1));
     ASSERT_NO_FATAL_FAILURE(passRepricePause());
     ASSERT_TRUE(waitUntil([&] { return prices->count() == 1; }));
@@ -117,11 +118,11 @@ TEST_F(CatalogQuotePausesTest, OnlyTheAnswerToTheNewestRequestIsTaken)
     prices->release(0);
     testsupport::runQueuedWork();
     EXPECT_FALSE(page->pricing().has_value());
-    EXPECT_TRUE(totals->text().contains(u"Pricing…"_s)) << totals->text().toStdString();
+    EXPECT_TRUE(loader->isVisible());
     prices->release(1);
     ASSERT_TRUE(waitUntil([&] { return page->pricing().has_value(); }));
     const double two = page->pricing()->total;
-    EXPECT_FALSE(totals->text().contains(u"Pricing…"_s));
+    EXPECT_FALSE(loader->isVisible());
 
     // A failure of an older request is dropped as quietly as its answer would be.
     page->update(boxes(3));
@@ -146,7 +147,7 @@ TEST_F(CatalogQuotePausesTest, OnlyTheAnswerToTheNewestRequestIsTaken)
     prices->release(4, true);
     ASSERT_TRUE(waitUntil([&] { return !notice().isEmpty(); }));
     EXPECT_EQ(page->pricing()->total, four);
-    EXPECT_FALSE(totals->text().contains(u"Pricing…"_s));
+    EXPECT_FALSE(loader->isVisible());
 }
 
 TEST_F(CatalogQuotePausesTest, EmptyingTheDraftClearsThePriceAndDropsTheAnswerInFlight)

@@ -1,6 +1,11 @@
 #include "catalog_quote_fixture.h"
 
 #include "http/request_options.h"
+#include "presentation/common/layout_pricing/money_text.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/fitted_label.h"
+
+#include "ui/theme.h"
 
 using namespace Qt::StringLiterals;
 using layouteditorfixture::Json;
@@ -100,6 +105,11 @@ TEST_F(CatalogQuoteScreenTest, WithoutAQuoteOrAProjectNothingCanBeSaved)
         << "a line the company lacks gives way to its first line";
     EXPECT_FALSE(page->findChild<QWidget *>(u"catalogQuoteEmpty"_s)->isHidden());
     EXPECT_FALSE(find<QWidget>("catalog-quote-starter-notice")->isHidden());
+    const auto *info = find<QWidget>("catalog-quote-starter-notice")
+                           ->findChild<IconView *>(u"catalog-quote-notice-icon"_s);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->iconName(), u"info"_s);
+    EXPECT_EQ(info->color(), ui::theme().colors.onSurfaceVariant);
     render(u"catalog-quote-empty"_s);
     search(u"b24"_s);
     // Typed in lower case, the SKU reads in capitals on the shown page.
@@ -244,7 +254,8 @@ TEST_F(CatalogQuoteScreenTest, TheClientsDiscountAndATypedTaxReachThePrice)
     EXPECT_EQ(page->draft().taxPercentage(), 7.5);
     ASSERT_TRUE(waitUntil([&] { return page->pricing() && page->pricing()->tax > 0; }));
     const CatalogPricing &pricing = *page->pricing();
-    const double lines = pricing.subtotal + pricing.discountAmount;
+    // The subtotal is the lines', above the discount.
+    const double lines = pricing.subtotal;
     EXPECT_NEAR(pricing.discountAmount, lines * 0.1, 0.01);
     // The discount lowers the taxed amount, as on every quote that does not say otherwise.
     EXPECT_NEAR(pricing.tax, (lines - pricing.discountAmount) * 0.075, 0.02);
@@ -286,6 +297,83 @@ TEST_F(CatalogQuoteScreenTest, ACatalogQuoteSavedOnAQuoteOpensAsItsDraftAgain)
     EXPECT_EQ(page->draft().discountValue(), 5.0);
     EXPECT_EQ(page->lineId(), line) << "the line of the quote's first box";
     EXPECT_FALSE(find<QWidget>("catalogQuoteSave")->isHidden());
+}
+
+// A kitchen of boxes of 3, one SKU in two hinges and a molding without a price, with a typed
+// discount and tax: each box shows the total of its own line, the bar's subtotal is what the
+// lines add up to, and the saved quote opens with every box under its own name. The molding had
+// no line: the right-hinge B24 then showed no amount, and the boxes after it another's name.
+TEST_F(CatalogQuoteScreenTest, EveryBoxShowsItsOwnLineAndTheBarAddsThemUp)
+{
+    const auto catalog = container.read(catalogDataSourceProvider);
+    QHash<QString, CatalogItem> items;
+    for (const CatalogItem &item :
+        awaitTask(catalog->allItems(QString::fromStdString(starterLineId), {}, {})))
+        items.insert(item.sku, item);
+    ASSERT_TRUE(items.contains(u"B24"_s) && items.contains(u"CM8"_s));
+    awaitTask(catalog->saveItem(items[u"B24"_s].id, Json { { "list_price", 187.45 } }));
+    CatalogQuoteScreen *page = openQuote(u"projectId="_s + projectId);
+    ASSERT_TRUE(page);
+    page->update(layout::CatalogQuoteDraft {}
+                     .addItem(layoutItemOf(items[u"B24"_s]), 3, u"L"_s)
+                     .addItem(layoutItemOf(items[u"CM8"_s]), 2)
+                     .addItem(layoutItemOf(items[u"B24"_s]), 2, u"R"_s));
+    const auto type = [&](const char *name, const QString &text) {
+        auto *field = find<ui::TextField>(name);
+        ASSERT_TRUE(field) << name;
+        field->lineEdit()->setFocus();
+        QTest::keyClicks(field->lineEdit(), text);
+    };
+    type("discount", u"7,5"_s);
+    type("tax", u"8.25"_s);
+    ASSERT_TRUE(waitUntil([&] {
+        return page->pricing() && page->pricing()->discountAmount > 0 && page->pricing()->tax > 0;
+    }));
+    const auto subtitle = [&](int row) {
+        auto *shown = window->findChild<QWidget *>(u"catalog-quote-item-"_s + QString::number(row));
+        auto *label = shown ? shown->findChild<QLabel *>(u"catalog-quote-row-subtitle"_s) : nullptr;
+        return label ? label->text() : QString();
+    };
+    EXPECT_EQ(subtitle(0), u"Left hinge · $562.35"_s);
+    EXPECT_EQ(subtitle(1), u"$0.00"_s) << "the molding is quoted at 0";
+    EXPECT_EQ(subtitle(2), u"Right hinge · $374.90"_s);
+    EXPECT_EQ(find<QLabel>("catalogQuoteUnpriced")->text(), u"No price, quoted at $0: CM8"_s);
+    const auto *warning = find<QWidget>("catalog-quote-unpriced")
+                              ->findChild<IconView *>(u"catalog-quote-notice-icon"_s);
+    ASSERT_TRUE(warning);
+    EXPECT_EQ(warning->iconName(), u"warning_amber"_s);
+    EXPECT_EQ(warning->color(), ui::theme().colors.error);
+    double billed = 0;
+    for (const PricedLine &line : page->pricing()->lineItems)
+        billed += line.total;
+    EXPECT_NEAR(billed, 937.25, 1e-9);
+    EXPECT_NEAR(page->pricing()->subtotal, billed, 1e-9);
+    const auto amountOf = [&](const char *row) {
+        auto *shown = find<QWidget>(row);
+        auto *amount
+            = shown ? shown->findChild<FittedLabel *>(u"catalog-quote-row-amount"_s) : nullptr;
+        return amount ? amount->text() : QString();
+    };
+    EXPECT_EQ(amountOf("catalog-quote-subtotal"), u"$937.25"_s);
+    EXPECT_EQ(amountOf("catalog-quote-discount"), u"-$70.29"_s);
+    EXPECT_EQ(amountOf("catalog-quote-total"), moneyText(page, page->pricing()->total));
+
+    click(u"catalogQuoteSave"_s);
+    ASSERT_TRUE(waitUntil([&] { return location().startsWith(u"/quotes/detail/"_s); }));
+    const Json quotes = quotesOfProject();
+    ASSERT_EQ(quotes.size(), 1);
+    open(u"/catalog/quote?quoteId="_s + QString::fromStdString(quotes[0]["id"].get<std::string>()),
+        QLocale(QLocale::English), QSize(1280, 900));
+    page = quotePage();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(waitUntil([&] { return page->draft().items().size() == 3 && page->pricing(); }));
+    const char *skus[] = { "B24", "CM8", "B24" };
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(page->draft().items()[i].sku, QString::fromLatin1(skus[i])) << i;
+        EXPECT_EQ(page->draft().items()[i].label, QString::fromLatin1(skus[i])) << i;
+    }
+    ASSERT_TRUE(waitUntil([&] { return subtitle(2) == u"Right hinge · $374.90"_s; }))
+        << subtitle(2).toStdString();
 }
 
 TEST_F(CatalogQuoteScreenTest, UnpricedBoxesMoveToAReadyLineAndUndoBringsThemBack)
@@ -375,7 +463,8 @@ TEST_F(CatalogQuoteScreenTest, ABoxTakesTheLinesModificationsAndCustomOnes)
     ASSERT_TRUE(page);
     search(u"B24"_s);
     click(u"catalog-quote-add-B24"_s);
-    clickIn(u"catalog-quote-item-0"_s, u"catalog-quote-mods"_s);
+    // A click on the box's row opens its modifications, as its button does.
+    clickIn(u"catalog-quote-item-0"_s, u"catalog-quote-row-title"_s);
     ModsSheet *sheet = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (sheet = window->findChild<ModsSheet *>()); }));
     EXPECT_TRUE(sheet->findChild<QWidget *>(u"mods-none"_s)->isVisible());
