@@ -32,6 +32,7 @@
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/common/widgets/page/list_page_header.h"
+#include "presentation/common/widgets/rows/swipe_to_delete_row.h"
 #include "presentation/common/widgets/status/status_badge.h"
 #include "presentation/common/widgets/tables/bulk_action_bar.h"
 #include "presentation/common/widgets/tables/bulk_action_menu.h"
@@ -325,6 +326,7 @@ QWidget *OrdersListScreen::buildCards(const ListedRows<Order> &orders)
     const AppLocalizations l10n = pageTexts(this);
     const OrderListFormats formats = orderListFormats(_scope);
     const bool connected = quickBooksConnected();
+    const bool mayEdit = may(u"orders.edit"_s);
     const int columns = orderCardColumns(_body->width(), orders.size());
     auto *grid = new QWidget;
     grid->setObjectName(u"ordersCards"_s);
@@ -343,7 +345,14 @@ QWidget *OrdersListScreen::buildCards(const ListedRows<Order> &orders)
             [this, orders, i](const QPoint &at) { showMenu(orders.at(i), at); });
         connect(card, &OrderListCard::invoiceChipClicked, this,
             [this, orders, i] { openInvoice(orders.at(i)); });
-        layout->addWidget(card, int(i / columns), int(i % columns), Qt::AlignTop);
+        QWidget *item = card;
+        if (mayEdit) {
+            auto *row = new SwipeToDeleteRow(card);
+            connect(row, &SwipeToDeleteRow::dismissed, this,
+                [this, row, id = order.id] { swipedAway(row, id); });
+            item = row;
+        }
+        layout->addWidget(item, int(i / columns), int(i % columns), Qt::AlignTop);
     }
     for (int c = 0; c < columns; ++c)
         layout->setColumnStretch(c, 1);
@@ -461,12 +470,38 @@ void OrdersListScreen::deleteOrder(const Order &order)
 {
     const AppLocalizations l10n = pageTexts(this);
     ConfirmationDialog::askThen(this, texts::deleteOrder(l10n), texts::confirmDeleteOrder(l10n),
-        ConfirmationDialog::softDeleteOptions(this), [this, id = order.id] {
-            const auto actions = _scope.notifier(orderActionsProvider);
-            runAction(this, [actions, id] { return actions->deleteOrder(id); }, { .done = [this] {
-                SnackBarHelper::showSuccess(this, texts::orderDeleted(pageTexts(this)));
-            } });
-        });
+        ConfirmationDialog::softDeleteOptions(this), [this, id = order.id] { sendDelete(id); });
+}
+
+// The card swiped away waits for the answer out of sight: a yes deletes it without asking
+// again, anything else puts it back.
+void OrdersListScreen::swipedAway(SwipeToDeleteRow *row, const QString &orderId)
+{
+    const QPointer<SwipeToDeleteRow> swiped(row);
+    const QPointer<OrdersListScreen> self(this);
+    runForOwner(this, [this, self, swiped, orderId]() -> QCoro::Task<> {
+        const AppLocalizations l10n = pageTexts(this);
+        auto asking = ConfirmationDialog::ask(this, texts::deleteOrder(l10n),
+            texts::confirmDeleteOrder(l10n), ConfirmationDialog::softDeleteOptions(this));
+        const std::optional<bool> answer = co_await std::move(asking);
+        if (!self)
+            co_return;
+        if (answer == true)
+            sendDelete(orderId);
+        else if (swiped)
+            swiped->springBack();
+    });
+}
+
+void OrdersListScreen::sendDelete(const QString &orderId)
+{
+    const auto actions = _scope.notifier(orderActionsProvider);
+    runAction(this, [actions, orderId] { return actions->deleteOrder(orderId); },
+        { .done
+            = [this] { SnackBarHelper::showSuccess(this, texts::orderDeleted(pageTexts(this))); },
+            // Kept: a refused deletion sends no change notice, and the card swiped away is
+            // hidden; the list read again brings it back as the backend has it.
+            .failed = [this](std::exception_ptr) { _scope.invalidate(ordersProvider); } });
 }
 
 void OrdersListScreen::resizeEvent(QResizeEvent *event)

@@ -28,6 +28,7 @@ class OrderFilterChips;
 class OrderFilterFields;
 class QLabel;
 class QPoint;
+class SwipeToDeleteRow;
 struct Order;
 
 /// What the orders list is opened for: one project's orders, with the client's name and the
@@ -71,6 +72,8 @@ private:
     void openInvoice(const Order &order);
     void generateInvoice(const Order &order);
     void deleteOrder(const Order &order);
+    void swipedAway(SwipeToDeleteRow *row, const QString &orderId);
+    void sendDelete(const QString &orderId);
     [[nodiscard]] ListedRows<Order> listed() const;
     [[nodiscard]] bool may(const QString &permission) const;
     [[nodiscard]] bool quickBooksConnected() const;

@@ -8,6 +8,8 @@
 #include "presentation/common/orders/orders_filter_notifier.h"
 #include "presentation/common/tables/table_cell_text.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/common/widgets/fields/search_filter_panel.h"
+#include "presentation/common/widgets/rows/swipe_to_delete_row.h"
 #include "presentation/common/widgets/tables/virtual_table.h"
 #include "presentation/common/widgets/tables/virtual_table_row.h"
 #include "presentation/features/orders/orders_list/order_list_card.h"
@@ -20,6 +22,7 @@
 #include "ui/popup_menu.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -114,6 +117,46 @@ protected:
             QTest::mouseClick(
                 dialog->findChild<QAbstractButton *>(u"confirmationConfirm"_s), Qt::LeftButton);
         });
+    }
+
+    static void answerNextQuestion(const char *button)
+    {
+        testsupport::whenShown<ConfirmationDialogView>([button](ConfirmationDialogView *dialog) {
+            QTest::mouseClick(
+                dialog->findChild<QAbstractButton *>(QString::fromLatin1(button)), Qt::LeftButton);
+        });
+    }
+
+    QList<OrderListCard *> cards() const { return window->findChildren<OrderListCard *>(); }
+
+    // Drags `card` from its end towards its start over most of its width, in steps, as a
+    // pointer does.
+    static void swipeAway(QWidget *card)
+    {
+        const QPointF start(card->width() - 10, card->height() / 2.0);
+        const auto send = [card](QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
+            QMouseEvent event(
+                type, at, card->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+            QApplication::sendEvent(card, &event);
+        };
+        send(QEvent::MouseButtonPress, start, Qt::LeftButton);
+        for (int step = 1; step <= 10; ++step)
+            send(QEvent::MouseMove, start - QPointF(card->width() * 0.8 * step / 10.0, 0),
+                Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, start - QPointF(card->width() * 0.8, 0), Qt::NoButton);
+    }
+
+    // Fay joins the company in `role` and is signed in in place of its owner.
+    void signInAsMember(const char *role)
+    {
+        const auto client = container.read(apiClientProvider);
+        const QString company = container.read(authProvider).user->company->id;
+        testsupport::awaitTask(client->post(
+            u"/companies/"_s + company + u"/team/create-with-user"_s,
+            Json { { "name", "Fay" }, { "email", "fay@shop.com" }, { "password", "fay-secret-1" },
+                { "role", role }, { "facility_ids", Json::array() } }));
+        ASSERT_TRUE(testsupport::awaitTask(
+            container.notifier(authProvider)->login(u"fay@shop.com"_s, u"fay-secret-1"_s)));
     }
 
     QStringList orderIds;
@@ -297,6 +340,49 @@ TEST_F(OrdersListTest, AClientNameTooLongForItsCellIsCutWithAnEllipsisAndWholeIn
     }
     EXPECT_GT(fits, 0);
     EXPECT_GT(cut, 0) << "no window narrow enough to cut the name";
+}
+
+// A card swiped away asks first: declined it springs back, confirmed it goes to the trash
+// without a second question.
+TEST_F(OrdersListTest, ASwipedCardIsArchivedOnlyOnceConfirmed)
+{
+    openList(locationOf(routeids::orders), QLocale(QLocale::English), QSize(1280, 800),
+        ListViewMode::cards);
+    ASSERT_TRUE(waitUntil([&] { return cards().size() == 3; }));
+    auto *row = qobject_cast<SwipeToDeleteRow *>(cards().first()->parentWidget());
+    ASSERT_NE(row, nullptr);
+    answerNextQuestion("confirmationCancel");
+    swipeAway(cards().first());
+    ASSERT_TRUE(waitUntil([&] { return row->isVisible(); }));
+    EXPECT_EQ(trashed(), 0);
+
+    answerNextQuestion("confirmationConfirm");
+    swipeAway(cards().first());
+    ASSERT_TRUE(waitUntil([&] { return notice() == u"Order deleted!"_s; }))
+        << notice().toStdString();
+    EXPECT_TRUE(waitUntil([&] { return cards().size() == 2; }));
+    EXPECT_EQ(trashed(), 1);
+}
+
+// Without orders.edit a card is no row to swipe and its menu offers no deletion.
+TEST_F(OrdersListTest, AMemberWhoMayNotEditOrdersCanNeitherSwipeNorDeleteThem)
+{
+    ASSERT_NO_FATAL_FAILURE(signInAsMember("sales"));
+    openList(locationOf(routeids::orders), QLocale(QLocale::English), QSize(1280, 800),
+        ListViewMode::cards);
+    ASSERT_TRUE(waitUntil([&] { return cards().size() == 3; }));
+    EXPECT_TRUE(window->findChildren<SwipeToDeleteRow *>().isEmpty());
+    QStringList entries;
+    testsupport::whenShown<ui::PopupMenu>([&entries](ui::PopupMenu *menu) {
+        for (QAction *action : menu->actions())
+            entries << action->data().toString();
+        menu->close();
+    });
+    QContextMenuEvent event(
+        QContextMenuEvent::Mouse, QPoint(20, 20), cards().first()->mapToGlobal(QPoint(20, 20)));
+    QApplication::sendEvent(cards().first(), &event);
+    ASSERT_TRUE(waitUntil([&] { return !entries.isEmpty(); }));
+    EXPECT_FALSE(entries.contains(u"delete"_s)) << entries.join(u',').toStdString();
 }
 
 struct LookCase {
