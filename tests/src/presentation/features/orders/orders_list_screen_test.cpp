@@ -159,6 +159,14 @@ protected:
             container.notifier(authProvider)->login(u"fay@shop.com"_s, u"fay-secret-1"_s)));
     }
 
+    QString emptyTitle() const
+    {
+        auto *empty = window->findChild<QWidget *>(u"ordersEmpty"_s);
+        auto *title = empty && empty->isVisible() ? empty->findChild<QLabel *>(u"emptyStateTitle"_s)
+                                                  : nullptr;
+        return title ? title->text() : QString();
+    }
+
     QStringList orderIds;
 };
 
@@ -383,6 +391,85 @@ TEST_F(OrdersListTest, AMemberWhoMayNotEditOrdersCanNeitherSwipeNorDeleteThem)
     QApplication::sendEvent(cards().first(), &event);
     ASSERT_TRUE(waitUntil([&] { return !entries.isEmpty(); }));
     EXPECT_FALSE(entries.contains(u"delete"_s)) << entries.join(u',').toStdString();
+}
+
+// A company without orders sees no figures and how orders come to be; filters that match
+// nothing offer to clear them, and clearing empties the fields and forgets the project too.
+TEST_F(OrdersListTest, NothingListedSaysWhyAndClearingTheFiltersEmptiesTheirFields)
+{
+    const auto client = container.read(apiClientProvider);
+    const Json island
+        = testsupport::awaitTask(client->get(u"/orders/"_s + orderIds.at(1))).data["data"];
+    const QString project = QString::fromStdString(island["project_id"].get<std::string>());
+    openList(locationOf(routeids::orders) + u"?projectId="_s + project, QLocale(QLocale::English),
+        QSize(1280, 800));
+    ASSERT_TRUE(tableRows(1));
+    QTest::keyClicks(find<SearchFilterPanel>("ordersSearchPanel")->searchBox(), u"pantry"_s);
+    auto *maximum = find<QWidget>("orderMaximum")->findChild<QLineEdit *>();
+    QTest::keyClicks(maximum, u"5000"_s);
+    ASSERT_TRUE(waitUntil([&] { return emptyTitle() == u"No orders found with these filters"_s; }))
+        << emptyTitle().toStdString();
+    auto *clear = window->findChild<QAbstractButton *>(u"emptyStateAction"_s);
+    ASSERT_NE(clear, nullptr);
+    EXPECT_EQ(clear->text(), u"Clear Filters"_s);
+    QTest::mouseClick(clear, Qt::LeftButton);
+    EXPECT_TRUE(tableRows(3));
+    EXPECT_EQ(container.read(ordersFilterProvider), OrdersFilter {});
+    EXPECT_TRUE(find<SearchFilterPanel>("ordersSearchPanel")->searchBox()->text().isEmpty());
+    EXPECT_TRUE(maximum->text().isEmpty());
+
+    for (const QString &id : orderIds)
+        testsupport::awaitTask(client->deleteRequest(u"/orders/"_s + id));
+    QTest::keyClick(
+        QApplication::focusWidget() ? QApplication::focusWidget() : window.data(), Qt::Key_F5);
+    ASSERT_TRUE(waitUntil([&] { return emptyTitle() == u"No orders found"_s; }))
+        << emptyTitle().toStdString();
+    auto *empty = find<QWidget>("ordersEmpty");
+    EXPECT_EQ(empty->findChild<QWidget *>(u"emptyStateAction"_s), nullptr);
+    EXPECT_TRUE(waitUntil([&] { return !find<QWidget>("orderStatsArea")->isVisible(); }));
+}
+
+// Hiding the search, by its button or by Ctrl+F, drops what was searched; it opens empty.
+TEST_F(OrdersListTest, HidingTheSearchDropsWhatWasSearched)
+{
+    openList(locationOf(routeids::orders), QLocale(QLocale::English), QSize(1280, 800));
+    ASSERT_TRUE(tableRows(3));
+    auto *panel = find<SearchFilterPanel>("ordersSearchPanel");
+    const std::function<void()> hides[] {
+        [&] { QTest::mouseClick(find<QWidget>("ordersSearchToggle"), Qt::LeftButton); },
+        [&] { QTest::keyClick(panel->searchBox(), Qt::Key_F, Qt::ControlModifier); },
+    };
+    for (const auto &hide : hides) {
+        QTest::keyClicks(panel->searchBox(), u"island"_s);
+        ASSERT_TRUE(tableRows(1));
+        hide();
+        ASSERT_TRUE(waitUntil([&] { return !panel->isVisible(); }));
+        EXPECT_FALSE(container.read(ordersFilterProvider).search);
+        EXPECT_TRUE(tableRows(3));
+        QTest::mouseClick(find<QWidget>("ordersSearchToggle"), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return panel->isVisible(); }));
+        EXPECT_TRUE(panel->searchBox()->text().isEmpty());
+    }
+}
+
+// The range of the total takes digits with one point and two decimals, in the user's currency;
+// without QuickBooks its chips are not there.
+TEST_F(OrdersListTest, TheAmountFieldsTakeTwoDecimalsAndAnEmptyFieldNoBound)
+{
+    openList(locationOf(routeids::orders), QLocale(QLocale::English), QSize(1280, 800));
+    ASSERT_TRUE(tableRows(3));
+    EXPECT_TRUE(find<QWidget>("orderPaymentChip0")->isVisible());
+    EXPECT_FALSE(find<QWidget>("orderQuickBooksChip0")->isVisible());
+    auto *maximum = find<QWidget>("orderMaximum")->findChild<QLineEdit *>();
+    // The comma and the third decimal are refused.
+    QTest::keyClicks(maximum, u"4300,.505"_s);
+    EXPECT_EQ(maximum->text(), u"4300.50"_s);
+    EXPECT_EQ(container.read(ordersFilterProvider).maxAmount, 4300.5);
+    EXPECT_TRUE(tableRows(2));
+    maximum->selectAll();
+    QTest::keyClick(maximum, Qt::Key_Backspace);
+    EXPECT_FALSE(container.read(ordersFilterProvider).maxAmount);
+    EXPECT_TRUE(tableRows(3));
 }
 
 struct LookCase {
