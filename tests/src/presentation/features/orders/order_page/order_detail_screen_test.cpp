@@ -186,6 +186,15 @@ protected:
         return testsupport::runProgram(u"pdftotext"_s, { u"-layout"_s, path, u"-"_s }).out;
     }
 
+    // The company raises an order's invoice only when asked, so that an order starts with none.
+    void deferInvoices()
+    {
+        const QString company = container.read(authProvider).user->company->id;
+        testsupport::awaitTask(container.read(apiClientProvider)
+                                   ->put(u"/companies/"_s + company + u"/settings/invoice"_s,
+                                       Json { { "defer_invoice_until_completion", true } }));
+    }
+
     Json clientId;
     Json projectId;
 };
@@ -396,7 +405,7 @@ TEST_F(OrderPageTest, APaymentIsRecordedOnTheOrderAndItsInvoiceGeneratedFromTheM
     openOrder(made);
     ASSERT_TRUE(appears("orderRecordPayment"));
     whenShown<OrderPaymentDialog>([&cash](OrderPaymentDialog *dialog) {
-        dialog->findChild<ui::TextField *>(u"orderPaymentAmount"_s)->setText(u"400"_s);
+        dialog->findChild<ui::TextField *>(u"orderPaymentAmount"_s)->setText(u"400.00"_s);
         dialog->findChild<PaymentMethodSelectorField *>()->setValue(cash);
         dialog->findChild<ui::Button *>(u"orderPaymentSave"_s)->click();
     });
@@ -437,6 +446,48 @@ TEST_F(OrderPageTest, APaymentIsRecordedOnTheOrderAndItsInvoiceGeneratedFromTheM
     QTest::mouseClick(rows, Qt::LeftButton, {}, rows->rowRect(0).center());
     EXPECT_TRUE(waitUntil([&] { return location().contains(payment); }))
         << location().toStdString();
+}
+
+// The amount starts at the balance written as the user writes money and is typed as cents; an
+// amount of nothing or no method sends nothing, and a reference of blanks is sent as none.
+TEST_F(OrderPageTest, ThePaymentDialogSendsOnlyAnAmountWithAMethod)
+{
+    deferInvoices();
+    const Json made = order({ { "subtotal", 1234.5 }, { "total", 1234.5 } });
+    const QString id = QString::fromStdString(made["id"].get<std::string>());
+    const PaymentMethod cash = PaymentMethod::fromJson(get(u"/payment-methods"_s)[0]);
+    openOrder(made, QSize(1280, 800), QLocale(QLocale::Portuguese, QLocale::Brazil));
+    ASSERT_TRUE(appears("orderRecordPayment"));
+    QString shownFirst;
+    std::vector<bool> savedEach;
+    whenShown<OrderPaymentDialog>([&](OrderPaymentDialog *dialog) {
+        auto *amount = dialog->findChild<ui::TextField *>(u"orderPaymentAmount"_s);
+        auto *save = dialog->findChild<ui::Button *>(u"orderPaymentSave"_s);
+        shownFirst = amount->text();
+        const auto type = [&](const QString &digits) {
+            amount->lineEdit()->selectAll();
+            QTest::keyClicks(amount->lineEdit(), digits);
+        };
+        save->click(); // no method yet
+        savedEach.push_back(dialog->isVisible());
+        dialog->findChild<PaymentMethodSelectorField *>()->setValue(cash);
+        type(u"0"_s);
+        save->click();
+        savedEach.push_back(dialog->isVisible());
+        type(u"40050"_s);
+        QTest::keyClicks(
+            dialog->findChild<ui::TextField *>(u"orderPaymentReference"_s)->lineEdit(), u"   "_s);
+        save->click();
+    });
+    QTest::mouseClick(shownNamed("orderRecordPayment"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return get(u"/orders/"_s + id)["amount_paid"] == 400.5; }));
+    EXPECT_EQ(shownFirst, u"1.234,50"_s);
+    EXPECT_EQ(savedEach, (std::vector<bool> { true, true }));
+    const Json payments = get(u"/orders/"_s + id)["payments"];
+    ASSERT_EQ(payments.size(), 1u) << payments.dump();
+    EXPECT_TRUE(!payments[0].contains("reference") || payments[0]["reference"].is_null()
+        || payments[0]["reference"] == "")
+        << payments[0].dump();
 }
 
 // An order whose quote asks a 30 % deposit is invoiced deposit first from the page's menu: the
