@@ -195,6 +195,33 @@ protected:
                                        Json { { "defer_invoice_until_completion", true } }));
     }
 
+    // Sends `body` to `path` as the owner signed in elsewhere, as a colleague's app would: this
+    // app hears nothing of it.
+    Json sendElsewhere(
+        const QByteArray &verb, const QString &path, const Json &body = Json::object())
+    {
+        const auto send = [this](const QByteArray &verb, const QString &path, const Json &body,
+                              const QString &token) {
+            QNetworkAccessManager network;
+            QNetworkRequest request(QUrl(backend->baseUrl() + path));
+            request.setHeader(
+                QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+            request.setRawHeader("Accept", "application/json");
+            if (!token.isEmpty())
+                request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
+            QNetworkReply *reply
+                = network.sendCustomRequest(request, verb, QByteArray::fromStdString(body.dump()));
+            waitUntil([reply] { return reply->isFinished(); }, std::chrono::seconds(30));
+            const QByteArray bytes = reply->readAll();
+            reply->deleteLater();
+            return Json::parse(bytes.toStdString(), nullptr, false);
+        };
+        const Json signedIn = send("POST", u"/auth/login"_s,
+            Json { { "email", "ana@shop.com" }, { "password", "correct horse" } }, {});
+        const QString token = QString::fromStdString(signedIn["data"]["token"].get<std::string>());
+        return send(verb, path, body, token);
+    }
+
     Json clientId;
     Json projectId;
 };
@@ -488,6 +515,61 @@ TEST_F(OrderPageTest, ThePaymentDialogSendsOnlyAnAmountWithAMethod)
     EXPECT_TRUE(!payments[0].contains("reference") || payments[0]["reference"].is_null()
         || payments[0]["reference"] == "")
         << payments[0].dump();
+}
+
+// An invoice made meanwhile elsewhere is the one the page goes on to, told as already there;
+// a refusal leaves the dialog open with its buttons working.
+TEST_F(OrderPageTest, AnInvoiceAlreadyMadeOpensAndARefusalKeepsTheDialog)
+{
+    deferInvoices();
+    const Json made = order();
+    const QString id = QString::fromStdString(made["id"].get<std::string>());
+    openOrder(made);
+    ASSERT_TRUE(appears("orderDetailMenu"));
+    const Json invoice
+        = sendElsewhere("POST", u"/invoices/from-order/"_s + id, Json { { "mode", "full" } });
+    ASSERT_TRUE(invoice.contains("data")) << invoice.dump();
+    const QString existing = QString::fromStdString(invoice["data"]["id"].get<std::string>());
+    pickNextMenuEntry(u"generate_invoice"_s);
+    whenShown<GenerateOrderInvoiceDialog>([](GenerateOrderInvoiceDialog *dialog) {
+        QTest::mouseClick(
+            dialog->findChild<QWidget *>(u"generateOrderInvoiceConfirm"_s), Qt::LeftButton);
+    });
+    QTest::mouseClick(shownNamed("orderDetailMenu"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return location().contains(existing); }))
+        << location().toStdString();
+    EXPECT_EQ(notice(), u"An invoice already exists for this order"_s);
+    EXPECT_EQ(get(u"/invoices?order_id="_s + id).size(), 1u);
+
+    const Json pantry
+        = post(u"/projects"_s, Json { { "title", "Lima pantry" }, { "client_id", clientId } });
+    const Json other = order({ { "project_id", pantry["id"] } });
+    const QString otherId = QString::fromStdString(other["id"].get<std::string>());
+    openOrder(other);
+    ASSERT_TRUE(appears("orderDetailMenu"));
+    sendElsewhere("DELETE", u"/orders/"_s + otherId);
+    QPointer<GenerateOrderInvoiceDialog> shown;
+    pickNextMenuEntry(u"generate_invoice"_s);
+    whenShown<GenerateOrderInvoiceDialog>([&shown](GenerateOrderInvoiceDialog *dialog) {
+        shown = dialog;
+        QTest::mouseClick(
+            dialog->findChild<QWidget *>(u"generateOrderInvoiceConfirm"_s), Qt::LeftButton);
+    });
+    QTest::mouseClick(shownNamed("orderDetailMenu"), Qt::LeftButton);
+    // The failure is told over the dialog, which stays.
+    const auto told = [&] {
+        ui::SnackBar *bar = shown ? ui::SnackBar::current(shown) : nullptr;
+        return bar ? bar->message() : QString();
+    };
+    ASSERT_TRUE(waitUntil([&] { return shown && !shown->busy() && !told().isEmpty(); }));
+    EXPECT_EQ(told(), u"Resource not found"_s);
+    EXPECT_TRUE(shown->isVisible());
+    auto *confirm = shown->findChild<ui::Button *>(u"generateOrderInvoiceConfirm"_s);
+    EXPECT_TRUE(confirm->isEnabled());
+    EXPECT_EQ(confirm->text(), u"Generate"_s);
+    EXPECT_FALSE(shown->findChild<QWidget *>(u"generateOrderInvoiceLoader"_s)->isVisible());
+    EXPECT_TRUE(shown->findChild<QWidget *>(u"generateOrderInvoiceCancel"_s)->isEnabled());
+    shown->reject();
 }
 
 // An order whose quote asks a 30 % deposit is invoiced deposit first from the page's menu: the
