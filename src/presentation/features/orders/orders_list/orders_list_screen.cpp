@@ -487,21 +487,28 @@ void OrdersListScreen::swipedAway(SwipeToDeleteRow *row, const QString &orderId)
         if (!self)
             co_return;
         if (answer == true)
-            sendDelete(orderId);
+            sendDelete(orderId, swiped);
         else if (swiped)
             swiped->springBack();
     });
 }
 
-void OrdersListScreen::sendDelete(const QString &orderId)
+void OrdersListScreen::sendDelete(const QString &orderId, QPointer<SwipeToDeleteRow> swiped)
 {
     const auto actions = _scope.notifier(orderActionsProvider);
     runAction(this, [actions, orderId] { return actions->deleteOrder(orderId); },
         { .done
             = [this] { SnackBarHelper::showSuccess(this, texts::orderDeleted(pageTexts(this))); },
-            // Kept: a refused deletion sends no change notice, and the card swiped away is
-            // hidden; the list read again brings it back as the backend has it.
-            .failed = [this](std::exception_ptr) { _scope.invalidate(ordersProvider); } });
+            .failed =
+                [this, swiped](std::exception_ptr) {
+                    // The list read again answers as before and rebuilds nothing: the card is put
+                    // back.
+                    if (swiped)
+                        swiped->springBack();
+                    // Kept: a refused deletion sends no change notice, and the order may have
+                    // gone meanwhile; the list is read as the backend has it.
+                    _scope.invalidate(ordersProvider);
+                } });
 }
 
 void OrdersListScreen::resizeEvent(QResizeEvent *event)

@@ -7,6 +7,7 @@
 #include "state/subscription.h"
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -73,7 +74,7 @@ private:
     void generateInvoice(const Order &order);
     void deleteOrder(const Order &order);
     void swipedAway(SwipeToDeleteRow *row, const QString &orderId);
-    void sendDelete(const QString &orderId);
+    void sendDelete(const QString &orderId, QPointer<SwipeToDeleteRow> swiped = {});
     [[nodiscard]] ListedRows<Order> listed() const;
     [[nodiscard]] bool may(const QString &permission) const;
     [[nodiscard]] bool quickBooksConnected() const;

@@ -26,6 +26,8 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -146,17 +148,46 @@ protected:
         send(QEvent::MouseButtonRelease, start - QPointF(card->width() * 0.8, 0), Qt::NoButton);
     }
 
-    // Fay joins the company in `role` and is signed in in place of its owner.
-    void signInAsMember(const char *role)
+    // Fay joins the company in `role` and is signed in in place of its owner; gives her member
+    // path.
+    QString signInAsMember(const char *role)
     {
         const auto client = container.read(apiClientProvider);
         const QString company = container.read(authProvider).user->company->id;
-        testsupport::awaitTask(client->post(
-            u"/companies/"_s + company + u"/team/create-with-user"_s,
-            Json { { "name", "Fay" }, { "email", "fay@shop.com" }, { "password", "fay-secret-1" },
-                { "role", role }, { "facility_ids", Json::array() } }));
-        ASSERT_TRUE(testsupport::awaitTask(
+        const Json member = testsupport::awaitTask(
+            client->post(u"/companies/"_s + company + u"/team/create-with-user"_s,
+                Json { { "name", "Fay" }, { "email", "fay@shop.com" },
+                    { "password", "fay-secret-1" }, { "role", role },
+                    { "facility_ids", Json::array() } }))
+                                .data["data"];
+        EXPECT_TRUE(testsupport::awaitTask(
             container.notifier(authProvider)->login(u"fay@shop.com"_s, u"fay-secret-1"_s)));
+        return u"/companies/"_s + company + u"/team/"_s
+            + QString::fromStdString(member["id"].dump()).remove(u'"');
+    }
+
+    // Changes `path` as the owner signed in elsewhere: this app hears nothing of it.
+    Json patchAsOwnerElsewhere(const QString &path, const Json &body)
+    {
+        const auto send = [this](const QByteArray &verb, const QString &path, const Json &body,
+                              const QString &token) {
+            QNetworkAccessManager network;
+            QNetworkRequest request(QUrl(backend->baseUrl() + path));
+            request.setHeader(
+                QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+            if (!token.isEmpty())
+                request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
+            QNetworkReply *reply
+                = network.sendCustomRequest(request, verb, QByteArray::fromStdString(body.dump()));
+            waitUntil([reply] { return reply->isFinished(); }, std::chrono::seconds(30));
+            const QByteArray bytes = reply->readAll();
+            reply->deleteLater();
+            return Json::parse(bytes.toStdString(), nullptr, false);
+        };
+        const Json signedIn = send("POST", u"/auth/login"_s,
+            Json { { "email", "ana@shop.com" }, { "password", "correct horse" } }, {});
+        return send("PATCH", path, body,
+            QString::fromStdString(signedIn["data"]["token"].get<std::string>()));
     }
 
     QString emptyTitle() const
@@ -372,10 +403,31 @@ TEST_F(OrdersListTest, ASwipedCardIsArchivedOnlyOnceConfirmed)
     EXPECT_EQ(trashed(), 1);
 }
 
+// An admin who lost the right meanwhile is refused: the card swiped away comes back, told why.
+TEST_F(OrdersListTest, ARefusedDeletionBringsTheSwipedCardBack)
+{
+    const QString fay = signInAsMember("admin");
+    openList(locationOf(routeids::orders), QLocale(QLocale::English), QSize(1280, 800),
+        ListViewMode::cards);
+    ASSERT_TRUE(waitUntil([&] { return cards().size() == 3; }));
+    const Json changed = patchAsOwnerElsewhere(fay, Json { { "role", "sales" } });
+    ASSERT_EQ(changed["success"], true) << changed.dump();
+    answerNextQuestion("confirmationConfirm");
+    swipeAway(cards().first());
+    ASSERT_TRUE(waitUntil([&] { return !notice().isEmpty(); }));
+    EXPECT_NE(notice(), u"Order deleted!"_s);
+    EXPECT_TRUE(waitUntil([&] {
+        const QList<OrderListCard *> shown = cards();
+        return shown.size() == 3 && std::all_of(shown.begin(), shown.end(), [](QWidget *card) {
+            return card->isVisible();
+        });
+    }));
+}
+
 // Without orders.edit a card is no row to swipe and its menu offers no deletion.
 TEST_F(OrdersListTest, AMemberWhoMayNotEditOrdersCanNeitherSwipeNorDeleteThem)
 {
-    ASSERT_NO_FATAL_FAILURE(signInAsMember("sales"));
+    signInAsMember("sales");
     openList(locationOf(routeids::orders), QLocale(QLocale::English), QSize(1280, 800),
         ListViewMode::cards);
     ASSERT_TRUE(waitUntil([&] { return cards().size() == 3; }));
