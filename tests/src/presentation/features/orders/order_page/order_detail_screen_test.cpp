@@ -43,6 +43,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPlainTextEdit>
@@ -515,6 +516,39 @@ TEST_F(OrderPageTest, ThePaymentDialogSendsOnlyAnAmountWithAMethod)
     EXPECT_TRUE(!payments[0].contains("reference") || payments[0]["reference"].is_null()
         || payments[0]["reference"] == "")
         << payments[0].dump();
+}
+
+// A payment the stand-in refuses is told, and the dialog comes back with what was typed.
+TEST_F(OrderPageTest, ARefusedPaymentReopensTheDialogWithWhatWasTyped)
+{
+    deferInvoices();
+    const Json made = order();
+    const QString id = QString::fromStdString(made["id"].get<std::string>());
+    const PaymentMethod cash = PaymentMethod::fromJson(get(u"/payment-methods"_s)[0]);
+    openOrder(made);
+    ASSERT_TRUE(appears("orderRecordPayment"));
+    sendElsewhere("DELETE", u"/orders/"_s + id);
+    std::optional<OrderPaymentInput> reopened;
+    whenShown<OrderPaymentDialog>([&](OrderPaymentDialog *dialog) {
+        QLineEdit *amount = dialog->findChild<ui::TextField *>(u"orderPaymentAmount"_s)->lineEdit();
+        amount->selectAll();
+        QTest::keyClicks(amount, u"25075"_s);
+        dialog->findChild<PaymentMethodSelectorField *>()->setValue(cash);
+        QTest::keyClicks(dialog->findChild<ui::TextField *>(u"orderPaymentReference"_s)->lineEdit(),
+            u"Check 1042"_s);
+        whenShown<OrderPaymentDialog>([&](OrderPaymentDialog *again) {
+            reopened = again->input();
+            again->reject();
+        });
+        dialog->findChild<ui::Button *>(u"orderPaymentSave"_s)->click();
+    });
+    QTest::mouseClick(shownNamed("orderRecordPayment"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return reopened.has_value(); }));
+    EXPECT_EQ(reopened->amount, u"250.75"_s);
+    ASSERT_TRUE(reopened->method);
+    EXPECT_EQ(reopened->method->id, cash.id);
+    EXPECT_EQ(reopened->reference, u"Check 1042"_s);
+    EXPECT_EQ(notice(), u"Resource not found"_s);
 }
 
 // An invoice made meanwhile elsewhere is the one the page goes on to, told as already there;
