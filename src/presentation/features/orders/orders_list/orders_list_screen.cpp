@@ -51,6 +51,7 @@
 #include "ui/buttons/button.h"
 #include "ui/buttons/icon_button.h"
 #include "ui/popup_menu.h"
+#include "ui/progress/pull_to_refresh.h"
 #include "ui/theme.h"
 
 #include <QFrame>
@@ -362,6 +363,9 @@ QWidget *OrdersListScreen::buildCards(const ListedRows<Order> &orders)
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(grid);
+    auto *pull = new ui::PullToRefresh(scroll);
+    pull->setObjectName(u"ordersCardsPull"_s);
+    connect(pull, &ui::PullToRefresh::refreshRequested, this, &OrdersListScreen::refresh);
     return scroll;
 }
 

@@ -20,6 +20,7 @@
 #include "support/when_shown.h"
 
 #include "ui/popup_menu.h"
+#include "ui/progress/pull_to_refresh.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -29,6 +30,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTest>
+#include <QWheelEvent>
 
 using namespace Qt::StringLiterals;
 
@@ -166,8 +168,9 @@ protected:
             + QString::fromStdString(member["id"].dump()).remove(u'"');
     }
 
-    // Changes `path` as the owner signed in elsewhere: this app hears nothing of it.
-    Json patchAsOwnerElsewhere(const QString &path, const Json &body)
+    // Sends `body` to `path` as the owner signed in elsewhere: this app hears nothing of it.
+    Json sendElsewhere(
+        const QByteArray &verb, const QString &path, const Json &body = Json::object())
     {
         const auto send = [this](const QByteArray &verb, const QString &path, const Json &body,
                               const QString &token) {
@@ -186,8 +189,8 @@ protected:
         };
         const Json signedIn = send("POST", u"/auth/login"_s,
             Json { { "email", "ana@shop.com" }, { "password", "correct horse" } }, {});
-        return send("PATCH", path, body,
-            QString::fromStdString(signedIn["data"]["token"].get<std::string>()));
+        return send(
+            verb, path, body, QString::fromStdString(signedIn["data"]["token"].get<std::string>()));
     }
 
     QString emptyTitle() const
@@ -410,7 +413,7 @@ TEST_F(OrdersListTest, ARefusedDeletionBringsTheSwipedCardBack)
     openList(locationOf(routeids::orders), QLocale(QLocale::English), QSize(1280, 800),
         ListViewMode::cards);
     ASSERT_TRUE(waitUntil([&] { return cards().size() == 3; }));
-    const Json changed = patchAsOwnerElsewhere(fay, Json { { "role", "sales" } });
+    const Json changed = sendElsewhere("PATCH", fay, Json { { "role", "sales" } });
     ASSERT_EQ(changed["success"], true) << changed.dump();
     answerNextQuestion("confirmationConfirm");
     swipeAway(cards().first());
@@ -422,6 +425,24 @@ TEST_F(OrdersListTest, ARefusedDeletionBringsTheSwipedCardBack)
             return card->isVisible();
         });
     }));
+}
+
+// The cards are read again when the list is pulled down at its top.
+TEST_F(OrdersListTest, PullingTheCardsDownReadsThemAgain)
+{
+    openList(locationOf(routeids::orders), QLocale(QLocale::English), QSize(1280, 800),
+        ListViewMode::cards);
+    ASSERT_TRUE(waitUntil([&] { return cards().size() == 3; }));
+    sendElsewhere("DELETE", u"/orders/"_s + orderIds.at(2));
+    // Past the moment in which the client answers a read again from what it just read.
+    clock->moveAhead(1000);
+    auto *area = find<QAbstractScrollArea>("ordersCardsScroll");
+    const QPointF at(20, 20);
+    QWheelEvent wheel(at, area->viewport()->mapToGlobal(at),
+        QPoint(0, ui::PullToRefresh::kThreshold + 10), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+        Qt::ScrollEnd, false);
+    QApplication::sendEvent(area->viewport(), &wheel);
+    EXPECT_TRUE(waitUntil([&] { return cards().size() == 2; }));
 }
 
 // Without orders.edit a card is no row to swipe and its menu offers no deletion.
