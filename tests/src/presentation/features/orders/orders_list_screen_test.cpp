@@ -545,6 +545,26 @@ TEST_F(OrdersListTest, TheAmountFieldsTakeTwoDecimalsAndAnEmptyFieldNoBound)
     EXPECT_TRUE(tableRows(3));
 }
 
+// "Clear all" puts the chips and the amounts back and keeps what was searched.
+TEST_F(OrdersListTest, ClearAllKeepsTheSearchAndEmptiesTheAmounts)
+{
+    openList(locationOf(routeids::orders), QLocale(QLocale::English), QSize(1280, 800));
+    ASSERT_TRUE(tableRows(3));
+    auto *panel = find<SearchFilterPanel>("ordersSearchPanel");
+    QTest::keyClicks(panel->searchBox(), u"island"_s);
+    auto *maximum = find<QWidget>("orderMaximum")->findChild<QLineEdit *>();
+    QTest::keyClicks(maximum, u"5000"_s);
+    QTest::mouseClick(find<QWidget>("orderSort3"), Qt::LeftButton);
+    auto *clear = find<QWidget>("orderClearAll");
+    ASSERT_TRUE(waitUntil([&] { return clear->isVisible(); }));
+    QTest::mouseClick(clear, Qt::LeftButton);
+    EXPECT_EQ(container.read(ordersFilterProvider), OrdersFilter { .search = u"island"_s });
+    EXPECT_TRUE(maximum->text().isEmpty());
+    EXPECT_EQ(panel->searchBox()->text(), u"island"_s);
+    EXPECT_TRUE(waitUntil([&] { return !clear->isVisible(); }));
+    EXPECT_TRUE(tableRows(1));
+}
+
 struct LookCase {
     int width;
     const char *language;
