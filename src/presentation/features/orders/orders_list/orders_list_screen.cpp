@@ -51,6 +51,7 @@
 #include "ui/buttons/button.h"
 #include "ui/buttons/icon_button.h"
 #include "ui/popup_menu.h"
+#include "ui/progress/linear_progress.h"
 #include "ui/progress/pull_to_refresh.h"
 #include "ui/theme.h"
 
@@ -530,6 +531,13 @@ void OrdersListScreen::renderStats()
     const auto stats = _scope.read(orderStatsProvider);
     const bool none = stats.hasValue() && !stats.isLoading() && stats.value().totalOrders == 0;
     _stats->setVisible(!none);
+    // The figures come in under a thin bar, not the page's loader.
+    if (stats.isLoading() && (!stats.hasValue() || stats.hasError())) {
+        auto *bar = new ui::LinearProgress;
+        bar->setObjectName(u"orderStatsLoading"_s);
+        _stats->showContent(bar);
+        return;
+    }
     _stats->show<OrderStats>(
         stats, [this] { refresh(); }, [](const OrderStats &) { return false; },
         [this](const OrderStats &figures) -> QWidget * {
