@@ -20,11 +20,11 @@
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/navigation/notification_tap_navigation.h"
 #include "presentation/common/notifications/notifications_provider.h"
+#include "presentation/common/widgets/rows/swipe_to_delete_row.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/features/notifications/screens/notification_groups.h"
 #include "presentation/features/notifications/widgets/notification_tab_bar.h"
 #include "presentation/features/notifications/widgets/notification_tile.h"
-#include "presentation/features/notifications/widgets/swipe_to_delete_row.h"
 
 #include "state/widgets.h"
 #include "ui/buttons/button.h"

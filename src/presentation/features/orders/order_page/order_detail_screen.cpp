@@ -36,6 +36,7 @@
 #include "presentation/common/session/signed_in_right.h"
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/common/widgets/fields/currency_input_formatter.h"
 #include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/features/orders/order_page/order_cancel_dialog.h"
 #include "presentation/features/orders/order_page/order_deposit_request_holder.h"
@@ -531,9 +532,9 @@ void OrderDetailScreen::generateInvoice(const Order &order)
 void OrderDetailScreen::recordOrderPayment(
     const Order &order, std::optional<OrderPaymentInput> kept)
 {
-    OrderPaymentInput input = kept.value_or(
-        OrderPaymentInput { QString::number(order.balanceDue, 'f', 2), std::nullopt, {} });
-    OrderPaymentDialog dialog(_scope, input, this);
+    OrderPaymentInput input = kept.value_or(OrderPaymentInput {
+        CurrencyInputFormatter::format(order.currency, order.balanceDue), std::nullopt, {} });
+    OrderPaymentDialog dialog(_scope, order.currency, input, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     input = dialog.input();

@@ -1,6 +1,6 @@
 #include "presentation/features/orders/order_page/order_payment_dialog.h"
 
-#include "core/utils/numbers/typed_amount.h"
+#include "core/utils/numbers/app_currency.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/commissions_invoice_documents.h"
@@ -9,6 +9,8 @@
 #include "l10n/texts/invoices_payments_plans.h"
 #include "l10n/texts/order_screens_quote_link.h"
 #include "presentation/common/payments/payment_method_selector_field.h"
+#include "presentation/common/widgets/fields/currency_input_formatter.h"
+#include "presentation/common/widgets/fields/input_formatter_binding.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 
 #include "ui/bottom_sheet.h"
@@ -28,13 +30,17 @@ constexpr int kOrderPaymentWidth = 420;
 } // namespace
 
 OrderPaymentDialog::OrderPaymentDialog(
-    state::Scope &scope, OrderPaymentInput input, QWidget *parent)
+    state::Scope &scope, const QString &currency, OrderPaymentInput input, QWidget *parent)
     : ui::Dialog(texts::recordPayment(pageTexts(parent)), parent)
 {
     setObjectName(u"orderPaymentDialog"_s);
     const AppLocalizations l10n = pageTexts(parent);
     _amount = new ui::TextField(texts::sortByAmount(l10n), this);
     _amount->setObjectName(u"orderPaymentAmount"_s);
+    _amount->setPrefixText(AppCurrency::fromCode(currency).symbol() + u' ');
+    _amount->lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    InputFormatterBinding::bind(
+        _amount->lineEdit(), { std::make_shared<CurrencyInputFormatter>(currency) });
     _amount->setText(input.amount);
     _amount->setMinimumWidth(kOrderPaymentWidth);
     contentLayout()->addWidget(_amount);
@@ -64,8 +70,8 @@ OrderPaymentInput OrderPaymentDialog::input() const
 
 std::optional<double> OrderPaymentDialog::amount() const
 {
-    const std::optional<double> typed = parseTypedAmount(_amount->text());
-    return typed && *typed > 0 ? typed : std::nullopt;
+    const double typed = CurrencyInputFormatter::parse(_amount->text());
+    return typed > 0 ? std::optional(typed) : std::nullopt;
 }
 
 void OrderPaymentDialog::trySave()

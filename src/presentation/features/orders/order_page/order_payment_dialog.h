@@ -25,12 +25,14 @@ struct OrderPaymentInput {
     QString reference;
 };
 
-/// "Record Payment" on an order: the amount (the balance at first), the company's payment method
-/// and a reference. "Save" closes the dialog only with an amount above 0 and a method.
+/// "Record Payment" on an order: the amount in the order's currency (its balance at first), the
+/// company's payment method and a reference. "Save" closes the dialog only with an amount above
+/// 0 and a method.
 class OrderPaymentDialog : public ui::Dialog {
     Q_OBJECT
 public:
-    OrderPaymentDialog(state::Scope &scope, OrderPaymentInput input, QWidget *parent);
+    OrderPaymentDialog(
+        state::Scope &scope, const QString &currency, OrderPaymentInput input, QWidget *parent);
 
     [[nodiscard]] OrderPaymentInput input() const;
     /// The amount typed, when it is above 0.

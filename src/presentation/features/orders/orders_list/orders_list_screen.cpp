@@ -32,6 +32,7 @@
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/common/widgets/page/list_page_header.h"
+#include "presentation/common/widgets/rows/swipe_to_delete_row.h"
 #include "presentation/common/widgets/status/status_badge.h"
 #include "presentation/common/widgets/tables/bulk_action_bar.h"
 #include "presentation/common/widgets/tables/bulk_action_menu.h"
@@ -50,6 +51,8 @@
 #include "ui/buttons/button.h"
 #include "ui/buttons/icon_button.h"
 #include "ui/popup_menu.h"
+#include "ui/progress/linear_progress.h"
+#include "ui/progress/pull_to_refresh.h"
 #include "ui/theme.h"
 
 #include <QFrame>
@@ -325,6 +328,7 @@ QWidget *OrdersListScreen::buildCards(const ListedRows<Order> &orders)
     const AppLocalizations l10n = pageTexts(this);
     const OrderListFormats formats = orderListFormats(_scope);
     const bool connected = quickBooksConnected();
+    const bool mayEdit = may(u"orders.edit"_s);
     const int columns = orderCardColumns(_body->width(), orders.size());
     auto *grid = new QWidget;
     grid->setObjectName(u"ordersCards"_s);
@@ -343,7 +347,14 @@ QWidget *OrdersListScreen::buildCards(const ListedRows<Order> &orders)
             [this, orders, i](const QPoint &at) { showMenu(orders.at(i), at); });
         connect(card, &OrderListCard::invoiceChipClicked, this,
             [this, orders, i] { openInvoice(orders.at(i)); });
-        layout->addWidget(card, int(i / columns), int(i % columns), Qt::AlignTop);
+        QWidget *item = card;
+        if (mayEdit) {
+            auto *row = new SwipeToDeleteRow(card);
+            connect(row, &SwipeToDeleteRow::dismissed, this,
+                [this, row, id = order.id] { swipedAway(row, id); });
+            item = row;
+        }
+        layout->addWidget(item, int(i / columns), int(i % columns), Qt::AlignTop);
     }
     for (int c = 0; c < columns; ++c)
         layout->setColumnStretch(c, 1);
@@ -353,6 +364,9 @@ QWidget *OrdersListScreen::buildCards(const ListedRows<Order> &orders)
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(grid);
+    auto *pull = new ui::PullToRefresh(scroll);
+    pull->setObjectName(u"ordersCardsPull"_s);
+    connect(pull, &ui::PullToRefresh::refreshRequested, this, &OrdersListScreen::refresh);
     return scroll;
 }
 
@@ -461,12 +475,45 @@ void OrdersListScreen::deleteOrder(const Order &order)
 {
     const AppLocalizations l10n = pageTexts(this);
     ConfirmationDialog::askThen(this, texts::deleteOrder(l10n), texts::confirmDeleteOrder(l10n),
-        ConfirmationDialog::softDeleteOptions(this), [this, id = order.id] {
-            const auto actions = _scope.notifier(orderActionsProvider);
-            runAction(this, [actions, id] { return actions->deleteOrder(id); }, { .done = [this] {
-                SnackBarHelper::showSuccess(this, texts::orderDeleted(pageTexts(this)));
-            } });
-        });
+        ConfirmationDialog::softDeleteOptions(this), [this, id = order.id] { sendDelete(id); });
+}
+
+// The card swiped away waits for the answer out of sight: a yes deletes it without asking
+// again, anything else puts it back.
+void OrdersListScreen::swipedAway(SwipeToDeleteRow *row, const QString &orderId)
+{
+    const QPointer<SwipeToDeleteRow> swiped(row);
+    const QPointer<OrdersListScreen> self(this);
+    runForOwner(this, [this, self, swiped, orderId]() -> QCoro::Task<> {
+        const AppLocalizations l10n = pageTexts(this);
+        auto asking = ConfirmationDialog::ask(this, texts::deleteOrder(l10n),
+            texts::confirmDeleteOrder(l10n), ConfirmationDialog::softDeleteOptions(this));
+        const std::optional<bool> answer = co_await std::move(asking);
+        if (!self)
+            co_return;
+        if (answer == true)
+            sendDelete(orderId, swiped);
+        else if (swiped)
+            swiped->springBack();
+    });
+}
+
+void OrdersListScreen::sendDelete(const QString &orderId, QPointer<SwipeToDeleteRow> swiped)
+{
+    const auto actions = _scope.notifier(orderActionsProvider);
+    runAction(this, [actions, orderId] { return actions->deleteOrder(orderId); },
+        { .done
+            = [this] { SnackBarHelper::showSuccess(this, texts::orderDeleted(pageTexts(this))); },
+            .failed =
+                [this, swiped](std::exception_ptr) {
+                    // The list read again answers as before and rebuilds nothing: the card is put
+                    // back.
+                    if (swiped)
+                        swiped->springBack();
+                    // Kept: a refused deletion sends no change notice, and the order may have
+                    // gone meanwhile; the list is read as the backend has it.
+                    _scope.invalidate(ordersProvider);
+                } });
 }
 
 void OrdersListScreen::resizeEvent(QResizeEvent *event)
@@ -484,6 +531,13 @@ void OrdersListScreen::renderStats()
     const auto stats = _scope.read(orderStatsProvider);
     const bool none = stats.hasValue() && !stats.isLoading() && stats.value().totalOrders == 0;
     _stats->setVisible(!none);
+    // The figures come in under a thin bar, not the page's loader.
+    if (stats.isLoading() && (!stats.hasValue() || stats.hasError())) {
+        auto *bar = new ui::LinearProgress;
+        bar->setObjectName(u"orderStatsLoading"_s);
+        _stats->showContent(bar);
+        return;
+    }
     _stats->show<OrderStats>(
         stats, [this] { refresh(); }, [](const OrderStats &) { return false; },
         [this](const OrderStats &figures) -> QWidget * {

@@ -7,6 +7,7 @@
 #include "state/subscription.h"
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -28,6 +29,7 @@ class OrderFilterChips;
 class OrderFilterFields;
 class QLabel;
 class QPoint;
+class SwipeToDeleteRow;
 struct Order;
 
 /// What the orders list is opened for: one project's orders, with the client's name and the
@@ -71,6 +73,8 @@ private:
     void openInvoice(const Order &order);
     void generateInvoice(const Order &order);
     void deleteOrder(const Order &order);
+    void swipedAway(SwipeToDeleteRow *row, const QString &orderId);
+    void sendDelete(const QString &orderId, QPointer<SwipeToDeleteRow> swiped = {});
     [[nodiscard]] ListedRows<Order> listed() const;
     [[nodiscard]] bool may(const QString &permission) const;
     [[nodiscard]] bool quickBooksConnected() const;

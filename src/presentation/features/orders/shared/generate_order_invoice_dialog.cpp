@@ -7,6 +7,7 @@
 #include "l10n/texts/quickbooks_chat_onboarding_orders.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/widgets/labels/theme_text.h"
+#include "presentation/common/widgets/status/app_loader.h"
 
 #include "state/container.h"
 #include "ui/buttons/button.h"
@@ -24,6 +25,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr qint64 kMostOrderInstallments = 99;
+constexpr int kGeneratingLoaderSize = 16;
 
 } // namespace
 
@@ -61,6 +63,12 @@ GenerateOrderInvoiceDialog::GenerateOrderInvoiceDialog(
     _confirmLabel = texts::generate(l10n);
     _confirm = addAction(_confirmLabel, ActionRole::Primary);
     _confirm->setObjectName(u"generateOrderInvoiceConfirm"_s);
+    // Kept as wide as its label while the loader stands in for it.
+    _confirm->setMinimumWidth(_confirm->sizeHint().width());
+    _generating = new AppLoader(kGeneratingLoaderSize, {}, _confirm);
+    _generating->setObjectName(u"generateOrderInvoiceLoader"_s);
+    _generating->hide();
+    _confirm->setIconCover(_generating);
     connect(_confirm, &ui::Button::clicked, this, [this] { generate(); });
 }
 
@@ -102,7 +110,9 @@ void GenerateOrderInvoiceDialog::setBusy(bool busy)
     setDismissible(!busy);
     _cancel->setEnabled(!busy);
     _confirm->setEnabled(!busy);
-    _confirm->setText(busy ? u"…"_s : _confirmLabel);
+    // The loader stands in the label's place while the invoice is being made.
+    _confirm->setText(busy ? QString() : _confirmLabel);
+    _generating->setVisible(busy);
     for (ui::RadioButton *mode : { _single, _depositFirst }) {
         if (mode)
             mode->setEnabled(!busy);

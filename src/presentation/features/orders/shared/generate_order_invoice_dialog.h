@@ -8,6 +8,7 @@
 
 #include <optional>
 
+class AppLoader;
 class AppLocalizations;
 class QLabel;
 namespace state {
@@ -28,9 +29,9 @@ class RadioButton;
 [[nodiscard]] QString generateInvoiceQuestion(const Order &order, const AppLocalizations &l10n);
 
 /// Asks whether to make the order's invoice (and, where offered, whether the deposit comes
-/// first) and makes it while the dialog stays open: its buttons are off and Generate reads "…"
-/// until the backend answers. A refusal is told and the dialog stays for another try; an invoice
-/// the order already had ends it like a new one.
+/// first) and makes it while the dialog stays open: its buttons are off and Generate shows a
+/// loader until the backend answers. A refusal is told and the dialog stays for another try; an
+/// invoice the order already had ends it like a new one.
 class GenerateOrderInvoiceDialog : public ui::Dialog {
     Q_OBJECT
 public:
@@ -52,6 +53,7 @@ private:
     ui::RadioButton *_single = nullptr;
     ui::RadioButton *_depositFirst = nullptr;
     QLabel *_hint = nullptr;
+    AppLoader *_generating = nullptr;
     QString _confirmLabel;
     bool _busy = false;
     std::optional<OrderInvoice> _generated;

@@ -8,6 +8,8 @@
 #include "presentation/common/orders/orders_filter_notifier.h"
 #include "presentation/common/tables/table_cell_text.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/common/widgets/fields/search_filter_panel.h"
+#include "presentation/common/widgets/rows/swipe_to_delete_row.h"
 #include "presentation/common/widgets/tables/virtual_table.h"
 #include "presentation/common/widgets/tables/virtual_table_row.h"
 #include "presentation/features/orders/orders_list/order_list_card.h"
@@ -18,12 +20,17 @@
 #include "support/when_shown.h"
 
 #include "ui/popup_menu.h"
+#include "ui/progress/pull_to_refresh.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QTest>
+#include <QWheelEvent>
 
 using namespace Qt::StringLiterals;
 
@@ -114,6 +121,84 @@ protected:
             QTest::mouseClick(
                 dialog->findChild<QAbstractButton *>(u"confirmationConfirm"_s), Qt::LeftButton);
         });
+    }
+
+    static void answerNextQuestion(const char *button)
+    {
+        testsupport::whenShown<ConfirmationDialogView>([button](ConfirmationDialogView *dialog) {
+            QTest::mouseClick(
+                dialog->findChild<QAbstractButton *>(QString::fromLatin1(button)), Qt::LeftButton);
+        });
+    }
+
+    QList<OrderListCard *> cards() const { return window->findChildren<OrderListCard *>(); }
+
+    // Drags `card` from its end towards its start over most of its width, in steps, as a
+    // pointer does.
+    static void swipeAway(QWidget *card)
+    {
+        const QPointF start(card->width() - 10, card->height() / 2.0);
+        const auto send = [card](QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
+            QMouseEvent event(
+                type, at, card->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+            QApplication::sendEvent(card, &event);
+        };
+        send(QEvent::MouseButtonPress, start, Qt::LeftButton);
+        for (int step = 1; step <= 10; ++step)
+            send(QEvent::MouseMove, start - QPointF(card->width() * 0.8 * step / 10.0, 0),
+                Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, start - QPointF(card->width() * 0.8, 0), Qt::NoButton);
+    }
+
+    // Fay joins the company in `role` and is signed in in place of its owner; gives her member
+    // path.
+    QString signInAsMember(const char *role)
+    {
+        const auto client = container.read(apiClientProvider);
+        const QString company = container.read(authProvider).user->company->id;
+        const Json member = testsupport::awaitTask(
+            client->post(u"/companies/"_s + company + u"/team/create-with-user"_s,
+                Json { { "name", "Fay" }, { "email", "fay@shop.com" },
+                    { "password", "fay-secret-1" }, { "role", role },
+                    { "facility_ids", Json::array() } }))
+                                .data["data"];
+        EXPECT_TRUE(testsupport::awaitTask(
+            container.notifier(authProvider)->login(u"fay@shop.com"_s, u"fay-secret-1"_s)));
+        return u"/companies/"_s + company + u"/team/"_s
+            + QString::fromStdString(member["id"].dump()).remove(u'"');
+    }
+
+    // Sends `body` to `path` as the owner signed in elsewhere: this app hears nothing of it.
+    Json sendElsewhere(
+        const QByteArray &verb, const QString &path, const Json &body = Json::object())
+    {
+        const auto send = [this](const QByteArray &verb, const QString &path, const Json &body,
+                              const QString &token) {
+            QNetworkAccessManager network;
+            QNetworkRequest request(QUrl(backend->baseUrl() + path));
+            request.setHeader(
+                QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+            if (!token.isEmpty())
+                request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
+            QNetworkReply *reply
+                = network.sendCustomRequest(request, verb, QByteArray::fromStdString(body.dump()));
+            waitUntil([reply] { return reply->isFinished(); }, std::chrono::seconds(30));
+            const QByteArray bytes = reply->readAll();
+            reply->deleteLater();
+            return Json::parse(bytes.toStdString(), nullptr, false);
+        };
+        const Json signedIn = send("POST", u"/auth/login"_s,
+            Json { { "email", "ana@shop.com" }, { "password", "correct horse" } }, {});
+        return send(
+            verb, path, body, QString::fromStdString(signedIn["data"]["token"].get<std::string>()));
+    }
+
+    QString emptyTitle() const
+    {
+        auto *empty = window->findChild<QWidget *>(u"ordersEmpty"_s);
+        auto *title = empty && empty->isVisible() ? empty->findChild<QLabel *>(u"emptyStateTitle"_s)
+                                                  : nullptr;
+        return title ? title->text() : QString();
     }
 
     QStringList orderIds;
@@ -297,6 +382,187 @@ TEST_F(OrdersListTest, AClientNameTooLongForItsCellIsCutWithAnEllipsisAndWholeIn
     }
     EXPECT_GT(fits, 0);
     EXPECT_GT(cut, 0) << "no window narrow enough to cut the name";
+}
+
+// A card swiped away asks first: declined it springs back, confirmed it goes to the trash
+// without a second question.
+TEST_F(OrdersListTest, ASwipedCardIsArchivedOnlyOnceConfirmed)
+{
+    openList(locationOf(routeids::orders), QLocale(QLocale::English), QSize(1280, 800),
+        ListViewMode::cards);
+    ASSERT_TRUE(waitUntil([&] { return cards().size() == 3; }));
+    auto *row = qobject_cast<SwipeToDeleteRow *>(cards().first()->parentWidget());
+    ASSERT_NE(row, nullptr);
+    answerNextQuestion("confirmationCancel");
+    swipeAway(cards().first());
+    ASSERT_TRUE(waitUntil([&] { return row->isVisible(); }));
+    EXPECT_EQ(trashed(), 0);
+
+    answerNextQuestion("confirmationConfirm");
+    swipeAway(cards().first());
+    ASSERT_TRUE(waitUntil([&] { return notice() == u"Order deleted!"_s; }))
+        << notice().toStdString();
+    EXPECT_TRUE(waitUntil([&] { return cards().size() == 2; }));
+    EXPECT_EQ(trashed(), 1);
+}
+
+// An admin who lost the right meanwhile is refused: the card swiped away comes back, told why.
+TEST_F(OrdersListTest, ARefusedDeletionBringsTheSwipedCardBack)
+{
+    const QString fay = signInAsMember("admin");
+    openList(locationOf(routeids::orders), QLocale(QLocale::English), QSize(1280, 800),
+        ListViewMode::cards);
+    ASSERT_TRUE(waitUntil([&] { return cards().size() == 3; }));
+    const Json changed = sendElsewhere("PATCH", fay, Json { { "role", "sales" } });
+    ASSERT_EQ(changed["success"], true) << changed.dump();
+    answerNextQuestion("confirmationConfirm");
+    swipeAway(cards().first());
+    ASSERT_TRUE(waitUntil([&] { return !notice().isEmpty(); }));
+    EXPECT_NE(notice(), u"Order deleted!"_s);
+    EXPECT_TRUE(waitUntil([&] {
+        const QList<OrderListCard *> shown = cards();
+        return shown.size() == 3 && std::all_of(shown.begin(), shown.end(), [](QWidget *card) {
+            return card->isVisible();
+        });
+    }));
+}
+
+// The cards are read again when the list is pulled down at its top.
+TEST_F(OrdersListTest, PullingTheCardsDownReadsThemAgain)
+{
+    openList(locationOf(routeids::orders), QLocale(QLocale::English), QSize(1280, 800),
+        ListViewMode::cards);
+    ASSERT_TRUE(waitUntil([&] { return cards().size() == 3; }));
+    sendElsewhere("DELETE", u"/orders/"_s + orderIds.at(2));
+    // Past the moment in which the client answers a read again from what it just read.
+    clock->moveAhead(1000);
+    auto *area = find<QAbstractScrollArea>("ordersCardsScroll");
+    const QPointF at(20, 20);
+    QWheelEvent wheel(at, area->viewport()->mapToGlobal(at),
+        QPoint(0, ui::PullToRefresh::kThreshold + 10), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+        Qt::ScrollEnd, false);
+    QApplication::sendEvent(area->viewport(), &wheel);
+    EXPECT_TRUE(waitUntil([&] { return cards().size() == 2; }));
+}
+
+// Without orders.edit a card is no row to swipe and its menu offers no deletion.
+TEST_F(OrdersListTest, AMemberWhoMayNotEditOrdersCanNeitherSwipeNorDeleteThem)
+{
+    signInAsMember("sales");
+    openList(locationOf(routeids::orders), QLocale(QLocale::English), QSize(1280, 800),
+        ListViewMode::cards);
+    ASSERT_TRUE(waitUntil([&] { return cards().size() == 3; }));
+    EXPECT_TRUE(window->findChildren<SwipeToDeleteRow *>().isEmpty());
+    QStringList entries;
+    testsupport::whenShown<ui::PopupMenu>([&entries](ui::PopupMenu *menu) {
+        for (QAction *action : menu->actions())
+            entries << action->data().toString();
+        menu->close();
+    });
+    QContextMenuEvent event(
+        QContextMenuEvent::Mouse, QPoint(20, 20), cards().first()->mapToGlobal(QPoint(20, 20)));
+    QApplication::sendEvent(cards().first(), &event);
+    ASSERT_TRUE(waitUntil([&] { return !entries.isEmpty(); }));
+    EXPECT_FALSE(entries.contains(u"delete"_s)) << entries.join(u',').toStdString();
+}
+
+// A company without orders sees no figures and how orders come to be; filters that match
+// nothing offer to clear them, and clearing empties the fields and forgets the project too.
+TEST_F(OrdersListTest, NothingListedSaysWhyAndClearingTheFiltersEmptiesTheirFields)
+{
+    const auto client = container.read(apiClientProvider);
+    const Json island
+        = testsupport::awaitTask(client->get(u"/orders/"_s + orderIds.at(1))).data["data"];
+    const QString project = QString::fromStdString(island["project_id"].get<std::string>());
+    openList(locationOf(routeids::orders) + u"?projectId="_s + project, QLocale(QLocale::English),
+        QSize(1280, 800));
+    ASSERT_TRUE(tableRows(1));
+    QTest::keyClicks(find<SearchFilterPanel>("ordersSearchPanel")->searchBox(), u"pantry"_s);
+    auto *maximum = find<QWidget>("orderMaximum")->findChild<QLineEdit *>();
+    QTest::keyClicks(maximum, u"5000"_s);
+    ASSERT_TRUE(waitUntil([&] { return emptyTitle() == u"No orders found with these filters"_s; }))
+        << emptyTitle().toStdString();
+    auto *clear = window->findChild<QAbstractButton *>(u"emptyStateAction"_s);
+    ASSERT_NE(clear, nullptr);
+    EXPECT_EQ(clear->text(), u"Clear Filters"_s);
+    QTest::mouseClick(clear, Qt::LeftButton);
+    EXPECT_TRUE(tableRows(3));
+    EXPECT_EQ(container.read(ordersFilterProvider), OrdersFilter {});
+    EXPECT_TRUE(find<SearchFilterPanel>("ordersSearchPanel")->searchBox()->text().isEmpty());
+    EXPECT_TRUE(maximum->text().isEmpty());
+
+    for (const QString &id : orderIds)
+        testsupport::awaitTask(client->deleteRequest(u"/orders/"_s + id));
+    QTest::keyClick(
+        QApplication::focusWidget() ? QApplication::focusWidget() : window.data(), Qt::Key_F5);
+    ASSERT_TRUE(waitUntil([&] { return emptyTitle() == u"No orders found"_s; }))
+        << emptyTitle().toStdString();
+    auto *empty = find<QWidget>("ordersEmpty");
+    EXPECT_EQ(empty->findChild<QWidget *>(u"emptyStateAction"_s), nullptr);
+    EXPECT_TRUE(waitUntil([&] { return !find<QWidget>("orderStatsArea")->isVisible(); }));
+}
+
+// Hiding the search, by its button or by Ctrl+F, drops what was searched; it opens empty.
+TEST_F(OrdersListTest, HidingTheSearchDropsWhatWasSearched)
+{
+    openList(locationOf(routeids::orders), QLocale(QLocale::English), QSize(1280, 800));
+    ASSERT_TRUE(tableRows(3));
+    auto *panel = find<SearchFilterPanel>("ordersSearchPanel");
+    const std::function<void()> hides[] {
+        [&] { QTest::mouseClick(find<QWidget>("ordersSearchToggle"), Qt::LeftButton); },
+        [&] { QTest::keyClick(panel->searchBox(), Qt::Key_F, Qt::ControlModifier); },
+    };
+    for (const auto &hide : hides) {
+        QTest::keyClicks(panel->searchBox(), u"island"_s);
+        ASSERT_TRUE(tableRows(1));
+        hide();
+        ASSERT_TRUE(waitUntil([&] { return !panel->isVisible(); }));
+        EXPECT_FALSE(container.read(ordersFilterProvider).search);
+        EXPECT_TRUE(tableRows(3));
+        QTest::mouseClick(find<QWidget>("ordersSearchToggle"), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return panel->isVisible(); }));
+        EXPECT_TRUE(panel->searchBox()->text().isEmpty());
+    }
+}
+
+// The range of the total takes digits with one point and two decimals, in the user's currency;
+// without QuickBooks its chips are not there.
+TEST_F(OrdersListTest, TheAmountFieldsTakeTwoDecimalsAndAnEmptyFieldNoBound)
+{
+    openList(locationOf(routeids::orders), QLocale(QLocale::English), QSize(1280, 800));
+    ASSERT_TRUE(tableRows(3));
+    EXPECT_TRUE(find<QWidget>("orderPaymentChip0")->isVisible());
+    EXPECT_FALSE(find<QWidget>("orderQuickBooksChip0")->isVisible());
+    auto *maximum = find<QWidget>("orderMaximum")->findChild<QLineEdit *>();
+    // The comma and the third decimal are refused.
+    QTest::keyClicks(maximum, u"4300,.505"_s);
+    EXPECT_EQ(maximum->text(), u"4300.50"_s);
+    EXPECT_EQ(container.read(ordersFilterProvider).maxAmount, 4300.5);
+    EXPECT_TRUE(tableRows(2));
+    maximum->selectAll();
+    QTest::keyClick(maximum, Qt::Key_Backspace);
+    EXPECT_FALSE(container.read(ordersFilterProvider).maxAmount);
+    EXPECT_TRUE(tableRows(3));
+}
+
+// "Clear all" puts the chips and the amounts back and keeps what was searched.
+TEST_F(OrdersListTest, ClearAllKeepsTheSearchAndEmptiesTheAmounts)
+{
+    openList(locationOf(routeids::orders), QLocale(QLocale::English), QSize(1280, 800));
+    ASSERT_TRUE(tableRows(3));
+    auto *panel = find<SearchFilterPanel>("ordersSearchPanel");
+    QTest::keyClicks(panel->searchBox(), u"island"_s);
+    auto *maximum = find<QWidget>("orderMaximum")->findChild<QLineEdit *>();
+    QTest::keyClicks(maximum, u"5000"_s);
+    QTest::mouseClick(find<QWidget>("orderSort3"), Qt::LeftButton);
+    auto *clear = find<QWidget>("orderClearAll");
+    ASSERT_TRUE(waitUntil([&] { return clear->isVisible(); }));
+    QTest::mouseClick(clear, Qt::LeftButton);
+    EXPECT_EQ(container.read(ordersFilterProvider), OrdersFilter { .search = u"island"_s });
+    EXPECT_TRUE(maximum->text().isEmpty());
+    EXPECT_EQ(panel->searchBox()->text(), u"island"_s);
+    EXPECT_TRUE(waitUntil([&] { return !clear->isVisible(); }));
+    EXPECT_TRUE(tableRows(1));
 }
 
 struct LookCase {

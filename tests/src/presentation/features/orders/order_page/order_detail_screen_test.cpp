@@ -45,6 +45,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPlainTextEdit>
@@ -186,6 +187,42 @@ protected:
         const QString path = folder.write(u"quote.pdf"_s, bytes);
         EXPECT_EQ(testsupport::runProgram(u"qpdf"_s, { u"--check"_s, path }).exitCode, 0);
         return testsupport::runProgram(u"pdftotext"_s, { u"-layout"_s, path, u"-"_s }).out;
+    }
+
+    // The company raises an order's invoice only when asked, so that an order starts with none.
+    void deferInvoices()
+    {
+        const QString company = container.read(authProvider).user->company->id;
+        testsupport::awaitTask(container.read(apiClientProvider)
+                                   ->put(u"/companies/"_s + company + u"/settings/invoice"_s,
+                                       Json { { "defer_invoice_until_completion", true } }));
+    }
+
+    // Sends `body` to `path` as the owner signed in elsewhere, as a colleague's app would: this
+    // app hears nothing of it.
+    Json sendElsewhere(
+        const QByteArray &verb, const QString &path, const Json &body = Json::object())
+    {
+        const auto send = [this](const QByteArray &verb, const QString &path, const Json &body,
+                              const QString &token) {
+            QNetworkAccessManager network;
+            QNetworkRequest request(QUrl(backend->baseUrl() + path));
+            request.setHeader(
+                QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+            request.setRawHeader("Accept", "application/json");
+            if (!token.isEmpty())
+                request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
+            QNetworkReply *reply
+                = network.sendCustomRequest(request, verb, QByteArray::fromStdString(body.dump()));
+            waitUntil([reply] { return reply->isFinished(); }, std::chrono::seconds(30));
+            const QByteArray bytes = reply->readAll();
+            reply->deleteLater();
+            return Json::parse(bytes.toStdString(), nullptr, false);
+        };
+        const Json signedIn = send("POST", u"/auth/login"_s,
+            Json { { "email", "ana@shop.com" }, { "password", "correct horse" } }, {});
+        const QString token = QString::fromStdString(signedIn["data"]["token"].get<std::string>());
+        return send(verb, path, body, token);
     }
 
     Json clientId;
@@ -418,7 +455,7 @@ TEST_F(OrderPageTest, APaymentIsRecordedOnTheOrderAndItsInvoiceGeneratedFromTheM
     openOrder(made);
     ASSERT_TRUE(appears("orderRecordPayment"));
     whenShown<OrderPaymentDialog>([&cash](OrderPaymentDialog *dialog) {
-        dialog->findChild<ui::TextField *>(u"orderPaymentAmount"_s)->setText(u"400"_s);
+        dialog->findChild<ui::TextField *>(u"orderPaymentAmount"_s)->setText(u"400.00"_s);
         dialog->findChild<PaymentMethodSelectorField *>()->setValue(cash);
         dialog->findChild<ui::Button *>(u"orderPaymentSave"_s)->click();
     });
@@ -459,6 +496,136 @@ TEST_F(OrderPageTest, APaymentIsRecordedOnTheOrderAndItsInvoiceGeneratedFromTheM
     QTest::mouseClick(rows, Qt::LeftButton, {}, rows->rowRect(0).center());
     EXPECT_TRUE(waitUntil([&] { return location().contains(payment); }))
         << location().toStdString();
+}
+
+// The amount starts at the balance written as the user writes money and is typed as cents; an
+// amount of nothing or no method sends nothing, and a reference of blanks is sent as none.
+TEST_F(OrderPageTest, ThePaymentDialogSendsOnlyAnAmountWithAMethod)
+{
+    deferInvoices();
+    const Json made = order({ { "subtotal", 1234.5 }, { "total", 1234.5 } });
+    const QString id = QString::fromStdString(made["id"].get<std::string>());
+    const PaymentMethod cash = PaymentMethod::fromJson(get(u"/payment-methods"_s)[0]);
+    openOrder(made, QSize(1280, 800), QLocale(QLocale::Portuguese, QLocale::Brazil));
+    ASSERT_TRUE(appears("orderRecordPayment"));
+    QString shownFirst;
+    std::vector<bool> savedEach;
+    whenShown<OrderPaymentDialog>([&](OrderPaymentDialog *dialog) {
+        auto *amount = dialog->findChild<ui::TextField *>(u"orderPaymentAmount"_s);
+        auto *save = dialog->findChild<ui::Button *>(u"orderPaymentSave"_s);
+        shownFirst = amount->text();
+        const auto type = [&](const QString &digits) {
+            amount->lineEdit()->selectAll();
+            QTest::keyClicks(amount->lineEdit(), digits);
+        };
+        save->click(); // no method yet
+        savedEach.push_back(dialog->isVisible());
+        dialog->findChild<PaymentMethodSelectorField *>()->setValue(cash);
+        type(u"0"_s);
+        save->click();
+        savedEach.push_back(dialog->isVisible());
+        type(u"40050"_s);
+        QTest::keyClicks(
+            dialog->findChild<ui::TextField *>(u"orderPaymentReference"_s)->lineEdit(), u"   "_s);
+        save->click();
+    });
+    QTest::mouseClick(shownNamed("orderRecordPayment"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return get(u"/orders/"_s + id)["amount_paid"] == 400.5; }));
+    EXPECT_EQ(shownFirst, u"1.234,50"_s);
+    EXPECT_EQ(savedEach, (std::vector<bool> { true, true }));
+    const Json payments = get(u"/orders/"_s + id)["payments"];
+    ASSERT_EQ(payments.size(), 1u) << payments.dump();
+    EXPECT_TRUE(!payments[0].contains("reference") || payments[0]["reference"].is_null()
+        || payments[0]["reference"] == "")
+        << payments[0].dump();
+}
+
+// A payment the stand-in refuses is told, and the dialog comes back with what was typed.
+TEST_F(OrderPageTest, ARefusedPaymentReopensTheDialogWithWhatWasTyped)
+{
+    deferInvoices();
+    const Json made = order();
+    const QString id = QString::fromStdString(made["id"].get<std::string>());
+    const PaymentMethod cash = PaymentMethod::fromJson(get(u"/payment-methods"_s)[0]);
+    openOrder(made);
+    ASSERT_TRUE(appears("orderRecordPayment"));
+    sendElsewhere("DELETE", u"/orders/"_s + id);
+    std::optional<OrderPaymentInput> reopened;
+    whenShown<OrderPaymentDialog>([&](OrderPaymentDialog *dialog) {
+        QLineEdit *amount = dialog->findChild<ui::TextField *>(u"orderPaymentAmount"_s)->lineEdit();
+        amount->selectAll();
+        QTest::keyClicks(amount, u"25075"_s);
+        dialog->findChild<PaymentMethodSelectorField *>()->setValue(cash);
+        QTest::keyClicks(dialog->findChild<ui::TextField *>(u"orderPaymentReference"_s)->lineEdit(),
+            u"Check 1042"_s);
+        whenShown<OrderPaymentDialog>([&](OrderPaymentDialog *again) {
+            reopened = again->input();
+            again->reject();
+        });
+        dialog->findChild<ui::Button *>(u"orderPaymentSave"_s)->click();
+    });
+    QTest::mouseClick(shownNamed("orderRecordPayment"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return reopened.has_value(); }));
+    EXPECT_EQ(reopened->amount, u"250.75"_s);
+    ASSERT_TRUE(reopened->method);
+    EXPECT_EQ(reopened->method->id, cash.id);
+    EXPECT_EQ(reopened->reference, u"Check 1042"_s);
+    EXPECT_EQ(notice(), u"Resource not found"_s);
+}
+
+// An invoice made meanwhile elsewhere is the one the page goes on to, told as already there;
+// a refusal leaves the dialog open with its buttons working.
+TEST_F(OrderPageTest, AnInvoiceAlreadyMadeOpensAndARefusalKeepsTheDialog)
+{
+    deferInvoices();
+    const Json made = order();
+    const QString id = QString::fromStdString(made["id"].get<std::string>());
+    openOrder(made);
+    ASSERT_TRUE(appears("orderDetailMenu"));
+    const Json invoice
+        = sendElsewhere("POST", u"/invoices/from-order/"_s + id, Json { { "mode", "full" } });
+    ASSERT_TRUE(invoice.contains("data")) << invoice.dump();
+    const QString existing = QString::fromStdString(invoice["data"]["id"].get<std::string>());
+    pickNextMenuEntry(u"generate_invoice"_s);
+    whenShown<GenerateOrderInvoiceDialog>([](GenerateOrderInvoiceDialog *dialog) {
+        QTest::mouseClick(
+            dialog->findChild<QWidget *>(u"generateOrderInvoiceConfirm"_s), Qt::LeftButton);
+    });
+    QTest::mouseClick(shownNamed("orderDetailMenu"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return location().contains(existing); }))
+        << location().toStdString();
+    EXPECT_EQ(notice(), u"An invoice already exists for this order"_s);
+    EXPECT_EQ(get(u"/invoices?order_id="_s + id).size(), 1u);
+
+    const Json pantry
+        = post(u"/projects"_s, Json { { "title", "Lima pantry" }, { "client_id", clientId } });
+    const Json other = order({ { "project_id", pantry["id"] } });
+    const QString otherId = QString::fromStdString(other["id"].get<std::string>());
+    openOrder(other);
+    ASSERT_TRUE(appears("orderDetailMenu"));
+    sendElsewhere("DELETE", u"/orders/"_s + otherId);
+    QPointer<GenerateOrderInvoiceDialog> shown;
+    pickNextMenuEntry(u"generate_invoice"_s);
+    whenShown<GenerateOrderInvoiceDialog>([&shown](GenerateOrderInvoiceDialog *dialog) {
+        shown = dialog;
+        QTest::mouseClick(
+            dialog->findChild<QWidget *>(u"generateOrderInvoiceConfirm"_s), Qt::LeftButton);
+    });
+    QTest::mouseClick(shownNamed("orderDetailMenu"), Qt::LeftButton);
+    // The failure is told over the dialog, which stays.
+    const auto told = [&] {
+        ui::SnackBar *bar = shown ? ui::SnackBar::current(shown) : nullptr;
+        return bar ? bar->message() : QString();
+    };
+    ASSERT_TRUE(waitUntil([&] { return shown && !shown->busy() && !told().isEmpty(); }));
+    EXPECT_EQ(told(), u"Resource not found"_s);
+    EXPECT_TRUE(shown->isVisible());
+    auto *confirm = shown->findChild<ui::Button *>(u"generateOrderInvoiceConfirm"_s);
+    EXPECT_TRUE(confirm->isEnabled());
+    EXPECT_EQ(confirm->text(), u"Generate"_s);
+    EXPECT_FALSE(shown->findChild<QWidget *>(u"generateOrderInvoiceLoader"_s)->isVisible());
+    EXPECT_TRUE(shown->findChild<QWidget *>(u"generateOrderInvoiceCancel"_s)->isEnabled());
+    shown->reject();
 }
 
 // An order whose quote asks a 30 % deposit is invoiced deposit first from the page's menu: the

@@ -17,6 +17,8 @@ public:
     [[nodiscard]] QSize minimumSizeHint() const override;
     [[nodiscard]] bool hasHeightForWidth() const override { return true; }
     [[nodiscard]] int heightForWidth(int width) const override;
+    /// Puts a dismissed row back in its place, for a deletion the user declined.
+    void springBack();
 
 signals:
     void dismissed();

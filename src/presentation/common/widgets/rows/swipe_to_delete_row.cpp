@@ -1,4 +1,4 @@
-#include "presentation/features/notifications/widgets/swipe_to_delete_row.h"
+#include "presentation/common/widgets/rows/swipe_to_delete_row.h"
 
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
@@ -96,6 +96,12 @@ bool SwipeToDeleteRow::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void SwipeToDeleteRow::springBack()
+{
+    setOffset(0);
+    show();
 }
 
 void SwipeToDeleteRow::setOffset(int offset)
