@@ -3,12 +3,14 @@
 #include "core/errors/error_messages.h"
 #include "core/utils/provider_future.h"
 #include "data/models/projects/install_sign_off.h"
+#include "data/repositories/projects/install_sign_off_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/calendar_scheduling.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/field_work_offline.h"
 #include "l10n/texts/pipeline_project_page.h"
 #include "presentation/common/calendar/calendar_settings_provider.h"
+#include "presentation/common/calendar/field_action_queue_manager.h"
 #include "presentation/common/calendar/install_sign_off_holder.h"
 #include "presentation/common/calendar/install_sign_off_sheet.h"
 #include "presentation/common/feedback/run_action.h"
@@ -57,6 +59,32 @@ QCoro::Task<std::optional<std::optional<InstallSignOff>>> readSignOffOrRetry(
     co_return std::nullopt;
 }
 
+// With no server to read the sign-off from, what the page last read of it decides: an accepted
+// one lets the step go on; without it the user may go on with the sign-off left for later, and
+// the step then waits in the offline queue with it. True, false (left for later) or none when
+// the user backed out.
+QCoro::Task<std::optional<bool>> decideSignOffOffline(
+    QWidget *context, state::Container &scope, QString activityId)
+{
+    QPointer<QWidget> view = context;
+    const std::optional<std::optional<InstallSignOff>> lastRead
+        = scope.read(activityInstallSignOffProvider(activityId)).valueOrNull();
+    if (lastRead && *lastRead && (*lastRead)->isAccepted)
+        co_return true;
+    const AppLocalizations l10n = AppLocalizations::of(view);
+    ConfirmationDialogOptions options;
+    options.confirmLabel = texts::installSignOffLeaveForLater(l10n);
+    options.type = ConfirmationDialogType::warning;
+    options.iconName = u"cloud_off"_s;
+    const QString title = texts::installSignOffOfflineTitle(l10n);
+    const QString question = texts::installSignOffOffline(l10n);
+    const std::optional<bool> goOn
+        = co_await ConfirmationDialog::ask(view, title, question, options);
+    if (goOn != true || !view)
+        co_return std::nullopt;
+    co_return false;
+}
+
 } // namespace
 
 QCoro::Task<bool> companyRequiresInstallSignOff(state::Container &scope)
@@ -91,8 +119,19 @@ QCoro::Task<std::optional<bool>> runInstallSignOffStep(
     QPointer<QWidget> view = context;
     const AppLocalizations l10n = AppLocalizations::of(context);
     const auto signOffs = scope.notifier(installSignOffHolderProvider);
-    const std::optional<std::optional<InstallSignOff>> read
-        = co_await readSignOffOrRetry(view, signOffs, activityId);
+    std::exception_ptr unread;
+    std::optional<std::optional<InstallSignOff>> read;
+    try {
+        read = co_await signOffs->forActivity(activityId);
+    } catch (...) {
+        unread = std::current_exception();
+    }
+    if (!view)
+        co_return std::nullopt;
+    if (unread && wasNotDelivered(unread))
+        co_return co_await decideSignOffOffline(view, scope, activityId);
+    if (unread)
+        read = co_await readSignOffOrRetry(view, signOffs, activityId);
     if (!read || !view)
         co_return std::nullopt;
     std::optional<InstallSignOff> signOff = *read;

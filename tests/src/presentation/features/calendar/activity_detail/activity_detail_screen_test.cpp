@@ -1469,7 +1469,9 @@ TEST_F(ActivityDetailScreenTest, ASecondClickOnTheBottomBarWhileItsFlowRunsStart
     EXPECT_TRUE(testsupport::waitUntil([&] { return stored(activity)["status"] == "completed"; }));
 }
 
-TEST_F(ActivityDetailScreenTest, AnUnreadableSignOffIsToldWithARetryAndTheCompletionGoesOnAfterIt)
+// With the server down the sign-off cannot be read: the crew may go on with it left for later,
+// and the completion waits on this computer until the server answers, then arrives as made.
+TEST_F(ActivityDetailScreenTest, WithTheServerDownAnInstallIsCompletedWithItsSignOffLeftForLater)
 {
     testsupport::awaitTask(
         client()->post(u"/activities/"_s + activity + u"/start"_s, Json::object()));
@@ -1479,26 +1481,22 @@ TEST_F(ActivityDetailScreenTest, AnUnreadableSignOffIsToldWithARetryAndTheComple
     EXPECT_TRUE(testsupport::waitUntil([&] {
         for (const QLabel *label : window->findChildren<QLabel *>()) {
             if (label->isVisible()
-                && label->text() == u"The install sign-off could not be loaded"_s)
+                && label->text()
+                    == u"The install sign-off cannot be collected without the server. Go on and "
+                       "leave the sign-off for later?"_s)
                 return true;
         }
         return false;
     }));
-    ASSERT_TRUE(backend->startAgain());
-    press(u"confirmationConfirm"_s); // "Retry"
-    // Read at last: the sign-off question of the completion.
-    EXPECT_TRUE(testsupport::waitUntil([&] {
-        for (const QLabel *label : window->findChildren<QLabel *>()) {
-            if (label->isVisible()
-                && label->text() == u"Collect the install sign-off before completing?"_s)
-                return true;
-        }
-        return false;
-    }));
-    press(u"confirmationCancel"_s); // "Skip Sign-Off"
+    press(u"confirmationConfirm"_s); // "Leave for later"
     press(u"completionAllGood"_s);
     press(u"completionConfirm"_s);
+    const auto queue = container.read(fieldActionQueueProvider);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !queue->waiting(activity).isEmpty(); }));
+    ASSERT_TRUE(backend->startAgain());
+    queue->sendWaiting();
     EXPECT_TRUE(testsupport::waitUntil([&] { return stored(activity)["status"] == "completed"; }));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return queue->waiting(activity).isEmpty(); }));
 }
 
 // The crew reports a problem, asks a return visit and completes; the completion is refused
