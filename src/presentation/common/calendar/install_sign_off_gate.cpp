@@ -3,7 +3,6 @@
 #include "core/errors/error_messages.h"
 #include "core/utils/provider_future.h"
 #include "data/models/projects/install_sign_off.h"
-#include "data/repositories/projects/install_sign_off_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/calendar_scheduling.h"
 #include "l10n/texts/common_actions.h"
@@ -68,7 +67,7 @@ QCoro::Task<std::optional<bool>> decideSignOffOffline(
 {
     QPointer<QWidget> view = context;
     const std::optional<std::optional<InstallSignOff>> lastRead
-        = scope.read(activityInstallSignOffProvider(activityId)).valueOrNull();
+        = scope.notifier(installSignOffHolderProvider)->lastRead(activityId);
     if (lastRead && *lastRead && (*lastRead)->isAccepted)
         co_return true;
     const AppLocalizations l10n = AppLocalizations::of(view);

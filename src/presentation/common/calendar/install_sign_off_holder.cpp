@@ -10,6 +10,12 @@ QCoro::Task<std::optional<InstallSignOff>> InstallSignOffHolder::forActivity(QSt
     co_return found;
 }
 
+std::optional<std::optional<InstallSignOff>> InstallSignOffHolder::lastRead(
+    const QString &activityId)
+{
+    return read(activityInstallSignOffProvider(activityId)).valueOrNull();
+}
+
 QCoro::Task<InstallSignOff> InstallSignOffHolder::create(QString activityId)
 {
     const auto repository = read(installSignOffRepositoryProvider);

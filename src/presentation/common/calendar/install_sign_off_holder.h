@@ -25,6 +25,9 @@ public:
     /// The activity's sign-off as the backend has it now, none while it has none: a flow decides
     /// on it at once, so it is asked afresh each time.
     QCoro::Task<std::optional<InstallSignOff>> forActivity(QString activityId);
+    /// What the activity's page last read of its sign-off (none within when it has none),
+    /// without asking the backend: nothing while the page has read none.
+    [[nodiscard]] std::optional<std::optional<InstallSignOff>> lastRead(const QString &activityId);
     QCoro::Task<InstallSignOff> create(QString activityId);
     /// The customer's answer and signature, in one request.
     QCoro::Task<> sign(QString signOffId, QString activityId, InstallSignature signature);
