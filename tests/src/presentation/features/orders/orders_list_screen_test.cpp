@@ -168,31 +168,6 @@ protected:
             + QString::fromStdString(member["id"].dump()).remove(u'"');
     }
 
-    // Sends `body` to `path` as the owner signed in elsewhere: this app hears nothing of it.
-    Json sendElsewhere(
-        const QByteArray &verb, const QString &path, const Json &body = Json::object())
-    {
-        const auto send = [this](const QByteArray &verb, const QString &path, const Json &body,
-                              const QString &token) {
-            QNetworkAccessManager network;
-            QNetworkRequest request(QUrl(backend->baseUrl() + path));
-            request.setHeader(
-                QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
-            if (!token.isEmpty())
-                request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
-            QNetworkReply *reply
-                = network.sendCustomRequest(request, verb, QByteArray::fromStdString(body.dump()));
-            waitUntil([reply] { return reply->isFinished(); }, std::chrono::seconds(30));
-            const QByteArray bytes = reply->readAll();
-            reply->deleteLater();
-            return Json::parse(bytes.toStdString(), nullptr, false);
-        };
-        const Json signedIn = send("POST", u"/auth/login"_s,
-            Json { { "email", "ana@shop.com" }, { "password", "correct horse" } }, {});
-        return send(
-            verb, path, body, QString::fromStdString(signedIn["data"]["token"].get<std::string>()));
-    }
-
     QString emptyTitle() const
     {
         auto *empty = window->findChild<QWidget *>(u"ordersEmpty"_s);

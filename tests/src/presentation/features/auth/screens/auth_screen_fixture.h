@@ -133,6 +133,37 @@ protected:
         return testing::AssertionSuccess();
     }
 
+    /// Sends `body` to the backend stand-in directly, with `token` when given, and gives the
+    /// reply's JSON (null when it is none).
+    Json sendToBackend(
+        const QByteArray &verb, const QString &path, const Json &body, const QString &token)
+    {
+        QNetworkAccessManager network;
+        QNetworkRequest request(QUrl(backend->baseUrl() + path));
+        request.setHeader(
+            QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+        request.setRawHeader("Accept", "application/json");
+        if (!token.isEmpty())
+            request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
+        QNetworkReply *reply
+            = network.sendCustomRequest(request, verb, QByteArray::fromStdString(body.dump()));
+        testsupport::waitUntil([reply] { return reply->isFinished(); }, std::chrono::seconds(30));
+        const QByteArray bytes = reply->readAll();
+        reply->deleteLater();
+        return Json::parse(bytes.toStdString(), nullptr, false);
+    }
+
+    /// Sends `body` to `path` as Ana signed in elsewhere, as a colleague's app would: this app
+    /// hears nothing of it.
+    Json sendElsewhere(
+        const QByteArray &verb, const QString &path, const Json &body = Json::object())
+    {
+        const Json signedIn = sendToBackend("POST", QStringLiteral("/auth/login"),
+            Json { { "email", "ana@shop.com" }, { "password", "correct horse" } }, {});
+        return sendToBackend(
+            verb, path, body, QString::fromStdString(signedIn["data"]["token"].get<std::string>()));
+    }
+
     /// Posts `body` to the backend stand-in directly and gives the reply's status.
     int postToBackend(const QString &path, const Json &body)
     {

@@ -198,33 +198,6 @@ protected:
                                        Json { { "defer_invoice_until_completion", true } }));
     }
 
-    // Sends `body` to `path` as the owner signed in elsewhere, as a colleague's app would: this
-    // app hears nothing of it.
-    Json sendElsewhere(
-        const QByteArray &verb, const QString &path, const Json &body = Json::object())
-    {
-        const auto send = [this](const QByteArray &verb, const QString &path, const Json &body,
-                              const QString &token) {
-            QNetworkAccessManager network;
-            QNetworkRequest request(QUrl(backend->baseUrl() + path));
-            request.setHeader(
-                QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
-            request.setRawHeader("Accept", "application/json");
-            if (!token.isEmpty())
-                request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
-            QNetworkReply *reply
-                = network.sendCustomRequest(request, verb, QByteArray::fromStdString(body.dump()));
-            waitUntil([reply] { return reply->isFinished(); }, std::chrono::seconds(30));
-            const QByteArray bytes = reply->readAll();
-            reply->deleteLater();
-            return Json::parse(bytes.toStdString(), nullptr, false);
-        };
-        const Json signedIn = send("POST", u"/auth/login"_s,
-            Json { { "email", "ana@shop.com" }, { "password", "correct horse" } }, {});
-        const QString token = QString::fromStdString(signedIn["data"]["token"].get<std::string>());
-        return send(verb, path, body, token);
-    }
-
     Json clientId;
     Json projectId;
 };
