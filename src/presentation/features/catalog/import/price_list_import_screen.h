@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+class HolderArea;
 class QLabel;
 class QStackedWidget;
 class QTimer;
@@ -51,6 +52,8 @@ private:
     QWidget *buildReview();
     void renderHeader();
     void renderReview();
+    /// What each row changes on the line, once its items are read.
+    [[nodiscard]] std::optional<QList<ImportChange>> changes() const;
     void showRows(QList<ImportRow> rows, QString source, std::optional<QString> note);
     void setBusy(bool busy);
     void dropped(const QList<DroppedFile> &files);
@@ -75,6 +78,7 @@ private:
     QLabel *_nothingRead = nullptr;
     ui::Chip *_onlyToFixChip = nullptr;
     ui::Button *_untick = nullptr;
+    HolderArea *_stored = nullptr;
     ReviewList *_list = nullptr;
     ui::Button *_save = nullptr;
     std::vector<state::Subscription> _subscriptions;

@@ -46,7 +46,8 @@ protected:
     void openImport()
     {
         open(u"/catalog/lines/"_s + line, QLocale(QLocale::English), QSize(1280, 900));
-        ASSERT_TRUE(waitUntil([&] { return shows(u"lineItemsEmpty"_s); }));
+        ASSERT_TRUE(
+            waitUntil([&] { return shows(u"lineItemsEmpty"_s) || shows(u"lineItemsList"_s); }));
         clickShown(u"lineItemsImport"_s);
         ASSERT_TRUE(waitUntil([&] { return shows(u"import-csv-card"_s); }));
     }
@@ -55,6 +56,46 @@ protected:
     {
         auto *label = shown<QLabel>(name);
         return label ? label->text() : QString();
+    }
+
+    /// The line as a shop keeps it: kinds, descriptions, sizes and fronts beside the prices.
+    void seedFullCatalog()
+    {
+        for (const Json &item :
+            { Json { { "sku", "B24" }, { "kind", "base" }, { "description", "Base 24 two doors" },
+                  { "width_in", 24 }, { "height_in", 34.5 }, { "depth_in", 24 },
+                  { "list_price", 120.5 } },
+                Json { { "sku", "W3030" }, { "kind", "wall" }, { "description", "Wall 30 x 30" },
+                    { "width_in", 30 }, { "height_in", 30 }, { "depth_in", 12 },
+                    { "list_price", 275 } },
+                Json { { "sku", "SB36" }, { "kind", "base" }, { "description", "Sink base 36" },
+                    { "width_in", 36 }, { "height_in", 34.5 }, { "depth_in", 23.875 },
+                    { "list_price", 412 },
+                    { "options", { { "doors", 2 }, { "sink", true } } } } }) {
+            Json fields = item;
+            fields["line_id"] = line.toStdString();
+            post(u"/catalog/items"_s, fields);
+        }
+    }
+
+    /// The row's line saying what it changes.
+    QString changeOf(int row) const
+    {
+        auto *view = shown<QWidget>(u"review-row-"_s + QString::number(row));
+        auto *change = view ? view->findChild<QLabel *>(u"review-change"_s) : nullptr;
+        return change ? change->text() : QString();
+    }
+
+    /// The line's items by SKU, without the times the stand-in keeps.
+    std::map<std::string, Json> itemsBySku()
+    {
+        std::map<std::string, Json> bySku;
+        for (Json item : items()) {
+            item.erase("created_at");
+            item.erase("updated_at");
+            bySku[item["sku"].get<std::string>()] = item;
+        }
+        return bySku;
     }
 
     QString line;
@@ -146,6 +187,40 @@ TEST_F(PriceListImportScreenTest, APdfIsReadByTheBackendAndAPictureIsToldAsRefus
     clickShown(u"import-save"_s);
     ASSERT_TRUE(waitUntil([&] { return notice() == u"2 SKUs created, 0 updated"_s; }));
     EXPECT_EQ(items().size(), 2u);
+}
+
+TEST_F(PriceListImportScreenTest, APriceOnlyCsvAndAReadPdfChangeOnlyWhatTheyBring)
+{
+    seedFullCatalog();
+    std::map<std::string, Json> expected = itemsBySku();
+    ASSERT_EQ(expected.size(), 3u);
+    picked = DroppedFile { u"prices-2026.csv"_s,
+        QByteArray("sku,list_price\r\nB24,$131.75\r\nW3030,289.40\r\nSB36,412.00\r\n") };
+    ASSERT_NO_FATAL_FAILURE(openImport());
+    clickShown(u"import-choose-csv"_s);
+    ASSERT_TRUE(waitUntil([&] { return !changeOf(0).isEmpty(); }));
+    EXPECT_EQ(changeOf(0), u"List price (USD): $120.50 → $131.75"_s);
+    EXPECT_EQ(changeOf(1), u"List price (USD): $275.00 → $289.40"_s);
+    EXPECT_EQ(changeOf(2), u"No change"_s);
+    clickShown(u"import-save"_s);
+    ASSERT_TRUE(waitUntil([&] { return notice() == u"0 SKUs created, 2 updated"_s; }));
+    expected["B24"]["list_price"] = 131.75;
+    expected["W3030"]["list_price"] = 289.4;
+    EXPECT_EQ(itemsBySku(), expected) << "kinds, descriptions, sizes and fronts kept";
+
+    // A PDF's reader gives SKU, description and price, and only guesses the kind.
+    picked = DroppedFile { u"list.pdf"_s,
+        testsupport::textPdf({ u"B24 Base 24 inch 131.75"_s, u"W3030 Wall 30 x 30 295.10"_s }) };
+    clickShown(u"lineItemsImport"_s);
+    clickShown(u"import-choose-document"_s);
+    ASSERT_TRUE(waitUntil([&] { return !changeOf(0).isEmpty(); }));
+    EXPECT_EQ(changeOf(0), u"Description: Base 24 two doors → Base 24 inch"_s);
+    EXPECT_EQ(changeOf(1), u"List price (USD): $289.40 → $295.10"_s);
+    clickShown(u"import-save"_s);
+    ASSERT_TRUE(waitUntil([&] { return notice() == u"0 SKUs created, 2 updated"_s; }));
+    expected["B24"]["description"] = "Base 24 inch";
+    expected["W3030"]["list_price"] = 295.1;
+    EXPECT_EQ(itemsBySku(), expected) << "the sizes the PDF does not give kept";
 }
 
 } // namespace pricelistimportscreentest
