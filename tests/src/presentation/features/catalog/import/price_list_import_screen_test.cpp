@@ -7,7 +7,13 @@
 #include "support/text_pdf.h"
 #include "ui/buttons/button.h"
 
+#include "core/utils/file_download_helper.h"
+#include "presentation/common/files/stored_file_fetch.h"
+
+#include <QFile>
 #include <QLabel>
+#include <QSet>
+#include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
 
@@ -221,6 +227,49 @@ TEST_F(PriceListImportScreenTest, APriceOnlyCsvAndAReadPdfChangeOnlyWhatTheyBrin
     expected["B24"]["description"] = "Base 24 inch";
     expected["W3030"]["list_price"] = 295.1;
     EXPECT_EQ(itemsBySku(), expected) << "the sizes the PDF does not give kept";
+}
+
+// Past the 20 pages of 500 that once were all a line gave: its items, the line's list and the
+// SKU list handed out read every one.
+TEST_F(PriceListImportScreenTest, TenThousandAndThreeItemsAreReadBackWhole)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString saved = folder.filePath(u"skus.csv"_s);
+    container.overrideWithValue(fileCopiesFolderProvider, folder.filePath(u"copies"_s));
+    container.overrideWithValue(fileSaveChooserProvider,
+        FileDownloadHelper::SaveLocationChooser(
+            [&](const QString &) -> std::optional<QString> { return saved; }));
+    constexpr int kItems = 10003;
+    // The stand-in takes 10,000 rows an import.
+    for (const auto &[first, count] : { std::pair { 0, 10000 }, std::pair { 10000, 3 } }) {
+        Json rows = Json::array();
+        for (int i = first; i < first + count; ++i) {
+            rows.push_back(
+                { { "sku", QString::number(i).rightJustified(5, u'0').prepend(u'B').toStdString() },
+                    { "kind", "base" }, { "list_price", 95.25 + (i % 400) * 0.5 } });
+        }
+        const Json answer = post(u"/catalog/items/import-rows"_s,
+            Json { { "line_id", line.toStdString() }, { "items", rows } });
+        ASSERT_EQ(answer["created"], count) << answer.dump();
+    }
+
+    const auto catalog = container.read(catalogDataSourceProvider);
+    const QList<CatalogItem> read = awaitTask(catalog->allItems(line, std::nullopt, std::nullopt));
+    QSet<QString> skus;
+    for (const CatalogItem &item : read)
+        skus.insert(item.sku);
+    EXPECT_EQ(read.size(), kItems);
+    EXPECT_EQ(skus.size(), kItems);
+    EXPECT_TRUE(skus.contains(u"B10002"_s));
+
+    ASSERT_NO_FATAL_FAILURE(openImport());
+    clickShown(u"catalog-download-skus"_s);
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(saved); }));
+    QFile file(saved);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const CsvImportResult list = parseCatalogCsv(QString::fromUtf8(file.readAll()), false);
+    EXPECT_EQ(list.rows.size(), kItems) << "the SKU list handed out holds every item";
 }
 
 } // namespace pricelistimportscreentest
