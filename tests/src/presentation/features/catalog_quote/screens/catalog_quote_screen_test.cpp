@@ -187,6 +187,30 @@ TEST_F(CatalogQuoteScreenTest, ALineWithoutPricesAsksForThemInsteadOfEstimating)
     render(u"catalog-quote-quick-unpriced"_s);
 }
 
+TEST_F(CatalogQuoteScreenTest, ATallCountPastWhatAKitchenHoldsIsRefusedInItsField)
+{
+    const QString navy = libraryLine(u"Coastal Navy"_s, true);
+    CatalogQuoteScreen *page = openQuote(u"quick=1&lineId="_s + navy);
+    ASSERT_TRUE(page);
+    auto *tall = find<ui::TextField>("catalog-quote-quick-tall");
+    ASSERT_TRUE(tall);
+    for (const QString &typed : { u"1e30"_s, u"1000"_s, u"-2"_s }) {
+        tall->lineEdit()->clear();
+        QTest::keyClicks(tall->lineEdit(), typed);
+        click(u"catalog-quote-estimate"_s);
+        EXPECT_EQ(tall->errorText(), u"Enter a number of tall cabinets from 0 to 999."_s)
+            << typed.toStdString();
+    }
+    EXPECT_FALSE(find<QWidget>("catalog-quote-quick-unpriced")->isVisible()) << "nothing asked";
+    tall->lineEdit()->clear();
+    QTest::keyClicks(tall->lineEdit(), u"3"_s);
+    click(u"catalog-quote-estimate"_s);
+    EXPECT_TRUE(tall->errorText().isEmpty());
+    EXPECT_TRUE(
+        waitUntil([&] { return find<QWidget>("catalog-quote-quick-unpriced")->isVisible(); }))
+        << "a count in range is asked for";
+}
+
 TEST_F(CatalogQuoteScreenTest, TheClientsDiscountAndATypedTaxReachThePrice)
 {
     const std::string client
