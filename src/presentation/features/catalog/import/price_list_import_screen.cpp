@@ -1,5 +1,6 @@
 #include "presentation/features/catalog/import/price_list_import_screen.h"
 
+#include "core/errors/failure_log.h"
 #include "core/navigation/router_of.h"
 #include "core/tasks/run_for_owner.h"
 #include "l10n/app_localizations.h"
@@ -338,18 +339,27 @@ void PriceListImportScreen::dropped(const QList<DroppedFile> &files)
         readDocument(file);
 }
 
+std::optional<DroppedFile> PriceListImportScreen::pick(const QSet<QString> &extensions)
+{
+    try {
+        return _scope.read(priceListFilePickerProvider)(this, extensions);
+    } catch (const std::exception &) {
+        logIgnoredFailure(u"[PriceListImport] reading the chosen file"_s, std::current_exception());
+        SnackBarHelper::showError(this, texts::catFileUnreadable(pageTexts(this)));
+        return std::nullopt;
+    }
+}
+
 void PriceListImportScreen::chooseCsv()
 {
-    const std::optional<DroppedFile> file
-        = _scope.read(priceListFilePickerProvider)(this, csvExtensions());
+    const std::optional<DroppedFile> file = pick(csvExtensions());
     if (file)
         readCsv(*file);
 }
 
 void PriceListImportScreen::chooseDocument()
 {
-    const std::optional<DroppedFile> file
-        = _scope.read(priceListFilePickerProvider)(this, documentExtensions());
+    const std::optional<DroppedFile> file = pick(documentExtensions());
     if (file && !file->bytes.isEmpty())
         readDocument(*file);
 }

@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QWidget>
 
@@ -57,6 +58,8 @@ private:
     void showRows(QList<ImportRow> rows, QString source, std::optional<QString> note);
     void setBusy(bool busy);
     void dropped(const QList<DroppedFile> &files);
+    /// The file the user chooses; none when cancelled or, told to the user, unreadable.
+    std::optional<DroppedFile> pick(const QSet<QString> &extensions);
 
     state::Scope &_scope;
     QString _lineId;

@@ -6,6 +6,7 @@
 #include "router/router.h"
 #include "support/text_pdf.h"
 #include "ui/buttons/button.h"
+#include "ui/snack_bar.h"
 
 #include "core/utils/file_download_helper.h"
 #include "presentation/common/files/stored_file_fetch.h"
@@ -14,6 +15,8 @@
 #include <QLabel>
 #include <QSet>
 #include <QTemporaryDir>
+
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -37,6 +40,8 @@ protected:
         container.overrideWithValue(priceListFilePickerProvider,
             PriceListFilePicker(
                 [this](QWidget *, const QSet<QString> &) -> std::optional<DroppedFile> {
+                    if (unreadable)
+                        throw std::runtime_error("The chosen file cannot be read");
                     return picked;
                 }));
     }
@@ -106,6 +111,7 @@ protected:
 
     QString line;
     std::optional<DroppedFile> picked;
+    bool unreadable = false;
 };
 
 TEST_F(PriceListImportScreenTest, ACsvRowToFixIsFixedInItsFormThenTheReadyRowsAreSaved)
@@ -160,6 +166,20 @@ TEST_F(PriceListImportScreenTest, ALeftOutRowAndOnlyRowsToFixChangeWhatIsCounted
     ASSERT_TRUE(
         waitUntil([&] { return text(u"import-summary"_s) == u"3 rows · 1 ready · 0 to fix"_s; }));
     EXPECT_TRUE(shown<ui::Button>(u"import-save"_s)->isEnabled());
+}
+
+TEST_F(PriceListImportScreenTest, AChosenFileThatCannotBeReadIsToldAndTheChoiceStays)
+{
+    unreadable = true;
+    ASSERT_NO_FATAL_FAILURE(openImport());
+    for (const QString &button : { u"import-choose-csv"_s, u"import-choose-document"_s }) {
+        clickShown(button);
+        ASSERT_TRUE(waitUntil([&] { return !notice().isEmpty(); })) << button.toStdString();
+        EXPECT_EQ(notice(), u"The chosen file cannot be read."_s);
+        EXPECT_TRUE(shows(u"import-csv-card"_s)) << "still on the pick step";
+        ui::SnackBar::current(window)->dismiss();
+        ASSERT_TRUE(waitUntil([&] { return notice().isEmpty(); }));
+    }
 }
 
 TEST_F(PriceListImportScreenTest, ACsvWithoutItsHeaderIsRefusedAndAnEmptyOneReviewsNothing)
