@@ -1,4 +1,5 @@
 #include "catalog_quote_fixture.h"
+#include "held_answers.h"
 
 using namespace Qt::StringLiterals;
 using layouteditorfixture::Json;
@@ -206,9 +207,9 @@ TEST_F(CatalogQuoteScreenTest, ATallCountPastWhatAKitchenHoldsIsRefusedInItsFiel
     QTest::keyClicks(tall->lineEdit(), u"3"_s);
     click(u"catalog-quote-estimate"_s);
     EXPECT_TRUE(tall->errorText().isEmpty());
-    EXPECT_TRUE(
-        waitUntil([&] { return find<QWidget>("catalog-quote-quick-unpriced")->isVisible(); }))
-        << "a count in range is asked for";
+    EXPECT_TRUE(waitUntil([&] {
+        return find<QWidget>("catalog-quote-quick-unpriced")->isVisible();
+    })) << "a count in range is asked for";
 }
 
 TEST_F(CatalogQuoteScreenTest, TheClientsDiscountAndATypedTaxReachThePrice)
@@ -275,6 +276,39 @@ TEST_F(CatalogQuoteScreenTest, ACatalogQuoteSavedOnAQuoteOpensAsItsDraftAgain)
     EXPECT_EQ(page->draft().discountValue(), 5.0);
     EXPECT_EQ(page->lineId(), line) << "the line of the quote's first box";
     EXPECT_FALSE(find<QWidget>("catalogQuoteSave")->isHidden());
+}
+
+// The company's own line is the one a new quote starts on; a saved quote of the starter line
+// opens on the starter line even when the lines come after the quote.
+TEST_F(CatalogQuoteScreenTest, ASavedQuoteOpensOnItsLineWhenTheLinesComeAfterIt)
+{
+    const auto catalog = container.read(catalogDataSourceProvider);
+    const QString starter = QString::fromStdString(starterLineId);
+    const std::string maker
+        = post(u"/catalog/manufacturers"_s, Json { { "name", "Oak Works" } })["id"]
+              .get<std::string>();
+    post(u"/catalog/lines"_s, Json { { "name", "Shaker Gray" }, { "manufacturer_id", maker } });
+    const QList<CatalogItem> found
+        = awaitTask(catalog->searchItems(starter, CatalogItemSearch { .query = u"W3030"_s }));
+    ASSERT_FALSE(found.isEmpty());
+    const std::string quote
+        = post(u"/quotes"_s, Json { { "project_id", projectId.toStdString() } })["id"]
+              .get<std::string>();
+    awaitTask(catalog->saveToQuote(QString::fromStdString(quote),
+        layout::CatalogQuoteDraft {}.addItem(layoutItemOf(found.first()), 3).toRequest()));
+    const auto lines = std::make_shared<catalogquotefixture::HeldAnswers>(u"/catalog/lines"_s);
+    container.read(dioProvider)->addInterceptor(lines);
+
+    open(u"/catalog/quote?quoteId="_s + QString::fromStdString(quote), QLocale(QLocale::English),
+        QSize(1280, 900));
+    CatalogQuoteScreen *page = quotePage();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(waitUntil([&] { return !page->draft().items().isEmpty() && lines->count() > 0; }));
+    testsupport::runQueuedWork();
+    for (qsizetype i = 0; i < lines->count(); ++i)
+        lines->release(i);
+    EXPECT_TRUE(waitUntil([&] { return page->lineId() == starter; }))
+        << page->lineId().value_or(QString()).toStdString();
 }
 
 TEST_F(CatalogQuoteScreenTest, UnpricedBoxesMoveToAReadyLineAndUndoBringsThemBack)
