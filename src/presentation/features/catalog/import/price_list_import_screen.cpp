@@ -298,9 +298,9 @@ void PriceListImportScreen::renderReview()
     const std::optional<QList<ImportChange>> changed = changes();
     const auto stored = _scope.read(lineItemsProvider(storedKey(_lineId)));
     _stored->setVisible(!changed);
+    const auto retry = [this] { _scope.invalidate(lineItemsProvider(storedKey(_lineId))); };
     if (stored.hasError())
-        _stored->showError(
-            stored.error(), [this] { _scope.invalidate(lineItemsProvider(storedKey(_lineId))); });
+        _stored->showError(stored.error(), retry);
     else if (!changed)
         _stored->showLoading();
     _list->showRows(*_rows, issues, changed.value_or(QList<ImportChange>()), shown);
