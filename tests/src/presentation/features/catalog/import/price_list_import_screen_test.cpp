@@ -1,5 +1,9 @@
 #include "../catalog_screen_fixture.h"
 
+#include "../../catalog_quote/screens/held_answers.h"
+
+#include "core/utils/file_download_helper.h"
+#include "presentation/common/files/stored_file_fetch.h"
 #include "presentation/features/catalog/import/price_list_file_picker.h"
 #include "presentation/features/catalog/import/price_list_import_screen.h"
 
@@ -7,9 +11,6 @@
 #include "support/text_pdf.h"
 #include "ui/buttons/button.h"
 #include "ui/snack_bar.h"
-
-#include "core/utils/file_download_helper.h"
-#include "presentation/common/files/stored_file_fetch.h"
 
 #include <QFile>
 #include <QLabel>
@@ -247,6 +248,43 @@ TEST_F(PriceListImportScreenTest, APriceOnlyCsvAndAReadPdfChangeOnlyWhatTheyBrin
     expected["B24"]["description"] = "Base 24 inch";
     expected["W3030"]["list_price"] = 295.1;
     EXPECT_EQ(itemsBySku(), expected) << "the sizes the PDF does not give kept";
+}
+
+TEST_F(PriceListImportScreenTest, TheReviewWaitsForTheLinesItemsAndOffersARetryWhenUnread)
+{
+    seedFullCatalog();
+    const auto held
+        = std::make_shared<catalogquotefixture::HeldAnswers>(u"/catalog/items"_s, u"line_id"_s);
+    container.read(dioProvider)->addInterceptor(held);
+    const auto releaseAll = [&] {
+        for (qsizetype i = 0; i < held->count(); ++i)
+            held->release(i);
+    };
+    picked = DroppedFile { u"prices.csv"_s, QByteArray("sku,list_price\nB24,131.75\n") };
+    open(u"/catalog/lines/"_s + line, QLocale(QLocale::English), QSize(1280, 900));
+    clickShown(u"lineItemsImport"_s);
+    clickShown(u"import-choose-csv"_s);
+    ASSERT_TRUE(waitUntil([&] { return shows(u"import-review"_s); }));
+    EXPECT_TRUE(shows(u"import-storedLoading"_s));
+    EXPECT_FALSE(shown<ui::Button>(u"import-save"_s)->isEnabled()) << "nothing known to change";
+    EXPECT_TRUE(changeOf(0).isEmpty());
+
+    ASSERT_TRUE(waitUntil([&] { return held->count() == 1; }));
+    held->release(0, true);
+    ASSERT_TRUE(waitUntil([&] { return shows(u"import-storedError"_s); }));
+    EXPECT_FALSE(shown<ui::Button>(u"import-save"_s)->isEnabled());
+    EXPECT_TRUE(changeOf(0).isEmpty());
+    auto *error = shown<QWidget>(u"import-storedError"_s);
+    auto *retry = error->findChild<QWidget *>(u"errorStateRetry"_s);
+    ASSERT_TRUE(retry);
+    QTest::mouseClick(retry, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] {
+        releaseAll();
+        return changeOf(0) == u"List price (USD): $120.50 → $131.75"_s;
+    }));
+    EXPECT_FALSE(shows(u"import-storedArea"_s));
+    EXPECT_TRUE(shown<ui::Button>(u"import-save"_s)->isEnabled());
+    releaseAll();
 }
 
 // Past the 20 pages of 500 that once were all a line gave: its items, the line's list and the
