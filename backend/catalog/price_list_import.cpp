@@ -43,10 +43,26 @@ void checkRow(
         errors.emplace_back(field + "list_price", "Give the new SKU " + sku + " its list price.");
 }
 
-// The row as the item keeps it, its SKU trimmed.
-Json itemFields(Json row)
+// The row as the item keeps it, its SKU trimmed and its fronts under the options, where the
+// item's readers take them, beside what the row's or the stored item's options held already.
+Json itemFields(Json row, const std::optional<Json> &stored)
 {
     row["sku"] = skuOf(row);
+    Json options = Json::object();
+    if (row.contains("options") && row["options"].is_object())
+        options = row["options"];
+    else if (stored && stored->contains("options") && stored->at("options").is_object())
+        options = stored->at("options");
+    bool fronts = false;
+    for (const char *key : { "doors", "drawers", "sink", "false_front" }) {
+        if (const auto found = row.find(key); found != row.end()) {
+            options[key] = *found;
+            row.erase(found);
+            fronts = true;
+        }
+    }
+    if (fronts)
+        row["options"] = std::move(options);
     return row;
 }
 
@@ -142,8 +158,9 @@ Response PriceListImport::importRows(const Session &session, const Request &requ
             continue;
         }
         // A row brings only what it changes: what it leaves out stays as stored.
-        Json fields = itemFields(row);
-        if (found != bySku.end()) {
+        const bool held = found != bySku.end();
+        Json fields = itemFields(row, held ? _records.find(items, found->second) : std::nullopt);
+        if (held) {
             _records.update(items, found->second, fields);
             ++updated;
             continue;

@@ -112,8 +112,17 @@ TEST_F(PriceListImport, ARowOfAHeldSkuChangesOnlyWhatItBrings)
     ASSERT_EQ(stored.size(), 1u);
     Json expected = full;
     expected["list_price"] = 131.75;
+    expected.erase("doors");
     for (const auto &[key, value] : expected.items())
         EXPECT_EQ(stored[0][key], value) << key;
+    EXPECT_EQ(stored[0]["options"], (Json { { "doors", 2 } }))
+        << "the fronts where items keep them";
+    EXPECT_FALSE(stored[0].contains("doors"));
+
+    const Json drawers { { "sku", "B24" }, { "drawers", 1 }, { "sink", false } };
+    ASSERT_EQ(import(Json::array({ drawers }), ann).status, 200);
+    EXPECT_EQ(items()[0]["options"], (Json { { "doors", 2 }, { "drawers", 1 }, { "sink", false } }))
+        << "fronts join the ones kept";
 }
 
 TEST_F(PriceListImport, OnlyTheRightOnTheCompanysLineMayImport)
