@@ -229,6 +229,7 @@ TEST_F(PriceListImportScreenTest, APriceOnlyCsvAndAReadPdfChangeOnlyWhatTheyBrin
     EXPECT_EQ(changeOf(0), u"List price (USD): $120.50 → $131.75"_s);
     EXPECT_EQ(changeOf(1), u"List price (USD): $275.00 → $289.40"_s);
     EXPECT_EQ(changeOf(2), u"No change"_s);
+    render(u"price-list-import-changes"_s);
     clickShown(u"import-save"_s);
     ASSERT_TRUE(waitUntil([&] { return notice() == u"0 SKUs created, 2 updated"_s; }));
     expected["B24"]["list_price"] = 131.75;
