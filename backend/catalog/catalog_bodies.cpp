@@ -61,13 +61,14 @@ std::vector<BodyField> pricingFields()
     };
 }
 
-// One row of a price list as the import's review gives it.
+// One row of a price list as the import's review gives it: for a SKU the line holds, only what
+// the row changes.
 Field priceListRow()
 {
     return Field::object({
         required("sku", Field::text(255)),
-        required("kind", catalogItemKind()),
-        required("list_price", Field::money()),
+        optional("kind", catalogItemKind()),
+        optional("list_price", Field::money()),
         optional("description", Field::text(2000).orNull()),
         optional("width_in", catalogSize().orNull()),
         optional("height_in", catalogSize().orNull()),

@@ -81,7 +81,8 @@ std::int64_t pageNumber(const Request &request)
 {
     bool ok = false;
     const std::int64_t page = request.queryValue(u"page"_s).toLongLong(&ok);
-    return ok ? std::max<std::int64_t>(1, page) : 1;
+    // Far enough for any line; a page beyond would overflow its first record's place.
+    return ok ? std::clamp<std::int64_t>(page, 1, 1'000'000'000) : 1;
 }
 
 std::int64_t itemsPerPage(const Request &request)
@@ -161,8 +162,21 @@ Response DrawingCatalog::items(const Session &session, const Request &request)
     if (text.isEmpty())
         text = request.queryValue(u"q"_s).trimmed();
     const bool seesPrices = holds(session, "pricing.view_prices");
+    const RecordScope scope = scopeOf(companyId, "catalog/items");
+    // A line read page by page is cut by the store, not from the whole collection each time.
+    if (ids.isEmpty() && text.isEmpty()) {
+        const std::int64_t page = pageNumber(request);
+        query.limit = itemsPerPage(request);
+        query.offset = (page - 1) * query.limit;
+        Records::Page cut = _records.list(scope, query);
+        if (!seesPrices) {
+            for (Json &item : cut.items)
+                item.erase("list_price");
+        }
+        return cutPage(std::move(cut.items), cut.total, page, query.limit);
+    }
     std::vector<Json> found;
-    for (Json &item : _records.list(scopeOf(companyId, "catalog/items"), query).items) {
+    for (Json &item : _records.list(scope, query).items) {
         if (!ids.isEmpty() && !ids.contains(QString::fromStdString(textOf(item, "id"))))
             continue;
         if (!text.isEmpty() && !mentions(item, text))

@@ -23,22 +23,46 @@ std::string skuOf(const Json &row)
     return toStd(fromStd(textOf(row, "sku")).trimmed());
 }
 
-// The row's SKU problems, named by their field under `items.<index>.`: its price and kind are
-// the body's shape's to check.
-void checkRow(const Json &row, std::size_t index, std::set<std::string> &seen, FieldErrors &errors)
+// The row's problems, named by their field under `items.<index>.`: a SKU given once, and for a
+// SKU the line does not hold yet a kind and a price. The values' own shapes are the body's
+// shape's to check.
+void checkRow(
+    const Json &row, std::size_t index, bool held, std::set<std::string> &seen, FieldErrors &errors)
 {
-    const std::string field = "items." + std::to_string(index) + ".sku";
+    const std::string field = "items." + std::to_string(index) + ".";
     const std::string sku = skuOf(row);
     if (sku.empty())
-        errors.emplace_back(field, "Give the row a SKU.");
+        errors.emplace_back(field + "sku", "Give the row a SKU.");
     else if (!seen.insert(sku).second)
-        errors.emplace_back(field, "The SKU " + sku + " is given twice.");
+        errors.emplace_back(field + "sku", "The SKU " + sku + " is given twice.");
+    if (held || sku.empty())
+        return;
+    if (!row.contains("kind"))
+        errors.emplace_back(field + "kind", "Give the new SKU " + sku + " its kind.");
+    if (!row.contains("list_price"))
+        errors.emplace_back(field + "list_price", "Give the new SKU " + sku + " its list price.");
 }
 
-// The row as the item keeps it, its SKU trimmed.
-Json itemFields(Json row)
+// The row as the item keeps it, its SKU trimmed and its fronts under the options, where the
+// item's readers take them, beside what the row's or the stored item's options held already.
+Json itemFields(Json row, const std::optional<Json> &stored)
 {
     row["sku"] = skuOf(row);
+    Json options = Json::object();
+    if (row.contains("options") && row["options"].is_object())
+        options = row["options"];
+    else if (stored && stored->contains("options") && stored->at("options").is_object())
+        options = stored->at("options");
+    bool fronts = false;
+    for (const char *key : { "doors", "drawers", "sink", "false_front" }) {
+        if (const auto found = row.find(key); found != row.end()) {
+            options[key] = *found;
+            row.erase(found);
+            fronts = true;
+        }
+    }
+    if (fronts)
+        row["options"] = std::move(options);
     return row;
 }
 
@@ -100,13 +124,6 @@ Response PriceListImport::importRows(const Session &session, const Request &requ
     const Json line = importLine(companyId, body);
     const bool library = line.contains("library_key");
     const Json rows = body.value("items", Json::array());
-    FieldErrors errors;
-    std::set<std::string> seen;
-    for (std::size_t index = 0; index < rows.size(); ++index)
-        checkRow(rows[index], index, seen, errors);
-    if (!errors.empty())
-        throw ApiError::validation(std::move(errors));
-
     const RecordScope items = scopeOf(companyId, "catalog/items");
     std::map<std::string, std::int64_t> bySku;
     const std::string lineId = idText(line.at("id"));
@@ -114,6 +131,15 @@ Response PriceListImport::importRows(const Session &session, const Request &requ
         if (idText(item.value("line_id", Json())) == lineId)
             bySku[skuOf(item)] = recordId(item);
     }
+    FieldErrors errors;
+    std::set<std::string> seen;
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        // A library line takes prices only, for the SKUs it holds: another row is skipped.
+        checkRow(rows[index], index, library || bySku.contains(skuOf(rows[index])), seen, errors);
+    }
+    if (!errors.empty())
+        throw ApiError::validation(std::move(errors));
+
     std::int64_t created = 0;
     std::int64_t updated = 0;
     Json skipped = Json::array();
@@ -126,13 +152,15 @@ Response PriceListImport::importRows(const Session &session, const Request &requ
                 skipped.push_back(skuOf(row));
                 continue;
             }
-            _records.update(
-                items, found->second, Json { { "list_price", row.value("list_price", Json()) } });
+            if (row.contains("list_price"))
+                _records.update(items, found->second, Json { { "list_price", row["list_price"] } });
             ++updated;
             continue;
         }
-        Json fields = itemFields(row);
-        if (found != bySku.end()) {
+        // A row brings only what it changes: what it leaves out stays as stored.
+        const bool held = found != bySku.end();
+        Json fields = itemFields(row, held ? _records.find(items, found->second) : std::nullopt);
+        if (held) {
             _records.update(items, found->second, fields);
             ++updated;
             continue;

@@ -300,11 +300,17 @@ Response pageOf(std::vector<Json> items, const Request &request)
 Response onePage(std::vector<Json> items, std::int64_t page, std::int64_t perPage)
 {
     const auto total = std::int64_t(items.size());
-    Json data = Json::array();
+    std::vector<Json> data;
     for (std::int64_t i = (page - 1) * perPage; i < std::min(total, page * perPage); ++i)
         data.push_back(std::move(items[std::size_t(i)]));
+    return cutPage(std::move(data), total, page, perPage);
+}
+
+Response cutPage(
+    std::vector<Json> pageItems, std::int64_t total, std::int64_t page, std::int64_t perPage)
+{
     Response response;
-    response.body = Json { { "success", true }, { "data", std::move(data) },
+    response.body = Json { { "success", true }, { "data", Json(std::move(pageItems)) },
         { "meta",
             { { "current_page", page },
                 { "last_page", std::max<std::int64_t>(1, (total + perPage - 1) / perPage) },

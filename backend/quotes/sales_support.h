@@ -115,6 +115,9 @@ DocumentNumber nextDocumentNumber(Database &db, std::int64_t companyId, const Do
 Response pageOf(std::vector<Json> items, const Request &request);
 /// The items of one page (counted from 1) with the paging reply's meta.
 Response onePage(std::vector<Json> items, std::int64_t page, std::int64_t perPage);
+/// A page already cut from a collection of `total` records, with the paging reply's meta.
+Response cutPage(
+    std::vector<Json> pageItems, std::int64_t total, std::int64_t page, std::int64_t perPage);
 
 /// A 422 refusal with one field error.
 ApiError refusal(const std::string &field, const std::string &message);

@@ -82,6 +82,8 @@ TEST_F(PriceListImport, ARowWithABlockingIssueRefusesTheWholeImport)
         { Json::array({ row("W3030", "wall", nullptr) }), "items.0.list_price" },
         { Json::array({ row("W3030", "drawer", 10) }), "items.0.kind" },
         { Json::array({ row("W3030", "wall", 10), row("W3030", "wall", 12) }), "items.1.sku" },
+        { Json::array({ Json { { "sku", "W3030" }, { "list_price", 10 } } }), "items.0.kind" },
+        { Json::array({ Json { { "sku", "W3030" }, { "kind", "wall" } } }), "items.0.list_price" },
     };
     for (const auto &entry : cases) {
         SCOPED_TRACE(entry.field);
@@ -90,6 +92,37 @@ TEST_F(PriceListImport, ARowWithABlockingIssueRefusesTheWholeImport)
         EXPECT_TRUE(refused.json["errors"].contains(entry.field)) << refused.bytes.toStdString();
     }
     EXPECT_EQ(items().size(), 1u) << "nothing of a refused import is stored";
+}
+
+TEST_F(PriceListImport, ARowOfAHeldSkuChangesOnlyWhatItBrings)
+{
+    const Json full { { "sku", "B24" }, { "kind", "base" }, { "description", "Base 24 two doors" },
+        { "width_in", 24 }, { "height_in", 34.5 }, { "depth_in", 23.875 }, { "list_price", 120.5 },
+        { "doors", 2 } };
+    ASSERT_EQ(import(Json::array({ full }), ann).status, 200);
+    const Reply priced = import(Json::array({ Json { { "sku", "B24" }, { "list_price", 131.75 } },
+                                    Json { { "sku", "B24 " }, { "description", "Base 24" } } }),
+        ann);
+    EXPECT_EQ(priced.status, 422) << "one SKU twice is refused, its space trimmed";
+    const Reply price
+        = import(Json::array({ Json { { "sku", "B24" }, { "list_price", 131.75 } } }), ann);
+    ASSERT_EQ(price.status, 200) << price.bytes.toStdString();
+    EXPECT_EQ(price.data()["updated"], 1);
+    const Json stored = items();
+    ASSERT_EQ(stored.size(), 1u);
+    Json expected = full;
+    expected["list_price"] = 131.75;
+    expected.erase("doors");
+    for (const auto &[key, value] : expected.items())
+        EXPECT_EQ(stored[0][key], value) << key;
+    EXPECT_EQ(stored[0]["options"], (Json { { "doors", 2 } }))
+        << "the fronts where items keep them";
+    EXPECT_FALSE(stored[0].contains("doors"));
+
+    const Json drawers { { "sku", "B24" }, { "drawers", 1 }, { "sink", false } };
+    ASSERT_EQ(import(Json::array({ drawers }), ann).status, 200);
+    EXPECT_EQ(items()[0]["options"], (Json { { "doors", 2 }, { "drawers", 1 }, { "sink", false } }))
+        << "fronts join the ones kept";
 }
 
 TEST_F(PriceListImport, OnlyTheRightOnTheCompanysLineMayImport)

@@ -1,9 +1,13 @@
 #include "data/datasources/catalog/catalog_datasource.h"
 
+#include "core/errors/app_exception.h"
+#include "core/errors/failure_texts.h"
 #include "core/network/api_client.h"
 #include "core/network/api_constants.h"
 #include "core/utils/json/json_io.h"
 #include "data/wire/reply_shapes.h"
+#include "l10n/app_localizations.h"
+#include "l10n/texts/catalog_texts.h"
 
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
@@ -12,7 +16,8 @@ namespace {
 
 constexpr qsizetype kIdsPerRequest = 100;
 constexpr int kItemsPerPage = 500;
-constexpr int kLastPage = 20;
+// 100,000 items, as many as the backend keeps of a collection.
+constexpr int kLastPage = 200;
 
 http::Query itemSearchQuery(const QString &lineId, const CatalogItemSearch &search)
 {
@@ -91,11 +96,23 @@ CatalogDataSource::CatalogDataSource(std::shared_ptr<ApiClient> client)
 
 QCoro::Task<QList<CatalogItem>> CatalogDataSource::fetchItems(http::Query query)
 {
-    auto call = apiCall([this, &query]() -> QCoro::Task<QList<CatalogItem>> {
+    auto fetching = fetchItemsPage(std::move(query));
+    const ItemsPage page = co_await std::move(fetching);
+    co_return page.items;
+}
+
+QCoro::Task<CatalogDataSource::ItemsPage> CatalogDataSource::fetchItemsPage(http::Query query)
+{
+    auto call = apiCall([this, &query]() -> QCoro::Task<ItemsPage> {
         auto fetching = _client->get(ApiConstants::catalogItems(), query);
         const http::Response response = co_await std::move(fetching);
-        co_return replyshape::readEach(
-            replyshape::pageDataListOrItems(response.data), &CatalogItem::fromJson);
+        ItemsPage page { replyshape::readEach(
+            replyshape::pageDataListOrItems(response.data), &CatalogItem::fromJson) };
+        if (const int last
+            = replyshape::pageNumber(replyshape::pageMeta(response.data), "last_page", 0);
+            last > 0)
+            page.lastPage = last;
+        co_return page;
     });
     co_return co_await std::move(call);
 }
@@ -124,14 +141,23 @@ QCoro::Task<QList<CatalogItem>> CatalogDataSource::allItems(
 {
     const CatalogItemSearch search { .query = query, .kind = kind, .perPage = kItemsPerPage };
     const http::Query firstPage = itemSearchQuery(lineId, search);
-    QList<CatalogItem> items = co_await fetchItems(firstPage);
-    // A short page is the last one; the cap bounds a line that never runs short.
-    for (int page = 2; items.size() == qsizetype(page - 1) * kItemsPerPage && page <= kLastPage;
-         ++page) {
+    QList<CatalogItem> items;
+    for (int page = 1;; ++page) {
         http::Query pageQuery = firstPage;
-        pageQuery.append({ u"page"_s, QString::number(page) });
-        const QList<CatalogItem> more = co_await fetchItems(pageQuery);
-        items.append(more);
+        if (page > 1)
+            pageQuery.append({ u"page"_s, QString::number(page) });
+        auto fetching = fetchItemsPage(pageQuery);
+        const ItemsPage read = co_await std::move(fetching);
+        items.append(read.items);
+        // A short page, or the last the backend counts, ends the line.
+        if (read.items.size() < kItemsPerPage || (read.lastPage && page >= *read.lastPage))
+            break;
+        // A line longer than the cap is refused whole rather than cut short: its list, its
+        // download and the matchers over it would leave items out without a word.
+        if (page >= kLastPage || (read.lastPage && *read.lastPage > kLastPage))
+            throw AppException(currentText([](const AppLocalizations &l10n) {
+                return texts::catLineTooLong(l10n, kLastPage * kItemsPerPage);
+            }));
     }
     co_return items;
 }

@@ -26,6 +26,8 @@ public:
     // Reads
     QCoro::Task<QList<CatalogItem>> itemsByIds(QStringList ids);
     QCoro::Task<QList<CatalogItem>> searchItems(QString lineId, CatalogItemSearch search);
+    /// Every item of the line, page after page; a line longer than the backend keeps throws
+    /// rather than give part of it.
     QCoro::Task<QList<CatalogItem>> allItems(
         QString lineId, std::optional<QString> kind, std::optional<QString> query);
     QCoro::Task<QList<CatalogLine>> getLines(bool includeInactive = false);
@@ -71,7 +73,14 @@ public:
         QByteArray document, std::optional<QString> columnHint, QString fileName, QString lineId);
 
 private:
+    struct ItemsPage {
+        QList<CatalogItem> items;
+        /// The backend's count of pages, when it gives one.
+        std::optional<int> lastPage;
+    };
+
     QCoro::Task<QList<CatalogItem>> fetchItems(http::Query query);
+    QCoro::Task<ItemsPage> fetchItemsPage(http::Query query);
 
     std::shared_ptr<ApiClient> _client;
 };

@@ -1,11 +1,14 @@
 #include "data/datasources/quotes/orders_datasource.h"
 
 #include "core/errors/app_exception.h"
+#include "core/errors/failure_texts.h"
 #include "core/network/api_client.h"
 #include "core/network/api_constants.h"
 #include "core/utils/json/json_io.h"
 #include "data/wire/given.h"
 #include "data/wire/reply_shapes.h"
+#include "l10n/app_localizations.h"
+#include "l10n/texts/order_screens_quote_link.h"
 
 using namespace Qt::StringLiterals;
 using replyshape::Json;
@@ -140,7 +143,9 @@ QCoro::Task<QList<Order>> OrdersDataSource::getOrders(OrderFilters filters)
             // A list said to be longer is refused whole rather than cut short: a search or a
             // total over it would leave orders out without a word.
             if (last > kLastOrderPage)
-                throw AppException(u"The orders list has more than %1 pages"_s.arg(kLastOrderPage));
+                throw AppException(currentText([](const AppLocalizations &l10n) {
+                    return texts::ordersListTooLong(l10n, kLastOrderPage);
+                }));
             if (page >= last || elements.empty())
                 break;
         }

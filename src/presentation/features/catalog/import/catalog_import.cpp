@@ -1,6 +1,7 @@
 #include "presentation/features/catalog/import/catalog_import.h"
 
 #include "core/utils/csv_text.h"
+#include "core/utils/json/opaque_json.h"
 #include "features/layout/domain/shop_units.h"
 #include "features/layout/shop/csv_rows.h"
 
@@ -14,8 +15,6 @@ using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
 
 namespace {
-
-constexpr int kMostDoors = 99;
 
 bool isAsciiDigit(QChar c)
 {
@@ -51,9 +50,9 @@ std::optional<int> smallCount(const QString &text)
         return std::nullopt;
     bool ok = false;
     const int value = text.toInt(&ok);
-    if (!ok || value < 0 || value > kMostDoors)
+    if (!ok)
         return std::nullopt;
-    return value;
+    return frontCount(value);
 }
 
 // The columns of one header, by their trimmed lower-case names; the rightmost of a name wins.
@@ -112,8 +111,10 @@ ImportRow importRowOf(const CsvColumns &columns, const QStringList &row, bool me
     if (!description.isEmpty())
         read.description = description;
     read.widthIn = columns.size(row, u"width"_s, metric);
-    if (!read.widthIn)
+    if (!read.widthIn) {
         read.widthIn = widthFromSku(read.sku);
+        read.widthGuessed = read.widthIn.has_value();
+    }
     read.heightIn = columns.size(row, u"height"_s, metric);
     read.depthIn = columns.size(row, u"depth"_s, metric);
     read.doors = smallCount(columns.cell(row, u"doors"_s));
@@ -154,6 +155,71 @@ Json jsonOr(const std::optional<double> &value)
     return value ? Json(*value) : Json();
 }
 
+std::string_view fieldKey(ImportField field)
+{
+    switch (field) {
+    case ImportField::kind:
+        return "kind";
+    case ImportField::description:
+        return "description";
+    case ImportField::widthIn:
+        return "width_in";
+    case ImportField::heightIn:
+        return "height_in";
+    case ImportField::depthIn:
+        return "depth_in";
+    case ImportField::listPrice:
+        return "list_price";
+    case ImportField::doors:
+        return "doors";
+    case ImportField::drawers:
+        return "drawers";
+    case ImportField::sink:
+        return "sink";
+    case ImportField::falseFront:
+        return "false_front";
+    }
+    return {};
+}
+
+template <typename T>
+void addPresent(
+    QList<std::pair<ImportField, Json>> &values, ImportField field, const std::optional<T> &value)
+{
+    if (value)
+        values.append({ field, Json(*value) });
+}
+
+// Every value the row holds, each under its field, guessed or read.
+QList<std::pair<ImportField, Json>> everyValue(const ImportRow &row)
+{
+    QList<std::pair<ImportField, Json>> values;
+    if (!row.kind.isEmpty())
+        values.append({ ImportField::kind, Json(row.kind.toStdString()) });
+    if (row.description)
+        values.append({ ImportField::description, Json(row.description->toStdString()) });
+    addPresent(values, ImportField::widthIn, row.widthIn);
+    addPresent(values, ImportField::heightIn, row.heightIn);
+    addPresent(values, ImportField::depthIn, row.depthIn);
+    addPresent(values, ImportField::listPrice, row.listPrice);
+    addPresent(values, ImportField::doors, row.doors);
+    addPresent(values, ImportField::drawers, row.drawers);
+    addPresent(values, ImportField::sink, row.sink);
+    addPresent(values, ImportField::falseFront, row.falseFront);
+    return values;
+}
+
+// The values the price list itself gave: a kind or width guessed from the SKU is none.
+QList<std::pair<ImportField, Json>> givenValues(const ImportRow &row)
+{
+    QList<std::pair<ImportField, Json>> values = everyValue(row);
+    values.removeIf([&row](const auto &value) {
+        return (value.first == ImportField::kind && row.guessed)
+            || (value.first == ImportField::widthIn && row.widthGuessed);
+    });
+    return values;
+}
+
 } // namespace
 
 const QStringList &catalogKinds()
@@ -163,22 +229,85 @@ const QStringList &catalogKinds()
     return kinds;
 }
 
-Json ImportRow::toJson() const
+std::optional<int> frontCount(double count)
 {
-    Json json { { "sku", sku.toStdString() }, { "kind", kind.toStdString() },
-        { "list_price", jsonOr(listPrice) },
-        { "description", description ? Json(description->toStdString()) : Json() },
-        { "width_in", jsonOr(widthIn) }, { "height_in", jsonOr(heightIn) },
-        { "depth_in", jsonOr(depthIn) } };
-    if (doors)
-        json["doors"] = *doors;
-    if (drawers)
-        json["drawers"] = *drawers;
-    if (sink)
-        json["sink"] = *sink;
-    if (falseFront)
-        json["false_front"] = *falseFront;
-    return json;
+    if (!std::isfinite(count) || count < 0 || count >= kMostFronts + 1)
+        return std::nullopt;
+    return static_cast<int>(std::trunc(count));
+}
+
+Json storedImportValue(const CatalogItem &item, ImportField field)
+{
+    switch (field) {
+    case ImportField::kind:
+        return Json(item.kind.toStdString());
+    case ImportField::description:
+        return item.description ? Json(item.description->toStdString()) : Json();
+    case ImportField::widthIn:
+        return jsonOr(item.widthIn);
+    case ImportField::heightIn:
+        return jsonOr(item.heightIn);
+    case ImportField::depthIn:
+        return jsonOr(item.depthIn);
+    case ImportField::listPrice:
+        return jsonOr(item.listPrice);
+    case ImportField::doors:
+    case ImportField::drawers:
+    case ImportField::sink:
+    case ImportField::falseFront:
+        break;
+    }
+    if (!item.options || !item.options->isObject())
+        return Json();
+    return item.options->at(fieldKey(field));
+}
+
+Json importValue(const ImportRow &row, ImportField field)
+{
+    for (const auto &[given, value] : everyValue(row)) {
+        if (given == field)
+            return value;
+    }
+    return Json();
+}
+
+QList<ImportChange> importChanges(const QList<ImportRow> &rows, const QList<CatalogItem> &items)
+{
+    QHash<QString, const CatalogItem *> bySku;
+    for (const CatalogItem &item : items)
+        bySku.insert(item.sku.trimmed(), &item);
+    QList<ImportChange> changes;
+    for (const ImportRow &row : rows) {
+        const CatalogItem *stored = bySku.value(row.sku.trimmed());
+        if (!stored) {
+            changes.append(ImportChange {});
+            continue;
+        }
+        ImportChange change { .stored = *stored };
+        for (const auto &[field, value] : givenValues(row)) {
+            if (!jsonio::sameJson(
+                    value, storedImportValue(*stored, field), jsonio::JsonSameness::Content))
+                change.fields.append(field);
+        }
+        changes.append(std::move(change));
+    }
+    return changes;
+}
+
+Json importRowBody(const ImportRow &row, const ImportChange &change)
+{
+    Json body { { "sku", row.sku.toStdString() } };
+    if (change.isNew()) {
+        for (const auto &[field, value] : everyValue(row))
+            body[std::string(fieldKey(field))] = value;
+        return body;
+    }
+    const QList<std::pair<ImportField, Json>> given = givenValues(row);
+    for (const auto &[field, value] : given) {
+        if (change.fields.contains(field))
+            body[std::string(fieldKey(field))] = value;
+    }
+    return body;
 }
 
 QList<QStringList> parseCsv(const QString &text)

@@ -52,12 +52,11 @@ std::optional<double> parsedNumber(const Json &parsed, const char *key)
     return std::nullopt;
 }
 
+// A count beyond what a front holds is no count: a reader's stray figure, never a box's.
 std::optional<int> countAt(const Json &parsed, const char *key)
 {
     const std::optional<double> number = parsedNumber(parsed, key);
-    if (!number)
-        return std::nullopt;
-    return static_cast<int>(std::trunc(*number));
+    return number ? frontCount(*number) : std::nullopt;
 }
 
 std::optional<bool> flagAt(const Json &parsed, const char *key)

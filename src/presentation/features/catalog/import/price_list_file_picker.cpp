@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <stdexcept>
+
 using namespace Qt::StringLiterals;
 
 const QSet<QString> &csvExtensions()
@@ -32,7 +34,7 @@ PriceListFilePicker desktopPriceListPicker()
             return std::nullopt;
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
-            return std::nullopt;
+            throw std::runtime_error("The chosen file cannot be read");
         return DroppedFile { QFileInfo(path).fileName(), file.readAll() };
     };
 }

@@ -10,7 +10,8 @@
 #include <optional>
 
 // Where a price list's file is chosen: the desktop's file chooser (one file of the extensions
-// given, read whole), unless a test puts another in its place. None when cancelled.
+// given, read whole), unless a test puts another in its place. None when cancelled; a chosen
+// file that cannot be read throws std::runtime_error.
 using PriceListFilePicker
     = std::function<std::optional<DroppedFile>(QWidget *context, const QSet<QString> &extensions)>;
 

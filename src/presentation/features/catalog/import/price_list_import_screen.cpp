@@ -1,5 +1,6 @@
 #include "presentation/features/catalog/import/price_list_import_screen.h"
 
+#include "core/errors/failure_log.h"
 #include "core/navigation/router_of.h"
 #include "core/tasks/run_for_owner.h"
 #include "l10n/app_localizations.h"
@@ -12,6 +13,7 @@
 #include "presentation/common/files/stored_file_fetch.h"
 #include "presentation/common/widgets/files/file_drop_zone.h"
 #include "presentation/common/widgets/labels/wrapped_text_label.h"
+#include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/common/widgets/page/list_page_header.h"
 #include "presentation/features/catalog/import/price_list_file_picker.h"
 #include "presentation/features/catalog/import/price_list_manager.h"
@@ -63,6 +65,12 @@ QString skuListName(const std::optional<CatalogLine> &line)
     return (name.isEmpty() ? u"line"_s : name) + u"-skus.csv"_s;
 }
 
+// Every item of the line, of every kind, unsearched.
+LineItemsKey storedKey(const QString &lineId)
+{
+    return { QString(), lineId, QString() };
+}
+
 QString minutesAndSeconds(qint64 seconds)
 {
     return QString::number(seconds / 60) + u':'
@@ -103,7 +111,20 @@ PriceListImportScreen::PriceListImportScreen(state::Scope &scope, QString lineId
         [this] { _elapsed->setText(minutesAndSeconds(_reading.elapsed() / 1000)); });
     _subscriptions.push_back(
         state::watch(scope, allLinesProvider, this, [this](const auto &) { renderHeader(); }));
+    _subscriptions.push_back(
+        state::watch(scope, lineItemsProvider(storedKey(_lineId)), this, [this](const auto &) {
+            if (_rows)
+                renderReview();
+        }));
     renderHeader();
+}
+
+std::optional<QList<ImportChange>> PriceListImportScreen::changes() const
+{
+    const auto stored = _scope.read(lineItemsProvider(storedKey(_lineId)));
+    if (!stored.hasValue() || stored.hasError())
+        return std::nullopt;
+    return importChanges(*_rows, stored.value());
 }
 
 QWidget *PriceListImportScreen::buildPick()
@@ -220,11 +241,14 @@ QWidget *PriceListImportScreen::buildReview()
             QTimer::singleShot(0, this, [this] { renderReview(); });
         },
         this);
+    // What each row changes is told against the line's items: until they are read, or when
+    // they cannot be, the review says so and nothing is saved.
+    _stored = new HolderArea(u"import-stored"_s);
     _save = new ui::Button(QString());
     _save->setObjectName(u"import-save"_s);
     connect(_save, &ui::Button::clicked, this, &PriceListImportScreen::save);
-    ui::column(
-        view, theme.spacing.sm, { _summary, _noteLabel, _nothingRead, filters, _list, _save })
+    ui::column(view, theme.spacing.sm,
+        { _summary, _noteLabel, _nothingRead, filters, _stored, _list, _save })
         ->setStretchFactor(_list, 1);
     return view;
 }
@@ -271,9 +295,17 @@ void PriceListImportScreen::renderReview()
         if (!_onlyToFix || ((*_rows)[i].included && isBlocking(issues[i])))
             shown.append(i);
     }
-    _list->showRows(*_rows, issues, shown);
+    const std::optional<QList<ImportChange>> changed = changes();
+    const auto stored = _scope.read(lineItemsProvider(storedKey(_lineId)));
+    _stored->setVisible(!changed);
+    const auto retry = [this] { _scope.invalidate(lineItemsProvider(storedKey(_lineId))); };
+    if (stored.hasError())
+        _stored->showError(stored.error(), retry);
+    else if (!changed)
+        _stored->showLoading();
+    _list->showRows(*_rows, issues, changed.value_or(QList<ImportChange>()), shown);
     _save->setText(texts::catSaveRows(l10n, static_cast<int>(ready)));
-    _save->setEnabled(!_busy && ready > 0 && toFix == 0);
+    _save->setEnabled(!_busy && changed && ready > 0 && toFix == 0);
 }
 
 void PriceListImportScreen::showRows(
@@ -307,18 +339,27 @@ void PriceListImportScreen::dropped(const QList<DroppedFile> &files)
         readDocument(file);
 }
 
+std::optional<DroppedFile> PriceListImportScreen::pick(const QSet<QString> &extensions)
+{
+    try {
+        return _scope.read(priceListFilePickerProvider)(this, extensions);
+    } catch (const std::exception &) {
+        logIgnoredFailure(u"[PriceListImport] reading the chosen file"_s, std::current_exception());
+        SnackBarHelper::showError(this, texts::catFileUnreadable(pageTexts(this)));
+        return std::nullopt;
+    }
+}
+
 void PriceListImportScreen::chooseCsv()
 {
-    const std::optional<DroppedFile> file
-        = _scope.read(priceListFilePickerProvider)(this, csvExtensions());
+    const std::optional<DroppedFile> file = pick(csvExtensions());
     if (file)
         readCsv(*file);
 }
 
 void PriceListImportScreen::chooseDocument()
 {
-    const std::optional<DroppedFile> file
-        = _scope.read(priceListFilePickerProvider)(this, documentExtensions());
+    const std::optional<DroppedFile> file = pick(documentExtensions());
     if (file && !file->bytes.isEmpty())
         readDocument(*file);
 }
@@ -382,18 +423,24 @@ void PriceListImportScreen::downloadSkus()
 
 void PriceListImportScreen::save()
 {
+    const std::optional<QList<ImportChange>> changed = changes();
+    if (!changed)
+        return;
     const QList<ImportIssues> issues = reviewRows(*_rows);
     QList<ImportRow> ready;
+    QList<ImportChange> readyChanges;
     for (qsizetype i = 0; i < _rows->size(); ++i) {
-        if ((*_rows)[i].included && !isBlocking(issues[i]))
+        if ((*_rows)[i].included && !isBlocking(issues[i])) {
             ready.append((*_rows)[i]);
+            readyChanges.append((*changed)[i]);
+        }
     }
     setBusy(true);
     const auto manager = _scope.notifier(priceListManagerProvider);
     runAction<ImportOutcome>(
         this,
-        [manager, lineId = _lineId, source = _source, ready] {
-            return manager->saveRows(lineId, source, ready);
+        [manager, lineId = _lineId, source = _source, ready, readyChanges] {
+            return manager->saveRows(lineId, source, ready, readyChanges);
         },
         [this](ImportOutcome outcome) {
             const AppLocalizations l10n = pageTexts(this);

@@ -6,12 +6,14 @@
 
 #include <QElapsedTimer>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QWidget>
 
 #include <optional>
 #include <vector>
 
+class HolderArea;
 class QLabel;
 class QStackedWidget;
 class QTimer;
@@ -51,9 +53,13 @@ private:
     QWidget *buildReview();
     void renderHeader();
     void renderReview();
+    /// What each row changes on the line, once its items are read.
+    [[nodiscard]] std::optional<QList<ImportChange>> changes() const;
     void showRows(QList<ImportRow> rows, QString source, std::optional<QString> note);
     void setBusy(bool busy);
     void dropped(const QList<DroppedFile> &files);
+    /// The file the user chooses; none when cancelled or, told to the user, unreadable.
+    std::optional<DroppedFile> pick(const QSet<QString> &extensions);
 
     state::Scope &_scope;
     QString _lineId;
@@ -75,6 +81,7 @@ private:
     QLabel *_nothingRead = nullptr;
     ui::Chip *_onlyToFixChip = nullptr;
     ui::Button *_untick = nullptr;
+    HolderArea *_stored = nullptr;
     ReviewList *_list = nullptr;
     ui::Button *_save = nullptr;
     std::vector<state::Subscription> _subscriptions;

@@ -51,11 +51,14 @@ QCoro::Task<QList<CatalogItem>> PriceListManager::lineItems(QString lineId)
 }
 
 QCoro::Task<ImportOutcome> PriceListManager::saveRows(
-    QString lineId, QString source, QList<ImportRow> rows)
+    QString lineId, QString source, QList<ImportRow> rows, QList<ImportChange> changes)
 {
+    Q_ASSERT(rows.size() == changes.size());
     QList<Json> items;
-    for (const ImportRow &row : rows)
-        items.append(row.toJson());
+    for (qsizetype i = 0; i < rows.size() && i < changes.size(); ++i) {
+        if (changes[i].changesSomething())
+            items.append(importRowBody(rows[i], changes[i]));
+    }
     const auto catalog = read(catalogDataSourceProvider);
     auto saving = catalog->importRows(std::move(items), std::move(lineId), std::move(source));
     const Json answer = co_await std::move(saving);

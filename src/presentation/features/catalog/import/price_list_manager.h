@@ -39,7 +39,9 @@ public:
         QByteArray document, std::optional<QString> column, QString fileName, QString lineId);
     /// Every item of the line, for the list of SKUs handed to the user.
     QCoro::Task<QList<CatalogItem>> lineItems(QString lineId);
-    QCoro::Task<ImportOutcome> saveRows(QString lineId, QString source, QList<ImportRow> rows);
+    /// Saves each row as its change says, leaving out the rows that change nothing.
+    QCoro::Task<ImportOutcome> saveRows(
+        QString lineId, QString source, QList<ImportRow> rows, QList<ImportChange> changes);
 };
 
 /// Kept from its first use: a save still on its way when the page closes finishes.

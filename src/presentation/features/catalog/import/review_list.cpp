@@ -17,11 +17,12 @@ ReviewList::ReviewList(std::function<void()> changed, QWidget *parent)
     setObjectName(u"import-rows"_s);
 }
 
-void ReviewList::showRows(
-    QList<ImportRow> &rows, QList<ImportIssues> issues, QList<qsizetype> shown)
+void ReviewList::showRows(QList<ImportRow> &rows, QList<ImportIssues> issues,
+    QList<ImportChange> changes, QList<qsizetype> shown)
 {
     _rows = &rows;
     _issues = std::move(issues);
+    _changes = std::move(changes);
     _shown = std::move(shown);
     setRowCount(int(_shown.size()));
 }
@@ -29,7 +30,8 @@ void ReviewList::showRows(
 QWidget *ReviewList::buildRow(int row)
 {
     const qsizetype index = _shown[row];
-    auto *widget = new ReviewRow((*_rows)[index], _issues[index], _changed, this);
+    const ImportChange *change = index < _changes.size() ? &_changes[index] : nullptr;
+    auto *widget = new ReviewRow((*_rows)[index], _issues[index], change, _changed, this);
     widget->setObjectName(u"review-row-"_s + QString::number(index));
     return widget;
 }

@@ -17,8 +17,10 @@ public:
     explicit ReviewList(std::function<void()> changed, QWidget *parent = nullptr);
 
     /// Shows the rows again where the view is; `rows` outlives the list or the
-    /// next call, `issues` holds one entry per row.
-    void showRows(QList<ImportRow> &rows, QList<ImportIssues> issues, QList<qsizetype> shown);
+    /// next call, `issues` holds one entry per row, and `changes` one per row or
+    /// none while the line's items are not known.
+    void showRows(QList<ImportRow> &rows, QList<ImportIssues> issues, QList<ImportChange> changes,
+        QList<qsizetype> shown);
 
 private:
     QWidget *buildRow(int row);
@@ -26,5 +28,6 @@ private:
     std::function<void()> _changed;
     QList<ImportRow> *_rows = nullptr;
     QList<ImportIssues> _issues;
+    QList<ImportChange> _changes;
     QList<qsizetype> _shown;
 };

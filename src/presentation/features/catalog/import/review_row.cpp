@@ -28,6 +28,7 @@
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
+using Json = nlohmann::ordered_json;
 
 namespace {
 
@@ -90,6 +91,80 @@ QWidget *issuesView(const AppLocalizations &l10n, const ImportIssues &issues)
     return view;
 }
 
+QString fieldLabel(const AppLocalizations &l10n, ImportField field)
+{
+    switch (field) {
+    case ImportField::kind:
+        return texts::catKind(l10n);
+    case ImportField::description:
+        return texts::description(l10n);
+    case ImportField::widthIn:
+        return texts::catWidth(l10n);
+    case ImportField::heightIn:
+        return texts::catHeight(l10n);
+    case ImportField::depthIn:
+        return texts::catDepth(l10n);
+    case ImportField::listPrice:
+        return texts::catListPrice(l10n);
+    case ImportField::doors:
+        return texts::catDoors(l10n);
+    case ImportField::drawers:
+        return texts::catDrawers(l10n);
+    case ImportField::sink:
+        return texts::catSink(l10n);
+    case ImportField::falseFront:
+        return texts::catFalseFront(l10n);
+    }
+    return {};
+}
+
+// A field's value as the review writes it; "—" for none.
+QString fieldValue(
+    const QWidget *view, const AppLocalizations &l10n, ImportField field, const Json &value)
+{
+    if (value.is_null())
+        return u"—"_s;
+    switch (field) {
+    case ImportField::kind:
+        return texts::catKindLabel(l10n, QString::fromStdString(value.get<std::string>()));
+    case ImportField::description:
+        return QString::fromStdString(value.get<std::string>());
+    case ImportField::widthIn:
+    case ImportField::heightIn:
+    case ImportField::depthIn:
+        return catalogInches(value.get<double>());
+    case ImportField::listPrice:
+        return catalogMoney(view, value.get<double>());
+    case ImportField::doors:
+    case ImportField::drawers:
+        return value.is_number() ? QString::number(value.get<double>()) : u"—"_s;
+    case ImportField::sink:
+    case ImportField::falseFront:
+        if (!value.is_boolean())
+            return u"—"_s;
+        return value.get<bool>() ? texts::catYes(l10n) : texts::catNo(l10n);
+    }
+    return {};
+}
+
+// What saving the row does to the line: a new SKU, nothing, or each value it changes from what
+// the line holds to what the row brings.
+QString changeText(const QWidget *view, const AppLocalizations &l10n, const ImportRow &row,
+    const ImportChange &change)
+{
+    if (change.isNew())
+        return texts::catChangeNew(l10n);
+    if (change.fields.isEmpty())
+        return texts::catChangeNone(l10n);
+    QStringList parts;
+    for (ImportField field : change.fields) {
+        parts.append(texts::catChangeField(l10n, fieldLabel(l10n, field),
+            fieldValue(view, l10n, field, storedImportValue(*change.stored, field)),
+            fieldValue(view, l10n, field, importValue(row, field))));
+    }
+    return parts.join(u" · "_s);
+}
+
 struct RowFields {
     QPointer<ui::TextField> sku, description;
     QPointer<ui::Dropdown> kind;
@@ -146,7 +221,10 @@ void applyFields(ImportRow &row, const RowFields &fields)
     row.guessed = false;
     const QString description = fields.description->text().trimmed();
     row.description = description.isEmpty() ? std::nullopt : std::optional(description);
-    row.widthIn = parseCatalogNumber(fields.width->text());
+    const std::optional<double> width = parseCatalogNumber(fields.width->text());
+    // A width read from the SKU and left as it was is still only read from the SKU.
+    row.widthGuessed = row.widthGuessed && width == row.widthIn;
+    row.widthIn = width;
     row.heightIn = parseCatalogNumber(fields.height->text());
     row.depthIn = parseCatalogNumber(fields.depth->text());
     row.listPrice = parseCatalogNumber(fields.listPrice->text());
@@ -155,8 +233,8 @@ void applyFields(ImportRow &row, const RowFields &fields)
 
 } // namespace
 
-ReviewRow::ReviewRow(
-    ImportRow &row, const ImportIssues &issues, std::function<void()> changed, QWidget *parent)
+ReviewRow::ReviewRow(ImportRow &row, const ImportIssues &issues, const ImportChange *change,
+    std::function<void()> changed, QWidget *parent)
     : QWidget(parent)
     , _row(row)
     , _changed(std::move(changed))
@@ -183,6 +261,12 @@ ReviewRow::ReviewRow(
     subtitle->setObjectName(u"review-subtitle"_s);
     auto *text = new QWidget;
     auto *lines = ui::column(text, theme.spacing.xs, { heading, subtitle });
+    if (change) {
+        QLabel *changes = reviewLabel(changeText(parent, l10n, row, *change), theme.text.bodySmall);
+        changes->setObjectName(u"review-change"_s);
+        changes->setWordWrap(true);
+        lines->addWidget(changes);
+    }
     if (!issues.isEmpty())
         lines->addWidget(issuesView(l10n, issues));
     QLabel *price = reviewLabel(catalogMoney(this, row.listPrice), theme.text.titleMedium);

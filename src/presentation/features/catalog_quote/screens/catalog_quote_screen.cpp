@@ -361,10 +361,8 @@ QCoro::Task<void> CatalogQuoteScreen::loadSaved()
             const QList<CatalogItem> found = co_await std::move(finding);
             if (!self)
                 co_return;
-            if (!found.isEmpty() && _lines
-                && std::ranges::any_of(*_lines,
-                    [&](const CatalogLine &line) { return line.id == found.first().lineId; }))
-                _lineId = found.first().lineId;
+            if (!found.isEmpty())
+                _savedLineId = found.first().lineId;
         }
         _draft = std::move(draft);
         _pricing = std::move(answer);
@@ -438,6 +436,10 @@ void CatalogQuoteScreen::chooseLine()
 {
     if (!_lines)
         return;
+    // The saved quote opens on its own line whether the quote or the lines came first.
+    if (const std::optional<QString> saved = std::exchange(_savedLineId, std::nullopt); saved
+        && std::ranges::any_of(*_lines, [&](const CatalogLine &line) { return line.id == *saved; }))
+        _lineId = saved;
     const bool known = _lineId && std::ranges::any_of(*_lines, [this](const CatalogLine &line) {
         return line.id == *_lineId;
     });

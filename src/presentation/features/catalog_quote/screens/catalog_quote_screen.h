@@ -116,6 +116,8 @@ private:
     std::optional<QList<CatalogLine>> _lines;
     std::optional<QString> _linesError;
     std::optional<QString> _lineId;
+    // The line of a saved quote's first box, until the company's lines are known to hold it.
+    std::optional<QString> _savedLineId;
     std::optional<double> _clientDiscount;
     /// The quote made for the project by a save whose pricing then failed.
     std::optional<QString> _madeQuoteId;

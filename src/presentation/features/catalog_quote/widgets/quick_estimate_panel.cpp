@@ -31,6 +31,14 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// More tall cabinets than any kitchen holds: a count typed past it is a slip, and one past a
+// whole number's range cannot be sent at all.
+constexpr int kMostTallCabinets = 999;
+
+} // namespace
+
 bool estimateNeedsPrices(const std::exception_ptr &failure)
 {
     try {
@@ -155,6 +163,14 @@ void QuickEstimatePanel::setLineId(const QString &lineId)
 
 QCoro::Task<void> QuickEstimatePanel::estimate(bool retried)
 {
+    auto *tallField = findChild<ui::TextField *>(u"catalog-quote-quick-tall"_s);
+    const bool tallInRange = !_feet.tall || (*_feet.tall >= 0 && *_feet.tall <= kMostTallCabinets);
+    if (tallField)
+        tallField->setErrorText(tallInRange
+                ? QString()
+                : texts::catalogQuoteTallRange(pageTexts(this), kMostTallCabinets));
+    if (!tallInRange)
+        co_return;
     _loading = true;
     refresh();
     QPointer self(this);

@@ -24,12 +24,16 @@ Json item(int number)
         { "kind", "base" } };
 }
 
-Json itemPage(int count, int first = 0)
+// A page of items; with `lastPage` above 0 the backend's count of pages goes with it.
+Json itemPage(int count, int first = 0, int lastPage = 0)
 {
     Json items = Json::array();
     for (int i = 0; i < count; ++i)
         items.push_back(item(first + i));
-    return { { "data", items } };
+    Json page { { "data", items } };
+    if (lastPage > 0)
+        page["meta"] = { { "current_page", 1 }, { "last_page", lastPage }, { "per_page", 500 } };
+    return page;
 }
 
 const Json kLine { { "id", "L" }, { "manufacturer_id", "M" }, { "name", "Shaker" } };
@@ -249,21 +253,34 @@ TEST_F(CatalogTest, AFailedChunkFailsTheWholeLookup)
 struct PagingCase {
     const char *name;
     std::vector<int> pageSizes;
+    int lastPage; // the count of pages each reply gives; 0 for none
     qsizetype requests;
-    qsizetype items;
+    std::optional<qsizetype> items; // none: refused, the line being longer than can be read
 };
 
 class AllItemsPaging : public CatalogTest, public testing::WithParamInterface<PagingCase> { };
 
-TEST_P(AllItemsPaging, StopsAtTheFirstShortPageOrTheCap)
+TEST_P(AllItemsPaging, ReadsEveryPageOrRefusesALineLongerThanTheCap)
 {
-    for (int size : GetParam().pageSizes)
-        server.script("GET", u"/api/v1/catalog/items"_s, ScriptedReply::json(200, itemPage(size)));
+    const PagingCase &c = GetParam();
+    for (int size : c.pageSizes)
+        server.script("GET", u"/api/v1/catalog/items"_s,
+            ScriptedReply::json(200, itemPage(size, 0, c.lastPage)));
 
-    const QList<CatalogItem> items = awaitTask(catalog.allItems(u"L"_s, u"base"_s, std::nullopt));
-
-    EXPECT_EQ(server.requests().size(), GetParam().requests);
-    EXPECT_EQ(items.size(), GetParam().items);
+    if (c.items) {
+        const QList<CatalogItem> items
+            = awaitTask(catalog.allItems(u"L"_s, u"base"_s, std::nullopt));
+        EXPECT_EQ(items.size(), *c.items);
+    } else {
+        try {
+            awaitTask(catalog.allItems(u"L"_s, u"base"_s, std::nullopt));
+            ADD_FAILURE() << "a part of the line was given as the whole";
+        } catch (const AppException &refused) {
+            EXPECT_EQ(refused.message(),
+                u"This line has more than 100000 items; it cannot be read whole."_s);
+        }
+    }
+    EXPECT_EQ(server.requests().size(), c.requests);
     EXPECT_EQ(decodedQuery(server.requests().first()), u"line_id=L&kind=base&per_page=500"_s);
     if (server.requests().size() > 1) {
         EXPECT_EQ(decodedQuery(server.requests()[1]), u"line_id=L&kind=base&per_page=500&page=2"_s);
@@ -271,9 +288,12 @@ TEST_P(AllItemsPaging, StopsAtTheFirstShortPageOrTheCap)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, AllItemsPaging,
-    testing::Values(PagingCase { "shortFirstPage", { 499 }, 1, 499 },
-        PagingCase { "exactMultipleCostsOneEmptyPage", { 500, 500, 0 }, 3, 1000 },
-        PagingCase { "fullPagesStopAfterPageTwenty", { 500 }, 20, 10000 }),
+    testing::Values(PagingCase { "shortFirstPage", { 499 }, 0, 1, 499 },
+        PagingCase { "exactMultipleCostsOneEmptyPage", { 500, 500, 0 }, 0, 3, 1000 },
+        PagingCase { "theLastPageCountedEndsTheLine", { 500, 500 }, 2, 2, 1000 },
+        PagingCase { "pastTwentyPagesReadsOn", { 500 }, 21, 21, 10500 },
+        PagingCase { "aCountPastTheCapIsRefusedAtOnce", { 500 }, 201, 1, std::nullopt },
+        PagingCase { "fullPagesPastTheCapAreRefused", { 500 }, 0, 200, std::nullopt }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(CatalogTest, PriceCompareLeavesTheCallersRequestAlone)

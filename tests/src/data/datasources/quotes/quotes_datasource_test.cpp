@@ -4,10 +4,13 @@
 #include "core/network/api_client.h"
 #include "core/utils/json/json_failures.h"
 #include "data/models/clients/global_search_result.h"
+#include "l10n/localization_scope.h"
 
 #include "../../../core/network/network_fixture.h"
 #include "../../../core/utils/captured_log.h"
 #include "support/sent_request_log.h"
+
+#include <QWidget>
 
 using namespace Qt::StringLiterals;
 using testsupport::awaitTask;
@@ -264,10 +267,18 @@ INSTANTIATE_TEST_SUITE_P(Pages, CrmOrderPaging,
         OrderPagingCase { "emptySecondPageOfFive", { orderPage(5), orderPage(5, 0) }, 2, 1 }),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST_F(CrmQuotesTest, AnOrdersListLongerThanThePagesReadIsRefusedWhole)
+TEST_F(CrmQuotesTest, AnOrdersListLongerThanThePagesReadIsRefusedWholeInTheUsersLanguage)
 {
+    QWidget root;
+    const LocalizationScope portuguese(&root, QLocale(QLocale::Portuguese, QLocale::Brazil));
     server.script("GET", u"/api/v1/orders"_s, ScriptedReply::json(200, orderPage(5000)));
-    EXPECT_THROW(awaitTask(crm.orders.getOrders({})), AppException);
+    try {
+        awaitTask(crm.orders.getOrders({}));
+        ADD_FAILURE() << "a part of the list was given as the whole";
+    } catch (const AppException &refused) {
+        EXPECT_EQ(refused.message(),
+            u"A lista de pedidos tem mais de 1000 páginas; não é possível lê-la inteira."_s);
+    }
 }
 
 TEST_F(CrmQuotesTest, AFailedOrdersPageDropsThePagesAlreadyRead)

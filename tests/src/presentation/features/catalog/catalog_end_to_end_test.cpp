@@ -7,6 +7,10 @@
 
 #include "support/text_pdf.h"
 
+#include <QLabel>
+
+#include <algorithm>
+
 #include "ui/buttons/switch.h"
 #include "ui/dropdown.h"
 #include "ui/expansion_tile.h"
@@ -201,8 +205,15 @@ TEST_F(CatalogEndToEndTest, FromTheSettingsAMakersLinePricesRatesAndALibraryLine
     ASSERT_TRUE(waitUntil([&] { return shown<QWidget>(u"import-choose-csv"_s)->isEnabled(); }));
     clickShown(u"import-choose-csv"_s);
     ASSERT_TRUE(waitUntil([&] { return shows(u"import-review"_s); }));
+    ASSERT_TRUE(waitUntil([&] {
+        const auto changes
+            = shown<QWidget>(u"import-rows"_s)->findChildren<QLabel *>(u"review-change"_s);
+        return changes.size() == 2 && std::ranges::all_of(changes, [](QLabel *change) {
+            return change->text() == u"No change"_s;
+        });
+    })) << "the list read back as it went out changes nothing";
     clickShown(u"import-save"_s);
-    ASSERT_TRUE(waitUntil([&] { return notice() == u"0 SKUs created, 2 updated"_s; }));
+    ASSERT_TRUE(waitUntil([&] { return notice() == u"0 SKUs created, 0 updated"_s; }));
     const Json items = list(u"/catalog/items?line_id="_s + line);
     ASSERT_EQ(items.size(), 2u);
     for (const Json &item : items) {

@@ -223,27 +223,6 @@ TEST(CatalogReview, IssuesFollowTheRowsAndOnlyIncludedRowsAreDuplicates)
     EXPECT_TRUE(isBlocking({ kindGuessed, duplicateSku }));
 }
 
-TEST(CatalogReview, ARowIsSentWithItsOptionsOnlyWhenItHasThem)
-{
-    const ImportRow plain { .sku = u"B24"_s, .kind = u"base"_s, .listPrice = 100 };
-    EXPECT_EQ(plain.toJson().dump(),
-        R"({"sku":"B24","kind":"base","list_price":100.0,"description":null,"width_in":null,)"
-        R"("height_in":null,"depth_in":null})");
-    ImportRow sink = plain;
-    sink.doors = 2;
-    sink.sink = true;
-    sink.falseFront = false;
-    sink.guessed = true;
-    sink.lineNo = 4;
-    const Json json = sink.toJson();
-    EXPECT_EQ(json["doors"], 2);
-    EXPECT_EQ(json["sink"], true);
-    EXPECT_EQ(json["false_front"], false);
-    EXPECT_FALSE(json.contains("drawers"));
-    EXPECT_FALSE(json.contains("guessed"));
-    EXPECT_FALSE(json.contains("line_no"));
-}
-
 CatalogItem item(QString sku, QString kind, std::optional<QString> description,
     std::optional<double> width, std::optional<double> price, Json options = Json())
 {
@@ -258,6 +237,51 @@ CatalogItem item(QString sku, QString kind, std::optional<QString> description,
         .listPrice = price,
         .options = options.is_null() ? std::nullopt : std::optional(OpaqueJson(options)) };
 }
+
+struct ChangeCase {
+    const char *name;
+    const char *csv;
+    QList<ImportField> fields;
+    bool isNew;
+    const char *body;
+};
+
+class CatalogImportChange : public testing::TestWithParam<ChangeCase> { };
+
+// A CSV row over a line holding B24 as a base, "Base 24", 24 x 34.5 x 24, at 120.00 with one
+// door and no sink: only what the file brings and differs is changed and sent.
+TEST_P(CatalogImportChange, SendsOnlyWhatTheFileBringsAndChanges)
+{
+    const ChangeCase &c = GetParam();
+    const CatalogItem stored = item(
+        u"B24"_s, u"base"_s, u"Base 24"_s, 24, 120, Json { { "doors", 1 }, { "sink", false } });
+    const CsvImportResult read = parseCatalogCsv(QString::fromUtf8(c.csv), false);
+    ASSERT_EQ(read.rows.size(), 1);
+    const QList<ImportChange> changes = importChanges(read.rows, { stored });
+    ASSERT_EQ(changes.size(), 1);
+    EXPECT_EQ(changes[0].isNew(), c.isNew);
+    EXPECT_EQ(changes[0].fields, c.fields);
+    EXPECT_EQ(importRowBody(read.rows[0], changes[0]).dump(), c.body);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, CatalogImportChange,
+    testing::Values(
+        ChangeCase { "priceOnlyLeavesKindDescriptionAndSizes", "sku,list_price\nB24,$125.50\n",
+            { ImportField::listPrice }, false, R"({"sku":"B24","list_price":125.5})" },
+        ChangeCase { "guessedKindAndWidthNeverOverwrite", "sku,list_price\nB24,120\n", {}, false,
+            R"({"sku":"B24"})" },
+        ChangeCase { "sameValuesChangeNothing",
+            "sku,kind,description,width_in,height_in,depth_in,list_price,doors,sink\n"
+            "B24,base,Base 24,24,34.5,24,120.00,1,no\n",
+            {}, false, R"({"sku":"B24"})" },
+        ChangeCase { "givenValuesThatDifferAreSent",
+            "sku,description,depth_in,list_price,sink\nB24,Base 24 wide,23.875,120,yes\n",
+            { ImportField::description, ImportField::depthIn, ImportField::sink }, false,
+            R"({"sku":"B24","description":"Base 24 wide","depth_in":23.875,"sink":true})" },
+        ChangeCase { "aNewSkuTakesItsGuessedKindAndWidth", "sku,list_price,doors\nB30,140.25,2\n",
+            {}, true,
+            R"({"sku":"B30","kind":"base","width_in":30.0,"list_price":140.25,"doors":2})" }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST(CatalogCsvWriter, CellsAreWrittenAsTheReaderTakesThemAndFormulasAsText)
 {

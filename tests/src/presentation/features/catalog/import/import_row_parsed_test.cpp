@@ -42,6 +42,22 @@ TEST(ImportRowFromParsed, APriceThatIsNoNumberIsAbsentAndKeepsTheRowFromTheSave)
     EXPECT_EQ(empty.kind, QString());
 }
 
+TEST(ImportRowFromParsed, ACountBeyondWhatAFrontHoldsIsNoCount)
+{
+    const struct {
+        Json doors;
+        std::optional<int> read;
+    } counts[] { { 2.9, 2 }, { "3", 3 }, { 0, 0 }, { 99.5, 99 }, { 100, std::nullopt },
+        { -1, std::nullopt }, { 1e10, std::nullopt }, { -1e10, std::nullopt },
+        { "1e300", std::nullopt } };
+    for (const auto &count : counts) {
+        const ImportRow row = ImportRow::fromParsed(
+            { { "sku", "B24" }, { "doors", count.doors }, { "drawers", count.doors } });
+        EXPECT_EQ(row.doors, count.read) << count.doors.dump();
+        EXPECT_EQ(row.drawers, count.read) << count.doors.dump();
+    }
+}
+
 TEST(ImportRowFromParsed, AKeyOfTheWrongTypeFailsTheWholeReading)
 {
     for (const Json &parsed :

@@ -43,7 +43,7 @@ TEST(ReviewList, ShowingTheRowsAgainKeepsTheListWhereItWasScrolled)
     QList<ImportRow> rows = manyRows(3000);
     auto *list = new ReviewList([] {}, &window);
     list->resize(window.size());
-    list->showRows(rows, reviewRows(rows), everyRow(rows));
+    list->showRows(rows, reviewRows(rows), {}, everyRow(rows));
     window.show();
     QScrollBar *bar = list->verticalScrollBar();
     ASSERT_TRUE(waitUntil([&] {
@@ -55,7 +55,7 @@ TEST(ReviewList, ShowingTheRowsAgainKeepsTheListWhereItWasScrolled)
     EXPECT_LT(list->findChildren<QLabel *>(u"review-price"_s).size(), 60);
 
     rows[600].included = false;
-    list->showRows(rows, reviewRows(rows), everyRow(rows));
+    list->showRows(rows, reviewRows(rows), {}, everyRow(rows));
     EXPECT_EQ(bar->value(), 40000);
 }
 

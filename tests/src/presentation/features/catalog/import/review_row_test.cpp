@@ -27,7 +27,7 @@ TEST(ReviewRow, ALongTitleIsCutAndTheIssuesWrapWithinANarrowRow)
     QList<ImportRow> rows { row, row };
     auto *list = new ReviewList([] {}, &window);
     list->resize(window.size());
-    list->showRows(rows, reviewRows(rows), QList<qsizetype> { 0, 1 });
+    list->showRows(rows, reviewRows(rows), {}, QList<qsizetype> { 0, 1 });
     window.show();
     QWidget *shown = nullptr;
     ASSERT_TRUE(waitUntil([&] {

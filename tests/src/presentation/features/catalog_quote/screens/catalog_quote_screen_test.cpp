@@ -1,4 +1,5 @@
 #include "catalog_quote_fixture.h"
+#include "held_answers.h"
 
 #include "http/request_options.h"
 #include "presentation/common/layout_pricing/money_text.h"
@@ -232,6 +233,30 @@ TEST_F(CatalogQuoteScreenTest, ALineWithoutPricesAsksForThemInsteadOfEstimating)
     render(u"catalog-quote-quick-unpriced"_s);
 }
 
+TEST_F(CatalogQuoteScreenTest, ATallCountPastWhatAKitchenHoldsIsRefusedInItsField)
+{
+    const QString navy = libraryLine(u"Coastal Navy"_s, true);
+    CatalogQuoteScreen *page = openQuote(u"quick=1&lineId="_s + navy);
+    ASSERT_TRUE(page);
+    auto *tall = find<ui::TextField>("catalog-quote-quick-tall");
+    ASSERT_TRUE(tall);
+    for (const QString &typed : { u"1e30"_s, u"1000"_s, u"-2"_s }) {
+        tall->lineEdit()->clear();
+        QTest::keyClicks(tall->lineEdit(), typed);
+        click(u"catalog-quote-estimate"_s);
+        EXPECT_EQ(tall->errorText(), u"Enter a number of tall cabinets from 0 to 999."_s)
+            << typed.toStdString();
+    }
+    EXPECT_FALSE(find<QWidget>("catalog-quote-quick-unpriced")->isVisible()) << "nothing asked";
+    tall->lineEdit()->clear();
+    QTest::keyClicks(tall->lineEdit(), u"3"_s);
+    click(u"catalog-quote-estimate"_s);
+    EXPECT_TRUE(tall->errorText().isEmpty());
+    EXPECT_TRUE(waitUntil([&] {
+        return find<QWidget>("catalog-quote-quick-unpriced")->isVisible();
+    })) << "a count in range is asked for";
+}
+
 TEST_F(CatalogQuoteScreenTest, TheClientsDiscountAndATypedTaxReachThePrice)
 {
     const std::string client
@@ -374,6 +399,39 @@ TEST_F(CatalogQuoteScreenTest, EveryBoxShowsItsOwnLineAndTheBarAddsThemUp)
     }
     ASSERT_TRUE(waitUntil([&] { return subtitle(2) == u"Right hinge · $374.90"_s; }))
         << subtitle(2).toStdString();
+}
+
+// The company's own line is the one a new quote starts on; a saved quote of the starter line
+// opens on the starter line even when the lines come after the quote.
+TEST_F(CatalogQuoteScreenTest, ASavedQuoteOpensOnItsLineWhenTheLinesComeAfterIt)
+{
+    const auto catalog = container.read(catalogDataSourceProvider);
+    const QString starter = QString::fromStdString(starterLineId);
+    const std::string maker
+        = post(u"/catalog/manufacturers"_s, Json { { "name", "Oak Works" } })["id"]
+              .get<std::string>();
+    post(u"/catalog/lines"_s, Json { { "name", "Shaker Gray" }, { "manufacturer_id", maker } });
+    const QList<CatalogItem> found
+        = awaitTask(catalog->searchItems(starter, CatalogItemSearch { .query = u"W3030"_s }));
+    ASSERT_FALSE(found.isEmpty());
+    const std::string quote
+        = post(u"/quotes"_s, Json { { "project_id", projectId.toStdString() } })["id"]
+              .get<std::string>();
+    awaitTask(catalog->saveToQuote(QString::fromStdString(quote),
+        layout::CatalogQuoteDraft {}.addItem(layoutItemOf(found.first()), 3).toRequest()));
+    const auto lines = std::make_shared<catalogquotefixture::HeldAnswers>(u"/catalog/lines"_s);
+    container.read(dioProvider)->addInterceptor(lines);
+
+    open(u"/catalog/quote?quoteId="_s + QString::fromStdString(quote), QLocale(QLocale::English),
+        QSize(1280, 900));
+    CatalogQuoteScreen *page = quotePage();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(waitUntil([&] { return !page->draft().items().isEmpty() && lines->count() > 0; }));
+    testsupport::runQueuedWork();
+    for (qsizetype i = 0; i < lines->count(); ++i)
+        lines->release(i);
+    EXPECT_TRUE(waitUntil([&] { return page->lineId() == starter; }))
+        << page->lineId().value_or(QString()).toStdString();
 }
 
 TEST_F(CatalogQuoteScreenTest, UnpricedBoxesMoveToAReadyLineAndUndoBringsThemBack)
