@@ -139,7 +139,8 @@ TEST_P(TeamScreenRender, IntoPngFilesWithReadableTexts)
 
 INSTANTIATE_TEST_SUITE_P(Widths, TeamScreenRender,
     testing::Values(RenderCase { 1280, "en" }, RenderCase { 1280, "pt_BR" },
-        RenderCase { 1280, "es" }, RenderCase { 450, "en" }, RenderCase { 450, "pt_BR" }),
+        RenderCase { 1280, "es" }, RenderCase { 500, "en" }, RenderCase { 500, "pt_BR" },
+        RenderCase { 450, "en" }, RenderCase { 450, "pt_BR" }),
     [](const auto &info) {
         return std::to_string(info.param.width) + "_" + std::string(info.param.language);
     });
