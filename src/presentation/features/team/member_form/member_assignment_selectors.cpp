@@ -1,9 +1,5 @@
 #include "presentation/features/team/member_form/member_assignment_selectors.h"
 
-#include "core/navigation/router_of.h"
-#include "core/route_ids/placeholder_route_ids.h"
-#include "core/route_ids/route_id.h"
-#include "core/tasks/run_for_owner.h"
 #include "data/models/company/department.h"
 #include "data/models/company/facility.h"
 #include "data/models/team/team_member.h"
@@ -15,6 +11,7 @@
 #include "l10n/texts/invoices_field_completion_app_shell.h"
 #include "l10n/texts/message_templates_tax_rates_stage_actions.h"
 #include "presentation/common/company/facilities_list_provider.h"
+#include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/permissions/permission_label.h"
 #include "presentation/common/team/departments_provider.h"
 #include "presentation/common/team/team_members_provider.h"
@@ -25,7 +22,6 @@
 #include "presentation/features/team/member_form/create_department_dialog.h"
 #include "presentation/features/team/member_form/member_form_rules.h"
 
-#include "router/router.h"
 #include "state/container.h"
 #include "state/widgets.h"
 #include "ui/box_layouts.h"
@@ -36,7 +32,6 @@
 #include "ui/theme.h"
 
 #include <QLabel>
-#include <QPointer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -137,17 +132,8 @@ void FacilitySelector::setChosen(const QStringList &chosen)
 
 void FacilitySelector::addFacility()
 {
-    runForOwner(this, [this]() -> QCoro::Task<> {
-        router::Router *router = routerOf(this);
-        if (!router)
-            co_return;
-        const QPointer<FacilitySelector> self(this);
-        // The facility form announces what it saved, which reloads the list; the chosen set
-        // takes the new facility even when it was made inactive.
-        const QVariant result = co_await router->push(locationOf(routeids::facilityForm));
-        if (self && result.canConvert<Facility>())
-            _changed(QStringList(_chosen) << result.value<Facility>().id);
-    });
+    // The facility form is not built yet: the button says so rather than open an empty page.
+    SnackBarHelper::showInfo(this, texts::addFacilityUnavailable(pageTexts(this)));
 }
 
 void FacilitySelector::render()

@@ -2,7 +2,7 @@
 
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
-#include "core/utils/time/date_format_context.h"
+#include "core/utils/icu_text.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/catalog_quote_changelog_reviews_invitations.h"
 #include "l10n/texts/common_labels.h"
@@ -109,10 +109,12 @@ QWidget *PendingInvitationsSection::buildCard(
     const bool soon = invitationExpiresSoon(expires, _args.now);
     const QColor expiryInk = soon ? argb(fixedcolors::kOrange700) : theme.colors.onSurfaceVariant;
     subtitle->addWidget(icon(u"schedule"_s, 14, expiryInk));
+    // With its year: an invitation can outlast the year it was sent in.
     auto *expiry
         = styledLabel(texts::invitationExpiresOn(l10n,
-                          DateFormatContext::fromLocale({ l10n.languageCode(), l10n.countryCode() })
-                              .formatShortDate(expires)),
+                          icutext::formatSkeleton(
+                              icutext::languageTag({ l10n.languageCode(), l10n.countryCode() }),
+                              u"yMMMd"_s, expires)),
             theme.text.bodySmall);
     expiry->setObjectName(u"invitationExpiry"_s);
     expiry->setProperty("expiresSoon", soon);

@@ -142,9 +142,14 @@ TeamCardLayout TeamCardLayout::of(const AppLocalizations &l10n, const TeamMember
             rowHeight = std::max(rowHeight, each.rect.height());
         }
     }
-    const int nameWidth = std::max(1, detailsWidth - badgesWidth);
-    card.nameLines = wrappedTextLines(card.name, card.nameFont, nameWidth,
+    const int freeWidth = std::max(1, detailsWidth - badgesWidth);
+    card.nameLines = wrappedTextLines(card.name, card.nameFont, freeWidth,
         narrow ? std::numeric_limits<int>::max() : kCardWideNameLines);
+    // The name takes only the width its lines need, so the badges stand right after it.
+    int nameWidth = 1;
+    for (const QString &line : card.nameLines)
+        nameWidth = std::max(nameWidth, QFontMetrics(card.nameFont).horizontalAdvance(line));
+    nameWidth = std::min(nameWidth, freeWidth);
     const int nameHeight = int(card.nameLines.size()) * QFontMetrics(card.nameFont).height();
     rowHeight = std::max(rowHeight, nameHeight);
     // The details are first placed at their own height; when the avatar, the role or the menu

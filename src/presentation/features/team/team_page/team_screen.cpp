@@ -42,6 +42,7 @@
 #include "ui/box_layouts.h"
 #include "ui/buttons/icon_button.h"
 #include "ui/popup_menu.h"
+#include "ui/progress/pull_to_refresh.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -299,6 +300,11 @@ QWidget *TeamScreen::buildContent(const QList<TeamMember> &members)
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(content);
+    auto *pull = new ui::PullToRefresh(scroll);
+    connect(pull, &ui::PullToRefresh::refreshRequested, this, [this] {
+        _scope.invalidate(teamMembersProvider(_companyId));
+        _scope.invalidate(pendingInvitationsProvider(_companyId));
+    });
     return scroll;
 }
 

@@ -3,6 +3,7 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSet>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -42,6 +43,21 @@ TEST(ActivityTypeField, CompanyTypesComeFirstThenTheBuiltInOnes)
     EXPECT_EQ(keysOf(items), QStringList { u"sealing"_s } + kBuiltIn);
     EXPECT_EQ(items.front().text, u"Sealing"_s);
     EXPECT_EQ(items.front().iconColor, QColor(0x00796B));
+}
+
+// "Field measure" and "Measurement" are two types: no language may give them one name.
+TEST(ActivityTypeField, EveryBuiltInTypeHasItsOwnNameInEveryLanguage)
+{
+    for (const auto &[language, country] :
+        { std::pair { u"en"_s, QString() }, { u"pt"_s, u"BR"_s }, { u"es"_s, QString() } }) {
+        const auto items
+            = ActivityTypeField::entries(AppLocalizations(language, country), {}, u"install"_s);
+        ASSERT_EQ(keysOf(items), kBuiltIn) << language.toStdString();
+        QSet<QString> names;
+        for (const DropdownItem &item : items)
+            names.insert(item.text);
+        EXPECT_EQ(names.size(), kBuiltIn.size()) << language.toStdString();
+    }
 }
 
 TEST(ActivityTypeField, ARetiredKeyStillShowsInGrey)

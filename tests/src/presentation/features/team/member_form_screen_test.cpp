@@ -339,22 +339,29 @@ TEST_F(MemberFormScreenTest, TheDepartmentDialogRendersInEveryLanguageAndWidth)
     }
 }
 
-// The facility form is its own page: the add button opens it and coming back changes nothing.
-TEST_F(MemberFormScreenTest, TheAddFacilityButtonOpensTheFacilityForm)
+// Until the facility form is built, the add button tells so in the user's language and the
+// member form stays with what was entered.
+TEST_F(MemberFormScreenTest, TheAddFacilityButtonSaysAFacilityCannotBeAddedYet)
 {
-    open(u"/company/team"_s, QLocale(QLocale::English), QSize(1280, 900));
-    ASSERT_TRUE(waitUntil(
-        [this] { return window->findChild<QAbstractButton *>(u"teamInviteButton"_s) != nullptr; }));
-    clickWhenEnabled("teamInviteButton");
-    ASSERT_TRUE(waitUntil([this] { return formShown(); }));
-    ASSERT_TRUE(waitUntil([this] {
-        return window->findChild<QAbstractButton *>(u"memberAddFacility"_s) != nullptr;
-    }));
-    QTest::mouseClick(find<QAbstractButton>("memberAddFacility"), Qt::LeftButton);
-    ASSERT_TRUE(waitUntil([this] { return location().startsWith(u"/settings/facilities/form"); }));
-    appRouter->pop();
-    ASSERT_TRUE(waitUntil([this] { return location().contains(u"member-form"); }));
-    ASSERT_TRUE(waitUntil([this] { return formShown(); }));
+    const std::pair<QLocale, QString> cases[] {
+        { QLocale(QLocale::English), u"Adding a facility is not available yet."_s },
+        { QLocale(QLocale::Portuguese, QLocale::Brazil),
+            u"Ainda n\u00e3o \u00e9 poss\u00edvel adicionar uma unidade."_s },
+        { QLocale(QLocale::Spanish), u"A\u00fan no es posible agregar una instalaci\u00f3n."_s },
+    };
+    for (const auto &[locale, text] : cases) {
+        const QString told = text;
+        open(addLocation(), locale, QSize(1280, 900));
+        ASSERT_TRUE(waitUntil([this] { return formShown(); }));
+        type("memberFormName", u"Bruno Lima"_s);
+        ASSERT_TRUE(waitUntil([this] {
+            return window->findChild<QAbstractButton *>(u"memberAddFacility"_s) != nullptr;
+        }));
+        QTest::mouseClick(find<QAbstractButton>("memberAddFacility"), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return notice() == told; })) << locale.name().toStdString();
+        EXPECT_TRUE(location().contains(u"member-form"));
+        EXPECT_EQ(find<ui::TextField>("memberFormName")->lineEdit()->text(), u"Bruno Lima"_s);
+    }
 }
 
 // Changing a member's e-mail to another account's asks whether to invite that account; an

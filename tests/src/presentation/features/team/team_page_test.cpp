@@ -9,6 +9,8 @@
 
 #include "ui/popup_menu.h"
 
+#include <QFontMetrics>
+#include <QLabel>
 #include <QTest>
 #include <QTimeZone>
 
@@ -153,6 +155,26 @@ TEST(InvitationExpiry, IsNearUnderFortyEightHoursAndWhenPast)
     EXPECT_TRUE(invitationExpiresSoon(now.addSecs(-60), now));
 }
 
+// An invitation sent at the end of December expires in the next year: its date says which.
+TEST(InvitationExpiry, ShowsItsYearInTheUsersLanguage)
+{
+    const TeamInvitation invitation { .id = u"31"_s,
+        .email = u"new.hire@shop.com"_s,
+        .role = u"member"_s,
+        .expiresAt = *DateTime::parse(u"2027-01-06T12:00:00Z") };
+    const QDateTime now(QDate(2026, 12, 30), QTime(12, 0), QTimeZone::utc());
+    const std::pair<AppLocalizations, QString> cases[] {
+        { AppLocalizations(u"en"_s), u"Expires on Jan 6, 2027"_s },
+        { AppLocalizations(u"pt"_s, u"BR"_s), u"Expira em 6 de jan. de 2027"_s },
+    };
+    for (const auto &[l10n, shown] : cases) {
+        PendingInvitationsSection section(l10n, { .invitations = { invitation }, .now = now });
+        const auto *expiry = section.findChild<QLabel *>(u"invitationExpiry"_s);
+        ASSERT_NE(expiry, nullptr);
+        EXPECT_EQ(expiry->text(), shown);
+    }
+}
+
 TEST(TeamMemberCardColour, ReadsTheDepartmentColourAsTheChartDoes)
 {
     const std::pair<std::optional<QString>, QRgb> cases[] {
@@ -211,6 +233,21 @@ TEST(TeamMemberCard, AMemberWithoutAUserIsUnknownAndWithoutActionsHasNoMenu)
             card.badges.at(0).rect.left(), narrow ? card.role.rect.right() : card.nameRect.right());
         EXPECT_LE(card.badges.at(1).rect.right(), 450 - 16);
     }
+}
+
+// On a wide card "You" follows the name, however much room the row has; the role stays at the
+// row's end.
+TEST(TeamMemberCard, TheBadgesStandRightAfterAShortName)
+{
+    const TeamMember member = teamMember(u"1"_s, u"Ana Souza"_s);
+    const TeamCardLayout card
+        = TeamCardLayout::of(AppLocalizations(u"en"_s), member, true, true, false, 600, QFont());
+    ASSERT_EQ(card.badges.size(), 1);
+    const int nameEnd
+        = card.nameRect.left() + QFontMetrics(card.nameFont).horizontalAdvance(u"Ana Souza"_s);
+    EXPECT_GE(card.badges.at(0).rect.left(), nameEnd);
+    EXPECT_LE(card.badges.at(0).rect.left(), nameEnd + 12);
+    EXPECT_GT(card.role.rect.left(), card.badges.at(0).rect.right() + 200);
 }
 
 TEST(TeamMemberCard, ShowsTheFacilityAndDepartmentNamesAndAtMostTwoLinesOfName)

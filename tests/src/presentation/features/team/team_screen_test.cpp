@@ -16,7 +16,13 @@
 
 #include "support/wait.h"
 
+#include "ui/progress/pull_to_refresh.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
 #include <QLabel>
+#include <QRegularExpression>
+#include <QWheelEvent>
 
 using namespace Qt::StringLiterals;
 
@@ -103,6 +109,46 @@ TEST_F(TeamScreenTest, TheChartToggleShowsTheOrganisationChartOnWideWindows)
     render(u"team-chart-1280"_s);
 }
 
+// What changed on the stand-in behind the page's back shows once the list is pulled down.
+TEST_F(TeamScreenTest, PullingTheListDownShowsTheMembersAndInvitationsAddedElsewhere)
+{
+    TeamScreen *screen = openTeam(QSize(1280, 720));
+    ASSERT_NE(screen, nullptr);
+    const Json session = sendAs({}, u"/auth/login"_s,
+        Json { { "email", "ana@shop.com" }, { "password", "correct horse" } });
+    const QString token = QString::fromStdString(session["data"]["token"].get<std::string>());
+    const QString team = u"/companies/"_s + companyId + u"/team"_s;
+    sendAs(token, team + u"/create-with-user"_s,
+        Json { { "name", "Eva Nunes" }, { "email", "eva@shop.com" },
+            { "password", "long enough 2" }, { "role", "sales" } });
+    sendAs(token, team, Json { { "email", "second.hire@shop.com" }, { "role", "admin" } });
+    testsupport::runQueuedWork();
+    ASSERT_EQ(window->findChild<TeamMemberGrid *>()->count(), 4);
+    // The pull comes a while after the page's own reads, which the client no longer remembers.
+    clock->moveAhead(1000);
+
+    auto *scroll = window->findChild<QAbstractScrollArea *>(u"teamScroll"_s);
+    ASSERT_NE(scroll, nullptr);
+    const QPointF at(20, 20);
+    QWheelEvent wheel(at, scroll->viewport()->mapToGlobal(at),
+        QPoint(0, ui::PullToRefresh::kThreshold + 10), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+        Qt::ScrollEnd, false);
+    QApplication::sendEvent(scroll->viewport(), &wheel);
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        const auto *grid = window->findChild<TeamMemberGrid *>();
+        const auto *invitations = window->findChild<PendingInvitationsSection *>();
+        return grid && grid->count() == 5 && invitations
+            && invitations->findChildren<QWidget *>(QRegularExpression(u"^invitationCard_"_s))
+                   .size()
+            == 2;
+    }));
+    QStringList names;
+    const auto *grid = window->findChild<TeamMemberGrid *>();
+    for (int index = 0; index < grid->count(); ++index)
+        names.append(grid->cardLayout(index).name);
+    EXPECT_TRUE(names.contains(u"Eva Nunes"_s)) << names.join(u", "_s).toStdString();
+}
+
 struct RenderCase {
     int width;
     const char *language;
@@ -139,7 +185,8 @@ TEST_P(TeamScreenRender, IntoPngFilesWithReadableTexts)
 
 INSTANTIATE_TEST_SUITE_P(Widths, TeamScreenRender,
     testing::Values(RenderCase { 1280, "en" }, RenderCase { 1280, "pt_BR" },
-        RenderCase { 1280, "es" }, RenderCase { 450, "en" }, RenderCase { 450, "pt_BR" }),
+        RenderCase { 1280, "es" }, RenderCase { 500, "en" }, RenderCase { 500, "pt_BR" },
+        RenderCase { 450, "en" }, RenderCase { 450, "pt_BR" }),
     [](const auto &info) {
         return std::to_string(info.param.width) + "_" + std::string(info.param.language);
     });

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
+#include <QSet>
 
 using namespace Qt::StringLiterals;
 
@@ -158,6 +159,20 @@ TEST(CalendarFilterRules, TypeOptionsAreTheActiveCompanyTypesThenTheBuiltInOnes)
     EXPECT_EQ(options.last().key, u"estimate"_s);
     for (const CalendarTypeOption &option : options)
         EXPECT_FALSE(option.label.contains(u'/')) << option.key.toStdString();
+}
+
+// The filter's chips of "Field measure" and "Measurement" read apart in every language.
+TEST(CalendarFilterRules, EveryBuiltInTypeOptionHasItsOwnLabelInEveryLanguage)
+{
+    for (const auto &[language, country] :
+        { std::pair { u"en"_s, QString() }, { u"pt"_s, u"BR"_s }, { u"es"_s, QString() } }) {
+        QSet<QString> labels;
+        const QList<CalendarTypeOption> options
+            = calendarTypeOptions(AppLocalizations(language, country), {});
+        for (const CalendarTypeOption &option : options)
+            labels.insert(option.label);
+        EXPECT_EQ(labels.size(), options.size()) << language.toStdString();
+    }
 }
 
 } // namespace calendarfilterrulestest

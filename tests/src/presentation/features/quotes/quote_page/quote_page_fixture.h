@@ -89,23 +89,6 @@ protected:
             .data["data"];
     }
 
-    /// Sends `body` to the stand-in as the user of `token`, apart from the app's session.
-    Json sendAs(const QString &token, const QString &path, const Json &body)
-    {
-        QNetworkAccessManager network;
-        QNetworkRequest request(QUrl(backend->baseUrl() + path));
-        request.setHeader(
-            QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
-        request.setRawHeader("Accept", "application/json");
-        if (!token.isEmpty())
-            request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
-        QNetworkReply *reply = network.post(request, QByteArray::fromStdString(body.dump()));
-        testsupport::waitUntil([reply] { return reply->isFinished(); }, std::chrono::seconds(30));
-        const QByteArray bytes = reply->readAll();
-        reply->deleteLater();
-        return Json::parse(bytes.toStdString(), nullptr, false);
-    }
-
     /// Registers Sam and lets him join the signed-in owner's company as a sales member, or in
     /// `role`; gives his token.
     QString salesMember(const char *role = "sales")
