@@ -2,6 +2,8 @@
 #include "presentation/common/calendar/calendar_refusal.h"
 
 #include "core/providers/dio_provider.h"
+#include "core/providers/shared_state_providers.h"
+#include "core/utils/time/app_clock.h"
 #include "data/models/calendar/cascade_plan.h"
 
 #include "../../../core/network/network_fixture.h"
@@ -10,6 +12,7 @@
 #include "support/wait.h"
 
 #include <QTemporaryDir>
+#include <QTimeZone>
 
 using namespace Qt::StringLiterals;
 using testsupport::ScriptedReply;
@@ -24,7 +27,10 @@ const Json kRecord { { "id", "5" }, { "company_id", "1" }, { "activity_id", "7" 
 
 class ActivityCalls : public nettest::SharedClientTest {
 protected:
+    // The crew's steps carry the moment they were made: this clock's.
     ActivityCalls()
+        : nettest::SharedClientTest(std::make_shared<ManualClock>(
+            QDateTime(QDate(2026, 3, 2), QTime(9, 0), QTimeZone::utc())))
     {
         container.overrideWithValue(dioProvider, client);
         for (const QByteArray method : { "POST", "PUT", "PATCH", "DELETE" }) {
@@ -85,28 +91,36 @@ TEST_P(ActivityAction, SendsItsOneRequest)
 
 const Json kEmpty = Json::object();
 
+// A crew's step as sent: its fields and the moment it was made.
+Json made(Json fields = Json::object())
+{
+    fields["occurred_at"] = "2026-03-02T09:00:00.000Z";
+    return fields;
+}
+
 INSTANTIATE_TEST_SUITE_P(Calls, ActivityAction,
     testing::Values(ActionCase { "start", [](auto &s) { return s.startActivity(u"7"_s); }, "POST",
-                        u"/activities/7/start"_s, std::nullopt },
+                        u"/activities/7/start"_s, made() },
         ActionCase { "undoStart", [](auto &s) { return s.undoActivityStart(u"7"_s); }, "POST",
             u"/activities/7/undo-start"_s, std::nullopt },
         ActionCase { "checkInWithoutPosition",
             [](auto &s) { return s.checkIn(u"7"_s, std::nullopt, std::nullopt); }, "POST",
-            u"/activities/7/check-in"_s, kEmpty },
+            u"/activities/7/check-in"_s, made() },
         ActionCase { "checkInAt", [](auto &s) { return s.checkIn(u"7"_s, -23.5, -46.25); }, "POST",
-            u"/activities/7/check-in"_s, Json { { "latitude", -23.5 }, { "longitude", -46.25 } } },
+            u"/activities/7/check-in"_s,
+            made(Json { { "latitude", -23.5 }, { "longitude", -46.25 } }) },
         ActionCase { "checkOutSkippingSignOff",
             [](auto &s) { return s.checkOut(u"7"_s, std::nullopt, std::nullopt, true); }, "POST",
-            u"/activities/7/check-out"_s, Json { { "skip_sign_off", true } } },
+            u"/activities/7/check-out"_s, made(Json { { "skip_sign_off", true } }) },
         ActionCase { "completePlain", [](auto &s) { return s.completeActivity(u"7"_s, false); },
-            "POST", u"/activities/7/complete"_s, Json { { "force", true } } },
+            "POST", u"/activities/7/complete"_s, made(Json { { "force", true } }) },
         ActionCase { "completeWithTaskAndStage",
             [](auto &s) {
                 return s.completeActivity(u"7"_s, true, { u"41"_s, u"installed"_s });
             },
             "POST", u"/activities/7/complete"_s,
-            Json { { "force", true }, { "skip_sign_off", true }, { "follow_up_task_id", "41" },
-                { "project_stage", "installed" } } },
+            made(Json { { "force", true }, { "skip_sign_off", true }, { "follow_up_task_id", "41" },
+                { "project_stage", "installed" } }) },
         ActionCase { "cancelWithoutReason",
             [](auto &s) { return s.cancelActivity(u"7"_s, std::nullopt); }, "POST",
             u"/activities/7/cancel"_s, kEmpty },

@@ -179,21 +179,10 @@ protected:
         return status;
     }
 
-    /// Sends `body` to the stand-in as the user of `token`, apart from the app's session.
+    /// Posts `body` to the stand-in as the user of `token`, apart from the app's session.
     Json sendAs(const QString &token, const QString &path, const Json &body)
     {
-        QNetworkAccessManager network;
-        QNetworkRequest request(QUrl(backend->baseUrl() + path));
-        request.setHeader(
-            QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
-        request.setRawHeader("Accept", "application/json");
-        if (!token.isEmpty())
-            request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
-        QNetworkReply *reply = network.post(request, QByteArray::fromStdString(body.dump()));
-        testsupport::waitUntil([reply] { return reply->isFinished(); }, std::chrono::seconds(30));
-        const QByteArray bytes = reply->readAll();
-        reply->deleteLater();
-        return Json::parse(bytes.toStdString(), nullptr, false);
+        return sendToBackend("POST", path, body, token);
     }
 
     /// Opens the last verification link the backend stand-in wrote to its log for `email`, as
