@@ -3,6 +3,7 @@
 #include "core/theme/fixed_colors.h"
 #include "data/labels/billing_labels.h"
 #include "data/labels/order_labels.h"
+#include "document_figures/document_figures.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/chat_route_backoffice_settings_texts.h"
 #include "l10n/texts/clients_quotes_billing_tasks.h"
@@ -186,9 +187,12 @@ QWidget *orderFinancialCard(const Order &order, const OrderPageFormats &formats,
     auto *body = new QWidget;
     QVBoxLayout *column = ui::column(body, 0);
     const QColor green = cardTone(fixedcolors::kGreen500);
-    // The backend's own figures, shown as they come: nothing is added or rounded here.
+    // The backend's own figures, shown as they come, but for the subtotal: the backend keeps it
+    // after the discount, which is shown under it taken off, so it is shown before.
+    const double beforeDiscount = documentfigures::fromCents(
+        documentfigures::toCents(order.subtotal) + documentfigures::toCents(order.discountAmount));
     column->addLayout(
-        moneyLine(texts::subtotal(l10n), formats.amount(order.subtotal), "orderSubtotal"));
+        moneyLine(texts::subtotal(l10n), formats.amount(beforeDiscount), "orderSubtotal"));
     if (order.discountAmount > 0)
         column->addLayout(moneyLine(texts::discount(l10n),
             formats.showMoney ? u"- "_s + formats.amount(order.discountAmount)

@@ -4,6 +4,7 @@
 // claim, and the manufacturer order's claims resolve it.
 
 #include "../../auth/screens/auth_screen_fixture.h"
+#include "delivery_check_steps.h"
 
 #include "app/picture_credentials_binding.h"
 #include "core/network/api_client.h"
@@ -13,7 +14,6 @@
 #include "presentation/common/projects/kanban_board/kanban_column_view.h"
 #include "presentation/common/projects/kanban_card/project_fulfillment_mark.h"
 #include "presentation/common/projects/project_fulfillment_provider.h"
-#include "presentation/common/widgets/signature_pad.h"
 #include "presentation/features/orders/fulfillment/claim_screen.h"
 #include "presentation/features/orders/fulfillment/delivery_check_photo_picker_provider.h"
 
@@ -39,6 +39,8 @@ using namespace Qt::StringLiterals;
 namespace deliveryclaimendtoendtest {
 
 using authtest::Json;
+using deliverychecksteps::segment;
+using deliverychecksteps::signThePad;
 using testsupport::waitUntil;
 
 class CrushedBox final : public ImagePickingFacility {
@@ -135,30 +137,12 @@ protected:
                 .get<std::string>());
     }
 
-    void signThePad()
-    {
-        auto *pad = find<SignaturePad>("deliveryCheckSignature");
-        pad->window()->activateWindow();
-        QTest::mousePress(pad, Qt::LeftButton, {}, QPoint(20, 60));
-        for (int x = 30; x <= 240; x += 15)
-            QTest::mouseMove(pad, QPoint(x, 50 + (x / 15) % 4 * 10));
-        QTest::mouseRelease(pad, Qt::LeftButton, {}, QPoint(240, 70));
-    }
-
     Json data(const char *method, const QString &path, const Json &body = Json::object())
     {
         const auto client = container.read(apiClientProvider);
         if (QByteArray(method) == "GET")
             return testsupport::awaitTask(client->get(path)).data["data"];
         return testsupport::awaitTask(client->post(path, body)).data["data"];
-    }
-
-    QAbstractButton *segment(int box, const char *status) const
-    {
-        QWidget *row = window->findChild<QWidget *>(u"deliveryCheckBox_"_s + QString::number(box));
-        return row ? row->findChild<QAbstractButton *>(
-                   u"deliveryCheckSegment_"_s + QString::fromLatin1(status))
-                   : nullptr;
     }
 
     QTemporaryDir pictures;
@@ -171,11 +155,11 @@ TEST_F(DeliveryClaimEndToEnd, ADamagedBoxIsCheckedClaimedAndSent)
 {
     open(u"/orders/detail/"_s + orderId + u"/delivery-check"_s, QLocale(QLocale::English),
         QSize(1280, 1300));
-    ASSERT_TRUE(waitUntil([this] { return segment(2, "damaged") != nullptr; }));
+    ASSERT_TRUE(waitUntil([this] { return segment(*window, 2, "damaged") != nullptr; }));
     // The stand-in numbers the boxes from 0, in the order's order.
-    QTest::mouseClick(segment(0, "ok"), Qt::LeftButton);
-    QTest::mouseClick(segment(1, "ok"), Qt::LeftButton);
-    QTest::mouseClick(segment(2, "damaged"), Qt::LeftButton);
+    QTest::mouseClick(segment(*window, 0, "ok"), Qt::LeftButton);
+    QTest::mouseClick(segment(*window, 1, "ok"), Qt::LeftButton);
+    QTest::mouseClick(segment(*window, 2, "damaged"), Qt::LeftButton);
     QWidget *damaged = window->findChild<QWidget *>(u"deliveryCheckBox_2"_s);
     QTest::mouseClick(
         damaged->findChild<QAbstractButton *>(u"deliveryCheckPhoto"_s), Qt::LeftButton);
@@ -189,7 +173,7 @@ TEST_F(DeliveryClaimEndToEnd, ADamagedBoxIsCheckedClaimedAndSent)
     }));
     QTest::keyClicks(damaged->findChild<ui::TextField *>(u"deliveryCheckNote"_s)->lineEdit(),
         u"Side panel split"_s);
-    signThePad();
+    ASSERT_NO_FATAL_FAILURE(signThePad(*window));
     render(u"delivery-check-filled-1280-en"_s);
     clickWhenEnabled("deliveryCheckSave");
 
@@ -280,11 +264,11 @@ TEST_F(DeliveryClaimEndToEnd, TwoTrucksDeliverTheOrderWithOneClaimPerProblemLine
     const auto fulfillment = [&] { return data("GET", u"/orders/"_s + order + u"/fulfillment"_s); };
 
     open(checkPath, QLocale(QLocale::English), QSize(1280, 1300));
-    ASSERT_TRUE(waitUntil([this] { return segment(2, "not_on_truck") != nullptr; }));
+    ASSERT_TRUE(waitUntil([this] { return segment(*window, 2, "not_on_truck") != nullptr; }));
     EXPECT_EQ(find<QLabel>("deliveryCheckSummary")->text(), u"6 boxes"_s);
-    QTest::mouseClick(segment(0, "missing"), Qt::LeftButton);
-    QTest::mouseClick(segment(1, "damaged"), Qt::LeftButton);
-    QTest::mouseClick(segment(2, "not_on_truck"), Qt::LeftButton);
+    QTest::mouseClick(segment(*window, 0, "missing"), Qt::LeftButton);
+    QTest::mouseClick(segment(*window, 1, "damaged"), Qt::LeftButton);
+    QTest::mouseClick(segment(*window, 2, "not_on_truck"), Qt::LeftButton);
     EXPECT_EQ(window->findChild<QWidget *>(u"deliveryCheckBox_1"_s)
                   ->findChild<QLabel *>(u"deliveryCheckAffected"_s)
                   ->text(),
@@ -292,7 +276,7 @@ TEST_F(DeliveryClaimEndToEnd, TwoTrucksDeliverTheOrderWithOneClaimPerProblemLine
     // The walls left for later take no count, photo or note.
     const auto *later = window->findChild<QWidget *>(u"deliveryCheckBox_2"_s);
     EXPECT_FALSE(testsupport::shownChild<QWidget>(*later, u"deliveryCheckNote"_s));
-    signThePad();
+    ASSERT_NO_FATAL_FAILURE(signThePad(*window));
     render(u"delivery-check-first-truck-1280-en"_s);
     clickWhenEnabled("deliveryCheckSave");
 
@@ -326,12 +310,12 @@ TEST_F(DeliveryClaimEndToEnd, TwoTrucksDeliverTheOrderWithOneClaimPerProblemLine
 
     // The second truck is checked against the walls alone, and delivers the order.
     open(checkPath, QLocale(QLocale::English), QSize(1280, 1300));
-    ASSERT_TRUE(waitUntil([this] { return segment(2, "ok") != nullptr; }));
+    ASSERT_TRUE(waitUntil([this] { return segment(*window, 2, "ok") != nullptr; }));
     EXPECT_FALSE(window->findChild<QWidget *>(u"deliveryCheckBox_0"_s));
     EXPECT_FALSE(window->findChild<QWidget *>(u"deliveryCheckBox_1"_s));
     EXPECT_EQ(find<QLabel>("deliveryCheckSummary")->text(), u"3 boxes"_s);
-    QTest::mouseClick(segment(2, "ok"), Qt::LeftButton);
-    signThePad();
+    QTest::mouseClick(segment(*window, 2, "ok"), Qt::LeftButton);
+    ASSERT_NO_FATAL_FAILURE(signThePad(*window));
     clickWhenEnabled("deliveryCheckSave");
     ASSERT_TRUE(waitUntil([&] { return fulfillment()["order"]["order_status"] == "delivered"; }))
         << notice().toStdString();

@@ -191,6 +191,7 @@ struct FiguresCase {
     bool showMoney;
     double discount;
     double balance;
+    const char *subtotalText;
     const char *discountText; // none: no discount line
     const char *balanceText;
     QRgb balanceTone;
@@ -198,13 +199,14 @@ struct FiguresCase {
 
 class OrderFinancialCard : public testing::TestWithParam<FiguresCase> { };
 
-// The figures are the backend's; the card writes them and colours the balance by what is owed.
+// The figures are the backend's; the card writes them, the subtotal before the discount the
+// backend's is after, and colours the balance by what is owed.
 TEST_P(OrderFinancialCard, WritesTheBackendsFiguresAndColoursTheBalance)
 {
     const FiguresCase &shown = GetParam();
     Order order;
     order.id = u"o1"_s;
-    order.subtotal = 1234.5;
+    order.subtotal = 1222;
     order.discountAmount = shown.discount;
     order.total = 1222;
     order.balanceDue = shown.balance;
@@ -214,6 +216,9 @@ TEST_P(OrderFinancialCard, WritesTheBackendsFiguresAndColoursTheBalance)
         .zone = QTimeZone("America/New_York") };
     const std::unique_ptr<QWidget> card(
         orderFinancialCard(order, formats, AppLocalizations(QLocale(QLocale::English)), [] {}));
+    auto *subtotal = card->findChild<QLabel *>(u"orderSubtotal"_s);
+    ASSERT_NE(subtotal, nullptr);
+    EXPECT_EQ(subtotal->text(), QString::fromUtf8(shown.subtotalText));
     auto *discount = card->findChild<QLabel *>(u"orderDiscount"_s);
     if (shown.discountText) {
         ASSERT_NE(discount, nullptr);
@@ -233,10 +238,11 @@ TEST_P(OrderFinancialCard, WritesTheBackendsFiguresAndColoursTheBalance)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OrderFinancialCard,
-    testing::Values(FiguresCase { "a_discount_and_a_cent_owed", true, 12.5, 0.01, "- $12.50",
-                        "$0.01", 0xFFFF9800 },
-        FiguresCase { "no_discount_nothing_owed", true, 0, 0, nullptr, "$0.00", 0xFF4CAF50 },
-        FiguresCase { "figures_hidden", false, 12.5, 99.99, "***", "***", 0xFFFF9800 }),
+    testing::Values(FiguresCase { "a_discount_and_a_cent_owed", true, 12.5, 0.01, "$1,234.50",
+                        "- $12.50", "$0.01", 0xFFFF9800 },
+        FiguresCase {
+            "no_discount_nothing_owed", true, 0, 0, "$1,222.00", nullptr, "$0.00", 0xFF4CAF50 },
+        FiguresCase { "figures_hidden", false, 12.5, 99.99, "***", "***", "***", 0xFFFF9800 }),
     [](const auto &info) { return std::string(info.param.name); });
 
 struct QuoteStatusCase {
