@@ -4,6 +4,7 @@
 
 #include "backend/server/api.h"
 #include "backend/server/clock.h"
+#include "backend/server/fault_file.h"
 #include "backend/server/private_folder.h"
 #include "backend/server/server.h"
 #include "backend/server/session.h"
@@ -76,6 +77,10 @@ int main(int argc, char **argv)
         u"Lets the account with this e-mail address open /admin; repeatable."_s, u"email"_s });
     parser.addOption({ u"clock-file"_s,
         u"File whose first line (an ISO 8601 time) stands for now; for tests."_s, u"file"_s });
+    parser.addOption({ u"fault-file"_s,
+        u"File whose first line, \"N STATUS\", makes the next N requests answer STATUS; for "
+        "tests."_s,
+        u"file"_s });
     parser.addOption({ u"session-idle-hours"_s,
         u"Ends a session unused for this many hours (default 336, two weeks)."_s, u"hours"_s,
         u"336"_s });
@@ -132,6 +137,7 @@ int main(int argc, char **argv)
     std::signal(SIGPIPE, SIG_IGN);
 
     backend::setClockFile(parser.value(u"clock-file"_s));
+    backend::setFaultFile(parser.value(u"fault-file"_s));
     try {
         const backend::HashCost hashCost = parser.isSet(u"quick-password-hashes"_s)
             ? backend::HashCost::quick

@@ -1,5 +1,7 @@
 #include "backend/server/server.h"
 
+#include "backend/server/fault_file.h"
+
 #include "backend/server/json_text.h"
 #include "backend/server/path_check.h"
 #include "backend/server/token_masking.h"
@@ -139,6 +141,10 @@ bool Server::handleRequest(const QHttpServerRequest &httpRequest, QTcpSocket *so
     const auto segments = apiSegments(httpRequest.url());
     if (!segments) {
         respond(ApiError::notFound().toResponse());
+        return true;
+    }
+    if (const std::optional<int> fault = takeFault()) {
+        respond(ApiError(*fault, "injected_fault", "The server failed on purpose.").toResponse());
         return true;
     }
     Request request;

@@ -66,6 +66,15 @@ public:
             && file.write(now.toUTC().toString(Qt::ISODateWithMs).toUtf8() + '\n') > 0;
     }
 
+    /// The next `count` requests answer `status` without being carried out, as a server in
+    /// trouble answers.
+    bool failNext(int count, int status)
+    {
+        QFile file(faultFile());
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            && file.write(QByteArray::number(count) + ' ' + QByteArray::number(status) + '\n') > 0;
+    }
+
     [[nodiscard]] QString baseUrl() const { return _baseUrl; }
     [[nodiscard]] QString failure() const { return _failure; }
     /// Everything the program wrote to its log so far.
@@ -95,10 +104,16 @@ private:
     {
         return QDir(_folder.path()).filePath(QStringLiteral("now"));
     }
+    // Without a count in the fault file every request is carried out.
+    [[nodiscard]] QString faultFile() const
+    {
+        return QDir(_folder.path()).filePath(QStringLiteral("faults"));
+    }
     [[nodiscard]] QStringList arguments() const
     {
         return testsupport::standInArguments(_folder.path())
-            << QStringLiteral("--clock-file") << clockFile() << _extra;
+            << QStringLiteral("--clock-file") << clockFile() << QStringLiteral("--fault-file")
+            << faultFile() << _extra;
     }
 
     void launch(const QStringList &arguments)

@@ -462,6 +462,45 @@ TEST_F(ActivityDetailScreenTest, WithACameraAPhotoIsTakenOrChosenFromTheLibrary)
     }
 }
 
+// A pause made while the server is down is replayed through a server fault: the fault holds it
+// (the steps behind it wait too), the next try sends it, and it is stored at the moment it was
+// made, so the break lasts as long as it did on the crew's clock.
+TEST_F(ActivityDetailOnTheCrewsClockTest, AStepReplayedThroughAServerFaultIsDelayedNotDropped)
+{
+    openPage(900, 1400);
+    press(u"fieldStartTravel"_s);
+    ASSERT_TRUE(storedHas("travel_started_at"));
+    press(u"fieldCheckIn"_s);
+    ASSERT_TRUE(storedHas("checked_in_at"));
+    // The page has read the check-in back before the server goes.
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        auto *pause = window->findChild<QAbstractButton *>(u"fieldPause"_s);
+        return pause && pause->isVisible();
+    }));
+    backend->stop();
+    clock->advance(60'000);
+    const std::string pausedAt = clock->now().toUTC().toString(Qt::ISODateWithMs).toStdString();
+    press(u"fieldPause"_s);
+    const auto queue = container.read(fieldActionQueueProvider);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !queue->waiting(activity).isEmpty(); }));
+
+    ASSERT_TRUE(backend->failNext(1, 503));
+    ASSERT_TRUE(backend->startAgain());
+    queue->sendWaiting();
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return !stored(activity).value("paused_at", Json()).is_null(); },
+        std::chrono::seconds(15)));
+    EXPECT_EQ(stored(activity)["paused_at"], pausedAt);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return queue->waiting(activity).isEmpty(); }));
+    EXPECT_NE(backend->log().indexOf(u"/check-in"_s), -1);
+    EXPECT_NE(backend->log().indexOf(u" 503 "_s), -1) << "the fault was met";
+
+    clock->advance(20'000);
+    press(u"fieldResume"_s);
+    EXPECT_TRUE(testsupport::waitUntil(
+        [&] { return stored(activity).value("total_paused_seconds", Json()) == 20; }));
+}
+
 // The check-in is stored at the moment of the tap, with the fresh fix taken after it, never the
 // place the device last knew.
 TEST_F(ActivityDetailOnTheCrewsClockTest, ACheckInKeepsTheTapsMomentAndCarriesAFreshFix)

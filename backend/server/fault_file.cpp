@@ -1,0 +1,43 @@
+#include "backend/server/fault_file.h"
+
+#include <QFile>
+#include <QStringList>
+
+namespace backend {
+
+namespace {
+
+QString &faultFilePath()
+{
+    static QString path;
+    return path;
+}
+
+} // namespace
+
+void setFaultFile(const QString &path)
+{
+    faultFilePath() = path;
+}
+
+std::optional<int> takeFault()
+{
+    if (faultFilePath().isEmpty())
+        return std::nullopt;
+    QFile file(faultFilePath());
+    if (!file.open(QIODevice::ReadWrite))
+        return std::nullopt;
+    const QStringList words = QString::fromUtf8(file.readLine()).simplified().split(u' ');
+    bool countRead = false;
+    bool statusRead = false;
+    const int count = words.value(0).toInt(&countRead);
+    const int status = words.value(1).toInt(&statusRead);
+    if (!countRead || !statusRead || count <= 0 || status < 400 || status > 599)
+        return std::nullopt;
+    file.resize(0);
+    file.seek(0);
+    file.write(QByteArray::number(count - 1) + ' ' + QByteArray::number(status) + '\n');
+    return status;
+}
+
+} // namespace backend
