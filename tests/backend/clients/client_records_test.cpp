@@ -464,3 +464,25 @@ INSTANTIATE_TEST_SUITE_P(Backend, ClientControl,
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+// A new account is active unless it is made inactive: one made without a status, as the client
+// form's sheet made it, was listed "Inactive" from the start.
+TEST(NewAccounts, AreActiveUnlessMadeInactive)
+{
+    static SalesShop *s = &keptForTheRun(std::make_unique<SalesShop>());
+    const struct {
+        Json body;
+        const char *status;
+    } cases[] = { { Json { { "name", "Lee Builders" } }, "active" },
+        { Json { { "name", "Elm Homes" }, { "status", nullptr } }, "active" },
+        { Json { { "name", "Old Oak" }, { "status", "inactive" } }, "inactive" } };
+    for (const auto &c : cases) {
+        const QString account = idOf(s->backend.json("POST", u"/accounts"_s, c.body, s->ann));
+        EXPECT_EQ(s->backend.get(u"/accounts/"_s + account, s->ann).data()["status"], c.status)
+            << c.body.dump();
+    }
+}
+
+} // namespace
