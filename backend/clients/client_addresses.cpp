@@ -80,6 +80,31 @@ Response ClientAddresses::add(std::int64_t companyId, const Json &body)
     return Response::ok(saved, 201);
 }
 
+void ClientAddresses::keepFormAddress(std::int64_t companyId, const Json &client)
+{
+    const std::optional<std::int64_t> clientId = idOf(client, "id");
+    const std::string street
+        = QString::fromStdString(textOf(client, "address")).trimmed().toStdString();
+    if (!clientId || street.empty())
+        return;
+    const RecordScope scope { companyId, kClientAddressCollection, *clientId };
+    ListQuery any;
+    any.limit = 1;
+    if (_records.list(scope, any).total > 0)
+        return;
+    Json address { { "addressable_type", "client" },
+        { "addressable_id", std::to_string(*clientId) }, { "type", "primary" },
+        { "address_line_1", street }, { "city", textOf(client, "city") } };
+    for (const char *key : { "address_line_2", "state", "zip_code", "country", "latitude",
+             "longitude", "place_id", "formatted_address" }) {
+        if (const auto value = client.find(key); value != client.end() && !value->is_null())
+            address[key] = *value;
+    }
+    address["is_primary"] = true;
+    address["is_billing"] = false;
+    _records.insert(scope, address);
+}
+
 ClientAddresses::Found ClientAddresses::find(std::int64_t companyId, std::int64_t addressId)
 {
     for (const Json &client :

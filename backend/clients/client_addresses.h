@@ -28,6 +28,9 @@ public:
     Response change(std::int64_t companyId, std::int64_t addressId, const Request &request);
     /// DELETE /addresses/{id}.
     Response remove(const Session &session, std::int64_t addressId);
+    /// After a client's create or update, `client` as stored: while the client has no address
+    /// record, the address its form holds becomes its first one, the primary.
+    void keepFormAddress(std::int64_t companyId, const Json &client);
 
 private:
     struct Found {

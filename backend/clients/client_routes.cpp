@@ -42,10 +42,14 @@ std::vector<Route<SignedInCall>> Api::clientRoutes()
                         *call.session.companyId, path.parameter(u"id"_s), files));
         };
     };
-    const auto checkClientWrite = [this](const SignedInCall &call, const PathMatch &path) {
+    // A client's create or update, checked, stored, and its form's address kept as its first
+    // address record.
+    const auto writeClient = [this](const SignedInCall &call, const PathMatch &path) {
         _clientRecords.checkWrite(
             call.session, parseObjectBody(call.request.body), parseId(path.parameter(u"id"_s)));
-        return false;
+        Response response = _resources.handle(call.session, call.request, call.request.segments);
+        _clientAddresses.keepFormAddress(requireCompany(call.session), response.body["data"]);
+        return response;
     };
     const auto controlClient = [this](const QString &word) {
         return [this, word](const SignedInCall &call, std::int64_t client) {
@@ -101,17 +105,12 @@ std::vector<Route<SignedInCall>> Api::clientRoutes()
                 quoteBody()),
             Row { "POST", u"/orders"_s, need("orders.create"), checkClientLock }.takes(orderBody()),
             needCompany(u"/clients/*"_s),
-            Row { "POST", u"/clients"_s, need("crm.create_clients"),
-                [this](const SignedInCall &call, const PathMatch &) {
-                    _clientRecords.checkWrite(
-                        call.session, parseObjectBody(call.request.body), std::nullopt);
-                    return false;
-                } }
+            answer("POST", u"/clients"_s, need("crm.create_clients"), writeClient)
                 .takes(clientBody()),
-            Row { "PUT", u"/clients/:id"_s, need("crm.edit_clients"), checkClientWrite }.takes(
-                clientBody()),
-            Row { "PATCH", u"/clients/:id"_s, need("crm.edit_clients"), checkClientWrite }.takes(
-                clientBody()),
+            answer("PUT", u"/clients/:id"_s, need("crm.edit_clients"), writeClient)
+                .takes(clientBody()),
+            answer("PATCH", u"/clients/:id"_s, need("crm.edit_clients"), writeClient)
+                .takes(clientBody()),
             answerById("GET", u"/clients/:id"_s, need("crm.view_clients"),
                 [this](const SignedInCall &call, std::int64_t client) {
                     const std::int64_t company = requireCompany(call.session);

@@ -6,6 +6,7 @@
 #include "backend/company/settings_defaults.h"
 #include "backend/company/subdomains.h"
 #include "backend/server/clock.h"
+#include "backend/server/company_documents.h"
 #include "backend/server/json_text.h"
 #include "backend/server/multipart.h"
 #include "backend/server/resources.h"
@@ -153,7 +154,7 @@ Response Companies::handle(const Session &session, const Request &request, const
         if (section == "settings/pricing" && request.method != "GET")
             requirePermission(memberSession(_db, session, *companyId), "pricing.manage_settings");
         const Json defaults = section == "settings/quote-pdf"
-            ? quotePdfDefaults(load(*companyId)->value("country", std::string()))
+            ? quotePdfDefaults(companyCountry(_db, *companyId))
             : settingsDefaults(section);
         return _resources.document(*companyId, 0, section, request, defaults);
     }

@@ -1,9 +1,12 @@
 #include "backend/quotes/quote_approval_page.h"
 
+#include "backend/quotes/quote_figures.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/html_text.h"
 
 #include <QLocale>
+
+#include <cmath>
 
 namespace backend {
 
@@ -30,10 +33,16 @@ std::string lineText(const Json &line, const char *key)
     return escapeHtml(value->is_string() ? value->get<std::string>() : value->dump());
 }
 
-std::string linesTable(const Json &quote)
+std::string money(documentfigures::Cents cents, const std::string &currency)
+{
+    return money(documentfigures::fromCents(cents), currency);
+}
+
+std::string linesTable(const Json &quote, const documentfigures::Figures &figures)
 {
     const std::string currency = currencyOf(quote);
     std::string rows;
+    std::size_t index = 0;
     for (const Json &line : quote.value("line_items", Json::array())) {
         if (!line.is_object())
             continue;
@@ -42,11 +51,21 @@ std::string linesTable(const Json &quote)
             + "</td><td class=n>"
             + (line.contains("qty") ? lineText(line, "qty") : lineText(line, "quantity"))
             + "</td><td class=n>" + money(amountOf(line, "unit_price"), currency)
-            + "</td><td class=n>" + money(amountOf(line, "total"), currency) + "</td></tr>";
+            + "</td><td class=n>" + money(figures.lineTotals.at(index++), currency) + "</td></tr>";
     }
     return "<table><tr><th>Item</th><th class=n>Qty</th><th class=n>Price</th>"
            "<th class=n>Total</th></tr>"
         + rows + "</table>";
+}
+
+// "Discount", with its percentage as the quote page writes it: "Discount @ -7.5%".
+std::string discountLabel(const Json &quote)
+{
+    if (textOf(quote, "discount_type") != "percentage")
+        return "Discount";
+    const double value = amountOf(quote, "discount_value");
+    const bool whole = value == std::floor(value);
+    return "Discount @ -" + QString::number(value, 'f', whole ? 0 : 1).toStdString() + "%";
 }
 
 std::string decisionForm(const std::string &action, const char *label, bool withReason)
@@ -84,11 +103,16 @@ Response QuoteApprovalPage::render() const
     std::string body = "<p>" + escapeHtml(companyName) + "</p><h1>" + escapeHtml(title) + "</h1>";
     if (const std::string name = lineText(quote, "name"); !name.empty())
         body += "<p>" + name + "</p>";
-    body += linesTable(quote);
+    // The figures of the quote's page: the lines add up to the subtotal, the discount comes off
+    // under it.
+    const documentfigures::Figures figures = storedQuoteFigures(quote);
+    body += linesTable(quote, figures);
     const std::string currency = currencyOf(quote);
-    body += "<p>Subtotal: " + money(amountOf(quote, "subtotal"), currency)
-        + "<br>Tax: " + money(amountOf(quote, "tax"), currency)
-        + "<br><strong>Total: " + money(amountOf(quote, "total"), currency) + "</strong></p>";
+    body += "<p>Subtotal: " + money(figures.subtotalAfterLineDiscounts, currency);
+    if (figures.discount > 0)
+        body += "<br>" + discountLabel(quote) + ": -" + money(figures.discount, currency);
+    body += "<br>Tax: " + money(figures.tax, currency)
+        + "<br><strong>Total: " + money(figures.total, currency) + "</strong></p>";
     if (const std::string validUntil = lineText(quote, "valid_until"); !validUntil.empty())
         body += "<p>Valid until " + validUntil + "</p>";
     if (hasPdf)

@@ -98,6 +98,18 @@ Json withQuoteFigures(Json quote, DepositTaking deposit)
     return quote;
 }
 
+documentfigures::Figures storedQuoteFigures(const Json &quote)
+{
+    const auto lines = quote.find("line_items");
+    documentfigures::Inputs in
+        = inputsOf(quote, lines != quote.end() && lines->is_array() ? *lines : Json::array(),
+            DepositTaking::AsStored);
+    in.stored = documentfigures::StoredFigures { amountOf(quote, "subtotal"),
+        amountOf(quote, "discount_amount"), amountOf(quote, "tax"), amountOf(quote, "total") };
+    in.storedWin = true;
+    return documentfigures::figuresOf(in);
+}
+
 void requireFiguresFollow(const Json &sent, const Json &figured)
 {
     FieldErrors errors;

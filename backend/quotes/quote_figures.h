@@ -24,6 +24,11 @@ documentfigures::Line quoteLineOf(const Json &line);
 /// the deposit, amounts in cents. A quote without lines is left as it stands.
 Json withQuoteFigures(Json quote, DepositTaking deposit);
 
+/// The figures of a quote as stored, by the one rule: the lines' totals and their sum before the
+/// general discount, the discount, the subtotal after it, the tax and the total, as the quote
+/// page shows them.
+documentfigures::Figures storedQuoteFigures(const Json &quote);
+
 /// Refuses (422) a write whose `subtotal`, `tax`, `total` or `discount_amount` differs by a cent
 /// or more from what `figured`, the quote as it would be stored, gives; and a deposit below 0 or
 /// above the total. The stand-in stores the rule's figures and never rewrites a sent one.

@@ -3,6 +3,10 @@
 #include "backend/server/database.h"
 #include "backend/server/json_text.h"
 
+#include <QString>
+
+#include <utility>
+
 namespace backend {
 
 std::optional<Json> loadCompanyDocument(
@@ -20,6 +24,13 @@ std::optional<Json> loadCompanyDocument(
 
 namespace {
 
+// The names, in the application's languages, by which companies set up before their country was
+// stored as a code hold the countries whose documents follow their own conventions.
+const std::pair<const char *, const char *> kCountryNames[]
+    = { { "united states", "US" }, { "united states of america", "US" }, { "usa", "US" },
+          { "estados unidos", "US" }, { "eua", "US" }, { "ee. uu.", "US" }, { "ee.uu.", "US" },
+          { "canada", "CA" }, { "canadá", "CA" } };
+
 // One text of the company's record, empty when it has none.
 std::string companyRecordText(Database &db, std::int64_t companyId, const char *path)
 {
@@ -33,6 +44,17 @@ std::string companyRecordText(Database &db, std::int64_t companyId, const char *
 
 } // namespace
 
+std::string countryCodeOf(const std::string &stored)
+{
+    const QString text = QString::fromStdString(stored).trimmed();
+    const std::string lowered = text.toLower().toStdString();
+    for (const auto &[name, code] : kCountryNames) {
+        if (lowered == name)
+            return code;
+    }
+    return text.size() == 2 ? text.toUpper().toStdString() : text.toStdString();
+}
+
 std::string companyName(Database &db, std::int64_t companyId)
 {
     return companyRecordText(db, companyId, "$.name");
@@ -40,7 +62,7 @@ std::string companyName(Database &db, std::int64_t companyId)
 
 std::string companyCountry(Database &db, std::int64_t companyId)
 {
-    return companyRecordText(db, companyId, "$.country");
+    return countryCodeOf(companyRecordText(db, companyId, "$.country"));
 }
 
 std::optional<std::string> companyCurrency(Database &db, std::int64_t companyId)

@@ -19,7 +19,10 @@ std::optional<Json> loadCompanyDocument(
 std::string companyName(Database &db, std::int64_t companyId);
 /// The currency the company prices in, as its pricing settings name it; none when they name none.
 std::optional<std::string> companyCurrency(Database &db, std::int64_t companyId);
-/// The company's country code as its record holds it; empty when it names none.
+/// A stored country as its ISO code: a code as it stands (in capitals), the United States and
+/// Canada also by their names; any other text unchanged.
+std::string countryCodeOf(const std::string &stored);
+/// The company's country code (`countryCodeOf` its record's country); empty when it names none.
 std::string companyCountry(Database &db, std::int64_t companyId);
 
 } // namespace backend

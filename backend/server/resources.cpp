@@ -240,6 +240,9 @@ Response Resources::collection(const RecordScope &scope, const Request &request)
                     fields["kanban_stage_id"] = (*stage)["id"];
             }
         }
+        // An account is made to be used: active unless said otherwise.
+        if (scope.collection == "accounts" && fields.value("status", Json()).is_null())
+            fields["status"] = "active";
         Response response = Response::ok(decorate(scope, _records.insert(scope, fields)), 201);
         response.body["message"] = "Created";
         return response;

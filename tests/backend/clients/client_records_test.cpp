@@ -464,3 +464,83 @@ INSTANTIATE_TEST_SUITE_P(Backend, ClientControl,
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+// A new account is active unless it is made inactive: one made without a status, as the client
+// form's sheet made it, was listed "Inactive" from the start.
+TEST(NewAccounts, AreActiveUnlessMadeInactive)
+{
+    static SalesShop *s = &keptForTheRun(std::make_unique<SalesShop>());
+    const struct {
+        Json body;
+        const char *status;
+    } cases[] = { { Json { { "name", "Lee Builders" } }, "active" },
+        { Json { { "name", "Elm Homes" }, { "status", nullptr } }, "active" },
+        { Json { { "name", "Old Oak" }, { "status", "inactive" } }, "inactive" } };
+    for (const auto &c : cases) {
+        const QString account = idOf(s->backend.json("POST", u"/accounts"_s, c.body, s->ann));
+        EXPECT_EQ(s->backend.get(u"/accounts/"_s + account, s->ann).data()["status"], c.status)
+            << c.body.dump();
+    }
+}
+
+struct FormAddressCase {
+    const char *name;
+    Json created;
+    Json changed; // an update of the client afterwards; null for none
+    std::vector<std::string> streets; // the client's address records afterwards
+};
+
+class FormAddress : public testing::TestWithParam<FormAddressCase> { };
+
+// The address typed in the client's form is the client's first address record, as the client
+// page lists them: it stayed on the client alone and the page said "No addresses yet".
+TEST_P(FormAddress, IsTheClientsFirstAddressRecord)
+{
+    static SalesShop *s = &keptForTheRun(std::make_unique<SalesShop>());
+    const FormAddressCase &c = GetParam();
+    const QString client = idOf(s->backend.json("POST", u"/clients"_s, c.created, s->ann));
+    const QString path = u"/clients/"_s + client;
+    if (!c.changed.is_null())
+        ASSERT_EQ(s->backend.json("PUT", path, c.changed, s->ann).status, 200);
+    const Json addresses = s->backend.get(path + u"/addresses"_s, s->ann).data()["addresses"];
+    std::vector<std::string> streets;
+    for (const Json &address : addresses)
+        streets.push_back(address.value("address_line_1", std::string()));
+    EXPECT_EQ(streets, c.streets) << addresses.dump();
+    if (addresses.empty())
+        return;
+    const Json &first = addresses[0];
+    EXPECT_EQ(first["type"], "primary");
+    EXPECT_EQ(first["is_primary"], true);
+    EXPECT_EQ(first["addressable_id"], client.toStdString());
+    const Json typed = c.created.contains("address") ? c.created : c.changed;
+    for (const char *key : { "city", "state", "zip_code", "country", "latitude", "longitude" })
+        EXPECT_EQ(first.value(key, Json()), typed.value(key, Json())) << key;
+    // Another company reads none of it.
+    EXPECT_EQ(s->backend.get(path + u"/addresses"_s, s->bob).status, 404);
+}
+
+const Json kAmes { { "name", "Ann Lee" }, { "address", " 120 Main Street " }, { "city", "Ames" },
+    { "state", "IA" }, { "zip_code", "50010" }, { "country", "United States" },
+    { "latitude", 42.0254 }, { "longitude", -93.615 } };
+
+INSTANTIATE_TEST_SUITE_P(Backend, FormAddress,
+    testing::Values(FormAddressCase { "typedOnCreate", kAmes, nullptr, { "120 Main Street" } },
+        FormAddressCase {
+            "noneTyped", Json { { "name", "Bo Hill" }, { "city", "Ames" } }, nullptr, {} },
+        FormAddressCase {
+            "blankStreet", Json { { "name", "Bo Hill" }, { "address", "  " } }, nullptr, {} },
+        FormAddressCase { "typedOnALaterEdit", Json { { "name", "Bo Hill" } },
+            Json { { "name", "Bo Hill" }, { "address", "12 Oak Avenue" }, { "city", "Austin" },
+                { "state", "TX" }, { "zip_code", "78701" } },
+            { "12 Oak Avenue" } },
+        // The client's address records are its own from then on: an edit of the form's address
+        // adds none.
+        FormAddressCase { "editedAfterwards", kAmes,
+            Json { { "name", "Ann Lee" }, { "address", "12 Oak Avenue" }, { "city", "Austin" } },
+            { "120 Main Street" } }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace

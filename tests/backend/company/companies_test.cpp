@@ -90,16 +90,20 @@ TEST_F(Companies, OnlyAnEditorChangesTheCompany)
 }
 
 // Two companies side by side: nothing of one is reachable with the other's token.
-// Until a shop saves its PDF settings, its documents print on the paper of its country.
+// Until a shop saves its PDF settings, its documents print on the paper of its country, stored
+// by its code or, as companies set up earlier hold it, by its name.
 TEST_F(Companies, APdfIsOnTheCountrysPaperUntilTheShopChoosesOne)
 {
     const struct {
         const char *country;
         Json paper;
-    } cases[] = { { "US", "letter" }, { "CA", "letter" }, { "PT", nullptr }, { "BR", nullptr } };
+    } cases[] = { { "US", "letter" }, { "CA", "letter" }, { "PT", nullptr }, { "BR", nullptr },
+        { "United States", "letter" }, { " united states of america ", "letter" },
+        { "Estados Unidos", "letter" }, { "Canadá", "letter" }, { "Portugal", nullptr } };
+    int owner = 0;
     for (const auto &c : cases) {
-        const QString token = backend.registerUser(
-            u"owner-"_s + QString::fromLatin1(c.country) + u"@example.com"_s);
+        const QString token
+            = backend.registerUser(u"owner-%1@example.com"_s.arg(QString::number(++owner)));
         ASSERT_EQ(backend
                       .json("POST", u"/companies"_s,
                           Json { { "name", "Shop" }, { "country", c.country } }, token)

@@ -177,8 +177,9 @@ TEST_F(SetupWizard, NewAccountCreatesItsFirstCompanyWithTheSuggestedPortal)
 }
 
 // The first company's page shows no postal-code field, yet the address chosen from the
-// suggestions carries one: the company keeps it, so its documents print it.
-TEST_F(SetupWizard, TheFirstCompanyKeepsThePostalCodeOfTheAddressChosen)
+// suggestions carries one: the company keeps it, so its documents print it. The suggestion names
+// its country, "United States": the company keeps its code, so its documents are on Letter.
+TEST_F(SetupWizard, TheFirstCompanyKeepsThePostalCodeAndCountryOfTheAddressChosen)
 {
     const QString newcomer = backend.registerUser(u"elm@shop.test"_s);
     startSession(newcomer);
@@ -206,6 +207,10 @@ TEST_F(SetupWizard, TheFirstCompanyKeepsThePostalCodeOfTheAddressChosen)
     const auto company = stored.contains("data") ? stored["data"] : stored;
     EXPECT_EQ(company.value("zip_code", std::string()), "10036") << company.dump();
     EXPECT_EQ(company.value("city", std::string()), "New York");
+    EXPECT_EQ(company.value("country", std::string()), "US");
+    const auto pdf
+        = backend.get(u"/companies/"_s + sessionCompany()->id + u"/settings/quote-pdf"_s, newcomer);
+    EXPECT_EQ(pdf.data().value("page_format", std::string()), "letter") << pdf.bytes.toStdString();
 }
 
 TEST_F(SetupWizard, OwnerWalksFourPagesAndIsSwitchedToTheNewCompany)

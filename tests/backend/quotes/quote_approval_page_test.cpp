@@ -24,7 +24,7 @@ protected:
     QuoteApprovalPage()
     {
         ann = backend.ownerWithCompany(u"ann@example.com"_s, u"Oak <Cabinets>"_s);
-        const QString client
+        client
             = textId(backend
                          .json("POST", u"/clients"_s,
                              Json { { "name", "Tom Hill" }, { "email", "tom@example.com" } }, ann)
@@ -44,15 +44,23 @@ protected:
             ann);
         EXPECT_EQ(made.status, 201) << made.bytes.toStdString();
         quote = textId(made.data());
-        const Reply sent = backend.json("POST", u"/quotes/"_s + quote + u"/send"_s,
+        link = sentLink(quote);
+    }
+
+    /// Sends the quote with its link; the link as the client receives it (the mail log keeps
+    /// none in the clear).
+    QString sentLink(const QString &id)
+    {
+        const Reply sent = backend.json("POST", u"/quotes/"_s + id + u"/send"_s,
             Json { { "send_pdf", false }, { "send_link", true } }, ann);
         EXPECT_EQ(sent.status, 200) << sent.bytes.toStdString();
-        // The link as the client receives it (the mail log keeps none in the clear).
         const Reply shared
-            = backend.json("POST", u"/quotes/"_s + quote + u"/share-link"_s, Json::object(), ann);
+            = backend.json("POST", u"/quotes/"_s + id + u"/share-link"_s, Json::object(), ann);
         const QString url = QString::fromStdString(shared.data().value("url", std::string()));
-        link = QRegularExpression(u"(/quote-links/view/[A-Za-z0-9_-]+)$"_s).match(url).captured(1);
-        EXPECT_FALSE(link.isEmpty()) << shared.bytes.toStdString();
+        const QString found
+            = QRegularExpression(u"(/quote-links/view/[A-Za-z0-9_-]+)$"_s).match(url).captured(1);
+        EXPECT_FALSE(found.isEmpty()) << shared.bytes.toStdString();
+        return found;
     }
 
     Reply decide(const char *decision, const QByteArray &form)
@@ -62,17 +70,17 @@ protected:
     }
 
     // The link as a browser opens it.
-    Reply page()
+    Reply page(const QString &opened = {})
     {
-        return backend.json(
-            "GET", link, Json::object(), {}, { { "Accept", "text/html,application/xhtml+xml" } });
+        return backend.json("GET", opened.isEmpty() ? link : opened, Json::object(), {},
+            { { "Accept", "text/html,application/xhtml+xml" } });
     }
 
     Json stored() { return backend.get(u"/quotes/"_s + quote, ann).data(); }
     std::string stage() { return backend.get(u"/projects/"_s + project, ann).data()["stage"]; }
 
     BackendProcess backend;
-    QString ann, project, quote, link;
+    QString ann, client, project, quote, link;
 };
 
 TEST_F(QuoteApprovalPage, ShowsTheQuoteAsAPageWithItsTextsEscaped)
@@ -89,6 +97,33 @@ TEST_F(QuoteApprovalPage, ShowsTheQuoteAsAPageWithItsTextsEscaped)
     EXPECT_TRUE(html.contains(link + u"/approve"_s));
     EXPECT_TRUE(html.contains(link + u"/decline"_s));
     EXPECT_TRUE(html.contains(u"name=signer_name"_s));
+}
+
+// A quote with 10 % off: its page shows what the quote page shows, the lines adding up to the
+// subtotal and the discount taken off under it; it showed the subtotal after the discount under
+// lines that added up to more.
+TEST_F(QuoteApprovalPage, ShowsTheSubtotalTheLinesAddUpToAndTheDiscountUnderIt)
+{
+    const Reply made = backend.json("POST", u"/quotes"_s,
+        Json { { "project_id", project.toStdString() }, { "client_id", client.toStdString() },
+            { "line_items",
+                Json::array({ Json { { "name", "Base B24" }, { "qty", 4 }, { "unit_price", 1850.5 },
+                                  { "total", 7402 } },
+                    Json { { "name", "Wall W3030" }, { "qty", 3 }, { "unit_price", 999.7 },
+                        { "total", 2999.1 } } }) },
+            { "discount_type", "percentage" }, { "discount_value", 10 },
+            { "discount_amount", 1040.11 }, { "subtotal", 9360.99 }, { "tax", 772.28 },
+            { "total", 10133.27 } },
+        ann);
+    ASSERT_EQ(made.status, 201) << made.bytes.toStdString();
+    const Reply opened = page(sentLink(textId(made.data())));
+    ASSERT_EQ(opened.status, 200);
+    const QString html = QString::fromUtf8(opened.bytes);
+    for (const QString &shown : { u"<td class=n>7,402.00 USD</td>"_s,
+             u"<td class=n>2,999.10 USD</td>"_s, u"Subtotal: 10,401.10 USD"_s,
+             u"Discount @ -10%: -1,040.11 USD"_s, u"Tax: 772.28 USD"_s, u"Total: 10,133.27 USD"_s })
+        EXPECT_TRUE(html.contains(shown)) << shown.toStdString() << "\n" << html.toStdString();
+    EXPECT_FALSE(html.contains(u"9,360.99"_s)) << html.toStdString();
 }
 
 TEST_F(QuoteApprovalPage, TheClientApprovesWithTheirNameOnceAndTheProjectMoves)

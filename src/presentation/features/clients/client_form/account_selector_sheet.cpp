@@ -318,6 +318,8 @@ void AccountSelectorSheet::createAccount()
     _create->setEnabled(false);
     const AddressFormSection::Address address = _address->address();
     AccountFields fields { .name = _name->text().trimmed(),
+        // A new account is active, as the account form makes it.
+        .status = u"active"_s,
         .email = accountTextOrNone(_email->text()),
         .phone = accountTextOrNone(_phone),
         .website = accountTextOrNone(_website->text()),

@@ -1,6 +1,7 @@
 #include "presentation/features/company/providers/company_setup_payload.h"
 
 #include "core/utils/json/json_qstring.h"
+#include "presentation/common/phone/phone_countries.h"
 
 #include <nlohmann/json.hpp>
 
@@ -41,6 +42,11 @@ QString cleanedPhone(const std::optional<QString> &phone)
     return cleaned;
 }
 
+QString storedCountry(const QString &country)
+{
+    return isoCountryCode(country).value_or(country.trimmed());
+}
+
 Json buildCompanyPayload(const CompanySetupValues &values)
 {
     Json payload = Json::object();
@@ -57,7 +63,7 @@ Json buildCompanyPayload(const CompanySetupValues &values)
     payload["address"] = values.address.trimmed();
     payload["city"] = values.city.trimmed();
     payload["state"] = values.state.trimmed();
-    payload["country"] = values.country.trimmed();
+    payload["country"] = storedCountry(values.country);
     if (values.subdomain && !values.subdomain->trimmed().isEmpty()) {
         payload["subdomain"] = values.subdomain->trimmed().toLower();
         payload["portal_enabled"] = true;

@@ -35,6 +35,10 @@ struct CompanySetupValues {
 /// A phone as the backend stores it: only its decimal digits and "+".
 QString cleanedPhone(const std::optional<QString> &phone);
 
+/// A country as the backend stores it: the ISO code of the country the text names ("United
+/// States", "USA"), which the company's paper, units and formats follow; else the text, trimmed.
+QString storedCountry(const QString &country);
+
 /// The body of the company's create or update. Texts are trimmed and a text that ends up empty
 /// is left out, so an update never clears a stored value.
 nlohmann::ordered_json buildCompanyPayload(const CompanySetupValues &values);

@@ -143,8 +143,9 @@ protected:
     }
 
     /// The quote Main offer made in the editor of the project's new quote: two lines, paid in
-    /// cash, billed to the client's account.
-    void makeTheQuote()
+    /// cash, billed to the client's account, with `discountPercent` off when one is given; the
+    /// stand-in keeps `total`.
+    void makeTheQuote(const QString &discountPercent = {}, double total = 1200)
     {
         appRouter->go(u"/quotes/create?projectId="_s + projectId);
         type(u"quoteFormName"_s, u"Main offer"_s);
@@ -156,6 +157,12 @@ protected:
         type(u"quoteLineName1"_s, u"Kitchen - Wall 30"_s);
         type(u"quoteLineQty1"_s, u"1"_s);
         type(u"quoteLinePrice1"_s, u"30000"_s);
+        if (!discountPercent.isEmpty()) {
+            auto *kind = shown<ui::Dropdown>(u"quoteFormDiscountType"_s);
+            ASSERT_NE(kind, nullptr);
+            kind->setCurrentIndex(kind->comboBox()->findData(u"percentage"_s));
+            type(u"quoteFormDiscount"_s, discountPercent);
+        }
         auto *terms = shown<ui::Dropdown>(u"quoteFormPaymentTerms"_s);
         ASSERT_NE(terms, nullptr);
         terms->setCurrentIndex(terms->comboBox()->findData(u"cash"_s));
@@ -172,7 +179,37 @@ protected:
         EXPECT_EQ(stored["payment_terms"], "cash");
         EXPECT_EQ(stored["bill_to_type"], "account");
         EXPECT_EQ(idText(Json { { "id", stored["bill_to_account_id"] } }), accountId);
-        EXPECT_NEAR(stored["total"].get<double>(), 1200, 0.005);
+        EXPECT_NEAR(stored["total"].get<double>(), total, 0.005);
+    }
+
+    /// The first mail to a client offers the verification of the shop's address first; the
+    /// mailed link verifies it, and the workspace goes on.
+    void verifyTheAddressOnTheFirstMail()
+    {
+        openQuote();
+        clickCard(u"quoteAction_sendToClient"_s);
+        click(u"verifyBeforeMailingVerify"_s);
+        ASSERT_TRUE(
+            testsupport::waitUntil([this] { return location() == u"/email-verification"_s; }));
+        ASSERT_NO_FATAL_FAILURE(followVerificationLink(u"rita@oak.com"_s));
+        // "I verified my email", unless the page's own check found it first and left.
+        QAbstractButton *check = nullptr;
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            check = shown<QAbstractButton>(u"emailVerificationCheck"_s);
+            return location() == u"/dashboard"_s || (check && check->isEnabled());
+        }));
+        if (location() != u"/dashboard"_s)
+            QTest::mouseClick(check, Qt::LeftButton);
+        ASSERT_TRUE(testsupport::waitUntil([this] { return location() == u"/dashboard"_s; }))
+            << location().toStdString();
+        EXPECT_TRUE(container.read(authProvider).user->emailVerifiedAt.has_value());
+    }
+
+    /// The amount the quote page shows in its row `name`.
+    QString quotePageAmount(const QString &name)
+    {
+        const auto *amount = shown<QLabel>(name + u"Amount"_s);
+        return amount ? amount->text() : QString();
     }
 
     /// What a browser gets for `method` on `url`: the status and the page.
@@ -251,23 +288,7 @@ TEST_F(NewShopRoad, FromSigningUpToTheClientsApprovalThroughTheMailedLink)
     ASSERT_NO_FATAL_FAILURE(makeTheAccountClientAndProject());
     ASSERT_NO_FATAL_FAILURE(makeTheQuote());
 
-    // The first mail to a client offers the verification first; the mailed link verifies.
-    openQuote();
-    clickCard(u"quoteAction_sendToClient"_s);
-    click(u"verifyBeforeMailingVerify"_s);
-    ASSERT_TRUE(testsupport::waitUntil([this] { return location() == u"/email-verification"_s; }));
-    ASSERT_NO_FATAL_FAILURE(followVerificationLink(u"rita@oak.com"_s));
-    // "I verified my email", unless the page's own check found it first and left.
-    QAbstractButton *check = nullptr;
-    ASSERT_TRUE(testsupport::waitUntil([&] {
-        check = shown<QAbstractButton>(u"emailVerificationCheck"_s);
-        return location() == u"/dashboard"_s || (check && check->isEnabled());
-    }));
-    if (location() != u"/dashboard"_s)
-        QTest::mouseClick(check, Qt::LeftButton);
-    ASSERT_TRUE(testsupport::waitUntil([this] { return location() == u"/dashboard"_s; }))
-        << location().toStdString();
-    EXPECT_TRUE(container.read(authProvider).user->emailVerifiedAt.has_value());
+    ASSERT_NO_FATAL_FAILURE(verifyTheAddressOnTheFirstMail());
     EXPECT_FALSE(shown<QWidget>(u"emailVerificationBanner"_s));
 
     // Sent with the link; the preview is the mail that goes out.
@@ -355,6 +376,118 @@ TEST_F(NewShopRoad, FromSigningUpToTheClientsApprovalThroughTheMailedLink)
     })) << (shown<QLabel>(u"summaryValueText"_s)
             ? shown<QLabel>(u"summaryValueText"_s)->text().toStdString()
             : std::string("no value shown"));
+}
+
+// A shop in the United States set up through the wizard, its first client's address typed in the
+// client form and its account made from there, a quote with 10 % off sent to the client: the
+// company is on Letter paper, the client page lists the address, the account is active, and the
+// client's approval page shows the figures of the quote page.
+TEST_F(NewShopRoad, AUsShopsClientWithAnAddressAndAnAccountSeesTheQuotesFiguresOnline)
+{
+    ASSERT_NO_FATAL_FAILURE(signUpAndSetUpTheCompany());
+    const QString companyId = container.read(authProvider).user->company->id;
+    EXPECT_EQ(get(u"/companies/"_s + companyId)["country"], "US");
+    EXPECT_EQ(
+        get(u"/companies/"_s + companyId + u"/settings/quote-pdf"_s)["page_format"], "letter");
+
+    // The client's address chosen from the suggestions, the account made in the client form.
+    appRouter->go(u"/clients/create"_s);
+    type(u"clientName"_s, u"Ann Lee"_s);
+    type(u"clientEmail"_s, u"ann@lee.com"_s);
+    auto *street = shown<AddressAutocompleteField>(u"clientStreet"_s);
+    ASSERT_NE(street, nullptr);
+    QTest::mouseClick(street->textField()->lineEdit(), Qt::LeftButton);
+    QTest::keyClicks(street->textField()->lineEdit(), u"120 Main"_s);
+    QAbstractButton *suggestion = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        suggestion = street->layer()
+            ? street->layer()->findChild<QAbstractButton *>(u"us-main-120"_s)
+            : nullptr;
+        return suggestion && suggestion->isVisible();
+    }));
+    QTest::mouseClick(suggestion, Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [this] { return shown<ui::TextField>(u"clientCity"_s)->text() == u"Ames"_s; }));
+    QWidget *picker = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return (picker = shown<QWidget>(u"clientAccountPicker"_s)); }));
+    QTest::mouseClick(picker, Qt::LeftButton, {}, QPoint(40, 20));
+    click(u"accountSelectorNew"_s);
+    type(u"accountSelectorName"_s, u"Lee Builders"_s);
+    click(u"accountSelectorCreate"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        const auto *chosen = shown<QLabel>(u"clientAccountShown"_s);
+        return chosen && chosen->text() == u"Lee Builders"_s;
+    }));
+    click(u"saveButton"_s);
+    click(u"afterCreateDetail"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        return location().startsWith(u"/clients/detail/"_s);
+    })) << location().toStdString();
+    const QString clientId = location().section(u'/', -1);
+
+    // The client page lists the address typed in the form as the client's primary address.
+    const Json addresses = get(u"/clients/"_s + clientId + u"/addresses"_s)["addresses"];
+    ASSERT_EQ(addresses.size(), 1u) << addresses.dump();
+    EXPECT_EQ(addresses[0]["address_line_1"], "120 Main Street");
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return shown<QWidget>(u"clientAddress_"_s + idText(addresses[0])); }));
+    EXPECT_FALSE(shown<QWidget>(u"clientAddressesEmpty"_s));
+    EXPECT_TRUE(shown<QWidget>(u"clientAddressPrimaryBadge"_s));
+
+    // The account made in the form is active, stored and shown.
+    const Json account = get(u"/clients/"_s + clientId);
+    accountId = idText(Json { { "id", account["account_id"] } });
+    EXPECT_EQ(get(u"/accounts/"_s + accountId)["status"], "active");
+    appRouter->go(u"/accounts/detail/"_s + accountId);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"accountActiveBadge"_s); }));
+    EXPECT_FALSE(shown<QWidget>(u"accountInactiveBadge"_s));
+
+    // The project and its quote, 10 % off 1,200.00.
+    appRouter->go(u"/projects/create?clientId="_s + clientId);
+    type(u"projectFormTitleInput"_s, u"Lee kitchen remodel"_s);
+    type(u"projectTypesInput"_s, u"Kitchen remodel"_s);
+    click(u"projectTypesAdd"_s);
+    click(u"projectTypeSave"_s);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [this] { return shown<ui::TextField>(u"projectTypesInput"_s)->text().isEmpty(); }));
+    click(u"saveButton"_s);
+    click(u"nextStepViewProject"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        return location().startsWith(u"/projects/detail/"_s);
+    })) << location().toStdString();
+    projectId = location().section(u'/', -1);
+    ASSERT_NO_FATAL_FAILURE(makeTheQuote(u"10"_s, 1080));
+
+    // The quote page's figures.
+    openQuote();
+    ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"quoteTotal"_s); }));
+    EXPECT_EQ(quotePageAmount(u"quoteSubtotal"_s), u"$1,200.00"_s);
+    EXPECT_EQ(quotePageAmount(u"quoteDiscount"_s), u"-$120.00"_s);
+    EXPECT_EQ(quotePageAmount(u"quoteTotal"_s), u"$1,080.00"_s);
+
+    // Sent with its link.
+    ASSERT_NO_FATAL_FAILURE(verifyTheAddressOnTheFirstMail());
+    openQuote();
+    clickCard(u"quoteAction_sendToClient"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"sendQuoteDialog"_s); }));
+    click(u"sendQuoteSend"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return fetchQuote()["status"] == "sent"; }, 60s));
+    const QString mail = lastMailTo(u"ann@lee.com"_s);
+    const QString link = QRegularExpression(u"View and approve online: (\\S+/quote-links/view/"
+                                            "[A-Za-z0-9_-]+)"_s)
+                             .match(mail)
+                             .captured(1);
+    ASSERT_FALSE(link.isEmpty()) << mail.toStdString();
+
+    // The client's page in the browser: the lines add up to the subtotal, the discount under it.
+    const auto [status, page] = browse("GET", link, {});
+    ASSERT_EQ(status, 200);
+    for (const QString &shownFigure : { u"<td class=n>900.00 USD</td>"_s,
+             u"<td class=n>300.00 USD</td>"_s, u"Subtotal: 1,200.00 USD"_s,
+             u"Discount @ -10%: -120.00 USD"_s, u"Total: 1,080.00 USD"_s })
+        EXPECT_TRUE(page.contains(shownFigure)) << shownFigure.toStdString() << "\n"
+                                                << page.toStdString();
 }
 
 } // namespace newshoproadtest

@@ -25,7 +25,7 @@ nlohmann::ordered_json buildCompanyPayload(const CompanyEditValues &values)
     putText("address", values.address, true);
     putText("city", values.city, false);
     putText("state", values.state, false);
-    putText("country", values.country, true);
+    putText("country", storedCountry(values.country), true);
     if (values.latitude && values.longitude) {
         payload["latitude"] = *values.latitude;
         payload["longitude"] = *values.longitude;

@@ -205,7 +205,7 @@ TEST_F(AccountsList, TheTableShowsTheStoredAccountsWithTheirClientsAndOpensOne)
 {
     const QString oak = account(Json { { "name", "Oak Homes" }, { "type", "builder" },
         { "status", "active" }, { "email", "office@oak.io" }, { "city", "Porto" } });
-    account(Json { { "name", "Elm Studio" } });
+    account(Json { { "name", "Elm Studio" }, { "status", "inactive" } });
     post(u"/clients"_s, Json { { "name", "Ash" }, { "account_id", oak.toStdString() } });
     AccountsListScreen *screen = openList();
     ASSERT_NE(screen, nullptr);
@@ -213,7 +213,7 @@ TEST_F(AccountsList, TheTableShowsTheStoredAccountsWithTheirClientsAndOpensOne)
     ASSERT_TRUE(listShows({ u"Oak Homes"_s, u"Elm Studio"_s }));
     render(u"accounts-list-table"_s);
 
-    // An account without a status reads as inactive in the table.
+    // An inactive account reads as such in the table.
     EXPECT_NE(inRowOf<QWidget>(u"Oak Homes"_s, "accountActiveBadge"), nullptr);
     EXPECT_NE(inRowOf<QWidget>(u"Elm Studio"_s, "accountInactiveBadge"), nullptr);
     EXPECT_EQ(screen->shownAccounts().first().clientsCount, 1);
@@ -229,7 +229,8 @@ TEST_F(AccountsList, SearchAndChipsFilterOnThisSideAndClosingTheSearchKeepsTheCh
 {
     post(u"/account-types"_s, Json { { "name", "Kitchen Studio" } });
     account(Json { { "name", "Oak Homes" }, { "type", "builder" }, { "status", "active" } });
-    account(Json { { "name", "Elm Studio" }, { "type", "kitchen-studio" } });
+    account(
+        Json { { "name", "Elm Studio" }, { "type", "kitchen-studio" }, { "status", "inactive" } });
     AccountsListScreen *screen = openList();
     ASSERT_NE(screen, nullptr);
     // A company-made type shows its slug on the card.
@@ -264,7 +265,7 @@ TEST_F(AccountsList, SearchAndChipsFilterOnThisSideAndClosingTheSearchKeepsTheCh
 TEST_F(AccountsList, AnAccountWithClientsIsRefusedAndComesBackWhileAnotherGoes)
 {
     const QString oak = account(Json { { "name", "Oak Homes" } });
-    account(Json { { "name", "Elm Studio" } });
+    account(Json { { "name", "Elm Studio" }, { "status", "inactive" } });
     post(u"/clients"_s, Json { { "name", "Ash" }, { "account_id", oak.toStdString() } });
     AccountsListScreen *screen = openList();
     ASSERT_NE(screen, nullptr);

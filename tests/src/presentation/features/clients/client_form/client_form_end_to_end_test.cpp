@@ -500,6 +500,8 @@ TEST_F(ClientAccountSheet, AnAccountCreatedInTheSheetBecomesTheClientsAccount)
     EXPECT_EQ(accounts[0]["address"], "9 Oak Ave");
     EXPECT_EQ(accounts[0]["formatted_address"], "9 Oak Ave, Shelbyville");
     EXPECT_TRUE(accounts[0].value("latitude", Json()).is_null()) << accounts[0].dump();
+    // Active from the start: it was made without a status, and listed "Inactive".
+    EXPECT_EQ(accounts[0].value("status", Json()), "active");
 
     QTest::mouseClick(visibleButton(u"clientAccountClear"_s), Qt::LeftButton);
     EXPECT_EQ(shownAccount(), u"Select Account"_s);
