@@ -6,12 +6,15 @@
 #include <QList>
 #include <QUrl>
 
+#include <nlohmann/json.hpp>
+
 #include <memory>
+#include <variant>
 
 namespace testsupport {
 
 /// Keeps every request as the client sends it, before the server decodes its path: the method
-/// (GET when empty), the percent-encoded path and the time-outs.
+/// (GET when empty), the percent-encoded path, the time-outs and a JSON body.
 class SentRequestLog : public http::Interceptor {
 public:
     struct Sent {
@@ -19,6 +22,7 @@ public:
         QString encodedPath;
         std::optional<http::Milliseconds> sendTimeout;
         std::optional<http::Milliseconds> receiveTimeout;
+        nlohmann::ordered_json json; // null for a request with no JSON body
     };
 
     /// A log that `client` feeds from now on.
@@ -31,8 +35,10 @@ public:
 
     QCoro::Task<http::RequestStep> onRequest(http::RequestOptions options) override
     {
+        const auto *json = std::get_if<nlohmann::ordered_json>(&options.body);
         sent.append({ options.method.isEmpty() ? QByteArray("GET") : options.method,
-            options.uri().path(QUrl::FullyEncoded), options.sendTimeout, options.receiveTimeout });
+            options.uri().path(QUrl::FullyEncoded), options.sendTimeout, options.receiveTimeout,
+            json ? *json : nlohmann::ordered_json() });
         co_return http::RequestStep::next(std::move(options));
     }
 

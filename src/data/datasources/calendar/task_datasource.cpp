@@ -132,12 +132,17 @@ QCoro::Task<> TaskDatasource::deleteTask(QString taskId)
     co_await std::move(deleting);
 }
 
-QCoro::Task<Task> TaskDatasource::uploadPhotos(QString taskId, QList<http::FormFile> photos)
+QCoro::Task<Task> TaskDatasource::uploadPhotos(
+    QString taskId, QList<http::FormFile> photos, QByteArray idempotencyKey)
 {
     http::FormData form;
     for (const http::FormFile &photo : std::as_const(photos))
         form.addFile(u"photos[]"_s, photo);
-    auto posting = _client->post(ApiConstants::taskAction(taskId, u"photos"_s), form);
+    http::Headers key;
+    if (!idempotencyKey.isEmpty())
+        key.set("Idempotency-Key", idempotencyKey);
+    auto posting = _client->post(
+        ApiConstants::taskAction(taskId, u"photos"_s), form, http::Query {}, idempotentWrite(key));
     const http::Response response = co_await std::move(posting);
     co_return replyshape::readRecord<Task>(response.data);
 }

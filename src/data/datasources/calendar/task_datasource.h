@@ -46,7 +46,9 @@ public:
     QCoro::Task<Task> dismissTask(QString taskId);
     QCoro::Task<Task> snoozeTask(QString taskId, DateTime until);
     QCoro::Task<> deleteTask(QString taskId);
-    QCoro::Task<Task> uploadPhotos(QString taskId, QList<http::FormFile> photos);
+    /// The photos added to the task; sent again under the same `idempotencyKey`, added once.
+    QCoro::Task<Task> uploadPhotos(
+        QString taskId, QList<http::FormFile> photos, QByteArray idempotencyKey = {});
     QCoro::Task<QList<TaskComment>> getComments(QString taskId);
     QCoro::Task<TaskComment> addComment(
         QString taskId, QString body, std::optional<QStringList> mentionedUserIds = std::nullopt);

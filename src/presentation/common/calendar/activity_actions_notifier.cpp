@@ -3,8 +3,6 @@
 #include "core/errors/failure_log.h"
 #include "data/datasources/calendar/calendar_datasource.h"
 #include "data/datasources/calendar/calendar_datasource_provider.h"
-#include "data/datasources/calendar/task_datasource.h"
-#include "data/datasources/calendar/task_datasource_provider.h"
 #include "data/models/calendar/activity_checklist_item.h"
 #include "data/models/calendar/activity_internal_note.h"
 #include "data/models/calendar/activity_photo.h"
@@ -16,13 +14,8 @@
 #include "presentation/common/calendar/completion_keys.h"
 #include "presentation/common/calendar/field_action_queue_manager.h"
 
-#include "http/form_data.h"
-
 #include <QDebug>
-#include <QFile>
 #include <QFileInfo>
-
-#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
@@ -39,19 +32,27 @@ Json positionFields(std::optional<double> latitude, std::optional<double> longit
     return fields;
 }
 
-// The return visit and, when asked, the paperwork release; false when either failed.
-QCoro::Task<bool> createReturnVisit(std::shared_ptr<CalendarDatasource> calendar, QString projectId,
-    FollowUpInput input, Task task, QDate today, std::shared_ptr<CompletionKeys> keys,
-    QString activityId)
+// The return visit and, when asked, the paperwork release, sent or queued; false when either
+// was refused.
+QCoro::Task<bool> createReturnVisit(std::shared_ptr<FieldActionQueue> queue, QString projectId,
+    FollowUpInput input, QDate today, std::shared_ptr<CompletionKeys> keys, QString activityId)
 {
     const QDate day = input.returnDate.value_or(nextWorkdayAfter(today));
     try {
-        const Json visit = returnVisitFields(projectId, input, day);
-        co_await calendar->createActivity(visit, keys->keyFor(activityId, "visit"));
+        // Named: a temporary built inside a co_await expression is not safe with our compiler.
+        FieldAction visit { .kind = FieldAction::Kind::ReturnVisit,
+            .activityId = activityId,
+            .body = returnVisitFields(projectId, input, day),
+            .key = keys->keyFor(activityId, "visit") };
+        co_await queue->submit(std::move(visit));
         if (input.paperwork) {
             const Json release = paperworkReleaseFields(
-                projectId, task.title, input.problem, paperworkDateFor(day, today));
-            co_await calendar->createActivity(release, keys->keyFor(activityId, "paperwork"));
+                projectId, input.title.trimmed(), input.problem, paperworkDateFor(day, today));
+            FieldAction paperwork { .kind = FieldAction::Kind::Paperwork,
+                .activityId = activityId,
+                .body = release,
+                .key = keys->keyFor(activityId, "paperwork") };
+            co_await queue->submit(std::move(paperwork));
         }
     } catch (...) {
         qDebug().noquote() << u"[RETURN VISIT] failed: "_s
@@ -163,7 +164,11 @@ QCoro::Task<> ActivityActionsNotifier::completeActivity(
     const std::shared_ptr<CompletionKeys> keys = read(completionKeysProvider);
     const QByteArray key = keys->keyFor(activityId, "complete");
     co_await submitField(u"completeActivity"_s,
-        FieldAction { .activityId = activityId, .step = u"complete"_s, .body = body, .key = key });
+        FieldAction { .activityId = activityId,
+            .step = u"complete"_s,
+            .body = body,
+            .key = key,
+            .followUpTaskKey = extras.followUpTaskKey });
     keys->settle(activityId);
 }
 
@@ -345,28 +350,23 @@ QCoro::Task<> ActivityActionsNotifier::toggleChecklistItem(
             .itemId = itemId });
 }
 
-QCoro::Task<FollowUpOutcome> ActivityActionsNotifier::sendFollowUp(ScheduledActivity activity,
-    FollowUpInput input, std::shared_ptr<FollowUpProgress> progress, QDate today)
+QCoro::Task<FollowUpOutcome> ActivityActionsNotifier::sendFollowUp(
+    ScheduledActivity activity, FollowUpInput input, QDate today)
 {
-    const auto tasks = read(taskDatasourceProvider);
-    const auto calendar = read(calendarDatasourceProvider);
+    const auto queue = read(fieldActionQueueProvider);
     const std::shared_ptr<CompletionKeys> keys = read(completionKeysProvider);
-    if (!progress->created) {
-        const Json fields = followUpTaskFields(activity, input);
-        progress->created = co_await tasks->createTask(fields, keys->keyFor(activity.id, "task"));
-    }
-    Task task = *progress->created;
-    if (!input.photos.isEmpty()) {
-        QList<http::FormFile> files;
-        for (const QString &photo : input.photos)
-            files.append(http::FormFile::fromPath(photo, uploadFileName(photo)));
-        task = co_await tasks->uploadPhotos(task.id, files);
-    }
-    FollowUpOutcome outcome { .taskId = task.id };
+    FollowUpOutcome outcome { .taskKey = keys->keyFor(activity.id, "task") };
+    // Named: a temporary built inside a co_await expression is not safe with our compiler.
+    FieldAction task { .kind = FieldAction::Kind::FollowUpTask,
+        .activityId = activity.id,
+        .body = followUpTaskFields(activity, input),
+        .key = outcome.taskKey,
+        .taskPhotos = input.photos };
+    co_await queue->submit(std::move(task));
     const QString projectId = activity.projectId.value_or(QString());
     if (input.returnVisit && !projectId.isEmpty())
-        outcome.returnVisitFailed = !co_await createReturnVisit(
-            calendar, projectId, input, task, today, keys, activity.id);
+        outcome.returnVisitFailed
+            = !co_await createReturnVisit(queue, projectId, input, today, keys, activity.id);
     co_return outcome;
 }
 

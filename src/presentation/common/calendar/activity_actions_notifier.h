@@ -90,12 +90,13 @@ public:
     QCoro::Task<> toggleChecklistItem(
         QString itemId, std::optional<QString> note, QString activityId = {});
 
-    /// The follow-up of an activity that had issues: creates the task (once), uploads its
-    /// photos, then the return visit and the paperwork release when asked. A failure of the task
-    /// or its photos is thrown; one of the visits is logged and answered in `returnVisitFailed`,
-    /// the task standing.
-    QCoro::Task<FollowUpOutcome> sendFollowUp(ScheduledActivity activity, FollowUpInput input,
-        std::shared_ptr<FollowUpProgress> progress, QDate today);
+    /// The follow-up of an activity that had issues: creates the task (once, however often it is
+    /// tried), uploads its photos, then the return visit and the paperwork release when asked;
+    /// while the backend cannot be reached they wait in the offline queue, in that order. A
+    /// refusal of the task or its photos is thrown; one of the visits is logged and answered in
+    /// `returnVisitFailed`, the task standing.
+    QCoro::Task<FollowUpOutcome> sendFollowUp(
+        ScheduledActivity activity, FollowUpInput input, QDate today);
 
     QCoro::Task<> createInternalNote(
         QString activityId, std::optional<QString> body, QList<InternalNoteFile> attachments = {});

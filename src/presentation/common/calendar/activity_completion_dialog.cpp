@@ -60,7 +60,6 @@ ActivityCompletionDialog::ActivityCompletionDialog(
     , _activity(std::move(activity))
     , _askStage(askStage)
     , _l10n(AppLocalizations::of(parent))
-    , _progress(std::make_shared<FollowUpProgress>())
     , _pages(new QStackedWidget)
 {
     setObjectName(u"activityCompletionDialog"_s);
@@ -183,13 +182,11 @@ void ActivityCompletionDialog::submitFollowUp()
     const FollowUpInput input = _followUp->input();
     runForOwner(this, [self, input]() -> QCoro::Task<> {
         const ScheduledActivity activity = self->_activity;
-        const std::shared_ptr<FollowUpProgress> progress = self->_progress;
         state::Container &scope = self->_scope;
         const AppLocalizations l10n = self->_l10n;
         const QDate today = calendarToday(scope);
         const auto actions = scope.notifier(activityActionsProvider);
-        auto sending
-            = awaitAction(self.data(), actions->sendFollowUp(activity, input, progress, today));
+        auto sending = awaitAction(self.data(), actions->sendFollowUp(activity, input, today));
         const std::optional<FollowUpOutcome> outcome = co_await std::move(sending);
         if (!self)
             co_return;
@@ -199,7 +196,7 @@ void ActivityCompletionDialog::submitFollowUp()
             co_return;
         if (outcome->returnVisitFailed)
             SnackBarHelper::showWarning(self->parentWidget(), texts::returnVisitFailed(l10n));
-        self->finish({ .followUpTaskId = outcome->taskId });
+        self->finish({ .followUpTaskKey = outcome->taskKey });
     });
 }
 

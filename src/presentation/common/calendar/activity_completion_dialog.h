@@ -8,14 +8,12 @@
 
 #include <qcoro/qcorotask.h>
 
-#include <memory>
 #include <optional>
 
 class AppLoader;
 class CompletionFollowUpForm;
 class CompletionStageStep;
 class QStackedWidget;
-struct FollowUpProgress;
 namespace state {
 class Container;
 }
@@ -28,7 +26,8 @@ class Button;
 using ActivityCompletionResult = CompletionExtras;
 
 // "Did everything go well?": a yes closes at once or offers the project's stage change; pending
-// issues open the follow-up, whose task (with its photos and return visit) is made here. It
+// issues open the follow-up, whose task (with its photos and return visit) is made here, or
+// left in the offline queue ahead of the completion while the backend cannot be reached. It
 // cannot be dismissed by a click outside.
 class ActivityCompletionDialog : public ui::Dialog {
     Q_OBJECT
@@ -56,7 +55,6 @@ private:
     AppLocalizations _l10n;
     Answer _answer = Answer::None;
     bool _submitting = false;
-    std::shared_ptr<FollowUpProgress> _progress;
     QStackedWidget *_pages;
     CompletionStageStep *_stage = nullptr;
     CompletionFollowUpForm *_followUp = nullptr;

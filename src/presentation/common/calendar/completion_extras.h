@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <optional>
@@ -8,4 +9,7 @@
 struct CompletionExtras {
     std::optional<QString> followUpTaskId;
     std::optional<QString> projectStage;
+    /// The key the follow-up task is made under, when it may still wait to be made: the
+    /// completion, sent after it, names it.
+    QByteArray followUpTaskKey;
 };

@@ -9,9 +9,14 @@
 #include "core/utils/time/app_clock.h"
 #include "data/datasources/calendar/calendar_datasource.h"
 #include "data/datasources/calendar/calendar_datasource_provider.h"
+#include "data/datasources/calendar/task_datasource.h"
+#include "data/datasources/calendar/task_datasource_provider.h"
+#include "data/models/calendar/task.h"
+#include "presentation/common/calendar/follow_up_submission.h"
 #include "presentation/common/session/auth_provider.h"
 
 #include "http/failure.h"
+#include "http/form_data.h"
 #include "prefs/preferences.h"
 
 #include <QDebug>
@@ -32,6 +37,7 @@ using Json = nlohmann::ordered_json;
 namespace {
 
 constexpr auto kRefusedKey = "refused_field_actions";
+constexpr auto kMadeTasksKey = "made_follow_up_tasks";
 
 const QString kTypePrefix = u"activity."_s;
 
@@ -44,6 +50,12 @@ QString typeOf(const FieldAction &action)
         return kTypePrefix + u"notes"_s;
     case FieldAction::Kind::Photo:
         return kTypePrefix + u"photo"_s;
+    case FieldAction::Kind::FollowUpTask:
+        return kTypePrefix + u"follow-up-task"_s;
+    case FieldAction::Kind::ReturnVisit:
+        return kTypePrefix + u"return-visit"_s;
+    case FieldAction::Kind::Paperwork:
+        return kTypePrefix + u"paperwork-release"_s;
     case FieldAction::Kind::Step:
         break;
     }
@@ -54,7 +66,8 @@ const QStringList &queuedTypes()
 {
     static const QStringList types = [] {
         QStringList all { kTypePrefix + u"checklist-tick"_s, kTypePrefix + u"notes"_s,
-            kTypePrefix + u"photo"_s };
+            kTypePrefix + u"photo"_s, kTypePrefix + u"follow-up-task"_s,
+            kTypePrefix + u"return-visit"_s, kTypePrefix + u"paperwork-release"_s };
         for (const char *step :
             { "start", "travel", "check-in", "pause", "resume", "check-out", "complete" })
             all.append(kTypePrefix + QString::fromLatin1(step));
@@ -92,6 +105,46 @@ Json withMoment(Json body, const std::optional<DateTime> &madeAt)
     return body;
 }
 
+QStringList queuedTexts(const Json &data, const char *key)
+{
+    QStringList texts;
+    const auto found = data.find(key);
+    if (found == data.end() || !found->is_array())
+        return texts;
+    for (const Json &each : *found)
+        if (each.is_string())
+            texts.append(QString::fromStdString(each.get<std::string>()));
+    return texts;
+}
+
+// The queue's copies of the files an action carried, once it left the queue for good.
+void removeKeptFiles(const Json &data)
+{
+    const QString photo = queuedText(data, "file");
+    if (!photo.isEmpty())
+        QFile::remove(photo);
+    // Each task photo lies alone in a folder of its own, under the name it is sent with.
+    for (const QString &copy : queuedTexts(data, "task_photos")) {
+        QFile::remove(copy);
+        QDir().rmdir(QFileInfo(copy).path());
+    }
+}
+
+// The follow-up tasks made from the queue, by the key they were made under, until their
+// completion is sent.
+Json madeTasks(const prefs::Preferences &preferences)
+{
+    const std::optional<QString> text = preferences.getString(kMadeTasksKey);
+    Json made = text ? Json::parse(text->toStdString(), nullptr, false) : Json::object();
+    return made.is_object() ? made : Json::object();
+}
+
+void writeMadeTasks(prefs::Preferences &preferences, const Json &made)
+{
+    if (!preferences.setString(kMadeTasksKey, QString::fromStdString(made.dump())))
+        qDebug().noquote() << u"The follow-up tasks made could not be written"_s;
+}
+
 QByteArray fileBytes(const QString &path)
 {
     QFile file(path);
@@ -118,6 +171,14 @@ PendingOperation FieldAction::toOperation(const FieldActionAuthor &author) const
         data["file_name"] = fileName.toStdString();
         data["photo_type"] = photoType.toStdString();
     }
+    if (!taskPhotos.isEmpty()) {
+        Json photos = Json::array();
+        for (const QString &photo : taskPhotos)
+            photos.push_back(photo.toStdString());
+        data["task_photos"] = photos;
+    }
+    if (!followUpTaskKey.isEmpty())
+        data["follow_up_task_key"] = followUpTaskKey.toStdString();
     return { .id = QString::fromLatin1(newKey()),
         .type = typeOf(*this),
         .data = OpaqueJson(data),
@@ -135,6 +196,12 @@ FieldAction FieldAction::fromOperation(const PendingOperation &operation)
         action.kind = Kind::Notes;
     else if (type == u"photo"_s)
         action.kind = Kind::Photo;
+    else if (type == u"follow-up-task"_s)
+        action.kind = Kind::FollowUpTask;
+    else if (type == u"return-visit"_s)
+        action.kind = Kind::ReturnVisit;
+    else if (type == u"paperwork-release"_s)
+        action.kind = Kind::Paperwork;
     else
         action.step = type;
     action.activityId = queuedText(data, "activity_id");
@@ -145,6 +212,8 @@ FieldAction FieldAction::fromOperation(const PendingOperation &operation)
     action.fileName = queuedText(data, "file_name");
     action.photoType = queuedText(data, "photo_type");
     action.key = queuedText(data, "key").toUtf8();
+    action.taskPhotos = queuedTexts(data, "task_photos");
+    action.followUpTaskKey = queuedText(data, "follow_up_task_key").toUtf8();
     action.madeAt = operation.createdAt;
     return action;
 }
@@ -197,10 +266,12 @@ OperationOutcome fieldOutcomeOf(std::exception_ptr failure)
 
 FieldActionQueue::FieldActionQueue(std::shared_ptr<OfflineSyncService> service,
     std::shared_ptr<PreferencesSource> preferences, std::shared_ptr<CalendarDatasource> calendar,
-    std::function<FieldActionAuthor()> signedIn, std::function<DateTime()> now, QString photoFolder)
+    std::shared_ptr<TaskDatasource> tasks, std::function<FieldActionAuthor()> signedIn,
+    std::function<DateTime()> now, QString photoFolder)
     : _service(std::move(service))
     , _preferences(std::move(preferences))
     , _calendar(std::move(calendar))
+    , _tasks(std::move(tasks))
     , _signedIn(std::move(signedIn))
     , _now(std::move(now))
     , _photoFolder(std::move(photoFolder))
@@ -292,10 +363,42 @@ QCoro::Task<> FieldActionQueue::deliver(FieldAction action)
         co_await _calendar->uploadActivityPhotoBytes(action.activityId, fileBytes(action.filePath),
             action.fileName, action.photoType, action.key);
         break;
-    case FieldAction::Kind::Step:
-        co_await _calendar->postActivityAction(
-            action.activityId, action.step, withMoment(action.body, action.madeAt), action.key);
+    case FieldAction::Kind::FollowUpTask: {
+        // Made once: a try whose photos failed, or one after a restart, finds the task made.
+        QString taskId = madeTask(action.key);
+        if (taskId.isEmpty()) {
+            auto creating = _tasks->createTask(action.body, action.key);
+            const Task task = co_await std::move(creating);
+            taskId = task.id;
+            keepMadeTask(action.key, taskId);
+        }
+        if (action.taskPhotos.isEmpty())
+            break;
+        QList<http::FormFile> files;
+        for (const QString &photo : action.taskPhotos)
+            files.append(http::FormFile::fromPath(photo, uploadFileName(photo)));
+        auto uploading = _tasks->uploadPhotos(taskId, files, action.key + ":photos");
+        co_await std::move(uploading);
         break;
+    }
+    case FieldAction::Kind::ReturnVisit:
+    case FieldAction::Kind::Paperwork: {
+        auto creating = _calendar->createActivity(action.body, action.key);
+        co_await std::move(creating);
+        break;
+    }
+    case FieldAction::Kind::Step: {
+        Json body = withMoment(action.body, action.madeAt);
+        // The follow-up task went before the completion: the completion names it once made.
+        const QString followUpTask
+            = action.followUpTaskKey.isEmpty() ? QString() : madeTask(action.followUpTaskKey);
+        if (!followUpTask.isEmpty())
+            body["follow_up_task_id"] = followUpTask.toStdString();
+        co_await _calendar->postActivityAction(action.activityId, action.step, body, action.key);
+        if (!action.followUpTaskKey.isEmpty())
+            forgetMadeTask(action.followUpTaskKey);
+        break;
+    }
     }
 }
 
@@ -316,9 +419,9 @@ QCoro::Task<OperationOutcome> FieldActionQueue::carryOut(PendingOperation operat
         failure = std::current_exception();
     }
     const OperationOutcome outcome = failure ? fieldOutcomeOf(failure) : OperationOutcome {};
-    // The private copy of a photo goes once the photo has left the queue for good.
-    if (!action.filePath.isEmpty() && outcome.kind == OperationOutcome::Kind::Sent)
-        QFile::remove(action.filePath);
+    // The private copies of photos go once they have left the queue for good.
+    if (outcome.kind == OperationOutcome::Kind::Sent)
+        removeKeptFiles(operation.data.json());
     co_return outcome;
 }
 
@@ -333,6 +436,18 @@ void FieldActionQueue::enqueue(FieldAction action)
         if (!QFile::copy(action.filePath, copy))
             throw std::runtime_error("the photo could not be kept until it is sent");
         action.filePath = copy;
+    }
+    // Each of a task's photos in a folder of its own, so that it keeps the name it is sent with.
+    for (qsizetype index = 0; index < action.taskPhotos.size(); ++index) {
+        const QString photo = action.taskPhotos[index];
+        const QString folder
+            = QDir(_photoFolder)
+                  .filePath(QString::fromLatin1(action.key) + u"-"_s + QString::number(index));
+        QDir().mkpath(folder);
+        const QString copy = QDir(folder).filePath(uploadFileName(photo));
+        if (!QFile::copy(photo, copy))
+            throw std::runtime_error("the photo could not be kept until it is sent");
+        action.taskPhotos[index] = copy;
     }
     _service->enqueue(action.toOperation(_signedIn()));
 }
@@ -381,9 +496,10 @@ void FieldActionQueue::keepRefused(const PendingOperation &operation, const QStr
     QList<PendingOperation> refused = readRefused();
     refused.append(kept);
     writeRefused(refused);
-    const QString file = queuedText(data, "file");
-    if (!file.isEmpty())
-        QFile::remove(file);
+    removeKeptFiles(data);
+    const QString followUpTaskKey = queuedText(data, "follow_up_task_key");
+    if (!followUpTaskKey.isEmpty())
+        forgetMadeTask(followUpTaskKey.toUtf8());
     emit changed();
 }
 
@@ -397,6 +513,27 @@ void FieldActionQueue::writeRefused(const QList<PendingOperation> &operations)
 {
     if (!_preferences->open().setString(kRefusedKey, pendingOperationsToText(operations)))
         qDebug().noquote() << u"The refused field actions could not be written"_s;
+}
+
+QString FieldActionQueue::madeTask(const QByteArray &key) const
+{
+    return queuedText(madeTasks(_preferences->open()), key.constData());
+}
+
+void FieldActionQueue::keepMadeTask(const QByteArray &key, const QString &taskId)
+{
+    prefs::Preferences &preferences = _preferences->open();
+    Json made = madeTasks(preferences);
+    made[key.toStdString()] = taskId.toStdString();
+    writeMadeTasks(preferences, made);
+}
+
+void FieldActionQueue::forgetMadeTask(const QByteArray &key)
+{
+    prefs::Preferences &preferences = _preferences->open();
+    Json made = madeTasks(preferences);
+    if (made.erase(key.toStdString()) > 0)
+        writeMadeTasks(preferences, made);
 }
 
 bool FieldActionQueue::anyWaiting() const
@@ -424,8 +561,8 @@ std::shared_ptr<FieldActionQueue> createFieldActionQueue(state::Ref &ref)
     const auto signedIn = std::make_shared<FieldActionAuthor>(authorOf(ref.read(authProvider)));
     auto queue = std::make_shared<FieldActionQueue>(
         service, ref.read(preferencesSourceProvider), ref.read(calendarDatasourceProvider),
-        [signedIn] { return *signedIn; }, [clock] { return DateTime::fromQDateTime(clock->now()); },
-        folder);
+        ref.read(taskDatasourceProvider), [signedIn] { return *signedIn; },
+        [clock] { return DateTime::fromQDateTime(clock->now()); }, folder);
     // Once a session is there, what waits from before (an earlier run included) is sent.
     ref.listen(
         authProvider, [signedIn, authorOf, raw = queue.get()](const auto &, const AuthState &next) {

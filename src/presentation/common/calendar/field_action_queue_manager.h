@@ -8,6 +8,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <nlohmann/json.hpp>
 
@@ -22,6 +23,7 @@
 class CalendarDatasource;
 class OfflineSyncService;
 class PreferencesSource;
+class TaskDatasource;
 struct OperationOutcome;
 
 /// Who makes a field action: the signed-in user and the company they work in (both empty when
@@ -33,9 +35,10 @@ struct FieldActionAuthor {
 
 /// One step of the crew's work on an activity, as it is sent: a life-cycle step (`start`,
 /// `travel`, `check-in`, `pause`, `resume`, `check-out`, `complete`), a checklist tick, the
-/// activity's notes or a photo.
+/// activity's notes or a photo, or a completion's follow-up: its task (with the task's photos),
+/// its return visit and its paperwork release, each with the fields it is made of in `body`.
 struct FieldAction {
-    enum class Kind { Step, ChecklistTick, Notes, Photo };
+    enum class Kind { Step, ChecklistTick, Notes, Photo, FollowUpTask, ReturnVisit, Paperwork };
     Kind kind = Kind::Step;
     QString activityId;
     QString step; // the path's last part, for a life-cycle step
@@ -49,6 +52,10 @@ struct FieldAction {
     /// When the user made it (the moment it is submitted, when not given): a life-cycle step
     /// carries it, so that the backend stores that moment and not the one the step arrives at.
     std::optional<DateTime> madeAt;
+    /// The follow-up task's photos, in the order they were added.
+    QStringList taskPhotos;
+    /// For a completion: the key of its follow-up task, whose id it carries once the task is made.
+    QByteArray followUpTaskKey;
 
     /// The queue's form of the action, made by `author`.
     [[nodiscard]] PendingOperation toOperation(const FieldActionAuthor &author) const;
@@ -71,7 +78,8 @@ struct WaitingFieldAction {
 /// made) goes to the offline queue, kept in the preferences across restarts; the queue's passes
 /// send them in order when the backend answers again, each under its own key so that none is
 /// carried out twice. One the backend refuses leaves the queue and is kept with its reason until
-/// the user has read it.
+/// the user has read it. A follow-up task made is kept by its key (across restarts too) until
+/// its completion went, so that no try makes it again and the completion names it.
 class FieldActionQueue final : public QObject {
     Q_OBJECT
 public:
@@ -79,8 +87,9 @@ public:
     /// company is sent only in that user's session while that company is theirs.
     FieldActionQueue(std::shared_ptr<OfflineSyncService> service,
         std::shared_ptr<PreferencesSource> preferences,
-        std::shared_ptr<CalendarDatasource> calendar, std::function<FieldActionAuthor()> signedIn,
-        std::function<DateTime()> now, QString photoFolder);
+        std::shared_ptr<CalendarDatasource> calendar, std::shared_ptr<TaskDatasource> tasks,
+        std::function<FieldActionAuthor()> signedIn, std::function<DateTime()> now,
+        QString photoFolder);
     ~FieldActionQueue() override;
 
     /// Sends the action, or queues it when it cannot reach the backend or others wait before
@@ -112,6 +121,10 @@ private:
     QCoro::Task<> deliver(FieldAction action);
     QCoro::Task<OperationOutcome> carryOut(PendingOperation operation);
     void enqueue(FieldAction action);
+    /// The follow-up task made under `key`; empty while none was.
+    [[nodiscard]] QString madeTask(const QByteArray &key) const;
+    void keepMadeTask(const QByteArray &key, const QString &taskId);
+    void forgetMadeTask(const QByteArray &key);
     void keepRefused(const PendingOperation &operation, const QString &message);
     [[nodiscard]] QList<PendingOperation> readRefused() const;
     void writeRefused(const QList<PendingOperation> &operations);
@@ -120,6 +133,7 @@ private:
     std::shared_ptr<OfflineSyncService> _service;
     std::shared_ptr<PreferencesSource> _preferences;
     std::shared_ptr<CalendarDatasource> _calendar;
+    std::shared_ptr<TaskDatasource> _tasks;
     std::function<FieldActionAuthor()> _signedIn;
     std::function<DateTime()> _now;
     QString _photoFolder;

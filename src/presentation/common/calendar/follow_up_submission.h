@@ -4,6 +4,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <QByteArray>
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -40,13 +41,8 @@ struct FollowUpInput {
 // slash or backslash, never the folders it lies in.
 [[nodiscard]] QString uploadFileName(const QString &path);
 
-// Carries the task from one try to the next: a try whose photos failed made the task already,
-// and the next try sends only the photos.
-struct FollowUpProgress {
-    std::optional<Task> created;
-};
-
 struct FollowUpOutcome {
-    QString taskId;
+    // The key the task is made under, sent or waiting to be.
+    QByteArray taskKey;
     bool returnVisitFailed = false;
 };

@@ -42,6 +42,12 @@ QString fieldActionLabel(const WaitingFieldAction &waiting, const AppLocalizatio
         return texts::fieldActionNotes(l10n);
     case FieldAction::Kind::Photo:
         return texts::fieldActionPhoto(l10n);
+    case FieldAction::Kind::FollowUpTask:
+        return texts::fieldActionFollowUpTask(l10n);
+    case FieldAction::Kind::ReturnVisit:
+        return texts::fieldActionReturnVisit(l10n);
+    case FieldAction::Kind::Paperwork:
+        return texts::fieldActionPaperworkRelease(l10n);
     case FieldAction::Kind::Step:
         break;
     }

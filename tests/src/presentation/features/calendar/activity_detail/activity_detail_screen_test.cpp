@@ -1,5 +1,6 @@
 #include "presentation/common/calendar/activity_actions_notifier.h"
 #include "presentation/common/calendar/activity_providers.h"
+#include "presentation/common/calendar/completion_keys.h"
 #include "presentation/common/calendar/customer_signature_card.h"
 #include "presentation/common/calendar/field_action_queue_manager.h"
 #include "presentation/common/calendar/repair_report_sheet.h"
@@ -51,6 +52,8 @@
 #include "support/windows_shown.h"
 
 #include "http/client.h"
+#include "http/failure.h"
+#include "http/interceptor.h"
 #include "prefs/preferences.h"
 #include "ui/buttons/checkbox.h"
 #include "ui/buttons/chip.h"
@@ -169,6 +172,27 @@ public:
 
 private:
     QString _path;
+};
+
+// The server carries the first upload of a task's photos out, but its answer is lost on the way
+// back: the app hears a 503.
+class FirstTaskPhotosAnswerLost final : public http::Interceptor {
+public:
+    QCoro::Task<http::ResponseStep> onResponse(http::Response response) override
+    {
+        const bool photos = response.request.path.contains(u"/tasks/"_s)
+            && response.request.path.endsWith(u"/photos"_s);
+        if (!photos || lost)
+            co_return http::ResponseStep::next(std::move(response));
+        lost = true;
+        response.statusCode = 503;
+        response.data = Json { { "message", "Service unavailable" } };
+        http::Failure failure(http::FailureKind::BadResponse, u"answer lost"_s, response.request,
+            std::move(response));
+        co_return http::ResponseStep::fail(std::move(failure));
+    }
+
+    bool lost = false;
 };
 
 class ActivityDetailScreenTest : public calendarscreentest::CalendarScreenTest {
@@ -1536,6 +1560,104 @@ TEST_F(ActivityDetailScreenTest, WithTheServerDownAnInstallIsCompletedWithItsSig
     queue->sendWaiting();
     EXPECT_TRUE(testsupport::waitUntil([&] { return stored(activity)["status"] == "completed"; }));
     EXPECT_TRUE(testsupport::waitUntil([&] { return queue->waiting(activity).isEmpty(); }));
+}
+
+// An install completed with the server down, with a follow-up task (and its photo) and a return
+// visit: all of it waits on this computer, across a restart, and arrives in order once the server
+// answers: one task with its photo, one visit, and the completion naming the task, though the
+// answer to the photos is lost once and they are sent again.
+TEST_F(ActivityDetailScreenTest, AFollowUpMadeWhileTheServerIsDownWaitsWithItsCompletion)
+{
+    const auto listed = [&](const QString &path) {
+        const Json reply = testsupport::awaitTask(client()->get(path)).data;
+        const Json &data = reply.contains("data") ? reply["data"] : reply;
+        return data.is_object() && data.contains("data") ? data["data"] : data;
+    };
+    testsupport::awaitTask(
+        client()->post(u"/activities/"_s + activity + u"/start"_s, Json::object()));
+    const auto tasksBefore = listed(u"/tasks"_s).size();
+    const auto activitiesBefore = listed(u"/activities"_s).size();
+    const auto log = testsupport::SentRequestLog::attachTo(*container.read(dioProvider));
+    openPage(900, 1400);
+    backend->stop();
+    press(u"activityBarAction"_s);
+    press(u"confirmationConfirm"_s); // the sign-off left for later
+    press(u"completionHadIssues"_s);
+    auto *problem = waitForChild<ui::TextArea>(u"followUpProblem"_s);
+    ASSERT_NE(problem, nullptr);
+    problem->setText(u"Two hinges of the tall unit missing"_s);
+    auto *title = waitForChild<ui::TextField>(u"followUpTitle"_s);
+    ASSERT_NE(title, nullptr);
+    title->lineEdit()->setText(u"Bring 2 hinges"_s);
+    press(u"followUpAttachPhotos"_s);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return window->findChild<QWidget *>(u"followUpPhoto"_s) != nullptr; }));
+    press(u"followUpReturnVisit"_s);
+    press(u"completionConfirm"_s);
+    const auto waitingRows = [&] {
+        QStringList shown;
+        for (auto *row : window->findChildren<ui::ListTile *>(u"waitingFieldAction"_s))
+            if (row->isVisible())
+                shown.append(row->text());
+        return shown;
+    };
+    const QStringList made { u"Follow-up task"_s, u"Return visit"_s, u"Completion"_s };
+    ASSERT_TRUE(testsupport::waitUntil([&] { return waitingRows() == made; }))
+        << waitingRows().join(u", "_s).toStdString();
+
+    // Quit and started again while the server is down: only what was kept goes on.
+    delete window;
+    window = nullptr;
+    container.invalidate(completionKeysProvider);
+    container.invalidate(fieldActionQueueProvider);
+    container.invalidate(offlineSyncServiceProvider);
+    const auto queue = container.read(fieldActionQueueProvider);
+    ASSERT_EQ(queue->waiting(activity).size(), 3);
+    log->sent.clear();
+    const auto lostAnswer = std::make_shared<FirstTaskPhotosAnswerLost>();
+    container.read(dioProvider)->addInterceptor(lostAnswer);
+    ASSERT_TRUE(backend->startAgain());
+    queue->sendWaiting();
+    // Past the back-off that follows the lost answer.
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return stored(activity)["status"] == "completed"; }, std::chrono::seconds(30)));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return queue->waiting(activity).isEmpty(); }));
+    // A further pass makes nothing again.
+    queue->sendWaiting();
+    testsupport::settleLayouts();
+
+    const Json tasks = listed(u"/tasks"_s);
+    ASSERT_EQ(tasks.size(), tasksBefore + 1);
+    const auto found = std::ranges::find_if(
+        tasks, [](const Json &each) { return each.value("title", Json()) == "Bring 2 hinges"; });
+    ASSERT_NE(found, tasks.end());
+    const Json task = *found;
+    const Json withPhotos
+        = testsupport::awaitTask(client()->get(u"/tasks/"_s + text(task["id"]))).data["data"];
+    EXPECT_EQ(withPhotos.value("photos", Json::array()).size(), 1u);
+    const Json activities = listed(u"/activities"_s);
+    ASSERT_EQ(activities.size(), activitiesBefore + 1);
+    const auto visits = std::ranges::count_if(
+        activities, [](const Json &each) { return each.value("type", Json()) == "repair"; });
+    EXPECT_EQ(visits, 1);
+    const auto completion = std::ranges::find_if(log->sent, [&](const auto &sent) {
+        return sent.encodedPath.endsWith(u"/activities/"_s + activity + u"/complete"_s);
+    });
+    ASSERT_NE(completion, log->sent.end());
+    EXPECT_EQ(text(completion->json["follow_up_task_id"]), text(task["id"]));
+    // The task with its photos went before the visit, and both before the completion (each
+    // tried as often as it took: a first pass may run before the server listens, and the photos
+    // whose answer was lost went again, to the task made the first time).
+    EXPECT_TRUE(lostAnswer->lost);
+    QStringList order;
+    for (const auto &sent : log->sent) {
+        const QString path = sent.encodedPath.section(u"/api/v1"_s, 1);
+        if (sent.method == "POST" && (order.isEmpty() || order.last() != path))
+            order.append(path);
+    }
+    EXPECT_EQ(order,
+        (QStringList { u"/tasks"_s, u"/tasks/"_s + text(task["id"]) + u"/photos"_s,
+            u"/activities"_s, u"/activities/"_s + activity + u"/complete"_s }));
 }
 
 // The crew reports a problem, asks a return visit and completes; the completion is refused

@@ -128,8 +128,7 @@ INSTANTIATE_TEST_SUITE_P(Writes, RefusedHolderWrite,
         RefusedWriteCase { "followUpWithoutATitle",
             [](state::Container &scope, const ScheduledActivity &gone) -> QCoro::Task<> {
                 auto sending = scope.notifier(activityActionsProvider)
-                                   ->sendFollowUp(gone, FollowUpInput {},
-                                       std::make_shared<FollowUpProgress>(), QDate(2026, 3, 2));
+                                   ->sendFollowUp(gone, FollowUpInput {}, QDate(2026, 3, 2));
                 co_await std::move(sending);
             } },
         RefusedWriteCase { "signOffOfAGoneActivity",
