@@ -9,6 +9,7 @@
 #include "core/utils/time/app_clock.h"
 #include "data/datasources/calendar/calendar_datasource.h"
 #include "data/datasources/calendar/calendar_datasource_provider.h"
+#include "data/models/calendar/activity_internal_note.h"
 #include "presentation/common/session/auth_provider.h"
 
 #include "http/failure.h"
@@ -44,6 +45,8 @@ QString typeOf(const FieldAction &action)
         return kTypePrefix + u"notes"_s;
     case FieldAction::Kind::Photo:
         return kTypePrefix + u"photo"_s;
+    case FieldAction::Kind::InternalNote:
+        return kTypePrefix + u"internal-note"_s;
     case FieldAction::Kind::Step:
         break;
     }
@@ -54,7 +57,7 @@ const QStringList &queuedTypes()
 {
     static const QStringList types = [] {
         QStringList all { kTypePrefix + u"checklist-tick"_s, kTypePrefix + u"notes"_s,
-            kTypePrefix + u"photo"_s };
+            kTypePrefix + u"photo"_s, kTypePrefix + u"internal-note"_s };
         for (const char *step :
             { "start", "travel", "check-in", "pause", "resume", "check-out", "complete" })
             all.append(kTypePrefix + QString::fromLatin1(step));
@@ -111,8 +114,10 @@ PendingOperation FieldAction::toOperation(const FieldActionAuthor &author) const
         { "key", key.toStdString() },
         { "body", body },
     };
-    if (!itemId.isEmpty())
+    if (!itemId.isEmpty()) {
         data["item_id"] = itemId.toStdString();
+        data["item_title"] = itemTitle.toStdString();
+    }
     if (!filePath.isEmpty()) {
         data["file"] = filePath.toStdString();
         data["file_name"] = fileName.toStdString();
@@ -135,12 +140,15 @@ FieldAction FieldAction::fromOperation(const PendingOperation &operation)
         action.kind = Kind::Notes;
     else if (type == u"photo"_s)
         action.kind = Kind::Photo;
+    else if (type == u"internal-note"_s)
+        action.kind = Kind::InternalNote;
     else
         action.step = type;
     action.activityId = queuedText(data, "activity_id");
     // A step sent without a body keeps none.
     action.body = data.contains("body") ? data["body"] : Json();
     action.itemId = queuedText(data, "item_id");
+    action.itemTitle = queuedText(data, "item_title");
     action.filePath = queuedText(data, "file");
     action.fileName = queuedText(data, "file_name");
     action.photoType = queuedText(data, "photo_type");
@@ -291,6 +299,10 @@ QCoro::Task<> FieldActionQueue::deliver(FieldAction action)
     case FieldAction::Kind::Photo:
         co_await _calendar->uploadActivityPhotoBytes(action.activityId, fileBytes(action.filePath),
             action.fileName, action.photoType, action.key);
+        break;
+    case FieldAction::Kind::InternalNote:
+        co_await _calendar->createInternalNote(
+            action.activityId, {}, givenText(action.body, "body"), action.key);
         break;
     case FieldAction::Kind::Step:
         co_await _calendar->postActivityAction(

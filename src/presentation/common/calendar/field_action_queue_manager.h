@@ -33,14 +33,15 @@ struct FieldActionAuthor {
 
 /// One step of the crew's work on an activity, as it is sent: a life-cycle step (`start`,
 /// `travel`, `check-in`, `pause`, `resume`, `check-out`, `complete`), a checklist tick, the
-/// activity's notes or a photo.
+/// activity's notes, a photo or an internal note without attachments.
 struct FieldAction {
-    enum class Kind { Step, ChecklistTick, Notes, Photo };
+    enum class Kind { Step, ChecklistTick, Notes, Photo, InternalNote };
     Kind kind = Kind::Step;
     QString activityId;
     QString step; // the path's last part, for a life-cycle step
     nlohmann::ordered_json body; // null: sent without a body
     QString itemId; // the checklist item ticked
+    QString itemTitle; // its title, to name it while it waits
     QString filePath; // the photo's file
     QString fileName; // the photo's name as uploaded
     QString photoType;
