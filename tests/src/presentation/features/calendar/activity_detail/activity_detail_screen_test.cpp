@@ -896,6 +896,16 @@ TEST_F(ActivityDetailOnTheCrewsClockTest, StepsThatWaitShowAsMadeAndArriveWithTh
     press(u"fieldCheckIn"_s);
     ASSERT_TRUE(storedHas("checked_in_at"));
     clock->advance(60'000);
+    // The floating timer beside the page, as the application's window has it.
+    auto *bubble = new FloatingActivityBubble(container, window, [](const QString &) {});
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        FloatingActivityTimer *timer = bubble->timers().value(0);
+        return timer && timer->isVisible();
+    }));
+    const auto floating = [&] {
+        FloatingActivityTimer *timer = bubble->timers().value(0);
+        return timer && timer->pill() ? timer->pill()->timeText() : QString();
+    };
     const auto shown = [&](const QString &name) {
         auto *widget = window->findChild<QWidget *>(name);
         return widget && widget->isVisible();
@@ -915,6 +925,7 @@ TEST_F(ActivityDetailOnTheCrewsClockTest, StepsThatWaitShowAsMadeAndArriveWithTh
     ASSERT_TRUE(
         testsupport::waitUntil([&] { return shownText(u"activityPauseBanner"_s) != pausedFor; }));
     EXPECT_EQ(shownText(u"activityWorkedTime"_s), worked);
+    EXPECT_EQ(floating(), worked);
     press(u"fieldResume"_s);
     ASSERT_TRUE(testsupport::waitUntil([&] { return shown(u"fieldPause"_s); }));
     clock->advance(60'000);

@@ -1,4 +1,4 @@
-#include "presentation/features/calendar/activity_detail/activity_as_made.h"
+#include "presentation/common/calendar/activity_as_made.h"
 
 #include "data/models/calendar/activity_checklist_item.h"
 #include "data/models/calendar/scheduled_activity.h"
