@@ -94,7 +94,8 @@ public:
         QString itemId, std::optional<QString> note = std::nullopt, QByteArray idempotencyKey = {});
     QCoro::Task<QList<ActivityInternalNote>> listInternalNotes(QString activityId);
     QCoro::Task<ActivityInternalNote> createInternalNote(QString activityId,
-        QList<InternalNoteFile> attachments = {}, std::optional<QString> body = std::nullopt);
+        QList<InternalNoteFile> attachments = {}, std::optional<QString> body = std::nullopt,
+        QByteArray idempotencyKey = {});
     QCoro::Task<ActivityInternalNote> updateInternalNote(
         QString activityId, QString noteId, std::optional<QString> body);
     QCoro::Task<> deleteInternalNote(QString activityId, QString noteId);

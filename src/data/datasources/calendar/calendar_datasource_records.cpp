@@ -118,16 +118,18 @@ QCoro::Task<QList<ActivityInternalNote>> CalendarDatasource::listInternalNotes(Q
     co_return replyshape::readRecordList<ActivityInternalNote>(body);
 }
 
-QCoro::Task<ActivityInternalNote> CalendarDatasource::createInternalNote(
-    QString activityId, QList<InternalNoteFile> attachments, std::optional<QString> body)
+QCoro::Task<ActivityInternalNote> CalendarDatasource::createInternalNote(QString activityId,
+    QList<InternalNoteFile> attachments, std::optional<QString> body, QByteArray idempotencyKey)
 {
     http::FormData form;
     if (body && !body->isEmpty())
         form.addField(u"body"_s, *body);
     for (const InternalNoteFile &file : std::as_const(attachments))
         form.addFile(u"attachments[]"_s, http::FormFile::fromBytes(file.bytes, file.filename));
-    const DatasourceRequest request { "POST",
+    DatasourceRequest request { "POST",
         ApiConstants::activityAction(activityId, u"internal-notes"_s), form };
+    if (!idempotencyKey.isEmpty())
+        request.headers.set("Idempotency-Key", idempotencyKey);
     const Json reply = co_await send(request);
     co_return replyshape::readRecord<ActivityInternalNote>(reply);
 }

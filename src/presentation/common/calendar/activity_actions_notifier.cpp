@@ -338,7 +338,7 @@ QCoro::Task<> ActivityActionsNotifier::addChecklistItem(QString activityId, QStr
 }
 
 QCoro::Task<> ActivityActionsNotifier::toggleChecklistItem(
-    QString itemId, std::optional<QString> note, QString activityId)
+    QString itemId, std::optional<QString> note, QString activityId, QString itemTitle)
 {
     Json body = Json::object();
     if (note)
@@ -347,7 +347,8 @@ QCoro::Task<> ActivityActionsNotifier::toggleChecklistItem(
         FieldAction { .kind = FieldAction::Kind::ChecklistTick,
             .activityId = activityId,
             .body = body,
-            .itemId = itemId });
+            .itemId = itemId,
+            .itemTitle = itemTitle });
 }
 
 QCoro::Task<FollowUpOutcome> ActivityActionsNotifier::sendFollowUp(
@@ -373,10 +374,17 @@ QCoro::Task<FollowUpOutcome> ActivityActionsNotifier::sendFollowUp(
 QCoro::Task<> ActivityActionsNotifier::createInternalNote(
     QString activityId, std::optional<QString> body, QList<InternalNoteFile> attachments)
 {
-    co_await run(u"createInternalNote"_s,
-        [activityId, body, attachments](CalendarDatasource &calendar) -> QCoro::Task<> {
-            co_await calendar.createInternalNote(activityId, attachments, body);
-        });
+    if (attachments.isEmpty() && body) {
+        co_await submitField(u"createInternalNote"_s,
+            FieldAction { .kind = FieldAction::Kind::InternalNote,
+                .activityId = activityId,
+                .body = Json { { "body", body->toStdString() } } });
+    } else {
+        co_await run(u"createInternalNote"_s,
+            [activityId, body, attachments](CalendarDatasource &calendar) -> QCoro::Task<> {
+                co_await calendar.createInternalNote(activityId, attachments, body);
+            });
+    }
 }
 
 QCoro::Task<> ActivityActionsNotifier::updateInternalNote(

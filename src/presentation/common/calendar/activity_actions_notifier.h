@@ -86,9 +86,10 @@ public:
     QCoro::Task<> uploadActivityPhoto(QString activityId, QString filePath, QString photoType);
     QCoro::Task<> deleteActivityPhoto(QString photoId);
     QCoro::Task<> addChecklistItem(QString activityId, QString title);
-    /// `activityId` names the activity the item belongs to, for showing the tick while it waits.
-    QCoro::Task<> toggleChecklistItem(
-        QString itemId, std::optional<QString> note, QString activityId = {});
+    /// `activityId` names the activity the item belongs to and `itemTitle` the item, for
+    /// showing the tick while it waits.
+    QCoro::Task<> toggleChecklistItem(QString itemId, std::optional<QString> note,
+        QString activityId = {}, QString itemTitle = {});
 
     /// The follow-up of an activity that had issues: creates the task (once, however often it is
     /// tried), uploads its photos, then the return visit and the paperwork release when asked;
@@ -98,6 +99,8 @@ public:
     QCoro::Task<FollowUpOutcome> sendFollowUp(
         ScheduledActivity activity, FollowUpInput input, QDate today);
 
+    /// A note of text alone waits in the offline queue while the backend cannot be reached; one
+    /// with attachments is sent at once.
     QCoro::Task<> createInternalNote(
         QString activityId, std::optional<QString> body, QList<InternalNoteFile> attachments = {});
     QCoro::Task<> updateInternalNote(

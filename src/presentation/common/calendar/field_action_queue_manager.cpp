@@ -11,6 +11,7 @@
 #include "data/datasources/calendar/calendar_datasource_provider.h"
 #include "data/datasources/calendar/task_datasource.h"
 #include "data/datasources/calendar/task_datasource_provider.h"
+#include "data/models/calendar/activity_internal_note.h"
 #include "data/models/calendar/task.h"
 #include "presentation/common/calendar/follow_up_submission.h"
 #include "presentation/common/session/auth_provider.h"
@@ -56,6 +57,8 @@ QString typeOf(const FieldAction &action)
         return kTypePrefix + u"return-visit"_s;
     case FieldAction::Kind::Paperwork:
         return kTypePrefix + u"paperwork-release"_s;
+    case FieldAction::Kind::InternalNote:
+        return kTypePrefix + u"internal-note"_s;
     case FieldAction::Kind::Step:
         break;
     }
@@ -67,7 +70,8 @@ const QStringList &queuedTypes()
     static const QStringList types = [] {
         QStringList all { kTypePrefix + u"checklist-tick"_s, kTypePrefix + u"notes"_s,
             kTypePrefix + u"photo"_s, kTypePrefix + u"follow-up-task"_s,
-            kTypePrefix + u"return-visit"_s, kTypePrefix + u"paperwork-release"_s };
+            kTypePrefix + u"return-visit"_s, kTypePrefix + u"paperwork-release"_s,
+            kTypePrefix + u"internal-note"_s };
         for (const char *step :
             { "start", "travel", "check-in", "pause", "resume", "check-out", "complete" })
             all.append(kTypePrefix + QString::fromLatin1(step));
@@ -164,8 +168,10 @@ PendingOperation FieldAction::toOperation(const FieldActionAuthor &author) const
         { "key", key.toStdString() },
         { "body", body },
     };
-    if (!itemId.isEmpty())
+    if (!itemId.isEmpty()) {
         data["item_id"] = itemId.toStdString();
+        data["item_title"] = itemTitle.toStdString();
+    }
     if (!filePath.isEmpty()) {
         data["file"] = filePath.toStdString();
         data["file_name"] = fileName.toStdString();
@@ -202,12 +208,15 @@ FieldAction FieldAction::fromOperation(const PendingOperation &operation)
         action.kind = Kind::ReturnVisit;
     else if (type == u"paperwork-release"_s)
         action.kind = Kind::Paperwork;
+    else if (type == u"internal-note"_s)
+        action.kind = Kind::InternalNote;
     else
         action.step = type;
     action.activityId = queuedText(data, "activity_id");
     // A step sent without a body keeps none.
     action.body = data.contains("body") ? data["body"] : Json();
     action.itemId = queuedText(data, "item_id");
+    action.itemTitle = queuedText(data, "item_title");
     action.filePath = queuedText(data, "file");
     action.fileName = queuedText(data, "file_name");
     action.photoType = queuedText(data, "photo_type");
@@ -362,6 +371,10 @@ QCoro::Task<> FieldActionQueue::deliver(FieldAction action)
     case FieldAction::Kind::Photo:
         co_await _calendar->uploadActivityPhotoBytes(action.activityId, fileBytes(action.filePath),
             action.fileName, action.photoType, action.key);
+        break;
+    case FieldAction::Kind::InternalNote:
+        co_await _calendar->createInternalNote(
+            action.activityId, {}, givenText(action.body, "body"), action.key);
         break;
     case FieldAction::Kind::FollowUpTask: {
         // Made once: a try whose photos failed, or one after a restart, finds the task made.

@@ -35,15 +35,26 @@ struct FieldActionAuthor {
 
 /// One step of the crew's work on an activity, as it is sent: a life-cycle step (`start`,
 /// `travel`, `check-in`, `pause`, `resume`, `check-out`, `complete`), a checklist tick, the
-/// activity's notes or a photo, or a completion's follow-up: its task (with the task's photos),
-/// its return visit and its paperwork release, each with the fields it is made of in `body`.
+/// activity's notes, a photo, an internal note without attachments, or a completion's
+/// follow-up: its task (with the task's photos), its return visit and its paperwork release,
+/// each with the fields it is made of in `body`.
 struct FieldAction {
-    enum class Kind { Step, ChecklistTick, Notes, Photo, FollowUpTask, ReturnVisit, Paperwork };
+    enum class Kind {
+        Step,
+        ChecklistTick,
+        Notes,
+        Photo,
+        InternalNote,
+        FollowUpTask,
+        ReturnVisit,
+        Paperwork
+    };
     Kind kind = Kind::Step;
     QString activityId;
     QString step; // the path's last part, for a life-cycle step
     nlohmann::ordered_json body; // null: sent without a body
     QString itemId; // the checklist item ticked
+    QString itemTitle; // its title, to name it while it waits
     QString filePath; // the photo's file
     QString fileName; // the photo's name as uploaded
     QString photoType;

@@ -36,6 +36,6 @@ void showFieldStepOutcome(
         [](const WaitingFieldAction &each) { return !each.refused(); });
     if (waits)
         SnackBarHelper::showInfo(owner, texts::fieldActionQueuedNotice(pageTexts(owner)));
-    else
+    else if (!done.isEmpty())
         SnackBarHelper::showSuccess(owner, done);
 }

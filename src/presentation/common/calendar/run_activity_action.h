@@ -19,6 +19,7 @@ void runActivityAction(QWidget *owner, state::Container &scope,
     std::function<QCoro::Task<>(ActivityActionsNotifier &)> write, ActionReplies replies = {});
 
 /// Tells the user how a field step of `activityId` that went through stands: `done` when the
-/// backend carried it out, the queue's notice when it waits on this computer to be sent.
+/// backend carried it out (nothing when empty), the queue's notice when it waits on this
+/// computer to be sent.
 void showFieldStepOutcome(
     QWidget *owner, state::Container &scope, const QString &activityId, const QString &done);

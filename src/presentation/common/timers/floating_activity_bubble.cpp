@@ -9,7 +9,9 @@
 #include "data/models/calendar/scheduled_activity_type_style.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
+#include "presentation/common/calendar/activity_as_made.h"
 #include "presentation/common/calendar/activity_type_options.h"
+#include "presentation/common/calendar/field_action_queue_manager.h"
 #include "presentation/common/support/support_panel_width.h"
 #include "presentation/common/support/support_sidebar_provider.h"
 #include "presentation/common/timers/active_activities_provider.h"
@@ -52,6 +54,9 @@ FloatingActivityBubble::FloatingActivityBubble(
     _types = state::watch(_scope, companyActivityTypesProvider, this, follow);
     _sidebarOpen = state::watch(_scope, supportSidebarProvider, this, follow);
     _sidebarWidth = state::watch(_scope, supportSidebarWidthProvider, this, follow);
+    // A pause or check-out that waits for the backend stops the timer as it stops the page's.
+    connect(_scope.read(fieldActionQueueProvider).get(), &FieldActionQueue::changed, this,
+        [this] { render(); });
 }
 
 FloatingActivityBubble::~FloatingActivityBubble() = default;
@@ -86,7 +91,10 @@ double FloatingActivityBubble::rightInset() const
 
 void FloatingActivityBubble::render()
 {
-    const QList<ScheduledActivity> activities = _scope.read(activeActivitiesProvider).valueOr({});
+    QList<ScheduledActivity> activities = _scope.read(activeActivitiesProvider).valueOr({});
+    const auto queue = _scope.read(fieldActionQueueProvider);
+    for (ScheduledActivity &activity : activities)
+        activity = activityAsMade(activity, queue->waiting(activity.id));
     const double inset = rightInset();
     if (activities.isEmpty() || _collapsed)
         showTimers({}, inset);

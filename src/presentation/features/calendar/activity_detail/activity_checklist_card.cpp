@@ -8,6 +8,7 @@
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/calendar_scheduling.h"
 #include "l10n/texts/common_actions.h"
+#include "l10n/texts/field_action_queue.h"
 #include "l10n/texts/pipeline_project_page.h"
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
 #include "presentation/common/html/note_editor.h"
@@ -198,9 +199,10 @@ ActivityChecklistCard::ActivityChecklistCard(Toggle toggle, Add add, QWidget *pa
 ActivityChecklistCard::~ActivityChecklistCard() = default;
 
 void ActivityChecklistCard::setItems(
-    QList<ActivityChecklistItem> items, qint64 total, qint64 completed)
+    QList<ActivityChecklistItem> items, qint64 total, qint64 completed, QSet<QString> waiting)
 {
     _items = std::move(items);
+    _waiting = std::move(waiting);
     _total = total;
     _completed = completed;
     render();
@@ -306,6 +308,7 @@ QWidget *ActivityChecklistCard::itemRow(const ActivityChecklistItem &item)
     auto *row = new ChecklistTapArea([this, item] { toggleItem(item); });
     row->setObjectName(u"checklistItem_"_s + item.id);
     row->setProperty("completed", item.isCompleted);
+    row->setProperty("waiting", _waiting.contains(item.id));
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(
         ui::theme().spacing.xs, ui::theme().spacing.xxs, 0, ui::theme().spacing.xxs);
@@ -324,6 +327,12 @@ QWidget *ActivityChecklistCard::itemRow(const ActivityChecklistItem &item)
     if (item.isCompleted)
         keepMutedText(title);
     titleRow->addWidget(title, 1);
+    if (_waiting.contains(item.id)) {
+        auto *waits = checklistIcon(u"schedule"_s, ui::theme().colors.onSurfaceVariant, 16);
+        waits->setObjectName(u"checklistItemWaiting"_s);
+        waits->setToolTip(texts::fieldActionsWaitingTitle(l10n));
+        titleRow->addWidget(waits);
+    }
     if (item.isRequired)
         titleRow->addWidget(
             checklistPill(texts::required(l10n), fixedcolors::kBrick, u"checklistRequired"_s));

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QWidget>
 
@@ -40,8 +41,10 @@ public:
     ActivityChecklistCard(Toggle toggle, Add add, QWidget *parent = nullptr);
     ~ActivityChecklistCard() override;
 
-    // The items in the order they are listed and the activity's own counters.
-    void setItems(QList<ActivityChecklistItem> items, qint64 total, qint64 completed);
+    // The items in the order they are listed and the activity's own counters; the items named
+    // in `waiting` show the tick that waits to be sent.
+    void setItems(QList<ActivityChecklistItem> items, qint64 total, qint64 completed,
+        QSet<QString> waiting = {});
 
 private:
     void render();
@@ -55,6 +58,7 @@ private:
     Toggle _toggle;
     Add _add;
     QList<ActivityChecklistItem> _items;
+    QSet<QString> _waiting;
     qint64 _total = 0;
     qint64 _completed = 0;
     bool _expanded = true;

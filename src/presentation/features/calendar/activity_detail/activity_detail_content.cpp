@@ -13,16 +13,19 @@
 #include "l10n/texts/quote_page_project_form.h"
 #include "l10n/texts/support_reviews_reports.h"
 #include "presentation/common/calendar/activity_actions_notifier.h"
+#include "presentation/common/calendar/activity_as_made.h"
 #include "presentation/common/calendar/activity_map_links.h"
 #include "presentation/common/calendar/activity_providers.h"
 #include "presentation/common/calendar/activity_type_options.h"
 #include "presentation/common/calendar/calendar_clock.h"
 #include "presentation/common/calendar/customer_signature_card.h"
+#include "presentation/common/calendar/field_action_queue_manager.h"
 #include "presentation/common/calendar/run_activity_action.h"
 #include "presentation/common/company/company_timezone_provider.h"
 #include "presentation/common/company/current_company_id_provider.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/maps/outside_link.h"
+#include "presentation/common/session/signed_in_right.h"
 #include "presentation/common/settings/detail_layout_provider.h"
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/team/team_members_provider.h"
@@ -189,9 +192,16 @@ QWidget *ActivityDetailContent::checklistCard(const ChecklistPhases &phases)
         auto *card = new ActivityChecklistCard(
             [self, scope, activityId](
                 QString itemId, std::optional<QString> note) -> QCoro::Task<> {
-                runActivityAction(
-                    self, *scope, [itemId, note, activityId](ActivityActionsNotifier &actions) {
-                        return actions.toggleChecklistItem(itemId, note, activityId);
+                // Its title names it while the tick waits to be sent.
+                QString title;
+                for (const auto &[phase, grouped] :
+                    scope->read(activityChecklistProvider(activityId)).valueOr({}))
+                    for (const ActivityChecklistItem &item : grouped)
+                        if (item.id == itemId)
+                            title = item.title;
+                runActivityAction(self, *scope,
+                    [itemId, note, activityId, title](ActivityActionsNotifier &actions) {
+                        return actions.toggleChecklistItem(itemId, note, activityId, title);
                     });
                 co_return;
             },
@@ -208,8 +218,12 @@ QWidget *ActivityDetailContent::checklistCard(const ChecklistPhases &phases)
     QList<ActivityChecklistItem> items;
     for (const auto &[phase, grouped] : phases)
         items.append(grouped);
-    _checklistCard->findChild<ActivityChecklistCard *>()->setItems(
-        items, _activity.checklistTotalItems, _activity.checklistCompletedItems);
+    // Ticked as the crew ticked them, those still on their way marked so.
+    ChecklistAsMade made
+        = checklistAsMade(items, _scope.read(fieldActionQueueProvider)->waiting(_activity.id));
+    _checklistCard->findChild<ActivityChecklistCard *>()->setItems(std::move(made.items),
+        _activity.checklistTotalItems, _activity.checklistCompletedItems + made.completedChange,
+        std::move(made.waiting));
     return _checklistCard;
 }
 
@@ -276,10 +290,14 @@ QWidget *ActivityDetailContent::buildCards(int layoutIndex)
     context.makeDepartureTile = [this](QWidget *card) -> QWidget * {
         return new ActivityDepartureTile(_scope, _activity, card);
     };
-    context.onEditNotes = [self, scope, activity] {
-        runForOwner(
-            self, [self, scope, activity] { return openEditNotesDialog(self, *scope, activity); });
-    };
+    // Offered only to who may edit them: the backend refuses the others' edit, which would
+    // otherwise be taken offline and lost on arrival.
+    if (signedInMay(_scope, u"calendar.edit"_s)) {
+        context.onEditNotes = [self, scope, activity] {
+            runForOwner(self,
+                [self, scope, activity] { return openEditNotesDialog(self, *scope, activity); });
+        };
+    }
     context.onPickTime = [self, scope, activity] {
         runForOwner(self,
             [self, scope, activity] { return quickPickActivityTime(self, *scope, activity); });

@@ -12,6 +12,7 @@
 #include "l10n/texts/shared_view_invoice_field_work_texts.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
 #include "presentation/common/calendar/activity_actions_notifier.h"
+#include "presentation/common/calendar/activity_as_made.h"
 #include "presentation/common/calendar/activity_completion_flow.h"
 #include "presentation/common/calendar/activity_providers.h"
 #include "presentation/common/calendar/field_action_queue_manager.h"
@@ -99,6 +100,11 @@ ActivityDetailScreen::ActivityDetailScreen(
         scope, activityDetailProvider(_id), this, [this](const auto &) { render(); });
     _timersReach = state::watch(scope, floatingTimersReachProvider, this,
         [this](const FloatingTimersReach &) { keepTheBarClearOfTheTimers(); });
+    // A step that waits shows as made, and as the backend has it once it is sent.
+    connect(scope.read(fieldActionQueueProvider).get(), &FieldActionQueue::changed, this, [this] {
+        if (_page && _scope.read(activityDetailProvider(_id)).hasValue())
+            render();
+    });
     // Kept: each visit fetches the activity, its checklist and photos again, which no change
     // notice covers; the kept values show until then.
     QPointer<ActivityDetailScreen> self(this);
@@ -130,15 +136,20 @@ void ActivityDetailScreen::refreshAll(const std::optional<QString> &projectId)
 void ActivityDetailScreen::render()
 {
     const auto state = _scope.read(activityDetailProvider(_id));
-    if (state.hasValue() && _page) {
+    // The crew's steps that wait for the backend show as made.
+    const std::optional<ScheduledActivity> shown = state.hasValue()
+        ? std::optional(
+            activityAsMade(state.value(), _scope.read(fieldActionQueueProvider)->waiting(_id)))
+        : std::nullopt;
+    if (shown && _page) {
         if (auto *content = _page->findChild<ActivityDetailContent *>()) {
-            content->setActivity(state.value());
+            content->setActivity(*shown);
             _page->findChild<QWidget *>(u"activityTitleBar"_s)->deleteLater();
             auto *column = static_cast<QVBoxLayout *>(_page->layout());
-            column->insertWidget(0, buildTitleBar(&state.value()));
+            column->insertWidget(0, buildTitleBar(&*shown));
             if (_bar)
                 _bar->deleteLater();
-            _bar = buildBottomBar(state.value());
+            _bar = buildBottomBar(*shown);
             if (_bar)
                 column->insertWidget(column->indexOf(_barStrip), _bar);
             keepTheBarClearOfTheTimers();
@@ -149,10 +160,10 @@ void ActivityDetailScreen::render()
     auto *column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(buildTitleBar(state.hasValue() ? &state.value() : nullptr));
-    if (state.hasValue()) {
-        column->addWidget(buildBody(state.value(), page), 1);
-        _bar = buildBottomBar(state.value());
+    column->addWidget(buildTitleBar(shown ? &*shown : nullptr));
+    if (shown) {
+        column->addWidget(buildBody(*shown, page), 1);
+        _bar = buildBottomBar(*shown);
         if (_bar)
             column->addWidget(_bar);
     } else if (state.hasError()) {

@@ -338,6 +338,8 @@ QCoro::Task<> ActivityInternalNotesCard::add()
         },
         { .done =
                 [this] {
+                    // Told when it waits on this computer: the list shows it only once sent.
+                    showFieldStepOutcome(this, _scope, _activityId, QString());
                     setSubmitting(false);
                     _field->setText(QString());
                     _pending.clear();

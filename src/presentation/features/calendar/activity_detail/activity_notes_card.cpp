@@ -132,10 +132,17 @@ void ActivityNotesCard::render()
         auto *text = new NoteText(*_notes);
         text->setObjectName(u"activityNotesText"_s);
         body = text;
-    } else {
+    } else if (_onEdit) {
         auto *add = new AddNotesLine(texts::addNotes(l10n), _onEdit);
         add->setObjectName(u"activityNotesAdd"_s);
         body = add;
+    } else {
+        // Who may not edit the notes is not offered to add them.
+        auto *none = new QLabel(texts::noActivityNotesYet(l10n));
+        none->setObjectName(u"activityNotesNone"_s);
+        none->setTextFormat(Qt::PlainText);
+        keepMutedText(none);
+        body = none;
     }
     // Who sees which notes, under the title across the card's width.
     auto *content = new QWidget;

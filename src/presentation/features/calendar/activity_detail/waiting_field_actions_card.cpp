@@ -3,23 +3,40 @@
 #include "core/utils/time/clock_preference.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
+#include "l10n/texts/company_roles_schedules.h"
 #include "l10n/texts/field_action_queue.h"
 #include "presentation/common/calendar/field_action_queue_manager.h"
 #include "presentation/common/company/company_timezone_provider.h"
 #include "presentation/common/widgets/cards/section_card.h"
+#include "presentation/common/widgets/clipboard_helper.h"
 
 #include "state/container.h"
 #include "ui/box_layouts.h"
 #include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/list_tile.h"
 #include "ui/theme.h"
 
+#include <QLabel>
 #include <QTimeZone>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The text a refused notes edit or internal note carried, which the user may still want.
+QString writtenText(const FieldAction &action)
+{
+    const char *key = action.kind == FieldAction::Kind::Notes ? "notes"
+        : action.kind == FieldAction::Kind::InternalNote      ? "body"
+                                                              : nullptr;
+    if (!key || !action.body.is_object())
+        return {};
+    const auto found = action.body.find(key);
+    return found != action.body.end() && found->is_string() ? QString::fromStdString(*found)
+                                                            : QString();
+}
 
 QString madeAtText(const WaitingFieldAction &waiting, const QString &zone)
 {
@@ -37,7 +54,9 @@ QString fieldActionLabel(const WaitingFieldAction &waiting, const AppLocalizatio
     const FieldAction &action = waiting.action;
     switch (action.kind) {
     case FieldAction::Kind::ChecklistTick:
-        return texts::fieldActionChecklistTick(l10n);
+        return action.itemTitle.isEmpty()
+            ? texts::fieldActionChecklistTick(l10n)
+            : texts::fieldActionChecklistTickOf(l10n, action.itemTitle);
     case FieldAction::Kind::Notes:
         return texts::fieldActionNotes(l10n);
     case FieldAction::Kind::Photo:
@@ -48,6 +67,8 @@ QString fieldActionLabel(const WaitingFieldAction &waiting, const AppLocalizatio
         return texts::fieldActionReturnVisit(l10n);
     case FieldAction::Kind::Paperwork:
         return texts::fieldActionPaperworkRelease(l10n);
+    case FieldAction::Kind::InternalNote:
+        return texts::fieldActionInternalNote(l10n);
     case FieldAction::Kind::Step:
         break;
     }
@@ -122,6 +143,25 @@ QWidget *WaitingFieldActionsCard::rowFor(const WaitingFieldAction &waiting, cons
     connect(dismiss, &ui::Button::clicked, this,
         [queue = _queue, id = waiting.id] { queue->dismiss(id); });
     auto *row = new QWidget;
-    ui::row(row, ui::theme().spacing.sm, { tile, dismiss })->setStretchFactor(tile, 1);
+    const QString written = writtenText(waiting.action);
+    if (written.isEmpty()) {
+        ui::row(row, ui::theme().spacing.sm, { tile, dismiss })->setStretchFactor(tile, 1);
+        return row;
+    }
+    // What was written stays readable and can be copied before it is put away.
+    auto *text = new QLabel(written);
+    text->setObjectName(u"refusedFieldActionText"_s);
+    text->setTextFormat(Qt::PlainText);
+    text->setWordWrap(true);
+    text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto *copy = new ui::IconButton(u"content_copy"_s);
+    copy->setObjectName(u"refusedFieldActionCopy"_s);
+    copy->setToolTip(texts::copy(l10n));
+    connect(copy, &ui::IconButton::clicked, this,
+        [this, written] { ClipboardHelper::copy(this, pageTexts(this), written); });
+    auto *head = new QWidget;
+    ui::row(head, ui::theme().spacing.sm, { tile, copy, dismiss })->setStretchFactor(tile, 1);
+    const int inset = ui::theme().spacing.lg;
+    ui::column(row, 0, { head, text }, QMargins(inset, 0, inset, 0));
     return row;
 }

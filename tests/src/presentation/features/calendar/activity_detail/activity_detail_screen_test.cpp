@@ -67,6 +67,8 @@
 #include "ui/text_field.h"
 
 #include <QCalendarWidget>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QTimeZone>
 
@@ -273,6 +275,27 @@ protected:
             QTest::mouseMove(pad, QPoint(x, y + (x / 15 % 2 ? 12 : -12)));
         QTest::mouseRelease(pad, Qt::LeftButton, {}, QPoint(pad->width() - 20, y));
         press(u"signatureSave"_s);
+    }
+
+    // The labels of the waiting list's rows that are shown, in their order.
+    QStringList waitingRows()
+    {
+        QStringList shown;
+        for (auto *row : window->findChildren<ui::ListTile *>(u"waitingFieldAction"_s))
+            if (row->isVisible())
+                shown.append(row->text());
+        return shown;
+    }
+
+    // Whether the checklist row of `itemId` shows ticked, and marked as waiting to be sent.
+    std::pair<bool, bool> tickShown(const QString &itemId)
+    {
+        auto *row = window->findChild<QWidget *>(u"checklistItem_"_s + itemId);
+        if (!row)
+            return {};
+        return { row->property("completed").toBool(),
+            row->property("waiting").toBool()
+                && row->findChild<QWidget *>(u"checklistItemWaiting"_s) != nullptr };
     }
 
     bool storedHas(const char *key)
@@ -682,19 +705,14 @@ TEST_F(ActivityDetailScreenTest, FieldWorkDoneWhileTheServerIsDownWaitsAcrossARe
     ASSERT_NE(field, nullptr);
     field->textEdit()->setPlainText(u"Side gate, ring twice"_s);
     press(u"activityNotesSave"_s);
-    const auto waitingRows = [&] {
-        QStringList shown;
-        for (auto *row : window->findChildren<ui::ListTile *>(u"waitingFieldAction"_s))
-            if (row->isVisible())
-                shown.append(row->text());
-        return shown;
-    };
     ASSERT_TRUE(testsupport::waitUntil([&] { return waitingRows().contains(u"Notes"_s); }));
     press(u"photosAdd_after"_s);
     // Each step is shown waiting, in the order it was made.
-    const QStringList made { u"Pause"_s, u"Checklist item"_s, u"Notes"_s, u"Photo"_s };
+    const QStringList made { u"Pause"_s, u"Checklist item: Level the base"_s, u"Notes"_s,
+        u"Photo"_s };
     ASSERT_TRUE(testsupport::waitUntil([&] { return waitingRows() == made; }))
         << waitingRows().join(u", "_s).toStdString();
+    EXPECT_EQ(tickShown(text(item["id"])), std::pair(true, true));
     // The typed notes were not lost with the editor.
     EXPECT_TRUE(window->findChild<QWidget *>(u"activityNotesEditor"_s) == nullptr);
     // The pause keeps the moment it was made, to be stored as such when it arrives.
@@ -919,6 +937,171 @@ TEST_F(ActivityDetailScreenTest, AFieldStepTheServerRefusesOnReturnIsShownWithIt
     EXPECT_TRUE(refused->subtitle().startsWith(u"Not sent: "_s))
         << refused->subtitle().toStdString();
     EXPECT_GT(refused->subtitle().size(), QString(u"Not sent: "_s).size());
+    press(u"refusedFieldActionDismiss"_s);
+    EXPECT_TRUE(testsupport::waitUntil(
+        [&] { return container.read(fieldActionQueueProvider)->waiting(activity).isEmpty(); }));
+}
+
+// While the server is down the page shows each step as made: the paused job's clock stands and
+// Resume is offered, which waits behind the pause; the tick shows ticked, marked as waiting and
+// named in the waiting list; the check-out ends the work. Each then arrives with its moment.
+TEST_F(ActivityDetailOnTheCrewsClockTest, StepsThatWaitShowAsMadeAndArriveWithTheirMoments)
+{
+    testsupport::awaitTask(client()->put(
+        u"/activities/"_s + activity, Json { { "type", "delivery" }, { "force_schedule", true } }));
+    const QString item = text(
+        testsupport::awaitTask(client()->post(u"/activities/"_s + activity + u"/checklist/items"_s,
+                                   Json { { "title", "Level the base" } }))
+            .data["data"]["id"]);
+    openPage(900, 1400);
+    press(u"fieldStartTravel"_s);
+    ASSERT_TRUE(storedHas("travel_started_at"));
+    press(u"fieldCheckIn"_s);
+    ASSERT_TRUE(storedHas("checked_in_at"));
+    clock->advance(60'000);
+    // The floating timer beside the page, as the application's window has it.
+    auto *bubble = new FloatingActivityBubble(container, window, [](const QString &) {});
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        FloatingActivityTimer *timer = bubble->timers().value(0);
+        return timer && timer->isVisible();
+    }));
+    const auto floating = [&] {
+        FloatingActivityTimer *timer = bubble->timers().value(0);
+        return timer && timer->pill() ? timer->pill()->timeText() : QString();
+    };
+    const auto shown = [&](const QString &name) {
+        auto *widget = window->findChild<QWidget *>(name);
+        return widget && widget->isVisible();
+    };
+    const auto shownText = [&](const QString &name) {
+        auto *label = window->findChild<QLabel *>(name);
+        return label && label->isVisible() ? label->text() : QString();
+    };
+
+    backend->stop();
+    press(u"fieldPause"_s);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return shown(u"fieldResume"_s) && !shownText(u"activityPauseBanner"_s).isEmpty(); }));
+    const QString worked = shownText(u"activityWorkedTime"_s);
+    const QString pausedFor = shownText(u"activityPauseBanner"_s);
+    clock->advance(90'000);
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return shownText(u"activityPauseBanner"_s) != pausedFor; }));
+    EXPECT_EQ(shownText(u"activityWorkedTime"_s), worked);
+    EXPECT_EQ(floating(), worked);
+    press(u"fieldResume"_s);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return shown(u"fieldPause"_s); }));
+    clock->advance(60'000);
+    QWidget *row = waitForChild<QWidget>(u"checklistItem_"_s + item);
+    ASSERT_NE(row, nullptr);
+    QTest::mouseClick(row, Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return tickShown(item) == std::pair(true, true); }));
+    press(u"fieldCheckOut"_s);
+    const QStringList made { u"Pause"_s, u"Resume"_s, u"Checklist item: Level the base"_s,
+        u"Check-out"_s };
+    ASSERT_TRUE(testsupport::waitUntil([&] { return waitingRows() == made; }))
+        << waitingRows().join(u", "_s).toStdString();
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return !shown(u"fieldPause"_s) && !shown(u"fieldCheckOut"_s); }));
+
+    ASSERT_TRUE(backend->startAgain());
+    container.read(fieldActionQueueProvider)->sendWaiting();
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return !stored(activity).value("checked_out_at", Json()).is_null(); }));
+    const Json done = stored(activity);
+    EXPECT_EQ(done["total_paused_seconds"], 90);
+    EXPECT_EQ(done["actual_duration_minutes"], 2);
+    // The page then shows what the server holds: ticked, no longer waiting.
+    EXPECT_TRUE(testsupport::waitUntil([&] { return tickShown(item) == std::pair(true, false); }));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return waitingRows().isEmpty(); }));
+}
+
+// An internal note written while the server is down waits on this computer, told so and named
+// in the waiting list, and is stored once when the server answers.
+TEST_F(ActivityDetailScreenTest, AnInternalNoteWrittenWhileTheServerIsDownWaitsAndArrivesOnce)
+{
+    openPage(900, 1200);
+    auto *which = waitForChild<ui::SegmentedButton>(u"activityNotesSwitch"_s);
+    ASSERT_NE(which, nullptr);
+    QTest::mouseClick(which, Qt::LeftButton, {}, which->itemRect(1).center());
+    auto *field = waitForChild<ui::TextArea>(u"internalNoteField"_s);
+    ASSERT_NE(field, nullptr);
+    backend->stop();
+    field->textEdit()->setPlainText(u"Bring the long ladder"_s);
+    press(u"internalNoteAdd"_s);
+    // Queued once the upload's own tries have failed.
+    EXPECT_TRUE(testsupport::waitUntil(
+        [&] {
+            return notice()
+                == u"Saved on this computer. It will be sent when the server answers."_s;
+        },
+        std::chrono::seconds(20)))
+        << notice().toStdString();
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        return waitingRows() == QStringList { u"Internal note"_s };
+    })) << waitingRows().join(u", "_s).toStdString();
+    // What was written was taken: the field is free for the next note.
+    EXPECT_TRUE(field->text().isEmpty());
+
+    ASSERT_TRUE(backend->startAgain());
+    const auto queue = container.read(fieldActionQueueProvider);
+    queue->sendWaiting();
+    const auto notes = [&] {
+        return testsupport::awaitTask(
+            client()->get(u"/activities/"_s + activity + u"/internal-notes"_s))
+            .data["data"];
+    };
+    ASSERT_TRUE(testsupport::waitUntil([&] { return queue->waiting(activity).isEmpty(); }));
+    queue->sendWaiting();
+    testsupport::settleLayouts();
+    ASSERT_EQ(notes().size(), 1u);
+    EXPECT_EQ(notes()[0]["body"], "Bring the long ladder");
+    EXPECT_NE(waitForChild<QWidget>(u"internalNote_"_s + text(notes()[0]["id"])), nullptr);
+}
+
+// An installer may not edit the activity's notes: neither their edit nor "Add notes" is offered,
+// so none is taken offline to be refused later; the office's notes stay theirs to add.
+TEST_F(ActivityDetailScreenTest, OnlyWhoMayEditTheNotesIsOfferedTheirEdit)
+{
+    const QString fay = addMember(u"fay@shop.com"_s, u"fabricator"_s);
+    testsupport::awaitTask(client()->put(u"/activities/"_s + activity,
+        Json { { "assigned_to", fay.toLongLong() }, { "force_schedule", true } }));
+    signInAs(u"fay@shop.com"_s);
+    openPage(900, 1200);
+    auto *none = waitForChild<QLabel>(u"activityNotesNone"_s);
+    ASSERT_NE(none, nullptr);
+    EXPECT_EQ(none->text(), u"No notes yet."_s);
+    EXPECT_EQ(window->findChild<QWidget *>(u"activityNotesEdit"_s), nullptr);
+    EXPECT_EQ(window->findChild<QWidget *>(u"activityNotesAdd"_s), nullptr);
+    auto *which = waitForChild<ui::SegmentedButton>(u"activityNotesSwitch"_s);
+    ASSERT_NE(which, nullptr);
+    QTest::mouseClick(which, Qt::LeftButton, {}, which->itemRect(1).center());
+    EXPECT_NE(waitForChild<QWidget>(u"internalNoteAdd"_s), nullptr);
+}
+
+// Notes the server refuses on arrival keep their text in the waiting list, to be read and
+// copied, until the user puts them away.
+TEST_F(ActivityDetailScreenTest, RefusedNotesKeepTheirTextToCopy)
+{
+    openPage(900, 1200);
+    backend->stop();
+    press(u"activityNotesEdit"_s);
+    auto *field = waitForChild<NoteEditor>(u"activityNotesEditor"_s);
+    ASSERT_NE(field, nullptr);
+    // Longer than the server keeps: refused once it hears of it.
+    const QString written = u"Side gate, ring twice. "_s.repeated(900);
+    field->textEdit()->setPlainText(written);
+    press(u"activityNotesSave"_s);
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return waitingRows() == QStringList { u"Notes"_s }; }));
+    ASSERT_TRUE(backend->startAgain());
+    container.read(fieldActionQueueProvider)->sendWaiting();
+    auto *kept = waitForChild<QLabel>(u"refusedFieldActionText"_s);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->text(), written.trimmed());
+    EXPECT_TRUE(stored(activity).value("notes", Json()).is_null());
+    press(u"refusedFieldActionCopy"_s);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), written.trimmed());
     press(u"refusedFieldActionDismiss"_s);
     EXPECT_TRUE(testsupport::waitUntil(
         [&] { return container.read(fieldActionQueueProvider)->waiting(activity).isEmpty(); }));

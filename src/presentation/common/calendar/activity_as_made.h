@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QList>
+#include <QSet>
+#include <QString>
+
+struct ActivityChecklistItem;
+struct ScheduledActivity;
+struct WaitingFieldAction;
+
+/// The activity as the crew made it: the life-cycle steps that wait for the backend applied in
+/// the order made, as the backend will apply them (a refused step changes nothing).
+[[nodiscard]] ScheduledActivity activityAsMade(
+    ScheduledActivity activity, const QList<WaitingFieldAction> &waiting);
+
+/// The checklist as the crew ticked it, with the ids of the items whose tick waits.
+struct ChecklistAsMade {
+    QList<ActivityChecklistItem> items;
+    QSet<QString> waiting;
+    /// How many more items are done than the backend knows of (fewer when negative).
+    qint64 completedChange = 0;
+};
+[[nodiscard]] ChecklistAsMade checklistAsMade(
+    QList<ActivityChecklistItem> items, const QList<WaitingFieldAction> &waiting);
