@@ -75,13 +75,16 @@ CabinetSizes sizesOf(const BoxPlacement &box)
         .toeKick = toeKick };
 }
 
-int shelvesOf(const BoxPlacement &box, const CabinetSizes &sizes, const QList<FrontRow> &rows)
+int shelvesOf(const BoxCut &cut, const CabinetSizes &sizes, const QList<FrontRow> &rows)
 {
+    const BoxPlacement &box = cut.box;
     const double open = sizes.top - sizes.frontsFrom - 6;
     if (box.kind == u"wall"_s)
         return std::max(0, int(std::trunc(open / 12)));
     if (box.kind == u"tall"_s)
         return std::max(0, int(std::trunc(open / 16)));
+    if (isSinkBox(cut.spec))
+        return 0; // the sink and its pipes take the room under the top
     const bool allDrawers = !rows.isEmpty()
         && std::all_of(
             rows.begin(), rows.end(), [](const FrontRow &row) { return row.kind == u"drawer"_s; });
@@ -101,7 +104,7 @@ void addCarcass(const BoxCut &cut, const CabinetSizes &sizes, const QList<FrontR
     else
         cut.add(texts::cutTop(cut.l10n), 1, sizes.insideWidth, sizes.depth, u"carcass"_s, 1);
     cut.add(texts::cutBack(cut.l10n), 1, sizes.top - sizes.frontsFrom, box.widthIn, u"back"_s, 0);
-    cut.add(texts::cutShelf(cut.l10n), shelvesOf(box, sizes, rows), sizes.insideWidth - 1.0 / 16,
+    cut.add(texts::cutShelf(cut.l10n), shelvesOf(cut, sizes, rows), sizes.insideWidth - 1.0 / 16,
         sizes.depth - 1, u"carcass"_s, 1);
 }
 

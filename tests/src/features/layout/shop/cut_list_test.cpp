@@ -113,6 +113,12 @@ TEST_F(CutListTest, ShelvesByKindAndFronts)
     EXPECT_EQ(shelvesOf(b24(),
                   { { u"item-b"_s, BoxSpec { .sku = u"B24"_s, .doors = 0, .drawers = 0 } } }),
         1);
+    // A sink base, by its code or as its item says, keeps the room under the sink free.
+    EXPECT_EQ(shelvesOf(b24(), { { u"item-b"_s, BoxSpec { .sku = u"SB36"_s } } }), 0);
+    EXPECT_EQ(shelvesOf(b24(), { { u"item-b"_s, BoxSpec { .sku = u"VSB30"_s } } }), 0);
+    EXPECT_EQ(shelvesOf(b24(), { { u"item-b"_s, BoxSpec { .sku = u"B36S"_s, .sink = true } } }), 0);
+    EXPECT_EQ(
+        shelvesOf(b24(), { { u"item-b"_s, BoxSpec { .sku = u"SB36"_s, .sink = false } } }), 1);
 
     // Raised off the floor: no toe kick, the back is the full height.
     const BoxPlacement raised = with(b24(), [](BoxPlacement &box) { box.bottomIn = 6; });
