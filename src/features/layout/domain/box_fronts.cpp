@@ -38,9 +38,7 @@ bool falseFrontRule(const std::optional<BoxSpec> &spec)
         return false;
     if (spec->falseFront)
         return *spec->falseFront;
-    if (spec->sink)
-        return *spec->sink;
-    return isSinkBase(spec->sku);
+    return isSinkBox(spec);
 }
 
 QList<FrontRow> drawerBank(int count, double bottom, double top)
@@ -94,6 +92,13 @@ bool isSinkBase(const QString &sku)
 {
     static const QRegularExpression pattern(u"^V?SB\\d"_s);
     return pattern.match(sku.trimmed().toUpper()).hasMatch();
+}
+
+bool isSinkBox(const std::optional<BoxSpec> &spec)
+{
+    if (!spec)
+        return false;
+    return spec->sink ? *spec->sink : isSinkBase(spec->sku);
 }
 
 std::optional<int> drawerBankDrawers(const QString &sku)

@@ -34,6 +34,8 @@ struct FrontRow {
 QHash<QString, BoxSpec> boxSpecs(const QList<CatalogItem> &items);
 int doorCount(double widthIn);
 bool isSinkBase(const QString &sku);
+// A sink base: as its catalog item says, else by its code.
+bool isSinkBox(const std::optional<BoxSpec> &spec);
 std::optional<int> drawerBankDrawers(const QString &sku);
 std::optional<QList<FrontRow>> explicitFronts(const BoxPlacement &box,
     const std::optional<BoxSpec> &spec, std::optional<bool> high, double bottomIn, double topIn);

@@ -107,20 +107,29 @@ LayoutDocument withPullFillers(const LayoutPlanner &planner, const LayoutDocumen
             });
             if (!partner || !(reach - depth > kReachIn) || position < 0)
                 continue;
-            const double width = reach - depth;
-            const BoxPlacement filler { .id = u"filler-pull-"_s + QString::number(n),
-                .wallId = other,
-                .catalogItemId
-                = LayoutPlanner::fillerStock(fillerItems, width, planner.tolerance()).id,
-                .kind = u"filler"_s,
-                .xIn = position,
-                .bottomIn = box.bottomIn,
-                .widthIn = width,
-                .heightIn = box.heightIn };
-            ++n;
-            try {
-                current = planner.engine().place(current, filler);
-            } catch (const LayoutGeometryException &) { }
+            double x = position;
+            LayoutDocument withPieces = current;
+            bool fits = true;
+            for (const LayoutPlanner::FillerPiece &piece :
+                LayoutPlanner::fillerPieces(fillerItems, reach - depth, planner.tolerance())) {
+                const BoxPlacement filler { .id = u"filler-pull-"_s + QString::number(n),
+                    .wallId = other,
+                    .catalogItemId = piece.stock->id,
+                    .kind = u"filler"_s,
+                    .xIn = x,
+                    .bottomIn = box.bottomIn,
+                    .widthIn = piece.widthIn,
+                    .heightIn = box.heightIn };
+                ++n;
+                x += piece.widthIn;
+                try {
+                    withPieces = planner.engine().place(withPieces, filler);
+                } catch (const LayoutGeometryException &) {
+                    fits = false;
+                }
+            }
+            if (fits)
+                current = withPieces;
         }
     }
     return current;

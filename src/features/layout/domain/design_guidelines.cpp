@@ -82,6 +82,7 @@ public:
         wallAisles();
         triangle();
         toilets();
+        appliancesDrawn();
         return _findings;
     }
 
@@ -387,6 +388,21 @@ private:
         }
     }
 
+    // Cabinets of a kitchen (not of a bath) with no appliance among them: the landing, clearance
+    // and triangle checks have nothing to measure, which is itself worth saying.
+    void appliancesDrawn()
+    {
+        const auto &boxes = _doc.placements();
+        const bool kitchenCabinets = std::any_of(boxes.begin(), boxes.end(), [](const auto &box) {
+            return !box.appliance
+                && (box.kind == u"base"_s || box.kind == u"wall"_s || box.kind == u"tall"_s);
+        });
+        const bool appliances = std::any_of(
+            boxes.begin(), boxes.end(), [](const auto &box) { return box.appliance.has_value(); });
+        if (kitchenCabinets && !appliances)
+            add(GuidelineCode::noAppliances, {});
+    }
+
     const QList<const BoxPlacement *> &sinks()
     {
         if (!_sinks) {
@@ -673,7 +689,7 @@ QString codeName(GuidelineCode code)
         u"rangeNoHood"_s, u"cabinetOverRange"_s, u"refrigeratorLanding"_s, u"ovenLanding"_s,
         u"sinkLanding"_s, u"prepArea"_s, u"dishwasherSink"_s, u"dishwasherStanding"_s,
         u"cornerClash"_s, u"walkway"_s, u"workAisle"_s, u"triangleLeg"_s, u"triangleTotal"_s,
-        u"toiletClearance"_s };
+        u"toiletClearance"_s, u"noAppliances"_s };
     return names[int(code)];
 }
 

@@ -31,6 +31,7 @@ enum class GuidelineCode {
     triangleLeg,
     triangleTotal,
     toiletClearance,
+    noAppliances,
 };
 
 QString codeName(GuidelineCode code);

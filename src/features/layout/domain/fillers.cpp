@@ -65,24 +65,30 @@ bool besideABox(const LayoutDocument &doc, const QString &wallId, const Elevatio
 
 } // namespace
 
-const CatalogItem &LayoutPlanner::fillerStock(
+QList<LayoutPlanner::FillerPiece> LayoutPlanner::fillerPieces(
     const QList<const CatalogItem *> &fillerItems, double widthIn, double tolerance)
 {
-    const CatalogItem *narrowestFitting = nullptr;
     const CatalogItem *widest = nullptr;
     for (const CatalogItem *item : fillerItems) {
-        const double width = item->widthIn.value_or(0);
-        if (!(width > 0))
-            continue;
-        if (width >= widthIn - tolerance
-            && (!narrowestFitting || width < *narrowestFitting->widthIn))
-            narrowestFitting = item;
-        if (!widest || width > *widest->widthIn)
+        if (item->widthIn.value_or(0) > 0 && (!widest || *item->widthIn > *widest->widthIn))
             widest = item;
     }
-    if (narrowestFitting)
-        return *narrowestFitting;
-    return widest ? *widest : *fillerItems.first();
+    if (!widest)
+        return { { fillerItems.first(), widthIn } };
+    QList<FillerPiece> pieces;
+    double rest = widthIn;
+    while (rest > *widest->widthIn + tolerance) {
+        pieces.append({ widest, *widest->widthIn });
+        rest -= *widest->widthIn;
+    }
+    const CatalogItem *narrowestFitting = widest;
+    for (const CatalogItem *item : fillerItems) {
+        const double width = item->widthIn.value_or(0);
+        if (width > 0 && width >= rest - tolerance && width < *narrowestFitting->widthIn)
+            narrowestFitting = item;
+    }
+    pieces.append({ narrowestFitting, rest });
+    return pieces;
 }
 
 LayoutDocument LayoutPlanner::withFillers(
@@ -132,16 +138,21 @@ LayoutDocument LayoutPlanner::withFillers(
                 if (touchesBathFixture(current, wall.id, candidate.span, tol)
                     || !besideABox(current, wall.id, band, candidate.span, tol))
                     continue;
-                BoxPlacement filler { .id = u"filler-"_s + QString::number(counter),
-                    .wallId = wall.id,
-                    .catalogItemId = fillerStock(fillerItems, candidate.span.widthIn(), tol).id,
-                    .kind = u"filler"_s,
-                    .xIn = candidate.span.startIn,
-                    .bottomIn = band.bottomIn,
-                    .widthIn = candidate.span.widthIn(),
-                    .heightIn = band.heightIn };
-                current = _engine.place(current, filler);
-                ++counter;
+                double x = candidate.span.startIn;
+                for (const FillerPiece &piece :
+                    fillerPieces(fillerItems, candidate.span.widthIn(), tol)) {
+                    const BoxPlacement filler { .id = u"filler-"_s + QString::number(counter),
+                        .wallId = wall.id,
+                        .catalogItemId = piece.stock->id,
+                        .kind = u"filler"_s,
+                        .xIn = x,
+                        .bottomIn = band.bottomIn,
+                        .widthIn = piece.widthIn,
+                        .heightIn = band.heightIn };
+                    current = _engine.place(current, filler);
+                    x += piece.widthIn;
+                    ++counter;
+                }
             }
         }
     }

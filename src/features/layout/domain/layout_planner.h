@@ -69,10 +69,15 @@ public:
     static double bottomFor(const QString &kind);
 
     static bool isFiller(const BoxPlacement &box);
-    // The filler stock a strip of `widthIn` is cut from: the narrowest item at least as wide,
-    // else the widest there is (its pieces are then counted by width). `fillerItems` is not
-    // empty.
-    static const CatalogItem &fillerStock(
+    // The pieces of filler stock a strip of `widthIn` is made of, left to right: pieces of the
+    // widest stock while the rest is wider than it, then the narrowest stock at least as wide as
+    // the rest. Each piece is one stock item, counted once wherever the strip is listed.
+    // `fillerItems` is not empty; without a width among them the strip is one piece of the first.
+    struct FillerPiece {
+        const CatalogItem *stock;
+        double widthIn;
+    };
+    static QList<FillerPiece> fillerPieces(
         const QList<const CatalogItem *> &fillerItems, double widthIn, double tolerance);
     static LayoutDocument withoutFillers(const LayoutDocument &doc);
     [[nodiscard]] LayoutDocument withFillers(

@@ -30,7 +30,8 @@ int quantityOf(const BoxPlacement &box, const QHash<QString, CatalogItem> &items
     const auto item = items.constFind(box.catalogItemId);
     if (item == items.cend() || !(item->widthIn.value_or(0) > 0))
         return 1;
-    return int(std::ceil(box.widthIn / *item->widthIn - 0.000001));
+    // A piece within the planners' tolerance (1/10,000 in) of its stock is that one piece.
+    return int(std::ceil((box.widthIn - 0.0001) / *item->widthIn));
 }
 
 QList<DraftMod> finishedEnds(const BoxPlacement &box)

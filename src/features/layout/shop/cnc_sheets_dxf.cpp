@@ -26,19 +26,21 @@ struct CncDrawing {
                 QPointF(x, y + b) * f });
     }
 
-    void tag(const QString &text, double x, double y, double a, double b)
+    // False, and nothing written, when the text would be too small to read on the piece.
+    bool tag(const QString &text, double x, double y, double a, double b)
     {
         double size = std::min(b / 2, a / (0.9 * double(text.size())));
         size = std::min(size, 2.0);
         if (!(size >= 0.25))
-            return;
+            return false;
         writer.text(u"LABELS"_s, QPointF(x + a / 2, y + b / 2) * f, text, size * f);
+        return true;
     }
 };
 
 QString layerOf(const QString &material)
 {
-    return material == u"front"_s ? u"CARCASS"_s : material.toUpper();
+    return material == u"front"_s ? u"FRONTS"_s : material.toUpper();
 }
 
 } // namespace
@@ -48,6 +50,7 @@ QString boardName(const QString &material, const AppLocalizations &l10n)
     const QString unit = ShopUnits::current().metric ? u"mm"_s : u"in"_s;
     const QString name = material == u"back"_s ? texts::cutMatBack(l10n)
         : material == u"drawer"_s              ? texts::cutMatDrawer(l10n)
+        : material == u"front"_s               ? texts::cutMatFront(l10n)
                                                : texts::cutMatCarcass(l10n);
     return cutLength(boardThicknessIn(material)) + u' ' + unit + u' ' + name;
 }
@@ -55,9 +58,9 @@ QString boardName(const QString &material, const AppLocalizations &l10n)
 QString cuttingPlanDxf(const CuttingPlan &plan, const AppLocalizations &l10n)
 {
     const bool metric = ShopUnits::current().metric;
-    CncDrawing drawing { DxfWriter(
-                             { { u"SHEETS"_s, 8 }, { u"CARCASS"_s, 5 }, { u"BACK"_s, 3 },
-                                 { u"DRAWER"_s, 6 }, { u"OVERSIZE"_s, 1 }, { u"LABELS"_s, 2 } },
+    CncDrawing drawing { DxfWriter({ { u"SHEETS"_s, 8 }, { u"CARCASS"_s, 5 }, { u"FRONTS"_s, 4 },
+                                       { u"BACK"_s, 3 }, { u"DRAWER"_s, 6 }, { u"OVERSIZE"_s, 1 },
+                                       { u"LABELS"_s, 2 } },
                              metric),
         metric ? kMmPerIn : 1 };
     const double length = plan.sheetLengthIn;
@@ -71,7 +74,10 @@ QString cuttingPlanDxf(const CuttingPlan &plan, const AppLocalizations &l10n)
         for (qsizetype j = 0; j < sheet.parts.size(); ++j) {
             const SheetPlacement &p = sheet.parts[j];
             drawing.rect(layerOf(p.part.material), x0 + p.x, p.y, p.l, p.w);
-            drawing.tag(QString::number(j + 1), x0 + p.x, p.y, p.l, p.w);
+            // The piece's box and part ("#3 B24 Door"), else its box alone where that is too
+            // long to read on it.
+            if (!drawing.tag(p.part.label + u' ' + p.part.part, x0 + p.x, p.y, p.l, p.w))
+                drawing.tag(p.part.label, x0 + p.x, p.y, p.l, p.w);
         }
     }
     double position = 0;

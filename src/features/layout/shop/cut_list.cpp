@@ -2,6 +2,7 @@
 
 #include "features/layout/domain/layout_planner.h"
 #include "features/layout/domain/shop_units.h"
+#include "features/layout/domain/wall_corners.h"
 #include "l10n/texts/layout_export.h"
 
 #include <algorithm>
@@ -75,13 +76,16 @@ CabinetSizes sizesOf(const BoxPlacement &box)
         .toeKick = toeKick };
 }
 
-int shelvesOf(const BoxPlacement &box, const CabinetSizes &sizes, const QList<FrontRow> &rows)
+int shelvesOf(const BoxCut &cut, const CabinetSizes &sizes, const QList<FrontRow> &rows)
 {
+    const BoxPlacement &box = cut.box;
     const double open = sizes.top - sizes.frontsFrom - 6;
     if (box.kind == u"wall"_s)
         return std::max(0, int(std::trunc(open / 12)));
     if (box.kind == u"tall"_s)
         return std::max(0, int(std::trunc(open / 16)));
+    if (isSinkBox(cut.spec))
+        return 0; // the sink and its pipes take the room under the top
     const bool allDrawers = !rows.isEmpty()
         && std::all_of(
             rows.begin(), rows.end(), [](const FrontRow &row) { return row.kind == u"drawer"_s; });
@@ -101,7 +105,7 @@ void addCarcass(const BoxCut &cut, const CabinetSizes &sizes, const QList<FrontR
     else
         cut.add(texts::cutTop(cut.l10n), 1, sizes.insideWidth, sizes.depth, u"carcass"_s, 1);
     cut.add(texts::cutBack(cut.l10n), 1, sizes.top - sizes.frontsFrom, box.widthIn, u"back"_s, 0);
-    cut.add(texts::cutShelf(cut.l10n), shelvesOf(box, sizes, rows), sizes.insideWidth - 1.0 / 16,
+    cut.add(texts::cutShelf(cut.l10n), shelvesOf(cut, sizes, rows), sizes.insideWidth - 1.0 / 16,
         sizes.depth - 1, u"carcass"_s, 1);
 }
 
@@ -142,6 +146,81 @@ void addFronts(const BoxCut &cut, const CabinetSizes &sizes, const QList<FrontRo
         if (row.kind == u"drawer"_s)
             addDrawerBoxes(cut, sizes, height, row.count);
     }
+}
+
+// A lazy susan or diagonal corner box as the plan and the 3D view draw it: an L of its own run
+// along its wall and its leg along the next wall, both of its depth. Its sides close the two ends,
+// a back stands against each wall, and its bottom, top and shelves are the L (or, with a diagonal
+// front, the L with its inside corner cut across) cut from their bounding panel.
+struct CornerCut {
+    double faceIn = 0; // the open front along the box's own wall
+    double legFaceIn = 0; // the open front along the next wall
+    double reachIn = 0; // how far the leg reaches from the box's wall
+    bool diagonal = false;
+
+    [[nodiscard]] QString shapeNote(const AppLocalizations &l10n) const
+    {
+        return diagonal ? texts::cutDiagonalNote(l10n, cutLength(faceIn), cutLength(legFaceIn))
+                        : texts::cutLShapeNote(l10n, cutLength(faceIn), cutLength(legFaceIn));
+    }
+};
+
+void addCornerCarcass(const BoxCut &cut, const CabinetSizes &sizes, const CornerCut &corner)
+{
+    const BoxPlacement &box = cut.box;
+    const double carcass = boardThicknessIn(u"carcass"_s);
+    const double back = boardThicknessIn(u"back"_s);
+    const double along = box.widthIn - carcass;
+    const double across = corner.reachIn - carcass;
+    const QString shape = corner.shapeNote(cut.l10n);
+    const std::optional<QString> toeNote = sizes.toeKick
+        ? std::optional(texts::cutToeNotch(cut.l10n, cutLength(kCutToeKickIn)))
+        : std::nullopt;
+    cut.add(texts::cutSide(cut.l10n), 2, box.heightIn, sizes.depth, u"carcass"_s, 1, toeNote);
+    cut.add(texts::cutBottom(cut.l10n), 1, along, across, u"carcass"_s, 1, shape);
+    if (box.kind == u"base"_s || box.kind == u"vanity"_s) {
+        for (const double length : { along, across })
+            cut.add(texts::cutStretcher(cut.l10n), 2, length, kStretcherIn, u"carcass"_s, 0);
+    } else {
+        cut.add(texts::cutTop(cut.l10n), 1, along, across, u"carcass"_s, 1, shape);
+    }
+    cut.add(texts::cutBack(cut.l10n), 1, sizes.top - sizes.frontsFrom, box.widthIn, u"back"_s, 0);
+    cut.add(texts::cutBack(cut.l10n), 1, sizes.top - sizes.frontsFrom, corner.reachIn - back,
+        u"back"_s, 0);
+    // A lazy susan turns on its trays; a diagonal box takes the shelves of its kind.
+    const int shelves = box.corner == CornerType::lazySusan ? 0 : shelvesOf(cut, sizes, {});
+    cut.add(texts::cutShelf(cut.l10n), shelves, along - 1.0 / 16, across - 1.0 / 16, u"carcass"_s,
+        1, shape);
+}
+
+// One front per face and row: a lazy susan's pair hinged together at the inside corner, or one
+// across a diagonal box's front.
+void addCornerFronts(const BoxCut &cut, const CabinetSizes &sizes, const CornerCut &corner)
+{
+    const QList<double> faces = corner.diagonal
+        ? QList<double> { std::hypot(corner.faceIn, corner.legFaceIn) }
+        : QList<double> { corner.faceIn, corner.legFaceIn };
+    for (const FrontRow &row : frontRows(cut.box, cut.spec, sizes.frontsFrom, sizes.top)) {
+        if (row.count <= 0)
+            continue;
+        const QString name = row.kind == u"drawer"_s ? texts::cutDrawerFront(cut.l10n)
+            : row.kind == u"false"_s                 ? texts::cutFalseFront(cut.l10n)
+                                                     : texts::cutDoor(cut.l10n);
+        for (const double face : faces)
+            cut.add(name, 1, row.topIn - row.bottomIn - kCutRevealIn, face - kCutRevealIn,
+                u"front"_s, 4);
+    }
+}
+
+std::optional<CornerCut> cornerCutOf(const LayoutDocument &doc, const BoxPlacement &box)
+{
+    const auto leg = cornerLeg(doc, box);
+    if (!leg)
+        return std::nullopt;
+    return CornerCut { .faceIn = box.widthIn - leg->depthIn,
+        .legFaceIn = leg->endIn - leg->startIn,
+        .reachIn = leg->endIn - leg->startIn + leg->depthIn,
+        .diagonal = box.corner == CornerType::diagonal };
 }
 
 bool isCutKind(const QString &kind)
@@ -188,12 +267,14 @@ QList<CutPart> cutList(
         const std::optional<BoxSpec> spec
             = found == specs.cend() ? std::nullopt : std::optional(*found);
         const QString sku = spec && !spec->sku.isEmpty() ? spec->sku : box.kind.toUpper();
+        const std::optional<CornerCut> corner = cornerCutOf(doc, box);
         ++number;
         const BoxCut cut { .box = box,
             .spec = spec,
             .number = number,
             .label = u"#%1 %2"_s.arg(number).arg(sku),
-            .cornerNote = box.corner ? std::optional(texts::cutCornerNote(l10n)) : std::nullopt,
+            .cornerNote
+            = box.corner && !corner ? std::optional(texts::cutCornerNote(l10n)) : std::nullopt,
             .l10n = l10n,
             .parts = parts };
         if (box.kind == u"filler"_s || box.kind == u"panel"_s) {
@@ -202,6 +283,11 @@ QList<CutPart> cutList(
             continue;
         }
         const CabinetSizes sizes = sizesOf(box);
+        if (corner) {
+            addCornerCarcass(cut, sizes, *corner);
+            addCornerFronts(cut, sizes, *corner);
+            continue;
+        }
         const QList<FrontRow> rows = frontRows(box, spec, sizes.frontsFrom, sizes.top);
         addCarcass(cut, sizes, rows);
         addFronts(cut, sizes, rows);

@@ -63,12 +63,15 @@ QList<CutTotal> cutListTotals(
     const CuttingPlan plan = cuttingPlan(parts, prefs);
     const QString unit = ShopUnits::current().metric ? u"mm"_s : u"in"_s;
     QList<CutTotal> totals;
-    for (const QString &material : { u"carcass"_s, u"back"_s, u"drawer"_s }) {
+    for (const QString &material : { u"carcass"_s, u"front"_s, u"back"_s, u"drawer"_s }) {
         const int sheets = plan.count(material);
-        if (material == u"drawer"_s && sheets == 0)
+        if ((material == u"drawer"_s || material == u"front"_s) && sheets == 0)
             continue;
+        const QString thickness = cutLength(boardThicknessIn(material));
         totals.append(countTotal(u"sheet_"_s + material,
-            texts::cutSheets(l10n, cutLength(boardThicknessIn(material)), unit), sheets));
+            material == u"front"_s ? texts::cutFrontSheets(l10n, thickness, unit)
+                                   : texts::cutSheets(l10n, thickness, unit),
+            sheets));
     }
     if (!plan.oversize.isEmpty())
         totals.append(countTotal(QString(), texts::cutOversize(l10n), plan.oversize.size()));

@@ -27,7 +27,7 @@ struct SheetPlacement {
 };
 
 struct CutSheet {
-    QString material {}; // carcass (fronts included), back or drawer
+    QString material {}; // carcass, front, back or drawer
     QList<SheetPlacement> parts {};
     QList<FreeRect> freeRects {};
 
@@ -39,7 +39,7 @@ struct CuttingPlan {
     double sheetWidthIn = 0;
     double kerfIn = 0;
     bool keepGrain = false;
-    QList<CutSheet> sheets {}; // carcass, then back, then drawer
+    QList<CutSheet> sheets {}; // carcass, then front, then back, then drawer
     QList<CutPart> oversize {}; // one entry per piece that fits no sheet
 
     [[nodiscard]] int count(const QString &material) const;

@@ -96,8 +96,7 @@ void checkSheet(const CuttingPlan &plan, const CutSheet &sheet, int number, QStr
             faults.append(where + u"not the part's size"_s);
         if (p.turned && plan.keepGrain && p.part.material == u"front"_s)
             faults.append(where + u"a front turned against the grain"_s);
-        const QString material = p.part.material == u"front"_s ? u"carcass"_s : p.part.material;
-        if (material != sheet.material)
+        if (p.part.material != sheet.material)
             faults.append(where + u"on a sheet of another material"_s);
         const Taken next { p.x, p.y, p.x + p.l + k, p.y + p.w + k };
         for (const Taken &other : taken) {

@@ -277,7 +277,7 @@ bool isBetter(const Nesting &candidate, const std::optional<Nesting> &best)
 
 int materialRank(const QString &material)
 {
-    static const QStringList order { u"carcass"_s, u"back"_s, u"drawer"_s };
+    static const QStringList order { u"carcass"_s, u"front"_s, u"back"_s, u"drawer"_s };
     const qsizetype index = order.indexOf(material);
     return index < 0 ? int(order.size()) : int(index);
 }
@@ -286,11 +286,10 @@ Stock stockOf(const QList<CutPart> &parts, const SheetSize &sheet, bool keepGrai
 {
     Stock stock { .parts = {}, .pieces = {}, .materials = {}, .sheet = sheet };
     for (const CutPart &part : parts) {
-        const QString material = part.material == u"front"_s ? u"carcass"_s : part.material;
-        qsizetype id = stock.materials.indexOf(material);
+        qsizetype id = stock.materials.indexOf(part.material);
         if (id < 0) {
             id = stock.materials.size();
-            stock.materials.append(material);
+            stock.materials.append(part.material);
         }
         const bool mayTurn = !(keepGrain && part.material == u"front"_s);
         for (int i = 0; i < part.qty; ++i) {

@@ -124,6 +124,8 @@ std::optional<QString> layCheck(const AppLocalizations &l10n,
         return texts::checkTriangleTotal(l10n, p.m, p.r);
     case GuidelineCode::toiletClearance:
         return texts::checkToiletClearance(l10n, p.box0, p.m, p.r, checkLength(18));
+    case GuidelineCode::noAppliances:
+        return texts::checkNoAppliances(l10n);
     }
     return std::nullopt;
 }
@@ -161,6 +163,8 @@ std::optional<QString> layCheckRule(const AppLocalizations &l10n, GuidelineCode 
         return texts::ruleWorkAisle(l10n, checkLength(42), checkLength(48));
     case GuidelineCode::toiletClearance:
         return texts::ruleToiletClearance(l10n, checkLength(15), checkLength(18));
+    case GuidelineCode::noAppliances:
+        return texts::ruleNoAppliances(l10n);
     case GuidelineCode::triangleLeg:
     case GuidelineCode::triangleTotal:
         return texts::ruleTriangle(

@@ -64,6 +64,19 @@ BoxPlacement hood(double x)
 
 INSTANTIATE_TEST_SUITE_P(Checks, Guidelines,
     testing::Values(GuidelineCase { "emptyKitchen", [] { return loneWall({}); }, {} },
+        // Cabinets with no appliance among them are told so, after what the other checks find.
+        GuidelineCase { "cabinetsWithoutAppliances",
+            [] {
+                return twoWalls({ sink(u"s"_s, u"A"_s, 24), baseBox(u"a"_s, u"A"_s, 60, 30),
+                    wallBox(u"u"_s, u"B"_s, 0, 30) });
+            },
+            { u"sinkLanding[s] @A 0.0/18.0"_s, u"noAppliances[] @null null/null"_s } },
+        GuidelineCase { "vanityWithoutAppliances",
+            [] {
+                return loneWall({ with(baseBox(u"v"_s, u"w"_s, 0, 30),
+                    [](BoxPlacement &box) { box.kind = u"vanity"_s; }) });
+            },
+            {} },
         GuidelineCase { "rangeWithoutLeftLanding",
             [] {
                 return loneWall({ appliance(u"range"_s, u"r"_s, u"w"_s, 0),
@@ -175,14 +188,14 @@ INSTANTIATE_TEST_SUITE_P(Checks, Guidelines,
                 return loneWall({ baseBox(u"a"_s, u"w"_s, 0), sink(u"s"_s, u"w"_s, 24),
                     baseBox(u"b"_s, u"w"_s, 60) });
             },
-            { u"prepArea[s] @w 24.0/36.0"_s } },
+            { u"prepArea[s] @w 24.0/36.0"_s, u"noAppliances[] @null null/null"_s } },
         GuidelineCase { "secondSinkTooTight",
             [] {
                 return loneWall({ baseBox(u"a"_s, u"w"_s, 0, 30), sink(u"s"_s, u"w"_s, 30),
                     baseBox(u"b"_s, u"w"_s, 66, 74), sink(u"s2"_s, u"w"_s, 140, 30),
                     baseBox(u"c"_s, u"w"_s, 170, 2) });
             },
-            { u"sinkLanding[s2] @w 2.0/3.0"_s } },
+            { u"sinkLanding[s2] @w 2.0/3.0"_s, u"noAppliances[] @null null/null"_s } },
         GuidelineCase { "dishwasherFarFromSink",
             [] {
                 return loneWall({ sink(u"s"_s, u"w"_s, 24), baseBox(u"a"_s, u"w"_s, 0),
@@ -216,14 +229,14 @@ INSTANTIATE_TEST_SUITE_P(Checks, Guidelines,
                     .placements = { baseBox(u"a"_s, u"w"_s, 0, 200) },
                     .runs = { FreestandingRun::island(u"k"_s, 72, 0, 60, 64) } });
             },
-            { u"workAisle[] @w 40.0/42.0"_s } },
+            { u"workAisle[] @w 40.0/42.0"_s, u"noAppliances[] @null null/null"_s } },
         GuidelineCase { "islandWalkway",
             [] {
                 return LayoutDocument({ .walls = { wallOf(u"w"_s, 200) },
                     .placements = { baseBox(u"a"_s, u"w"_s, 0, 200) },
                     .runs = { FreestandingRun::island(u"k"_s, 72, 0, 60, 58) } });
             },
-            { u"walkway[] @w 34.0/36.0"_s } },
+            { u"walkway[] @w 34.0/36.0"_s, u"noAppliances[] @null null/null"_s } },
         GuidelineCase { "toiletInTheCorner",
             [] {
                 return LayoutDocument({ .walls = { wallOf(u"w"_s, 120) },
@@ -235,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(Checks, Guidelines,
 TEST(GuidelineSeverity, WarningsAreTheFiveStatedCodes)
 {
     int warnings = 0;
-    for (int code = 0; code <= int(GuidelineCode::toiletClearance); ++code)
+    for (int code = 0; code <= int(GuidelineCode::noAppliances); ++code)
         warnings += severityOf(GuidelineCode(code)) == GuidelineSeverity::warning;
     EXPECT_EQ(warnings, 5);
     EXPECT_TRUE(isSinkSku(u" vsb30 "_s));

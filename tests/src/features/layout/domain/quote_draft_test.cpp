@@ -47,7 +47,9 @@ TEST_P(FillerPieces, CountWholePiecesOfTheItem)
 
 INSTANTIATE_TEST_SUITE_P(Quote, FillerPieces,
     testing::Values(FillerCountCase { "five", 5, u"F"_s, 2 },
-        FillerCountCase { "six", 6, u"F"_s, 2 }, FillerCountCase { "justOverSix", 6.01, u"F"_s, 3 },
+        FillerCountCase { "six", 6, u"F"_s, 2 },
+        FillerCountCase { "sixWithinTheTolerance", 6.0001, u"F"_s, 2 },
+        FillerCountCase { "justOverSix", 6.01, u"F"_s, 3 },
         FillerCountCase { "fourAndAHalf", 4.5, u"F"_s, 2 },
         FillerCountCase { "itemWithoutWidth", 4.5, u"G"_s, 1 }),
     [](const auto &info) { return std::string(info.param.name); });

@@ -40,23 +40,27 @@ TEST(CncSheetsDxf, TheKitchensSheetsReadBack)
     ASSERT_EQ(reading.exitCode, 0) << reading.err.toStdString();
     EXPECT_EQ(reading.auditErrors, 0);
     EXPECT_EQ(reading.count(u"SHEETS"_s, u"POLYLINE"_s), plan.sheets.size());
-    int carcass = 0;
-    int back = 0;
-    int drawer = 0;
+    QHash<QString, int> pieces;
     for (const CutSheet &sheet : plan.sheets) {
-        for (const SheetPlacement &p : sheet.parts) {
-            carcass += p.part.material == u"carcass"_s || p.part.material == u"front"_s;
-            back += p.part.material == u"back"_s;
-            drawer += p.part.material == u"drawer"_s;
-        }
+        for (const SheetPlacement &p : sheet.parts)
+            ++pieces[p.part.material];
     }
-    EXPECT_EQ(reading.count(u"CARCASS"_s, u"POLYLINE"_s), carcass);
-    EXPECT_EQ(reading.count(u"BACK"_s, u"POLYLINE"_s), back);
-    EXPECT_EQ(reading.count(u"DRAWER"_s, u"POLYLINE"_s), drawer);
+    ASSERT_GT(pieces.value(u"front"_s), 0);
+    EXPECT_EQ(reading.count(u"CARCASS"_s, u"POLYLINE"_s), pieces.value(u"carcass"_s));
+    EXPECT_EQ(reading.count(u"FRONTS"_s, u"POLYLINE"_s), pieces.value(u"front"_s));
+    EXPECT_EQ(reading.count(u"BACK"_s, u"POLYLINE"_s), pieces.value(u"back"_s));
+    EXPECT_EQ(reading.count(u"DRAWER"_s, u"POLYLINE"_s), pieces.value(u"drawer"_s));
     EXPECT_EQ(reading.count(u"OVERSIZE"_s, u"POLYLINE"_s), 0);
+    const int carcassSheets = plan.count(u"carcass"_s);
     EXPECT_TRUE(reading.texts.contains(u"S1 - 0.75 in Carcass"_s));
-    EXPECT_TRUE(
-        reading.texts.contains(u"S%1 - 0.25 in Back panel"_s.arg(plan.count(u"carcass"_s) + 1)));
+    EXPECT_TRUE(reading.texts.contains(u"S%1 - 0.75 in Fronts"_s.arg(carcassSheets + 1)))
+        << reading.texts.join(u" | ").toStdString();
+    EXPECT_TRUE(reading.texts.contains(
+        u"S%1 - 0.25 in Back panel"_s.arg(carcassSheets + plan.count(u"front"_s) + 1)));
+    // Each piece's label names its box and part.
+    EXPECT_TRUE(reading.texts.contains(u"#1 B24 Side"_s))
+        << reading.texts.join(u" | ").toStdString();
+    EXPECT_TRUE(reading.texts.contains(u"#1 B24 Door"_s));
     EXPECT_NEAR(reading.bboxMax[0].toDouble(), plan.sheets.size() * 108.0 - 12, 1e-6);
 }
 
@@ -85,16 +89,19 @@ TEST(CncSheetsDxf, SheetsSideBySideAndOversizeBelow)
     EXPECT_TRUE(textsNear(dxf).contains(u"S2 - 18 mm Carcass"_s));
 }
 
+// A piece's tag names its box and part, or its box alone when the whole would be too small to read,
+// or nothing on a piece too small for either.
 TEST(CncSheetsDxf, TagsFitTheirPiece)
 {
-    for (const auto &[length, width, tag, height] :
-        std::vector<std::tuple<double, double, QString, QString>> { { 20, 10, u"1"_s, u"2.0000"_s },
-            { 30, 1, u"12"_s, u"0.5000"_s }, { 1, 0.4, u"1"_s, QString() } }) {
+    for (const auto &[length, width, name, tag, height] :
+        std::vector<std::tuple<double, double, QString, QString, QString>> {
+            { 20, 10, u"Side"_s, u"#1 B24 Side"_s, u"2.0000"_s },
+            { 30, 1, u"Door"_s, u"#1 B24 Door"_s, u"0.5000"_s },
+            { 4, 3, u"Drawer front/back"_s, u"#1 B24"_s, u"0.7407"_s },
+            { 1, 0.4, u"P"_s, u"#1 B24 P"_s, QString() } }) {
         CuttingPlan plan { .sheetLengthIn = 96, .sheetWidthIn = 48 };
         plan.sheets.append(CutSheet { .material = u"carcass"_s, .parts = {} });
-        for (int i = 0; i < tag.toInt(); ++i)
-            plan.sheets[0].parts.append(
-                { length, cncPart(u"P"_s, length, width), false, width, 0, 0 });
+        plan.sheets[0].parts.append({ length, cncPart(name, length, width), false, width, 0, 0 });
         const QString dxf = cuttingPlanDxf(plan, kEnglishCnc);
         const qsizetype at = dxf.lastIndexOf(u"\r\n  1\r\n"_s + tag + u"\r\n"_s);
         if (height.isEmpty()) {

@@ -113,6 +113,12 @@ TEST_F(CutListTest, ShelvesByKindAndFronts)
     EXPECT_EQ(shelvesOf(b24(),
                   { { u"item-b"_s, BoxSpec { .sku = u"B24"_s, .doors = 0, .drawers = 0 } } }),
         1);
+    // A sink base, by its code or as its item says, keeps the room under the sink free.
+    EXPECT_EQ(shelvesOf(b24(), { { u"item-b"_s, BoxSpec { .sku = u"SB36"_s } } }), 0);
+    EXPECT_EQ(shelvesOf(b24(), { { u"item-b"_s, BoxSpec { .sku = u"VSB30"_s } } }), 0);
+    EXPECT_EQ(shelvesOf(b24(), { { u"item-b"_s, BoxSpec { .sku = u"B36S"_s, .sink = true } } }), 0);
+    EXPECT_EQ(
+        shelvesOf(b24(), { { u"item-b"_s, BoxSpec { .sku = u"SB36"_s, .sink = false } } }), 1);
 
     // Raised off the floor: no toe kick, the back is the full height.
     const BoxPlacement raised = with(b24(), [](BoxPlacement &box) { box.bottomIn = 6; });
@@ -146,6 +152,46 @@ TEST_F(CutListTest, NumbersLabelsAndNotes)
         parts.begin(), parts.end(), [](const CutPart &part) { return part.box == 3; });
     EXPECT_EQ(cornerSide->note, u"toe kick notch 4; corner cabinet: check sizes"_s);
     EXPECT_EQ((cornerSide + 1)->note, u"corner cabinet: check sizes"_s);
+}
+
+// A lazy susan and a diagonal wall box in the corner of an L are cut as the Ls the plan draws: a
+// back on each wall, the bottom, top and shelves cut from their bounding panel as the note says, a
+// door on each face of the lazy susan (which turns on trays, no shelf) and one across the
+// diagonal.
+TEST_F(CutListTest, CornerBoxesAreCutAsTheyStandInTheCorner)
+{
+    const BoxPlacement susan = with(baseBox(u"ls"_s, u"a"_s, 84, 36), [](BoxPlacement &box) {
+        box.corner = CornerType::lazySusan;
+        box.depthIn = 24;
+        box.cornerReturnIn = 36;
+    });
+    const BoxPlacement diagonal = with(wallBox(u"dcw"_s, u"b"_s, 0, 24), [](BoxPlacement &box) {
+        box.corner = CornerType::diagonal;
+        box.depthIn = 12;
+        box.cornerReturnIn = 24;
+    });
+    const LayoutDocument doc(LayoutDocument::Fields {
+        .walls = { wallOf(u"a"_s, 120), wallOf(u"b"_s, 120) }, .placements = { susan, diagonal } });
+    const QHash<QString, BoxSpec> specs { { u"item-ls"_s, BoxSpec { .sku = u"LS36"_s } },
+        { u"item-dcw"_s, BoxSpec { .sku = u"DCW2430"_s } } };
+    EXPECT_EQ(rowsOf(cutList(doc, specs, english)),
+        QStringList({ u"#1 LS36 Side x2 34.5 x 23.75 carcass e1 (toe kick notch 4)"_s,
+            u"#1 LS36 Bottom x1 35.25 x 35.25 carcass e1 (L-shaped: cut away 12 × 12 at the "
+            u"front inside corner)"_s,
+            u"#1 LS36 Top stretcher x2 35.25 x 4 carcass e0"_s,
+            u"#1 LS36 Top stretcher x2 35.25 x 4 carcass e0"_s,
+            u"#1 LS36 Back x1 30.5 x 36 back e0"_s, u"#1 LS36 Back x1 30.5 x 35.75 back e0"_s,
+            u"#1 LS36 Door x1 30.375 x 11.875 front e4"_s,
+            u"#1 LS36 Door x1 30.375 x 11.875 front e4"_s,
+            u"#2 DCW2430 Side x2 30 x 11.75 carcass e1"_s,
+            u"#2 DCW2430 Bottom x1 23.25 x 23.25 carcass e1 (diagonal front: cut off the corner "
+            u"12 × 12 on its diagonal)"_s,
+            u"#2 DCW2430 Top x1 23.25 x 23.25 carcass e1 (diagonal front: cut off the corner 12 × "
+            u"12 on its diagonal)"_s,
+            u"#2 DCW2430 Back x1 30 x 24 back e0"_s, u"#2 DCW2430 Back x1 30 x 23.75 back e0"_s,
+            u"#2 DCW2430 Shelf x2 23.1875 x 23.1875 carcass e1 (diagonal front: cut off the "
+            u"corner 12 × 12 on its diagonal)"_s,
+            u"#2 DCW2430 Door x1 29.875 x 16.84375 front e4"_s }));
 }
 
 TEST_F(CutListTest, DrawerBoxLimits)

@@ -76,6 +76,27 @@ TEST(CuttingPlan, ACabinetsCarcassAndBacks)
     EXPECT_TRUE(planFaults(plan, parts).isEmpty());
 }
 
+// Doors, drawer fronts and fillers come from the front board, never from a carcass sheet with
+// room to spare, and the check refuses a front placed on one.
+TEST(CuttingPlan, FrontsAreNestedOnTheirOwnSheets)
+{
+    const QList<CutPart> parts { pieceOf(u"Side"_s, 34.5, 23.75, 2),
+        pieceOf(u"Door"_s, 30.375, 17.875, 2, u"front"_s),
+        pieceOf(u"Filler"_s, 34.5, 2, 1, u"front"_s) };
+    const CuttingPlan plan = cuttingPlan(parts);
+    ASSERT_EQ(plan.sheets.size(), 2);
+    EXPECT_EQ(plan.sheets[0].material, u"carcass"_s);
+    EXPECT_EQ(placesOf(plan.sheets[0]).size(), 2);
+    EXPECT_EQ(plan.sheets[1].material, u"front"_s);
+    EXPECT_EQ(placesOf(plan.sheets[1]).size(), 3);
+    EXPECT_EQ(plan.count(u"front"_s), 1);
+    EXPECT_TRUE(planFaults(plan, parts).isEmpty());
+
+    CuttingPlan mixed = plan;
+    mixed.sheets[1].material = u"carcass"_s;
+    EXPECT_FALSE(planFaults(mixed, parts).isEmpty());
+}
+
 TEST(CuttingPlan, StripsWiderThanTheKerfStayFree)
 {
     // The sheet's board is one kerf longer and wider than the sheet: 96 1/8 - 95 5/8 - 1/8 leaves

@@ -64,11 +64,12 @@ TEST_F(ShopCsvTest, TotalsOfAnEmptyListAndOfHardware)
         part(u"#1 B"_s, u"Door"_s, 60.5, 20), part(u"#1 B"_s, u"Drawer front"_s, 6, 20, 2),
         part(u"#1 B"_s, u"False front"_s, 6, 20, 1, u"front"_s, 0),
         part(u"#1 B"_s, u"Side"_s, 121, 20, 1, u"carcass"_s, 1) };
-    // The 121 in side fits no sheet: it is counted apart, and banded all the same.
+    // The 121 in side fits no sheet: it is counted apart, and banded all the same. The fronts take
+    // a sheet of their own.
     const QList<CutTotal> totals = cutListTotals(fronts, english);
-    EXPECT_EQ(totalsOf(totals).mid(2),
-        QStringList(
-            { u"=1 1"_s, u"banding=43 43 ft"_s, u"hinge=6 6"_s, u"slide=2 2"_s, u"pull=4 4"_s }));
+    EXPECT_EQ(totalsOf(totals),
+        QStringList({ u"sheet_carcass=0 0"_s, u"sheet_front=1 1"_s, u"sheet_back=0 0"_s, u"=1 1"_s,
+            u"banding=43 43 ft"_s, u"hinge=6 6"_s, u"slide=2 2"_s, u"pull=4 4"_s }));
     for (const auto &[height, hinges] :
         std::vector<std::pair<double, int>> { { 40, 2 }, { 40.01, 3 }, { 60, 3 }, { 60.5, 4 } })
         EXPECT_EQ(hingesPerDoor(height), hinges) << height;
@@ -102,19 +103,18 @@ TEST_F(ShopCsvTest, CutListFile)
         QStringList(
             { u"Cabinet,Part,Qty,Length (in),Width (in),Thickness (in),Material,Edges to band,Note"_s,
                 u"#1 F3,Filler,1,30,3,0.75,Fronts,4,"_s, QString(),
-                u"Sheets 0.75 in (cutting plan),1"_s, u"Sheets 0.25 in (cutting plan),0"_s,
-                u"Edge banding,6 ft"_s }));
+                u"Sheets 0.75 in (cutting plan),0"_s, u"Front sheets 0.75 in (cutting plan),1"_s,
+                u"Sheets 0.25 in (cutting plan),0"_s, u"Edge banding,6 ft"_s }));
 
     const QStringList grain
         = linesOf(cutListCsv(filler, english, {}, CutPrefs { .keepGrain = true }));
     EXPECT_TRUE(grain[0].endsWith(u",Note,Grain"_s));
     EXPECT_TRUE(grain[1].endsWith(u",4,,Length"_s));
 
-    const QStringList priced
-        = linesOf(cutListCsv(filler, english, { { u"sheet_carcass"_s, 55.5 } }));
+    const QStringList priced = linesOf(cutListCsv(filler, english, { { u"sheet_front"_s, 55.5 } }));
     EXPECT_EQ(priced.mid(priced.size() - 4),
         QStringList({ QString(), u"Material cost (USD),Qty,Unit price,Amount"_s,
-            u"Sheets 0.75 in (cutting plan),1,55.50,55.50"_s, u"Total,,,55.50"_s }));
+            u"Front sheets 0.75 in (cutting plan),1,55.50,55.50"_s, u"Total,,,55.50"_s }));
 }
 
 TEST_F(ShopCsvTest, CellsAreQuotedAndFormulasDisarmed)

@@ -21,7 +21,9 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -42,8 +44,10 @@ BoxPlacement of(const QString &id, const QString &sku, const QString &wallId, do
     return box;
 }
 
-// The L kitchen with an island, drawn as a designer leaves it: gaps of 3 and 4 in between its
-// bases, closed from filler stock of 3 and 6 in, and a door on the second wall.
+// The L kitchen with an island, drawn as a designer leaves it: a sink base, a lazy susan in the
+// corner and a diagonal wall box over it, gaps of 8 and 4 in between the bases, closed from
+// filler stock of 3 and 6 in (the 8 in one wider than every stock), and a door on the second
+// wall.
 struct ShopKitchen {
     LayoutDocument doc;
     QList<CatalogItem> items;
@@ -54,15 +58,28 @@ ShopKitchen lKitchenWithIsland()
 {
     const QList<CatalogItem> items { stock(u"B12"_s, u"base"_s, 12), stock(u"B24"_s, u"base"_s, 24),
         stock(u"B30"_s, u"base"_s, 30), stock(u"B36"_s, u"base"_s, 36),
-        stock(u"F6"_s, u"filler"_s, 6), stock(u"F3"_s, u"filler"_s, 3) };
+        stock(u"SB36"_s, u"base"_s, 36), stock(u"LS36"_s, u"base"_s, 36),
+        stock(u"DCW2430"_s, u"wall"_s, 24), stock(u"F6"_s, u"filler"_s, 6),
+        stock(u"F3"_s, u"filler"_s, 3) };
+    const BoxPlacement susan = with(of(u"a4"_s, u"LS36"_s, u"a"_s, 108, 36), [](BoxPlacement &box) {
+        box.corner = CornerType::lazySusan;
+        box.depthIn = 24;
+        box.cornerReturnIn = 36;
+    });
+    const BoxPlacement diagonal = with(wallBox(u"w1"_s, u"b"_s, 0, 24), [](BoxPlacement &box) {
+        box.catalogItemId = u"DCW2430"_s;
+        box.corner = CornerType::diagonal;
+        box.depthIn = 12;
+        box.cornerReturnIn = 24;
+    });
     const WallOpening door {
         .id = u"door"_s, .type = u"door"_s, .offsetIn = 84, .widthIn = 32, .heightIn = 80
     };
     const LayoutDocument drawn(LayoutDocument::Fields {
         .walls = { wallOf(u"a"_s, 144), wallOf(u"b"_s, 120, { door }) },
-        .placements = { of(u"a1"_s, u"B30"_s, u"a"_s, 0, 30), of(u"a2"_s, u"B36"_s, u"a"_s, 33, 36),
-            of(u"a3"_s, u"B30"_s, u"a"_s, 73, 30), of(u"a4"_s, u"B36"_s, u"a"_s, 107, 36),
-            of(u"b1"_s, u"B24"_s, u"b"_s, 30, 24), of(u"b2"_s, u"B24"_s, u"b"_s, 58, 24),
+        .placements = { of(u"a1"_s, u"B30"_s, u"a"_s, 0, 30),
+            of(u"a2"_s, u"SB36"_s, u"a"_s, 38, 36), of(u"a3"_s, u"B30"_s, u"a"_s, 78, 30), susan,
+            diagonal, of(u"b1"_s, u"B24"_s, u"b"_s, 36, 24), of(u"b2"_s, u"B24"_s, u"b"_s, 60, 24),
             of(u"i1"_s, u"B36"_s, u"k:work"_s, 0, 36), of(u"i2"_s, u"B36"_s, u"k:work"_s, 36, 36),
             of(u"i3"_s, u"B24"_s, u"k:seat"_s, 0, 24) },
         .runs = { FreestandingRun::island(u"k"_s, 72, 12, 36, 80) },
@@ -121,8 +138,8 @@ TEST(ShopFilesOutside, TheCncSheetsNameTheirLayersForEzdxf)
     const DxfReading reading = readDxf(cuttingPlanDxf(plan, kEnglishShop));
     ASSERT_EQ(reading.exitCode, 0) << reading.err.toStdString();
     EXPECT_EQ(reading.auditErrors, 0);
-    for (const QString &layer :
-        { u"SHEETS"_s, u"CARCASS"_s, u"BACK"_s, u"DRAWER"_s, u"OVERSIZE"_s, u"LABELS"_s })
+    for (const QString &layer : { u"SHEETS"_s, u"CARCASS"_s, u"FRONTS"_s, u"BACK"_s, u"DRAWER"_s,
+             u"OVERSIZE"_s, u"LABELS"_s })
         EXPECT_TRUE(reading.layers.contains(layer)) << layer.toStdString();
 }
 
@@ -226,6 +243,109 @@ TEST(ShopFilesOutside, EveryFillersCodeAgreesWithItsWidth)
             quoted[line.catalogItemId] += line.qty;
     }
     EXPECT_EQ(quoted, cut);
+}
+
+// Read back by ezdxf, in both unit systems: every piece lies on a sheet of its own material, the
+// doors, drawer fronts and fillers on the fronts' sheets and layer, and each is labelled with its
+// box and part (or its box where the part's name would be too small to read).
+TEST(ShopFilesOutside, EveryPieceIsCutFromItsOwnMaterial)
+{
+    for (const bool metric : { false, true }) {
+        std::optional<MetricShop> shop;
+        if (metric)
+            shop.emplace();
+        const ShopKitchen kitchen = lKitchenWithIsland();
+        const CuttingPlan plan = cuttingPlan(cutList(kitchen.doc, kitchen.specs, kEnglishShop));
+        const DxfReading reading = readDxf(cuttingPlanDxf(plan, kEnglishShop));
+        ASSERT_EQ(reading.exitCode, 0) << reading.err.toStdString();
+        EXPECT_EQ(reading.auditErrors, 0);
+        QHash<QString, int> pieces;
+        for (const CutSheet &sheet : plan.sheets) {
+            for (const SheetPlacement &p : sheet.parts) {
+                EXPECT_EQ(p.part.material, sheet.material) << p.part.label.toStdString();
+                ++pieces[p.part.material];
+                EXPECT_TRUE(reading.texts.contains(p.part.label + u' ' + p.part.part)
+                    || reading.texts.contains(p.part.label))
+                    << metric << " " << (p.part.label + u' ' + p.part.part).toStdString();
+            }
+        }
+        EXPECT_TRUE(plan.oversize.isEmpty());
+        EXPECT_GT(pieces.value(u"front"_s), 0);
+        for (const auto &[material, layer] : std::vector<std::pair<QString, QString>> {
+                 { u"carcass"_s, u"CARCASS"_s }, { u"front"_s, u"FRONTS"_s },
+                 { u"back"_s, u"BACK"_s }, { u"drawer"_s, u"DRAWER"_s } })
+            EXPECT_EQ(reading.count(layer, u"POLYLINE"_s), pieces.value(material))
+                << metric << " " << layer.toStdString();
+        const QString frontBoard = metric ? u"18 mm Fronts"_s : u"0.75 in Fronts"_s;
+        EXPECT_TRUE(std::any_of(reading.texts.begin(), reading.texts.end(),
+            [&](const QString &text) { return text.endsWith(frontBoard); }))
+            << reading.texts.join(u" | ").toStdString();
+    }
+}
+
+// The corner boxes are cut as the Ls the 3D model draws: the lazy susan's bottom spans, less a
+// carcass side, the plan extent of its two pieces in the OBJ, with a back on each wall and a door
+// on each face; the diagonal wall box has one door across its front; the sink base no shelf.
+TEST(ShopFilesOutside, CornersAreCutAsTheModelDrawsThemAndTheSinkBaseHasNoShelf)
+{
+    const ShopKitchen kitchen = lKitchenWithIsland();
+    const nlohmann::json rows
+        = csvRows(cutListCsv(cutList(kitchen.doc, kitchen.specs, kEnglishShop), kEnglishShop, {}));
+    const auto partsOf = [&](const QString &sku) {
+        QList<nlohmann::json> found;
+        for (std::size_t r = 1; r < rows.size() && !rows[r].empty(); ++r) {
+            if (QString::fromStdString(rows[r][0].get<std::string>()).endsWith(u' ' + sku))
+                found.append(rows[r]);
+        }
+        return found;
+    };
+    const auto named = [](const QList<nlohmann::json> &parts, const char *name) {
+        QList<nlohmann::json> found;
+        for (const nlohmann::json &row : parts) {
+            if (row[1] == name)
+                found.append(row);
+        }
+        return found;
+    };
+    const QList<nlohmann::json> susan = partsOf(u"LS36"_s);
+    EXPECT_EQ(named(susan, "Back").size(), 2);
+    EXPECT_EQ(named(susan, "Door").size(), 2);
+    ASSERT_EQ(named(susan, "Bottom").size(), 1);
+    const nlohmann::json bottom = named(susan, "Bottom")[0];
+    EXPECT_TRUE(QString::fromStdString(bottom[8].get<std::string>()).startsWith(u"L-shaped"_s));
+
+    const SceneFiles obj
+        = sceneObj(KitchenScene::fromDoc(kitchen.doc), std::nullopt, u"k.mtl"_s, kitchen.specs);
+    double x0 = 1e9, x1 = -1e9, z0 = 1e9, z1 = -1e9;
+    int objects = 0;
+    QString current;
+    for (const QString &line : obj.obj.split(u'\n')) {
+        if (line.startsWith(u"o "_s)) {
+            current = line.mid(2);
+            objects += current.startsWith(u"cabinet_"_s) && current.endsWith(u"_LS36"_s);
+        } else if (line.startsWith(u"v "_s) && current.startsWith(u"cabinet_"_s)
+            && current.endsWith(u"_LS36"_s)) {
+            const QStringList v = line.split(u' ');
+            x0 = std::min(x0, v[1].toDouble());
+            x1 = std::max(x1, v[1].toDouble());
+            z0 = std::min(z0, v[3].toDouble());
+            z1 = std::max(z1, v[3].toDouble());
+        }
+    }
+    EXPECT_EQ(objects, 2);
+    const double t = boardThicknessIn(u"carcass"_s);
+    const std::vector<double> drawn { x1 - x0 - t, z1 - z0 - t };
+    const std::vector<double> cut { std::stod(bottom[3].get<std::string>()),
+        std::stod(bottom[4].get<std::string>()) };
+    EXPECT_NEAR(std::max(cut[0], cut[1]), std::max(drawn[0], drawn[1]), 1.0 / 32);
+    EXPECT_NEAR(std::min(cut[0], cut[1]), std::min(drawn[0], drawn[1]), 1.0 / 32);
+
+    const QList<nlohmann::json> diagonal = partsOf(u"DCW2430"_s);
+    ASSERT_EQ(named(diagonal, "Door").size(), 1);
+    EXPECT_NEAR(std::stod(named(diagonal, "Door")[0][4].get<std::string>()),
+        std::hypot(12.0, 12.0) - 0.125, 1.0 / 32);
+    EXPECT_EQ(named(partsOf(u"SB36"_s), "Shelf").size(), 0);
+    EXPECT_EQ(named(partsOf(u"B30"_s), "Shelf").size(), 2); // a1 and a3
 }
 
 // In a metric shop the DXF's labels and dimensions read in centimetres and metres.

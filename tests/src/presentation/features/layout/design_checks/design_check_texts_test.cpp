@@ -157,7 +157,7 @@ TEST(DesignCheckTexts, AMetricShopReadsEveryLengthInCentimetresTheFixedOnesToo)
 TEST(DesignCheckTexts, EveryCodeHasASentenceAndARule)
 {
     const AppLocalizations l10n(u"en"_s);
-    for (int code = 0; code <= int(GuidelineCode::toiletClearance); ++code) {
+    for (int code = 0; code <= int(GuidelineCode::noAppliances); ++code) {
         const GuidelineFinding finding { .code = GuidelineCode(code), .ids = { u"b1"_s } };
         EXPECT_TRUE(layCheck(l10n, finding, kitchen(), kSkus).has_value()) << code;
         EXPECT_FALSE(layCheckRule(l10n, GuidelineCode(code)).value_or(QString()).isEmpty()) << code;
