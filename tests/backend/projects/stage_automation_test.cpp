@@ -38,6 +38,17 @@ protected:
 
     std::string stage() { return backend.get(u"/projects/"_s + project, owner).data()["stage"]; }
 
+    std::string stageId(const std::string &slug)
+    {
+        for (const Json &stage : send("GET", u"/kanban-stages"_s).data()) {
+            if (stage["slug"] == slug)
+                return stage["id"].is_string() ? stage["id"].get<std::string>()
+                                               : std::to_string(stage["id"].get<std::int64_t>());
+        }
+        ADD_FAILURE() << "no stage " << slug;
+        return {};
+    }
+
     QString newQuote()
     {
         const Reply made = send("POST", u"/quotes"_s,
@@ -112,6 +123,30 @@ TEST_F(StageAutomation, ARuleThatCannotMoveLeavesTheProjectAndTheWriteStands)
     expectDone(send("POST", u"/quotes/"_s + quote + u"/mark-accepted"_s));
     EXPECT_EQ(stage(), "lead") << "a move that waits for a user's word is not made";
     EXPECT_EQ(backend.get(u"/quotes/"_s + quote, owner).data()["status"], "accepted");
+}
+
+// The acceptance's move to Approved runs the stage's actions as the user chose them in the
+// accept dialog: a task it was told to skip is not made.
+TEST_F(StageAutomation, TheAcceptancesMoveKeepsTheUsersChoiceOfTheStagesActions)
+{
+    expectDone(send("PATCH", u"/kanban-stages/"_s + QString::fromStdString(stageId("approved")),
+        Json { { "auto_actions",
+            Json::array({ Json { { "type", "create_task" }, { "enabled", true },
+                { "title", "Order the cabinets" }, { "due_days", 3 } } }) } }));
+    for (const bool skip : { true, false }) {
+        project = textId(send("POST", u"/projects"_s,
+            Json { { "title", skip ? "Hill pantry" : "Hill bath" },
+                { "client_id", client.toStdString() } })
+                             .data());
+        const QString quote = newQuote();
+        expectDone(send("POST", u"/quotes/"_s + quote + u"/send"_s,
+            Json { { "send_pdf", false }, { "send_link", true } }));
+        expectDone(send("POST", u"/quotes/"_s + quote + u"/mark-accepted"_s,
+            Json { { "skip_create_task", skip } }));
+        EXPECT_EQ(stage(), "approved");
+        const Json tasks = send("GET", u"/tasks?all=true&project_id="_s + project).data();
+        EXPECT_EQ(tasks.size(), skip ? 0u : 1u) << "skipped: " << skip << " " << tasks.dump();
+    }
 }
 
 } // namespace stageautomationtest
