@@ -38,6 +38,13 @@ protected:
 
     std::string stage() { return backend.get(u"/projects/"_s + project, owner).data()["stage"]; }
 
+    /// The slug of the kanban stage the project stands in on the board.
+    std::string boardStage()
+    {
+        const Json read = backend.get(u"/projects/"_s + project, owner).data();
+        return read["kanban_stage"].is_object() ? read["kanban_stage"]["slug"] : Json("none");
+    }
+
     std::string stageId(const std::string &slug)
     {
         for (const Json &stage : send("GET", u"/kanban-stages"_s).data()) {
@@ -148,5 +155,61 @@ TEST_F(StageAutomation, TheAcceptancesMoveKeepsTheUsersChoiceOfTheStagesActions)
         EXPECT_EQ(tasks.size(), skip ? 0u : 1u) << "skipped: " << skip << " " << tasks.dump();
     }
 }
+
+// One write of the project: a move on the board, or a change of its kanban stage or its stage.
+struct StageWrite {
+    enum Kind { Move, KanbanStage, Stage } kind;
+    const char *slug;
+};
+
+struct StageFollowsCase {
+    const char *name;
+    std::vector<StageWrite> writes;
+    const char *board; // where the board shows the project
+    const char *stage; // the fixed stage the record holds
+};
+
+void PrintTo(const StageFollowsCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class StageFollowsBoard : public StageAutomation,
+                          public testing::WithParamInterface<StageFollowsCase> { };
+
+TEST_P(StageFollowsBoard, TheRecordsStageIsTheOneItsColumnStandsFor)
+{
+    for (const StageWrite &write : GetParam().writes) {
+        const QString path = u"/projects/"_s + project;
+        if (write.kind == StageWrite::Move)
+            expectDone(send("PATCH", path + u"/stage"_s, Json { { "stage", write.slug } }));
+        else if (write.kind == StageWrite::KanbanStage)
+            expectDone(send("PUT", path, Json { { "kanban_stage_id", stageId(write.slug) } }));
+        else
+            expectDone(send("PUT", path, Json { { "stage", write.slug } }));
+    }
+    EXPECT_EQ(boardStage(), GetParam().board);
+    EXPECT_EQ(stage(), GetParam().stage);
+}
+
+INSTANTIATE_TEST_SUITE_P(StandIn, StageFollowsBoard,
+    testing::Values(StageFollowsCase { "MovedToFieldMeasure",
+                        { { StageWrite::Move, "approved" }, { StageWrite::Move, "template" } },
+                        "template", "approved" },
+        StageFollowsCase { "MovedBackFromOrderedToFieldMeasure",
+            { { StageWrite::Move, "production" }, { StageWrite::Move, "template" } }, "template",
+            "approved" },
+        StageFollowsCase { "MovedFromApprovedToInvoice",
+            { { StageWrite::Move, "approved" }, { StageWrite::Move, "invoice" } }, "invoice",
+            "installation" },
+        StageFollowsCase { "KanbanStageSetToInvoice", { { StageWrite::KanbanStage, "invoice" } },
+            "invoice", "installation" },
+        StageFollowsCase { "KanbanStageSetToApproved", { { StageWrite::KanbanStage, "approved" } },
+            "approved", "approved" },
+        StageFollowsCase {
+            "StageSetToQuoted", { { StageWrite::Stage, "quoted" } }, "quoted", "quoted" }),
+    [](const testing::TestParamInfo<StageFollowsCase> &info) {
+        return std::string(info.param.name);
+    });
 
 } // namespace stageautomationtest
