@@ -41,10 +41,14 @@ std::optional<KanbanStage> stageOfSlug(const QList<KanbanStage> &stages, const Q
 std::optional<KanbanStage> ruleTargetStage(const CrmWorkflowSettings &settings,
     const QStringList &triggers, const QList<KanbanStage> &stages, const QString &current)
 {
+    // As on the server, an event the company has stored no rule for runs the built-in one.
+    const CrmWorkflowSettings builtIn = CrmWorkflowSettings::builtInDefaults();
     std::optional<KanbanStage> moved;
     QString standing = current;
     for (const QString &trigger : triggers) {
         const AutoTransitionRule *rule = settings.automaticTransitions.value(trigger);
+        if (rule == nullptr)
+            rule = builtIn.automaticTransitions.value(trigger);
         if (rule == nullptr)
             continue;
         const std::optional<std::string> to

@@ -33,6 +33,11 @@ struct StageRuleCase {
     std::optional<QString> stage; // the slug announced, none when nothing is
 };
 
+void PrintTo(const StageRuleCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 class StageMoveRules : public testing::TestWithParam<StageRuleCase> { };
 
 TEST_P(StageMoveRules, AnnounceOnlyTheMoveTheServerMakesFromTheProjectsStage)
@@ -100,8 +105,10 @@ INSTANTIATE_TEST_SUITE_P(QuotePage, StageMoveRules,
                 s.automaticTransitions.insert(kOrdered, ruleTo(u"template"_s));
             },
             { kOrdered }, "approved", std::nullopt },
-        StageRuleCase { "NoRulesStored", [](CrmWorkflowSettings &s) { s = {}; }, { kAccepted },
-            "quoted", std::nullopt }),
+        StageRuleCase { "NoRuleStoredForTheEventRunsTheBuiltInOne",
+            [](CrmWorkflowSettings &s) { s = {}; }, { kAccepted }, "quoted", u"approved"_s },
+        StageRuleCase { "NoRuleForAnUnknownEvent", [](CrmWorkflowSettings &s) { s = {}; },
+            { u"quote_misplaced"_s }, "quoted", std::nullopt }),
     [](const testing::TestParamInfo<StageRuleCase> &info) { return std::string(info.param.name); });
 
 TEST(StageMoveExplanations, NameTheCompanysStageOrNoMoveAtAll)
