@@ -3,6 +3,7 @@
 #include "backend/company/settings_defaults.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/company_documents.h"
+#include "stage_transition/stage_transition.h"
 
 namespace backend {
 
@@ -10,19 +11,37 @@ namespace {
 
 constexpr const char *kWorkflow = "settings/crm-workflow";
 
-// A rule's stage slug; none when it names none (any stage) or an empty one.
-std::optional<std::string> ruleSlug(const Json &rule, const char *key)
+std::optional<std::string> ruleSlugOf(const Json &rule, const char *key)
 {
     const auto slug = rule.find(key);
-    if (slug == rule.end() || !slug->is_string() || slug->get<std::string>().empty())
-        return std::nullopt;
-    return slug->get<std::string>();
+    return slug != rule.end() && slug->is_string() ? std::optional(slug->get<std::string>())
+                                                   : std::nullopt;
 }
 
 bool flagOr(const Json &rule, const char *key, bool fallback)
 {
     const auto flag = rule.find(key);
     return flag != rule.end() && flag->is_boolean() ? flag->get<bool>() : fallback;
+}
+
+stagetransition::Rule transitionOf(const Json &rule)
+{
+    return { .enabled = flagOr(rule, "enabled", true),
+        .fromSlug = ruleSlugOf(rule, "from_slug"),
+        .toSlug = ruleSlugOf(rule, "to_slug"),
+        .requireConfirmation = flagOr(rule, "require_confirmation", false) };
+}
+
+// The body of the rule's move to `to`: the choices a move takes, the rest of the event's body left.
+Json moveBody(const Json &choices, const std::string &to)
+{
+    Json body { { "stage", to } };
+    for (const auto &[key, value] : choices.items()) {
+        if (key.starts_with("skip_") || key == "activity_overrides" || key == "recipient_overrides"
+            || key == "additional_actions")
+            body[key] = value;
+    }
+    return body;
 }
 
 } // namespace
@@ -52,24 +71,21 @@ std::string StageAutomation::currentSlug(std::int64_t companyId, const Json &pro
     return stage.empty() ? std::string("lead") : stage;
 }
 
-void StageAutomation::onEvent(
-    std::int64_t companyId, std::optional<std::int64_t> projectId, std::string_view event)
+void StageAutomation::onEvent(std::int64_t companyId, std::optional<std::int64_t> projectId,
+    std::string_view event, const Json &choices)
 {
     if (!projectId)
         return;
     const std::optional<Json> rule = ruleFor(companyId, event);
-    if (!rule || !flagOr(*rule, "enabled", true) || flagOr(*rule, "require_confirmation", false))
-        return;
-    const std::optional<std::string> to = ruleSlug(*rule, "to_slug");
     const std::optional<Json> project = _records.find(scopeOf(companyId, "projects"), *projectId);
-    if (!to || !project)
+    if (!rule || !project)
         return;
-    const std::string current = currentSlug(companyId, *project);
-    const std::optional<std::string> from = ruleSlug(*rule, "from_slug");
-    if ((from && *from != current) || *to == current)
+    const std::optional<std::string> to
+        = stagetransition::targetOf(transitionOf(*rule), currentSlug(companyId, *project));
+    if (!to)
         return;
     try {
-        _moves.move(companyId, *projectId, Json { { "stage", *to } }, false);
+        _moves.move(companyId, *projectId, moveBody(choices, *to), false);
     } catch (const ApiError &) {
         // A stage the company does not have, or whose entry checks refuse the project: the
         // project stays where it is and the event's own write stands.
@@ -77,9 +93,9 @@ void StageAutomation::onEvent(
 }
 
 void StageAutomation::onQuoteEvent(
-    std::int64_t companyId, const Json &quote, std::string_view event)
+    std::int64_t companyId, const Json &quote, std::string_view event, const Json &choices)
 {
-    onEvent(companyId, idOf(quote, "project_id"), event);
+    onEvent(companyId, idOf(quote, "project_id"), event, choices);
 }
 
 } // namespace backend

@@ -26,11 +26,13 @@ public:
         , _moves(db, records, resources)
     { }
 
-    /// Runs the rule of `event` for the project, when there is one.
-    void onEvent(
-        std::int64_t companyId, std::optional<std::int64_t> projectId, std::string_view event);
+    /// Runs the rule of `event` for the project, when there is one; the move keeps the user's
+    /// `choices` of its automatic actions (the `skip_*` flags and the overrides a move takes).
+    void onEvent(std::int64_t companyId, std::optional<std::int64_t> projectId,
+        std::string_view event, const Json &choices = Json::object());
     /// The same for the project a quote belongs to.
-    void onQuoteEvent(std::int64_t companyId, const Json &quote, std::string_view event);
+    void onQuoteEvent(std::int64_t companyId, const Json &quote, std::string_view event,
+        const Json &choices = Json::object());
 
 private:
     /// The rule the company runs for `event`: its own, else the default one; none for an

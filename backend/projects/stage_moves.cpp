@@ -1,5 +1,6 @@
 #include "backend/projects/stage_moves.h"
 
+#include "backend/projects/fixed_stage.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/clock.h"
 #include "backend/server/json_text.h"
@@ -7,7 +8,6 @@
 #include "backend/server/session.h"
 
 #include <algorithm>
-#include <set>
 
 using namespace Qt::StringLiterals;
 
@@ -16,14 +16,6 @@ namespace backend {
 namespace {
 
 constexpr const char *kMovedProjects = "projects";
-
-// The project stages the record also names by their own field.
-bool namesFixedStage(const std::string &slug)
-{
-    static const std::set<std::string> kFixed = { "lead", "design", "quoted", "approved",
-        "production", "installation", "completed", "cancelled", "lost" };
-    return kFixed.contains(slug);
-}
 
 std::int64_t kanbanOrderOf(const Json &project)
 {
@@ -60,9 +52,9 @@ Response StageMoves::move(
     const bool moving = target && targetId != fromStageId;
     if (moving) {
         _rules.checkEntry(companyId, fromStageId, *target, projectId);
-        Json changes { { "kanban_stage_id", targetId }, { "stage_changed_at", nowText() } };
-        if (namesFixedStage(**slug))
-            changes["stage"] = **slug;
+        Json changes { { "kanban_stage_id", targetId },
+            { "stage", fixedStageOf(_records, companyId, *target) },
+            { "stage_changed_at", nowText() } };
         _records.update(scope, projectId, changes);
         if (!fromStageId.empty())
             renumber(companyId, fromStageId, projectId, std::nullopt);

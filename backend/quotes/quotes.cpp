@@ -301,7 +301,7 @@ Response Quotes::accept(const Session &session, std::int64_t quoteId, const Json
     Json updated = update(companyId, quoteId, changes);
     log(session, quoteId, "accepted_by_client", body.value("notes", Json()), "Marked as accepted");
     setProjectValue(_records, companyId, updated, true);
-    _automation.onQuoteEvent(companyId, updated, "quote_accepted_internally");
+    _automation.onQuoteEvent(companyId, updated, "quote_accepted_internally", body);
     return Response::ok(std::move(updated));
 }
 

@@ -2,6 +2,7 @@
 
 #include "backend/clients/client_records.h"
 #include "backend/files/project_uploads.h"
+#include "backend/projects/fixed_stage.h"
 #include "backend/projects/project_records.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/clock.h"
@@ -236,9 +237,10 @@ Response Resources::collection(const RecordScope &scope, const Request &request)
             if (!fields.contains("stage_changed_at"))
                 fields["stage_changed_at"] = nowText();
             if (!fields.contains("kanban_stage_id")) {
-                if (auto stage = stageBySlug(scope.companyId, "lead"))
+                if (auto stage = stageBySlug(scope.companyId, textOf(fields, "stage")))
                     fields["kanban_stage_id"] = (*stage)["id"];
             }
+            keepStageOnBoard(_records, scope.companyId, fields);
         }
         // An account is made to be used: active unless said otherwise.
         if (scope.collection == "accounts" && fields.value("status", Json()).is_null())
@@ -312,6 +314,8 @@ Response Resources::item(
     if (request.method == "PUT" || request.method == "PATCH") {
         Json changes = readBody(request, scope.companyId, scope.collection);
         checkWrite(scope, changes);
+        if (scope.collection == "projects" && !scope.parentId)
+            keepStageOnBoard(_records, scope.companyId, changes);
         auto record = _records.update(scope, id, changes);
         if (!record)
             throw ApiError::notFound();

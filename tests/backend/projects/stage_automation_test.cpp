@@ -38,6 +38,24 @@ protected:
 
     std::string stage() { return backend.get(u"/projects/"_s + project, owner).data()["stage"]; }
 
+    /// The slug of the kanban stage the project stands in on the board.
+    std::string boardStage()
+    {
+        const Json read = backend.get(u"/projects/"_s + project, owner).data();
+        return read["kanban_stage"].is_object() ? read["kanban_stage"]["slug"] : Json("none");
+    }
+
+    std::string stageId(const std::string &slug)
+    {
+        for (const Json &stage : send("GET", u"/kanban-stages"_s).data()) {
+            if (stage["slug"] == slug)
+                return stage["id"].is_string() ? stage["id"].get<std::string>()
+                                               : std::to_string(stage["id"].get<std::int64_t>());
+        }
+        ADD_FAILURE() << "no stage " << slug;
+        return {};
+    }
+
     QString newQuote()
     {
         const Reply made = send("POST", u"/quotes"_s,
@@ -113,5 +131,85 @@ TEST_F(StageAutomation, ARuleThatCannotMoveLeavesTheProjectAndTheWriteStands)
     EXPECT_EQ(stage(), "lead") << "a move that waits for a user's word is not made";
     EXPECT_EQ(backend.get(u"/quotes/"_s + quote, owner).data()["status"], "accepted");
 }
+
+// The acceptance's move to Approved runs the stage's actions as the user chose them in the
+// accept dialog: a task it was told to skip is not made.
+TEST_F(StageAutomation, TheAcceptancesMoveKeepsTheUsersChoiceOfTheStagesActions)
+{
+    expectDone(send("PATCH", u"/kanban-stages/"_s + QString::fromStdString(stageId("approved")),
+        Json { { "auto_actions",
+            Json::array({ Json { { "type", "create_task" }, { "enabled", true },
+                { "title", "Order the cabinets" }, { "due_days", 3 } } }) } }));
+    for (const bool skip : { true, false }) {
+        project = textId(send("POST", u"/projects"_s,
+            Json { { "title", skip ? "Hill pantry" : "Hill bath" },
+                { "client_id", client.toStdString() } })
+                             .data());
+        const QString quote = newQuote();
+        expectDone(send("POST", u"/quotes/"_s + quote + u"/send"_s,
+            Json { { "send_pdf", false }, { "send_link", true } }));
+        expectDone(send("POST", u"/quotes/"_s + quote + u"/mark-accepted"_s,
+            Json { { "skip_create_task", skip } }));
+        EXPECT_EQ(stage(), "approved");
+        const Json tasks = send("GET", u"/tasks?all=true&project_id="_s + project).data();
+        EXPECT_EQ(tasks.size(), skip ? 0u : 1u) << "skipped: " << skip << " " << tasks.dump();
+    }
+}
+
+// One write of the project: a move on the board, or a change of its kanban stage or its stage.
+struct StageWrite {
+    enum Kind { Move, KanbanStage, Stage } kind;
+    const char *slug;
+};
+
+struct StageFollowsCase {
+    const char *name;
+    std::vector<StageWrite> writes;
+    const char *board; // where the board shows the project
+    const char *stage; // the fixed stage the record holds
+};
+
+void PrintTo(const StageFollowsCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class StageFollowsBoard : public StageAutomation,
+                          public testing::WithParamInterface<StageFollowsCase> { };
+
+TEST_P(StageFollowsBoard, TheRecordsStageIsTheOneItsColumnStandsFor)
+{
+    for (const StageWrite &write : GetParam().writes) {
+        const QString path = u"/projects/"_s + project;
+        if (write.kind == StageWrite::Move)
+            expectDone(send("PATCH", path + u"/stage"_s, Json { { "stage", write.slug } }));
+        else if (write.kind == StageWrite::KanbanStage)
+            expectDone(send("PUT", path, Json { { "kanban_stage_id", stageId(write.slug) } }));
+        else
+            expectDone(send("PUT", path, Json { { "stage", write.slug } }));
+    }
+    EXPECT_EQ(boardStage(), GetParam().board);
+    EXPECT_EQ(stage(), GetParam().stage);
+}
+
+INSTANTIATE_TEST_SUITE_P(StandIn, StageFollowsBoard,
+    testing::Values(StageFollowsCase { "MovedToFieldMeasure",
+                        { { StageWrite::Move, "approved" }, { StageWrite::Move, "template" } },
+                        "template", "approved" },
+        StageFollowsCase { "MovedBackFromOrderedToFieldMeasure",
+            { { StageWrite::Move, "production" }, { StageWrite::Move, "template" } }, "template",
+            "approved" },
+        StageFollowsCase { "MovedFromApprovedToInvoice",
+            { { StageWrite::Move, "approved" }, { StageWrite::Move, "invoice" } }, "invoice",
+            "installation" },
+        StageFollowsCase { "KanbanStageSetToInvoice", { { StageWrite::KanbanStage, "invoice" } },
+            "invoice", "installation" },
+        StageFollowsCase { "KanbanStageSetToApproved", { { StageWrite::KanbanStage, "approved" } },
+            "approved", "approved" },
+        StageFollowsCase {
+            "StageSetToQuoted", { { StageWrite::Stage, "quoted" } }, "quoted", "quoted" }),
+    [](const testing::TestParamInfo<StageFollowsCase> &info) {
+        return std::string(info.param.name);
+    });
 
 } // namespace stageautomationtest

@@ -208,7 +208,8 @@ TEST_F(Resources, ProjectFormAndStageMoves)
     // The column is numbered anew: the only card of "template" stands first.
     EXPECT_EQ(reordered.data()["project"]["kanban_order"], 0);
     EXPECT_EQ(reordered.data()["project"]["kanban_stage"]["slug"], "template");
-    EXPECT_EQ(reordered.data()["project"]["stage"], "design");
+    // The fixed stage of the board's "Field measure", which comes after Approved.
+    EXPECT_EQ(reordered.data()["project"]["stage"], "approved");
 }
 
 TEST_F(Resources, StagesResetToTheDefaultsAndDeletedOnesCanBeRestored)

@@ -240,6 +240,22 @@ std::uint32_t projectPriorityColor(ProjectPriority priority)
     return 0xFF2196F3;
 }
 
+std::optional<KanbanStage> currentStageOf(const QList<KanbanStage> &stages, const Project &project)
+{
+    if (project.kanbanStageId) {
+        for (const KanbanStage &stage : stages) {
+            if (stage.id == *project.kanbanStageId)
+                return stage;
+        }
+    }
+    const QString slug = QString::fromLatin1(jsonio::wireName(kProjectStageNames, project.stage));
+    for (const KanbanStage &stage : stages) {
+        if (stage.slug == slug)
+            return stage;
+    }
+    return std::nullopt;
+}
+
 QList<ProjectStage> allowedTransitions(ProjectStage stage)
 {
     using S = ProjectStage;

@@ -76,6 +76,11 @@ std::uint32_t projectPriorityColor(ProjectPriority priority);
 // The fixed stages a project may move to from this one: forward first, then back, then out.
 QList<ProjectStage> allowedTransitions(ProjectStage stage);
 
+struct Project;
+// The stage of `stages` the project stands in: the one of its kanban stage's id, else the one
+// whose slug names its fixed stage; none when neither is on the list.
+std::optional<KanbanStage> currentStageOf(const QList<KanbanStage> &stages, const Project &project);
+
 // The facility (branch) of the company that runs a project.
 struct ProjectFacility {
     QString id;

@@ -1,6 +1,7 @@
 #include "presentation/features/quotes/quote_page/stage_move_notice.h"
 
 #include "core/utils/debug_log.h"
+#include "core/utils/json/json_io.h"
 #include "core/utils/provider_future.h"
 #include "data/models/projects/crm_workflow_settings.h"
 #include "l10n/app_localizations.h"
@@ -9,30 +10,76 @@
 #include "l10n/texts/stage_move_notices.h"
 #include "presentation/common/projects/crm_workflow_settings_provider.h"
 #include "presentation/common/projects/kanban_stages_provider.h"
+#include "stage_transition/stage_transition.h"
 
 using namespace Qt::StringLiterals;
 
-std::optional<KanbanStage> ruleTargetStage(
-    const CrmWorkflowSettings &settings, QStringView trigger, const QList<KanbanStage> &stages)
+namespace {
+
+stagetransition::Rule transitionOf(const AutoTransitionRule &rule)
 {
-    const AutoTransitionRule *rule = settings.automaticTransitions.value(trigger);
-    if (rule == nullptr || !rule->enabled || !rule->toSlug || rule->toSlug->isEmpty())
-        return std::nullopt;
+    const auto slug = [](const std::optional<QString> &text) {
+        return text ? std::optional(text->toStdString()) : std::nullopt;
+    };
+    return { .enabled = rule.enabled,
+        .fromSlug = slug(rule.fromSlug),
+        .toSlug = slug(rule.toSlug),
+        .requireConfirmation = rule.requireConfirmation };
+}
+
+std::optional<KanbanStage> stageOfSlug(const QList<KanbanStage> &stages, const QString &slug)
+{
     for (const KanbanStage &stage : stages) {
-        if (stage.slug == *rule->toSlug)
+        if (stage.slug == slug)
             return stage;
     }
     return std::nullopt;
 }
 
-QCoro::Task<std::optional<KanbanStage>> readRuleTargetStage(state::Scope &scope, QString trigger)
+} // namespace
+
+std::optional<KanbanStage> ruleTargetStage(const CrmWorkflowSettings &settings,
+    const QStringList &triggers, const QList<KanbanStage> &stages, const QString &current)
 {
+    // As on the server, an event the company has stored no rule for runs the built-in one.
+    const CrmWorkflowSettings builtIn = CrmWorkflowSettings::builtInDefaults();
+    std::optional<KanbanStage> moved;
+    QString standing = current;
+    for (const QString &trigger : triggers) {
+        const AutoTransitionRule *rule = settings.automaticTransitions.value(trigger);
+        if (rule == nullptr)
+            rule = builtIn.automaticTransitions.value(trigger);
+        if (rule == nullptr)
+            continue;
+        const std::optional<std::string> to
+            = stagetransition::targetOf(transitionOf(*rule), standing.toStdString());
+        // The server refuses a move to a stage the company does not have.
+        if (const auto target
+            = to ? stageOfSlug(stages, QString::fromStdString(*to)) : std::nullopt) {
+            moved = target;
+            standing = target->slug;
+        }
+    }
+    if (standing == current)
+        return std::nullopt;
+    return moved;
+}
+
+QCoro::Task<std::optional<KanbanStage>> readRuleTargetStage(
+    state::Scope &scope, QStringList triggers, SharedRecord<Project> project)
+{
+    if (!project)
+        co_return std::nullopt;
     try {
         const CrmWorkflowSettings settings
             = co_await readProviderFuture(scope, crmWorkflowSettingsProvider);
         const QList<KanbanStage> stages
             = co_await readProviderFuture(scope, kanbanStagesListProvider);
-        co_return ruleTargetStage(settings, trigger, stages);
+        // As the server reads it: the project's kanban stage, else its fixed stage.
+        const std::optional<KanbanStage> current = currentStageOf(stages, *project);
+        co_return ruleTargetStage(settings, triggers, stages,
+            current ? current->slug
+                    : QString::fromLatin1(jsonio::wireName(kProjectStageNames, project->stage)));
     } catch (const std::exception &error) {
         debugLog(u"Could not read the workflow rules; no stage move is announced: "_s
             + QString::fromUtf8(error.what()));

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "data/models/projects/kanban_stage.h"
+#include "data/models/projects/project.h"
 
 #include <qcoro/qcorotask.h>
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -21,14 +23,16 @@ using Scope = Container;
 inline constexpr QStringView kQuoteAcceptedInternallyRule = u"quote_accepted_internally";
 inline constexpr QStringView kOrderCreatedRule = u"order_created";
 
-/// The stage the company's rule for `trigger` moves a project to; none when the rule is off,
-/// names no stage, or names one the company's board does not have.
-[[nodiscard]] std::optional<KanbanStage> ruleTargetStage(
-    const CrmWorkflowSettings &settings, QStringView trigger, const QList<KanbanStage> &stages);
+/// The stage the company's rules for `triggers`, run in turn, move a project standing in
+/// the stage of slug `current` to, by the check the server moves it by; none when it stays where it
+/// is or lands on a stage the company's board does not have.
+[[nodiscard]] std::optional<KanbanStage> ruleTargetStage(const CrmWorkflowSettings &settings,
+    const QStringList &triggers, const QList<KanbanStage> &stages, const QString &current);
 
-/// The same from the company's stored rules and stages; none when either cannot be read, so a
-/// dialog never announces a move it cannot vouch for.
-QCoro::Task<std::optional<KanbanStage>> readRuleTargetStage(state::Scope &scope, QString trigger);
+/// The same from the company's stored rules and stages for the project; none when the quote has no
+/// project or either cannot be read, so a dialog never announces a move it cannot vouch for.
+QCoro::Task<std::optional<KanbanStage>> readRuleTargetStage(
+    state::Scope &scope, QStringList triggers, SharedRecord<Project> project);
 
 /// What the accept dialog says happens next, the move to `stage` included when there is one.
 [[nodiscard]] QString acceptanceExplanation(

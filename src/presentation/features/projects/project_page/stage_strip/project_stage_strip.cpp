@@ -1,7 +1,5 @@
 #include "presentation/features/projects/project_page/stage_strip/project_stage_strip.h"
 
-#include "core/utils/json/json_io.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -12,22 +10,6 @@ QList<KanbanStage> bySortOrder(QList<KanbanStage> stages)
     std::stable_sort(stages.begin(), stages.end(),
         [](const KanbanStage &a, const KanbanStage &b) { return a.sortOrder < b.sortOrder; });
     return stages;
-}
-
-std::optional<KanbanStage> currentStageOf(const QList<KanbanStage> &stages, const Project &project)
-{
-    if (project.kanbanStageId) {
-        for (const KanbanStage &stage : stages) {
-            if (stage.id == *project.kanbanStageId)
-                return stage;
-        }
-    }
-    const QString slug = QString::fromLatin1(jsonio::wireName(kProjectStageNames, project.stage));
-    for (const KanbanStage &stage : stages) {
-        if (stage.slug == slug)
-            return stage;
-    }
-    return std::nullopt;
 }
 
 int roundedPercent(double fraction)

@@ -17,7 +17,6 @@
 #include "l10n/texts/quote_page_project_form.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
-#include "presentation/common/projects/kanban_stages_provider.h"
 #include "presentation/common/projects/stage_move/move_stage_dialog.h"
 #include "presentation/common/quotes/pricing_settings_provider.h"
 #include "presentation/common/quotes/quote_lookups_provider.h"
@@ -75,23 +74,7 @@ QCoro::Task<std::optional<QString>> askAcceptanceComment(QWidget *page, QString 
     co_return co_await askWithComment(dialog, field);
 }
 
-QCoro::Task<std::optional<KanbanStage>> approvedStage(state::Scope &scope)
-{
-    try {
-        const QList<KanbanStage> stages
-            = co_await readProviderFuture(scope, kanbanStagesListProvider);
-        for (const KanbanStage &stage : stages) {
-            if (stage.slug == u"approved")
-                co_return stage;
-        }
-    } catch (...) {
-        // Without the stages the move's automations are not offered.
-        debugLog(u"Could not read the kanban stages; accepting without the stage move"_s);
-    }
-    co_return std::nullopt;
-}
-
-/// The automations of the move to the approved stage; none when the dialog is dismissed. The
+/// The automations of the move the acceptance makes; none when the dialog is dismissed. The
 /// dialog is awaited, not run in a loop of its own, so that its preview can load meanwhile.
 QCoro::Task<std::optional<StageAutomationOptions>> askStageAutomations(
     QWidget *page, state::Scope &scope, MoveStageRequest request)
@@ -113,14 +96,6 @@ QCoro::Task<std::optional<StageAutomationOptions>> askStageAutomations(
     if (dialog)
         dialog->deleteLater();
     co_return *answer;
-}
-
-bool projectAlreadyApproved(const Quote &quote)
-{
-    if (!quote.project)
-        return false;
-    return quote.project->stage == ProjectStage::Approved
-        || (quote.project->kanbanStage && quote.project->kanbanStage->slug == u"approved");
 }
 
 /// The acceptance with the switched-off automations skipped.
@@ -209,22 +184,21 @@ QCoro::Task<void> markQuoteAcceptedFromPage(QWidget *page, state::Scope &scope, 
     OpenOrder openOrder, std::function<void()> createOrder)
 {
     const QPointer<QWidget> alive(page);
-    const std::optional<KanbanStage> target
-        = co_await readRuleTargetStage(scope, kQuoteAcceptedInternallyRule.toString());
+    const std::optional<KanbanStage> target = co_await readRuleTargetStage(
+        scope, { kQuoteAcceptedInternallyRule.toString() }, quote.project);
     if (!alive)
         co_return;
     const std::optional<QString> comment
         = co_await askAcceptanceComment(page, acceptanceExplanation(target, pageTexts(page)));
     if (!alive || !comment)
         co_return;
-    const std::optional<KanbanStage> stage = co_await approvedStage(scope);
     std::optional<StageAutomationOptions> options;
-    if (stage && !projectAlreadyApproved(quote) && alive) {
+    if (target && alive) {
         const std::optional<QString> email
             = quote.project && quote.project->client ? quote.project->client->email : std::nullopt;
         // Named before the wait: a braced temporary inside a co_await is destroyed twice by
         // the compiler we build with.
-        MoveStageRequest request { *stage, quote.projectId, email };
+        MoveStageRequest request { *target, quote.projectId, email };
         options = co_await askStageAutomations(page, scope, std::move(request));
         // Closing the stage's dialog without confirming leaves the quote as it was.
         if (!options)

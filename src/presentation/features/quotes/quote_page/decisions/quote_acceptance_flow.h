@@ -18,10 +18,10 @@ using Scope = Container;
 using OpenOrder = std::function<void(const QString &orderId)>;
 
 /// Records that the client accepted the quote elsewhere: asks for a comment and for the
-/// automations of the project's move to the approved stage (dismissing that stops), accepts,
-/// and when the project's accepted quote is in the way offers to supersede it with its payment
-/// carried over or refunded. Opens the order the backend made with the acceptance, else asks
-/// whether to make one (`createOrder`), unless the company's rule waits for the deposit.
+/// automations of the move the company's rule makes of the project, if any (dismissing that stops),
+/// accepts, and when the project's accepted quote is in the way offers to supersede it with its
+/// payment carried over or refunded. Opens the order the backend made with the acceptance, else
+/// asks whether to make one (`createOrder`), unless the company's rule waits for the deposit.
 QCoro::Task<void> markQuoteAcceptedFromPage(QWidget *page, state::Scope &scope, Quote quote,
     OpenOrder openOrder, std::function<void()> createOrder);
 

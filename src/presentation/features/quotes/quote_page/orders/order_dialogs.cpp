@@ -100,8 +100,12 @@ QCoro::Task<bool> confirmOrderCreation(
     QWidget *page, state::Scope &scope, Quote quote, OrderTerms terms, QuoteMoneyFormat money)
 {
     const QPointer<QWidget> alive(page);
+    // A sent quote is accepted by its order, and the acceptance's rule runs first.
+    QStringList triggers { kOrderCreatedRule.toString() };
+    if (quote.status == QuoteStatus::Sent)
+        triggers.prepend(kQuoteAcceptedInternallyRule.toString());
     const std::optional<KanbanStage> target
-        = co_await readRuleTargetStage(scope, kOrderCreatedRule.toString());
+        = co_await readRuleTargetStage(scope, std::move(triggers), quote.project);
     if (!alive)
         co_return false;
     const AppLocalizations l10n = pageTexts(page);

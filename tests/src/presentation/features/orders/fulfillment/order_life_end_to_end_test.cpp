@@ -151,7 +151,6 @@ TEST_F(OrderLifeEndToEnd, TheBoxesQuotedAreOrderedBilledPrintedAndDeliveredAsOne
     // The client's acceptance recorded on the quote's page, and the order made there.
     ASSERT_NO_FATAL_FAILURE(click(u"quoteAction_markAccepted"_s));
     ASSERT_NO_FATAL_FAILURE(click(u"markAcceptedConfirm"_s));
-    ASSERT_NO_FATAL_FAILURE(click(u"moveStageConfirm"_s));
     ASSERT_NO_FATAL_FAILURE(click(u"confirmationConfirm"_s));
     ASSERT_NO_FATAL_FAILURE(click(u"createOrderConfirm"_s));
     ASSERT_TRUE(waitUntil([&] { return location().startsWith(u"/orders/detail/"_s); }))

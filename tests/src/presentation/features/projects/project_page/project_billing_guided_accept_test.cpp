@@ -95,7 +95,6 @@ TEST_F(BillingGuidedAccept, ReplacingTheAcceptedQuoteCarriesTheDepositAndOpensTh
 
     // The page in the dialog opens the acceptance by itself.
     click(u"markAcceptedConfirm"_s);
-    click(u"moveStageConfirm"_s);
     ASSERT_TRUE(
         testsupport::waitUntil([this] { return shown<QWidget>(u"supersedeQuoteDialog"_s); }));
     EXPECT_TRUE(shown<QAbstractButton>(u"supersedeChoiceFirst"_s)->isChecked()) << "carry over";

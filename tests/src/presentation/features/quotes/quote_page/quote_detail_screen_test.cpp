@@ -648,7 +648,6 @@ TEST_F(QuoteDetailScreens, ApprovalAcceptanceAndTheOrderReadInEachLanguage)
 
         clickCard(u"quoteAction_markAccepted"_s);
         click(u"markAcceptedConfirm"_s);
-        click(u"moveStageConfirm"_s);
         ASSERT_TRUE(
             testsupport::waitUntil([this] { return shown<QWidget>(u"supersedeQuoteDialog"_s); }));
         renderDialog(u"supersedeQuoteDialog"_s, u"quote-supersede-dialog-"_s + suffix);

@@ -107,7 +107,6 @@ TEST_F(QuoteGuidedAccept, ReplacingTheAcceptedQuoteAcceptsTheOtherAndSupersedesI
     replaceAcceptedQuote(page, accepted, quote);
     ASSERT_TRUE(guidedDialog());
     click(u"markAcceptedConfirm"_s);
-    click(u"moveStageConfirm"_s);
     ASSERT_TRUE(
         testsupport::waitUntil([this] { return shown<QWidget>(u"supersedeQuoteDialog"_s); }));
     click(u"supersedeConfirm"_s);

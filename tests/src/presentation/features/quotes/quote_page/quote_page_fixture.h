@@ -146,7 +146,6 @@ protected:
         openQuote();
         clickCard(u"quoteAction_markAccepted"_s);
         click(u"markAcceptedConfirm"_s);
-        click(u"moveStageConfirm"_s);
         ASSERT_TRUE(
             testsupport::waitUntil([this] { return shown<QWidget>(u"supersedeQuoteDialog"_s); }));
     }

@@ -18,24 +18,34 @@ KanbanStage stageOf(const QString &slug, const QString &name)
     return stage;
 }
 
-const QList<KanbanStage> kBoard { stageOf(u"quoted"_s, u"Quoted"_s),
-    stageOf(u"approved"_s, u"Approved"_s), stageOf(u"production"_s, u"Production"_s) };
+const QList<KanbanStage> kBoard { stageOf(u"design"_s, u"Design"_s),
+    stageOf(u"quoted"_s, u"Quoted"_s), stageOf(u"approved"_s, u"Approved"_s),
+    stageOf(u"production"_s, u"Production"_s) };
+
+const QString kAccepted = u"quote_accepted_internally"_s;
+const QString kOrdered = u"order_created"_s;
 
 struct StageRuleCase {
     const char *name;
     std::function<void(CrmWorkflowSettings &)> change;
-    const char *trigger;
+    QStringList triggers;
+    const char *current; // the slug of the stage the project stands in
     std::optional<QString> stage; // the slug announced, none when nothing is
 };
 
+void PrintTo(const StageRuleCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 class StageMoveRules : public testing::TestWithParam<StageRuleCase> { };
 
-TEST_P(StageMoveRules, AnnounceOnlyAMoveTheCompanysRuleMakes)
+TEST_P(StageMoveRules, AnnounceOnlyTheMoveTheServerMakesFromTheProjectsStage)
 {
     CrmWorkflowSettings settings = CrmWorkflowSettings::builtInDefaults();
     GetParam().change(settings);
-    const std::optional<KanbanStage> stage
-        = ruleTargetStage(settings, QString::fromUtf8(GetParam().trigger), kBoard);
+    const std::optional<KanbanStage> stage = ruleTargetStage(
+        settings, GetParam().triggers, kBoard, QString::fromUtf8(GetParam().current));
     EXPECT_EQ(stage ? std::optional(stage->slug) : std::nullopt, GetParam().stage);
 }
 
@@ -47,48 +57,72 @@ AutoTransitionRule ruleTo(std::optional<QString> slug, bool enabled = true)
     return rule;
 }
 
+void keep(CrmWorkflowSettings &) { }
+
+// The built-in acceptance rule, from "quoted" to "approved", changed.
+void changeAcceptanceRule(
+    CrmWorkflowSettings &settings, const std::function<void(AutoTransitionRule &)> &change)
+{
+    AutoTransitionRule rule = *settings.automaticTransitions.value(kAccepted);
+    change(rule);
+    settings.automaticTransitions.insert(kAccepted, rule);
+}
+
 INSTANTIATE_TEST_SUITE_P(QuotePage, StageMoveRules,
-    testing::Values(StageRuleCase { "DefaultAcceptance", [](CrmWorkflowSettings &) {},
-                        "quote_accepted_internally", u"approved"_s },
-        StageRuleCase {
-            "DefaultOrderRuleIsOff", [](CrmWorkflowSettings &) {}, "order_created", std::nullopt },
-        StageRuleCase { "OrderRuleOn",
-            [](CrmWorkflowSettings &s) {
-                s.automaticTransitions.insert(u"order_created"_s, ruleTo(u"production"_s));
-            },
-            "order_created", u"production"_s },
+    testing::Values(
+        StageRuleCase { "SentQuoteAccepted", keep, { kAccepted }, "quoted", u"approved"_s },
+        StageRuleCase { "AcceptedBeforeSending", keep, { kAccepted }, "design", std::nullopt },
+        StageRuleCase { "ProjectAlreadyApproved", keep, { kAccepted }, "approved", std::nullopt },
         StageRuleCase { "RuleSwitchedOff",
             [](CrmWorkflowSettings &s) {
-                s.automaticTransitions.insert(
-                    u"quote_accepted_internally"_s, ruleTo(u"approved"_s, false));
+                changeAcceptanceRule(s, [](AutoTransitionRule &rule) { rule.enabled = false; });
             },
-            "quote_accepted_internally", std::nullopt },
-        StageRuleCase { "RuleNamesNoStage",
+            { kAccepted }, "quoted", std::nullopt },
+        StageRuleCase { "RuleWaitsForAConfirmation",
             [](CrmWorkflowSettings &s) {
-                s.automaticTransitions.insert(u"quote_accepted_internally"_s, ruleTo(u""_s));
+                changeAcceptanceRule(
+                    s, [](AutoTransitionRule &rule) { rule.requireConfirmation = true; });
             },
-            "quote_accepted_internally", std::nullopt },
+            { kAccepted }, "quoted", std::nullopt },
+        StageRuleCase { "RuleFromAnyStage",
+            [](CrmWorkflowSettings &s) {
+                s.automaticTransitions.insert(kAccepted, ruleTo(u"approved"_s));
+            },
+            { kAccepted }, "design", u"approved"_s },
+        StageRuleCase { "DefaultOrderRuleIsOff", keep, { kOrdered }, "approved", std::nullopt },
+        StageRuleCase { "OrderRuleOn",
+            [](CrmWorkflowSettings &s) {
+                s.automaticTransitions.insert(kOrdered, ruleTo(u"production"_s));
+            },
+            { kOrdered }, "approved", u"production"_s },
+        StageRuleCase { "OrderOfASentQuoteAcceptsItFirst", keep, { kAccepted, kOrdered }, "quoted",
+            u"approved"_s },
+        StageRuleCase { "RuleNamesNoStage",
+            [](CrmWorkflowSettings &s) { s.automaticTransitions.insert(kAccepted, ruleTo(u""_s)); },
+            { kAccepted }, "quoted", std::nullopt },
         StageRuleCase { "StageNotOnTheBoard",
             [](CrmWorkflowSettings &s) {
-                s.automaticTransitions.insert(u"order_created"_s, ruleTo(u"template"_s));
+                s.automaticTransitions.insert(kOrdered, ruleTo(u"template"_s));
             },
-            "order_created", std::nullopt },
-        StageRuleCase { "NoRulesStored", [](CrmWorkflowSettings &s) { s = {}; },
-            "quote_accepted_internally", std::nullopt }),
+            { kOrdered }, "approved", std::nullopt },
+        StageRuleCase { "NoRuleStoredForTheEventRunsTheBuiltInOne",
+            [](CrmWorkflowSettings &s) { s = {}; }, { kAccepted }, "quoted", u"approved"_s },
+        StageRuleCase { "NoRuleForAnUnknownEvent", [](CrmWorkflowSettings &s) { s = {}; },
+            { u"quote_misplaced"_s }, "quoted", std::nullopt }),
     [](const testing::TestParamInfo<StageRuleCase> &info) { return std::string(info.param.name); });
 
 TEST(StageMoveExplanations, NameTheCompanysStageOrNoMoveAtAll)
 {
     const AppLocalizations en(u"en"_s);
     const AppLocalizations es(u"es"_s);
-    EXPECT_TRUE(acceptanceExplanation(kBoard[1], en).contains(u"\"Approved\" stage"_s));
-    const QString toQuoted = acceptanceExplanation(kBoard[0], es);
+    EXPECT_TRUE(acceptanceExplanation(kBoard[2], en).contains(u"\"Approved\" stage"_s));
+    const QString toQuoted = acceptanceExplanation(kBoard[1], es);
     EXPECT_TRUE(toQuoted.contains(u"la etapa \"Quoted\""_s)) << toQuoted.toStdString();
     EXPECT_FALSE(acceptanceExplanation(std::nullopt, en).contains(u"advances"_s));
 
-    EXPECT_TRUE(orderCreationExplanation(kBoard[2], en).contains(u"\"Production\""_s))
+    EXPECT_TRUE(orderCreationExplanation(kBoard[3], en).contains(u"\"Production\""_s))
         << "the usual move keeps its usual words";
-    EXPECT_TRUE(orderCreationExplanation(kBoard[1], en).contains(u"advances to \"Approved\""_s));
+    EXPECT_TRUE(orderCreationExplanation(kBoard[2], en).contains(u"advances to \"Approved\""_s));
     const QString staying = orderCreationExplanation(std::nullopt, en);
     EXPECT_FALSE(staying.contains(u"advances"_s)) << staying.toStdString();
     EXPECT_TRUE(staying.contains(u"locked pricing"_s));

@@ -249,7 +249,6 @@ TEST_F(QuoteDetailScreens, AnAcceptanceLeadsToTheOrderQuestion)
     openQuote();
     clickCard(u"quoteAction_markAccepted"_s);
     click(u"markAcceptedConfirm"_s);
-    click(u"moveStageConfirm"_s);
     ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"confirmationDialog"_s); }));
     EXPECT_EQ(shown<QAbstractButton>(u"confirmationCancel"_s)->text(), u"Later"_s);
     click(u"confirmationConfirm"_s);
