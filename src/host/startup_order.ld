@@ -44,7 +44,7 @@
 *(.text._Z15punchListRoutesRN5state9ContainerE)
 *(.text._Z15routerSessionOfRK9AuthState)
 *(.text._Z15teamRolesRoutesRN5state9ContainerE)
-*(.text._Z16buildEntryRoutesv)
+*(.text._Z16buildEntryRoutesRN5state9ContainerE)
 *(.text._Z16invitationRoutesRN5state9ContainerE)
 *(.text._Z16makeSharedClientRK7QStringRK14RequestContext)
 *(.text._Z16onboardingRoutesRN5state9ContainerE)

@@ -47,7 +47,7 @@ void append(std::vector<router::Route> &table, std::vector<router::Route> routes
 
 std::vector<router::Route> buildAppRoutes(state::Container &container, OperatorCheck isOperator)
 {
-    std::vector<router::Route> table = buildEntryRoutes();
+    std::vector<router::Route> table = buildEntryRoutes(container);
     append(table, permissionRoutes(container));
     append(table, authRoutes(container));
     append(table, onboardingRoutes(container));

@@ -226,11 +226,14 @@ TEST_F(AppRoutes, TheDashboardsBellOpensTheNotificationCentre)
     EXPECT_TRUE(router->canPop()) << "above the dashboard, which the back button returns to";
 }
 
-TEST_F(AppRoutes, SplashShowsTheLoadingPage)
+TEST_F(AppRoutes, SplashShowsTheLoadingPageOfTheSessionStart)
 {
     const auto router = tabRouter();
     router->go(u"/splash"_s);
-    EXPECT_EQ(router->currentPage()->objectName(), u"loadingPage"_s);
+    QWidget *page = router->currentPage();
+    EXPECT_EQ(page->objectName(), u"sessionStartPage"_s);
+    EXPECT_NE(page->findChild<QWidget *>(u"loadingPage"_s), nullptr);
+    EXPECT_EQ(page->findChild<QWidget *>(u"sessionStartWaiting"_s), nullptr);
 }
 
 struct LandingCase {

@@ -62,6 +62,22 @@ void appendDeviceSettings(Json &body, const QMap<QString, QString> &settings)
 
 } // namespace
 
+AuthUserStatus AuthUserStatus::fromJson(const Json &json)
+{
+    return AuthUserStatus {
+        .user = readUser(json),
+        .needsUserType = jsonio::isTrue(json, "needs_user_type"),
+        .needsName = jsonio::isTrue(json, "needs_name"),
+        .needsSettingsConfirmation = jsonio::isTrue(json, "needs_settings_confirmation"),
+    };
+}
+
+Json AuthUserStatus::toJson() const
+{
+    return Json { { "user", user.toJson() }, { "needs_user_type", needsUserType },
+        { "needs_name", needsName }, { "needs_settings_confirmation", needsSettingsConfirmation } };
+}
+
 AuthDataSource::AuthDataSource(std::shared_ptr<ApiClient> client, DeviceSettingsDetector detect)
     : _client(std::move(client))
     , _detect(std::move(detect))
@@ -73,8 +89,9 @@ std::exception_ptr AuthDataSource::mapDioError(const http::Failure &failure) con
         const Json &body = failure.response()->data;
         switch (failure.response()->statusCode) {
         case 401:
+            // With its status: a refused token is told apart from a server that did not answer.
             return std::make_exception_ptr(
-                AppException(bodyMessage(body).value_or(kInvalidCredentials)));
+                AppException(bodyMessage(body).value_or(kInvalidCredentials), 401));
         case 422:
             if (body.is_object()) {
                 std::optional<QString> text = firstFieldError(body);
@@ -99,13 +116,7 @@ QCoro::Task<AuthUserStatus> AuthDataSource::getCurrentUser()
     auto call = apiCall([this]() -> QCoro::Task<AuthUserStatus> {
         auto fetching = _client->get(ApiConstants::authUser());
         const http::Response response = co_await std::move(fetching);
-        const Json &reply = replyshape::envelopeDataOrBody(response.data);
-        co_return AuthUserStatus {
-            .user = readUser(reply),
-            .needsUserType = jsonio::isTrue(reply, "needs_user_type"),
-            .needsName = jsonio::isTrue(reply, "needs_name"),
-            .needsSettingsConfirmation = jsonio::isTrue(reply, "needs_settings_confirmation"),
-        };
+        co_return AuthUserStatus::fromJson(replyshape::envelopeDataOrBody(response.data));
     });
     co_return co_await std::move(call);
 }

@@ -21,6 +21,10 @@ struct AuthUserStatus {
     bool needsUserType = false;
     bool needsName = false;
     bool needsSettingsConfirmation = false;
+
+    /// Read from the data of `/auth/user`'s reply; `toJson` writes that shape.
+    static AuthUserStatus fromJson(const nlohmann::ordered_json &json);
+    [[nodiscard]] nlohmann::ordered_json toJson() const;
 };
 
 /// What an Apple sign-in gives: the session and the first-run steps still pending.

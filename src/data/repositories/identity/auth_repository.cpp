@@ -1,5 +1,6 @@
 #include "data/repositories/identity/auth_repository.h"
 
+#include "core/errors/failure_log.h"
 #include "core/network/token_invalidation_manager.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/storage/secure_storage_service.h"
@@ -13,6 +14,7 @@ namespace {
 
 const QString kAuthToken = u"auth_token"_s;
 const QString kUserId = u"user_id"_s;
+const QString kKeptUser = u"auth_user"_s;
 const QString kAdminToken = u"impersonation_admin_token"_s;
 const QString kImpersonatedName = u"impersonation_user_name"_s;
 
@@ -40,13 +42,26 @@ QCoro::Task<std::optional<QString>> AuthRepository::getToken()
 
 QCoro::Task<> AuthRepository::saveToken(QString token)
 {
-    auto pending = storeSession(token, QString());
+    auto pending = storeSession(token, std::nullopt);
     co_await std::move(pending);
 }
 
 QCoro::Task<> AuthRepository::clearStoredSession()
 {
     co_await clearToken();
+}
+
+QCoro::Task<std::optional<AuthUserStatus>> AuthRepository::readKeptUser()
+{
+    const std::optional<QString> kept = co_await _storage->read(kKeptUser);
+    if (!kept)
+        co_return std::nullopt;
+    try {
+        co_return AuthUserStatus::fromJson(nlohmann::ordered_json::parse(kept->toStdString()));
+    } catch (...) {
+        logIgnoredFailure(u"[Auth] reading the kept user"_s, std::current_exception());
+    }
+    co_return std::nullopt;
 }
 
 QCoro::Task<> AuthRepository::saveImpersonationSession(QString adminToken, QString userName)
@@ -75,7 +90,10 @@ QCoro::Task<AuthResponse> AuthRepository::login(QString email, QString password)
 {
     const AuthResponse response = co_await _dataSource->login(email, password);
     co_await clearImpersonationSession();
-    co_await storeSession(response.token, response.user.id);
+    co_await storeSession(response.token,
+        AuthUserStatus { .user = response.user,
+            .needsUserType = response.needsUserType,
+            .needsName = response.needsName });
     co_return response;
 }
 
@@ -85,7 +103,10 @@ QCoro::Task<AuthResponse> AuthRepository::registerUser(
     const AuthResponse response
         = co_await _dataSource->registerUser(name, email, password, passwordConfirmation);
     co_await clearImpersonationSession();
-    co_await storeSession(response.token, response.user.id);
+    co_await storeSession(response.token,
+        AuthUserStatus { .user = response.user,
+            .needsUserType = response.needsUserType,
+            .needsName = response.needsName });
     co_return response;
 }
 
@@ -93,7 +114,11 @@ QCoro::Task<SocialAuthResult> AuthRepository::socialLogin(QString idToken, QStri
 {
     const SocialAuthResult result = co_await _dataSource->socialLogin(idToken, nonce);
     co_await clearImpersonationSession();
-    co_await storeSession(result.authResponse.token, result.authResponse.user.id);
+    co_await storeSession(result.authResponse.token,
+        AuthUserStatus { .user = result.authResponse.user,
+            .needsUserType = result.needsUserType,
+            .needsName = result.needsName,
+            .needsSettingsConfirmation = result.needsSettingsConfirmation });
     co_return result;
 }
 
@@ -116,7 +141,12 @@ QCoro::Task<> AuthRepository::changePassword(
 
 QCoro::Task<AuthUserStatus> AuthRepository::getCurrentUser()
 {
-    co_return co_await _dataSource->getCurrentUser();
+    const std::optional<QString> token = _tokens->currentToken();
+    const AuthUserStatus loaded = co_await _dataSource->getCurrentUser();
+    // A reply that a change of token overtook belongs to a session no longer stored.
+    if (token && _tokens->currentToken() == token)
+        co_await keepUser(loaded);
+    co_return loaded;
 }
 
 QCoro::Task<AuthUser> AuthRepository::getUserOfToken(QString token)
@@ -181,20 +211,35 @@ QCoro::Task<> AuthRepository::logout()
         std::rethrow_exception(failure);
 }
 
-QCoro::Task<> AuthRepository::storeSession(QString token, QString userId)
+QCoro::Task<> AuthRepository::storeSession(QString token, std::optional<AuthUserStatus> user)
 {
+    const QString userId = user ? user->user.id : QString();
     co_await _storage->write(kAuthToken, token);
     if (userId.isEmpty())
         co_await _storage->deleteKey(kUserId);
     else
         co_await _storage->write(kUserId, userId);
     _tokens->setToken(token, userId.isEmpty() ? std::nullopt : std::optional(userId));
+    co_await keepUser(std::move(user));
+}
+
+QCoro::Task<> AuthRepository::keepUser(std::optional<AuthUserStatus> user)
+{
+    try {
+        if (user)
+            co_await _storage->write(kKeptUser, QString::fromStdString(user->toJson().dump()));
+        else
+            co_await _storage->deleteKey(kKeptUser);
+    } catch (...) {
+        logIgnoredFailure(u"[Auth] keeping the session's user"_s, std::current_exception());
+    }
 }
 
 QCoro::Task<> AuthRepository::clearToken()
 {
     co_await _storage->deleteKey(kAuthToken);
     co_await _storage->deleteKey(kUserId);
+    co_await _storage->deleteKey(kKeptUser);
     co_await clearImpersonationSession();
     _tokens->clearToken();
 }

@@ -40,6 +40,10 @@ public:
     /// Stores the token of a session whose user is not known yet.
     virtual QCoro::Task<> saveToken(QString token);
     virtual QCoro::Task<> clearStoredSession();
+    /// The user the backend last gave for the stored session, kept beside its token so that a
+    /// start without an answer from the backend opens as that user; none when nothing readable
+    /// was kept.
+    virtual QCoro::Task<std::optional<AuthUserStatus>> readKeptUser();
 
     virtual QCoro::Task<> saveImpersonationSession(QString adminToken, QString userName);
     virtual QCoro::Task<std::optional<ImpersonationSession>> readImpersonationSession();
@@ -71,7 +75,10 @@ public:
     virtual QCoro::Task<> logout();
 
 private:
-    QCoro::Task<> storeSession(QString token, QString userId);
+    /// `user`: the session's user, kept with its token; none forgets any user kept before.
+    QCoro::Task<> storeSession(QString token, std::optional<AuthUserStatus> user);
+    /// Never fails: a user that could not be kept is only not there at the next start.
+    QCoro::Task<> keepUser(std::optional<AuthUserStatus> user);
     QCoro::Task<> clearToken();
 
     std::shared_ptr<AuthDataSource> _dataSource;

@@ -4,7 +4,7 @@
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/router/route_kinds.h"
 #include "core/router/route_query.h"
-#include "presentation/common/navigation/deferred_screen.h"
+#include "presentation/common/session/session_start_page.h"
 
 #include <QUrl>
 
@@ -14,10 +14,10 @@ using routes::redirecting;
 
 namespace {
 
-router::Route splash()
+router::Route splash(state::Container &container)
 {
-    return routes::page(
-        routeids::splash, [](const router::RouteState &) { return makeLoadingPage(); });
+    return routes::page(routeids::splash,
+        [&container](const router::RouteState &) { return new SessionStartPage(container); });
 }
 
 std::optional<QString> registerWithSameQuery(const router::RouteState &state)
@@ -42,10 +42,10 @@ std::optional<QString> googleCalendarCallback(const router::RouteState &state)
 
 } // namespace
 
-std::vector<router::Route> buildEntryRoutes()
+std::vector<router::Route> buildEntryRoutes(state::Container &container)
 {
     return {
-        splash(),
+        splash(container),
         alias(routeids::oldLogin, routeids::login),
         alias(routeids::oldSignUp, routeids::signUp),
         alias(routeids::oldSignUpHyphenated, routeids::signUp),

@@ -4,6 +4,10 @@
 
 #include <vector>
 
-/// The top-level entries that show no feature's screen, in order: the splash, then the short and
-/// old paths that only redirect.
-std::vector<router::Route> buildEntryRoutes();
+namespace state {
+class Container;
+}
+
+/// The top-level entries that show no feature's screen, in order: the splash, which shows the
+/// start of the stored session, then the short and old paths that only redirect.
+std::vector<router::Route> buildEntryRoutes(state::Container &container);

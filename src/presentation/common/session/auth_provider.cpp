@@ -3,6 +3,7 @@
 #include "core/errors/app_exception.h"
 #include "core/errors/error_messages.h"
 #include "core/errors/failure_log.h"
+#include "core/network/backend_reachability.h"
 #include "core/network/facility_scope_cache.h"
 #include "core/network/token_invalidation_manager.h"
 #include "core/providers/shared_state_providers.h"
@@ -20,6 +21,10 @@
 
 #include <QDebug>
 
+#include <qcoro/qcorotimer.h>
+
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -28,7 +33,9 @@ constexpr std::chrono::milliseconds kTokenReadLimit { 4000 };
 constexpr std::chrono::milliseconds kUserLimit { 15000 };
 constexpr std::chrono::milliseconds kSettingsLimit { 15000 };
 constexpr std::chrono::milliseconds kFirstRetryDelay { 1000 };
-constexpr int kMaxRetries = 4;
+constexpr std::chrono::milliseconds kLongestRetryDelay { 30000 };
+// How often a wait to retry looks at the clock, the retry button and the backend's return.
+constexpr std::chrono::milliseconds kRetryLook { 20 };
 
 // Each field named by the backend with the first of its messages.
 std::optional<QMap<QString, QString>> fieldErrorsOf(const std::exception_ptr &failure)
@@ -50,8 +57,8 @@ std::optional<QMap<QString, QString>> fieldErrorsOf(const std::exception_ptr &fa
     }
 }
 
-// A start that failed for a reason that may pass (a slow or unreachable backend) keeps the
-// stored session and tries again.
+// A start that failed for a reason that may pass (a slow, failing or unreachable backend) keeps
+// the stored session and tries again until the backend answers.
 bool isTransientAuthError(const std::exception_ptr &failure)
 {
     try {
@@ -100,7 +107,8 @@ AuthState withLoadedUser(const AuthState &state, const AuthUserStatus &loaded,
         .user = loaded.user,
         .needsUserType = loaded.needsUserType,
         .needsName = loaded.needsName,
-        .needsSettingsConfirmation = loaded.needsSettingsConfirmation };
+        .needsSettingsConfirmation = loaded.needsSettingsConfirmation,
+        .waitingForServer = false };
     if (impersonation) {
         changes.isImpersonating = true;
         changes.impersonatedUserName
@@ -149,7 +157,6 @@ QCoro::Task<> AuthNotifier::initializeAuth(quint64 build)
 {
     const auto self = shared_from_this();
     co_await nextTurn(); // the state exists only once build() has returned
-    const auto clock = read(appClockProvider);
     for (int attempt = 0;; ++attempt) {
         if (!isCurrentBuild(build))
             co_return;
@@ -160,19 +167,79 @@ QCoro::Task<> AuthNotifier::initializeAuth(quint64 build)
         } catch (...) {
             failure = std::current_exception();
         }
-        if (attempt < kMaxRetries && isTransientAuthError(failure)) {
-            qDebug().noquote()
-                << u"Auth bootstrap failed (attempt %1) - keeping the session and retrying"_s.arg(
-                       attempt + 1);
-            co_await pauseFor(kFirstRetryDelay * (1 << attempt), clock);
-            continue;
+        if (!isTransientAuthError(failure)) {
+            // The stored session is given up: the user signs in again.
+            logIgnoredFailure(u"[Auth] starting the stored session"_s, failure);
+            if (isCurrentBuild(build) && state().status != AuthStatus::unauthenticated) {
+                AuthState next = withUnauthenticated(
+                    state().copyWith({ .waitingForServer = false, .clearImpersonation = true }));
+                next.user.reset();
+                setState(next);
+            }
+            co_return;
         }
-        // The stored session is given up: the user signs in again.
-        logIgnoredFailure(u"[Auth] starting the stored session"_s, failure);
-        if (isCurrentBuild(build) && state().status != AuthStatus::unauthenticated)
-            setState(withUnauthenticated(state()));
+        qDebug().noquote()
+            << u"Auth bootstrap failed (attempt %1) - keeping the session and retrying"_s.arg(
+                   attempt + 1);
+        if (attempt == 0)
+            co_await openKeptSession(build);
+        co_await waitToRetry(
+            std::min(kFirstRetryDelay * (1 << std::min(attempt, 5)), kLongestRetryDelay), build);
+    }
+}
+
+// Without an answer from the backend the stored session opens as the user kept with it, to be
+// confirmed once the backend answers; with no user kept the start waits, the session kept.
+QCoro::Task<> AuthNotifier::openKeptSession(quint64 build)
+{
+    const auto repo = repository();
+    const SessionServices services = read(sessionServicesProvider);
+    const auto clock = read(appClockProvider);
+    std::optional<AuthUserStatus> kept;
+    std::optional<ImpersonationSession> impersonation;
+    try {
+        auto reading = withTimeout(
+            repo->readKeptUser(), kTokenReadLimit, u"Kept user read timed out"_s, clock);
+        kept = co_await std::move(reading);
+        if (kept)
+            impersonation = co_await repo->readImpersonationSession();
+    } catch (...) {
+        logIgnoredFailure(u"[Auth] reading the kept session"_s, std::current_exception());
+        kept.reset();
+    }
+    if (!isCurrentBuild(build))
+        co_return;
+    if (!kept) {
+        setState(state().copyWith({ .waitingForServer = true }));
         co_return;
     }
+    co_await services.initializeTimezones();
+    if (!isCurrentBuild(build))
+        co_return;
+    setState(withLoadedUser(state(), *kept, impersonation));
+    qDebug().noquote() << u"Opened the kept session until the backend answers"_s;
+}
+
+// The wait ends early when the user asks to try again (also while the last try ran) or the
+// backend, silent when the wait began, is heard again.
+QCoro::Task<> AuthNotifier::waitToRetry(std::chrono::milliseconds delay, quint64 build)
+{
+    const auto clock = read(appClockProvider);
+    const std::shared_ptr<BackendReachability> backend = read(backendReachabilityProvider);
+    const bool answeredBefore = backend->answers();
+    const QDateTime deadline = clockwait::deadlineAfter(delay, *clock);
+    while (isCurrentBuild(build) && !_retryAsked && !clockwait::passed(deadline, *clock)
+        && (answeredBefore || !backend->answers())) {
+        auto looking = QCoro::sleepFor(kRetryLook);
+        co_await std::move(looking);
+    }
+    if (isCurrentBuild(build))
+        _retryAsked = false;
+}
+
+void AuthNotifier::retryStart()
+{
+    _retryAsked = true;
 }
 
 QCoro::Task<> AuthNotifier::startSession(quint64 build)
@@ -244,8 +311,7 @@ QCoro::Task<> AuthNotifier::checkAuthStatus()
     }
     if (failure && isTransientAuthError(failure)) {
         // An unreachable or failing backend says nothing about the session: it stays as it
-        // was, and the caller tells the user. Only a refused token signs out, and the sign-in
-        // data source reports that one without its status: the HTTP layer has then removed it.
+        // was, and the caller tells the user, unless the token is gone from storage meanwhile.
         bool stillStored = false;
         try {
             const auto authRepository = repository();
@@ -348,6 +414,7 @@ QCoro::Task<> AuthNotifier::logout()
             u"[Auth] logout: clearing the facility caches"_s, std::current_exception());
     }
     tokens->markLoggingOut(false);
+    ++_build; // a start still waiting for the backend ends with the session it started
     setState(AuthState::signedOut());
 }
 
@@ -422,6 +489,7 @@ QCoro::Task<> AuthNotifier::syncThemeFromSettings(UserSettings settings)
 
 void AuthNotifier::startNewSession()
 {
+    ++_build; // a start still waiting for the backend would bring back the session it started
     read(tokenInvalidationManagerProvider)->markAuthenticated();
     read(sessionServicesProvider).invalidateUserScope(ref());
 }

@@ -11,6 +11,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <chrono>
 #include <optional>
 
 class AuthRepository;
@@ -35,6 +36,8 @@ public:
     AuthState build() override;
 
     QCoro::Task<> checkAuthStatus();
+    /// Asks the backend again at once while the start waits for it to answer.
+    void retryStart();
     QCoro::Task<> refreshUserSilently();
     /// Reloads the user with the current permissions like `refreshUserSilently`, but a failed
     /// read reaches the caller; the user stays signed in either way.
@@ -93,6 +96,8 @@ private:
 
     QCoro::Task<> initializeAuth(quint64 build);
     QCoro::Task<> startSession(quint64 build);
+    QCoro::Task<> openKeptSession(quint64 build);
+    QCoro::Task<> waitToRetry(std::chrono::milliseconds delay, quint64 build);
     void registerTokenInvalidationCallback();
     void handleTokenInvalidation();
     QCoro::Task<> syncUserSettings();
@@ -112,6 +117,7 @@ private:
     bool _stoppingImpersonation = false;
     bool _startingImpersonation = false;
     bool _browserSignInPending = false;
+    bool _retryAsked = false;
     std::optional<QString> _browserSignInToken;
 };
 

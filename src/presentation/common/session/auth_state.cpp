@@ -25,6 +25,8 @@ AuthState AuthState::copyWith(const Changes &changes) const
         next.impersonatedUserName = changes.impersonatedUserName;
     if (changes.originalToken)
         next.originalToken = changes.originalToken;
+    if (changes.waitingForServer)
+        next.waitingForServer = *changes.waitingForServer;
     if (changes.clearErrors) {
         next.errorMessage.reset();
         next.fieldErrors.reset();

@@ -23,6 +23,9 @@ struct AuthState {
     bool isImpersonating = false;
     std::optional<QString> impersonatedUserName;
     std::optional<QString> originalToken;
+    /// A stored session that the backend has not answered for yet, with no user kept with it
+    /// to open as: the start waits for the backend, the session kept.
+    bool waitingForServer = false;
 
     /// Absent values keep the current field; only the clear flags empty one, and they win.
     struct Changes {
@@ -37,6 +40,7 @@ struct AuthState {
         std::optional<bool> isImpersonating;
         std::optional<QString> impersonatedUserName;
         std::optional<QString> originalToken;
+        std::optional<bool> waitingForServer;
         bool clearErrors = false;
         bool clearLogoutReason = false;
         bool clearImpersonation = false;

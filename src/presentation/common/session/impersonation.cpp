@@ -141,8 +141,7 @@ QCoro::Task<> AuthNotifier::stopImpersonation()
         failure = std::current_exception();
     }
     if (failure) {
-        // The sign-in data source reports a refused token without its status; the HTTP layer
-        // has then removed it from storage.
+        // A refused token: the HTTP layer has then removed it from storage.
         bool refused = isA<UnauthorizedException>(failure);
         if (!refused) {
             try {

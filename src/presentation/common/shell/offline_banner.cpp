@@ -18,6 +18,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -26,6 +28,7 @@ constexpr QRgb kOfflineBarGrey = fixedcolors::kGrey700;
 constexpr QRgb kSyncingBlue = fixedcolors::kBlue600;
 constexpr QRgb kPartialOrange = fixedcolors::kOrange600;
 constexpr QRgb kSyncErrorRed = fixedcolors::kRed600;
+constexpr int kBannerIconSize = 20;
 
 } // namespace
 
@@ -94,7 +97,7 @@ OfflineBanner::OfflineBanner(QWidget *parent)
     column->addWidget(_subtitle);
     row->addLayout(column, 1);
     _spinner->setObjectName(u"offlineBannerSpinner"_s);
-    _spinner->setDiameter(20);
+    _spinner->setDiameter(kBannerIconSize);
     _spinner->setStrokeWidth(2);
     _spinner->setColor(argb(fixedcolors::kWhite));
     row->addWidget(_spinner);
@@ -120,7 +123,8 @@ void OfflineBanner::setState(const OfflineModeState &state)
     if (!look)
         return;
     _color = QColor::fromRgba(look->color);
-    _icon->setPixmap(ui::icon(look->iconName, argb(fixedcolors::kWhite), 20).pixmap(20));
+    _icon->setPixmap(ui::icon(look->iconName, argb(fixedcolors::kWhite), kBannerIconSize)
+                         .pixmap(kBannerIconSize));
     _title->setText(look->title);
     _subtitle->setText(look->subtitle);
     _subtitle->setVisible(!look->subtitle.isEmpty());
@@ -128,6 +132,14 @@ void OfflineBanner::setState(const OfflineModeState &state)
     _pill->setText(QString::number(state.pendingOperations));
     _pill->setVisible(look->trailing == OfflineBannerLook::Trailing::pendingPill);
     update();
+}
+
+int OfflineBanner::fullHeight() const
+{
+    const QMargins margins = layout()->contentsMargins();
+    const int texts = _title->fontMetrics().height() + _subtitle->fontMetrics().height();
+    const int trailing = std::max(_spinner->sizeHint().height(), _pill->sizeHint().height());
+    return margins.top() + margins.bottom() + std::max({ texts, trailing, kBannerIconSize });
 }
 
 void OfflineBanner::paintEvent(QPaintEvent *)

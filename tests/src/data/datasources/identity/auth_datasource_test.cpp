@@ -68,8 +68,9 @@ TEST_P(AuthRefusal, CarriesTheBackendsText)
 
 INSTANTIATE_TEST_SUITE_P(Statuses, AuthRefusal,
     testing::Values(AuthRefusalCase { "unauthorizedWithMessage", 401,
-                        R"({"message":"Session over"})", u"Session over"_s, {} },
-        AuthRefusalCase { "unauthorizedWithoutBody", 401, "", u"Invalid email or password."_s, {} },
+                        R"({"message":"Session over"})", u"Session over"_s, 401 },
+        AuthRefusalCase {
+            "unauthorizedWithoutBody", 401, "", u"Invalid email or password."_s, 401 },
         AuthRefusalCase { "firstMessageOfFirstField", 422,
             R"({"message":"Invalid","errors":{"email":["Taken.","Bad."],"password":["Short."]}})",
             u"Taken."_s, {} },

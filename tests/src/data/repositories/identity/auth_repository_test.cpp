@@ -73,6 +73,47 @@ TEST_F(StoredSession, ATokenSavedWithoutItsUserForgetsTheOldUserId)
     EXPECT_FALSE(context.tokens->currentUserId());
 }
 
+// The user the backend gave last is kept beside the token, with the company, role and pending
+// steps the next start opens with while the backend does not answer; a new token forgets it.
+TEST_F(StoredSession, KeepsTheSessionsUserBesideItsTokenUntilTheTokenChanges)
+{
+    server.script("POST", u"/api/v1/auth/login"_s,
+        ScriptedReply::json(
+            200, Json::parse(R"({"user":{"id":"7","name":"Ann","email":"a@b.c"},"token":"tok"})")));
+    awaitTask(repository.login(u"a@b.c"_s, u"pass"_s));
+    std::optional<AuthUserStatus> kept = awaitTask(repository.readKeptUser());
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->user.name, u"Ann"_s);
+
+    server.script("GET", u"/api/v1/auth/user"_s,
+        ScriptedReply::json(200,
+            Json::parse(R"({"success":true,"data":{"user":{"id":"7","name":"Ann Lee",)"
+                        R"("email":"a@b.c","company":{"id":"3","name":"Oak & Co",)"
+                        R"("user_role":"member","user_permissions":{"projects.view":true}}},)"
+                        R"("needs_settings_confirmation":true}})")));
+    const AuthUserStatus loaded = awaitTask(repository.getCurrentUser());
+    kept = awaitTask(repository.readKeptUser());
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->user, loaded.user);
+    EXPECT_EQ(kept->user.company->userRole, u"member"_s);
+    EXPECT_TRUE(kept->needsSettingsConfirmation);
+
+    awaitTask(repository.saveToken(u"other"_s));
+    EXPECT_FALSE(awaitTask(repository.readKeptUser()));
+    awaitTask(repository.getCurrentUser());
+    ASSERT_TRUE(awaitTask(repository.readKeptUser()));
+    awaitTask(repository.clearStoredSession());
+    EXPECT_FALSE(stored(u"auth_user"_s));
+}
+
+TEST_F(StoredSession, AnUnreadableKeptUserIsNone)
+{
+    store(u"auth_user"_s, u"{\"user\":"_s);
+    EXPECT_FALSE(awaitTask(repository.readKeptUser()));
+    store(u"auth_user"_s, u"{\"user\":\"Ann\"}"_s);
+    EXPECT_FALSE(awaitTask(repository.readKeptUser()));
+}
+
 struct ImpersonationReadCase {
     const char *name;
     std::optional<QString> adminToken;

@@ -152,10 +152,10 @@ struct StartFailureCase {
 class SessionStartFailure : public Session,
                             public testing::WithParamInterface<StartFailureCase> { };
 
-// A failure that may pass keeps the token and tries again after 1, 2, 4 and 8 s of clock time;
-// any other gives the login page at once. The stored token survives both, and the failure that
-// ends the start is logged once.
-TEST_P(SessionStartFailure, RetriesOnlyWhatMayPass)
+// A failure that may pass keeps the token and tries again after 1, 2, 4, 8, 16 and then every
+// 30 s of clock time, waiting for the backend and not on the login page; any other gives the
+// login page at once and is logged once. The stored token survives both.
+TEST_P(SessionStartFailure, RetriesWhatMayPassUntilTheBackendAnswers)
 {
     const CapturedLog log("torvanel.failures.ignored");
     repo->failing.insert(u"getCurrentUser"_s);
@@ -164,26 +164,30 @@ TEST_P(SessionStartFailure, RetriesOnlyWhatMayPass)
     state();
     ASSERT_TRUE(waitUntil([&] { return repo->calls.value(u"getCurrentUser"_s) == 1; }));
     if (GetParam().retried) {
+        ASSERT_TRUE(waitUntil([&] { return state().waitingForServer; }));
         int attempts = 1;
-        for (const int delay : { 1000, 2000, 4000, 8000 }) {
+        for (const int delay : { 1000, 2000, 4000, 8000, 16000, 30000, 30000 }) {
             clock->advance(delay - 100);
             testsupport::holdsFor(
                 [&] { return repo->calls.value(u"getCurrentUser"_s) == attempts; }, kIdle);
             EXPECT_EQ(repo->calls.value(u"getCurrentUser"_s), attempts) << "waited " << delay;
             EXPECT_EQ(state().status, AuthStatus::loading);
+            EXPECT_TRUE(state().waitingForServer);
             clock->advance(100);
             ++attempts;
             ASSERT_TRUE(
                 waitUntil([&] { return repo->calls.value(u"getCurrentUser"_s) == attempts; }));
         }
+        EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join(u'\n').toStdString();
+    } else {
+        ASSERT_TRUE(waitUntil([&] { return settled(); }));
+        EXPECT_EQ(state().status, AuthStatus::unauthenticated);
+        EXPECT_EQ(repo->calls.value(u"getCurrentUser"_s), 1);
+        ASSERT_EQ(log.lines().size(), 1) << log.lines().join(u'\n').toStdString();
+        EXPECT_TRUE(log.lines().front().startsWith(u"[Auth] starting the stored session: "_s))
+            << log.lines().front().toStdString();
     }
-    ASSERT_TRUE(waitUntil([&] { return settled(); }));
-    EXPECT_EQ(state().status, AuthStatus::unauthenticated);
-    EXPECT_EQ(repo->calls.value(u"getCurrentUser"_s), GetParam().retried ? 5 : 1);
     EXPECT_EQ(repo->stored.value(u"auth_token"_s), kUserToken);
-    ASSERT_EQ(log.lines().size(), 1) << log.lines().join(u'\n').toStdString();
-    EXPECT_TRUE(log.lines().front().startsWith(u"[Auth] starting the stored session: "_s))
-        << log.lines().front().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, SessionStartFailure,
@@ -195,6 +199,8 @@ INSTANTIATE_TEST_SUITE_P(Failures, SessionStartFailure,
         StartFailureCase { "notFound", std::make_exception_ptr(NotFoundException()), false },
         StartFailureCase {
             "unauthorized", std::make_exception_ptr(UnauthorizedException()), false },
+        StartFailureCase { "refusedTokenOfTheSignInSource",
+            std::make_exception_ptr(AppException(u"Session over"_s, 401)), false },
         StartFailureCase {
             "unreadableReply", std::make_exception_ptr(std::runtime_error("bad reply")), false }),
     [](const auto &info) { return std::string(info.param.name); });
@@ -209,6 +215,60 @@ TEST_F(Session, TheBackendComingBackDuringTheWaitsSignsTheUserIn)
     clock->advance(1000);
     ASSERT_TRUE(waitUntil([&] { return settled(); }));
     EXPECT_EQ(state().status, AuthStatus::authenticated);
+    EXPECT_FALSE(state().waitingForServer);
+}
+
+TEST_F(Session, TryingAgainWhileTheStartWaitsAsksTheBackendAtOnce)
+{
+    repo->failing.insert(u"getCurrentUser"_s);
+    repo->stored.insert(u"auth_token"_s, kUserToken);
+    state();
+    ASSERT_TRUE(waitUntil([&] { return state().waitingForServer; }));
+    EXPECT_EQ(repo->calls.value(u"getCurrentUser"_s), 1);
+    notifier()->retryStart();
+    ASSERT_TRUE(waitUntil([&] { return repo->calls.value(u"getCurrentUser"_s) == 2; }));
+    repo->failing.clear();
+    notifier()->retryStart();
+    ASSERT_TRUE(waitUntil([&] { return settled(); }));
+    EXPECT_EQ(state().user->name, u"Uma"_s);
+}
+
+// Without an answer the session opens as the user kept with it, without the grace of a
+// confirmed sign-in; the backend's answer then brings its own user and settings in.
+TEST_F(Session, WithoutAnAnswerTheKeptUserOpensAndTheBackendsAnswerConfirmsIt)
+{
+    repo->kept = AuthUserStatus { .user = userNamed(u"2"_s, u"Uma Kept"_s) };
+    repo->settings.locale = u"pt-BR"_s;
+    repo->failing.insert(u"getCurrentUser"_s);
+    repo->failure = std::make_exception_ptr(AppException(u"Offline"_s));
+    startWith(kUserToken);
+    EXPECT_EQ(state().status, AuthStatus::authenticated);
+    EXPECT_EQ(state().user->name, u"Uma Kept"_s);
+    EXPECT_FALSE(state().waitingForServer);
+    EXPECT_FALSE(tokens->isInGracePeriod());
+    EXPECT_TRUE(syncedLocales.isEmpty());
+    EXPECT_EQ(container->read(routerSessionProvider).status, AuthStatus::authenticated);
+
+    repo->failing.clear();
+    clock->advance(1000);
+    ASSERT_TRUE(waitUntil([&] { return state().user->name == u"Uma"_s; }));
+    EXPECT_EQ(state().status, AuthStatus::authenticated);
+    EXPECT_EQ(syncedLocales, QStringList { u"pt-BR"_s });
+    EXPECT_TRUE(tokens->isInGracePeriod());
+}
+
+TEST_F(Session, AKeptSessionTheBackendRefusesOnItsReturnGoesToTheLoginPage)
+{
+    repo->kept = AuthUserStatus { .user = userNamed(u"2"_s, u"Uma"_s) };
+    repo->failing.insert(u"getCurrentUser"_s);
+    startWith(kUserToken);
+    ASSERT_EQ(state().status, AuthStatus::authenticated);
+    repo->usersByToken.remove(kUserToken);
+    repo->failing.clear();
+    clock->advance(1000);
+    ASSERT_TRUE(waitUntil([&] { return state().status == AuthStatus::unauthenticated; }));
+    EXPECT_FALSE(state().user);
+    EXPECT_EQ(container->read(routerSessionProvider).hasUser, false);
 }
 
 struct SessionCase {

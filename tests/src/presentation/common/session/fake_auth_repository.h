@@ -41,6 +41,8 @@ public:
 
     QHash<QString, QString> stored;
     QHash<QString, AuthUserStatus> usersByToken;
+    /// The user kept with the stored session.
+    std::optional<AuthUserStatus> kept;
     // The tokens whose backend sessions were ended apart from the stored one.
     QStringList loggedOutTokens;
     UserSettings settings;
@@ -77,6 +79,13 @@ public:
     {
         co_await step(QStringLiteral("clearStoredSession"));
         stored.clear();
+        kept.reset();
+    }
+    QCoro::Task<std::optional<AuthUserStatus>> readKeptUser() override
+    {
+        co_await step(QStringLiteral("readKeptUser"));
+        const std::optional<AuthUserStatus> copy = kept;
+        co_return copy;
     }
     QCoro::Task<> saveImpersonationSession(QString adminToken, QString userName) override
     {

@@ -2,6 +2,11 @@
 
 #include "presentation/common/company/facility_scope_helper_text.h"
 
+#include "core/network/backend_reachability.h"
+#include "core/providers/shared_state_providers.h"
+
+#include "../../features/auth/screens/auth_screen_fixture.h"
+
 #include "l10n/app_localizations.h"
 #include "l10n/localization_scope.h"
 
@@ -10,6 +15,7 @@
 
 #include "support/temporary_data_folder.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QTest>
 #include <QVBoxLayout>
@@ -138,6 +144,64 @@ TEST_F(FacilityHint, AnUnreadableValueKeepsItHidden)
 {
     store.setString(QString::fromLatin1(FacilityScopeHelperText::kDismissedKey), u"no"_s);
     EXPECT_FALSE(hint(&store)->isVisible());
+}
+
+// The shell's page, signed in at the backend stand-in, while the stand-in goes away and returns.
+class OfflineBarInTheShell : public authtest::AuthScreenTest {
+protected:
+    void SetUp() override
+    {
+        backend = std::make_unique<authtest::BackendStandIn>();
+        ASSERT_FALSE(backend->baseUrl().isEmpty()) << backend->failure().toStdString();
+        // The health probe asks the stand-in, as the application asks its own backend.
+        container.overrideWithValue(
+            backendReachabilityProvider, std::make_shared<BackendReachability>(backend->baseUrl()));
+        connectTo(backend->baseUrl());
+    }
+
+    [[nodiscard]] bool bannerShown() const
+    {
+        auto *banner = window->findChild<QWidget *>(u"offlineBanner"_s);
+        return banner && banner->isVisible();
+    }
+};
+
+TEST_F(OfflineBarInTheShell, ComesAndGoesWithoutMovingTheWidgetUnderThePointer)
+{
+    ASSERT_NO_FATAL_FAILURE(signInAsCompanyOwner());
+    open(u"/settings"_s, QLocale(QLocale::English), QSize(1280, 800));
+    QAbstractButton *pointed = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        for (auto *button : appRouter->currentPage()->findChildren<QAbstractButton *>())
+            if (button->isVisible() && button->width() > 0)
+                return (pointed = button) != nullptr;
+        return false;
+    }));
+    testsupport::settleWindow(*window);
+    const QPoint at = pointed->mapToGlobal(pointed->rect().center());
+    QTest::mouseMove(pointed);
+    const auto underThePointer = [&] {
+        QWidget *found = window->childAt(window->mapFromGlobal(at));
+        while (found && found != pointed)
+            found = found->parentWidget();
+        return found;
+    };
+    ASSERT_EQ(underThePointer(), pointed);
+
+    backend->stop();
+    // A read that finds no server, and nothing kept from before, takes the application offline.
+    EXPECT_ANY_THROW(testsupport::awaitTask(
+        container.read(apiClientProvider)->get(u"/activities?per_page=3"_s)));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return bannerShown(); }));
+    testsupport::settleWindow(*window);
+    EXPECT_EQ(pointed->mapToGlobal(pointed->rect().center()), at);
+    EXPECT_EQ(underThePointer(), pointed);
+
+    ASSERT_TRUE(backend->startAgain());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !bannerShown(); }, std::chrono::seconds(20)));
+    testsupport::settleWindow(*window);
+    EXPECT_EQ(pointed->mapToGlobal(pointed->rect().center()), at);
+    EXPECT_EQ(underThePointer(), pointed);
 }
 
 } // namespace offlinebannertest

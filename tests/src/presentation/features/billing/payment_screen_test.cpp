@@ -130,6 +130,16 @@ protected:
         QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
     }
 
+    // Pictures the window once the payment's notice is closed by its button, as the user closes
+    // it: the notice stands over the plan card's last rows.
+    void renderWithTheNoticeClosed(const QString &name)
+    {
+        if (QWidget *close = shownNamed("snackBarClose"))
+            QTest::mouseClick(close, Qt::LeftButton, {}, close->rect().center());
+        ASSERT_TRUE(waitUntil([&] { return ui::SnackBar::current(window) == nullptr; }));
+        render(name);
+    }
+
     // From the invoice page to the recording page by its Record Payment button.
     void openRecordingFromTheInvoice(const std::string &id)
     {
@@ -293,7 +303,7 @@ TEST_F(PaymentScreenTest, PartOfAnInstalmentLeavesItPartlyPaidAndThePlanTrue)
         auto *part = qobject_cast<QLabel *>(shownNamed("invoiceInstallmentPaidSoFar"));
         return part && part->text() == u"$50.00 paid · $283.33 left"_s;
     }));
-    render(u"payment-partial-instalment-card"_s);
+    renderWithTheNoticeClosed(u"payment-partial-instalment-card"_s);
 
     ASSERT_NO_FATAL_FAILURE(payFromThePlanCard(id, 0, u"283.33"_s));
     click("paymentScreenSave");
@@ -322,7 +332,7 @@ TEST_F(PaymentScreenTest, MoreThanAnInstalmentPaysTheNextAndThePlanAsksWhatIsOwe
     EXPECT_EQ(stored["balance_due"], 599.99);
     ASSERT_TRUE(waitUntil([&] { return !paidSoFarTexts().isEmpty(); }));
     EXPECT_EQ(paidSoFarTexts(), QStringList { u"$66.67 paid · $266.66 left"_s });
-    render(u"payment-overpaid-instalment-card"_s);
+    renderWithTheNoticeClosed(u"payment-overpaid-instalment-card"_s);
 
     ASSERT_NO_FATAL_FAILURE(payFromThePlanCard(id, 1, u"266.66"_s));
 }

@@ -1,0 +1,199 @@
+// The installer's session across a restart while the server is down: signed in at the backend
+// stand-in with the sign-in form, the application quits, the stand-in stops, the application
+// starts again and the stand-in comes back.
+#include "app/startup_sequence.h"
+#include "core/network/backend_reachability.h"
+#include "core/network/maintenance_mode_manager.h"
+#include "core/providers/dio_provider.h"
+#include "core/providers/shared_state_providers.h"
+#include "core/router/app_router.h"
+#include "presentation/common/session/auth_provider.h"
+
+#include "../presentation/features/auth/screens/auth_screen_fixture.h"
+
+#include "plugins/names.h"
+#include "plugins/registry.h"
+#include "plugins/secure_storage_plugin.h"
+#include "secure_storage/memory_backend.h"
+#include "ui/text_field.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace sessionrestarttest {
+
+using authtest::Json;
+
+class RestartWhileTheServerIsDown : public authtest::AuthScreenTest {
+protected:
+    RestartWhileTheServerIsDown()
+    {
+        registry.add(QString::fromLatin1(plugins::names::kSecureStorage), &secureStorage);
+    }
+
+    ~RestartWhileTheServerIsDown() override { quit(); }
+
+    /// A run of the application over what earlier runs kept: the credential store, the
+    /// preferences and the local store.
+    void launch()
+    {
+        mainWindow = std::make_unique<QMainWindow>();
+        mainWindow->resize(1280, 720);
+        StartupSequence::Options options;
+        options.log = [](const QString &) {};
+        options.storeFolder = folder.filePath(u"support"_s);
+        options.preferences
+            = std::make_shared<prefs::Preferences>(folder.filePath(u"preferences.ini"_s));
+        options.splashTimeout = 60ms;
+        options.updateOfferDelay = std::nullopt;
+        options.reduceAnimations = [] { return true; };
+        sequence = std::make_unique<StartupSequence>(*mainWindow, registry, std::move(options));
+        state::Container &app = sequence->container();
+        // The application's backend is the stand-in, its health asked there too.
+        app.overrideWithValue(
+            backendReachabilityProvider, std::make_shared<BackendReachability>(backend->baseUrl()));
+        app.overrideWithValue(
+            dioProvider, makeSharedClient(backend->baseUrl(), app.read(requestContextProvider)));
+        app.read(maintenanceModeManagerProvider)->setProbe({ u"http://127.0.0.1:1"_s, 1h, 100ms });
+        testsupport::awaitTask(sequence->run());
+        ASSERT_TRUE(sequence->started());
+        mainWindow->show();
+    }
+
+    /// The application goes away with all it held in memory.
+    void quit()
+    {
+        sequence.reset();
+        mainWindow.reset();
+    }
+
+    [[nodiscard]] AuthState session() { return sequence->container().read(authProvider); }
+    [[nodiscard]] QString where()
+    {
+        return sequence->container().read(appRouterProvider)->state().location();
+    }
+    [[nodiscard]] bool showsSignIn() const
+    {
+        return mainWindow->findChild<QWidget *>(u"loginScreen"_s) != nullptr;
+    }
+
+    void type(const char *field, const QString &text)
+    {
+        auto *edit = mainWindow->findChild<ui::TextField *>(QString::fromLatin1(field));
+        ASSERT_NE(edit, nullptr) << field;
+        QTest::keyClicks(edit->lineEdit(), text);
+    }
+
+    [[nodiscard]] qsizetype userReadsHeard()
+    {
+        const QStringList lines = backend->log().split(u'\n');
+        return std::count_if(lines.begin(), lines.end(), [](const QString &line) {
+            return line.contains(u" GET "_s) && line.contains(u"/auth/user "_s);
+        });
+    }
+
+    testsupport::TemporaryDataFolder folder;
+    plugins::SecureStoragePlugin secureStorage { std::make_shared<securestorage::MemoryBackend>() };
+    plugins::Registry registry;
+    std::unique_ptr<QMainWindow> mainWindow;
+    std::unique_ptr<StartupSequence> sequence;
+};
+
+TEST_F(RestartWhileTheServerIsDown, TheKeptSessionOpensAndGoesOnWhenTheServerAnswers)
+{
+    ASSERT_TRUE(useBackend());
+    ASSERT_LT(postToBackend(u"/auth/register"_s,
+                  Json { { "name", "Ana Souza" }, { "email", "ana@shop.com" },
+                      { "password", "correct horse" }, { "password_confirmation", "correct horse" },
+                      { "user_type", "fabricator" } }),
+        300);
+    ASSERT_NO_FATAL_FAILURE(followVerificationLink(u"ana@shop.com"_s));
+    sendElsewhere("POST", u"/companies"_s, Json { { "name", "Oak Kitchens" } });
+
+    ASSERT_NO_FATAL_FAILURE(launch());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return showsSignIn(); })) << where().toStdString();
+    type("loginEmail", u"ana@shop.com"_s);
+    type("loginPassword", u"correct horse"_s);
+    auto *signIn = mainWindow->findChild<QAbstractButton *>(u"signInButton"_s);
+    ASSERT_NE(signIn, nullptr);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return signIn->isEnabled(); }));
+    QTest::mouseClick(signIn, Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return where() == u"/dashboard"_s; }))
+        << where().toStdString();
+    quit();
+    // Renamed elsewhere while this application is away: the name the server gives on its
+    // return tells its answer from what the application kept.
+    sendElsewhere(
+        "PUT", u"/auth/profile"_s, Json { { "name", "Ana Lima" }, { "email", "ana@shop.com" } });
+
+    backend->stop();
+    ASSERT_NO_FATAL_FAILURE(launch());
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return session().status == AuthStatus::authenticated && where() != u"/splash"_s;
+    })) << where().toStdString();
+    const QString opened = where();
+    EXPECT_FALSE(opened.startsWith(u"/auth"_s)) << opened.toStdString();
+    EXPECT_EQ(session().user->name, u"Ana Souza"_s);
+    ASSERT_TRUE(session().user->company);
+    EXPECT_EQ(session().user->company->name, u"Oak Kitchens"_s);
+    EXPECT_FALSE(showsSignIn());
+
+    const qsizetype heardBefore = userReadsHeard();
+    ASSERT_TRUE(backend->startAgain());
+    // Through the wait between tries, never by the sign-in page.
+    EXPECT_TRUE(testsupport::waitUntil(
+        [&] { return showsSignIn() || session().user->name == u"Ana Lima"_s; }, 40s));
+    EXPECT_FALSE(showsSignIn());
+    EXPECT_EQ(session().status, AuthStatus::authenticated);
+    EXPECT_EQ(where(), opened);
+    EXPECT_GT(userReadsHeard(), heardBefore);
+}
+
+TEST_F(RestartWhileTheServerIsDown, WithNoUserKeptTheStartWaitsForTheServerAndNotOnTheSignInPage)
+{
+    ASSERT_TRUE(useBackend());
+    ASSERT_LT(postToBackend(u"/auth/register"_s,
+                  Json { { "name", "Ana Souza" }, { "email", "ana@shop.com" },
+                      { "password", "correct horse" }, { "password_confirmation", "correct horse" },
+                      { "user_type", "fabricator" } }),
+        300);
+    ASSERT_NO_FATAL_FAILURE(followVerificationLink(u"ana@shop.com"_s));
+    sendElsewhere("POST", u"/companies"_s, Json { { "name", "Oak Kitchens" } });
+    // A session stored by a run that kept only its token.
+    const Json signedIn = sendToBackend("POST", u"/auth/login"_s,
+        Json { { "email", "ana@shop.com" }, { "password", "correct horse" } }, {});
+    auto &store = secureStorage.storage();
+    testsupport::awaitTask(store.write(
+        u"auth_token"_s, QString::fromStdString(signedIn["data"]["token"].get<std::string>())));
+
+    backend->stop();
+    ASSERT_NO_FATAL_FAILURE(launch());
+    QWidget *waiting = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        waiting = mainWindow->findChild<QWidget *>(u"sessionStartWaiting"_s);
+        return waiting && waiting->isVisible();
+    })) << where().toStdString();
+    QString shown;
+    for (const QLabel *label : waiting->findChildren<QLabel *>())
+        shown += label->text() + u'\n';
+    EXPECT_TRUE(shown.contains(u"The server does not answer"_s)) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(u"You are still signed in"_s)) << shown.toStdString();
+    EXPECT_FALSE(showsSignIn());
+    EXPECT_EQ(session().status, AuthStatus::loading);
+
+    ASSERT_TRUE(backend->startAgain());
+    auto *retry = waiting->findChild<QAbstractButton *>(u"errorStateRetry"_s);
+    ASSERT_NE(retry, nullptr);
+    QTest::mouseClick(retry, Qt::LeftButton);
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return session().status == AuthStatus::authenticated; }));
+    EXPECT_EQ(session().user->name, u"Ana Souza"_s);
+    EXPECT_FALSE(where().startsWith(u"/auth"_s)) << where().toStdString();
+    EXPECT_FALSE(showsSignIn());
+}
+
+} // namespace sessionrestarttest
