@@ -107,7 +107,7 @@ QCoro::Task<> runParallelStartup(QList<StartupTask> tasks, StartupLog log)
 
 QCoro::Task<> startupBadgeService(StartupLog log)
 {
-    log(u"🔍 [Startup] Iniciando BadgeService..."_s);
+    log(u"🔍 [Startup] Starting BadgeService..."_s);
     // This desktop build shows no badge on the application's icon: nothing to set up or clear.
     log(u"✅ [Startup] BadgeService OK"_s);
     co_return;

@@ -85,7 +85,7 @@ TEST_F(ParallelStartup, LogsEveryTasksSuccessOnce)
     for (const QString &line : { u"✅ [Startup] AppInfo OK"_s, u"✅ [Startup] PreloadTheme OK"_s,
              u"✅ [Startup] FacilityScopeCache OK"_s,
              u"✅ [Startup] ProjectFacilityPreferenceCache OK"_s, u"✅ [Startup] Firebase OK"_s,
-             u"🔍 [Startup] Iniciando BadgeService..."_s, u"✅ [Startup] BadgeService OK"_s })
+             u"🔍 [Startup] Starting BadgeService..."_s, u"✅ [Startup] BadgeService OK"_s })
         EXPECT_EQ(lines.count(line), 1) << line.toStdString();
     EXPECT_EQ(lines.size(), 8);
 }

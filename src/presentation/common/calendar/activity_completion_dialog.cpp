@@ -5,12 +5,12 @@
 #include "l10n/texts/calendar_scheduling.h"
 #include "l10n/texts/common_actions.h"
 #include "presentation/common/calendar/activity_actions_notifier.h"
-#include "presentation/common/calendar/calendar_clock.h"
 #include "presentation/common/calendar/completion_follow_up_form.h"
 #include "presentation/common/calendar/completion_stage_step.h"
 #include "presentation/common/calendar/follow_up_submission.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/settings/user_clock.h"
 #include "presentation/common/widgets/dialogs/dialog_answer.h"
 #include "presentation/common/widgets/status/app_loader.h"
 
@@ -184,7 +184,7 @@ void ActivityCompletionDialog::submitFollowUp()
         const ScheduledActivity activity = self->_activity;
         state::Container &scope = self->_scope;
         const AppLocalizations l10n = self->_l10n;
-        const QDate today = calendarToday(scope);
+        const QDate today = userToday(scope);
         const auto actions = scope.notifier(activityActionsProvider);
         auto sending = awaitAction(self.data(), actions->sendFollowUp(activity, input, today));
         const std::optional<FollowUpOutcome> outcome = co_await std::move(sending);

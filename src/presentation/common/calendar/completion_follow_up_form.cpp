@@ -8,10 +8,10 @@
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/invoices_payments_plans.h"
 #include "presentation/common/calendar/activity_photo_picker_provider.h"
-#include "presentation/common/calendar/calendar_clock.h"
 #include "presentation/common/calendar/completion_dates.h"
 #include "presentation/common/company/current_company_id_provider.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/settings/user_clock.h"
 #include "presentation/common/tasks/task_display.h"
 #include "presentation/common/tasks/task_sheet_meta.h"
 #include "presentation/common/team/team_members_provider.h"
@@ -206,7 +206,7 @@ void CompletionFollowUpForm::buildReturnVisit(QVBoxLayout *column)
     connect(_returnVisit, &ui::Switch::toggled, this, [this](bool on) {
         _input.returnVisit = on;
         if (on && !_input.returnDate)
-            _input.returnDate = nextWorkdayAfter(calendarToday(_scope));
+            _input.returnDate = nextWorkdayAfter(userToday(_scope));
         showReturnVisit();
     });
     showReturnVisit();
@@ -314,15 +314,15 @@ void CompletionFollowUpForm::showPhotos()
 void CompletionFollowUpForm::showReturnVisit()
 {
     _returnDetails->setVisible(_input.returnVisit);
-    const QDate day = _input.returnDate.value_or(nextWorkdayAfter(calendarToday(_scope)));
+    const QDate day = _input.returnDate.value_or(nextWorkdayAfter(userToday(_scope)));
     _returnDate->setText(followUpDay(day));
 }
 
 void CompletionFollowUpForm::pickDueDate()
 {
-    const QDate initial = _input.dueDate.value_or(calendarToday(_scope).addDays(1));
+    const QDate initial = _input.dueDate.value_or(userToday(_scope).addDays(1));
     const std::optional<QDate> picked = pickFollowUpDay(
-        this, texts::dueDateLabel(_l10n), initial, calendarToday(_scope), kFollowUpDueDays, _l10n);
+        this, texts::dueDateLabel(_l10n), initial, userToday(_scope), kFollowUpDueDays, _l10n);
     if (!picked)
         return;
     _input.dueDate = picked;
@@ -331,9 +331,9 @@ void CompletionFollowUpForm::pickDueDate()
 
 void CompletionFollowUpForm::pickReturnDate()
 {
-    const QDate initial = _input.returnDate.value_or(nextWorkdayAfter(calendarToday(_scope)));
+    const QDate initial = _input.returnDate.value_or(nextWorkdayAfter(userToday(_scope)));
     const std::optional<QDate> picked = pickFollowUpDay(this, texts::scheduleReturnVisit(_l10n),
-        initial, calendarToday(_scope), kReturnVisitDays, _l10n);
+        initial, userToday(_scope), kReturnVisitDays, _l10n);
     if (!picked)
         return;
     _input.returnDate = picked;

@@ -8,8 +8,8 @@
 #include "l10n/texts/common_actions.h"
 #include "presentation/common/calendar/activity_actions_notifier.h"
 #include "presentation/common/calendar/activity_photo_picker_provider.h"
-#include "presentation/common/calendar/calendar_clock.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/settings/user_clock.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
 #include "presentation/common/widgets/dialogs/dialog_answer.h"
 #include "presentation/common/widgets/labels/theme_text.h"
@@ -201,7 +201,7 @@ QCoro::Task<std::optional<bool>> showRepairDocumentationSheet(
             const QString typed = notes->text().trimmed();
             const QString noteText = typed.isEmpty()
                 ? QString()
-                : repairNoteText(texts::repair(l10n), calendarToday(scope), typed);
+                : repairNoteText(texts::repair(l10n), userToday(scope), typed);
             setSaving(true);
             runForOwner(
                 sheet, [sheet, form, setSaving, &scope, activityId, noteText]() -> QCoro::Task<> {

@@ -6,6 +6,7 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
 #include "presentation/common/company/current_company_id_provider.h"
+#include "presentation/common/settings/user_clock.h"
 #include "presentation/common/team/team_members_provider.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
 #include "presentation/common/widgets/fields/picker_opening_field.h"
@@ -98,8 +99,7 @@ ChecklistAddItemDialog::ChecklistAddItemDialog(state::Scope &scope, QWidget *par
 
 void ChecklistAddItemDialog::pickDeadline()
 {
-    const ChecklistDeadlineRange range
-        = checklistDeadlineRange(QDateTime::currentDateTime(), _deadline);
+    const ChecklistDeadlineRange range = checklistDeadlineRange(userNow(_scope), _deadline);
     ui::DatePicker picker(
         { texts::deadline(_l10n), texts::done(_l10n), texts::cancel(_l10n) }, range.initial, this);
     picker.setObjectName(u"checklistAddItemDatePicker"_s);

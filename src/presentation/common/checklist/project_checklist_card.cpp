@@ -30,6 +30,7 @@
 #include "presentation/common/projects/kanban_stages_provider.h"
 #include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/settings/company_settings_holders.h"
+#include "presentation/common/settings/user_clock.h"
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/cards/subsection_header.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
@@ -331,7 +332,7 @@ void ProjectChecklistCard::buildFixedItems(const ProjectChecklist &checklist, QV
     const AppLocalizations l10n = pageTexts(this);
     const QString projectId = _projectId;
     state::Scope *scope = &_scope;
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = userNow(_scope);
     const auto fixedRow = [&](const QString &key, const QString &subtitle, bool done,
                               const std::optional<DateTime> &at, const std::optional<QString> &by) {
         const QString title = fixedChecklistItemLabel(key, l10n).value_or(key);
@@ -475,7 +476,7 @@ void ProjectChecklistCard::buildCustomItems(
             l10n));
         const QString projectId = _projectId;
         state::Scope *scope = &_scope;
-        const QDateTime now = QDateTime::currentDateTime();
+        const QDateTime now = userNow(_scope);
         for (const CustomChecklistItem &item : items) {
             if (checklistCategoryKey(item) != shown || !visible(item))
                 continue;

@@ -9,6 +9,7 @@
 #include "l10n/texts/workspace_shell_shared_views.h"
 #include "presentation/common/payments/display_currency.h"
 #include "presentation/common/payments/payment_sheet_parts.h"
+#include "presentation/common/settings/user_clock.h"
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/dialogs/dialog_answer.h"
 #include "presentation/common/widgets/fields/currency_input_formatter.h"
@@ -66,6 +67,7 @@ EditPaymentDialog::EditPaymentDialog(state::Scope &scope, const Payment &payment
     , _reference(new ui::TextField(texts::referenceNumber(_l10n)))
     , _notes(new ui::TextArea(texts::notes(_l10n), 2))
     , _paymentDate(payment.paymentDate.toLocal().toQDateTime().date())
+    , _today(userToday(scope))
 {
     setObjectName(u"editPaymentDialog"_s);
     auto *content = new QWidget(this);
@@ -105,7 +107,7 @@ void EditPaymentDialog::pickDate()
     ui::DatePicker picker(
         { texts::paymentDate(_l10n), texts::confirm(_l10n), texts::cancel(_l10n) }, _paymentDate,
         this);
-    picker.setRange(kEarliestEditedPayment, QDate::currentDate());
+    picker.setRange(kEarliestEditedPayment, _today);
     if (picker.exec() == QDialog::Accepted)
         setPaymentDate(picker.selectedDate());
 }

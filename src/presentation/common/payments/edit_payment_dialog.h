@@ -51,6 +51,8 @@ private:
     ui::TextField *_reference;
     ui::TextArea *_notes;
     QDate _paymentDate;
+    /// The user's day the dialog opened on: the latest a payment can be dated.
+    QDate _today;
 };
 
 /// Opens the dialog; the body to send once "Save" was chosen, none otherwise.

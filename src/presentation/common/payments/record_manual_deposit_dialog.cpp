@@ -11,6 +11,7 @@
 #include "presentation/common/payments/display_currency.h"
 #include "presentation/common/payments/payment_writes_holder.h"
 #include "presentation/common/payments/quickbooks_connection_provider.h"
+#include "presentation/common/settings/user_clock.h"
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/dialogs/dialog_answer.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
@@ -83,7 +84,7 @@ RecordManualDepositDialog::RecordManualDepositDialog(
     , _notes(new ui::TextArea(texts::notes(_l10n), 2))
     , _cancel(addAction(texts::cancel(_l10n), ActionRole::Secondary))
     , _record(addAction(texts::recordManualDeposit(_l10n), ActionRole::Primary))
-    , _paymentDate(QDate::currentDate())
+    , _paymentDate(userToday(scope))
     , _exportToQuickBooks(quickBooksActive(scope))
 {
     setObjectName(u"recordManualDepositDialog"_s);
@@ -188,14 +189,14 @@ void RecordManualDepositDialog::pickDate()
     ui::DatePicker picker(
         { texts::paymentDate(_l10n), texts::confirm(_l10n), texts::cancel(_l10n) }, _paymentDate,
         this);
-    picker.setRange(kFirstPaymentDate, QDate::currentDate());
+    picker.setRange(kFirstPaymentDate, userToday(_scope));
     if (picker.exec() == QDialog::Accepted)
         setPaymentDate(picker.selectedDate());
 }
 
 void RecordManualDepositDialog::setPaymentDate(QDate date)
 {
-    _paymentDate = std::clamp(date, kFirstPaymentDate, QDate::currentDate());
+    _paymentDate = std::clamp(date, kFirstPaymentDate, userToday(_scope));
     const auto settings = _scope.read(userSettingsProvider).valueOrNull();
     const DateFormatContext format
         = DateFormatContext::fromSettings(settings, LocaleCode::parse(u"en_US"_s));

@@ -13,6 +13,7 @@
 #include "presentation/common/payments/payment_sheet_parts.h"
 #include "presentation/common/payments/payment_writes_holder.h"
 #include "presentation/common/payments/project_payment_request.h"
+#include "presentation/common/settings/user_clock.h"
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/dialogs/dialog_answer.h"
 #include "presentation/common/widgets/fields/currency_input_formatter.h"
@@ -53,7 +54,7 @@ RecordProjectPaymentSheet::RecordProjectPaymentSheet(
     , _reference(new ui::TextField(optionalFieldLabel(_l10n, texts::referenceNumber(_l10n))))
     , _notes(new ui::TextArea(optionalFieldLabel(_l10n, texts::notes(_l10n)), 2))
     , _record(paymentSheetButton(texts::recordPayment(_l10n), u"check"_s, true))
-    , _paymentDate(QDate::currentDate())
+    , _paymentDate(userToday(scope))
 {
     setObjectName(u"recordProjectPaymentSheet"_s);
     addPaymentSheetHead(
@@ -101,14 +102,14 @@ void RecordProjectPaymentSheet::pickDate()
     ui::DatePicker picker(
         { texts::paymentDate(_l10n), texts::confirm(_l10n), texts::cancel(_l10n) }, _paymentDate,
         this);
-    picker.setRange(kEarliestProjectPayment, QDate::currentDate());
+    picker.setRange(kEarliestProjectPayment, userToday(_scope));
     if (picker.exec() == QDialog::Accepted)
         setPaymentDate(picker.selectedDate());
 }
 
 void RecordProjectPaymentSheet::setPaymentDate(QDate date)
 {
-    _paymentDate = std::clamp(date, kEarliestProjectPayment, QDate::currentDate());
+    _paymentDate = std::clamp(date, kEarliestProjectPayment, userToday(_scope));
     _date->setText(paymentDateText(_l10n, u"yMMMd"_s, QDateTime(_paymentDate, QTime(12, 0))));
 }
 

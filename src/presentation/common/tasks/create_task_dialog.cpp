@@ -11,6 +11,7 @@
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/projects/project_selector_field.h"
 #include "presentation/common/session/signed_in_user_provider.h"
+#include "presentation/common/settings/user_clock.h"
 #include "presentation/common/tasks/task_form_fields.h"
 #include "presentation/common/team/team_member_selector_field.h"
 #include "presentation/common/widgets/dialogs/dialog_answer.h"
@@ -65,8 +66,8 @@ CreateTaskDialog::CreateTaskDialog(
     , _title(new ui::TextField(texts::taskTitle(_l10n)))
     , _description(new ui::TextArea(texts::description(_l10n), 2))
     , _priority(new TaskPriorityField(_l10n, u"medium"_s, nullptr))
-    , _dueDate(new TaskDueDateRow(_l10n, std::nullopt, QDate::currentDate().addDays(-1),
-          QDate::currentDate().addDays(kCreateDueDaysAhead), nullptr))
+    , _dueDate(new TaskDueDateRow(_l10n, std::nullopt, userToday(scope).addDays(-1),
+          userToday(scope).addDays(kCreateDueDaysAhead), nullptr))
     , _assignment(new ui::SegmentedButton)
 {
     setObjectName(u"createTaskDialog"_s);

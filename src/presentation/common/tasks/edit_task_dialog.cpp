@@ -6,6 +6,7 @@
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/import_dashboard_onboarding_facilities.h"
 #include "presentation/common/company/current_company_id_provider.h"
+#include "presentation/common/settings/user_clock.h"
 #include "presentation/common/tasks/task_display.h"
 #include "presentation/common/tasks/task_form_fields.h"
 #include "presentation/common/team/team_member_selector_field.h"
@@ -58,8 +59,8 @@ EditTaskDialog::EditTaskDialog(state::Scope &scope, const Task &task, QWidget *p
     , _description(new ui::TextArea(texts::description(_l10n), 3))
     , _priority(new TaskPriorityField(_l10n, taskPriorityName(task.priority), nullptr))
     , _dueDate(new TaskDueDateRow(_l10n, localDay(task.dueDate),
-          QDate::currentDate().addDays(-kEditDueDaysBack),
-          QDate::currentDate().addDays(kEditDueDaysAhead), nullptr))
+          userToday(scope).addDays(-kEditDueDaysBack), userToday(scope).addDays(kEditDueDaysAhead),
+          nullptr))
 {
     setObjectName(u"editTaskDialog"_s);
     buildFields(task);

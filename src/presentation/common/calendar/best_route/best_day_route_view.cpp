@@ -17,11 +17,11 @@
 #include "l10n/texts/support_field_workflow_workspace.h"
 #include "presentation/common/calendar/best_route/best_day_route_provider.h"
 #include "presentation/common/calendar/best_route/best_route_person_sheet.h"
-#include "presentation/common/calendar/calendar_clock.h"
 #include "presentation/common/company/current_company_id_provider.h"
 #include "presentation/common/maps/outside_link.h"
 #include "presentation/common/maps/universal_map.h"
 #include "presentation/common/session/auth_provider.h"
+#include "presentation/common/settings/user_clock.h"
 #include "presentation/common/settings/user_units.h"
 #include "presentation/common/team/team_members_provider.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
@@ -149,7 +149,7 @@ QWidget *routeMap(const BestDayRoute &route)
 BestDayRouteView::BestDayRouteView(state::Container &scope, QWidget *parent)
     : QWidget(parent)
     , _scope(scope)
-    , _date(calendarToday(scope))
+    , _date(userToday(scope))
     , _layout(new QVBoxLayout(this))
 {
     setObjectName(u"bestDayRouteView"_s);
@@ -396,7 +396,7 @@ void BestDayRouteView::pickDate()
     const AppLocalizations l10n = pageTexts(this);
     ui::DatePicker picker(
         { texts::selectDate(l10n), texts::confirm(l10n), texts::cancel(l10n) }, _date, this);
-    const QDate today = calendarToday(_scope);
+    const QDate today = userToday(_scope);
     picker.setRange(today.addDays(-30), today.addDays(60));
     if (picker.exec() == QDialog::Accepted)
         setDate(picker.selectedDate());

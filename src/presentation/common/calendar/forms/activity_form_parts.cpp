@@ -4,9 +4,9 @@
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/calendar_scheduling.h"
 #include "l10n/texts/common_actions.h"
-#include "presentation/common/calendar/calendar_clock.h"
 #include "presentation/common/calendar/forms/duration_text.h"
 #include "presentation/common/html/note_format_bar.h"
+#include "presentation/common/settings/user_clock.h"
 #include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 
@@ -142,7 +142,7 @@ QWidget *activityTimeBox(state::Container &scope, const QString &objectName,
         [&scope, owner, l10n, time, onChanged] {
             const ui::PickerTexts pickerTexts { texts::selectTime(l10n), texts::confirm(l10n),
                 texts::cancel(l10n) };
-            const QTime initial = time.value_or(calendarNow(scope).time());
+            const QTime initial = time.value_or(userNow(scope).time());
             const auto picked = ui::TimePicker::pick(owner, pickerTexts, initial);
             if (picked && owner)
                 onChanged(*picked);

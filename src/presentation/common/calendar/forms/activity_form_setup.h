@@ -30,7 +30,7 @@ QWidget *activityProjectBlock(
 struct ActivityDateBox {
     QString objectName;
     std::optional<QDate> date;
-    /// The user's today (`calendarToday`), not the machine's.
+    /// The user's today (`userToday`), not the machine's.
     QDate today;
     QString placeholder;
     QString pattern = QStringLiteral("ddd, d MMM yyyy");

@@ -17,7 +17,6 @@
 #include "l10n/texts/common_labels.h"
 #include "presentation/common/calendar/activity_actions_notifier.h"
 #include "presentation/common/calendar/activity_type_field.h"
-#include "presentation/common/calendar/calendar_clock.h"
 #include "presentation/common/calendar/calendar_settings_provider.h"
 #include "presentation/common/calendar/forms/activity_form_parts.h"
 #include "presentation/common/calendar/forms/activity_form_setup.h"
@@ -33,6 +32,7 @@
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/maps/address_autocomplete_field.h"
 #include "presentation/common/settings/related_settings_menu_button.h"
+#include "presentation/common/settings/user_clock.h"
 #include "presentation/common/team/member_day_overrides_provider.h"
 #include "presentation/common/team/participants_selector_field.h"
 #include "presentation/common/team/team_members_provider.h"
@@ -147,7 +147,7 @@ CreateActivityDialog::CreateActivityDialog(
     , _scope(scope)
     , _templateMode(args.templateMode)
     , _editedTemplate(args.scheduleTemplate)
-    , _draft(draftFrom(args, calendarToday(scope)))
+    , _draft(draftFrom(args, userToday(scope)))
     , _opened(_draft)
     , _typeFollowsCompany(!args.initialType && !args.scheduleTemplate)
 {
@@ -415,7 +415,7 @@ QWidget *CreateActivityDialog::dateSection(
     return activityDateBox(this, l10n,
         { .objectName = _activeTab == 0 ? u"createActivityDate"_s : u"linkedActivityDate"_s,
             .date = day,
-            .today = calendarToday(_scope),
+            .today = userToday(_scope),
             .pattern = pattern,
             .daysBack = 30,
             .onPicked = [this, onPicked](QDate picked) {
@@ -767,7 +767,7 @@ QCoro::Task<> CreateActivityDialog::applyTemplate()
     const QString startTitle = texts::scheduleTemplateStartDateTitle(l10n);
     const QString startName = u"templateStartDatePicker"_s;
     const std::optional<QDate> start
-        = co_await pickTemplateDay(this, startTitle, _draft.date, calendarToday(_scope), startName);
+        = co_await pickTemplateDay(this, startTitle, _draft.date, userToday(_scope), startName);
     if (!start || !self)
         co_return;
     std::optional<CalendarSettings> settings;
@@ -789,7 +789,7 @@ QCoro::Task<> CreateActivityDialog::applyTemplate()
         const TemplateStepLabel labelOf = [l10n, types](const ScheduleTemplateItem &item) {
             return typeChrome(l10n, types, item.activityType).text;
         };
-        steps = co_await pickTemplateSteps(this, plan, settings, calendarToday(_scope), labelOf);
+        steps = co_await pickTemplateSteps(this, plan, settings, userToday(_scope), labelOf);
     }
     if (!steps || steps->isEmpty() || !self)
         co_return;

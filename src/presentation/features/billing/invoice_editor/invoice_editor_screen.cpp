@@ -32,6 +32,7 @@
 #include "presentation/common/projects/project_selector_field.h"
 #include "presentation/common/session/signed_in_company_provider.h"
 #include "presentation/common/settings/company_settings_holders.h"
+#include "presentation/common/settings/user_clock.h"
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/cards/divider_section_header.h"
 #include "presentation/common/widgets/fields/app_form_field.h"
@@ -123,7 +124,7 @@ InvoiceEditorScreen::InvoiceEditorScreen(
     , _route(std::move(route))
 {
     setObjectName(u"invoiceEditorScreen"_s);
-    _draft = newInvoiceDraft(invoiceeditorscreen::userCurrency(scope), QDate::currentDate(),
+    _draft = newInvoiceDraft(invoiceeditorscreen::userCurrency(scope), userToday(_scope),
         _route.clientId, _route.projectId, _route.orderId);
     buildPage();
     _moneyShown = state::watch(scope, financialVisibilityProvider, this, [this](const auto &) {
@@ -430,7 +431,7 @@ QCoro::Task<> InvoiceEditorScreen::loadInvoice()
             leaveFormPage(this, {}, locationOf(routeids::invoices));
             co_return;
         }
-        _draft = editedInvoiceDraft(invoice, QDate::currentDate());
+        _draft = editedInvoiceDraft(invoice, userToday(_scope));
         // The rates read before the invoice were taken by the blank draft it replaces.
         applyInvoiceTaxRates(_draft, _tax->rates());
         _loadedBody = invoiceBodyOf(_draft);

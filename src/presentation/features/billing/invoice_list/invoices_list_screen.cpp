@@ -28,6 +28,7 @@
 #include "presentation/common/quickbooks/quickbooks_address.h"
 #include "presentation/common/session/signed_in_company_provider.h"
 #include "presentation/common/settings/screen_view_preferences_provider.h"
+#include "presentation/common/settings/user_clock.h"
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/fields/search_filter_panel.h"
@@ -566,7 +567,7 @@ void InvoicesListScreen::exportCsv()
         const std::optional<QString> saved
             = FileDownloadHelper(
                 _scope.read(fileCopiesFolderProvider), _scope.read(fileSaveChooserProvider))
-                  .deliverBytes(bytes, invoicesCsvFileName(QDateTime::currentDateTime()));
+                  .deliverBytes(bytes, invoicesCsvFileName(userNow(_scope)));
         if (saved)
             SnackBarHelper::showSuccess(this, texts::exportSuccess(l10n));
     } catch (...) {

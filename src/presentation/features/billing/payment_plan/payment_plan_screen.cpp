@@ -22,6 +22,7 @@
 #include "presentation/common/payments/display_currency.h"
 #include "presentation/common/payments/financial_visibility_provider.h"
 #include "presentation/common/payments/payment_plan_actions_holder.h"
+#include "presentation/common/settings/user_clock.h"
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
@@ -166,7 +167,7 @@ PaymentPlanScreen::PaymentPlanScreen(state::Scope &scope, QString invoiceId, QWi
     , _body(new HolderArea(u"paymentPlan"_s))
     , _create(new ui::Button(texts::create(pageTexts(parent)), ui::Button::Variant::Text))
     , _busyMark(new AppLoader(paymentplanscreen::kBusySize))
-    , _firstDate(QDate::currentDate().addDays(paymentplanscreen::kDaysAhead))
+    , _firstDate(userToday(scope).addDays(paymentplanscreen::kDaysAhead))
 {
     setObjectName(u"paymentPlanScreen"_s);
     const AppLocalizations l10n = pageTexts(parent);
@@ -338,7 +339,7 @@ void PaymentPlanScreen::pickFirstDate()
     ui::DatePicker picker(
         { texts::firstPaymentDate(l10n), texts::confirm(l10n), texts::cancel(l10n) }, _firstDate,
         this);
-    const QDate today = QDate::currentDate();
+    const QDate today = userToday(_scope);
     picker.setRange(today, today.addDays(paymentplanscreen::kLatestDays));
     if (picker.exec() != QDialog::Accepted || !self)
         return;
@@ -355,7 +356,7 @@ void PaymentPlanScreen::editDueDate(const PlannedInstallment &installment)
     ui::DatePicker picker(
         { texts::installmentDueDate(l10n), texts::confirm(l10n), texts::cancel(l10n) },
         installment.dueDate, this);
-    const QDate today = QDate::currentDate();
+    const QDate today = userToday(_scope);
     picker.setRange(today, today.addDays(2 * paymentplanscreen::kLatestDays));
     if (picker.exec() == QDialog::Accepted && self)
         setDueDate(installment.number, picker.selectedDate());

@@ -35,6 +35,7 @@
 #include "presentation/common/payments/payment_settings_provider.h"
 #include "presentation/common/payments/payment_sheet_parts.h"
 #include "presentation/common/payments/payment_writes_holder.h"
+#include "presentation/common/settings/user_clock.h"
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/fields/app_form_field.h"
@@ -137,7 +138,7 @@ PaymentScreen::PaymentScreen(state::Scope &scope, PaymentScreenRoute route, QWid
     : QWidget(parent)
     , _scope(scope)
     , _route(std::move(route))
-    , _paymentDate(QDate::currentDate())
+    , _paymentDate(userToday(scope))
 {
     setObjectName(u"paymentScreen"_s);
     const AppLocalizations l10n = pageTexts(this);
@@ -436,13 +437,13 @@ void PaymentScreen::managePaymentMethods()
 void PaymentScreen::pickDate()
 {
     if (const std::optional<QDate> date
-        = askPaymentDate(this, _paymentDate, kEarliestInvoicePayment))
+        = askPaymentDate(this, _paymentDate, kEarliestInvoicePayment, userToday(_scope)))
         setPaymentDate(*date);
 }
 
 void PaymentScreen::setPaymentDate(QDate date)
 {
-    _paymentDate = std::clamp(date, kEarliestInvoicePayment, QDate::currentDate());
+    _paymentDate = std::clamp(date, kEarliestInvoicePayment, userToday(_scope));
     _date->setText(
         paymentDateText(pageTexts(this), u"yMd"_s, QDateTime(_paymentDate, QTime(12, 0))));
 }

@@ -31,6 +31,7 @@
 #include "presentation/common/payments/payment_sheet_parts.h"
 #include "presentation/common/payments/payment_writes_holder.h"
 #include "presentation/common/projects/project_selector_field.h"
+#include "presentation/common/settings/user_clock.h"
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/fields/app_form_field.h"
@@ -119,7 +120,7 @@ QuickPaymentScreen::QuickPaymentScreen(
     : QWidget(parent)
     , _scope(scope)
     , _route(std::move(route))
-    , _paymentDate(QDate::currentDate())
+    , _paymentDate(userToday(scope))
 {
     setObjectName(u"quickPaymentScreen"_s);
     const AppLocalizations l10n = pageTexts(this);
@@ -459,13 +460,14 @@ void QuickPaymentScreen::managePaymentMethods()
 
 void QuickPaymentScreen::pickDate()
 {
-    if (const std::optional<QDate> date = askPaymentDate(this, _paymentDate, kEarliestReceipt))
+    if (const std::optional<QDate> date
+        = askPaymentDate(this, _paymentDate, kEarliestReceipt, userToday(_scope)))
         setPaymentDate(*date);
 }
 
 void QuickPaymentScreen::setPaymentDate(QDate date)
 {
-    _paymentDate = std::clamp(date, kEarliestReceipt, QDate::currentDate());
+    _paymentDate = std::clamp(date, kEarliestReceipt, userToday(_scope));
     _date->setText(
         paymentDateText(pageTexts(this), u"yMd"_s, QDateTime(_paymentDate, QTime(12, 0))));
 }

@@ -32,12 +32,12 @@ void openPaymentMethodSettings(QWidget *page, state::Scope &scope)
     });
 }
 
-std::optional<QDate> askPaymentDate(QWidget *parent, QDate current, QDate earliest)
+std::optional<QDate> askPaymentDate(QWidget *parent, QDate current, QDate earliest, QDate today)
 {
     const AppLocalizations l10n = pageTexts(parent);
     ui::DatePicker picker(
         { texts::paymentDate(l10n), texts::confirm(l10n), texts::cancel(l10n) }, current, parent);
-    picker.setRange(earliest, QDate::currentDate());
+    picker.setRange(earliest, today);
     if (picker.exec() != QDialog::Accepted)
         return std::nullopt;
     return picker.selectedDate();

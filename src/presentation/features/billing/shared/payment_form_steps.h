@@ -15,6 +15,7 @@ using Scope = Container;
 /// methods as they are then.
 void openPaymentMethodSettings(QWidget *page, state::Scope &scope);
 
-/// Asks for a payment's day between `earliest` and today, starting at `current`; none when the
-/// user cancels.
-[[nodiscard]] std::optional<QDate> askPaymentDate(QWidget *parent, QDate current, QDate earliest);
+/// Asks for a payment's day between `earliest` and the user's `today`, starting at `current`;
+/// none when the user cancels.
+[[nodiscard]] std::optional<QDate> askPaymentDate(
+    QWidget *parent, QDate current, QDate earliest, QDate today);

@@ -4,7 +4,7 @@
 #include "core/utils/numbers/distance_utils.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
-#include "presentation/common/calendar/calendar_clock.h"
+#include "presentation/common/settings/user_clock.h"
 #include "presentation/common/settings/user_units.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/calendar/activity_detail/activity_departure.h"
@@ -80,9 +80,8 @@ void ActivityDepartureTile::render()
     }
     const std::optional<qint64> travel = info ? info->durationMinutes : std::nullopt;
     const AppLocalizations l10n = pageTexts(this);
-    const auto departure = travel
-        ? activityDeparture(l10n, _activity, int(*travel), calendarNow(_scope))
-        : std::nullopt;
+    const auto departure
+        = travel ? activityDeparture(l10n, _activity, int(*travel), userNow(_scope)) : std::nullopt;
     setVisible(departure.has_value());
     if (!departure)
         return;

@@ -17,7 +17,6 @@
 #include "presentation/common/calendar/activity_map_links.h"
 #include "presentation/common/calendar/activity_providers.h"
 #include "presentation/common/calendar/activity_type_options.h"
-#include "presentation/common/calendar/calendar_clock.h"
 #include "presentation/common/calendar/customer_signature_card.h"
 #include "presentation/common/calendar/field_action_queue_manager.h"
 #include "presentation/common/calendar/run_activity_action.h"
@@ -27,6 +26,7 @@
 #include "presentation/common/maps/outside_link.h"
 #include "presentation/common/session/signed_in_right.h"
 #include "presentation/common/settings/detail_layout_provider.h"
+#include "presentation/common/settings/user_clock.h"
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/team/team_members_provider.h"
 #include "presentation/common/timers/active_activities_provider.h"
@@ -262,7 +262,7 @@ QWidget *ActivityDetailContent::buildCards(int layoutIndex)
     state::Container *scope = &_scope;
     const std::shared_ptr<const AppClock> clock = _scope.read(appClockProvider);
     // Today and the countdown as the calendar reads them: in the zone the user's dates are in.
-    ActivityCardContext context { .activity = _activity, .l10n = l10n, .now = calendarNow(_scope) };
+    ActivityCardContext context { .activity = _activity, .l10n = l10n, .now = userNow(_scope) };
     context.overdue = _activity.isOverdue(*clock);
     context.colour
         = activityColorOf(_activity, _scope.read(companyActivityTypesProvider).valueOr({}));

@@ -7,9 +7,9 @@
 #include "l10n/texts/calendar_scheduling.h"
 #include "l10n/texts/common_actions.h"
 #include "presentation/common/calendar/activity_actions_notifier.h"
-#include "presentation/common/calendar/calendar_clock.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/settings/user_clock.h"
 #include "presentation/common/widgets/dialogs/dialog_answer.h"
 #include "presentation/features/calendar/widgets/calendar_activity_reschedule.h"
 
@@ -69,7 +69,7 @@ QCoro::Task<> quickPickActivityTime(
     if (activity.scheduledTime && activity.scheduledTime->startsWith(time))
         co_return;
     const QDate day
-        = activity.scheduledDate ? pickedDayOf(*activity.scheduledDate) : calendarToday(scope);
+        = activity.scheduledDate ? pickedDayOf(*activity.scheduledDate) : userToday(scope);
     const std::optional<QString> newTime = time;
     co_await applyCalendarActivityReschedule(view, scope, activity, day, newTime);
 }
@@ -79,7 +79,7 @@ QCoro::Task<> quickPickActivityDate(
 {
     QPointer<QWidget> view = context;
     const AppLocalizations l10n = AppLocalizations::of(context);
-    const QDate today = calendarToday(scope);
+    const QDate today = userToday(scope);
     const QDate initial = activity.scheduledDate ? pickedDayOf(*activity.scheduledDate) : today;
     auto *picker = new ui::DatePicker(pickerTexts(l10n, texts::selectDate(l10n)), initial, context);
     const auto [first, last] = quickPickDateRange(initial, today);

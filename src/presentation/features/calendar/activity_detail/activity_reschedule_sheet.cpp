@@ -11,13 +11,13 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
 #include "presentation/common/calendar/activity_actions_notifier.h"
-#include "presentation/common/calendar/calendar_clock.h"
 #include "presentation/common/calendar/calendar_refusal.h"
 #include "presentation/common/calendar/calendar_settings_provider.h"
 #include "presentation/common/calendar/forms/cascade_reschedule_flow.h"
 #include "presentation/common/calendar/forms/schedule_warning_dialog.h"
 #include "presentation/common/company/current_company_id_provider.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/settings/user_clock.h"
 #include "presentation/common/team/participants_selector_field.h"
 #include "presentation/common/team/team_members_provider.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
@@ -71,7 +71,7 @@ public:
         state::Container &scope, ScheduledActivity activity, RescheduleMode mode, QWidget *page)
         : _scope(scope)
         , _activity(std::move(activity))
-        , _draft(rescheduleDraftOf(_activity, mode, calendarToday(scope)))
+        , _draft(rescheduleDraftOf(_activity, mode, userToday(scope)))
         , _page(page)
         , _l10n(AppLocalizations::of(page))
     {
@@ -291,7 +291,7 @@ private:
 
     void pickDate()
     {
-        const QDate today = calendarToday(_scope);
+        const QDate today = userToday(_scope);
         ui::DatePicker picker(sheetPickerTexts(_l10n, texts::date(_l10n)), _draft.date, this);
         picker.setObjectName(u"rescheduleDatePicker"_s);
         picker.setRange(today, today.addDays(365));
@@ -326,7 +326,7 @@ private:
     // The user's wall clock, to the minute: the zone their dates are shown in, not the machine's.
     [[nodiscard]] QTime nowTime() const
     {
-        const QTime now = calendarNow(_scope).time();
+        const QTime now = userNow(_scope).time();
         return QTime(now.hour(), now.minute());
     }
 

@@ -1,7 +1,7 @@
 #include "presentation/features/calendar/activity_map/activity_map_link.h"
 
 #include "core/route_ids/workspace_route_ids.h"
-#include "presentation/common/calendar/calendar_clock.h"
+#include "presentation/common/settings/user_clock.h"
 #include "presentation/features/calendar/widgets/calendar_filters.h"
 
 #include <QLocale>
@@ -33,7 +33,7 @@ ActivityMapArgs activityMapArgsOf(const QUrl &location, state::Container &scope)
     const auto day = [&query, &scope](const QString &name) {
         const QDate read
             = QDate::fromString(query.queryItemValue(name, QUrl::FullyDecoded), Qt::ISODate);
-        return read.isValid() ? read : calendarToday(scope);
+        return read.isValid() ? read : userToday(scope);
     };
     ActivityMapArgs args { .start = day(u"start"_s),
         .end = day(u"end"_s),

@@ -18,7 +18,6 @@
 #include "presentation/common/calendar/activity_actions_notifier.h"
 #include "presentation/common/calendar/activity_providers.h"
 #include "presentation/common/calendar/activity_type_field.h"
-#include "presentation/common/calendar/calendar_clock.h"
 #include "presentation/common/calendar/calendar_settings_provider.h"
 #include "presentation/common/calendar/forms/activity_form_parts.h"
 #include "presentation/common/calendar/forms/activity_form_setup.h"
@@ -26,6 +25,7 @@
 #include "presentation/common/calendar/forms/schedule_warning_dialog.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/maps/address_autocomplete_field.h"
+#include "presentation/common/settings/user_clock.h"
 #include "presentation/common/team/participants_selector_field.h"
 #include "presentation/common/timers/active_activities_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
@@ -209,7 +209,7 @@ QWidget *EditActivityScreen::generalCard()
         activityDateBox(this, l10n,
             { .objectName = u"editActivityDate"_s,
                 .date = _form.date,
-                .today = calendarToday(_scope),
+                .today = userToday(_scope),
                 .placeholder = texts::date(l10n),
                 .onPicked = [this](QDate day) {
                     _form.date = day;

@@ -7,12 +7,12 @@
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/common_actions.h"
 #include "presentation/common/calendar/activity_actions_notifier.h"
-#include "presentation/common/calendar/calendar_clock.h"
 #include "presentation/common/calendar/calendar_data_provider.h"
 #include "presentation/common/calendar/calendar_date_text.h"
 #include "presentation/common/calendar/forms/schedule_warning_dialog.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/settings/user_clock.h"
 #include "presentation/common/team/participant_picker_sheet.h"
 #include "presentation/features/calendar/activity_detail/activity_notes_editor.h"
 #include "presentation/features/calendar/quick_view/schedule_info_sheet.h"
@@ -100,7 +100,7 @@ QCoro::Task<> quickEditSchedule(
     QWidget *context, state::Container &scope, ScheduledActivity activity)
 {
     QPointer<QWidget> view = context;
-    const QDate day = activity.scheduledDate ? activityDayOf(activity) : calendarToday(scope);
+    const QDate day = activity.scheduledDate ? activityDayOf(activity) : userToday(scope);
     const std::optional<int> duration
         = activity.durationMinutes ? std::optional(int(*activity.durationMinutes)) : std::nullopt;
     const std::optional<ScheduleInfoResult> result

@@ -21,12 +21,12 @@
 #include "l10n/texts/quote_page_project_form.h"
 #include "presentation/common/calendar/activity_actions_notifier.h"
 #include "presentation/common/calendar/activity_completion_flow.h"
-#include "presentation/common/calendar/calendar_clock.h"
 #include "presentation/common/calendar/forms/cascade_reschedule_flow.h"
 #include "presentation/common/calendar/forms/reschedule_reason_dialog.h"
 #include "presentation/common/calendar/forms/schedule_warning_dialog.h"
 #include "presentation/common/calendar/run_activity_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/settings/user_clock.h"
 #include "presentation/common/settings/user_units.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/fields/selector_row_parts.h"
@@ -315,7 +315,7 @@ private:
     {
         QPointer<QWidget> view = screen;
         const AppLocalizations words = pageTexts(screen);
-        const QDate today = calendarToday(scope);
+        const QDate today = userToday(scope);
         ui::DatePicker picker(ui::PickerTexts { texts::reschedule(words), texts::confirm(words),
                                   texts::cancel(words) },
             activity.scheduledDate

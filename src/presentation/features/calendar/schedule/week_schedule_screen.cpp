@@ -16,13 +16,13 @@
 #include "l10n/texts/support_reviews_reports.h"
 #include "presentation/common/calendar/activity_actions_notifier.h"
 #include "presentation/common/calendar/activity_type_filter_bar.h"
-#include "presentation/common/calendar/calendar_clock.h"
 #include "presentation/common/calendar/calendar_date_text.h"
 #include "presentation/common/calendar/forms/create_activity_dialog.h"
 #include "presentation/common/calendar/forms/reschedule_reason_dialog.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/session/auth_provider.h"
+#include "presentation/common/settings/user_clock.h"
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/team/member_work_hours_sheet.h"
 #include "presentation/common/team/team_members_provider.h"
@@ -67,8 +67,8 @@ QString scheduleApiDay(QDate date)
 WeekScheduleScreen::WeekScheduleScreen(state::Container &scope, QWidget *parent)
     : QWidget(parent)
     , _scope(scope)
-    , _weekStart(scheduleMonday(calendarToday(scope)))
-    , _dayAnchor(calendarToday(scope))
+    , _weekStart(scheduleMonday(userToday(scope)))
+    , _dayAnchor(userToday(scope))
 {
     setObjectName(u"weekScheduleScreen"_s);
     auto *layout = new QVBoxLayout(this);
@@ -309,9 +309,9 @@ void WeekScheduleScreen::render()
     content.rows = scheduleRows(data, shownPrefs, _selectedTypes, texts::unassigned(l10n));
     if (isDayView()) {
         const QString day = data.days.isEmpty() ? scheduleApiDay(_dayAnchor) : data.days.first();
-        content.columns = scheduleHourColumns(content.rows, day, calendarNow(_scope));
+        content.columns = scheduleHourColumns(content.rows, day, userNow(_scope));
     } else {
-        content.columns = scheduleDayColumns(data.days, calendarToday(_scope));
+        content.columns = scheduleDayColumns(data.days, userToday(_scope));
     }
     content.sqftByDate = scheduleSqftByDate(content.rows);
     const auto settings = _scope.read(userSettingsProvider);
@@ -344,7 +344,7 @@ void WeekScheduleScreen::next()
 
 void WeekScheduleScreen::today()
 {
-    _dayAnchor = calendarToday(_scope);
+    _dayAnchor = userToday(_scope);
     _weekStart = scheduleMonday(_dayAnchor);
     watchRange();
     render();
@@ -354,7 +354,7 @@ void WeekScheduleScreen::setDayView(bool dayView)
 {
     const bool wasDay = isDayView();
     if (!wasDay && dayView) {
-        const QDate now = calendarToday(_scope);
+        const QDate now = userToday(_scope);
         _dayAnchor = now >= _weekStart && now <= _weekStart.addDays(6) ? now : _weekStart;
     } else if (wasDay && !dayView) {
         _weekStart = scheduleMonday(_dayAnchor);

@@ -17,12 +17,12 @@
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/pipeline_project_page.h"
 #include "presentation/common/calendar/activity_providers.h"
-#include "presentation/common/calendar/calendar_clock.h"
 #include "presentation/common/calendar/calendar_data_provider.h"
 #include "presentation/common/calendar/calendar_settings_provider.h"
 #include "presentation/common/calendar/forms/create_activity_dialog.h"
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/settings/related_settings_menu_button.h"
+#include "presentation/common/settings/user_clock.h"
 #include "presentation/common/widgets/fields/search_filter_panel.h"
 #include "presentation/features/calendar/google/google_calendar_button.h"
 #include "presentation/features/calendar/widgets/calendar_day_page.h"
@@ -89,7 +89,7 @@ CalendarScreen::CalendarScreen(
     state::Container &scope, std::optional<QString> activityId, QWidget *parent)
     : QWidget(parent)
     , _scope(scope)
-    , _today(calendarToday(scope))
+    , _today(userToday(scope))
     , _focusedDate(_today)
 {
     setObjectName(u"calendarScreen"_s);
@@ -167,7 +167,7 @@ void CalendarScreen::buildHeader(QVBoxLayout *layout)
     };
     _searchButton
         = button(u"search"_s, texts::search(l10n), u"calendarSearch"_s, [this] { toggleSearch(); });
-    button(u"today"_s, texts::goToToday(l10n), u"calendarToday"_s, [this] { goToToday(); });
+    button(u"today"_s, texts::goToToday(l10n), u"userToday"_s, [this] { goToToday(); });
     _headerActions = {
         { u"calendar_view_week"_s, texts::weekSchedule(l10n), u"calendarWeekSchedule"_s,
             [this] { push(locationOf(routeids::calendarSchedule)); } },
@@ -475,7 +475,7 @@ void CalendarScreen::goToToday()
 
 void CalendarScreen::followMidnight()
 {
-    const QDate now = calendarToday(_scope);
+    const QDate now = userToday(_scope);
     if (now == _today)
         return;
     const bool onToday = _page == kCalendarTodayPage && _focusedDate == _today;

@@ -7,9 +7,9 @@
 #include "l10n/texts/activity_workload_catalog_quote.h"
 #include "l10n/texts/calendar_scheduling.h"
 #include "l10n/texts/support_reviews_reports.h"
-#include "presentation/common/calendar/calendar_clock.h"
 #include "presentation/common/calendar/calendar_date_text.h"
 #include "presentation/common/calendar/calendar_settings_provider.h"
+#include "presentation/common/settings/user_clock.h"
 #include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/app_loader.h"
@@ -111,7 +111,7 @@ DailyWorkloadScreen::DailyWorkloadScreen(state::Container &scope, QWidget *paren
     , _scope(scope)
 {
     setObjectName(u"dailyWorkloadScreen"_s);
-    const QDate today = calendarToday(_scope);
+    const QDate today = userToday(_scope);
     _monthStart = QDate(today.year(), today.month(), 1);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

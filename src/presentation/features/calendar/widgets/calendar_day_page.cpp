@@ -6,10 +6,10 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/calendar_scheduling.h"
-#include "presentation/common/calendar/calendar_clock.h"
 #include "presentation/common/calendar/calendar_date_text.h"
 #include "presentation/common/calendar/google_calendar_providers.h"
 #include "presentation/common/files/open_outside.h"
+#include "presentation/common/settings/user_clock.h"
 #include "presentation/common/settings/user_units.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/common/widgets/status/info_banner.h"
@@ -150,7 +150,7 @@ void CalendarDayPage::showActivities(const QList<ScheduledActivity> &activities)
 {
     const AppLocalizations l10n = pageTexts(this);
     const QList<ScheduledActivity> shown = orderedDayActivities(activities);
-    const QString label = calendarDayLabel(l10n, _day, calendarToday(_scope));
+    const QString label = calendarDayLabel(l10n, _day, userToday(_scope));
     const QString date = calendarDateText(l10n, _day, u"yMMMMEEEEd"_s);
     _frame->bar()->setDayTitle(label, date, texts::activitiesCount(l10n, int(shown.size())));
     _workload->setActivities(shown);

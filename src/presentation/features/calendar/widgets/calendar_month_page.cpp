@@ -2,9 +2,9 @@
 
 #include "core/providers/shared_state_providers.h"
 #include "l10n/app_localizations.h"
-#include "presentation/common/calendar/calendar_clock.h"
 #include "presentation/common/calendar/calendar_data_provider.h"
 #include "presentation/common/calendar/calendar_date_text.h"
+#include "presentation/common/settings/user_clock.h"
 #include "presentation/features/calendar/screens/calendar_periods.h"
 #include "presentation/features/calendar/widgets/calendar_page_frame.h"
 #include "presentation/features/calendar/widgets/calendar_period_nav_bar.h"
@@ -55,7 +55,7 @@ CalendarMonthPage::CalendarMonthPage(state::Container &scope, QDate month, Calen
         }
         _canvas->setDays(_month,
             calendarDays(days, range.start, int(range.start.daysTo(range.end)) + 1,
-                _filters.typeKeys, calendarToday(scope)),
+                _filters.typeKeys, userToday(scope)),
             overdue);
     });
     QTimer::singleShot(0, this, [this] {

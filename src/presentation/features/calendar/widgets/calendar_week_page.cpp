@@ -3,12 +3,12 @@
 #include "core/providers/shared_state_providers.h"
 #include "core/tasks/run_for_owner.h"
 #include "l10n/app_localizations.h"
-#include "presentation/common/calendar/calendar_clock.h"
 #include "presentation/common/calendar/calendar_date_text.h"
 #include "presentation/common/calendar/calendar_settings_provider.h"
 #include "presentation/common/calendar/forms/create_activity_dialog.h"
 #include "presentation/common/calendar/google_calendar_providers.h"
 #include "presentation/common/files/open_outside.h"
+#include "presentation/common/settings/user_clock.h"
 #include "presentation/features/calendar/google/google_event_merge.h"
 #include "presentation/features/calendar/quick_view/activity_quick_edits.h"
 #include "presentation/features/calendar/quick_view/activity_quick_view.h"
@@ -107,10 +107,10 @@ CalendarWeekPage::CalendarWeekPage(state::Container &scope, QDate weekStart,
         showDays();
     });
     connect(_clock, &QTimer::timeout, _canvas, [this] {
-        _canvas->setNow(calendarNow(_scope));
+        _canvas->setNow(userNow(_scope));
         showDays();
     });
-    _canvas->setNow(calendarNow(_scope));
+    _canvas->setNow(userNow(_scope));
     _clock->start(kClockRefreshMs);
     _settings = state::watch(
         _scope, calendarSettingsProvider(QString()), this, [this](const auto &settings) {
@@ -136,7 +136,7 @@ void CalendarWeekPage::showDays()
 {
     showCardFacts();
     _canvas->setDays(withGoogleEvents(
-        calendarDays(_shownDays, _weekStart, 7, _filters.typeKeys, calendarToday(_scope)),
+        calendarDays(_shownDays, _weekStart, 7, _filters.typeKeys, userToday(_scope)),
         _googleEvents));
 }
 

@@ -814,7 +814,7 @@ void CatalogQuoteScreen::refresh()
     _starterNotice->setVisible(starter);
     // In the quick estimate the estimate itself asks for the price per foot.
     _starterNotice->findChild<QLabel *>(u"catalog-quote-notice-text"_s)
-        ->setText(_quick ? texts::catalogQuoteStarterQuick(l10n) : texts::starterNotice(l10n));
+        ->setText(_quick ? texts::starterNoticeQuick(l10n) : texts::starterNotice(l10n));
     showStarterActions();
     QStringList unpriced;
     if (_pricing) {

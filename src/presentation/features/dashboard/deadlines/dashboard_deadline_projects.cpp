@@ -13,6 +13,7 @@
 #include "presentation/common/projects/project_code_badge.h"
 #include "presentation/common/projects/projects_board_provider.h"
 #include "presentation/common/session/signed_in_company_provider.h"
+#include "presentation/common/settings/user_clock.h"
 #include "presentation/features/dashboard/deadlines/deadline_rules.h"
 #include "presentation/features/dashboard/deadlines/deadline_tile.h"
 #include "presentation/features/dashboard/parts/dashboard_navigation.h"
@@ -100,8 +101,7 @@ QWidget *DashboardDeadlineProjects::body(bool seesQuotes)
         = seesQuotes ? std::optional(_scope.read(dailySummaryProvider)) : std::nullopt;
     if (board.isLoading() && !board.hasValue() && summary && summary->isLoading())
         return dashboardLoadingBody();
-    const QList<Project> projects
-        = upcomingDeadlineProjects(board.valueOr({}), QDateTime::currentDateTime());
+    const QList<Project> projects = upcomingDeadlineProjects(board.valueOr({}), userNow(_scope));
     const DailySummary quotes = summary && summary->hasValue() ? summary->value() : DailySummary {};
     const QList<SummaryQuote> expiring = quotes.expiringQuotes.mid(0, kDeadlineQuotesShown);
     const QList<SummaryQuote> followUps = quotes.quotesNeedingFollowup.mid(0, kDeadlineQuotesShown);
@@ -112,7 +112,7 @@ QWidget *DashboardDeadlineProjects::body(bool seesQuotes)
     auto *layout = new QVBoxLayout(column);
     layout->setContentsMargins({});
     layout->setSpacing(0);
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = userNow(_scope);
     for (const Project &project : projects) {
         const DeadlineBadge badge = projectDeadlineBadge(
             daysToDeadline(project.deadline->toQDateTime(), now), pageTexts(this));

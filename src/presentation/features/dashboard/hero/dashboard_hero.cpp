@@ -13,6 +13,7 @@
 #include "presentation/common/team/company_switcher_sheet.h"
 #include "presentation/common/team/user_companies_provider.h"
 #include "presentation/common/widgets/images/user_avatar.h"
+#include "presentation/common/widgets/labels/highlighted_text.h"
 #include "presentation/features/dashboard/hero/hero_briefing.h"
 #include "presentation/features/dashboard/hero/hero_greeting.h"
 
@@ -32,6 +33,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kHeroAvatarRadius = 24;
+constexpr int kHeroTitleLines = 2;
 constexpr int kSwitchChevron = 24;
 
 // The zone the user's own clock reads: their settings' zone once read, else the company's.
@@ -51,8 +53,8 @@ DashboardHero::DashboardHero(state::Scope &scope, QWidget *parent)
     : QWidget(parent)
     , _scope(scope)
     , _avatarSlot(new QWidget(this))
-    , _greeting(new QLabel(this))
-    , _title(new QLabel(this))
+    , _greeting(new HighlightedText(this))
+    , _title(new HighlightedText(this))
     , _switchChevron(new QLabel(this))
     , _titleRow(new QHBoxLayout)
     , _column(new QVBoxLayout(this))
@@ -73,14 +75,19 @@ DashboardHero::DashboardHero(state::Scope &scope, QWidget *parent)
     auto *lines = new QVBoxLayout;
     lines->setSpacing(0);
     _greeting->setObjectName(u"heroGreeting"_s);
-    _greeting->setTextFormat(Qt::PlainText);
+    // One line of greeting and at most two of title, each cut with an ellipsis: a long name
+    // gives up its width rather than push the actions and the briefing off the row.
+    _greeting->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     lines->addWidget(_greeting);
     QFont headline = theme.font(theme.text.headlineSmall);
     headline.setWeight(QFont::Black);
     _title->setFont(headline);
     _title->setObjectName(u"heroTitle"_s);
-    _title->setTextFormat(Qt::PlainText);
     _title->setWordWrap(true);
+    _title->setMaximumLines(kHeroTitleLines);
+    const QFontMetrics titleMetrics(headline);
+    _title->setMaximumHeight(kHeroTitleLines * titleMetrics.lineSpacing());
+    _title->setMinimumWidth(1);
     _titleRow->setSpacing(theme.spacing.lg);
     _titleRow->addWidget(_title);
     _switchChevron->setObjectName(u"heroCompanyChevron"_s);

@@ -8,6 +8,7 @@
 #include <vector>
 
 class HeroBriefing;
+class HighlightedText;
 class QBoxLayout;
 class QHBoxLayout;
 class QLabel;
@@ -42,8 +43,8 @@ private:
 
     state::Scope &_scope;
     QWidget *_avatarSlot;
-    QLabel *_greeting;
-    QLabel *_title;
+    HighlightedText *_greeting;
+    HighlightedText *_title;
     QLabel *_switchChevron;
     QHBoxLayout *_titleRow;
     QVBoxLayout *_column;

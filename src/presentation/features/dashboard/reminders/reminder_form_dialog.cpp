@@ -7,6 +7,7 @@
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/settings/user_clock.h"
 #include "presentation/common/widgets/dialogs/dialog_answer.h"
 #include "presentation/common/widgets/fields/picker_opening_field.h"
 #include "presentation/common/widgets/labels/theme_text.h"
@@ -144,7 +145,7 @@ void ReminderFormDialog::pickDate()
 {
     if (_saving)
         return;
-    const QDate today = QDate::currentDate();
+    const QDate today = userToday(_scope);
     ui::DatePicker picker(reminderPickerTexts(_l10n), _date, this);
     picker.setRange(today, today.addDays(kReminderDaysAhead));
     if (picker.exec() == QDialog::Accepted)

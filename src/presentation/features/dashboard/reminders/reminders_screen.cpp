@@ -11,6 +11,7 @@
 #include "l10n/texts/quickbooks_accounting.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/settings/user_clock.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/tables/tabbed_list_card.h"
@@ -145,7 +146,7 @@ void RemindersScreen::runAction(const DeadlineReminder &reminder, ReminderAction
 
 void RemindersScreen::reschedule(const DeadlineReminder &reminder)
 {
-    const QDate today = QDate::currentDate();
+    const QDate today = userToday(_scope);
     const QDate initial = std::max(reminderDay(reminder).addDays(1), today);
     ui::DatePicker picker(
         { texts::reminders(_l10n), texts::confirm(_l10n), texts::cancel(_l10n) }, initial, this);

@@ -4,6 +4,7 @@
 #include "core/theme/argb.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/project_client_sections.h"
+#include "presentation/common/settings/user_clock.h"
 #include "presentation/common/widgets/labels/pill_label.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/stacked_page.h"
@@ -93,7 +94,7 @@ void RemindersTab::render(const state::AsyncValue<QList<DeadlineReminder>> &remi
     }
     QList<DeadlineReminder> list = reminders.valueOr({});
     if (_kind == RemindersTabKind::Today) {
-        const QDate today = QDate::currentDate();
+        const QDate today = userToday(_scope);
         list.removeIf(
             [today](const DeadlineReminder &reminder) { return reminderDay(reminder) != today; });
     }
@@ -144,7 +145,7 @@ QWidget *RemindersTab::buildList(const QList<DeadlineReminder> &reminders)
         for (const DeadlineReminder &reminder : reminders)
             column->addWidget(card(reminder, rows));
     } else {
-        const QDate today = QDate::currentDate();
+        const QDate today = userToday(_scope);
         for (const ReminderDay &day : groupRemindersByDay(reminders)) {
             column->addWidget(
                 dayHeading(reminderDayHeading(day.day, today, _l10n), rows), 0, Qt::AlignLeft);

@@ -12,6 +12,7 @@
 #include "l10n/texts/invoices_payments_plans.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/settings/user_clock.h"
 #include "presentation/common/tasks/task_action_sheet.h"
 #include "presentation/common/tasks/task_display.h"
 #include "presentation/common/widgets/stacked_page.h"
@@ -155,7 +156,7 @@ QWidget *TaskListTab::buildRows(const QList<Task> &tasks)
 
 void TaskListTab::changeDueDate(const Task &task)
 {
-    const QDate today = QDate::currentDate();
+    const QDate today = userToday(_scope);
     const std::optional<QDate> due = task.dueDate
         ? std::optional(task.dueDate->toQDateTime().toLocalTime().date())
         : std::nullopt;

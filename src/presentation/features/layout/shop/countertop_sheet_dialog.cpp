@@ -19,6 +19,7 @@
 #include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/session/auth_state.h"
+#include "presentation/common/settings/user_clock.h"
 #include "presentation/common/settings/user_units.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "ui/buttons/button.h"
@@ -52,8 +53,7 @@ CountertopSheetDialog::CountertopSheetDialog(
     : ui::Dialog(texts::ctsTitle(pageTexts(parent)), parent)
     , _scope(scope)
     , _inputs(std::move(inputs))
-    , _fileName(
-          u"Countertop sheet – "_s + QDate::currentDate().toString(u"yyyy-MM-dd"_s) + u".pdf"_s)
+    , _fileName(u"Countertop sheet – "_s + userToday(scope).toString(u"yyyy-MM-dd"_s) + u".pdf"_s)
 {
     setObjectName(u"countertopSheetDialog"_s);
     buildFields();
@@ -235,7 +235,7 @@ QByteArray CountertopSheetDialog::pdf() const
 {
     const layout::CountertopSheet built = sheet(setbackIn().value_or(kDefaultSetbackIn));
     const AuthState &session = _scope.read(authProvider);
-    layout::CountertopSheetInfo info { .date = QDateTime::currentDateTime() };
+    layout::CountertopSheetInfo info { .date = userNow(_scope) };
     if (session.user && session.user->company)
         info.dealer = session.user->company->name;
     if (!title().isEmpty())

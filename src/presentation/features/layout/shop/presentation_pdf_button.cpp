@@ -12,6 +12,7 @@
 #include "presentation/common/layout/layout_holder.h"
 #include "presentation/common/media/pdf_preview_dialog.h"
 #include "presentation/common/quotes/pdf/pdf_asset_fetch.h"
+#include "presentation/common/settings/user_clock.h"
 #include "ui/progress/circular_progress.h"
 
 #include <QDate>
@@ -122,7 +123,7 @@ void PresentationPdfButton::make()
     const auto source = _scope.read(layoutHolderProvider);
     runForOwner(this,
         [self = QPointer(this), source, l10n, drawing = *drawing, id = _projectId, fetch = _fetch,
-            deliver = _deliver]() -> QCoro::Task<> {
+            deliver = _deliver, today = userToday(_scope)]() -> QCoro::Task<> {
             try {
                 const KitchenPresentation presentation
                     = KitchenPresentation::fromJson(co_await source->presentation(id));
@@ -135,7 +136,7 @@ void PresentationPdfButton::make()
                                                        .doc = drawing.doc,
                                                        .specs = drawing.specs,
                                                        .pictures = std::move(pictures),
-                                                       .today = QDate::currentDate() },
+                                                       .today = today },
                         l10n, PdfFonts::shared().loadTheme());
                 co_await deliver(
                     self, bytes, layout::presentationFileName(presentation.title, id, l10n));

@@ -43,7 +43,8 @@ QCoro::Task<QString> FulfillmentActions::exportText(QString orderId)
     co_return co_await std::move(running);
 }
 
-QCoro::Task<QByteArray> FulfillmentActions::purchaseOrderPdf(OrderFulfillment fulfillment)
+QCoro::Task<QByteArray> FulfillmentActions::purchaseOrderPdf(
+    OrderFulfillment fulfillment, QDate today)
 {
     std::optional<QString> taxLine;
     if (const std::optional<QString> companyId = read(currentCompanyIdProvider)) {
@@ -55,5 +56,5 @@ QCoro::Task<QByteArray> FulfillmentActions::purchaseOrderPdf(OrderFulfillment fu
             debugLog(u"PO PDF: company unavailable: "_s + QString::fromUtf8(failure.what()));
         }
     }
-    co_return buildPurchaseOrderPdf(fulfillment, taxLine);
+    co_return buildPurchaseOrderPdf(fulfillment, taxLine, today);
 }

@@ -5,6 +5,7 @@
 #include "state/state.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QString>
 
 #include <nlohmann/json.hpp>
@@ -33,8 +34,9 @@ public:
     /// The box list as text to paste into a manufacturer's portal.
     QCoro::Task<QString> exportText(QString orderId);
     /// The purchase-order PDF of the fulfillment, headed with the company's tax line when it
-    /// has one; a company that cannot be read leaves the line out.
-    QCoro::Task<QByteArray> purchaseOrderPdf(OrderFulfillment fulfillment);
+    /// has one; a company that cannot be read leaves the line out. `today` dates an order not
+    /// yet sent.
+    QCoro::Task<QByteArray> purchaseOrderPdf(OrderFulfillment fulfillment, QDate today);
 };
 
 /// Kept from its first use: a write still on its way when its page closes ends.

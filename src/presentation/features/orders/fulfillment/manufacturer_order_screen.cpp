@@ -17,6 +17,7 @@
 #include "presentation/common/files/stored_file_fetch.h"
 #include "presentation/common/orders/order_fulfillment_provider.h"
 #include "presentation/common/projects/board_views/project_routes_navigation.h"
+#include "presentation/common/settings/user_clock.h"
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/clipboard_helper.h"
 #include "presentation/common/widgets/labels/section_title.h"
@@ -500,7 +501,7 @@ void ManufacturerOrderScreen::pickEta()
     if (_saving || !fulfillment)
         return;
     const AppLocalizations l10n = pageTexts(this);
-    const QDate today = QDate::currentDate();
+    const QDate today = userToday(_scope);
     const QDate stored = fulfillment->order.eta
         ? QDate::fromString(fulfillment->order.eta->left(10), Qt::ISODate)
         : QDate();
@@ -592,9 +593,10 @@ void ManufacturerOrderScreen::pdf()
     FileDownloadHelper files(
         _scope.read(fileCopiesFolderProvider), _scope.read(fileSaveChooserProvider));
     QPointer self(this);
-    runAction(
-        this, [actions, value = *fulfillment, name, files, self]() mutable -> QCoro::Task<void> {
-            const QByteArray bytes = co_await actions->purchaseOrderPdf(value);
+    runAction(this,
+        [actions, value = *fulfillment, today = userToday(_scope), name, files,
+            self]() mutable -> QCoro::Task<void> {
+            const QByteArray bytes = co_await actions->purchaseOrderPdf(value, today);
             if (self)
                 files.deliverBytes(bytes, name);
         });

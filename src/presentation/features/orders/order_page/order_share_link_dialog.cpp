@@ -16,6 +16,7 @@
 #include "presentation/common/quotes/pdf/quote_pdf_generator.h"
 #include "presentation/common/quotes/share_link_actions.h"
 #include "presentation/common/session/signed_in_company_provider.h"
+#include "presentation/common/settings/user_clock.h"
 #include "presentation/common/widgets/clipboard_helper.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
@@ -239,7 +240,7 @@ void OrderShareLinkDialog::renderActions()
 void OrderShareLinkDialog::pickValidUntil()
 {
     const AppLocalizations l10n = pageTexts(this);
-    const QDate today = QDate::currentDate();
+    const QDate today = userToday(_scope);
     ui::DatePicker picker({ texts::validUntil(l10n), texts::confirm(l10n), texts::cancel(l10n) },
         std::max(_state.validUntil, today), this);
     picker.setRange(today, today.addDays(kLatestDays));
@@ -312,7 +313,7 @@ QCoro::Task<void> showOrderShareLinkDialog(QWidget *page, state::Scope &scope, O
     if (!alive)
         co_return;
     OrderShareLinkState initial = OrderShareLinkState::initial(
-        order, settings, company ? company->name : QString(), QDate::currentDate());
+        order, settings, company ? company->name : QString(), userToday(scope));
     state::Scope *container = &scope;
     const AppLocalizations l10n = pageTexts(page);
     OrderShareLinkFetch fetch = [container, alive, l10n](OrderShareRequest request) {

@@ -29,6 +29,7 @@
 #include "presentation/common/payments/financial_visibility_provider.h"
 #include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/quotes/quote_totals.h"
+#include "presentation/common/settings/user_clock.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/images/icon_view.h"
@@ -497,7 +498,7 @@ void ProjectEstimateDetailScreen::quickEditValidUntil(const ProjectEstimate &est
 {
     runEstimateChange(this, [this, estimate]() -> QCoro::Task<void> {
         const QPointer<ProjectEstimateDetailScreen> self(this);
-        const QDate today = QDate::currentDate();
+        const QDate today = userToday(_scope);
         const std::optional<QDate> current = estimate.validUntil
             ? std::optional(estimate.validUntil->toLocal().toQDateTime().date())
             : std::nullopt;

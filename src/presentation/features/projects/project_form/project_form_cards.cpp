@@ -25,6 +25,7 @@
 #include "presentation/common/projects/crm_workflow_settings_provider.h"
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/session/signed_in_company_provider.h"
+#include "presentation/common/settings/user_clock.h"
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/team/team_members_provider.h"
 #include "presentation/common/widgets/cards/section_card.h"
@@ -555,7 +556,7 @@ void ProjectFormScreen::renderDeadline()
 QCoro::Task<> ProjectFormScreen::pickDeadline()
 {
     const AppLocalizations l10n = pageTexts(this);
-    const QDate today = QDate::currentDate();
+    const QDate today = userToday(_scope);
     const QDate initial
         = _state.deadline ? _state.deadline->toLocal().toQDateTime().date() : today.addDays(14);
     auto *picker = new ui::DatePicker({ .title = texts::selectDeadline(l10n),

@@ -5,6 +5,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
+#include "l10n/texts/invoices_payments_plans.h"
 #include "l10n/texts/pipeline_project_page.h"
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
 #include "presentation/common/widgets/dialogs/dialog_answer.h"
@@ -155,6 +156,7 @@ class TypeLookEditor : public QWidget {
 public:
     TypeLookEditor(const AppLocalizations &l10n, ProjectTypeLook look, bool editing)
         : _look(std::move(look))
+        , _unnamed(texts::preview(l10n))
     {
         auto *layout = new QVBoxLayout(this);
         _preview = new TypeLookPreview;
@@ -211,7 +213,7 @@ private:
     void redraw()
     {
         const QColor color = lookColor(_look.color);
-        const QString shown = _look.name.trimmed().isEmpty() ? u"Preview"_s : _look.name;
+        const QString shown = _look.name.trimmed().isEmpty() ? _unnamed : _look.name;
         const bool known = _look.icon && projectTypeIconKeys().contains(*_look.icon);
         _preview->show(projectTypeIconOf(known ? *_look.icon : u"category"_s).name, shown, color);
         for (const auto &[key, swatch] : _swatches)
@@ -223,6 +225,8 @@ private:
     }
 
     ProjectTypeLook _look;
+    /// What the preview shows while the name is empty.
+    QString _unnamed;
     TypeLookPreview *_preview;
     ui::TextField *_name;
     QList<std::pair<QString, TypeColorSwatch *>> _swatches;

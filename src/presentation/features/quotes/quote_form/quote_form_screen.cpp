@@ -36,6 +36,7 @@
 #include "presentation/common/quotes/pricing_settings_provider.h"
 #include "presentation/common/session/signed_in_company_provider.h"
 #include "presentation/common/settings/company_settings_holders.h"
+#include "presentation/common/settings/user_clock.h"
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/team/team_member_selector_field.h"
 #include "presentation/common/widgets/cards/divider_section_header.h"
@@ -395,7 +396,7 @@ void QuoteFormScreen::showValidUntil()
 void QuoteFormScreen::pickValidUntil()
 {
     const AppLocalizations l10n = pageTexts(this);
-    const QDate today = QDate::currentDate();
+    const QDate today = userToday(_scope);
     const QDate initial
         = _state.validUntil ? _state.validUntil->toLocal().toQDateTime().date() : today.addDays(30);
     auto *picker = new ui::DatePicker(
@@ -751,7 +752,7 @@ QCoro::Task<> QuoteFormScreen::loadExpiryDefault()
         if (!self || days <= 0 || _state.validUntil)
             co_return;
         _state.validUntil = DateTime::fromMicrosecondsSinceEpoch(
-            QDateTime::currentDateTime().addDays(days).toMSecsSinceEpoch() * 1000, false);
+            userNow(_scope).addDays(days).toMSecsSinceEpoch() * 1000, false);
         showValidUntil();
     } catch (const std::exception &) {
         // Without the settings the quote keeps no expiry date.

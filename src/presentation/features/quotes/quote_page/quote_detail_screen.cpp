@@ -38,6 +38,7 @@
 #include "presentation/common/quotes/quote_lookups_provider.h"
 #include "presentation/common/session/signed_in_company_provider.h"
 #include "presentation/common/session/signed_in_right.h"
+#include "presentation/common/settings/user_clock.h"
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/shell/workspace_tabs_provider.h"
 #include "presentation/common/widgets/cards/section_card.h"
@@ -699,7 +700,7 @@ void QuoteDetailScreen::pickValidUntil()
     const std::optional<Quote> quote = loadedQuote();
     if (!quote)
         return;
-    const QDate today = QDate::currentDate();
+    const QDate today = userToday(_scope);
     QDate start = quote->validUntil ? quote->validUntil->toQDateTime().toLocalTime().date()
                                     : today.addDays(30);
     if (start < today)

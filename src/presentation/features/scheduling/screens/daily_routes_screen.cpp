@@ -1,6 +1,6 @@
 #include "presentation/features/scheduling/screens/daily_routes_screen.h"
 
-#include "presentation/common/calendar/calendar_clock.h"
+#include "presentation/common/settings/user_clock.h"
 #include "presentation/common/settings/user_units.h"
 #include "presentation/features/scheduling/providers/daily_routes_providers.h"
 
@@ -49,7 +49,7 @@ using namespace Qt::StringLiterals;
 DailyRoutesScreen::DailyRoutesScreen(state::Scope &scope, QWidget *parent)
     : QWidget(parent)
     , _scope(scope)
-    , _selectedDate(calendarToday(scope))
+    , _selectedDate(userToday(scope))
     , _title(new QLabel)
     , _filter(new ui::IconButton(u"filter_list"_s))
     , _create(new ui::IconButton(u"add"_s))

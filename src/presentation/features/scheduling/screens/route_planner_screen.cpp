@@ -23,11 +23,11 @@
 #include "l10n/texts/route_planner.h"
 #include "presentation/common/calendar/activity_actions_notifier.h"
 #include "presentation/common/calendar/best_route/best_day_route_view.h"
-#include "presentation/common/calendar/calendar_clock.h"
 #include "presentation/common/calendar/forms/reschedule_reason_dialog.h"
 #include "presentation/common/calendar/forms/schedule_warning_dialog.h"
 #include "presentation/common/company/current_company_id_provider.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/settings/user_clock.h"
 #include "presentation/common/settings/user_units.h"
 #include "presentation/common/team/team_members_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
@@ -127,7 +127,7 @@ RoutePlannerScreen::RoutePlannerScreen(
     state::Scope &scope, std::optional<QDate> date, QWidget *parent)
     : QWidget(parent)
     , _scope(scope)
-    , _selectedDate(date ? *date : calendarToday(scope))
+    , _selectedDate(date ? *date : userToday(scope))
     , _drag(new PlannerDrag(this))
 {
     setObjectName(u"routePlannerScreen"_s);
@@ -270,7 +270,7 @@ QWidget *RoutePlannerScreen::dayContent()
     auto *column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    auto *dateBar = new PlannerDateBar(_selectedDate, [this] { return calendarToday(_scope); });
+    auto *dateBar = new PlannerDateBar(_selectedDate, [this] { return userToday(_scope); });
     connect(dateBar, &PlannerDateBar::dayChosen, this, &RoutePlannerScreen::setSelectedDate);
     column->addWidget(dateBar);
 
@@ -536,7 +536,7 @@ void RoutePlannerScreen::editStopTime(const DailyRouteStop &stop)
     const AppLocalizations l10n = pageTexts(this);
     const QTime initial
         = plannerStopTime(stop.activity ? stop.activity->scheduledTime : std::nullopt)
-              .value_or(calendarNow(_scope).time());
+              .value_or(userNow(_scope).time());
     const std::optional<QTime> picked = ui::TimePicker::pick(
         this, { texts::changeStopTime(l10n), texts::confirm(l10n), texts::cancel(l10n) }, initial);
     if (!picked)

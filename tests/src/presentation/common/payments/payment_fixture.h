@@ -17,7 +17,9 @@ using Json = nlohmann::ordered_json;
 /// payment views send reaches `server`, and what it answers reaches them.
 class PaymentViewTest : public nettest::SharedClientTest {
 protected:
-    PaymentViewTest()
+    explicit PaymentViewTest(
+        std::shared_ptr<const AppClock> clock = std::make_shared<const AppClock>())
+        : SharedClientTest(std::move(clock))
     {
         container.overrideWithValue(dioProvider, client);
         container.overrideWithValue(

@@ -1,6 +1,10 @@
 #include "presentation/common/payments/payment_method_selector_field.h"
 #include "presentation/common/payments/record_project_payment_sheet.h"
 
+#include "core/services/timezone_service.h"
+#include "core/utils/time/app_clock.h"
+#include "presentation/common/company/company_timezone_provider.h"
+
 #include "payment_fixture.h"
 
 #include "support/wait.h"
@@ -12,6 +16,7 @@
 
 #include <QLineEdit>
 #include <QTest>
+#include <QTimeZone>
 
 #include <gtest/gtest.h>
 
@@ -96,6 +101,49 @@ TEST_F(RecordPayment, ARecordedPaymentClosesTheSheet)
     ASSERT_TRUE(testsupport::waitUntil([&] { return !sheet->isVisible(); }));
     EXPECT_EQ(sheet->result(), QDialog::Accepted);
     EXPECT_EQ(snackText(), u"Payment recorded successfully"_s);
+}
+
+// At 18:30 on 14 December in Chicago the machine's UTC clock is already on the 15th: the sheet
+// starts on, shows and sends the user's day, not the machine's.
+class RecordPaymentInChicago : public paymentfixture::PaymentViewTest {
+protected:
+    RecordPaymentInChicago()
+        : PaymentViewTest(std::make_shared<ManualClock>(
+            QDateTime(QDate(2026, 12, 15), QTime(0, 30), QTimeZone::utc())))
+    {
+        container.overrideWithValue(companyTimezoneProvider, u"America/Chicago"_s);
+        testsupport::awaitTask(TimezoneService::initialize());
+    }
+};
+
+TEST_F(RecordPaymentInChicago, IsDatedOnTheUsersDayAfterSixInTheEvening)
+{
+    answer("GET", u"/payment-gateways"_s, Json::array());
+    answer("GET", u"/payment-methods"_s,
+        Json::array(
+            { { { "id", "1" }, { "name", "Cash" }, { "is_active", true }, { "sequence", 1 } } }));
+    Payment recorded;
+    recorded.id = u"12"_s;
+    recorded.amount = 1187.45;
+    recorded.status = PaymentStatus::Completed;
+    recorded.paymentDate = recorded.createdAt = recorded.updatedAt
+        = *DateTime::parse(u"2026-12-15T00:30:00Z");
+    answer("POST", u"/payments"_s, recorded.toJson(), 201);
+    auto *sheet = new RecordProjectPaymentSheet(
+        container, { .projectId = u"9"_s, .invoiceId = u"4"_s, .amount = 1187.45 }, &window);
+    sheet->open();
+    auto *method = sheet->findChild<PaymentMethodSelectorField *>(u"recordPaymentMethod"_s);
+    auto *date = sheet->findChild<ui::TextField *>(u"recordPaymentDate"_s);
+    ASSERT_NE(date, nullptr);
+    EXPECT_EQ(date->text(), u"Dec 14, 2026"_s);
+
+    ASSERT_TRUE(testsupport::waitUntil([&] { return method->value().has_value(); }));
+    sheet->submit();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return countOf("POST", u"/payments"_s) == 1; }));
+    for (const auto &request : server.requests()) {
+        if (request.method == "POST")
+            EXPECT_EQ(Json::parse(request.body)["payment_date"], "2026-12-14");
+    }
 }
 
 } // namespace recordprojectpaymentsheettest

@@ -11,6 +11,7 @@
 #include "presentation/common/team/company_switcher_sheet.h"
 #include "presentation/common/team/user_companies_provider.h"
 #include "presentation/common/widgets/dialogs/choice_dialog.h"
+#include "presentation/common/widgets/labels/highlighted_text.h"
 #include "presentation/features/dashboard/grid/dashboard_card_builders.h"
 #include "presentation/features/dashboard/grid/dashboard_card_grid.h"
 #include "presentation/features/dashboard/grid/dashboard_card_slot.h"
@@ -514,6 +515,30 @@ TEST_F(DashboardScreenTest, AUserOfTwoCompaniesSwitchesFromTheCompanysName)
         return container.read(authProvider).user->company->id == birchId
             && find<QLabel>("heroTitle")->text() == u"Birch Cabinets"_s;
     }));
+}
+
+// A company name too long for its room takes two lines and ends in an ellipsis, without pushing
+// the hero wider than the window.
+TEST_F(DashboardScreenTest, ALongCompanyNameTakesTwoLinesEndingInAnEllipsis)
+{
+    const QString oak = container.read(authProvider).user->company->id;
+    const QString name = u"Oak & Walnut Kitchen Cabinetry, Countertops and Custom Millwork of "
+                         u"Greater Springfield and the Lake Country"_s;
+    testsupport::awaitTask(
+        container.read(apiClientProvider)
+            ->patch(u"/companies/"_s + oak, Json { { "name", name.toStdString() } }));
+    testsupport::awaitTask(container.notifier(authProvider)->reloadUser());
+    ASSERT_NO_FATAL_FAILURE(openDashboard(QSize(800, 720)));
+    auto *title = find<HighlightedText>("heroTitle");
+    ASSERT_TRUE(testsupport::waitUntil([title, &name] { return title->text() == name; }));
+    testsupport::settleLayouts();
+    EXPECT_LE(window->findChild<DashboardHero *>()->width(), window->width());
+    const QList<ShownTextLine> lines
+        = shownTextLines(title->text(), {}, title->font(), title->contentsRect().width(), 2, true);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines.last().elided);
+    EXPECT_LE(title->height(), 2 * QFontMetrics(title->font()).lineSpacing());
+    render(u"dashboard-long-company-name-800"_s);
 }
 
 struct GreetingCase {

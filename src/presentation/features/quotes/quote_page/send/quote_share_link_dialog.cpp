@@ -21,6 +21,7 @@
 #include "presentation/common/quotes/share_link_actions.h"
 #include "presentation/common/session/signed_in_company_provider.h"
 #include "presentation/common/settings/company_settings_holders.h"
+#include "presentation/common/settings/user_clock.h"
 #include "presentation/common/widgets/clipboard_helper.h"
 #include "presentation/common/widgets/cross_fade_switcher.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
@@ -97,7 +98,7 @@ QuoteShareLinkDialog::QuoteShareLinkDialog(
     , _scope(scope)
     , _page(page)
     , _setup(std::move(setup))
-    , _state(QuoteShareLinkState::initial(_setup.quote, _setup.settings, QDate::currentDate()))
+    , _state(QuoteShareLinkState::initial(_setup.quote, _setup.settings, userToday(scope)))
     , _phraseTimer(new QTimer(this))
 {
     setObjectName(u"quoteShareLinkDialog"_s);
@@ -282,7 +283,7 @@ void QuoteShareLinkDialog::renderActions()
 void QuoteShareLinkDialog::pickValidUntil()
 {
     const AppLocalizations l10n = pageTexts(_page);
-    const QDate today = QDate::currentDate();
+    const QDate today = userToday(_scope);
     ui::DatePicker picker({ texts::validUntil(l10n), texts::confirm(l10n), texts::cancel(l10n) },
         std::max(_state.validUntil, today), this);
     picker.setRange(today, today.addDays(kShareLatestDays));

@@ -133,11 +133,11 @@ void QuoteTermsEditorDialog::rebuild()
         [this](const QString &text) { _draft.description = text; });
     _body = editorColumn({ editorCaption(texts::paymentTerms(l10n)), kindChoice(),
         _draft.kind == u"pay_in_full" ? nullptr : depositBlock(),
-        instalments ? nullptr
-                    : dueDateRow(_draft.dueDate, u"quoteTermsEditorDueDate"_s,
-                        _draft.dueDate.value_or(QDate::currentDate().addDays(30)),
-                        QDate::currentDate().addDays(-365),
-                        [this](std::optional<QDate> date) { _draft.dueDate = date; }),
+        instalments
+            ? nullptr
+            : dueDateRow(_draft.dueDate, u"quoteTermsEditorDueDate"_s,
+                _draft.dueDate.value_or(_context.today.addDays(30)), _context.today.addDays(-365),
+                [this](std::optional<QDate> date) { _draft.dueDate = date; }),
         instalments ? instalmentsBlock() : nullptr, description, invoicingBlock() });
     // Room for the scroll bar.
     _body->layout()->setContentsMargins(0, 0, ui::theme().spacing.md, 0);
@@ -189,7 +189,7 @@ QWidget *QuoteTermsEditorDialog::kindChoice()
             _draft.depositAmount.reset();
         }
         if (next == u"installments" && _draft.instalments.isEmpty())
-            _draft.addInstalment(_context.total, QDate::currentDate(), _context.texts);
+            _draft.addInstalment(_context.total, _context.today, _context.texts);
         QMetaObject::invokeMethod(this, &QuoteTermsEditorDialog::rebuild, Qt::QueuedConnection);
     });
     return kind;
@@ -351,7 +351,7 @@ QWidget *QuoteTermsEditorDialog::dueDateRow(const std::optional<QDate> &date, co
         ui::DatePicker picker(
             { texts::dueDateLabel(l10n), texts::confirm(l10n), texts::cancel(l10n) },
             std::max(start, first), this);
-        picker.setRange(first, QDate::currentDate().addDays(1095));
+        picker.setRange(first, _context.today.addDays(1095));
         if (picker.exec() != QDialog::Accepted)
             return;
         picked(picker.selectedDate());
@@ -429,8 +429,8 @@ QWidget *QuoteTermsEditorDialog::instalmentsBlock()
         }
         parts.append(row);
         parts.append(dueDateRow(_draft.instalments[i].due, u"quoteTermsEditorDue%1"_s.arg(i),
-            _draft.instalments[i].due.value_or(QDate::currentDate().addDays((i + 1) * 30)),
-            QDate::currentDate(), [this, i](std::optional<QDate> date) {
+            _draft.instalments[i].due.value_or(_context.today.addDays((i + 1) * 30)),
+            _context.today, [this, i](std::optional<QDate> date) {
                 _draft.instalments[i].due = date;
                 if (i < _draft.instalmentNotes.size() && !_draft.typedNotes.value(i))
                     _draft.instalmentNotes[i]
@@ -452,7 +452,7 @@ QWidget *QuoteTermsEditorDialog::instalmentsBlock()
     add->setObjectName(u"quoteTermsEditorAdd"_s);
     add->setIconName(u"add"_s);
     connect(add, &ui::Button::clicked, this, [this] {
-        _draft.addInstalment(_context.total, QDate::currentDate(), _context.texts);
+        _draft.addInstalment(_context.total, _context.today, _context.texts);
         QMetaObject::invokeMethod(this, &QuoteTermsEditorDialog::rebuild, Qt::QueuedConnection);
     });
     parts.append(add);

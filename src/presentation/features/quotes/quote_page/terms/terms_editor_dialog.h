@@ -4,6 +4,8 @@
 
 #include "ui/dialog.h"
 
+#include <QDate>
+
 #include <functional>
 
 class QScrollArea;
@@ -24,6 +26,8 @@ public:
         QString companyInvoicing;
         /// The user may record payments: only then can the deposit be marked paid here.
         bool mayRecordDeposit = false;
+        /// The user's day: due dates are offered and bounded from it.
+        QDate today;
     };
 
     QuoteTermsEditorDialog(TermsEditorDraft draft, Context context, QWidget *parent = nullptr);

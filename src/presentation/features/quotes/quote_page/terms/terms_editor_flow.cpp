@@ -13,6 +13,7 @@
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/session/signed_in_right.h"
 #include "presentation/common/settings/company_settings_holders.h"
+#include "presentation/common/settings/user_clock.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
 #include "presentation/features/quotes/quote_list/quotes_notifier.h"
 #include "presentation/features/quotes/quote_page/terms/terms_editor_dialog.h"
@@ -98,7 +99,8 @@ QCoro::Task<void> editQuotePaymentTerms(
         { .texts = terms,
             .total = quote.total,
             .companyInvoicing = invoicing,
-            .mayRecordDeposit = signedInMay(scope, u"payments.create"_s) },
+            .mayRecordDeposit = signedInMay(scope, u"payments.create"_s),
+            .today = userToday(scope) },
         page->window());
     QObject::connect(dialog, &QuoteTermsEditorDialog::saveRequested, dialog,
         [dialog, page, &scope, quote, depositTaken = std::make_shared<bool>(false)] {

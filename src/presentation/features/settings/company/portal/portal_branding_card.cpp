@@ -66,7 +66,8 @@ PortalBrandingCard::PortalBrandingCard(const AppLocalizations &l10n, QWidget *pa
     _background->setObjectName(u"portalBackgroundColor"_s);
     _hideName->setObjectName(u"portalHideNameSwitch"_s);
     _badge->setObjectName(u"portalBadgeSwitch"_s);
-    _preview->setTexts(texts::preview(l10n), texts::clientPortalHeader(l10n));
+    _preview->setTexts(texts::preview(l10n), texts::clientPortalHeader(l10n),
+        texts::clientPortalHeaderButton(l10n));
 
     QVBoxLayout *column = contentLayout();
     column->setSpacing(ui::theme().spacing.md);

@@ -35,10 +35,12 @@ void PortalHeaderPreview::setLook(
     update();
 }
 
-void PortalHeaderPreview::setTexts(const QString &caption, const QString &title)
+void PortalHeaderPreview::setTexts(
+    const QString &caption, const QString &title, const QString &button)
 {
     _caption = caption;
     _title = title;
+    _button = button;
     update();
 }
 
@@ -80,8 +82,7 @@ void PortalHeaderPreview::paintEvent(QPaintEvent *)
     QFont bold = theme.font(theme.text.titleSmall);
     bold.setBold(true);
     const QFontMetrics buttonMetrics(bold);
-    const QString buttonText = u"Button"_s;
-    const qreal pillWidth = buttonMetrics.horizontalAdvance(buttonText) + 24.0;
+    const qreal pillWidth = buttonMetrics.horizontalAdvance(_button) + 24.0;
     const QRectF pill(width() - kHeaderPad - pillWidth, (height() - 28) / 2.0, pillWidth, 28);
     const qreal textLeft = mark.right() + 12;
     const qreal textWidth = std::max(0.0, pill.left() - 8 - textLeft);
@@ -101,5 +102,5 @@ void PortalHeaderPreview::paintEvent(QPaintEvent *)
     painter.setBrush(_accent);
     painter.drawRoundedRect(pill, 14, 14);
     painter.setPen(argb(fixedcolors::kWhite));
-    painter.drawText(pill, Qt::AlignCenter, buttonText);
+    painter.drawText(pill, Qt::AlignCenter, _button);
 }

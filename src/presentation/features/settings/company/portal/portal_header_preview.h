@@ -13,7 +13,8 @@ public:
 
     void setLook(const QColor &primary, const QColor &accent, const QColor &background,
         const QByteArray &logo);
-    void setTexts(const QString &caption, const QString &title);
+    /// The caption above the title, the title and the text of the sample button.
+    void setTexts(const QString &caption, const QString &title, const QString &button);
     QSize sizeHint() const override;
 
 protected:
@@ -26,4 +27,5 @@ private:
     QImage _logo;
     QString _caption;
     QString _title;
+    QString _button;
 };

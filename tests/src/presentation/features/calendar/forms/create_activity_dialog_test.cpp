@@ -1,9 +1,9 @@
 #include "../screens/calendar_screen_fixture.h"
 
 #include "core/services/timezone_service.h"
-#include "presentation/common/calendar/calendar_clock.h"
 #include "presentation/common/calendar/forms/create_activity_dialog.h"
 #include "presentation/common/company/company_timezone_provider.h"
+#include "presentation/common/settings/user_clock.h"
 
 #include "presentation/common/settings/related_settings_menu_button.h"
 #include "presentation/common/widgets/scale_effect.h"
@@ -55,7 +55,7 @@ TEST_F(CreateActivityDialogTest, AHolidayWarnsAndScheduleAnywayCreatesTheLinkedA
 {
     signIn();
     // A new activity starts on the user's today, the day the week focuses.
-    const QString focused = calendarToday(container).toString(u"yyyy-MM-dd"_s);
+    const QString focused = userToday(container).toString(u"yyyy-MM-dd"_s);
     putCalendarSettings(Json { { "holidays",
         Json::array(
             { Json { { "date", focused.toStdString() }, { "name", "Founders' Day" } } }) } });
@@ -115,7 +115,7 @@ TEST_F(CreateActivityDialogTest, AnInstallFromATemplateWarnsOfTheHolidayAndIsCre
         Json { { "name", "Kitchen install" }, { "is_active", true }, { "sort_order", 0 },
             { "items", items } }));
     // A new activity starts on the user's today, the day the week focuses.
-    const QString focused = calendarToday(container).toString(u"yyyy-MM-dd"_s);
+    const QString focused = userToday(container).toString(u"yyyy-MM-dd"_s);
     putCalendarSettings(Json { { "holidays",
         Json::array(
             { Json { { "date", focused.toStdString() }, { "name", "Founders' Day" } } }) } });
@@ -161,7 +161,7 @@ TEST_F(CreateActivityDialogTest, ANewActivityTakesTheCompanysFirstTypeInUse)
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(
         testsupport::waitUntil([&] { return dialog->draft().typeKey == u"cabinet_check"_s; }));
-    EXPECT_EQ(dialog->draft().date, calendarToday(container));
+    EXPECT_EQ(dialog->draft().date, userToday(container));
 }
 
 TEST_F(CreateActivityDialogTest, ClosingAChangedFormAsksAndKeepingItKeepsWhatWasTyped)

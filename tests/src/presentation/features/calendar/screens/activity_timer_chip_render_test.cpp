@@ -6,7 +6,7 @@
 #include "core/providers/shared_state_providers.h"
 #include "core/services/geocoding_service.h"
 #include "core/services/geocoding_service_provider.h"
-#include "presentation/common/calendar/calendar_clock.h"
+#include "presentation/common/settings/user_clock.h"
 #include "presentation/common/timers/floating_activity_bubble.h"
 #include "presentation/common/timers/floating_activity_timer.h"
 
@@ -39,7 +39,7 @@ TEST_P(ActivityTimerChipRender, ThePageUnderTheChipAtEachWidth)
     const QString activity = text(testsupport::awaitTask(
         client()->post(u"/activities"_s,
             Json { { "project_id", project.toStdString() }, { "type", "install" },
-                { "scheduled_date", calendarToday(container).toString(Qt::ISODate).toStdString() },
+                { "scheduled_date", userToday(container).toString(Qt::ISODate).toStdString() },
                 { "scheduled_time", "09:00" }, { "duration_minutes", 120 },
                 { "address", "12 Oak Avenue, Austin, TX 78701" }, { "force_schedule", true } }))
                                       .data["data"]["id"]);

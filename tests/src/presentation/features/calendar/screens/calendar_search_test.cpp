@@ -125,7 +125,7 @@ TEST_F(CalendarScreenTest, ANarrowWindowFoldsTheHeadersActionsIntoMore)
         EXPECT_EQ(window->findChild<QWidget *>(u"calendarMapButton"_s)->isVisible(), !folded)
             << width;
         EXPECT_TRUE(window->findChild<QWidget *>(u"calendarSearch"_s)->isVisible());
-        EXPECT_TRUE(window->findChild<QWidget *>(u"calendarToday"_s)->isVisible());
+        EXPECT_TRUE(window->findChild<QWidget *>(u"userToday"_s)->isVisible());
         // The floating "Activity" stays in the corner, above the page, at either width.
         auto *add = window->findChild<QAbstractButton *>(u"calendarNewActivity"_s);
         ASSERT_NE(add, nullptr);

@@ -4,7 +4,7 @@
 
 #include "calendar_screen_fixture.h"
 
-#include "presentation/common/calendar/calendar_clock.h"
+#include "presentation/common/settings/user_clock.h"
 #include "presentation/features/calendar/widgets/activity_hover_popover.h"
 
 #include "support/render_folder.h"
@@ -199,7 +199,7 @@ TEST_P(CalendarViewsRender, ThePeriodsAtTwoWidthsIntoPngFiles)
     screen->changeViewMode(CalendarViewMode::Month);
     ASSERT_NE(waitForChild<QWidget>(u"calendarMonthPage"_s), nullptr);
     renderSettled("month-1280");
-    screen->openDay(calendarToday(container));
+    screen->openDay(userToday(container));
     ASSERT_NE(waitForChild<QWidget>(u"personBoard"_s), nullptr);
     renderSettled("day-1280");
     expectDividerBetweenItsGroups("day-1280", true);

@@ -10,9 +10,9 @@
 #include "calendar_screen_fixture.h"
 
 #include "core/services/timezone_service.h"
-#include "presentation/common/calendar/calendar_clock.h"
 #include "presentation/common/calendar/forms/create_activity_dialog.h"
 #include "presentation/common/company/company_timezone_provider.h"
+#include "presentation/common/settings/user_clock.h"
 #include "presentation/features/calendar/widgets/person_board_canvas.h"
 
 #include "core/services/os_permissions_provider.h"
@@ -109,7 +109,7 @@ protected:
 
     QList<Json> activitiesOfToday()
     {
-        const QString today = calendarToday(container).toString(Qt::ISODate);
+        const QString today = userToday(container).toString(Qt::ISODate);
         const Json all
             = testsupport::awaitTask(client()->get(u"/activities?per_page=100"_s)).data["data"];
         QList<Json> found;
@@ -127,7 +127,7 @@ TEST_F(InstallerDay, AMeasurementBookedByMouseStandsInItsInstallersRowBesideTheB
     signIn();
     const QString fay = addMember(u"fay@shop.com"_s, u"member"_s);
     drawFourteenBoxes();
-    const QString today = calendarToday(container).toString(Qt::ISODate);
+    const QString today = userToday(container).toString(Qt::ISODate);
     const QString installation = text(testsupport::awaitTask(
         client()->post(u"/activities"_s,
             Json { { "project_id", project.toStdString() }, { "type", "install" },
@@ -141,7 +141,7 @@ TEST_F(InstallerDay, AMeasurementBookedByMouseStandsInItsInstallersRowBesideTheB
     click(u"calendarNewActivity"_s);
     auto *dialog = waitForChild<CreateActivityDialog>(u"createActivityDialog"_s);
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->draft().date, calendarToday(container));
+    EXPECT_EQ(dialog->draft().date, userToday(container));
     press(u"activityTypeField"_s);
     auto *types = waitForChild<QListWidget>(u"dropdownList"_s);
     ASSERT_NE(types, nullptr);
@@ -192,7 +192,7 @@ TEST_F(InstallerDay, AMeasurementBookedByMouseStandsInItsInstallersRowBesideTheB
     const QString measured = text(measurement["id"]);
 
     // The day: both stops in the installer's row, the installation's 14 boxes counted.
-    screen->openDay(calendarToday(container));
+    screen->openDay(userToday(container));
     PersonBoardCanvas *board = nullptr;
     ASSERT_TRUE(testsupport::waitUntil([&] {
         board = window->findChild<PersonBoardCanvas *>();
@@ -248,7 +248,7 @@ protected:
             u"/companies/"_s + companyId, Json { { "timezone", "America/Chicago" } }));
         fay = addMember(u"fay@shop.com"_s, u"fabricator"_s);
         drawFourteenBoxes();
-        today = calendarToday(container);
+        today = userToday(container);
         column = int(calendarWeekStart(today).daysTo(today));
     }
 
@@ -344,11 +344,11 @@ protected:
             [&] { return dialog->draft().participantIds == QList<int> { fay.toInt() }; }));
 
         answerTimePicker(start);
-        const QTime asked = calendarNow(container).time();
+        const QTime asked = userNow(container).time();
         press(u"createActivityTime"_s);
         EXPECT_TRUE(testsupport::waitUntil([&] { return dialog->draft().time == start; }));
         // Without a time yet, the picker opened on the present time in Chicago.
-        const QTime after = calendarNow(container).time();
+        const QTime after = userNow(container).time();
         EXPECT_TRUE(openedOn >= QTime(asked.hour(), asked.minute())
             && openedOn <= QTime(after.hour(), after.minute()))
             << openedOn.toString().toStdString() << " " << after.toString().toStdString();

@@ -3,6 +3,7 @@
 #include "../../../../features/layout/shop/kitchen_fixtures.h"
 #include "../editor/layout_editor_fixture.h"
 #include "presentation/common/media/pdf_preview_dialog.h"
+#include "presentation/common/settings/user_settings_provider.h"
 #include "support/render_folder.h"
 #include "support/text_contrast.h"
 #include "ui/text_area.h"
@@ -205,6 +206,10 @@ TEST_F(CountertopSheetDialogTest, ANarrowWindowOpensTheSheetFromTheFileMenu)
 
 TEST_F(CountertopSheetDialogTest, AMetricShopTypesTheSetbackInCentimetres)
 {
+    // The user's settings are read first (the dialog's dates read them), and their load sets the
+    // units: the metric shop comes after it.
+    ASSERT_TRUE(
+        testsupport::waitUntil([this] { return container.read(userSettingsProvider).hasValue(); }));
     const layouteditorfixture::BrazilianMetricShop shop;
     openEditor(projectId, QSize(1280, 720), QLocale(QLocale::Portuguese, QLocale::Brazil));
     CountertopSheetDialog *dialog = openDialog();

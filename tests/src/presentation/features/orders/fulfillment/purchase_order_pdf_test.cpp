@@ -94,7 +94,8 @@ OrderFulfillment orderOfBoxes(int count)
 TEST(PurchaseOrderPdf, AValidLetterDocumentInRobotoWithEveryBox)
 {
     const OrderFulfillment fulfillment = orderOfBoxes(150);
-    const QByteArray bytes = buildPurchaseOrderPdf(fulfillment, u"EIN 12-3456789"_s);
+    const QByteArray bytes
+        = buildPurchaseOrderPdf(fulfillment, u"EIN 12-3456789"_s, QDate(2026, 3, 9));
     const Reading pdf = readPdf(bytes);
     // Its pages as pictures, to be looked at: build/ui-renders/purchase-order-*.png.
     const testsupport::TemporaryDataFolder folder;

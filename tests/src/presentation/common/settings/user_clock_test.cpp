@@ -1,4 +1,4 @@
-#include "presentation/common/calendar/calendar_clock.h"
+#include "presentation/common/settings/user_clock.h"
 
 #include "core/providers/shared_state_providers.h"
 #include "core/services/timezone_service.h"
@@ -15,9 +15,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The calendar's today and now in Chicago, whatever this machine's zone, around the two days
+// The user's today and now in Chicago, whatever this machine's zone, around the two days
 // its clocks change in 2026 (8 March forward at 02:00, 1 November back at 02:00).
-TEST(CalendarClock, TodayAndNowAreTheUsersAcrossTheClockChanges)
+TEST(UserClock, TodayAndNowAreTheUsersAcrossTheClockChanges)
 {
     testsupport::awaitTask(TimezoneService::initialize());
     const struct {
@@ -33,6 +33,7 @@ TEST(CalendarClock, TodayAndNowAreTheUsersAcrossTheClockChanges)
         { "2026-11-01T07:30:00Z", QDate(2026, 11, 1), QTime(1, 30) }, // the hour repeated
         { "2026-11-02T05:59:00Z", QDate(2026, 11, 1), QTime(23, 59) },
         { "2026-11-02T06:00:00Z", QDate(2026, 11, 2), QTime(0, 0) }, // midnight moves today
+        { "2026-12-15T00:30:00Z", QDate(2026, 12, 14), QTime(18, 30) }, // UTC is on the 15th
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.instant);
@@ -41,8 +42,8 @@ TEST(CalendarClock, TodayAndNowAreTheUsersAcrossTheClockChanges)
             std::shared_ptr<const AppClock>(std::make_shared<ManualClock>(
                 QDateTime::fromString(QString::fromLatin1(c.instant), Qt::ISODate))));
         container.overrideWithValue(companyTimezoneProvider, u"America/Chicago"_s);
-        EXPECT_EQ(calendarToday(container), c.today);
-        EXPECT_EQ(calendarNow(container).time(), c.now);
+        EXPECT_EQ(userToday(container), c.today);
+        EXPECT_EQ(userNow(container).time(), c.now);
     }
 }
 

@@ -1,4 +1,4 @@
-#include "presentation/common/calendar/calendar_clock.h"
+#include "presentation/common/settings/user_clock.h"
 
 #include "core/providers/shared_state_providers.h"
 #include "core/services/timezone_service.h"
@@ -7,13 +7,13 @@
 
 #include "state/container.h"
 
-QDateTime calendarNow(state::Container &scope)
+QDateTime userNow(state::Container &scope)
 {
     return TimezoneService::convertToTimezone(
         scope.read(appClockProvider)->now(), scope.read(companyTimezoneProvider));
 }
 
-QDate calendarToday(state::Container &scope)
+QDate userToday(state::Container &scope)
 {
-    return calendarNow(scope).date();
+    return userNow(scope).date();
 }
