@@ -176,15 +176,17 @@ private:
     QString _path;
 };
 
-// The server carries the first upload of a task's photos out, but its answer is lost on the way
+// The server carries out the first request whose path matches, but its answer is lost on the way
 // back: the app hears a 503.
-class FirstTaskPhotosAnswerLost final : public http::Interceptor {
+class FirstAnswerLost final : public http::Interceptor {
 public:
+    explicit FirstAnswerLost(QRegularExpression path)
+        : _path(std::move(path))
+    { }
+
     QCoro::Task<http::ResponseStep> onResponse(http::Response response) override
     {
-        const bool photos = response.request.path.contains(u"/tasks/"_s)
-            && response.request.path.endsWith(u"/photos"_s);
-        if (!photos || lost)
+        if (!_path.match(response.request.path).hasMatch() || lost)
             co_return http::ResponseStep::next(std::move(response));
         lost = true;
         response.statusCode = 503;
@@ -195,6 +197,9 @@ public:
     }
 
     bool lost = false;
+
+private:
+    QRegularExpression _path;
 };
 
 class ActivityDetailScreenTest : public calendarscreentest::CalendarScreenTest {
@@ -546,6 +551,130 @@ TEST_F(ActivityDetailOnTheCrewsClockTest, AStepReplayedThroughAServerFaultIsDela
     press(u"fieldResume"_s);
     EXPECT_TRUE(testsupport::waitUntil(
         [&] { return stored(activity).value("total_paused_seconds", Json()) == 20; }));
+}
+
+// An installer's day with the server down from the check-in on: pause, resume, a tick, a photo,
+// the notes, the check-out and the completion with a follow-up task, the sign-off left for later.
+// The app is quit and started again while the server is down; when it answers, the first answer
+// to the resume is lost as a 503 after the server took it. Every step is stored once, in order,
+// at the moment it was made: the pause as long as it was, the work as long as it lasted.
+TEST_F(ActivityDetailOnTheCrewsClockTest, AnInstallersDayOfflineArrivesWholeAcrossARestart)
+{
+    const QString item = text(
+        testsupport::awaitTask(client()->post(u"/activities/"_s + activity + u"/checklist/items"_s,
+                                   Json { { "title", "Level the base" } }))
+            .data["data"]["id"]);
+    const auto tasks = [&] {
+        const Json reply = testsupport::awaitTask(client()->get(u"/tasks"_s)).data;
+        const Json &data = reply.contains("data") ? reply["data"] : reply;
+        return data.is_object() && data.contains("data") ? data["data"] : data;
+    };
+    const auto tasksBefore = tasks().size();
+    openPage(900, 1400);
+    press(u"fieldStartTravel"_s);
+    ASSERT_TRUE(storedHas("travel_started_at"));
+    press(u"fieldCheckIn"_s);
+    ASSERT_TRUE(storedHas("checked_in_at"));
+    const std::string checkedIn = text(stored(activity)["checked_in_at"]).toStdString();
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        auto *pause = window->findChild<QAbstractButton *>(u"fieldPause"_s);
+        return pause && pause->isVisible();
+    }));
+
+    backend->stop();
+    clock->advance(60'000);
+    press(u"fieldPause"_s);
+    clock->advance(30'000);
+    press(u"fieldResume"_s);
+    clock->advance(60'000);
+    QWidget *row = waitForChild<QWidget>(u"checklistItem_"_s + item);
+    ASSERT_NE(row, nullptr);
+    QTest::mouseClick(row, Qt::LeftButton);
+    press(u"photosAdd_after"_s);
+    press(u"activityNotesEdit"_s);
+    auto *field = waitForChild<NoteEditor>(u"activityNotesEditor"_s);
+    ASSERT_NE(field, nullptr);
+    field->textEdit()->setPlainText(u"Side gate, ring twice"_s);
+    press(u"activityNotesSave"_s);
+    clock->advance(60'000);
+    const std::string checkedOut = clock->now().toUTC().toString(Qt::ISODateWithMs).toStdString();
+    press(u"fieldCheckOut"_s);
+    press(u"confirmationConfirm"_s); // the sign-off left for later
+    ASSERT_TRUE(testsupport::waitUntil([&] { return waitingRows().contains(u"Check-out"_s); }))
+        << waitingRows().join(u", "_s).toStdString();
+    // The offers that follow a check-out, declined: the customer's signature, then the photos.
+    const auto asked = [&](const QString &question) {
+        for (const QLabel *label : window->findChildren<QLabel *>()) {
+            if (label->isVisible() && label->text() == question)
+                return true;
+        }
+        return false;
+    };
+    const QString photosAsked = u"Would you like to add photos now?"_s;
+    for (int offer = 0; offer < 2 && !asked(photosAsked); ++offer) {
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            return asked(photosAsked)
+                || asked(u"Would you like to collect the customer signature now?"_s);
+        }));
+        if (!asked(photosAsked))
+            press(u"confirmationCancel"_s);
+    }
+    ASSERT_TRUE(testsupport::waitUntil([&] { return asked(photosAsked); }));
+    press(u"confirmationCancel"_s);
+    press(u"activityBarAction"_s);
+    press(u"confirmationConfirm"_s); // the sign-off left for later, again
+    press(u"completionHadIssues"_s);
+    auto *problem = waitForChild<ui::TextArea>(u"followUpProblem"_s);
+    ASSERT_NE(problem, nullptr);
+    problem->setText(u"Two hinges of the tall unit missing"_s);
+    auto *title = waitForChild<ui::TextField>(u"followUpTitle"_s);
+    ASSERT_NE(title, nullptr);
+    title->lineEdit()->setText(u"Bring 2 hinges"_s);
+    press(u"completionConfirm"_s);
+    const QStringList made { u"Pause"_s, u"Resume"_s, u"Checklist item: Level the base"_s,
+        u"Photo"_s, u"Notes"_s, u"Check-out"_s, u"Follow-up task"_s, u"Completion"_s };
+    ASSERT_TRUE(testsupport::waitUntil([&] { return waitingRows() == made; }))
+        << waitingRows().join(u", "_s).toStdString();
+
+    // Quit and started again while the server is down: only what was kept goes on.
+    delete window;
+    window = nullptr;
+    container.invalidate(completionKeysProvider);
+    container.invalidate(fieldActionQueueProvider);
+    container.invalidate(offlineSyncServiceProvider);
+    const auto queue = container.read(fieldActionQueueProvider);
+    ASSERT_EQ(queue->waiting(activity).size(), made.size());
+    const auto lostAnswer
+        = std::make_shared<FirstAnswerLost>(QRegularExpression(u"/activities/[^/]+/resume$"_s));
+    container.read(dioProvider)->addInterceptor(lostAnswer);
+    ASSERT_TRUE(backend->startAgain());
+    queue->sendWaiting();
+    // Past the back-off that follows the lost answer.
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return stored(activity)["status"] == "completed"; }, std::chrono::seconds(30)));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return queue->waiting(activity).isEmpty(); }));
+    EXPECT_TRUE(lostAnswer->lost);
+    queue->sendWaiting();
+    testsupport::settleLayouts();
+
+    const Json done = stored(activity);
+    EXPECT_EQ(done["checked_in_at"], checkedIn);
+    EXPECT_EQ(done["total_paused_seconds"], 30);
+    EXPECT_EQ(done["checked_out_at"], checkedOut);
+    // From the check-in to the check-out: four and a half minutes, half a minute of it paused.
+    EXPECT_EQ(done["actual_duration_minutes"], 3);
+    EXPECT_EQ(done["notes"], "Side gate, ring twice");
+    const Json checklist
+        = testsupport::awaitTask(client()->get(u"/activities/"_s + activity + u"/checklist"_s))
+              .data["data"];
+    EXPECT_NE(checklist.dump().find("\"is_completed\":true"), std::string::npos);
+    const Json photos
+        = testsupport::awaitTask(client()->get(u"/activities/"_s + activity + u"/photos"_s))
+              .data["data"];
+    EXPECT_EQ(photos.value("after", Json::array()).size(), 1u);
+    const Json after = tasks();
+    ASSERT_EQ(after.size(), tasksBefore + 1);
+    EXPECT_NE(after.dump().find("Bring 2 hinges"), std::string::npos);
 }
 
 // The check-in is stored at the moment of the tap, with the fresh fix taken after it, never the
@@ -1797,7 +1926,8 @@ TEST_F(ActivityDetailScreenTest, AFollowUpMadeWhileTheServerIsDownWaitsWithItsCo
     const auto queue = container.read(fieldActionQueueProvider);
     ASSERT_EQ(queue->waiting(activity).size(), 3);
     log->sent.clear();
-    const auto lostAnswer = std::make_shared<FirstTaskPhotosAnswerLost>();
+    const auto lostAnswer
+        = std::make_shared<FirstAnswerLost>(QRegularExpression(u"/tasks/[^/]+/photos$"_s));
     container.read(dioProvider)->addInterceptor(lostAnswer);
     ASSERT_TRUE(backend->startAgain());
     queue->sendWaiting();
