@@ -130,17 +130,6 @@ void AppScaffold::buildFrame()
 {
     auto *column = static_cast<QVBoxLayout *>(layout());
     column->removeWidget(_page);
-    // The banner's room is kept whether it shows or not: a page that moved down under the
-    // pointer when the server went away took the click meant for what stood there.
-    auto *offlineSlot = new QWidget(this);
-    offlineSlot->setObjectName(u"offlineBannerSlot"_s);
-    auto *slotColumn = new QVBoxLayout(offlineSlot);
-    slotColumn->setContentsMargins({});
-    _offline = new OfflineBanner(offlineSlot);
-    _offline->hide();
-    slotColumn->addWidget(_offline);
-    offlineSlot->setFixedHeight(_offline->fullHeight());
-    column->addWidget(offlineSlot);
     column->addWidget(new EmailVerificationBanner(_scope, this));
     auto *body = new QWidget(this);
     body->setObjectName(u"shellBody"_s);
@@ -158,6 +147,11 @@ void AppScaffold::buildFrame()
     _content->installEventFilter(this);
     column->addWidget(body, 1);
     body->show();
+    // The banner comes at the window's foot, under the pages: a page that moved down under the
+    // pointer when the server went away took the click meant for what stood there.
+    _offline = new OfflineBanner(this);
+    _offline->hide();
+    column->addWidget(_offline);
 }
 
 AppScaffold *AppScaffold::current()

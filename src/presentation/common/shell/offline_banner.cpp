@@ -18,8 +18,6 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -132,14 +130,6 @@ void OfflineBanner::setState(const OfflineModeState &state)
     _pill->setText(QString::number(state.pendingOperations));
     _pill->setVisible(look->trailing == OfflineBannerLook::Trailing::pendingPill);
     update();
-}
-
-int OfflineBanner::fullHeight() const
-{
-    const QMargins margins = layout()->contentsMargins();
-    const int texts = _title->fontMetrics().height() + _subtitle->fontMetrics().height();
-    const int trailing = std::max(_spinner->sizeHint().height(), _pill->sizeHint().height());
-    return margins.top() + margins.bottom() + std::max({ texts, trailing, kBannerIconSize });
 }
 
 void OfflineBanner::paintEvent(QPaintEvent *)

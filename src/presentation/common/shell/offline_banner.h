@@ -35,9 +35,6 @@ public:
     explicit OfflineBanner(QWidget *parent = nullptr);
 
     void setState(const OfflineModeState &state);
-    /// The height of the bar with a title and a subtitle: the room the shell keeps for it
-    /// whether it shows or not, so that no page moves when it comes or goes.
-    [[nodiscard]] int fullHeight() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -194,6 +194,8 @@ TEST_F(OfflineBarInTheShell, ComesAndGoesWithoutMovingTheWidgetUnderThePointer)
         container.read(apiClientProvider)->get(u"/activities?per_page=3"_s)));
     ASSERT_TRUE(testsupport::waitUntil([&] { return bannerShown(); }));
     testsupport::settleWindow(*window);
+    ASSERT_TRUE(window->grab().toImage().save(
+        testsupport::renderFolder() + u"/offline-banner-in-the-shell-1280.png"_s));
     EXPECT_EQ(pointed->mapToGlobal(pointed->rect().center()), at);
     EXPECT_EQ(underThePointer(), pointed);
 

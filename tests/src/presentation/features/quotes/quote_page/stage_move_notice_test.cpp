@@ -8,7 +8,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace stagemovenoticetest {
 
 KanbanStage stageOf(const QString &slug, const QString &name)
 {
@@ -128,4 +128,4 @@ TEST(StageMoveExplanations, NameTheCompanysStageOrNoMoveAtAll)
     EXPECT_TRUE(staying.contains(u"locked pricing"_s));
 }
 
-} // namespace
+} // namespace stagemovenoticetest
