@@ -283,6 +283,18 @@ protected:
     }
 
     // The labels of the waiting list's rows that are shown, in their order.
+    // The application quit and started again: the window goes, and the queue, its sync service
+    // and the completions' keys are built anew from nothing but what this computer kept.
+    std::shared_ptr<FieldActionQueue> restartWhileTheServerIsDown()
+    {
+        delete window;
+        window = nullptr;
+        container.invalidate(completionKeysProvider);
+        container.invalidate(fieldActionQueueProvider);
+        container.invalidate(offlineSyncServiceProvider);
+        return container.read(fieldActionQueueProvider);
+    }
+
     QStringList waitingRows()
     {
         QStringList shown;
@@ -637,12 +649,7 @@ TEST_F(ActivityDetailOnTheCrewsClockTest, AnInstallersDayOfflineArrivesWholeAcro
         << waitingRows().join(u", "_s).toStdString();
 
     // Quit and started again while the server is down: only what was kept goes on.
-    delete window;
-    window = nullptr;
-    container.invalidate(completionKeysProvider);
-    container.invalidate(fieldActionQueueProvider);
-    container.invalidate(offlineSyncServiceProvider);
-    const auto queue = container.read(fieldActionQueueProvider);
+    const auto queue = restartWhileTheServerIsDown();
     ASSERT_EQ(queue->waiting(activity).size(), made.size());
     const auto lostAnswer
         = std::make_shared<FirstAnswerLost>(QRegularExpression(u"/activities/[^/]+/resume$"_s));
@@ -1906,24 +1913,12 @@ TEST_F(ActivityDetailScreenTest, AFollowUpMadeWhileTheServerIsDownWaitsWithItsCo
         [&] { return window->findChild<QWidget *>(u"followUpPhoto"_s) != nullptr; }));
     press(u"followUpReturnVisit"_s);
     press(u"completionConfirm"_s);
-    const auto waitingRows = [&] {
-        QStringList shown;
-        for (auto *row : window->findChildren<ui::ListTile *>(u"waitingFieldAction"_s))
-            if (row->isVisible())
-                shown.append(row->text());
-        return shown;
-    };
     const QStringList made { u"Follow-up task"_s, u"Return visit"_s, u"Completion"_s };
     ASSERT_TRUE(testsupport::waitUntil([&] { return waitingRows() == made; }))
         << waitingRows().join(u", "_s).toStdString();
 
     // Quit and started again while the server is down: only what was kept goes on.
-    delete window;
-    window = nullptr;
-    container.invalidate(completionKeysProvider);
-    container.invalidate(fieldActionQueueProvider);
-    container.invalidate(offlineSyncServiceProvider);
-    const auto queue = container.read(fieldActionQueueProvider);
+    const auto queue = restartWhileTheServerIsDown();
     ASSERT_EQ(queue->waiting(activity).size(), 3);
     log->sent.clear();
     const auto lostAnswer
