@@ -47,9 +47,11 @@ protected:
         return qobject_cast<CatalogManageScreen *>(appRouter->currentPage());
     }
 
-    Json post(const QString &path, const Json &body)
+    /// `timeout` for a write of many rows, which a loaded machine takes a while over.
+    Json post(const QString &path, const Json &body,
+        std::chrono::milliseconds timeout = std::chrono::seconds(10))
     {
-        return awaitTask(container.read(apiClientProvider)->post(path, body)).data["data"];
+        return awaitTask(container.read(apiClientProvider)->post(path, body), timeout).data["data"];
     }
 
     QString makeManufacturer(const Json &fields)

@@ -241,14 +241,18 @@ TEST_F(PriceListImportScreenTest, APriceOnlyCsvAndAReadPdfChangeOnlyWhatTheyBrin
         testsupport::textPdf({ u"B24 Base 24 inch 131.75"_s, u"W3030 Wall 30 x 30 295.10"_s }) };
     clickShown(u"lineItemsImport"_s);
     clickShown(u"import-choose-document"_s);
-    ASSERT_TRUE(waitUntil([&] { return !changeOf(0).isEmpty(); }));
-    EXPECT_EQ(changeOf(0), u"Description: Base 24 two doors → Base 24 inch"_s);
+    // The second review, not what the first left on the screen.
+    ASSERT_TRUE(waitUntil([&] {
+        return changeOf(0) == u"Description: Base 24 two doors → Base 24 inch"_s;
+    })) << changeOf(0).toStdString();
     EXPECT_EQ(changeOf(1), u"List price (USD): $289.40 → $295.10"_s);
     clickShown(u"import-save"_s);
-    ASSERT_TRUE(waitUntil([&] { return notice() == u"0 SKUs created, 2 updated"_s; }));
     expected["B24"]["description"] = "Base 24 inch";
     expected["W3030"]["list_price"] = 295.1;
-    EXPECT_EQ(itemsBySku(), expected) << "the sizes the PDF does not give kept";
+    // The first save's notice reads the same: what is stored tells the second one has landed.
+    EXPECT_TRUE(waitUntil([&] { return itemsBySku() == expected; }))
+        << "the sizes the PDF does not give kept";
+    EXPECT_EQ(notice(), u"0 SKUs created, 2 updated"_s);
 }
 
 TEST_F(PriceListImportScreenTest, TheReviewWaitsForTheLinesItemsAndOffersARetryWhenUnread)
@@ -309,12 +313,15 @@ TEST_F(PriceListImportScreenTest, TenThousandAndThreeItemsAreReadBackWhole)
                     { "kind", "base" }, { "list_price", 95.25 + (i % 400) * 0.5 } });
         }
         const Json answer = post(u"/catalog/items/import-rows"_s,
-            Json { { "line_id", line.toStdString() }, { "items", rows } });
+            Json { { "line_id", line.toStdString() }, { "items", rows } },
+            std::chrono::seconds(60));
         ASSERT_EQ(answer["created"], count) << answer.dump();
     }
 
     const auto catalog = container.read(catalogDataSourceProvider);
-    const QList<CatalogItem> read = awaitTask(catalog->allItems(line, std::nullopt, std::nullopt));
+    // Twenty-one pages: a loaded machine may take a while.
+    const QList<CatalogItem> read
+        = awaitTask(catalog->allItems(line, std::nullopt, std::nullopt), std::chrono::seconds(60));
     QSet<QString> skus;
     for (const CatalogItem &item : read)
         skus.insert(item.sku);
@@ -324,7 +331,7 @@ TEST_F(PriceListImportScreenTest, TenThousandAndThreeItemsAreReadBackWhole)
 
     ASSERT_NO_FATAL_FAILURE(openImport());
     clickShown(u"catalog-download-skus"_s);
-    ASSERT_TRUE(waitUntil([&] { return QFile::exists(saved); }));
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(saved); }, std::chrono::seconds(60)));
     QFile file(saved);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const CsvImportResult list = parseCatalogCsv(QString::fromUtf8(file.readAll()), false);
