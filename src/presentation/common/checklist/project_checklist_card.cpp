@@ -490,7 +490,7 @@ void ProjectChecklistCard::buildCustomItems(
                 .ignoredAt = checklistRelativeTime(item.ignoredAt.value_or(QString()), now, l10n),
                 .deadline = deadline ? checklistDate(*deadline, l10n) : QString(),
                 .overdue
-                = deadline && !item.completed && deadline->isBefore(DateTime::currentUtc()),
+                = deadline && !item.completed && deadline->isBefore(DateTime::fromQDateTime(now)),
                 .assignee = item.assignedToName,
                 .assigneeAvatar = item.assignedToAvatar.value_or(QString()),
                 .option = item.selectedOption.value_or(QString()),

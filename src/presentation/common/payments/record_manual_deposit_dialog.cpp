@@ -212,7 +212,8 @@ std::optional<ManualDeposit> RecordManualDepositDialog::deposit() const
     ManualDeposit deposit;
     deposit.amount = amount;
     deposit.paymentMethod = method;
-    const QDateTime moment(_paymentDate, QTime::currentTime());
+    const QDateTime now = userNow(_scope);
+    const QDateTime moment(_paymentDate, now.time(), now.timeZone());
     deposit.paymentDate
         = DateTime::fromMicrosecondsSinceEpoch(moment.toMSecsSinceEpoch() * 1000, false);
     deposit.exportToQuickBooks = _exportToQuickBooks;

@@ -19,6 +19,7 @@
 #include "l10n/texts/quote_page_project_form.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/settings/user_clock.h"
 #include "presentation/common/tasks/edit_task_dialog.h"
 #include "presentation/common/tasks/task_discussion_sheet.h"
 #include "presentation/common/tasks/task_display.h"
@@ -152,7 +153,7 @@ void openLocation(QWidget *context, const QString &location)
 
 void snooze(QWidget *context, state::Scope &scope, const Task &task, const AppLocalizations &l10n)
 {
-    const QDate today = QDate::currentDate();
+    const QDate today = userToday(scope);
     ui::DatePicker picker({ texts::snooze(l10n), texts::confirm(l10n), texts::cancel(l10n) },
         today.addDays(1), context);
     picker.setRange(today, today.addDays(kSnoozeDaysAhead));

@@ -11,6 +11,7 @@
 #include "presentation/common/quotes/pdf/quote_pdf_layout.h"
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/settings/company_settings_holders.h"
+#include "presentation/common/settings/user_clock.h"
 #include "presentation/common/settings/user_settings_provider.h"
 
 #include "state/container.h"
@@ -59,7 +60,7 @@ QCoro::Task<QList<QuotePdfBanner>> holidayBanners(state::Scope &scope)
     try {
         auto calendar = calendarSettingsProvider(QString());
         const CalendarSettings settings = co_await readProviderFuture(scope, calendar);
-        co_return activeHolidayBanners(settings.holidays, QDateTime::currentDateTime());
+        co_return activeHolidayBanners(settings.holidays, userNow(scope));
     } catch (const std::exception &error) {
         debugLog(u"Failed to fetch calendar settings for holiday messages: "_s + errorText(error));
     }

@@ -1,11 +1,13 @@
 #include "presentation/features/orders/fulfillment/delivery_check_screen.h"
 
 #include "core/navigation/router_of.h"
+#include "core/providers/shared_state_providers.h"
 #include "core/route_ids/route_id.h"
 #include "core/services/storage_service.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/theme/fixed_colors.h"
 #include "core/theme/tv_colors.h"
+#include "core/utils/time/app_clock.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
@@ -351,7 +353,7 @@ QCoro::Task<void> DeliveryCheckScreen::saveSteps(QString receivedBy)
                 co_return;
         }
         const auto body = deliverycheck::requestBody(
-            _boxes, _checks, receivedBy, signature, QDateTime::currentDateTimeUtc());
+            _boxes, _checks, receivedBy, signature, _scope.read(appClockProvider)->now().toUTC());
         const bool problems = deliverycheck::anyProblem(_checks, _boxes);
         auto recording = writes->recordDelivery(orderId, body);
         const QString deliveryId = co_await std::move(recording);

@@ -463,7 +463,7 @@ void ProjectEstimateDetailScreen::showPaymentDialog(const ProjectEstimate &estim
         const EstimatePayment payment { .estimateId = estimate.id,
             .amount = answer->amount,
             .paymentMethod = answer->method->name,
-            .paymentDate = DateTime::currentLocal(),
+            .paymentDate = DateTime::fromQDateTime(userNow(_scope)).toLocal(),
             .referenceNumber
             = answer->reference.isEmpty() ? std::nullopt : std::optional(answer->reference) };
         const auto writes = _scope.notifier(projectEstimateWritesProvider);

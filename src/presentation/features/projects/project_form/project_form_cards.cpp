@@ -585,7 +585,7 @@ QCoro::Task<> ProjectFormScreen::configureDeadline()
         co_return;
     const std::optional<AuthCompany> company = _scope.read(signedInCompanyProvider);
     applyDefaultDeadline(_state, company ? company->defaultProjectDeadlineDays : std::nullopt,
-        DateTime::currentLocal(), true);
+        DateTime::fromQDateTime(userNow(_scope)).toLocal(), true);
     renderDeadline();
 }
 

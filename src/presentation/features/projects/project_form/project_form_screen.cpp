@@ -29,6 +29,7 @@
 #include "presentation/common/session/signed_in_company_provider.h"
 #include "presentation/common/session/signed_in_user_provider.h"
 #include "presentation/common/settings/related_settings_menu_button.h"
+#include "presentation/common/settings/user_clock.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
 #include "presentation/common/widgets/fields/save_button_bar.h"
 #include "presentation/common/widgets/form_title_bar.h"
@@ -175,7 +176,7 @@ void ProjectFormScreen::afterFirstFrame()
             const std::optional<AuthCompany> company = _scope.read(signedInCompanyProvider);
             applyDefaultDeadline(_state,
                 company ? company->defaultProjectDeadlineDays : std::nullopt,
-                DateTime::currentLocal(), false);
+                DateTime::fromQDateTime(userNow(_scope)).toLocal(), false);
         }
         applyDefaultPeople(_state, _scope.read(signedInUserIdProvider));
         redraw();

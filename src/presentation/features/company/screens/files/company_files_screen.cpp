@@ -1,7 +1,9 @@
 #include "presentation/features/company/screens/files/company_files_screen.h"
 
 #include "core/errors/error_messages.h"
+#include "core/providers/shared_state_providers.h"
 #include "core/route_ids/workspace_route_ids.h"
+#include "core/utils/time/app_clock.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/chat_team_settings_templates.h"
@@ -238,8 +240,8 @@ void CompanyFilesScreen::render()
 
 void CompanyFilesScreen::showListing(const CompanyFilesResponse &files)
 {
-    const CompanyFilesResponse filtered
-        = applyFileFilters(files, _filters, DateTime::currentLocal());
+    const CompanyFilesResponse filtered = applyFileFilters(
+        files, _filters, DateTime::fromQDateTime(_scope.read(appClockProvider)->now()).toLocal());
     _upload->setVisible(filtered.totalFiles > 0);
     placeUploadButton();
     if (filtered.totalFiles == 0 && !_filters.isNarrowing()) {

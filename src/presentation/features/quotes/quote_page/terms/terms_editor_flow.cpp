@@ -53,7 +53,7 @@ void saveEditedTerms(QPointer<QuoteTermsEditorDialog> dialog, QWidget *page, sta
 {
     const QuoteChanges changes = termsEditorChanges(dialog->draft(), quote);
     const std::optional<ManualDeposit> deposit
-        = termsEditorDeposit(dialog->draft(), quote, DateTime::currentLocal());
+        = termsEditorDeposit(dialog->draft(), quote, DateTime::fromQDateTime(userNow(scope)));
     const std::shared_ptr<QuotesNotifier> quotes = scope.notifier(quotesProvider);
     dialog->setSaving(true);
     const QPointer<QWidget> alive(page);
