@@ -1,6 +1,8 @@
 #include "presentation/common/calendar/completion_signature.h"
 
+#include "core/providers/shared_state_providers.h"
 #include "core/utils/provider_future.h"
+#include "core/utils/time/app_clock.h"
 #include "data/models/calendar/calendar_settings.h"
 #include "data/models/calendar/scheduled_activity.h"
 #include "presentation/common/calendar/activity_actions_notifier.h"
@@ -54,6 +56,7 @@ QCoro::Task<bool> collectCompletionSignature(
     CustomerSignatureCard::Args args;
     // Signed now, shown as the page shows times: in the zone the user reads them in.
     args.zone = scope.read(companyTimezoneProvider);
+    args.clock = scope.read(appClockProvider);
     args.canCollect = true;
     args.captureOnOpen = true;
     if (activity.project && activity.project->client)

@@ -3,6 +3,7 @@
 #include "core/services/timezone_service.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/signature_image.h"
+#include "core/utils/time/app_clock.h"
 #include "core/utils/time/date_format_context.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
@@ -216,6 +217,6 @@ QCoro::Task<> CustomerSignatureCard::save()
         co_return;
     _args.signature = dataUrl;
     _args.signerName = name;
-    _args.signedAt = QDateTime::currentDateTime();
+    _args.signedAt = _args.clock->now();
     setCapturing(false);
 }

@@ -7,8 +7,10 @@
 #include <qcoro/qcorofwd.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
+class AppClock;
 class QStackedLayout;
 class SignaturePad;
 namespace ui {
@@ -31,6 +33,8 @@ public:
         // The zone the user reads times in; the machine's when empty.
         QString zone;
         Save onSave;
+        // The application's clock, which dates a signature taken here.
+        std::shared_ptr<const AppClock> clock;
         bool canCollect = false;
         std::optional<QString> defaultCustomerName;
         bool captureOnOpen = false;

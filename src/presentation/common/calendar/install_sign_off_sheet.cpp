@@ -1,7 +1,9 @@
 #include "presentation/common/calendar/install_sign_off_sheet.h"
 
+#include "core/providers/shared_state_providers.h"
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
+#include "core/utils/time/app_clock.h"
 #include "data/models/projects/install_sign_off.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/activities_calendar_routes.h"
@@ -156,6 +158,7 @@ QCoro::Task<std::optional<bool>> showInstallSignOffFormSheet(QWidget *context,
     CustomerSignatureCard::Args signature;
     // Signed now, shown as the page shows times: in the zone the user reads them in.
     signature.zone = scope.read(companyTimezoneProvider);
+    signature.clock = scope.read(appClockProvider);
     signature.canCollect = true;
     signature.captureOnOpen = true;
     signature.defaultCustomerName = signOffClientName(signOff);

@@ -50,12 +50,13 @@ QString documentDetailsLine(
     return parts.join(u" · "_s);
 }
 
-DocumentDetailsDialog::DocumentDetailsDialog(const ProjectFile &file, QWidget *parent)
+DocumentDetailsDialog::DocumentDetailsDialog(const ProjectFile &file, QDate today, QWidget *parent)
     : ui::Dialog(texts::documentDetails(AppLocalizations::of(parent)), parent)
     , _l10n(AppLocalizations::of(parent))
     , _dates(DateFormatContext::fromLocale({ _l10n.languageCode(), _l10n.countryCode() }))
     , _tag(new ui::TextField(texts::documentTag(_l10n)))
     , _expiry(new PickerOpeningField(texts::expirationDate(_l10n)))
+    , _today(today)
 {
     setObjectName(u"documentDetailsDialog"_s);
     auto *content = new QWidget(this);
@@ -90,11 +91,10 @@ DocumentDetailsDialog::DocumentDetailsDialog(const ProjectFile &file, QWidget *p
 
 void DocumentDetailsDialog::pickDate()
 {
-    const QDate today = QDate::currentDate();
     ui::DatePicker picker(
         { texts::expirationDate(_l10n), texts::save(_l10n), texts::cancel(_l10n) },
-        _expiresOn.value_or(today), this);
-    const auto [first, last] = documentExpiryRange(today);
+        _expiresOn.value_or(_today), this);
+    const auto [first, last] = documentExpiryRange(_today);
     picker.setRange(first, last);
     if (picker.exec() == QDialog::Accepted)
         setExpiry(picker.selectedDate());
@@ -112,9 +112,10 @@ DocumentDetails DocumentDetailsDialog::details() const
     return { .category = trimmedOrNone(_tag->text()), .expiresOn = _expiresOn };
 }
 
-std::optional<DocumentDetails> DocumentDetailsDialog::ask(QWidget *context, const ProjectFile &file)
+std::optional<DocumentDetails> DocumentDetailsDialog::ask(
+    QWidget *context, const ProjectFile &file, QDate today)
 {
-    DocumentDetailsDialog dialog(file, context);
+    DocumentDetailsDialog dialog(file, today, context);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.details();

@@ -31,16 +31,19 @@ struct DocumentDetails {
     const ProjectFile &file, const AppLocalizations &l10n, const DateFormatContext &dates);
 
 /// Edits a document's tag and expiry date; the date is picked from a calendar and can be cleared.
+/// `today` is the user's: the calendar starts on it when the document has no expiry, and its
+/// range is counted from it.
 class DocumentDetailsDialog : public ui::Dialog {
     Q_OBJECT
 public:
-    DocumentDetailsDialog(const ProjectFile &file, QWidget *parent);
+    DocumentDetailsDialog(const ProjectFile &file, QDate today, QWidget *parent);
 
     void setExpiry(std::optional<QDate> date);
     [[nodiscard]] DocumentDetails details() const;
 
     /// The details to save once "Save" was chosen; none when the dialog was closed otherwise.
-    static std::optional<DocumentDetails> ask(QWidget *context, const ProjectFile &file);
+    static std::optional<DocumentDetails> ask(
+        QWidget *context, const ProjectFile &file, QDate today);
 
 private:
     void pickDate();
@@ -50,4 +53,5 @@ private:
     ui::TextField *_tag;
     PickerOpeningField *_expiry;
     std::optional<QDate> _expiresOn;
+    QDate _today;
 };

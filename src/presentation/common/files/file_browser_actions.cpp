@@ -19,6 +19,7 @@
 #include "presentation/common/files/project_file_writes_holder.h"
 #include "presentation/common/files/project_files_section.h"
 #include "presentation/common/files/stored_file_fetch.h"
+#include "presentation/common/settings/user_clock.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/dialogs/text_prompt_dialog.h"
@@ -292,7 +293,8 @@ void FileBrowserActions::editFileDetails(const ProjectFile &file)
 {
     if (!_section)
         return;
-    const std::optional<DocumentDetails> details = DocumentDetailsDialog::ask(_section, file);
+    const std::optional<DocumentDetails> details
+        = DocumentDetailsDialog::ask(_section, file, userToday(_scope));
     if (!details || !_section)
         return;
     const auto writes = _scope.notifier(projectFileWritesProvider);

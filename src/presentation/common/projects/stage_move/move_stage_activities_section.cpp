@@ -14,6 +14,7 @@
 #include "presentation/common/calendar/activity_type_field.h"
 #include "presentation/common/projects/stage_move/action_section_frame.h"
 #include "presentation/common/projects/stage_move/move_stage_dialog.h"
+#include "presentation/common/settings/user_clock.h"
 #include "presentation/common/team/team_member_multi_select.h"
 #include "presentation/common/timers/active_activities_provider.h"
 #include "presentation/common/widgets/fields/dropdown_item.h"
@@ -90,7 +91,7 @@ void pickDay(MoveStageDialog &dialog, int index)
     const AppLocalizations l10n = AppLocalizations::of(&dialog);
     const ActivityPreviewItem activity = dialog.choices().activities->at(index);
     const QDateTime scheduled = activity.localScheduledDate();
-    const QDate today = QDate::currentDate();
+    const QDate today = userToday(dialog.scope());
     ui::DatePicker picker({ texts::date(l10n), texts::confirm(l10n), texts::cancel(l10n) },
         scheduled.date(), &dialog);
     picker.setObjectName(u"activityDatePicker"_s);
@@ -326,7 +327,7 @@ QWidget *buildActivitiesSection(MoveStageDialog &dialog)
     add->setObjectName(u"addActivity"_s);
     add->setIconName(u"add"_s);
     QObject::connect(add, &ui::Button::clicked, &dialog, [&dialog] {
-        const DateTime now = DateTime::currentLocal();
+        const DateTime now = dialog.now();
         const DateTime tomorrow = DateTime::fromMicrosecondsSinceEpoch(
             now.microsecondsSinceEpoch() + qint64(24) * 3600 * 1000 * 1000, false);
         int added = 0;

@@ -2,9 +2,11 @@
 
 #include "core/errors/app_exception.h"
 #include "core/navigation/router_of.h"
+#include "core/providers/shared_state_providers.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/theme/fixed_colors.h"
+#include "core/utils/time/app_clock.h"
 #include "data/labels/project_labels.h"
 #include "data/models/identity/auth_response.h"
 #include "data/models/identity/permission_dependencies.h"
@@ -215,6 +217,11 @@ int MoveStageDialog::contentWidthFor(qreal windowWidth)
     return ui::dialogConstraintsFor(windowWidth).maxWidth - 48;
 }
 
+DateTime MoveStageDialog::now() const
+{
+    return DateTime::fromQDateTime(_scope.read(appClockProvider)->now()).toLocal();
+}
+
 state::AsyncValue<StageTransitionPreview> MoveStageDialog::preview() const
 {
     const StageTransitionPreviewKey key { _request.projectId, _request.stage.slug };
@@ -250,7 +257,7 @@ void MoveStageDialog::applyPreviewOnce(const state::AsyncValue<StageTransitionPr
     if (preview.hasError() && !preview.isLoading()) {
         _previewApplied = true;
     } else if (preview.hasValue() && !preview.isLoading()) {
-        applyPreview(_choices, *preview.valueOrNull(), DateTime::currentLocal());
+        applyPreview(_choices, *preview.valueOrNull(), now());
         _previewApplied = true;
     }
 }
@@ -341,7 +348,7 @@ bool MoveStageDialog::isSaveAsDefaultOffered() const
     const std::optional<AuthCompany> company = _scope.read(signedInCompanyProvider);
     static const PermissionDependencies dependencies;
     const bool canEdit = company && company->canEditCompany(dependencies);
-    return canEdit && hasPersistableChanges(_choices, DateTime::currentLocal());
+    return canEdit && hasPersistableChanges(_choices, now());
 }
 
 void MoveStageDialog::scheduleRebuild()
@@ -546,14 +553,13 @@ void MoveStageDialog::startMove()
     _isMoving = true;
     _moveError.reset();
     refreshMoveButton();
-    const bool persisted
-        = _saveAsDefault && hasPersistableChanges(_choices, DateTime::currentLocal());
+    const bool persisted = _saveAsDefault && hasPersistableChanges(_choices, now());
     QPointer<MoveStageDialog> self(this);
     runForOwner(this, [self, persisted]() -> QCoro::Task<void> {
         if (persisted) {
             const QList<OpaqueJson> actions = buildDefaultAutoActions(
                 self->_request.stage.autoActions.value_or(QList<OpaqueJson> {}), self->_choices,
-                DateTime::currentLocal());
+                self->now());
             const QString stageId = self->_request.stage.id;
             auto notifier = self->_scope.notifier(kanbanStagesProvider);
             bool saved = true;

@@ -59,6 +59,8 @@ public:
 
     // What the sections read and change.
     [[nodiscard]] state::Scope &scope() const { return _scope; }
+    /// Now on the application's clock, which the activities' days are counted from.
+    [[nodiscard]] DateTime now() const;
     [[nodiscard]] const MoveStageRequest &request() const { return _request; }
     [[nodiscard]] const MoveStageChoices &choices() const { return _choices; }
     [[nodiscard]] state::AsyncValue<StageTransitionPreview> preview() const;

@@ -17,9 +17,11 @@
 
 using namespace Qt::StringLiterals;
 
-DateRangeField::DateRangeField(const AppLocalizations &l10n, QWidget *parent)
+DateRangeField::DateRangeField(
+    const AppLocalizations &l10n, std::function<QDate()> today, QWidget *parent)
     : QWidget(parent)
     , _l10n(l10n)
+    , _today(std::move(today))
     , _startButton(new ui::Button(QString(), ui::Button::Variant::Outlined, this))
     , _startClear(new ui::IconButton(u"close"_s, ui::IconButton::Variant::Standard, this))
     , _endButton(new ui::Button(QString(), ui::Button::Variant::Outlined, this))
@@ -68,7 +70,7 @@ std::pair<QDate, QDate> DateRangeField::selectableRange(QDate today)
 
 ui::DatePicker *DateRangeField::pickDate(bool start)
 {
-    const QDate today = QDate::currentDate();
+    const QDate today = _today();
     const std::optional<QDate> current = start ? _start : _end;
     auto *picker = new ui::DatePicker(
         { texts::selectDate(_l10n), texts::confirm(_l10n), texts::cancel(_l10n) },

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 namespace ui {
@@ -18,7 +19,9 @@ class IconButton;
 class DateRangeField : public QWidget {
     Q_OBJECT
 public:
-    DateRangeField(const AppLocalizations &l10n, QWidget *parent = nullptr);
+    /// `today` is the user's: an open side's picker starts on it, and the range ends after it.
+    DateRangeField(
+        const AppLocalizations &l10n, std::function<QDate()> today, QWidget *parent = nullptr);
 
     void setRange(std::optional<QDate> start, std::optional<QDate> end);
     /// Opens the date picker for one side; the chosen date is reported when the user confirms.
@@ -41,6 +44,7 @@ private:
     void showRange();
 
     AppLocalizations _l10n;
+    std::function<QDate()> _today;
     std::optional<QDate> _start;
     std::optional<QDate> _end;
     ui::Button *_startButton;

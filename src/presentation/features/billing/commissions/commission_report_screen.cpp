@@ -17,6 +17,7 @@
 #include "presentation/common/session/signed_in_company_provider.h"
 #include "presentation/common/session/signed_in_right.h"
 #include "presentation/common/settings/screen_view_preferences_provider.h"
+#include "presentation/common/settings/user_clock.h"
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/cards/stat_item.h"
 #include "presentation/common/widgets/cards/stats_summary_card.h"
@@ -198,7 +199,7 @@ QWidget *CommissionReportScreen::buildFilters()
     chips->addStretch(1);
     column->addLayout(chips);
 
-    _dates = new DateRangeField(l10n);
+    _dates = new DateRangeField(l10n, [this] { return userToday(_scope); });
     _dates->setObjectName(u"commissionsDates"_s);
     connect(_dates, &DateRangeField::startChanged, this, [this](std::optional<QDate> start) {
         _scope.notifier(commissionsFilterProvider)

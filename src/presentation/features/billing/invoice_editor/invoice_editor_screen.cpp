@@ -223,15 +223,16 @@ QWidget *InvoiceEditorScreen::buildDetailsCard()
 {
     const AppLocalizations l10n = pageTexts(this);
     const auto format = [this](const QDate &date) { return dateText(date); };
+    const auto today = [this] { return userToday(_scope); };
     _issue = new InvoiceDateField(l10n, texts::issueDateLabel(l10n), texts::issueDateHelper(l10n),
-        format, [this](const QDate &date) {
+        format, today, [this](const QDate &date) {
             _draft.issueDate = date;
             _flow->markChanged();
             _issue->setDate(date);
         });
     _issue->setObjectName(u"invoiceEditorIssueDate"_s);
     _due = new InvoiceDateField(l10n, texts::dueDateLabel(l10n), texts::dueDateHelper(l10n), format,
-        [this](const QDate &date) {
+        today, [this](const QDate &date) {
             _draft.dueDate = date;
             _flow->markChanged();
             _due->setDate(date);

@@ -186,11 +186,12 @@ void InvoiceTaxSection::rebuild()
 
 InvoiceDateField::InvoiceDateField(const AppLocalizations &l10n, const QString &label,
     const QString &helper, std::function<QString(const QDate &)> format,
-    std::function<void(const QDate &)> onPicked, QWidget *parent)
+    std::function<QDate()> today, std::function<void(const QDate &)> onPicked, QWidget *parent)
     : QWidget(parent)
     , _l10n(l10n)
     , _label(label)
     , _format(std::move(format))
+    , _today(std::move(today))
     , _onPicked(std::move(onPicked))
 {
     _field = new PickerOpeningField(label);
@@ -213,7 +214,7 @@ void InvoiceDateField::pick()
 {
     const QDate first(2020, 1, 1);
     const QDate last(2030, 1, 1);
-    const QDate initial = std::clamp(_date.isValid() ? _date : QDate::currentDate(), first, last);
+    const QDate initial = std::clamp(_date.isValid() ? _date : _today(), first, last);
     auto *picker = new ui::DatePicker(
         { _label, texts::confirm(_l10n), texts::cancel(_l10n) }, initial, this);
     picker->setObjectName(objectName() + u"Picker"_s);

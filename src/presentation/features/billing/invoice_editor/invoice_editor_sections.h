@@ -59,13 +59,14 @@ private:
     state::Subscription _watch;
 };
 
-/// A day of the invoice in the user's short date form; a tap opens the date picker.
+/// A day of the invoice in the user's short date form; a tap opens the date picker, on the day
+/// or, with none, on the user's today.
 class InvoiceDateField : public QWidget {
     Q_OBJECT
 public:
     InvoiceDateField(const AppLocalizations &l10n, const QString &label, const QString &helper,
-        std::function<QString(const QDate &)> format, std::function<void(const QDate &)> onPicked,
-        QWidget *parent = nullptr);
+        std::function<QString(const QDate &)> format, std::function<QDate()> today,
+        std::function<void(const QDate &)> onPicked, QWidget *parent = nullptr);
 
     void setDate(const QDate &date);
     [[nodiscard]] PickerOpeningField *field() const { return _field; }
@@ -76,6 +77,7 @@ private:
     AppLocalizations _l10n;
     QString _label;
     std::function<QString(const QDate &)> _format;
+    std::function<QDate()> _today;
     std::function<void(const QDate &)> _onPicked;
     PickerOpeningField *_field = nullptr;
     QDate _date;

@@ -7,6 +7,7 @@
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/invoices_payments_plans.h"
 #include "presentation/common/invoices/invoices_filter_notifier.h"
+#include "presentation/common/settings/user_clock.h"
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/fields/app_form_field.h"
 #include "presentation/common/widgets/fields/date_range_field.h"
@@ -185,7 +186,7 @@ InvoiceFilterFields::InvoiceFilterFields(state::Scope &scope, QWidget *parent)
     _maximum = amountField(u"invoiceMaximum"_s, texts::maximumLabel(l10n), filter.maxAmount);
     auto *amounts = new PairRow(_minimum, _maximum);
     amounts->setSideBySide(true);
-    _dates = new DateRangeField(l10n);
+    _dates = new DateRangeField(l10n, [this] { return userToday(_scope); });
     _dates->setObjectName(u"invoiceDateRange"_s);
     const auto day = [](const std::optional<QDateTime> &bound) -> std::optional<QDate> {
         return bound ? std::optional(bound->date()) : std::nullopt;

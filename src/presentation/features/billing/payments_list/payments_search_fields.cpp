@@ -7,6 +7,7 @@
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/invoices_payments_plans.h"
 #include "l10n/texts/quickbooks_accounting.h"
+#include "presentation/common/settings/user_clock.h"
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/fields/app_form_field.h"
 #include "presentation/common/widgets/fields/date_range_field.h"
@@ -178,7 +179,7 @@ PaymentFilterFields::PaymentFilterFields(state::Scope &scope, QWidget *parent)
     _maximum = amountField(u"paymentMaximum"_s, texts::maximumLabel(l10n), filter.maxAmount);
     auto *amounts = new PairRow(_minimum, _maximum);
     amounts->setSideBySide(true);
-    _dates = new DateRangeField(l10n);
+    _dates = new DateRangeField(l10n, [this] { return userToday(_scope); });
     _dates->setObjectName(u"paymentDateRange"_s);
     _dates->setRange(filter.dateFrom, filter.dateTo);
     connect(_dates, &DateRangeField::startChanged, this, [this](std::optional<QDate> date) {

@@ -368,6 +368,7 @@ QWidget *activitySignatureCard(const ActivityCardContext &context)
         args.signedAt = activity.signedAt->toQDateTime();
     args.zone = context.zone;
     args.onSave = context.onSaveSignature;
+    args.clock = context.clock;
     args.canCollect = unsigned_ && bool(context.onSaveSignature);
     if (activity.project && activity.project->client)
         args.defaultCustomerName = activity.project->client->name;

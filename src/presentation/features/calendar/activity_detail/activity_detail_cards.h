@@ -11,8 +11,10 @@
 #include <qcoro/qcorofwd.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
+class AppClock;
 class QWidget;
 struct AuditLog;
 struct ScheduledActivity;
@@ -60,6 +62,8 @@ struct ActivityCardContext {
     // The contacts card carried at the header's end (the rows layout has no card of its own).
     QWidget *headerContacts = nullptr;
     std::function<QCoro::Task<void>(QString dataUrl, QString name)> onSaveSignature;
+    // The application's clock, which dates a signature taken on the page.
+    std::shared_ptr<const AppClock> clock;
     // Whom the history's changes name, by user id.
     AuditPeople people;
 };

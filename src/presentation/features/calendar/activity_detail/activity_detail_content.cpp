@@ -351,6 +351,7 @@ QWidget *ActivityDetailContent::buildCards(int layoutIndex)
         auto deleting = awaitAction(self, actions->deleteActivityPhoto(photoId));
         co_return co_await std::move(deleting);
     };
+    context.clock = clock;
     context.onSaveSignature = [scope, activityId](QString dataUrl, QString name) {
         return saveActivitySignature(
             scope->notifier(activityActionsProvider), activityId, name, dataUrl);

@@ -10,6 +10,7 @@
 #include "l10n/texts/order_screens_quote_link.h"
 #include "l10n/texts/pipeline_project_page.h"
 #include "presentation/common/orders/orders_filter_notifier.h"
+#include "presentation/common/settings/user_clock.h"
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/fields/app_form_field.h"
 #include "presentation/common/widgets/fields/date_range_field.h"
@@ -235,7 +236,7 @@ OrderFilterFields::OrderFilterFields(state::Scope &scope, QWidget *parent)
     _maximum = amountField(u"orderMaximum"_s, texts::maximumLabel(l10n), filter.maxAmount);
     auto *amounts = new PairRow(_minimum, _maximum);
     amounts->setSideBySide(true);
-    _dates = new DateRangeField(l10n);
+    _dates = new DateRangeField(l10n, [this] { return userToday(_scope); });
     _dates->setObjectName(u"orderDateRange"_s);
     showDates();
     const auto instant = [](const std::optional<QDate> &date) -> std::optional<QDateTime> {

@@ -25,11 +25,13 @@ constexpr int kInstallmentDateDays = 1095;
 } // namespace
 
 InstallmentEditDialog::InstallmentEditDialog(const AppLocalizations &l10n,
-    const InstallmentPreview &installment, const QString &currency, bool showMoney, QWidget *parent)
+    const InstallmentPreview &installment, const QString &currency, bool showMoney, QDate today,
+    QWidget *parent)
     : ui::Dialog(texts::installment(l10n) + u" #"_s + QString::number(installment.number), parent)
     , _l10n(l10n)
     , _installment(installment)
     , _dueDate(installment.dueDate)
+    , _today(today)
 {
     setObjectName(u"installmentEditDialog"_s);
     _amount = new ui::TextField(texts::sortByAmount(l10n));
@@ -70,11 +72,10 @@ void InstallmentEditDialog::showDate()
 
 void InstallmentEditDialog::pickDate()
 {
-    const QDate today = QDate::currentDate();
     auto *picker = new ui::DatePicker(
         { texts::selectDate(_l10n), texts::confirm(_l10n), texts::cancel(_l10n) }, _dueDate.date(),
         this);
-    picker->setRange(today, today.addDays(kInstallmentDateDays));
+    picker->setRange(_today, _today.addDays(kInstallmentDateDays));
     picker->setAttribute(Qt::WA_DeleteOnClose);
     connect(picker, &QDialog::finished, this, [this, picker](int result) {
         if (result != QDialog::Accepted)

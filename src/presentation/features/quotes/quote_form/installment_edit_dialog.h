@@ -21,9 +21,9 @@ class InstallmentEditDialog : public ui::Dialog {
 public:
     static constexpr int kSaved = 10;
 
-    /// `showMoney` false starts the amount empty.
+    /// `showMoney` false starts the amount empty; the date moves from the user's `today` on.
     InstallmentEditDialog(const AppLocalizations &l10n, const InstallmentPreview &installment,
-        const QString &currency, bool showMoney, QWidget *parent = nullptr);
+        const QString &currency, bool showMoney, QDate today, QWidget *parent = nullptr);
 
     /// The amount and date to keep, read when the dialog was saved.
     [[nodiscard]] InstallmentPreview edited() const;
@@ -36,6 +36,7 @@ private:
     AppLocalizations _l10n;
     InstallmentPreview _installment;
     QDateTime _dueDate;
+    QDate _today;
     ui::TextField *_amount = nullptr;
     PickerOpeningField *_date = nullptr;
 };

@@ -539,6 +539,7 @@ QWidget *QuoteFormScreen::buildTermsCard()
     args.state = [this]() -> QuoteEditorState & { return _state; };
     args.money = [this](double amount) { return moneyText(amount); };
     args.showMoney = [this] { return _scope.read(financialVisibilityProvider); };
+    args.today = [this] { return userToday(_scope); };
     args.onEdited = [this] { _flow->markChanged(); };
     args.onDepositChanged = [this] { lineChanged(); };
     _termsCard = new QuoteFormTermsCard(pageTexts(this), std::move(args));

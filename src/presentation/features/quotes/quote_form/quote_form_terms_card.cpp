@@ -390,7 +390,7 @@ void QuoteFormTermsCard::refreshInvoicePreview()
 
 void QuoteFormTermsCard::pickFirstInstallmentDate()
 {
-    const QDate today = QDate::currentDate();
+    const QDate today = _args.today();
     QuoteEditorState &state = _args.state();
     auto *picker = new ui::DatePicker(
         { texts::startDate(_l10n), texts::confirm(_l10n), texts::cancel(_l10n) },
@@ -417,7 +417,8 @@ void QuoteFormTermsCard::editInstallment(int number)
             [number](const InstallmentPreview &each) { return each.number == number; });
     if (found == state.installmentPreviews.cend())
         return;
-    InstallmentEditDialog dialog(_l10n, *found, state.currency, _args.showMoney(), this);
+    InstallmentEditDialog dialog(
+        _l10n, *found, state.currency, _args.showMoney(), _args.today(), this);
     if (dialog.exec() != InstallmentEditDialog::kSaved)
         return;
     const InstallmentPreview edited = dialog.edited();

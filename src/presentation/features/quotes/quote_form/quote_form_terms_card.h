@@ -32,6 +32,8 @@ public:
         Money money;
         /// False while amounts are hidden: an instalment's edit then starts empty.
         std::function<bool()> showMoney;
+        /// The user's today, the earliest day an instalment can fall on.
+        std::function<QDate()> today;
         /// After an edit that leaves the quote's figures as they were.
         std::function<void()> onEdited;
         /// After the deposit was asked, dropped or changed, which changes the figures.

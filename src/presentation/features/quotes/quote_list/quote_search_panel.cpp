@@ -56,15 +56,15 @@ ui::TextField *amountField(const QString &label, const QString &name)
 
 } // namespace
 
-QuoteSearchPanel::QuoteSearchPanel(
-    const AppLocalizations &l10n, ListPageHeader &header, QWidget *parent)
+QuoteSearchPanel::QuoteSearchPanel(const AppLocalizations &l10n, ListPageHeader &header,
+    std::function<QDate()> today, QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(u"quoteSearchPanel"_s);
     SearchFilterPanel::Options options;
     options.hintText = texts::search(l10n);
     options.filters = buildChips(l10n);
-    options.extraFilters = buildRanges(l10n);
+    options.extraFilters = buildRanges(l10n, std::move(today));
     options.autofocus = true;
     _panel = header.addSearch(l10n, texts::search(l10n), std::move(options));
     ui::column(this, 0, { _panel });
@@ -167,12 +167,12 @@ QList<QWidget *> QuoteSearchPanel::buildChips(const AppLocalizations &l10n)
     return chips;
 }
 
-QWidget *QuoteSearchPanel::buildRanges(const AppLocalizations &l10n)
+QWidget *QuoteSearchPanel::buildRanges(const AppLocalizations &l10n, std::function<QDate()> today)
 {
     auto *box = new QWidget;
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
-    _dates = new DateRangeField(l10n);
+    _dates = new DateRangeField(l10n, std::move(today));
     _dates->setObjectName(u"quoteDateRange"_s);
     connect(_dates, &DateRangeField::startChanged, this, [this](std::optional<QDate> date) {
         QuotesFilter next = _filter;

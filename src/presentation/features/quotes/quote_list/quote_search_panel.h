@@ -2,6 +2,7 @@
 
 #include "presentation/features/quotes/quote_list/quotes_filter.h"
 
+#include <QDate>
 #include <QList>
 #include <QWidget>
 
@@ -24,8 +25,9 @@ class TextField;
 class QuoteSearchPanel : public QWidget {
     Q_OBJECT
 public:
-    QuoteSearchPanel(
-        const AppLocalizations &l10n, ListPageHeader &header, QWidget *parent = nullptr);
+    /// `today` is the user's, where the date range's pickers start.
+    QuoteSearchPanel(const AppLocalizations &l10n, ListPageHeader &header,
+        std::function<QDate()> today, QWidget *parent = nullptr);
 
     /// Shows the filter on the chips and the date range.
     void setFilter(const QuotesFilter &filter);
@@ -55,7 +57,7 @@ private:
     };
 
     QList<QWidget *> buildChips(const AppLocalizations &l10n);
-    QWidget *buildRanges(const AppLocalizations &l10n);
+    QWidget *buildRanges(const AppLocalizations &l10n, std::function<QDate()> today);
     ui::Chip *addChip(QList<QWidget *> &chips, const QString &label, std::function<void()> onTap);
     void request(QuotesFilter filter);
     void applyAmounts();

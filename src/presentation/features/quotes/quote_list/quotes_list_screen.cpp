@@ -21,6 +21,7 @@
 #include "presentation/common/session/signed_in_right.h"
 #include "presentation/common/settings/related_settings_menu_button.h"
 #include "presentation/common/settings/screen_view_preferences_provider.h"
+#include "presentation/common/settings/user_clock.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/common/widgets/page/list_page_body.h"
@@ -140,7 +141,7 @@ QWidget *QuotesListScreen::buildHeader()
     const AppLocalizations l10n = pageTexts(parentWidget());
     _header = new ListPageHeader(u"quotes"_s, texts::quotes(l10n));
     // The search is open from the start, its toggle first among the header's actions.
-    _panel = new QuoteSearchPanel(l10n, *_header);
+    _panel = new QuoteSearchPanel(l10n, *_header, [this] { return userToday(_scope); });
     connect(_panel, &QuoteSearchPanel::filterRequested, this, &QuotesListScreen::applyFilter);
     _header->setSearchOpen(true);
     connect(_header, &ListPageHeader::searchToggled, this, &QuotesListScreen::searchToggled);

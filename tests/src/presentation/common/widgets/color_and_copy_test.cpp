@@ -46,7 +46,7 @@ TEST(ClipboardHelper, CopiesAndConfirmsOnlyWhileTheScreenIsThere)
 
 TEST(DateRangeField, OnlyAnEndDateShowsOneClearButton)
 {
-    DateRangeField field(AppLocalizations(u"en"_s, u"US"_s));
+    DateRangeField field(AppLocalizations(u"en"_s, u"US"_s), [] { return QDate(2026, 12, 17); });
     field.setRange(std::nullopt, QDate(2026, 3, 5));
     field.show();
     EXPECT_EQ(field.startButton()->text(), u"Start Date"_s);
@@ -64,7 +64,8 @@ TEST(DateRangeField, PickerOffersOnlyTheRangeAndReportsThePick)
     EXPECT_EQ(DateRangeField::selectableRange(QDate(2026, 12, 17)),
         std::pair(QDate(2020, 1, 1), QDate(2028, 1, 1)));
     QWidget window;
-    auto *field = new DateRangeField(AppLocalizations(u"en"_s), &window);
+    auto *field = new DateRangeField(
+        AppLocalizations(u"en"_s), [] { return QDate(2026, 12, 17); }, &window);
     window.resize(600, 500);
     window.show();
     QSignalSpy starts(field, &DateRangeField::startChanged);

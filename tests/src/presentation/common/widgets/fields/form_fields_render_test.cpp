@@ -119,7 +119,7 @@ std::unique_ptr<QWidget> galleryPage(const AppLocalizations &l10n, AppDropdownFi
     auto *activity = new ActivityTypeField(l10n, u"Activity type"_s, {}, u"install"_s, {});
     layout->addWidget(galleryRow({ client, project, activity }));
 
-    auto *range = new DateRangeField(l10n);
+    auto *range = new DateRangeField(l10n, [] { return QDate(2026, 3, 5); });
     range->setRange(QDate(2026, 3, 5), std::nullopt);
     layout->addWidget(galleryRow(
         { range, new InfoRowInline(u"Invoice"_s, u"INV-2026-014"_s, u"receipt_long"_s) }));

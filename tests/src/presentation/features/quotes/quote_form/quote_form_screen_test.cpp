@@ -1,10 +1,14 @@
 #include "../../../../core/providers/scratch_container.h"
 #include "../../../common/projects/crm_state_fixture.h"
 
+#include "core/providers/shared_state_providers.h"
+#include "core/services/timezone_service.h"
+#include "core/utils/time/app_clock.h"
 #include "core/utils/time/date_format_context.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/clients/bill_to_selector_field.h"
 #include "presentation/common/company/company_details_provider.h"
+#include "presentation/common/company/company_timezone_provider.h"
 #include "presentation/common/media/pdf_preview_dialog.h"
 #include "presentation/common/payments/financial_visibility_provider.h"
 #include "presentation/common/quotes/pdf/compact_pdf_export_dialog.h"
@@ -46,6 +50,7 @@
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QTest>
+#include <QTimeZone>
 #include <QVBoxLayout>
 
 #include <nlohmann/json.hpp>
@@ -538,6 +543,56 @@ QStringList chipNames(QWidget *window)
 
 // An area made from the chips is offered to the lines; a line put in it through the area
 // sheet is saved with it, and removing the area, once confirmed, keeps the line without one.
+// At 18:30 on 14 December in Chicago the machine's UTC clock is already on the 15th: the
+// instalments' pickers start their range on the user's day, so the 14th can still be chosen.
+class QuoteFormInChicago : public QuoteFormScreenTest {
+protected:
+    QuoteFormInChicago()
+    {
+        container.overrideWithValue(appClockProvider,
+            std::shared_ptr<const AppClock>(std::make_shared<ManualClock>(
+                QDateTime(QDate(2026, 12, 15), QTime(0, 30), QTimeZone::utc()))));
+        container.overrideWithValue(companyTimezoneProvider, u"America/Chicago"_s);
+        testsupport::awaitTask(TimezoneService::initialize());
+    }
+};
+
+TEST_F(QuoteFormInChicago, TheInstalmentPickersStartOnTheUsersDay)
+{
+    open(std::nullopt);
+    type(u"quoteLineName0"_s, u"Base cabinets"_s);
+    type(u"quoteLineQty0"_s, u"3"_s);
+    type(u"quoteLinePrice0"_s, u"412.50"_s);
+    find<ui::Dropdown>(u"quoteFormPaymentTerms"_s)->setCurrentIndex(1);
+    type(u"quoteFormInstallments"_s, u"3"_s);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return find<QWidget>(u"quoteFormInstallment1"_s); }));
+
+    QDate startFirst;
+    testsupport::whenShown<ui::DatePicker>([&](ui::DatePicker *picker) {
+        startFirst = picker->calendar()->minimumDate();
+        picker->reject();
+    });
+    QTest::mouseClick(
+        find<PickerOpeningField>(u"quoteFormInstallmentStart"_s)->lineEdit(), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return startFirst.isValid(); }));
+    EXPECT_EQ(startFirst, QDate(2026, 12, 14));
+
+    QDate dueFirst;
+    testsupport::whenShown<InstallmentEditDialog>([&](InstallmentEditDialog *dialog) {
+        testsupport::whenShown<ui::DatePicker>([&](ui::DatePicker *picker) {
+            dueFirst = picker->calendar()->minimumDate();
+            picker->reject();
+        });
+        QTest::mouseClick(
+            dialog->findChild<PickerOpeningField *>(u"installmentDueDate"_s)->lineEdit(),
+            Qt::LeftButton);
+        EXPECT_TRUE(testsupport::waitUntil([&] { return dueFirst.isValid(); }));
+        dialog->reject();
+    });
+    QTest::mouseClick(find<QWidget>(u"quoteFormInstallment1"_s), Qt::LeftButton);
+    EXPECT_EQ(dueFirst, QDate(2026, 12, 14));
+}
+
 TEST_F(QuoteFormScreenTest, AreasGroupTheLinesAndRemovingOneKeepsItsLines)
 {
     QuoteFormScreen *screen = open(std::nullopt);
