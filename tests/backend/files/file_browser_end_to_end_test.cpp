@@ -2,9 +2,12 @@
 #include "render_each_look.h"
 
 #include "core/providers/dio_provider.h"
+#include "core/services/timezone_service.h"
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
+#include "core/utils/time/app_clock.h"
 #include "l10n/localization_scope.h"
+#include "presentation/common/company/company_timezone_provider.h"
 #include "presentation/common/files/document_details_dialog.h"
 #include "presentation/common/files/file_browser_tiles.h"
 #include "presentation/common/files/file_pdf_viewer.h"
@@ -18,6 +21,7 @@
 #include "presentation/common/settings/company_settings_holders.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/dialogs/text_prompt_dialog.h"
+#include "presentation/common/widgets/fields/picker_opening_field.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/error_state.h"
 
@@ -28,6 +32,7 @@
 
 #include "state/container.h"
 #include "ui/list_tile.h"
+#include "ui/pickers/date_picker.h"
 #include "ui/text_field.h"
 
 #include <QAbstractButton>
@@ -44,6 +49,7 @@
 #include <QPdfWriter>
 #include <QScrollArea>
 #include <QTest>
+#include <QTimeZone>
 
 #include <gtest/gtest.h>
 
@@ -96,7 +102,9 @@ template <typename T> T *shown(const QString &name)
 
 class FileBrowserEndToEnd : public backendtest::LiveClientTest {
 protected:
-    FileBrowserEndToEnd()
+    explicit FileBrowserEndToEnd(
+        std::shared_ptr<const AppClock> clock = std::make_shared<const AppClock>())
+        : LiveClientTest(std::move(clock))
     {
         container.overrideWithValue(apiClientProvider, apiClient());
         container.overrideWithValue(dioProvider, live);
@@ -347,6 +355,53 @@ TEST_F(FileBrowserEndToEnd, AnAccountDocumentTakesATagAndAnExpiryAndClearsBoth)
     choose(u"fileOptionDetails"_s);
     ASSERT_TRUE(waitUntil([&] { return storedFile()["category"].is_null(); }));
     EXPECT_TRUE(storedFile()["expires_at"].is_null());
+}
+
+// At 18:30 on 14 December in Chicago the machine's UTC clock is already on the 15th: a document
+// with no expiry opens its calendar on the user's day.
+class FileBrowserInChicago : public FileBrowserEndToEnd {
+protected:
+    FileBrowserInChicago()
+        : FileBrowserEndToEnd(std::make_shared<ManualClock>(
+            QDateTime(QDate(2026, 12, 15), QTime(0, 30), QTimeZone::utc())))
+    {
+        container.overrideWithValue(companyTimezoneProvider, u"America/Chicago"_s);
+        testsupport::awaitTask(TimezoneService::initialize());
+    }
+};
+
+TEST_F(FileBrowserInChicago, TheExpiryCalendarOpensOnTheUsersDay)
+{
+    const Json accountId
+        = backend.json("POST", u"/accounts"_s, Json { { "name", "Elm Builders" } }, ownerToken)
+              .data()["id"];
+    const QString account = accountId.is_string()
+        ? QString::fromStdString(accountId.get<std::string>())
+        : QString::number(accountId.get<std::int64_t>());
+    ASSERT_EQ(backend
+                  .form(u"/accounts/"_s + account + u"/files"_s, {},
+                      { { u"files[]"_s, u"w9-2026.pdf"_s, "application/pdf", "%PDF-1.4 w9" } },
+                      ownerToken)
+                  .status,
+        200);
+    open(500, { .accountId = account });
+
+    QDate opensOn;
+    testsupport::whenShown<DocumentDetailsDialog>([&](DocumentDetailsDialog *dialog) {
+        testsupport::whenShown<ui::DatePicker>([&](ui::DatePicker *picker) {
+            opensOn = picker->selectedDate();
+            picker->reject();
+        });
+        QTest::mouseClick(dialog->findChild<PickerOpeningField *>(u"documentExpiry"_s)->lineEdit(),
+            Qt::LeftButton);
+        EXPECT_TRUE(waitUntil([&] { return opensOn.isValid(); }));
+        dialog->reject();
+    });
+    rightClick(u"w9-2026.pdf"_s);
+    ASSERT_TRUE(waitUntil([&] { return shown<ui::ListTile>(u"fileOptionDetails"_s) != nullptr; }));
+    choose(u"fileOptionDetails"_s);
+    ASSERT_TRUE(waitUntil([&] { return opensOn.isValid(); }));
+    EXPECT_EQ(opensOn, QDate(2026, 12, 14));
 }
 
 TEST_F(FileBrowserEndToEnd, AWebPageInPlaceOfAPdfShowsWhyWithARetryAndLeavesNoCopy)
