@@ -66,8 +66,8 @@ CreateTaskDialog::CreateTaskDialog(
     , _title(new ui::TextField(texts::taskTitle(_l10n)))
     , _description(new ui::TextArea(texts::description(_l10n), 2))
     , _priority(new TaskPriorityField(_l10n, u"medium"_s, nullptr))
-    , _dueDate(new TaskDueDateRow(_l10n, std::nullopt, userToday(scope).addDays(-1),
-          userToday(scope).addDays(kCreateDueDaysAhead), nullptr))
+    , _dueDate(new TaskDueDateRow(_l10n, std::nullopt, userToday(scope),
+          userToday(scope).addDays(-1), userToday(scope).addDays(kCreateDueDaysAhead), nullptr))
     , _assignment(new ui::SegmentedButton)
 {
     setObjectName(u"createTaskDialog"_s);

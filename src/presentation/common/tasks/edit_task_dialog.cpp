@@ -58,7 +58,7 @@ EditTaskDialog::EditTaskDialog(state::Scope &scope, const Task &task, QWidget *p
     , _title(new ui::TextField(texts::taskTitle(_l10n)))
     , _description(new ui::TextArea(texts::description(_l10n), 3))
     , _priority(new TaskPriorityField(_l10n, taskPriorityName(task.priority), nullptr))
-    , _dueDate(new TaskDueDateRow(_l10n, localDay(task.dueDate),
+    , _dueDate(new TaskDueDateRow(_l10n, localDay(task.dueDate), userToday(scope),
           userToday(scope).addDays(-kEditDueDaysBack), userToday(scope).addDays(kEditDueDaysAhead),
           nullptr))
 {

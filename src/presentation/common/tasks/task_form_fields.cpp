@@ -54,10 +54,11 @@ void TaskPriorityField::choose(const QString &priority)
     setPrefixIcon(taskPriorityIconName(taskPriorityFromName(priority)));
 }
 
-TaskDueDateRow::TaskDueDateRow(const AppLocalizations &l10n, std::optional<QDate> date, QDate first,
-    QDate last, QWidget *parent)
+TaskDueDateRow::TaskDueDateRow(const AppLocalizations &l10n, std::optional<QDate> date, QDate today,
+    QDate first, QDate last, QWidget *parent)
     : QWidget(parent)
     , _l10n(l10n)
+    , _today(today)
     , _first(first)
     , _last(last)
     , _text(new QLabel(this))
@@ -109,7 +110,7 @@ void TaskDueDateRow::mouseReleaseEvent(QMouseEvent *event)
 
 void TaskDueDateRow::pick()
 {
-    const QDate initial = std::clamp(_date.value_or(QDate::currentDate()), _first, _last);
+    const QDate initial = std::clamp(_date.value_or(_today), _first, _last);
     ui::DatePicker picker(
         { texts::dueDateLabel(_l10n), texts::confirm(_l10n), texts::cancel(_l10n) }, initial, this);
     picker.setRange(_first, _last);

@@ -30,13 +30,13 @@ private:
     QString _priority;
 };
 
-/// The due date of the task dialogs: a row that opens the date picker within the given range,
-/// with a button that removes a date that is set.
+/// The due date of the task dialogs: a row that opens the date picker within the given range, on
+/// the date or, with none, on the user's `today`, with a button that removes a date that is set.
 class TaskDueDateRow : public QWidget {
     Q_OBJECT
 public:
-    TaskDueDateRow(const AppLocalizations &l10n, std::optional<QDate> date, QDate first, QDate last,
-        QWidget *parent);
+    TaskDueDateRow(const AppLocalizations &l10n, std::optional<QDate> date, QDate today,
+        QDate first, QDate last, QWidget *parent);
 
     [[nodiscard]] std::optional<QDate> date() const { return _date; }
     void setDate(std::optional<QDate> date);
@@ -50,6 +50,7 @@ private:
 
     AppLocalizations _l10n;
     std::optional<QDate> _date;
+    QDate _today;
     QDate _first;
     QDate _last;
     QLabel *_text;
