@@ -37,6 +37,7 @@
 #include "presentation/common/session/email_verification_offer.h"
 #include "presentation/common/session/signed_in_company_provider.h"
 #include "presentation/common/session/signed_in_right.h"
+#include "presentation/common/settings/user_clock.h"
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/clipboard_helper.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
@@ -807,7 +808,7 @@ void InvoiceDetailScreen::editPlan()
     const QPointer<InvoiceDetailScreen> alive(this);
     const auto plans = _scope.notifier(paymentPlanActionsProvider);
     InvoicePlanEditor editor(
-        plan, invoice->currency, invoicePageFormats(_scope),
+        plan, invoice->currency, invoicePageFormats(_scope), userToday(_scope),
         [plans, id = plan.id](nlohmann::ordered_json rows) -> QCoro::Task<void> {
             co_await plans->saveInstallments(id, std::move(rows));
         },

@@ -46,10 +46,11 @@ QDate planDayOf(const DateTime &value)
 } // namespace
 
 InvoicePlanEditor::InvoicePlanEditor(const PaymentPlan &plan, QString currency,
-    InvoicePageFormats formats, Save save, QWidget *parent)
+    InvoicePageFormats formats, QDate today, Save save, QWidget *parent)
     : ui::Dialog(texts::editPaymentPlan(pageTexts(parent)), parent)
     , _currency(std::move(currency))
     , _formats(std::move(formats))
+    , _today(today)
     , _saveRows(std::move(save))
 {
     setObjectName(u"invoicePlanEditor"_s);
@@ -109,7 +110,7 @@ void InvoicePlanEditor::appendRow(std::optional<QString> id, double amount, QDat
 
 void InvoicePlanEditor::addRow()
 {
-    const QDate last = _rows.isEmpty() ? QDate::currentDate() : _rows.last().due;
+    const QDate last = _rows.isEmpty() ? _today : _rows.last().due;
     appendRow(std::nullopt, 0, nextInstallmentDueDate(last), 0);
     renderRows();
 }

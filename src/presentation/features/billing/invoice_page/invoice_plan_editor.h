@@ -32,9 +32,10 @@ class InvoicePlanEditor : public ui::Dialog {
 public:
     using Save = std::function<QCoro::Task<void>(nlohmann::ordered_json installments)>;
 
-    /// Amounts in `currency`, the invoice's.
+    /// Amounts in `currency`, the invoice's; a row added to a plan with none left falls a month
+    /// after the user's `today`.
     InvoicePlanEditor(const PaymentPlan &plan, QString currency, InvoicePageFormats formats,
-        Save save, QWidget *parent);
+        QDate today, Save save, QWidget *parent);
 
     /// The rows in their order: "id" for those that were instalments, "amount", "due_date".
     [[nodiscard]] nlohmann::ordered_json installments() const;
@@ -59,6 +60,7 @@ private:
 
     QString _currency;
     InvoicePageFormats _formats;
+    QDate _today;
     Save _saveRows;
     bool _saving = false;
     double _target = 0;

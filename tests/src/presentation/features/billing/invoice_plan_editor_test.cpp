@@ -54,7 +54,7 @@ protected:
 
 TEST_F(InvoicePlanEditorTest, SavesOnlyWhileTheUnpaidRowsAddUp)
 {
-    InvoicePlanEditor editor(plan, u"USD"_s, {}, savesNothing, &page);
+    InvoicePlanEditor editor(plan, u"USD"_s, {}, QDate(2026, 12, 14), savesNothing, &page);
     auto *save = editor.findChild<ui::Button *>(u"invoicePlanSave"_s);
     ASSERT_EQ(amounts(editor).size(), 3);
     EXPECT_TRUE(save->isEnabled());
@@ -72,7 +72,7 @@ TEST_F(InvoicePlanEditorTest, SavesOnlyWhileTheUnpaidRowsAddUp)
 TEST_F(InvoicePlanEditorTest, ARowAddedAfterTheThirtyFirstFallsDueAtTheNextMonthsEnd)
 {
     plan.installments = { installment("i2", 100, "2026-01-31", InstallmentStatus::Pending) };
-    InvoicePlanEditor editor(plan, u"USD"_s, {}, savesNothing, &page);
+    InvoicePlanEditor editor(plan, u"USD"_s, {}, QDate(2026, 12, 14), savesNothing, &page);
     const auto single = editor.findChildren<ui::IconButton *>(u"invoicePlanRemoveRow"_s);
     ASSERT_EQ(single.size(), 1);
     EXPECT_FALSE(single.first()->isEnabled());
