@@ -34,6 +34,7 @@
 #include "presentation/common/payments/quickbooks_connection_provider.h"
 #include "presentation/common/quotes/quote_deposit_pending_card.h"
 #include "presentation/common/session/signed_in_right.h"
+#include "presentation/common/settings/user_clock.h"
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/fields/currency_input_formatter.h"
@@ -778,7 +779,7 @@ void OrderDetailScreen::editInstallment(const Order &order, const Installment &i
             .minRows = 1,
             .maxRows = kMaxSplitParts,
             .numberOffset = 0 },
-        { *at }, orderPageFormats(_scope), this);
+        { *at }, orderPageFormats(_scope), userToday(_scope), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const QList<PlanRow> parts = dialog.rows();
@@ -820,7 +821,7 @@ void OrderDetailScreen::redistribute(const Order &order)
                                .target = redistributionTarget(*plan),
                                .numberOffset = int(plan->installments.size() - unpaid.size()),
                                .offersEvenSpread = true },
-        unpaid, orderPageFormats(_scope), this);
+        unpaid, orderPageFormats(_scope), userToday(_scope), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     saveInstallments(*plan, dialog.rows(), texts::changesSavedSuccess(l10n));

@@ -34,11 +34,12 @@ constexpr int kPlanRowsHeight = 300;
 
 } // namespace
 
-OrderPlanDialog::OrderPlanDialog(
-    PlanRowsRules rules, QList<PlanRow> rows, OrderPageFormats formats, QWidget *parent)
+OrderPlanDialog::OrderPlanDialog(PlanRowsRules rules, QList<PlanRow> rows, OrderPageFormats formats,
+    QDate today, QWidget *parent)
     : ui::Dialog(rules.title, parent)
     , _rules(std::move(rules))
     , _formats(std::move(formats))
+    , _today(today)
 {
     setObjectName(u"orderPlanDialog"_s);
     const AppLocalizations l10n = pageTexts(parent);
@@ -92,7 +93,7 @@ void OrderPlanDialog::addRow()
     if (_rules.maxRows > 0 && _lines.size() >= _rules.maxRows)
         return;
     const QList<PlanRow> current = rows();
-    appendLine(std::nullopt, 0, nextRowDue(current, QDate::currentDate()));
+    appendLine(std::nullopt, 0, nextRowDue(current, _today));
     renderLines();
 }
 

@@ -28,12 +28,12 @@ struct PlanRowsRules {
 
 /// The rows of a split or a redistribution: each an amount and a due day, rows added and
 /// removed within the rules' limits. "Save" is enabled only while the rows balance; the rows
-/// are read back with `rows()`.
+/// are read back with `rows()`. A row added with none before it falls after the user's `today`.
 class OrderPlanDialog : public ui::Dialog {
     Q_OBJECT
 public:
-    OrderPlanDialog(
-        PlanRowsRules rules, QList<PlanRow> rows, OrderPageFormats formats, QWidget *parent);
+    OrderPlanDialog(PlanRowsRules rules, QList<PlanRow> rows, OrderPageFormats formats, QDate today,
+        QWidget *parent);
 
     /// The rows as they stand, amounts as typed (0 when a field holds no amount).
     [[nodiscard]] QList<PlanRow> rows() const;
@@ -55,6 +55,7 @@ private:
 
     PlanRowsRules _rules;
     OrderPageFormats _formats;
+    QDate _today;
     QList<Line> _lines;
     QVBoxLayout *_list = nullptr;
     QLabel *_status = nullptr;

@@ -85,7 +85,7 @@ TEST_P(OrderDialogsRender, PlanIntoAPngFileWithReadableTexts)
                                .offersEvenSpread = true },
         { PlanRow { u"i2"_s, 333.33, QDate(2027, 2, 15) },
             PlanRow { u"i3"_s, 300, QDate(2027, 3, 15) } },
-        formats(), &window);
+        formats(), QDate(2027, 1, 15), &window);
     save(dialog, "plan");
 }
 

@@ -56,7 +56,7 @@ protected:
 TEST_F(OrderPageDialogs, RedistributionSpreadsTheTargetAndSavesOnlyWhileBalanced)
 {
     OrderPlanDialog dialog({ .title = u"Redistribute"_s, .target = 100, .offersEvenSpread = true },
-        rowsOf({ 50, 25, 10 }), {}, &page);
+        rowsOf({ 50, 25, 10 }), {}, QDate(2026, 12, 14), &page);
     auto *save = dialog.findChild<ui::Button *>(u"orderPlanSave"_s);
     EXPECT_FALSE(save->isEnabled());
     dialog.findChild<ui::Button *>(u"orderPlanSpread"_s)->click();
@@ -81,7 +81,7 @@ TEST_F(OrderPageDialogs, ASplitKeepsFromTwoToTwelvePartsWithinTwoCents)
 {
     OrderPlanDialog dialog(
         { .title = u"Split"_s, .target = 100, .tolerance = 0.02, .minRows = 2, .maxRows = 12 },
-        rowsOf({ 50, 50 }), {}, &page);
+        rowsOf({ 50, 50 }), {}, QDate(2026, 12, 14), &page);
     EXPECT_TRUE(dialog.findChildren<ui::IconButton *>(u"orderPlanRemoveRow"_s).isEmpty());
     auto *save = dialog.findChild<ui::Button *>(u"orderPlanSave"_s);
     amounts(dialog).at(1)->setText(u"49.99"_s);
