@@ -46,6 +46,8 @@ QWidget *nameBlock(const Client &client, const ClientHeaderActions &actions)
     font.setWeight(QFont::Bold);
     auto *name = new CopyableText(client.name, font);
     name->setObjectName(u"clientHeaderName"_s);
+    // A long name takes a second line rather than widening the card past its column.
+    name->setWordWrap(true);
     column->addWidget(name);
     if (client.accountName && !client.accountName->isEmpty()) {
         const bool linked = client.accountId && !client.accountId->isEmpty();

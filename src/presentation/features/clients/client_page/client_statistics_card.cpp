@@ -10,9 +10,9 @@
 #include "presentation/common/widgets/cards/kpi_card.h"
 #include "presentation/common/widgets/cards/section_card.h"
 
+#include "ui/flow_layout.h"
 #include "ui/theme.h"
 
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -41,9 +41,10 @@ ClientStatisticsCard::ClientStatisticsCard(
     setObjectName(u"clientStatisticsCard"_s);
     const AppLocalizations l10n = pageTexts(parent);
     auto *tiles = new QWidget;
-    auto *row = new QHBoxLayout(tiles);
+    // The tiles wrap onto a second row where the column is too narrow for three side by side.
+    auto *row = new ui::FlowLayout(tiles, ui::theme().spacing.md);
     row->setContentsMargins({});
-    row->setSpacing(ui::theme().spacing.md);
+    row->setSpreadAround(true);
     const QList<KpiCardOptions> figures {
         { .icon = u"work"_s,
             .label = texts::jobs(l10n),
@@ -59,7 +60,7 @@ ClientStatisticsCard::ClientStatisticsCard(
             .color = QColor::fromRgba(kClientRevenueColor) },
     };
     for (const KpiCardOptions &figure : figures)
-        row->addWidget(new KpiCard(figure), 1);
+        row->addWidget(new KpiCard(figure));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
     layout->addWidget(new SectionCard({ .child = tiles, .title = texts::statistics(l10n) }));

@@ -179,12 +179,8 @@ TEST_F(SidebarPagesLayout, TheShopsFirstPagesCutNoLabelWithoutAnEllipsis)
                     faults << where + u"still loading"_s;
                 for (const QString &failed : failedReads(window))
                     faults << where + u"failed read "_s + failed;
-                for (const QString &wide : testsupport::widerThanWindow(window)) {
-                    // Still to mend: beside the open sidebar at 1280 the client page's two
-                    // columns of cards and its statistics tiles hold it 26 to 83 px too wide.
-                    if (!(width == 1280 && wide.contains(u"\"clientDetailScroll\""_s)))
-                        faults << where + wide;
-                }
+                for (const QString &wide : testsupport::widerThanWindow(window))
+                    faults << where + wide;
                 for (const QString &cut : testsupport::cutLabels(window))
                     faults << where + cut;
                 render(u"shop-page-"_s + picture + u'-' + QString::number(width) + u'-'
