@@ -195,46 +195,10 @@ std::vector<Route<SignedInCall>> Api::catalogRoutes()
             storedRecords(_resources, {}, u"/catalog/labor-rates/*"_s,
                 need("pricing.view_costs").toWrite("pricing.manage_price_lists"))
                 .takes(laborRateBody()),
-            storedRecords(_resources, "GET", u"/suppliers"_s, need("suppliers.view")),
-            storedRecords(_resources, "POST", u"/suppliers"_s, need("suppliers.create"))
-                .takes(BodyShape::none()),
-            storedRecords(_resources, "GET", u"/suppliers/:id"_s, need("suppliers.view")),
-            storedRecords(_resources, "PUT", u"/suppliers/:id"_s, need("suppliers.edit"))
-                .takes(BodyShape::none()),
-            storedRecords(_resources, "PATCH", u"/suppliers/:id"_s, need("suppliers.edit"))
-                .takes(BodyShape::none()),
-            storedRecords(_resources, "DELETE", u"/suppliers/:id"_s, need("suppliers.delete"))
-                .takes(BodyShape::none()),
-            storedRecords(_resources, {}, u"/suppliers/:id/*"_s,
-                need("suppliers.view").toWrite("suppliers.edit"))
-                .takes(BodyShape::none()),
-            storedRecords(_resources, "GET", u"/drawings"_s, need("drawings.view")),
-            storedRecords(_resources, "POST", u"/drawings"_s, need("drawings.create"))
-                .takes(drawingBody()),
-            storedRecords(_resources, "GET", u"/drawings/:id"_s, need("drawings.view")),
-            storedRecords(_resources, "PUT", u"/drawings/:id"_s, need("drawings.edit"))
-                .takes(drawingBody()),
-            storedRecords(_resources, "PATCH", u"/drawings/:id"_s, need("drawings.edit"))
-                .takes(drawingBody()),
-            storedRecords(_resources, "DELETE", u"/drawings/:id"_s, need("drawings.delete"))
-                .takes(BodyShape::none()),
-            storedRecords(_resources, {}, u"/drawings/:id/*"_s,
-                need("drawings.view").toWrite("drawings.edit"))
-                .takes(BodyShape::none()),
-            storedRecords(_resources, "GET", u"/pieces"_s, need("pieces.view")),
-            storedRecords(_resources, "POST", u"/pieces"_s, need("pieces.create"))
-                .takes(BodyShape::none()),
-            storedRecords(_resources, "GET", u"/pieces/:id"_s, need("pieces.view")),
-            storedRecords(_resources, "PUT", u"/pieces/:id"_s, need("pieces.edit"))
-                .takes(BodyShape::none()),
-            storedRecords(_resources, "PATCH", u"/pieces/:id"_s, need("pieces.edit"))
-                .takes(BodyShape::none()),
-            storedRecords(_resources, "DELETE", u"/pieces/:id"_s, need("pieces.delete"))
-                .takes(BodyShape::none()),
-            storedRecords(
-                _resources, {}, u"/pieces/:id/*"_s, need("pieces.view").toWrite("pieces.edit"))
-                .takes(BodyShape::none()),
-        });
+        },
+        storedCollectionRows(_resources, u"/suppliers"_s, "suppliers", BodyShape::none()),
+        storedCollectionRows(_resources, u"/drawings"_s, "drawings", drawingBody()),
+        storedCollectionRows(_resources, u"/pieces"_s, "pieces", BodyShape::none()));
 }
 
 } // namespace backend

@@ -61,4 +61,22 @@ Route<SignedInCall> storedRecords(
         } };
 }
 
+std::vector<Route<SignedInCall>> storedCollectionRows(
+    Resources &resources, const QString &path, const std::string &rights, const BodyShape &body)
+{
+    const QString record = path + u"/:id"_s;
+    return {
+        storedRecords(resources, "GET", path, need(rights + ".view")),
+        storedRecords(resources, "POST", path, need(rights + ".create")).takes(body),
+        storedRecords(resources, "GET", record, need(rights + ".view")),
+        storedRecords(resources, "PUT", record, need(rights + ".edit")).takes(body),
+        storedRecords(resources, "PATCH", record, need(rights + ".edit")).takes(body),
+        storedRecords(resources, "DELETE", record, need(rights + ".delete"))
+            .takes(BodyShape::none()),
+        storedRecords(
+            resources, {}, record + u"/*"_s, need(rights + ".view").toWrite(rights + ".edit"))
+            .takes(BodyShape::none()),
+    };
+}
+
 } // namespace backend

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace backend {
 
@@ -109,5 +110,11 @@ Route<SignedInCall> unknownAction(const QString &pattern);
 /// A row served by the stored collections.
 Route<SignedInCall> storedRecords(
     Resources &resources, QByteArray method, const QString &pattern, RouteRight right);
+/// The rows of a stored collection at `path` whose rights are named `<rights>.view`, `.create`,
+/// `.edit` and `.delete`: listing and reading need view, making create, changing edit and
+/// deleting delete; what lies under a record reads with view and writes with edit. Making and
+/// changing a record take `body`.
+std::vector<Route<SignedInCall>> storedCollectionRows(
+    Resources &resources, const QString &path, const std::string &rights, const BodyShape &body);
 
 } // namespace backend
