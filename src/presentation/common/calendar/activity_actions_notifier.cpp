@@ -88,13 +88,14 @@ QCoro::Task<> ActivityActionsNotifier::submitField(QString logName, FieldAction 
     }
 }
 
-QCoro::Task<> ActivityActionsNotifier::step(
-    QString logName, QString activityId, QString stepName, Json body)
+QCoro::Task<> ActivityActionsNotifier::step(QString logName, QString activityId, QString stepName,
+    Json body, std::optional<DateTime> madeAt)
 {
     co_await submitField(std::move(logName),
         FieldAction { .activityId = std::move(activityId),
             .step = std::move(stepName),
-            .body = std::move(body) });
+            .body = std::move(body),
+            .madeAt = madeAt });
 }
 
 QCoro::Task<> ActivityActionsNotifier::post(
@@ -124,11 +125,8 @@ QCoro::Task<> ActivityActionsNotifier::startTravel(QString activityId)
 QCoro::Task<> ActivityActionsNotifier::checkIn(QString activityId, std::optional<double> latitude,
     std::optional<double> longitude, std::optional<DateTime> madeAt)
 {
-    co_await submitField(u"checkIn"_s,
-        FieldAction { .activityId = std::move(activityId),
-            .step = u"check-in"_s,
-            .body = positionFields(latitude, longitude),
-            .madeAt = madeAt });
+    co_await step(
+        u"checkIn"_s, activityId, u"check-in"_s, positionFields(latitude, longitude), madeAt);
 }
 
 QCoro::Task<> ActivityActionsNotifier::pauseActivity(QString activityId)

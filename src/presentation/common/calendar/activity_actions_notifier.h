@@ -113,8 +113,9 @@ private:
     QCoro::Task<> run(QString logName, CalendarWork work);
     /// A step of the crew's work: sent, or queued while the backend cannot be reached.
     QCoro::Task<> submitField(QString logName, FieldAction action);
-    QCoro::Task<> step(
-        QString logName, QString activityId, QString step, nlohmann::ordered_json body);
+    /// A crew's step, made at `madeAt` (when it is submitted, when not given).
+    QCoro::Task<> step(QString logName, QString activityId, QString step,
+        nlohmann::ordered_json body, std::optional<DateTime> madeAt = std::nullopt);
     QCoro::Task<> post(
         QString logName, QString activityId, QString action, nlohmann::ordered_json body);
 };
