@@ -1,11 +1,18 @@
 #include "backend/billing/invoice_delivery.h"
 
+#include "backend/billing/invoice_payment_links.h"
 #include "backend/projects/job_header_pdf.h"
 #include "backend/quotes/sales_support.h"
+#include "backend/server/company_documents.h"
 #include "backend/server/json_text.h"
 #include "backend/server/multipart.h"
 #include "backend/server/uploaded_pdf.h"
 
+#include "document_figures/document_figures.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QRegularExpression>
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
@@ -31,6 +38,55 @@ const FormPart *partNamed(const QList<FormPart> &parts, const QString &name)
 std::string htmlText(const std::string &text)
 {
     return toStd(QString::fromStdString(text).toHtmlEscaped());
+}
+
+// The symbols of the currencies the company may price in, for a locale whose own currency is
+// another; a currency not listed is written with its code.
+const std::pair<const char *, const char16_t *> kCurrencySymbols[]
+    = { { "USD", u"US$" }, { "BRL", u"R$" }, { "EUR", u"€" }, { "GBP", u"£" }, { "CAD", u"CA$" },
+          { "MXN", u"MX$" }, { "AUD", u"A$" } };
+
+QString currencySymbol(const QString &code, const QLocale &locale)
+{
+    if (locale.currencySymbol(QLocale::CurrencyIsoCode) == code)
+        return locale.currencySymbol(QLocale::CurrencySymbol);
+    for (const auto &[listed, symbol] : kCurrencySymbols) {
+        if (code == QLatin1String(listed))
+            return QString::fromUtf16(symbol);
+    }
+    return code;
+}
+
+QLocale mailLocale(Database &db, std::int64_t companyId)
+{
+    const std::string written = companyLocale(db, companyId);
+    return written.empty() ? QLocale(QLocale::English, QLocale::UnitedStates)
+                           : QLocale(QString::fromStdString(written));
+}
+
+std::string moneyText(double amount, const QString &currency, const QLocale &locale)
+{
+    const double cents = documentfigures::fromCents(documentfigures::toCents(amount));
+    return toStd(locale.toCurrencyString(cents, currencySymbol(currency, locale), 2));
+}
+
+// The day in the locale's long form without the weekday ("January 31, 2027", "31 de janeiro de
+// 2027"); the text as stored when it is no date.
+std::string dayText(const std::string &stored, const QLocale &locale)
+{
+    const QDate day = QDate::fromString(fromStd(stored.substr(0, 10)), Qt::ISODate);
+    if (!day.isValid())
+        return stored;
+    static const QRegularExpression weekday(u"dddd,?\\s*"_s);
+    return toStd(locale.toString(day, locale.dateFormat(QLocale::LongFormat).remove(weekday)));
+}
+
+QString invoiceCurrency(Database &db, std::int64_t companyId, const Json &invoice)
+{
+    const std::string written = textOf(invoice, "currency");
+    if (!written.empty())
+        return fromStd(written);
+    return fromStd(companyCurrency(db, companyId).value_or("USD"));
 }
 
 Json invoiceClient(Records &records, std::int64_t companyId, const Json &invoice)
@@ -89,13 +145,43 @@ Json InvoiceDelivery::mailAttachments(std::int64_t companyId, const Json &invoic
             return attachments;
     }
     const std::string number = textOf(invoice, "invoice_number");
-    const QByteArray own = jobHeaderPdf({ u"Invoice %1"_s.arg(QString::fromStdString(number)),
-        u"Total: %1 %2"_s.arg(amountOf(invoice, "total"), 0, 'f', 2)
-            .arg(QString::fromStdString(textOf(invoice, "currency"))),
-        u"Due: %1"_s.arg(QString::fromStdString(textOf(invoice, "due_date").substr(0, 10))) });
+    const QLocale locale = mailLocale(_db, companyId);
+    const QByteArray own = jobHeaderPdf({ u"Invoice %1"_s.arg(fromStd(number)),
+        u"Total: %1"_s.arg(fromStd(moneyText(
+            amountOf(invoice, "total"), invoiceCurrency(_db, companyId, invoice), locale))),
+        u"Due: %1"_s.arg(fromStd(dayText(textOf(invoice, "due_date"), locale))) });
     attachments.push_back(Json {
         { "file_name", "Invoice " + number + ".pdf" }, { "label", "" }, { "size", own.size() } });
     return attachments;
+}
+
+InvoiceDelivery::InvoiceMail InvoiceDelivery::mailOf(std::int64_t companyId, const Json &invoice,
+    const std::string &note, const std::optional<QString> &payLink, const Json &attachments)
+{
+    using namespace invoicedelivery;
+    const Json client = invoiceClient(_records, companyId, invoice);
+    const std::string number = textOf(invoice, "invoice_number");
+    const QLocale locale = mailLocale(_db, companyId);
+    const double due = invoice.contains("balance_due") ? amountOf(invoice, "balance_due")
+                                                       : amountOf(invoice, "total");
+    InvoiceMail mail { "Your invoice" + (number.empty() ? "" : " " + number), {} };
+    mail.html = "<p>Hello " + htmlText(client.is_object() ? textOf(client, "name") : "") + ",</p>";
+    if (!note.empty())
+        mail.html += "<p>" + htmlText(note) + "</p>";
+    mail.html += "<p>Your invoice " + htmlText(number) + " is ready.</p>";
+    mail.html += "<p>Amount due: "
+        + htmlText(moneyText(due, invoiceCurrency(_db, companyId, invoice), locale));
+    if (const std::string dueDate = textOf(invoice, "due_date"); !dueDate.empty())
+        mail.html += "<br>Due date: " + htmlText(dayText(dueDate, locale));
+    mail.html += "</p>";
+    if (payLink)
+        mail.html += "<p>Pay online: " + htmlText(toStd(*payLink)) + "</p>";
+    QStringList files;
+    for (const Json &attachment : attachments)
+        files << fromStd(textOf(attachment, "file_name"));
+    if (!files.isEmpty())
+        mail.html += "<p>Attached: " + htmlText(toStd(files.join(u", "_s))) + "</p>";
+    return mail;
 }
 
 Response InvoiceDelivery::emailPreview(
@@ -104,19 +190,15 @@ Response InvoiceDelivery::emailPreview(
     using namespace invoicedelivery;
     const Json body = parseObjectBody(request.body);
     const Json client = invoiceClient(_records, companyId, invoice);
-    const std::string number = textOf(invoice, "invoice_number");
-    std::string html
-        = "<p>Hello " + htmlText(client.is_object() ? textOf(client, "name") : "") + ",</p>";
-    const std::string message = textOf(body, "custom_message");
-    if (!message.empty())
-        html += "<p>" + htmlText(message) + "</p>";
-    html += "<p>Your invoice " + htmlText(number) + " is ready.</p>";
+    // The send attaches the PDFs the client keeps for it, or one of the stand-in's own.
+    const InvoiceMail mail = mailOf(companyId, invoice, textOf(body, "custom_message"),
+        _paymentLinks.previewLink(invoice), mailAttachments(companyId, invoice, true));
     Json contacts = Json::array();
     if (client.is_object() && !textOf(client, "email").empty())
         contacts.push_back(Json { { "email", client["email"] },
             { "name", client.value("name", Json()) }, { "contact_type_label", "Client" } });
-    return Response::ok(Json { { "subject", "Your invoice" + (number.empty() ? "" : " " + number) },
-        { "html", html }, { "contacts", std::move(contacts) } });
+    return Response::ok(Json {
+        { "subject", mail.subject }, { "html", mail.html }, { "contacts", std::move(contacts) } });
 }
 
 Response InvoiceDelivery::defaults()

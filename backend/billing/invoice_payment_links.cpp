@@ -56,10 +56,17 @@ Response InvoicePaymentLinks::create(std::int64_t companyId, const Json &invoice
     return Response::ok(Json { { "url", toStd(url) }, { "expires_at", toStd(expires) } }, 201);
 }
 
-std::optional<QString> InvoicePaymentLinks::mailLink(std::int64_t companyId, const Json &invoice)
+std::optional<QString> InvoicePaymentLinks::previewLink(const Json &invoice) const
 {
     // A draft is issued by the send that mails it.
     if (!openForPayment(invoice) && textOf(invoice, "status") != "draft")
+        return std::nullopt;
+    return _uploads.publicBase() + u"/invoice-links/pay/[token]"_s;
+}
+
+std::optional<QString> InvoicePaymentLinks::mailLink(std::int64_t companyId, const Json &invoice)
+{
+    if (!previewLink(invoice))
         return std::nullopt;
     const QByteArray token = newToken();
     storeLinkSecret(_db, kMailLinkKind, companyId, recordId(invoice), token,

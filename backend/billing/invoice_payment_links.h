@@ -33,6 +33,9 @@ public:
     /// a draft this mail issues; nothing otherwise. It replaces the link of the invoice's mail
     /// before, and an invoice that had no link keeps `payment_url` from then on.
     std::optional<QString> mailLink(std::int64_t companyId, const Json &invoice);
+    /// The address `mailLink` would give, its token written `[token]`, for the mail's preview;
+    /// no link is made.
+    std::optional<QString> previewLink(const Json &invoice) const;
     /// GET /invoice-links/pay/{token}, with no session: what the client pays, and the view
     /// counted (`view_count`, `first_viewed_at`, `last_viewed_at`). 404 for an unknown token,
     /// 410 once the link expired or its invoice was paid or cancelled.

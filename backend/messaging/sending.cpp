@@ -151,22 +151,27 @@ Response Sending::sendDocument(
         subject = written.subject;
         text = written.html;
     }
+    Json metadata = Json::object();
     if (invoice) {
-        if (const auto link = _paymentLinks.mailLink(companyId, *document))
-            text += "\nPay online: " + toStd(*link);
+        InvoiceDelivery delivery(_db, _records, _paymentLinks);
+        const Json attachments
+            = delivery.mailAttachments(companyId, *document, flagOf(body, "use_shared_pdfs"));
+        const InvoiceDelivery::InvoiceMail written = delivery.mailOf(
+            companyId, *document, text, _paymentLinks.mailLink(companyId, *document), attachments);
+        subject = written.subject;
+        text = written.html;
+        metadata["attachments"] = attachments;
     }
-    OutgoingMail mail { singular, recipient, subject, text, document->value("project_id", Json()),
-        clientId.empty() ? Json() : Json(clientId) };
-    if (invoice)
-        mail.metadata["attachments"] = InvoiceDelivery(_records).mailAttachments(
-            companyId, *document, flagOf(body, "use_shared_pdfs"));
-    _outbox.send(companyId, mail);
+    const Json project = document->value("project_id", Json());
+    const Json client = clientId.empty() ? Json() : Json(clientId);
+    _outbox.send(companyId,
+        OutgoingMail { singular, recipient, subject, text, project, client, Json::array(),
+            Json::array(), metadata });
     for (const Json &copy : body.value("cc", Json::array())) {
         if (copy.is_string() && looksLikeEmail(copy.get<std::string>())) {
             _outbox.send(companyId,
                 OutgoingMail { singular, copy.get<std::string>(), "Copy: your " + singular, text,
-                    document->value("project_id", Json()),
-                    clientId.empty() ? Json() : Json(clientId) });
+                    project, client, Json::array(), Json::array(), metadata });
         }
     }
     Json sent = *document;

@@ -100,7 +100,7 @@ QString lastMailedLink(SalesShop &s)
         return {};
     const qsizetype from = at + qsizetype(std::char_traits<char>::length("Pay online: "));
     qsizetype end = from;
-    while (end < log.size() && !log.at(end).isSpace())
+    while (end < log.size() && !log.at(end).isSpace() && log.at(end) != u'<')
         ++end;
     return log.mid(from, end - from);
 }
