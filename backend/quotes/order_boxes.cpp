@@ -2,8 +2,12 @@
 
 #include "backend/quotes/sales_support.h"
 
+#include <QStringList>
+
 #include <map>
 #include <vector>
+
+using namespace Qt::StringLiterals;
 
 namespace backend {
 
@@ -43,6 +47,32 @@ std::map<std::int64_t, std::vector<Json>> linePricesByItem(const Json &quote)
     return prices;
 }
 
+// What the manufacturer reads of a box: the item's own description; for an item without one
+// (the ready lines' sizes), its kind and width, the line it is made in and the line's door style,
+// such as "Base 24 in, Shaker White, Shaker".
+Json boxDescription(Records &records, std::int64_t companyId, const Json &item)
+{
+    if (const std::string own = textOf(item, "description"); !own.empty())
+        return own;
+    QStringList parts;
+    QString kind = QString::fromStdString(textOf(item, "kind"));
+    if (!kind.isEmpty())
+        kind[0] = kind[0].toUpper();
+    if (const auto width = numberOf(item, "width_in"))
+        kind += (kind.isEmpty() ? u""_s : u" "_s) + QString::number(*width) + u" in"_s;
+    if (!kind.isEmpty())
+        parts << kind;
+    const auto lineId = idOf(item, "line_id");
+    if (const auto line
+        = lineId ? records.find(scopeOf(companyId, "catalog/lines"), *lineId) : std::nullopt) {
+        for (const char *key : { "name", "door_style" }) {
+            if (const std::string text = textOf(*line, key); !text.empty())
+                parts << QString::fromStdString(text);
+        }
+    }
+    return parts.isEmpty() ? Json() : Json(parts.join(u", "_s).toStdString());
+}
+
 } // namespace
 
 Json quoteBoxes(Records &records, std::int64_t companyId, const Json &quote)
@@ -70,7 +100,7 @@ Json quoteBoxes(Records &records, std::int64_t companyId, const Json &quote)
         boxes.push_back(Json { { "box", static_cast<std::int64_t>(boxes.size()) },
             { "catalog_item_id", item ? (*item)["id"] : Json() },
             { "sku", item ? item->value("sku", Json()) : entry.value("sku", Json()) },
-            { "description", item ? item->value("description", Json()) : Json() },
+            { "description", item ? boxDescription(records, companyId, *item) : Json() },
             { "qty", qty && *qty >= 1 ? static_cast<std::int64_t>(*qty) : 1 },
             { "hinge", textOrNull(entry, "hinge") }, { "mods", modNames(entry) },
             { "unit_price", std::move(price) } });

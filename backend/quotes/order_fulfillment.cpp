@@ -1,15 +1,18 @@
 #include "backend/quotes/order_fulfillment.h"
 
+#include "backend/projects/job_header_pdf.h"
 #include "backend/quotes/fulfillment_export.h"
 #include "backend/quotes/order_boxes.h"
 #include "backend/quotes/order_deliveries.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/clock.h"
+#include "backend/server/company_documents.h"
 #include "backend/server/references.h"
 #include "backend/server/session.h"
 
 #include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 
 namespace backend {
 
@@ -43,6 +46,18 @@ void checkChanges(const Json &body)
         errors.emplace_back("supplier_email", "The distributor e-mail must be an e-mail address.");
     if (!errors.empty())
         throw ApiError::validation(std::move(errors));
+}
+
+// The purchase order's label as the application writes it: the dealer PO, else the order's
+// number, with "PO " before it unless it starts with PO already.
+std::string poLabel(const Json &order, const Json &placed)
+{
+    static const QRegularExpression po(
+        QStringLiteral("^p\\.?o\\b"), QRegularExpression::CaseInsensitiveOption);
+    const std::string dealerPo = textOf(placed, "dealer_po");
+    const QString label
+        = QString::fromStdString(dealerPo.empty() ? textOf(order, "number") : dealerPo).trimmed();
+    return (po.match(label).hasMatch() ? label : QStringLiteral("PO ") + label).toStdString();
 }
 
 } // namespace
@@ -104,11 +119,40 @@ Response OrderFulfillment::update(std::int64_t companyId, std::int64_t orderId, 
         stored["manufacturer_name"] = nullptr;
     }
     // Placed with the manufacturer the first time it is marked ordered; that moment stays.
-    if (body.value("order_status", Json()) == "ordered"
-        && stored.value("sent_at", Json()).is_null())
+    const bool placing = body.value("order_status", Json()) == "ordered"
+        && stored.value("sent_at", Json()).is_null();
+    if (placing)
         stored["sent_at"] = nowText();
-    _records.update(orders, orderId, Json { { "fulfillment", std::move(stored) } });
+    _records.update(orders, orderId, Json { { "fulfillment", stored } });
+    if (placing && !textOf(stored, "supplier_email").empty())
+        mailPurchaseOrder(companyId, order, stored);
     return read(companyId, orderId);
+}
+
+void OrderFulfillment::mailPurchaseOrder(
+    std::int64_t companyId, const Json &order, const Json &placed)
+{
+    const std::string label = poLabel(order, placed);
+    const std::string company = companyName(_db, companyId);
+    const Json boxes = boxesOf(companyId, order);
+    const QString list = QString::fromUtf8(boxListFile(boxes, "txt"));
+    QStringList pdfLines { QString::fromStdString("Purchase order " + label),
+        QString::fromStdString("From: " + company),
+        QString::fromStdString("Manufacturer: " + textOf(placed, "manufacturer_name")) };
+    pdfLines += list.split(u'\n', Qt::SkipEmptyParts);
+    const QByteArray pdf = jobHeaderPdf(pdfLines);
+    QString fileName = QString::fromStdString(label);
+    fileName.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]+")), QStringLiteral("-"));
+    const Json metadata { { "from", company },
+        { "attachments",
+            Json::array({ Json { { "file_name", fileName.toStdString() + ".pdf" },
+                { "label", "Purchase order" }, { "size", pdf.size() } } }) } };
+    _outbox.send(companyId,
+        OutgoingMail { "purchase_order", textOf(placed, "supplier_email"),
+            "Purchase order " + label + " from " + company,
+            "Please make and ship the boxes below for " + label + ".\n\n" + list.toStdString(),
+            order.value("project_id", Json()), order.value("client_id", Json()), Json::array(),
+            Json::array(), metadata });
 }
 
 Response OrderFulfillment::exportBoxes(

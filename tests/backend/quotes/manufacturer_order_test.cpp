@@ -186,6 +186,82 @@ TEST(ManufacturerOrder, IsSentAtTheFirstOrderedAndKeepsThatMoment)
     EXPECT_EQ(later["dealer_po"], "PO-88");
 }
 
+// The mails to `address` in the company's e-mail log.
+std::vector<Json> loggedMailsTo(const std::string &address)
+{
+    std::vector<Json> mails;
+    for (const Json &entry : shop().backend.get(u"/email-logs?all=true"_s, shop().ann).data()) {
+        if (entry.value("recipient_email", std::string()) == address)
+            mails.push_back(entry);
+    }
+    return mails;
+}
+
+// Placing the order sends the purchase order to the distributor's address, once: its label and
+// boxes in the mail, its PDF attached. An order without that address sends nothing.
+TEST(ManufacturerOrder, MarkedOrderedMailsThePurchaseOrderToTheDistributorOnce)
+{
+    const QString order = orderWithBoxes({ { "B24", "Base 24", 2, "L", "Glass door" },
+        { "W3030", "Wall 30 x 30", 3, nullptr, nullptr } });
+    const std::string maker = made("/catalog/manufacturers", Json { { "name", "Elm Cabinets" } });
+    ASSERT_EQ(patch(order,
+                  Json { { "manufacturer_id", maker }, { "supplier_email", "orders@elm.example" } })
+                  .status,
+        200);
+    EXPECT_TRUE(loggedMailsTo("orders@elm.example").empty())
+        << "nothing goes out before it is placed";
+    ASSERT_EQ(
+        patch(order, Json { { "order_status", "ordered" }, { "dealer_po", "PO-88" } }).status, 200);
+    ASSERT_EQ(patch(order, Json { { "order_status", "ordered" } }).status, 200);
+
+    const std::vector<Json> mails = loggedMailsTo("orders@elm.example");
+    ASSERT_EQ(mails.size(), 1u);
+    EXPECT_EQ(mails[0]["subject"], "Purchase order PO-88 from Oak");
+    const std::string body = mails[0].value("body_html", std::string());
+    for (const char *expected :
+        { "2 x B24 - Base 24 - Hinge L - Glass door", "3 x W3030", "Total: 5 boxes" })
+        EXPECT_NE(body.find(expected), std::string::npos) << expected << "\n" << body;
+    const Json attachments = mails[0]["metadata"].value("attachments", Json::array());
+    ASSERT_EQ(attachments.size(), 1u) << mails[0].dump();
+    EXPECT_EQ(attachments[0]["file_name"], "PO-88.pdf");
+    EXPECT_GT(attachments[0].value("size", 0), 0);
+
+    const QString unaddressed = orderWithBoxes({ { "B24", "Base 24", 1, nullptr, nullptr } });
+    const std::size_t before
+        = shop().backend.get(u"/email-logs?all=true"_s, shop().ann).data().size();
+    ASSERT_EQ(patch(unaddressed, Json { { "order_status", "ordered" } }).status, 200);
+    EXPECT_EQ(shop().backend.get(u"/email-logs?all=true"_s, shop().ann).data().size(), before);
+}
+
+// A size of a ready line carries no description of its own: the manufacturer reads its kind and
+// width, the line and the line's door style.
+TEST(ManufacturerOrder, ABoxWithoutADescriptionIsDescribedByItsSizeAndLine)
+{
+    SalesShop &s = shop();
+    const std::string maker
+        = made("/catalog/manufacturers", Json { { "name", "Northfield Cabinetry" } });
+    const std::string line = made("/catalog/lines",
+        Json {
+            { "name", "Shaker White" }, { "door_style", "Shaker" }, { "manufacturer_id", maker } });
+    const std::string item = made("/catalog/items",
+        Json { { "line_id", line }, { "sku", "B24" }, { "kind", "base" }, { "width_in", 24 },
+            { "list_price", 206.67 } });
+    const QString quote = s.quote(Json::object());
+    ASSERT_EQ(s.backend
+                  .json("PUT", u"/quotes/"_s + quote + u"/catalog-pricing"_s,
+                      Json { { "items",
+                          Json::array({ Json { { "catalog_item_id", item }, { "qty", 2 } } }) } },
+                      s.ann)
+                  .status,
+        200);
+    ASSERT_EQ(s.quoteAction(quote, "mark-accepted").status, 200);
+    const QString order = idOf(s.backend.json(
+        "POST", u"/orders/from-quote/"_s + quote, Json { { "payment_terms", "net_30" } }, s.ann));
+    const Json boxes = s.backend.get(fulfillmentPath(order), s.ann).data()["boxes"];
+    ASSERT_EQ(boxes.size(), 1u) << boxes.dump();
+    EXPECT_EQ(boxes[0]["description"], "Base 24 in, Shaker White, Shaker");
+}
+
 TEST(ManufacturerOrder, IsNotChangedThroughTheOrdersOwnPath)
 {
     SalesShop &s = shop();

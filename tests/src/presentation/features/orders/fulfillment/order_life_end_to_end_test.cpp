@@ -37,6 +37,7 @@ using testsupport::waitUntil;
 /// A box of the order as every view of it should name it.
 struct Box {
     const char *sku;
+    const char *description; // as the purchase order reads it
     std::optional<QString> hinge;
     int qty;
     double unitPrice;
@@ -128,8 +129,10 @@ QString dollars(double amount)
 
 TEST_F(OrderLifeEndToEnd, TheBoxesQuotedAreOrderedBilledPrintedAndDeliveredAsOneList)
 {
-    const Box boxes[] = { { "B24", u"L"_s, 3, 169.20 }, { "B24", u"R"_s, 2, 169.20 },
-        { "W3030", std::nullopt, 3, 105.75 }, { "CM8", std::nullopt, 1, 0 } };
+    const Box boxes[] = { { "B24", "Base 24 in, Standard US sizes", u"L"_s, 3, 169.20 },
+        { "B24", "Base 24 in, Standard US sizes", u"R"_s, 2, 169.20 },
+        { "W3030", "Wall 30 in, Standard US sizes", std::nullopt, 3, 105.75 },
+        { "CM8", "Molding 96 in, Standard US sizes", std::nullopt, 1, 0 } };
 
     // The quote: the boxes, a discount of 5 % and a tax of 8.25 %, saved into the project.
     CatalogQuoteScreen *page = openQuote(u"projectId="_s + projectId);
@@ -241,7 +244,7 @@ TEST_F(OrderLifeEndToEnd, TheBoxesQuotedAreOrderedBilledPrintedAndDeliveredAsOne
     ASSERT_TRUE(waitUntil(
         [&] { return testsupport::shownChild<QWidget>(*window, u"manufacturerOrderStatuses"_s); }));
 
-    // Its purchase order, read back from the PDF the app writes: a row of each box.
+    // Its purchase order, read back from the PDF the app writes: a row of each box, described.
     chooseInNextMenu(u"pdf"_s);
     ASSERT_NO_FATAL_FAILURE(click(u"manufacturerOrderExport"_s));
     ASSERT_TRUE(waitUntil([&] { return !savedFile(u"PO-4471.pdf"_s).isEmpty(); }));
@@ -250,10 +253,12 @@ TEST_F(OrderLifeEndToEnd, TheBoxesQuotedAreOrderedBilledPrintedAndDeliveredAsOne
                                 .out;
     for (std::size_t i = 0; i < std::size(boxes); ++i) {
         const Box &box = boxes[i];
-        const QRegularExpression row(u"(?m)^\\s*%1\\s+%2\\s+%3%4\\s*$"_s.arg(i + 1)
-                                         .arg(QString::fromLatin1(box.sku))
-                                         .arg(box.qty)
-                                         .arg(box.hinge ? u"\\s+"_s + *box.hinge : QString()));
+        const QRegularExpression row(
+            u"(?m)^\\s*%1\\s+%2\\s+%3\\s+%4%5\\s*$"_s.arg(i + 1)
+                .arg(QString::fromLatin1(box.sku),
+                    QRegularExpression::escape(QString::fromLatin1(box.description)))
+                .arg(box.qty)
+                .arg(box.hinge ? u"\\s+"_s + *box.hinge : QString()));
         EXPECT_TRUE(printed.contains(row)) << row.pattern().toStdString() << "\n"
                                            << printed.toStdString();
     }
