@@ -13,17 +13,21 @@
 #include "support/temporary_data_folder.h"
 #include "support/when_shown.h"
 #include "ui/buttons/segmented_button.h"
+#include "ui/dropdown.h"
 #include "ui/pickers/date_picker.h"
 #include "ui/popup_menu.h"
 #include "ui/text_field.h"
 
 #include "../../../../core/theme/app_theme_for_tests.h"
 
+#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
@@ -207,6 +211,48 @@ TEST_F(ManufacturerOrderTest, IsPlacedWithADealerPoAndAnEtaAndItsFilesSaved)
     for (const QString &expected : { u"PURCHASE ORDER"_s, u"P.O. 7/B"_s, u"W3030"_s,
              u"Requested ETA"_s, eta.toString(u"MM/dd/yyyy"_s), u"Total: 6 boxes"_s })
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
+}
+
+// The manufacturer chosen in the picker is the order's from then on: the picker shows it again
+// after the reload and the purchase order names it.
+TEST_F(ManufacturerOrderTest, AChosenManufacturerIsKeptAndNamedByThePurchaseOrder)
+{
+    const QString orderId = orderWithBoxes();
+    const std::string elm
+        = idText(post(u"/catalog/manufacturers"_s, Json { { "name", "Elm Cabinets" } }));
+    open(u"/orders/detail/"_s + orderId + u"/fulfillment"_s, QLocale(QLocale::English),
+        QSize(1100, 900));
+    ASSERT_TRUE(appears("manufacturerOrderMaker"));
+    auto *maker = static_cast<ui::Dropdown *>(shownNamed("manufacturerOrderMaker"));
+    ASSERT_TRUE(waitUntil([&] { return maker->comboBox()->count() == 2; }));
+    EXPECT_EQ(maker->currentIndex(), -1) << "nothing is chosen before the user chooses";
+
+    QComboBox *combo = maker->comboBox();
+    QTest::mouseClick(combo, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return combo->view()->isVisible(); }));
+    combo->view()->setCurrentIndex(combo->model()->index(combo->findText(u"Elm Cabinets"_s), 0));
+    QTest::keyClick(combo->view(), Qt::Key_Return);
+    ASSERT_TRUE(waitUntil(
+        [&] { return manufacturerOrder(orderId).value("manufacturer_id", Json()) == elm; }));
+    EXPECT_EQ(manufacturerOrder(orderId)["manufacturer_name"], "Elm Cabinets");
+    ASSERT_TRUE(waitUntil([&] {
+        auto *shown = static_cast<ui::Dropdown *>(shownNamed("manufacturerOrderMaker"));
+        return shown && shown->isEnabled() && shown->currentText() == u"Elm Cabinets"_s;
+    }));
+
+    pickNextMenuEntry(u"pdf"_s);
+    click("manufacturerOrderExport");
+    const QString name = u"PO-"_s
+        + QString::fromStdString(manufacturerOrder(orderId)["number"].get<std::string>())
+              .replace(QRegularExpression(u"[^A-Za-z0-9_-]+"_s), u"-"_s)
+        + u".pdf"_s;
+    ASSERT_TRUE(waitUntil([&] { return !savedFile(name).isEmpty(); })) << name.toStdString();
+    const QString text
+        = testsupport::runProgram(u"pdftotext"_s, { u"-layout"_s, saved.filePath(name), u"-"_s })
+              .out;
+    for (const QString &expected : { u"Elm Cabinets"_s, u"Miller kitchen"_s, u"Wall 30 x 30"_s })
+        EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n"
+                                             << text.toStdString();
 }
 
 TEST_F(ManufacturerOrderTest, AnInvalidEmailIsNotSentAndAClearedOneSendsNull)
