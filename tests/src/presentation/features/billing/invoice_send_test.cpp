@@ -144,13 +144,20 @@ TEST_F(InvoiceSendTest, SentWithTwoPresetsKeepsTwoPdfsAndLogsTheEmail)
     const Json logs = get(u"/email-logs"_s);
     const Json &list = logs.is_array() ? logs : logs["data"];
     bool twoAttached = false;
+    std::string body;
     for (const Json &log : list) {
         const Json attachments = log.value("metadata", Json::object()).value("attachments", Json());
-        if (attachments.is_array() && attachments.size() == 2)
+        if (attachments.is_array() && attachments.size() == 2) {
             twoAttached
                 = attachments[0]["label"] == "Detailed" && attachments[1]["label"] == "Totals";
+            body = log.value("body_html", std::string());
+        }
     }
     EXPECT_TRUE(twoAttached) << logs.dump();
+    // The mail carries the invoice: what is due and when, the link to pay it and its PDFs.
+    for (const char *expected : { "Amount due: $360.00", "Due date: March 31, 2026",
+             "/invoice-links/pay/[token]", "Attached: " })
+        EXPECT_NE(body.find(expected), std::string::npos) << expected << "\n" << body;
 }
 
 // A preview the stand-in cannot give is shown as failed, with a retry rather than endless tries;
