@@ -57,9 +57,18 @@ QString currencySymbol(const QString &code, const QLocale &locale)
     return code;
 }
 
-QLocale mailLocale(Database &db, std::int64_t companyId)
+// The locale the invoice's reader writes in: the bill-to account's or the client's, else the
+// company's, else American English.
+QLocale mailLocale(Database &db, Records &records, std::int64_t companyId, const Json &invoice)
 {
-    const std::string written = companyLocale(db, companyId);
+    const bool account = textOf(invoice, "bill_to_type") == "account";
+    const auto readerId = idOf(invoice, account ? "bill_to_account_id" : "client_id");
+    const auto reader = readerId
+        ? records.find(scopeOf(companyId, account ? "accounts" : "clients"), *readerId)
+        : std::nullopt;
+    std::string written = reader ? textOf(*reader, "locale") : std::string();
+    if (written.empty())
+        written = companyLocale(db, companyId);
     return written.empty() ? QLocale(QLocale::English, QLocale::UnitedStates)
                            : QLocale(QString::fromStdString(written));
 }
@@ -145,7 +154,7 @@ Json InvoiceDelivery::mailAttachments(std::int64_t companyId, const Json &invoic
             return attachments;
     }
     const std::string number = textOf(invoice, "invoice_number");
-    const QLocale locale = mailLocale(_db, companyId);
+    const QLocale locale = mailLocale(_db, _records, companyId, invoice);
     const QByteArray own = jobHeaderPdf({ u"Invoice %1"_s.arg(fromStd(number)),
         u"Total: %1"_s.arg(fromStd(moneyText(
             amountOf(invoice, "total"), invoiceCurrency(_db, companyId, invoice), locale))),
@@ -161,7 +170,7 @@ InvoiceDelivery::InvoiceMail InvoiceDelivery::mailOf(std::int64_t companyId, con
     using namespace invoicedelivery;
     const Json client = invoiceClient(_records, companyId, invoice);
     const std::string number = textOf(invoice, "invoice_number");
-    const QLocale locale = mailLocale(_db, companyId);
+    const QLocale locale = mailLocale(_db, _records, companyId, invoice);
     const double due = invoice.contains("balance_due") ? amountOf(invoice, "balance_due")
                                                        : amountOf(invoice, "total");
     InvoiceMail mail { "Your invoice" + (number.empty() ? "" : " " + number), {} };

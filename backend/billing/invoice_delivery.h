@@ -29,7 +29,7 @@ public:
         std::string html;
     };
     /// The invoice's mail as its client reads it: the greeting, the sender's `note`, the amount
-    /// due in the invoice's currency and its due date in the company's locale, the link to pay
+    /// due in the invoice's currency and its due date in its reader's locale, the link to pay
     /// it online (`payLink`, none when the invoice is not to pay) and the PDFs it carries.
     InvoiceMail mailOf(std::int64_t companyId, const Json &invoice, const std::string &note,
         const std::optional<QString> &payLink, const Json &attachments);

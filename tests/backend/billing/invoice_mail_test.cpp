@@ -34,6 +34,7 @@ Json lastMailTo(SalesShop &s, const std::string &address)
 struct InvoiceMailCase {
     const char *name;
     const char *locale; // of the company; empty: none set
+    const char *clientLocale; // of the client the invoice goes to; empty: none set
     const char *currency; // of the invoice
     const char *amountDue; // as the mail writes it
     const char *dueDate;
@@ -42,8 +43,9 @@ struct InvoiceMailCase {
 class InvoiceMail : public testing::TestWithParam<InvoiceMailCase> { };
 
 // The mail of an invoice carries the invoice: what is left to pay in the invoice's currency and
-// the day it is due, both as the company's locale writes them, the link to pay it online and the
-// PDF it goes with; the preview shows that same mail with the link's token masked.
+// the day it is due, both as its reader's locale writes them (the company's when the client has
+// none), the link to pay it online and the PDF it goes with; the preview shows that same mail
+// with the link's token masked.
 TEST_P(InvoiceMail, CarriesTheAmountDueTheDueDateThePaymentLinkAndThePdf)
 {
     const InvoiceMailCase &c = GetParam();
@@ -54,7 +56,9 @@ TEST_P(InvoiceMail, CarriesTheAmountDueTheDueDateThePaymentLinkAndThePdf)
     const std::string address = std::string(c.name) + "@cedar.example";
     const QString client = QString::fromStdString(
         s.backend
-            .json("POST", u"/clients"_s, Json { { "name", "Jordan Ellis" }, { "email", address } },
+            .json("POST", u"/clients"_s,
+                Json { { "name", "Jordan Ellis" }, { "email", address },
+                    { "locale", *c.clientLocale ? Json(c.clientLocale) : Json() } },
                 s.ann)
             .data()["id"]
             .get<std::string>());
@@ -87,9 +91,11 @@ TEST_P(InvoiceMail, CarriesTheAmountDueTheDueDateThePaymentLinkAndThePdf)
 }
 
 INSTANTIATE_TEST_SUITE_P(Backend, InvoiceMail,
-    testing::Values(InvoiceMailCase { "en", "", "USD", "$5,105.47", "January 31, 2027" },
-        InvoiceMailCase { "ptBR", "pt-BR", "BRL", "R$\u00a05.105,47", "31 de janeiro de 2027" },
-        InvoiceMailCase { "esUSD", "es-MX", "USD", "US$5,105.47", "31 de enero de 2027" }),
+    testing::Values(InvoiceMailCase { "en", "", "", "USD", "$5,105.47", "January 31, 2027" },
+        InvoiceMailCase { "ptBR", "pt-BR", "", "BRL", "R$\u00a05.105,47", "31 de janeiro de 2027" },
+        InvoiceMailCase { "esUSD", "es-MX", "", "USD", "US$5,105.47", "31 de enero de 2027" },
+        InvoiceMailCase {
+            "clientsOwn", "es-MX", "pt-BR", "USD", "US$\u00a05.105,47", "31 de janeiro de 2027" }),
     [](const auto &info) { return std::string(info.param.name); });
 
 // A paid invoice is mailed without a link to pay it.
