@@ -118,8 +118,8 @@ QuoteFormScreen::QuoteFormScreen(state::Scope &scope, std::optional<QString> pro
     setObjectName(u"quoteFormScreen"_s);
     const std::optional<UserSettings> settings = heldSettings(scope);
     const bool metric = settings && settings->measurementUnit == u"metric"_s;
-    _state = quoteEditorStateFor(
-        _quote, projectId, settings ? std::optional(settings->currency) : std::nullopt, metric);
+    _state = quoteEditorStateFor(_quote, projectId,
+        settings ? std::optional(settings->currency) : std::nullopt, metric, userNow(scope));
     buildPage();
     // Hiding money amounts reaches the open editor: the rows and totals are shown again.
     _moneyShown = state::watch(scope, financialVisibilityProvider, this, [this](const auto &) {

@@ -544,7 +544,8 @@ QStringList chipNames(QWidget *window)
 // An area made from the chips is offered to the lines; a line put in it through the area
 // sheet is saved with it, and removing the area, once confirmed, keeps the line without one.
 // At 18:30 on 14 December in Chicago the machine's UTC clock is already on the 15th: the
-// instalments' pickers start their range on the user's day, so the 14th can still be chosen.
+// instalments' pickers start their range on the user's day, so the 14th can still be chosen, and
+// the first instalment falls 30 days after it.
 class QuoteFormInChicago : public QuoteFormScreenTest {
 protected:
     QuoteFormInChicago()
@@ -567,15 +568,20 @@ TEST_F(QuoteFormInChicago, TheInstalmentPickersStartOnTheUsersDay)
     type(u"quoteFormInstallments"_s, u"3"_s);
     ASSERT_TRUE(testsupport::waitUntil([&] { return find<QWidget>(u"quoteFormInstallment1"_s); }));
 
+    // The first instalment falls 30 days after the user's today.
+    auto *start = find<PickerOpeningField>(u"quoteFormInstallmentStart"_s);
+    EXPECT_EQ(start->lineEdit()->text(), u"1/13/2027"_s);
     QDate startFirst;
+    QDate startShown;
     testsupport::whenShown<ui::DatePicker>([&](ui::DatePicker *picker) {
         startFirst = picker->calendar()->minimumDate();
+        startShown = picker->calendar()->selectedDate();
         picker->reject();
     });
-    QTest::mouseClick(
-        find<PickerOpeningField>(u"quoteFormInstallmentStart"_s)->lineEdit(), Qt::LeftButton);
+    QTest::mouseClick(start->lineEdit(), Qt::LeftButton);
     ASSERT_TRUE(testsupport::waitUntil([&] { return startFirst.isValid(); }));
     EXPECT_EQ(startFirst, QDate(2026, 12, 14));
+    EXPECT_EQ(startShown, QDate(2027, 1, 13));
 
     QDate dueFirst;
     testsupport::whenShown<InstallmentEditDialog>([&](InstallmentEditDialog *dialog) {
