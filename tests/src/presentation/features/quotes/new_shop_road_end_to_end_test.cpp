@@ -33,16 +33,6 @@ protected:
     // From a fresh stand-in, with nobody signed in.
     void SetUp() override { ASSERT_TRUE(useBackend()); }
 
-    void type(const QString &field, const QString &text)
-    {
-        ui::TextField *input = nullptr;
-        ASSERT_TRUE(testsupport::waitUntil([&] { return (input = shown<ui::TextField>(field)); }))
-            << field.toStdString();
-        QTest::mouseClick(input->lineEdit(), Qt::LeftButton);
-        input->lineEdit()->selectAll();
-        QTest::keyClicks(input->lineEdit(), text);
-    }
-
     Json get(const QString &path)
     {
         return testsupport::awaitTask(container.read(apiClientProvider)->get(path)).data["data"];

@@ -308,13 +308,12 @@ TEST_F(QuoteFormScreenTest, TheSaveButtonWaitsWhileASaveRuns)
     type(u"quoteLinePrice0"_s, u"150"_s);
     auto *save = find<QAbstractButton>(u"quoteFormSave"_s);
     QTest::mouseClick(save, Qt::LeftButton);
-    ASSERT_EQ(source->quoteDrafts.size(), 1);
     EXPECT_FALSE(save->isEnabled());
     EXPECT_NE(save->findChild<AppLoader *>(), nullptr);
     QTest::mouseClick(save, Qt::LeftButton);
-    EXPECT_EQ(source->quoteDrafts.size(), 1) << "a second press while saving sends nothing";
 
     ASSERT_TRUE(testsupport::waitUntil([&] { return save->isEnabled(); }));
+    EXPECT_EQ(source->quoteDrafts.size(), 1) << "a second press while saving sends nothing";
     EXPECT_EQ(save->findChild<AppLoader *>(), nullptr);
 }
 
