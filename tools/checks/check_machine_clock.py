@@ -12,9 +12,8 @@ functions (src/core/utils/time/date_time.cpp) read the machine's clock and are e
 that is right where it stands (a log line's stamp, a timer's start, a random seed) goes into
 machine_clock_allowed.txt, one per line: `path: text of the call -- why`. An entry allows the
 reads on the lines of that file that contain the text; an entry that allows nothing is reported
-too, so the list only shrinks. machine_clock_to_move.txt, in the same form, lists the reads
-that are wrong but not yet moved to the user's clock; it only shrinks too. Prints file:line of
-each read and exits non-zero when there is one.
+too, so the list only shrinks. Prints file:line of each read and exits non-zero when there is
+one.
 """
 import pathlib
 import re
@@ -26,7 +25,7 @@ import report
 FOLDER = 'src'
 EXEMPT = {'src/core/utils/time/app_clock.cpp', 'src/core/utils/time/date_time.cpp'}
 HERE = pathlib.Path(__file__).resolve().parent
-LISTS = (HERE / 'machine_clock_allowed.txt', HERE / 'machine_clock_to_move.txt')
+ALLOWED = HERE / 'machine_clock_allowed.txt'
 MACHINE_CLOCK = re.compile(
     r'\b(?:QDateTime::(?:currentDateTime|currentDateTimeUtc|currentMSecsSinceEpoch'
     r'|currentSecsSinceEpoch)|QDate::currentDate|QTime::currentTime'
@@ -51,16 +50,13 @@ def found_in(root):
 
 
 def violations(root):
-    listed = {}
-    for path in LISTS:
-        for entry in check_fixed_waits.read_allowed(path.read_text(encoding='utf-8')):
-            listed[entry] = path.name
-    refused, stale = check_fixed_waits.unallowed(list(found_in(root)), list(listed))
+    allowed = check_fixed_waits.read_allowed(ALLOWED.read_text(encoding='utf-8'))
+    refused, stale = check_fixed_waits.unallowed(list(found_in(root)), allowed)
     for path, number, line in refused:
         yield (f'{path}:{number}: reads the machine\'s clock; read userNow/userToday or the '
                f'AppClock instead: {line}')
     for entry in stale:
-        yield f'{listed[entry]}: "{entry[0]}: {entry[1]}" allows no machine clock read any more'
+        yield f'{ALLOWED.name}: "{entry[0]}: {entry[1]}" allows no machine clock read any more'
 
 
 if __name__ == '__main__':

@@ -30,30 +30,27 @@ class FindsMachineClockReads(unittest.TestCase):
                 self.assertEqual(bool(list(check.machine_clock_reads(line))), reads)
 
 
-class Lists(unittest.TestCase):
-    def run_on(self, source, allowed, to_move):
+class Allowed(unittest.TestCase):
+    def run_on(self, source, allowed):
         with tempfile.TemporaryDirectory() as folder:
             root = pathlib.Path(folder)
             (root / 'src').mkdir()
             (root / 'src/a.cpp').write_text(source, encoding='utf-8')
             (root / 'allowed.txt').write_text(allowed, encoding='utf-8')
-            (root / 'to_move.txt').write_text(to_move, encoding='utf-8')
-            lists = (root / 'allowed.txt', root / 'to_move.txt')
-            with mock.patch.object(check, 'LISTS', lists):
+            with mock.patch.object(check, 'ALLOWED', root / 'allowed.txt'):
                 return list(check.violations(root))
 
-    def test_a_read_either_list_names_passes(self):
-        source = 'log(QDateTime::currentDateTime());\nx(QDate::currentDate());\n'
-        found = self.run_on(source, 'src/a.cpp: log(QDateTime -- a log line\n',
-                            'src/a.cpp: x(QDate -- a default\n')
+    def test_a_read_the_list_names_passes(self):
+        found = self.run_on('log(QDateTime::currentDateTime());\n',
+                            'src/a.cpp: log(QDateTime -- a log line\n')
         self.assertEqual(found, [])
 
     def test_an_unlisted_read_and_a_stale_entry_are_reported(self):
-        found = self.run_on('x(QDate::currentDate());\n', '',
-                            'src/a.cpp: y(QDate -- a default moved since\n')
+        found = self.run_on('x(QDate::currentDate());\n',
+                            'src/a.cpp: y(QDate -- a log line gone since\n')
         self.assertEqual(len(found), 2)
         self.assertTrue(found[0].startswith('src/a.cpp:1: reads the machine'))
-        self.assertIn('to_move.txt', found[1])
+        self.assertIn('allowed.txt', found[1])
 
 
 if __name__ == '__main__':

@@ -2,12 +2,16 @@
 
 #include "core/constants/icon_catalog.h"
 #include "core/providers/dio_provider.h"
+#include "core/providers/shared_state_providers.h"
+#include "core/services/timezone_service.h"
+#include "core/utils/time/app_clock.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/checklist/checklist_add_item_dialog.h"
 #include "presentation/common/checklist/checklist_option_picker.h"
 #include "presentation/common/checklist/checklist_template_dialog.h"
 #include "presentation/common/checklist/project_checklist_card.h"
 #include "presentation/common/checklist/project_checklist_provider.h"
+#include "presentation/common/company/company_timezone_provider.h"
 #include "presentation/common/company/current_company_id_provider.h"
 #include "presentation/common/settings/company_settings_holders.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
@@ -18,6 +22,7 @@
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/common/widgets/status/error_state.h"
 
+#include "src/core/utils/local_zone_guard.h"
 #include "support/render_folder.h"
 #include "support/text_contrast.h"
 #include "support/wait.h"
@@ -56,7 +61,10 @@ using backendtest::Json;
 
 class ChecklistCardEndToEnd : public backendtest::LiveClientTest {
 protected:
-    ChecklistCardEndToEnd()
+    /// Without a clock, the system's.
+    explicit ChecklistCardEndToEnd(
+        std::shared_ptr<const AppClock> clock = std::make_shared<const AppClock>())
+        : backendtest::LiveClientTest(std::move(clock))
     {
         container.overrideWithValue(apiClientProvider, apiClient());
         container.overrideWithValue(dioProvider, live);
@@ -299,6 +307,44 @@ TEST_F(ChecklistCardEndToEnd, FixedItemsShowWhoDidThemWhatIsPendingAndOneCategor
         Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return stored()["custom_items"].size() == 1; }));
     EXPECT_EQ(stored()["custom_items"][0]["name"], "Hang doors");
+}
+
+// On a machine in UTC, for a user in Chicago, with the application's clock set by the test.
+class ChecklistCardInChicago : public ChecklistCardEndToEnd {
+protected:
+    explicit ChecklistCardInChicago(
+        std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>())
+        : ChecklistCardEndToEnd(clock)
+        , clock(std::move(clock))
+    {
+        container.overrideWithValue(companyTimezoneProvider, u"America/Chicago"_s);
+        testsupport::awaitTask(TimezoneService::initialize());
+    }
+
+    testsupport::LocalZoneGuard machine { "UTC" };
+    std::shared_ptr<ManualClock> clock;
+};
+
+// The history tells a change's time on the user's clock: read a day and six hours after the
+// stand-in stamped it, it was yesterday at Chicago's hour.
+TEST_F(ChecklistCardInChicago, TheHistoryTellsItsTimesOnTheUsersClock)
+{
+    const QString checklist = u"/projects/"_s + project + u"/checklist"_s;
+    backend.json("PUT", checklist, Json::object(), ownerToken);
+    backend.json("POST", checklist + u"/toggle/deposit_received"_s, Json::object(), ownerToken);
+    const QDateTime changed = DateTime::parse(
+        QString::fromStdString(stored()["history"][0]["changed_at"].get<std::string>()))
+                                  ->toQDateTime();
+    clock->set(changed.addSecs(30 * 3600));
+    open();
+
+    ASSERT_TRUE(waitUntil([&] { return find<QWidget>(u"checklistHistoryEntry"_s) != nullptr; }));
+    QStringList lines;
+    for (auto *label : find<QWidget>(u"checklistHistoryEntry"_s)->findChildren<QLabel *>())
+        lines.append(label->text());
+    const QString hour
+        = TimezoneService::convertToTimezone(changed, u"America/Chicago"_s).toString(u"HH:mm"_s);
+    EXPECT_TRUE(lines.contains(u"Yesterday "_s + hour)) << lines.join(u'\n').toStdString();
 }
 
 TEST_F(ChecklistCardEndToEnd, AFixedItemIsTickedByATapAndIgnoredAndRestoredByALongPress)

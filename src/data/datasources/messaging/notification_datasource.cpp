@@ -25,14 +25,14 @@ NotificationDataSource::NotificationDataSource(std::shared_ptr<ApiClient> client
     : _client(std::move(client))
 { }
 
-QCoro::Task<QList<AppNotification>> NotificationDataSource::getNotifications()
+QCoro::Task<QList<AppNotification>> NotificationDataSource::getNotifications(DateTime readAt)
 {
     auto call = apiCall([&]() -> QCoro::Task<QList<AppNotification>> {
         auto fetching = _client->get(ApiConstants::notifications());
         const http::Response response = co_await std::move(fetching);
         QList<AppNotification> notifications;
         for (const Json &element : notificationList(response.data))
-            notifications.append(AppNotification::fromJson(element));
+            notifications.append(AppNotification::fromJson(element, readAt));
         co_return notifications;
     });
     co_return co_await std::move(call);

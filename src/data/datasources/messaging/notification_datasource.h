@@ -17,7 +17,8 @@ class NotificationDataSource : public BaseDataSource {
 public:
     explicit NotificationDataSource(std::shared_ptr<ApiClient> client);
 
-    QCoro::Task<QList<AppNotification>> getNotifications();
+    /// `readAt` dates a notification the backend sent without its creation time.
+    QCoro::Task<QList<AppNotification>> getNotifications(DateTime readAt);
     QCoro::Task<> markAsRead(QString notificationId);
     QCoro::Task<> markAllAsRead();
     QCoro::Task<> deleteNotification(QString notificationId);

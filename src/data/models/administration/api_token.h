@@ -22,5 +22,5 @@ struct ApiToken {
     DateTime updatedAt;
 
     static ApiToken fromJson(const nlohmann::ordered_json &json);
-    [[nodiscard]] bool isExpired(const DateTime &now = DateTime::currentUtc()) const;
+    [[nodiscard]] bool isExpired(const DateTime &now) const;
 };

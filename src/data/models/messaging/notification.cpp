@@ -113,7 +113,7 @@ NotificationType notificationTypeFromWire(const std::optional<QString> &wire)
     return wire ? wireTypes().value(*wire, NotificationType::System) : NotificationType::System;
 }
 
-AppNotification AppNotification::fromJson(const Json &json)
+AppNotification AppNotification::fromJson(const Json &json, const DateTime &readAt)
 {
     jsonio::requireObject(json, "notification");
     const Json *dataValue = jsonio::find(json, "data");
@@ -140,8 +140,7 @@ AppNotification AppNotification::fromJson(const Json &json)
         .title = stringOf(firstOf({ { d, "title" }, { n, "title" } }), "title"),
         .message
         = stringOf(firstOf({ { d, "message" }, { n, "message" }, { n, "body" } }), "message"),
-        .createdAt
-        = created ? jsonio::parseDateTime(*created, "createdAt") : DateTime::currentLocal(),
+        .createdAt = created ? jsonio::parseDateTime(*created, "createdAt") : readAt,
         .eventAt = eventAt,
         .read = read ? read->get<bool>() : jsonio::find(json, "read_at") != nullptr,
         .pieceId = textFormOf(firstOf({ { d, "piece_id" }, { n, "pieceId" }, { n, "piece_id" } })),

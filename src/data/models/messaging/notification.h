@@ -63,6 +63,7 @@ struct AppNotification {
     // A copy with the fields that `edit` sets.
     [[nodiscard]] AppNotification copyWith(
         const std::function<void(AppNotification &)> &edit) const;
-    static AppNotification fromJson(const nlohmann::ordered_json &json);
+    /// `readAt` stands in for a missing creation time.
+    static AppNotification fromJson(const nlohmann::ordered_json &json, const DateTime &readAt);
     [[nodiscard]] nlohmann::ordered_json toJson() const;
 };

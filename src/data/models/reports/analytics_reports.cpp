@@ -51,14 +51,6 @@ QString revenueMonthLabel(const Json &json, std::string_view key)
     return month.isEmpty() ? QString() : monthLabel(month);
 }
 
-// Without a period the reports cover the present moment.
-AnalyticsReportPeriod periodOrNow(const Json &json, std::string_view key)
-{
-    const auto period = jsonio::readOptionalRecord<AnalyticsReportPeriod>(json, key);
-    return period ? *period
-                  : AnalyticsReportPeriod { DateTime::currentLocal(), DateTime::currentLocal() };
-}
-
 QList<std::pair<QString, qint64>> stageCounts(const Json &json, std::string_view key)
 {
     return readStageMap<qint64>(json, key, [key](const Json &count) {
@@ -219,17 +211,17 @@ const auto &analyticsReportsFields()
     using namespace jsonio;
     using namespace recordfields;
     using R = AnalyticsReports;
-    static const auto fields
-        = describe("AnalyticsReports", field("period", &R::period, periodOrNow),
-            field("jobs_by_salesperson", &R::jobsBySalesperson, readRecordList<SalespersonReport>),
-            field("quotes_by_salesperson", &R::quotesBySalesperson,
-                readRecordList<QuoteConversionReport>),
-            field("jobs_by_stage", &R::jobsByStage, stageCounts),
-            field("jobs_by_stage_jobs", &R::jobsByStageJobs, stageJobs),
-            field("pending_activities", &R::pendingActivities,
-                readRecordOrDefault<PendingActivitiesReport>),
-            field("revenue", &R::revenue, readRecordOrDefault<RevenueReport>),
-            field("paid_by_customer", &R::paidByCustomer, readRecordList<PaidCustomerReport>));
+    static const auto fields = describe("AnalyticsReports",
+        field("period", &R::period, readOptionalRecord<AnalyticsReportPeriod>),
+        field("jobs_by_salesperson", &R::jobsBySalesperson, readRecordList<SalespersonReport>),
+        field("quotes_by_salesperson", &R::quotesBySalesperson,
+            readRecordList<QuoteConversionReport>),
+        field("jobs_by_stage", &R::jobsByStage, stageCounts),
+        field("jobs_by_stage_jobs", &R::jobsByStageJobs, stageJobs),
+        field("pending_activities", &R::pendingActivities,
+            readRecordOrDefault<PendingActivitiesReport>),
+        field("revenue", &R::revenue, readRecordOrDefault<RevenueReport>),
+        field("paid_by_customer", &R::paidByCustomer, readRecordList<PaidCustomerReport>));
     return fields;
 }
 

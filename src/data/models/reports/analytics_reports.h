@@ -106,7 +106,7 @@ struct PaidCustomerReport {
 
 // The reports screen's figures for one period; built whole or not at all.
 struct AnalyticsReports {
-    AnalyticsReportPeriod period;
+    std::optional<AnalyticsReportPeriod> period; // none when the backend sent none
     QList<SalespersonReport> jobsBySalesperson;
     QList<QuoteConversionReport> quotesBySalesperson;
     QList<std::pair<QString, qint64>> jobsByStage;

@@ -159,7 +159,8 @@ QByteArray fileBytes(const QString &path)
 
 } // namespace
 
-PendingOperation FieldAction::toOperation(const FieldActionAuthor &author) const
+PendingOperation FieldAction::toOperation(
+    const FieldActionAuthor &author, const DateTime &now) const
 {
     Json data {
         { "activity_id", activityId.toStdString() },
@@ -188,7 +189,7 @@ PendingOperation FieldAction::toOperation(const FieldActionAuthor &author) const
     return { .id = QString::fromLatin1(newKey()),
         .type = typeOf(*this),
         .data = OpaqueJson(data),
-        .createdAt = madeAt.value_or(DateTime::currentUtc()) };
+        .createdAt = madeAt.value_or(now) };
 }
 
 FieldAction FieldAction::fromOperation(const PendingOperation &operation)
@@ -462,7 +463,7 @@ void FieldActionQueue::enqueue(FieldAction action)
             throw std::runtime_error("the photo could not be kept until it is sent");
         action.taskPhotos[index] = copy;
     }
-    _service->enqueue(action.toOperation(_signedIn()));
+    _service->enqueue(action.toOperation(_signedIn(), _now()));
 }
 
 void FieldActionQueue::sendWaiting()

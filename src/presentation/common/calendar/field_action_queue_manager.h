@@ -68,8 +68,10 @@ struct FieldAction {
     /// For a completion: the key of its follow-up task, whose id it carries once the task is made.
     QByteArray followUpTaskKey;
 
-    /// The queue's form of the action, made by `author`.
-    [[nodiscard]] PendingOperation toOperation(const FieldActionAuthor &author) const;
+    /// The queue's form of the action, made by `author`; `now` dates it when it carries no
+    /// moment of its own.
+    [[nodiscard]] PendingOperation toOperation(
+        const FieldActionAuthor &author, const DateTime &now) const;
     static FieldAction fromOperation(const PendingOperation &operation);
 };
 

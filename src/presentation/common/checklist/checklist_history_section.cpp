@@ -24,7 +24,8 @@ namespace {
 
 constexpr int kCollapsedEntries = 3;
 
-QWidget *historyLine(const ChecklistHistoryEntry &entry, const AppLocalizations &l10n)
+QWidget *historyLine(
+    const ChecklistHistoryEntry &entry, const QDateTime &now, const AppLocalizations &l10n)
 {
     const ui::Theme &theme = ui::theme();
     auto *line = new QWidget;
@@ -40,8 +41,7 @@ QWidget *historyLine(const ChecklistHistoryEntry &entry, const AppLocalizations 
     what->setTextFormat(Qt::RichText);
     what->setWordWrap(true);
     texts->addWidget(what);
-    auto *when
-        = new QLabel(checklistHistoryTime(entry.changedAt, QDateTime::currentDateTime(), l10n));
+    auto *when = new QLabel(checklistHistoryTime(entry.changedAt, now, l10n));
     when->setFont(theme.font(theme.text.bodySmall));
     keepMutedText(when);
     texts->addWidget(when);
@@ -52,9 +52,10 @@ QWidget *historyLine(const ChecklistHistoryEntry &entry, const AppLocalizations 
 } // namespace
 
 ChecklistHistorySection::ChecklistHistorySection(
-    QList<ChecklistHistoryEntry> entries, QWidget *parent)
+    QList<ChecklistHistoryEntry> entries, QDateTime now, QWidget *parent)
     : QWidget(parent)
     , _entries(std::move(entries))
+    , _now(std::move(now))
 {
     setObjectName(u"checklistHistory"_s);
     std::stable_sort(_entries.begin(), _entries.end(),
@@ -115,7 +116,7 @@ void ChecklistHistorySection::render()
     const qsizetype shown
         = _expanded ? _entries.size() : qMin<qsizetype>(kCollapsedEntries, _entries.size());
     for (qsizetype index = 0; index < shown; ++index)
-        column->addWidget(historyLine(_entries.at(index), l10n));
+        column->addWidget(historyLine(_entries.at(index), _now, l10n));
     if (folds && !_expanded) {
         auto *more
             = new ui::Button(texts::seeMoreChanges(l10n, _entries.size() - kCollapsedEntries),

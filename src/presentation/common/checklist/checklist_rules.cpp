@@ -11,6 +11,8 @@
 #include "l10n/texts/quote_page_project_form.h"
 #include "presentation/common/settings/user_units.h"
 
+#include <QTimeZone>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -39,6 +41,12 @@ QString catalogueDate(const QDateTime &moment, const AppLocalizations &l10n)
 {
     return DateFormatContext::fromLocale({ l10n.languageCode(), l10n.countryCode() })
         .formatDate(moment);
+}
+
+// The moment on the clock `now` is read on: the user's, whatever the machine's zone.
+QDateTime onClockOf(const DateTime &moment, const QDateTime &now)
+{
+    return moment.toQDateTime().toTimeZone(now.timeZone());
 }
 
 qint64 wholeDaysSince(const QDateTime &moment, const QDateTime &now)
@@ -147,7 +155,7 @@ QString checklistDate(const DateTime &moment, const AppLocalizations &l10n)
 QString checklistDoneTime(
     const DateTime &moment, const QDateTime &now, const AppLocalizations &l10n)
 {
-    const QDateTime at = moment.toLocal().toQDateTime();
+    const QDateTime at = onClockOf(moment, now);
     const qint64 days = wholeDaysSince(at, now);
     const QString clock = at.toString(u"HH:mm"_s);
     if (days == 0)
@@ -162,7 +170,7 @@ QString checklistDoneTime(
 QString checklistHistoryTime(
     const DateTime &moment, const QDateTime &now, const AppLocalizations &l10n)
 {
-    const QDateTime at = moment.toLocal().toQDateTime();
+    const QDateTime at = onClockOf(moment, now);
     const qint64 days = wholeDaysSince(at, now);
     const QString clock = at.toString(u"HH:mm"_s);
     if (days == 0)

@@ -322,7 +322,7 @@ void ProjectChecklistCard::buildContent(const ProjectChecklist &checklist, QVBox
         column->addWidget(new QLabel(*checklist.notes, page));
     }
     if (checklist.history && !checklist.history->isEmpty())
-        column->addWidget(new ChecklistHistorySection(*checklist.history, page));
+        column->addWidget(new ChecklistHistorySection(*checklist.history, userNow(_scope), page));
     // Height to spare goes below the checklist, not between an item's title and its lines.
     column->addStretch(1);
 }

@@ -3,6 +3,7 @@
 #include "core/errors/failure_log.h"
 #include "core/network/app_state_tracker.h"
 #include "core/providers/shared_state_providers.h"
+#include "core/utils/time/app_clock.h"
 #include "data/datasources/messaging/notification_datasource.h"
 #include "data/datasources/messaging/notification_datasource_provider.h"
 #include "presentation/common/company/current_company_id_provider.h"
@@ -95,9 +96,10 @@ QCoro::Task<> InAppNotificationNotifier::checkForNewNotifications()
         co_return;
     forgetUser(userId);
     const std::shared_ptr<NotificationDataSource> dataSource = _dataSource;
+    const DateTime readAt = DateTime::fromQDateTime(read(appClockProvider)->now());
     QList<AppNotification> notifications;
     try {
-        notifications = co_await dataSource->getNotifications();
+        notifications = co_await dataSource->getNotifications(readAt);
     } catch (...) {
         qDebug().noquote() << u"Error polling notifications: "_s
                 + describeFailure(std::current_exception());

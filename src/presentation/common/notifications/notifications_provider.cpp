@@ -1,7 +1,9 @@
 #include "presentation/common/notifications/notifications_provider.h"
 
 #include "core/network/backend_resources.h"
+#include "core/providers/shared_state_providers.h"
 #include "core/utils/provider_registry.h"
+#include "core/utils/time/app_clock.h"
 #include "data/datasources/messaging/notification_datasource.h"
 #include "data/datasources/messaging/notification_datasource_provider.h"
 #include "presentation/common/session/signed_in_user_provider.h"
@@ -24,7 +26,8 @@ QCoro::Task<QList<AppNotification>> fetchNotifications(state::Ref &ref)
         co_return QList<AppNotification>();
     const std::shared_ptr<NotificationDataSource> dataSource
         = ref.watch(notificationDataSourceProvider);
-    co_return co_await dataSource->getNotifications();
+    co_return co_await dataSource->getNotifications(
+        DateTime::fromQDateTime(ref.read(appClockProvider)->now()));
 }
 
 state::AsyncValue<int> countUnreadNotifications(state::Ref &ref)

@@ -1,6 +1,8 @@
 #include "presentation/common/orders/orders_provider.h"
 
 #include "core/network/backend_resources.h"
+#include "core/providers/shared_state_providers.h"
+#include "core/utils/time/app_clock.h"
 #include "data/repositories/projects/crm_repository.h"
 #include "data/repositories/projects/crm_repository_provider.h"
 #include "presentation/common/orders/orders_filter_notifier.h"
@@ -37,7 +39,7 @@ QCoro::Task<QList<Order>> loadOrders(state::Ref &ref, OrderFilters query)
 QCoro::Task<ListedRows<Order>> loadOrdersList(state::Ref &ref)
 {
     const OrdersFilter filter = ref.watch(ordersFilterProvider);
-    const DateTime now = DateTime::currentUtc();
+    const DateTime now = DateTime::fromQDateTime(ref.read(appClockProvider)->now());
     QList<Order> orders = co_await ref.watchFuture(ordersProvider(filter.backendQuery()));
     co_return filter.apply(std::move(orders), now);
 }

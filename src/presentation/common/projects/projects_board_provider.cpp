@@ -4,8 +4,10 @@
 
 #include "core/errors/failure_log.h"
 #include "core/network/backend_resources.h"
+#include "core/providers/shared_state_providers.h"
 #include "core/utils/provider_future.h"
 #include "core/utils/provider_registry.h"
+#include "core/utils/time/app_clock.h"
 #include "data/repositories/projects/crm_repository_provider.h"
 #include "presentation/common/company/current_company_id_provider.h"
 
@@ -70,7 +72,8 @@ QCoro::Task<KanbanColumns> buildProjectsByKanbanStage(state::Ref &ref)
     ref.watch(currentCompanyIdProvider);
     const KanbanFilters filters = ref.watch(kanbanFiltersProvider);
     const QList<Project> projects = co_await ref.watchFuture(allProjectsProvider);
-    co_return groupByKanbanStage(projects, filters, DateTime::currentLocal());
+    co_return groupByKanbanStage(
+        projects, filters, DateTime::fromQDateTime(ref.read(appClockProvider)->now()));
 }
 
 QCoro::Task<FixedStageColumns> buildProjectsByFixedStage(state::Ref &ref)
@@ -78,7 +81,8 @@ QCoro::Task<FixedStageColumns> buildProjectsByFixedStage(state::Ref &ref)
     ref.watch(currentCompanyIdProvider);
     const KanbanFilters filters = ref.watch(kanbanFiltersProvider);
     const QList<Project> projects = co_await ref.watchFuture(allProjectsProvider);
-    co_return groupByFixedStage(projects, filters, DateTime::currentLocal());
+    co_return groupByFixedStage(
+        projects, filters, DateTime::fromQDateTime(ref.read(appClockProvider)->now()));
 }
 
 QCoro::Task<QList<ProjectPendingWarning>> fetchPendingWarnings(state::Ref &ref)

@@ -19,6 +19,8 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
+const DateTime kNotificationsReadAt = *DateTime::parse(u"2026-11-01T07:30:00Z");
+
 const Json kSummary = Json::parse(
     R"({"version":"2.1.0","likes_count":3,"dislikes_count":"1","comments_count":2.9,"user_reaction":"like"})");
 
@@ -54,7 +56,7 @@ TEST_P(AccountAreaRequests, HaveTheirShape)
 INSTANTIATE_TEST_SUITE_P(Operations, AccountAreaRequests,
     testing::Values(
         AccountShapeCase { "notifications",
-            [](auto &t) { awaitTask(t.notifications.getNotifications()); },
+            [](auto &t) { awaitTask(t.notifications.getNotifications(kNotificationsReadAt)); },
             Json { { "data", Json::array() } }, { "GET", u"/api/v1/notifications"_s, {}, {}, {} } },
         AccountShapeCase { "markOneReadWithoutBody",
             [](auto &t) { awaitTask(t.notifications.markAsRead(u"n1"_s)); }, Json::object(),
@@ -113,10 +115,12 @@ TEST_P(NotificationList, IsTheBareListOrTheOneUnderData)
     server.script("GET", u"/api/v1/notifications"_s,
         ScriptedReply::bytes(200, GetParam().body, "application/json"));
     if (!GetParam().firstTitle) {
-        EXPECT_THROW(awaitTask(notifications.getNotifications()), JsonTypeError);
+        EXPECT_THROW(
+            awaitTask(notifications.getNotifications(kNotificationsReadAt)), JsonTypeError);
         return;
     }
-    const QList<AppNotification> read = awaitTask(notifications.getNotifications());
+    const QList<AppNotification> read
+        = awaitTask(notifications.getNotifications(kNotificationsReadAt));
     ASSERT_EQ(read.size(), 1);
     EXPECT_EQ(read.first().title, *GetParam().firstTitle);
 }

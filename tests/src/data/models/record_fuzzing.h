@@ -18,11 +18,18 @@ struct RecordReader {
     bool (*readsBackEqual)(const std::string &) = nullptr;
 };
 
-// Reads the record, then writes it and takes its text form and hash where it has them.
-template <typename Record> RecordReader reader(const char *name, nlohmann::ordered_json seed)
+// A record read by its own reader of a JSON value alone.
+template <typename Record> struct ReadsFromJson {
+    static Record read(const nlohmann::ordered_json &json) { return Record::fromJson(json); }
+};
+
+// Reads the record (through `Read::read`), then writes it and takes its text form and hash where
+// it has them.
+template <typename Record, typename Read = ReadsFromJson<Record>>
+RecordReader reader(const char *name, nlohmann::ordered_json seed)
 {
     RecordReader made { name, std::move(seed), [](const nlohmann::ordered_json &json) {
-                           const Record record = Record::fromJson(json);
+                           const Record record = Read::read(json);
                            if constexpr (requires { record.toJson(); })
                                (void)record.toJson();
                            if constexpr (requires { record.toText(); })
@@ -35,10 +42,10 @@ template <typename Record> RecordReader reader(const char *name, nlohmann::order
                       record == record;
                   }) {
         made.readsBackEqual = [](const std::string &text) {
-            const Record record = Record::fromJson(nlohmann::ordered_json::parse(text));
+            const Record record = Read::read(nlohmann::ordered_json::parse(text));
             const std::string written = record.toJson().dump(
                 -1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-            return Record::fromJson(nlohmann::ordered_json::parse(written)) == record;
+            return Read::read(nlohmann::ordered_json::parse(written)) == record;
         };
     }
     return made;

@@ -38,6 +38,14 @@ using jsonio::Json;
 
 namespace {
 
+// A notification read with a fixed moment for a missing creation time.
+struct NotificationReadAt {
+    static AppNotification read(const Json &json)
+    {
+        return AppNotification::fromJson(json, *DateTime::parse(u"2026-11-01T07:30:00Z"));
+    }
+};
+
 std::vector<RecordReader> allReaders()
 {
     return {
@@ -70,7 +78,7 @@ std::vector<RecordReader> allReaders()
                     .mentionedUserIds = QList<qint64> { 1 } },
                 .piece = ConversationPiece {} }
                 .toJson()),
-        reader<AppNotification>(
+        reader<AppNotification, NotificationReadAt>(
             "AppNotification", Json::parse(R"({"id":1,"data":{"type":"quote_sent"},
                                     "createdAt":"2024-01-01T00:00:00Z","eventAt":"x","read":true,
                                     "imageUrl":"i"})")),

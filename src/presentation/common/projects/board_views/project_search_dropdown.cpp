@@ -13,6 +13,7 @@
 #include "presentation/common/projects/kanban_card/kanban_card_preferences_reader.h"
 #include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/projects/projects_board_provider.h"
+#include "presentation/common/settings/user_clock.h"
 #include "presentation/common/widgets/fields/search_field.h"
 
 #include "state/container.h"
@@ -139,7 +140,7 @@ void ProjectSearchDropdown::openOrRedraw()
     if (!_layer)
         _layer = new ProjectSearchResultsLayer(_field, readKanbanCardPreferences(_scope),
             [this](const Project &project) { onProjectTap(project); });
-    _layer->showContent(_searching, _results);
+    _layer->showContent(_searching, _results, DateTime::fromQDateTime(userNow(_scope)));
 }
 
 void ProjectSearchDropdown::closeList()

@@ -24,11 +24,12 @@ KanbanCardOptions searchCardOptions()
 } // namespace
 
 ProjectSearchResultRow::ProjectSearchResultRow(const Project &project,
-    const KanbanCardPreferences &prefs, const AppLocalizations &l10n, QWidget *parent)
+    const KanbanCardPreferences &prefs, const AppLocalizations &l10n, DateTime now, QWidget *parent)
     : QAbstractButton(parent)
     , _project(project)
     , _prefs(prefs)
     , _l10n(l10n)
+    , _now(std::move(now))
 {
     setObjectName(u"projectSearchResult_"_s + project.id);
     setFocusPolicy(Qt::NoFocus);
@@ -41,7 +42,8 @@ ProjectSearchResultRow::ProjectSearchResultRow(const Project &project,
 
 int ProjectSearchResultRow::heightForWidth(int width) const
 {
-    return ProjectKanbanCard(_project, _prefs, searchCardOptions(), _l10n).heightForWidth(width);
+    return ProjectKanbanCard(_project, _prefs, searchCardOptions(), _l10n, _now)
+        .heightForWidth(width);
 }
 
 QSize ProjectSearchResultRow::sizeHint() const
@@ -54,6 +56,6 @@ void ProjectSearchResultRow::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    ProjectKanbanCard card(_project, _prefs, searchCardOptions(), _l10n);
+    ProjectKanbanCard card(_project, _prefs, searchCardOptions(), _l10n, _now);
     card.paint(painter, QRectF(0, 0, width(), card.heightForWidth(width())), nullptr);
 }

@@ -13,7 +13,7 @@ class ProjectSearchResultRow : public QAbstractButton {
     Q_OBJECT
 public:
     ProjectSearchResultRow(const Project &project, const KanbanCardPreferences &prefs,
-        const AppLocalizations &l10n, QWidget *parent = nullptr);
+        const AppLocalizations &l10n, DateTime now, QWidget *parent = nullptr);
 
     [[nodiscard]] const Project &project() const { return _project; }
     QSize sizeHint() const override;
@@ -30,4 +30,5 @@ private:
     Project _project;
     KanbanCardPreferences _prefs;
     AppLocalizations _l10n;
+    DateTime _now;
 };

@@ -51,15 +51,17 @@ ProjectSearchResultsLayer::ProjectSearchResultsLayer(
         ui::theme().spacing.xs + ui::theme().spacing.xxs);
 }
 
-void ProjectSearchResultsLayer::showContent(bool searching, const QList<Project> &results)
+void ProjectSearchResultsLayer::showContent(
+    bool searching, const QList<Project> &results, const DateTime &now)
 {
-    QWidget *content = buildContent(searching, results);
+    QWidget *content = buildContent(searching, results, now);
     _content = swapLayoutWidget(_layout, _content, content);
     _wantedHeight = content->sizeHint().height() + 12;
     place();
 }
 
-QWidget *ProjectSearchResultsLayer::buildContent(bool searching, const QList<Project> &results)
+QWidget *ProjectSearchResultsLayer::buildContent(
+    bool searching, const QList<Project> &results, const DateTime &now)
 {
     if (searching) {
         auto *loader = new AppLoader(24);
@@ -80,7 +82,7 @@ QWidget *ProjectSearchResultsLayer::buildContent(bool searching, const QList<Pro
     column->setSpacing(ui::theme().spacing.xs + ui::theme().spacing.xxs);
     const AppLocalizations l10n = pageTexts(this);
     for (const Project &project : results) {
-        auto *row = new ProjectSearchResultRow(project, _prefs, l10n);
+        auto *row = new ProjectSearchResultRow(project, _prefs, l10n, now);
         connect(
             row, &ProjectSearchResultRow::chosen, this, [this, project] { _onChosen(project); },
             Qt::QueuedConnection);

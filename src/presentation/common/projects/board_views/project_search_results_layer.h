@@ -20,15 +20,16 @@ public:
     ProjectSearchResultsLayer(
         QWidget *field, KanbanCardPreferences prefs, std::function<void(const Project &)> onChosen);
 
-    /// Rebuilds the content; the layer itself stays.
-    void showContent(bool searching, const QList<Project> &results);
+    /// Rebuilds the content, the cards' deadlines counted from `now`; the layer itself stays.
+    void showContent(bool searching, const QList<Project> &results, const DateTime &now);
 
 protected:
     [[nodiscard]] QSize wantedSize(const QWidget &field) const override;
     [[nodiscard]] QColor surfaceColor() const override;
 
 private:
-    [[nodiscard]] QWidget *buildContent(bool searching, const QList<Project> &results);
+    [[nodiscard]] QWidget *buildContent(
+        bool searching, const QList<Project> &results, const DateTime &now);
 
     KanbanCardPreferences _prefs;
     std::function<void(const Project &)> _onChosen;

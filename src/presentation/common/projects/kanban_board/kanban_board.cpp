@@ -93,6 +93,7 @@ void KanbanBoard::setInputs(const KanbanBoardInputs &inputs)
         || inputs.withAddProject != _inputs.withAddProject || _columns.isEmpty();
     _inputs = inputs;
     _context.compact = inputs.compact;
+    _context.now = inputs.now;
     if (shapeChanged || shownStages().size() != _columns.size())
         rebuild();
     else

@@ -36,6 +36,8 @@ struct KanbanBoardInputs {
     bool withAddProject = false;
     bool showWipLimits = false;
     bool revealFilledOnStart = false;
+    /// The moment the cards' deadlines are counted from: the user's now.
+    DateTime now;
 };
 
 /// The pipeline as a row of stage columns. It shows the cards with the moves still pending,

@@ -112,6 +112,12 @@ void KanbanCardDelegate::paint(
     _areas.insert(index.row(), areas);
 }
 
+const KanbanCardLayout &KanbanCardDelegate::cardLayout(const QModelIndex &index) const
+{
+    const auto *model = static_cast<const KanbanColumnModel *>(index.model());
+    return measured(model->project(index.row()), optionsFor(index)).layout;
+}
+
 QSize KanbanCardDelegate::sizeHint(
     const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
@@ -128,7 +134,7 @@ const KanbanCardDelegate::MeasuredCard &KanbanCardDelegate::measured(
     const size_t key = qHashMulti(0, qHash(project), width, _context.compact);
     if (const MeasuredCard *found = _measured.object(key))
         return *found;
-    const ProjectKanbanCard card(project, _context.prefs, options, *_context.l10n);
+    const ProjectKanbanCard card(project, _context.prefs, options, *_context.l10n, _context.now);
     auto *fresh
         = new MeasuredCard { card.layout(), card.heightForWidth(width) + ProjectKanbanCard::kGap };
     // One card costs one of the budget, so the card just measured is never the one let go.

@@ -22,6 +22,8 @@ struct KanbanCardContext {
     /// The width every card of a column is laid out at.
     int cardWidth = 306;
     const AppLocalizations *l10n = nullptr;
+    /// The moment a card's deadline is counted from.
+    DateTime now;
     KanbanCardPictures *pictures = nullptr;
     mutable KanbanPaintedCards painted;
 };
@@ -48,6 +50,8 @@ public:
     [[nodiscard]] QSize sizeHint(
         const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
+    /// The fields the row's card shows.
+    [[nodiscard]] const KanbanCardLayout &cardLayout(const QModelIndex &index) const;
     /// Where the row's handle and retry pill were last painted, in viewport coordinates.
     [[nodiscard]] KanbanCardHitAreas hitAreas(int row) const { return _areas.value(row); }
     /// The row shown faded while its card is dragged elsewhere; -1 for none.

@@ -44,8 +44,7 @@ public:
     static constexpr int kGap = 8;
 
     ProjectKanbanCard(const Project &project, const KanbanCardPreferences &prefs,
-        const KanbanCardOptions &options, const AppLocalizations &l10n,
-        DateTime now = DateTime::currentUtc());
+        const KanbanCardOptions &options, const AppLocalizations &l10n, DateTime now);
     /// The card with its fields already decided, as a view that keeps them between paints.
     ProjectKanbanCard(const Project &project, const KanbanCardPreferences &prefs,
         const KanbanCardOptions &options, const AppLocalizations &l10n, KanbanCardLayout layout);

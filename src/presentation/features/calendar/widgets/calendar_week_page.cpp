@@ -90,7 +90,7 @@ CalendarWeekPage::CalendarWeekPage(state::Container &scope, QDate weekStart,
     , _scope(scope)
     , _weekStart(weekStart)
     , _filters(std::move(filters))
-    , _canvas(new WeekGridCanvas)
+    , _canvas(new WeekGridCanvas(userNow(scope)))
     , _daysOff(new TeamDaysOff(
           scope, weekStart, [this] { showCardFacts(); }, this))
     , _frame(new CalendarPageFrame(_scope, _canvas, viewModeButton))
@@ -110,7 +110,6 @@ CalendarWeekPage::CalendarWeekPage(state::Container &scope, QDate weekStart,
         _canvas->setNow(userNow(_scope));
         showDays();
     });
-    _canvas->setNow(userNow(_scope));
     _clock->start(kClockRefreshMs);
     _settings = state::watch(
         _scope, calendarSettingsProvider(QString()), this, [this](const auto &settings) {

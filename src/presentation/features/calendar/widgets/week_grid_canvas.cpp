@@ -82,9 +82,9 @@ QRectF stripCardIn(const QRectF &column, qsizetype untimed, qsizetype index)
 
 } // namespace
 
-WeekGridCanvas::WeekGridCanvas(QWidget *parent)
+WeekGridCanvas::WeekGridCanvas(QDateTime now, QWidget *parent)
     : QWidget(parent)
-    , _now(QDateTime::currentDateTime())
+    , _now(std::move(now))
     , _scrollBar(new QScrollBar(Qt::Vertical, this))
     , _stripScrollBar(new QScrollBar(Qt::Vertical, this))
     , _easingFrames(new QTimer(this))

@@ -25,7 +25,8 @@ class QScrollBar;
 class WeekGridCanvas : public QWidget {
     Q_OBJECT
 public:
-    explicit WeekGridCanvas(QWidget *parent = nullptr);
+    /// `now` is the user's, as `setNow` moves it.
+    explicit WeekGridCanvas(QDateTime now, QWidget *parent = nullptr);
 
     // Seven days from Monday.
     void setDays(QList<CalendarDay> days);

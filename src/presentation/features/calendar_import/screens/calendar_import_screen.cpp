@@ -3,6 +3,7 @@
 #include "core/navigation/router_of.h"
 #include "core/tasks/run_for_owner.h"
 #include "presentation/common/feedback/run_action.h"
+#include "presentation/common/settings/user_clock.h"
 #include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/app_loader.h"
@@ -180,7 +181,8 @@ QWidget *CalendarImportScreen::reviewView()
     for (const std::shared_ptr<CalendarImportEntry> &entry : _entries) {
         list->addWidget(new CalendarImportCard(entry,
             { .onSelectionChanged = [this] { showSelectedCount(); },
-                .onRemove = [this, entry] { removeEntry(entry); } }));
+                .onRemove = [this, entry] { removeEntry(entry); } },
+            [this] { return userToday(_scope); }));
     }
     list->addStretch(1);
     auto *scroll = new QScrollArea;

@@ -40,11 +40,12 @@ constexpr ImportType kImportTypes[] = { { "template", "Template" },
 
 } // namespace
 
-CalendarImportCard::CalendarImportCard(
-    std::shared_ptr<CalendarImportEntry> entry, Actions actions, QWidget *parent)
+CalendarImportCard::CalendarImportCard(std::shared_ptr<CalendarImportEntry> entry, Actions actions,
+    std::function<QDate()> today, QWidget *parent)
     : QWidget(parent)
     , _entry(std::move(entry))
     , _actions(std::move(actions))
+    , _today(std::move(today))
 {
     setObjectName(u"calendarImportCard"_s);
     setAttribute(Qt::WA_StyledBackground);
@@ -169,7 +170,7 @@ void CalendarImportCard::pickDate()
     const AppLocalizations l10n = pageTexts(this);
     const QDate read = QDate::fromString(_entry->date.value_or(QString()), u"yyyy-MM-dd"_s);
     ui::DatePicker picker({ u"Date"_s, texts::confirm(l10n), texts::cancel(l10n) },
-        read.isValid() ? read : QDate::currentDate(), this);
+        read.isValid() ? read : _today(), this);
     picker.setObjectName(u"importDatePicker"_s);
     picker.setRange(QDate(2020, 1, 1), QDate(2035, 1, 1));
     if (picker.exec() != QDialog::Accepted)

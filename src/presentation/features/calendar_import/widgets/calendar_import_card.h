@@ -2,6 +2,7 @@
 
 #include "presentation/features/calendar_import/calendar_import_entry.h"
 
+#include <QDate>
 #include <QWidget>
 
 #include <functional>
@@ -17,8 +18,9 @@ public:
         std::function<void()> onRemove;
     };
 
-    CalendarImportCard(
-        std::shared_ptr<CalendarImportEntry> entry, Actions actions, QWidget *parent = nullptr);
+    /// `today` is the user's: the date picker opens on it for an entry without a date.
+    CalendarImportCard(std::shared_ptr<CalendarImportEntry> entry, Actions actions,
+        std::function<QDate()> today, QWidget *parent = nullptr);
 
 private:
     QWidget *topLine();
@@ -34,6 +36,7 @@ private:
 
     std::shared_ptr<CalendarImportEntry> _entry;
     Actions _actions;
+    std::function<QDate()> _today;
     QWidget *_when = nullptr;
     QWidget *_clientMark = nullptr;
     QWidget *_assigneeMark = nullptr;

@@ -29,6 +29,7 @@
 #include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/projects/projects_board_provider.h"
 #include "presentation/common/session/signed_in_right.h"
+#include "presentation/common/settings/user_clock.h"
 #include "presentation/common/shell/dashboard_preferences_provider.h"
 #include "presentation/common/shell/workspace_tabs_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
@@ -362,6 +363,7 @@ void PipelinePreview::renderBody()
     inputs.withAddProject = true;
     inputs.showWipLimits = false;
     inputs.revealFilledOnStart = false;
+    inputs.now = DateTime::fromQDateTime(userNow(_scope));
     _board->setCardPreferences(readKanbanCardPreferences(_scope));
     _board->setInputs(inputs);
     fitBoardHeight();

@@ -31,6 +31,7 @@
 #include "presentation/common/projects/projects_board_provider.h"
 #include "presentation/common/session/signed_in_company_provider.h"
 #include "presentation/common/settings/screen_view_preferences_provider.h"
+#include "presentation/common/settings/user_clock.h"
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/shell/workspace_tabs_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
@@ -329,6 +330,7 @@ void ProjectsKanbanScreen::updateBoardBody()
     inputs.showEmptyColumns = true;
     inputs.showWipLimits = filters.wipLimitsEnabled;
     inputs.revealFilledOnStart = true;
+    inputs.now = DateTime::fromQDateTime(userNow(_scope));
     KanbanBoard *board = _boardBody->board();
     if (_cardPreferencesStale) {
         _cardPreferencesStale = false;

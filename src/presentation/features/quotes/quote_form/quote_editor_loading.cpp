@@ -13,6 +13,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+constexpr int kFirstInstallmentDays = 30;
+
 std::optional<QString> personId(const std::optional<QString> &id, const SharedRecord<User> &user)
 {
     if (id)
@@ -82,10 +84,11 @@ void fillFromQuote(QuoteEditorState &state, const Quote &quote, bool metric)
 
 QuoteEditorState quoteEditorStateFor(const std::optional<Quote> &quote,
     const std::optional<QString> &projectId, const std::optional<QString> &userCurrency,
-    bool metric)
+    bool metric, const QDateTime &now)
 {
     QuoteEditorState state;
     state.useMetric = metric;
+    state.firstInstallmentDate = now.addDays(kFirstInstallmentDays);
     state.currency = userCurrency.value_or(u"BRL"_s);
     if (quote) {
         fillFromQuote(state, *quote, metric);

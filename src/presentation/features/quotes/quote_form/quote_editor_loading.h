@@ -15,10 +15,11 @@ struct Project;
 
 /// The editor's fields for a quote, or for a new one opened for `projectId`. A new quote without
 /// a project, or a quote without lines, starts with one empty line; a new quote for a project
-/// waits for the project's defaults.
+/// waits for the project's defaults. The instalments' preview starts 30 days after `now`, the
+/// user's.
 QuoteEditorState quoteEditorStateFor(const std::optional<Quote> &quote,
     const std::optional<QString> &projectId, const std::optional<QString> &userCurrency,
-    bool metric);
+    bool metric, const QDateTime &now);
 
 /// The client's discount (else the account's) and the account's payment terms, unless terms
 /// were typed already.

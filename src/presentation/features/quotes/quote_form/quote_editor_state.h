@@ -72,7 +72,7 @@ struct QuoteEditorState {
     QString paymentTerms = QStringLiteral("custom");
     // The instalment preview: not saved, started afresh at every opening.
     QString installmentFrequency = QStringLiteral("monthly");
-    QDateTime firstInstallmentDate = QDateTime::currentDateTime().addDays(30);
+    QDateTime firstInstallmentDate;
     QList<InstallmentPreview> installmentPreviews;
     bool depositRequired = false;
     bool depositPaid = false;

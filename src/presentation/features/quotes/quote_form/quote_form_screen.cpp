@@ -62,6 +62,7 @@
 #include "presentation/features/quotes/quote_form/quote_two_up.h"
 #include "presentation/features/quotes/quote_form/with_room.h"
 #include "presentation/features/quotes/quote_list/quotes_notifier.h"
+#include "presentation/features/quotes/quote_page/stage_move_notice.h"
 #include "state/widgets.h"
 
 #include "ui/box_layouts.h"
@@ -118,8 +119,8 @@ QuoteFormScreen::QuoteFormScreen(state::Scope &scope, std::optional<QString> pro
     setObjectName(u"quoteFormScreen"_s);
     const std::optional<UserSettings> settings = heldSettings(scope);
     const bool metric = settings && settings->measurementUnit == u"metric"_s;
-    _state = quoteEditorStateFor(
-        _quote, projectId, settings ? std::optional(settings->currency) : std::nullopt, metric);
+    _state = quoteEditorStateFor(_quote, projectId,
+        settings ? std::optional(settings->currency) : std::nullopt, metric, userNow(scope));
     buildPage();
     // Hiding money amounts reaches the open editor: the rows and totals are shown again.
     _moneyShown = state::watch(scope, financialVisibilityProvider, this, [this](const auto &) {
@@ -863,25 +864,34 @@ void QuoteFormScreen::submit()
         return;
     const AppLocalizations l10n = pageTexts(this);
     const auto quotes = _scope.notifier(quotesProvider);
-    std::function<QCoro::Task<QString>()> save;
+    // A new quote's notice tells the stage move its creation makes, as the server decides it.
+    struct Saved {
+        QString id;
+        std::optional<KanbanStage> moved;
+    };
+    std::function<QCoro::Task<Saved>()> save;
     if (_quote) {
-        save = [quotes, id = _quote->id,
-                   changes = quoteChangesOf(_state)]() -> QCoro::Task<QString> {
+        save = [quotes, id = _quote->id, changes = quoteChangesOf(_state)]() -> QCoro::Task<Saved> {
             const Quote saved = co_await quotes->updateQuote(id, changes);
-            co_return saved.id;
+            co_return Saved { saved.id };
         };
     } else {
-        save = [quotes, draft = quoteDraftOf(_state)]() -> QCoro::Task<QString> {
+        save = [quotes, draft = quoteDraftOf(_state), scope = &_scope,
+                   projectId = _state.projectId]() -> QCoro::Task<Saved> {
+            std::optional<KanbanStage> moves;
+            if (projectId)
+                moves = co_await readProjectRuleTargetStage(
+                    *scope, { kQuoteCreatedRule.toString() }, *projectId);
             const Quote saved = co_await quotes->createQuote(draft);
-            co_return saved.id;
+            co_return Saved { saved.id, moves };
         };
     }
-    runAction<QString>(
+    runAction<Saved>(
         this, std::move(save),
-        [this, l10n, edited = _quote.has_value()](QString savedId) {
-            SnackBarHelper::showSuccess(
-                window(), edited ? texts::quoteUpdated(l10n) : texts::quoteCreated(l10n));
-            _flow->saved(savedId, locationOf(routeids::quotes));
+        [this, l10n, edited = _quote.has_value()](Saved saved) {
+            SnackBarHelper::showSuccess(window(),
+                edited ? texts::quoteUpdated(l10n) : quoteCreationNotice(saved.moved, l10n));
+            _flow->saved(saved.id, locationOf(routeids::quotes));
         },
         // The form keeps what was typed, for another try.
         [this](const std::exception_ptr &) { _flow->refused(); });

@@ -6,10 +6,12 @@
 #include "data/models/projects/crm_workflow_settings.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/quote_approval_sending_lines.h"
+#include "l10n/texts/quote_form_list_stage_move.h"
 #include "l10n/texts/quote_page_project_form.h"
 #include "l10n/texts/stage_move_notices.h"
 #include "presentation/common/projects/crm_workflow_settings_provider.h"
 #include "presentation/common/projects/kanban_stages_provider.h"
+#include "presentation/common/projects/project_lookups_provider.h"
 #include "stage_transition/stage_transition.h"
 
 using namespace Qt::StringLiterals;
@@ -85,6 +87,26 @@ QCoro::Task<std::optional<KanbanStage>> readRuleTargetStage(
             + QString::fromUtf8(error.what()));
     }
     co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<KanbanStage>> readProjectRuleTargetStage(
+    state::Scope &scope, QStringList triggers, QString projectId)
+{
+    std::optional<Project> project;
+    try {
+        project = co_await readProviderFuture(scope, projectDetailProvider(projectId));
+    } catch (const std::exception &error) {
+        debugLog(u"Could not read the project; no stage move is announced: "_s
+            + QString::fromUtf8(error.what()));
+    }
+    if (!project)
+        co_return std::nullopt;
+    co_return co_await readRuleTargetStage(scope, std::move(triggers), std::move(*project));
+}
+
+QString quoteCreationNotice(const std::optional<KanbanStage> &stage, const AppLocalizations &l10n)
+{
+    return stage ? texts::quoteCreatedProjectMovedTo(l10n, stage->name) : texts::quoteCreated(l10n);
 }
 
 QString acceptanceExplanation(const std::optional<KanbanStage> &stage, const AppLocalizations &l10n)

@@ -19,7 +19,8 @@ class Container;
 using Scope = Container;
 } // namespace state
 
-/// The workflow rules whose moves the quote page's dialogs announce.
+/// The workflow rules whose moves the quote page's dialogs and a new quote's notice announce.
+inline constexpr QStringView kQuoteCreatedRule = u"quote_created";
 inline constexpr QStringView kQuoteAcceptedInternallyRule = u"quote_accepted_internally";
 inline constexpr QStringView kOrderCreatedRule = u"order_created";
 
@@ -33,6 +34,15 @@ inline constexpr QStringView kOrderCreatedRule = u"order_created";
 /// project or either cannot be read, so a dialog never announces a move it cannot vouch for.
 QCoro::Task<std::optional<KanbanStage>> readRuleTargetStage(
     state::Scope &scope, QStringList triggers, SharedRecord<Project> project);
+
+/// The same for the project of id `projectId`, read first; none when it cannot be read.
+QCoro::Task<std::optional<KanbanStage>> readProjectRuleTargetStage(
+    state::Scope &scope, QStringList triggers, QString projectId);
+
+/// What the notice of a new quote says, the move its creation made to `stage` included when there
+/// is one.
+[[nodiscard]] QString quoteCreationNotice(
+    const std::optional<KanbanStage> &stage, const AppLocalizations &l10n);
 
 /// What the accept dialog says happens next, the move to `stage` included when there is one.
 [[nodiscard]] QString acceptanceExplanation(

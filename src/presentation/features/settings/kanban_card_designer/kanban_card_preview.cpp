@@ -8,6 +8,7 @@
 #include "presentation/common/projects/kanban_card_fields_provider.h"
 #include "presentation/common/projects/kanban_card_styles_provider.h"
 #include "presentation/common/projects/projects_board_provider.h"
+#include "presentation/common/settings/user_clock.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 
 #include "state/container.h"
@@ -73,7 +74,9 @@ QSize KanbanCardPreview::sizeHint() const
     const KanbanCardPreferences prefs = readKanbanCardPreferences(_scope);
     const AppLocalizations l10n = pageTexts(this);
     return { kCardWidth,
-        ProjectKanbanCard(*project, prefs, KanbanCardOptions {}, l10n).heightForWidth(kCardWidth) };
+        ProjectKanbanCard(
+            *project, prefs, KanbanCardOptions {}, l10n, DateTime::fromQDateTime(userNow(_scope)))
+            .heightForWidth(kCardWidth) };
 }
 
 void KanbanCardPreview::paintEvent(QPaintEvent *)
@@ -83,7 +86,8 @@ void KanbanCardPreview::paintEvent(QPaintEvent *)
         return;
     const KanbanCardPreferences prefs = readKanbanCardPreferences(_scope);
     const AppLocalizations l10n = pageTexts(this);
-    const ProjectKanbanCard card(*project, prefs, KanbanCardOptions {}, l10n);
+    const ProjectKanbanCard card(
+        *project, prefs, KanbanCardOptions {}, l10n, DateTime::fromQDateTime(userNow(_scope)));
     const int height = card.heightForWidth(kCardWidth);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);

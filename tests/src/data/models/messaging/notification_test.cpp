@@ -12,6 +12,8 @@ using jsonio::Json;
 
 namespace {
 
+const DateTime kReadAt = *DateTime::parse(u"2026-11-01T07:30:00Z");
+
 struct NotificationCase {
     const char *name;
     const char *json;
@@ -25,9 +27,9 @@ TEST_P(NotificationRead, ReadsEveryAgreedFormOrFailsOnWrongKinds)
 {
     const NotificationCase &c = GetParam();
     const Json json = Json::parse(c.json);
-    ASSERT_EQ(outcomeOf([&] { AppNotification::fromJson(json); }), c.outcome);
+    ASSERT_EQ(outcomeOf([&] { AppNotification::fromJson(json, kReadAt); }), c.outcome);
     if (c.check)
-        c.check(AppNotification::fromJson(json));
+        c.check(AppNotification::fromJson(json, kReadAt));
 }
 
 INSTANTIATE_TEST_SUITE_P(Json, NotificationRead,
@@ -80,9 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Json, NotificationRead,
 
 TEST(AppNotification, MissingCreationDateIsTheTimeOfReading)
 {
-    const DateTime before = DateTime::currentUtc();
-    const AppNotification n = AppNotification::fromJson(Json::object());
-    EXPECT_FALSE(n.createdAt.isBefore(before));
+    EXPECT_EQ(AppNotification::fromJson(Json::object(), kReadAt).createdAt, kReadAt);
 }
 
 struct WrittenCase {
@@ -96,7 +96,7 @@ class NotificationTypeWritten : public testing::TestWithParam<WrittenCase> { };
 TEST_P(NotificationTypeWritten, ReadsBackWhenTheTableKnowsItsName)
 {
     const AppNotification n { .type = GetParam().type };
-    const AppNotification back = AppNotification::fromJson(Json::parse(n.toJson().dump()));
+    const AppNotification back = AppNotification::fromJson(Json::parse(n.toJson().dump()), kReadAt);
     EXPECT_EQ(back.type == GetParam().type, GetParam().readsBackAsItself);
 }
 
@@ -110,9 +110,11 @@ INSTANTIATE_TEST_SUITE_P(Table, NotificationTypeWritten,
 
 TEST(AppNotification, MarkingReadKeepsEveryOtherField)
 {
-    const AppNotification n = AppNotification::fromJson(Json::parse(
-        R"({"id":"1","eventAt":"2024-01-01T00:00:00Z","createdAt":"2024-01-02T00:00:00Z",
-            "quoteId":3})"));
+    const AppNotification n = AppNotification::fromJson(
+        Json::parse(
+            R"({"id":"1","eventAt":"2024-01-01T00:00:00Z","createdAt":"2024-01-02T00:00:00Z",
+            "quoteId":3})"),
+        kReadAt);
     const AppNotification read = n.copyWith([](AppNotification &c) { c.read = true; });
     EXPECT_TRUE(read.read);
     EXPECT_EQ(read.eventAt, n.eventAt);

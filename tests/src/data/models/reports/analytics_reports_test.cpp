@@ -20,7 +20,7 @@ TEST_P(AnalyticsReportsRead, ReadsOrFailsAsAgreed)
 INSTANTIATE_TEST_SUITE_P(Json, AnalyticsReportsRead,
     testing::Values(ReadCase<AnalyticsReports> { "empty", "{}", Outcome::Value,
                         [](const AnalyticsReports &r) {
-                            EXPECT_FALSE(r.period.start.isUtc());
+                            EXPECT_FALSE(r.period);
                             EXPECT_TRUE(r.jobsBySalesperson.isEmpty());
                             EXPECT_TRUE(r.jobsByStage.isEmpty());
                             EXPECT_EQ(r.pendingActivities.totalPending, 0);

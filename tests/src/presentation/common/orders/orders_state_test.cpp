@@ -1,3 +1,4 @@
+#include "presentation/common/company/company_timezone_provider.h"
 #include "presentation/common/orders/order_actions_holder.h"
 #include "presentation/common/orders/orders_filter_notifier.h"
 #include "presentation/common/orders/orders_provider.h"
@@ -7,6 +8,7 @@
 #include "core/providers/dio_provider.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/storage/secure_storage_service.h"
+#include "core/utils/time/app_clock.h"
 #include "data/models/quotes/quote_requests.h"
 
 #include "../../../core/providers/scratch_container.h"
@@ -49,8 +51,11 @@ ScriptedReply orderPage(
 
 class OrdersState : public testing::Test, protected providertest::ScratchContainer {
 protected:
-    OrdersState()
+    /// Without a clock, the system's.
+    explicit OrdersState(std::shared_ptr<const AppClock> clock = nullptr)
     {
+        if (clock)
+            container.overrideWithValue(appClockProvider, std::move(clock));
         container.read(secureStorageServiceProvider)
             ->attach(std::make_shared<securestorage::SecureStorage>(
                 std::make_shared<securestorage::MemoryBackend>()));
@@ -82,6 +87,37 @@ TEST_F(OrdersState, TheListReadsEveryPageAndSortsWithoutAskingAgain)
     filter->setOrderStatus(OrderStatus::OnHold);
     ASSERT_TRUE(server.waitForRequests(3));
     EXPECT_EQ(server.requests().last().query.queryItemValue(u"status"_s), u"on_hold"_s);
+}
+
+// At 18:30 on 14 December in Chicago, the machine's UTC clock on the 15th.
+class OrdersInChicago : public OrdersState {
+protected:
+    OrdersInChicago()
+        : OrdersState(std::make_shared<ManualClock>(
+            QDateTime(QDate(2026, 12, 15), QTime(0, 30), QTimeZone::utc())))
+    {
+        container.overrideWithValue(companyTimezoneProvider, u"America/Chicago"_s);
+    }
+};
+
+// An order due on the 10th is overdue and one due on the 20th is not, by the application's
+// clock, whatever the machine's says.
+TEST_F(OrdersInChicago, OverdueOrdersAreCountedFromTheUsersClock)
+{
+    Json late = orderJson("1", 1187.45);
+    late["payment_due_date"] = "2026-12-10T00:00:00Z";
+    Json coming = orderJson("2", 642.30);
+    coming["payment_due_date"] = "2026-12-20T00:00:00Z";
+    server.script("GET", u"/api/v1/orders"_s,
+        ScriptedReply::json(200,
+            Json { { "data", Json::array({ late, coming }) },
+                { "meta", { { "current_page", 1 }, { "last_page", 1 } } } }));
+    const auto kept = container.listen(ordersListProvider, [](const auto &, const auto &) {});
+    ASSERT_TRUE(waitUntil([&] { return listedIds().size() == 2; }));
+
+    container.notifier(ordersFilterProvider)->setOverdueOnly(true);
+    ASSERT_TRUE(waitUntil([&] { return listedIds() == QStringList { u"1"_s }; }))
+        << listedIds().join(u' ').toStdString();
 }
 
 TEST_F(OrdersState, AFailedReadIsTheListsFailureNotAnEmptyList)

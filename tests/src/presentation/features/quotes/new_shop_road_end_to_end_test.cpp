@@ -1,10 +1,13 @@
 // A new shop's first road, clicked through against a fresh backend stand-in: signing up, the
 // company with its postal code, the first client and project, a quote made in the editor and
-// mailed to the client, who approves it in a browser through the mailed link.
+// mailed to the client, who approves it in a browser through the mailed link, or which the shop
+// marks accepted on the quote page.
 
 #include "presentation/common/html/html_preview_widget.h"
 #include "presentation/common/maps/address_autocomplete_field.h"
 #include "presentation/common/maps/address_suggestions_layer.h"
+
+#include "presentation/features/quotes/quote_page/stage_move_notice.h"
 
 #include "quote_page/quote_page_fixture.h"
 
@@ -32,16 +35,6 @@ class NewShopRoad : public quotedetailscreentest::QuoteDetailScreens {
 protected:
     // From a fresh stand-in, with nobody signed in.
     void SetUp() override { ASSERT_TRUE(useBackend()); }
-
-    void type(const QString &field, const QString &text)
-    {
-        ui::TextField *input = nullptr;
-        ASSERT_TRUE(testsupport::waitUntil([&] { return (input = shown<ui::TextField>(field)); }))
-            << field.toStdString();
-        QTest::mouseClick(input->lineEdit(), Qt::LeftButton);
-        input->lineEdit()->selectAll();
-        QTest::keyClicks(input->lineEdit(), text);
-    }
 
     Json get(const QString &path)
     {
@@ -166,7 +159,18 @@ protected:
         auto *terms = shown<ui::Dropdown>(u"quoteFormPaymentTerms"_s);
         ASSERT_NE(terms, nullptr);
         terms->setCurrentIndex(terms->comboBox()->findData(u"cash"_s));
+        // The company's rule moves the new project's quote from Lead to Design, and says so.
+        ASSERT_EQ(boardSlug(), "lead");
         click(u"quoteFormSave"_s);
+        QString said;
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            said = notice();
+            return said.startsWith(u"Quote created"_s);
+        })) << said.toStdString();
+        EXPECT_EQ(boardSlug(), "design");
+        EXPECT_EQ(said,
+            quoteCreationNotice(
+                KanbanStage::fromJson(storedProject()["kanban_stage"]), AppLocalizations(u"en"_s)));
         Json stored;
         ASSERT_TRUE(testsupport::waitUntil([&] {
             const Json quotes = get(u"/quotes"_s);
@@ -269,6 +273,37 @@ protected:
         static const QRegularExpression next(u"\\n(mail not delivered|\\d{4}-\\d\\d-\\d\\dT)"_s);
         const qsizetype end = log.indexOf(next, at);
         return log.mid(at + head.size(), end < 0 ? -1 : end - at - head.size());
+    }
+
+    /// Sends the quote with its link from its page, and reads the client's approval page in a
+    /// browser: the lines add up to the subtotal, the 10 % discount under it.
+    void sendAndReadTheApprovalPage()
+    {
+        // Sent with its link.
+        ASSERT_NO_FATAL_FAILURE(verifyTheAddressOnTheFirstMail());
+        openQuote();
+        clickCard(u"quoteAction_sendToClient"_s);
+        ASSERT_TRUE(
+            testsupport::waitUntil([this] { return shown<QWidget>(u"sendQuoteDialog"_s); }));
+        click(u"sendQuoteSend"_s);
+        ASSERT_TRUE(
+            testsupport::waitUntil([this] { return fetchQuote()["status"] == "sent"; }, 60s));
+        const QString mail = lastMailTo(u"ann@lee.com"_s);
+        const QString link = QRegularExpression(u"View and approve online: (\\S+/quote-links/view/"
+                                                "[A-Za-z0-9_-]+)"_s)
+                                 .match(mail)
+                                 .captured(1);
+        ASSERT_FALSE(link.isEmpty()) << mail.toStdString();
+
+        // The client's page in the browser: the lines add up to the subtotal, the discount under
+        // it.
+        const auto [status, page] = browse("GET", link, {});
+        ASSERT_EQ(status, 200);
+        for (const QString &shownFigure : { u"<td class=n>900.00 USD</td>"_s,
+                 u"<td class=n>300.00 USD</td>"_s, u"Subtotal: 1,200.00 USD"_s,
+                 u"Discount @ -10%: -120.00 USD"_s, u"Total: 1,080.00 USD"_s })
+            EXPECT_TRUE(page.contains(shownFigure)) << shownFigure.toStdString() << "\n"
+                                                    << page.toStdString();
     }
 
     QString accountId; // Lee Builders, once made
@@ -378,17 +413,45 @@ TEST_F(NewShopRoad, FromSigningUpToTheClientsApprovalThroughTheMailedLink)
             : std::string("no value shown"));
 }
 
-// A shop in the United States set up through the wizard, its first client's address typed in the
-// client form and its account made from there, a quote with 10 % off sent to the client: the
-// company is on Letter paper, the client page lists the address, the account is active, and the
-// client's approval page shows the figures of the quote page.
-TEST_F(NewShopRoad, AUsShopsClientWithAnAddressAndAnAccountSeesTheQuotesFiguresOnline)
+// Where the road to the accept parts: whether the quote is sent (and its approval page read)
+// before the shop marks it accepted, and whether the company turned its acceptance rule off.
+struct AcceptRoad {
+    const char *name;
+    bool sent;
+    bool ruleOff;
+    const char *after; // the stage the acceptance leaves the project in
+};
+
+void PrintTo(const AcceptRoad &c, std::ostream *out)
 {
+    *out << c.name;
+}
+
+class NewShopAcceptRoad : public NewShopRoad, public testing::WithParamInterface<AcceptRoad> { };
+
+// A shop in the United States set up through the wizard, its first client's address typed in the
+// client form and its account made from there, a quote with 10 % off, sent to the client or not,
+// marked accepted on the quote page with the mouse: the company is on Letter paper, the client
+// page lists the address, the account is active, the client's approval page shows the figures of
+// the quote page, and what the accept dialog says is where the project goes.
+TEST_P(NewShopAcceptRoad, AUsShopsQuoteFromTheWizardToTheAccept)
+{
+    const AcceptRoad &c = GetParam();
     ASSERT_NO_FATAL_FAILURE(signUpAndSetUpTheCompany());
     const QString companyId = container.read(authProvider).user->company->id;
     EXPECT_EQ(get(u"/companies/"_s + companyId)["country"], "US");
     EXPECT_EQ(
         get(u"/companies/"_s + companyId + u"/settings/quote-pdf"_s)["page_format"], "letter");
+    // The shop that accepts its quotes without a stage move turned the rule off first.
+    if (c.ruleOff) {
+        testsupport::awaitTask(
+            container.read(apiClientProvider)
+                ->put(u"/companies/"_s + companyId + u"/settings/crm-workflow"_s,
+                    Json { { "automatic_transitions",
+                        Json { { "quote_accepted_internally",
+                            Json { { "enabled", false }, { "from_slug", "quoted" },
+                                { "to_slug", "approved" } } } } } }));
+    }
 
     // The client's address chosen from the suggestions, the account made in the client form.
     appRouter->go(u"/clients/create"_s);
@@ -466,28 +529,15 @@ TEST_F(NewShopRoad, AUsShopsClientWithAnAddressAndAnAccountSeesTheQuotesFiguresO
     EXPECT_EQ(quotePageAmount(u"quoteDiscount"_s), u"-$120.00"_s);
     EXPECT_EQ(quotePageAmount(u"quoteTotal"_s), u"$1,080.00"_s);
 
-    // Sent with its link.
-    ASSERT_NO_FATAL_FAILURE(verifyTheAddressOnTheFirstMail());
-    openQuote();
-    clickCard(u"quoteAction_sendToClient"_s);
-    ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"sendQuoteDialog"_s); }));
-    click(u"sendQuoteSend"_s);
-    ASSERT_TRUE(testsupport::waitUntil([this] { return fetchQuote()["status"] == "sent"; }, 60s));
-    const QString mail = lastMailTo(u"ann@lee.com"_s);
-    const QString link = QRegularExpression(u"View and approve online: (\\S+/quote-links/view/"
-                                            "[A-Za-z0-9_-]+)"_s)
-                             .match(mail)
-                             .captured(1);
-    ASSERT_FALSE(link.isEmpty()) << mail.toStdString();
-
-    // The client's page in the browser: the lines add up to the subtotal, the discount under it.
-    const auto [status, page] = browse("GET", link, {});
-    ASSERT_EQ(status, 200);
-    for (const QString &shownFigure : { u"<td class=n>900.00 USD</td>"_s,
-             u"<td class=n>300.00 USD</td>"_s, u"Subtotal: 1,200.00 USD"_s,
-             u"Discount @ -10%: -120.00 USD"_s, u"Total: 1,080.00 USD"_s })
-        EXPECT_TRUE(page.contains(shownFigure)) << shownFigure.toStdString() << "\n"
-                                                << page.toStdString();
+    if (c.sent)
+        ASSERT_NO_FATAL_FAILURE(sendAndReadTheApprovalPage());
+    ASSERT_NO_FATAL_FAILURE(acceptAndCheckTheAnnouncedMove(c.after));
 }
+
+INSTANTIATE_TEST_SUITE_P(NewShopRoad, NewShopAcceptRoad,
+    testing::Values(AcceptRoad { "AcceptedBeforeSending", false, false, "design" },
+        AcceptRoad { "AcceptedAfterSending", true, false, "approved" },
+        AcceptRoad { "AcceptedWithTheRuleOff", true, true, "quoted" }),
+    [](const testing::TestParamInfo<AcceptRoad> &info) { return std::string(info.param.name); });
 
 } // namespace newshoproadtest

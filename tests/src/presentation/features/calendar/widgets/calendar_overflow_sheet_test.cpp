@@ -49,7 +49,7 @@ CalendarOverflowSheet *openOverflow(QWidget &window, WeekGridCanvas *&canvas, co
 {
     new LocalizationScope(&window, locale);
     auto *layout = new QVBoxLayout(&window);
-    canvas = new WeekGridCanvas;
+    canvas = new WeekGridCanvas(QDateTime(QDate(2026, 3, 1), QTime(18, 0)));
     layout->addWidget(canvas);
     canvas->setCanManage(true);
     canvas->setDays(crowdedWeek(calendarWeekStart(QDate(2026, 3, 4))));

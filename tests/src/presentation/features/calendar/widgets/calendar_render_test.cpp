@@ -168,8 +168,7 @@ TEST_P(CalendarRender, PageIntoAPngFile)
         month->setDays(QDate(2026, 3, 1), days, { u"w0"_s });
         layout->addWidget(month, 1);
     } else {
-        auto *week = new WeekGridCanvas;
-        week->setNow(QDateTime(QDate(2026, 3, 5), QTime(11, 20)));
+        auto *week = new WeekGridCanvas(QDateTime(QDate(2026, 3, 5), QTime(11, 20)));
         week->setDays(sampleWeek(monday));
         week->setCardFacts(sampleFacts());
         week->setMembersOff({ {}, {}, {}, {}, { u"Bo Reis"_s, u"Cy Lopes"_s }, {}, {} });

@@ -26,11 +26,11 @@ inline ScheduledActivity activityAt(
     return activity;
 }
 
-// A week canvas alone in an English window of `size`, showing `days` from Monday 2 March 2026,
-// by someone who may move the cards.
+// A week canvas alone in an English window of `size`, showing `days` from Monday 2 March 2026 on
+// the evening before, by someone who may move the cards.
 struct WeekGridWindow {
     explicit WeekGridWindow(QSize size, bool gridHidden = false)
-        : canvas(new WeekGridCanvas)
+        : canvas(new WeekGridCanvas(QDateTime(QDate(2026, 3, 1), QTime(18, 0))))
     {
         new LocalizationScope(&window, QLocale(QLocale::English));
         auto *layout = new QVBoxLayout(&window);

@@ -1,9 +1,12 @@
 // Drives the projects page: its columns, its refresh while open, its header by width, the
 // "New Project" button and shortcut, opening projects and the card menu's choices.
 
+#include "presentation/common/company/company_timezone_provider.h"
 #include "presentation/common/projects/crm_workflow_settings_provider.h"
 #include "presentation/common/projects/kanban_board/kanban_board.h"
+#include "presentation/common/projects/kanban_board/kanban_card_delegate.h"
 #include "presentation/common/projects/kanban_board/kanban_column.h"
+#include "presentation/common/projects/kanban_board/kanban_column_model.h"
 #include "presentation/common/projects/kanban_board/kanban_column_view.h"
 #include "presentation/common/projects/kanban_board/kanban_context_menu.h"
 #include "presentation/common/projects/kanban_board/top_scroll_indicator.h"
@@ -28,6 +31,8 @@
 #include "ui/snack_bar.h"
 
 #include "support/wait.h"
+
+#include "core/utils/time/app_clock.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -157,6 +162,39 @@ TEST_F(ProjectsKanbanPage, CardsFollowTheUsersPlacementTheCompanysStylesAndOrder
     EXPECT_EQ(prefs.fields, QList<KanbanCardFieldPref> { hiddenLocation });
     EXPECT_EQ(prefs.styleOf(u"name"_s), std::optional(boldName));
     EXPECT_EQ(prefs.fulfillment.value(u"p1"_s), order);
+}
+
+// The cards count their deadlines from the application's clock, here at 01:30 on the morning
+// Chicago's clocks go back, not from the machine's.
+TEST_F(ProjectsKanbanPage, CardsCountTheirDeadlinesFromTheUsersClock)
+{
+    const QDateTime now(QDate(2026, 11, 1), QTime(7, 30), QTimeZone::utc());
+    container.overrideWithValue(
+        appClockProvider, std::shared_ptr<const AppClock>(std::make_shared<ManualClock>(now)));
+    container.overrideWithValue(companyTimezoneProvider, u"America/Chicago"_s);
+    const struct {
+        qint64 hoursAhead;
+        QString shown;
+    } cases[] = { { -30, u"Overdue"_s }, { 5, u"Today"_s }, { 3 * 24 + 1, u"3 days"_s } };
+    QList<Project> projects;
+    for (const auto &c : cases) {
+        Project project = boardProject(QString::number(projects.size() + 1), u"Kitchen"_s, lead);
+        project.deadline = DateTime::fromQDateTime(now.addSecs(c.hoursAhead * 3600));
+        projects.append(project);
+    }
+    setProjects(projects);
+    open();
+
+    KanbanColumn *column = screen->boardBody()->board()->columns().first();
+    ASSERT_EQ(column->model()->rowCount(), int(std::size(cases)));
+    const auto *delegate = static_cast<KanbanCardDelegate *>(column->list()->itemDelegate());
+    for (int row = 0; row < column->model()->rowCount(); ++row) {
+        const QModelIndex index = column->model()->index(row);
+        const QString project = column->model()->project(row).id;
+        const auto &c = cases[project.toInt() - 1];
+        ASSERT_TRUE(delegate->cardLayout(index).deadline) << project.toStdString();
+        EXPECT_EQ(delegate->cardLayout(index).deadline->text, c.shown) << c.hoursAhead;
+    }
 }
 
 TEST_F(ProjectsKanbanPage, RefreshesEveryFifteenSecondsAndOnReturnButNeverOverAPendingMove)

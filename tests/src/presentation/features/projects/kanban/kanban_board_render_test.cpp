@@ -24,11 +24,12 @@ namespace kanbanboardrendertest {
 using kanbanboardfixture::boardCard;
 using kanbanboardfixture::boardStage;
 
+const DateTime kNow = *DateTime::parse(u"2026-11-01T07:30:00Z");
+
 DateTime daysFromNow(int days)
 {
-    const DateTime now = DateTime::currentUtc();
     return DateTime::fromMicrosecondsSinceEpoch(
-        now.microsecondsSinceEpoch() + qint64(days) * 86'400'000'000, true);
+        kNow.microsecondsSinceEpoch() + qint64(days) * 86'400'000'000, true);
 }
 
 User person(const QString &id, const QString &name)
@@ -115,6 +116,7 @@ KanbanBoardInputs sampleBoard()
     inputs.projectsByStage = { { u"lead"_s, { first, second } },
         { u"quoted"_s, { third, fourth, fifth } }, { u"production"_s, { sixth } } };
     inputs.showWipLimits = true;
+    inputs.now = kNow;
     return inputs;
 }
 

@@ -21,6 +21,8 @@ using namespace Qt::StringLiterals;
 
 namespace kanbancardmarksrendertest {
 
+const DateTime kNow = *DateTime::parse(u"2026-11-01T07:30:00Z");
+
 /// Every thumbnail is on its way: the first with its size known, the others turning.
 class LoadingPictures final : public KanbanCardPictures {
 public:
@@ -97,7 +99,7 @@ TEST_P(KanbanCardMarksRender, CardsIntoAPngFile)
     constexpr int kColumns = 3;
     QList<int> heights;
     for (const auto &[project, options] : cards)
-        heights << ProjectKanbanCard(project, prefs, options, l10n).heightForWidth(kWidth);
+        heights << ProjectKanbanCard(project, prefs, options, l10n, kNow).heightForWidth(kWidth);
     const int rowHeight = *std::max_element(heights.cbegin(), heights.cend()) + 16;
     QImage image(kColumns * (kWidth + 16) + 16, 2 * rowHeight + 16, QImage::Format_ARGB32);
     image.fill(ui::theme().colors.surfaceContainerLow);
@@ -105,7 +107,7 @@ TEST_P(KanbanCardMarksRender, CardsIntoAPngFile)
     for (int i = 0; i < cards.size(); ++i) {
         const QRectF rect(16 + (i % kColumns) * (kWidth + 16), 16 + (i / kColumns) * rowHeight,
             kWidth, heights[i]);
-        ProjectKanbanCard(cards[i].first, prefs, cards[i].second, l10n)
+        ProjectKanbanCard(cards[i].first, prefs, cards[i].second, l10n, kNow)
             .paint(painter, rect, &pictures);
     }
     painter.end();

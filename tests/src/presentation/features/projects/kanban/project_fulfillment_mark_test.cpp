@@ -62,8 +62,9 @@ TEST(ProjectFulfillmentMarkOnCard, OnlyTheCardsOwnProjectGrowsByTheLine)
     KanbanCardPreferences prefs;
     prefs.fulfillment.insert(u"p1"_s, order(u"delivered"_s, 2));
 
-    const ProjectKanbanCard marked(mine, prefs, {}, l10n);
-    const ProjectKanbanCard plain(other, prefs, {}, l10n);
+    const DateTime now = *DateTime::parse(u"2026-11-01T07:30:00Z");
+    const ProjectKanbanCard marked(mine, prefs, {}, l10n, now);
+    const ProjectKanbanCard plain(other, prefs, {}, l10n, now);
     EXPECT_EQ(marked.layout().fulfillmentMarks.size(), 2);
     EXPECT_TRUE(plain.layout().fulfillmentMarks.isEmpty());
     EXPECT_GT(marked.heightForWidth(306), plain.heightForWidth(306));

@@ -12,6 +12,8 @@ using quotefigurecases::FigureCase;
 
 namespace quoteeditorfigurestest {
 
+const QDateTime kNow(QDate(2026, 11, 1), QTime(1, 30));
+
 std::int64_t cents(double amount)
 {
     return std::llround(amount * 100);
@@ -21,7 +23,7 @@ std::int64_t cents(double amount)
 QuoteEditorState opened(const FigureCase &c)
 {
     QuoteEditorState state = quoteEditorStateFor(
-        Quote::fromJson(quotefigurecases::storedRow(c)), std::nullopt, u"USD"_s, false);
+        Quote::fromJson(quotefigurecases::storedRow(c)), std::nullopt, u"USD"_s, false, kNow);
     Company company;
     company.taxesEnabled = true;
     state.company = company;

@@ -14,6 +14,8 @@ using Json = nlohmann::ordered_json;
 
 namespace quoteeditorsavingtest {
 
+const QDateTime kNow(QDate(2026, 11, 1), QTime(1, 30));
+
 class QuoteEditorSaving : public testing::Test {
 protected:
     void SetUp() override { CurrencyInputFormatter::wholeUnitMode = true; }
@@ -39,7 +41,7 @@ Quote storedQuote()
 
 TEST_F(QuoteEditorSaving, OpeningAQuoteFillsTheFields)
 {
-    const QuoteEditorState state = quoteEditorStateFor(storedQuote(), {}, u"EUR"_s, true);
+    const QuoteEditorState state = quoteEditorStateFor(storedQuote(), {}, u"EUR"_s, true, kNow);
     EXPECT_EQ(state.nameText, u"Kitchen"_s);
     EXPECT_EQ(state.legacyTaxRateText, u"0"_s);
     EXPECT_EQ(state.discountValueText, u"10.0"_s);
@@ -60,16 +62,16 @@ TEST_F(QuoteEditorSaving, OpeningAQuoteFillsTheFields)
 
 TEST(QuoteEditorOpening, ANewQuoteStartsWithOneLineUnlessItWaitsForItsProject)
 {
-    const QuoteEditorState plain = quoteEditorStateFor({}, {}, {}, false);
+    const QuoteEditorState plain = quoteEditorStateFor({}, {}, {}, false, kNow);
     EXPECT_EQ(plain.lineItems.size(), 1);
     EXPECT_EQ(plain.currency, u"BRL"_s);
     EXPECT_EQ(plain.depositPercentageText, u"50"_s);
     EXPECT_EQ(plain.installmentsText, u"2"_s);
     EXPECT_EQ(plain.discountValueText, u"0"_s);
-    const QuoteEditorState forProject = quoteEditorStateFor({}, u"p9"_s, u"USD"_s, false);
+    const QuoteEditorState forProject = quoteEditorStateFor({}, u"p9"_s, u"USD"_s, false, kNow);
     EXPECT_TRUE(forProject.lineItems.isEmpty());
     EXPECT_EQ(forProject.projectId, u"p9"_s);
-    EXPECT_FALSE(quoteEditorStateFor({}, u""_s, {}, false).projectId);
+    EXPECT_FALSE(quoteEditorStateFor({}, u""_s, {}, false, kNow).projectId);
 }
 
 TEST(QuoteEditorOpening, ClientDefaultsTakeTheAccountsDiscountAndKeepTypedTerms)
@@ -218,7 +220,7 @@ TEST(QuoteEditorAddOns, StoredAddOnsReadLeniently)
 
 TEST_F(QuoteEditorSaving, NewAndEditedQuotesSendTheirValues)
 {
-    QuoteEditorState state = quoteEditorStateFor({}, {}, u"USD"_s, false);
+    QuoteEditorState state = quoteEditorStateFor({}, {}, u"USD"_s, false, kNow);
     EXPECT_FALSE(canSaveQuote(state));
     state.clientId = u"cl"_s;
     EXPECT_TRUE(canSaveQuote(state));

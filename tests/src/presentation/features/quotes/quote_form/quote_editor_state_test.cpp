@@ -11,6 +11,8 @@ using namespace Qt::StringLiterals;
 
 namespace quoteeditorstatetest {
 
+const QDateTime kNow(QDate(2026, 11, 1), QTime(1, 30));
+
 // Prices are typed as written ("100" is one hundred) in these tests.
 class QuoteEditorAmounts : public testing::Test {
 protected:
@@ -248,7 +250,7 @@ TEST(QuoteEditorTaxRates, AStoredLineKeepsItsRateUntilTheUserChangesItsTax)
         {"name":"Permit","qty":1,"unit_price":200,"tax_rate":0,"tax_category":"labor",
          "is_taxable":true,"total":200,"tax_amount":0}],
         "subtotal":1200,"tax":80,"total":1280,"discount_amount":0})"));
-    QuoteEditorState state = quoteEditorStateFor(quote, std::nullopt, u"USD"_s, false);
+    QuoteEditorState state = quoteEditorStateFor(quote, std::nullopt, u"USD"_s, false, kNow);
     state.company = companyWithTaxes(true);
     applyDefaultTaxRate(state, 6, true, true, false);
     state.fillMissingTaxRates();

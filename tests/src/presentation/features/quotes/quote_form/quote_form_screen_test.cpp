@@ -308,13 +308,12 @@ TEST_F(QuoteFormScreenTest, TheSaveButtonWaitsWhileASaveRuns)
     type(u"quoteLinePrice0"_s, u"150"_s);
     auto *save = find<QAbstractButton>(u"quoteFormSave"_s);
     QTest::mouseClick(save, Qt::LeftButton);
-    ASSERT_EQ(source->quoteDrafts.size(), 1);
     EXPECT_FALSE(save->isEnabled());
     EXPECT_NE(save->findChild<AppLoader *>(), nullptr);
     QTest::mouseClick(save, Qt::LeftButton);
-    EXPECT_EQ(source->quoteDrafts.size(), 1) << "a second press while saving sends nothing";
 
     ASSERT_TRUE(testsupport::waitUntil([&] { return save->isEnabled(); }));
+    EXPECT_EQ(source->quoteDrafts.size(), 1) << "a second press while saving sends nothing";
     EXPECT_EQ(save->findChild<AppLoader *>(), nullptr);
 }
 
@@ -544,7 +543,8 @@ QStringList chipNames(QWidget *window)
 // An area made from the chips is offered to the lines; a line put in it through the area
 // sheet is saved with it, and removing the area, once confirmed, keeps the line without one.
 // At 18:30 on 14 December in Chicago the machine's UTC clock is already on the 15th: the
-// instalments' pickers start their range on the user's day, so the 14th can still be chosen.
+// instalments' pickers start their range on the user's day, so the 14th can still be chosen, and
+// the first instalment falls 30 days after it.
 class QuoteFormInChicago : public QuoteFormScreenTest {
 protected:
     QuoteFormInChicago()
@@ -567,15 +567,20 @@ TEST_F(QuoteFormInChicago, TheInstalmentPickersStartOnTheUsersDay)
     type(u"quoteFormInstallments"_s, u"3"_s);
     ASSERT_TRUE(testsupport::waitUntil([&] { return find<QWidget>(u"quoteFormInstallment1"_s); }));
 
+    // The first instalment falls 30 days after the user's today.
+    auto *start = find<PickerOpeningField>(u"quoteFormInstallmentStart"_s);
+    EXPECT_EQ(start->lineEdit()->text(), u"1/13/2027"_s);
     QDate startFirst;
+    QDate startShown;
     testsupport::whenShown<ui::DatePicker>([&](ui::DatePicker *picker) {
         startFirst = picker->calendar()->minimumDate();
+        startShown = picker->calendar()->selectedDate();
         picker->reject();
     });
-    QTest::mouseClick(
-        find<PickerOpeningField>(u"quoteFormInstallmentStart"_s)->lineEdit(), Qt::LeftButton);
+    QTest::mouseClick(start->lineEdit(), Qt::LeftButton);
     ASSERT_TRUE(testsupport::waitUntil([&] { return startFirst.isValid(); }));
     EXPECT_EQ(startFirst, QDate(2026, 12, 14));
+    EXPECT_EQ(startShown, QDate(2027, 1, 13));
 
     QDate dueFirst;
     testsupport::whenShown<InstallmentEditDialog>([&](InstallmentEditDialog *dialog) {

@@ -2,10 +2,12 @@
 
 #include "core/network/api_client.h"
 #include "core/providers/dio_provider.h"
+#include "l10n/app_localizations.h"
 #include "presentation/common/company/company_form_documents_provider.h"
 #include "presentation/common/quotes/quote_lookups_provider.h"
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/widgets/status/status_badge.h"
+#include "presentation/features/quotes/quote_page/stage_move_notice.h"
 
 #include "../../auth/screens/auth_screen_fixture.h"
 
@@ -87,6 +89,63 @@ protected:
             container.read(apiClientProvider)
                 ->get(u"/quotes/"_s + quoteId, {}, http::RequestOptions {}))
             .data["data"];
+    }
+
+    /// The project as the stand-in holds it now.
+    Json storedProject()
+    {
+        return testsupport::awaitTask(
+            container.read(apiClientProvider)
+                ->get(u"/projects/"_s + projectId, {}, http::RequestOptions {}))
+            .data["data"];
+    }
+
+    /// The slug of the board stage the project stands in on the stand-in.
+    std::string boardSlug() { return storedProject()["kanban_stage"].value("slug", ""); }
+
+    /// Types `text` into the text field `name` with the mouse and the keys, over what it held.
+    void type(const QString &field, const QString &text)
+    {
+        ui::TextField *input = nullptr;
+        ASSERT_TRUE(testsupport::waitUntil([&] { return (input = shown<ui::TextField>(field)); }))
+            << field.toStdString();
+        QTest::mouseClick(input->lineEdit(), Qt::LeftButton);
+        input->lineEdit()->selectAll();
+        QTest::keyClicks(input->lineEdit(), text);
+    }
+
+    /// Marks the quote accepted on its page with the mouse, the stage move's own dialog confirmed
+    /// when the project is to move; checks that the project lands on `after` and that the accept
+    /// dialog announced that move, or none.
+    void acceptAndCheckTheAnnouncedMove(const std::string &after)
+    {
+        const std::string before = boardSlug();
+        openQuote();
+        clickCard(u"quoteAction_markAccepted"_s);
+        QWidget *dialog = nullptr;
+        ASSERT_TRUE(testsupport::waitUntil(
+            [&] { return (dialog = shown<QWidget>(u"markAcceptedDialog"_s)) != nullptr; }));
+        QStringList said;
+        for (QLabel *label : dialog->findChildren<QLabel *>())
+            said.append(label->text());
+        click(u"markAcceptedConfirm"_s);
+        const bool moves = before != after;
+        // The move's own dialog, with its automations, comes only with a move.
+        if (moves)
+            click(u"moveStageConfirm"_s);
+        ASSERT_TRUE(testsupport::waitUntil([this] { return fetchQuote()["status"] == "accepted"; }))
+            << "no dialog of a move is left waiting";
+        EXPECT_EQ(boardSlug(), after);
+
+        const std::optional<KanbanStage> went = moves
+            ? std::optional(KanbanStage::fromJson(storedProject()["kanban_stage"]))
+            : std::nullopt;
+        const QString expected = acceptanceExplanation(went, AppLocalizations(u"en"_s));
+        EXPECT_TRUE(said.contains(expected)) << said.join(u'\n').toStdString();
+        if (went) {
+            EXPECT_TRUE(said.join(u'\n').contains(u'"' + went->name + u'"'))
+                << said.join(u'\n').toStdString();
+        }
     }
 
     /// Registers Sam and lets him join the signed-in owner's company as a sales member, or in

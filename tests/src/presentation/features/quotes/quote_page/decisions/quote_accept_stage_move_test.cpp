@@ -5,6 +5,14 @@
 
 namespace quotedetailscreentest {
 
+void putStageRule(state::Container &container, const char *event, const Json &rule)
+{
+    const QString company = container.read(authProvider).user->company->id;
+    testsupport::awaitTask(container.read(apiClientProvider)
+                               ->put(u"/companies/"_s + company + u"/settings/crm-workflow"_s,
+                                   Json { { "automatic_transitions", Json { { event, rule } } } }));
+}
+
 // The quote of 2 x 450, 300 and 900 less 10 % on the Smith kitchen, whose creation moved the
 // project from Lead to Design; `sent` sends it first, which moves the project on to Quoted.
 struct AcceptStageCase {
@@ -21,72 +29,19 @@ void PrintTo(const AcceptStageCase &c, std::ostream *out)
 }
 
 class QuoteAcceptStageMove : public QuoteDetailScreens,
-                             public testing::WithParamInterface<AcceptStageCase> {
-protected:
-    Json project()
-    {
-        return testsupport::awaitTask(
-            container.read(apiClientProvider)
-                ->get(u"/projects/"_s + projectId, {}, http::RequestOptions {}))
-            .data["data"];
-    }
-
-    std::string boardSlug() { return project()["kanban_stage"].value("slug", ""); }
-
-    /// The texts of the accept dialog's labels, once it is shown.
-    QStringList acceptDialogTexts()
-    {
-        QWidget *dialog = nullptr;
-        EXPECT_TRUE(testsupport::waitUntil([&] {
-            dialog = shown<QWidget>(u"markAcceptedDialog"_s);
-            return dialog != nullptr;
-        }));
-        QStringList texts;
-        if (dialog) {
-            for (QLabel *label : dialog->findChildren<QLabel *>())
-                texts.append(label->text());
-        }
-        return texts;
-    }
-};
+                             public testing::WithParamInterface<AcceptStageCase> { };
 
 TEST_P(QuoteAcceptStageMove, WhatTheAcceptDialogSaysIsWhereTheProjectGoes)
 {
     const AcceptStageCase &c = GetParam();
-    if (!c.rule.is_null()) {
-        const QString company = container.read(authProvider).user->company->id;
-        testsupport::awaitTask(container.read(apiClientProvider)
-                                   ->put(u"/companies/"_s + company + u"/settings/crm-workflow"_s,
-                                       Json { { "automatic_transitions",
-                                           Json { { "quote_accepted_internally", c.rule } } } }));
-    }
+    if (!c.rule.is_null())
+        putStageRule(container, "quote_accepted_internally", c.rule);
     if (c.sent) {
         post(u"/quotes/"_s + quoteId + u"/send"_s,
             Json { { "email", "ann@lee.com" }, { "send_link", true } });
     }
     ASSERT_EQ(boardSlug(), c.before);
-
-    openQuote();
-    clickCard(u"quoteAction_markAccepted"_s);
-    const QStringList said = acceptDialogTexts();
-    click(u"markAcceptedConfirm"_s);
-    const bool moves = std::string_view(c.before) != c.after;
-    // The move's own dialog, with its automations, comes only with a move.
-    if (moves)
-        click(u"moveStageConfirm"_s);
-    ASSERT_TRUE(testsupport::waitUntil([this] { return fetchQuote()["status"] == "accepted"; }))
-        << "no dialog of a move is left waiting";
-    EXPECT_EQ(boardSlug(), c.after);
-
-    const Json stage = project()["kanban_stage"];
-    const std::optional<KanbanStage> went
-        = moves ? std::optional(KanbanStage::fromJson(stage)) : std::nullopt;
-    const QString expected = acceptanceExplanation(went, AppLocalizations(u"en"_s));
-    EXPECT_TRUE(said.contains(expected)) << said.join(u'\n').toStdString();
-    if (went) {
-        EXPECT_TRUE(said.join(u'\n').contains(u'"' + went->name + u'"'))
-            << said.join(u'\n').toStdString();
-    }
+    acceptAndCheckTheAnnouncedMove(c.after);
 }
 
 INSTANTIATE_TEST_SUITE_P(QuotePage, QuoteAcceptStageMove,
@@ -103,6 +58,61 @@ INSTANTIATE_TEST_SUITE_P(QuotePage, QuoteAcceptStageMove,
             Json { { "enabled", true }, { "from_slug", "quoted" }, { "to_slug", "template" } },
             "quoted", "template" }),
     [](const testing::TestParamInfo<AcceptStageCase> &info) {
+        return std::string(info.param.name);
+    });
+
+// A quote made in the editor for a project, by the company's quote_created rule.
+struct CreateStageCase {
+    const char *name;
+    Json rule; // null: the built-in one, from Lead to Design
+    bool freshProject; // a new project in Lead, else the Smith kitchen already in Design
+    const char *after; // where the quote's creation leaves the project
+};
+
+void PrintTo(const CreateStageCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class QuoteCreationStageMove : public QuoteDetailScreens,
+                               public testing::WithParamInterface<CreateStageCase> { };
+
+TEST_P(QuoteCreationStageMove, WhatTheNewQuotesNoticeSaysIsWhereTheProjectGoes)
+{
+    const CreateStageCase &c = GetParam();
+    if (!c.rule.is_null())
+        putStageRule(container, "quote_created", c.rule);
+    if (c.freshProject) {
+        projectId = idText(post(u"/projects"_s,
+            Json { { "title", "Lee pantry" }, { "client_id", storedProject()["client_id"] } }));
+    }
+    const std::string before = boardSlug();
+
+    open(u"/quotes/create?projectId="_s + projectId, QLocale(QLocale::English), QSize(1280, 900));
+    type(u"quoteFormName"_s, u"Pantry offer"_s);
+    // Prices are typed as the money field reads them: in cents, from the right.
+    type(u"quoteLineName0"_s, u"Pantry - Tall 84"_s);
+    type(u"quoteLineQty0"_s, u"2"_s);
+    type(u"quoteLinePrice0"_s, u"61250"_s);
+    click(u"quoteFormSave"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return notice().startsWith(u"Quote created"_s); }))
+        << notice().toStdString();
+    const QString said = notice();
+
+    EXPECT_EQ(boardSlug(), c.after);
+    const std::optional<KanbanStage> went = before != c.after
+        ? std::optional(KanbanStage::fromJson(storedProject()["kanban_stage"]))
+        : std::nullopt;
+    EXPECT_EQ(said, quoteCreationNotice(went, AppLocalizations(u"en"_s)));
+}
+
+INSTANTIATE_TEST_SUITE_P(QuotePage, QuoteCreationStageMove,
+    testing::Values(CreateStageCase { "FromLeadByTheBuiltInRule", nullptr, true, "design" },
+        CreateStageCase { "RuleOff",
+            Json { { "enabled", false }, { "from_slug", "lead" }, { "to_slug", "design" } }, true,
+            "lead" },
+        CreateStageCase { "ProjectPastTheRulesStage", nullptr, false, "design" }),
+    [](const testing::TestParamInfo<CreateStageCase> &info) {
         return std::string(info.param.name);
     });
 
