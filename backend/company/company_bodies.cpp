@@ -247,6 +247,31 @@ const BodyShape &holidayBody()
     return shape;
 }
 
+const BodyShape &shopSettingsBody()
+{
+    // Lengths in inches: a sheet of up to 20 ft, a kerf of up to 1/2 in, a board of up to 4 in.
+    const FieldShape length = Shape::number(1, 240);
+    const FieldShape board = Shape::number(0.0625, 4);
+    static const BodyShape shape {
+        optional("capacity",
+            Shape::object({ optional("dailyJobs", whole(1000)), optional("weeklyJobs", whole(7000)),
+                optional("concurrentFabrications", whole(1000)) })),
+        optional("shifts",
+            Shape::arrayOf(
+                Shape::object({ required("name", Shape::text(64)),
+                    required("start", Shape::text(5)), required("end", Shape::text(5)) }),
+                24)),
+        optional("cuttingStock",
+            Shape::object(
+                { optional("system", Shape::choice({ "imperial", "metric" })),
+                    optional("sheetLengthIn", length), optional("sheetWidthIn", length),
+                    optional("kerfIn", Shape::number(0, 0.5)), optional("carcassIn", board),
+                    optional("drawerIn", board), optional("backIn", board) })
+                .orNull()),
+    };
+    return shape;
+}
+
 const BodyShape &jobWorkflowBody()
 {
     static const BodyShape shape {

@@ -21,6 +21,8 @@ const BodyShape &emailTemplateBody();
 const BodyShape &calendarSettingsBody();
 /// POST /companies/{id}/settings/calendar/holidays: one holiday.
 const BodyShape &holidayBody();
+/// PUT /companies/{id}/settings/shop: the shop's capacity and shifts, and the boards it cuts.
+const BodyShape &shopSettingsBody();
 /// PUT /companies/{id}/settings/job-workflow: the stages and checklists of a job.
 const BodyShape &jobWorkflowBody();
 /// PUT /companies/{id}/settings/quote-pdf, and a document template's settings.

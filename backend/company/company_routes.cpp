@@ -300,6 +300,13 @@ std::vector<Route<SignedInCall>> Api::companyRoutes()
                     _settings.memberCompany(call.session, path.parameter(u"id"_s)), call.request);
             })
             .takes(BodyShape { optional("styles", FieldShape::document()) }),
+        answer({}, u"/companies/:id/settings/shop"_s,
+            anyMember().toWrite("company.edit").inPathCompany(),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _settings.shop(
+                    _settings.memberCompany(call.session, path.parameter(u"id"_s)), call.request);
+            })
+            .takes(shopSettingsBody()),
         answer("POST", u"/companies/:id/settings/onboarding/dismiss-item"_s,
             need("company.edit").inPathCompany(),
             [this](const SignedInCall &call, const PathMatch &path) {

@@ -208,6 +208,47 @@ Response Settings::cardStyles(std::int64_t companyId, const Request &request)
     return Response::ok(data);
 }
 
+Json Settings::shopAnswer(std::int64_t companyId, Json stored)
+{
+    const Json chosen = stored.value("cuttingStock", Json::object());
+    const std::string ownSystem
+        = measuresInInches(companyCountry(_db, companyId)) ? "imperial" : "metric";
+    Json stock
+        = cuttingStockDefaults(chosen.is_object() ? chosen.value("system", ownSystem) : ownSystem);
+    if (chosen.is_object()) {
+        for (const auto &[key, value] : chosen.items())
+            stock[key] = value;
+    }
+    stored["cuttingStock"] = stock;
+    return stored;
+}
+
+Response Settings::shop(std::int64_t companyId, const Request &request)
+{
+    const std::string name = "settings/shop";
+    Json stored = load(companyId, name).value_or(settingsDefaults(name));
+    if (request.method == "GET")
+        return Response::ok(shopAnswer(companyId, stored));
+    if (request.method != "PUT" && request.method != "PATCH")
+        throw ApiError(405, "method_not_allowed", "This method is not allowed on this path.");
+    const Json body = parseObjectBody(request.body);
+    for (const auto &[key, value] : body.items()) {
+        if (key != "cuttingStock") {
+            stored[key] = value;
+        } else if (value.is_null()) {
+            stored.erase("cuttingStock");
+        } else {
+            Json &stock = stored["cuttingStock"];
+            if (!stock.is_object())
+                stock = Json::object();
+            for (const auto &[member, chosen] : value.items())
+                stock[member] = chosen;
+        }
+    }
+    store(companyId, name, stored);
+    return Response::ok(shopAnswer(companyId, stored));
+}
+
 Response Settings::dismissItem(std::int64_t companyId, const Request &request)
 {
     const Json body = parseObjectBody(request.body);

@@ -41,6 +41,11 @@ public:
     /// .../email-template/wrapper: the company's e-mail design, its name in the header, with the
     /// body's marker.
     Response cardStyles(std::int64_t companyId, const Request &request);
+    /// /companies/{id}/settings/shop: the shop's capacity and shifts, and the boards every user
+    /// of the company cuts from, answered whole: the members the company chose over the defaults
+    /// of its measuring system. A change of the stock names only its changed members; a null
+    /// stock goes back to the defaults.
+    Response shop(std::int64_t companyId, const Request &request);
     Response dismissItem(std::int64_t companyId, const Request &request);
     Response emailWrapper(std::int64_t companyId);
     /// /clients/{id}/addresses and /clients/{id}/addresses/{address} (`addressId`): the stored
@@ -55,6 +60,8 @@ private:
     };
     CalendarRequest calendarRequest(std::int64_t companyId, const Request &request);
     static Json holidaysOf(const Json &data);
+    /// The shop settings as answered: the stored stock's members over its system's defaults.
+    Json shopAnswer(std::int64_t companyId, Json stored);
 
     std::optional<Json> load(std::int64_t companyId, const std::string &name);
     void store(std::int64_t companyId, const std::string &name, const Json &data);

@@ -133,6 +133,23 @@ Json crmWorkflow()
 
 } // namespace
 
+bool measuresInInches(std::string_view country)
+{
+    return country.empty() || country == "US" || country == "CA" || country == "LR"
+        || country == "MM";
+}
+
+Json cuttingStockDefaults(std::string_view system)
+{
+    if (system != "metric")
+        return Json { { "system", "imperial" }, { "sheetLengthIn", 96 }, { "sheetWidthIn", 48 },
+            { "kerfIn", 0.125 }, { "carcassIn", 0.75 }, { "drawerIn", 0.5 }, { "backIn", 0.25 } };
+    const auto mm = [](double millimetres) { return millimetres / 25.4; };
+    return Json { { "system", "metric" }, { "sheetLengthIn", mm(2750) },
+        { "sheetWidthIn", mm(1850) }, { "kerfIn", mm(3) }, { "carcassIn", mm(18) },
+        { "drawerIn", mm(15) }, { "backIn", mm(6) } };
+}
+
 Json quotePdfDefaults(std::string_view country)
 {
     if (country == "US" || country == "CA")

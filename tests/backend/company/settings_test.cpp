@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <vector>
+
 using namespace Qt::StringLiterals;
 using backendtest::BackendProcess;
 using backendtest::Json;
@@ -62,6 +65,56 @@ TEST_F(Settings, ASavedMemberJoinsTheDefaultsOfItsSection)
     EXPECT_EQ(
         backend.get(u"/companies/"_s + backend.companyId(cat) + u"/settings/shop"_s, ann).status,
         404);
+}
+
+// The boards a shop cuts are the company's: the defaults of its measuring system until someone
+// who may edit the company chooses others, read alike by every member, and by no one elsewhere.
+TEST_F(Settings, TheCuttingStockIsTheCompanysAndOnlyItsEditorsChangeIt)
+{
+    const QString shop = section + u"shop"_s;
+    const Json imperial = backend.get(shop, ann).data()["cuttingStock"];
+    EXPECT_EQ(imperial["system"], "imperial");
+    EXPECT_EQ(imperial["sheetLengthIn"], 96);
+    EXPECT_EQ(imperial["sheetWidthIn"], 48);
+    EXPECT_EQ(imperial["carcassIn"], 0.75);
+    EXPECT_EQ(imperial["drawerIn"], 0.5);
+    const QString elm = u"/companies/"_s + backend.companyId(cat);
+    ASSERT_EQ(backend.json("PUT", elm, Json { { "country", "BR" } }, cat).status, 200);
+    const Json metric = backend.get(elm + u"/settings/shop"_s, cat).data()["cuttingStock"];
+    EXPECT_EQ(metric["system"], "metric");
+    EXPECT_NEAR(metric["sheetLengthIn"].get<double>() * 25.4, 2750, 1e-9);
+    EXPECT_NEAR(metric["sheetWidthIn"].get<double>() * 25.4, 1850, 1e-9);
+    EXPECT_NEAR(metric["carcassIn"].get<double>() * 25.4, 18, 1e-9);
+    EXPECT_NEAR(metric["drawerIn"].get<double>() * 25.4, 15, 1e-9);
+
+    // A change names only what changed; the rest of the stock and of the shop stays.
+    const Reply changed
+        = backend.json("PUT", shop, Json { { "cuttingStock", { { "sheetLengthIn", 120 } } } }, ann);
+    ASSERT_EQ(changed.status, 200) << changed.bytes.toStdString();
+    EXPECT_EQ(changed.data()["cuttingStock"]["sheetLengthIn"], 120);
+    EXPECT_EQ(changed.data()["cuttingStock"]["sheetWidthIn"], 48);
+    EXPECT_EQ(changed.data()["capacity"]["dailyJobs"], 5);
+    const QString dan = backend.memberOf(ann, u"dan@example.com"_s, u"member"_s);
+    EXPECT_EQ(backend.get(shop, dan).data()["cuttingStock"]["sheetLengthIn"], 120);
+
+    for (const auto &[name, body, token, status] :
+        std::vector<std::tuple<const char *, Json, QString, int>> {
+            { "a member who may not edit the company",
+                Json { { "cuttingStock", { { "sheetLengthIn", 100 } } } }, dan, 403 },
+            { "another company's owner", Json { { "cuttingStock", { { "sheetLengthIn", 100 } } } },
+                cat, 404 },
+            { "a kerf past 1/2 in", Json { { "cuttingStock", { { "kerfIn", 2 } } } }, ann, 422 },
+            { "a length in words", Json { { "cuttingStock", { { "sheetLengthIn", "long" } } } },
+                ann, 422 },
+            { "a system of no name", Json { { "cuttingStock", { { "system", "cubits" } } } }, ann,
+                422 } })
+        EXPECT_EQ(backend.json("PUT", shop, body, token).status, status) << name;
+    EXPECT_EQ(backend.get(shop, cat).status, 404);
+    EXPECT_EQ(backend.get(shop, ann).data()["cuttingStock"]["sheetLengthIn"], 120);
+
+    // No stock goes back to the defaults of the company's system.
+    ASSERT_EQ(backend.json("PUT", shop, Json { { "cuttingStock", nullptr } }, ann).status, 200);
+    EXPECT_EQ(backend.get(shop, dan).data()["cuttingStock"], imperial);
 }
 
 TEST_F(Settings, AFacilityFollowsTheCompanyCalendarUntilItHasItsOwn)

@@ -35,6 +35,58 @@ const auto &shiftFields()
     return fields;
 }
 
+// The stock's members, in the order they are written.
+struct StockMember {
+    const char *key;
+    double (*get)(const layout::CutStock &);
+    void (*set)(layout::CutStock &, double);
+};
+
+const StockMember kStockMembers[] = {
+    { "sheetLengthIn", [](const layout::CutStock &s) { return s.sheet.lengthIn; },
+        [](layout::CutStock &s, double v) { s.sheet.lengthIn = v; } },
+    { "sheetWidthIn", [](const layout::CutStock &s) { return s.sheet.widthIn; },
+        [](layout::CutStock &s, double v) { s.sheet.widthIn = v; } },
+    { "kerfIn", [](const layout::CutStock &s) { return s.sheet.kerfIn; },
+        [](layout::CutStock &s, double v) { s.sheet.kerfIn = v; } },
+    { "carcassIn", [](const layout::CutStock &s) { return s.carcassIn; },
+        [](layout::CutStock &s, double v) { s.carcassIn = v; } },
+    { "drawerIn", [](const layout::CutStock &s) { return s.drawerIn; },
+        [](layout::CutStock &s, double v) { s.drawerIn = v; } },
+    { "backIn", [](const layout::CutStock &s) { return s.backIn; },
+        [](layout::CutStock &s, double v) { s.backIn = v; } },
+};
+
+const char *systemOf(const layout::CutStock &stock)
+{
+    return stock.metric ? "metric" : "imperial";
+}
+
+layout::CutStock readCutStock(const Json &settings)
+{
+    const auto found = settings.find("cuttingStock");
+    if (found == settings.end())
+        jsonio::failMissing("cuttingStock");
+    const Json &json = jsonio::requireObject(*found, "cuttingStock");
+    layout::CutStock stock;
+    stock.metric = jsonio::readString(json, "system") == u"metric";
+    for (const StockMember &member : kStockMembers) {
+        const std::optional<double> value = jsonio::readOptionalDouble(json, member.key);
+        if (!value)
+            jsonio::failMissing(member.key);
+        member.set(stock, *value);
+    }
+    return stock;
+}
+
+Json cutStockJson(const layout::CutStock &stock)
+{
+    Json json { { "system", systemOf(stock) } };
+    for (const StockMember &member : kStockMembers)
+        json[member.key] = member.get(stock);
+    return json;
+}
+
 const auto &shopSettingsFields()
 {
     using namespace jsonio;
@@ -73,10 +125,26 @@ Json Shift::toJson() const
 ShopSettings ShopSettings::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "shop settings");
-    return recordfields::readFields(json, shopSettingsFields());
+    ShopSettings settings = recordfields::readFields(json, shopSettingsFields());
+    settings.cuttingStock = readCutStock(json);
+    return settings;
 }
 
 Json ShopSettings::toJson() const
 {
-    return recordfields::writeFields(*this, shopSettingsFields());
+    Json json = recordfields::writeFields(*this, shopSettingsFields());
+    json["cuttingStock"] = cutStockJson(cuttingStock);
+    return json;
+}
+
+Json cutStockChanges(const layout::CutStock &before, const layout::CutStock &after)
+{
+    Json changes = Json::object();
+    if (before.metric != after.metric)
+        changes["system"] = systemOf(after);
+    for (const StockMember &member : kStockMembers) {
+        if (member.get(before) != member.get(after))
+            changes[member.key] = member.get(after);
+    }
+    return changes;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "features/layout/domain/cut_stock.h"
+
 #include <QList>
 #include <QString>
 
@@ -28,8 +30,14 @@ struct Shift {
 struct ShopSettings {
     ShopCapacity capacity;
     QList<Shift> shifts;
+    layout::CutStock cuttingStock; // the boards every user of the company cuts from
 
     static ShopSettings fromJson(const nlohmann::ordered_json &json);
     [[nodiscard]] nlohmann::ordered_json toJson() const;
     bool operator==(const ShopSettings &) const = default;
 };
+
+/// The members of `after` that differ from `before`, as the shop settings take them under
+/// `cuttingStock`: an empty object when nothing changed.
+nlohmann::ordered_json cutStockChanges(
+    const layout::CutStock &before, const layout::CutStock &after);

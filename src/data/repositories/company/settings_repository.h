@@ -65,6 +65,8 @@ public:
         QString companyId, Holiday holiday, std::optional<QString> facilityId = std::nullopt);
     QCoro::Task<> removeHoliday(
         QString companyId, QString date, std::optional<QString> facilityId = std::nullopt);
+    /// Sends only the members `changes` names; answers the shop settings as stored.
+    QCoro::Task<ShopSettings> updateShopSettings(QString companyId, Json changes);
     QCoro::Task<JobWorkflowSettings> updateJobWorkflowSettings(
         QString companyId, JobWorkflowSettings settings);
     QCoro::Task<QuotePdfSettings> updateQuotePdfSettings(

@@ -6,6 +6,7 @@
 #include "data/models/billing/invoice_settings.h"
 #include "data/models/calendar/calendar_settings.h"
 #include "data/models/calendar/company_activity_type.h"
+#include "data/models/company/shop_settings.h"
 #include "data/models/projects/crm_workflow_settings.h"
 #include "data/models/projects/job_workflow_settings.h"
 #include "data/models/projects/kanban_field_style.h"
@@ -114,6 +115,15 @@ QCoro::Task<JobWorkflowSettings> SettingsRepository::updateJobWorkflowSettings(
         ignoreReply, u"Failed to update job workflow settings: "_s);
     co_await std::move(saving);
     co_return settings;
+}
+
+QCoro::Task<ShopSettings> SettingsRepository::updateShopSettings(QString companyId, Json changes)
+{
+    auto saving = saveSection<ShopSettings>(
+        [&] { return _datasource->putSection(companyId, u"shop"_s, changes); },
+        replyshape::readRecord<ShopSettings>, u"Failed to update shop settings: "_s,
+        RefusalText::FieldMessages);
+    co_return co_await std::move(saving);
 }
 
 QCoro::Task<QuotePdfSettings> SettingsRepository::updateQuotePdfSettings(

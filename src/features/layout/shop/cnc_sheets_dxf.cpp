@@ -45,14 +45,14 @@ QString layerOf(const QString &material)
 
 } // namespace
 
-QString boardName(const QString &material, const AppLocalizations &l10n)
+QString boardName(const QString &material, const CutStock &stock, const AppLocalizations &l10n)
 {
     const QString unit = ShopUnits::current().metric ? u"mm"_s : u"in"_s;
     const QString name = material == u"back"_s ? texts::cutMatBack(l10n)
         : material == u"drawer"_s              ? texts::cutMatDrawer(l10n)
         : material == u"front"_s               ? texts::cutMatFront(l10n)
                                                : texts::cutMatCarcass(l10n);
-    return cutLength(boardThicknessIn(material)) + u' ' + unit + u' ' + name;
+    return cutLength(stock.thicknessIn(material)) + u' ' + unit + u' ' + name;
 }
 
 QString cuttingPlanDxf(const CuttingPlan &plan, const AppLocalizations &l10n)
@@ -70,7 +70,8 @@ QString cuttingPlanDxf(const CuttingPlan &plan, const AppLocalizations &l10n)
         const double x0 = double(i) * (length + kSheetGapIn);
         drawing.rect(u"SHEETS"_s, x0, 0, length, width);
         drawing.writer.text(u"LABELS"_s, QPointF(x0, width + 3) * drawing.f,
-            u"S%1 · %2"_s.arg(i + 1).arg(boardName(sheet.material, l10n)), 3 * drawing.f, 0, false);
+            u"S%1 · %2"_s.arg(i + 1).arg(boardName(sheet.material, plan.stock, l10n)),
+            3 * drawing.f, 0, false);
         for (qsizetype j = 0; j < sheet.parts.size(); ++j) {
             const SheetPlacement &p = sheet.parts[j];
             drawing.rect(layerOf(p.part.material), x0 + p.x, p.y, p.l, p.w);

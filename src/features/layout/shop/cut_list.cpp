@@ -32,6 +32,7 @@ struct BoxCut {
     QString label {};
     std::optional<QString> cornerNote {};
     const AppLocalizations &l10n;
+    const CutStock &stock;
     QList<CutPart> &parts;
 
     void add(const QString &name, int qty, double lengthIn, double widthIn, const QString &material,
@@ -64,10 +65,10 @@ struct CabinetSizes {
     bool toeKick = false;
 };
 
-CabinetSizes sizesOf(const BoxPlacement &box)
+CabinetSizes sizesOf(const BoxPlacement &box, const CutStock &stock)
 {
-    const double back = boardThicknessIn(u"back"_s);
-    const double carcass = boardThicknessIn(u"carcass"_s);
+    const double back = stock.backIn;
+    const double carcass = stock.carcassIn;
     const bool toeKick = box.bottomIn == 0 && box.kind != u"wall"_s && box.heightIn > 8;
     return CabinetSizes { .depth = box.depthIn.value_or(depthFor(box.kind)) - back,
         .frontsFrom = toeKick ? kCutToeKickIn : box.bottomIn,
@@ -109,17 +110,18 @@ void addCarcass(const BoxCut &cut, const CabinetSizes &sizes, const QList<FrontR
         sizes.depth - 1, u"carcass"_s, 1);
 }
 
-double slideLengthIn(double depth)
+// Slides come in the steps of the system the shop buys them in: 50 mm, or 2 in.
+double slideLengthIn(double depth, const CutStock &stock)
 {
-    if (isMetric())
+    if (stock.metric)
         return std::trunc((depth - kSlideDeductionIn) * kMmPerIn / 50) * 50 / kMmPerIn;
     return std::trunc((depth - kSlideDeductionIn) / 2) * 2;
 }
 
 void addDrawerBoxes(const BoxCut &cut, const CabinetSizes &sizes, double height, int count)
 {
-    const double side = boardThicknessIn(u"drawer"_s);
-    const double slide = slideLengthIn(sizes.depth);
+    const double side = cut.stock.drawerIn;
+    const double slide = slideLengthIn(sizes.depth, cut.stock);
     const double boxHeight = std::clamp(height - kCutRevealIn - 2, 3.0, 10.0);
     const double opening = sizes.insideWidth / count;
     const QString note = isMetric()
@@ -168,8 +170,8 @@ struct CornerCut {
 void addCornerCarcass(const BoxCut &cut, const CabinetSizes &sizes, const CornerCut &corner)
 {
     const BoxPlacement &box = cut.box;
-    const double carcass = boardThicknessIn(u"carcass"_s);
-    const double back = boardThicknessIn(u"back"_s);
+    const double carcass = cut.stock.carcassIn;
+    const double back = cut.stock.backIn;
     const double along = box.widthIn - carcass;
     const double across = corner.reachIn - carcass;
     const QString shape = corner.shapeNote(cut.l10n);
@@ -245,18 +247,8 @@ QString cutLength(double inches)
     return text;
 }
 
-double boardThicknessIn(const QString &material)
-{
-    const bool metric = isMetric();
-    if (material == u"back"_s)
-        return metric ? 6 / kMmPerIn : 0.25;
-    if (material == u"drawer"_s)
-        return metric ? 15 / kMmPerIn : 0.5;
-    return metric ? 18 / kMmPerIn : 0.75;
-}
-
-QList<CutPart> cutList(
-    const LayoutDocument &doc, const QHash<QString, BoxSpec> &specs, const AppLocalizations &l10n)
+QList<CutPart> cutList(const LayoutDocument &doc, const QHash<QString, BoxSpec> &specs,
+    const AppLocalizations &l10n, const CutStock &stock)
 {
     QList<CutPart> parts;
     int number = 0;
@@ -276,13 +268,14 @@ QList<CutPart> cutList(
             .cornerNote
             = box.corner && !corner ? std::optional(texts::cutCornerNote(l10n)) : std::nullopt,
             .l10n = l10n,
+            .stock = stock,
             .parts = parts };
         if (box.kind == u"filler"_s || box.kind == u"panel"_s) {
             cut.add(box.kind == u"filler"_s ? texts::cutFiller(l10n) : texts::cutPanel(l10n), 1,
                 box.heightIn, box.widthIn, u"front"_s, 4);
             continue;
         }
-        const CabinetSizes sizes = sizesOf(box);
+        const CabinetSizes sizes = sizesOf(box, stock);
         if (corner) {
             addCornerCarcass(cut, sizes, *corner);
             addCornerFronts(cut, sizes, *corner);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/layout/domain/box_fronts.h"
+#include "features/layout/domain/cut_stock.h"
 #include "features/layout/domain/layout_document.h"
 
 #include <QHash>
@@ -12,8 +13,6 @@
 class AppLocalizations;
 
 namespace layout {
-
-inline constexpr double kMmPerIn = 25.4;
 
 // One panel the shop cuts; lengthIn runs with the grain (the height of fronts, fillers and panels).
 struct CutPart {
@@ -28,11 +27,11 @@ struct CutPart {
     double widthIn = 0;
 };
 
-// Every panel of the drawing's cabinets, fillers and panels, box by box.
-QList<CutPart> cutList(
-    const LayoutDocument &doc, const QHash<QString, BoxSpec> &specs, const AppLocalizations &l10n);
+// Every panel of the drawing's cabinets, fillers and panels, box by box, cut from the stock's
+// boards.
+QList<CutPart> cutList(const LayoutDocument &doc, const QHash<QString, BoxSpec> &specs,
+    const AppLocalizations &l10n, const CutStock &stock = {});
 // A length as every shop file writes it: whole millimetres, or inches to the nearest 1/32.
 QString cutLength(double inches);
-double boardThicknessIn(const QString &material);
 
 } // namespace layout

@@ -38,11 +38,12 @@ CsvRow headerRow(const AppLocalizations &l10n, bool keepGrain)
     return row;
 }
 
-CsvRow partRow(const CutPart &part, const AppLocalizations &l10n, bool keepGrain)
+CsvRow partRow(
+    const CutPart &part, const CutStock &stock, const AppLocalizations &l10n, bool keepGrain)
 {
     CsvRow row { csvText(part.label), csvText(part.part), QString::number(part.qty),
         cutLength(part.lengthIn), cutLength(part.widthIn),
-        cutLength(boardThicknessIn(part.material)), materialName(part.material, l10n),
+        cutLength(stock.thicknessIn(part.material)), materialName(part.material, l10n),
         QString::number(part.banded), csvText(part.note.value_or(QString())) };
     if (keepGrain)
         row.append(part.material == u"front"_s ? texts::cutColLength(l10n) : QString());
@@ -63,12 +64,12 @@ void appendCost(QList<CsvRow> &rows, const CutCost &cost, const AppLocalizations
 } // namespace
 
 QString cutListCsv(const QList<CutPart> &parts, const AppLocalizations &l10n,
-    const QHash<QString, double> &prices, const CutPrefs &prefs)
+    const QHash<QString, double> &prices, const CutStock &stock, const CutPrefs &prefs)
 {
     QList<CsvRow> rows { headerRow(l10n, prefs.keepGrain) };
     for (const CutPart &part : parts)
-        rows.append(partRow(part, l10n, prefs.keepGrain));
-    const QList<CutTotal> totals = cutListTotals(parts, l10n, prefs);
+        rows.append(partRow(part, stock, l10n, prefs.keepGrain));
+    const QList<CutTotal> totals = cutListTotals(parts, l10n, stock, prefs);
     for (const CutTotal &total : totals) {
         if (total.key == u"sheet_carcass"_s)
             rows.append(CsvRow {});

@@ -57,17 +57,17 @@ int hingesPerDoor(double lengthIn)
     return lengthIn <= 60 ? 3 : 4;
 }
 
-QList<CutTotal> cutListTotals(
-    const QList<CutPart> &parts, const AppLocalizations &l10n, const CutPrefs &prefs)
+QList<CutTotal> cutListTotals(const QList<CutPart> &parts, const AppLocalizations &l10n,
+    const CutStock &stock, const CutPrefs &prefs)
 {
-    const CuttingPlan plan = cuttingPlan(parts, prefs);
+    const CuttingPlan plan = cuttingPlan(parts, stock, prefs);
     const QString unit = ShopUnits::current().metric ? u"mm"_s : u"in"_s;
     QList<CutTotal> totals;
     for (const QString &material : { u"carcass"_s, u"front"_s, u"back"_s, u"drawer"_s }) {
         const int sheets = plan.count(material);
         if ((material == u"drawer"_s || material == u"front"_s) && sheets == 0)
             continue;
-        const QString thickness = cutLength(boardThicknessIn(material));
+        const QString thickness = cutLength(stock.thicknessIn(material));
         totals.append(countTotal(u"sheet_"_s + material,
             material == u"front"_s ? texts::cutFrontSheets(l10n, thickness, unit)
                                    : texts::cutSheets(l10n, thickness, unit),

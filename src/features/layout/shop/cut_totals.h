@@ -32,8 +32,8 @@ struct CutCost {
 };
 
 // Sheets by material, oversize pieces, banding, hinges, slides and pulls of a cut list.
-QList<CutTotal> cutListTotals(
-    const QList<CutPart> &parts, const AppLocalizations &l10n, const CutPrefs &prefs = {});
+QList<CutTotal> cutListTotals(const QList<CutPart> &parts, const AppLocalizations &l10n,
+    const CutStock &stock = {}, const CutPrefs &prefs = {});
 // The rows that have a price, priced, and their sum.
 CutCost cutListCost(const QList<CutTotal> &totals, const QHash<QString, double> &prices);
 // Hinges a door of that height takes.

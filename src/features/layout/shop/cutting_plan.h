@@ -35,6 +35,7 @@ struct CutSheet {
 };
 
 struct CuttingPlan {
+    CutStock stock {}; // the boards the sheets are cut from
     double sheetLengthIn = 0;
     double sheetWidthIn = 0;
     double kerfIn = 0;
@@ -45,9 +46,8 @@ struct CuttingPlan {
     [[nodiscard]] int count(const QString &material) const;
 };
 
-// The default stock sheet of the shop's unit system.
-SheetSize defaultSheet();
-// The guillotine nesting of every piece of the cut list with the fewest sheets.
-CuttingPlan cuttingPlan(const QList<CutPart> &parts, const CutPrefs &prefs = {});
+// The guillotine nesting of every piece of the cut list with the fewest sheets of the stock.
+CuttingPlan cuttingPlan(
+    const QList<CutPart> &parts, const CutStock &stock = {}, const CutPrefs &prefs = {});
 
 } // namespace layout

@@ -119,7 +119,7 @@ pdf::Section sheetSection(const CuttingPlan &plan, const CutSheet &sheet, int in
         = int(std::round(sheet.usedIn2() * 100 / (plan.sheetLengthIn * plan.sheetWidthIn)));
     const QString title
         = texts::planTitle(l10n) + u" · "_s + texts::planSheet(l10n, index, plan.sheets.size());
-    const QString subtitle = boardName(sheet.material, l10n) + u" · "_s
+    const QString subtitle = boardName(sheet.material, plan.stock, l10n) + u" · "_s
         + sizeText(plan.sheetLengthIn, plan.sheetWidthIn) + u' ' + unitText() + u" · "_s
         + texts::planUsed(l10n, used);
     const QList<int> shares { 1, 3, 4, 4, 4 };

@@ -22,21 +22,23 @@ constexpr double kLabelWidthPt = 189;
 constexpr double kLabelHeightPt = 72;
 constexpr double kSmallestLabelPt = 4.5;
 
-QString labelBoard(const QString &material, const AppLocalizations &l10n)
+QString labelBoard(const QString &material, const CutStock &stock, const AppLocalizations &l10n)
 {
     const QString unit = ShopUnits::current().metric ? u"mm"_s : u"in"_s;
     const QString name = material == u"back"_s ? texts::cutMatBack(l10n)
         : material == u"drawer"_s              ? texts::cutMatDrawer(l10n)
         : material == u"front"_s               ? texts::cutMatFront(l10n)
                                                : texts::cutMatCarcass(l10n);
-    return cutLength(boardThicknessIn(material)) + u' ' + unit + u' ' + name;
+    return cutLength(stock.thicknessIn(material)) + u' ' + unit + u' ' + name;
 }
 
 // One Letter page of up to 30 labels, drawn at the Avery 5160 positions.
 class LabelPage final : public pdf::Block {
 public:
-    LabelPage(QList<PartLabel> labels, const AppLocalizations &l10n, std::optional<QString> jobName)
+    LabelPage(QList<PartLabel> labels, const CutStock &stock, const AppLocalizations &l10n,
+        std::optional<QString> jobName)
         : _labels(std::move(labels))
+        , _stock(stock)
         , _l10n(l10n)
         , _jobName(std::move(jobName))
     { }
@@ -107,7 +109,7 @@ private:
         const QString unit = ShopUnits::current().metric ? u"mm"_s : u"in"_s;
         y = line(canvas,
             cutLength(part.lengthIn) + u" × "_s + cutLength(part.widthIn) + u' ' + unit + u" · "_s
-                + labelBoard(part.material, _l10n),
+                + labelBoard(part.material, _stock, _l10n),
             area, y, theme.base, 7, Qt::black);
         QString edges = texts::cutColEdges(_l10n) + u": "_s + bandedEdges(part);
         if (part.note)
@@ -118,6 +120,7 @@ private:
     }
 
     QList<PartLabel> _labels;
+    CutStock _stock;
     const AppLocalizations _l10n;
     std::optional<QString> _jobName;
 };
@@ -145,8 +148,8 @@ QByteArray buildPartLabelsPdf(const CuttingPlan &plan, const AppLocalizations &l
     if (!labels.isEmpty()) {
         pdf::Section section { pdf::PageFormat::letter(0), {}, {}, {} };
         for (qsizetype start = 0; start < labels.size(); start += kLabelsPerPage)
-            section.content.append(
-                std::make_shared<LabelPage>(labels.mid(start, kLabelsPerPage), l10n, jobName));
+            section.content.append(std::make_shared<LabelPage>(
+                labels.mid(start, kLabelsPerPage), plan.stock, l10n, jobName));
         document.addSection(section);
     }
     return document.write();

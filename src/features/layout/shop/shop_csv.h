@@ -13,7 +13,7 @@ namespace layout {
 
 // The cut list with its totals and, for the priced ones, their cost.
 QString cutListCsv(const QList<CutPart> &parts, const AppLocalizations &l10n,
-    const QHash<QString, double> &prices, const CutPrefs &prefs = {});
+    const QHash<QString, double> &prices, const CutStock &stock = {}, const CutPrefs &prefs = {});
 // Hinges, slide pairs and pulls per cabinet and in total.
 QString hardwareListCsv(const QList<CutPart> &parts, const AppLocalizations &l10n);
 // The fronts grouped by size, for ordering doors and drawer fronts.

@@ -23,8 +23,8 @@ QList<ShopFile> shopExportFiles(
     const QString &kind, const ShopExportInputs &inputs, const AppLocalizations &l10n)
 {
     const QString base = shopFileBase(inputs.projectId);
-    const auto parts = [&] { return cutList(inputs.doc, inputs.specs, l10n); };
-    const auto plan = [&] { return cuttingPlan(parts(), inputs.prefs); };
+    const auto parts = [&] { return cutList(inputs.doc, inputs.specs, l10n, inputs.stock); };
+    const auto plan = [&] { return cuttingPlan(parts(), inputs.stock, inputs.prefs); };
     if (kind == u"plan"_s)
         return { { base + u"-cutting-plan.pdf"_s,
             buildCuttingPlanPdf(plan(), l10n, PdfFonts::shared().loadTheme()) } };
@@ -35,7 +35,7 @@ QList<ShopFile> shopExportFiles(
             buildPartLabelsPdf(plan(), l10n, inputs.jobName, PdfFonts::shared().loadTheme()) } };
     if (kind == u"csv"_s)
         return { { base + u"-cut-list.csv"_s,
-            cutListCsv(parts(), l10n, inputs.prices, inputs.prefs).toUtf8() } };
+            cutListCsv(parts(), l10n, inputs.prices, inputs.stock, inputs.prefs).toUtf8() } };
     if (kind == u"hardware"_s)
         return { { base + u"-hardware.csv"_s, hardwareListCsv(parts(), l10n).toUtf8() } };
     if (kind == u"doors"_s)

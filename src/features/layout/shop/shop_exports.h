@@ -28,6 +28,7 @@ struct ShopExportInputs {
     QHash<QString, BoxSpec> specs;
     QString projectId;
     std::optional<QColor> doorColor;
+    CutStock stock; // the company's
     CutPrefs prefs;
     QHash<QString, double> prices;
     std::optional<QString> jobName;

@@ -7,6 +7,7 @@
 #include "core/storage/preferences_source.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/file_download_helper.h"
+#include "core/utils/provider_future.h"
 #include "features/layout/shop/shop_exports.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
@@ -17,6 +18,7 @@
 #include "presentation/common/files/stored_file_fetch.h"
 #include "presentation/common/layout/layout_holder.h"
 #include "presentation/features/layout/shop/cut_prefs_provider.h"
+#include "presentation/features/layout/shop/cutting_stock_holder.h"
 #include "presentation/features/layout/shop/material_cost_dialog.h"
 #include "presentation/features/layout/shop/sheet_size_dialog.h"
 #include "router/router.h"
@@ -110,10 +112,18 @@ QCoro::Task<std::optional<QString>> jobNameOf(state::Container &scope, QString p
     }
 }
 
+// The drawing and the 3D model show the kitchen; every other file is cut from the boards.
+bool cutsBoards(const QString &kind)
+{
+    return kind != u"dxf"_s && kind != u"obj"_s;
+}
+
 QCoro::Task<> exportFiles(QPointer<LayoutExportMenu> menu, state::Container *scope, QString kind,
     layout::ShopExportInputs inputs)
 {
     try {
+        if (cutsBoards(kind))
+            inputs.stock = co_await readProviderFuture(*scope, cuttingStockProvider);
         if (kind == u"csv"_s)
             inputs.prices = co_await pricesOf(*scope, inputs.projectId);
         if (kind == u"labels"_s)
@@ -203,7 +213,7 @@ void LayoutExportMenu::rebuild()
     grain->setChecked(prefs->keepGrain);
     grain->setEnabled(cabinets);
     QAction *sheet = _menu->addAction(
-        texts::laySheetSize(l10n), this, [this] { SheetSizeDialog::ask(_scope, this); });
+        texts::laySheetSize(l10n), this, [this] { SheetSizeDialog::ask(_scope, window()); });
     sheet->setObjectName(u"layout-sheet-size"_s);
     sheet->setEnabled(cabinets);
     addExport(u"cnc"_s, texts::layExportCncDxf(l10n), u"layout-export-cnc"_s, cabinets);
@@ -216,9 +226,24 @@ void LayoutExportMenu::rebuild()
 
 void LayoutExportMenu::openMaterialCost()
 {
+    runForOwner(
+        this,
+        [this]() -> QCoro::Task<> {
+            QPointer<LayoutExportMenu> self(this);
+            const layout::CutStock stock
+                = co_await readProviderFuture(_scope, cuttingStockProvider);
+            if (self)
+                showMaterialCost(stock);
+        },
+        [menu = QPointer(this)](
+            std::exception_ptr failure) { SnackBarHelper::showApiError(menu, failure); });
+}
+
+void LayoutExportMenu::showMaterialCost(const layout::CutStock &stock)
+{
     const AppLocalizations l10n = pageTexts(this);
     // Over the window: the editor replaces this menu when its catalogue changes.
-    MaterialCostDialog::ask(_scope, layout::cutList(_source.doc, _source.specs, l10n),
+    MaterialCostDialog::ask(_scope, layout::cutList(_source.doc, _source.specs, l10n, stock), stock,
         _source.projectId, window(),
         [menu = QPointer(this), projectId = _source.projectId](
             const layout::CatalogQuoteDraft &draft) {

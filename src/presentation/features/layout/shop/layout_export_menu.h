@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/layout/domain/box_fronts.h"
+#include "features/layout/domain/cut_stock.h"
 #include "features/layout/domain/layout_document.h"
 
 #include <QColor>
@@ -48,7 +49,9 @@ private:
     void rebuild();
     void addExport(const QString &kind, const QString &label, const QString &key, bool enabled);
     void runExport(const QString &kind);
+    // Reads the company's boards first: a failed read is told, and no dialog opens.
     void openMaterialCost();
+    void showMaterialCost(const layout::CutStock &stock);
 
     state::Container &_scope;
     LayoutExportSource _source;

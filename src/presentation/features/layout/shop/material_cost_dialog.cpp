@@ -75,8 +75,8 @@ QLabel *costSmallText(const QString &text)
 
 } // namespace
 
-MaterialCostDialog::MaterialCostDialog(
-    state::Container &scope, QList<layout::CutPart> parts, QString projectId, QWidget *parent)
+MaterialCostDialog::MaterialCostDialog(state::Container &scope, QList<layout::CutPart> parts,
+    const layout::CutStock &stock, QString projectId, QWidget *parent)
     : ui::Dialog(texts::layMaterialCost(pageTexts(parent)), parent)
     , _scope(scope)
     , _projectId(std::move(projectId))
@@ -84,7 +84,7 @@ MaterialCostDialog::MaterialCostDialog(
     setObjectName(u"materialCostDialog"_s);
     const AppLocalizations l10n = pageTexts(parent);
     const layout::CutPrefs &prefs = *scope.read(cutPrefsProvider);
-    for (const layout::CutTotal &total : layout::cutListTotals(parts, l10n, prefs))
+    for (const layout::CutTotal &total : layout::cutListTotals(parts, l10n, stock, prefs))
         if (!total.key.isEmpty())
             _totals.append(total);
     buildContent();
@@ -92,9 +92,10 @@ MaterialCostDialog::MaterialCostDialog(
 }
 
 void MaterialCostDialog::ask(state::Container &scope, QList<layout::CutPart> parts,
-    QString projectId, QWidget *parent, Quoted quoted)
+    const layout::CutStock &stock, QString projectId, QWidget *parent, Quoted quoted)
 {
-    auto *dialog = new MaterialCostDialog(scope, std::move(parts), std::move(projectId), parent);
+    auto *dialog
+        = new MaterialCostDialog(scope, std::move(parts), stock, std::move(projectId), parent);
     dialog->_quoted = std::move(quoted);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();

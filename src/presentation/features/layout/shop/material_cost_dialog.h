@@ -31,13 +31,14 @@ class MaterialCostDialog : public ui::Dialog {
 public:
     using Quoted = std::function<void(const layout::CatalogQuoteDraft &)>;
 
-    MaterialCostDialog(
-        state::Container &scope, QList<layout::CutPart> parts, QString projectId, QWidget *parent);
+    // The parts cut from the company's `stock`.
+    MaterialCostDialog(state::Container &scope, QList<layout::CutPart> parts,
+        const layout::CutStock &stock, QString projectId, QWidget *parent);
 
     // Opens the dialog over `parent` without waiting; `quoted` hears of the draft when the user
     // asks for a quote and the prices were saved.
-    static void ask(state::Container &scope, QList<layout::CutPart> parts, QString projectId,
-        QWidget *parent, Quoted quoted);
+    static void ask(state::Container &scope, QList<layout::CutPart> parts,
+        const layout::CutStock &stock, QString projectId, QWidget *parent, Quoted quoted);
 
     [[nodiscard]] bool loading() const { return _loading; }
 

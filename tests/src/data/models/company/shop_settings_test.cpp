@@ -22,14 +22,31 @@ TEST_P(ShopSettingsRead, ReadsOrFailsAsAgreed)
 
 INSTANTIATE_TEST_SUITE_P(Json, ShopSettingsRead,
     testing::Values(
-        ReadCase<ShopSettings> { "capacity", R"({"capacity":{"dailyJobs":3.0,"weeklyJobs":12,
-                               "concurrentFabrications":2},"shifts":[]})",
+        ReadCase<ShopSettings> { "capacityAndStock",
+            R"({"capacity":{"dailyJobs":3.0,"weeklyJobs":12,
+                               "concurrentFabrications":2},"shifts":[],"cuttingStock":{
+                               "system":"metric","sheetLengthIn":100,"sheetWidthIn":50.5,
+                               "kerfIn":0.125,"carcassIn":0.7,"drawerIn":0.6,"backIn":0.25}})",
             Outcome::Value,
             [](const ShopSettings &s) {
                 EXPECT_EQ(s.capacity.dailyJobs, 3);
                 EXPECT_EQ(s.capacity.weeklyJobs, 12);
                 EXPECT_EQ(s.capacity.concurrentFabrications, 2);
+                EXPECT_TRUE(s.cuttingStock.metric);
+                EXPECT_EQ(s.cuttingStock.sheet,
+                    (layout::SheetSize { .kerfIn = 0.125, .lengthIn = 100, .widthIn = 50.5 }));
+                EXPECT_EQ(s.cuttingStock.carcassIn, 0.7);
+                EXPECT_EQ(s.cuttingStock.drawerIn, 0.6);
             } },
+        // Without the company's boards there is no stock to cut from: never one of the user's.
+        ReadCase<ShopSettings> { "stockMissing", R"({"capacity":{"dailyJobs":3,"weeklyJobs":12,
+                               "concurrentFabrications":2},"shifts":[]})",
+            Outcome::Missing },
+        ReadCase<ShopSettings> { "stockWithoutKerf", R"({"capacity":{"dailyJobs":3,"weeklyJobs":12,
+                               "concurrentFabrications":2},"shifts":[],"cuttingStock":{
+                               "system":"imperial","sheetLengthIn":96,"sheetWidthIn":48,
+                               "carcassIn":0.75,"drawerIn":0.5,"backIn":0.25}})",
+            Outcome::Missing },
         ReadCase<ShopSettings> { "snakeCaseKey", R"({"capacity":{"daily_jobs":3,"weeklyJobs":12,
                                "concurrentFabrications":2},"shifts":[]})",
             Outcome::Missing },
@@ -41,7 +58,19 @@ INSTANTIATE_TEST_SUITE_P(Json, ShopSettingsRead,
 TEST(ShopSettings, WritesItsKeysAndReadsBackEqual)
 {
     expectRoundTrip<ShopSettings>(R"({"capacity":{"dailyJobs":3,"weeklyJobs":12,
-        "concurrentFabrications":2},"shifts":[{"name":"Day","start":"08:00","end":"17:00"}]})");
+        "concurrentFabrications":2},"shifts":[{"name":"Day","start":"08:00","end":"17:00"}],
+        "cuttingStock":{"system":"imperial","sheetLengthIn":96.0,"sheetWidthIn":48.0,
+        "kerfIn":0.125,"carcassIn":0.75,"drawerIn":0.5,"backIn":0.25}})");
+}
+
+// An update names only the members of the stock that changed.
+TEST(ShopSettings, StockChangesNameOnlyWhatChanged)
+{
+    layout::CutStock wider;
+    wider.sheet.widthIn = 60;
+    EXPECT_EQ(cutStockChanges(layout::CutStock {}, wider), Json({ { "sheetWidthIn", 60.0 } }));
+    EXPECT_EQ(cutStockChanges(wider, wider), Json::object());
+    EXPECT_EQ(cutStockChanges(layout::CutStock {}, layout::CutStock::ofSystem(true)).size(), 7u);
 }
 
 TEST(SubdomainCheckResult, ReadsDefaultsAndNamesTheReason)

@@ -81,7 +81,8 @@ TEST(CncSheetsDxf, SheetsSideBySideAndOversizeBelow)
     metric.measurementUnit = u"metric"_s;
     ShopUnits::sync(metric);
     const QString dxf = cuttingPlanDxf(
-        cuttingPlan({ cncPart(u"Full"_s, 2750 / 25.4, 1850 / 25.4, u"carcass"_s, 2) }),
+        cuttingPlan({ cncPart(u"Full"_s, 2750 / 25.4, 1850 / 25.4, u"carcass"_s, 2) },
+            CutStock::ofSystem(true)),
         kEnglishCnc);
     ShopUnits::sync(UserSettings {});
     EXPECT_TRUE(dxf.contains(u" 10\r\n3054.8000\r\n"_s));

@@ -77,7 +77,8 @@ TEST_F(CutListTest, BaseCabinetInInchesAndMillimetres)
         u"#1 B24 Drawer side x2 550 x 111 drawer e1 (550 mm side-mount slides, 13 mm each side)"_s,
         u"#1 B24 Drawer front/back x2 518 x 111 drawer e1"_s,
         u"#1 B24 Drawer bottom x1 531 x 533 back e0"_s };
-    EXPECT_EQ(rowsOf(cutList(docOf({ b24() }), kSpecs, english)), millimetres);
+    EXPECT_EQ(
+        rowsOf(cutList(docOf({ b24() }), kSpecs, english, CutStock::ofSystem(true))), millimetres);
 }
 
 TEST_F(CutListTest, WallCabinetWithTwoDoors)
@@ -221,7 +222,7 @@ TEST_F(CutListTest, LengthsAsTheShopWritesThem)
         EXPECT_EQ(cutLength(inches), text) << inches;
     useMetric(true);
     EXPECT_EQ(cutLength(34.5), u"876"_s);
-    EXPECT_NEAR(boardThicknessIn(u"drawer"_s), 15 / 25.4, 1e-12);
+    EXPECT_NEAR(CutStock::ofSystem(true).thicknessIn(u"drawer"_s), 15 / 25.4, 1e-12);
 }
 
 } // namespace

@@ -52,7 +52,7 @@ TEST(CuttingPlan, WorkedCasesOnTheDefaultSheet)
     const SheetPlacement &p = turned.sheets[0].parts[0];
     EXPECT_EQ(std::tuple(p.x, p.y, p.l, p.w, p.turned), std::tuple(0.0, 0.0, 90.0, 40.0, true));
     const CuttingPlan grain = cuttingPlan(
-        { pieceOf(u"Door"_s, 40, 90, 1, u"front"_s) }, CutPrefs { .keepGrain = true });
+        { pieceOf(u"Door"_s, 40, 90, 1, u"front"_s) }, {}, CutPrefs { .keepGrain = true });
     EXPECT_TRUE(grain.sheets.isEmpty());
     EXPECT_EQ(grain.oversize.size(), 1);
 
@@ -107,33 +107,49 @@ TEST(CuttingPlan, StripsWiderThanTheKerfStayFree)
     EXPECT_NEAR(plan.sheets[0].freeRects[0].l, 0.375, 1e-9);
 }
 
-TEST(CuttingPlan, TheSheetComesFromThePreferencesElseTheUnitSystem)
+// The sheets are the company's stock, in whatever unit a user reads them: a user who reads
+// millimetres cuts the same sheets as one who reads inches.
+TEST(CuttingPlan, TheSheetsAreTheStocksWhicheverUnitTheUserReads)
+{
+    const QList<CutPart> parts { pieceOf(u"Side"_s, 34.5, 23.25, 10),
+        pieceOf(u"Shelf"_s, 30, 11.75, 8), pieceOf(u"Long"_s, 100, 10) };
+    const CutStock boards = CutStock::ofSystem(true);
+    EXPECT_NEAR(boards.sheet.lengthIn * 25.4, 2750, 1e-9);
+    EXPECT_NEAR(boards.sheet.widthIn * 25.4, 1850, 1e-9);
+    EXPECT_NEAR(boards.sheet.kerfIn * 25.4, 3, 1e-9);
+    EXPECT_NEAR(boards.carcassIn * 25.4, 18, 1e-9);
+    for (const CutStock &stock : { CutStock {}, boards }) {
+        const CuttingPlan inches = cuttingPlan(parts, stock);
+        UserSettings metric;
+        metric.measurementUnit = u"metric"_s;
+        ShopUnits::sync(metric);
+        const CuttingPlan millimetres = cuttingPlan(parts, stock);
+        ShopUnits::sync(UserSettings {});
+        EXPECT_EQ(millimetres.stock, stock);
+        EXPECT_EQ(millimetres.sheetLengthIn, stock.sheet.lengthIn);
+        EXPECT_EQ(millimetres.kerfIn, stock.sheet.kerfIn);
+        ASSERT_EQ(millimetres.sheets.size(), inches.sheets.size()) << stock.metric;
+        for (qsizetype i = 0; i < inches.sheets.size(); ++i)
+            EXPECT_EQ(placesOf(millimetres.sheets[i]), placesOf(inches.sheets[i]));
+        EXPECT_EQ(millimetres.oversize.size(), inches.oversize.size());
+    }
+    // The 100 in piece is longer than a 96 in sheet, not than a 2750 mm board.
+    EXPECT_EQ(cuttingPlan(parts).oversize.size(), 1);
+    EXPECT_TRUE(cuttingPlan(parts, boards).oversize.isEmpty());
+}
+
+TEST(CuttingPlan, TheGrainChoiceIsKeptOnTheDevice)
 {
     QTemporaryDir folder;
     prefs::Preferences store(folder.filePath(u"prefs.ini"_s));
     CutPrefs prefs;
-    prefs.setSheet(store, 120, std::nullopt, std::nullopt);
+    prefs.setKeepGrain(store, true);
     CutPrefs loaded;
     ASSERT_TRUE(loaded.load(store));
-    EXPECT_EQ(cuttingPlan({}, loaded).sheetLengthIn, 120);
-    EXPECT_EQ(cuttingPlan({}, loaded).sheetWidthIn, 48);
-
-    UserSettings metric;
-    metric.measurementUnit = u"metric"_s;
-    ShopUnits::sync(metric);
-    const CuttingPlan metricPlan = cuttingPlan({}, loaded);
-    EXPECT_EQ(metricPlan.sheetLengthIn, 120);
-    EXPECT_NEAR(metricPlan.sheetWidthIn, 1850 / 25.4, 1e-9);
-    prefs.setSheet(store, std::nullopt, std::nullopt, std::nullopt);
-    ASSERT_TRUE(loaded.load(store));
-    EXPECT_NEAR(cuttingPlan({}, loaded).sheetLengthIn, 2750 / 25.4, 1e-9);
-    EXPECT_FALSE(store.contains(u"cut_sheet_l"_s));
-    ShopUnits::sync(UserSettings {});
-
-    prefs.setKeepGrain(store, true);
-    store.setString(u"cut_kerf"_s, u"wide"_s);
+    EXPECT_TRUE(loaded.keepGrain);
+    store.setString(u"cut_keep_grain"_s, u"wide"_s);
     EXPECT_FALSE(loaded.load(store));
-    EXPECT_FALSE(loaded.keepGrain); // an unreadable store changes nothing
+    EXPECT_TRUE(loaded.keepGrain); // an unreadable store changes nothing
 }
 
 TEST(CuttingPlan, RandomCutListsGiveSoundPlans)
@@ -150,7 +166,7 @@ TEST(CuttingPlan, RandomCutListsGiveSoundPlans)
                     1 + int(random.bounded(4)), materials[int(random.bounded(4))]));
         }
         const CutPrefs prefs { .keepGrain = random.bounded(2) == 1 };
-        const QStringList faults = planFaults(cuttingPlan(parts, prefs), parts);
+        const QStringList faults = planFaults(cuttingPlan(parts, {}, prefs), parts);
         if (!faults.isEmpty() && faulty++ < 3)
             ADD_FAILURE() << "list " << list << ": " << faults.join(u"; "_s).toStdString();
     }

@@ -107,7 +107,7 @@ TEST_F(ShopCsvTest, CutListFile)
                 u"Sheets 0.25 in (cutting plan),0"_s, u"Edge banding,6 ft"_s }));
 
     const QStringList grain
-        = linesOf(cutListCsv(filler, english, {}, CutPrefs { .keepGrain = true }));
+        = linesOf(cutListCsv(filler, english, {}, {}, CutPrefs { .keepGrain = true }));
     EXPECT_TRUE(grain[0].endsWith(u",Note,Grain"_s));
     EXPECT_TRUE(grain[1].endsWith(u",4,,Length"_s));
 

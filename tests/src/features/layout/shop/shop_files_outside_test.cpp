@@ -245,17 +245,19 @@ TEST(ShopFilesOutside, EveryFillersCodeAgreesWithItsWidth)
     EXPECT_EQ(quoted, cut);
 }
 
-// Read back by ezdxf, in both unit systems: every piece lies on a sheet of its own material, the
-// doors, drawer fronts and fillers on the fronts' sheets and layer, and each is labelled with its
-// box and part (or its box where the part's name would be too small to read).
+// Read back by ezdxf, for a shop of inches and one of millimetres: every piece lies on a sheet of
+// its own material, the doors, drawer fronts and fillers on the fronts' sheets and layer, and each
+// is labelled with its box and part (or its box where the part's name would be too small to read).
 TEST(ShopFilesOutside, EveryPieceIsCutFromItsOwnMaterial)
 {
     for (const bool metric : { false, true }) {
         std::optional<MetricShop> shop;
         if (metric)
             shop.emplace();
+        const CutStock stock = CutStock::ofSystem(metric);
         const ShopKitchen kitchen = lKitchenWithIsland();
-        const CuttingPlan plan = cuttingPlan(cutList(kitchen.doc, kitchen.specs, kEnglishShop));
+        const CuttingPlan plan
+            = cuttingPlan(cutList(kitchen.doc, kitchen.specs, kEnglishShop, stock), stock);
         const DxfReading reading = readDxf(cuttingPlanDxf(plan, kEnglishShop));
         ASSERT_EQ(reading.exitCode, 0) << reading.err.toStdString();
         EXPECT_EQ(reading.auditErrors, 0);
@@ -333,7 +335,7 @@ TEST(ShopFilesOutside, CornersAreCutAsTheModelDrawsThemAndTheSinkBaseHasNoShelf)
         }
     }
     EXPECT_EQ(objects, 2);
-    const double t = boardThicknessIn(u"carcass"_s);
+    const double t = CutStock {}.carcassIn;
     const std::vector<double> drawn { x1 - x0 - t, z1 - z0 - t };
     const std::vector<double> cut { std::stod(bottom[3].get<std::string>()),
         std::stod(bottom[4].get<std::string>()) };
@@ -346,6 +348,68 @@ TEST(ShopFilesOutside, CornersAreCutAsTheModelDrawsThemAndTheSinkBaseHasNoShelf)
         std::hypot(12.0, 12.0) - 0.125, 1.0 / 32);
     EXPECT_EQ(named(partsOf(u"SB36"_s), "Shelf").size(), 0);
     EXPECT_EQ(named(partsOf(u"B30"_s), "Shelf").size(), 2); // a1 and a3
+}
+
+// One company's stock gives the same sheets to a user who reads inches and one who reads
+// millimetres: the cut list the csv module reads lists the same parts at the same sizes and the
+// same sheets, and the CNC sheets ezdxf reads are the same sheets at the same places, in the
+// user's unit.
+TEST(ShopFilesOutside, TheSameSheetsInBothUnits)
+{
+    const ShopKitchen kitchen = lKitchenWithIsland();
+    for (const CutStock &stock : { CutStock::ofSystem(false), CutStock::ofSystem(true) }) {
+        struct Files {
+            nlohmann::json csv;
+            DxfReading cnc;
+            int sheets = 0;
+        };
+        const auto filesOf = [&](bool metric) {
+            std::optional<MetricShop> shop;
+            if (metric)
+                shop.emplace();
+            const QList<CutPart> parts = cutList(kitchen.doc, kitchen.specs, kEnglishShop, stock);
+            const CuttingPlan plan = cuttingPlan(parts, stock);
+            return Files { csvRows(cutListCsv(parts, kEnglishShop, {}, stock)),
+                readDxf(cuttingPlanDxf(plan, kEnglishShop)), int(plan.sheets.size()) };
+        };
+        const Files inches = filesOf(false);
+        const Files millimetres = filesOf(true);
+        ASSERT_EQ(inches.cnc.exitCode, 0) << inches.cnc.err.toStdString();
+        ASSERT_EQ(millimetres.cnc.exitCode, 0) << millimetres.cnc.err.toStdString();
+        EXPECT_EQ(millimetres.sheets, inches.sheets) << stock.metric;
+        EXPECT_EQ(millimetres.cnc.entitiesByLayer, inches.cnc.entitiesByLayer) << stock.metric;
+        for (int axis : { 0, 1 }) {
+            EXPECT_NEAR(millimetres.cnc.bboxMax[axis].toDouble(),
+                inches.cnc.bboxMax[axis].toDouble() * 25.4, 0.01);
+            EXPECT_NEAR(millimetres.cnc.bboxMin[axis].toDouble(),
+                inches.cnc.bboxMin[axis].toDouble() * 25.4, 0.01);
+        }
+
+        ASSERT_EQ(millimetres.csv.size(), inches.csv.size()) << stock.metric;
+        for (std::size_t r = 1; r < inches.csv.size() && !inches.csv[r].empty(); ++r) {
+            const nlohmann::json &in = inches.csv[r];
+            const nlohmann::json &mm = millimetres.csv[r];
+            EXPECT_EQ(mm[0], in[0]);
+            EXPECT_EQ(mm[1], in[1]);
+            EXPECT_EQ(mm[2], in[2]);
+            // Lengths, widths and thicknesses: whole millimetres against 1/32 in.
+            for (const std::size_t size : { 3u, 4u, 5u })
+                EXPECT_NEAR(std::stod(mm[size].get<std::string>()),
+                    std::stod(in[size].get<std::string>()) * 25.4, 0.51 + 25.4 / 64)
+                    << in.dump();
+        }
+        // The totals name the boards in the user's unit and count the same sheets of each.
+        const auto sheetCounts = [](const nlohmann::json &rows) {
+            QList<std::string> counts;
+            for (const nlohmann::json &row : rows) {
+                if (row.size() == 2 && row[0].get<std::string>().starts_with("Sheets"))
+                    counts.append(row[1].get<std::string>());
+            }
+            return counts;
+        };
+        EXPECT_FALSE(sheetCounts(inches.csv).isEmpty());
+        EXPECT_EQ(sheetCounts(millimetres.csv), sheetCounts(inches.csv)) << stock.metric;
+    }
 }
 
 // In a metric shop the DXF's labels and dimensions read in centimetres and metres.

@@ -1,6 +1,7 @@
 #include "presentation/features/layout/shop/layout_export_menu.h"
 
 #include "../../../../core/network/network_fixture.h"
+#include "../../../../features/layout/metric_shop.h"
 #include "../../../../features/layout/shop/dxf_reading.h"
 #include "../../../../features/layout/shop/kitchen_fixtures.h"
 #include "core/providers/shared_state_providers.h"
@@ -11,12 +12,10 @@
 #include "presentation/features/layout/shop/cut_prefs_provider.h"
 #include "presentation/features/layout/shop/sheet_size_dialog.h"
 #include "support/wait.h"
-#include "support/when_shown.h"
 #include "ui/snack_bar.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 #include <QVBoxLayout>
@@ -145,7 +144,7 @@ TEST_F(LayoutExportMenuTest, ExportsLandInTheChosenFolder)
     EXPECT_TRUE(csvFile.readAll().contains("Material cost (USD),Qty,Unit price,Amount"));
 }
 
-TEST_F(LayoutExportMenuTest, GrainAndSheetSizeAreKeptOnTheDevice)
+TEST_F(LayoutExportMenuTest, TheGrainIsKeptOnTheDeviceAndSheetSizesAreTypedInTheUsersUnit)
 {
     LayoutExportMenu *menu = host(lKitchen().doc);
     choose(menu, u"layout-keep-grain"_s);
@@ -161,18 +160,10 @@ TEST_F(LayoutExportMenuTest, GrainAndSheetSizeAreKeptOnTheDevice)
             { u"1.2.3"_s, false, false }, { QString(), false, false }, { u"."_s, false, false } })
         EXPECT_EQ(SheetSizeDialog::inches(text, kerf).has_value(), valid) << text.toStdString();
     EXPECT_EQ(SheetSizeDialog::inches(u"96,5"_s, false), 96.5);
-
-    testsupport::whenShown<SheetSizeDialog>([](SheetSizeDialog *dialog) {
-        auto *length = dialog->findChild<QLineEdit *>(u"sheet-length"_s);
-        EXPECT_EQ(length->text(), u"96"_s);
-        length->selectAll();
-        QTest::keyClicks(length, u"120"_s);
-        QTest::mouseClick(dialog->findChild<QWidget *>(u"sheet-save"_s), Qt::LeftButton);
-    });
-    choose(menu, u"layout-sheet-size"_s);
-    ASSERT_TRUE(testsupport::waitUntil(
-        [&] { return container.read(cutPrefsProvider)->sheetLengthIn == 120.0; }));
-    EXPECT_EQ(preferences.store().getDouble(u"cut_sheet_l"_s), 120.0);
+    const MetricShop metric;
+    EXPECT_NEAR(*SheetSizeDialog::inches(u"2750"_s, false), 2750 / 25.4, 1e-9);
+    EXPECT_TRUE(SheetSizeDialog::inches(u"12.7"_s, true));
+    EXPECT_FALSE(SheetSizeDialog::inches(u"13"_s, true));
 }
 
 } // namespace

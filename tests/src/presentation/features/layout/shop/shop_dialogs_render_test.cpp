@@ -55,7 +55,11 @@ TEST_P(ShopDialogsRender, TheSheetSizeDialogReads)
     window.show();
     auto *dialog = new SheetSizeDialog(container, &window);
     dialog->show();
-    ASSERT_TRUE(testsupport::waitUntil([&] { return dialog->isVisible() && dialog->width() > 0; }));
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return dialog->isVisible() && dialog->width() > 0
+            && dialog->findChild<QWidget *>(u"sheet-length"_s);
+    }));
+    testsupport::settleLayouts();
     dialog->grab().save(picture(u"sheet-size"_s));
     EXPECT_EQ(testsupport::unreadableTexts(dialog), QStringList());
     dialog->close();
