@@ -23,6 +23,7 @@
 #include "presentation/common/team/team_members_provider.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
 #include "presentation/common/widgets/layout_clearing.h"
+#include "presentation/common/widgets/page/page_refresh.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/common/widgets/status/error_state.h"
@@ -87,6 +88,8 @@ DailyRoutesScreen::DailyRoutesScreen(state::Scope &scope, QWidget *parent)
     layout->addLayout(_body, 1);
     retranslate();
     watchRoutes();
+    // Routes planned in other sessions send this one no notice.
+    new PageRefresh(this, [this] { refreshAll(); });
     // Kept loaded for the user filter, which shows the members as they stand when it opens.
     if (const std::optional<QString> company = _scope.read(currentCompanyIdProvider))
         _members = state::watch(_scope, teamMembersProvider(*company), this, [](const auto &) {});
@@ -138,6 +141,7 @@ void DailyRoutesScreen::retranslate()
 
 void DailyRoutesScreen::watchRoutes()
 {
+    refreshKept();
     _routes = state::watch(_scope, dailyRoutesProvider(params()), this,
         [this](const auto &) { _renderSoon.request(); });
 }
@@ -202,6 +206,14 @@ QWidget *DailyRoutesScreen::buildList(const QList<DailyRoute> &routes)
 void DailyRoutesScreen::refreshAll()
 {
     _scope.invalidate(dailyRoutesProvider);
+}
+
+void DailyRoutesScreen::refreshKept()
+{
+    // The routes of a day and user seen before are kept; others may have planned since.
+    const auto routes = dailyRoutesProvider(params());
+    if (_scope.contains(routes) && !_scope.read(routes).isLoading())
+        _scope.invalidate(routes);
 }
 
 void DailyRoutesScreen::openRoute(const QString &routeId)
