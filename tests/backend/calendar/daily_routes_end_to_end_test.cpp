@@ -401,12 +401,10 @@ TEST_F(DailyRoutesEndToEnd, TheDayListCreatesARouteForTheChosenUserAndStartsIt)
 
 enum class LookAgain { byRefreshKey, byShowingAgain, byChangingTheDate };
 
-// An installer has his day's routes open when the owner, in her own session, plans his route.
-class RoutesLookAgain : public nettest::StillClock,
-                        public backendtest::LiveClientTest,
-                        public testing::WithParamInterface<LookAgain> {
+// An installer's day's routes, over his own session.
+class InstallerRoutes : public nettest::StillClock, public backendtest::LiveClientTest {
 protected:
-    RoutesLookAgain()
+    InstallerRoutes()
         : backendtest::LiveClientTest(clock)
     {
         container.overrideWithValue(apiClientProvider, apiClient());
@@ -420,6 +418,29 @@ protected:
     QString ivo = backend.memberOf(ownerToken, u"ivo@shop.test"_s, u"fabricator"_s);
     QWidget window;
 };
+
+// He may start his route but not reorder its stops: Optimise is not offered to him.
+TEST_F(InstallerRoutes, HisRouteOffersStartButNotOptimize)
+{
+    const auto planned = backend.json("POST", u"/daily-routes"_s,
+        Json { { "route_date", kDay }, { "assigned_to", backend.userId(ivo).toLongLong() },
+            { "auto_populate", false } },
+        ownerToken);
+    ASSERT_EQ(planned.status, 201) << planned.bytes.toStdString();
+    auto *screen = new DailyRoutesScreen(container);
+    window.layout()->addWidget(screen);
+    window.show();
+    signIn(ivo);
+    screen->setSelectedDate(QDate::fromString(QString::fromLatin1(kDay), Qt::ISODate));
+    ASSERT_TRUE(waitUntil([&] {
+        const auto *start = screen->findChild<QWidget *>(u"dailyRouteStart"_s);
+        return start && start->isVisible();
+    }));
+    EXPECT_EQ(screen->findChild<QWidget *>(u"dailyRouteOptimize"_s), nullptr);
+}
+
+// The owner, in her own session, plans his route while his list is open.
+class RoutesLookAgain : public InstallerRoutes, public testing::WithParamInterface<LookAgain> { };
 
 // The list reads his routes again when it is shown again, on F5, or after another day and back.
 TEST_P(RoutesLookAgain, ShowsARoutePlannedElsewhereAfterTheyOpened)

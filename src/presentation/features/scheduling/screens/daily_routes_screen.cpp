@@ -20,6 +20,7 @@
 #include "presentation/common/company/current_company_id_provider.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/session/auth_provider.h"
+#include "presentation/common/session/signed_in_right.h"
 #include "presentation/common/team/team_members_provider.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
 #include "presentation/common/widgets/layout_clearing.h"
@@ -151,8 +152,8 @@ void DailyRoutesScreen::render()
     const auto routes = _scope.read(dailyRoutesProvider(params()));
     QWidget *content = nullptr;
     if (routes.hasError() && !routes.isLoading()) {
-        content = new ErrorState(
-            { QString(), friendlyErrorMessage(routes.error()), [this] { refreshAll(); } });
+        content = new ErrorState({ QString(), friendlyErrorMessage(routes.error()),
+            retryUnlessRefused(routes.error(), [this] { refreshAll(); }) });
         content->setObjectName(u"dailyRoutesError"_s);
     } else if (!routes.hasValue()) {
         content = new QWidget;
@@ -187,8 +188,10 @@ QWidget *DailyRoutesScreen::buildList(const QList<DailyRoute> &routes)
     column->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.sm,
         ui::theme().spacing.lg, ui::theme().spacing.lg);
     column->setSpacing(ui::theme().spacing.md);
+    // The stand-in refuses a reorder without the right; the card does not offer it.
+    const bool mayOptimize = signedInMay(_scope, u"calendar.edit"_s);
     for (const DailyRoute &route : routes) {
-        auto *card = new DailyRouteCard(route, l10n, usesMetric(_scope));
+        auto *card = new DailyRouteCard(route, l10n, usesMetric(_scope), mayOptimize);
         connect(card, &DailyRouteCard::opened, this, &DailyRoutesScreen::openRoute);
         connect(card, &DailyRouteCard::optimizeRequested, this,
             [this](const QString &id) { runOnRoute(id, true); });
