@@ -9,6 +9,8 @@
 #include "backend/server/route_rows.h"
 #include "backend/team/activity_rights.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace backend {
@@ -31,8 +33,9 @@ std::vector<Route<SignedInCall>> Api::calendarRoutes()
     const auto onRoute = [this](auto action) {
         return [this, action](const SignedInCall &call, const PathMatch &path) {
             const std::int64_t company = requireCompany(call.session);
-            return action(
-                call, company, _dailyRoutes.requireRoute(company, path.parameter(u"id"_s)), path);
+            Json route = _dailyRoutes.requireRoute(company, path.parameter(u"id"_s));
+            requireRouteAccess(call.session, route);
+            return action(call, company, std::move(route), path);
         };
     };
     const auto changeRoute
@@ -305,7 +308,17 @@ std::vector<Route<SignedInCall>> Api::calendarRoutes()
                 needCompany(u"/daily-routes/*"_s),
                 answer("GET", u"/daily-routes"_s, need("calendar.view"),
                     [this](const SignedInCall &call, const PathMatch &) {
-                        return _dailyRoutes.list(requireCompany(call.session), call.request);
+                        Response listed
+                            = _dailyRoutes.list(requireCompany(call.session), call.request);
+                        if (seesOnlyAssignedActivities(call.session)) {
+                            Json &routes = listed.body["data"];
+                            routes.erase(std::remove_if(routes.begin(), routes.end(),
+                                             [&](const Json &route) {
+                                                 return !isOwnRoute(call.session, route);
+                                             }),
+                                routes.end());
+                        }
+                        return listed;
                     }),
                 answer("POST", u"/daily-routes"_s, need("calendar.create"),
                     [this](const SignedInCall &call, const PathMatch &) {

@@ -1,6 +1,7 @@
 #include "backend/server/api.h"
 
 #include "backend/server/multipart.h"
+#include "backend/team/client_contacts.h"
 #include "backend/team/rights.h"
 
 #include <QDir>
@@ -35,7 +36,7 @@ Api::Api(const QString &dataFolder, Log log, HashCost hashCost)
     , _emailVerification(_db, _log)
     , _admin(_db)
     , _outbox(_records, _log)
-    , _team(_db, _records, _outbox)
+    , _team(_db, _records, _outbox, _uploads)
     , _accessRequests(_db, _records)
     , _memberAccounts(_db, _hasher, _team)
     , _memberProfiles(_db, _hasher, _team)
@@ -217,9 +218,15 @@ void Api::route(const Request &request, const Responder &respond)
         throw ApiError::notFound();
 }
 
-void Api::routeSignedIn(const Request &request, const Responder &respond)
+void Api::routeSignedIn(const Request &request, const Responder &given)
 {
     const Session session = requireSession(_db, request);
+    // The clients' own paths refuse such a member; what other records embed of a client is cut
+    // down here, whichever path gave it.
+    const Responder respond = seesClientContacts(session) ? given : [given](Response response) {
+        keepClientsUnreachable(response.body);
+        given(std::move(response));
+    };
     const QByteArray key = request.header("idempotency-key").trimmed();
     if (key.isEmpty() || !isWrite(request.method)) {
         dispatchSignedIn(SignedInCall { request, respond, session });

@@ -4,6 +4,7 @@
 #include "backend/server/session.h"
 #include "backend/team/rights.h"
 
+#include <algorithm>
 #include <string>
 
 using namespace Qt::StringLiterals;
@@ -38,6 +39,23 @@ bool isOwnActivity(const Session &session, const nlohmann::ordered_json &activit
         }
     }
     return false;
+}
+
+bool isOwnRoute(const Session &session, const nlohmann::ordered_json &route)
+{
+    const std::string me = std::to_string(session.userId);
+    if (route.contains("assigned_to") && idText(route["assigned_to"]) == me)
+        return true;
+    const auto crew = route.find("crew_user_ids");
+    return crew != route.end() && crew->is_array()
+        && std::any_of(
+            crew->begin(), crew->end(), [&](const auto &id) { return idText(id) == me; });
+}
+
+void requireRouteAccess(const Session &session, const nlohmann::ordered_json &route)
+{
+    if (seesOnlyAssignedActivities(session) && !isOwnRoute(session, route))
+        throw ApiError(403, "forbidden", "This route is another person's.");
 }
 
 void requireJobChange(const Session &session, const nlohmann::ordered_json &activity)

@@ -1,11 +1,14 @@
 #include "backend/team/invitation_links.h"
 #include "backend/server/clock.h"
 
+#include "backend/server/company_documents.h"
 #include "backend/server/deferred_answer.h"
+#include "backend/server/html_text.h"
 #include "backend/server/json_text.h"
 #include "backend/server/password_hasher.h"
 #include "backend/server/session.h"
 #include "backend/team/people.h"
+#include "backend/team/seeds.h"
 #include "backend/team/team.h"
 
 #include <QDateTime>
@@ -21,6 +24,23 @@ Json invitationText(const Json &object, const char *key)
 {
     const auto found = object.find(key);
     return found != object.end() && found->is_string() ? *found : Json();
+}
+
+Response invitationPage(int status, const std::string &title, const std::string &body)
+{
+    Response response;
+    response.status = status;
+    response.rawType = "text/html; charset=utf-8";
+    // A mail reader's browser shows it; a download would tell the invitee nothing.
+    response.shownInline = true;
+    response.raw
+        = QByteArray::fromStdString("<!DOCTYPE html><html><head><meta charset=utf-8>"
+                                    "<meta name=viewport content=\"width=device-width\"><title>"
+            + escapeHtml(title)
+            + "</title><style>body{font-family:sans-serif;max-width:640px;margin:2em auto;"
+              "padding:0 1em;color:#222}</style></head><body>"
+            + body + "</body></html>");
+    return response;
 }
 
 } // namespace
@@ -68,6 +88,28 @@ Response InvitationLinks::show(const QString &token)
         { "inviter", { { "name", inviter ? Json(inviter->name) : Json() } } } };
     return Response::ok(Json { { "invitation", invitation },
         { "has_account", findPersonByEmail(_db, found.email).has_value() } });
+}
+
+Response InvitationLinks::page(const QString &token)
+{
+    Found found;
+    try {
+        found = usable(token);
+    } catch (const ApiError &refused) {
+        return invitationPage(
+            refused.status(), "Invitation", "<p>" + escapeHtml(refused.what()) + "</p>");
+    }
+    const std::string company = companyName(_db, found.companyId);
+    const auto inviter = findPerson(_db, found.invitedBy);
+    const std::string appLink = "torvanel://invite/" + token.toStdString();
+    std::string body = "<h1>" + escapeHtml("Join " + company) + "</h1><p>"
+        + escapeHtml((inviter ? inviter->name : std::string("Someone")) + " invited " + found.email
+            + " to join " + company + " as " + builtInRoleName(found.role) + ".")
+        + "</p><p>To accept, install Torvanel on your computer, then open the invitation in it:"
+          " <a href=\""
+        + escapeHtml(appLink) + "\">Open in Torvanel</a>. There you sign in with "
+        + escapeHtml(found.email) + ", or create your account for it.</p>";
+    return invitationPage(200, "Join " + company, body);
 }
 
 void InvitationLinks::acceptWithRegistration(

@@ -25,6 +25,10 @@ public:
     /// The company (`name`, `trade_name`, `logo`), the inviter's `name`, the `role`, the
     /// `email` invited and whether that address has an account (`has_account`).
     Response show(const QString &token);
+    /// What a browser gets for the mailed link: a page saying who invites the address to which
+    /// company in which role, and how to accept in the program; a link that cannot be used says
+    /// why.
+    Response page(const QString &token);
     /// Makes the account (`name`, `password`, `password_confirmation`; 422 by field), joins
     /// the company and answers the new session's `token` (201). The password is hashed off the
     /// event loop, so the answer comes later.

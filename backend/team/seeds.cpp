@@ -221,4 +221,13 @@ void seedCompany(Records &records, std::int64_t companyId)
     }
 }
 
+std::string builtInRoleName(const std::string &role)
+{
+    for (const auto &seed : kRoles) {
+        if (role == seed.key)
+            return seed.name;
+    }
+    return role;
+}
+
 } // namespace backend

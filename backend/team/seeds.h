@@ -11,6 +11,10 @@ namespace backend {
 /// "finance", "facility_manager", "accountant"); empty for any other role.
 Json defaultPermissions(const std::string &role);
 
+/// The name a built-in role is shown by ("Installer" for "fabricator"); any other role as it
+/// stands.
+std::string builtInRoleName(const std::string &role);
+
 /// Seeds a new company with the default kanban stages and the built-in roles.
 void seedCompany(Records &records, std::int64_t companyId);
 

@@ -2,6 +2,7 @@
 #include "backend/server/clock.h"
 
 #include "backend/quotes/sales_support.h"
+#include "backend/server/company_documents.h"
 #include "backend/server/json_text.h"
 #include "backend/server/session.h"
 #include "backend/team/membership_changes.h"
@@ -252,9 +253,15 @@ Json Team::invitationJson(Statement &row)
 
 void Team::mailInvitation(std::int64_t companyId, const std::string &email, const QByteArray &token)
 {
+    // The page is for someone without the program yet; the program's link opens it there.
+    const std::string body = "You are invited to join " + companyName(_db, companyId)
+        + ".\n\nSee the invitation: " + toStd(_uploads.publicBase()) + "/invitations/"
+        + token.toStdString()
+        + "\n\nWith Torvanel installed, accept it in the program: torvanel://invite/"
+        + token.toStdString();
     _outbox.send(companyId,
-        OutgoingMail { "invitation", email, "You are invited to join a team",
-            "Accept the invitation: torvanel://invite/" + token.toStdString(), nullptr, nullptr });
+        OutgoingMail {
+            "invitation", email, "You are invited to join a team", body, nullptr, nullptr });
 }
 
 Response Team::updateMember(
@@ -586,6 +593,13 @@ Response Team::acceptAs(std::int64_t userId, const QString &token)
     auto current = _db.prepare(
         "UPDATE users SET current_company_id = ? WHERE id = ? AND current_company_id IS NULL");
     current.bind(1, companyId).bind(2, userId).run();
+    // The mailed token came through the address's mailbox, which proves the address.
+    if (mailed) {
+        auto verified
+            = _db.prepare("UPDATE users SET profile = json_set(profile, '$.email_verified_at', ?) "
+                          "WHERE id = ? AND json_extract(profile, '$.email_verified_at') IS NULL");
+        verified.bind(1, nowText()).bind(2, userId).run();
+    }
     Response response = Response::ok(*member(companyId, userId));
     response.body["message"] = "Invitation accepted";
     return response;

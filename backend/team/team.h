@@ -4,6 +4,7 @@
 #include "backend/server/database.h"
 #include "backend/server/http_types.h"
 #include "backend/server/records.h"
+#include "backend/server/uploads.h"
 #include "backend/team/day_overrides.h"
 #include "backend/team/membership_changes.h"
 
@@ -20,10 +21,11 @@ struct Session;
 /// ownership transfer; the permission catalogue; the next document numbers.
 class Team {
 public:
-    Team(Database &db, Records &records, Outbox &outbox)
+    Team(Database &db, Records &records, Outbox &outbox, const Uploads &uploads)
         : _db(db)
         , _records(records)
         , _outbox(outbox)
+        , _uploads(uploads)
         , _dayOverrides(records)
     { }
 
@@ -92,6 +94,7 @@ private:
     Database &_db;
     Records &_records;
     Outbox &_outbox;
+    const Uploads &_uploads;
     DayOverrides _dayOverrides;
 };
 

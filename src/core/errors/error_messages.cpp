@@ -100,3 +100,22 @@ QString permissionDeniedUserMessage(const AppLocalizations &l10n,
                                                 : *requiredPermission;
     return texts::permissionDeniedRequiredMessage(l10n, label);
 }
+
+std::function<void()> retryUnlessRefused(
+    const std::exception_ptr &failure, std::function<void()> retry)
+{
+    try {
+        if (failure)
+            std::rethrow_exception(failure);
+    } catch (const ForbiddenException &) {
+        return {};
+    } catch (const PermissionDeniedException &) {
+        return {};
+    } catch (const http::Failure &httpFailure) {
+        return retryUnlessRefused(AppException::fromDioException(httpFailure), std::move(retry));
+    } catch (...) {
+        // Any other failure may pass: asking again is worth offering.
+        return retry;
+    }
+    return retry;
+}

@@ -173,6 +173,14 @@ QCoro::Task<> PermissionNotifier::skipNotificationPermission()
     co_return;
 }
 
+QCoro::Task<> PermissionNotifier::declineLocationPermission()
+{
+    const auto self = shared_from_this();
+    storeFlag(read(preferencesSourceProvider)->open(), kLocationAskedKey);
+    publish({ .locationPermissionAsked = true });
+    co_return;
+}
+
 QCoro::Task<bool> PermissionNotifier::isLocationServiceEnabled()
 {
     const auto self = shared_from_this();

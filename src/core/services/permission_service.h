@@ -64,6 +64,8 @@ public:
     QCoro::Task<bool> requestNotificationPermission();
     /// Records the notification prompt as answered without asking.
     QCoro::Task<> skipNotificationPermission();
+    /// Records the location prompt as answered no: nothing is asked and nothing is shared.
+    QCoro::Task<> declineLocationPermission();
     QCoro::Task<bool> isLocationServiceEnabled();
     QCoro::Task<bool> openLocationServiceSettings();
 

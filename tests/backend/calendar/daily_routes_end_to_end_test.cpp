@@ -27,6 +27,7 @@
 #include "ui/text_field.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -397,5 +398,104 @@ TEST_F(DailyRoutesEndToEnd, TheDayListCreatesARouteForTheChosenUserAndStartsIt)
     EXPECT_TRUE(
         waitUntil([&] { return visible<QWidget>(screen, u"dailyRouteProgress"_s) != nullptr; }));
 }
+
+enum class LookAgain { byRefreshKey, byShowingAgain, byChangingTheDate };
+
+// An installer's day's routes, over his own session.
+class InstallerRoutes : public nettest::StillClock, public backendtest::LiveClientTest {
+protected:
+    InstallerRoutes()
+        : backendtest::LiveClientTest(clock)
+    {
+        container.overrideWithValue(apiClientProvider, apiClient());
+        container.overrideWithValue(dioProvider, live);
+        container.overrideWithValue(
+            signedInUserIdProvider, std::optional<QString>(backend.userId(ivo)));
+        window.resize(760, 900);
+        (void)new QVBoxLayout(&window);
+    }
+
+    QString ivo = backend.memberOf(ownerToken, u"ivo@shop.test"_s, u"fabricator"_s);
+    QWidget window;
+};
+
+// He may start his route but not reorder its stops: Optimise is not offered to him.
+TEST_F(InstallerRoutes, HisRouteOffersStartButNotOptimize)
+{
+    const auto planned = backend.json("POST", u"/daily-routes"_s,
+        Json { { "route_date", kDay }, { "assigned_to", backend.userId(ivo).toLongLong() },
+            { "auto_populate", false } },
+        ownerToken);
+    ASSERT_EQ(planned.status, 201) << planned.bytes.toStdString();
+    auto *screen = new DailyRoutesScreen(container);
+    window.layout()->addWidget(screen);
+    window.show();
+    signIn(ivo);
+    screen->setSelectedDate(QDate::fromString(QString::fromLatin1(kDay), Qt::ISODate));
+    ASSERT_TRUE(waitUntil([&] {
+        const auto *start = screen->findChild<QWidget *>(u"dailyRouteStart"_s);
+        return start && start->isVisible();
+    }));
+    EXPECT_EQ(screen->findChild<QWidget *>(u"dailyRouteOptimize"_s), nullptr);
+}
+
+// The owner, in her own session, plans his route while his list is open.
+class RoutesLookAgain : public InstallerRoutes, public testing::WithParamInterface<LookAgain> { };
+
+// The list reads his routes again when it is shown again, on F5, or after another day and back.
+TEST_P(RoutesLookAgain, ShowsARoutePlannedElsewhereAfterTheyOpened)
+{
+    const QDate day = QDate::fromString(QString::fromLatin1(kDay), Qt::ISODate);
+    auto *screen = new DailyRoutesScreen(container);
+    window.layout()->addWidget(screen);
+    window.show();
+    signIn(ivo);
+    screen->setSelectedDate(day);
+    ASSERT_TRUE(waitUntil([&] {
+        const auto *empty = screen->findChild<EmptyState *>(u"dailyRoutesEmpty"_s);
+        return empty && empty->isVisible();
+    }));
+    const auto planned = backend.json("POST", u"/daily-routes"_s,
+        Json { { "route_date", kDay }, { "assigned_to", backend.userId(ivo).toLongLong() },
+            { "auto_populate", false } },
+        ownerToken);
+    ASSERT_EQ(planned.status, 201) << planned.bytes.toStdString();
+    // Past the client's memory of the list's own read.
+    clock->advance(1000);
+    switch (GetParam()) {
+    case LookAgain::byRefreshKey:
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(&window, Qt::Key_F5);
+        break;
+    case LookAgain::byShowingAgain:
+        screen->hide();
+        screen->show();
+        break;
+    case LookAgain::byChangingTheDate:
+        screen->setSelectedDate(day.addDays(1));
+        screen->setSelectedDate(day);
+        break;
+    }
+    EXPECT_TRUE(waitUntil([&] {
+        const auto *card = screen->findChild<DailyRouteCard *>();
+        return card && card->isVisible();
+    }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, RoutesLookAgain,
+    testing::Values(
+        LookAgain::byRefreshKey, LookAgain::byShowingAgain, LookAgain::byChangingTheDate),
+    [](const auto &info) {
+        switch (info.param) {
+        case LookAgain::byRefreshKey:
+            return std::string("F5");
+        case LookAgain::byShowingAgain:
+            return std::string("ShownAgain");
+        case LookAgain::byChangingTheDate:
+            return std::string("DateChanged");
+        }
+        return std::string();
+    });
 
 } // namespace dailyroutesendtoend

@@ -22,10 +22,10 @@ protected:
         oak = backend.companyId(ann);
     }
 
-    QString invite(const QString &email)
+    QString invite(const QString &email, const char *role = "sales")
     {
         const Reply invited = backend.json("POST", u"/companies/"_s + oak + u"/team"_s,
-            Json { { "email", email.toStdString() }, { "role", "sales" } }, ann);
+            Json { { "email", email.toStdString() }, { "role", role } }, ann);
         EXPECT_EQ(invited.status, 201) << invited.bytes.toStdString();
         return backend.invitationToken(email);
     }
@@ -186,9 +186,55 @@ TEST_F(InvitationLinks, TheMailCarriesTheApplicationLinkAndNoRequestLineHoldsTok
     ASSERT_EQ(registerWith(token, newcomer()).status, 201);
     const QString log = QString::fromUtf8(backend.log());
     EXPECT_FALSE(log.contains(u"long-enough"_s));
-    // The stand-in's mail is its log: the token is there once, in the mail, and nowhere else.
-    EXPECT_EQ(log.count(token), 1) << log.toStdString();
+    // The stand-in's mail is its log: the token is in the mail's two links and nowhere else.
+    EXPECT_EQ(log.count(token), 2) << log.toStdString();
     EXPECT_TRUE(log.contains(u"/invitations/[token]/accept-with-registration"_s));
+}
+
+// Someone without the program opens the mail's web link in a browser: the page names the
+// inviter, the company and the role by its shown name, and leads to the program's link.
+TEST_F(InvitationLinks, TheMailedWebLinkOpensAPageSayingWhoInvitesToWhatAndHowToAccept)
+{
+    const QString token = invite(u"dan@example.com"_s, "fabricator");
+    const std::string mail = backend.get(u"/email-logs"_s, ann).data().dump();
+    EXPECT_NE(mail.find("/api/v1/invitations/[token]"), std::string::npos) << mail;
+    EXPECT_NE(mail.find("torvanel://invite/[token]"), std::string::npos) << mail;
+    const auto page = [&] {
+        return backend.json("GET", u"/invitations/"_s + token, Json::object(), {},
+            { { "Accept", "text/html,application/xhtml+xml" } });
+    };
+    const Reply shown = page();
+    ASSERT_EQ(shown.status, 200) << shown.bytes.toStdString();
+    const QString html = QString::fromUtf8(shown.bytes);
+    for (const QString &said : { u"Tester invited dan@example.com to join Oak as Installer."_s,
+             u"href=\"torvanel://invite/"_s + token + u'"' })
+        EXPECT_TRUE(html.contains(said)) << said.toStdString() << "\n" << html.toStdString();
+    EXPECT_FALSE(shown.disposition.contains("attachment"));
+    EXPECT_EQ(
+        backend.get(u"/invitations/"_s + token, {}).data()["invitation"]["role"], "fabricator");
+
+    ASSERT_EQ(registerWith(token, newcomer()).status, 201);
+    const Reply used = page();
+    EXPECT_EQ(used.status, 409);
+    EXPECT_TRUE(used.bytes.contains("already been accepted")) << used.bytes.toStdString();
+}
+
+// The mailed token reached the invited mailbox: joining with it, by a new account or by one
+// that was never verified, leaves the address verified.
+TEST_F(InvitationLinks, JoiningWithTheMailedInvitationVerifiesTheAddress)
+{
+    const QString bob = backend.registerUser(u"bob@example.com"_s);
+    ASSERT_TRUE(backend.get(u"/auth/user"_s, bob).data()["user"]["email_verified_at"].is_null());
+    const Reply accepted = backend.send(
+        "POST", u"/invitations/"_s + invite(u"bob@example.com"_s) + u"/accept"_s, {}, bob);
+    ASSERT_EQ(accepted.status, 200) << accepted.bytes.toStdString();
+    const Reply registered = registerWith(invite(u"dan@example.com"_s), newcomer());
+    ASSERT_EQ(registered.status, 201) << registered.bytes.toStdString();
+    const QString dan = QString::fromStdString(registered.data()["token"].get<std::string>());
+    for (const QString &session : { bob, dan }) {
+        const Json user = backend.get(u"/auth/user"_s, session).data()["user"];
+        EXPECT_TRUE(user["email_verified_at"].is_string()) << user.dump();
+    }
 }
 
 // An outside client, with no session and nothing of ours: what a mail reader's link opens.

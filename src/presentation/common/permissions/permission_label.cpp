@@ -159,3 +159,8 @@ QString builtInRoleLabel(const AppLocalizations &l10n, const RoleDef &role)
     }
     return role.label;
 }
+
+QString storedRoleLabel(const AppLocalizations &l10n, const QString &role)
+{
+    return builtInRoleLabel(l10n, RoleDef { .key = role, .label = role });
+}

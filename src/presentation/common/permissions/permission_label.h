@@ -17,3 +17,7 @@ class AppLocalizations;
 
 /// A built-in role's name in the catalogue's language; any other role's label as it stands.
 [[nodiscard]] QString builtInRoleLabel(const AppLocalizations &l10n, const RoleDef &role);
+
+/// A role as the backend stores it ("fabricator") in the catalogue's language; a role no built-in
+/// one has stands as it is.
+[[nodiscard]] QString storedRoleLabel(const AppLocalizations &l10n, const QString &role);

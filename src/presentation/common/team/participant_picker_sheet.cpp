@@ -118,6 +118,9 @@ ParticipantPickerSheet::ParticipantPickerSheet(state::Scope &scope, const AppLoc
 
     const auto redraw = [this](const auto &) { rebuild(); };
     _members = state::watch(_scope, teamMembersProvider(_companyId), this, redraw);
+    // Kept: members join through other sessions, which send this one no notice; the sheet reads
+    // the team again each time it opens, showing the list it had meanwhile.
+    _scope.invalidate(teamMembersProvider(_companyId));
     if (_activityType)
         _departments = state::watch(_scope, departmentsProvider, this, redraw);
 }

@@ -140,6 +140,14 @@ void PermissionEditor::setPermissions(const PermissionMap &permissions)
     rebuild();
 }
 
+void PermissionEditor::setRoleDefaults(const std::optional<PermissionMap> &defaults)
+{
+    if (defaults == _roleDefaults)
+        return;
+    _roleDefaults = defaults;
+    rebuild();
+}
+
 void PermissionEditor::setOffered(std::function<bool(const QString &key)> offered)
 {
     _offered = std::move(offered);
@@ -339,8 +347,8 @@ QWidget *PermissionEditor::buildRow(const TeamPermissionDef &row, const AppLocal
         smallLine(texts::permRestrictionWarning(l10n), QColor::fromRgba(fixedcolors::kOrange500),
             u"permissionRestriction_"_s + row.key);
     if (!_mode.readOnly) {
-        const QStringList missing = permissioneditor::dependencyWarningLabels(
-            _permissions, row.key, _dependencies, builtIn);
+        const QStringList missing = permissioneditor::dependencyWarningLabels(_permissions, row.key,
+            _dependencies, builtIn, _roleDefaults ? &*_roleDefaults : nullptr);
         if (!missing.isEmpty())
             smallLine(texts::permissionDependencyWarning(l10n, missing.join(u", "_s)), warningInk(),
                 u"permissionWarning_"_s + row.key);

@@ -33,6 +33,8 @@ public:
     /// The catalogue's groups and dependencies; none keeps the built-in ones.
     void setCatalog(const std::optional<PermissionCatalog> &catalog);
     void setPermissions(const PermissionMap &permissions);
+    /// The defaults of the member's role: what the role itself leaves off draws no warning.
+    void setRoleDefaults(const std::optional<PermissionMap> &defaults);
     [[nodiscard]] const PermissionMap &permissions() const { return _permissions; }
     void setReadOnly(bool readOnly);
     /// Which permissions the editor shows and switches, by key; every one until it is set. The
@@ -74,6 +76,7 @@ private:
     PermissionDependencies _dependencies;
     PermissionMap _permissions;
     std::function<bool(const QString &key)> _offered;
+    std::optional<PermissionMap> _roleDefaults;
     PermStatusFilter _filter = PermStatusFilter::All;
     QString _search;
     /// The groups and rows the cards show, as the last build found them.

@@ -96,11 +96,15 @@ QString ownLabel(const QString &key, const QList<TeamPermissionGroup> &groups)
 }
 
 QStringList dependencyWarningLabels(const PermissionMap &permissions, const QString &key,
-    const PermissionDependencies &dependencies, const QList<TeamPermissionGroup> &builtInGroups)
+    const PermissionDependencies &dependencies, const QList<TeamPermissionGroup> &builtInGroups,
+    const PermissionMap *roleDefaults)
 {
     if (!permissions.isGranted(key))
         return {};
-    return labelsOf(dependencies.getMissingDependencies(permissions, key), builtInGroups);
+    QStringList missing = dependencies.getMissingDependencies(permissions, key);
+    if (roleDefaults && roleDefaults->isGranted(key))
+        missing.removeIf([&](const QString &needed) { return !roleDefaults->isGranted(needed); });
+    return labelsOf(missing, builtInGroups);
 }
 
 QList<TeamPermissionGroup> withBuiltInLabels(

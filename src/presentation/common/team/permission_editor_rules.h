@@ -43,9 +43,12 @@ QStringList labelsOf(const QStringList &keys, const QList<TeamPermissionGroup> &
 /// The label of `key`'s definition (the last group listing it), else the key itself.
 QString ownLabel(const QString &key, const QList<TeamPermissionGroup> &groups);
 /// The missing dependencies of a permission that is on, by label in the built-in groups;
-/// empty when nothing it needs is missing.
+/// empty when nothing it needs is missing. A dependency that the member's role itself leaves
+/// off beside the permission (`roleDefaults`, when known) is how the role is made, not a slip,
+/// and is not named.
 QStringList dependencyWarningLabels(const PermissionMap &permissions, const QString &key,
-    const PermissionDependencies &dependencies, const QList<TeamPermissionGroup> &builtInGroups);
+    const PermissionDependencies &dependencies, const QList<TeamPermissionGroup> &builtInGroups,
+    const PermissionMap *roleDefaults = nullptr);
 /// `groups` with each permission the built-in groups know labelled as they label it, in the
 /// user's language, and each group titled as the built-in group holding its first permission;
 /// the others keep the catalogue's label.

@@ -43,8 +43,8 @@ void HolderArea::showLoading()
 
 void HolderArea::showError(const std::exception_ptr &failure, std::function<void()> retry)
 {
-    auto *error
-        = new ErrorState({ .title = friendlyErrorMessage(failure), .onRetry = std::move(retry) });
+    auto *error = new ErrorState({ .title = friendlyErrorMessage(failure),
+        .onRetry = retryUnlessRefused(failure, std::move(retry)) });
     error->setObjectName(_name + u"Error"_s);
     replaceShown(error, Shown::error);
 }

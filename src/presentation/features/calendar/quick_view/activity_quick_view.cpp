@@ -28,6 +28,7 @@
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/html/note_text.h"
 #include "presentation/common/projects/project_code_badge.h"
+#include "presentation/common/session/signed_in_right.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/fields/selector_row_parts.h"
@@ -281,14 +282,17 @@ QWidget *ActivityQuickViewSheet::actionRow()
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(ui::theme().spacing.sm);
     const bool cancelled = _activity.status == ScheduledActivityStatus::Cancelled;
-    auto *schedule
-        = quickButton(quickScheduleLabel(l10n, _activity), u"schedule"_s, u"quickViewSchedule"_s);
-    schedule->setEnabled(!cancelled);
-    connect(schedule, &QAbstractButton::clicked, this, [this] {
-        runForOwner(this,
-            [this]() -> QCoro::Task<> { co_await quickEditSchedule(this, _scope, _activity); });
-    });
-    row->addWidget(schedule, 1);
+    // Moving an activity takes the right to edit activities; without it the stand-in refuses.
+    if (signedInMay(_scope, u"calendar.edit"_s)) {
+        auto *schedule = quickButton(
+            quickScheduleLabel(l10n, _activity), u"schedule"_s, u"quickViewSchedule"_s);
+        schedule->setEnabled(!cancelled);
+        connect(schedule, &QAbstractButton::clicked, this, [this] {
+            runForOwner(this,
+                [this]() -> QCoro::Task<> { co_await quickEditSchedule(this, _scope, _activity); });
+        });
+        row->addWidget(schedule, 1);
+    }
     if (!cancelled && _activity.canToggleConfirmation()) {
         auto *cancel = quickButton(texts::cancel(l10n), u"cancel"_s, u"quickViewCancel"_s);
         // The error colour reads on both themes where the brick red falls short of it.

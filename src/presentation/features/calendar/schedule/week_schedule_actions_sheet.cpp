@@ -26,6 +26,7 @@
 #include "presentation/common/calendar/forms/schedule_warning_dialog.h"
 #include "presentation/common/calendar/run_activity_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/session/signed_in_right.h"
 #include "presentation/common/settings/user_clock.h"
 #include "presentation/common/settings/user_units.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
@@ -227,18 +228,24 @@ private:
         const bool open = _activity.status != ScheduledActivityStatus::Completed
             && _activity.status != ScheduledActivityStatus::Cancelled;
         const QString id = _activity.id;
+        // What the stand-in would refuse is not offered: changing the activity itself and
+        // deleting it take their rights; completing and cancelling are for whoever is on it.
+        const bool mayEdit = signedInMay(_scope, u"calendar.edit"_s);
+        const bool mayDelete = signedInMay(_scope, u"calendar.delete"_s);
         action(u"actionViewDetails"_s, texts::viewDetails(words), u"visibility"_s, {}, [this, id] {
             closeThen([this, id] {
                 push(locationOf(routeids::calendarActivity, { { u"id", id } }));
             });
         });
-        action(u"actionEdit"_s, texts::editActivity(words), u"edit"_s, {}, [this, id] {
-            closeThen([this, id] {
-                push(locationOf(routeids::calendarActivityEdit, { { u"id", id } }));
+        if (mayEdit) {
+            action(u"actionEdit"_s, texts::editActivity(words), u"edit"_s, {}, [this, id] {
+                closeThen([this, id] {
+                    push(locationOf(routeids::calendarActivityEdit, { { u"id", id } }));
+                });
             });
-        });
-        action(u"actionReschedule"_s, texts::reschedule(words), u"schedule"_s, {},
-            [this] { closeThen([this] { reschedule(); }); });
+            action(u"actionReschedule"_s, texts::reschedule(words), u"schedule"_s, {},
+                [this] { closeThen([this] { reschedule(); }); });
+        }
         if (open)
             action(u"actionComplete"_s, texts::markAsCompleted(words), u"check_circle"_s,
                 argb(schedulechip::kCompletedGreen), [this] { closeThen([this] { complete(); }); });
@@ -254,8 +261,9 @@ private:
         if (open)
             action(u"actionCancel"_s, texts::cancel(words), u"cancel"_s, theme.colors.error,
                 [this] { cancelActivityAsked(); });
-        action(u"actionDelete"_s, texts::deleteActivity(words), u"delete"_s, theme.colors.error,
-            [this] { deleteActivityAsked(); });
+        if (mayDelete)
+            action(u"actionDelete"_s, texts::deleteActivity(words), u"delete"_s, theme.colors.error,
+                [this] { deleteActivityAsked(); });
         _column->addWidget(chips);
     }
 

@@ -24,6 +24,7 @@
 #include "presentation/common/settings/related_settings_menu_button.h"
 #include "presentation/common/settings/user_clock.h"
 #include "presentation/common/widgets/fields/search_filter_panel.h"
+#include "presentation/common/widgets/page/page_refresh.h"
 #include "presentation/features/calendar/google/google_calendar_button.h"
 #include "presentation/features/calendar/widgets/calendar_day_page.h"
 #include "presentation/features/calendar/widgets/calendar_month_page.h"
@@ -97,6 +98,8 @@ CalendarScreen::CalendarScreen(
     _midnight->setInterval(kMidnightCheckMs);
     connect(_midnight, &QTimer::timeout, this, &CalendarScreen::followMidnight);
     _midnight->start();
+    // Work scheduled or done in other sessions sends this one no notice.
+    new PageRefresh(this, [this] { refreshAllPeriods(); });
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -405,6 +408,7 @@ void CalendarScreen::showPage(int page)
     _page = page;
     const QDate period = calendarDateForPage(_viewMode, page, _today);
     _focusedDate = calendarFocusFor(_viewMode, period, _focusedDate, _today);
+    refreshPeriod(period);
     if (_pageWidget) {
         _pageWidget->hide();
         _pageWidget->deleteLater();
@@ -441,6 +445,21 @@ void CalendarScreen::showPage(int page)
     fitHeader();
     placeNewActivityButton();
     prefetchAround(page);
+}
+
+void CalendarScreen::refreshPeriod(QDate period)
+{
+    const CalendarRange range = calendarRangeFor(_viewMode, period);
+    const auto data = calendarDataProvider(
+        calendarDataKey(_filters.personIds, range.start, range.end, _filters.salespersonIds));
+    // One being read already brings what stands now.
+    if (_scope.contains(data) && !_scope.read(data).isLoading())
+        _scope.invalidate(data);
+}
+
+void CalendarScreen::refreshAllPeriods()
+{
+    _scope.invalidate(calendarDataProvider);
 }
 
 void CalendarScreen::prefetchAround(int page)

@@ -85,6 +85,9 @@ private:
     void searchTyped(const QString &text);
     void updateSearchResults();
     void showPage(int page);
+    /// Reads again a period's activities kept from an earlier look.
+    void refreshPeriod(QDate period);
+    void refreshAllPeriods();
     void prefetchAround(int page);
     void pickDate();
     void push(const QString &location);

@@ -69,7 +69,16 @@ LocationPermissionScreen::LocationPermissionScreen(
                       setBusy(false);
                   });
           },
-          {}, this))
+          [this] {
+              runForOwner(
+                  this, [this] { return declinePermission(); },
+                  [this](std::exception_ptr failure) {
+                      reportLocationFailure(
+                          *_scope.read(crashReportingProvider), u"declining failed: "_s, failure);
+                      setBusy(false);
+                  });
+          },
+          this))
 {
     setObjectName(u"locationPermissionScreen"_s);
     auto *layout = new QVBoxLayout(this);
@@ -93,6 +102,20 @@ QCoro::Task<> LocationPermissionScreen::requestPermission()
     }
     const LocationConsent consent = _scope.read(locationConsentProvider);
     co_await consent.give(_scope);
+    if (self)
+        goFrom(self, permissionPromptTarget(_scope, _next));
+    if (self)
+        setBusy(false);
+}
+
+// Nothing is asked of the system and sharing stays off; the settings can turn it on later.
+QCoro::Task<> LocationPermissionScreen::declinePermission()
+{
+    if (_busy)
+        co_return;
+    QPointer<LocationPermissionScreen> self(this);
+    setBusy(true);
+    co_await _scope.notifier(permissionProvider)->declineLocationPermission();
     if (self)
         goFrom(self, permissionPromptTarget(_scope, _next));
     if (self)

@@ -24,6 +24,7 @@ public:
 
 private:
     QCoro::Task<> requestPermission();
+    QCoro::Task<> declinePermission();
     void offerLocationSettings();
     QCoro::Task<> openLocationSettings();
     void setBusy(bool busy);

@@ -220,6 +220,12 @@ void PermissionRequestScaffold::paintEvent(QPaintEvent *)
 
 void PermissionRequestScaffold::keyPressEvent(QKeyEvent *event)
 {
+    // Escape answers no where the page offers it, as a dialog's Escape does.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        if (_skip && _skip->isEnabled())
+            _skip->click();
+        return;
+    }
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && event->modifiers() == Qt::NoModifier) {
         auto *focused = qobject_cast<QAbstractButton *>(focusWidget());

@@ -20,9 +20,11 @@
 #include "presentation/common/company/current_company_id_provider.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/session/auth_provider.h"
+#include "presentation/common/session/signed_in_right.h"
 #include "presentation/common/team/team_members_provider.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
 #include "presentation/common/widgets/layout_clearing.h"
+#include "presentation/common/widgets/page/page_refresh.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/common/widgets/status/error_state.h"
@@ -87,6 +89,8 @@ DailyRoutesScreen::DailyRoutesScreen(state::Scope &scope, QWidget *parent)
     layout->addLayout(_body, 1);
     retranslate();
     watchRoutes();
+    // Routes planned in other sessions send this one no notice.
+    new PageRefresh(this, [this] { refreshAll(); });
     // Kept loaded for the user filter, which shows the members as they stand when it opens.
     if (const std::optional<QString> company = _scope.read(currentCompanyIdProvider))
         _members = state::watch(_scope, teamMembersProvider(*company), this, [](const auto &) {});
@@ -138,6 +142,7 @@ void DailyRoutesScreen::retranslate()
 
 void DailyRoutesScreen::watchRoutes()
 {
+    refreshKept();
     _routes = state::watch(_scope, dailyRoutesProvider(params()), this,
         [this](const auto &) { _renderSoon.request(); });
 }
@@ -147,8 +152,8 @@ void DailyRoutesScreen::render()
     const auto routes = _scope.read(dailyRoutesProvider(params()));
     QWidget *content = nullptr;
     if (routes.hasError() && !routes.isLoading()) {
-        content = new ErrorState(
-            { QString(), friendlyErrorMessage(routes.error()), [this] { refreshAll(); } });
+        content = new ErrorState({ QString(), friendlyErrorMessage(routes.error()),
+            retryUnlessRefused(routes.error(), [this] { refreshAll(); }) });
         content->setObjectName(u"dailyRoutesError"_s);
     } else if (!routes.hasValue()) {
         content = new QWidget;
@@ -183,8 +188,10 @@ QWidget *DailyRoutesScreen::buildList(const QList<DailyRoute> &routes)
     column->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.sm,
         ui::theme().spacing.lg, ui::theme().spacing.lg);
     column->setSpacing(ui::theme().spacing.md);
+    // The stand-in refuses a reorder without the right; the card does not offer it.
+    const bool mayOptimize = signedInMay(_scope, u"calendar.edit"_s);
     for (const DailyRoute &route : routes) {
-        auto *card = new DailyRouteCard(route, l10n, usesMetric(_scope));
+        auto *card = new DailyRouteCard(route, l10n, usesMetric(_scope), mayOptimize);
         connect(card, &DailyRouteCard::opened, this, &DailyRoutesScreen::openRoute);
         connect(card, &DailyRouteCard::optimizeRequested, this,
             [this](const QString &id) { runOnRoute(id, true); });
@@ -202,6 +209,14 @@ QWidget *DailyRoutesScreen::buildList(const QList<DailyRoute> &routes)
 void DailyRoutesScreen::refreshAll()
 {
     _scope.invalidate(dailyRoutesProvider);
+}
+
+void DailyRoutesScreen::refreshKept()
+{
+    // The routes of a day and user seen before are kept; others may have planned since.
+    const auto routes = dailyRoutesProvider(params());
+    if (_scope.contains(routes) && !_scope.read(routes).isLoading())
+        _scope.invalidate(routes);
 }
 
 void DailyRoutesScreen::openRoute(const QString &routeId)

@@ -46,6 +46,8 @@ private:
     void runOnRoute(const QString &routeId, bool optimise);
     void openUserFilter();
     void refreshAll();
+    /// Reads again the shown day's routes when they are kept from an earlier look.
+    void refreshKept();
     void retranslate();
 
     state::Scope &_scope;

@@ -32,8 +32,8 @@ bool routeCardAwaitsStart(DailyRouteStatus status)
 
 } // namespace
 
-DailyRouteCard::DailyRouteCard(
-    const DailyRoute &route, const AppLocalizations &l10n, bool metric, QWidget *parent)
+DailyRouteCard::DailyRouteCard(const DailyRoute &route, const AppLocalizations &l10n, bool metric,
+    bool mayOptimize, QWidget *parent)
     : ui::Card(ui::Card::Variant::Outlined, parent)
     , _routeId(route.id)
 {
@@ -52,7 +52,7 @@ DailyRouteCard::DailyRouteCard(
     if (route.status == DailyRouteStatus::InProgress)
         column->addWidget(progress(route, l10n));
     if (routeCardAwaitsStart(route.status))
-        column->addWidget(actions(route, l10n));
+        column->addWidget(actions(route, l10n, mayOptimize));
 }
 
 QWidget *DailyRouteCard::header(const DailyRoute &route, const AppLocalizations &l10n)
@@ -125,13 +125,14 @@ QWidget *DailyRouteCard::progress(const DailyRoute &route, const AppLocalization
     return box;
 }
 
-QWidget *DailyRouteCard::actions(const DailyRoute &route, const AppLocalizations &l10n)
+QWidget *DailyRouteCard::actions(
+    const DailyRoute &route, const AppLocalizations &l10n, bool mayOptimize)
 {
     auto *row = new QWidget;
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addStretch(1);
-    if (!route.isOptimized) {
+    if (mayOptimize && !route.isOptimized) {
         auto *optimize = new ui::Button(texts::optimize(l10n), ui::Button::Variant::Outlined);
         optimize->setObjectName(u"dailyRouteOptimize"_s);
         optimize->setIconName(u"auto_fix_high"_s);

@@ -12,9 +12,10 @@ class AppLocalizations;
 class DailyRouteCard : public ui::Card {
     Q_OBJECT
 public:
-    /// `metric`: the user measures in metres, not miles.
+    /// `metric`: the user measures in metres, not miles. `mayOptimize`: the user may reorder a
+    /// route's stops, without which Optimise is not offered.
     DailyRouteCard(const DailyRoute &route, const AppLocalizations &l10n, bool metric,
-        QWidget *parent = nullptr);
+        bool mayOptimize, QWidget *parent = nullptr);
 
     [[nodiscard]] const QString &routeId() const { return _routeId; }
 
@@ -27,7 +28,7 @@ private:
     QWidget *header(const DailyRoute &route, const AppLocalizations &l10n);
     QWidget *figures(const DailyRoute &route, const AppLocalizations &l10n, bool metric);
     QWidget *progress(const DailyRoute &route, const AppLocalizations &l10n);
-    QWidget *actions(const DailyRoute &route, const AppLocalizations &l10n);
+    QWidget *actions(const DailyRoute &route, const AppLocalizations &l10n, bool mayOptimize);
 
     QString _routeId;
 };

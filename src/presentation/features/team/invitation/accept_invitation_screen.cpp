@@ -15,6 +15,7 @@
 #include "l10n/texts/network_and_sign_in.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/permissions/permission_label.h"
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/widgets/fields/app_form_field.h"
 #include "presentation/common/widgets/images/user_avatar.h"
@@ -203,8 +204,7 @@ void AcceptInvitationScreen::showForm(const InvitationView &invitation)
     auto *inviter = centred(texts::invitedBy(l10n, invitation.inviterName), theme.text.bodyMedium);
     keepMutedText(inviter);
     _content->addWidget(inviter);
-    auto *role = centred(invitation.role == u"admin" ? texts::admin(l10n) : texts::member(l10n),
-        theme.text.labelLarge);
+    auto *role = centred(storedRoleLabel(l10n, invitation.role), theme.text.labelLarge);
     role->setObjectName(u"acceptInvitationRole"_s);
     _content->addWidget(role);
     auto *email = centred(invitation.email, theme.text.bodyLarge.withWeight(500));

@@ -469,6 +469,12 @@ void MemberFormScreen::showRoles()
     static_cast<QVBoxLayout *>(section)->insertWidget(0, _permissionsHeader);
     if (section->indexOf(_editor) < 0)
         section->addWidget(_editor);
+    PermissionMap defaults = teamrole::defaultPermissionsFromCatalog(_values.role, _catalog);
+    for (const RoleDef &custom : _catalog ? _catalog->customRoles : QList<RoleDef> {}) {
+        if (custom.key == _values.customRoleKey)
+            defaults = custom.defaultPermissions;
+    }
+    _editor->setRoleDefaults(defaults);
     _editor->setReadOnly(owner);
     _saveBar->setVisible(editing() || !owner);
 }

@@ -8,6 +8,7 @@
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/company_roles_schedules.h"
 #include "l10n/texts/team_members_contacts_accounts.h"
+#include "presentation/common/permissions/permission_label.h"
 #include "presentation/common/widgets/labels/pill_label.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 
@@ -103,8 +104,7 @@ QWidget *PendingInvitationsSection::buildCard(
     auto *subtitle = new QHBoxLayout;
     subtitle->setSpacing(theme.spacing.sm);
     subtitle->addWidget(
-        chip(invitation.role == u"admin"_s ? texts::admin(l10n) : texts::member(l10n),
-            theme.colors.onSurface, u"invitationRole"_s));
+        chip(storedRoleLabel(l10n, invitation.role), theme.colors.onSurface, u"invitationRole"_s));
     const QDateTime expires = invitation.expiresAt.toQDateTime().toLocalTime();
     const bool soon = invitationExpiresSoon(expires, _args.now);
     const QColor expiryInk = soon ? argb(fixedcolors::kOrange700) : theme.colors.onSurfaceVariant;

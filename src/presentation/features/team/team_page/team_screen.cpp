@@ -29,6 +29,7 @@
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/page/holder_area.h"
+#include "presentation/common/widgets/page/page_refresh.h"
 #include "presentation/features/team/org_chart/team_org_chart.h"
 #include "presentation/features/team/team_page/member_form_link.h"
 #include "presentation/features/team/team_page/pending_invitations_section.h"
@@ -93,6 +94,14 @@ TeamScreen::TeamScreen(state::Scope &scope, QWidget *parent)
         .message = texts::inviteTeamMembersToCollaborate(l10n) });
     _session = state::watch(scope, authProvider, this, [this](const auto &) { followSession(); });
     followSession();
+    // Another session accepts an invitation or changes a member without this one hearing of it.
+    new PageRefresh(this, [this] { refresh(); });
+}
+
+void TeamScreen::refresh()
+{
+    _scope.invalidate(teamMembersProvider(_companyId));
+    _scope.invalidate(pendingInvitationsProvider(_companyId));
 }
 
 void TeamScreen::followSession()
@@ -301,10 +310,7 @@ QWidget *TeamScreen::buildContent(const QList<TeamMember> &members)
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(content);
     auto *pull = new ui::PullToRefresh(scroll);
-    connect(pull, &ui::PullToRefresh::refreshRequested, this, [this] {
-        _scope.invalidate(teamMembersProvider(_companyId));
-        _scope.invalidate(pendingInvitationsProvider(_companyId));
-    });
+    connect(pull, &ui::PullToRefresh::refreshRequested, this, [this] { refresh(); });
     return scroll;
 }
 

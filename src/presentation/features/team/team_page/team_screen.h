@@ -40,6 +40,8 @@ protected:
 
 private:
     void followSession();
+    /// Reads the members and the invitations again.
+    void refresh();
     void render();
     void renderHeader();
     QWidget *buildContent(const QList<TeamMember> &members);

@@ -122,6 +122,17 @@ TEST(PermissionDependencyWarning, NamesTheMissingReadRightsOfAPermissionThatIsOn
     permissions.set(u"crm.view_quotes"_s, true);
     EXPECT_TRUE(pe::dependencyWarningLabels(permissions, u"crm.edit_quotes"_s, dependencies, groups)
                     .isEmpty());
+    // A role that gives editing quotes without seeing them is made so: its own defaults warn
+    // of nothing, and a member who was given the right beyond a role without it is warned.
+    permissions.set(u"crm.view_quotes"_s, false);
+    const PermissionMap editsBlind { { u"crm.edit_quotes"_s, true } };
+    EXPECT_TRUE(pe::dependencyWarningLabels(
+        permissions, u"crm.edit_quotes"_s, dependencies, groups, &editsBlind)
+                    .isEmpty());
+    const PermissionMap editsNothing { { u"crm.edit_quotes"_s, false } };
+    EXPECT_EQ(pe::dependencyWarningLabels(
+                  permissions, u"crm.edit_quotes"_s, dependencies, groups, &editsNothing),
+        QStringList { u"Ver orçamentos"_s });
     EXPECT_EQ(pe::ownLabel(u"crm.edit_quotes"_s, groups), u"Editar orçamentos"_s);
     EXPECT_EQ(pe::ownLabel(u"drawings.view"_s, groups), u"drawings.view"_s);
 }

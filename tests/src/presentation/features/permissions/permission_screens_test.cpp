@@ -139,13 +139,44 @@ TEST_F(PermissionScreenTest, TheLocationPromptTellsWhoSeesThePositionInEachLangu
     }
 }
 
-TEST_F(PermissionScreenTest, OnlyTheNotificationPromptOffersMaybeLater)
+struct DeclineCase {
+    const char *name;
+    const char *prompt;
+    bool byEscape; // else by the "Maybe Later" button
+    const char *askedKey;
+};
+
+class PromptDecline : public PermissionScreenTest,
+                      public testing::WithParamInterface<DeclineCase> { };
+
+// Either prompt can be answered no, by its button or by Escape: the system is not asked, the
+// answer is kept and the user goes on.
+TEST_P(PromptDecline, AnswersNoWithoutAskingTheSystem)
 {
-    open(u"/location-permission"_s);
-    EXPECT_EQ(window->findChild<ui::Button *>(u"permissionSkip"_s), nullptr);
-    appRouter->go(u"/notification-permission"_s);
-    EXPECT_NE(window->findChild<ui::Button *>(u"permissionSkip"_s), nullptr);
+    const DeclineCase &c = GetParam();
+    open(QString::fromLatin1(c.prompt) + u"?next=%2Fprojects"_s);
+    auto *skip = find<ui::Button>("permissionSkip");
+    EXPECT_EQ(skip->text(), u"Maybe Later"_s);
+    if (c.byEscape) {
+        ASSERT_TRUE(testsupport::waitUntil(
+            [&] { return find<QPushButton>("permissionContinue")->isEnabled(); }));
+        QTest::keyClick(find<QPushButton>("permissionContinue"), Qt::Key_Escape);
+    } else {
+        clickWhenEnabled("permissionSkip");
+    }
+    EXPECT_TRUE(testsupport::waitUntil([&] { return location() == u"/projects"_s; }));
+    EXPECT_EQ(os->locationRequests + os->notificationRequests, 0);
+    EXPECT_TRUE(flagStored(c.askedKey));
 }
+
+INSTANTIATE_TEST_SUITE_P(Prompts, PromptDecline,
+    testing::Values(DeclineCase { "locationByButton", "/location-permission", false,
+                        PermissionNotifier::kLocationAskedKey },
+        DeclineCase { "locationByEscape", "/location-permission", true,
+            PermissionNotifier::kLocationAskedKey },
+        DeclineCase { "notificationByEscape", "/notification-permission", true,
+            PermissionNotifier::kNotificationAskedKey }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(PermissionScreenTest, LocationContinueAsksOnceWhileBusy)
 {

@@ -25,11 +25,11 @@ using testsupport::waitUntil;
 const QString kToken = u"a?b c"_s;
 const QString kPath = u"/api/v1/invitations/a?b c"_s;
 
-Json invitation(bool hasAccount)
+Json invitation(bool hasAccount, const char *role = "admin")
 {
     return envelope(
         { { "invitation",
-              { { "email", "dan@example.com" }, { "role", "admin" },
+              { { "email", "dan@example.com" }, { "role", role },
                   { "company", { { "name", "Oak" }, { "trade_name", "Oak Kitchens" } } },
                   { "inviter", { { "name", "Ana Souza" } } } } },
             { "has_account", hasAccount } });
@@ -94,6 +94,37 @@ INSTANTIATE_TEST_SUITE_P(Branches, InvitationLoad,
         LoadCase {
             "AnswerWithoutInvitation", 200, envelope(Json::object()), "Invitation not found" }),
     [](const auto &info) { return std::string(info.param.name); });
+
+struct RoleCase {
+    const char *language;
+    const char *role;
+    const char *shown;
+};
+
+class AcceptedInvitationRole : public AcceptInvitation,
+                               public testing::WithParamInterface<RoleCase> { };
+
+// The screen names the role the invitation gives, in the user's language: an installer is not
+// told he joins as a member.
+TEST_P(AcceptedInvitationRole, IsNamedAsTheRoleItGives)
+{
+    const RoleCase &c = GetParam();
+    server.script("GET", kPath, ScriptedReply::json(200, invitation(false, c.role)));
+    open(locationOf(routeids::invite, { { u"token", kToken } }),
+        QLocale(QString::fromLatin1(c.language)), QSize(520, 900));
+    ASSERT_TRUE(waitUntil(
+        [this] { return window->findChild<QLabel *>(u"acceptInvitationRole"_s) != nullptr; }));
+    EXPECT_EQ(find<QLabel>("acceptInvitationRole")->text(), QString::fromUtf8(c.shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(Roles, AcceptedInvitationRole,
+    testing::Values(RoleCase { "en", "fabricator", "Installer" },
+        RoleCase { "pt_BR", "fabricator", "Instalador" },
+        RoleCase { "es", "fabricator", "Instalador" }, RoleCase { "es", "member", "Miembro" },
+        RoleCase { "en", "custom_measurer", "custom_measurer" }),
+    [](const auto &info) {
+        return std::string(info.param.language) + "_" + std::string(info.param.role);
+    });
 
 TEST_F(AcceptInvitation, ARefusedRegistrationShowsTheFirstFieldMessageAndKeepsTheInput)
 {

@@ -4,6 +4,7 @@
 #include "../auth/screens/auth_screen_fixture.h"
 
 #include "presentation/common/team/company_switcher_sheet.h"
+#include "presentation/common/team/participant_picker_sheet.h"
 #include "presentation/common/team/team_manager.h"
 #include "presentation/common/team/team_members_provider.h"
 #include "presentation/features/team/org_chart/team_org_chart.h"
@@ -17,6 +18,8 @@
 #include "support/wait.h"
 
 #include "ui/progress/pull_to_refresh.h"
+
+#include <QTest>
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -148,6 +151,137 @@ TEST_F(TeamScreenTest, PullingTheListDownShowsTheMembersAndInvitationsAddedElsew
         names.append(grid->cardLayout(index).name);
     EXPECT_TRUE(names.contains(u"Eva Nunes"_s)) << names.join(u", "_s).toStdString();
 }
+
+// Marco accepts the invitation sent to new.hire@shop.com from a session of his own, as a
+// second instance of the program would.
+class TeamChangedElsewhere : public TeamScreenTest {
+protected:
+    void marcoAccepts()
+    {
+        const QRegularExpression link(
+            u"invitation to new\\.hire@shop\\.com:.*?torvanel://invite/(\\S+)"_s,
+            QRegularExpression::DotMatchesEverythingOption);
+        QString token;
+        auto matches = link.globalMatch(backend->log());
+        while (matches.hasNext())
+            token = matches.next().captured(1);
+        ASSERT_FALSE(token.isEmpty());
+        const Json joined
+            = sendToBackend("POST", u"/invitations/"_s + token + u"/accept-with-registration"_s,
+                Json { { "name", "Marco Reis" }, { "password", "long enough 3" },
+                    { "password_confirmation", "long enough 3" } },
+                {});
+        ASSERT_TRUE(joined.value("success", false)) << joined.dump();
+        // What follows comes a while after the page's own reads, which the client no longer
+        // remembers.
+        clock->moveAhead(1000);
+    }
+
+    [[nodiscard]] QStringList memberNames() const
+    {
+        QStringList names;
+        if (const auto *grid = window->findChild<TeamMemberGrid *>()) {
+            for (int index = 0; index < grid->count(); ++index)
+                names.append(grid->cardLayout(index).name);
+        }
+        return names;
+    }
+};
+
+enum class ShownAgain { byRefreshKey, byComingBack };
+
+class TeamPageShownAgain : public TeamChangedElsewhere,
+                           public testing::WithParamInterface<ShownAgain> { };
+
+// The page reads the team and the invitations again when it comes back and on F5: the member
+// who joined elsewhere is listed and his invitation is gone, without a restart.
+TEST_P(TeamPageShownAgain, ListsTheMemberWhoJoinedElsewhere)
+{
+    ASSERT_NE(openTeam(QSize(1280, 720)), nullptr);
+    ASSERT_NO_FATAL_FAILURE(marcoAccepts());
+    testsupport::runQueuedWork();
+    EXPECT_FALSE(memberNames().contains(u"Marco Reis"_s));
+    if (GetParam() == ShownAgain::byRefreshKey) {
+        QApplication::setActiveWindow(window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, Qt::Key_F5);
+    } else {
+        appRouter->go(u"/dashboard"_s);
+        ASSERT_TRUE(
+            testsupport::waitUntil([&] { return window->findChild<TeamScreen *>() == nullptr; }));
+        appRouter->go(u"/company/team"_s);
+    }
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return memberNames().contains(u"Marco Reis"_s)
+            && window->findChild<PendingInvitationsSection *>() == nullptr;
+    })) << memberNames().join(u", "_s).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, TeamPageShownAgain,
+    testing::Values(ShownAgain::byRefreshKey, ShownAgain::byComingBack), [](const auto &info) {
+        return std::string(info.param == ShownAgain::byRefreshKey ? "F5" : "ComingBack");
+    });
+
+// The participant picker reads the team each time it opens: a member who joined in another
+// session can be chosen at once.
+TEST_F(TeamChangedElsewhere, TheParticipantPickerFindsTheNewMemberWhenItOpensAgain)
+{
+    ASSERT_NE(openTeam(QSize(1280, 720)), nullptr);
+    const auto pickerNames = [&] {
+        QStringList names;
+        if (auto *sheet = window->window()->findChild<ParticipantPickerSheet *>()) {
+            for (QLabel *label : sheet->findChildren<QLabel *>(u"participantName"_s))
+                names.append(label->toolTip());
+        }
+        return names;
+    };
+    const auto openPicker = [&] {
+        delete window->window()->findChild<ParticipantPickerSheet *>();
+        showParticipantsPicker(window, container, AppLocalizations(u"en"_s), {}, companyId, {},
+            [](const std::optional<QList<int>> &) {});
+    };
+    openPicker();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pickerNames().contains(u"Bruno Lima"_s); }))
+        << pickerNames().join(u", "_s).toStdString();
+    EXPECT_FALSE(pickerNames().contains(u"Marco Reis"_s));
+    ASSERT_NO_FATAL_FAILURE(marcoAccepts());
+    openPicker();
+    EXPECT_TRUE(testsupport::waitUntil([&] { return pickerNames().contains(u"Marco Reis"_s); }))
+        << pickerNames().join(u", "_s).toStdString();
+}
+
+struct PendingRoleCase {
+    const char *language;
+    const char *installer;
+};
+
+class PendingInvitationRole : public TeamScreenTest,
+                              public testing::WithParamInterface<PendingRoleCase> { };
+
+// An invitation says the role it gives, in the page's language: an installer's is not "Member".
+TEST_P(PendingInvitationRole, IsShownByItsOwnName)
+{
+    testsupport::awaitTask(
+        container.read(apiClientProvider)
+            ->post(u"/companies/"_s + companyId + u"/team"_s,
+                Json { { "email", "marco@shop.com" }, { "role", "fabricator" } }));
+    open(u"/company/team"_s, QLocale(QString::fromLatin1(GetParam().language)), QSize(1280, 720));
+    QStringList roles;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        roles.clear();
+        for (QLabel *role : window->findChildren<QLabel *>(u"invitationRole"_s))
+            roles.append(role->text());
+        roles.sort();
+        return roles.size() == 2;
+    }));
+    EXPECT_TRUE(roles.contains(QString::fromUtf8(GetParam().installer)))
+        << roles.join(u", "_s).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PendingInvitationRole,
+    testing::Values(PendingRoleCase { "en", "Installer" },
+        PendingRoleCase { "pt_BR", "Instalador" }, PendingRoleCase { "es", "Instalador" }),
+    [](const auto &info) { return std::string(info.param.language); });
 
 struct RenderCase {
     int width;

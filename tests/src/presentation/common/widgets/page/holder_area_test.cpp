@@ -141,6 +141,28 @@ TEST_F(HolderAreaTest, TheErrorSaysWhatFailedAndRetries)
     EXPECT_EQ(retries, 1);
 }
 
+// A refusal of the user's rights is said, with no "Try again" that could not succeed.
+TEST_F(HolderAreaTest, ARefusedReadOffersNoRetry)
+{
+    for (const std::exception_ptr &refused :
+        { std::make_exception_ptr(
+              PermissionDeniedException(u"You may not see this route."_s, u"calendar.edit"_s)),
+            std::make_exception_ptr(ForbiddenException(u"You may not see this route."_s)) }) {
+        show(Value::error(refused));
+        ASSERT_TRUE(testsupport::waitUntil([this] {
+            auto *error = area->findChild<QWidget *>(u"rowsError"_s);
+            return error && error->isVisible();
+        }));
+        QWidget *error = area->findChild<QWidget *>(u"rowsError"_s);
+        bool named = false;
+        for (const QLabel *label : error->findChildren<QLabel *>())
+            named = named || label->text() == u"You may not see this route."_s;
+        EXPECT_TRUE(named);
+        EXPECT_EQ(error->findChild<QAbstractButton *>(u"errorStateRetry"_s), nullptr);
+        show(Value::data({ u"Oak"_s }));
+    }
+}
+
 // A view that asks for another as it is shown, as a page does when laying it out resizes the
 // window's width past the one that chooses cards or a table.
 class AsksOnShow : public QWidget {

@@ -342,4 +342,36 @@ INSTANTIATE_TEST_SUITE_P(States, WeekScheduleActionsOffered,
                 u"actionDelete"_s } }),
     [](const auto &info) { return std::string(info.param.name); });
 
+// An installer's own job offers what he may do with it: see it, its project, complete or cancel
+// it; not edit, reschedule or delete it, which the stand-in refuses him.
+TEST_F(WeekScheduleScreenTest, AnInstallersOwnJobOffersOnlyWhatHeMayDo)
+{
+    signIn();
+    const QString ivo = addMember(u"ivo@shop.com"_s, u"fabricator"_s);
+    const QString id = text(testsupport::awaitTask(
+        client()->post(u"/activities"_s,
+            Json { { "type", "install" }, { "status", "scheduled" },
+                { "project_id", project.toStdString() }, { "scheduled_date", day(1).toStdString() },
+                { "scheduled_time", "09:00" }, { "assigned_to", ivo.toLongLong() },
+                { "force_schedule",
+                    true } })).data["data"]["id"]);
+    signInAs(u"ivo@shop.com"_s);
+    WeekScheduleGrid *grid = openSchedule();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_TRUE(waitForChip(grid, id));
+    QTest::mouseClick(
+        grid->viewport(), Qt::RightButton, {}, grid->chipRect(id)->center().toPoint());
+    auto *sheet = waitForChild<QWidget>(u"weekScheduleActionsSheet"_s);
+    ASSERT_NE(sheet, nullptr);
+    QStringList offered;
+    for (const QString &name : { u"actionViewDetails"_s, u"actionEdit"_s, u"actionReschedule"_s,
+             u"actionComplete"_s, u"actionProject"_s, u"actionCancel"_s, u"actionDelete"_s }) {
+        if (sheet->findChild<QWidget *>(name))
+            offered.append(name);
+    }
+    EXPECT_EQ(offered,
+        (QStringList {
+            u"actionViewDetails"_s, u"actionComplete"_s, u"actionProject"_s, u"actionCancel"_s }));
+}
+
 } // namespace weekschedulescreentest

@@ -99,6 +99,25 @@ TEST_F(CalendarQuickViewTest, ANewDayAndStartGoThroughTheReschedule)
         testsupport::waitUntil([&] { return sheetNotice() == u"Activity rescheduled!"_s; }));
 }
 
+// An installer may cancel his own job but not move it: the quick view offers no schedule change.
+TEST_F(CalendarQuickViewTest, AnInstallersOwnJobOffersNoScheduleChange)
+{
+    signIn();
+    const QString ivo = addMember(u"ivo@shop.com"_s, u"fabricator"_s);
+    const QString id = text(testsupport::awaitTask(
+        client()->post(u"/activities"_s,
+            Json { { "type", "install" }, { "status", "scheduled" },
+                { "project_id", project.toStdString() }, { "scheduled_date", day(2).toStdString() },
+                { "scheduled_time", "10:00" }, { "assigned_to", ivo.toLongLong() },
+                { "force_schedule",
+                    true } })).data["data"]["id"]);
+    signInAs(u"ivo@shop.com"_s);
+    openCalendar();
+    ASSERT_NE(openQuickView(id), nullptr);
+    ASSERT_NE(waitForChild<QAbstractButton>(u"quickViewCancel"_s), nullptr);
+    EXPECT_EQ(window->findChild<QAbstractButton *>(u"quickViewSchedule"_s), nullptr);
+}
+
 TEST_F(CalendarQuickViewTest, CancellingWithAReasonClosesTheSheetAndReopeningUndoesIt)
 {
     signIn();

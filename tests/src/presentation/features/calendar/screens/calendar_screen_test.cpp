@@ -286,3 +286,66 @@ TEST_F(CalendarScreenTest, TheWeekHeadersNameWhoIsOffAndItsDotsShowTheDaysInView
 }
 
 } // namespace calendarscreentest
+
+namespace calendarscreentest {
+
+enum class LookAgain { byRefreshKey, byShowingAgain, byChangingTheDate };
+
+class CalendarLooksAgain : public CalendarScreenTest,
+                           public testing::WithParamInterface<LookAgain> { };
+
+// An installer has the calendar open; the owner, in her own session, schedules him a job. The
+// week shows it when the calendar is shown again, on F5, or after going to another week and
+// back, without a restart.
+TEST_P(CalendarLooksAgain, ShowsWorkScheduledElsewhereAfterItOpened)
+{
+    signIn();
+    const QString ivo = addMember(u"ivo@shop.com"_s, u"fabricator"_s);
+    signInAs(u"ivo@shop.com"_s);
+    ASSERT_NE(openCalendar(), nullptr);
+    const Json booked = sendElsewhere("POST", u"/activities"_s,
+        Json { { "project_id", project.toStdString() }, { "type", "install" },
+            { "status", "scheduled" }, { "scheduled_date", day(2).toStdString() },
+            { "scheduled_time", "10:00" }, { "duration_minutes", 90 },
+            { "assigned_to", ivo.toLongLong() }, { "force_schedule", true } });
+    const QString job = text(booked["data"]["id"]);
+    testsupport::runQueuedWork();
+    for (auto *canvas : window->findChildren<WeekGridCanvas *>())
+        ASSERT_FALSE(canvas->cardRect(job));
+    // Past the client's memory of the calendar's own reads.
+    clock->moveAhead(1000);
+    switch (GetParam()) {
+    case LookAgain::byRefreshKey:
+        QApplication::setActiveWindow(window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, Qt::Key_F5);
+        break;
+    case LookAgain::byShowingAgain:
+        // As when a page pushed over it is closed.
+        screen->hide();
+        screen->show();
+        break;
+    case LookAgain::byChangingTheDate:
+        screen->navigateBy(1);
+        screen->navigateBy(-1);
+        break;
+    }
+    EXPECT_NE(canvasShowing(job), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, CalendarLooksAgain,
+    testing::Values(
+        LookAgain::byRefreshKey, LookAgain::byShowingAgain, LookAgain::byChangingTheDate),
+    [](const auto &info) {
+        switch (info.param) {
+        case LookAgain::byRefreshKey:
+            return std::string("F5");
+        case LookAgain::byShowingAgain:
+            return std::string("ShownAgain");
+        case LookAgain::byChangingTheDate:
+            return std::string("DateChanged");
+        }
+        return std::string();
+    });
+
+} // namespace calendarscreentest

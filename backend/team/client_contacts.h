@@ -1,0 +1,18 @@
+#pragma once
+
+#include "backend/server/http_types.h"
+
+namespace backend {
+
+struct Session;
+
+/// Whether the member may read clients' records, and with them how to reach a client.
+bool seesClientContacts(const Session &session);
+
+/// `body` with every client record embedded in it (a `client` object: on a project, an
+/// activity, a route's stop) cut down to who the client is, its `id` and `name`, and the
+/// `client_email` and `client_phone` copies emptied: what a member without the right to see
+/// clients gets of them.
+void keepClientsUnreachable(Json &body);
+
+} // namespace backend
