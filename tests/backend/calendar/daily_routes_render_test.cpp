@@ -6,10 +6,13 @@
 #include "presentation/features/scheduling/screens/daily_routes_screen.h"
 #include "presentation/features/scheduling/screens/route_detail_screen.h"
 #include "presentation/features/scheduling/widgets/add_stops_sheet.h"
+#include "presentation/features/scheduling/widgets/route_edit_dialog.h"
 #include "presentation/features/scheduling/widgets/route_owner_dialog.h"
 #include "presentation/features/scheduling/widgets/route_stop_card.h"
 
 #include "support/when_shown.h"
+
+#include "ui/popup_menu.h"
 
 #include <QAbstractButton>
 #include <QTest>
@@ -41,8 +44,8 @@ TEST_P(DailyRoutesRender, TheDayAndARouteInProgress)
     save(&window, u"daily-routes-detail"_s);
 }
 
-// Whose route is it, asked over the day's list; and the route of an installer with nothing to
-// do that day, whose stops sheet says so.
+// Whose route is it, asked over the day's list; the route of an installer with nothing to do
+// that day, whose stops sheet says so; and its edit, which names him.
 TEST_P(DailyRoutesRender, WhoseRouteAndAnInstallersEmptyDay)
 {
     dayOfRoutes();
@@ -89,6 +92,23 @@ TEST_P(DailyRoutesRender, WhoseRouteAndAnInstallersEmptyDay)
     }));
     save(sheet->window(), u"daily-routes-add-stops-none"_s);
     sheet->window()->close();
+
+    testsupport::whenShown<ui::PopupMenu>([](ui::PopupMenu *menu) {
+        for (QAction *action : menu->actions()) {
+            if (action->data().toString() == u"edit")
+                menu->setActiveAction(action);
+        }
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    QTest::mouseClick(detail->findChild<QAbstractButton *>(u"routeDetailMenu"_s), Qt::LeftButton);
+    RouteEditDialog *edit = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        edit = testsupport::shownTopLevel<RouteEditDialog>();
+        return edit && edit->ownerField()->dropdown()
+            && edit->ownerField()->dropdown()->isVisible();
+    }));
+    save(edit, u"daily-routes-edit-owner"_s);
+    edit->reject();
 }
 
 INSTANTIATE_TEST_SUITE_P(
