@@ -1,5 +1,7 @@
 #include "backend/calendar/activity_people.h"
 
+#include "backend/server/references.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -33,6 +35,21 @@ bool worksOn(const Json &activity, const std::string &userId)
 {
     const std::vector<std::string> workers = workerIdsOf(activity);
     return std::find(workers.begin(), workers.end(), userId) != workers.end();
+}
+
+void assignFromParticipants(const Json &activity, Json &changes)
+{
+    const auto participants = changes.find("participant_ids");
+    if (participants == changes.end() || changes.contains("assigned_to"))
+        return;
+    const std::vector<std::string> ids = idTexts(*participants);
+    const std::vector<std::string> current
+        = idTexts(Json::array({ activity.value("assigned_to", Json()) }));
+    if (!current.empty() && std::find(ids.begin(), ids.end(), current.front()) != ids.end())
+        return;
+    const std::optional<std::int64_t> first
+        = ids.empty() ? std::nullopt : referencedId(Json(ids.front()));
+    changes["assigned_to"] = first ? Json(*first) : Json();
 }
 
 } // namespace backend

@@ -57,6 +57,10 @@ Json shownActivity(Database &db, Records &records, std::int64_t companyId, Json 
         if (const auto assignee = idOf(activity, "assigned_to"))
             if (const auto person = findPerson(db, *assignee))
                 activity["assigned_user"] = person->toJson();
+    if (!activity.contains("creator"))
+        if (const auto creatorId = idOf(activity, "created_by"))
+            if (const auto person = findPerson(db, *creatorId))
+                activity["creator"] = person->toJson();
     if (!activity.contains("participants") && activity.contains("participant_ids"))
         activity["participants"] = participantsOf(db, activity);
     const auto projectId = idOf(activity, "project_id");

@@ -329,7 +329,8 @@ const BodyShape &newRouteBody()
 
 const BodyShape &routeChangesBody()
 {
-    static const BodyShape shape(routeSettings());
+    static const BodyShape shape
+        = joined(routeSettings(), { optional("assigned_to", Field::reference()) });
     return shape;
 }
 

@@ -332,7 +332,26 @@ Response DailyRoutes::autoPlan(std::int64_t companyId, const Request &request)
 
 Response DailyRoutes::update(std::int64_t companyId, Json route, const Request &request)
 {
-    const Json body = parseObjectBody(request.body);
+    Json body = parseObjectBody(request.body);
+    requireReferences(_db, _records, companyId, body);
+    if (const auto assignee = idOf(body, "assigned_to");
+        assignee && assignee != idOf(route, "assigned_to")) {
+        for (const Json &other : routesOn(companyId, textOf(route, "route_date"))) {
+            if (idOf(other, "assigned_to") == assignee)
+                throw ApiError::validation(
+                    { { "assigned_to", "This person already has a route on this date." } });
+        }
+        // The crew that named the former owner names the new one in their place.
+        const auto former = idOf(route, "assigned_to");
+        Json crew = Json::array();
+        for (const Json &member : route.value("crew_user_ids", Json::array())) {
+            const Json kept = former && referencedId(member) == former ? Json(*assignee) : member;
+            if (std::find(crew.begin(), crew.end(), kept) == crew.end())
+                crew.push_back(kept);
+        }
+        route["crew_user_ids"] = crew;
+        route["assigned_to"] = *assignee;
+    }
     for (const char *key :
         { "name", "notes", "start_address", "start_latitude", "start_longitude" }) {
         if (body.contains(key))

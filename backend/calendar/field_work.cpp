@@ -1,5 +1,6 @@
 #include "backend/calendar/field_work.h"
 
+#include "backend/calendar/activity_people.h"
 #include "backend/calendar/linked_activities.h"
 #include "backend/projects/stage_moves.h"
 #include "backend/quotes/sales_support.h"
@@ -507,6 +508,9 @@ Response FieldWork::book(
     fields.erase("force_schedule");
     requireReferences(_db, _records, companyId, fields);
     Json planned = id ? activity(companyId, *id) : Json::object();
+    assignFromParticipants(planned, fields);
+    if (!id)
+        fields["created_by"] = session.userId;
     // A change of day or time needs the reason the company asks for, as every other move does.
     if (id) {
         const std::optional<std::string> reason
@@ -521,9 +525,12 @@ Response FieldWork::book(
     const Json date = planned.value("scheduled_date", Json());
     std::vector<Json> linked = id ? std::vector<Json>()
                                   : readLinkedActivities(fields.value("linked_activities", Json()));
-    for (std::size_t index = 0; index < linked.size(); ++index)
+    for (std::size_t index = 0; index < linked.size(); ++index) {
         requireReferences(_db, _records, companyId, linked[index],
             "linked_activities." + std::to_string(index) + ".");
+        assignFromParticipants(Json::object(), linked[index]);
+        linked[index]["created_by"] = session.userId;
+    }
     fields.erase("linked_activities");
     std::vector<std::string> warnings;
     if (moves && !force && date.is_string()) {

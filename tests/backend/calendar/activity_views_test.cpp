@@ -90,6 +90,42 @@ TEST_F(ActivityViewsStandIn, EveryViewNamesTheParticipantAndTheProjectWithItsBox
     }
 }
 
+// Booked with Ivy as its one participant, the installation is Ivy's, and Ann made it; a change
+// of participants moves the assignee only when it leaves them, unless the change names one.
+TEST_F(ActivityViewsStandIn, TheAssigneeFollowsTheParticipantsAndTheCreatorIsNamed)
+{
+    const qint64 annId = backend.userId(ann).toLongLong();
+    const qint64 ivyId = backend.userId(ivy).toLongLong();
+    const auto page = [&] { return backend.get(u"/activities/"_s + activity, ann).data(); };
+    const Json booked = page();
+    EXPECT_EQ(booked["assigned_to"], ivyId);
+    EXPECT_EQ(booked["created_by"], annId);
+    EXPECT_EQ(booked["creator"]["id"], backend.userId(ann).toStdString());
+    EXPECT_FALSE(booked["creator"]["name"].get<std::string>().empty());
+
+    const struct {
+        const char *change;
+        Json body;
+        Json assignee;
+    } changes[] = {
+        { "Ann joins: Ivy stays", Json { { "participant_ids", { annId, ivyId } } }, ivyId },
+        { "Ivy leaves: Ann takes it", Json { { "participant_ids", { annId } } }, annId },
+        { "nobody left: nobody's", Json { { "participant_ids", Json::array() } }, nullptr },
+        { "the assignee named wins",
+            Json { { "participant_ids", { ivyId } }, { "assigned_to", annId } }, annId },
+        { "a note keeps the assignee", Json { { "notes", "Gate code 4411" } }, annId },
+    };
+    for (const auto &change : changes) {
+        SCOPED_TRACE(change.change);
+        Json body = change.body;
+        body["force_schedule"] = true;
+        const auto saved = backend.json("PUT", u"/activities/"_s + activity, body, ann);
+        ASSERT_EQ(saved.status, 200) << saved.bytes.toStdString();
+        EXPECT_EQ(page()["assigned_to"], change.assignee);
+    }
+    EXPECT_EQ(page()["created_by"], annId);
+}
+
 // An installer who sees only their own activities finds the one they take part in.
 TEST_F(ActivityViewsStandIn, AParticipantSeesTheActivityAsTheirOwn)
 {

@@ -3,14 +3,20 @@
 #include "core/providers/dio_provider.h"
 #include "core/providers/platform_providers.h"
 #include "l10n/localization_scope.h"
+#include "presentation/common/company/current_company_id_provider.h"
 #include "presentation/common/session/signed_in_user_provider.h"
+#include "presentation/common/team/team_member_selector_field.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/dialogs/text_prompt_dialog.h"
+#include "presentation/common/widgets/fields/app_dropdown_field.h"
+#include "presentation/common/widgets/fields/dropdown_overlay.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/features/scheduling/screens/daily_routes_screen.h"
 #include "presentation/features/scheduling/screens/route_detail_screen.h"
 #include "presentation/features/scheduling/widgets/add_stops_sheet.h"
 #include "presentation/features/scheduling/widgets/daily_route_card.h"
+#include "presentation/features/scheduling/widgets/route_edit_dialog.h"
+#include "presentation/features/scheduling/widgets/route_owner_dialog.h"
 #include "presentation/features/scheduling/widgets/route_stop_card.h"
 
 #include "support/wait.h"
@@ -30,6 +36,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -55,6 +62,7 @@ protected:
         // The pages read the user's own settings (their units) as the signed-in owner.
         container.overrideWithValue(
             signedInUserIdProvider, std::optional<QString>(backend.userId(ownerToken)));
+        container.overrideWithValue(currentCompanyIdProvider, std::optional<QString>(companyId));
         registry.add(QString::fromLatin1(plugins::names::kUrlLauncher), &launcher);
         container.overrideWithValue(pluginRegistryProvider, &std::as_const(registry));
         owner = backend.userId(ownerToken).toLongLong();
@@ -78,15 +86,87 @@ protected:
         return reply.data()["id"];
     }
 
-    QString route(bool fill = true)
+    QString route(bool fill = true) { return routeOf(owner, fill); }
+
+    QString routeOf(qint64 person, bool fill)
     {
         return QString::fromStdString(
             backend
                 .json("POST", u"/daily-routes"_s,
-                    Json { { "route_date", kDay }, { "assigned_to", owner },
+                    Json { { "route_date", kDay }, { "assigned_to", person },
                         { "auto_populate", fill } },
                     ownerToken)
                 .data()["id"]);
+    }
+
+    qint64 installer(const QString &email)
+    {
+        return backend.userId(backend.memberOf(ownerToken, email, u"fabricator"_s)).toLongLong();
+    }
+
+    // A job of the day that names `person` only as its participant.
+    std::string jobOf(qint64 person, const char *title, const char *time)
+    {
+        const std::string project
+            = backend.json("POST", u"/projects"_s, Json { { "title", title } }, ownerToken)
+                  .data()["id"];
+        const auto reply = backend.json("POST", u"/activities"_s,
+            Json { { "type", "install" }, { "scheduled_date", kDay }, { "scheduled_time", time },
+                { "duration_minutes", 150 }, { "participant_ids", Json::array({ person }) },
+                { "address", "1 Main St" }, { "latitude", -23.4 }, { "longitude", -46.6 },
+                { "project_id", project }, { "force_schedule", true } },
+            ownerToken);
+        EXPECT_EQ(reply.status, 201) << reply.bytes.toStdString();
+        return reply.data()["id"];
+    }
+
+    Json routesOfTheDay()
+    {
+        return backend
+            .get(u"/daily-routes?start_date=%1"_s.arg(QString::fromLatin1(kDay)), ownerToken)
+            .data();
+    }
+
+    // Picks `person` in the member field's menu with the mouse.
+    void pick(TeamMemberSelectorField *field, qint64 person)
+    {
+        ASSERT_TRUE(
+            waitUntil([field] { return field->dropdown() && field->dropdown()->isVisible(); }));
+        AppDropdownField *dropdown = field->dropdown();
+        dropdown->showPopup();
+        ASSERT_TRUE(waitUntil([dropdown] { return dropdown->overlay() != nullptr; }));
+        QListWidget *list = dropdown->overlay()->list();
+        const QList<DropdownItem> items = dropdown->overlay()->filteredItems();
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            if (items.at(i).value.toString() == QString::number(person))
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                    list->visualItemRect(list->item(int(i))).center());
+        }
+        ASSERT_TRUE(waitUntil([field, person] {
+            return field->dropdown() && field->dropdown()->value() == QString::number(person);
+        }));
+    }
+
+    template <typename T> T *shownDialog()
+    {
+        T *found = nullptr;
+        waitUntil([&] { return (found = testsupport::shownTopLevel<T>()) != nullptr; });
+        return found;
+    }
+
+    AddStopsSheet *openAddStops(RouteDetailScreen *screen)
+    {
+        if (!click(screen, u"emptyStateAction"_s))
+            return nullptr;
+        AddStopsSheet *sheet = nullptr;
+        waitUntil([&] {
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                if (auto *found = top->findChild<AddStopsSheet *>(); found && found->isVisible())
+                    sheet = found;
+            }
+            return sheet != nullptr;
+        });
+        return sheet;
     }
 
     Json stored(const QString &id)
@@ -368,7 +448,7 @@ TEST_F(DailyRoutesEndToEnd, ARouteWithStopsTakesAFurtherOneBookedLater)
     EXPECT_EQ(stored(id)["stops"][1]["scheduled_activity_id"], later);
 }
 
-TEST_F(DailyRoutesEndToEnd, TheDayListCreatesARouteForTheChosenUserAndStartsIt)
+TEST_F(DailyRoutesEndToEnd, TheDayListCreatesARouteForTheFilteredUserAndStartsIt)
 {
     activity(-23.5, "Oak kitchen");
     auto *screen = new DailyRoutesScreen(container);
@@ -379,16 +459,13 @@ TEST_F(DailyRoutesEndToEnd, TheDayListCreatesARouteForTheChosenUserAndStartsIt)
     screen->setSelectedDate(QDate::fromString(QString::fromLatin1(kDay), Qt::ISODate));
     ASSERT_TRUE(waitUntil([&] { return visible<EmptyState>(screen, u"dailyRoutesEmpty"_s); }));
     ASSERT_TRUE(click(screen, u"dailyRoutesCreate"_s));
-    ASSERT_TRUE(waitUntil([&] {
-        return backend
-                   .get(u"/daily-routes?start_date=%1"_s.arg(QString::fromLatin1(kDay)), ownerToken)
-                   .data()
-                   .size()
-            == 1;
-    }));
-    const Json created
-        = backend.get(u"/daily-routes?start_date=%1"_s.arg(QString::fromLatin1(kDay)), ownerToken)
-              .data()[0];
+    RouteOwnerDialog *dialog = shownDialog<RouteOwnerDialog>();
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(waitUntil([dialog] { return dialog->ownerField()->dropdown() != nullptr; }));
+    EXPECT_EQ(dialog->ownerField()->dropdown()->value(), QString::number(owner));
+    QTest::mouseClick(dialog->createButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return routesOfTheDay().size() == 1; }));
+    const Json created = routesOfTheDay()[0];
     EXPECT_EQ(created["assigned_to"], owner);
     EXPECT_EQ(created["total_stops"], 1);
 
@@ -497,5 +574,117 @@ INSTANTIATE_TEST_SUITE_P(Ways, RoutesLookAgain,
         }
         return std::string();
     });
+
+// Marco takes part in two jobs of the day; creating a route asks whose it is, and his route
+// takes both, where the owner's would have taken none.
+TEST_F(DailyRoutesEndToEnd, CreatingARouteAsksWhoseItIsAndFillsItWithThatPersonsDay)
+{
+    const qint64 marco = installer(u"marco@shop.test"_s);
+    const qint64 ines = installer(u"ines@shop.test"_s);
+    const std::string oak = jobOf(marco, "Oak kitchen", "08:30");
+    const std::string birch = jobOf(marco, "Birch bath", "13:00");
+    jobOf(ines, "Cedar pantry", "10:00");
+    auto *screen = new DailyRoutesScreen(container);
+    show(screen);
+    signIn(ownerToken);
+    screen->setSelectedDate(QDate::fromString(QString::fromLatin1(kDay), Qt::ISODate));
+    ASSERT_TRUE(waitUntil([&] { return visible<EmptyState>(screen, u"dailyRoutesEmpty"_s); }));
+
+    ASSERT_TRUE(click(screen, u"dailyRoutesCreate"_s));
+    RouteOwnerDialog *dialog = shownDialog<RouteOwnerDialog>();
+    ASSERT_TRUE(dialog);
+    // Cancelled, nothing is made.
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([] { return !testsupport::shownTopLevel<RouteOwnerDialog>(); }));
+
+    ASSERT_TRUE(click(screen, u"dailyRoutesCreate"_s));
+    dialog = shownDialog<RouteOwnerDialog>();
+    ASSERT_TRUE(dialog);
+    pick(dialog->ownerField(), marco);
+    ASSERT_TRUE(dialog->createButton()->isEnabled());
+    QTest::mouseClick(dialog->createButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return routesOfTheDay().size() == 1; }));
+    const Json created = routesOfTheDay()[0];
+    EXPECT_EQ(created["assigned_to"], marco);
+    ASSERT_EQ(created["stops"].size(), 2u);
+    EXPECT_EQ(created["stops"][0]["scheduled_activity_id"], oak);
+    EXPECT_EQ(created["stops"][1]["scheduled_activity_id"], birch);
+}
+
+TEST_F(DailyRoutesEndToEnd, EditingARouteShowsWhoseItIsAndHandsItToAnother)
+{
+    const qint64 ines = installer(u"ines@shop.test"_s);
+    const QString id = route(false);
+    RouteDetailScreen *screen = openDetail(id);
+    ASSERT_TRUE(waitUntil([&] { return visible<EmptyState>(screen, u"routeDetailEmpty"_s); }));
+    testsupport::whenShown<ui::PopupMenu>([](ui::PopupMenu *menu) {
+        for (QAction *action : menu->actions()) {
+            if (action->data().toString() == u"edit")
+                menu->setActiveAction(action);
+        }
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    ASSERT_TRUE(click(screen, u"routeDetailMenu"_s));
+    RouteEditDialog *dialog = shownDialog<RouteEditDialog>();
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(waitUntil([dialog] { return dialog->ownerField()->dropdown() != nullptr; }));
+    EXPECT_EQ(dialog->ownerField()->dropdown()->value(), QString::number(owner));
+    pick(dialog->ownerField(), ines);
+    for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>()) {
+        if (button->text() == u"Save"_s)
+            QTest::mouseClick(button, Qt::LeftButton);
+    }
+    EXPECT_TRUE(waitUntil([&] { return stored(id)["assigned_to"] == ines; }));
+}
+
+// Ines's one job of the day rides on the owner's route; Dan has nothing that day.
+TEST_F(DailyRoutesEndToEnd, AddStopsTellsWhetherThePersonsDayIsRoutedOrEmpty)
+{
+    const qint64 marco = installer(u"marco@shop.test"_s);
+    const qint64 ines = installer(u"ines@shop.test"_s);
+    const qint64 dan = installer(u"dan@shop.test"_s);
+    jobOf(marco, "Oak kitchen", "08:30");
+    jobOf(marco, "Birch bath", "13:00");
+    const std::string cedar = jobOf(ines, "Cedar pantry", "10:00");
+    ASSERT_EQ(backend
+                  .json("POST", u"/daily-routes/"_s + route(false) + u"/stops"_s,
+                      Json { { "activity_id", cedar } }, ownerToken)
+                  .status,
+        200);
+    const struct {
+        const char *person;
+        qint64 id;
+        int offered;
+        const char *emptyView;
+        const char *says;
+    } cases[] = {
+        { "Marco", marco, 2, "", "" },
+        { "Ines", ines, 0, "addStopsAllRouted",
+            "All activities for this date are already in routes" },
+        { "Dan", dan, 0, "addStopsNoneThatDay", "has no open activities on this date" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.person);
+        RouteDetailScreen *screen = openDetail(routeOf(c.id, false));
+        AddStopsSheet *sheet = openAddStops(screen);
+        ASSERT_TRUE(sheet);
+        if (c.offered > 0) {
+            EXPECT_TRUE(waitUntil([&] {
+                return sheet->findChildren<QWidget *>(u"addStopsActivity"_s).size() == c.offered;
+            }));
+        } else {
+            ASSERT_TRUE(waitUntil([&] {
+                return visible<EmptyState>(sheet, QString::fromLatin1(c.emptyView)) != nullptr;
+            }));
+            bool said = false;
+            for (const QLabel *label : sheet->findChildren<QLabel *>())
+                said = said || label->text().contains(QString::fromLatin1(c.says));
+            EXPECT_TRUE(said);
+            EXPECT_TRUE(sheet->findChildren<QWidget *>(u"addStopsActivity"_s).isEmpty());
+        }
+        sheet->window()->close();
+        screen->deleteLater();
+    }
+}
 
 } // namespace dailyroutesendtoend

@@ -121,6 +121,67 @@ TEST(DailyRoutes, CreatingWithAutoPopulateTakesTheCrewsAddressedUnroutedActiviti
     EXPECT_EQ(open.size(), 3u); // the unaddressed, the excluded and someone else's
 }
 
+// Ben's job names him only as its participant; Cleo has one of her own; Dee has none yet.
+TEST(DailyRoutes, ARouteIsAMembersAndItsEditHandsItToAnotherWithTheCrew)
+{
+    RouteShop s;
+    const std::int64_t ben = s.installer(u"ben@example.com"_s);
+    const std::int64_t cleo = s.installer(u"cleo@example.com"_s);
+    const std::int64_t dee = s.installer(u"dee@example.com"_s);
+    const std::int64_t outsider = s.userId(s.bob).toLongLong();
+    const std::string bens = s.activity(
+        Json { { "address", "Rua Augusta 1500" }, { "participant_ids", Json::array({ ben }) } });
+    s.activity(s.at(-23.5, -46.6, cleo));
+
+    const Reply refused
+        = s.post(u"/daily-routes"_s, Json { { "route_date", kDay }, { "assigned_to", outsider } });
+    EXPECT_EQ(refused.status, 422);
+    EXPECT_TRUE(refused.json["errors"].contains("assigned_to")) << refused.bytes.toStdString();
+    const Reply forBen = s.post(u"/daily-routes"_s,
+        Json { { "route_date", kDay }, { "assigned_to", ben }, { "auto_populate", true } });
+    ASSERT_EQ(forBen.status, 201) << forBen.bytes.toStdString();
+    EXPECT_EQ(stopActivities(forBen.data()), (std::vector<std::string> { bens }));
+    EXPECT_EQ(forBen.data()["assigned_user"]["id"], ben);
+    (void)s.post(u"/daily-routes"_s, Json { { "route_date", kDay }, { "assigned_to", cleo } });
+
+    const QString anns = idOf(s.post(u"/daily-routes"_s,
+        Json { { "route_date", kDay }, { "assigned_to", s.annId },
+            { "crew_user_ids", Json::array({ s.annId }) } }));
+    const auto edit = [&](const Json &body, const QString &token) {
+        return s.backend.json("PUT", u"/daily-routes/"_s + anns, body, token);
+    };
+    const struct {
+        const char *edit;
+        Json assignee;
+        int status;
+    } refusals[] = {
+        { "to another company's user", outsider, 422 },
+        { "to Cleo, whose route that day is another", cleo, 422 },
+        { "to no one", nullptr, 422 },
+    };
+    for (const auto &refusal : refusals) {
+        SCOPED_TRACE(refusal.edit);
+        EXPECT_EQ(edit(Json { { "assigned_to", refusal.assignee } }, s.ann).status, refusal.status);
+        EXPECT_EQ(s.route(anns)["assigned_to"], s.annId);
+    }
+    EXPECT_EQ(edit(Json { { "assigned_to", dee } }, s.bob).status, 404);
+
+    const Reply handed = edit(Json { { "assigned_to", dee }, { "name", "Morning" } }, s.ann);
+    ASSERT_EQ(handed.status, 200) << handed.bytes.toStdString();
+    const Json route = s.route(anns);
+    EXPECT_EQ(route["assigned_to"], dee);
+    EXPECT_EQ(route["name"], "Morning");
+    ASSERT_EQ(route["crew"].size(), 1u);
+    EXPECT_EQ(route["crew"][0]["id"], dee);
+    const Json deesRoutes = s.backend
+                                .get(u"/daily-routes?start_date=%1&assigned_to=%2"_s.arg(
+                                         QString::fromLatin1(kDay), QString::number(dee)),
+                                    s.ann)
+                                .data();
+    ASSERT_EQ(deesRoutes.size(), 1u);
+    EXPECT_EQ(deesRoutes[0]["id"], anns.toStdString());
+}
+
 TEST(DailyRoutes, ARouteAndItsStopsMoveOnOnlyInOrder)
 {
     RouteShop s;

@@ -100,6 +100,8 @@ QCoro::Task<DailyRoute> DailyRoutesDatasource::updateRoute(QString id, DailyRout
             body["return_to_start"] = *changes.returnToStart;
         if (changes.notes)
             body["notes"] = changes.notes->toStdString();
+        if (changes.assignedTo)
+            body["assigned_to"] = *changes.assignedTo;
         auto putting = _client->put(ApiConstants::dailyRouteById(id), body);
         co_return routeIn(co_await std::move(putting));
     });

@@ -17,4 +17,5 @@ struct DailyRouteChanges {
     std::optional<QString> name;
     std::optional<QString> notes;
     std::optional<bool> returnToStart;
+    std::optional<qint64> assignedTo;
 };

@@ -72,6 +72,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kWideCreateDialog = 600;
+constexpr int kSuggestedMinutes = 60;
 
 // `today` is the user's: a dialog opened without a day starts on it.
 ActivityDraft draftFrom(const CreateActivityDialogArgs &args, QDate today)
@@ -80,9 +81,12 @@ ActivityDraft draftFrom(const CreateActivityDialogArgs &args, QDate today)
     draft.typeKey = args.initialType.value_or(u"template"_s);
     draft.date = args.initialDate.value_or(today);
     draft.time = args.initialTime;
-    draft.durationMinutes = args.initialDuration;
-    if (args.initialDuration)
-        draft.durationText = QString::number(*args.initialDuration);
+    // A new activity's field shows the hour it suggests as a value, so that what the user sees
+    // is saved; a template's steps keep only what they were given.
+    draft.durationMinutes = args.templateMode ? args.initialDuration
+                                              : args.initialDuration.value_or(kSuggestedMinutes);
+    if (draft.durationMinutes)
+        draft.durationText = QString::number(*draft.durationMinutes);
     draft.projectId = args.projectId;
     draft.assignedTo = args.initialAssignedTo;
     if (args.initialAssignedTo)

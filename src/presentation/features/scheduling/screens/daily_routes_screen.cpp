@@ -30,6 +30,7 @@
 #include "presentation/common/widgets/status/error_state.h"
 #include "presentation/features/scheduling/widgets/daily_route_card.h"
 #include "presentation/features/scheduling/widgets/route_day_strip.h"
+#include "presentation/features/scheduling/widgets/route_owner_dialog.h"
 #include "presentation/features/scheduling/widgets/route_user_filter_sheet.h"
 
 #include "router/router.h"
@@ -241,21 +242,37 @@ void DailyRoutesScreen::runOnRoute(const QString &routeId, bool optimise)
 
 void DailyRoutesScreen::createRoute()
 {
-    std::optional<qint64> assignee = _selectedUser;
-    if (!assignee) {
+    std::optional<qint64> owner = _selectedUser;
+    if (!owner) {
         const AuthState &session = _scope.read(authProvider);
         bool parsed = false;
         const qint64 own = session.user ? session.user->id.toLongLong(&parsed) : 0;
         if (parsed)
-            assignee = own;
+            owner = own;
     }
+    const std::optional<QString> company = _scope.read(currentCompanyIdProvider);
+    if (!company) {
+        createRouteOf(owner);
+        return;
+    }
+    auto *dialog = new RouteOwnerDialog(_scope, *company, owner, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::finished, this, [this, dialog] {
+        if (const std::optional<qint64> chosen = dialog->owner())
+            createRouteOf(chosen);
+    });
+    dialog->open();
+}
+
+void DailyRoutesScreen::createRouteOf(std::optional<qint64> owner)
+{
     const QString date = params().startDate;
     const auto operations = _scope.read(dailyRoutesNotifierProvider);
     QPointer<DailyRoutesScreen> self(this);
     runForOwner(
         this,
-        [this, self, operations, assignee, date]() -> QCoro::Task<> {
-            const DailyRoute created = co_await operations->createRoute(assignee, date);
+        [this, self, operations, owner, date]() -> QCoro::Task<> {
+            const DailyRoute created = co_await operations->createRoute(owner, date);
             if (self)
                 openRoute(created.id);
         },

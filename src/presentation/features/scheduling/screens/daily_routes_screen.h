@@ -41,7 +41,9 @@ private:
     void watchRoutes();
     void render();
     [[nodiscard]] QWidget *buildList(const QList<DailyRoute> &routes);
+    /// Asks whose route it is, at first the user filtered by or else the one signed in.
     void createRoute();
+    void createRouteOf(std::optional<qint64> owner);
     void openRoute(const QString &routeId);
     void runOnRoute(const QString &routeId, bool optimise);
     void openUserFilter();

@@ -17,6 +17,7 @@
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/daily_routes_workflow.h"
 #include "l10n/texts/order_screens_quote_link.h"
+#include "presentation/common/company/current_company_id_provider.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/maps/outside_link.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
@@ -367,7 +368,7 @@ void RouteDetailScreen::openMenu()
 
 void RouteDetailScreen::editRoute(const DailyRoute &route)
 {
-    auto *dialog = new RouteEditDialog(route, this);
+    auto *dialog = new RouteEditDialog(_scope, _scope.read(currentCompanyIdProvider), route, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::finished, this, [this, dialog] {
         const std::optional<DailyRouteChanges> changes = dialog->changes();

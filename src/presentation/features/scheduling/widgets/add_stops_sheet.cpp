@@ -8,9 +8,11 @@
 #include "data/models/calendar/scheduled_activity_type_style.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
+#include "l10n/texts/calendar_scheduling.h"
 #include "l10n/texts/card_payment_reviews_routes.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/daily_routes_workflow.h"
+#include "presentation/common/calendar/calendar_data_provider.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
 #include "presentation/common/widgets/info_chip.h"
@@ -34,11 +36,28 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr qreal kAddStopsShare = 0.7;
+
+bool isOpenActivity(const ScheduledActivity &activity)
+{
+    return activity.status != ScheduledActivityStatus::Completed
+        && activity.status != ScheduledActivityStatus::Cancelled;
+}
+
+// As its assignee or as one of its participants.
+bool worksOn(const ScheduledActivity &activity, qint64 userId)
+{
+    const QString id = QString::number(userId);
+    return activity.assignedTo == userId
+        || std::any_of(activity.participants.begin(), activity.participants.end(),
+            [&id](const User &participant) { return participant.id == id; });
+}
 
 QLabel *addStopsMutedLine(const QString &text, const QString &name)
 {
@@ -57,6 +76,7 @@ AddStopsSheet::AddStopsSheet(state::Scope &scope, const DailyRoute &route, QWidg
     , _routeId(route.id)
     , _routeDate(route.routeDate.left(10))
     , _assignee(route.assignedTo)
+    , _assigneeName(route.assignedUser ? std::optional(route.assignedUser->name) : std::nullopt)
     , _add(new ui::Button(QString()))
     , _body(new QVBoxLayout)
 {
@@ -136,15 +156,8 @@ void AddStopsSheet::render()
 QWidget *AddStopsSheet::buildList(const QList<ScheduledActivity> &activities)
 {
     const AppLocalizations l10n = pageTexts(this);
-    if (activities.isEmpty()) {
-        EmptyStateOptions options;
-        options.icon = u"event_available"_s;
-        options.title = texts::noAvailableActivities(l10n);
-        options.message = texts::allActivitiesAssigned(l10n);
-        auto *empty = new EmptyState(options);
-        empty->setObjectName(u"addStopsEmpty"_s);
-        return empty;
-    }
+    if (activities.isEmpty())
+        return buildNothingToAdd();
     auto *scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -197,6 +210,50 @@ QWidget *AddStopsSheet::buildList(const QList<ScheduledActivity> &activities)
     column->addStretch(1);
     scroll->setWidget(list);
     return scroll;
+}
+
+QWidget *AddStopsSheet::buildNothingToAdd()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    const CalendarDataKey key = calendarDataKey({}, QDate::fromString(_routeDate, Qt::ISODate),
+        QDate::fromString(_routeDate, Qt::ISODate), {});
+    if (!_day.active())
+        _day = state::watch(_scope, calendarDataProvider(key), this,
+            [this](const auto &) { _renderSoon.request(); });
+    const auto day = _scope.read(calendarDataProvider(key));
+    if (day.hasError() && !day.isLoading()) {
+        const auto retry = [this, key] { _scope.invalidate(calendarDataProvider(key)); };
+        ErrorStateOptions options { QString(), friendlyErrorMessage(day.error()), retry };
+        options.compact = true;
+        auto *failed = new ErrorState(options);
+        failed->setObjectName(u"addStopsDayError"_s);
+        return failed;
+    }
+    if (!day.hasValue()) {
+        auto *loading = new QWidget;
+        auto *centre = new QVBoxLayout(loading);
+        centre->addWidget(new AppLoader(32), 0, Qt::AlignCenter);
+        return loading;
+    }
+    const QList<ScheduledActivity> listed = day.value().value(_routeDate);
+    const bool anyOpen
+        = std::any_of(listed.begin(), listed.end(), [this](const ScheduledActivity &activity) {
+              return isOpenActivity(activity) && (!_assignee || worksOn(activity, *_assignee));
+          });
+    EmptyStateOptions options;
+    options.icon = u"event_available"_s;
+    if (anyOpen) {
+        options.title = texts::noAvailableActivities(l10n);
+        options.message = texts::allActivitiesAssigned(l10n);
+    } else {
+        options.title = texts::noActivitiesScheduled(l10n);
+        options.message = _assignee && _assigneeName
+            ? texts::routeOwnerHasNoActivities(l10n, *_assigneeName)
+            : texts::noActivitiesOnRouteDate(l10n);
+    }
+    auto *empty = new EmptyState(options);
+    empty->setObjectName(anyOpen ? u"addStopsAllRouted"_s : u"addStopsNoneThatDay"_s);
+    return empty;
 }
 
 void AddStopsSheet::addSelected()

@@ -22,7 +22,8 @@ using Scope = Container;
 } // namespace state
 
 /// The day's activities in no route yet (of the route's assignee, when it has one), to tick and
-/// add to the route as stops, one after another in the order they were ticked.
+/// add to the route as stops, one after another in the order they were ticked. With none to
+/// add it tells whether they are all in routes or the day holds none.
 class AddStopsSheet : public QWidget {
     Q_OBJECT
 public:
@@ -44,6 +45,8 @@ private:
     [[nodiscard]] AvailableActivitiesParams params() const;
     void render();
     [[nodiscard]] QWidget *buildList(const QList<ScheduledActivity> &activities);
+    /// Nothing to add: whether the day's activities are all in routes, or there are none.
+    [[nodiscard]] QWidget *buildNothingToAdd();
     void refreshHeader();
     void addSelected();
 
@@ -51,6 +54,7 @@ private:
     QString _routeId;
     QString _routeDate;
     std::optional<qint64> _assignee;
+    std::optional<QString> _assigneeName;
     QStringList _selected;
     bool _adding = false;
     ui::Button *_add;
@@ -58,4 +62,5 @@ private:
     QWidget *_content = nullptr;
     ui::NextTurnCall _renderSoon { this, [this] { render(); } };
     state::Subscription _activities;
+    state::Subscription _day;
 };

@@ -18,8 +18,11 @@
 
 using namespace Qt::StringLiterals;
 
-RouteEditDialog::RouteEditDialog(const DailyRoute &route, QWidget *parent)
+RouteEditDialog::RouteEditDialog(state::Scope &scope, const std::optional<QString> &companyId,
+    const DailyRoute &route, QWidget *parent)
     : ui::Dialog(texts::editRoute(pageTexts(parent)), parent)
+    , _loadedOwner(route.assignedTo)
+    , _chosenOwner(route.assignedTo)
     , _name(new ui::TextField(texts::name(pageTexts(parent))))
     , _notes(new ui::TextArea(texts::notes(pageTexts(parent)), 3))
     , _returnToStart(new ui::Switch(texts::returnToStart(pageTexts(parent))))
@@ -36,6 +39,23 @@ RouteEditDialog::RouteEditDialog(const DailyRoute &route, QWidget *parent)
     _returnToStart->setChecked(route.returnToStart);
     auto *returnHint = new QLabel(texts::returnToStartDescription(l10n));
     keepMutedText(returnHint);
+    if (companyId) {
+        _ownerArgs.companyId = *companyId;
+        _ownerArgs.label = texts::assignedTo(l10n);
+        if (route.assignedTo)
+            _ownerArgs.selectedUserId = QString::number(*route.assignedTo);
+        _ownerArgs.onChanged = [this](const std::optional<QString> &userId) {
+            bool parsed = false;
+            const qint64 id = userId ? userId->toLongLong(&parsed) : 0;
+            if (parsed)
+                _chosenOwner = id;
+            _ownerArgs.selectedUserId = userId;
+            _owner->setArgs(_ownerArgs);
+        };
+        _owner = new TeamMemberSelectorField(scope, l10n, _ownerArgs);
+        _owner->setObjectName(u"routeEditOwner"_s);
+        contentLayout()->addWidget(_owner);
+    }
     contentLayout()->addWidget(_name);
     contentLayout()->addWidget(_notes);
     contentLayout()->addWidget(_returnToStart);
@@ -50,5 +70,6 @@ std::optional<DailyRouteChanges> RouteEditDialog::changes() const
         return std::nullopt;
     return DailyRouteChanges { .name = _name->text().trimmed(),
         .notes = _notes->text().trimmed(),
-        .returnToStart = _returnToStart->isChecked() };
+        .returnToStart = _returnToStart->isChecked(),
+        .assignedTo = _chosenOwner != _loadedOwner ? _chosenOwner : std::nullopt };
 }

@@ -203,6 +203,31 @@ TEST_F(CreateActivityDialogTest, ADoubleClickOnCreateMakesOneActivity)
     EXPECT_EQ(storedCount(), 1u);
 }
 
+// The form shows an hour in its duration field, and that hour is what is saved; the activity
+// names the user who booked it.
+TEST_F(CreateActivityDialogTest, TheHourTheDurationFieldShowsIsSavedAndTheBookerNamed)
+{
+    signIn();
+    openCalendar();
+    putCalendarSettings(Json { { "holidays", Json::array() } });
+    click(u"calendarNewActivity"_s);
+    QPointer<CreateActivityDialog> dialog
+        = waitForChild<CreateActivityDialog>(u"createActivityDialog"_s);
+    ASSERT_NE(dialog, nullptr);
+    auto *duration = waitForChild<ui::TextField>(u"createActivityDurationField"_s);
+    ASSERT_NE(duration, nullptr);
+    EXPECT_EQ(duration->text(), u"60"_s);
+    click(u"createActivityCreate"_s);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !dialog || !dialog->isVisible(); }));
+    const QList<Json> made = activitiesOn(userToday(container).toString(u"yyyy-MM-dd"_s));
+    ASSERT_EQ(made.size(), 1);
+    const Json shown
+        = testsupport::awaitTask(client()->get(u"/activities/"_s + text(made[0]["id"])))
+              .data["data"];
+    EXPECT_EQ(shown["duration_minutes"], 60);
+    EXPECT_EQ(shown["creator"]["name"], "Ana Souza");
+}
+
 TEST_F(CreateActivityDialogTest, TheAddActivityTabPulsesThreeTimesThenRests)
 {
     signIn();

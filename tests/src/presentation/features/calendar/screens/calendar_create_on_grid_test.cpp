@@ -28,7 +28,8 @@ TEST_F(CalendarCreateOnGridTest, AClickOnEmptyTimeBooksThatQuarterOfThatDay)
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->draft().date, monday.addDays(2));
     EXPECT_EQ(dialog->draft().time, QTime(14, 0));
-    EXPECT_EQ(dialog->draft().durationMinutes, std::nullopt);
+    // No span was dragged: the form suggests its hour.
+    EXPECT_EQ(dialog->draft().durationMinutes, 60);
 }
 
 TEST_F(CalendarCreateOnGridTest, ADragOverEmptyTimeBooksItsSpanAndEscapeBooksNothing)
