@@ -2,6 +2,7 @@
 
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/commissions_invoice_documents.h"
+#include "l10n/texts/common_actions.h"
 #include "l10n/texts/invoices_field_completion_app_shell.h"
 #include "presentation/common/team/team_member_entries.h"
 #include "presentation/common/team/team_members_provider.h"
@@ -11,9 +12,11 @@
 #include "presentation/common/widgets/images/user_avatar.h"
 
 #include "state/widgets.h"
+#include "ui/buttons/button.h"
 #include "ui/progress/linear_progress.h"
 #include "ui/theme.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -72,10 +75,7 @@ void TeamMemberSelectorField::render()
     const auto members = _scope.read(teamMembersProvider(_args.companyId));
     _dropdown = nullptr;
     if (members.hasError()) {
-        QLabel *error
-            = rowText(texts::errorLoadingTeam(_l10n), theme.text.bodySmall, theme.colors.error);
-        error->setObjectName(u"teamMemberError"_s);
-        showContent(error);
+        showContent(failedRow());
         return;
     }
     if (!members.hasValue()) {
@@ -109,6 +109,24 @@ void TeamMemberSelectorField::render()
             onChanged(value.isValid() ? std::optional(value.toString()) : std::nullopt);
     });
     showContent(_dropdown);
+}
+
+QWidget *TeamMemberSelectorField::failedRow()
+{
+    const ui::Theme &theme = ui::theme();
+    auto *row = new QWidget;
+    auto *line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    QLabel *error
+        = rowText(texts::errorLoadingTeam(_l10n), theme.text.bodySmall, theme.colors.error);
+    error->setObjectName(u"teamMemberError"_s);
+    line->addWidget(error, 1);
+    auto *retry = new ui::Button(texts::tryAgain(_l10n), ui::Button::Variant::Text);
+    retry->setObjectName(u"teamMemberRetry"_s);
+    connect(retry, &QAbstractButton::clicked, this,
+        [this] { _scope.invalidate(teamMembersProvider(_args.companyId)); });
+    line->addWidget(retry);
+    return row;
 }
 
 void TeamMemberSelectorField::showContent(QWidget *content)

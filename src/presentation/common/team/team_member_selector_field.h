@@ -39,6 +39,8 @@ public:
 private:
     void watchMembers();
     void render();
+    /// The failed read's line with its retry, which reads the team again.
+    QWidget *failedRow();
     void showContent(QWidget *content);
 
     state::Scope &_scope;

@@ -85,13 +85,22 @@ TEST_F(TeamMemberSelectorTest, OnlyTheExcludedMemberLeavesNothingToShow)
     EXPECT_EQ(field->dropdown(), nullptr);
 }
 
-TEST_F(TeamMemberSelectorTest, AFailedLoadSaysSo)
+TEST_F(TeamMemberSelectorTest, AFailedLoadSaysSoAndItsRetryReadsTheTeamAgain)
 {
     reply("GET", u"/companies/5/team"_s, Json(), 500);
+    reply("GET", u"/companies/5/team"_s, kTeam);
     TeamMemberSelectorField *field = makeField({});
     ASSERT_TRUE(testsupport::waitUntil(
         [&] { return field->findChild<QLabel *>(u"teamMemberError"_s) != nullptr; }));
     EXPECT_EQ(field->findChild<QLabel *>(u"teamMemberError"_s)->toolTip(), u"Error loading team"_s);
+    EXPECT_EQ(field->dropdown(), nullptr);
+
+    auto *retry = field->findChild<QAbstractButton *>(u"teamMemberRetry"_s);
+    ASSERT_NE(retry, nullptr);
+    EXPECT_EQ(retry->text(), u"Try again"_s);
+    QTest::mouseClick(retry, Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return field->dropdown() != nullptr; }));
+    EXPECT_EQ(entryTexts(field->dropdown()), (QStringList { u"Olga Owner"_s, u"Sara Sales"_s }));
 }
 
 struct BillToCase {
