@@ -321,7 +321,13 @@ Response Invoices::update(std::int64_t companyId, std::int64_t invoiceId, Json b
     if (changes.contains("total") && roundedToCents(amountOf(changes, "total")) < paid)
         throw refusal("total", "The total cannot be less than what was paid.");
     _records.update(scopeOf(companyId, kInvoices), invoiceId, changes);
-    return Response::ok(asShown(companyId, settleInvoice(_records, companyId, invoiceId)));
+    const Json settled = settleInvoice(_records, companyId, invoiceId);
+    // What the invoice was paid counts toward the order it is billed for now.
+    if (changes.contains("order_id")) {
+        settleOrderOf(_records, companyId, invoice);
+        settleOrderOf(_records, companyId, settled);
+    }
+    return Response::ok(asShown(companyId, settled));
 }
 
 Response Invoices::fromOrder(const Session &session, std::int64_t orderId, const Json &body)
