@@ -1,5 +1,6 @@
 #include "backend/billing/invoice_delivery.h"
 
+#include "backend/billing/billed_parties.h"
 #include "backend/projects/job_header_pdf.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/json_text.h"
@@ -33,12 +34,31 @@ std::string htmlText(const std::string &text)
     return toStd(QString::fromStdString(text).toHtmlEscaped());
 }
 
-Json invoiceClient(Records &records, std::int64_t companyId, const Json &invoice)
+// Those the invoice goes to, the one to greet first: the account it bills, then its client (the
+// project's when it names none), each with an e-mail address.
+struct Addressees {
+    std::string greeted;
+    Json contacts = Json::array();
+};
+
+Addressees addresseesOf(Records &records, std::int64_t companyId, const Json &invoice)
 {
-    const auto clientId = idOf(invoice, "client_id");
-    if (!clientId)
-        return nullptr;
-    return records.find(scopeOf(companyId, "clients"), *clientId).value_or(Json());
+    const Json billed
+        = withBilledParties(records, companyId, billToOf(records, companyId, invoice));
+    Addressees addressees;
+    // A person is greeted by name; an account without one of its people on the invoice by its own.
+    addressees.greeted = textOf(billed, "client_name");
+    if (addressees.greeted.empty())
+        addressees.greeted = textOf(billed, "account_name");
+    const auto add = [&](const std::string &name, const std::string &email, const char *label) {
+        if (!email.empty())
+            addressees.contacts.push_back(
+                Json { { "email", email }, { "name", name }, { "contact_type_label", label } });
+    };
+    if (billed["bill_to_account"].is_object())
+        add(textOf(billed, "account_name"), textOf(billed["bill_to_account"], "email"), "Account");
+    add(textOf(billed, "client_name"), textOf(billed, "client_email"), "Client");
+    return addressees;
 }
 
 } // namespace
@@ -103,20 +123,17 @@ Response InvoiceDelivery::emailPreview(
 {
     using namespace invoicedelivery;
     const Json body = parseObjectBody(request.body);
-    const Json client = invoiceClient(_records, companyId, invoice);
+    const Addressees addressees = addresseesOf(_records, companyId, invoice);
     const std::string number = textOf(invoice, "invoice_number");
-    std::string html
-        = "<p>Hello " + htmlText(client.is_object() ? textOf(client, "name") : "") + ",</p>";
+    std::string html = addressees.greeted.empty()
+        ? std::string("<p>Hello,</p>")
+        : "<p>Hello " + htmlText(addressees.greeted) + ",</p>";
     const std::string message = textOf(body, "custom_message");
     if (!message.empty())
         html += "<p>" + htmlText(message) + "</p>";
     html += "<p>Your invoice " + htmlText(number) + " is ready.</p>";
-    Json contacts = Json::array();
-    if (client.is_object() && !textOf(client, "email").empty())
-        contacts.push_back(Json { { "email", client["email"] },
-            { "name", client.value("name", Json()) }, { "contact_type_label", "Client" } });
     return Response::ok(Json { { "subject", "Your invoice" + (number.empty() ? "" : " " + number) },
-        { "html", html }, { "contacts", std::move(contacts) } });
+        { "html", html }, { "contacts", addressees.contacts } });
 }
 
 Response InvoiceDelivery::defaults()

@@ -1,5 +1,6 @@
 #include "backend/server/resources.h"
 
+#include "backend/billing/billed_parties.h"
 #include "backend/clients/client_records.h"
 #include "backend/files/project_uploads.h"
 #include "backend/projects/fixed_stage.h"
@@ -394,7 +395,10 @@ Json Resources::decorate(const RecordScope &scope, Json record)
     if (scope.collection == "quotes")
         return withQuoteRelations(_records, scope.companyId, std::move(record));
     if (scope.collection == "invoices")
-        return withInvoiceProject(_records, scope.companyId, std::move(record));
+        return withBilledParties(_records, scope.companyId,
+            withInvoiceProject(_records, scope.companyId, std::move(record)));
+    if (scope.collection == "payments")
+        return withPaymentParties(_records, scope.companyId, std::move(record));
     if (scope.collection != "projects")
         return record;
     Json stage;

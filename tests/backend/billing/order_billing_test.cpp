@@ -1,5 +1,5 @@
 // An order and the invoices made from it, as a shop bills a kitchen: what the invoices are paid
-// reaches the order, and their lines keep the order's quantities.
+// reaches the order, their lines keep the order's quantities, and both name whom they bill.
 
 #include "sales_fixture.h"
 
@@ -171,6 +171,91 @@ TEST(OrderInvoiceLines, KeepEachLinesQuantityAndPriceAndSumByTheFiguresRule)
     }
     EXPECT_EQ(amountInCents(invoice, "subtotal"), sum);
     EXPECT_EQ(amountInCents(invoice, "total"), amountInCents(order, "total"));
+}
+
+// The quote names no client (it was made on the project) and bills the client's account: the
+// order, its invoice, their lists, the payment and the invoice's e-mail all name both.
+TEST(OrderBillTo, CarriesTheQuotesAccountAndClientToEveryReader)
+{
+    BillingShop s;
+    const Json account = s.backend
+                             .json("POST", u"/accounts"_s,
+                                 Json { { "name", "Cedar Ridge Builders" },
+                                     { "email", "office@cedarridge.example" } },
+                                 s.ann)
+                             .data();
+    const Json client
+        = s.backend
+              .json("POST", u"/clients"_s,
+                  Json { { "name", "Jordan Ellis" }, { "email", "jordan@cedarridge.example" },
+                      { "account_id", account["id"] } },
+                  s.ann)
+              .data();
+    const Json project
+        = s.backend
+              .json("POST", u"/projects"_s,
+                  Json { { "title", "Ellis kitchen" }, { "client_id", client["id"] } }, s.ann)
+              .data();
+    Json quote = kitchenQuote();
+    quote["project_id"] = project["id"];
+    quote["bill_to_type"] = "account";
+    quote["bill_to_account_id"] = account["id"];
+    const QString orderId = s.order(quote);
+    const Json order = s.orderRecord(orderId);
+    EXPECT_EQ(order["client_id"], client["id"]);
+    EXPECT_EQ(order["bill_to_type"], "account");
+    EXPECT_EQ(order["account_name"], "Cedar Ridge Builders");
+    EXPECT_EQ(order["lead_name"], "Jordan Ellis");
+
+    const Json invoice = s.invoiceFromOrder(orderId, "full");
+    const std::string invoiceId = invoice["id"];
+    const Json listed = s.listed(u"/invoices"_s, invoiceId);
+    for (const Json &shown : { invoice, listed }) {
+        ASSERT_TRUE(shown.is_object());
+        EXPECT_EQ(shown["client_id"], client["id"]);
+        EXPECT_EQ(shown["client_name"], "Jordan Ellis");
+        EXPECT_EQ(shown["client_email"], "jordan@cedarridge.example");
+        EXPECT_EQ(shown["bill_to_type"], "account");
+        EXPECT_EQ(shown["account_name"], "Cedar Ridge Builders");
+        EXPECT_EQ(shown["bill_to_account"]["email"], "office@cedarridge.example");
+        EXPECT_EQ(shown["project_name"], "Ellis kitchen");
+    }
+
+    const Reply paid = s.pay(QString::fromStdString(invoiceId), 100);
+    ASSERT_EQ(paid.status, 201);
+    const Json payment = s.listed(u"/payments"_s, paid.data()["id"]);
+    ASSERT_TRUE(payment.is_object());
+    EXPECT_EQ(payment["client_name"], "Jordan Ellis");
+    EXPECT_EQ(payment["project_name"], "Ellis kitchen");
+
+    const Json preview
+        = s.backend
+              .json("POST",
+                  u"/invoices/"_s + QString::fromStdString(invoiceId) + u"/email-preview"_s,
+                  Json::object(), s.ann)
+              .data();
+    EXPECT_TRUE(preview["html"].get<std::string>().starts_with("<p>Hello Jordan Ellis,</p>"))
+        << preview["html"];
+    ASSERT_EQ(preview["contacts"].size(), 2u) << preview.dump();
+    EXPECT_EQ(preview["contacts"][0]["email"], "office@cedarridge.example");
+    EXPECT_EQ(preview["contacts"][1]["email"], "jordan@cedarridge.example");
+}
+
+TEST(OrderBillTo, AQuoteBillingTheClientBillsNoAccount)
+{
+    BillingShop s;
+    const Json client
+        = s.backend
+              .json("POST", u"/clients"_s,
+                  Json { { "name", "Marta Lima" }, { "email", "marta@example.com" } }, s.ann)
+              .data();
+    Json quote = kitchenQuote();
+    quote["client_id"] = client["id"];
+    const Json invoice = s.invoiceFromOrder(s.order(quote), "full");
+    EXPECT_EQ(invoice["bill_to_type"], "client");
+    EXPECT_EQ(invoice["client_name"], "Marta Lima");
+    EXPECT_TRUE(invoice["bill_to_account"].is_null());
+    EXPECT_TRUE(invoice["account_name"].is_null());
 }
 
 } // namespace
