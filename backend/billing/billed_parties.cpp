@@ -55,6 +55,15 @@ Json withBilledParties(Records &records, std::int64_t companyId, Json document)
     return document;
 }
 
+Json withAccountName(Records &records, std::int64_t companyId, Json client)
+{
+    if (client.is_object()) {
+        if (const auto account = recordNamed(records, companyId, "accounts", client, "account_id"))
+            client["account_name"] = textOrNull(*account, "name");
+    }
+    return client;
+}
+
 Json withPaymentParties(Records &records, std::int64_t companyId, Json payment)
 {
     const auto invoice = recordNamed(records, companyId, "invoices", payment, "invoice_id");

@@ -19,6 +19,10 @@ Json billToOf(Records &records, std::int64_t companyId, const Json &quote);
 /// stored now; a party the company holds no record of keeps what the document was stored with.
 Json withBilledParties(Records &records, std::int64_t companyId, Json document);
 
+/// The client with `account_name` of the business account it belongs to, as the account is named
+/// now; a client of no account the company holds keeps what it was stored with.
+Json withAccountName(Records &records, std::int64_t companyId, Json client);
+
 /// The payment with `client_name`, `project_name` and `project_code`: of its own client and
 /// project, else of its invoice's.
 Json withPaymentParties(Records &records, std::int64_t companyId, Json payment);

@@ -196,6 +196,12 @@ TEST(OrderBillTo, CarriesTheQuotesAccountAndClientToEveryReader)
               .json("POST", u"/projects"_s,
                   Json { { "title", "Ellis kitchen" }, { "client_id", client["id"] } }, s.ann)
               .data();
+    // The forms offer the account by its name, wherever they read the client from.
+    const QString clientPath = u"/clients/"_s + QString::fromStdString(client["id"]);
+    EXPECT_EQ(s.backend.get(clientPath, s.ann).data()["account_name"], "Cedar Ridge Builders");
+    EXPECT_EQ(s.backend.get(u"/projects/"_s + QString::fromStdString(project["id"]), s.ann)
+                  .data()["client"]["account_name"],
+        "Cedar Ridge Builders");
     Json quote = kitchenQuote();
     quote["project_id"] = project["id"];
     quote["bill_to_type"] = "account";
