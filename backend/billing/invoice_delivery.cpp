@@ -34,8 +34,8 @@ std::string htmlText(const std::string &text)
     return toStd(QString::fromStdString(text).toHtmlEscaped());
 }
 
-// Those the invoice goes to, the one to greet first: the account it bills, then its client (the
-// project's when it names none), each with an e-mail address.
+// Whom the invoice's mail greets, and the addresses it goes to: the account it bills, then its
+// client (the project's when it names none), each that has an e-mail address.
 struct Addressees {
     std::string greeted;
     Json contacts = Json::array();
