@@ -5,6 +5,7 @@
 #include "backend/billing/invoices.h"
 #include "backend/projects/stage_automation.h"
 #include "backend/quotes/order_boxes.h"
+#include "backend/quotes/quote_figures.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/clock.h"
 #include "backend/server/company_documents.h"
@@ -51,6 +52,24 @@ ApiError orderRefusal(const std::string &code, const std::string &message, Json 
     return error;
 }
 
+// The quote's lines as the order keeps them: each also under the names an invoice's line is read
+// by, its `description` and `quantity`, so that an invoice written from the order's lines takes
+// each at its quantity.
+Json orderLines(Json lines)
+{
+    if (!lines.is_array())
+        return lines;
+    for (Json &line : lines) {
+        if (!line.is_object())
+            continue;
+        if (!line.contains("description") && line.contains("name"))
+            line["description"] = line["name"];
+        if (!line.contains("quantity"))
+            line["quantity"] = quoteLineOf(line).qty;
+    }
+    return lines;
+}
+
 // The quote's values that the order carries over.
 Json orderFields(const Json &quote, const Json &body)
 {
@@ -61,6 +80,8 @@ Json orderFields(const Json &quote, const Json &body)
         if (const auto found = quote.find(key); found != quote.end())
             order[key] = *found;
     }
+    if (order.contains("line_items"))
+        order["line_items"] = orderLines(std::move(order["line_items"]));
     order["quote_id"] = quote["id"];
     order["quote"] = Json { { "id", quote["id"] }, { "number", quote.value("number", Json()) },
         { "status", quote.value("status", Json("accepted")) },

@@ -162,6 +162,9 @@ TEST(OrderInvoiceLines, KeepEachLinesQuantityAndPriceAndSumByTheFiguresRule)
     ASSERT_EQ(lines.size(), expected.size()) << lines.dump();
     Cents sum = 0;
     for (std::size_t i = 0; i < expected.size(); ++i) {
+        // The order's own line reads as an invoice's line too, for an invoice written from it.
+        EXPECT_EQ(order["line_items"][i]["description"], expected[i].description);
+        EXPECT_EQ(order["line_items"][i]["quantity"].get<double>(), expected[i].quantity);
         EXPECT_EQ(lines[i]["description"], expected[i].description);
         EXPECT_EQ(lines[i]["quantity"].get<double>(), expected[i].quantity);
         EXPECT_EQ(lines[i]["unit_price"].get<double>(), expected[i].price);
