@@ -158,8 +158,10 @@ Response Trash::restore(std::int64_t companyId, const std::string &kind, std::in
     // What a restored payment or invoice counts toward is summed again.
     if (kind == "payments")
         settleAfterPayment(_records, companyId, record);
-    if (kind == "invoices")
+    if (kind == "invoices") {
         record = settleInvoice(_records, companyId, id);
+        settleOrderOf(_records, companyId, record);
+    }
     return Response::ok(record);
 }
 

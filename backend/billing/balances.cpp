@@ -8,6 +8,7 @@
 #include "document_figures/document_figures.h"
 
 #include <algorithm>
+#include <set>
 
 namespace backend {
 
@@ -139,23 +140,33 @@ Json settleInvoice(Records &records, std::int64_t companyId, std::int64_t invoic
 
 Json settleOrder(Records &records, std::int64_t companyId, std::int64_t orderId)
 {
+    using documentfigures::Cents;
     const RecordScope scope = scopeOf(companyId, "orders");
     const Json order = requireRecord(records, scope, orderId);
     const RecordScope payments = scopeOf(companyId, "payments");
+    // What the order is paid by: the deposits taken on its quote, the payments recorded on it
+    // and those of its invoices. A payment that names more than one of them counts once.
     std::vector<Json> counted;
-    if (const auto quoteId = idOf(order, "quote_id")) {
-        for (Json &payment : recordsWhere(records, payments, "quote_id", std::to_string(*quoteId)))
-            counted.push_back(std::move(payment));
-    }
-    for (Json &payment : recordsWhere(records, payments, "order_id", std::to_string(orderId))) {
-        if (!payment.contains("quote_id") || payment["quote_id"] != order.value("quote_id", Json()))
-            counted.push_back(std::move(payment));
-    }
-    double paid = 0.0;
+    std::set<std::string> seen;
+    const auto take = [&](const char *key, const std::string &id) {
+        for (Json &payment : recordsWhere(records, payments, key, id)) {
+            if (seen.insert(payment["id"].get<std::string>()).second)
+                counted.push_back(std::move(payment));
+        }
+    };
+    if (const auto quoteId = idOf(order, "quote_id"))
+        take("quote_id", std::to_string(*quoteId));
+    take("order_id", std::to_string(orderId));
+    for (const Json &invoice :
+        recordsWhere(records, scopeOf(companyId, "invoices"), "order_id", std::to_string(orderId)))
+        take("invoice_id", invoice["id"].get<std::string>());
+    std::sort(counted.begin(), counted.end(),
+        [](const Json &a, const Json &b) { return recordId(a) < recordId(b); });
+    Cents paid = 0;
     bool refunded = false;
     Json embedded = Json::array();
     for (const Json &payment : counted) {
-        paid += netAmount(payment);
+        paid += documentfigures::toCents(netAmount(payment));
         refunded = refunded || amountOf(payment, "refunded_amount") > 0;
         embedded.push_back(Json { { "id", payment["id"] }, { "amount", netAmount(payment) },
             { "method", payment.value("payment_method", Json("cash")) },
@@ -164,18 +175,19 @@ Json settleOrder(Records &records, std::int64_t companyId, std::int64_t orderId)
             { "recorded_at", payment["created_at"] },
             { "is_deposit", flagOf(payment, "is_deposit") } });
     }
-    paid = roundedToCents(paid);
-    const double total = roundedToCents(amountOf(order, "total"));
+    const Cents total = documentfigures::toCents(amountOf(order, "total"));
+    const Cents balance = documentfigures::balanceOf(total, paid);
     std::string status = "unpaid";
-    if (total > 0 && paid >= total)
+    if (total > 0 && balance <= 0)
         status = "paid";
     else if (paid > 0)
         status = "partial";
     else if (refunded)
         status = "refunded";
     return *records.update(scope, orderId,
-        Json { { "payments", std::move(embedded) }, { "amount_paid", paid },
-            { "balance_due", std::max(0.0, roundedToCents(total - paid)) },
+        Json { { "payments", std::move(embedded) },
+            { "amount_paid", documentfigures::fromCents(paid) },
+            { "balance_due", documentfigures::fromCents(std::max<Cents>(balance, 0)) },
             { "payment_status", status } });
 }
 
@@ -190,14 +202,23 @@ Json withInstallments(Records &records, std::int64_t companyId, Json plan)
     return plan;
 }
 
+void settleOrderOf(Records &records, std::int64_t companyId, const Json &document)
+{
+    if (const auto orderId = idOf(document, "order_id");
+        orderId && records.find(scopeOf(companyId, "orders"), *orderId))
+        settleOrder(records, companyId, *orderId);
+}
+
 void settleAfterPayment(Records &records, std::int64_t companyId, const Json &payment)
 {
     if (const auto invoiceId = idOf(payment, "invoice_id");
         invoiceId && records.find(scopeOf(companyId, "invoices"), *invoiceId))
         settleInvoice(records, companyId, *invoiceId);
-    if (const auto orderId = idOf(payment, "order_id");
-        orderId && records.find(scopeOf(companyId, "orders"), *orderId))
-        settleOrder(records, companyId, *orderId);
+    settleOrderOf(records, companyId, payment);
+    if (const auto invoiceId = idOf(payment, "invoice_id")) {
+        if (const auto invoice = records.find(scopeOf(companyId, "invoices"), *invoiceId))
+            settleOrderOf(records, companyId, *invoice);
+    }
     if (const auto quoteId = idOf(payment, "quote_id")) {
         for (const Json &order : recordsWhere(
                  records, scopeOf(companyId, "orders"), "quote_id", std::to_string(*quoteId)))

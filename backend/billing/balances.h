@@ -19,7 +19,8 @@ namespace backend {
 Json settleInvoice(Records &records, std::int64_t companyId, std::int64_t invoiceId);
 
 /// Sets the order's `payments`, `amount_paid`, `balance_due` and `payment_status` from its own
-/// payments and the deposits paid on its quote; gives the stored order.
+/// payments, the deposits paid on its quote and the payments of its invoices, each payment once;
+/// gives the stored order.
 Json settleOrder(Records &records, std::int64_t companyId, std::int64_t orderId);
 
 /// The payments linked to an instalment, oldest link first.
@@ -36,7 +37,11 @@ InstallmentLinks installmentLinks(
 /// The plan with its instalments in their order, as an invoice carries it.
 Json withInstallments(Records &records, std::int64_t companyId, Json plan);
 
-/// Settles whatever the payment counts toward: its invoice, its order, the order of its quote.
+/// Settles the order that `document` (an invoice or a payment) names in `order_id`, if any.
+void settleOrderOf(Records &records, std::int64_t companyId, const Json &document);
+
+/// Settles whatever the payment counts toward: its invoice, its order, the order of its invoice,
+/// the order of its quote.
 void settleAfterPayment(Records &records, std::int64_t companyId, const Json &payment);
 
 } // namespace backend

@@ -1,5 +1,6 @@
 #include "backend/billing/invoice_delivery.h"
 
+#include "backend/billing/billed_parties.h"
 #include "backend/billing/invoice_payment_links.h"
 #include "backend/projects/job_header_pdf.h"
 #include "backend/quotes/sales_support.h"
@@ -98,12 +99,31 @@ QString invoiceCurrency(Database &db, std::int64_t companyId, const Json &invoic
     return fromStd(companyCurrency(db, companyId).value_or("USD"));
 }
 
-Json invoiceClient(Records &records, std::int64_t companyId, const Json &invoice)
+// Whom the invoice's mail greets, and the addresses it goes to: the account it bills, then its
+// client (the project's when it names none), each that has an e-mail address.
+struct Addressees {
+    std::string greeted;
+    Json contacts = Json::array();
+};
+
+Addressees addresseesOf(Records &records, std::int64_t companyId, const Json &invoice)
 {
-    const auto clientId = idOf(invoice, "client_id");
-    if (!clientId)
-        return nullptr;
-    return records.find(scopeOf(companyId, "clients"), *clientId).value_or(Json());
+    const Json billed
+        = withBilledParties(records, companyId, billToOf(records, companyId, invoice));
+    Addressees addressees;
+    // A person is greeted by name; an account without one of its people on the invoice by its own.
+    addressees.greeted = textOf(billed, "client_name");
+    if (addressees.greeted.empty())
+        addressees.greeted = textOf(billed, "account_name");
+    const auto add = [&](const std::string &name, const std::string &email, const char *label) {
+        if (!email.empty())
+            addressees.contacts.push_back(
+                Json { { "email", email }, { "name", name }, { "contact_type_label", label } });
+    };
+    if (billed["bill_to_account"].is_object())
+        add(textOf(billed, "account_name"), textOf(billed["bill_to_account"], "email"), "Account");
+    add(textOf(billed, "client_name"), textOf(billed, "client_email"), "Client");
+    return addressees;
 }
 
 } // namespace
@@ -168,13 +188,14 @@ InvoiceDelivery::InvoiceMail InvoiceDelivery::mailOf(std::int64_t companyId, con
     const std::string &note, const std::optional<QString> &payLink, const Json &attachments)
 {
     using namespace invoicedelivery;
-    const Json client = invoiceClient(_records, companyId, invoice);
+    const Addressees addressees = addresseesOf(_records, companyId, invoice);
     const std::string number = textOf(invoice, "invoice_number");
     const QLocale locale = mailLocale(_db, _records, companyId, invoice);
     const double due = invoice.contains("balance_due") ? amountOf(invoice, "balance_due")
                                                        : amountOf(invoice, "total");
     InvoiceMail mail { "Your invoice" + (number.empty() ? "" : " " + number), {} };
-    mail.html = "<p>Hello " + htmlText(client.is_object() ? textOf(client, "name") : "") + ",</p>";
+    mail.html = addressees.greeted.empty() ? std::string("<p>Hello,</p>")
+                                           : "<p>Hello " + htmlText(addressees.greeted) + ",</p>";
     if (!note.empty())
         mail.html += "<p>" + htmlText(note) + "</p>";
     mail.html += "<p>Your invoice " + htmlText(number) + " is ready.</p>";
@@ -198,16 +219,12 @@ Response InvoiceDelivery::emailPreview(
 {
     using namespace invoicedelivery;
     const Json body = parseObjectBody(request.body);
-    const Json client = invoiceClient(_records, companyId, invoice);
+    const Addressees addressees = addresseesOf(_records, companyId, invoice);
     // The send attaches the PDFs the client keeps for it, or one of the stand-in's own.
     const InvoiceMail mail = mailOf(companyId, invoice, textOf(body, "custom_message"),
         _paymentLinks.previewLink(invoice), mailAttachments(companyId, invoice, true));
-    Json contacts = Json::array();
-    if (client.is_object() && !textOf(client, "email").empty())
-        contacts.push_back(Json { { "email", client["email"] },
-            { "name", client.value("name", Json()) }, { "contact_type_label", "Client" } });
     return Response::ok(Json {
-        { "subject", mail.subject }, { "html", mail.html }, { "contacts", std::move(contacts) } });
+        { "subject", mail.subject }, { "html", mail.html }, { "contacts", addressees.contacts } });
 }
 
 Response InvoiceDelivery::defaults()

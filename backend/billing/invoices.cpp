@@ -1,6 +1,7 @@
 #include "backend/billing/invoices.h"
 
 #include "backend/billing/balances.h"
+#include "backend/billing/billed_parties.h"
 #include "backend/billing/invoice_totals.h"
 #include "backend/quotes/quote_figures.h"
 #include "backend/quotes/sales_support.h"
@@ -253,7 +254,8 @@ std::optional<Response> Invoices::list(std::int64_t companyId, const Request &re
     std::vector<Json> matching;
     for (Json &invoice : _records.list(scopeOf(companyId, kInvoices), query).items) {
         if (overdue ? isOverdue(invoice) : isOutstanding(invoice))
-            matching.push_back(withInvoiceProject(_records, companyId, std::move(invoice)));
+            matching.push_back(withBilledParties(
+                _records, companyId, withInvoiceProject(_records, companyId, std::move(invoice))));
     }
     return pageOf(std::move(matching), request);
 }
@@ -321,7 +323,13 @@ Response Invoices::update(std::int64_t companyId, std::int64_t invoiceId, Json b
     if (changes.contains("total") && roundedToCents(amountOf(changes, "total")) < paid)
         throw refusal("total", "The total cannot be less than what was paid.");
     _records.update(scopeOf(companyId, kInvoices), invoiceId, changes);
-    return Response::ok(asShown(companyId, settleInvoice(_records, companyId, invoiceId)));
+    const Json settled = settleInvoice(_records, companyId, invoiceId);
+    // What the invoice was paid counts toward the order it is billed for now.
+    if (changes.contains("order_id")) {
+        settleOrderOf(_records, companyId, invoice);
+        settleOrderOf(_records, companyId, settled);
+    }
+    return Response::ok(asShown(companyId, settled));
 }
 
 Response Invoices::fromOrder(const Session &session, std::int64_t orderId, const Json &body)
@@ -349,15 +357,13 @@ Response Invoices::fromOrder(const Session &session, std::int64_t orderId, const
     }
 
     const double orderTotal = roundedToCents(amountOf(order, "total"));
-    Json fields { { "order_id", std::to_string(orderId) },
+    Json fields = billToOf(_records, companyId, order);
+    fields.update(Json { { "order_id", std::to_string(orderId) },
         { "order_number", order.value("number", Json()) },
-        { "client_id", order.value("client_id", Json()) },
         { "project_id", order.value("project_id", Json()) },
-        { "bill_to_type", order.value("bill_to_type", Json("client")) },
-        { "bill_to_account_id", order.value("bill_to_account_id", Json()) },
         { "po_number", order.value("po_number", Json()) },
         { "currency", order.value("currency", Json("USD")) },
-        { "parent_order_total", orderTotal } };
+        { "parent_order_total", orderTotal } });
     // The prices of a tax-inclusive order hold its tax: the invoice's total is its lines'.
     if (order.value("tax_inclusive", Json(false)) == Json(true))
         fields["tax_inclusive"] = true;
@@ -491,7 +497,8 @@ Response Invoices::stats(std::int64_t companyId, const Request &request)
 
 Json Invoices::asShown(std::int64_t companyId, Json invoice)
 {
-    invoice = withInvoiceProject(_records, companyId, std::move(invoice));
+    invoice = withBilledParties(
+        _records, companyId, withInvoiceProject(_records, companyId, std::move(invoice)));
     const auto plans = recordsWhere(_records, scopeOf(companyId, "payment-plans"), "invoice_id",
         invoice["id"].get<std::string>());
     if (plans.empty())

@@ -1,5 +1,6 @@
 #include "backend/clients/client_records.h"
 
+#include "backend/billing/billed_parties.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/clock.h"
 #include "backend/server/json_text.h"
@@ -186,7 +187,8 @@ Json withClientFigures(Database &db, std::int64_t companyId, Json client)
 
 Response ClientRecords::withFigures(std::int64_t companyId, Json client)
 {
-    return Response::ok(withClientFigures(_db, companyId, std::move(client)));
+    return Response::ok(
+        withClientFigures(_db, companyId, withAccountName(_records, companyId, std::move(client))));
 }
 
 Response ClientRecords::remove(const Session &session, std::int64_t clientId, bool detachProjects)

@@ -1,9 +1,11 @@
 #include "backend/quotes/orders.h"
 
 #include "backend/billing/balances.h"
+#include "backend/billing/billed_parties.h"
 #include "backend/billing/invoices.h"
 #include "backend/projects/stage_automation.h"
 #include "backend/quotes/order_boxes.h"
+#include "backend/quotes/quote_figures.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/clock.h"
 #include "backend/server/company_documents.h"
@@ -50,17 +52,36 @@ ApiError orderRefusal(const std::string &code, const std::string &message, Json 
     return error;
 }
 
+// The quote's lines as the order keeps them: each also under the names an invoice's line is read
+// by, its `description` and `quantity`, so that an invoice written from the order's lines takes
+// each at its quantity.
+Json orderLines(Json lines)
+{
+    if (!lines.is_array())
+        return lines;
+    for (Json &line : lines) {
+        if (!line.is_object())
+            continue;
+        if (!line.contains("description") && line.contains("name"))
+            line["description"] = line["name"];
+        if (!line.contains("quantity"))
+            line["quantity"] = quoteLineOf(line).qty;
+    }
+    return lines;
+}
+
 // The quote's values that the order carries over.
 Json orderFields(const Json &quote, const Json &body)
 {
     Json order = Json::object();
-    for (const char *key : { "project_id", "client_id", "bill_to_type", "bill_to_account_id",
-             "name", "currency", "subtotal", "tax", "discount_amount", "total", "tax_inclusive",
-             "line_items", "tax_allocation_strategy", "invoice_display_mode", "price_list_id",
-             "salesperson_id" }) {
+    for (const char *key : { "project_id", "name", "currency", "subtotal", "tax", "discount_amount",
+             "total", "tax_inclusive", "line_items", "tax_allocation_strategy",
+             "invoice_display_mode", "price_list_id", "salesperson_id" }) {
         if (const auto found = quote.find(key); found != quote.end())
             order[key] = *found;
     }
+    if (order.contains("line_items"))
+        order["line_items"] = orderLines(std::move(order["line_items"]));
     order["quote_id"] = quote["id"];
     order["quote"] = Json { { "id", quote["id"] }, { "number", quote.value("number", Json()) },
         { "status", quote.value("status", Json("accepted")) },
@@ -98,6 +119,7 @@ Response Orders::fromQuote(const Session &session, std::int64_t quoteId, const J
     }
 
     Json fields = orderFields(quote, body);
+    fields.update(billToOf(_records, companyId, quote));
     const DocumentNumber number = nextDocumentNumber(_db, companyId, kOrderNumbers);
     fields["number"] = number.text;
     fields["sequence_number"] = number.sequence;
@@ -284,6 +306,7 @@ Response Orders::read(std::int64_t companyId, std::int64_t orderId)
 
 Json Orders::detailed(std::int64_t companyId, Json order)
 {
+    order = withParties(companyId, std::move(order));
     order["invoices"] = Invoices(_db, _records).ofOrder(companyId, recordId(order));
     order["project"] = projectOf(companyId, order);
     if (const auto creatorId = idOf(order, "created_by"))
@@ -339,6 +362,7 @@ Response Orders::list(std::int64_t companyId, const Request &request)
     query.offset = (page - 1) * perPage;
     Records::Page found = _records.list(scopeOf(companyId, kOrders), query);
     for (Json &order : found.items) {
+        order = withParties(companyId, std::move(order));
         order["project"] = projectOf(companyId, order);
         order["invoices"] = recordsWhere(
             _records, scopeOf(companyId, "invoices"), "order_id", order["id"].get<std::string>());
@@ -350,6 +374,13 @@ Response Orders::list(std::int64_t companyId, const Request &request)
             { { "current_page", page }, { "last_page", lastPage }, { "per_page", perPage },
                 { "total", found.total } } } };
     return response;
+}
+
+Json Orders::withParties(std::int64_t companyId, Json order)
+{
+    order = withBilledParties(_records, companyId, std::move(order));
+    order["lead_name"] = order["client_name"];
+    return order;
 }
 
 // The order's project as the list shows it, with the project's client.

@@ -59,6 +59,8 @@ private:
     /// company has no such method.
     std::optional<std::string> paymentMethodName(std::int64_t companyId, const std::string &given);
     Json projectOf(std::int64_t companyId, const Json &order);
+    /// The order with whom it bills (`withBilledParties`) and its client's name as `lead_name`.
+    Json withParties(std::int64_t companyId, Json order);
 
     Database &_db;
     Records &_records;

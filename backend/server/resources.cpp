@@ -1,5 +1,6 @@
 #include "backend/server/resources.h"
 
+#include "backend/billing/billed_parties.h"
 #include "backend/clients/client_records.h"
 #include "backend/files/project_uploads.h"
 #include "backend/projects/fixed_stage.h"
@@ -394,7 +395,12 @@ Json Resources::decorate(const RecordScope &scope, Json record)
     if (scope.collection == "quotes")
         return withQuoteRelations(_records, scope.companyId, std::move(record));
     if (scope.collection == "invoices")
-        return withInvoiceProject(_records, scope.companyId, std::move(record));
+        return withBilledParties(_records, scope.companyId,
+            withInvoiceProject(_records, scope.companyId, std::move(record)));
+    if (scope.collection == "payments")
+        return withPaymentParties(_records, scope.companyId, std::move(record));
+    if (scope.collection == "clients")
+        return withAccountName(_records, scope.companyId, std::move(record));
     if (scope.collection != "projects")
         return record;
     Json stage;
@@ -407,7 +413,8 @@ Json Resources::decorate(const RecordScope &scope, Json record)
         }
     }
     record["kanban_stage"] = std::move(stage);
-    record["client"] = nestedRecord(scope.companyId, "clients", record, "client_id");
+    record["client"] = withAccountName(
+        _records, scope.companyId, nestedRecord(scope.companyId, "clients", record, "client_id"));
     // A project billed to an account shows and prints the account's current name.
     const Json account = nestedRecord(scope.companyId, "accounts", record, "bill_to_account_id");
     record["bill_to_account_name"] = account.is_object() ? account.value("name", Json()) : Json();

@@ -77,8 +77,12 @@ void BillToSelectorField::build()
 
     _segments = new ui::SegmentedButton;
     _segments->setObjectName(u"billToSegments"_s);
-    _segments->addSegment(_args.accountName.value_or(texts::account(_l10n)), u"business"_s);
-    _segments->addSegment(_args.clientName.value_or(texts::client(_l10n)), u"person"_s);
+    // A party whose name is not known, or empty, is named by its kind: a segment is never blank.
+    const auto named = [](const std::optional<QString> &name, const QString &kind) {
+        return name && !name->trimmed().isEmpty() ? *name : kind;
+    };
+    _segments->addSegment(named(_args.accountName, texts::account(_l10n)), u"business"_s);
+    _segments->addSegment(named(_args.clientName, texts::client(_l10n)), u"person"_s);
     _segments->setSelected({ account ? kAccountSegment : kClientSegment });
     connect(
         _segments, &ui::SegmentedButton::selectionChanged, this, [this](const QSet<int> &chosen) {

@@ -135,6 +135,40 @@ INSTANTIATE_TEST_SUITE_P(Types, BillToSelector,
         BillToCase { "client", "client", 1, "billToClientIcon" }),
     [](const auto &info) { return std::string(info.param.name); });
 
+struct BillToNamesCase {
+    const char *name;
+    std::optional<QString> accountName;
+    std::optional<QString> clientName;
+    QStringList labels;
+};
+
+class BillToSelectorNames : public testing::TestWithParam<BillToNamesCase> { };
+
+// A party is shown by its name, else by its kind: no segment is ever blank.
+TEST_P(BillToSelectorNames, NameEachSegment)
+{
+    const BillToNamesCase &c = GetParam();
+    BillToSelectorField field(AppLocalizations(u"en"_s),
+        { .billToType = u"account"_s,
+            .onChanged = [](const QString &) {},
+            .clientName = c.clientName,
+            .accountName = c.accountName });
+    QStringList labels;
+    for (int i = 0; i < field.segments()->count(); ++i)
+        labels << field.segments()->item(i).label;
+    EXPECT_EQ(labels, c.labels);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, BillToSelectorNames,
+    testing::Values(BillToNamesCase { "named", u"Cedar Ridge Builders"_s, u"Jordan Ellis"_s,
+                        { u"Cedar Ridge Builders"_s, u"Jordan Ellis"_s } },
+        BillToNamesCase { "unknown", std::nullopt, std::nullopt, { u"Account"_s, u"Client"_s } },
+        BillToNamesCase {
+            "emptyAccountName", u""_s, u"Jordan Ellis"_s, { u"Account"_s, u"Jordan Ellis"_s } },
+        BillToNamesCase { "blankClientName", u"Cedar Ridge Builders"_s, u"  "_s,
+            { u"Cedar Ridge Builders"_s, u"Client"_s } }),
+    [](const auto &info) { return std::string(info.param.name); });
+
 TEST(BillToSelectorLayout, AnInvisibleFieldTakesNoRoom)
 {
     QWidget window;

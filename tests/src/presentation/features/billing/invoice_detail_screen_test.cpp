@@ -14,6 +14,8 @@
 #include "presentation/common/payments/quickbooks_connection_provider.h"
 #include "presentation/common/quotes/pdf/live_pdf_preview.h"
 #include "presentation/common/quotes/pdf/pdf_export_options_dialog.h"
+#include "presentation/common/quotes/pdf/quote_pdf_gathering.h"
+#include "presentation/common/quotes/pdf/quote_pdf_inputs.h"
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/rows/price_row.h"
@@ -23,6 +25,7 @@
 #include "presentation/features/billing/invoice_page/invoice_installment_dialog.h"
 #include "presentation/features/billing/invoice_page/invoice_line_rows.h"
 #include "presentation/features/billing/invoice_page/invoice_payment_rows.h"
+#include "presentation/features/billing/invoice_page/invoice_pdf_document.h"
 #include "presentation/features/billing/invoice_page/invoice_plan_editor.h"
 #include "presentation/features/billing/invoice_page/invoice_reminder_dialog.h"
 
@@ -46,7 +49,9 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTest>
+#include <QTextEdit>
 
 using namespace Qt::StringLiterals;
 
@@ -191,9 +196,106 @@ protected:
         return text;
     }
 
+    // The invoice the stand-in makes with the order of a quote billed to the client's account,
+    // made on a project without naming its client: two lines of one base cabinet and wall
+    // cabinets at a fractional price, 10 % off and taxed.
+    std::string accountOrderInvoice()
+    {
+        const Json account = post(u"/accounts"_s,
+            Json { { "name", "Cedar Ridge Builders" }, { "email", "office@cedarridge.example" } });
+        const Json client = post(u"/clients"_s,
+            Json { { "name", "Jordan Ellis" }, { "email", "jordan@cedarridge.example" },
+                { "account_id", account["id"] } });
+        const Json project = post(
+            u"/projects"_s, Json { { "title", "Ellis kitchen" }, { "client_id", client["id"] } });
+        const auto line = [](const char *name, const char *sku, double qty, double price) {
+            return Json { { "type", "cabinet" }, { "name", name }, { "sku", sku }, { "qty", qty },
+                { "unit_price", price }, { "tax_rate", 8.25 } };
+        };
+        const Json quote = post(u"/quotes"_s,
+            Json { { "project_id", project["id"] }, { "bill_to_type", "account" },
+                { "bill_to_account_id", account["id"] }, { "currency", "USD" },
+                { "discount_type", "percentage" }, { "discount_value", 10 },
+                { "line_items",
+                    Json::array({ line("Base cabinet B24", "B24", 6, 450),
+                        line("Base cabinet B24 (island)", "B24", 2, 450),
+                        line("Wall cabinet W3030", "W3030", 3, 189.99) }) } });
+        const QString quoteId = QString::fromStdString(quote["id"].get<std::string>());
+        post(u"/quotes/"_s + quoteId + u"/mark-accepted"_s, Json::object());
+        const Json made = testsupport::awaitTask(
+            container.read(apiClientProvider)
+                ->post(u"/orders/from-quote/"_s + quoteId,
+                    Json { { "payment_terms", "net_30" }, { "deposit_required", false } }))
+                              .data;
+        return made["invoice"]["id"];
+    }
+
     Json clientId;
     Json projectId;
 };
+
+// The invoice of an order billed to an account names the account on its page and in its
+// document, and each line at the order's quantity and price: 6 x $450.00 = $2,700.00, not one
+// of the whole line.
+TEST_F(InvoicePageTest, AnOrdersInvoiceBillsTheAccountAtTheOrdersQuantities)
+{
+    const std::string id = accountOrderInvoice();
+    openInvoice(id);
+    ASSERT_TRUE(appears("invoicePayerRow"));
+    auto *payer = qobject_cast<QAbstractButton *>(shownNamed("invoicePayerRow"));
+    ASSERT_NE(payer, nullptr);
+    EXPECT_EQ(payer->text(), u"Cedar Ridge Builders"_s);
+    QStringList lines;
+    for (auto *group : window->findChildren<InvoiceLineRows *>()) {
+        for (int i = 0; i < group->rowCount(); ++i) {
+            const InvoiceLineRow &row = group->row(i);
+            lines << row.description + u" | "_s + row.quantity + u" x "_s + row.price + u" = "_s
+                    + row.amount;
+        }
+    }
+    EXPECT_EQ(lines,
+        (QStringList { u"Base cabinet B24 | 6 x $450.00 = $2,700.00"_s,
+            u"Base cabinet B24 (island) | 2 x $450.00 = $900.00"_s,
+            u"Wall cabinet W3030 | 3 x $189.99 = $569.97"_s }));
+
+    const QuotePdfBuildResult built = testsupport::awaitTask(buildInvoicePdf(container,
+        AppLocalizations(u"en"_s), QString::fromStdString(id), { .pricingMode = u"detailed"_s }));
+    const testsupport::TemporaryDataFolder folder;
+    const QString pdf = testsupport::runProgram(
+        u"pdftotext"_s, { u"-layout"_s, folder.write(u"invoice.pdf"_s, built.bytes), u"-"_s })
+                            .out;
+    EXPECT_TRUE(pdf.contains(u"Cedar Ridge Builders"_s)) << pdf.toStdString();
+    // The document's detailed lines: the quantity, the line, what it charges.
+    for (const char *line : { R"(^\s*6\s+Base cabinet B24\s+\$2,700\.00$)",
+             R"(^\s*2\s+Base cabinet B24 \(island\)\s+\$900\.00$)",
+             R"(^\s*3\s+Wall cabinet W3030\s+\$569\.97$)" })
+        EXPECT_TRUE(pdf.contains(
+            QRegularExpression(QString::fromLatin1(line), QRegularExpression::MultilineOption)))
+            << line << " in:\n"
+            << pdf.toStdString();
+}
+
+// Send Invoice opens addressed to the account billed, its e-mail greeting the account's person.
+TEST_F(InvoicePageTest, SendInvoiceOpensAddressedToTheBillTo)
+{
+    openInvoice(accountOrderInvoice());
+    ASSERT_TRUE(appears("invoiceBarSendButton"));
+    QTest::mouseClick(shownNamed("invoiceBarSendButton"), Qt::LeftButton);
+    ASSERT_TRUE(appears("sendInvoiceDialog"));
+    auto *to = qobject_cast<ui::TextField *>(shownNamed("sendInvoiceTo"));
+    ASSERT_NE(to, nullptr);
+    EXPECT_EQ(to->text(), u"office@cedarridge.example"_s);
+    QString mail;
+    EXPECT_TRUE(waitUntil([&] {
+        mail.clear();
+        if (QWidget *preview = shownNamed("sendInvoicePreview"))
+            for (const QTextEdit *text : preview->findChildren<QTextEdit *>())
+                mail += text->toPlainText();
+        return mail.contains(u"Hello Jordan Ellis,"_s);
+    })) << mail.toStdString();
+    QTest::mouseClick(shownNamed("sendInvoiceCancel"), Qt::LeftButton);
+    EXPECT_TRUE(waitUntil([&] { return shownNamed("sendInvoiceDialog") == nullptr; }));
+}
 
 // The page shows what the stand-in holds: the number, the grouped lines, what was paid in
 // words of the user's settings, and the notes as typed, never as markup.

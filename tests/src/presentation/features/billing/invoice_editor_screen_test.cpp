@@ -297,6 +297,51 @@ TEST_F(InvoiceEditorTest, ATaxChangedOnAnInvoiceOfALineDiscountedOrderKeepsItsDi
     }
 }
 
+// An invoice written from an order, as the project's billing tree opens it: the order's lines
+// come in at their quantities and prices, two lines of one cabinet among them, and are stored so.
+TEST_F(InvoiceEditorTest, AnOrdersLinesComeAtTheirQuantitiesAndPrices)
+{
+    const QString company = container.read(authProvider).user->company->id;
+    testsupport::awaitTask(container.read(apiClientProvider)
+                               ->put(u"/companies/"_s + company + u"/settings/invoice"_s,
+                                   Json { { "defer_invoice_until_completion", true } }));
+    const auto line = [](const char *name, const char *sku, double qty, double price) {
+        return Json { { "type", "cabinet" }, { "name", name }, { "sku", sku }, { "qty", qty },
+            { "unit_price", price } };
+    };
+    const Json quote = post(u"/quotes"_s,
+        Json { { "project_id", projectId.toStdString() }, { "client_id", clientId.toStdString() },
+            { "status", "sent" }, { "currency", "USD" },
+            { "line_items",
+                Json::array({ line("Base cabinet B24", "B24", 6, 450),
+                    line("Base cabinet B24 (island)", "B24", 2, 450),
+                    line("Wall cabinet W3030", "W3030", 3, 189.99) }) } });
+    const QString order = idOf(post(u"/orders/from-quote/"_s + idOf(quote), Json::object()));
+    open(u"/invoices/create?orderId="_s + order + u"&projectId="_s + projectId + u"&clientId="_s
+            + clientId,
+        QLocale(QLocale::English), QSize(1280, 900));
+    ASSERT_TRUE(waitUntil([&] { return editor() && editor()->draft().lines.size() == 3; }));
+    QStringList typed;
+    for (const InvoiceLineDraft &drafted : editor()->draft().lines)
+        typed << drafted.description + u" | "_s + drafted.quantityText + u" x "_s
+                + drafted.priceText;
+    EXPECT_EQ(typed,
+        (QStringList { u"Base cabinet B24 | 6 x 450.00"_s,
+            u"Base cabinet B24 (island) | 2 x 450.00"_s, u"Wall cabinet W3030 | 3 x 189.99"_s }));
+
+    clickWhenEnabled("invoiceEditorSave");
+    ASSERT_TRUE(waitUntil([&] { return !editor(); }, std::chrono::seconds(10)));
+    const Json invoices = get(u"/invoices?order_id="_s + order);
+    ASSERT_EQ(invoices.size(), 1u) << invoices.dump();
+    QStringList stored;
+    for (const Json &saved : invoices[0]["line_items"])
+        stored << QString::number(saved["quantity"].get<double>()) + u" x "_s
+                + QString::number(saved["unit_price"].get<double>()) + u" = "_s
+                + QString::number(saved["total"].get<double>(), 'f', 2);
+    EXPECT_EQ(stored,
+        (QStringList { u"6 x 450 = 2700.00"_s, u"2 x 450 = 900.00"_s, u"3 x 189.99 = 569.97"_s }));
+}
+
 // A refused save says so and keeps every field as the user left it.
 TEST_F(InvoiceEditorTest, ARefusedSaveSaysSoAndKeepsTheInput)
 {

@@ -209,6 +209,30 @@ TEST_F(InvoicesListTest, OneClientsListHoldsItsInvoicesAlone)
     EXPECT_TRUE(window->findChildren<InvoiceStatusTile *>().isEmpty());
 }
 
+// An invoice that names its client and project by id alone is listed with their names, as the
+// stand-in serves them.
+TEST_F(InvoicesListTest, ARowNamesTheClientAndTheProjectItsInvoiceNamesById)
+{
+    const auto client = container.read(apiClientProvider);
+    const auto post = [&](const QString &path, const Json &body) {
+        return testsupport::awaitTask(client->post(path, body)).data["data"];
+    };
+    const Json rui = post(u"/clients"_s, Json { { "name", "Rui Costa" } });
+    const Json project
+        = post(u"/projects"_s, Json { { "title", "Costa bath" }, { "client_id", rui["id"] } });
+    post(u"/invoices"_s,
+        Json { { "status", "sent" }, { "client_id", rui["id"] }, { "project_id", project["id"] },
+            { "total", 90 } });
+    open(u"/invoices?clientId="_s + QString::fromStdString(rui["id"].get<std::string>()),
+        QLocale(QLocale::English), QSize(1280, 720));
+    ASSERT_TRUE(tableRows(1));
+    QStringList texts;
+    for (const QLabel *label : table()->rowWidget(0)->findChildren<QLabel *>())
+        texts << label->text();
+    EXPECT_TRUE(texts.contains(u"Rui Costa"_s)) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(texts.contains(u"Costa bath"_s)) << texts.join(u'|').toStdString();
+}
+
 // A deleted invoice leaves the list at once and lies in the trash afterwards.
 TEST_F(InvoicesListTest, ARowsMenuMovesTheInvoiceToTheTrash)
 {

@@ -223,6 +223,38 @@ TEST_F(PaymentScreensTest, TheListReadsEveryPageAndARowOpensThePayment)
     Q_UNUSED(screen);
 }
 
+// A payment of an invoice of a project is listed with the invoice's client and the project by
+// name, as the stand-in serves them: the payment itself names neither.
+TEST_F(PaymentScreensTest, ARowNamesTheClientAndTheProjectOfItsInvoice)
+{
+    const auto api = container.read(apiClientProvider);
+    const auto post = [&](const QString &path, const Json &body) {
+        return awaitTask(api->post(path, body)).data["data"];
+    };
+    const Json rui = post(u"/clients"_s, Json { { "name", "Rui Costa" } });
+    const Json project
+        = post(u"/projects"_s, Json { { "title", "Costa bath" }, { "client_id", rui["id"] } });
+    const Json invoice = post(u"/invoices"_s,
+        Json { { "status", "sent" }, { "currency", "USD" }, { "total", 640.25 },
+            { "client_id", rui["id"] }, { "project_id", project["id"] } });
+    post(u"/payments"_s,
+        Json { { "invoice_id", invoice["id"] }, { "amount", 120.5 }, { "payment_method", "cash" },
+            { "reference_number", "RC-7" }, { "payment_date", "2026-03-06" } });
+    open(u"/payments"_s, QLocale(QLocale::English), QSize(1280, 900));
+    ASSERT_TRUE(waitUntil([&] { return table() != nullptr; }));
+    QTest::mouseClick(find<QAbstractButton>("paymentsSearchToggle"), Qt::LeftButton);
+    QLineEdit *box = window->findChild<QLineEdit *>();
+    ASSERT_NE(box, nullptr);
+    QTest::keyClicks(box, u"rc-7"_s);
+    ASSERT_TRUE(tableRows(1));
+    ASSERT_TRUE(waitUntil([&] { return table()->rowWidget(0) != nullptr; }));
+    QStringList texts;
+    for (const QLabel *label : table()->rowWidget(0)->findChildren<QLabel *>())
+        texts << label->text();
+    EXPECT_TRUE(texts.contains(u"Rui Costa"_s)) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(texts.contains(u"Costa bath"_s)) << texts.join(u'|').toStdString();
+}
+
 TEST_F(PaymentScreensTest, TheSidebarsPaymentsOpenTheList)
 {
     open(u"/dashboard"_s, QLocale(QLocale::English), QSize(1280, 900));

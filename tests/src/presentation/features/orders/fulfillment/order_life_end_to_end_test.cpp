@@ -170,7 +170,15 @@ TEST_F(OrderLifeEndToEnd, TheBoxesQuotedAreOrderedBilledPrintedAndDeliveredAsOne
     ASSERT_EQ(ordered.size(), std::size(boxes)) << ordered.dump();
     ASSERT_EQ(order["line_items"].size(), std::size(boxes)) << order.dump();
     ASSERT_EQ(invoice["line_items"].size(), std::size(boxes)) << invoice.dump();
-    EXPECT_EQ(order["line_items"], quote["line_items"]);
+    // The order holds the quote's lines, each also under an invoice line's names.
+    for (std::size_t i = 0; i < std::size(boxes); ++i) {
+        Json line = order["line_items"][i];
+        EXPECT_EQ(line["description"], quote["line_items"][i]["name"]) << i;
+        EXPECT_EQ(line["quantity"], quote["line_items"][i]["qty"]) << i;
+        line.erase("description");
+        line.erase("quantity");
+        EXPECT_EQ(line, quote["line_items"][i]) << i;
+    }
     for (std::size_t i = 0; i < std::size(boxes); ++i) {
         const Box &box = boxes[i];
         const double total = box.qty * box.unitPrice;

@@ -642,6 +642,49 @@ TEST_F(OrderPageTest, ADepositFirstInvoiceIsGeneratedFromTheMenu)
     EXPECT_EQ(invoice["total"], 300.0) << invoice.dump();
 }
 
+// A kitchen ordered with a 30 % deposit, billed in a deposit invoice and then the final one:
+// once both are paid the order is paid, owes nothing and offers no payment, as the stand-in
+// works its figures out from the invoices' payments.
+TEST_F(OrderPageTest, AnOrderWhoseInvoicesArePaidIsPaidAndOffersNoPayment)
+{
+    deferInvoices();
+    const auto line = [](const char *name, double qty, double price) {
+        return Json { { "type", "cabinet" }, { "name", name }, { "sku", "B24" }, { "qty", qty },
+            { "unit_price", price }, { "tax_rate", 8.25 } };
+    };
+    const Json quote = post(u"/quotes"_s,
+        Json { { "project_id", projectId }, { "client_id", clientId }, { "currency", "USD" },
+            { "discount_type", "percentage" }, { "discount_value", 10 },
+            { "deposit_required", true }, { "deposit_percentage", 30 },
+            { "line_items",
+                Json::array({ line("Base 24 run", 6, 450), line("Base 24 island", 2, 450),
+                    line("Wall 30x30", 3, 189.99) }) } });
+    const QString quoteId = QString::fromStdString(quote["id"].get<std::string>());
+    post(u"/quotes/"_s + quoteId + u"/mark-accepted"_s, Json::object());
+    const Json made = post(u"/orders/from-quote/"_s + quoteId,
+        Json { { "payment_terms", "net_30" }, { "deposit_required", true },
+            { "deposit_percentage", 30 } });
+    const QString id = QString::fromStdString(made["id"].get<std::string>());
+    for (const char *mode : { "deposit_first", "full" }) {
+        const Json invoice = post(u"/invoices/from-order/"_s + id, Json { { "mode", mode } });
+        post(u"/payments"_s,
+            Json { { "invoice_id", invoice["id"] }, { "amount", invoice["balance_due"] },
+                { "payment_method", "Cash" }, { "payment_date", "2027-01-02" },
+                { "status", "completed" } });
+    }
+
+    openOrder(made);
+    ASSERT_TRUE(appears("orderHeaderCard"));
+    const auto text = [&](const char *name) {
+        auto *label = qobject_cast<QLabel *>(shownNamed(name));
+        return label ? label->text() : QString();
+    };
+    EXPECT_EQ(text("orderPaymentStatus"), u"Paid"_s);
+    EXPECT_EQ(text("orderBalance"), u"$0.00"_s);
+    EXPECT_EQ(text("orderPaid"), text("orderTotal"));
+    EXPECT_EQ(shownNamed("orderRecordPayment"), nullptr);
+}
+
 TEST_F(OrderPageTest, ADepositRequestIsLoggedForTheClient)
 {
     const Json made = order();

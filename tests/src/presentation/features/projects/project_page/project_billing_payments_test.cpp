@@ -24,7 +24,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(ProjectPageTest::SetUp());
-        const QString quote = idText(post(u"/quotes"_s,
+        quote = idText(post(u"/quotes"_s,
             Json { { "project_id", projectId.toStdString() },
                 { "client_id", projectClient().toStdString() }, { "status", "sent" },
                 { "line_items",
@@ -49,6 +49,19 @@ protected:
         ASSERT_TRUE(testsupport::awaitTask(
             container.notifier(authProvider)->login(u"fay@shop.com"_s, u"fay-secret-1"_s)));
     }
+
+    // The text of the billing tree's row of `key` ("order:12"), once it shows one.
+    QString billingRow(const QString &key)
+    {
+        QWidget *item = nullptr;
+        testsupport::waitUntil([&] {
+            QWidget *row = shown<QWidget>(u"billingRow_"_s + key);
+            return (item = row ? row->findChild<QWidget *>(u"billingDocument"_s) : nullptr);
+        });
+        return item ? item->accessibleName() : QString();
+    }
+
+    QString quote;
 
     QString projectClient()
     {
@@ -111,6 +124,28 @@ TEST_F(BillingPayments, MoreThanAPageOfAClientsPaymentsIsReadWhole)
         paid += documentfigures::toCents(payment.amount);
     EXPECT_EQ(payments().value().size(), 102);
     EXPECT_EQ(paid, 53937);
+}
+
+// The deposit was applied to the order's invoice and the rest paid on it: the order under the
+// paid invoice is paid too, not partly.
+TEST_F(BillingPayments, TheOrderOfAPaidInvoiceIsPaidInTheTree)
+{
+    const Json made = testsupport::awaitTask(
+        container.read(apiClientProvider)
+            ->post(u"/orders/from-quote/"_s + quote, Json { { "payment_terms", "net_30" } }))
+                          .data;
+    const Json invoice = made["invoice"];
+    post(u"/payments"_s,
+        Json { { "invoice_id", invoice["id"] }, { "amount", invoice["balance_due"] },
+            { "payment_method", "Cash" }, { "payment_date", "2026-03-06" } });
+    openProject(projectId, 1280, 1400);
+    const QString order = billingRow(u"order:"_s + idText(made["data"]));
+    const QString paid = billingRow(u"invoice:"_s + idText(invoice));
+    EXPECT_TRUE(order.contains(u" · Paid · "_s)) << order.toStdString();
+    EXPECT_TRUE(paid.contains(u" · Paid · "_s)) << paid.toStdString();
+    QLabel *total = shown<QLabel>(u"billingPaid"_s);
+    ASSERT_NE(total, nullptr);
+    EXPECT_EQ(total->text(), u"$1,000.00"_s);
 }
 
 TEST_F(BillingPayments, AMemberRefusedThePaymentsSeesTheRefusalNotAZero)

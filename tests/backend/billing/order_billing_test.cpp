@@ -1,0 +1,270 @@
+// An order and the invoices made from it, as a shop bills a kitchen: what the invoices are paid
+// reaches the order, their lines keep the order's quantities, and both name whom they bill.
+
+#include "sales_fixture.h"
+
+#include "document_figures/document_figures.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using salestest::idOf;
+using salestest::Json;
+using salestest::Reply;
+using salestest::SalesShop;
+
+namespace {
+
+using documentfigures::Cents;
+using documentfigures::toCents;
+
+Cents amountInCents(const Json &record, const char *key)
+{
+    return toCents(record.at(key).get<double>());
+}
+
+// A shop's kitchen: two lines of one base cabinet (the run and the island), wall cabinets at a
+// fractional price, taxed at 8.25 %, 10 % off, with a 30 % deposit.
+Json kitchenQuote()
+{
+    const auto line = [](const char *name, double qty, double price) {
+        return Json { { "type", "cabinet" }, { "name", name }, { "sku", "B24" }, { "qty", qty },
+            { "unit_price", price }, { "tax_rate", 8.25 } };
+    };
+    Json wall = line("Wall 30x30", 3, 189.99);
+    wall["sku"] = "W3030";
+    return Json { { "currency", "USD" }, { "discount_type", "percentage" },
+        { "discount_value", 10 }, { "deposit_required", true }, { "deposit_percentage", 30 },
+        { "line_items",
+            Json::array({ line("Base 24 - run", 6, 450), line("Base 24 - island", 2, 450),
+                std::move(wall) }) } };
+}
+
+// A shop whose orders start without an invoice, so that each case invoices them as it says.
+struct BillingShop : SalesShop {
+    BillingShop()
+    {
+        backend.json("PUT", u"/companies/"_s + companyOf(ann) + u"/settings/invoice"_s,
+            Json { { "defer_invoice_until_completion", true } }, ann);
+    }
+
+    Json orderRecord(const QString &id) { return backend.get(u"/orders/"_s + id, ann).data(); }
+
+    Json invoiceFromOrder(const QString &orderId, const char *mode)
+    {
+        const Reply made = backend.json(
+            "POST", u"/invoices/from-order/"_s + orderId, Json { { "mode", mode } }, ann);
+        EXPECT_EQ(made.status, 201) << made.bytes.toStdString();
+        return invoiceRecord(idOf(made));
+    }
+
+    // Pays what is still due of the invoice.
+    void payInFull(const Json &invoice)
+    {
+        const Reply paid
+            = pay(QString::fromStdString(invoice["id"].get<std::string>()), invoice["balance_due"]);
+        ASSERT_EQ(paid.status, 201) << paid.bytes.toStdString();
+    }
+
+    Json listed(const QString &path, const std::string &id)
+    {
+        for (const Json &row : backend.get(path, ann).data())
+            if (row["id"] == id)
+                return row;
+        return nullptr;
+    }
+};
+
+TEST(OrderPayments, FollowTheDepositInvoiceAndTheFinalInvoiceOnEveryReader)
+{
+    BillingShop s;
+    const QString orderId = s.order(
+        kitchenQuote(), Json { { "deposit_required", true }, { "deposit_percentage", 30 } });
+    const Json order = s.orderRecord(orderId);
+    const Cents total = amountInCents(order, "total");
+
+    const Json deposit = s.invoiceFromOrder(orderId, "deposit_first");
+    s.payInFull(deposit);
+    Json paidOnce = s.orderRecord(orderId);
+    EXPECT_EQ(paidOnce["payment_status"], "partial");
+    EXPECT_EQ(amountInCents(paidOnce, "amount_paid"), amountInCents(deposit, "total"));
+    EXPECT_EQ(amountInCents(paidOnce, "balance_due"), total - amountInCents(deposit, "total"));
+
+    const Json final = s.invoiceFromOrder(orderId, "full");
+    EXPECT_EQ(amountInCents(final, "total"), total - amountInCents(deposit, "total"));
+    s.payInFull(final);
+
+    const std::string id = orderId.toStdString();
+    const std::string project = order["project_id"];
+    const Json read = s.orderRecord(orderId);
+    const Json inList = s.listed(u"/orders"_s, id);
+    const Json inProject = s.listed(u"/orders?project_id="_s + QString::fromStdString(project), id);
+    for (const Json &shown : { read, inList, inProject }) {
+        ASSERT_TRUE(shown.is_object());
+        EXPECT_EQ(shown["payment_status"], "paid");
+        EXPECT_EQ(amountInCents(shown, "amount_paid"), total);
+        EXPECT_EQ(amountInCents(shown, "balance_due"), 0);
+    }
+    EXPECT_EQ(read["payments"].size(), 2u);
+    for (const Json &invoice : read["invoices"])
+        EXPECT_EQ(invoice["status"], "paid") << invoice["invoice_number"];
+    EXPECT_EQ(s.backend
+                  .json("POST", u"/orders/"_s + orderId + u"/record-payment"_s,
+                      Json { { "method", "cash" }, { "amount", 1 } }, s.ann)
+                  .status,
+        422)
+        << "a paid order takes no more";
+}
+
+// The deposit taken on the quote is applied to the order's invoice: counted once, not as a
+// payment of the quote and again as one of the invoice.
+TEST(OrderPayments, CountADepositAppliedToTheInvoiceOnce)
+{
+    SalesShop s;
+    Json quote = kitchenQuote();
+    quote["status"] = "accepted";
+    const QString quoteId = s.quote(quote);
+    const Json stored = s.quoteRecord(quoteId);
+    const Reply deposit = s.quoteAction(quoteId, "record-deposit",
+        Json { { "amount", stored["deposit_amount"] }, { "payment_method", "cash" },
+            { "payment_date", "2027-01-02" } });
+    ASSERT_EQ(deposit.status, 200) << deposit.bytes.toStdString();
+    const Reply made = s.backend.json("POST", u"/orders/from-quote/"_s + quoteId,
+        Json { { "deposit_required", true }, { "deposit_percentage", 30 } }, s.ann);
+    ASSERT_EQ(made.status, 201) << made.bytes.toStdString();
+    const Json invoice = s.invoiceRecord(QString::fromStdString(made.json["invoice"]["id"]));
+    EXPECT_EQ(
+        amountInCents(invoice, "total_paid"), toCents(stored["deposit_amount"].get<double>()));
+
+    ASSERT_EQ(s.pay(QString::fromStdString(invoice["id"]), invoice["balance_due"]).status, 201);
+    const Json order = s.backend.get(u"/orders/"_s + idOf(made), s.ann).data();
+    EXPECT_EQ(order["payment_status"], "paid");
+    EXPECT_EQ(amountInCents(order, "amount_paid"), amountInCents(order, "total"));
+    EXPECT_EQ(amountInCents(order, "balance_due"), 0);
+    EXPECT_EQ(order["payments"].size(), 2u);
+    EXPECT_EQ(order["invoices"][0]["status"], "paid");
+}
+
+TEST(OrderInvoiceLines, KeepEachLinesQuantityAndPriceAndSumByTheFiguresRule)
+{
+    BillingShop s;
+    const QString orderId = s.order(kitchenQuote());
+    const Json invoice = s.invoiceFromOrder(orderId, "full");
+    const Json order = s.orderRecord(orderId);
+    struct Shown {
+        std::string description;
+        double quantity;
+        double price;
+    };
+    const std::vector<Shown> expected { { "Base 24 - run", 6, 450 }, { "Base 24 - island", 2, 450 },
+        { "Wall 30x30", 3, 189.99 } };
+    const Json &lines = invoice["line_items"];
+    ASSERT_EQ(lines.size(), expected.size()) << lines.dump();
+    Cents sum = 0;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        // The order's own line reads as an invoice's line too, for an invoice written from it.
+        EXPECT_EQ(order["line_items"][i]["description"], expected[i].description);
+        EXPECT_EQ(order["line_items"][i]["quantity"].get<double>(), expected[i].quantity);
+        EXPECT_EQ(lines[i]["description"], expected[i].description);
+        EXPECT_EQ(lines[i]["quantity"].get<double>(), expected[i].quantity);
+        EXPECT_EQ(lines[i]["unit_price"].get<double>(), expected[i].price);
+        EXPECT_EQ(
+            amountInCents(lines[i], "total"), toCents(expected[i].quantity * expected[i].price));
+        sum += amountInCents(lines[i], "total");
+    }
+    EXPECT_EQ(amountInCents(invoice, "subtotal"), sum);
+    EXPECT_EQ(amountInCents(invoice, "total"), amountInCents(order, "total"));
+}
+
+// The quote names no client (it was made on the project) and bills the client's account: the
+// order, its invoice, their lists, the payment and the invoice's e-mail all name both.
+TEST(OrderBillTo, CarriesTheQuotesAccountAndClientToEveryReader)
+{
+    BillingShop s;
+    const Json account = s.backend
+                             .json("POST", u"/accounts"_s,
+                                 Json { { "name", "Cedar Ridge Builders" },
+                                     { "email", "office@cedarridge.example" } },
+                                 s.ann)
+                             .data();
+    const Json client
+        = s.backend
+              .json("POST", u"/clients"_s,
+                  Json { { "name", "Jordan Ellis" }, { "email", "jordan@cedarridge.example" },
+                      { "account_id", account["id"] } },
+                  s.ann)
+              .data();
+    const Json project
+        = s.backend
+              .json("POST", u"/projects"_s,
+                  Json { { "title", "Ellis kitchen" }, { "client_id", client["id"] } }, s.ann)
+              .data();
+    // The forms offer the account by its name, wherever they read the client from.
+    const QString clientPath = u"/clients/"_s + QString::fromStdString(client["id"]);
+    EXPECT_EQ(s.backend.get(clientPath, s.ann).data()["account_name"], "Cedar Ridge Builders");
+    EXPECT_EQ(s.backend.get(u"/projects/"_s + QString::fromStdString(project["id"]), s.ann)
+                  .data()["client"]["account_name"],
+        "Cedar Ridge Builders");
+    Json quote = kitchenQuote();
+    quote["project_id"] = project["id"];
+    quote["bill_to_type"] = "account";
+    quote["bill_to_account_id"] = account["id"];
+    const QString orderId = s.order(quote);
+    const Json order = s.orderRecord(orderId);
+    EXPECT_EQ(order["client_id"], client["id"]);
+    EXPECT_EQ(order["bill_to_type"], "account");
+    EXPECT_EQ(order["account_name"], "Cedar Ridge Builders");
+    EXPECT_EQ(order["lead_name"], "Jordan Ellis");
+
+    const Json invoice = s.invoiceFromOrder(orderId, "full");
+    const std::string invoiceId = invoice["id"];
+    const Json listed = s.listed(u"/invoices"_s, invoiceId);
+    for (const Json &shown : { invoice, listed }) {
+        ASSERT_TRUE(shown.is_object());
+        EXPECT_EQ(shown["client_id"], client["id"]);
+        EXPECT_EQ(shown["client_name"], "Jordan Ellis");
+        EXPECT_EQ(shown["client_email"], "jordan@cedarridge.example");
+        EXPECT_EQ(shown["bill_to_type"], "account");
+        EXPECT_EQ(shown["account_name"], "Cedar Ridge Builders");
+        EXPECT_EQ(shown["bill_to_account"]["email"], "office@cedarridge.example");
+        EXPECT_EQ(shown["project_name"], "Ellis kitchen");
+    }
+
+    const Reply paid = s.pay(QString::fromStdString(invoiceId), 100);
+    ASSERT_EQ(paid.status, 201);
+    const Json payment = s.listed(u"/payments"_s, paid.data()["id"]);
+    ASSERT_TRUE(payment.is_object());
+    EXPECT_EQ(payment["client_name"], "Jordan Ellis");
+    EXPECT_EQ(payment["project_name"], "Ellis kitchen");
+
+    const Json preview
+        = s.backend
+              .json("POST",
+                  u"/invoices/"_s + QString::fromStdString(invoiceId) + u"/email-preview"_s,
+                  Json::object(), s.ann)
+              .data();
+    EXPECT_TRUE(preview["html"].get<std::string>().starts_with("<p>Hello Jordan Ellis,</p>"))
+        << preview["html"];
+    ASSERT_EQ(preview["contacts"].size(), 2u) << preview.dump();
+    EXPECT_EQ(preview["contacts"][0]["email"], "office@cedarridge.example");
+    EXPECT_EQ(preview["contacts"][1]["email"], "jordan@cedarridge.example");
+}
+
+TEST(OrderBillTo, AQuoteBillingTheClientBillsNoAccount)
+{
+    BillingShop s;
+    const Json client
+        = s.backend
+              .json("POST", u"/clients"_s,
+                  Json { { "name", "Marta Lima" }, { "email", "marta@example.com" } }, s.ann)
+              .data();
+    Json quote = kitchenQuote();
+    quote["client_id"] = client["id"];
+    const Json invoice = s.invoiceFromOrder(s.order(quote), "full");
+    EXPECT_EQ(invoice["bill_to_type"], "client");
+    EXPECT_EQ(invoice["client_name"], "Marta Lima");
+    EXPECT_TRUE(invoice["bill_to_account"].is_null());
+    EXPECT_TRUE(invoice["account_name"].is_null());
+}
+
+} // namespace
