@@ -60,6 +60,11 @@ std::string companyName(Database &db, std::int64_t companyId)
     return companyRecordText(db, companyId, "$.name");
 }
 
+std::string companyLocale(Database &db, std::int64_t companyId)
+{
+    return companyRecordText(db, companyId, "$.locale");
+}
+
 std::string companyCountry(Database &db, std::int64_t companyId)
 {
     return countryCodeOf(companyRecordText(db, companyId, "$.country"));
