@@ -5,6 +5,8 @@
 #include "app/startup_sequence.h"
 #include "core/tasks/run_for_owner.h"
 
+#include "ui/wheel_needs_focus.h"
+
 #include <QCoreApplication>
 #include <QMainWindow>
 #include <QPointer>
@@ -12,6 +14,8 @@
 void appMain(QStringList entryArguments, QMainWindow &window, plugins::Registry &registry)
 {
     Q_UNUSED(entryArguments);
+    // Once for the whole program: no page's choice changes under a wheel that scrolls past it.
+    new ui::WheelNeedsFocus(QCoreApplication::instance());
     if (const std::optional<QString> folder = selfCheckFolder()) {
         startAfterFirstFrame(
             window, [folder = *folder] { QCoreApplication::exit(runSelfCheck(folder)); });

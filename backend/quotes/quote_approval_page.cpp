@@ -4,6 +4,7 @@
 #include "backend/quotes/sales_support.h"
 #include "backend/server/html_text.h"
 
+#include <QDate>
 #include <QLocale>
 
 #include <cmath>
@@ -19,10 +20,86 @@ const char *const kStyle
       "input{padding:6px;margin:4px 0;width:100%;box-sizing:border-box}"
       "button{padding:8px 16px;margin-top:6px}";
 
-std::string money(double amount, const std::string &currency)
+// The words of the page and of its answers in one language.
+struct PageWords {
+    const char *lang;
+    QLocale locale;
+    const char *dayPattern;
+    const char *quote, *item, *qty, *price, *total, *subtotal, *discount, *tax, *validUntil,
+        *downloadPdf, *wasApproved, *wasDeclined, *fullName, *reason, *approve, *decline;
+    const char *thankYou, *nowApproved, *nowDeclined, *nameNeeded, *giveName, *alreadyDecided,
+        *alreadyApproved, *alreadyDeclined, *notOpenTitle, *notOpen, *contactUs, *anotherApproved;
+};
+
+const PageWords kEnglish { "en", QLocale(QLocale::English, QLocale::UnitedStates), "MMMM d, yyyy",
+    "Quote", "Item", "Qty", "Price", "Total", "Subtotal", "Discount", "Tax", "Valid until",
+    "Download the PDF", "This quote was approved.", "This quote was declined.", "Your full name",
+    "Reason (optional)", "Approve", "Decline", "Thank you",
+    "The quote is approved. We will be in touch.",
+    "The quote is declined. Thank you for letting us know.", "Your name is needed",
+    "Please go back and give your full name to approve or decline the quote.", "Already decided",
+    "This quote was already approved.", "This quote was already declined.",
+    "Not open for a decision", "This quote can no longer be decided here; please contact us.",
+    "Please contact us",
+    "Another quote of this project is already approved; we will be in touch." };
+
+const PageWords kPortuguese { "pt", QLocale(QLocale::Portuguese, QLocale::Brazil),
+    "d 'de' MMMM 'de' yyyy", "Orçamento", "Item", "Qtd.", "Preço", "Total", "Subtotal", "Desconto",
+    "Imposto", "Válido até", "Baixar o PDF", "Este orçamento foi aprovado.",
+    "Este orçamento foi recusado.", "Seu nome completo", "Motivo (opcional)", "Aprovar", "Recusar",
+    "Obrigado", "O orçamento foi aprovado. Entraremos em contato.",
+    "O orçamento foi recusado. Obrigado por nos avisar.", "Seu nome é necessário",
+    "Volte e informe seu nome completo para aprovar ou recusar o orçamento.", "Já decidido",
+    "Este orçamento já foi aprovado.", "Este orçamento já foi recusado.", "Fora de decisão",
+    "Este orçamento não pode mais ser decidido aqui; fale conosco.", "Fale conosco",
+    "Outro orçamento deste projeto já foi aprovado; entraremos em contato." };
+
+const PageWords kSpanish { "es", QLocale(QLocale::Spanish, QLocale::Spain), "d 'de' MMMM 'de' yyyy",
+    "Presupuesto", "Artículo", "Cant.", "Precio", "Total", "Subtotal", "Descuento", "Impuesto",
+    "Válido hasta", "Descargar el PDF", "Este presupuesto fue aprobado.",
+    "Este presupuesto fue rechazado.", "Su nombre completo", "Motivo (opcional)", "Aprobar",
+    "Rechazar", "Gracias", "El presupuesto está aprobado. Nos pondremos en contacto.",
+    "El presupuesto está rechazado. Gracias por avisarnos.", "Se necesita su nombre",
+    "Vuelva e indique su nombre completo para aprobar o rechazar el presupuesto.", "Ya decidido",
+    "Este presupuesto ya fue aprobado.", "Este presupuesto ya fue rechazado.",
+    "Sin decisión posible", "Este presupuesto ya no puede decidirse aquí; contáctenos.",
+    "Contáctenos",
+    "Otro presupuesto de este proyecto ya está aprobado; nos pondremos en contacto." };
+
+const PageWords &wordsFor(const std::string &locale)
 {
-    return QLocale(QLocale::English, QLocale::UnitedStates).toString(amount, 'f', 2).toStdString()
-        + " " + escapeHtml(currency);
+    if (locale.starts_with("pt"))
+        return kPortuguese;
+    if (locale.starts_with("es"))
+        return kSpanish;
+    return kEnglish;
+}
+
+// The sign of a currency as the language writes it: its own currency's sign, else the sign
+// that tells the currency apart, else its code.
+QString currencySign(const std::string &code, const QLocale &locale)
+{
+    const QString iso = QString::fromStdString(code).toUpper();
+    if (iso == locale.currencySymbol(QLocale::CurrencyIsoCode))
+        return locale.currencySymbol(QLocale::CurrencySymbol);
+    static const std::pair<const char *, const char *> kSigns[] = { { "USD", "US$" },
+        { "BRL", "R$" }, { "EUR", "€" }, { "GBP", "£" }, { "CAD", "CA$" }, { "MXN", "MX$" } };
+    for (const auto &[known, sign] : kSigns) {
+        if (iso == QLatin1String(known))
+            return QString::fromUtf8(sign);
+    }
+    return iso;
+}
+
+std::string money(double amount, const std::string &currency, const PageWords &words)
+{
+    return escapeHtml(words.locale.toCurrencyString(amount, currencySign(currency, words.locale), 2)
+                          .toStdString());
+}
+
+std::string money(documentfigures::Cents cents, const std::string &currency, const PageWords &words)
+{
+    return money(documentfigures::fromCents(cents), currency, words);
 }
 
 std::string lineText(const Json &line, const char *key)
@@ -33,12 +110,20 @@ std::string lineText(const Json &line, const char *key)
     return escapeHtml(value->is_string() ? value->get<std::string>() : value->dump());
 }
 
-std::string money(documentfigures::Cents cents, const std::string &currency)
+// A whole quantity without decimals ("6", not "6.0"), another with those it has.
+std::string quantityText(const Json &line, const PageWords &words)
 {
-    return money(documentfigures::fromCents(cents), currency);
+    const char *key = line.contains("qty") ? "qty" : "quantity";
+    const auto value = line.find(key);
+    if (value == line.end() || !value->is_number())
+        return lineText(line, key);
+    const double quantity = value->get<double>();
+    return escapeHtml(
+        words.locale.toString(quantity, 'f', QLocale::FloatingPointShortest).toStdString());
 }
 
-std::string linesTable(const Json &quote, const documentfigures::Figures &figures)
+std::string linesTable(
+    const Json &quote, const documentfigures::Figures &figures, const PageWords &words)
 {
     const std::string currency = currencyOf(quote);
     std::string rows;
@@ -48,47 +133,56 @@ std::string linesTable(const Json &quote, const documentfigures::Figures &figure
             continue;
         const std::string name = lineText(line, "name");
         rows += "<tr><td>" + (name.empty() ? lineText(line, "description") : name)
-            + "</td><td class=n>"
-            + (line.contains("qty") ? lineText(line, "qty") : lineText(line, "quantity"))
-            + "</td><td class=n>" + money(amountOf(line, "unit_price"), currency)
-            + "</td><td class=n>" + money(figures.lineTotals.at(index++), currency) + "</td></tr>";
+            + "</td><td class=n>" + quantityText(line, words) + "</td><td class=n>"
+            + money(amountOf(line, "unit_price"), currency, words) + "</td><td class=n>"
+            + money(figures.lineTotals.at(index++), currency, words) + "</td></tr>";
     }
-    return "<table><tr><th>Item</th><th class=n>Qty</th><th class=n>Price</th>"
-           "<th class=n>Total</th></tr>"
+    return std::string("<table><tr><th>") + words.item + "</th><th class=n>" + words.qty
+        + "</th><th class=n>" + words.price + "</th><th class=n>" + words.total + "</th></tr>"
         + rows + "</table>";
 }
 
 // "Discount", with its percentage as the quote page writes it: "Discount @ -7.5%".
-std::string discountLabel(const Json &quote)
+std::string discountLabel(const Json &quote, const PageWords &words)
 {
     if (textOf(quote, "discount_type") != "percentage")
-        return "Discount";
+        return words.discount;
     const double value = amountOf(quote, "discount_value");
     const bool whole = value == std::floor(value);
-    return "Discount @ -" + QString::number(value, 'f', whole ? 0 : 1).toStdString() + "%";
+    return std::string(words.discount) + " @ -"
+        + words.locale.toString(value, 'f', whole ? 0 : 1).toStdString() + "%";
 }
 
-std::string decisionForm(const std::string &action, const char *label, bool withReason)
+// A day as the language writes it ("January 31, 2027"); a text that is no day as it came.
+std::string writtenDay(const std::string &stored, const PageWords &words)
 {
-    return "<form method=post action=\"" + escapeHtml(action)
-        + "\"><label>Your full name<input "
-          "name=signer_name required maxlength=120></label>"
-        + (withReason ? std::string("<label>Reason (optional)<input name=reason maxlength=500>"
-                                    "</label>")
+    const QDate day = QDate::fromString(QString::fromStdString(stored).left(10), Qt::ISODate);
+    return escapeHtml(day.isValid()
+            ? words.locale.toString(day, QString::fromLatin1(words.dayPattern)).toStdString()
+            : stored);
+}
+
+std::string decisionForm(
+    const std::string &action, const char *label, bool withReason, const PageWords &words)
+{
+    return "<form method=post action=\"" + escapeHtml(action) + "\"><label>" + words.fullName
+        + "<input name=signer_name required maxlength=120></label>"
+        + (withReason ? std::string("<label>") + words.reason
+                    + "<input name=reason maxlength=500></label>"
                       : std::string())
         + "<button type=submit>" + label + "</button></form>";
 }
 
-Response htmlPage(int status, const std::string &title, const std::string &body)
+Response htmlPage(
+    int status, const PageWords &words, const std::string &title, const std::string &body)
 {
     Response response;
     response.status = status;
     response.rawType = "text/html; charset=utf-8";
     // The client's browser shows the page; a download would leave them nothing to approve.
     response.shownInline = true;
-    response.raw = QByteArray::fromStdString("<!DOCTYPE html><html><head><meta charset=utf-8>"
-                                             "<meta name=viewport content=\"width=device-width\">"
-                                             "<title>"
+    response.raw = QByteArray::fromStdString(std::string("<!DOCTYPE html><html lang=") + words.lang
+        + "><head><meta charset=utf-8><meta name=viewport content=\"width=device-width\"><title>"
         + escapeHtml(title) + "</title><style>" + kStyle + "</style></head><body>" + body
         + "</body></html>");
     return response;
@@ -98,40 +192,65 @@ Response htmlPage(int status, const std::string &title, const std::string &body)
 
 Response QuoteApprovalPage::render() const
 {
-    const std::string number = lineText(quote, "number");
-    const std::string title = "Quote " + number;
+    const PageWords &words = wordsFor(locale);
+    const std::string title = std::string(words.quote) + " " + textOf(quote, "number");
     std::string body = "<p>" + escapeHtml(companyName) + "</p><h1>" + escapeHtml(title) + "</h1>";
     if (const std::string name = lineText(quote, "name"); !name.empty())
         body += "<p>" + name + "</p>";
     // The figures of the quote's page: the lines add up to the subtotal, the discount comes off
     // under it.
     const documentfigures::Figures figures = storedQuoteFigures(quote);
-    body += linesTable(quote, figures);
+    body += linesTable(quote, figures, words);
     const std::string currency = currencyOf(quote);
-    body += "<p>Subtotal: " + money(figures.subtotalAfterLineDiscounts, currency);
+    body += std::string("<p>") + words.subtotal + ": "
+        + money(figures.subtotalAfterLineDiscounts, currency, words);
     if (figures.discount > 0)
-        body += "<br>" + discountLabel(quote) + ": -" + money(figures.discount, currency);
-    body += "<br>Tax: " + money(figures.tax, currency)
-        + "<br><strong>Total: " + money(figures.total, currency) + "</strong></p>";
-    if (const std::string validUntil = lineText(quote, "valid_until"); !validUntil.empty())
-        body += "<p>Valid until " + validUntil + "</p>";
+        body += "<br>" + discountLabel(quote, words) + ": -"
+            + money(figures.discount, currency, words);
+    body += std::string("<br>") + words.tax + ": " + money(figures.tax, currency, words)
+        + "<br><strong>" + words.total + ": " + money(figures.total, currency, words)
+        + "</strong></p>";
+    if (const std::string validUntil = textOf(quote, "valid_until"); !validUntil.empty())
+        body
+            += std::string("<p>") + words.validUntil + " " + writtenDay(validUntil, words) + "</p>";
     if (hasPdf)
-        body += "<p><a href=\"" + escapeHtml(actionBase + "/pdf") + "\">Download the PDF</a></p>";
+        body += "<p><a href=\"" + escapeHtml(actionBase + "/pdf") + "\">" + words.downloadPdf
+            + "</a></p>";
     const std::string status = textOf(quote, "status");
     if (status == "accepted" || status == "rejected") {
-        body += std::string("<p>This quote was ") + (status == "accepted" ? "approved" : "declined")
-            + ".</p>";
-        return htmlPage(200, title, body);
+        body += std::string("<p>") + (status == "accepted" ? words.wasApproved : words.wasDeclined)
+            + "</p>";
+        return htmlPage(200, words, title, body);
     }
-    body += decisionForm(actionBase + "/approve", "Approve", false);
-    body += decisionForm(actionBase + "/decline", "Decline", true);
-    return htmlPage(200, title, body);
+    body += decisionForm(actionBase + "/approve", words.approve, false, words);
+    body += decisionForm(actionBase + "/decline", words.decline, true, words);
+    return htmlPage(200, words, title, body);
 }
 
-Response quoteDecisionPage(int status, const std::string &title, const std::string &text)
+Response quoteDecisionPage(
+    QuoteDecisionOutcome outcome, const std::string &locale, bool approvedBefore)
 {
-    return htmlPage(
-        status, title, "<h1>" + escapeHtml(title) + "</h1><p>" + escapeHtml(text) + "</p>");
+    const PageWords &words = wordsFor(locale);
+    const auto page = [&words](int status, const char *title, const char *text) {
+        return htmlPage(status, words, title,
+            "<h1>" + escapeHtml(title) + "</h1><p>" + escapeHtml(text) + "</p>");
+    };
+    switch (outcome) {
+    case QuoteDecisionOutcome::approved:
+        return page(200, words.thankYou, words.nowApproved);
+    case QuoteDecisionOutcome::declined:
+        return page(200, words.thankYou, words.nowDeclined);
+    case QuoteDecisionOutcome::nameMissing:
+        return page(422, words.nameNeeded, words.giveName);
+    case QuoteDecisionOutcome::alreadyDecided:
+        return page(409, words.alreadyDecided,
+            approvedBefore ? words.alreadyApproved : words.alreadyDeclined);
+    case QuoteDecisionOutcome::notOpen:
+        return page(409, words.notOpenTitle, words.notOpen);
+    case QuoteDecisionOutcome::another:
+        return page(409, words.contactUs, words.anotherApproved);
+    }
+    return page(409, words.notOpenTitle, words.notOpen);
 }
 
 } // namespace backend

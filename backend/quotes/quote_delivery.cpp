@@ -294,7 +294,7 @@ std::optional<Response> QuoteDelivery::handleLink(const Request &request, const 
         return publicQuote(link.quote);
     return QuoteApprovalPage { companyName(_db, link.companyId), link.quote,
         toStd(_uploads.publicBase()) + "/quote-links/view/" + toStd(path.at(2)),
-        !textOf(share, "stored_name").empty() }
+        !textOf(share, "stored_name").empty(), pageLocale(link) }
         .render();
 }
 
@@ -302,22 +302,19 @@ Response QuoteDelivery::decideOnLink(const Link &link, const Request &request, b
 {
     const QUrlQuery form(QString::fromUtf8(request.body).replace(u'+', u' '));
     const QString signer = form.queryItemValue(u"signer_name"_s, QUrl::FullyDecoded).trimmed();
+    const std::string locale = pageLocale(link);
     if (signer.isEmpty() || signer.size() > 120)
-        return quoteDecisionPage(422, "Your name is needed",
-            "Please go back and give your full name to approve or decline the quote.");
+        return quoteDecisionPage(QuoteDecisionOutcome::nameMissing, locale);
     const std::string status = textOf(link.quote, "status");
     if (status == "accepted" || status == "rejected")
-        return quoteDecisionPage(409, "Already decided",
-            std::string("This quote was already ")
-                + (status == "accepted" ? "approved." : "declined."));
+        return quoteDecisionPage(
+            QuoteDecisionOutcome::alreadyDecided, locale, status == "accepted");
     if (status != "sent")
-        return quoteDecisionPage(409, "Not open for a decision",
-            "This quote can no longer be decided here; please contact us.");
+        return quoteDecisionPage(QuoteDecisionOutcome::notOpen, locale);
     const std::int64_t quoteId = recordId(link.quote);
     const std::string name = toStd(signer);
     if (approve && anotherAcceptedQuote(link))
-        return quoteDecisionPage(409, "Please contact us",
-            "Another quote of this project is already approved; we will be in touch.");
+        return quoteDecisionPage(QuoteDecisionOutcome::another, locale);
     Json changes = approve
         ? Json { { "status", "accepted" }, { "accepted_at", nowText() },
               { "accepted_by_name", name }, { "superseded_by_id", nullptr } }
@@ -335,10 +332,15 @@ Response QuoteDelivery::decideOnLink(const Link &link, const Request &request, b
         setProjectValue(_records, link.companyId, updated, true);
     _automation.onQuoteEvent(
         link.companyId, updated, approve ? "quote_accepted_by_client" : "quote_rejected");
-    return approve
-        ? quoteDecisionPage(200, "Thank you", "The quote is approved. We will be in touch.")
-        : quoteDecisionPage(
-            200, "Thank you", "The quote is declined. Thank you for letting us know.");
+    return quoteDecisionPage(
+        approve ? QuoteDecisionOutcome::approved : QuoteDecisionOutcome::declined, locale);
+}
+
+std::string QuoteDelivery::pageLocale(const Link &link)
+{
+    const Json client = clientOf(_records, link.companyId, link.quote);
+    const std::string own = client.is_object() ? textOf(client, "locale") : std::string();
+    return own.empty() ? companyLocale(_db, link.companyId) : own;
 }
 
 bool QuoteDelivery::anotherAcceptedQuote(const Link &link)

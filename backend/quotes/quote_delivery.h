@@ -80,6 +80,8 @@ private:
     /// The message an approver receives when the quote is submitted for approval: addressed to
     /// the approver named in `body`, or to every approver when none is.
     Response approvalRequestPreview(const Session &session, const Json &quote, const Json &body);
+    /// The language the client reads the link's pages in: the client's own, else the company's.
+    std::string pageLocale(const Link &link);
     std::string newLink(std::int64_t companyId, std::int64_t quoteId, const char *kind,
         const char *route, std::int64_t expiresAt);
     Link liveLink(const char *kind, const QString &token);

@@ -81,9 +81,21 @@ Response DashboardSummary::summary(const Session &session)
     const std::string today = companyToday(_db, companyId).toString(Qt::ISODate).toStdString();
     const RecordScope projects = scopeOf(companyId, "projects");
     const std::int64_t projectCount = _records.count(projects, ListQuery());
-    // A project of no status, or of one of its own, is active.
-    const std::int64_t active
+    // A project of no status, or of one of its own, is active unless it stands in a final or a
+    // cancelled column of the board.
+    std::int64_t active
         = projectCount - _records.count(projects, withStatus(kClosedProjectStatuses));
+    ListQuery board;
+    board.limit = 100; // a board has a few dozen columns at most
+    for (const Json &stage : _records.list(scopeOf(companyId, "kanban-stages"), board).items) {
+        if (!flagOf(stage, "is_final") && !flagOf(stage, "is_cancelled"))
+            continue;
+        ListQuery inStage;
+        inStage.equals = { { "kanban_stage_id", std::to_string(recordId(stage)) } };
+        active -= _records.count(projects, inStage);
+        inStage.statusIn = kClosedProjectStatuses;
+        active += _records.count(projects, inStage);
+    }
     const std::vector<Json> openQuotes
         = recordsOf(_records, companyId, "quotes", withStatus(kOpenQuoteStatuses));
     ListQuery dueToday;

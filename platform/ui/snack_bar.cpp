@@ -111,6 +111,12 @@ QString SnackBar::message() const
     return _message->text();
 }
 
+void SnackBar::setMessage(const QString &message)
+{
+    _message->setText(message);
+    place();
+}
+
 void SnackBar::dismiss()
 {
     if (_closing)

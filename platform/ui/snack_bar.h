@@ -38,6 +38,8 @@ public:
     static SnackBar *current(QWidget *anywhere);
 
     [[nodiscard]] QString message() const;
+    /// Replaces the text on show, as when the language changed under it.
+    void setMessage(const QString &message);
     [[nodiscard]] QColor backgroundColor() const { return _background; }
     void dismiss();
 

@@ -41,6 +41,17 @@ std::optional<QString> systemStageName(const QString &slug, const AppLocalizatio
     return std::nullopt;
 }
 
+// The columns every new company's board starts with beyond the fixed stages, by their slug and
+// the name they are made with: shown in the user's language until the company renames them.
+std::optional<QString> seededStageName(const KanbanStage &stage, const AppLocalizations &l10n)
+{
+    if (stage.slug == u"layout"_s && stage.name == u"Layout"_s)
+        return texts::projectStageLayout(l10n);
+    if (stage.slug == u"invoice"_s && stage.name == u"Invoice"_s)
+        return texts::projectStageInvoice(l10n);
+    return std::nullopt;
+}
+
 } // namespace
 
 QString getLabel(ProjectStage stage, const AppLocalizations &l10n)
@@ -66,7 +77,9 @@ QString getLabel(ProjectPriority priority, const AppLocalizations &l10n)
 
 QString getLocalizedName(const KanbanStage &stage, const AppLocalizations &l10n)
 {
-    return systemStageName(stage.slug, l10n).value_or(stage.name);
+    if (std::optional<QString> name = systemStageName(stage.slug, l10n))
+        return *name;
+    return seededStageName(stage, l10n).value_or(stage.name);
 }
 
 QString getLocalizedName(const ProjectType &type, const AppLocalizations &l10n)

@@ -93,7 +93,7 @@ TEST_F(QuoteApprovalPage, ShowsTheQuoteAsAPageWithItsTextsEscaped)
     EXPECT_TRUE(html.contains(u"Base &lt;b&gt;B24&lt;/b&gt;"_s));
     EXPECT_FALSE(html.contains(u"<b>B24"_s));
     EXPECT_TRUE(html.contains(u"Oak &lt;Cabinets&gt;"_s));
-    EXPECT_TRUE(html.contains(u"500.00 USD"_s));
+    EXPECT_TRUE(html.contains(u"$500.00"_s));
     EXPECT_TRUE(html.contains(link + u"/approve"_s));
     EXPECT_TRUE(html.contains(link + u"/decline"_s));
     EXPECT_TRUE(html.contains(u"name=signer_name"_s));
@@ -119,12 +119,84 @@ TEST_F(QuoteApprovalPage, ShowsTheSubtotalTheLinesAddUpToAndTheDiscountUnderIt)
     const Reply opened = page(sentLink(textId(made.data())));
     ASSERT_EQ(opened.status, 200);
     const QString html = QString::fromUtf8(opened.bytes);
-    for (const QString &shown : { u"<td class=n>7,402.00 USD</td>"_s,
-             u"<td class=n>2,999.10 USD</td>"_s, u"Subtotal: 10,401.10 USD"_s,
-             u"Discount @ -10%: -1,040.11 USD"_s, u"Tax: 772.28 USD"_s, u"Total: 10,133.27 USD"_s })
+    for (const QString &shown : { u"<td class=n>$7,402.00</td>"_s, u"<td class=n>$2,999.10</td>"_s,
+             u"Subtotal: $10,401.10"_s, u"Discount @ -10%: -$1,040.11"_s, u"Tax: $772.28"_s,
+             u"Total: $10,133.27"_s })
         EXPECT_TRUE(html.contains(shown)) << shown.toStdString() << "\n" << html.toStdString();
     EXPECT_FALSE(html.contains(u"9,360.99"_s)) << html.toStdString();
 }
+
+// The page reads in the client's language, else the company's: its words, its amounts in that
+// language's currency format, whole quantities without decimals and the day written out. It
+// was English only, with "6.0", "450.00 USD" and "2027-01-31".
+struct LanguageCase {
+    const char *name;
+    const char *clientLocale; // none: the client names no language
+    const char *companyLocale;
+    std::vector<const char *> shown;
+    const char *nameNeeded; // the answer to a decision without a name
+};
+
+class QuoteApprovalPageLanguages : public QuoteApprovalPage,
+                                   public testing::WithParamInterface<LanguageCase> { };
+
+TEST_P(QuoteApprovalPageLanguages, ReadsInTheClientsLanguageWithItsFormats)
+{
+    const LanguageCase &c = GetParam();
+    const std::string company = backend.get(u"/auth/user"_s, ann).data()["user"]["company"]["id"];
+    ASSERT_LT(backend
+                  .json("PUT", u"/companies/"_s + QString::fromStdString(company),
+                      Json { { "locale", c.companyLocale } }, ann)
+                  .status,
+        300);
+    if (c.clientLocale)
+        ASSERT_LT(
+            backend.json("PUT", u"/clients/"_s + client, Json { { "locale", c.clientLocale } }, ann)
+                .status,
+            300);
+    const Reply made = backend.json("POST", u"/quotes"_s,
+        Json { { "project_id", project.toStdString() }, { "client_id", client.toStdString() },
+            { "number", "Q-2027-0001" }, { "valid_until", "2027-01-31" },
+            { "line_items",
+                Json::array({ Json { { "name", "Base B30" }, { "qty", 6.0 }, { "unit_price", 450 },
+                                  { "total", 2700 } },
+                    Json { { "name", "Crown moulding" }, { "qty", 2.5 }, { "unit_price", 38.9 },
+                        { "total", 97.25 } } }) },
+            { "subtotal", 2797.25 }, { "tax", 0 }, { "total", 2797.25 } },
+        ann);
+    ASSERT_EQ(made.status, 201) << made.bytes.toStdString();
+    const QString html = QString::fromUtf8(page(sentLink(textId(made.data()))).bytes);
+    for (const char *expected : c.shown)
+        EXPECT_TRUE(html.contains(QString::fromUtf8(expected))) << expected << "\n"
+                                                                << html.toStdString();
+    for (const char *left : { "6.0<", "450.00 USD", "2027-01-31" })
+        EXPECT_FALSE(html.contains(QString::fromUtf8(left))) << left;
+    const Reply declined = backend.send("POST",
+        QRegularExpression(u"(/quote-links/view/[A-Za-z0-9_-]+)"_s).match(html).captured(1)
+            + u"/decline"_s,
+        "signer_name=+", {}, "application/x-www-form-urlencoded");
+    EXPECT_EQ(declined.status, 422);
+    EXPECT_TRUE(QString::fromUtf8(declined.bytes).contains(QString::fromUtf8(c.nameNeeded)))
+        << declined.bytes.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, QuoteApprovalPageLanguages,
+    testing::Values(LanguageCase { "clientInPortuguese", "pt-BR", "en-US",
+                        { "<html lang=pt>", "Orçamento Q-2027-0001", "<td class=n>6</td>",
+                            "<td class=n>2,5</td>", "US$\u00a0450,00", "US$\u00a02.797,25",
+                            "Válido até 31 de janeiro de 2027", "Aprovar", "Seu nome completo" },
+                        "Seu nome é necessário" },
+        LanguageCase { "companyInSpanish", nullptr, "es-ES",
+            { "<html lang=es>", "Presupuesto Q-2027-0001", "<td class=n>6</td>",
+                "<td class=n>2,5</td>", "450,00\u00a0US$", "2797,25\u00a0US$",
+                "Válido hasta 31 de enero de 2027", "Aprobar", "Su nombre completo" },
+            "Se necesita su nombre" },
+        LanguageCase { "clientInEnglish", "en-US", "pt-BR",
+            { "<html lang=en>", "Quote Q-2027-0001", "<td class=n>6</td>", "<td class=n>2.5</td>",
+                "$450.00", "$2,797.25", "Valid until January 31, 2027", "Approve",
+                "Your full name" },
+            "Your name is needed" }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(QuoteApprovalPage, TheClientApprovesWithTheirNameOnceAndTheProjectMoves)
 {

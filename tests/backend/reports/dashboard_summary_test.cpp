@@ -156,22 +156,33 @@ TEST_F(DashboardSummaryRoute, CountsTheTasksOfTodayAndThePaymentsOfTheMonthByThe
     }
 }
 
-// A project is active unless it is completed, cancelled or archived; a deleted one is gone.
+// A project is active unless it is completed, cancelled or archived, or stands in a final or
+// cancelled column of the board whatever its status; a deleted one is gone.
 TEST_F(DashboardSummaryRoute, CountsTheProjectsThatAreNeitherClosedNorDeleted)
 {
     const auto active = [this] {
         return backend.get(u"/dashboard/summary"_s, ann).data()["active_projects_count"];
     };
-    const std::pair<const char *, int> statuses[] = { { nullptr, 1 }, { "active", 1 },
-        { "on_hold", 1 }, { "completed", 0 }, { "cancelled", 0 }, { "archived", 0 } };
+    struct ProjectCase {
+        const char *status;
+        const char *stage;
+        int counted;
+    };
+    const ProjectCase cases[] = { { nullptr, nullptr, 1 }, { "active", nullptr, 1 },
+        { "on_hold", nullptr, 1 }, { "completed", nullptr, 0 }, { "cancelled", nullptr, 0 },
+        { "archived", nullptr, 0 }, { "active", "installation", 1 }, { "active", "completed", 0 },
+        { nullptr, "lost", 0 }, { "active", "cancelled", 0 }, { "completed", "completed", 0 } };
     int expected = 0;
-    for (const auto &[status, counted] : statuses) {
+    for (const ProjectCase &c : cases) {
         Json fields { { "title", "Kitchen" } };
-        if (status)
-            fields["status"] = status;
+        if (c.status)
+            fields["status"] = c.status;
+        if (c.stage)
+            fields["stage"] = c.stage;
         post("/projects", fields, ann);
-        expected += counted;
-        EXPECT_EQ(active(), expected) << (status ? status : "of no status");
+        expected += c.counted;
+        EXPECT_EQ(active(), expected)
+            << (c.status ? c.status : "of no status") << " in " << (c.stage ? c.stage : "no stage");
     }
     const QString gone = post("/projects", Json { { "title", "Gone" } }, ann);
     EXPECT_EQ(active(), expected + 1);

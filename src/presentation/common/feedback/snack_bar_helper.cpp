@@ -4,6 +4,7 @@
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
 #include "l10n/app_localizations.h"
+#include "l10n/localization_scope.h"
 #include "l10n/texts/common_actions.h"
 #include "presentation/common/permissions/permission_label.h"
 
@@ -113,7 +114,15 @@ ui::SnackBar *SnackBarHelper::showAutoSaved(QWidget *context)
 {
     if (!context)
         return nullptr;
-    return showSuccess(context, texts::savedSuccessfully(AppLocalizations::of(context)), 2s);
+    ui::SnackBar *bar
+        = showSuccess(context, texts::savedSuccessfully(AppLocalizations::of(context)), 2s);
+    // The language chosen is saved before it is applied: the notice of that save reads in the
+    // language it chose.
+    if (LocalizationScope *scope = LocalizationScope::find(context)) {
+        QObject::connect(scope, &LocalizationScope::localeChanged, bar,
+            [bar, scope] { bar->setMessage(texts::savedSuccessfully(scope->localizations())); });
+    }
+    return bar;
 }
 
 ui::SnackBar *SnackBarHelper::showApiError(QWidget *context, const std::exception_ptr &failure)

@@ -109,8 +109,10 @@ OrderPaymentRows::OrderPaymentRows(QList<PaymentRecord> payments, Options option
 {
     setObjectName(u"orderPaymentRows"_s);
     const AppLocalizations l10n = pageTexts(parent);
-    for (const PaymentRecord &payment : std::as_const(_payments))
+    for (const PaymentRecord &payment : std::as_const(_payments)) {
         _details.append(orderPaymentDetails(payment, l10n));
+        _dates.append(_options.date ? _options.date(payment.date) : payment.date);
+    }
     _deposit = texts::invoiceTypeDeposit(l10n);
     rowsChanged();
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -153,7 +155,7 @@ int OrderPaymentRows::rowHeight() const
 int OrderPaymentRows::trailingWidth(int index) const
 {
     const ui::Spacing &s = ui::theme().spacing;
-    int width = paintedTextWidth(_detailsFont, _payments.at(index).date);
+    int width = paintedTextWidth(_detailsFont, _dates.at(index));
     if (_payments.at(index).isDeposit)
         width += paintedTextWidth(_badge, _deposit) + 2 * s.sm + s.md;
     return width;
@@ -247,9 +249,10 @@ void OrderPaymentRows::paintRow(QPainter &painter, int index)
 
     // The date at the end, the deposit mark before it, both centred on the row.
     int right = content.right() + 1;
-    const int dateWidth = paintedTextWidth(_detailsFont, payment.date);
+    const QString &date = _dates.at(index);
+    const int dateWidth = paintedTextWidth(_detailsFont, date);
     drawPaintedText(painter, QRect(right - dateWidth, content.top(), dateWidth, content.height()),
-        payment.date, _detailsFont, t.colors.onSurfaceVariant, Qt::AlignRight | Qt::AlignVCenter);
+        date, _detailsFont, t.colors.onSurfaceVariant, Qt::AlignRight | Qt::AlignVCenter);
     right -= dateWidth + s.md;
     if (payment.isDeposit) {
         const QFontMetrics badge(_badge);
@@ -295,7 +298,7 @@ QString OrderPaymentRows::paintedRowText(int index, QAccessible::Text kind) cons
         QStringList parts { _details.at(index) };
         if (_payments.at(index).isDeposit)
             parts.append(_deposit);
-        parts.append(_payments.at(index).date);
+        parts.append(_dates.at(index));
         return parts.join(u", "_s);
     }
     return {};

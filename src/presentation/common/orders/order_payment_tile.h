@@ -34,6 +34,8 @@ class OrderPaymentRows : public PressableRows {
 public:
     struct Options {
         std::function<QString(double)> money;
+        /// The payment's day as the user reads it, from the backend's text; none: that text.
+        std::function<QString(const QString &)> date;
         bool showMoney = true;
         std::function<void(const PaymentRecord &)> onHold;
         std::function<void()> afterOpen;
@@ -46,6 +48,7 @@ public:
     /// The amount the row `index` shows: the money, or "***" when money is hidden.
     [[nodiscard]] QString amountText(int index) const;
     [[nodiscard]] QString detailsText(int index) const { return _details.at(index); }
+    [[nodiscard]] QString dateText(int index) const { return _dates.at(index); }
     /// Empty for a payment that is no deposit.
     [[nodiscard]] QString depositText(int index) const;
     [[nodiscard]] QRect rowRect(int index) const;
@@ -76,6 +79,7 @@ private:
 
     QList<PaymentRecord> _payments;
     QStringList _details;
+    QStringList _dates;
     QString _deposit;
     Options _options;
     QFont _amount;

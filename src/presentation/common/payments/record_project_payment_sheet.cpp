@@ -1,5 +1,6 @@
 #include "presentation/common/payments/record_project_payment_sheet.h"
 
+#include "l10n/page_texts.h"
 #include "l10n/texts/clients_quotes_billing_tasks.h"
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/common_actions.h"
@@ -134,11 +135,11 @@ void RecordProjectPaymentSheet::submit()
     if (_busy)
         return;
     if (!validate()) {
-        SnackBarHelper::showError(this, texts::missingRequiredFields(_l10n));
+        SnackBarHelper::showError(this, texts::missingRequiredFields(pageTexts(this)));
         return;
     }
     if (!_method->value()) {
-        SnackBarHelper::showError(this, texts::pleaseSelectPaymentMethod(_l10n));
+        SnackBarHelper::showError(this, texts::pleaseSelectPaymentMethod(pageTexts(this)));
         return;
     }
     setBusy(true);

@@ -4,6 +4,7 @@
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/optional_text.h"
+#include "l10n/page_texts.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/invoices_payments_plans.h"
 #include "l10n/texts/project_payment_sheets.h"
@@ -142,7 +143,7 @@ QCoro::Task<void> RequestProjectPaymentSheet::runCharge(double amount)
     }
     QWidget *page = parentWidget();
     done(QDialog::Accepted);
-    SnackBarHelper::showSuccess(page, texts::paymentRecordedSuccessfully(_l10n));
+    SnackBarHelper::showSuccess(page, texts::paymentRecordedSuccessfully(pageTexts(page)));
 }
 
 void RequestProjectPaymentSheet::sendPaymentLink()

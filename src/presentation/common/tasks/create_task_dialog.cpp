@@ -1,6 +1,7 @@
 #include "presentation/common/tasks/create_task_dialog.h"
 
 #include "core/utils/optional_text.h"
+#include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/clients_quotes_billing_tasks.h"
 #include "l10n/texts/commissions_invoice_documents.h"
@@ -173,7 +174,7 @@ void CreateTaskDialog::submit()
     if (title.isEmpty())
         return;
     if (_assignToOther && !_memberId) {
-        SnackBarHelper::showError(this, texts::selectTeamMember(_l10n));
+        SnackBarHelper::showError(this, texts::selectTeamMember(pageTexts(this)));
         return;
     }
     _result = CreateTaskResult {

@@ -307,7 +307,7 @@ void MyTasksCard::createTask()
             [writes, fields = createTaskFields(*result)] { return writes->createTask(fields); },
             { .done = [self] {
                 if (self)
-                    SnackBarHelper::showSuccess(self, texts::taskCreated(self->_l10n));
+                    SnackBarHelper::showSuccess(self, texts::taskCreated(pageTexts(self)));
             } });
     });
 }

@@ -4,6 +4,7 @@
 #include "core/tasks/run_for_owner.h"
 #include "core/theme/argb.h"
 #include "core/utils/time/app_clock.h"
+#include "l10n/page_texts.h"
 #include "l10n/texts/clients_quote_terms_print_settings.h"
 #include "l10n/texts/common_actions.h"
 #include "presentation/common/chat/chat_input.h"
@@ -228,7 +229,7 @@ void TaskDiscussionSheet::deleteComment(const QString &commentId)
                         return comment.id == commentId;
                     });
                     render();
-                    SnackBarHelper::showSuccess(this, texts::commentDeleted(_l10n));
+                    SnackBarHelper::showSuccess(this, texts::commentDeleted(pageTexts(this)));
                 } });
         });
 }

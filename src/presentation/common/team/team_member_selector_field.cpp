@@ -63,6 +63,15 @@ void TeamMemberSelectorField::setArgs(Args args)
         render();
 }
 
+void TeamMemberSelectorField::setSelectedUserId(const std::optional<QString> &userId)
+{
+    if (userId == _args.selectedUserId)
+        return;
+    _args.selectedUserId = userId;
+    if (_dropdown)
+        _dropdown->setValue(userId ? QVariant(*userId) : QVariant());
+}
+
 void TeamMemberSelectorField::watchMembers()
 {
     _members = state::watch(_scope, teamMembersProvider(_args.companyId), this,

@@ -33,6 +33,9 @@ public:
         state::Scope &scope, const AppLocalizations &l10n, Args args, QWidget *parent = nullptr);
 
     void setArgs(Args args);
+    /// Shows `userId` as chosen (none: "Unassigned"), as when the owner's value changed without a
+    /// pick.
+    void setSelectedUserId(const std::optional<QString> &userId);
     /// The dropdown while the members are shown; null while loading, failed or empty.
     [[nodiscard]] AppDropdownField *dropdown() const { return _dropdown; }
 

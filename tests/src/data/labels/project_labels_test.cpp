@@ -129,6 +129,36 @@ TEST(ProjectLabels, KanbanSlugsShowTheCatalogueNameInEveryLanguage)
     EXPECT_EQ(getLocalizedName(named("lost"), spanish), u"Perdido"_s);
 }
 
+// The columns a new company's board starts with beyond the fixed stages read in the user's
+// language while they keep the name they were made with; renamed, they show their own name.
+TEST(ProjectLabels, SeededColumnsReadInTheUsersLanguageUntilRenamed)
+{
+    const auto stage = [](const char *slug, const char *name) {
+        return testsupport::recordWith<KanbanStage>([&](KanbanStage &made) {
+            made.slug = QString::fromUtf8(slug);
+            made.name = QString::fromUtf8(name);
+        });
+    };
+    struct SeededCase {
+        const char *slug, *name, *language, *shown;
+    };
+    const SeededCase cases[] = {
+        { "invoice", "Invoice", "es", "Facturación" },
+        { "invoice", "Invoice", "pt", "Faturamento" },
+        { "invoice", "Invoice", "en", "Invoice" },
+        { "layout", "Layout", "es", "Distribución" },
+        { "layout", "Layout", "pt", "Layout" },
+        { "invoice", "Billing desk", "es", "Billing desk" },
+        { "layout", "Planos", "pt", "Planos" },
+        { "cabinets", "Invoice", "es", "Invoice" },
+    };
+    for (const SeededCase &c : cases)
+        EXPECT_EQ(getLocalizedName(
+                      stage(c.slug, c.name), AppLocalizations(QString::fromUtf8(c.language))),
+            QString::fromUtf8(c.shown))
+            << c.slug << " named " << c.name << " in " << c.language;
+}
+
 TEST(ProjectLabels, OnlyBuiltInTypesAreTranslated)
 {
     const AppLocalizations portuguese(u"pt"_s);

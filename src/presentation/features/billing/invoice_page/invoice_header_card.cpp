@@ -51,10 +51,14 @@ QWidget *typeBadge(const Invoice &invoice, const AppLocalizations &l10n)
     } else if (type == u"final") {
         label = texts::invoiceTypeFinal(l10n);
         colour = invoiceGreen();
+    } else if (type == u"full") {
+        label = texts::invoiceTypeFull(l10n);
+        colour = invoiceGreen();
     }
-    auto *badge = new StatusBadge({ .label = u"%1 · #%2"_s.arg(label).arg(*invoice.sequenceNumber),
-        .size = BadgeSize::large,
-        .color = colour });
+    auto *badge = new StatusBadge(
+        { .label = texts::invoiceTypeNumbered(l10n, label, int(*invoice.sequenceNumber)),
+            .size = BadgeSize::large,
+            .color = colour });
     badge->setObjectName(u"invoiceTypeBadge"_s);
     return badge;
 }

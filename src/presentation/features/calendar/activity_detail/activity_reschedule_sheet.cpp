@@ -6,6 +6,7 @@
 #include "core/utils/time/date_format_context.h"
 #include "data/models/calendar/scheduled_activity.h"
 #include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/calendar_scheduling.h"
 #include "l10n/texts/common_actions.h"
@@ -364,7 +365,7 @@ private:
         }
         if (reschedules() && _draft.reason.trimmed().isEmpty()
             && draftMovesTheSchedule(_draft, _activity) && reasonRequired()) {
-            SnackBarHelper::showError(this, texts::rescheduleReasonRequired(_l10n));
+            SnackBarHelper::showError(this, texts::rescheduleReasonRequired(pageTexts(this)));
             co_return;
         }
         if (!co_await sendChanges(force) || !self)
@@ -403,7 +404,7 @@ private:
                 co_await save(true);
             co_return false;
         }
-        SnackBarHelper::showActionFailure(this, failure, texts::errorRescheduling(_l10n));
+        SnackBarHelper::showActionFailure(this, failure, texts::errorRescheduling(pageTexts(this)));
         co_return false;
     }
 

@@ -1,6 +1,7 @@
 #include "presentation/features/dashboard/reminders/reminder_form_dialog.h"
 
 #include "core/utils/icu_text.h"
+#include "l10n/page_texts.h"
 #include "l10n/texts/clients_quotes_billing_tasks.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/pipeline_project_page.h"
@@ -206,7 +207,7 @@ void ReminderFormDialog::save()
         return;
     const std::optional<ReminderUpdate> change = update();
     if (!change) {
-        SnackBarHelper::showWarning(this, texts::selectNotificationChannel(_l10n));
+        SnackBarHelper::showWarning(this, texts::selectNotificationChannel(pageTexts(this)));
         return;
     }
     setSaving(true);

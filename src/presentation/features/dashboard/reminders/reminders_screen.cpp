@@ -159,8 +159,9 @@ void RemindersScreen::reschedule(const DeadlineReminder &reminder)
     const auto reminders = _scope.notifier(remindersManagerProvider);
     ::runAction(this,
         [reminders, id = reminder.id, remindDate] { return reminders->reschedule(id, remindDate); },
-        { .done
-            = [this] { SnackBarHelper::showSuccess(this, texts::reminderRescheduled(_l10n)); } });
+        { .done = [this] {
+            SnackBarHelper::showSuccess(this, texts::reminderRescheduled(pageTexts(this)));
+        } });
 }
 
 void RemindersScreen::confirmAndSend(const DeadlineReminder &reminder, ReminderAction action)
@@ -180,12 +181,13 @@ void RemindersScreen::confirmAndSend(const DeadlineReminder &reminder, ReminderA
             if (cancelling) {
                 ::runAction(this, [reminders, id = reminder.id] { return reminders->cancel(id); },
                     { .done = [this] {
-                        SnackBarHelper::showWarning(this, texts::reminderCancelled(_l10n));
+                        SnackBarHelper::showWarning(
+                            this, texts::reminderCancelled(pageTexts(this)));
                     } });
             } else {
                 ::runAction(this, [reminders, id = reminder.id] { return reminders->remove(id); },
                     { .done = [this] {
-                        SnackBarHelper::showSuccess(this, texts::reminderDeleted(_l10n));
+                        SnackBarHelper::showSuccess(this, texts::reminderDeleted(pageTexts(this)));
                     } });
             }
         });

@@ -171,5 +171,7 @@ void TaskListTab::changeDueDate(const Task &task)
     const auto tasks = _scope.notifier(tasksPageManagerProvider);
     runAction<Task>(
         this, [tasks, id = task.id, change] { return tasks->change(id, change); },
-        [this](const Task &) { SnackBarHelper::showSuccess(this, texts::taskUpdated(_l10n)); });
+        [this](const Task &) {
+            SnackBarHelper::showSuccess(this, texts::taskUpdated(pageTexts(this)));
+        });
 }

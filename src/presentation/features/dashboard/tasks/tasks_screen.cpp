@@ -92,7 +92,9 @@ void TasksScreen::sendNewTask(const nlohmann::ordered_json &fields)
     const auto tasks = _scope.notifier(tasksPageManagerProvider);
     runAction<Task>(
         this, [tasks, fields] { return tasks->create(fields); },
-        [this](const Task &) { SnackBarHelper::showSuccess(this, texts::taskCreated(_l10n)); });
+        [this](const Task &) {
+            SnackBarHelper::showSuccess(this, texts::taskCreated(pageTexts(this)));
+        });
 }
 
 void TasksScreen::openDiscussion(const QString &taskId)

@@ -425,6 +425,7 @@ QWidget *orderPaymentsCard(const Order &order, const OrderPageFormats &formats,
     if (!payments.isEmpty()) {
         column->addWidget(new OrderPaymentRows(payments,
             { .money = [formats](double value) { return formats.shownAmount(value); },
+                .date = [formats](const QString &day) { return formats.dayText(day); },
                 .showMoney = formats.showMoney,
                 .onHold = remove,
                 .afterOpen = changed },

@@ -47,6 +47,16 @@ QString OrderPageFormats::day(QDate value) const
         icutext::languageTag(money.locale), u"yMMMd"_s, QDateTime(value, QTime(12, 0)));
 }
 
+QString OrderPageFormats::dayText(const QString &text) const
+{
+    if (text.size() == 10) {
+        const QDate value = QDate::fromString(text, Qt::ISODate);
+        return value.isValid() ? day(value) : text;
+    }
+    const std::optional<DateTime> moment = DateTime::parse(text);
+    return moment ? date(*moment) : text;
+}
+
 QString OrderPageFormats::numericDate(const DateTime &value) const
 {
     return DateFormatContext(money.locale, timeFormat)

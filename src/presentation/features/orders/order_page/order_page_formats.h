@@ -30,6 +30,9 @@ struct OrderPageFormats {
     /// "Mar 5, 2026" in the user's language; a day sent without a time stays that day.
     [[nodiscard]] QString date(const DateTime &value) const;
     [[nodiscard]] QString day(QDate value) const;
+    /// A day as the backend writes it ("2027-01-31", or a moment), as `date` shows it; a text
+    /// that reads as neither stays as it came.
+    [[nodiscard]] QString dayText(const QString &text) const;
     /// "3/5/2026": the day in the language's numeric form.
     [[nodiscard]] QString numericDate(const DateTime &value) const;
     /// "Mar 5": the day's month, abbreviated, and its number.

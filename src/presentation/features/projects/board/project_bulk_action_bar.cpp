@@ -1,5 +1,6 @@
 #include "presentation/features/projects/board/project_bulk_action_bar.h"
 
+#include "data/labels/project_labels.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
@@ -55,11 +56,12 @@ QWidget *ProjectBulkActionBar::moveMenu(const QList<KanbanStage> &stages)
     chip->setIconName(u"drive_file_move"_s);
     chip->setToolTip(texts::moveToStageLabel(l10n));
     const QList<KanbanStage> targets = moveTargets(stages);
-    connect(chip, &QAbstractButton::clicked, this, [this, chip, targets] {
+    connect(chip, &QAbstractButton::clicked, this, [this, chip, targets, l10n] {
         ui::PopupMenu menu(this);
         menu.setObjectName(u"moveToStageMenu"_s);
         for (const KanbanStage &stage : targets)
-            menu.addItem(stage.icon(), stage.name, stage.id, QColor::fromRgba(stage.color()));
+            menu.addItem(stage.icon(), getLocalizedName(stage, l10n), stage.id,
+                QColor::fromRgba(stage.color()));
         const QPointer<ProjectBulkActionBar> alive(this);
         const auto chosen = menu.choose(chip->mapToGlobal(QPoint(0, chip->height())));
         if (alive && chosen)

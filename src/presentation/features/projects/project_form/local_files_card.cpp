@@ -1,5 +1,6 @@
 #include "presentation/features/projects/project_form/local_files_card.h"
 
+#include "l10n/page_texts.h"
 #include "l10n/texts/clients_quotes_billing_tasks.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
@@ -130,7 +131,7 @@ void LocalFilesCard::addFiles(const QList<LocalFile> &files)
     const int leftOut = _tree.addFiles(files);
     redraw();
     if (leftOut > 0)
-        SnackBarHelper::showWarning(this, texts::filesLeftOut(_l10n, leftOut));
+        SnackBarHelper::showWarning(this, texts::filesLeftOut(pageTexts(this), leftOut));
 }
 
 void LocalFilesCard::handleDroppedFiles(const QList<DroppedFile> &files)
@@ -150,7 +151,8 @@ void LocalFilesCard::pickFiles()
     for (const QString &path : paths) {
         const QFileInfo info(path);
         if (info.size() > FileDropZone::kMaxUploadBytes) {
-            SnackBarHelper::showError(this, texts::fileTooLargeToAdd(_l10n, info.fileName()));
+            SnackBarHelper::showError(
+                this, texts::fileTooLargeToAdd(pageTexts(this), info.fileName()));
             continue;
         }
         QFile file(path);

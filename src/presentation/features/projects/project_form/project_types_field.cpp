@@ -4,6 +4,7 @@
 #include "core/tasks/run_for_owner.h"
 #include "core/theme/fixed_colors.h"
 #include "data/labels/project_labels.h"
+#include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/pipeline_project_page.h"
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
@@ -319,7 +320,7 @@ QCoro::Task<> ProjectTypesField::editType(ProjectType type)
                 _args.onChanged(_selected);
         }
         render();
-        SnackBarHelper::showSuccess(this, texts::changesSavedSuccess(_l10n));
+        SnackBarHelper::showSuccess(this, texts::changesSavedSuccess(pageTexts(this)));
     } catch (...) {
         if (self)
             SnackBarHelper::showError(this,
@@ -344,7 +345,7 @@ QCoro::Task<> ProjectTypesField::deleteType(ProjectType type)
         render();
         if (_args.onChanged)
             _args.onChanged(_selected);
-        SnackBarHelper::showSuccess(this, texts::success(_l10n));
+        SnackBarHelper::showSuccess(this, texts::success(pageTexts(this)));
     } catch (...) {
         if (self)
             SnackBarHelper::showError(this,
@@ -386,6 +387,7 @@ QCoro::Task<> ProjectTypesField::reorder()
     const auto notifier = _scope.notifier(projectTypesProvider);
     runAction(this,
         [notifier, ids]() -> QCoro::Task<void> { co_await notifier->reorderProjectTypes(ids); },
-        { .done
-            = [this] { SnackBarHelper::showSuccess(this, texts::changesSavedSuccess(_l10n)); } });
+        { .done = [this] {
+            SnackBarHelper::showSuccess(this, texts::changesSavedSuccess(pageTexts(this)));
+        } });
 }

@@ -357,15 +357,27 @@ QWidget *QuoteFormScreen::buildTeamPair(const QString &companyId)
         args.onChanged = [this, field](const std::optional<QString> &userId) {
             _state.*field = userId;
             _flow->markChanged();
+            refreshTeamPair();
         };
         auto *selector = new TeamMemberSelectorField(_scope, l10n, std::move(args));
         selector->setObjectName(name);
         return selector;
     };
-    return new QuoteTwoUp(member(u"quoteFormSalesperson"_s, texts::salesperson(l10n),
-                              &QuoteEditorState::salespersonId),
-        member(u"quoteFormManager"_s, texts::responsibleProjectManager(l10n),
-            &QuoteEditorState::assignedTo));
+    _salesperson = member(
+        u"quoteFormSalesperson"_s, texts::salesperson(l10n), &QuoteEditorState::salespersonId);
+    _manager = member(u"quoteFormManager"_s, texts::responsibleProjectManager(l10n),
+        &QuoteEditorState::assignedTo);
+    return new QuoteTwoUp(_salesperson, _manager);
+}
+
+// The fields show the people to be saved: those picked, and those a project brought in after the
+// fields were made.
+void QuoteFormScreen::refreshTeamPair()
+{
+    if (_salesperson)
+        _salesperson->setSelectedUserId(_state.salespersonId);
+    if (_manager)
+        _manager->setSelectedUserId(_state.assignedTo);
 }
 
 QWidget *QuoteFormScreen::buildValidUntilField()
@@ -681,6 +693,7 @@ QCoro::Task<> QuoteFormScreen::loadProjectBillTo(QString projectId)
         if (!self)
             co_return;
         applyProjectBillTo(_state, project, client, !isEditing());
+        refreshTeamPair();
         refreshClientSelector();
         refreshClientField();
         refreshBillTo();

@@ -26,6 +26,7 @@ class QuoteDiscountCard;
 class QuoteOptionalItemsCard;
 class QuoteFormTermsCard;
 class QuoteTotalsBar;
+class TeamMemberSelectorField;
 class QuoteFormTotalsCard;
 class QVBoxLayout;
 class QuoteLineRow;
@@ -61,6 +62,7 @@ private:
     QWidget *buildBillTo();
     void refreshBillTo();
     QWidget *buildTeamPair(const QString &companyId);
+    void refreshTeamPair();
     QWidget *buildValidUntilField();
     void showValidUntil();
     void pickValidUntil();
@@ -99,6 +101,8 @@ private:
     ui::TextField *_projectClient = nullptr;
     BillToSelectorField *_billTo = nullptr;
     QWidget *_billToBox = nullptr;
+    TeamMemberSelectorField *_salesperson = nullptr;
+    TeamMemberSelectorField *_manager = nullptr;
     ui::CircularProgress *_projectLoading = nullptr;
     AppFormField *_name = nullptr;
     PickerOpeningField *_validUntil = nullptr;

@@ -317,6 +317,10 @@ void QuoteDetailScreen::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (_renderWhenShown)
         render();
+    // Kept: the client decides on the mailed link, which the application never hears of; a page
+    // shown again, or opened over a quote another page still holds, reads the quote anew.
+    if (!event->spontaneous() && loadedQuote())
+        reload();
 }
 
 QWidget *QuoteDetailScreen::arrangedBlocks(const Quote &quote, QuotePageLayout layout)

@@ -119,6 +119,8 @@ SettingsScreen::SettingsScreen(
     : QWidget(parent)
     , _scope(scope)
     , _picker(std::move(picker))
+    , _title(new QLabel(this))
+    , _signOut(new ui::IconButton(u"logout"_s, ui::IconButton::Variant::Standard, this))
     , _header(new QVBoxLayout)
     , _top(new QVBoxLayout)
     , _search(new ui::TextField)
@@ -126,21 +128,17 @@ SettingsScreen::SettingsScreen(
     , _results(new QVBoxLayout)
 {
     setObjectName(u"settingsScreen"_s);
-    const AppLocalizations l10n = pageTexts(this);
     const ui::Theme &theme = ui::theme();
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(theme.spacing.page);
 
     auto *bar = new QHBoxLayout;
-    auto *title = new QLabel(texts::settings(l10n), this);
-    title->setObjectName(u"settingsTitle"_s);
-    title->setFont(theme.font(theme.text.titleLarge));
-    bar->addWidget(title, 1);
-    auto *signOut = new ui::IconButton(u"logout"_s, ui::IconButton::Variant::Standard, this);
-    signOut->setObjectName(u"settingsLogoutAction"_s);
-    signOut->setToolTip(texts::logout(l10n));
-    connect(signOut, &QAbstractButton::clicked, this, [this] { confirmSignOut(); });
-    bar->addWidget(signOut);
+    _title->setObjectName(u"settingsTitle"_s);
+    _title->setFont(theme.font(theme.text.titleLarge));
+    bar->addWidget(_title, 1);
+    _signOut->setObjectName(u"settingsLogoutAction"_s);
+    connect(_signOut, &QAbstractButton::clicked, this, [this] { confirmSignOut(); });
+    bar->addWidget(_signOut);
     layout->addLayout(bar);
 
     auto *content = new QWidget;
@@ -152,7 +150,7 @@ SettingsScreen::SettingsScreen(
     column->addLayout(_header);
     column->addLayout(_top);
     _search->setObjectName(u"settingsSearchField"_s);
-    _search->setLabel(texts::searchSettings(l10n));
+    retranslateBar();
     _search->setPrefixIcon(u"search"_s);
     column->addWidget(_search);
     column->addLayout(_rest);
@@ -201,8 +199,19 @@ void SettingsScreen::showEvent(QShowEvent *event)
 void SettingsScreen::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::LocaleChange)
+    if (event->type() == QEvent::LocaleChange) {
+        retranslateBar();
         rebuild();
+    }
+}
+
+// The title, the sign-out's tip and the search's label, which stand above the rebuilt rows.
+void SettingsScreen::retranslateBar()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    _title->setText(texts::settings(l10n));
+    _signOut->setToolTip(texts::logout(l10n));
+    _search->setLabel(texts::searchSettings(l10n));
 }
 
 bool SettingsScreen::eventFilter(QObject *watched, QEvent *event)

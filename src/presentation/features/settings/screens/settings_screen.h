@@ -21,8 +21,9 @@ using Scope = Container;
 } // namespace state
 
 namespace ui {
+class IconButton;
 class TextField;
-}
+} // namespace ui
 
 /// The settings home: the profile, the user's own settings, a search over every setting, the
 /// recently used ones, the company's settings in groups, support and legal links, sign out,
@@ -45,6 +46,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void retranslateBar();
     void rebuild();
     void buildTop(const SettingsSession &session);
     void showProfile(bool shown);
@@ -62,6 +64,8 @@ private:
 
     state::Scope &_scope;
     std::shared_ptr<ImagePickerService> _picker;
+    QLabel *_title;
+    ui::IconButton *_signOut;
     QVBoxLayout *_header;
     QPointer<ProfileSection> _profile;
     QVBoxLayout *_top;

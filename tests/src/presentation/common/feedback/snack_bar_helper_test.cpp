@@ -144,4 +144,17 @@ TEST_F(SnackBars, AutoSavedSaysSoInTheWindowsLanguage)
     EXPECT_EQ(saved->backgroundColor().rgba(), 0xFF3B6E4DU);
 }
 
+// Choosing a language saves it, then applies it: the notice of that save, shown in the language
+// left, reads in the one chosen (it said "Saved successfully" over the Portuguese page).
+TEST_F(SnackBars, TheAutoSavedNoticeFollowsALanguageChosenWhileItShows)
+{
+    QPointer<ui::SnackBar> saved = SnackBarHelper::showAutoSaved(&window);
+    scope.setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->message(), u"Salvo com sucesso"_s);
+    scope.setLocale(QLocale(QLocale::Spanish, QLocale::Spain));
+    EXPECT_EQ(saved->message(), u"Guardado con éxito"_s);
+    EXPECT_EQ(SnackBarHelper::showAutoSaved(&window)->message(), u"Guardado con éxito"_s);
+}
+
 } // namespace snackbarhelpertest

@@ -19,6 +19,7 @@
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/rows/price_row.h"
+#include "presentation/common/widgets/status/status_badge.h"
 #include "presentation/common/widgets/tables/virtual_table.h"
 #include "presentation/features/billing/invoice_list/invoices_list_screen.h"
 #include "presentation/features/billing/invoice_page/invoice_detail_screen.h"
@@ -341,6 +342,41 @@ TEST_F(InvoicePageTest, ShowsTheInvoiceItsPaymentsAndWhatIsStillOwed)
 // An invoice the stand-in does not know is told apart from a failure by its status alone.
 // The bar's PDF button opens the export dialog, whose preview is the invoice's document: a
 // valid PDF with its number and total.
+// The badge of an invoice's kind and place in its order reads in the user's language: an
+// order's one invoice read "full · #1" in every language.
+TEST_F(InvoicePageTest, TheKindBadgeReadsInTheUsersLanguage)
+{
+    const Json quote = post(u"/quotes"_s,
+        Json { { "project_id", projectId }, { "client_id", clientId }, { "subtotal", 2450.75 },
+            { "tax", 0 }, { "total", 2450.75 }, { "currency", "USD" } });
+    const QString quoteId = QString::fromStdString(quote["id"].get<std::string>());
+    post(u"/quotes/"_s + quoteId + u"/mark-accepted"_s, Json::object());
+    const Json order = post(u"/orders/from-quote/"_s + quoteId,
+        Json { { "payment_terms", "net_30" }, { "deposit_required", false } });
+    const QString orderId = QString::fromStdString(order["id"].get<std::string>());
+    const auto invoices = [&] {
+        return testsupport::awaitTask(
+            container.read(apiClientProvider)->get(u"/invoices?order_id="_s + orderId))
+            .data["data"];
+    };
+    if (invoices().empty())
+        post(u"/invoices/from-order/"_s + orderId, Json { { "mode", "full" } });
+    const Json made = invoices().at(0);
+    ASSERT_EQ(made["invoice_type"], "full") << made.dump();
+    const std::string id = made["id"];
+    const std::pair<QLocale, QString> cases[] = {
+        { QLocale(QLocale::English), u"Full · #1"_s },
+        { QLocale(QLocale::Portuguese, QLocale::Brazil), u"Integral · nº 1"_s },
+        { QLocale(QLocale::Spanish, QLocale::Spain), u"Completa · n.º 1"_s },
+    };
+    for (const auto &[locale, expected] : cases) {
+        openInvoice(id, QSize(1280, 720), locale);
+        ASSERT_TRUE(appears("invoiceTypeBadge"));
+        EXPECT_EQ(find<StatusBadge>("invoiceTypeBadge")->text(), expected)
+            << locale.name().toStdString();
+    }
+}
+
 TEST_F(InvoicePageTest, TheExportDialogPreviewsTheInvoicesDocument)
 {
     const std::string id = invoice("sent");

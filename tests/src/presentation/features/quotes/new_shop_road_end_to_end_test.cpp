@@ -299,9 +299,9 @@ protected:
         // it.
         const auto [status, page] = browse("GET", link, {});
         ASSERT_EQ(status, 200);
-        for (const QString &shownFigure : { u"<td class=n>900.00 USD</td>"_s,
-                 u"<td class=n>300.00 USD</td>"_s, u"Subtotal: 1,200.00 USD"_s,
-                 u"Discount @ -10%: -120.00 USD"_s, u"Total: 1,080.00 USD"_s })
+        for (const QString &shownFigure :
+            { u"<td class=n>$900.00</td>"_s, u"<td class=n>$300.00</td>"_s,
+                u"Subtotal: $1,200.00"_s, u"Discount @ -10%: -$120.00"_s, u"Total: $1,080.00"_s })
             EXPECT_TRUE(page.contains(shownFigure)) << shownFigure.toStdString() << "\n"
                                                     << page.toStdString();
     }

@@ -9,7 +9,9 @@
 #include "presentation/features/settings/screens/profile_edit_screen.h"
 #include "presentation/features/settings/screens/settings_screen.h"
 
+#include "l10n/app_localizations.h"
 #include "l10n/localization_scope.h"
+#include "l10n/texts/quote_pdf_settings_hub.h"
 #include "router/router.h"
 #include "support/temporary_data_folder.h"
 #include "support/wait.h"
@@ -356,6 +358,32 @@ TEST_F(SettingsHomeTest, TheTitleChipAndTabFollowANewLanguageAtOnce)
     EXPECT_EQ(title->text(), u"Preferencias"_s);
     EXPECT_EQ(chip()->text(), u"Solo tú"_s);
     EXPECT_EQ(tab->label(), u"Configuración"_s);
+}
+
+// The hub's own title, its sign-out tip and its search label follow a new language with its rows:
+// back in English the title still read "Configuración".
+TEST_F(SettingsHomeTest, TheHubsBarFollowsEachLanguageChosen)
+{
+    signInScripted();
+    ASSERT_NE(openHome(), nullptr);
+    auto *title = find<QLabel>("settingsTitle");
+    ASSERT_NE(title, nullptr);
+    struct BarCase {
+        QLocale locale;
+        QString title, signOut;
+    };
+    const BarCase cases[] = {
+        { QLocale(QLocale::Spanish, QLocale::Spain), u"Configuración"_s, u"Cerrar sesión"_s },
+        { QLocale(QLocale::English, QLocale::UnitedStates), u"Settings"_s, u"Logout"_s },
+        { QLocale(QLocale::Portuguese, QLocale::Brazil), u"Configurações"_s, u"Sair"_s },
+    };
+    for (const BarCase &c : cases) {
+        LocalizationScope::find(window)->setLocale(c.locale);
+        EXPECT_EQ(title->text(), c.title);
+        EXPECT_EQ(find<QWidget>("settingsLogoutAction")->toolTip(), c.signOut);
+        EXPECT_EQ(find<ui::TextField>("settingsSearchField")->label(),
+            texts::searchSettings(AppLocalizations(c.locale)));
+    }
 }
 
 } // namespace settingshometest

@@ -11,6 +11,7 @@
 #include "presentation/common/payments/quickbooks_connection_provider.h"
 #include "presentation/common/quotes/pdf/live_pdf_preview.h"
 #include "presentation/common/quotes/pdf/pdf_export_options_dialog.h"
+#include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/features/orders/order_page/order_cancel_dialog.h"
 #include "presentation/features/orders/order_page/order_detail_screen.h"
@@ -469,6 +470,38 @@ TEST_F(OrderPageTest, APaymentIsRecordedOnTheOrderAndItsInvoiceGeneratedFromTheM
     QTest::mouseClick(rows, Qt::LeftButton, {}, rows->rowRect(0).center());
     EXPECT_TRUE(waitUntil([&] { return location().contains(payment); }))
         << location().toStdString();
+}
+
+// The payment history writes each payment's day in the user's language, as the rest of the page
+// does: it showed the backend's "2027-01-05" in every language.
+TEST_F(OrderPageTest, ThePaymentHistoryWritesItsDaysInTheUsersLanguage)
+{
+    const Json made = order();
+    const QString id = QString::fromStdString(made["id"].get<std::string>());
+    post(u"/orders/"_s + id + u"/record-payment"_s,
+        Json { { "amount", 412.5 }, { "method", get(u"/payment-methods"_s)[0]["id"] } });
+    const QString stored
+        = QString::fromStdString(get(u"/orders/"_s + id)["payments"][0]["date"].get<std::string>());
+    const QDate day = QDate::fromString(stored.left(10), Qt::ISODate);
+    ASSERT_TRUE(day.isValid()) << stored.toStdString();
+    for (const QLocale &locale : { QLocale(QLocale::Portuguese, QLocale::Brazil),
+             QLocale(QLocale::Spanish, QLocale::Spain) }) {
+        // The user's language, as the preferences page saves it.
+        const auto settings = container.notifier(userSettingsProvider);
+        ASSERT_TRUE(waitUntil([&] { return container.read(userSettingsProvider).hasValue(); }));
+        testsupport::awaitTask(settings->updateLocale(locale.name().replace(u'_', u'-')));
+        openOrder(made, QSize(1280, 800), locale);
+        OrderPaymentRows *rows = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            rows = window->findChild<OrderPaymentRows *>(u"orderPaymentRows"_s);
+            return rows && rows->isVisible() && rows->rowCount() == 1;
+        }));
+        const QString shown = rows->dateText(0);
+        EXPECT_FALSE(shown.contains(u'-')) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QString::number(day.year()))) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(locale.monthName(day.month(), QLocale::ShortFormat).left(3)))
+            << shown.toStdString();
+    }
 }
 
 // The amount starts at the balance written as the user writes money and is typed as cents; an

@@ -5,6 +5,8 @@
 #include "presentation/common/quotes/pdf/pdf_export_options_dialog.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/dialogs/text_prompt_dialog.h"
+#include "presentation/common/widgets/fields/app_dropdown_field.h"
+#include "presentation/common/widgets/fields/dropdown_overlay.h"
 #include "presentation/features/quotes/quote_form/area_picker_sheet.h"
 #include "presentation/features/quotes/quote_form/quote_form_screen.h"
 
@@ -22,6 +24,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 
 #include <cmath>
 
@@ -207,6 +210,52 @@ TEST_F(QuoteFormEndToEnd, ATypedDepositOfHalfStaysTypedThroughADiscountSavedInTh
     })) << stored.dump();
     EXPECT_EQ(stored["deposit_amount"], 500.0) << stored.dump();
     EXPECT_TRUE(stored.value("deposit_percentage", Json()).is_null()) << stored.dump();
+}
+
+// The salesperson a project brings shows in the new quote's field as the one to be saved:
+// the field said "Unassigned" while the quote was saved with the project's salesperson; chosen
+// back to "Unassigned", the quote is saved with none.
+TEST_F(QuoteFormEndToEnd, TheSalespersonFieldShowsWhoIsSavedAndUnassignedSavesNone)
+{
+    const Json me = testsupport::awaitTask(container.read(apiClientProvider)->get(u"/auth/user"_s))
+                        .data["data"]["user"];
+    const std::string myId = me["id"].is_string() ? me["id"].get<std::string>() : me["id"].dump();
+    testsupport::awaitTask(
+        container.read(apiClientProvider)
+            ->put(u"/projects/"_s + projectId, Json { { "salesperson_id", myId } }));
+    open(u"/quotes/create?projectId="_s + projectId, QLocale(QLocale::English), QSize(1280, 900));
+    auto *form = named<QuoteFormScreen>(u"quoteFormScreen"_s);
+    ASSERT_NE(form, nullptr);
+    AppDropdownField *salesperson = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        auto *field = window->findChild<QWidget *>(u"quoteFormSalesperson"_s);
+        salesperson = nullptr;
+        for (auto *shown :
+            field ? field->findChildren<AppDropdownField *>() : QList<AppDropdownField *>()) {
+            if (shown->isVisible())
+                salesperson = shown;
+        }
+        return salesperson && form->editorState().salespersonId
+            && salesperson->value() == QVariant(QString::fromStdString(myId));
+    }));
+    EXPECT_EQ(salesperson->displayText(), QString::fromStdString(me["name"].get<std::string>()));
+
+    QTest::mouseClick(salesperson, Qt::LeftButton, {}, QPoint(40, 20));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return salesperson->overlay() != nullptr; }));
+    QListWidget *rows = salesperson->overlay()->list();
+    ASSERT_EQ(salesperson->overlay()->filteredItems().first().value, QVariant());
+    QTest::mouseClick(
+        rows->viewport(), Qt::LeftButton, {}, rows->visualItemRect(rows->item(0)).center());
+    ASSERT_FALSE(form->editorState().salespersonId.has_value());
+    EXPECT_EQ(salesperson->displayText(), u"Unassigned"_s);
+    addLine(0, u"Base 30"_s, u"2"_s, u"45000"_s);
+    click(u"quoteFormSave"_s);
+    Json quotes;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        quotes = get(u"/quotes?project_id="_s + projectId);
+        return quotes.is_array() && quotes.size() == 1;
+    })) << quotes.dump();
+    EXPECT_TRUE(quotes[0].value("salesperson_id", Json()).is_null()) << quotes[0].dump();
 }
 
 // A stored price of a fraction of a cent is shown with every decimal it has and saved again as

@@ -1,5 +1,6 @@
 #include "quote_page_fixture.h"
 
+#include "core/navigation/push_page.h"
 #include "presentation/common/audit/elided_line.h"
 #include "presentation/common/company/company_form_documents_provider.h"
 #include "presentation/common/html/html_preview_widget.h"
@@ -771,6 +772,49 @@ TEST_F(QuoteDetailScreens, ASentQuoteShowsItsViewsAndItsFollowUpsStopAndResume)
         auto *toggle = shown<QAbstractButton>(u"quoteFollowUpToggle"_s);
         return toggle && toggle->text() == u"Stop"_s;
     }));
+}
+
+// The client decides on the mailed link, out of the application's sight, while the quote's page
+// waits under the project's: the quote opened again from the project reads the decision (it
+// said "Sent" until the quotes list was opened).
+TEST_F(QuoteDetailScreens, AQuoteOpenedAgainReadsWhatTheClientDecidedMeanwhile)
+{
+    post(u"/quotes/"_s + quoteId + u"/send"_s,
+        Json { { "email", "ann@lee.com" }, { "send_link", true } });
+    const QString link = QString::fromStdString(testsupport::awaitTask(
+        container.read(apiClientProvider)
+            ->post(u"/quotes/"_s + quoteId + u"/share-link"_s, Json::object()))
+                                                    .data["data"]["url"]
+                                                    .get<std::string>());
+    const auto statusShown = [this](const QString &status) {
+        auto *header = shown<QWidget>(u"quoteHeaderCard"_s);
+        if (!header)
+            return false;
+        for (StatusBadge *badge : header->findChildren<StatusBadge *>())
+            if (badge->isVisible() && badge->text() == status)
+                return true;
+        return false;
+    };
+    openQuote();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return statusShown(u"Sent"_s); }));
+    pushPage(*appRouter, u"/projects/detail/"_s + projectId);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return !shown<QWidget>(u"quoteHeaderCard"_s); }));
+
+    QNetworkAccessManager network;
+    QNetworkRequest approve(QUrl(link + u"/approve"_s));
+    approve.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+    QNetworkReply *reply = network.post(approve, QByteArray("signer_name=Ann+Lee"));
+    ASSERT_TRUE(testsupport::waitUntil([reply] { return reply->isFinished(); }));
+    reply->deleteLater();
+    ASSERT_EQ(fetchQuote()["status"], "accepted");
+    clock->moveAhead(60'000); // the client decided a minute later
+
+    pushPage(*appRouter, u"/quotes/detail/"_s + quoteId);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return statusShown(u"Accepted"_s); }));
+    // And the page come back to reads it too.
+    appRouter->pop();
+    appRouter->pop();
+    EXPECT_TRUE(testsupport::waitUntil([&] { return statusShown(u"Accepted"_s); }));
 }
 
 TEST_F(QuoteDetailScreens, TheDiscountIsChangedAndRemovedWithTheTotalsItGives)
