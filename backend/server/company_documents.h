@@ -21,9 +21,6 @@ std::string companyName(Database &db, std::int64_t companyId);
 std::string companyLocale(Database &db, std::int64_t companyId);
 /// The currency the company prices in, as its pricing settings name it; none when they name none.
 std::optional<std::string> companyCurrency(Database &db, std::int64_t companyId);
-/// The locale the company's documents are written in (its record's `locale`, such as "pt-BR");
-/// empty when it names none.
-std::string companyLocale(Database &db, std::int64_t companyId);
 /// A stored country as its ISO code: a code as it stands (in capitals), the United States and
 /// Canada also by their names; any other text unchanged.
 std::string countryCodeOf(const std::string &stored);
