@@ -1,7 +1,7 @@
 #include "../quote_page_fixture.h"
 
 #include "l10n/app_localizations.h"
-#include "presentation/features/quotes/quote_page/stage_move_notice.h"
+#include "presentation/common/projects/stage_move/stage_move_notice.h"
 
 namespace quotedetailscreentest {
 

@@ -1,4 +1,4 @@
-#include "presentation/features/quotes/quote_page/stage_move_notice.h"
+#include "presentation/common/projects/stage_move/stage_move_notice.h"
 
 #include "core/utils/debug_log.h"
 #include "core/utils/json/json_io.h"

@@ -1,6 +1,6 @@
 #include "data/models/projects/crm_workflow_settings.h"
 #include "l10n/app_localizations.h"
-#include "presentation/features/quotes/quote_page/stage_move_notice.h"
+#include "presentation/common/projects/stage_move/stage_move_notice.h"
 
 #include <gtest/gtest.h>
 
