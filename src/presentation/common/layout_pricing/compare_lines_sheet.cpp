@@ -11,8 +11,10 @@
 #include "l10n/texts/layout_editor.h"
 #include "l10n/texts/layout_sheets_reports.h"
 #include "presentation/common/feedback/run_action.h"
+#include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/layout_pricing/layout_pricing_holder.h"
 #include "presentation/common/layout_pricing/money_text.h"
+#include "presentation/common/projects/stage_move/stage_move_notice.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
 #include "presentation/common/widgets/labels/theme_text.h"
@@ -65,9 +67,10 @@ QString percentText(double pct)
 
 } // namespace
 
-CompareLinesSheet::CompareLinesSheet(
+CompareLinesSheet::CompareLinesSheet(state::Scope &scope,
     std::shared_ptr<LayoutPricingHolder> catalog, CompareLinesArgs args, QWidget *parent)
     : QWidget(parent)
+    , _scope(scope)
     , _catalog(std::move(catalog))
     , _args(std::move(args))
     , _picked({ _args.lineId })
@@ -87,10 +90,10 @@ CompareLinesSheet::CompareLinesSheet(
     rebuild();
 }
 
-QCoro::Task<std::optional<LineSwitchResult>> CompareLinesSheet::ask(
-    QWidget *context, std::shared_ptr<LayoutPricingHolder> catalog, CompareLinesArgs args)
+QCoro::Task<std::optional<LineSwitchResult>> CompareLinesSheet::ask(QWidget *context,
+    state::Scope &scope, std::shared_ptr<LayoutPricingHolder> catalog, CompareLinesArgs args)
 {
-    auto *content = new CompareLinesSheet(std::move(catalog), std::move(args));
+    auto *content = new CompareLinesSheet(scope, std::move(catalog), std::move(args));
     const int height = int(context->window()->height() * kCompareShare);
     content->setMinimumHeight(height / 2);
     content->setMaximumHeight(height);
@@ -221,8 +224,18 @@ QCoro::Task<QString> CompareLinesSheet::quoteFor(const LinePriceComparison &row)
     // A quote made before whose pricing failed is priced again rather than made twice.
     if (const auto made = _catalog->unpricedQuote(_args.projectId, row.lineId))
         co_return *made;
-    auto creating = _catalog->createQuote(_args.projectId, u"Kitchen – "_s + row.lineName);
-    co_return co_await std::move(creating);
+    const QPointer self(this);
+    const std::shared_ptr<LayoutPricingHolder> catalog = _catalog;
+    const QString projectId = _args.projectId;
+    const QString name = u"Kitchen – "_s + row.lineName;
+    // The sheet tells the stage move the quote's creation makes, as the server decides it.
+    auto deciding = readProjectRuleTargetStage(_scope, { kQuoteCreatedRule.toString() }, projectId);
+    const std::optional<KanbanStage> moves = co_await std::move(deciding);
+    auto creating = catalog->createQuote(projectId, name);
+    const QString quoteId = co_await std::move(creating);
+    if (self && moves)
+        _untoldMove = moves;
+    co_return quoteId;
 }
 
 QCoro::Task<void> CompareLinesSheet::create(QList<LinePriceComparison> rows)
@@ -254,6 +267,10 @@ QCoro::Task<void> CompareLinesSheet::create(QList<LinePriceComparison> rows)
             break;
         _catalog->setUnpricedQuote(_args.projectId, row.lineId, std::nullopt);
         _quotes.insert(row.lineId, *quoteId);
+        if (_untoldMove) {
+            SnackBarHelper::showSuccess(this, quoteCreationNotice(_untoldMove, pageTexts(this)));
+            _untoldMove.reset();
+        }
         rebuild();
     }
     _busy.reset();

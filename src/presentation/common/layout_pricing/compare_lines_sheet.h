@@ -2,6 +2,7 @@
 
 #include "data/models/catalog/catalog.h"
 #include "data/models/catalog/catalog_pricing.h"
+#include "data/models/projects/kanban_stage.h"
 #include "presentation/common/layout_pricing/line_move.h"
 
 #include <QHash>
@@ -16,6 +17,11 @@
 class LayoutPricingHolder;
 class QLabel;
 class QVBoxLayout;
+
+namespace state {
+class Container;
+using Scope = Container;
+} // namespace state
 
 namespace ui {
 class Button;
@@ -43,12 +49,12 @@ class CompareLinesSheet : public QWidget {
 public:
     static constexpr int kMaxLines = 5;
 
-    CompareLinesSheet(std::shared_ptr<LayoutPricingHolder> catalog, CompareLinesArgs args,
-        QWidget *parent = nullptr);
+    CompareLinesSheet(state::Scope &scope, std::shared_ptr<LayoutPricingHolder> catalog,
+        CompareLinesArgs args, QWidget *parent = nullptr);
 
     /// Opens the sheet over `context`; the switch chosen with "Use this line", else none.
-    static QCoro::Task<std::optional<LineSwitchResult>> ask(
-        QWidget *context, std::shared_ptr<LayoutPricingHolder> catalog, CompareLinesArgs args);
+    static QCoro::Task<std::optional<LineSwitchResult>> ask(QWidget *context, state::Scope &scope,
+        std::shared_ptr<LayoutPricingHolder> catalog, CompareLinesArgs args);
 
     QCoro::Task<void> loadLines();
     void toggle(const QString &lineId, bool picked);
@@ -68,6 +74,7 @@ private:
     QWidget *row(const LinePriceComparison &comparison);
     [[nodiscard]] QString lineLabelOf(const QString &lineId, const QString &name) const;
 
+    state::Scope &_scope;
     std::shared_ptr<LayoutPricingHolder> _catalog;
     CompareLinesArgs _args;
     std::optional<QList<CatalogLine>> _lines;
@@ -78,5 +85,7 @@ private:
     int _generation = 0;
     std::optional<QString> _busy;
     QHash<QString, QString> _quotes;
+    /// The stage move a quote's creation made, told once that quote is priced.
+    std::optional<KanbanStage> _untoldMove;
     QVBoxLayout *_body;
 };

@@ -12,6 +12,10 @@
 class CrmWorkflowSettingsNotifier : public state::AsyncNotifier<CrmWorkflowSettings> {
 public:
     QCoro::Task<CrmWorkflowSettings> build() override;
+    /// The settings as stored now, read again and published: what decides a stage move must not
+    /// rest on a rule another member has changed since the first read. A failed read throws and
+    /// leaves the state as it was.
+    QCoro::Task<CrmWorkflowSettings> reload();
     /// Stores the record as given (its flags are not merged with the stored ones). A failed save
     /// puts the previous state back and throws the failure on; without a company nothing happens.
     QCoro::Task<void> save(CrmWorkflowSettings settings);

@@ -27,6 +27,7 @@
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/layout_pricing/layout_pricing_holder.h"
 #include "presentation/common/layout_pricing/starter_rates_dialog.h"
+#include "presentation/common/projects/stage_move/stage_move_notice.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
 #include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/common/widgets/labels/plain_text_label.h"
@@ -878,11 +879,21 @@ QCoro::Task<void> CatalogQuoteScreen::save()
     // A quote made for the project by an earlier try is priced again rather than made twice.
     std::optional<QString> quoteId = _args.quoteId ? _args.quoteId : _madeQuoteId;
     if (!quoteId) {
+        // The notice tells the stage move the quote's creation makes, as the server decides it.
+        std::optional<KanbanStage> moves;
+        if (_args.projectId) {
+            auto deciding = readProjectRuleTargetStage(
+                _scope, { kQuoteCreatedRule.toString() }, *_args.projectId);
+            moves = co_await std::move(deciding);
+            if (!self)
+                co_return;
+        }
         auto making = awaitAction(this, catalog->createQuote(_args.projectId, std::nullopt));
         quoteId = co_await std::move(making);
         if (!self)
             co_return;
         _madeQuoteId = quoteId;
+        _madeQuoteMove = quoteId ? moves : std::nullopt;
     }
     std::optional<CatalogPricing> saved;
     if (quoteId) {
@@ -898,7 +909,10 @@ QCoro::Task<void> CatalogQuoteScreen::save()
     }
     _pricing = std::move(saved);
     refresh();
-    SnackBarHelper::showSuccess(this, texts::catalogQuoteSaved(pageTexts(this)));
+    const AppLocalizations l10n = pageTexts(this);
+    SnackBarHelper::showSuccess(this,
+        _madeQuoteMove ? quoteCreationNotice(_madeQuoteMove, l10n)
+                       : texts::catalogQuoteSaved(l10n));
     router::Router *router = routerOf(this);
     if (!router)
         co_return;

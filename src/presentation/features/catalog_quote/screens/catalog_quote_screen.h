@@ -2,6 +2,7 @@
 
 #include "data/models/catalog/catalog.h"
 #include "data/models/catalog/catalog_pricing.h"
+#include "data/models/projects/kanban_stage.h"
 #include "features/layout/domain/quote_draft.h"
 #include "presentation/features/catalog_quote/widgets/quick_estimate_panel.h"
 
@@ -121,6 +122,8 @@ private:
     std::optional<double> _clientDiscount;
     /// The quote made for the project by a save whose pricing then failed.
     std::optional<QString> _madeQuoteId;
+    /// The stage move that quote's creation made, told once the quote is saved.
+    std::optional<KanbanStage> _madeQuoteMove;
     bool _quick = false;
     bool _repricing = false;
     bool _saving = false;

@@ -171,7 +171,7 @@ QCoro::Task<void> EditorPricing::compareLines()
         .runLines = ownLines,
         .clientDiscount = discounted.discountType() == u"percentage"_s ? discounted.discountValue()
                                                                        : std::nullopt };
-    auto comparing = CompareLinesSheet::ask(_view, _state->catalog(), std::move(args));
+    auto comparing = CompareLinesSheet::ask(_view, _scope, _state->catalog(), std::move(args));
     const std::optional<LineSwitchResult> chosen = co_await std::move(comparing);
     if (chosen && self && _state)
         _state->applySwitch(*chosen);

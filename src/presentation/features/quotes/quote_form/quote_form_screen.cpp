@@ -32,6 +32,7 @@
 #include "presentation/common/payments/financial_visibility_provider.h"
 #include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/projects/project_selector_field.h"
+#include "presentation/common/projects/stage_move/stage_move_notice.h"
 #include "presentation/common/quotes/pdf/quote_pdf_export.h"
 #include "presentation/common/quotes/pricing_settings_provider.h"
 #include "presentation/common/session/signed_in_company_provider.h"
@@ -62,7 +63,6 @@
 #include "presentation/features/quotes/quote_form/quote_two_up.h"
 #include "presentation/features/quotes/quote_form/with_room.h"
 #include "presentation/features/quotes/quote_list/quotes_notifier.h"
-#include "presentation/features/quotes/quote_page/stage_move_notice.h"
 #include "state/widgets.h"
 
 #include "ui/box_layouts.h"

@@ -1,6 +1,7 @@
 #include "presentation/common/layout_pricing/compare_lines_sheet.h"
 
 #include "core/network/api_client.h"
+#include "core/providers/dio_provider.h"
 #include "data/datasources/catalog/catalog_datasource.h"
 #include "data/datasources/quotes/quotes_datasource.h"
 #include "data/repositories/projects/crm_repository.h"
@@ -49,6 +50,7 @@ class CompareLinesSheetTest : public nettest::SharedClientTest {
 protected:
     CompareLinesSheetTest()
     {
+        container.overrideWithValue(apiClientProvider, api);
         server.script(
             "GET", u"/api/v1/catalog/lines"_s, ScriptedReply::json(200, { { "data", kLines } }));
         openSheet();
@@ -61,7 +63,7 @@ protected:
         sheet.reset();
         server.script("POST", u"/api/v1/catalog/price-compare"_s,
             ScriptedReply::json(200, { { "data", kComparison } }));
-        sheet = std::make_unique<CompareLinesSheet>(catalog,
+        sheet = std::make_unique<CompareLinesSheet>(container, catalog,
             CompareLinesArgs { .projectId = u"p1"_s,
                 .doc = layout::LayoutDocument({}),
                 .lineId = u"s1"_s,

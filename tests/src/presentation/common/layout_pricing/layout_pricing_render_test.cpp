@@ -119,7 +119,7 @@ TEST_P(LayoutPricingRender, TheLookSheetReads)
 TEST_P(LayoutPricingRender, TheComparisonReads)
 {
     layoutpricingtest::keepForLateReplies(catalog);
-    auto *sheet = new CompareLinesSheet(catalog,
+    auto *sheet = new CompareLinesSheet(container, catalog,
         { .projectId = u"p1"_s,
             .doc = layout::LayoutDocument({}),
             .lineId = u"s1"_s,

@@ -7,7 +7,7 @@
 #include "presentation/common/maps/address_autocomplete_field.h"
 #include "presentation/common/maps/address_suggestions_layer.h"
 
-#include "presentation/features/quotes/quote_page/stage_move_notice.h"
+#include "presentation/common/projects/stage_move/stage_move_notice.h"
 
 #include "quote_page/quote_page_fixture.h"
 

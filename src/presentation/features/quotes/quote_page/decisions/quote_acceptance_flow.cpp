@@ -18,6 +18,7 @@
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/projects/stage_move/move_stage_dialog.h"
+#include "presentation/common/projects/stage_move/stage_move_notice.h"
 #include "presentation/common/quotes/pricing_settings_provider.h"
 #include "presentation/common/quotes/quote_lookups_provider.h"
 #include "presentation/common/session/signed_in_right.h"
@@ -28,7 +29,6 @@
 #include "presentation/features/quotes/quote_list/quotes_notifier.h"
 #include "presentation/features/quotes/quote_page/decisions/quote_supersede_dialog.h"
 #include "presentation/features/quotes/quote_page/decisions/quote_supersede_terms.h"
-#include "presentation/features/quotes/quote_page/stage_move_notice.h"
 
 #include "state/container.h"
 #include "ui/buttons/button.h"

@@ -1,5 +1,5 @@
 #include "presentation/features/quotes/quote_page/orders/order_dialogs.h"
-#include "presentation/features/quotes/quote_page/stage_move_notice.h"
+#include "presentation/common/projects/stage_move/stage_move_notice.h"
 
 #include "core/errors/app_exception.h"
 #include "core/theme/fixed_colors.h"

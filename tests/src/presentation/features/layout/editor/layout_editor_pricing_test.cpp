@@ -2,15 +2,21 @@
 
 #include "core/route_ids/placeholder_route_ids.h"
 #include "data/datasources/catalog/catalog_datasource.h"
+#include "l10n/app_localizations.h"
+#include "l10n/texts/catalog_quote_changelog_reviews_invitations.h"
 #include "presentation/common/layout_pricing/compare_lines_sheet.h"
 #include "presentation/common/layout_pricing/ready_catalog_sheet.h"
 #include "presentation/common/layout_pricing/starter_rates_dialog.h"
+#include "presentation/common/projects/stage_move/stage_move_notice.h"
+#include "presentation/common/session/auth_provider.h"
+#include "presentation/features/catalog_quote/screens/catalog_quote_screen.h"
 #include "presentation/features/layout/shop/layout_export_menu.h"
 
 #include "support/render_folder.h"
 
 #include "ui/buttons/button.h"
 #include "ui/buttons/chip.h"
+#include "ui/snack_bar.h"
 #include "ui/text_field.h"
 
 #include <QComboBox>
@@ -261,5 +267,113 @@ TEST_F(LayoutEditorPricingTest, TheShopExportMenuStandsInTheEditorsAppBar)
     ASSERT_TRUE(menu->menu());
     EXPECT_TRUE(menu->menu()->findChild<QAction *>(u"layout-import-prokitchen"_s));
 }
+
+// A quote made from the drawing of the Oak kitchen, a new project in Lead: on the catalog quote
+// page its drawing opens, or from the comparison of its lines.
+enum class QuoteMadeOn { CatalogQuotePage, LineComparison };
+
+struct DrawingQuoteStageCase {
+    const char *name;
+    QuoteMadeOn on;
+    Json rule; // the company's quote_created rule; null: the built-in one, from Lead to Design
+    const char *after; // where the quote's creation leaves the project
+};
+
+void PrintTo(const DrawingQuoteStageCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class DrawingQuoteStageMove : public LayoutEditorPricingTest,
+                              public testing::WithParamInterface<DrawingQuoteStageCase> {
+protected:
+    std::string boardSlug()
+    {
+        const auto reply = awaitTask(api()->get(u"/projects/"_s + projectId, {}));
+        return reply.data["data"]["kanban_stage"].value("slug", "");
+    }
+
+    /// Saves the drawing's boxes into a new quote on the catalog quote page; gives its notice.
+    QString quoteFromTheCatalogQuotePage()
+    {
+        click(find<QWidget>("layoutPriceIt"));
+        CatalogQuoteScreen *page = nullptr;
+        EXPECT_TRUE(waitUntil([&] {
+            page = qobject_cast<CatalogQuoteScreen *>(appRouter->currentPage());
+            return page && page->pricing().has_value();
+        }));
+        if (!page)
+            return {};
+        click(page->findChild<QWidget *>(u"catalogQuoteSave"_s));
+        EXPECT_TRUE(waitUntil([&] { return location().startsWith(u"/quotes/detail/"_s); }));
+        return notice();
+    }
+
+    /// Makes the quote of the current line from the comparison with Heritage Oak; gives the
+    /// notice over the sheet, empty when there is none.
+    QString quoteFromTheLineComparison()
+    {
+        const QString oak = libraryLine(u"Heritage Oak"_s, true);
+        click(find<QWidget>("layoutCompareLines"));
+        CompareLinesSheet *sheet = nullptr;
+        EXPECT_TRUE(waitUntil([&] {
+            sheet = shown<CompareLinesSheet>();
+            return inside<ui::Chip>(sheet, u"compare-pick-"_s + oak) != nullptr;
+        }));
+        click(inside<ui::Chip>(sheet, u"compare-pick-"_s + oak));
+        EXPECT_TRUE(
+            waitUntil([&] { return inside<QWidget>(sheet, u"compare-quote-"_s + starter); }));
+        click(inside<QWidget>(sheet, u"compare-quote-"_s + starter));
+        EXPECT_TRUE(
+            waitUntil([&] { return inside<QWidget>(sheet, u"compare-open-"_s + starter); }));
+        const ui::SnackBar *bar = ui::SnackBar::current(sheet);
+        return bar ? bar->message() : QString();
+    }
+};
+
+TEST_P(DrawingQuoteStageMove, ItsNoticeSaysWhereTheProjectGoes)
+{
+    const DrawingQuoteStageCase &c = GetParam();
+    if (!c.rule.is_null()) {
+        const QString company = container.read(authProvider).user->company->id;
+        awaitTask(api()->put(u"/companies/"_s + company + u"/settings/crm-workflow"_s,
+            Json { { "automatic_transitions", Json { { "quote_created", c.rule } } } }));
+    }
+    priceStarter();
+    ASSERT_EQ(boardSlug(), "lead");
+    ASSERT_TRUE(editorWithBoxes());
+
+    const QString said = c.on == QuoteMadeOn::CatalogQuotePage ? quoteFromTheCatalogQuotePage()
+                                                               : quoteFromTheLineComparison();
+    ASSERT_EQ(quotesOfProject().size(), 1);
+    EXPECT_EQ(boardSlug(), c.after);
+    const AppLocalizations en(u"en"_s);
+    if (c.after == std::string("lead")) {
+        EXPECT_FALSE(said.contains(u"moved"_s)) << said.toStdString();
+        if (c.on == QuoteMadeOn::CatalogQuotePage)
+            EXPECT_EQ(said, texts::catalogQuoteSaved(en));
+    } else {
+        const Json stage
+            = awaitTask(api()->get(u"/projects/"_s + projectId, {})).data["data"]["kanban_stage"];
+        EXPECT_EQ(said, quoteCreationNotice(KanbanStage::fromJson(stage), en));
+        EXPECT_TRUE(said.contains(u"\"Design\""_s)) << said.toStdString();
+    }
+}
+
+const Json kQuoteCreatedOff { { "enabled", false }, { "from_slug", "lead" },
+    { "to_slug", "design" } };
+
+INSTANTIATE_TEST_SUITE_P(LayoutEditor, DrawingQuoteStageMove,
+    testing::Values(DrawingQuoteStageCase { "CatalogQuotePageByTheBuiltInRule",
+                        QuoteMadeOn::CatalogQuotePage, nullptr, "design" },
+        DrawingQuoteStageCase {
+            "CatalogQuotePageRuleOff", QuoteMadeOn::CatalogQuotePage, kQuoteCreatedOff, "lead" },
+        DrawingQuoteStageCase {
+            "LineComparisonByTheBuiltInRule", QuoteMadeOn::LineComparison, nullptr, "design" },
+        DrawingQuoteStageCase {
+            "LineComparisonRuleOff", QuoteMadeOn::LineComparison, kQuoteCreatedOff, "lead" }),
+    [](const testing::TestParamInfo<DrawingQuoteStageCase> &info) {
+        return std::string(info.param.name);
+    });
 
 } // namespace layouteditorpricingtest

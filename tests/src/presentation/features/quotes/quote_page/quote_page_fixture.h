@@ -4,10 +4,10 @@
 #include "core/providers/dio_provider.h"
 #include "l10n/app_localizations.h"
 #include "presentation/common/company/company_form_documents_provider.h"
+#include "presentation/common/projects/stage_move/stage_move_notice.h"
 #include "presentation/common/quotes/quote_lookups_provider.h"
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/widgets/status/status_badge.h"
-#include "presentation/features/quotes/quote_page/stage_move_notice.h"
 
 #include "../../auth/screens/auth_screen_fixture.h"
 

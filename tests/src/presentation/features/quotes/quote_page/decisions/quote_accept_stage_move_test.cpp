@@ -1,7 +1,9 @@
 #include "../quote_page_fixture.h"
 
+#include "core/utils/provider_future.h"
 #include "l10n/app_localizations.h"
-#include "presentation/features/quotes/quote_page/stage_move_notice.h"
+#include "presentation/common/projects/crm_workflow_settings_provider.h"
+#include "presentation/common/projects/stage_move/stage_move_notice.h"
 
 namespace quotedetailscreentest {
 
@@ -21,6 +23,8 @@ struct AcceptStageCase {
     Json rule; // the company's quote_accepted_internally rule; null: the built-in one
     const char *before; // the stage the project stands in when the quote is accepted
     const char *after; // where the acceptance leaves it
+    // The rule is changed from another session once this app has read the company's rules.
+    bool changedOnceRead = false;
 };
 
 void PrintTo(const AcceptStageCase &c, std::ostream *out)
@@ -34,8 +38,14 @@ class QuoteAcceptStageMove : public QuoteDetailScreens,
 TEST_P(QuoteAcceptStageMove, WhatTheAcceptDialogSaysIsWhereTheProjectGoes)
 {
     const AcceptStageCase &c = GetParam();
-    if (!c.rule.is_null())
+    if (c.changedOnceRead) {
+        testsupport::awaitTask(readProviderFuture(container, crmWorkflowSettingsProvider));
+        const QString company = container.read(authProvider).user->company->id;
+        sendElsewhere("PUT", u"/companies/"_s + company + u"/settings/crm-workflow"_s,
+            Json { { "automatic_transitions", Json { { "quote_accepted_internally", c.rule } } } });
+    } else if (!c.rule.is_null()) {
         putStageRule(container, "quote_accepted_internally", c.rule);
+    }
     if (c.sent) {
         post(u"/quotes/"_s + quoteId + u"/send"_s,
             Json { { "email", "ann@lee.com" }, { "send_link", true } });
@@ -50,6 +60,9 @@ INSTANTIATE_TEST_SUITE_P(QuotePage, QuoteAcceptStageMove,
         AcceptStageCase { "RuleOff", true,
             Json { { "enabled", false }, { "from_slug", "quoted" }, { "to_slug", "approved" } },
             "quoted", "quoted" },
+        AcceptStageCase { "RuleTurnedOffElsewhereOnceRead", true,
+            Json { { "enabled", false }, { "from_slug", "quoted" }, { "to_slug", "approved" } },
+            "quoted", "quoted", true },
         AcceptStageCase { "RuleWaitsForAConfirmation", true,
             Json { { "enabled", true }, { "from_slug", "quoted" }, { "to_slug", "approved" },
                 { "require_confirmation", true } },

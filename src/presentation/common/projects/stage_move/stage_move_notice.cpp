@@ -1,4 +1,4 @@
-#include "presentation/features/quotes/quote_page/stage_move_notice.h"
+#include "presentation/common/projects/stage_move/stage_move_notice.h"
 
 #include "core/utils/debug_log.h"
 #include "core/utils/json/json_io.h"
@@ -38,6 +38,17 @@ std::optional<KanbanStage> stageOfSlug(const QList<KanbanStage> &stages, const Q
     return std::nullopt;
 }
 
+// The company's rules as they are stored now: read first, or read again when they were read
+// before, since another member may have changed them since.
+QCoro::Task<CrmWorkflowSettings> currentRules(state::Scope &scope)
+{
+    const bool readBefore = scope.contains(crmWorkflowSettingsProvider);
+    const auto rules = scope.notifier(crmWorkflowSettingsProvider);
+    if (!readBefore)
+        co_return co_await readProviderFuture(scope, crmWorkflowSettingsProvider);
+    co_return co_await rules->reload();
+}
+
 } // namespace
 
 std::optional<KanbanStage> ruleTargetStage(const CrmWorkflowSettings &settings,
@@ -73,8 +84,7 @@ QCoro::Task<std::optional<KanbanStage>> readRuleTargetStage(
     if (!project)
         co_return std::nullopt;
     try {
-        const CrmWorkflowSettings settings
-            = co_await readProviderFuture(scope, crmWorkflowSettingsProvider);
+        const CrmWorkflowSettings settings = co_await currentRules(scope);
         const QList<KanbanStage> stages
             = co_await readProviderFuture(scope, kanbanStagesListProvider);
         // As the server reads it: the project's kanban stage, else its fixed stage.

@@ -1,12 +1,27 @@
+#include "core/utils/provider_future.h"
 #include "data/models/projects/crm_workflow_settings.h"
+#include "data/repositories/company/settings_repository.h"
+#include "data/repositories/company/settings_repository_provider.h"
 #include "l10n/app_localizations.h"
-#include "presentation/features/quotes/quote_page/stage_move_notice.h"
+#include "presentation/common/company/current_company_id_provider.h"
+#include "presentation/common/projects/crm_workflow_settings_provider.h"
+#include "presentation/common/projects/kanban_stages_provider.h"
+#include "presentation/common/projects/stage_move/stage_move_notice.h"
+
+#include "../../../../core/network/network_fixture.h"
 
 #include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 #include <functional>
 
 using namespace Qt::StringLiterals;
+using Json = nlohmann::ordered_json;
+using testsupport::awaitTask;
+using testsupport::ScriptedReply;
 
 namespace stagemovenoticetest {
 
@@ -126,6 +141,52 @@ TEST(StageMoveExplanations, NameTheCompanysStageOrNoMoveAtAll)
     const QString staying = orderCreationExplanation(std::nullopt, en);
     EXPECT_FALSE(staying.contains(u"advances"_s)) << staying.toStdString();
     EXPECT_TRUE(staying.contains(u"locked pricing"_s));
+}
+
+// The rules over the real repository against a scripted server, for the company c1 whose board
+// is `kBoard`, once this app has read them.
+class StageMoveRulesReadAgain : public nettest::SharedClientTest {
+protected:
+    StageMoveRulesReadAgain()
+    {
+        container.overrideWith(
+            currentCompanyIdProvider, [](state::Ref &) { return std::optional(u"c1"_s); });
+        container.overrideWithValue(
+            settingsRepositoryProvider, std::make_shared<SettingsRepository>(client));
+        container.overrideWithValue(kanbanStagesListProvider, kBoard);
+        server.script("GET", kRules, ScriptedReply::json(200, Json { { "data", Json::object() } }));
+        awaitTask(readProviderFuture(container, crmWorkflowSettingsProvider));
+    }
+
+    std::optional<QString> announced()
+    {
+        Project quoted;
+        quoted.stage = ProjectStage::Quoted;
+        const std::optional<KanbanStage> stage
+            = awaitTask(readRuleTargetStage(container, { kAccepted }, quoted));
+        return stage ? std::optional(stage->slug) : std::nullopt;
+    }
+
+    qsizetype rulesRead() const
+    {
+        return std::ranges::count_if(
+            server.requests(), [](const auto &request) { return request.path == kRules; });
+    }
+
+    static inline const QString kRules = u"/api/v1/companies/c1/settings/crm-workflow"_s;
+};
+
+TEST_F(StageMoveRulesReadAgain, EachAnnouncementReadsTheRulesAgainAndAFailedReadAnnouncesNoMove)
+{
+    server.script("GET", kRules, ScriptedReply::json(200, Json { { "data", Json::object() } }));
+    EXPECT_EQ(announced(), u"approved"_s);
+    EXPECT_EQ(rulesRead(), 2);
+
+    // The rules read before would still move the project; a read that fails vouches for nothing.
+    server.script(
+        "GET", kRules, ScriptedReply::json(500, Json { { "message", "Rules are down" } }));
+    EXPECT_EQ(announced(), std::nullopt);
+    EXPECT_EQ(rulesRead(), 3);
 }
 
 } // namespace stagemovenoticetest

@@ -30,8 +30,9 @@ inline constexpr QStringView kOrderCreatedRule = u"order_created";
 [[nodiscard]] std::optional<KanbanStage> ruleTargetStage(const CrmWorkflowSettings &settings,
     const QStringList &triggers, const QList<KanbanStage> &stages, const QString &current);
 
-/// The same from the company's stored rules and stages for the project; none when the quote has no
-/// project or either cannot be read, so a dialog never announces a move it cannot vouch for.
+/// The same from the company's rules as stored at this moment (read again, as another member may
+/// have changed them) and its stages, for the project; none when the quote has no project or either
+/// cannot be read, so a dialog never announces a move it cannot vouch for.
 QCoro::Task<std::optional<KanbanStage>> readRuleTargetStage(
     state::Scope &scope, QStringList triggers, SharedRecord<Project> project);
 
