@@ -12,6 +12,7 @@
 #include "presentation/features/layout/shop/sheet_size_dialog.h"
 #include "support/wait.h"
 #include "support/when_shown.h"
+#include "support/wider_than_window.h"
 #include "ui/snack_bar.h"
 
 #include <QApplication>
@@ -173,6 +174,29 @@ TEST_F(LayoutExportMenuTest, GrainAndSheetSizeAreKeptOnTheDevice)
     ASSERT_TRUE(testsupport::waitUntil(
         [&] { return container.read(cutPrefsProvider)->sheetLengthIn == 120.0; }));
     EXPECT_EQ(preferences.store().getDouble(u"cut_sheet_l"_s), 120.0);
+}
+
+TEST_F(LayoutExportMenuTest, OpensInsideTheWindowFromItsRightEdge)
+{
+    // The editor's button stands at the window's right edge; its menu is wider than the room
+    // the button leaves on its right.
+    LayoutExportMenu *menu = host(lKitchen().doc);
+    window.layout()->setAlignment(menu, Qt::AlignRight | Qt::AlignTop);
+    window.resize(400, 600); // the menu's height below the button
+    ASSERT_TRUE(testsupport::settleWindow(window));
+    QStringList outside { u"the menu never opened"_s };
+    QMetaObject::invokeMethod(
+        menu,
+        [this, &outside] {
+            QWidget *popup = QApplication::activePopupWidget();
+            if (!popup)
+                return;
+            outside = testsupport::popupsOutsideWindow(&window);
+            popup->close();
+        },
+        Qt::QueuedConnection);
+    QTest::mouseClick(menu, Qt::LeftButton);
+    EXPECT_TRUE(outside.isEmpty()) << outside.join(u'\n').toStdString();
 }
 
 } // namespace
