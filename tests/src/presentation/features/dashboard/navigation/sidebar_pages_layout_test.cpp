@@ -403,6 +403,10 @@ TEST_F(OfficePagesLayout, TheOfficePagesOfASoldKitchenFitAndCutNothingInEachLang
                     + QString::fromLatin1(language));
                 if (page.route == u"/orders"_s)
                     faults += filteredOrders(where, width, language);
+                // A desktop window's setup has its buttons under the page, not on a phone's bar.
+                const auto *buttons = window->findChild<QWidget *>(u"setupButtons"_s);
+                if (page.route == u"/company/setup"_s && !(buttons && buttons->isVisible()))
+                    faults << where + u"the buttons stand on a phone's bar"_s;
             }
         }
     }
