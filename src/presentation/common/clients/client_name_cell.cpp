@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kAvatarRadius = 16;
+constexpr int kNameAvatarRadius = 16;
 // The letters of the name that still make the avatar worth its room.
 constexpr int kLeastNameBesideAvatar = 48;
 
@@ -36,7 +36,7 @@ ClientNameCell::ClientNameCell(
     args.avatarUrl = avatarUrl;
     args.name = name;
     // Large enough for two initials to read in a table row (about 10 px).
-    args.radius = kAvatarRadius;
+    args.radius = kNameAvatarRadius;
     _avatar = new UserAvatar(args);
     row->addWidget(_avatar);
     // Copyable, but only once the pointer reaches it: a list scrolled past builds no text
@@ -51,7 +51,7 @@ ClientNameCell::ClientNameCell(
 
 int ClientNameCell::avatarRoom()
 {
-    return 2 * kAvatarRadius + ui::theme().spacing.sm;
+    return 2 * kNameAvatarRadius + ui::theme().spacing.sm;
 }
 
 void ClientNameCell::resizeEvent(QResizeEvent *event)
