@@ -50,6 +50,13 @@ public:
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
 
+    // The sheet's own colour shows through, where a scroll area fills its content's ground.
+    void setContent(QWidget *content)
+    {
+        setWidget(content);
+        content->setAutoFillBackground(false);
+    }
+
     [[nodiscard]] QSize sizeHint() const override
     {
         return widget() ? widget()->sizeHint() : QScrollArea::sizeHint();
@@ -82,7 +89,7 @@ BottomSheet::BottomSheet(QWidget *parent)
     body->setObjectName(u"bottomSheetBody"_s);
     body->setLayout(_content);
     _content->setContentsMargins(0, 0, 0, 0);
-    scroll->setWidget(body);
+    scroll->setContent(body);
     // The content's own changes of height reach the sheet through the scroll.
     body->installEventFilter(this);
     _body = body;

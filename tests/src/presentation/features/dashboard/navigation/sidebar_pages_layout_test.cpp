@@ -16,6 +16,7 @@
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/shell/workspace_tab_chip.h"
+#include "presentation/common/team/participant_picker_sheet.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/error_state.h"
 #include "presentation/features/dashboard/navigation/sidebar_menu.h"
@@ -24,6 +25,7 @@
 
 #include "support/cut_labels.h"
 #include "support/elided_texts.h"
+#include "support/when_shown.h"
 #include "support/wider_than_window.h"
 
 using namespace Qt::StringLiterals;
@@ -277,6 +279,18 @@ protected:
             container.read(apiClientProvider)->get(u"/orders/"_s + sold.order))
                                .data["data"];
         sold.invoice = QString::fromStdString(idOf(order["invoices"].at(0)));
+        // A crew large enough that its list is taller than a window leaves a sheet.
+        const QString team
+            = u"/companies/"_s + container.read(authProvider).user->company->id + u"/team"_s;
+        for (const char *name : { "Marco Silva", "Bruno Lima", "Carla Dias", "Davi Rocha",
+                 "Elena Costa", "Felipe Souza", "Gabriela Nunes", "Hugo Martins", "Iris Campos",
+                 "Joao Pereira", "Karen Lopes", "Lucas Almeida", "Marta Ribeiro", "Nina Duarte" }) {
+            const QString email = QString::fromLatin1(name).toLower().replace(u' ', u'.');
+            post(team + u"/create-with-user"_s,
+                Json { { "name", name },
+                    { "email", (email + u"@oakkitchens.example"_s).toStdString() },
+                    { "password", "long enough 1" }, { "role", "fabricator" } });
+        }
         post(u"/payments"_s,
             Json { { "invoice_id", sold.invoice.toStdString() }, { "amount", 5105.48 },
                 { "payment_method", "check" }, { "payment_date", "2027-01-02" } });
@@ -304,6 +318,32 @@ protected:
             + QString::fromLatin1(language));
         QTest::mouseClick(window->findChild<QAbstractButton *>(u"orderClearAll"_s), Qt::LeftButton);
         testsupport::settleWindow(*window);
+        return faults;
+    }
+
+    /// The participant picker over the window, once it lists the crew: it stands inside the
+    /// window, its list scrolled.
+    QStringList pickedParticipants(const QString &where, int width, const char *language)
+    {
+        showParticipantsPicker(window, container, AppLocalizations::of(window), std::nullopt,
+            container.read(authProvider).user->company->id, {}, [](const auto &) {});
+        ParticipantPickerSheet *sheet = nullptr;
+        testsupport::waitUntil([&] {
+            sheet = testsupport::shownTopLevel<ParticipantPickerSheet>();
+            return sheet && !loading(sheet) && sheet->findChild<QWidget *>(u"participantsBody"_s);
+        });
+        if (!sheet)
+            return { where + u"no participant picker"_s };
+        testsupport::settleWindow(*sheet);
+        QStringList faults;
+        for (const QString &outside : testsupport::popupsOutsideWindow(window))
+            faults << where + outside;
+        render(u"office-sheet-participants-"_s + QString::number(width) + u'-'
+                + QString::fromLatin1(language),
+            sheet);
+        sheet->reject();
+        testsupport::waitUntil(
+            [] { return testsupport::shownTopLevel<ParticipantPickerSheet>() == nullptr; });
         return faults;
     }
 
@@ -401,8 +441,10 @@ TEST_F(OfficePagesLayout, TheOfficePagesOfASoldKitchenFitAndCutNothingInEachLang
                 }
                 render(u"office-page-"_s + page.picture + u'-' + QString::number(width) + u'-'
                     + QString::fromLatin1(language));
-                if (page.route == u"/orders"_s)
+                if (page.route == u"/orders"_s) {
                     faults += filteredOrders(where, width, language);
+                    faults += pickedParticipants(where, width, language);
+                }
                 // A desktop window's setup has its buttons under the page, not on a phone's bar.
                 const auto *buttons = window->findChild<QWidget *>(u"setupButtons"_s);
                 if (page.route == u"/company/setup"_s && !(buttons && buttons->isVisible()))
