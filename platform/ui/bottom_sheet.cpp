@@ -5,6 +5,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -36,6 +37,32 @@ protected:
     }
 };
 
+// The sheet's content, scrolled where it is taller than the window leaves it: it asks for the
+// content's whole height, which the sheet then keeps within the window.
+class SheetScroll final : public QScrollArea {
+public:
+    explicit SheetScroll(QWidget *parent)
+        : QScrollArea(parent)
+    {
+        setObjectName(u"bottomSheetScroll"_s);
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+
+    // The sheet's own colour shows through, where a scroll area fills its content's ground.
+    void setContent(QWidget *content)
+    {
+        setWidget(content);
+        content->setAutoFillBackground(false);
+    }
+
+    [[nodiscard]] QSize sizeHint() const override
+    {
+        return widget() ? widget()->sizeHint() : QScrollArea::sizeHint();
+    }
+};
+
 } // namespace
 
 BottomSheet::BottomSheet(QWidget *parent)
@@ -57,7 +84,16 @@ BottomSheet::BottomSheet(QWidget *parent)
     // A sheet as tall as its content follows the content when it grows or shrinks.
     sheet->installEventFilter(this);
     layout->addWidget(_handle);
-    layout->addLayout(_content);
+    auto *scroll = new SheetScroll(sheet);
+    auto *body = new QWidget;
+    body->setObjectName(u"bottomSheetBody"_s);
+    body->setLayout(_content);
+    _content->setContentsMargins(0, 0, 0, 0);
+    scroll->setContent(body);
+    // The content's own changes of height reach the sheet through the scroll.
+    body->installEventFilter(this);
+    _body = body;
+    layout->addWidget(scroll, 1);
     restyle();
     connect(
         &ThemeController::instance(), &ThemeController::themeChanged, this, &BottomSheet::restyle);
@@ -125,7 +161,8 @@ void BottomSheet::endDrag(int globalY)
 
 bool BottomSheet::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == _sheet && event->type() == QEvent::LayoutRequest && !_fraction && isVisible())
+    if ((watched == _sheet || watched == _body) && event->type() == QEvent::LayoutRequest
+        && !_fraction && isVisible())
         placeSurface();
     if (watched == _handle) {
         const auto globalY

@@ -13,7 +13,8 @@ class SurfaceFrame;
 
 /// A modal bottom sheet: rounded top corners, a drag handle, closed by a click on the scrim,
 /// by Escape or by dragging the handle down. With a drag range, dragging the handle resizes the
-/// sheet within it, and only a drag well below its smallest share closes it.
+/// sheet within it, and only a drag well below its smallest share closes it. The sheet stays
+/// inside the window: content taller than the room left scrolls.
 class BottomSheet : public ModalOverlay {
     Q_OBJECT
 public:
@@ -37,6 +38,7 @@ private:
 
     SurfaceFrame *_sheet;
     QVBoxLayout *_content;
+    QWidget *_body = nullptr;
     QWidget *_handle;
     std::optional<qreal> _fraction;
     std::optional<int> _dragStart;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QScrollBar>
 #include <QStringList>
 #include <QWidget>
@@ -94,6 +95,59 @@ inline QStringList widerThanWindow(QWidget *window)
                          .arg(nameOf(widget))
                          .arg(past)
                          .arg(nameOf(parent));
+    }
+    return found;
+}
+
+/// The visible widgets inside `root` that reach past their parent's sides or bottom, cut off
+/// where they should have wrapped or scrolled (what a scroll area scrolls aside is not counted).
+inline QStringList cutAtTheirParentsEdges(QWidget *root)
+{
+    using namespace widerthanwindow;
+    QStringList found;
+    for (QWidget *widget : root->findChildren<QWidget *>()) {
+        const QWidget *parent = widget->parentWidget();
+        if (!widget->isVisible() || widget->isWindow() || !parent || isScrolledContent(widget))
+            continue;
+        const QRect room = parent->rect();
+        const QRect box = widget->geometry();
+        const int past = std::max(
+            { room.left() - box.left(), box.right() - room.right(), box.bottom() - room.bottom() });
+        if (past > 1)
+            found << QStringLiteral("%1 in %2 reaches %3 px past the edge of %4")
+                         .arg(nameOf(widget), nameOf(root))
+                         .arg(past)
+                         .arg(nameOf(parent));
+    }
+    return found;
+}
+
+/// What of the menus, sheets and dialogs open over `window` lies outside it, as a user meets it:
+/// each one that stands past the window's sides or bottom, and each visible widget inside one
+/// that reaches past its parent's sides or bottom, cut off where it should have scrolled (what a
+/// scroll area scrolls aside). None when every one fits.
+inline QStringList popupsOutsideWindow(QWidget *window)
+{
+    using namespace widerthanwindow;
+    QStringList found;
+    const QRect inside = window->geometry();
+    for (QWidget *popup : QApplication::topLevelWidgets()) {
+        if (popup == window || !popup->isVisible() || popup->windowType() == Qt::ToolTip)
+            continue;
+        const QRect at = popup->geometry();
+        if (!inside.adjusted(-1, -1, 1, 1).contains(at))
+            found << QStringLiteral(
+                "%1 at %2,%3 %4 x %5 stands outside the window at %6,%7 %8 x %9")
+                         .arg(nameOf(popup))
+                         .arg(at.x())
+                         .arg(at.y())
+                         .arg(at.width())
+                         .arg(at.height())
+                         .arg(inside.x())
+                         .arg(inside.y())
+                         .arg(inside.width())
+                         .arg(inside.height());
+        found += cutAtTheirParentsEdges(popup);
     }
     return found;
 }

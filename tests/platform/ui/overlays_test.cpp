@@ -14,6 +14,8 @@
 #include "support/wait.h"
 
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -138,6 +140,29 @@ TEST_F(Overlays, BottomSheetTakesItsShareAndClosesByDragOrClickOutside)
                       QTest::mouseRelease(handle, Qt::LeftButton, {}, QPoint(10, 200));
                   }),
         ui::ModalOverlay::Dismissed);
+}
+
+TEST_F(Overlays, ABottomSheetStaysInsideTheWindowAndScrollsWhatIsTallerThanTheRoomLeft)
+{
+    // A few participants fit as they are; forty of them, as a large team's picker lists, scroll.
+    for (const int tiles : { 3, 40 }) {
+        SCOPED_TRACE(tiles);
+        ui::BottomSheet sheet(window.get());
+        for (int i = 0; i < tiles; ++i)
+            sheet.contentLayout()->addWidget(new ui::ListTile(u"Participant %1"_s.arg(i)));
+        sheet.show();
+        QApplication::processEvents();
+        const QRect surface = sheet.surface()->geometry();
+        EXPECT_TRUE(sheet.rect().contains(surface));
+        auto *scroll = sheet.findChild<QScrollArea *>(u"bottomSheetScroll"_s);
+        ASSERT_NE(scroll, nullptr);
+        const bool scrolls = scroll->verticalScrollBar()->maximum() > 0;
+        EXPECT_EQ(scrolls, tiles == 40);
+        // Whole when it fits: the sheet as tall as its content.
+        if (!scrolls)
+            EXPECT_EQ(scroll->viewport()->height(), scroll->widget()->sizeHint().height());
+        sheet.hide();
+    }
 }
 
 TEST_F(Overlays, DialogAndSheetDrawTheWindowBehindThemUnderTheScrim)

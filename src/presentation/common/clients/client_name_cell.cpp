@@ -9,6 +9,14 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+constexpr int kNameAvatarRadius = 16;
+// The letters of the name that still make the avatar worth its room.
+constexpr int kLeastNameBesideAvatar = 48;
+
+} // namespace
+
 ClientNameCell::ClientNameCell(
     const QString &name, const QString &avatarUrl, const QString &fallback, QWidget *parent)
     : QWidget(parent)
@@ -28,8 +36,9 @@ ClientNameCell::ClientNameCell(
     args.avatarUrl = avatarUrl;
     args.name = name;
     // Large enough for two initials to read in a table row (about 10 px).
-    args.radius = 16;
-    row->addWidget(new UserAvatar(args));
+    args.radius = kNameAvatarRadius;
+    _avatar = new UserAvatar(args);
+    row->addWidget(_avatar);
     // Copyable, but only once the pointer reaches it: a list scrolled past builds no text
     // document per row.
     auto *text = new TableCellText(name);
@@ -38,4 +47,16 @@ ClientNameCell::ClientNameCell(
     text->setObjectName(u"clientName"_s);
     text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     row->addWidget(text, 1);
+}
+
+int ClientNameCell::avatarRoom()
+{
+    return 2 * kNameAvatarRadius + ui::theme().spacing.sm;
+}
+
+void ClientNameCell::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (_avatar)
+        _avatar->setVisible(width() >= avatarRoom() + kLeastNameBesideAvatar);
 }

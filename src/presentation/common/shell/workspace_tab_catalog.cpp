@@ -6,8 +6,10 @@
 #include "l10n/app_localizations.h"
 #include "l10n/texts/catalog_quote_changelog_reviews_invitations.h"
 #include "l10n/texts/chat_team_settings_templates.h"
+#include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
+#include "l10n/texts/company_roles_schedules.h"
 #include "l10n/texts/import_dashboard_onboarding_facilities.h"
 #include "l10n/texts/kitchen_3d_viewer.h"
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
@@ -68,6 +70,10 @@ QList<WorkspaceTabSpec> titledPages(const AppLocalizations &l10n)
         { locationOf(routeids::teamMap), texts::teamMap(l10n), u"map"_s },
         { locationOf(routeids::catalogQuote), texts::catalogQuoteTitle(l10n), u"request_quote"_s },
         { locationOf(routeids::catalog), texts::catalog(l10n), u"menu_book"_s },
+        { locationOf(routeids::companyEdit), texts::editCompany(l10n), u"business"_s },
+        { locationOf(routeids::companySetup), texts::setUpCompany(l10n), u"business"_s },
+        { locationOf(routeids::payment, { { u"invoiceId", QString() } }),
+            texts::recordPayment(l10n), u"payment"_s },
     };
 }
 
@@ -107,6 +113,25 @@ qsizetype sharedLeadingSegments(const QStringList &a, const QStringList &b)
     while (count < a.size() && count < b.size() && a.at(count) == b.at(count))
         ++count;
     return count;
+}
+
+// The page whose every segment leads the route, the longest such: "/company/edit" names no
+// other page of the company.
+std::optional<WorkspaceTabSpec> pageAbove(
+    const QList<WorkspaceTabSpec> &pages, const QString &route)
+{
+    const QStringList segments = segmentsOf(route);
+    std::optional<WorkspaceTabSpec> best;
+    qsizetype bestCount = 0;
+    for (const WorkspaceTabSpec &page : pages) {
+        const QStringList pageSegments = segmentsOf(page.route);
+        if (pageSegments.size() > bestCount
+            && sharedLeadingSegments(segments, pageSegments) == pageSegments.size()) {
+            best = page;
+            bestCount = pageSegments.size();
+        }
+    }
+    return best;
 }
 
 } // namespace
@@ -177,7 +202,7 @@ std::optional<WorkspaceTabSpec> specForRoute(const AppLocalizations &l10n,
     }
     if (auto detail = detailTabSpec(l10n, route))
         return detail;
-    if (auto page = nearestSection(titledPages(l10n), route))
+    if (auto page = pageAbove(titledPages(l10n), route))
         return page;
     if (nearest)
         return nearestSection(catalog, route);

@@ -9,6 +9,8 @@
 #include "ui/theme.h"
 #include "ui/theme_controller.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -75,42 +77,107 @@ QFont headerFont()
     return theme.font(theme.text.bodySmall.withWeight(600));
 }
 
-// A fixed column is at least as wide as its heading in the page's language, which may be longer
-// than the column was made for.
+// A column is at least as wide as its heading in the page's language, which may be longer than
+// the column was made for: a fixed one widens, a flexible one takes it as its least.
 void widenToItsHeading(VirtualTableColumn &column, const QWidget *header)
 {
     const auto *heading = qobject_cast<const QLabel *>(header);
-    if (!column.width || !heading)
+    if (!heading)
         return;
-    const int padding = *column.width - VirtualTableRow::innerWidth(*column.width);
-    column.width = qMax(*column.width, heading->sizeHint().width() + padding);
+    // A pixel for the rounding of the text's own width, which a cut measures exactly.
+    const int needed = heading->sizeHint().width() + 1 + VirtualTableRow::cellPadding();
+    if (column.width)
+        column.width = qMax(*column.width, needed);
+    else
+        column.least = qMax(column.least, needed);
+}
+
+} // namespace
+
+int virtualTableColumnFitting(const QStringList &texts, QFont::Weight weight, int besides)
+{
+    QFont font = QApplication::font();
+    font.setWeight(weight);
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (const QString &text : texts)
+        widest = qMax(widest, metrics.horizontalAdvance(text));
+    // A pixel for the rounding of the painted text's own width.
+    return widest + 1 + besides + VirtualTableRow::cellPadding();
+}
+
+namespace {
+
+// The columns the row of `width` keeps: the droppable ones go, the lowest drop order first,
+// while the row cannot hold the rest at their widths and least widths.
+QList<bool> keptColumns(const QList<VirtualTableColumn> &columns, int width)
+{
+    QList<bool> kept(columns.size(), true);
+    const auto needed = [&] {
+        int total = 0;
+        for (qsizetype k = 0; k < columns.size(); ++k) {
+            if (kept[k])
+                total += columns[k].width ? *columns[k].width : qMax(0, columns[k].least);
+        }
+        return total;
+    };
+    while (needed() > width) {
+        qsizetype next = -1;
+        for (qsizetype k = 0; k < columns.size(); ++k) {
+            if (kept[k] && columns[k].dropOrder > 0
+                && (next < 0 || columns[k].dropOrder < columns[next].dropOrder))
+                next = k;
+        }
+        if (next < 0)
+            break;
+        kept[next] = false;
+    }
+    return kept;
 }
 
 } // namespace
 
 QList<int> virtualTableColumnWidths(const QList<VirtualTableColumn> &columns, int width)
 {
+    const QList<bool> kept = keptColumns(columns, width);
     int fixed = 0;
     int flexTotal = 0;
-    for (const VirtualTableColumn &column : columns) {
-        if (column.width)
+    int leastTotal = 0;
+    for (qsizetype k = 0; k < columns.size(); ++k) {
+        const VirtualTableColumn &column = columns[k];
+        if (!kept[k])
+            continue;
+        if (column.width) {
             fixed += *column.width;
-        else
+        } else {
             flexTotal += qMax(0, column.flex);
+            leastTotal += qMax(0, column.least);
+        }
     }
     const int remaining = qMax(0, width - fixed);
+    // What is left above the least widths goes by the shares; without room for them all, the
+    // least widths are the shares.
+    const bool roomForLeast = remaining >= leastTotal;
+    const int shared = roomForLeast ? remaining - leastTotal : remaining;
+    const int shares = roomForLeast ? flexTotal : leastTotal;
     QList<int> widths;
     int handedOut = 0;
-    int flexSeen = 0;
-    for (const VirtualTableColumn &column : columns) {
+    int sharesSeen = 0;
+    for (qsizetype k = 0; k < columns.size(); ++k) {
+        const VirtualTableColumn &column = columns[k];
+        if (!kept[k]) {
+            widths << 0;
+            continue;
+        }
         if (column.width) {
             widths << *column.width;
             continue;
         }
         // Each flexible column ends where its running share ends, so rounding never leaves a gap.
-        flexSeen += qMax(0, column.flex);
-        const int end = flexTotal > 0 ? remaining * flexSeen / flexTotal : 0;
-        widths << end - handedOut;
+        const int least = roomForLeast ? qMax(0, column.least) : 0;
+        sharesSeen += roomForLeast ? qMax(0, column.flex) : qMax(0, column.least);
+        const int end = shares > 0 ? int(qint64(shared) * sharesSeen / shares) : 0;
+        widths << least + end - handedOut;
         handedOut = end;
     }
     return widths;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QList>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -13,10 +15,16 @@ struct Theme;
 class VirtualTableBody;
 
 /// One column of a virtual table: a fixed width, or a share of the width left by the fixed ones.
+/// A share is never narrower than the column's `least` while the width left holds every
+/// flexible column's least; below that they share it in proportion to their least widths. A
+/// column with a `dropOrder` gives way, the lowest first, while the row cannot hold every column
+/// kept at its width or least: it is then 0 wide and shows nothing.
 struct VirtualTableColumn {
     QWidget *header = nullptr;
     std::optional<int> width;
     int flex = 1;
+    int least = 0;
+    int dropOrder = 0;
 };
 
 /// A cell's one line of plain text that the row paints itself instead of holding a widget for
@@ -53,6 +61,10 @@ struct VirtualTableOptions {
     std::function<bool(int row)> isRowSelected;
 };
 
+/// The width of a column that shows each of `texts` whole on one line in the table's text of
+/// `weight`, beside `besides` pixels of the cell's other content.
+[[nodiscard]] int virtualTableColumnFitting(
+    const QStringList &texts, QFont::Weight weight = QFont::Normal, int besides = 0);
 /// The widths of the columns across a row of this width.
 [[nodiscard]] QList<int> virtualTableColumnWidths(
     const QList<VirtualTableColumn> &columns, int width);

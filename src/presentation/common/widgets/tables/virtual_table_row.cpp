@@ -186,7 +186,12 @@ VirtualTableRow::~VirtualTableRow() = default;
 
 int VirtualTableRow::innerWidth(int columnWidth)
 {
-    return qMax(0, columnWidth - 2 * kCellHorizontal);
+    return qMax(0, columnWidth - cellPadding());
+}
+
+int VirtualTableRow::cellPadding()
+{
+    return 2 * kCellHorizontal;
 }
 
 QFont VirtualTableRow::textFont(const PaintedText &text) const
@@ -293,6 +298,8 @@ void VirtualTableRow::placeCells()
             x += _widths[k];
             continue;
         }
+        // A column the row gave up shows nothing.
+        _cells[k]->setHidden(_widths[k] == 0);
         const int h = qMin(height() - 2 * kCellVertical, cellHeight(_cells[k], inner));
         // A cell that does not grow (a badge) keeps its own width at the cell's start.
         const bool grows = _cells[k]->sizePolicy().horizontalPolicy() & QSizePolicy::GrowFlag;

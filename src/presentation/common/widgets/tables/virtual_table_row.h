@@ -20,6 +20,8 @@ public:
 
     /// The room a cell has in a column of `columnWidth`, its padding taken off.
     [[nodiscard]] static int innerWidth(int columnWidth);
+    /// The padding a cell keeps on its two sides together.
+    [[nodiscard]] static int cellPadding();
     /// The height the row needs at its column widths, at least the minimum row height.
     [[nodiscard]] int neededHeight() const;
     void setWidths(QList<int> widths);

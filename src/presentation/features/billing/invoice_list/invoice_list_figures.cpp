@@ -76,7 +76,7 @@ int statusTileColumns(int width)
     return std::clamp((width + kTileGap) / (kTileWidth + kTileGap), 2, kTiles);
 }
 
-bool statusTilesInGrid(int width)
+bool statusTilesInGrid(int columns)
 {
-    return statusTileColumns(width) >= invoicelistfigures::kGridFrom;
+    return columns >= invoicelistfigures::kGridFrom;
 }

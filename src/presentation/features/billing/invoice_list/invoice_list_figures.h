@@ -40,5 +40,6 @@ QString statsCurrency(const nlohmann::ordered_json &stats);
 
 /// How many tiles a row of the bar holds at `width`: from 2 to 8, a tile about 150 wide.
 int statusTileColumns(int width);
-/// Whether the bar at `width` is a grid of every tile rather than a strip that scrolls.
-bool statusTilesInGrid(int width);
+/// Whether a bar of `columns` tiles a row is a grid of every tile rather than a strip that
+/// scrolls.
+bool statusTilesInGrid(int columns);

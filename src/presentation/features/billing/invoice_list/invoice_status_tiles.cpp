@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -101,15 +102,46 @@ QWidget *InvoiceStatusTiles::tileFor(const StatusTileFigures &figures)
     return tile;
 }
 
+// The width the widest tile needs, at least the strip's: a long amount (a Spanish one in
+// dollars) needs more than a tile's usual width.
+int InvoiceStatusTiles::leastTileWidth() const
+{
+    if (!_leastTileWidth) {
+        _leastTileWidth = invoicestatustiles::kStripTileWidth;
+        auto *self = const_cast<InvoiceStatusTiles *>(this);
+        for (const StatusTileFigures &figures : std::as_const(_figures)) {
+            const std::unique_ptr<QWidget> tile(self->tileFor(figures));
+            _leastTileWidth = std::max(*_leastTileWidth, tile->minimumSizeHint().width());
+        }
+    }
+    return *_leastTileWidth;
+}
+
+// The tiles a row of the grid holds: fewer than the width gives them where the widest needs
+// more than its share.
+int InvoiceStatusTiles::columnsFor(int width) const
+{
+    const int gap = ui::theme().spacing.xs;
+    int columns = statusTileColumns(width);
+    while (columns > 1 && columns * leastTileWidth() + (columns - 1) * gap > width)
+        --columns;
+    return columns;
+}
+
+QSize InvoiceStatusTiles::minimumSizeHint() const
+{
+    return { leastTileWidth(), QWidget::minimumSizeHint().height() };
+}
+
 void InvoiceStatusTiles::arrange()
 {
-    const int columns = statusTileColumns(width());
+    const int columns = columnsFor(width());
     if (_arranged && columns == _columns)
         return;
     _columns = columns;
     delete _arranged;
     const int gap = ui::theme().spacing.xs;
-    if (statusTilesInGrid(width())) {
+    if (statusTilesInGrid(columns)) {
         _arranged = new QWidget;
         auto *grid = new QGridLayout(_arranged);
         grid->setContentsMargins(0, 0, 0, 0);
@@ -127,7 +159,7 @@ void InvoiceStatusTiles::arrange()
             if (figures.status && figures.count == 0 && figures.status != _selected)
                 continue;
             QWidget *tile = tileFor(figures);
-            tile->setFixedWidth(invoicestatustiles::kStripTileWidth);
+            tile->setFixedWidth(leastTileWidth());
             row->addWidget(tile);
         }
         row->addStretch(1);
@@ -151,7 +183,7 @@ void InvoiceStatusTiles::resizeEvent(QResizeEvent *event)
     arrange();
     // The strip shows whole tiles only; the rest are scrolled to, none stands cut at the edge.
     if (auto *strip = qobject_cast<QScrollArea *>(_arranged)) {
-        const int step = invoicestatustiles::kStripTileWidth + ui::theme().spacing.xs;
+        const int step = leastTileWidth() + ui::theme().spacing.xs;
         strip->setMaximumWidth(std::max(1, (width() + ui::theme().spacing.xs) / step) * step);
     }
 }

@@ -29,7 +29,8 @@ using namespace Qt::StringLiterals;
 namespace invoicestableview {
 namespace {
 
-constexpr int kCompactFrom = 600;
+// The compact table's fixed columns and its client take about 900.
+constexpr int kCompactFrom = 900;
 constexpr int kFullFrom = 1200;
 constexpr int kCheckColumn = 48;
 constexpr int kMoreColumn = 48;
@@ -39,6 +40,7 @@ constexpr int kStageColumn = 150;
 constexpr int kDateColumn = 110;
 constexpr int kAmountColumn = 110;
 constexpr int kStatusColumn = 120;
+constexpr int kLongestClientColumn = 220;
 constexpr int kWarningIcon = 16;
 const QString kNoText = QStringLiteral("—");
 
@@ -154,21 +156,34 @@ InvoicesTableView::InvoicesTableView(ListedRows<Invoice> invoices, InvoiceListFo
     using namespace invoicestableview;
     setObjectName(u"invoicesTableView"_s);
     const AppLocalizations l10n = pageTexts(parent ? parent : this);
+    // A client's name whole beside its avatar (a long one cut), and the amounts whole.
+    QStringList clients;
+    QStringList amounts;
+    for (qsizetype row = 0; row < _invoices.size(); ++row) {
+        const Invoice &invoice = _invoices.at(row);
+        clients << invoice.clientName.value_or(QString());
+        amounts << _formats.invoiceAmount(invoice.total, invoice.currency)
+                << _formats.invoiceAmount(invoice.balanceDue(), invoice.currency);
+    }
+    const int clientWidth = std::min(kLongestClientColumn,
+        virtualTableColumnFitting(clients, QFont::Normal, ClientNameCell::avatarRoom()));
+    const int amountWidth
+        = std::max(kAmountColumn, virtualTableColumnFitting(amounts, QFont::Bold));
     VirtualTableOptions options;
     if (_layout == InvoiceTableLayout::narrow) {
         options.columns = { { tableHeaderText(texts::invoiceNumberLabel(l10n)), std::nullopt, 1 },
             { tableHeaderText(texts::status(l10n)), kStatusColumn, 0 },
-            { tableHeaderText(texts::total(l10n), Qt::AlignRight), kAmountColumn, 0 } };
+            { tableHeaderText(texts::total(l10n), Qt::AlignRight), amountWidth, 0 } };
     } else {
         options.columns = { { tableHeaderText(texts::invoice(l10n)), kNumberColumn, 0 },
-            { tableHeaderText(texts::client(l10n)), std::nullopt, 2 },
+            { tableHeaderText(texts::client(l10n)), std::nullopt, 2, clientWidth },
             { tableHeaderText(texts::project(l10n)), std::nullopt, 2 } };
         if (_layout == InvoiceTableLayout::full)
             options.columns.append({ tableHeaderText(texts::projectStage(l10n)), kStageColumn, 0 });
         options.columns += QList<VirtualTableColumn> { { tableHeaderText(texts::status(l10n)),
                                                            kStatusColumn, 0 },
-            { tableHeaderText(texts::total(l10n), Qt::AlignRight), kAmountColumn, 0 },
-            { tableHeaderText(texts::balanceDue(l10n), Qt::AlignRight), kAmountColumn, 0 },
+            { tableHeaderText(texts::total(l10n), Qt::AlignRight), amountWidth, 0 },
+            { tableHeaderText(texts::balanceDue(l10n), Qt::AlignRight), amountWidth, 0 },
             { tableHeaderText(texts::dueDateLabel(l10n)), kDateColumn, 0 } };
         if (_layout == InvoiceTableLayout::full)
             options.columns.append({ tableHeaderText(texts::createdAt(l10n)), kDateColumn, 0 });

@@ -11,6 +11,7 @@
 #include "l10n/texts/pipeline_project_page.h"
 #include "l10n/texts/quote_form_list_stage_move.h"
 #include "presentation/common/widgets/cards/section_card.h"
+#include "presentation/common/widgets/labels/wrapped_text_label.h"
 #include "presentation/common/widgets/status/glass_alert.h"
 #include "presentation/common/widgets/status/quickbooks_only_badge.h"
 #include "presentation/common/widgets/status/status_badge.h"
@@ -78,13 +79,25 @@ QWidget *titleLine(const Invoice &invoice, const AppLocalizations &l10n)
     return line;
 }
 
+// A line with a date: on one line where it has the room, else broken before the date, never
+// inside it ("1 de fev. / de 2027").
+QLabel *dateText(const QString &line, const QString &date, const char *name)
+{
+    auto *label = new WrappedTextLabel(
+        QString(line).replace(date, QString(date).replace(u' ', QChar(0x00A0))));
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(ui::theme().font(headerText().bodyMedium));
+    label->setWordWrap(true);
+    return label;
+}
+
 QWidget *dueDateLine(const Invoice &invoice, const InvoicePageFormats &formats,
     const AppLocalizations &l10n, const std::function<void()> &edit)
 {
     auto *line = new QWidget;
     QHBoxLayout *row = ui::row(line, ui::theme().spacing.xs);
-    row->addWidget(invoiceText(texts::dueDateWithValue(l10n, formats.date(invoice.dueDate)),
-        headerText().bodyMedium, "invoiceDueDate"));
+    row->addWidget(dateText(texts::dueDateWithValue(l10n, formats.date(invoice.dueDate)),
+        formats.date(invoice.dueDate), "invoiceDueDate"));
     if (edit) {
         auto *button = new ui::IconButton(u"edit_calendar"_s);
         button->setObjectName(u"invoiceEditDueDate"_s);
@@ -113,8 +126,8 @@ QWidget *headerLeftColumn(const Invoice &invoice, const InvoicePageFormats &form
     }
     if (actions.quickBooksAssociation)
         layout->addWidget(actions.quickBooksAssociation, 0, Qt::AlignLeft);
-    layout->addWidget(invoiceText(texts::issueDate(l10n, formats.date(invoice.issueDate)),
-        headerText().bodyMedium, "invoiceIssueDate"));
+    layout->addWidget(dateText(texts::issueDate(l10n, formats.date(invoice.issueDate)),
+        formats.date(invoice.issueDate), "invoiceIssueDate"));
     layout->addWidget(dueDateLine(invoice, formats, l10n, actions.editDueDate));
     if (!invoice.poNumber.value_or(QString()).isEmpty())
         layout->addWidget(invoiceText(u"%1: %2"_s.arg(texts::poNumber(l10n), *invoice.poNumber),

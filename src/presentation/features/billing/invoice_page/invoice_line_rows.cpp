@@ -33,8 +33,18 @@ const ui::Spacing &spacing()
 
 int fixedColumns(const InvoiceLineLook &look)
 {
-    return look.taxColumn + kInvoiceQuantityColumn + kInvoicePriceColumn + kInvoiceAmountColumn
+    return look.taxColumn + kInvoiceQuantityColumn + look.priceColumn + look.amountColumn
         + 4 * spacing().sm;
+}
+
+int widestText(const QFont &font, const QStringList &texts)
+{
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (const QString &text : texts)
+        widest = std::max(widest, metrics.horizontalAdvance(text));
+    // A pixel for the rounding of the text's own width, which a cut measures exactly.
+    return widest + 1;
 }
 
 int textHeight(const QFont &font, qsizetype lines)
@@ -44,6 +54,20 @@ int textHeight(const QFont &font, qsizetype lines)
 }
 
 } // namespace
+
+std::pair<int, int> invoiceLineFigureColumns(const QList<InvoiceLineRow> &rows)
+{
+    QStringList prices;
+    QStringList amounts;
+    for (const InvoiceLineRow &row : rows) {
+        prices << row.price;
+        amounts << row.amount;
+    }
+    const ui::Theme &t = ui::theme();
+    return { std::max(kInvoicePriceColumn, widestText(t.font(t.text.bodyMedium), prices)),
+        std::max(
+            kInvoiceAmountColumn, widestText(t.font(t.text.bodyMedium.withWeight(700)), amounts)) };
+}
 
 InvoiceLineRows::InvoiceLineRows(QList<InvoiceLineRow> rows, InvoiceLineLook look, QWidget *parent)
     : QWidget(parent)
@@ -254,10 +278,10 @@ void InvoiceLineRows::paintRow(QPainter &painter, int index, const Laid &laid)
     drawPaintedText(painter, QRect(x, row.top(), kInvoiceQuantityColumn, row.height()),
         line.quantity, _body, t.colors.onSurface, Qt::AlignCenter);
     x += kInvoiceQuantityColumn + t.spacing.sm;
-    drawPaintedText(painter, QRect(x, row.top(), kInvoicePriceColumn, row.height()), line.price,
+    drawPaintedText(painter, QRect(x, row.top(), _look.priceColumn, row.height()), line.price,
         _body, t.colors.onSurface, Qt::AlignRight | Qt::AlignVCenter);
-    x += kInvoicePriceColumn + t.spacing.sm;
-    drawPaintedText(painter, QRect(x, row.top(), kInvoiceAmountColumn, row.height()), line.amount,
+    x += _look.priceColumn + t.spacing.sm;
+    drawPaintedText(painter, QRect(x, row.top(), _look.amountColumn, row.height()), line.amount,
         _bold, t.colors.onSurface, Qt::AlignRight | Qt::AlignVCenter);
 }
 

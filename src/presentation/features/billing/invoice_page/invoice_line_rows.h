@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <utility>
 #include <vector>
 
 /// The widths of a wide line's columns after its description and tax mark.
@@ -28,14 +29,20 @@ struct InvoiceLineRow {
 };
 
 /// How the lines of one group stand: the page's width class, whether they are indented under
-/// their group's heading, the tax column's width and the tax mark's tips.
+/// their group's heading, the tax, price and amount columns' widths and the tax mark's tips.
 struct InvoiceLineLook {
     bool narrow = false;
     bool indented = false;
     int taxColumn = 36;
+    int priceColumn = kInvoicePriceColumn;
+    int amountColumn = kInvoiceAmountColumn;
     QString taxableTip;
     QString untaxedTip;
 };
+
+/// The price and amount columns' widths that show every line's price and amount whole, at
+/// least the usual ones.
+[[nodiscard]] std::pair<int, int> invoiceLineFigureColumns(const QList<InvoiceLineRow> &rows);
 
 /// The lines of one group of an invoice, painted by this one widget. On a wide page each line is
 /// its description, the tax mark, quantity, price and amount in their columns; on a narrow one the

@@ -60,7 +60,7 @@ InvoiceLineRow lineRow(const InvoiceLineItem &line, const QString &description,
     return row;
 }
 
-QWidget *headings(const AppLocalizations &l10n)
+QWidget *headings(const AppLocalizations &l10n, std::pair<int, int> figureColumns)
 {
     auto *row = new QWidget;
     QHBoxLayout *layout = ui::row(row, ui::theme().spacing.sm);
@@ -75,15 +75,31 @@ QWidget *headings(const AppLocalizations &l10n)
     };
     heading(texts::tax(l10n), taxColumnWidth(l10n), Qt::AlignCenter);
     heading(texts::quantity(l10n), kInvoiceQuantityColumn, Qt::AlignCenter);
-    heading(texts::price(l10n), kInvoicePriceColumn, Qt::AlignRight);
-    heading(texts::total(l10n), kInvoiceAmountColumn, Qt::AlignRight);
+    heading(texts::price(l10n), figureColumns.first, Qt::AlignRight);
+    heading(texts::total(l10n), figureColumns.second, Qt::AlignRight);
     return row;
 }
 
-void addGroups(QVBoxLayout *column, const Invoice &invoice, const InvoicePageFormats &formats,
+// The lines of each group as shown, in the groups' order.
+QList<QList<InvoiceLineRow>> groupRows(const QList<InvoiceLineGroup> &groups,
+    const Invoice &invoice, const InvoicePageFormats &formats, bool narrow)
+{
+    QList<QList<InvoiceLineRow>> shown;
+    for (const InvoiceLineGroup &group : groups) {
+        QList<InvoiceLineRow> rows;
+        rows.reserve(group.lines.size());
+        for (qsizetype i = 0; i < group.lines.size(); ++i)
+            rows << lineRow(group.lines.at(i), group.descriptions.at(i), invoice, formats, narrow);
+        shown << rows;
+    }
+    return shown;
+}
+
+// Every group's prices and amounts stand in columns as wide as the widest needs.
+void addGroups(QVBoxLayout *column, const QList<InvoiceLineGroup> &groups,
+    QList<QList<InvoiceLineRow>> shown, std::pair<int, int> figureColumns,
     const AppLocalizations &l10n, bool narrow)
 {
-    const QList<InvoiceLineGroup> groups = groupInvoiceLines(invoice.lineItems);
     for (qsizetype g = 0; g < groups.size(); ++g) {
         const InvoiceLineGroup &group = groups.at(g);
         const bool headed = !group.heading.isEmpty();
@@ -93,14 +109,12 @@ void addGroups(QVBoxLayout *column, const Invoice &invoice, const InvoicePageFor
             column->addWidget(invoiceAccentText(group.heading, linesText().titleSmall,
                 ui::theme().colors.primary, "invoiceLineGroup"));
         }
-        QList<InvoiceLineRow> rows;
-        rows.reserve(group.lines.size());
-        for (qsizetype i = 0; i < group.lines.size(); ++i)
-            rows << lineRow(group.lines.at(i), group.descriptions.at(i), invoice, formats, narrow);
-        column->addWidget(new InvoiceLineRows(std::move(rows),
+        column->addWidget(new InvoiceLineRows(std::move(shown[g]),
             { .narrow = narrow,
                 .indented = headed,
                 .taxColumn = taxColumnWidth(l10n),
+                .priceColumn = figureColumns.first,
+                .amountColumn = figureColumns.second,
                 .taxableTip = texts::taxable(l10n),
                 .untaxedTip = texts::nonTaxable(l10n) }));
     }
@@ -124,11 +138,17 @@ QWidget *invoiceLinesCard(const Invoice &invoice, const InvoicePageFormats &form
         column->addWidget(
             invoiceEmptyNote(texts::noItemsFound(l10n), linesText().bodyMedium, "invoiceNoLines"));
     } else {
+        const QList<InvoiceLineGroup> groups = groupInvoiceLines(invoice.lineItems);
+        QList<QList<InvoiceLineRow>> shown = groupRows(groups, invoice, formats, narrow);
+        QList<InvoiceLineRow> every;
+        for (const QList<InvoiceLineRow> &rows : std::as_const(shown))
+            every << rows;
+        const std::pair<int, int> figureColumns = invoiceLineFigureColumns(every);
         if (!narrow) {
-            column->addWidget(headings(l10n));
+            column->addWidget(headings(l10n, figureColumns));
             column->addWidget(new ui::Divider);
         }
-        addGroups(column, invoice, formats, l10n, narrow);
+        addGroups(column, groups, std::move(shown), figureColumns, l10n, narrow);
     }
     auto *card = new SectionCard({ .child = body, .title = texts::lineItems(l10n) });
     card->setObjectName(u"invoiceLinesCard"_s);

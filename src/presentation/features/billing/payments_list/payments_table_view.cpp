@@ -33,6 +33,7 @@ constexpr int kCheckColumn = 48;
 constexpr int kFixedColumn = 100;
 // A date in words ("5 de mar. de 2026") needs more than the other fixed columns.
 constexpr int kDateColumn = 124;
+constexpr int kLongestClientColumn = 220;
 const QString kNoText = QStringLiteral("-");
 
 QWidget *startAligned(QWidget *content)
@@ -84,22 +85,36 @@ PaymentsTableView::PaymentsTableView(QList<Payment> payments, PaymentListFormats
     auto *all = new SelectAllCheckbox(
         checked, int(_payments.size()), [this](bool on) { emit allChecked(on); });
     all->setObjectName(u"paymentsSelectAll"_s);
+    // The amounts, dates and clients listed whole; a long client's name is cut.
+    QStringList amounts;
+    QStringList dates;
+    QStringList clients;
+    for (const Payment &payment : _payments) {
+        amounts << (_formats.showAmounts ? _formats.money(payment.amount) : QString());
+        dates << _formats.date(payment.paymentDate) << _formats.date(payment.createdAt);
+        clients << payment.clientName.value_or(QString());
+    }
+    const int amountWidth
+        = std::max(kFixedColumn, virtualTableColumnFitting(amounts, QFont::DemiBold));
+    const int dateWidth = std::max(kDateColumn, virtualTableColumnFitting(dates));
+    const int clientWidth = std::min(kLongestClientColumn,
+        virtualTableColumnFitting(clients, QFont::Normal, ClientNameCell::avatarRoom()));
     VirtualTableOptions options;
     if (_narrow) {
         options.columns = { { all, kCheckColumn, 0 },
             { tableHeaderText(texts::paymentMethod(l10n)), std::nullopt, 1 },
             { tableHeaderText(texts::status(l10n)), kFixedColumn, 0 },
-            { tableHeaderText(texts::sortByAmount(l10n), Qt::AlignRight), kFixedColumn, 0 } };
+            { tableHeaderText(texts::sortByAmount(l10n), Qt::AlignRight), amountWidth, 0 } };
     } else {
         options.columns = { { all, kCheckColumn, 0 },
             { tableHeaderText(texts::paymentMethod(l10n)), std::nullopt, 2 },
-            { tableHeaderText(texts::client(l10n)), std::nullopt, 2 },
+            { tableHeaderText(texts::client(l10n)), std::nullopt, 2, clientWidth },
             { tableHeaderText(texts::project(l10n)), std::nullopt, 3 },
             { tableHeaderText(texts::status(l10n)), kFixedColumn, 0 },
-            { tableHeaderText(texts::sortByAmount(l10n), Qt::AlignRight), kFixedColumn, 0 },
-            { tableHeaderText(texts::paymentDate(l10n)), kDateColumn, 0 },
+            { tableHeaderText(texts::sortByAmount(l10n), Qt::AlignRight), amountWidth, 0 },
+            { tableHeaderText(texts::paymentDate(l10n)), dateWidth, 0 },
             { tableHeaderText(texts::referenceNumber(l10n)), std::nullopt, 2 },
-            { tableHeaderText(texts::createdAt(l10n)), kDateColumn, 0 } };
+            { tableHeaderText(texts::createdAt(l10n)), dateWidth, 0 } };
     }
     options.isRowSelected = [this](int row) { return _selected.contains(_payments.at(row).id); };
     options.rowCount = int(_payments.size());

@@ -57,6 +57,7 @@
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QUrl>
@@ -238,7 +239,11 @@ QWidget *LayoutEditorScreen::buildEditing()
         theme.spacing.lg, theme.spacing.lg, theme.spacing.lg, theme.spacing.lg);
     _sideLayout->addStretch();
     _side = scrollOf(_sideColumn, _editing, "layoutSideColumn");
+    _side->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     _side->setFixedWidth(kSideColumn);
+    // The column widens to what its panels need (a metric shop's heights in centimetres), never
+    // scrolling sideways.
+    _sideColumn->installEventFilter(this);
     auto *mainColumn = new QWidget;
     _mainLayout = new QVBoxLayout(mainColumn);
     _mainLayout->setContentsMargins(
@@ -479,6 +484,11 @@ void LayoutEditorScreen::showEvent(QShowEvent *event)
 
 bool LayoutEditorScreen::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == _sideColumn && event->type() == QEvent::LayoutRequest && _side) {
+        const int needed = _sideColumn->minimumSizeHint().width()
+            + _side->verticalScrollBar()->sizeHint().width();
+        _side->setFixedWidth(std::max(kSideColumn, needed));
+    }
     if (watched == window() && event->type() == QEvent::Close && isVisible() && !mayClose()) {
         event->ignore();
         return true;

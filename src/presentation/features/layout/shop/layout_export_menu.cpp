@@ -23,11 +23,13 @@
 #include "presentation/features/layout/shop/sheet_size_dialog.h"
 #include "router/router.h"
 #include "ui/icons.h"
+#include "ui/popup_placement.h"
 #include "ui/theme.h"
 #include "ui/theme_controller.h"
 
 #include <QDebug>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QMenu>
 #include <QUrlQuery>
@@ -157,6 +159,7 @@ LayoutExportMenu::LayoutExportMenu(
     setIcon(
         ui::icon(more ? u"more_vert"_s : u"description"_s, ui::theme().colors.onSurfaceVariant));
     connect(_menu, &QMenu::aboutToShow, this, &LayoutExportMenu::rebuild);
+    _menu->installEventFilter(this);
     loadCutPrefs(_scope);
     rebuild();
 }
@@ -164,6 +167,13 @@ LayoutExportMenu::LayoutExportMenu(
 void LayoutExportMenu::setDocument(layout::LayoutDocument doc)
 {
     _source.doc = std::move(doc);
+}
+
+bool LayoutExportMenu::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == _menu && event->type() == QEvent::Show)
+        ui::placeInsideWindow(*_menu, this);
+    return QToolButton::eventFilter(watched, event);
 }
 
 void LayoutExportMenu::addExport(

@@ -45,6 +45,10 @@ public:
 
     void setDocument(layout::LayoutDocument doc);
 
+protected:
+    /// The menu opens inside the editor's window, near its right edge as well.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void rebuild();
     void addExport(const QString &kind, const QString &label, const QString &key, bool enabled);

@@ -32,6 +32,7 @@ namespace {
 constexpr int kCheckColumn = 48;
 constexpr int kFixedColumn = 100;
 constexpr int kActionsColumn = 48;
+constexpr int kLongestClientColumn = 220;
 const QString kNoText = QStringLiteral("—");
 
 QWidget *startAligned(QWidget *content)
@@ -53,17 +54,19 @@ QWidget *badge(const QString &label, quint32 color)
     return new StatusBadge(std::move(options));
 }
 
+QString orderClientName(const Order &order)
+{
+    if (order.project && order.project->client && !order.project->client->name.isEmpty())
+        return order.project->client->name;
+    return order.leadName.value_or(QString());
+}
+
 QWidget *clientCell(const Order &order)
 {
-    QString name;
-    QString avatar;
-    if (order.project && order.project->client) {
-        name = order.project->client->name;
-        avatar = order.project->client->avatarUrl.value_or(QString());
-    }
-    if (name.isEmpty())
-        name = order.leadName.value_or(QString());
-    return new ClientNameCell(name, avatar, kNoText);
+    const QString avatar = order.project && order.project->client
+        ? order.project->client->avatarUrl.value_or(QString())
+        : QString();
+    return new ClientNameCell(orderClientName(order), avatar, kNoText);
 }
 
 // The project's code above its title, each when it has one.
@@ -84,6 +87,38 @@ QWidget *projectCell(const Order &order)
     if (column->isEmpty())
         column->addWidget(tableCellText(kNoText));
     return cell;
+}
+
+// The least widths that show the listed orders' numbers, clients, amounts and dates whole: the
+// project's title takes what is left and is cut first. A table too narrow for them all gives up
+// the creation date, then the payment status, the status and the balance.
+struct ListedWidths {
+    int number = 0;
+    int client = 0;
+    int amount = kFixedColumn;
+    int date = kFixedColumn;
+};
+
+ListedWidths listedWidths(const ListedRows<Order> &orders, const OrderListFormats &formats)
+{
+    QStringList numbers;
+    QStringList clients;
+    QStringList amounts;
+    QStringList dates;
+    for (qsizetype row = 0; row < orders.size(); ++row) {
+        const Order &order = orders.at(row);
+        numbers << order.displayName();
+        clients << orderClientName(order);
+        amounts << formats.amount(order.total) << formats.amount(order.balanceDue);
+        if (order.createdAt)
+            dates << formats.date(*order.createdAt);
+    }
+    // A client's name stands beside its avatar; a long one is cut rather than holding the row.
+    return { .number = virtualTableColumnFitting(numbers, QFont::DemiBold),
+        .client = std::min(kLongestClientColumn,
+            virtualTableColumnFitting(clients, QFont::Normal, ClientNameCell::avatarRoom())),
+        .amount = std::max(kFixedColumn, virtualTableColumnFitting(amounts, QFont::DemiBold)),
+        .date = std::max(kFixedColumn, virtualTableColumnFitting(dates)) };
 }
 
 VirtualTableCell text(const QString &text)
@@ -119,17 +154,18 @@ OrdersTableView::OrdersTableView(
     auto *all = new SelectAllCheckbox(
         checked, int(_orders.size()), [this](bool on) { emit allChecked(on); });
     all->setObjectName(u"ordersSelectAll"_s);
+    const ListedWidths widths = listedWidths(_orders, _formats);
     VirtualTableOptions options;
-    options.columns
-        = { { all, kCheckColumn, 0 }, { tableHeaderText(texts::order(l10n)), std::nullopt, 2 },
-              { tableHeaderText(texts::client(l10n)), std::nullopt, 2 },
-              { tableHeaderText(texts::project(l10n)), std::nullopt, 2 },
-              { tableHeaderText(texts::status(l10n)), kFixedColumn, 0 },
-              { tableHeaderText(texts::total(l10n), Qt::AlignRight), kFixedColumn, 0 },
-              { tableHeaderText(texts::paymentStatus(l10n)), kFixedColumn, 0 },
-              { tableHeaderText(texts::balanceDue(l10n), Qt::AlignRight), kFixedColumn, 0 },
-              { tableHeaderText(texts::createdAt(l10n)), kFixedColumn, 0 },
-              { new QWidget, kActionsColumn, 0 } };
+    options.columns = { { all, kCheckColumn, 0 },
+        { tableHeaderText(texts::order(l10n)), std::nullopt, 2, widths.number },
+        { tableHeaderText(texts::client(l10n)), std::nullopt, 2, widths.client },
+        { tableHeaderText(texts::project(l10n)), std::nullopt, 2 },
+        { tableHeaderText(texts::status(l10n)), kFixedColumn, 0, 0, 3 },
+        { tableHeaderText(texts::total(l10n), Qt::AlignRight), widths.amount, 0 },
+        { tableHeaderText(texts::paymentStatus(l10n)), kFixedColumn, 0, 0, 2 },
+        { tableHeaderText(texts::balanceDue(l10n), Qt::AlignRight), widths.amount, 0, 0, 4 },
+        { tableHeaderText(texts::createdAt(l10n)), widths.date, 0, 0, 1 },
+        { new QWidget, kActionsColumn, 0 } };
     options.isRowSelected = [this](int row) { return _selected.contains(_orders.at(row).id); };
     options.rowCount = int(_orders.size());
     options.paintedCellsBuilder = [this](int row) { return cells(row); };

@@ -1,5 +1,6 @@
 #include "presentation/features/projects/project_form/account_source_facts.h"
 
+#include "core/utils/phone_formatter.h"
 #include "data/labels/client_labels.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/clients_accounts.h"
@@ -66,7 +67,7 @@ QList<AccountFactLine> contactFacts(const Account &account)
 {
     QList<AccountFactLine> lines;
     if (filledIn(account.phone))
-        lines.append({ u"phone"_s, *account.phone });
+        lines.append({ u"phone"_s, PhoneFormatter::format(account.phone) });
     if (filledIn(account.email))
         lines.append({ u"email"_s, *account.email });
     return lines;

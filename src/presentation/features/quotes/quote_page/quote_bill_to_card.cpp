@@ -3,6 +3,7 @@
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/utils/contact_launcher.h"
 #include "core/utils/json/opaque_json.h"
+#include "core/utils/phone_formatter.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/quote_page_project_form.h"
@@ -87,7 +88,7 @@ QWidget *quoteBillToCard(
     const QString phone = accountText(account, "phone");
     if (!phone.isEmpty()) {
         auto *row = new InfoRow({ .label = texts::phone(l10n),
-            .value = phone,
+            .value = PhoneFormatter::format(phone),
             .icon = u"phone"_s,
             .onTap = [launch = actions.launch, phone] { launch(telephoneUri(phone)); } });
         row->setObjectName(u"quoteBillToPhone"_s);

@@ -1,5 +1,6 @@
 #include "presentation/features/quotes/quote_page/quote_client_card.h"
 
+#include "core/utils/phone_formatter.h"
 #include "data/models/clients/client.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/common_labels.h"
@@ -40,8 +41,9 @@ QWidget *quoteClientCard(
             .copyable = true }));
     }
     if (clientFieldGiven(client.phone)) {
-        column->addWidget(new InfoRow(
-            { .label = texts::phone(l10n), .value = *client.phone, .icon = u"phone"_s }));
+        column->addWidget(new InfoRow({ .label = texts::phone(l10n),
+            .value = PhoneFormatter::format(client.phone),
+            .icon = u"phone"_s }));
     }
     if (clientFieldGiven(client.address)) {
         column->addWidget(new InfoRow({ .label = texts::address(l10n),

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 using namespace Qt::StringLiterals;
 
 namespace workspacetabsstatetest {
@@ -110,8 +112,27 @@ INSTANTIATE_TEST_SUITE_P(Routes, SpecResolution,
         SpecCase { "kitchenIn3d", u"/layout/3d?projectId=4"_s, {}, true,
             WorkspaceTabSpec { u"/layout/3d"_s, u"Kitchen in 3D"_s, u"3d_rotation"_s, {} } },
         SpecCase { "teamMap", u"/team-map"_s, {}, true,
-            WorkspaceTabSpec { u"/team-map"_s, u"Team Map"_s, u"map"_s, {} } }),
+            WorkspaceTabSpec { u"/team-map"_s, u"Team Map"_s, u"map"_s, {} } },
+        // Not the team's page beside it, nor "Main".
+        SpecCase { "editCompany", u"/company/edit"_s, {}, true,
+            WorkspaceTabSpec { u"/company/edit"_s, u"Edit Company"_s, u"business"_s, {} } },
+        SpecCase { "companySetup", u"/company/setup?new=1"_s, {}, true,
+            WorkspaceTabSpec { u"/company/setup"_s, u"Set Up Company"_s, u"business"_s, {} } },
+        SpecCase { "recordPayment", u"/payment/12"_s, {}, true,
+            WorkspaceTabSpec { u"/payment/"_s, u"Record Payment"_s, u"payment"_s, {} } }),
     [](const auto &info) { return std::string(info.param.name); });
+
+TEST(WorkspaceTabTitles, NameTheCompanyFormAndThePaymentFormInTheUsersLanguage)
+{
+    for (const auto &[l10n, company, payment] :
+        { std::tuple {
+              AppLocalizations(u"pt"_s, u"BR"_s), u"Editar Empresa"_s, u"Registrar Pagamento"_s },
+            std::tuple { AppLocalizations(u"es"_s), u"Editar Empresa"_s, u"Registrar Pago"_s } }) {
+        const QList<WorkspaceTabSpec> catalog = workspaceTabCatalog(l10n, std::nullopt);
+        EXPECT_EQ(specForRoute(l10n, catalog, u"/company/edit"_s, true)->label, company);
+        EXPECT_EQ(specForRoute(l10n, catalog, u"/payment/12"_s, true)->label, payment);
+    }
+}
 
 TEST(WorkspaceTabRouters, TheStartOfATabIsTheSessionsHomeNotABlankPage)
 {

@@ -132,7 +132,7 @@ TEST(StatusTiles, ABarBelowFourColumnsScrollsAndFromFourIsAGrid)
         { WidthCase { 611, 3, false }, WidthCase { 612, 4, true }, WidthCase { 1228, 8, true },
             WidthCase { 200, 2, false }, WidthCase { 4000, 8, true } }) {
         EXPECT_EQ(statusTileColumns(c.width), c.columns) << c.width;
-        EXPECT_EQ(statusTilesInGrid(c.width), c.grid) << c.width;
+        EXPECT_EQ(statusTilesInGrid(statusTileColumns(c.width)), c.grid) << c.width;
     }
 }
 

@@ -328,11 +328,13 @@ TEST_F(OrdersListTest, AClientNameTooLongForItsCellIsCutWithAnEllipsisAndWholeIn
     const QString whole = u"Marta Lima"_s;
     int cut = 0;
     int fits = 0;
-    // From a window where the column holds the name to one where it holds a few letters.
-    for (int width = 1440; width >= 1100; width -= 20) {
+    // From a window where the column holds the name to one too narrow for every column's least
+    // width, where it holds a few letters.
+    for (int width = 1440; width >= 600; width -= 40) {
         SCOPED_TRACE(width);
         window->resize(width, 800);
         testsupport::settleWindow(*window);
+        ASSERT_TRUE(table() && table()->rowWidget(0));
         auto *name = table()->rowWidget(0)->findChild<TableCellText *>(u"clientName"_s);
         ASSERT_NE(name, nullptr);
         ASSERT_EQ(name->text(), whole);

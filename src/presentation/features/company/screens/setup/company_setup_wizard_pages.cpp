@@ -39,7 +39,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kPageMaxWidth = 600;
 constexpr int kBasicLogoRadius = 44;
 
 QLabel *smallSecondary(const QString &text, QWidget *parent)

@@ -58,6 +58,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Below this window width the wizard is on a phone.
+constexpr int kPhoneWidthBelow = 600;
+
 std::optional<AuthUser> setupSessionUser(state::Scope &scope)
 {
     return scope.read(authProvider).user;
@@ -236,7 +239,22 @@ void CompanySetupWizardScreen::finishLoading()
     row->addWidget(_skipButton);
     row->addStretch();
     row->addWidget(_mainButton);
-    column->addWidget(new GlassBar(buttons, true, false, QMargins(16, 10, 16, 10), wizard));
+    // A phone's buttons stand on the bar at the foot of its screen; a desktop window's under the
+    // page, as wide as it, not on a band across the whole window.
+    if (window()->width() < kPhoneWidthBelow) {
+        column->addWidget(new GlassBar(buttons, true, false, QMargins(16, 10, 16, 10), wizard));
+    } else {
+        auto *foot = new QWidget(wizard);
+        foot->setObjectName(u"setupButtons"_s);
+        auto *centred = new QHBoxLayout(foot);
+        centred->setContentsMargins(theme.spacing.page.left(), theme.spacing.sm,
+            theme.spacing.page.right(), theme.spacing.lg);
+        buttons->setMaximumWidth(kPageMaxWidth);
+        centred->addStretch(1);
+        centred->addWidget(buttons, 100);
+        centred->addStretch(1);
+        column->addWidget(foot);
+    }
     connect(_skipButton, &ui::Button::clicked, this, [this] { nextStep(); });
     connect(_mainButton, &ui::Button::clicked, this, [this] { nextStep(); });
 

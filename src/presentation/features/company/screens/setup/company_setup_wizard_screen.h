@@ -79,6 +79,9 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    /// The widest a page stands, centred in a wider window; its buttons stand as wide below it.
+    static constexpr int kPageMaxWidth = 600;
+
     // Pages (company_setup_wizard_pages.cpp)
     QWidget *buildFirstCompanyPage();
     QWidget *buildBasicInfoPage();

@@ -76,6 +76,33 @@ TEST(VirtualTableWidths, FixedColumnsKeepTheirWidthAndFlexSharesTheRest)
     EXPECT_EQ(odd[1] + odd[2], 401);
 }
 
+TEST(VirtualTableWidths, AFlexibleColumnKeepsItsLeastWhileTheRowHoldsEveryLeast)
+{
+    // An order's number (at least 110) and its client (at least 140) beside its project.
+    const QList<VirtualTableColumn> columns { { nullptr, 48, 0 }, { nullptr, std::nullopt, 2, 110 },
+        { nullptr, std::nullopt, 2, 140 }, { nullptr, std::nullopt, 2 }, { nullptr, 100, 0 } };
+    // Room for more than the least widths: each gets its least and a share of what is left.
+    EXPECT_EQ(
+        virtualTableColumnWidths(columns, 548), (QList<int> { 48, 110 + 50, 140 + 50, 50, 100 }));
+    // Room for the least widths alone: the project gets nothing until they are held.
+    EXPECT_EQ(virtualTableColumnWidths(columns, 398), (QList<int> { 48, 110, 140, 0, 100 }));
+    // Less: shared in proportion to the least widths, the whole row and no more.
+    const QList<int> squeezed = virtualTableColumnWidths(columns, 273);
+    EXPECT_EQ(squeezed, (QList<int> { 48, 55, 70, 0, 100 }));
+}
+
+TEST(VirtualTableWidths, ColumnsGiveWayInTheirOrderWhileTheRowCannotHoldTheRest)
+{
+    // A number at least 110, a client, a date (first to go) and a status (next).
+    const QList<VirtualTableColumn> columns { { nullptr, std::nullopt, 1, 110 },
+        { nullptr, std::nullopt, 1 }, { nullptr, 120, 0, 0, 1 }, { nullptr, 100, 0, 0, 2 } };
+    EXPECT_EQ(virtualTableColumnWidths(columns, 400), (QList<int> { 145, 35, 120, 100 }));
+    EXPECT_EQ(virtualTableColumnWidths(columns, 300), (QList<int> { 155, 45, 0, 100 }));
+    EXPECT_EQ(virtualTableColumnWidths(columns, 150), (QList<int> { 130, 20, 0, 0 }));
+    // Nothing left to give way: the rest shares what there is.
+    EXPECT_EQ(virtualTableColumnWidths(columns, 100), (QList<int> { 100, 0, 0, 0 }));
+}
+
 // ---- the table ----
 
 class Table : public testing::Test {

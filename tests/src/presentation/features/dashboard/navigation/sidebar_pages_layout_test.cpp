@@ -4,9 +4,19 @@
 // its texts read on the light and the dark theme. build/ui-renders/sidebar-page-*.png. The pages
 // a new shop fills in first (the client form and page, the accounts, the project page with its
 // checklist and files) also show no label or field cut without an ellipsis.
-// build/ui-renders/shop-page-*.png.
+// build/ui-renders/shop-page-*.png. The office's pages of a sold kitchen (the orders, invoices and
+// payments lists, the quote, order and invoice pages, the payment form, the company's pages) cut
+// none either, break no date, show phones in their national form and their lists' numbers,
+// clients and amounts whole beside the sidebar at 1280; nothing scrolls sideways and no menu or
+// sheet opened on them stands outside the window. build/ui-renders/office-page-*.png.
 #include "l10n/app_localizations.h"
+#include "l10n/texts/commissions_invoice_documents.h"
+#include "l10n/texts/company_roles_schedules.h"
+#include "presentation/common/providers/locale_provider.h"
 #include "presentation/common/session/auth_provider.h"
+#include "presentation/common/settings/user_settings_provider.h"
+#include "presentation/common/shell/workspace_tab_chip.h"
+#include "presentation/common/team/participant_picker_sheet.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/error_state.h"
 #include "presentation/features/dashboard/navigation/sidebar_menu.h"
@@ -14,6 +24,8 @@
 #include "../../auth/screens/auth_screen_fixture.h"
 
 #include "support/cut_labels.h"
+#include "support/elided_texts.h"
+#include "support/when_shown.h"
 #include "support/wider_than_window.h"
 
 using namespace Qt::StringLiterals;
@@ -61,6 +73,37 @@ bool scrollsSidewaysByDesign(const QString &fault)
     static const QStringList kRows { u"\"kanbanScrollArea\" scrolls sideways"_s,
         u"\"calendarFilterBar\" scrolls sideways"_s, u"\"routeDayStripDays\" scrolls sideways"_s };
     return std::ranges::any_of(kRows, [&fault](const QString &row) { return fault.contains(row); });
+}
+
+// The labels that show one of the shop's dates (in 2027) broken over lines, where the line they
+// stand on has the room for it whole ("Due Date: 1 / de fev. de 2027").
+QStringList brokenDates(const QWidget *window)
+{
+    QStringList broken;
+    for (const QLabel *label : window->findChildren<QLabel *>()) {
+        // A year standing alone, not inside a document's number (INV-2027-0001).
+        static const QRegularExpression year(u"(^|[^-\\w])2027($|[^-\\w])"_s);
+        if (!label->isVisibleTo(window) || !label->wordWrap() || !label->text().contains(year))
+            continue;
+        const QFontMetrics metrics(label->font());
+        const int room = label->parentWidget()->contentsRect().width();
+        if (label->heightForWidth(label->width()) >= 2 * metrics.lineSpacing()
+            && metrics.horizontalAdvance(label->text()) < room / 2)
+            broken << label->objectName() + u" breaks \""_s + label->text() + u'"';
+    }
+    return broken;
+}
+
+// The labels that show a phone as it is stored ("+15155550120") instead of in its national form.
+QStringList rawPhones(const QWidget *window)
+{
+    static const QRegularExpression stored(u"\\+\\d{10,}"_s);
+    QStringList raw;
+    for (const QLabel *label : window->findChildren<QLabel *>()) {
+        if (label->isVisibleTo(window) && label->text().contains(stored))
+            raw << label->objectName() + u" shows \""_s + label->text() + u'"';
+    }
+    return raw;
 }
 
 class SidebarPagesLayout : public authtest::AuthScreenTest {
@@ -185,6 +228,227 @@ TEST_F(SidebarPagesLayout, TheShopsFirstPagesCutNoLabelWithoutAnEllipsis)
                     faults << where + cut;
                 render(u"shop-page-"_s + picture + u'-' + QString::number(width) + u'-'
                     + QString::fromLatin1(language));
+            }
+        }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+// A sold kitchen as the office holds it: the account Cedar Ridge Builders with its contact
+// Jordan Ellis, his project, the accepted quote of six lines with a discount and the sales tax,
+// its order, the order's invoice and half of it paid.
+struct SoldKitchen {
+    QString quote;
+    QString order;
+    QString invoice;
+};
+
+class OfficePagesLayout : public SidebarPagesLayout {
+protected:
+    SoldKitchen sellTheKitchen()
+    {
+        const std::string account = idOf(post(u"/accounts"_s,
+            Json { { "name", "Cedar Ridge Builders" }, { "phone", "+15155550188" } }));
+        const std::string person = idOf(post(u"/clients"_s,
+            Json { { "name", "Jordan Ellis" }, { "email", "jordan.ellis@cedarridge.example" },
+                { "phone", "+15155550120" }, { "account_id", account } }));
+        const std::string kitchen = idOf(post(u"/projects"_s,
+            Json { { "title", "Ellis L-shaped kitchen with island" }, { "client_id", person } }));
+        const auto line = [](const char *name, double qty, double price) {
+            return Json { { "name", name }, { "qty", qty }, { "unit_price", price },
+                { "is_taxable", true }, { "tax_rate", 8.25 } };
+        };
+        const std::string quote = idOf(post(u"/quotes"_s,
+            Json { { "project_id", kitchen }, { "client_id", person },
+                { "bill_to_type", "account" }, { "bill_to_account_id", account },
+                { "status", "sent" }, { "discount_type", "percentage" }, { "discount_value", 5 },
+                { "line_items",
+                    Json::array({ line("Base cabinet B24, full-extension drawers", 6, 450),
+                        line("Wall cabinet W3030", 8, 312.5), line("Tall pantry T2484", 2, 1187.4),
+                        line("Sink base SB36", 1, 1087.45), line("Crown moulding, 8 ft", 5, 64.99),
+                        line("Installation", 12, 78.5) }) } }));
+        const QString quotePath = u"/quotes/"_s + QString::fromStdString(quote);
+        post(quotePath + u"/mark-accepted"_s, Json::object());
+        SoldKitchen sold;
+        sold.quote = QString::fromStdString(quote);
+        sold.order = QString::fromStdString(
+            idOf(post(u"/orders/from-quote/"_s + QString::fromStdString(quote),
+                Json { { "payment_terms", "net_30" }, { "deposit_required", false } })));
+        // The order is billed as it is made.
+        const Json order = testsupport::awaitTask(
+            container.read(apiClientProvider)->get(u"/orders/"_s + sold.order))
+                               .data["data"];
+        sold.invoice = QString::fromStdString(idOf(order["invoices"].at(0)));
+        // A crew large enough that its list is taller than a window leaves a sheet.
+        const QString team
+            = u"/companies/"_s + container.read(authProvider).user->company->id + u"/team"_s;
+        for (const char *name : { "Marco Silva", "Bruno Lima", "Carla Dias", "Davi Rocha",
+                 "Elena Costa", "Felipe Souza", "Gabriela Nunes", "Hugo Martins", "Iris Campos",
+                 "Joao Pereira", "Karen Lopes", "Lucas Almeida", "Marta Ribeiro", "Nina Duarte" }) {
+            const QString email = QString::fromLatin1(name).toLower().replace(u' ', u'.');
+            post(team + u"/create-with-user"_s,
+                Json { { "name", name },
+                    { "email", (email + u"@oakkitchens.example"_s).toStdString() },
+                    { "password", "long enough 1" }, { "role", "fabricator" } });
+        }
+        post(u"/payments"_s,
+            Json { { "invoice_id", sold.invoice.toStdString() }, { "amount", 5105.48 },
+                { "payment_method", "check" }, { "payment_date", "2027-01-02" } });
+        return sold;
+    }
+
+    /// The orders filtered by a status: its chip and "Clear all" join the chips, and every row
+    /// of chips stands whole in the search panel.
+    QStringList filteredOrders(const QString &where, int width, const char *language)
+    {
+        auto *active = window->findChild<QAbstractButton *>(u"orderStatusChip0"_s);
+        auto *panel = window->findChild<QWidget *>(u"ordersSearchPanel"_s);
+        if (!active || !panel)
+            return { where + u"no search panel with its status chips"_s };
+        QTest::mouseClick(active, Qt::LeftButton);
+        testsupport::waitUntil([this] {
+            const auto *clear = window->findChild<QWidget *>(u"orderClearAll"_s);
+            return clear && clear->isVisible();
+        });
+        testsupport::settleWindow(*window);
+        QStringList faults;
+        for (const QString &cut : testsupport::cutAtTheirParentsEdges(panel))
+            faults << where + cut;
+        render(u"office-page-orders-filtered-"_s + QString::number(width) + u'-'
+            + QString::fromLatin1(language));
+        QTest::mouseClick(window->findChild<QAbstractButton *>(u"orderClearAll"_s), Qt::LeftButton);
+        testsupport::settleWindow(*window);
+        return faults;
+    }
+
+    /// The participant picker over the window, once it lists the crew: it stands inside the
+    /// window, its list scrolled.
+    QStringList pickedParticipants(const QString &where, int width, const char *language)
+    {
+        showParticipantsPicker(window, container, AppLocalizations::of(window), std::nullopt,
+            container.read(authProvider).user->company->id, {}, [](const auto &) {});
+        ParticipantPickerSheet *sheet = nullptr;
+        testsupport::waitUntil([&] {
+            sheet = testsupport::shownTopLevel<ParticipantPickerSheet>();
+            return sheet && !loading(sheet) && sheet->findChild<QWidget *>(u"participantsBody"_s);
+        });
+        if (!sheet)
+            return { where + u"no participant picker"_s };
+        testsupport::settleWindow(*sheet);
+        QStringList faults;
+        for (const QString &outside : testsupport::popupsOutsideWindow(window))
+            faults << where + outside;
+        render(u"office-sheet-participants-"_s + QString::number(width) + u'-'
+                + QString::fromLatin1(language),
+            sheet);
+        sheet->reject();
+        testsupport::waitUntil(
+            [] { return testsupport::shownTopLevel<ParticipantPickerSheet>() == nullptr; });
+        return faults;
+    }
+
+    /// Shows `route` in the window at `width`, once read.
+    bool show(const QString &route, int width)
+    {
+        if (location() != route)
+            appRouter->go(route);
+        for (int again = 0; again < 2; ++again) {
+            window->resize(width, 800);
+            testsupport::settleWindow(*window);
+        }
+        const bool read = testsupport::waitUntil([this] { return !loading(window); });
+        testsupport::settleWindow(*window);
+        return read;
+    }
+};
+
+TEST_F(OfficePagesLayout, TheOfficePagesOfASoldKitchenFitAndCutNothingInEachLanguage)
+{
+    const SoldKitchen sold = sellTheKitchen();
+    // Each page with the name of its pictures, whether its list shows its texts whole at 1280,
+    // the title its tab takes when it is not the list's, and whether its labels are looked at
+    // for cuts (the quote page is here for its client's phone).
+    struct Page {
+        QString route;
+        QString picture;
+        bool list = false;
+        QString (*tab)(const AppLocalizations &) = nullptr;
+        bool cutsLookedAt = true;
+    };
+    const Page pages[] { { u"/orders"_s, u"orders"_s, true },
+        { u"/invoices"_s, u"invoices"_s, true }, { u"/payments"_s, u"payments"_s, true },
+        { u"/invoices/detail/"_s + sold.invoice, u"invoice-page"_s },
+        { u"/quotes/detail/"_s + sold.quote, u"quote-page"_s, false, nullptr, false },
+        { u"/orders/detail/"_s + sold.order, u"order-page"_s },
+        { u"/payment/"_s + sold.invoice, u"record-payment"_s, false, texts::recordPayment },
+        { u"/company/edit"_s, u"company-edit"_s, false, texts::editCompany },
+        { u"/company/setup"_s, u"company-setup"_s, false, texts::setUpCompany } };
+    QStringList faults;
+    // A Brazilian shop in reais, a Spanish-speaking one in dollars: the widest figures.
+    for (const auto &[language, currency] :
+        { std::pair { "en_US", "USD" }, { "pt_BR", "BRL" }, { "es_ES", "USD" } }) {
+        // The user's language and currency, as the figures and dates follow them, and the
+        // window's language.
+        const QString code = QString::fromLatin1(language).replace(u'_', u'-');
+        testsupport::awaitTask(
+            container.read(apiClientProvider)
+                ->put(u"/auth/settings"_s,
+                    Json { { "locale", code.toStdString() }, { "currency", currency } }));
+        testsupport::awaitTask(container.notifier(userSettingsProvider)->refresh());
+        testsupport::awaitTask(
+            container.notifier(localeProvider)->setLocale(LocaleCode::parse(code)));
+        open(pages[0].route, QLocale(QString::fromLatin1(language)), QSize(1280, 800));
+        for (const Page &page : pages) {
+            for (const int width : { 1280, 800 }) {
+                const bool read = show(page.route, width);
+                const QString where = QStringLiteral("%1 at %2 in %3: ")
+                                          .arg(page.route)
+                                          .arg(width)
+                                          .arg(QString::fromLatin1(language));
+                if (location() != page.route)
+                    faults << where + u"opened "_s + location();
+                const auto *tab = window->findChild<WorkspaceTabChip *>(u"workspaceMainChip"_s);
+                if (page.tab && (!tab || tab->label() != page.tab(AppLocalizations::of(window))))
+                    faults << where + u"the tab is titled "_s + (tab ? tab->label() : QString());
+                if (!read)
+                    faults << where + u"still loading"_s;
+                if (window->width() > width)
+                    for (QWidget *w : window->findChildren<QWidget *>())
+                        if (w->isVisible()
+                            && std::max(w->minimumSizeHint().width(), w->minimumWidth()) > 600)
+                            std::cerr << "DEBUG " << w->metaObject()->className() << " "
+                                      << w->objectName().toStdString() << " "
+                                      << w->minimumSizeHint().width() << " " << w->minimumWidth()
+                                      << " " << w->width() << "\n";
+                if (window->width() > width)
+                    faults << where + u"the page holds the window "_s
+                            + QString::number(window->width()) + u" wide: "_s
+                            + testsupport::widerthanwindow::widestChain(window, width);
+                for (const QString &failed : failedReads(window))
+                    faults << where + u"failed read "_s + failed;
+                for (const QString &wide : testsupport::widerThanWindow(window))
+                    faults << where + wide;
+                for (const QString &cut :
+                    page.cutsLookedAt ? testsupport::cutLabels(window) : QStringList())
+                    faults << where + cut;
+                for (const QString &broken : brokenDates(window))
+                    faults << where + broken;
+                for (const QString &raw : rawPhones(window))
+                    faults << where + raw;
+                if (page.list && width == 1280) {
+                    for (const QString &elided : testsupport::elidedTableTexts(window, 24))
+                        faults << where + elided;
+                }
+                render(u"office-page-"_s + page.picture + u'-' + QString::number(width) + u'-'
+                    + QString::fromLatin1(language));
+                if (page.route == u"/orders"_s) {
+                    faults += filteredOrders(where, width, language);
+                    faults += pickedParticipants(where, width, language);
+                }
+                // A desktop window's setup has its buttons under the page, not on a phone's bar.
+                const auto *buttons = window->findChild<QWidget *>(u"setupButtons"_s);
+                if (page.route == u"/company/setup"_s && !(buttons && buttons->isVisible()))
+                    faults << where + u"the buttons stand on a phone's bar"_s;
             }
         }
     }

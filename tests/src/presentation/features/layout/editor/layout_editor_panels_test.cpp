@@ -11,6 +11,7 @@
 #include "presentation/features/layout/editor/takeoff_panel.h"
 
 #include "support/when_shown.h"
+#include "support/wider_than_window.h"
 
 #include "ui/buttons/button.h"
 #include "ui/buttons/chip.h"
@@ -349,6 +350,27 @@ TEST_F(LayoutEditorPanels, TheTakeoffPanelStoresMoldingsRateAndBacksplashInTheDo
 
     ASSERT_TRUE(afterAutosaveDelay([&] { return !state.dirty(); }));
     EXPECT_EQ(stored()->takeoff().countertop->backsplash, u"4in"_s);
+}
+
+// A metric shop's panel of a selected cabinet beside the sidebar, in Portuguese at 1280 and 900:
+// its chips wrap and nothing scrolls sideways.
+TEST_F(LayoutEditorPanels, AMetricShopsCabinetPanelFitsBesideTheSidebar)
+{
+    const layouteditorfixture::BrazilianMetricShop shop;
+    LayoutEditorScreen *screen
+        = openEditor(projectId, QSize(1280, 720), QLocale(QLocale::Portuguese, QLocale::Brazil));
+    ASSERT_TRUE(screen);
+    screen->state().editWall(std::nullopt, 120);
+    screen->state().selectArea(screen->state().doc().walls().first().id);
+    screen->state().place(item(screen->state(), u"B24"_s));
+    ASSERT_TRUE(waitUntil([&] { return shown<ui::Chip>(u"layoutHinge-R"_s); }));
+    for (const int width : { 1280, 900 }) {
+        SCOPED_TRACE(width);
+        window->resize(width, 720);
+        testsupport::settleWindow(*window);
+        EXPECT_EQ(testsupport::widerThanWindow(window), QStringList());
+        render(u"layout-editor-metric-panel-"_s + QString::number(width));
+    }
 }
 
 // A metric shop reads the countertop in square metres and its rate per square metre, worked out

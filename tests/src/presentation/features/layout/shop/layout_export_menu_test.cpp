@@ -12,6 +12,7 @@
 #include "presentation/features/layout/shop/cut_prefs_provider.h"
 #include "presentation/features/layout/shop/sheet_size_dialog.h"
 #include "support/wait.h"
+#include "support/wider_than_window.h"
 #include "ui/snack_bar.h"
 
 #include <QApplication>
@@ -164,6 +165,29 @@ TEST_F(LayoutExportMenuTest, TheGrainIsKeptOnTheDeviceAndSheetSizesAreTypedInThe
     EXPECT_NEAR(*SheetSizeDialog::inches(u"2750"_s, false), 2750 / 25.4, 1e-9);
     EXPECT_TRUE(SheetSizeDialog::inches(u"12.7"_s, true));
     EXPECT_FALSE(SheetSizeDialog::inches(u"13"_s, true));
+}
+
+TEST_F(LayoutExportMenuTest, OpensInsideTheWindowFromItsRightEdge)
+{
+    // The editor's button stands at the window's right edge; its menu is wider than the room
+    // the button leaves on its right.
+    LayoutExportMenu *menu = host(lKitchen().doc);
+    window.layout()->setAlignment(menu, Qt::AlignRight | Qt::AlignTop);
+    window.resize(400, 600); // the menu's height below the button
+    ASSERT_TRUE(testsupport::settleWindow(window));
+    QStringList outside { u"the menu never opened"_s };
+    QMetaObject::invokeMethod(
+        menu,
+        [this, &outside] {
+            QWidget *popup = QApplication::activePopupWidget();
+            if (!popup)
+                return;
+            outside = testsupport::popupsOutsideWindow(&window);
+            popup->close();
+        },
+        Qt::QueuedConnection);
+    QTest::mouseClick(menu, Qt::LeftButton);
+    EXPECT_TRUE(outside.isEmpty()) << outside.join(u'\n').toStdString();
 }
 
 } // namespace
