@@ -19,6 +19,7 @@
 #include "l10n/texts/order_screens_quote_link.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/maps/outside_link.h"
+#include "presentation/common/session/signed_in_right.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/dialogs/text_prompt_dialog.h"
 #include "presentation/common/widgets/labels/theme_text.h"
@@ -207,7 +208,9 @@ void RouteDetailScreen::render()
 void RouteDetailScreen::renderBottomBar(const std::optional<DailyRoute> &route)
 {
     const AppLocalizations l10n = pageTexts(this);
-    _optimize->setVisible(route && awaitsStart(route->status));
+    // The stand-in refuses a reorder without the right; the page does not offer it.
+    _optimize->setVisible(
+        route && awaitsStart(route->status) && signedInMay(_scope, u"calendar.edit"_s));
     if (!route || (route->status != DailyRouteStatus::InProgress && !awaitsStart(route->status))) {
         _bottomAction->hide();
         return;
