@@ -191,8 +191,9 @@ void RouteDetailScreen::render()
     _cards.clear();
     if (route.hasError() && !route.isLoading()) {
         const auto retry = [this] { _scope.invalidate(dailyRouteProvider(_routeId)); };
-        content = new ErrorState({ QString(), friendlyErrorMessage(route.error()),
-            retryUnlessRefused(route.error(), retry) });
+        content = new ErrorState({ .message = friendlyErrorMessage(route.error()),
+            .onRetry = retry,
+            .failure = route.error() });
         content->setObjectName(u"routeDetailError"_s);
     } else if (!route.hasValue()) {
         content = new QWidget;
