@@ -3,6 +3,7 @@
 #include "backend_process.h"
 
 #include "core/network/api_client.h"
+#include "presentation/common/session/auth_provider.h"
 
 #include "../src/core/network/network_fixture.h"
 
@@ -31,6 +32,20 @@ protected:
 
     /// From now on requests go as the user of `token`.
     void signIn(const QString &token) { context.tokens->setToken(token, backend.userId(token)); }
+
+    /// Starts the session of `token` from the stored sign-in, as after a restart: pages that
+    /// read the session (the member's rights) find it, and its start does not sign the client
+    /// out, as it does when only the client holds the token.
+    void startSession(const QString &token)
+    {
+        signIn(token);
+        const auto storage = container.read(secureStorageServiceProvider);
+        testsupport::awaitTask(storage->write(QStringLiteral("auth_token"), token));
+        testsupport::awaitTask(storage->write(QStringLiteral("user_id"), backend.userId(token)));
+        container.read(authProvider);
+        ASSERT_TRUE(testsupport::waitUntil(
+            [this] { return container.read(authProvider).status == AuthStatus::authenticated; }));
+    }
 
     [[nodiscard]] std::shared_ptr<ApiClient> apiClient() const
     {

@@ -101,21 +101,20 @@ QString permissionDeniedUserMessage(const AppLocalizations &l10n,
     return texts::permissionDeniedRequiredMessage(l10n, label);
 }
 
-std::function<void()> retryUnlessRefused(
-    const std::exception_ptr &failure, std::function<void()> retry)
+bool isRefusal(const std::exception_ptr &failure)
 {
     try {
         if (failure)
             std::rethrow_exception(failure);
     } catch (const ForbiddenException &) {
-        return {};
+        return true;
     } catch (const PermissionDeniedException &) {
-        return {};
+        return true;
     } catch (const http::Failure &httpFailure) {
-        return retryUnlessRefused(AppException::fromDioException(httpFailure), std::move(retry));
+        return isRefusal(AppException::fromDioException(httpFailure));
     } catch (...) {
-        // Any other failure may pass: asking again is worth offering.
-        return retry;
+        // Any other failure may pass.
+        return false;
     }
-    return retry;
+    return false;
 }

@@ -17,10 +17,9 @@ using PermissionLabelOf = std::function<QString(const AppLocalizations &, const 
 /// else the failure's own text without a leading "Exception: ".
 QString friendlyErrorMessage(const std::exception_ptr &failure);
 
-/// `retry`, unless `failure` is a refusal of the user's rights, which asking again cannot
-/// change: then none, so that no "Try again" is offered.
-std::function<void()> retryUnlessRefused(
-    const std::exception_ptr &failure, std::function<void()> retry);
+/// Whether `failure` is a refusal of the user's rights (a 403), which asking again cannot
+/// change; a failure that may pass (the network, the server, a timeout) is none.
+bool isRefusal(const std::exception_ptr &failure);
 
 /// The text the shared error snack bar shows: permission failures explained, generic
 /// forbidden texts replaced by a helpful one.

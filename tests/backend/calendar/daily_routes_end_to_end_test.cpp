@@ -68,6 +68,7 @@ protected:
         owner = backend.userId(ownerToken).toLongLong();
         window.resize(760, 900);
         (void)new QVBoxLayout(&window);
+        startSession(ownerToken);
     }
 
     std::string activity(double latitude, const char *title)
@@ -453,8 +454,6 @@ TEST_F(DailyRoutesEndToEnd, TheDayListCreatesARouteForTheFilteredUserAndStartsIt
     activity(-23.5, "Oak kitchen");
     auto *screen = new DailyRoutesScreen(container);
     show(screen);
-    // Reading the sign-in state drops this container's token; the test signs in after it.
-    signIn(ownerToken);
     screen->setSelectedUser(owner);
     screen->setSelectedDate(QDate::fromString(QString::fromLatin1(kDay), Qt::ISODate));
     ASSERT_TRUE(waitUntil([&] { return visible<EmptyState>(screen, u"dailyRoutesEmpty"_s); }));
@@ -478,7 +477,7 @@ TEST_F(DailyRoutesEndToEnd, TheDayListCreatesARouteForTheFilteredUserAndStartsIt
 
 enum class LookAgain { byRefreshKey, byShowingAgain, byChangingTheDate };
 
-// An installer's day's routes, over his own session.
+// An installer's routes, over his own session, and the owner's look at them.
 class InstallerRoutes : public nettest::StillClock, public backendtest::LiveClientTest {
 protected:
     InstallerRoutes()
@@ -492,28 +491,85 @@ protected:
         (void)new QVBoxLayout(&window);
     }
 
+    QString planFor(const QString &token)
+    {
+        const auto planned = backend.json("POST", u"/daily-routes"_s,
+            Json { { "route_date", kDay }, { "assigned_to", backend.userId(token).toLongLong() },
+                { "auto_populate", false } },
+            ownerToken);
+        EXPECT_EQ(planned.status, 201) << planned.bytes.toStdString();
+        return QString::fromStdString(planned.data()["id"]);
+    }
+
     QString ivo = backend.memberOf(ownerToken, u"ivo@shop.test"_s, u"fabricator"_s);
     QWidget window;
+    LocalizationScope language { &window, QLocale(QLocale::English, QLocale::UnitedStates) };
 };
 
 // He may start his route but not reorder its stops: Optimise is not offered to him.
 TEST_F(InstallerRoutes, HisRouteOffersStartButNotOptimize)
 {
-    const auto planned = backend.json("POST", u"/daily-routes"_s,
-        Json { { "route_date", kDay }, { "assigned_to", backend.userId(ivo).toLongLong() },
-            { "auto_populate", false } },
-        ownerToken);
-    ASSERT_EQ(planned.status, 201) << planned.bytes.toStdString();
+    planFor(ivo);
+    startSession(ivo);
     auto *screen = new DailyRoutesScreen(container);
     window.layout()->addWidget(screen);
     window.show();
-    signIn(ivo);
     screen->setSelectedDate(QDate::fromString(QString::fromLatin1(kDay), Qt::ISODate));
     ASSERT_TRUE(waitUntil([&] {
         const auto *start = screen->findChild<QWidget *>(u"dailyRouteStart"_s);
         return start && start->isVisible();
     }));
     EXPECT_EQ(screen->findChild<QWidget *>(u"dailyRouteOptimize"_s), nullptr);
+}
+
+struct RoutePageCase {
+    const char *name;
+    bool asInstaller; // else as the owner
+    bool optimizeOffered;
+};
+
+class RoutePageActions : public InstallerRoutes,
+                         public testing::WithParamInterface<RoutePageCase> { };
+
+// On the page of his route he may start it, but Optimise, which reorders its stops and which the
+// stand-in refuses him, is offered only to whom may reorder them.
+TEST_P(RoutePageActions, OffersOptimizeOnlyWithTheRightToReorderStops)
+{
+    const RoutePageCase &c = GetParam();
+    const QString id = planFor(ivo);
+    startSession(c.asInstaller ? ivo : ownerToken);
+    auto *screen = new RouteDetailScreen(container, id);
+    window.layout()->addWidget(screen);
+    window.show();
+    auto *start = screen->findChild<ui::Button *>(u"routeDetailBottomAction"_s);
+    ASSERT_TRUE(waitUntil([&] { return start->isVisible(); }));
+    EXPECT_EQ(start->text(), u"Start Route"_s);
+    EXPECT_EQ(
+        screen->findChild<QWidget *>(u"routeDetailOptimize"_s)->isVisible(), c.optimizeOffered);
+}
+
+INSTANTIATE_TEST_SUITE_P(Members, RoutePageActions,
+    testing::Values(
+        RoutePageCase { "installer", true, false }, RoutePageCase { "owner", false, true }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// The owner's route is refused to him: the page says so, with no "Try again" that could not
+// succeed.
+TEST_F(InstallerRoutes, AnotherPersonsRouteIsRefusedWithoutRetry)
+{
+    const QString id = planFor(ownerToken);
+    startSession(ivo);
+    auto *screen = new RouteDetailScreen(container, id);
+    window.layout()->addWidget(screen);
+    window.show();
+    QWidget *error = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        error = screen->findChild<QWidget *>(u"routeDetailError"_s);
+        return error && error->isVisible();
+    }));
+    EXPECT_EQ(error->findChild<QLabel *>(u"errorStateTitle"_s)->text(),
+        u"This route is another person's."_s);
+    EXPECT_EQ(error->findChild<QAbstractButton *>(u"errorStateRetry"_s), nullptr);
 }
 
 // The owner, in her own session, plans his route while his list is open.
@@ -523,10 +579,10 @@ class RoutesLookAgain : public InstallerRoutes, public testing::WithParamInterfa
 TEST_P(RoutesLookAgain, ShowsARoutePlannedElsewhereAfterTheyOpened)
 {
     const QDate day = QDate::fromString(QString::fromLatin1(kDay), Qt::ISODate);
+    startSession(ivo);
     auto *screen = new DailyRoutesScreen(container);
     window.layout()->addWidget(screen);
     window.show();
-    signIn(ivo);
     screen->setSelectedDate(day);
     ASSERT_TRUE(waitUntil([&] {
         const auto *empty = screen->findChild<EmptyState *>(u"dailyRoutesEmpty"_s);

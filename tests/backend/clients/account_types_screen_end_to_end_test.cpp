@@ -145,4 +145,36 @@ TEST_F(AccountTypesScreenEndToEnd, TheBuiltInAndCustomTypesReadInEachLanguage)
     }
 }
 
+// The page over the session of an installer, whose role may not see the company's clients.
+class AccountTypesRefused : public backendtest::LiveClientTest {
+protected:
+    AccountTypesRefused()
+    {
+        container.overrideWithValue(apiClientProvider, apiClient());
+        container.overrideWithValue(dioProvider, live);
+        startSession(backend.memberOf(ownerToken, u"ivo@shop.test"_s, u"fabricator"_s));
+        window.resize(900, 700);
+        (void)new QVBoxLayout(&window);
+    }
+
+    QWidget window;
+    LocalizationScope language { &window, QLocale(QLocale::English, QLocale::UnitedStates) };
+};
+
+// The stand-in refuses him the types: the page says why, with no "Try again" that could not
+// succeed.
+TEST_F(AccountTypesRefused, SaysWhyWithoutATryAgain)
+{
+    auto *screen = new AccountTypesScreen(container);
+    window.layout()->addWidget(screen);
+    window.show();
+    QWidget *error = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        error = screen->findChild<QWidget *>(u"accountTypesError"_s);
+        return error && error->isVisible();
+    }));
+    EXPECT_FALSE(error->findChild<QLabel *>(u"errorStateTitle"_s)->text().isEmpty());
+    EXPECT_EQ(error->findChild<QAbstractButton *>(u"errorStateRetry"_s), nullptr);
+}
+
 } // namespace accounttypesscreenendtoend

@@ -6,7 +6,6 @@
 
 #include "core/providers/dio_provider.h"
 #include "core/services/cep_lookup_service_provider.h"
-#include "core/storage/secure_storage_service.h"
 #include "core/utils/time/app_clock.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/maps/address_autocomplete_field.h"
@@ -58,18 +57,6 @@ protected:
             .json("POST", u"/companies/"_s + companyId + u"/team"_s,
                 Json { { "email", "dan@shop.test" }, { "role", "sales" } }, ownerToken)
             .status;
-    }
-
-    /// Starts the session of `token` from the stored sign-in, as after a restart.
-    void startSession(const QString &token)
-    {
-        signIn(token);
-        const auto storage = container.read(secureStorageServiceProvider);
-        testsupport::awaitTask(storage->write(u"auth_token"_s, token));
-        testsupport::awaitTask(storage->write(u"user_id"_s, backend.userId(token)));
-        container.read(authProvider);
-        ASSERT_TRUE(testsupport::waitUntil(
-            [this] { return container.read(authProvider).status == AuthStatus::authenticated; }));
     }
 
     void open(bool createAdditional, const QLocale &locale = QLocale(QLocale::English))

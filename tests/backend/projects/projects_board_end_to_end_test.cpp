@@ -1,7 +1,6 @@
 #include "live_client.h"
 
 #include "core/providers/dio_provider.h"
-#include "core/storage/secure_storage_service.h"
 #include "data/models/projects/stage_transition_preview.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/company/current_company_id_provider.h"
@@ -12,7 +11,6 @@
 #include "presentation/common/projects/projects_board_provider.h"
 #include "presentation/common/projects/stage_move/action_results_dialog.h"
 #include "presentation/common/projects/stage_move/move_stage_dialog.h"
-#include "presentation/common/session/auth_provider.h"
 #include "presentation/features/projects/board/kanban_board_body.h"
 #include "presentation/features/projects/board/projects_kanban_screen.h"
 
@@ -91,19 +89,8 @@ protected:
         container.overrideWithValue(dioProvider, live);
         container.overrideWith(currentCompanyIdProvider,
             [company = companyId](state::Ref &) { return std::optional<QString>(company); });
-        startSession();
-    }
-
-    /// The owner's session starts from the stored sign-in, as after a restart: the page reads
-    /// the membership's rights from it.
-    void startSession()
-    {
-        const auto storage = container.read(secureStorageServiceProvider);
-        testsupport::awaitTask(storage->write(u"auth_token"_s, ownerToken));
-        testsupport::awaitTask(storage->write(u"user_id"_s, backend.userId(ownerToken)));
-        container.read(authProvider);
-        ASSERT_TRUE(testsupport::waitUntil(
-            [this] { return container.read(authProvider).status == AuthStatus::authenticated; }));
+        // The page reads the membership's rights from the owner's session.
+        startSession(ownerToken);
     }
     ~ProjectsBoardEndToEnd() override
     {

@@ -250,7 +250,8 @@ void CompletionFollowUpForm::showMembers()
         auto *error = new ErrorState({ .message = friendlyErrorMessage(members.error()),
             .onRetry = [this, company] { _scope.invalidate(teamMembersProvider(company)); },
             .iconSize = 32,
-            .compact = true });
+            .compact = true,
+            .failure = members.error() });
         error->setObjectName(u"followUpMembersError"_s);
         grid->addWidget(error, 0, 0, 1, 2);
         return;

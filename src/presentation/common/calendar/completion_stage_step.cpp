@@ -63,7 +63,8 @@ void CompletionStageStep::render()
         auto *error = new ErrorState({ .message = friendlyErrorMessage(stages.error()),
             .onRetry = [this] { _scope.invalidate(kanbanStagesListProvider); },
             .iconSize = 32,
-            .compact = true });
+            .compact = true,
+            .failure = stages.error() });
         error->setObjectName(u"completionStagesError"_s);
         column->addWidget(error);
         return;

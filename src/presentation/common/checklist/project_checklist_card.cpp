@@ -272,7 +272,8 @@ void ProjectChecklistCard::render()
         auto *error = new ErrorState(
             { .title = texts::errorLoadingData(l10n),
                 .onRetry = [this] { _scope.invalidate(projectChecklistProvider(_projectId)); },
-                .compact = true },
+                .compact = true,
+                .failure = _state.error() },
             page);
         error->setObjectName(u"projectChecklistError"_s);
         column->addWidget(error);

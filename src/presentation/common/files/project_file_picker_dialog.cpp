@@ -537,7 +537,8 @@ void ProjectFilePickerDialog::render()
         if (listing.hasError()) {
             column->addWidget(new ErrorState({ .message = friendlyErrorMessage(listing.error()),
                 .onRetry = [this] { _scope.invalidate(projectFilesProvider(ownerKey())); },
-                .compact = true }));
+                .compact = true,
+                .failure = listing.error() }));
         } else {
             column->addWidget(new AppLoader(32), 0, Qt::AlignHCenter);
         }

@@ -242,7 +242,8 @@ void ProjectFilesSection::render()
         auto *error = new ErrorState(
             { .title = texts::errorLoadingData(l10n),
                 .onRetry = [this] { _scope.invalidate(projectFilesProvider(owner().key())); },
-                .compact = true },
+                .compact = true,
+                .failure = _state.error() },
             page);
         error->setObjectName(u"projectFilesError"_s);
         column->addWidget(error);

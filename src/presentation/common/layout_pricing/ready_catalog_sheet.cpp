@@ -121,7 +121,8 @@ QCoro::Task<void> ReadyCatalogSheet::load()
                                 co_await self->load();
                         });
                     },
-                .compact = true },
+                .compact = true,
+                .failure = failure },
             _states);
         error->setObjectName(u"readyCatalogError"_s);
         while (_states->count() > 2)

@@ -96,6 +96,7 @@ void EditWrapperPage::showFailure(const std::exception_ptr &failure)
         if (_retry)
             _retry();
     };
+    options.failure = failure;
     _failure->setOptions(std::move(options));
     _topBar->show();
     _body->setCurrentWidget(_failure);

@@ -63,7 +63,8 @@ QCoro::Task<void> fillPicker(QPointer<ui::Dialog> dialog, QPointer<QWidget> list
                     scope.invalidate(projectsListProvider(key));
                     fillPicker(dialog, list, scope, key, projects, l10n);
                 },
-            .iconSize = 32 });
+            .iconSize = 32,
+            .failure = failure });
         error->setObjectName(u"projectPickerError"_s);
         list->layout()->addWidget(error);
         co_return;

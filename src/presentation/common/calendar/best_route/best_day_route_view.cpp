@@ -205,7 +205,8 @@ void BestDayRouteView::render()
     const auto route = _scope.read(bestDayRouteProvider(params()));
     if (route.hasError() && !route.isLoading()) {
         auto *error = new ErrorState({ .message = friendlyErrorMessage(route.error()),
-            .onRetry = [this] { _scope.invalidate(bestDayRouteProvider(params())); } });
+            .onRetry = [this] { _scope.invalidate(bestDayRouteProvider(params())); },
+            .failure = route.error() });
         error->setObjectName(u"bestRouteError"_s);
         column->addWidget(error, 1);
     } else if (!route.hasValue()) {

@@ -205,6 +205,7 @@ void PdfExportOptionsDialog::renderPresets()
         options.message = friendlyErrorMessage(templates.error());
         options.compact = true;
         options.onRetry = [this, provider] { _scope.invalidate(provider); };
+        options.failure = templates.error();
         layout->addWidget(new ErrorState(options));
         return;
     }

@@ -44,7 +44,8 @@ void HolderArea::showLoading()
 void HolderArea::showError(const std::exception_ptr &failure, std::function<void()> retry)
 {
     auto *error = new ErrorState({ .title = friendlyErrorMessage(failure),
-        .onRetry = retryUnlessRefused(failure, std::move(retry)) });
+        .onRetry = std::move(retry),
+        .failure = failure });
     error->setObjectName(_name + u"Error"_s);
     replaceShown(error, Shown::error);
 }

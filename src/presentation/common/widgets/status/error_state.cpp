@@ -3,6 +3,7 @@
 #include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 
+#include "core/errors/error_messages.h"
 #include "core/utils/readable_color.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
@@ -102,7 +103,7 @@ void ErrorState::rebuild()
         column->addWidget(message);
     }
     column->addSpacing(compact ? ui::theme().spacing.sm : ui::theme().spacing.xl);
-    if (_options.onRetry)
+    if (_options.onRetry && !isRefusal(_options.failure))
         addRetry(column);
     column->addStretch();
 }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <exception>
 #include <functional>
 
 class QVBoxLayout;
@@ -14,9 +15,13 @@ struct ErrorStateOptions {
     std::function<void()> onRetry;
     int iconSize = 64;
     bool compact = false;
+    /// The failure shown, when there is one: a refusal of the user's rights is offered no
+    /// retry, which could not succeed.
+    std::exception_ptr failure;
 };
 
-/// "Something failed": the error icon, a main line, an optional detail and a "Try again" button.
+/// "Something failed": the error icon, a main line, an optional detail and a "Try again" button
+/// for a failure that may pass.
 class ErrorState : public QWidget {
     Q_OBJECT
 public:

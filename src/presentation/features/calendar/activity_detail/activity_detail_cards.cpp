@@ -1,5 +1,6 @@
 #include "presentation/features/calendar/activity_detail/activity_detail_cards.h"
 
+#include "core/errors/error_messages.h"
 #include "core/services/timezone_service.h"
 #include "core/theme/fixed_colors.h"
 #include "core/utils/json/json_io.h"
@@ -290,12 +291,15 @@ QWidget *activityLoaderCard(const QString &name)
     return activitySection({}, {}, holder, name);
 }
 
-QWidget *activityReadFailedCard(const QString &title, const QString &icon, const QString &message,
-    std::function<void()> onRetry, const QString &name)
+QWidget *activityReadFailedCard(const QString &title, const QString &icon,
+    const std::exception_ptr &failure, std::function<void()> onRetry, const QString &name)
 {
-    auto *failure = new ErrorState(
-        { .message = message, .onRetry = std::move(onRetry), .iconSize = 40, .compact = true });
-    return activitySection(title, icon, failure, name);
+    auto *error = new ErrorState({ .message = friendlyErrorMessage(failure),
+        .onRetry = std::move(onRetry),
+        .iconSize = 40,
+        .compact = true,
+        .failure = failure });
+    return activitySection(title, icon, error, name);
 }
 
 QWidget *activityReasonCard(const ActivityCardContext &context, ActivityReason kind)

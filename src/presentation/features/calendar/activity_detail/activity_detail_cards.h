@@ -10,6 +10,7 @@
 
 #include <qcoro/qcorofwd.h>
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -80,9 +81,10 @@ QWidget *activityAddressCard(const ActivityCardContext &context);
 QWidget *activityParticipantsCard(const ActivityCardContext &context);
 // A card holding only the loader, while what it will show is read.
 QWidget *activityLoaderCard(const QString &name);
-// A card whose read failed: its title, why, and a retry; never a card that looks empty.
-QWidget *activityReadFailedCard(const QString &title, const QString &icon, const QString &message,
-    std::function<void()> onRetry, const QString &name);
+// A card whose read failed: its title, why, and a retry unless the read was refused; never a
+// card that looks empty.
+QWidget *activityReadFailedCard(const QString &title, const QString &icon,
+    const std::exception_ptr &failure, std::function<void()> onRetry, const QString &name);
 enum class ActivityReason { Change, Cancellation };
 // The reason of the last change or of the cancellation, with its date, tinted by its kind.
 QWidget *activityReasonCard(const ActivityCardContext &context, ActivityReason kind);

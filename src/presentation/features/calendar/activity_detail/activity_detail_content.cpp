@@ -1,6 +1,5 @@
 #include "presentation/features/calendar/activity_detail/activity_detail_content.h"
 
-#include "core/errors/error_messages.h"
 #include "core/navigation/push_page.h"
 #include "core/navigation/router_of.h"
 #include "core/providers/shared_state_providers.h"
@@ -397,9 +396,8 @@ QWidget *ActivityDetailContent::buildCards(int layoutIndex)
             const auto retryChecklist
                 = [this] { _scope.invalidate(activityChecklistProvider(_activity.id)); };
             put(ActivityCard::Checklist,
-                activityReadFailedCard(texts::checklist(l10n), u"checklist"_s,
-                    friendlyErrorMessage(checklist.error()), retryChecklist,
-                    u"activityChecklistError"_s));
+                activityReadFailedCard(texts::checklist(l10n), u"checklist"_s, checklist.error(),
+                    retryChecklist, u"activityChecklistError"_s));
         }
     }
     const auto photos = _scope.read(activityPhotosProvider(_activity.id));
@@ -411,8 +409,8 @@ QWidget *ActivityDetailContent::buildCards(int layoutIndex)
         const auto retryPhotos
             = [this] { _scope.invalidate(activityPhotosProvider(_activity.id)); };
         put(ActivityCard::Photos,
-            activityReadFailedCard(texts::photos(context.l10n), u"photo_library"_s,
-                friendlyErrorMessage(photos.error()), retryPhotos, u"activityPhotosError"_s));
+            activityReadFailedCard(texts::photos(context.l10n), u"photo_library"_s, photos.error(),
+                retryPhotos, u"activityPhotosError"_s));
     }
     // A signature being drawn survives the page's refreshes.
     const auto *capturing = _signature ? _signature->findChild<CustomerSignatureCard *>() : nullptr;

@@ -168,7 +168,8 @@ void ActivityDetailScreen::render()
             column->addWidget(_bar);
     } else if (state.hasError()) {
         auto *failure = new ErrorState({ .message = friendlyErrorMessage(state.error()),
-            .onRetry = [this] { _scope.invalidate(activityDetailProvider(_id)); } });
+            .onRetry = [this] { _scope.invalidate(activityDetailProvider(_id)); },
+            .failure = state.error() });
         failure->setObjectName(u"activityDetailError"_s);
         column->addWidget(failure, 1);
     } else {

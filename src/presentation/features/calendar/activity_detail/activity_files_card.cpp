@@ -202,7 +202,8 @@ QWidget *ActivityFilesCard::buildBody(ActivityFileScope shown)
         auto *failure = new ErrorState({ .title = texts::errorLoadingData(l10n),
             .message = friendlyErrorMessage(state.error()),
             .onRetry = [this, key] { _scope.invalidate(activityFolderProvider(key)); },
-            .compact = true });
+            .compact = true,
+            .failure = state.error() });
         failure->setObjectName(u"activityFilesError"_s);
         return failure;
     }

@@ -152,7 +152,8 @@ void ActivityInternalNotesCard::render()
             auto *failed = new ErrorState({ .message = texts::errorOccurred(l10n),
                 .onRetry = retry,
                 .iconSize = 40,
-                .compact = true });
+                .compact = true,
+                .failure = state.error() });
             failed->setObjectName(u"internalNotesError"_s);
             _list->addWidget(failed);
         } else {

@@ -135,7 +135,8 @@ private:
             auto *failure = new ErrorState({ .message = texts::errorLoadingChecklist(l10n),
                 .onRetry = retry,
                 .iconSize = 40,
-                .compact = true });
+                .compact = true,
+                .failure = state.error() });
             failure->setObjectName(u"relatedChecklistError"_s);
             _column->addWidget(failure);
             return;

@@ -145,7 +145,8 @@ void EditActivityScreen::render()
         if (activity.hasError()) {
             content = new ErrorState({ .title = texts::errorOccurred(l10n),
                 .message = friendlyErrorMessage(activity.error()),
-                .onRetry = [this] { _scope.invalidate(activityDetailProvider(_activityId)); } });
+                .onRetry = [this] { _scope.invalidate(activityDetailProvider(_activityId)); },
+                .failure = activity.error() });
             content->setObjectName(u"editActivityError"_s);
         } else {
             content = new AppLoader(40);

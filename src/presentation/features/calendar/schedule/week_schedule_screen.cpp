@@ -282,6 +282,7 @@ void WeekScheduleScreen::render()
             options.title = texts::errorGeneric(l10n);
             options.message = friendlyErrorMessage(schedule.error());
             options.onRetry = [this] { _scope.invalidate(weekScheduleProvider(range())); };
+            options.failure = schedule.error();
             showBody(new ErrorState(options));
         } else {
             showBody(new AppLoader(40));

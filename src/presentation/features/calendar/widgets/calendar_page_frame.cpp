@@ -54,6 +54,7 @@ void CalendarPageFrame::render(const state::AsyncValue<CalendarDays> &days)
     options.title = texts::errorGeneric(AppLocalizations::of(this));
     options.message = friendlyErrorMessage(days.error());
     options.onRetry = [this] { _scope.invalidate(calendarDataProvider); };
+    options.failure = days.error();
     if (_error)
         _error->deleteLater();
     _error = new ErrorState(options);

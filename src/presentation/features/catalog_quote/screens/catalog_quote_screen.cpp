@@ -312,11 +312,11 @@ QCoro::Task<void> CatalogQuoteScreen::loadLines()
         if (!self)
             co_return;
         _lines = std::move(lines);
-        _linesError.reset();
+        _linesError = nullptr;
     } catch (...) {
         if (!self)
             co_return;
-        _linesError = friendlyErrorMessage(std::current_exception());
+        _linesError = std::current_exception();
     }
     chooseLine();
     showMode();
@@ -803,7 +803,9 @@ void CatalogQuoteScreen::refresh()
     const AppLocalizations l10n = pageTexts(this);
     if (_linesError) {
         static_cast<ErrorState *>(_failed)->setOptions(
-            ErrorStateOptions { .title = *_linesError, .onRetry = [this] { loadLines(); } });
+            ErrorStateOptions { .title = friendlyErrorMessage(_linesError),
+                .onRetry = [this] { loadLines(); },
+                .failure = _linesError });
         _body->setCurrentWidget(_failed);
     } else if (_lines && _lines->isEmpty()) {
         _body->setCurrentWidget(_noLines);

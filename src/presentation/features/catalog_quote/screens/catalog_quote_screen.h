@@ -12,6 +12,7 @@
 #include <qcoro/qcorotask.h>
 
 #include <chrono>
+#include <exception>
 #include <functional>
 #include <optional>
 
@@ -115,7 +116,7 @@ private:
     layout::CatalogQuoteDraft _draft;
     std::optional<CatalogPricing> _pricing;
     std::optional<QList<CatalogLine>> _lines;
-    std::optional<QString> _linesError;
+    std::exception_ptr _linesError;
     std::optional<QString> _lineId;
     // The line of a saved quote's first box, until the company's lines are known to hold it.
     std::optional<QString> _savedLineId;

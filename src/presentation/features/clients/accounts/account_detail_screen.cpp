@@ -264,7 +264,8 @@ void AccountDetailScreen::render()
     }
     if (account.hasError() && !account.isLoading()) {
         _error->setOptions({ .message = describeFailure(account.error()),
-            .onRetry = [this] { _scope.invalidate(accountDetailProvider(_accountId)); } });
+            .onRetry = [this] { _scope.invalidate(accountDetailProvider(_accountId)); },
+            .failure = account.error() });
         _stack->setCurrentWidget(_error);
         return;
     }

@@ -105,7 +105,8 @@ void AccountTypesScreen::render()
         next = buildList(types.value());
     } else if (types.hasError() && !types.isLoading()) {
         auto *error = new ErrorState({ .message = describeFailure(types.error()),
-            .onRetry = [this] { _scope.invalidate(accountTypesProvider); } });
+            .onRetry = [this] { _scope.invalidate(accountTypesProvider); },
+            .failure = types.error() });
         error->setObjectName(u"accountTypesError"_s);
         next = error;
     } else {

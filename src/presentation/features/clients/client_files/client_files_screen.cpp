@@ -81,7 +81,8 @@ void ClientFilesScreen::render()
     QWidget *next = nullptr;
     if (files.hasError() && !files.isLoading()) {
         auto *error = new ErrorState({ .message = describeFailure(files.error()),
-            .onRetry = [this] { _scope.invalidate(clientFilesProvider(_clientId)); } });
+            .onRetry = [this] { _scope.invalidate(clientFilesProvider(_clientId)); },
+            .failure = files.error() });
         error->setObjectName(u"clientFilesError"_s);
         next = error;
     } else if (!files.hasValue()) {

@@ -143,8 +143,9 @@ void ClientDetailScreen::render()
             _shownColumns > 0 ? buildWide(client.value()) : buildNarrow(client.value()));
         next = scroll;
     } else if (client.hasError()) {
-        auto *failure = new ErrorState(
-            { .message = friendlyErrorMessage(client.error()), .onRetry = [this] { refresh(); } });
+        auto *failure = new ErrorState({ .message = friendlyErrorMessage(client.error()),
+            .onRetry = [this] { refresh(); },
+            .failure = client.error() });
         failure->setObjectName(u"clientDetailError"_s);
         next = failure;
     } else {

@@ -153,8 +153,10 @@ QWidget *DashboardTodayAgenda::buildActivities()
         return dashboardLoadingBody();
     // Kept: the failure's retry reads the day's activities again.
     if (days.hasError() && !days.isLoading())
-        return dashboardFailureBody(l10n,
-            [this] { _scope.invalidate(calendarDataProvider(agendaCalendarKey(shownDay()))); });
+        return dashboardFailureBody(
+            l10n,
+            [this] { _scope.invalidate(calendarDataProvider(agendaCalendarKey(shownDay()))); },
+            days.error());
     const QList<ScheduledActivity> activities = agendaActivities(days.valueOr({}), shownDay());
     if (activities.isEmpty())
         return dashboardEmptyBody(u"event_available"_s, texts::noActivitiesScheduled(l10n));

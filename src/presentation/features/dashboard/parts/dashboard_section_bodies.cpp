@@ -58,14 +58,16 @@ QWidget *dashboardLoadingBody()
     return body;
 }
 
-QWidget *dashboardFailureBody(const AppLocalizations &l10n, std::function<void()> retry)
+QWidget *dashboardFailureBody(
+    const AppLocalizations &l10n, std::function<void()> retry, const std::exception_ptr &failure)
 {
-    auto *failure = new ErrorState({ .message = texts::errorLoadingData(l10n),
+    auto *body = new ErrorState({ .message = texts::errorLoadingData(l10n),
         .onRetry = std::move(retry),
         .iconSize = 32,
-        .compact = true });
-    failure->setObjectName(u"dashboardFailureBody"_s);
-    return failure;
+        .compact = true,
+        .failure = failure });
+    body->setObjectName(u"dashboardFailureBody"_s);
+    return body;
 }
 
 QWidget *dashboardListBody(const DashboardListState &state, const QString &emptyIcon,
@@ -73,7 +75,7 @@ QWidget *dashboardListBody(const DashboardListState &state, const QString &empty
     const std::function<QList<QWidget *>()> &makeTiles)
 {
     if (state.failed)
-        return dashboardFailureBody(l10n, state.retry);
+        return dashboardFailureBody(l10n, state.retry, state.failure);
     if (!state.hasValue)
         return dashboardLoadingBody();
     if (state.empty)

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 
+#include <exception>
 #include <functional>
 
 class AppLocalizations;
@@ -14,6 +15,7 @@ struct DashboardListState {
     bool hasValue = false;
     bool empty = true;
     std::function<void()> retry;
+    std::exception_ptr failure;
 };
 
 /// The body of a card's list: the loader until the first list, the failure with its retry, the
@@ -25,8 +27,10 @@ QWidget *dashboardListBody(const DashboardListState &state, const QString &empty
 /// The body of a card with nothing to list: the icon, faded, above the message.
 QWidget *dashboardEmptyBody(const QString &icon, const QString &message);
 
-/// The body of a card whose read failed: the message and a retry that reads it again.
-QWidget *dashboardFailureBody(const AppLocalizations &l10n, std::function<void()> retry);
+/// The body of a card whose read failed: the message and, unless the read was refused, a retry
+/// that reads it again.
+QWidget *dashboardFailureBody(
+    const AppLocalizations &l10n, std::function<void()> retry, const std::exception_ptr &failure);
 
 /// The body of a card whose list is on its way: a small loader.
 QWidget *dashboardLoadingBody();

@@ -58,7 +58,8 @@ void DashboardOverdueInvoices::render()
     const DashboardListState state { .failed = invoices.hasError() && !invoices.isLoading(),
         .hasValue = invoices.hasValue(),
         .empty = invoices.valueOr({}).isEmpty(),
-        .retry = [this] { _scope.invalidate(overdueInvoicesProvider); } };
+        .retry = [this] { _scope.invalidate(overdueInvoicesProvider); },
+        .failure = invoices.error() };
     _section->setBody(
         dashboardListBody(state, u"check_circle"_s, texts::noOverdueInvoices(l10n), l10n, [&] {
             QList<QWidget *> tiles;

@@ -63,7 +63,8 @@ void DashboardRecentPayments::render()
     const DashboardListState state { .failed = payments.hasError() && !payments.isLoading(),
         .hasValue = payments.hasValue(),
         .empty = payments.valueOr({}).isEmpty(),
-        .retry = [this] { _scope.invalidate(recentPaymentsProvider); } };
+        .retry = [this] { _scope.invalidate(recentPaymentsProvider); },
+        .failure = payments.error() };
     _section->setBody(
         dashboardListBody(state, u"payments"_s, texts::noPaymentsYet(l10n), l10n, [&] {
             QList<QWidget *> tiles;

@@ -52,7 +52,8 @@ void DashboardRecentQuotes::render()
     const DashboardListState state { .failed = quotes.hasError() && !quotes.isLoading(),
         .hasValue = quotes.hasValue(),
         .empty = quotes.valueOr({}).isEmpty(),
-        .retry = [this] { _scope.invalidate(recentQuotesProvider); } };
+        .retry = [this] { _scope.invalidate(recentQuotesProvider); },
+        .failure = quotes.error() };
     _section->setBody(
         dashboardListBody(state, u"description"_s, texts::noQuotesYet(l10n), l10n, [&] {
             QList<QWidget *> tiles;

@@ -86,7 +86,8 @@ void RemindersTab::render(const state::AsyncValue<QList<DeadlineReminder>> &remi
     }
     if (reminders.hasError()) {
         auto *error = new ErrorState({ .title = friendlyErrorMessage(reminders.error()),
-                                         .onRetry = [this] { emit retryRequested(); } },
+                                         .onRetry = [this] { emit retryRequested(); },
+                                         .failure = reminders.error() },
             this);
         error->setObjectName(u"remindersError"_s);
         showPage(error);

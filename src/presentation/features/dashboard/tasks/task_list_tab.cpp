@@ -100,8 +100,10 @@ void TaskListTab::render(const state::AsyncValue<QList<Task>> &tasks)
         return;
     }
     if (tasks.hasError()) {
-        auto *error = new ErrorState(
-            { .title = texts::errorLoadingData(_l10n), .onRetry = [this] { reload(); } }, this);
+        auto *error = new ErrorState({ .title = texts::errorLoadingData(_l10n),
+                                         .onRetry = [this] { reload(); },
+                                         .failure = tasks.error() },
+            this);
         error->setObjectName(u"taskListError"_s);
         showPage(error);
         return;

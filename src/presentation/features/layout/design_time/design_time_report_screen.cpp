@@ -181,7 +181,8 @@ void DesignTimeReportScreen::render()
     if (report.hasError()) {
         const ReportDays key = keyOf(days());
         auto *error = new ErrorState({ .title = friendlyErrorMessage(report.error()),
-            .onRetry = [this, key] { _scope.invalidate(designTimeReportProvider(key)); } });
+            .onRetry = [this, key] { _scope.invalidate(designTimeReportProvider(key)); },
+            .failure = report.error() });
         error->setObjectName(u"design-time-error"_s);
         _shown = error;
     } else if (report.hasValue()) {

@@ -77,7 +77,8 @@ void LayoutProjectPicker::render()
     }
     if (projects.hasError()) {
         _error->setOptions({ .message = friendlyErrorMessage(projects.error()),
-            .onRetry = [this] { _scope.invalidate(projectsListProvider(kPickerProjects)); } });
+            .onRetry = [this] { _scope.invalidate(projectsListProvider(kPickerProjects)); },
+            .failure = projects.error() });
         _stack->setCurrentWidget(_error);
         return;
     }

@@ -234,10 +234,12 @@ void LayoutViewer3dScreen::showLoadFailure(const std::exception_ptr &failure)
 {
     _loadError->setOptions({ .title = texts::lay3dLoadFailed(pageTexts(this)),
         .message = friendlyErrorMessage(failure),
-        .onRetry = [this] {
-            _pages->setCurrentIndex(viewerLoadingPage);
-            runForOwner(this, [this]() -> QCoro::Task<> { co_await load(); });
-        } });
+        .onRetry =
+            [this] {
+                _pages->setCurrentIndex(viewerLoadingPage);
+                runForOwner(this, [this]() -> QCoro::Task<> { co_await load(); });
+            },
+        .failure = failure });
     _pages->setCurrentIndex(viewerErrorPage);
     _send->hide();
 }

@@ -121,7 +121,8 @@ void TeamMapScreen::render()
     if (team.hasError() && !team.isLoading() && !team.hasValue()) {
         auto *error = new ErrorState({ .title = texts::errorLoadingTeamLocations(pageTexts(this)),
             .message = friendlyErrorMessage(team.error()),
-            .onRetry = [this] { refresh(); } });
+            .onRetry = [this] { refresh(); },
+            .failure = team.error() });
         error->setObjectName(u"teamMapError"_s);
         if (_error)
             _error->deleteLater();

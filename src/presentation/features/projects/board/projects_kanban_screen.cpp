@@ -269,13 +269,17 @@ QWidget *ProjectsKanbanScreen::buildBody(BodyKind kind, const QString &errorText
     case BodyKind::loading:
         return centredLoader();
     case BodyKind::stagesError: {
-        auto *error = new ErrorState({ QString(), errorText, [this] { invalidateKanban(); } });
+        auto *error = new ErrorState({ .message = errorText,
+            .onRetry = [this] { invalidateKanban(); },
+            .failure = _scope.read(kanbanStagesListProvider).error() });
         error->setObjectName(u"kanbanStagesError"_s);
         return error;
     }
     case BodyKind::groupingError: {
         const auto retry = [this] { _scope.invalidate(projectsByKanbanStageProvider); };
-        auto *error = new ErrorState({ QString(), errorText, retry });
+        auto *error = new ErrorState({ .message = errorText,
+            .onRetry = retry,
+            .failure = _scope.read(projectsByKanbanStageProvider).error() });
         error->setObjectName(u"kanbanProjectsError"_s);
         return error;
     }

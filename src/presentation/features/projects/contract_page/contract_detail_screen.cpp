@@ -150,7 +150,8 @@ void ContractDetailScreen::render()
     } else if (contract.hasError() && !contract.isLoading()) {
         _shownWide.reset();
         auto *failure = new ErrorState({ .message = friendlyErrorMessage(contract.error()),
-            .onRetry = [this] { _scope.invalidate(contractByIdProvider(_contractId)); } });
+            .onRetry = [this] { _scope.invalidate(contractByIdProvider(_contractId)); },
+            .failure = contract.error() });
         failure->setObjectName(u"contractLoadError"_s);
         showBody(failure);
     } else if (!_body) {

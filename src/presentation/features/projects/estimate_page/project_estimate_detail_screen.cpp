@@ -182,7 +182,8 @@ void ProjectEstimateDetailScreen::render()
     } else if (estimate.hasError() && !estimate.isLoading()) {
         _title->setText(texts::projectEstimate(l10n));
         auto *failure = new ErrorState({ .message = friendlyErrorMessage(estimate.error()),
-            .onRetry = [this] { _scope.invalidate(projectEstimateDetailProvider(_estimateId)); } });
+            .onRetry = [this] { _scope.invalidate(projectEstimateDetailProvider(_estimateId)); },
+            .failure = estimate.error() });
         failure->setObjectName(u"estimateLoadError"_s);
         _body = swapStackedPage(_stack, _body, failure);
     } else if (!_body) {

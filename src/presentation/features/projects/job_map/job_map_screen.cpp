@@ -98,8 +98,9 @@ void JobMapScreen::render()
     const auto projects = _scope.read(allProjectsProvider);
     QWidget *content = nullptr;
     if (projects.hasError() && !projects.isLoading()) {
-        content = new ErrorState(
-            { QString(), friendlyErrorMessage(projects.error()), [this] { reload(); } });
+        content = new ErrorState({ .message = friendlyErrorMessage(projects.error()),
+            .onRetry = [this] { reload(); },
+            .failure = projects.error() });
     } else if (!projects.hasValue()) {
         content = new QWidget;
         auto *centre = new QVBoxLayout(content);

@@ -82,7 +82,8 @@ private:
             _layout->addWidget(new ErrorState({ .message = friendlyErrorMessage(value.error()),
                 .onRetry
                 = [&scope, accountId] { scope.invalidate(accountContactsProvider(accountId)); },
-                .compact = true }));
+                .compact = true,
+                .failure = value.error() }));
         } else if (_loaded.isEmpty()) {
             _layout->addWidget(new QLabel(texts::noItemsFound(pageTexts(this))));
         }

@@ -124,7 +124,8 @@ void ProjectActivityPhotosSection::render()
     if (photos.hasError() && !photos.isLoading()) {
         auto *error = new ErrorState({ .message = friendlyErrorMessage(photos.error()),
             .onRetry = [this] { _scope.invalidate(projectActivityPhotosProvider(_projectId)); },
-            .compact = true });
+            .compact = true,
+            .failure = photos.error() });
         error->setObjectName(u"projectActivityPhotosError"_s);
         column->addWidget(error);
     } else if (!photos.hasValue()) {

@@ -228,7 +228,8 @@ void ProjectBillingCard::render()
     if (failure) {
         auto *error = new ErrorState({ .message = friendlyErrorMessage(failure),
             .onRetry = [this] { reloadBilling(); },
-            .compact = true });
+            .compact = true,
+            .failure = failure });
         error->setObjectName(u"billingLoadError"_s);
         column->addWidget(error);
     } else if (billingListsRead()

@@ -146,7 +146,8 @@ void ProjectContractsSection::render()
         _content = new ErrorState({ .message = friendlyErrorMessage(contracts.error()),
             .onRetry = [this] { _scope.invalidate(projectContractListProvider(_projectId)); },
             .iconSize = 40,
-            .compact = true });
+            .compact = true,
+            .failure = contracts.error() });
         _content->setObjectName(u"projectContractsError"_s);
     } else if (!contracts.hasValue()) {
         _content = nullptr;

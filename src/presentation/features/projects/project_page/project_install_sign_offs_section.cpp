@@ -94,7 +94,8 @@ void ProjectInstallSignOffsSection::render()
         _content = new ErrorState({ .message = friendlyErrorMessage(signOffs.error()),
             .onRetry = [this] { _scope.invalidate(projectInstallSignOffsProvider(_projectId)); },
             .iconSize = 40,
-            .compact = true });
+            .compact = true,
+            .failure = signOffs.error() });
         _content->setObjectName(u"installSignOffsError"_s);
     } else {
         _content = new AppLoader(32);

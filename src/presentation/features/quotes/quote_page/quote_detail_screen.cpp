@@ -238,8 +238,9 @@ void QuoteDetailScreen::render()
     _scroll = nullptr;
     showSendBar(nullptr);
     if (value.hasError() && !value.isLoading()) {
-        auto *failure = new ErrorState(
-            { .message = friendlyErrorMessage(value.error()), .onRetry = [this] { reload(); } });
+        auto *failure = new ErrorState({ .message = friendlyErrorMessage(value.error()),
+            .onRetry = [this] { reload(); },
+            .failure = value.error() });
         failure->setObjectName(u"quoteLoadError"_s);
         showBody(failure);
     } else {

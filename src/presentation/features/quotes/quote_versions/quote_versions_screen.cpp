@@ -78,6 +78,7 @@ void QuoteVersionsScreen::render()
         ErrorStateOptions options;
         options.message = friendlyErrorMessage(quotes.error());
         options.onRetry = [this, list] { _scope.invalidate(list); };
+        options.failure = quotes.error();
         _content = new ErrorState(options);
     } else if (!quotes.hasValue()) {
         _content = new AppLoader(40);

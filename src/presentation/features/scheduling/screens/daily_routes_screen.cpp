@@ -153,8 +153,9 @@ void DailyRoutesScreen::render()
     const auto routes = _scope.read(dailyRoutesProvider(params()));
     QWidget *content = nullptr;
     if (routes.hasError() && !routes.isLoading()) {
-        content = new ErrorState({ QString(), friendlyErrorMessage(routes.error()),
-            retryUnlessRefused(routes.error(), [this] { refreshAll(); }) });
+        content = new ErrorState({ .message = friendlyErrorMessage(routes.error()),
+            .onRetry = [this] { refreshAll(); },
+            .failure = routes.error() });
         content->setObjectName(u"dailyRoutesError"_s);
     } else if (!routes.hasValue()) {
         content = new QWidget;

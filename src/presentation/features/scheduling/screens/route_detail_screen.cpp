@@ -20,6 +20,7 @@
 #include "presentation/common/company/current_company_id_provider.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/maps/outside_link.h"
+#include "presentation/common/session/signed_in_right.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/dialogs/text_prompt_dialog.h"
 #include "presentation/common/widgets/labels/theme_text.h"
@@ -191,8 +192,9 @@ void RouteDetailScreen::render()
     _cards.clear();
     if (route.hasError() && !route.isLoading()) {
         const auto retry = [this] { _scope.invalidate(dailyRouteProvider(_routeId)); };
-        content = new ErrorState({ QString(), friendlyErrorMessage(route.error()),
-            retryUnlessRefused(route.error(), retry) });
+        content = new ErrorState({ .message = friendlyErrorMessage(route.error()),
+            .onRetry = retry,
+            .failure = route.error() });
         content->setObjectName(u"routeDetailError"_s);
     } else if (!route.hasValue()) {
         content = new QWidget;
@@ -208,7 +210,9 @@ void RouteDetailScreen::render()
 void RouteDetailScreen::renderBottomBar(const std::optional<DailyRoute> &route)
 {
     const AppLocalizations l10n = pageTexts(this);
-    _optimize->setVisible(route && awaitsStart(route->status));
+    // The stand-in refuses a reorder without the right; the page does not offer it.
+    _optimize->setVisible(
+        route && awaitsStart(route->status) && signedInMay(_scope, u"calendar.edit"_s));
     if (!route || (route->status != DailyRouteStatus::InProgress && !awaitsStart(route->status))) {
         _bottomAction->hide();
         return;

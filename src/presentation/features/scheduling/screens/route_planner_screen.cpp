@@ -292,7 +292,9 @@ QWidget *RoutePlannerScreen::dayContent()
     _drag->clearColumns();
     if (routes.hasError() && !routes.isLoading()) {
         const auto retry = [this] { _scope.invalidate(dailyRoutesProvider); };
-        auto *error = new ErrorState({ QString(), friendlyErrorMessage(routes.error()), retry });
+        auto *error = new ErrorState({ .message = friendlyErrorMessage(routes.error()),
+            .onRetry = retry,
+            .failure = routes.error() });
         error->setObjectName(u"routePlannerError"_s);
         column->addWidget(error, 1);
         return page;

@@ -140,9 +140,10 @@ void AddStopsSheet::render()
     QWidget *content = nullptr;
     if (activities.hasError() && !activities.isLoading()) {
         const auto retry = [this] { _scope.invalidate(availableActivitiesProvider(params())); };
-        ErrorStateOptions options { QString(), friendlyErrorMessage(activities.error()), retry };
-        options.compact = true;
-        content = new ErrorState(options);
+        content = new ErrorState({ .message = friendlyErrorMessage(activities.error()),
+            .onRetry = retry,
+            .compact = true,
+            .failure = activities.error() });
     } else if (!activities.hasValue()) {
         content = new QWidget;
         auto *centre = new QVBoxLayout(content);

@@ -191,12 +191,14 @@ void PreferencesScreen::render()
     _shownSettings.reset();
     delete _shown;
     if (settings.hasError()) {
-        _shown = new ErrorState(
-            { .title = texts::errorLoadingPreferences(pageTexts(this)), .onRetry = [this] {
-                 const auto notifier = _scope.notifier(userSettingsProvider);
-                 runForOwner(
-                     this, [notifier]() -> QCoro::Task<void> { co_await notifier->refresh(); });
-             } });
+        _shown = new ErrorState({ .title = texts::errorLoadingPreferences(pageTexts(this)),
+            .onRetry =
+                [this] {
+                    const auto notifier = _scope.notifier(userSettingsProvider);
+                    runForOwner(
+                        this, [notifier]() -> QCoro::Task<void> { co_await notifier->refresh(); });
+                },
+            .failure = settings.error() });
         _shown->setObjectName(u"preferencesError"_s);
     } else {
         _shown = new AppLoader(40, {});

@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, CompletionReads,
                             container.overrideWith(kanbanStagesListProvider,
                                 [&reads](state::Ref &) -> QCoro::Task<QList<KanbanStage>> {
                                     if (++reads == 1)
-                                        throw ForbiddenException(u"No access to the stages"_s);
+                                        throw AppException(u"The stages could not be read"_s, 503);
                                     co_return QList<KanbanStage> { stage(u"installed"_s) };
                                 });
                         },
@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, CompletionReads,
                 container.overrideWith(teamMembersProvider(u"1"_s),
                     [&reads](state::Ref &) -> QCoro::Task<QList<TeamMember>> {
                         if (++reads == 1)
-                            throw ForbiddenException(u"No access to the team"_s);
+                            throw AppException(u"The team could not be read"_s, 503);
                         co_return QList<TeamMember> { member(u"5"_s, u"Ana"_s) };
                     });
             },

@@ -46,7 +46,7 @@ protected:
 TEST_F(CompletionStageStepTest, StagesThatFailedToReadAreReadAgainByTheRetry)
 {
     server.script("GET", u"/api/v1/kanban-stages"_s,
-        ScriptedReply::json(403, Json { { "message", "You do not have permission to do this." } }));
+        ScriptedReply::json(500, Json { { "message", "The stages could not be read." } }));
     const Json stages = Json::array(
         { Json { { "id", "1" }, { "company_id", "1" }, { "name", "Installation" },
               { "slug", "installation" }, { "sort_order", 0 }, { "is_active", true } },

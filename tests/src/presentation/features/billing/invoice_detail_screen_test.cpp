@@ -832,9 +832,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, InvoicePageRefusedAssociation,
         RefusedAssociationCase { "builtAgainUnderThePicker", true }),
     [](const auto &info) { return std::string(info.param.name); });
 
-// A member who may not see projects: the stand-in refuses the picker's read, which is told with
-// a retry, never shown as a client without projects; the retry reads again.
-TEST_F(InvoicePageTest, ARefusedReadOfTheProjectsIsToldWithARetry)
+// A member who may not see projects: the stand-in refuses the picker's read, which is told,
+// never shown as a client without projects, and offers no retry that could not succeed.
+TEST_F(InvoicePageTest, ARefusedReadOfTheProjectsIsToldWithoutARetry)
 {
     const std::string id = post(u"/invoices"_s,
         Json { { "status", "sent" }, { "source", "quickbooks" }, { "client_id", clientId },
@@ -858,11 +858,8 @@ TEST_F(InvoicePageTest, ARefusedReadOfTheProjectsIsToldWithARetry)
     EXPECT_TRUE(texts.contains(u"Error loading projects"_s)) << texts.join(u" | "_s).toStdString();
     EXPECT_EQ(shownNamed("projectPickerEmpty"), nullptr);
     EXPECT_EQ(shownNamed("projectPickerRow"), nullptr);
+    EXPECT_EQ(error->findChild<QAbstractButton *>(u"errorStateRetry"_s), nullptr);
     render(u"invoice-page-project-picker-refused"_s, shownNamed("projectPickerDialog"));
-    ASSERT_TRUE(testsupport::clickLaidOut(
-        [&] { return error->findChild<QAbstractButton *>(u"errorStateRetry"_s); }));
-    EXPECT_TRUE(waitUntil([&] { return !error && shownNamed("projectPickerError"); }));
-    EXPECT_EQ(shownNamed("projectPickerEmpty"), nullptr);
 }
 
 struct NarrowPdfCase {

@@ -288,7 +288,7 @@ QCoro::Task<> CompanyEditScreen::loadCompany()
     _loading = false;
     if (failure) {
         debugLog(u"Error loading company data: "_s + friendlyErrorMessage(failure));
-        showBody(Body::failed, friendlyErrorMessage(failure));
+        showBody(Body::failed, failure);
         co_return;
     }
     debugLog(u"[CompanyEdit] loaded position %1, %2"_s.arg(
@@ -321,18 +321,21 @@ void CompanyEditScreen::fillForm(const Company &company)
     setPosition(company.latitude, company.longitude);
 }
 
-void CompanyEditScreen::showBody(Body body, const QString &failure)
+void CompanyEditScreen::showBody(Body body, const std::exception_ptr &failure)
 {
     if (body == Body::failed) {
         _loadFailure = failure;
         const AppLocalizations l10n = pageTexts(this);
-        _loadError->setOptions(
-            { .title = texts::companyLoadFailed(l10n), .message = failure, .onRetry = [this] {
-                 // Retry: the failed read is read again.
-                 if (const AuthCompany *membership = membershipOf(_scope.read(authProvider)))
-                     _scope.invalidate(companyDetailsProvider(membership->id));
-                 loadCompanyData();
-             } });
+        _loadError->setOptions({ .title = texts::companyLoadFailed(l10n),
+            .message = friendlyErrorMessage(failure),
+            .onRetry =
+                [this] {
+                    // Retry: the failed read is read again.
+                    if (const AuthCompany *membership = membershipOf(_scope.read(authProvider)))
+                        _scope.invalidate(companyDetailsProvider(membership->id));
+                    loadCompanyData();
+                },
+            .failure = failure });
     }
     _body->setCurrentIndex(int(body));
 }

@@ -10,6 +10,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <exception>
 #include <optional>
 
 class CompanyAddressCard;
@@ -65,7 +66,7 @@ private:
     void loadCompanyData();
     QCoro::Task<> loadCompany();
     void fillForm(const Company &company);
-    void showBody(Body body, const QString &failure = {});
+    void showBody(Body body, const std::exception_ptr &failure = {});
     void retranslate();
     void goBack();
     bool validateForm();
@@ -103,7 +104,7 @@ private:
     state::Subscription _authSubscription;
     state::Subscription _session;
 
-    QString _loadFailure;
+    std::exception_ptr _loadFailure;
 
     ui::IconButton *_back;
     QLabel *_title;

@@ -229,7 +229,8 @@ void CompanyFilesScreen::render()
     if (_current.hasError() && !_current.isLoading()) {
         _error->setOptions({ .message = friendlyErrorMessage(_current.error()),
             .onRetry = [this] { refresh(); },
-            .iconSize = 64 });
+            .iconSize = 64,
+            .failure = _current.error() });
         _pages->setCurrentIndex(filesErrorPage);
     } else {
         _pages->setCurrentIndex(filesLoadingPage);

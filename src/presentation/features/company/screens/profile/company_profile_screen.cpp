@@ -183,7 +183,8 @@ void CompanyProfileScreen::render()
     if (_current.hasError() && !_current.isLoading()) {
         _error->setOptions({ .title = texts::errorOccurred(pageTexts(this)),
             .message = friendlyErrorMessage(_current.error()),
-            .onRetry = [this] { _scope.invalidate(companyPublicProfileProvider(_companyId)); } });
+            .onRetry = [this] { _scope.invalidate(companyPublicProfileProvider(_companyId)); },
+            .failure = _current.error() });
         _pages->setCurrentIndex(profileErrorPage);
         return;
     }

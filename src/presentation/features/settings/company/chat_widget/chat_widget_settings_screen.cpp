@@ -244,7 +244,7 @@ void ChatWidgetSettingsScreen::render()
     if (value.hasError()) {
         // What the form holds may no longer be what is stored: no save over it.
         _loaded = false;
-        showBody(Body::failed, friendlyErrorMessage(value.error()));
+        showBody(Body::failed, value.error());
     } else if (!value.hasValue()) {
         showBody(Body::loading);
         return;
@@ -277,11 +277,12 @@ void ChatWidgetSettingsScreen::apply(const ChatWidgetReply &reply)
     showAssignees();
 }
 
-void ChatWidgetSettingsScreen::showBody(Body body, const QString &failure)
+void ChatWidgetSettingsScreen::showBody(Body body, const std::exception_ptr &failure)
 {
     if (body == Body::failed) {
-        _loadError->setOptions({ .title = failure,
-            .onRetry = [this] { _scope.invalidate(chatWidgetSettingsProvider); } });
+        _loadError->setOptions({ .title = friendlyErrorMessage(failure),
+            .onRetry = [this] { _scope.invalidate(chatWidgetSettingsProvider); },
+            .failure = failure });
     }
     _body->setCurrentIndex(int(body));
 }

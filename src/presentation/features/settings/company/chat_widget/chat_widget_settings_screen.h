@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+#include <exception>
 #include <optional>
 
 class ColorPickerTile;
@@ -50,7 +51,7 @@ private:
     ui::TextArea *limitedArea(const QString &label, int lines, int limit, const char *name);
     void render();
     void apply(const ChatWidgetReply &reply);
-    void showBody(Body body, const QString &failure = {});
+    void showBody(Body body, const std::exception_ptr &failure = {});
     void showAssignees();
     void saveChanges();
     void copySnippet();

@@ -329,7 +329,7 @@ QCoro::Task<> ClientPortalSettingsScreen::load()
     _loading = false;
     if (failure) {
         debugLog(u"Error loading portal data: "_s + friendlyErrorMessage(failure));
-        showBody(Body::failed, friendlyErrorMessage(failure));
+        showBody(Body::failed, failure);
         co_return;
     }
     apply(*company);
@@ -353,18 +353,21 @@ void ClientPortalSettingsScreen::apply(const Company &company)
         runForOwner(this, [this, url = *_settings.logoUrl] { return fetchLogo(url); });
 }
 
-void ClientPortalSettingsScreen::showBody(Body body, const QString &failure)
+void ClientPortalSettingsScreen::showBody(Body body, const std::exception_ptr &failure)
 {
     if (body == Body::failed) {
         const AppLocalizations l10n = pageTexts(this);
-        _loadError->setOptions(
-            { .title = texts::companyLoadFailed(l10n), .message = failure, .onRetry = [this] {
-                 // Retry: the failed read is read again.
-                 const AuthState session = _scope.read(authProvider);
-                 if (session.user && session.user->company)
-                     _scope.invalidate(companyDetailsProvider(session.user->company->id));
-                 startLoading();
-             } });
+        _loadError->setOptions({ .title = texts::companyLoadFailed(l10n),
+            .message = friendlyErrorMessage(failure),
+            .onRetry =
+                [this] {
+                    // Retry: the failed read is read again.
+                    const AuthState session = _scope.read(authProvider);
+                    if (session.user && session.user->company)
+                        _scope.invalidate(companyDetailsProvider(session.user->company->id));
+                    startLoading();
+                },
+            .failure = failure });
     }
     _body->setCurrentIndex(int(body));
 }

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <exception>
 #include <memory>
 
 #include <qcoro/qcorotask.h>
@@ -67,7 +68,7 @@ private:
     void startLoading();
     QCoro::Task<> load();
     void apply(const Company &company);
-    void showBody(Body body, const QString &failure = {});
+    void showBody(Body body, const std::exception_ptr &failure = {});
     void refresh();
     void arrangeColumns();
     [[nodiscard]] std::optional<QString> portalAddress() const;

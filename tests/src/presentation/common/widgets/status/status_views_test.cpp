@@ -5,11 +5,14 @@
 #include "presentation/common/widgets/status/inactive_badge.h"
 #include "presentation/common/widgets/status/status_badge.h"
 
+#include "core/errors/app_exception.h"
+#include "core/tasks/clock_wait.h"
 #include "core/theme/app_theme.h"
 #include "core/utils/color_blend.h"
 #include "core/utils/readable_color.h"
 #include "l10n/localization_scope.h"
 
+#include "http/failure.h"
 #include "ui/buttons/button.h"
 #include "ui/theme.h"
 #include "ui/theme_controller.h"
@@ -184,6 +187,75 @@ TEST(ErrorStateRetry, TheButtonCallsRetryAndIsTextWhenCompact)
         EXPECT_EQ(calls, 1);
     }
 }
+
+http::Failure answered(int status, nlohmann::ordered_json body)
+{
+    http::Response response;
+    response.statusCode = status;
+    response.data = std::move(body);
+    return http::Failure(http::FailureKind::BadResponse, u"status %1"_s.arg(status), {}, response);
+}
+
+struct FailureCase {
+    const char *name;
+    std::function<std::exception_ptr()> failure;
+    bool retryOffered;
+};
+
+class ErrorStateFailures : public testing::TestWithParam<FailureCase>, public EnglishWindow { };
+
+// A refusal of the user's rights is offered no retry, which could not succeed; a failure that may
+// pass is.
+TEST_P(ErrorStateFailures, OfferARetryOnlyForWhatMayPass)
+{
+    const FailureCase &c = GetParam();
+    ErrorState view(
+        { .message = u"Could not load the route"_s, .onRetry = [] {}, .failure = c.failure() },
+        &window);
+    EXPECT_EQ(view.findChild<ui::Button *>(u"errorStateRetry"_s) != nullptr, c.retryOffered);
+    EXPECT_EQ(
+        view.findChild<QLabel *>(u"errorStateTitle"_s)->text(), u"Could not load the route"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ErrorStateFailures,
+    testing::Values(FailureCase { "permissionDenied",
+                        [] {
+                            return std::make_exception_ptr(
+                                PermissionDeniedException(u"No right"_s, u"calendar.edit"_s));
+                        },
+                        false },
+        FailureCase { "forbidden",
+            [] { return std::make_exception_ptr(ForbiddenException(u"Another person's"_s)); },
+            false },
+        FailureCase { "refusedAnswer",
+            [] {
+                return std::make_exception_ptr(
+                    answered(403, { { "error", "forbidden" }, { "message", "Another's" } }));
+            },
+            false },
+        FailureCase { "networkFailure",
+            [] {
+                return std::make_exception_ptr(
+                    http::Failure(http::FailureKind::ConnectionError, u"no route to host"_s, {}));
+            },
+            true },
+        FailureCase { "serverError",
+            [] {
+                return std::make_exception_ptr(answered(500, { { "message", "Boom" } }));
+            },
+            true },
+        FailureCase { "serverErrorRead",
+            [] { return std::make_exception_ptr(AppException(u"Server error"_s, 503)); }, true },
+        FailureCase { "timeout",
+            [] {
+                return std::make_exception_ptr(
+                    http::Failure(http::FailureKind::ReceiveTimeout, u"timed out"_s, {}));
+            },
+            true },
+        FailureCase { "waitTimedOut",
+            [] { return std::make_exception_ptr(TimeoutError(u"Read timed out"_s)); }, true },
+        FailureCase { "noFailureGiven", [] { return std::exception_ptr(); }, true }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 // ---- StatusBadge ----
 

@@ -338,7 +338,7 @@ TEST_F(ActivityPageCards, ThePhotosShowALoaderThenTheirFailureWithARetry)
         activityPhotosProvider(activity), [&](state::Ref &ref) -> QCoro::Task<ActivityPhotoGroups> {
             if (++reads == 1) {
                 co_await qCoro(&answer, &QTimer::timeout);
-                throw ForbiddenException(u"No access to the photos"_s);
+                throw AppException(u"The photos could not be read"_s, 503);
             }
             co_return co_await loadActivityPhotos(ref, activity);
         });
@@ -359,7 +359,7 @@ TEST_F(ActivityPageCards, TheChecklistShowsALoaderThenItsFailureWithARetry)
         activityChecklistProvider(activity), [&](state::Ref &ref) -> QCoro::Task<ChecklistPhases> {
             if (++reads == 1) {
                 co_await qCoro(&answer, &QTimer::timeout);
-                throw ForbiddenException(u"No access to the checklist"_s);
+                throw AppException(u"The checklist could not be read"_s, 503);
             }
             co_return co_await loadActivityChecklist(ref, activity);
         });
