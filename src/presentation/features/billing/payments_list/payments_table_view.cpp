@@ -14,10 +14,12 @@
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/status_badge.h"
 #include "presentation/common/widgets/tables/virtual_table.h"
+#include "presentation/common/widgets/tables/virtual_table_row.h"
 
 #include "ui/theme.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -85,20 +87,38 @@ PaymentsTableView::PaymentsTableView(QList<Payment> payments, PaymentListFormats
     auto *all = new SelectAllCheckbox(
         checked, int(_payments.size()), [this](bool on) { emit allChecked(on); });
     all->setObjectName(u"paymentsSelectAll"_s);
-    // The amounts, dates and clients listed whole; a long client's name is cut.
+    // The amounts, dates, methods, clients and references listed whole, and every heading; a
+    // long client's name and the project's title are cut. A table too narrow for them all gives
+    // up the creation date, then the status.
     QStringList amounts;
     QStringList dates;
     QStringList clients;
+    QStringList methods;
+    QStringList references;
     for (const Payment &payment : _payments) {
         amounts << (_formats.showAmounts ? _formats.money(payment.amount) : QString());
         dates << _formats.date(payment.paymentDate) << _formats.date(payment.createdAt);
         clients << payment.clientName.value_or(QString());
+        methods << paymentMethodLabel(payment.paymentMethod, l10n);
+        references << payment.referenceNumber.value_or(kNoText);
     }
-    const int amountWidth
-        = std::max(kFixedColumn, virtualTableColumnFitting(amounts, QFont::DemiBold));
-    const int dateWidth = std::max(kDateColumn, virtualTableColumnFitting(dates));
-    const int clientWidth = std::min(kLongestClientColumn,
-        virtualTableColumnFitting(clients, QFont::Normal, ClientNameCell::avatarRoom()));
+    const auto heading
+        = [](const QString &text) { return virtualTableColumnFitting({ text }, QFont::DemiBold); };
+    const int amountWidth = std::max({ kFixedColumn,
+        virtualTableColumnFitting(amounts, QFont::DemiBold), heading(texts::sortByAmount(l10n)) });
+    const int dateWidth = std::max({ kDateColumn, virtualTableColumnFitting(dates),
+        heading(texts::paymentDate(l10n)), heading(texts::createdAt(l10n)) });
+    const int clientWidth = std::max(heading(texts::client(l10n)),
+        std::min(kLongestClientColumn,
+            virtualTableColumnFitting(clients, QFont::Normal, ClientNameCell::avatarRoom())));
+    const int methodWidth = std::max(
+        heading(texts::paymentMethod(l10n)), virtualTableColumnFitting(methods, QFont::DemiBold));
+    // A reference is written in the fixed font.
+    const QFontMetrics fixed(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    int referenceWidth = heading(texts::referenceNumber(l10n));
+    for (const QString &reference : references)
+        referenceWidth = std::max(referenceWidth,
+            fixed.horizontalAdvance(reference) + 1 + VirtualTableRow::cellPadding());
     VirtualTableOptions options;
     if (_narrow) {
         options.columns = { { all, kCheckColumn, 0 },
@@ -107,14 +127,15 @@ PaymentsTableView::PaymentsTableView(QList<Payment> payments, PaymentListFormats
             { tableHeaderText(texts::sortByAmount(l10n), Qt::AlignRight), amountWidth, 0 } };
     } else {
         options.columns = { { all, kCheckColumn, 0 },
-            { tableHeaderText(texts::paymentMethod(l10n)), std::nullopt, 2 },
+            { tableHeaderText(texts::paymentMethod(l10n)), std::nullopt, 2, methodWidth },
             { tableHeaderText(texts::client(l10n)), std::nullopt, 2, clientWidth },
-            { tableHeaderText(texts::project(l10n)), std::nullopt, 3 },
-            { tableHeaderText(texts::status(l10n)), kFixedColumn, 0 },
+            { tableHeaderText(texts::project(l10n)), std::nullopt, 3,
+                heading(texts::project(l10n)) },
+            { tableHeaderText(texts::status(l10n)), kFixedColumn, 0, 0, 2 },
             { tableHeaderText(texts::sortByAmount(l10n), Qt::AlignRight), amountWidth, 0 },
             { tableHeaderText(texts::paymentDate(l10n)), dateWidth, 0 },
-            { tableHeaderText(texts::referenceNumber(l10n)), std::nullopt, 2 },
-            { tableHeaderText(texts::createdAt(l10n)), dateWidth, 0 } };
+            { tableHeaderText(texts::referenceNumber(l10n)), std::nullopt, 2, referenceWidth },
+            { tableHeaderText(texts::createdAt(l10n)), dateWidth, 0, 0, 1 } };
     }
     options.isRowSelected = [this](int row) { return _selected.contains(_payments.at(row).id); };
     options.rowCount = int(_payments.size());
