@@ -230,10 +230,13 @@ void ParticipantsSelectorField::openPicker()
 {
     if (_watchedCompany.isEmpty())
         return;
-    showParticipantsPicker(this, _scope, _l10n, _args.activityType, _watchedCompany,
-        _args.selectedIds, [field = QPointer(this)](const std::optional<QList<int>> &ids) {
-            if (field && ids)
-                field->report(*ids);
+    // The answer is heard while the picker's context lives: the owner, whose fields may be
+    // built anew meanwhile, or else this field.
+    QWidget *context = _args.owner ? _args.owner.data() : this;
+    showParticipantsPicker(context, _scope, _l10n, _args.activityType, _watchedCompany,
+        _args.selectedIds, [onChanged = _args.onChanged](const std::optional<QList<int>> &ids) {
+            if (ids && onChanged)
+                onChanged(*ids);
         });
 }
 

@@ -7,6 +7,7 @@
 #include "state/subscription.h"
 
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -26,6 +27,10 @@ public:
         std::optional<QString> label;
         std::optional<QString> helperText;
         std::optional<QString> activityType;
+        /// Who keeps the ids, where it builds its fields anew while the picker is open (on a
+        /// change of the team the picker read, say): the picker's answer reaches `onChanged`
+        /// while the owner lives, not only while this field does. The field itself when absent.
+        QPointer<QWidget> owner;
     };
 
     ParticipantsSelectorField(

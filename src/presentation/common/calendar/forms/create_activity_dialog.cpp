@@ -440,7 +440,8 @@ QWidget *CreateActivityDialog::participantsSection(
                     rebuildSoon();
                 },
             .helperText = texts::participantsFieldHint(l10n),
-            .activityType = type });
+            .activityType = type,
+            .owner = this });
 }
 
 QWidget *CreateActivityDialog::googleBox(bool sync, std::function<void(bool)> onChanged)

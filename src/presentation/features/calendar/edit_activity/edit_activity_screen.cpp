@@ -295,7 +295,8 @@ QWidget *EditActivityScreen::participantsCard()
                     rebuildSoon();
                 },
             .label = texts::participants(l10n),
-            .activityType = _form.typeKey }));
+            .activityType = _form.typeKey,
+            .owner = this }));
     return card;
 }
 

@@ -117,6 +117,33 @@ TEST_F(ParticipantsSelectorTest, DoneReportsTheMarkedMembersAndDismissingReports
     EXPECT_EQ(changes.size(), 1);
 }
 
+// The form that holds the field builds its fields anew while the picker is open, as the New
+// Activity form does when the team the picker read brings a member who joined meanwhile. The
+// member picked in the picker, which stays open, still reaches the form: the pick was lost with
+// the field.
+TEST_F(ParticipantsSelectorTest, APickOutlivesTheFieldItsFormBuiltAnewWhileThePickerWasOpen)
+{
+    reply("GET", u"/companies/5/team"_s, kTeam);
+    auto *form = new QWidget(&window);
+    auto *field = place(new ParticipantsSelectorField(container, AppLocalizations(u"en"_s),
+        { .selectedIds = { 1 },
+            .onChanged = [this](const QList<int> &next) { changes.append(next); },
+            .owner = form }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return chipNames(field).size() == 1; }));
+    ParticipantPickerSheet *sheet = openPicker(field);
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return listed(sheet).contains(u"Ivo Installer"_s); }))
+        << listed(sheet).join(u", "_s).toStdString();
+    delete field;
+
+    for (QWidget *row : sheet->findChildren<QWidget *>(u"participantRow"_s)) {
+        if (row->property("participantId").toInt() == 2)
+            QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(4, 4));
+    }
+    QTest::mouseClick(sheet->findChild<QAbstractButton *>(u"participantsDone"_s), Qt::LeftButton);
+    EXPECT_EQ(changes, (QList<QList<int>> { { 1, 2 } }));
+}
+
 // Drags the sheet's handle by `distance` pixels (down when positive) with the mouse.
 void dragHandle(ParticipantPickerSheet *sheet, int distance)
 {

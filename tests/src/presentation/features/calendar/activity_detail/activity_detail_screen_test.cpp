@@ -46,6 +46,7 @@
 #include "presentation/common/widgets/images/network_image_cache.h"
 
 #include "../screens/calendar_screen_fixture.h"
+#include "field_day_steps.h"
 #include "src/core/services/fake_os_permissions.h"
 #include "support/log_capture.h"
 #include "support/sent_request_log.h"
@@ -251,16 +252,7 @@ protected:
             [&] { return window->findChild<QWidget *>(u"activityScheduleCard"_s) != nullptr; }));
     }
 
-    // Clicks the visible button `name` once it is shown and enabled.
-    void press(const QString &name)
-    {
-        QAbstractButton *button = nullptr;
-        ASSERT_TRUE(testsupport::waitUntil([&] {
-            button = window->findChild<QAbstractButton *>(name);
-            return button && button->isVisible() && button->isEnabled();
-        })) << name.toStdString();
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
+    void press(const QString &name) { fielddaysteps::press(window, name); }
 
     // Writes the name and draws a stroke across the pad with the mouse, then saves; `open`
     // first opens a card's pad (a sheet opens on it).
@@ -282,7 +274,6 @@ protected:
         press(u"signatureSave"_s);
     }
 
-    // The labels of the waiting list's rows that are shown, in their order.
     // The application quit and started again: the window goes, and the queue, its sync service
     // and the completions' keys are built anew from nothing but what this computer kept.
     std::shared_ptr<FieldActionQueue> restartWhileTheServerIsDown()
@@ -295,14 +286,7 @@ protected:
         return container.read(fieldActionQueueProvider);
     }
 
-    QStringList waitingRows()
-    {
-        QStringList shown;
-        for (auto *row : window->findChildren<ui::ListTile *>(u"waitingFieldAction"_s))
-            if (row->isVisible())
-                shown.append(row->text());
-        return shown;
-    }
+    QStringList waitingRows() { return fielddaysteps::waitingRows(window); }
 
     // Whether the checklist row of `itemId` shows ticked, and marked as waiting to be sent.
     std::pair<bool, bool> tickShown(const QString &itemId)
@@ -614,25 +598,7 @@ TEST_F(ActivityDetailOnTheCrewsClockTest, AnInstallersDayOfflineArrivesWholeAcro
     press(u"confirmationConfirm"_s); // the sign-off left for later
     ASSERT_TRUE(testsupport::waitUntil([&] { return waitingRows().contains(u"Check-out"_s); }))
         << waitingRows().join(u", "_s).toStdString();
-    // The offers that follow a check-out, declined: the customer's signature, then the photos.
-    const auto asked = [&](const QString &question) {
-        for (const QLabel *label : window->findChildren<QLabel *>()) {
-            if (label->isVisible() && label->text() == question)
-                return true;
-        }
-        return false;
-    };
-    const QString photosAsked = u"Would you like to add photos now?"_s;
-    for (int offer = 0; offer < 2 && !asked(photosAsked); ++offer) {
-        ASSERT_TRUE(testsupport::waitUntil([&] {
-            return asked(photosAsked)
-                || asked(u"Would you like to collect the customer signature now?"_s);
-        }));
-        if (!asked(photosAsked))
-            press(u"confirmationCancel"_s);
-    }
-    ASSERT_TRUE(testsupport::waitUntil([&] { return asked(photosAsked); }));
-    press(u"confirmationCancel"_s);
+    ASSERT_NO_FATAL_FAILURE(fielddaysteps::declineTheCheckOutsOffers(window));
     press(u"activityBarAction"_s);
     press(u"confirmationConfirm"_s); // the sign-off left for later, again
     press(u"completionHadIssues"_s);

@@ -7,13 +7,27 @@
 // week, its hover card, the day's person board and the week schedule, moves and resizes them,
 // plans the installer's route of three stops in miles; the installer signs in and completes the
 // installation with the Invoice stage; and the stand-in stops.
+//
+// And the team's day, on two computers: the owner invites an installer, who joins from the mail
+// on his own; each sees what the other did without a restart, and his field day done while the
+// stand-in is stopped reaches her week once it answers again.
 #include "calendar_screen_fixture.h"
 
+#include "../activity_detail/field_day_steps.h"
+
 #include "core/services/timezone_service.h"
+#include "presentation/common/calendar/field_action_queue_manager.h"
 #include "presentation/common/calendar/forms/create_activity_dialog.h"
 #include "presentation/common/company/company_timezone_provider.h"
 #include "presentation/common/settings/user_clock.h"
+#include "presentation/common/team/team_member_selector_field.h"
+#include "presentation/common/widgets/fields/app_dropdown_field.h"
+#include "presentation/common/widgets/fields/dropdown_overlay.h"
+#include "presentation/features/calendar/widgets/current_state_chip.h"
 #include "presentation/features/calendar/widgets/person_board_canvas.h"
+#include "presentation/features/scheduling/widgets/daily_route_card.h"
+#include "presentation/features/scheduling/widgets/route_owner_dialog.h"
+#include "presentation/features/team/team_page/team_member_grid.h"
 
 #include "core/services/os_permissions_provider.h"
 #include "core/services/position_source.h"
@@ -26,7 +40,9 @@
 
 #include "src/core/services/fake_os_permissions.h"
 
+#include "http/failure.h"
 #include "ui/bottom_sheet.h"
+#include "ui/buttons/button.h"
 #include "ui/buttons/checkbox.h"
 #include "ui/pickers/time_picker.h"
 #include "ui/text_field.h"
@@ -247,6 +263,7 @@ protected:
         testsupport::awaitTask(client()->put(
             u"/companies/"_s + companyId, Json { { "timezone", "America/Chicago" } }));
         fay = addMember(u"fay@shop.com"_s, u"fabricator"_s);
+        crew = fay;
         drawFourteenBoxes();
         today = userToday(container);
         column = int(calendarWeekStart(today).daysTo(today));
@@ -284,8 +301,9 @@ protected:
         });
     }
 
-    // Books an activity of the type shown as `type` at `start` for the kitchen with Fay, all
-    // through the New Activity dialog; gives its id as the stand-in stored it.
+    // Books an activity of the type shown as `type` at `start` for the kitchen with the crew
+    // member (Fay unless a case says otherwise), all through the New Activity dialog; gives its
+    // id as the stand-in stored it.
     QString book(const QString &type, const QString &typeKey, QTime start)
     {
         const QSet<QString> before = idsOfToday();
@@ -330,18 +348,20 @@ protected:
         testsupport::waitUntil([&] {
             for (QWidget *shown : window->findChildren<QWidget *>(u"participantRow"_s))
                 if (auto *name = shown->findChild<QLabel *>(u"participantName"_s);
-                    name && name->text() == u"Fay"_s && shown->isVisible())
+                    name && name->text() == crewName && shown->isVisible())
                     row = shown;
             return row != nullptr;
         });
         if (!row) {
-            ADD_FAILURE() << "no Fay among the participants";
+            ADD_FAILURE() << "no " << crewName.toStdString() << " among the participants";
             return {};
         }
         QTest::mouseClick(row, Qt::LeftButton);
         click(u"participantsDone"_s);
-        EXPECT_TRUE(testsupport::waitUntil(
-            [&] { return dialog->draft().participantIds == QList<int> { fay.toInt() }; }));
+        EXPECT_TRUE(testsupport::waitUntil([&] {
+            return dialog->draft().participantIds == QList<int> { crew.toInt() };
+        })) << QDebug::toString(dialog->draft().participantIds).toStdString()
+            << " for " << crew.toStdString();
 
         answerTimePicker(start);
         const QTime asked = userNow(container).time();
@@ -416,6 +436,9 @@ protected:
     void sidebarTo(const QString &route) { click(u"sidebarTile:"_s + route); }
 
     QString fay;
+    // Who the activities booked with the mouse are booked with, by user id and shown name.
+    QString crew;
+    QString crewName = u"Fay"_s;
     QTime openedOn;
     QDate today;
     int column = 0;
@@ -705,3 +728,368 @@ TEST_F(ShopDay, TheOwnerBooksMovesAndRoutesTheInstallerCompletesAndTheServerStop
 }
 
 } // namespace shopdayendtoendtest
+
+namespace teamdayendtoendtest {
+
+using authtest::Json;
+using calendarscreentest::text;
+using namespace Qt::StringLiterals;
+
+// A second copy of the program, on the installer's computer: its own settings, clock, session
+// and window, over the same stand-in as the owner's.
+struct OtherInstance {
+    explicit OtherInstance(const QString &baseUrl)
+    {
+        container.overrideWithValue(appClockProvider, std::shared_ptr<const AppClock>(clock));
+        container.overrideWithValue(preferencesSourceProvider,
+            std::make_shared<PreferencesSource>(
+                [this]() -> prefs::Preferences & { return preferences; }));
+        container.overrideWithValue(
+            dioProvider, makeSharedClient(baseUrl, container.read(requestContextProvider)));
+    }
+    ~OtherInstance() { delete window; }
+
+    // Shows `location` in the instance's window, as the program opens a link it is given.
+    void open(const QString &location)
+    {
+        delete window;
+        window = new QWidget;
+        window->setObjectName(u"installersWindow"_s);
+        window->resize(1600, 900);
+        new LocalizationScope(window, QLocale(QLocale::English, QLocale::UnitedStates));
+        router::RouterOptions options;
+        options.initialLocation = location;
+        router = std::make_unique<router::Router>(buildAppRoutes(container, {}), options);
+        attachRouter(*router);
+        auto *layout = new QVBoxLayout(window);
+        layout->setContentsMargins({});
+        layout->addWidget(router->view());
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+    }
+
+    template <typename W> W *shown(const QString &name)
+    {
+        W *found = nullptr;
+        testsupport::waitUntil([&] {
+            found = nullptr;
+            for (W *each : window->findChildren<W *>(name))
+                if (each->isVisible())
+                    found = each;
+            return found != nullptr;
+        });
+        return found;
+    }
+
+    void click(const QString &name) { fielddaysteps::press(window, name); }
+
+    // Presses F5 in the window, as the user does to read the page again.
+    void refresh() const
+    {
+        QApplication::setActiveWindow(window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, Qt::Key_F5);
+    }
+
+    // The week's canvas on screen once it shows the activity; null if it never does.
+    WeekGridCanvas *canvasShowing(const QString &activityId)
+    {
+        WeekGridCanvas *showing = nullptr;
+        testsupport::waitUntil([&] {
+            for (auto *canvas : window->findChildren<WeekGridCanvas *>())
+                if (canvas->isVisible() && canvas->cardRect(activityId))
+                    showing = canvas;
+            return showing != nullptr;
+        });
+        return showing;
+    }
+
+    testsupport::TemporaryDataFolder folder;
+    prefs::Preferences preferences { folder.filePath(u"prefs.ini"_s) };
+    // The crew's device clock, ten minutes behind the stand-in's and moved by the test: the steps
+    // keep the moments it gives, none of them ahead of the stand-in's.
+    std::shared_ptr<ManualClock> clock
+        = std::make_shared<ManualClock>(QDateTime::currentDateTimeUtc().addSecs(-600));
+    state::Container container;
+    QPointer<QWidget> window;
+    std::unique_ptr<router::Router> router;
+};
+
+// The owner on her computer, Marco on his: she invites him, he joins from the mail, and each
+// sees what the other did without starting the program again.
+class TeamDay : public shopdayendtoendtest::ShopDay {
+protected:
+    void SetUp() override
+    {
+        ShopDay::SetUp();
+        marco = std::make_unique<OtherInstance>(backend->baseUrl());
+        marco->container.overrideWithValue(
+            positionSourceProvider, std::shared_ptr<PositionSource>(new AtTheKitchen));
+        marco->container.overrideWithValue(
+            osPermissionsProvider, std::shared_ptr<OsPermissions>(permissions));
+        crewName = u"Marco Reis"_s;
+    }
+
+    // The owner's team page lists these names on its cards.
+    [[nodiscard]] QStringList memberNames() const
+    {
+        QStringList names;
+        if (const auto *grid = window->findChild<TeamMemberGrid *>()) {
+            for (int index = 0; index < grid->count(); ++index)
+                names.append(grid->cardLayout(index).name);
+        }
+        return names;
+    }
+
+    // The invitation link the stand-in mailed to `email` last.
+    QString invitationToken(const QString &email) const
+    {
+        const QRegularExpression link(u"invitation to %1:.*?torvanel://invite/(\\S+)"_s.arg(
+                                          QRegularExpression::escape(email)),
+            QRegularExpression::DotMatchesEverythingOption);
+        QString token;
+        auto matches = link.globalMatch(backend->log());
+        while (matches.hasNext())
+            token = matches.next().captured(1);
+        return token;
+    }
+
+    // Picks `person` in the member field's menu with the mouse.
+    static void pickMember(TeamMemberSelectorField *field, const QString &person)
+    {
+        ASSERT_TRUE(testsupport::waitUntil(
+            [field] { return field->dropdown() && field->dropdown()->isVisible(); }));
+        AppDropdownField *dropdown = field->dropdown();
+        dropdown->showPopup();
+        ASSERT_TRUE(testsupport::waitUntil([dropdown] { return dropdown->overlay() != nullptr; }));
+        QListWidget *list = dropdown->overlay()->list();
+        const QList<DropdownItem> items = dropdown->overlay()->filteredItems();
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            if (items.at(i).value.toString() == person)
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                    list->visualItemRect(list->item(int(i))).center());
+        }
+        ASSERT_TRUE(testsupport::waitUntil(
+            [field, person] { return field->dropdown() && field->dropdown()->value() == person; }));
+    }
+
+    // The live state the hover card of the activity's card tells, as the week holds it.
+    QString stateOnHover(WeekGridCanvas *canvas, const QString &id)
+    {
+        bringIntoView(canvas, id);
+        QTest::mouseMove(canvas, QPoint(2, canvas->height() - 2));
+        QTest::mouseMove(canvas, openingPointOf(canvas, id));
+        const CurrentStateChip *chip = nullptr;
+        testsupport::waitUntil([&] {
+            chip = hoverCard() && hoverCard()->activityId() == id
+                ? hoverCard()->findChild<CurrentStateChip *>()
+                : nullptr;
+            return chip != nullptr;
+        });
+        const QString said = chip ? chip->label() : QString();
+        QTest::mouseMove(canvas, QPoint(2, canvas->height() - 2));
+        testsupport::waitUntil([&] { return hoverCard() == nullptr; });
+        return said;
+    }
+
+    std::unique_ptr<OtherInstance> marco;
+};
+
+TEST_F(TeamDay, AnInstallerInvitedJoinsIsPlannedForAndWorksOfflineAndEachSeesTheOther)
+{
+    // The owner invites Marco as an installer from the team page.
+    open(u"/company/team"_s, QLocale(QLocale::English, QLocale::UnitedStates), QSize(1600, 900));
+    click(u"teamInviteButton"_s);
+    auto *mode = waitForChild<QWidget>(u"memberFormMode"_s);
+    ASSERT_NE(mode, nullptr);
+    QTest::mouseClick(mode, Qt::LeftButton, {}, QPoint(mode->width() / 4, mode->height() / 2));
+    auto *email = waitForChild<ui::TextField>(u"memberFormEmail"_s);
+    ASSERT_NE(email, nullptr);
+    email->lineEdit()->setFocus();
+    QTest::keyClicks(email->lineEdit(), u"marco@shop.com"_s);
+    press(u"memberRole_fabricator"_s);
+    QWidget *save = waitForChild<QWidget>(u"memberFormSave"_s);
+    ASSERT_NE(save, nullptr);
+    auto *send = save->findChild<QAbstractButton *>();
+    ASSERT_TRUE(testsupport::waitUntil([send] { return send->isVisible() && send->isEnabled(); }));
+    QTest::mouseClick(send, Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !location().contains(u"member-form"_s); }))
+        << location().toStdString() << " " << notice().toStdString();
+    QLabel *role = waitForChild<QLabel>(u"invitationRole"_s);
+    ASSERT_NE(role, nullptr);
+    EXPECT_EQ(role->text(), u"Installer"_s);
+    EXPECT_FALSE(memberNames().contains(crewName));
+
+    // On his computer, the mailed link opens the invitation; he joins and is signed in.
+    const QString token = invitationToken(u"marco@shop.com"_s);
+    ASSERT_FALSE(token.isEmpty()) << backend->log().toStdString();
+    marco->open(u"/invite/"_s + token);
+    auto *name = marco->shown<ui::TextField>(u"acceptInvitationName"_s);
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(marco->shown<QLabel>(u"acceptInvitationRole"_s)->text(), u"Installer"_s);
+    name->setText(crewName);
+    marco->shown<ui::TextField>(u"acceptInvitationPassword"_s)->setText(u"marco-secret-1"_s);
+    marco->shown<ui::TextField>(u"acceptInvitationConfirmation"_s)->setText(u"marco-secret-1"_s);
+    marco->click(u"acceptInvitationSubmit"_s);
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return marco->router->state().uri.toString().startsWith(u"/dashboard"_s);
+    })) << marco->router->state().uri.toString().toStdString();
+    const auto session = marco->container.read(authProvider);
+    ASSERT_TRUE(session.user && session.user->company) << "no session on his computer";
+    EXPECT_EQ(session.user->email, u"marco@shop.com"_s);
+    crew = session.user->id;
+
+    // He looks at his day's routes and his week: nothing yet.
+    marco->click(u"sidebarTile:/daily-routes"_s);
+    ASSERT_NE(marco->shown<QWidget>(u"dailyRoutesEmpty"_s), nullptr);
+    marco->click(u"sidebarTile:/calendar"_s);
+    ASSERT_NE(marco->shown<WeekGridCanvas>(QString()), nullptr);
+
+    // Her participant picker, on the team her page read before he joined, finds him as she books
+    // the measurement and the installation with him; his week does not show them by itself.
+    // All this comes a while after her page's reads, which her client no longer remembers.
+    clock->moveAhead(1000);
+    sidebarTo(u"/calendar"_s);
+    WeekGridCanvas *canvas = waitForChild<WeekGridCanvas>(QString());
+    ASSERT_NE(canvas, nullptr);
+    canvas->findChild<QScrollBar *>(u"weekGridScrollBar"_s)
+        ->setValue(int(2 * canvas->hourHeight()));
+    const QString measurement = book(u"Measurement"_s, u"measurement"_s, QTime(9, 0));
+    ASSERT_FALSE(measurement.isEmpty());
+    const QString installation = book(u"Installation"_s, u"install"_s, QTime(13, 0));
+    ASSERT_FALSE(installation.isEmpty());
+    for (const QString &id : { measurement, installation }) {
+        const Json saved = stored(id);
+        EXPECT_EQ(saved["participant_ids"], Json::array({ crew.toLongLong() })) << saved.dump();
+        EXPECT_EQ(saved["assigned_to"], crew.toLongLong()) << saved.dump();
+    }
+    testsupport::runQueuedWork();
+    for (auto *week : marco->window->findChildren<WeekGridCanvas *>())
+        ASSERT_FALSE(week->cardRect(installation));
+
+    // Her team page, come back to, lists him, and his invitation is gone.
+    clock->moveAhead(1000);
+    appRouter->go(u"/company/team"_s);
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return memberNames().contains(crewName)
+            && window->findChild<QWidget *>(u"invitationRole"_s) == nullptr;
+    })) << memberNames().join(u", "_s).toStdString();
+
+    // Her Create Route asks whose route it is: his. Her own route of the day is hers alone.
+    sidebarTo(u"/daily-routes"_s);
+    click(u"dailyRoutesCreate"_s);
+    RouteOwnerDialog *owner = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return (owner = testsupport::shownTopLevel<RouteOwnerDialog>()) != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(pickMember(owner->ownerField(), crew));
+    QTest::mouseClick(owner->createButton(), Qt::LeftButton);
+    const QString day = today.toString(Qt::ISODate);
+    const auto routesOfTheDay = [&] {
+        return testsupport::awaitTask(client()->get(u"/daily-routes?start_date="_s + day))
+            .data["data"];
+    };
+    ASSERT_TRUE(testsupport::waitUntil([&] { return routesOfTheDay().size() == 1; }));
+    const Json planned = routesOfTheDay()[0];
+    EXPECT_EQ(planned["assigned_to"], crew.toLongLong()) << planned.dump();
+    EXPECT_EQ(planned["stops"].size(), 2u) << planned.dump();
+    const QString hers = text(testsupport::awaitTask(
+        client()->post(u"/daily-routes"_s,
+            Json { { "route_date", day.toStdString() },
+                { "assigned_to", container.read(authProvider).user->id.toLongLong() },
+                { "auto_populate",
+                    false } })).data["data"]["id"]);
+
+    // His week shows both on F5, his day's routes his route when they are shown again; hers he
+    // neither sees nor may read, and his own offers no Optimise.
+    marco->clock->advance(1000);
+    ASSERT_NO_FATAL_FAILURE(marco->refresh());
+    for (const QString &id : { measurement, installation })
+        EXPECT_NE(marco->canvasShowing(id), nullptr) << id.toStdString();
+    marco->click(u"sidebarTile:/daily-routes"_s);
+    ASSERT_NE(marco->shown<DailyRouteCard>(QString()), nullptr);
+    testsupport::settleLayouts();
+    EXPECT_EQ(marco->window->findChildren<DailyRouteCard *>().size(), 1);
+    EXPECT_NE(marco->shown<QWidget>(u"dailyRouteStart"_s), nullptr);
+    EXPECT_EQ(marco->window->findChild<QWidget *>(u"dailyRouteOptimize"_s), nullptr);
+    std::optional<int> refused;
+    try {
+        testsupport::awaitTask(
+            marco->container.read(apiClientProvider)->get(u"/daily-routes/"_s + hers));
+    } catch (const http::Failure &failure) {
+        refused = failure.response() ? failure.response()->statusCode : 0;
+    }
+    EXPECT_EQ(refused, 403);
+
+    // Her week, open while he works, tells the job as booked.
+    sidebarTo(u"/calendar"_s);
+    canvas = canvasShowing(installation);
+    ASSERT_NE(canvas, nullptr);
+    const QString booked = stateOnHover(canvas, installation);
+    EXPECT_NE(booked, u"Completed"_s);
+
+    // His field day: on the way and checked in while the stand-in answers, then paused,
+    // resumed, checked out and completed while it is stopped; started again, every step arrives
+    // with the moment it was made.
+    marco->click(u"sidebarTile:/calendar"_s);
+    WeekGridCanvas *his = marco->canvasShowing(installation);
+    ASSERT_NE(his, nullptr);
+    bringIntoView(his, installation);
+    QTest::mouseClick(his, Qt::LeftButton, {}, openingPointOf(his, installation));
+    marco->click(u"quickViewOpenPage"_s);
+    ASSERT_NE(marco->shown<QWidget>(u"activityScheduleCard"_s), nullptr);
+    marco->click(u"fieldStartTravel"_s);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return !stored(installation)["travel_started_at"].is_null(); }));
+    marco->click(u"fieldCheckIn"_s);
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return !stored(installation)["checked_in_at"].is_null(); }));
+    const Json checkedIn = stored(installation)["checked_in_at"];
+    ASSERT_NE(marco->shown<QAbstractButton>(u"fieldPause"_s), nullptr);
+
+    backend->stop();
+    marco->clock->advance(60'000);
+    marco->click(u"fieldPause"_s);
+    marco->clock->advance(30'000);
+    marco->click(u"fieldResume"_s);
+    marco->clock->advance(60'000);
+    const std::string checkedOut
+        = marco->clock->now().toUTC().toString(Qt::ISODateWithMs).toStdString();
+    marco->click(u"fieldCheckOut"_s);
+    marco->click(u"confirmationConfirm"_s); // the sign-off left for later
+    ASSERT_NO_FATAL_FAILURE(fielddaysteps::declineTheCheckOutsOffers(marco->window));
+    marco->click(u"activityBarAction"_s);
+    marco->click(u"confirmationConfirm"_s); // the sign-off left for later, again
+    marco->click(u"completionAllGood"_s);
+    marco->click(u"completionConfirm"_s);
+    const QStringList made { u"Pause"_s, u"Resume"_s, u"Check-out"_s, u"Completion"_s };
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return fielddaysteps::waitingRows(marco->window) == made;
+    })) << fielddaysteps::waitingRows(marco->window).join(u", "_s).toStdString();
+
+    ASSERT_TRUE(backend->startAgain());
+    const auto queue = marco->container.read(fieldActionQueueProvider);
+    queue->sendWaiting();
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return stored(installation)["status"] == "completed"; }, std::chrono::seconds(30)))
+        << stored(installation).dump();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return queue->waiting(installation).isEmpty(); }));
+    const Json done = stored(installation);
+    EXPECT_EQ(done["checked_in_at"], checkedIn);
+    EXPECT_EQ(done["total_paused_seconds"], 30);
+    EXPECT_EQ(done["checked_out_at"], checkedOut);
+
+    // Her week, on F5, tells the job completed.
+    clock->moveAhead(1000);
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_F5);
+    // The week shows what it held until the read it asked for is answered.
+    QString told;
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        canvas = canvasShowing(installation);
+        told = canvas ? stateOnHover(canvas, installation) : QString();
+        return told == u"Completed"_s;
+    })) << told.toStdString();
+}
+
+} // namespace teamdayendtoendtest
