@@ -439,6 +439,15 @@ Response Invoices::activate(std::int64_t companyId, std::int64_t invoiceId)
     return Response::ok(asShown(companyId, settleInvoice(_records, companyId, invoiceId)));
 }
 
+Response Invoices::remove(std::int64_t companyId, std::int64_t userId, std::int64_t invoiceId)
+{
+    const Json invoice = requireRecord(_records, scopeOf(companyId, kInvoices), invoiceId);
+    _records.remove(scopeOf(companyId, kInvoices), invoiceId, userId);
+    // Its payments no longer count toward its order, as they count again when it is restored.
+    settleOrderOf(_records, companyId, invoice);
+    return Response::message(u"Deleted"_s);
+}
+
 Response Invoices::payments(std::int64_t companyId, std::int64_t invoiceId)
 {
     requireRecord(_records, scopeOf(companyId, kInvoices), invoiceId);
