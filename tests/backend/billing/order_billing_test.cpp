@@ -187,6 +187,47 @@ TEST(OrderPayments, LeaveWithTheirInvoiceToTheTrashAndComeBackWithIt)
     expectPaid({ 173456, 2 }, "the invoice restored");
 }
 
+// A payment taken on the order page of an invoiced order is the payment of the invoice that
+// still owes, so that the invoice and the order count it alike; what that invoice cannot take is
+// refused with nothing stored. With no invoice owing, the payment is the order's own, and the
+// next invoice made takes it.
+TEST(OrderPayments, TakenOnAnInvoicedOrderPayTheInvoiceThatOwes)
+{
+    BillingShop s;
+    const QString orderId = s.order(lineDiscountedKitchenQuote(),
+        Json { { "deposit_required", true }, { "deposit_percentage", 30 } });
+    const Json deposit = s.invoiceFromOrder(orderId, "deposit_first");
+    const QString depositId = QString::fromStdString(deposit["id"].get<std::string>());
+    const Cents owed = amountInCents(deposit, "balance_due");
+    ASSERT_LT(owed, amountInCents(s.orderRecord(orderId), "balance_due"));
+
+    const Reply tooMuch = s.payOrder(orderId, documentfigures::fromCents(owed + 1));
+    EXPECT_EQ(tooMuch.status, 422) << tooMuch.bytes.toStdString();
+    EXPECT_EQ(amountInCents(s.orderRecord(orderId), "amount_paid"), 0);
+
+    struct Step {
+        Cents amount;
+        Cents depositPaid;
+        const char *depositStatus;
+    };
+    for (const Step &step :
+        { Step { 50025, 50025, "partially_paid" }, Step { owed - 50025, owed, "paid" } }) {
+        const Reply paid = s.payOrder(orderId, documentfigures::fromCents(step.amount));
+        ASSERT_EQ(paid.status, 200) << paid.bytes.toStdString();
+        const Json onInvoice = s.invoiceRecord(depositId);
+        EXPECT_EQ(amountInCents(onInvoice, "total_paid"), step.depositPaid);
+        EXPECT_EQ(onInvoice["status"], step.depositStatus);
+        EXPECT_EQ(amountInCents(s.orderRecord(orderId), "amount_paid"), step.depositPaid);
+    }
+
+    ASSERT_EQ(s.payOrder(orderId, 800.25).status, 200);
+    const Json final = s.invoiceFromOrder(orderId, "full");
+    EXPECT_EQ(amountInCents(final, "total_paid"), 80025);
+    const Json order = s.orderRecord(orderId);
+    EXPECT_EQ(amountInCents(order, "amount_paid"), owed + 80025);
+    EXPECT_EQ(amountInCents(order, "balance_due"), amountInCents(final, "balance_due"));
+}
+
 TEST(OrderInvoiceLines, KeepEachLinesQuantityAndPriceAndSumByTheFiguresRule)
 {
     BillingShop s;
