@@ -421,7 +421,10 @@ void Invoices::applyOrderPayments(std::int64_t companyId, const Json &order, con
     double room = roundedToCents(amountOf(invoice, "total"));
     for (const Json &payment : candidates) {
         const double net = netAmount(payment);
-        if (idOf(payment, "invoice_id") || net <= 0 || net > room)
+        // One applied to an invoice now in the trash is free for the invoice made in its place.
+        const auto applied = idOf(payment, "invoice_id");
+        if ((applied && _records.find(scopeOf(companyId, kInvoices), *applied)) || net <= 0
+            || net > room)
             continue;
         room = roundedToCents(room - net);
         _records.update(payments, recordId(payment),

@@ -187,6 +187,26 @@ TEST(OrderPayments, LeaveWithTheirInvoiceToTheTrashAndComeBackWithIt)
     expectPaid({ 173456, 2 }, "the invoice restored");
 }
 
+// What was paid on the order and applied to an invoice now in the trash is applied to the
+// invoice made from the order in its place: the two count it alike.
+TEST(OrderPayments, OfTheOrderGoToTheInvoiceMadeInPlaceOfADeletedOne)
+{
+    BillingShop s;
+    const QString orderId = s.order(lineDiscountedKitchenQuote());
+    ASSERT_EQ(s.payOrder(orderId, 500.35).status, 200);
+    const Json first = s.invoiceFromOrder(orderId, "full");
+    ASSERT_EQ(amountInCents(first, "total_paid"), 50035);
+    ASSERT_EQ(
+        s.backend.send("DELETE", u"/invoices/"_s + QString::fromStdString(first["id"]), {}, s.ann)
+            .status,
+        200);
+    const Json second = s.invoiceFromOrder(orderId, "full");
+    EXPECT_EQ(amountInCents(second, "total_paid"), 50035);
+    const Json order = s.orderRecord(orderId);
+    EXPECT_EQ(amountInCents(order, "amount_paid"), 50035);
+    EXPECT_EQ(amountInCents(order, "balance_due"), amountInCents(second, "balance_due"));
+}
+
 // A payment taken on the order page of an invoiced order is the payment of the invoice that
 // still owes, so that the invoice and the order count it alike; what that invoice cannot take is
 // refused with nothing stored. With no invoice owing, the payment is the order's own, and the
