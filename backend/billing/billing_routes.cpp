@@ -112,9 +112,11 @@ std::vector<Route<SignedInCall>> Api::billingRoutes()
             .takes(invoiceBody()),
         answerById("PATCH", u"/invoices/:id"_s, need("invoices.edit"), changeInvoice)
             .takes(invoiceBody()),
-        // A deleted invoice goes to the trash, through the collection's own row.
-        { "DELETE", u"/invoices/:id"_s, need("invoices.delete"),
-            [](const SignedInCall &, const PathMatch &) { return false; } },
+        answerById("DELETE", u"/invoices/:id"_s, need("invoices.delete"),
+            [this](const SignedInCall &call, std::int64_t invoice) {
+                return _invoices.remove(requireCompany(call.session), call.session.userId, invoice);
+            })
+            .takes(BodyShape::none()),
         refuseCardDataOn(u"/invoices/:id/payment-link"_s),
         answerById("POST", u"/invoices/:id/payment-link"_s, need("payments.create"),
             [this](const SignedInCall &call, std::int64_t invoice) {
@@ -260,8 +262,6 @@ std::vector<Route<SignedInCall>> Api::billingRoutes()
             .takes(commissionPaymentBody()),
         storedRecords(_resources, "GET", u"/invoices"_s, need("invoices.view")),
         storedRecords(_resources, "GET", u"/invoices/:id"_s, need("invoices.view")),
-        storedRecords(_resources, "DELETE", u"/invoices/:id"_s, need("invoices.delete"))
-            .takes(BodyShape::none()),
         storedRecords(
             _resources, {}, u"/invoices/:id/*"_s, need("invoices.view").toWrite("invoices.edit")),
         storedRecords(_resources, "GET", u"/commissions"_s, need("commissions.view")),

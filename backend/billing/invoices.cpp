@@ -421,7 +421,10 @@ void Invoices::applyOrderPayments(std::int64_t companyId, const Json &order, con
     double room = roundedToCents(amountOf(invoice, "total"));
     for (const Json &payment : candidates) {
         const double net = netAmount(payment);
-        if (idOf(payment, "invoice_id") || net <= 0 || net > room)
+        // One applied to an invoice now in the trash is free for the invoice made in its place.
+        const auto applied = idOf(payment, "invoice_id");
+        if ((applied && _records.find(scopeOf(companyId, kInvoices), *applied)) || net <= 0
+            || net > room)
             continue;
         room = roundedToCents(room - net);
         _records.update(payments, recordId(payment),
@@ -437,6 +440,15 @@ Response Invoices::activate(std::int64_t companyId, std::int64_t invoiceId)
         throw refusal("status", "Only a draft invoice can be activated.");
     _records.update(scopeOf(companyId, kInvoices), invoiceId, Json { { "status", "sent" } });
     return Response::ok(asShown(companyId, settleInvoice(_records, companyId, invoiceId)));
+}
+
+Response Invoices::remove(std::int64_t companyId, std::int64_t userId, std::int64_t invoiceId)
+{
+    const Json invoice = requireRecord(_records, scopeOf(companyId, kInvoices), invoiceId);
+    _records.remove(scopeOf(companyId, kInvoices), invoiceId, userId);
+    // Its payments no longer count toward its order, as they count again when it is restored.
+    settleOrderOf(_records, companyId, invoice);
+    return Response::message(u"Deleted"_s);
 }
 
 Response Invoices::payments(std::int64_t companyId, std::int64_t invoiceId)

@@ -30,6 +30,8 @@ public:
     Response read(std::int64_t companyId, std::int64_t invoiceId);
     Response update(std::int64_t companyId, std::int64_t invoiceId, Json changes);
     Response activate(std::int64_t companyId, std::int64_t invoiceId);
+    /// DELETE /invoices/{id}: the invoice goes to the trash and its order is paid by what is left.
+    Response remove(std::int64_t companyId, std::int64_t userId, std::int64_t invoiceId);
     Response payments(std::int64_t companyId, std::int64_t invoiceId);
     /// The invoices billed for the order, oldest first, each with its payment plan.
     Json ofOrder(std::int64_t companyId, std::int64_t orderId);

@@ -94,6 +94,19 @@ Json orderFields(const Json &quote, const Json &body)
     return order;
 }
 
+// The order's first invoice that still owes, oldest first, as the order page sends the user to:
+// not cancelled, not paid, with a balance due.
+std::optional<Json> invoiceOwing(Records &records, std::int64_t companyId, std::int64_t orderId)
+{
+    for (Json &invoice : recordsWhere(
+             records, scopeOf(companyId, "invoices"), "order_id", std::to_string(orderId))) {
+        const std::string status = textOf(invoice, "status");
+        if (status != "cancelled" && status != "paid" && amountOf(invoice, "balance_due") > 0)
+            return std::move(invoice);
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 Response Orders::fromQuote(const Session &session, std::int64_t quoteId, const Json &body)
@@ -269,14 +282,23 @@ Response Orders::recordPayment(std::int64_t companyId, std::int64_t orderId, con
         throw refusal("order", "A cancelled order takes no payments.");
     if (roundedToCents(*amount) > amountOf(order, "balance_due"))
         throw refusal("amount", "The amount exceeds the balance due.");
-    _records.insert(scopeOf(companyId, "payments"),
-        Json { { "order_id", std::to_string(orderId) },
-            { "project_id", order.value("project_id", Json()) },
-            { "client_id", order.value("client_id", Json()) },
-            { "amount", roundedToCents(*amount) }, { "refunded_amount", 0 },
-            { "payment_method", *methodName }, { "payment_date", todayText() },
-            { "reference_number", body.value("reference", Json()) }, { "status", "completed" },
-            { "source", "manual" } });
+    Json payment { { "order_id", std::to_string(orderId) },
+        { "project_id", order.value("project_id", Json()) },
+        { "client_id", order.value("client_id", Json()) }, { "amount", roundedToCents(*amount) },
+        { "refunded_amount", 0 }, { "payment_method", *methodName },
+        { "payment_date", todayText() }, { "reference_number", body.value("reference", Json()) },
+        { "status", "completed" }, { "source", "manual" } };
+    // An invoiced order is paid through the invoice that still owes, so that the invoice and
+    // the order count the payment alike; what the invoice cannot take is refused, not kept apart.
+    if (const auto invoice = invoiceOwing(_records, companyId, orderId)) {
+        if (roundedToCents(*amount) > amountOf(*invoice, "balance_due"))
+            throw refusal("amount",
+                "The amount exceeds the balance due of invoice "
+                    + textOf(*invoice, "invoice_number") + ", which the order is paid through.");
+        payment["invoice_id"] = (*invoice)["id"];
+    }
+    settleAfterPayment(
+        _records, companyId, _records.insert(scopeOf(companyId, "payments"), payment));
     return Response::ok(detailed(companyId, settleOrder(_records, companyId, orderId)));
 }
 

@@ -40,6 +40,15 @@ Json kitchenQuote()
                 std::move(wall) }) } };
 }
 
+// The kitchen with the wall cabinets 5 % off on their own line as well.
+Json lineDiscountedKitchenQuote()
+{
+    Json quote = kitchenQuote();
+    quote["line_items"][2]["discount_type"] = "percentage";
+    quote["line_items"][2]["discount_value"] = 5;
+    return quote;
+}
+
 // A shop whose orders start without an invoice, so that each case invoices them as it says.
 struct BillingShop : SalesShop {
     BillingShop()
@@ -64,6 +73,12 @@ struct BillingShop : SalesShop {
         const Reply paid
             = pay(QString::fromStdString(invoice["id"].get<std::string>()), invoice["balance_due"]);
         ASSERT_EQ(paid.status, 201) << paid.bytes.toStdString();
+    }
+
+    Reply payOrder(const QString &orderId, const Json &amount)
+    {
+        return backend.json("POST", u"/orders/"_s + orderId + u"/record-payment"_s,
+            Json { { "method", "cash" }, { "amount", amount } }, ann);
     }
 
     Json listed(const QString &path, const std::string &id)
@@ -108,12 +123,7 @@ TEST(OrderPayments, FollowTheDepositInvoiceAndTheFinalInvoiceOnEveryReader)
     EXPECT_EQ(read["payments"].size(), 2u);
     for (const Json &invoice : read["invoices"])
         EXPECT_EQ(invoice["status"], "paid") << invoice["invoice_number"];
-    EXPECT_EQ(s.backend
-                  .json("POST", u"/orders/"_s + orderId + u"/record-payment"_s,
-                      Json { { "method", "cash" }, { "amount", 1 } }, s.ann)
-                  .status,
-        422)
-        << "a paid order takes no more";
+    EXPECT_EQ(s.payOrder(orderId, 1).status, 422) << "a paid order takes no more";
 }
 
 // The deposit taken on the quote is applied to the order's invoice: counted once, not as a
@@ -143,6 +153,99 @@ TEST(OrderPayments, CountADepositAppliedToTheInvoiceOnce)
     EXPECT_EQ(amountInCents(order, "balance_due"), 0);
     EXPECT_EQ(order["payments"].size(), 2u);
     EXPECT_EQ(order["invoices"][0]["status"], "paid");
+}
+
+// The payments of an invoice in the trash pay its order no more, and pay it again once the
+// invoice is restored; what was paid on the order itself stays the order's.
+TEST(OrderPayments, LeaveWithTheirInvoiceToTheTrashAndComeBackWithIt)
+{
+    BillingShop s;
+    const QString orderId = s.order(lineDiscountedKitchenQuote());
+    ASSERT_EQ(s.payOrder(orderId, 500).status, 200);
+    const Json invoice = s.invoiceFromOrder(orderId, "full");
+    const QString invoiceId = QString::fromStdString(invoice["id"].get<std::string>());
+    ASSERT_EQ(s.pay(invoiceId, 1234.56).status, 201);
+    const Cents total = amountInCents(s.orderRecord(orderId), "total");
+
+    struct Expected {
+        Cents paid;
+        std::size_t payments;
+    };
+    const auto expectPaid = [&](const Expected &expected, const char *when) {
+        const Json order = s.orderRecord(orderId);
+        EXPECT_EQ(amountInCents(order, "amount_paid"), expected.paid) << when;
+        EXPECT_EQ(amountInCents(order, "balance_due"), total - expected.paid) << when;
+        EXPECT_EQ(order["payment_status"], "partial") << when;
+        EXPECT_EQ(order["payments"].size(), expected.payments) << when;
+    };
+    expectPaid({ 173456, 2 }, "invoiced and paid");
+    ASSERT_EQ(s.backend.send("DELETE", u"/invoices/"_s + invoiceId, {}, s.ann).status, 200);
+    expectPaid({ 50000, 1 }, "the invoice deleted");
+    ASSERT_EQ(
+        s.backend.send("POST", u"/trash/invoices/"_s + invoiceId + u"/restore"_s, {}, s.ann).status,
+        200);
+    expectPaid({ 173456, 2 }, "the invoice restored");
+}
+
+// What was paid on the order and applied to an invoice now in the trash is applied to the
+// invoice made from the order in its place: the two count it alike.
+TEST(OrderPayments, OfTheOrderGoToTheInvoiceMadeInPlaceOfADeletedOne)
+{
+    BillingShop s;
+    const QString orderId = s.order(lineDiscountedKitchenQuote());
+    ASSERT_EQ(s.payOrder(orderId, 500.35).status, 200);
+    const Json first = s.invoiceFromOrder(orderId, "full");
+    ASSERT_EQ(amountInCents(first, "total_paid"), 50035);
+    ASSERT_EQ(
+        s.backend.send("DELETE", u"/invoices/"_s + QString::fromStdString(first["id"]), {}, s.ann)
+            .status,
+        200);
+    const Json second = s.invoiceFromOrder(orderId, "full");
+    EXPECT_EQ(amountInCents(second, "total_paid"), 50035);
+    const Json order = s.orderRecord(orderId);
+    EXPECT_EQ(amountInCents(order, "amount_paid"), 50035);
+    EXPECT_EQ(amountInCents(order, "balance_due"), amountInCents(second, "balance_due"));
+}
+
+// A payment taken on the order page of an invoiced order is the payment of the invoice that
+// still owes, so that the invoice and the order count it alike; what that invoice cannot take is
+// refused with nothing stored. With no invoice owing, the payment is the order's own, and the
+// next invoice made takes it.
+TEST(OrderPayments, TakenOnAnInvoicedOrderPayTheInvoiceThatOwes)
+{
+    BillingShop s;
+    const QString orderId = s.order(lineDiscountedKitchenQuote(),
+        Json { { "deposit_required", true }, { "deposit_percentage", 30 } });
+    const Json deposit = s.invoiceFromOrder(orderId, "deposit_first");
+    const QString depositId = QString::fromStdString(deposit["id"].get<std::string>());
+    const Cents owed = amountInCents(deposit, "balance_due");
+    ASSERT_LT(owed, amountInCents(s.orderRecord(orderId), "balance_due"));
+
+    const Reply tooMuch = s.payOrder(orderId, documentfigures::fromCents(owed + 1));
+    EXPECT_EQ(tooMuch.status, 422) << tooMuch.bytes.toStdString();
+    EXPECT_EQ(amountInCents(s.orderRecord(orderId), "amount_paid"), 0);
+
+    struct Step {
+        Cents amount;
+        Cents depositPaid;
+        const char *depositStatus;
+    };
+    for (const Step &step :
+        { Step { 50025, 50025, "partially_paid" }, Step { owed - 50025, owed, "paid" } }) {
+        const Reply paid = s.payOrder(orderId, documentfigures::fromCents(step.amount));
+        ASSERT_EQ(paid.status, 200) << paid.bytes.toStdString();
+        const Json onInvoice = s.invoiceRecord(depositId);
+        EXPECT_EQ(amountInCents(onInvoice, "total_paid"), step.depositPaid);
+        EXPECT_EQ(onInvoice["status"], step.depositStatus);
+        EXPECT_EQ(amountInCents(s.orderRecord(orderId), "amount_paid"), step.depositPaid);
+    }
+
+    ASSERT_EQ(s.payOrder(orderId, 800.25).status, 200);
+    const Json final = s.invoiceFromOrder(orderId, "full");
+    EXPECT_EQ(amountInCents(final, "total_paid"), 80025);
+    const Json order = s.orderRecord(orderId);
+    EXPECT_EQ(amountInCents(order, "amount_paid"), owed + 80025);
+    EXPECT_EQ(amountInCents(order, "balance_due"), amountInCents(final, "balance_due"));
 }
 
 TEST(OrderInvoiceLines, KeepEachLinesQuantityAndPriceAndSumByTheFiguresRule)

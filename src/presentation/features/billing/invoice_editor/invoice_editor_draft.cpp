@@ -268,6 +268,26 @@ void applyInvoiceProject(InvoiceEditorDraft &draft, const Project &project, cons
         billInvoiceFromClient(draft, *project.client);
 }
 
+QList<InvoiceLineItem> invoiceLinesOfOrder(
+    const QList<OrderInvoiceLine> &lines, const std::function<QString(const QString &)> &discountOn)
+{
+    QList<InvoiceLineItem> billed;
+    for (const OrderInvoiceLine &ordered : lines) {
+        billed.append(ordered.line);
+        if (ordered.discount <= 0)
+            continue;
+        InvoiceLineItem discount;
+        discount.description = discountOn(ordered.line.description);
+        discount.quantity = 1;
+        discount.price = -ordered.discount;
+        discount.total = -ordered.discount;
+        discount.taxCategory = u"discount"_s;
+        discount.isTaxable = ordered.line.isTaxable;
+        billed.append(discount);
+    }
+    return billed;
+}
+
 void applyOrderLines(InvoiceEditorDraft &draft, const QList<InvoiceLineItem> &lines)
 {
     if (lines.isEmpty())

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <optional>
 
 struct Client;
@@ -105,6 +106,18 @@ void applyInvoiceDefaults(InvoiceEditorDraft &draft, const nlohmann::ordered_jso
 /// The project of a new invoice: its client and name, its title as the notes unless the user
 /// typed some, and whom to bill.
 void applyInvoiceProject(InvoiceEditorDraft &draft, const Project &project, const QString &title);
+/// One line of the order an invoice is made from, and the discount it has of its own.
+struct OrderInvoiceLine {
+    InvoiceLineItem line;
+    double discount = 0;
+    bool operator==(const OrderInvoiceLine &) const = default;
+};
+
+/// The order's lines as the invoice bills them, as its Generate Invoice writes them: each at its
+/// quantity and price, followed by its own discount as a discount line, taxed as the line is and
+/// described by `discountOn` of the line's description.
+QList<InvoiceLineItem> invoiceLinesOfOrder(const QList<OrderInvoiceLine> &lines,
+    const std::function<QString(const QString &)> &discountOn);
 /// The order's lines come first; blank lines give way to them.
 void applyOrderLines(InvoiceEditorDraft &draft, const QList<InvoiceLineItem> &lines);
 

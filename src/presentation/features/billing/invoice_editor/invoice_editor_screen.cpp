@@ -499,10 +499,13 @@ QCoro::Task<> InvoiceEditorScreen::loadOrderLines()
     QPointer self(this);
     try {
         auto reading = orderInvoiceLinesProvider(*_route.orderId);
-        const QList<InvoiceLineItem> lines = co_await readProviderFuture(_scope, reading);
+        const QList<OrderInvoiceLine> lines = co_await readProviderFuture(_scope, reading);
         if (!self)
             co_return;
-        applyOrderLines(_draft, lines);
+        const AppLocalizations l10n = pageTexts(this);
+        applyOrderLines(_draft, invoiceLinesOfOrder(lines, [&l10n](const QString &description) {
+            return texts::invoiceLineDiscountOn(l10n, description);
+        }));
         rebuildLines();
         refreshTotals();
     } catch (const std::exception &) {

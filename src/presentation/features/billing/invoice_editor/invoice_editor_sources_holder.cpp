@@ -8,6 +8,9 @@
 #include "data/datasources/billing/billing_datasource_provider.h"
 #include "data/datasources/quotes/orders_datasource_provider.h"
 #include "data/models/quotes/order.h"
+#include "data/models/quotes/quote_line_item.h"
+#include "document_figures/document_figures.h"
+#include "presentation/common/quotes/pdf/quote_pdf_context.h"
 
 #include <memory>
 
@@ -25,18 +28,24 @@ QCoro::Task<nlohmann::ordered_json> loadInvoiceDefaults(state::Ref &ref, QString
     co_return co_await std::move(reading);
 }
 
-QCoro::Task<QList<InvoiceLineItem>> loadOrderInvoiceLines(state::Ref &ref, QString orderId)
+QCoro::Task<QList<OrderInvoiceLine>> loadOrderInvoiceLines(state::Ref &ref, QString orderId)
 {
     ref.reads({ backendresource::orders });
     const auto orders = ref.read(ordersDataSourceProvider);
     auto reading = orders->getOrder(std::move(orderId));
     const Order order = co_await std::move(reading);
-    QList<InvoiceLineItem> lines;
+    QList<OrderInvoiceLine> lines;
     for (const OpaqueJson &line : order.lineItems.value_or(QList<OpaqueJson>())) {
         if (!line.json().is_object())
             continue;
         try {
-            lines.append(InvoiceLineItem::fromJson(line.json()));
+            // The order's line is its quote's: billed at its quantity and price, taxed as the
+            // quote taxed it, its own discount apart.
+            const QuoteLineItem quoted = QuoteLineItem::fromJson(line.json());
+            InvoiceLineItem billed = InvoiceLineItem::fromJson(line.json());
+            billed.total = documentfigures::roundedToCents(billed.quantity * billed.price);
+            billed.isTaxable = quoted.isTaxable;
+            lines.append(OrderInvoiceLine { std::move(billed), quoteLineOwnDiscount(quoted) });
         } catch (const std::exception &) {
             // A line the order holds in a shape no invoice line takes is left out.
             continue;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/models/billing/invoice_line_item.h"
+#include "presentation/features/billing/invoice_editor/invoice_editor_draft.h"
 
 #include "state/state.h"
 
@@ -15,8 +15,9 @@
 /// The company's defaults for a new invoice (of the project, when the key names one): an empty
 /// object when the backend gives none or cannot answer, so that a new invoice starts plain.
 QCoro::Task<nlohmann::ordered_json> loadInvoiceDefaults(state::Ref &ref, QString projectId);
-/// The lines of the order an invoice is made from; a line that cannot be read is left out.
-QCoro::Task<QList<InvoiceLineItem>> loadOrderInvoiceLines(state::Ref &ref, QString orderId);
+/// The lines of the order an invoice is made from, each with its own discount by the figures
+/// rule; a line that cannot be read is left out.
+QCoro::Task<QList<OrderInvoiceLine>> loadOrderInvoiceLines(state::Ref &ref, QString orderId);
 
 inline const auto invoiceDefaultsProvider
     = state::futureProviderFamily<QString>(loadInvoiceDefaults);

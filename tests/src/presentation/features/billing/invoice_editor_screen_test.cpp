@@ -342,6 +342,63 @@ TEST_F(InvoiceEditorTest, AnOrdersLinesComeAtTheirQuantitiesAndPrices)
         (QStringList { u"6 x 450 = 2700.00"_s, u"2 x 450 = 900.00"_s, u"3 x 189.99 = 569.97"_s }));
 }
 
+// An order whose lines have discounts of their own, written up in the editor: each discount
+// follows its line as the order's Generate Invoice writes it, and the total the editor shows is
+// the one stored and the order's, to the cent.
+TEST_F(InvoiceEditorTest, AnOrdersLineDiscountsComeWithItsLinesAndItsTotalIsTheOrders)
+{
+    const QString company = container.read(authProvider).user->company->id;
+    testsupport::awaitTask(container.read(apiClientProvider)
+                               ->put(u"/companies/"_s + company + u"/settings/invoice"_s,
+                                   Json { { "defer_invoice_until_completion", true } }));
+    const auto line = [](const char *name, const char *sku, double qty, double price) {
+        return Json { { "type", "cabinet" }, { "name", name }, { "sku", sku }, { "qty", qty },
+            { "unit_price", price }, { "tax_rate", 8.25 } };
+    };
+    Json run = line("Shaker door", "SD15", 3, 120.1);
+    run["discount_type"] = "percentage";
+    run["discount_value"] = 7.5;
+    Json hinges = line("Hinge", "H110", 2.5, 4.35);
+    hinges["discount_type"] = "fixed";
+    hinges["discount_value"] = 1.99;
+    const Json quote = post(u"/quotes"_s,
+        Json { { "project_id", projectId.toStdString() }, { "client_id", clientId.toStdString() },
+            { "status", "sent" }, { "currency", "USD" },
+            { "line_items",
+                Json::array({ run, line("Shaker door (island)", "SD15", 2, 120.1), hinges }) } });
+    const QString order = idOf(post(u"/orders/from-quote/"_s + idOf(quote), Json::object()));
+    const documentfigures::Cents orderTotal
+        = documentfigures::toCents(get(u"/orders/"_s + order)["total"].get<double>());
+    open(u"/invoices/create?orderId="_s + order + u"&projectId="_s + projectId + u"&clientId="_s
+            + clientId,
+        QLocale(QLocale::English), QSize(1280, 900));
+    ASSERT_TRUE(waitUntil([&] { return editor() && editor()->draft().lines.size() == 5; }));
+    QStringList typed;
+    for (const InvoiceLineDraft &drafted : editor()->draft().lines)
+        typed << drafted.description + u" | "_s + drafted.quantityText + u" x "_s
+                + drafted.priceText;
+    EXPECT_EQ(typed,
+        (QStringList { u"Shaker door | 3 x 120.10"_s, u"Discount on Shaker door | 1 x -27.02"_s,
+            u"Shaker door (island) | 2 x 120.10"_s, u"Hinge | 2.5 x 4.35"_s,
+            u"Discount on Hinge | 1 x -1.99"_s }));
+    const auto shownTotal = [&] {
+        const auto *row = find<PriceRow>("invoiceEditorTotal");
+        const auto *value = row ? row->findChild<QLabel *>(u"priceValue"_s) : nullptr;
+        return value ? value->text() : QString();
+    };
+    const QString total = QLocale(QLocale::English)
+                              .toCurrencyString(documentfigures::fromCents(orderTotal), u"$"_s);
+    EXPECT_TRUE(waitUntil([&] { return shownTotal() == total; }))
+        << shownTotal().toStdString() << " against " << total.toStdString();
+
+    clickWhenEnabled("invoiceEditorSave");
+    ASSERT_TRUE(waitUntil([&] { return !editor(); }, std::chrono::seconds(10)));
+    const Json invoices = get(u"/invoices?order_id="_s + order);
+    ASSERT_EQ(invoices.size(), 1u) << invoices.dump();
+    EXPECT_EQ(documentfigures::toCents(invoices[0]["total"].get<double>()), orderTotal)
+        << invoices[0].dump();
+}
+
 // A refused save says so and keeps every field as the user left it.
 TEST_F(InvoiceEditorTest, ARefusedSaveSaysSoAndKeepsTheInput)
 {
