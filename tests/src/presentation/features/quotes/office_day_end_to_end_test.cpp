@@ -8,13 +8,11 @@
 #include "new_shop_road_fixture.h"
 
 #include "presentation/common/payments/payment_method_selector_field.h"
-#include "presentation/common/widgets/fields/app_dropdown_field.h"
 #include "presentation/common/widgets/tables/virtual_table.h"
 #include "presentation/features/billing/invoice_page/invoice_line_rows.h"
 #include "ui/bottom_sheet.h"
 #include "ui/buttons/switch.h"
 
-#include <QListWidget>
 #include <QScrollArea>
 
 namespace newshoproadtest {
@@ -77,25 +75,15 @@ protected:
         EXPECT_EQ(stored["bill_to_type"], "account");
     }
 
-    /// The shop records the deposit received by check on the quote's page, at the amount asked.
+    /// The shop marks the deposit paid in the quote's terms, at the amount the quote asks.
     void recordTheDeposit()
     {
         openQuote();
-        click(u"recordManualDepositButton"_s);
-        AppDropdownField *method = nullptr;
-        ASSERT_TRUE(testsupport::waitUntil(
-            [&] { return (method = shown<AppDropdownField>(u"manualDepositMethod"_s)); }));
-        QTest::mouseClick(method, Qt::LeftButton);
-        QListWidget *choices = nullptr;
-        ASSERT_TRUE(testsupport::waitUntil(
-            [&] { return (choices = shown<QListWidget>(u"dropdownList"_s)); }));
-        // The methods in their order: cash, then check.
-        QListWidgetItem *check = choices->item(1);
-        ASSERT_NE(check, nullptr);
-        QTest::mouseClick(
-            choices->viewport(), Qt::LeftButton, {}, choices->visualItemRect(check).center());
-        type(u"manualDepositReference"_s, u"1041"_s);
-        click(u"manualDepositRecord"_s);
+        click(u"quoteTermsEdit"_s);
+        ASSERT_TRUE(
+            testsupport::waitUntil([this] { return shown<QWidget>(u"quoteTermsEditor"_s); }));
+        click(u"quoteTermsEditorPaid"_s);
+        click(u"quoteTermsEditorSave"_s);
         ASSERT_TRUE(testsupport::waitUntil([this] { return fetchQuote()["deposit_paid"] == true; }))
             << notice().toStdString();
     }
