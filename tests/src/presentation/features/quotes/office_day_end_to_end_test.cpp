@@ -227,20 +227,21 @@ TEST_F(OfficeDay, FromTheQuoteToTheLastPaymentEveryPageTellsTheSameFigures)
         table = window->findChild<VirtualTable *>(u"paymentsTable"_s);
         return table && table->builtRows().size() == int(payments.size());
     }));
-    QStringList amounts;
+    QStringList listed;
     for (int row = 0; row < int(payments.size()); ++row) {
         ASSERT_TRUE(testsupport::waitUntil([&] { return table->rowWidget(row) != nullptr; }));
         QStringList texts;
         for (const QLabel *label : table->rowWidget(row)->findChildren<QLabel *>())
             texts << label->text();
+        EXPECT_TRUE(texts.contains(u"Jordan Ellis"_s)) << texts.join(u'|').toStdString();
         EXPECT_TRUE(texts.contains(u"Ellis kitchen"_s)) << texts.join(u'|').toStdString();
-        EXPECT_TRUE(texts.contains(u"Cedar Ridge Builders"_s) || texts.contains(u"Jordan Ellis"_s))
-            << texts.join(u'|').toStdString();
-        for (const Json &payment : payments)
-            if (texts.contains(dollars(payment["amount"].get<double>())))
-                amounts << dollars(payment["amount"].get<double>());
+        for (const QString &amount : { u"$1,125.89"_s, u"$2,971.10"_s })
+            if (texts.contains(amount))
+                listed << amount;
     }
-    EXPECT_EQ(amounts.size(), qsizetype(payments.size())) << amounts.join(u'|').toStdString();
+    // The deposit and the rest, each once.
+    listed.sort();
+    EXPECT_EQ(listed, (QStringList { u"$1,125.89"_s, u"$2,971.10"_s }));
 
     // The project's billing tree: the order and its invoice paid, all of it counted once. The
     // card is made once scrolled to.
