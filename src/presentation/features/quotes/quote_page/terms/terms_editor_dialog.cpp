@@ -252,7 +252,7 @@ QWidget *QuoteTermsEditorDialog::depositBlock()
             field->lineEdit(), { std::make_shared<NumericInputFormatter>(2) });
         field->setText(editorPercentText(_draft.percent));
         if (total > 0)
-            share->setText(money(total * _draft.percent / 100));
+            share->setText(money(_draft.depositAmount.value_or(total * _draft.percent / 100)));
         connect(field, &ui::TextField::textChanged, this, [this, total, share](const QString &t) {
             bool ok = false;
             const double read = t.toDouble(&ok);

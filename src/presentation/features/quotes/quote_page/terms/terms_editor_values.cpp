@@ -190,7 +190,9 @@ TermsEditorDraft TermsEditorDraft::of(const Quote &quote, const TermsEditorTexts
     draft.paidBefore = quote.depositPaid;
     draft.method = quote.depositPaymentMethod;
     draft.reference = quote.depositPaymentReference.value_or(QString());
-    if (draft.byPercent && quote.total > 0)
+    // A stored deposit stands, as the terms card reads it and the stand-in takes it; the share of
+    // the total only fills in a deposit asked by percentage without an amount.
+    if (draft.byPercent && quote.total > 0 && quote.depositAmount.value_or(0) <= 0)
         draft.depositAmount = fromCents(percentOfCents(toCents(quote.total), draft.percent));
 
     const double deposit = draft.depositAmount.value_or(0);

@@ -305,6 +305,34 @@ TEST(TermsEditorValues, SaveSendsTheKindsOwnFields)
     EXPECT_FALSE(changes.clearPaymentDueDate);
 }
 
+// A taxed kitchen whose form asked 30 % down stored the deposit on the 3,752.97 before tax: its
+// terms open at that deposit, save it as it is and mark that one paid. They opened at 30 % of the
+// 4,096.99 with tax, so a save raised the deposit to 1,229.10 unasked and its payment was refused
+// as more than the deposit still due.
+TEST(TermsEditorValues, ADepositStoredByItsPercentageOpensAtItsStoredAmount)
+{
+    Quote quote = quoteOf(3752.97, 4096.99);
+    quote.paymentTerms = u"custom"_s;
+    quote.depositRequired = true;
+    quote.depositPercentage = 30;
+    quote.depositAmount = 1125.89;
+    TermsEditorDraft draft = TermsEditorDraft::of(quote, textsIn(u"en"_s));
+    EXPECT_TRUE(draft.byPercent);
+    EXPECT_EQ(draft.depositAmount, 1125.89);
+    const QuoteChanges changes = termsEditorChanges(draft, quote);
+    EXPECT_EQ(changes.depositAmount, 1125.89);
+    EXPECT_EQ(changes.depositPercentage, 30);
+    draft.paid = true;
+    const std::optional<ManualDeposit> deposit
+        = termsEditorDeposit(draft, quote, *DateTime::parse(u"2027-01-02T15:00:00Z"_s));
+    ASSERT_TRUE(deposit);
+    EXPECT_EQ(deposit->amount, 1125.89);
+
+    // A percentage chosen anew is a share of the total.
+    draft.setPercent(50, quote.total);
+    EXPECT_EQ(draft.depositAmount, 2048.50);
+}
+
 // Late in the evening of 3 May in New York (summer time, four hours behind) it is already the
 // 4th in UTC: the deposit is paid on the user's own date.
 TEST(TermsEditorValues, ADepositMarkedPaidIsRecordedOnceOnTheUsersDate)

@@ -1,0 +1,272 @@
+// A shop's office day against a fresh backend stand-in, with the mouse from signing up to the
+// last payment: the account Cedar Ridge Builders and its client Jordan Ellis, a kitchen quoted in
+// the editor with two lines of one cabinet, a fractional price, 10 % off, tax and a deposit,
+// mailed and approved through the mailed link, the deposit recorded, the order and its invoice,
+// and the rest paid on the invoice; the order, invoice, payments and project pages then tell the
+// same figures as the stand-in holds.
+
+#include "new_shop_road_fixture.h"
+
+#include "presentation/common/payments/payment_method_selector_field.h"
+#include "presentation/common/widgets/tables/virtual_table.h"
+#include "presentation/features/billing/invoice_page/invoice_line_rows.h"
+#include "ui/bottom_sheet.h"
+#include "ui/buttons/switch.h"
+
+#include <QScrollArea>
+
+namespace newshoproadtest {
+
+class OfficeDay : public NewShopRoad {
+protected:
+    /// The quote Kitchen made in the editor of the project's new quote: six and two B24 bases at
+    /// 450.00 and three W3030 walls at 189.99, 10 % off, taxed at 8.25 %, with 30 % down.
+    void makeTheKitchenQuote()
+    {
+        // The company's tax rate is set on the stand-in: the program has no page for it yet.
+        testsupport::awaitTask(
+            container.read(apiClientProvider)
+                ->put(u"/companies/"_s + container.read(authProvider).user->company->id,
+                    Json { { "other_tax_rate", 8.25 } }));
+        testsupport::awaitTask(container.notifier(authProvider)->reloadUser());
+        appRouter->go(u"/quotes/create?projectId="_s + projectId);
+        type(u"quoteFormName"_s, u"Kitchen"_s);
+        const struct {
+            const char *name;
+            const char *qty;
+            const char *cents; // typed as the money field reads it: in cents, from the right
+        } lines[] = { { "Base cabinet B24", "6", "45000" }, { "Base cabinet B24", "2", "45000" },
+            { "Wall cabinet W3030", "3", "18999" } };
+        for (int i = 0; i < int(std::size(lines)); ++i) {
+            if (i > 0)
+                click(u"quoteFormAddLine"_s);
+            const QString at = QString::number(i);
+            type(u"quoteLineName"_s + at, QString::fromLatin1(lines[i].name));
+            type(u"quoteLineQty"_s + at, QString::fromLatin1(lines[i].qty));
+            type(u"quoteLinePrice"_s + at, QString::fromLatin1(lines[i].cents));
+            auto *taxed = shown<ui::Switch>(u"quoteLineTaxable"_s + at);
+            ASSERT_NE(taxed, nullptr) << i;
+            // The row just added is laid out before it takes a click.
+            ASSERT_TRUE(testsupport::waitUntil([&] { return taxed->height() > 0; }));
+            if (!taxed->isChecked())
+                QTest::mouseClick(taxed, Qt::LeftButton);
+        }
+        auto *kind = shown<ui::Dropdown>(u"quoteFormDiscountType"_s);
+        ASSERT_NE(kind, nullptr);
+        kind->setCurrentIndex(kind->comboBox()->findData(u"percentage"_s));
+        type(u"quoteFormDiscount"_s, u"10"_s);
+        auto *terms = shown<ui::Dropdown>(u"quoteFormPaymentTerms"_s);
+        ASSERT_NE(terms, nullptr);
+        terms->setCurrentIndex(terms->comboBox()->findData(u"custom"_s));
+        auto *deposit = shown<ui::Switch>(u"quoteFormDepositRequired"_s);
+        ASSERT_NE(deposit, nullptr);
+        if (!deposit->isChecked())
+            QTest::mouseClick(deposit, Qt::LeftButton);
+        type(u"quoteFormDepositPercentage"_s, u"30"_s);
+        click(u"quoteFormSave"_s);
+        Json stored;
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            const Json quotes = get(u"/quotes"_s);
+            if (!quotes.empty())
+                stored = quotes[0];
+            return !stored.is_null();
+        })) << notice().toStdString();
+        quoteId = idText(stored);
+        EXPECT_EQ(stored["bill_to_type"], "account");
+    }
+
+    /// The shop marks the deposit paid in the quote's terms, at the amount the quote asks.
+    void recordTheDeposit()
+    {
+        openQuote();
+        click(u"quoteTermsEdit"_s);
+        ASSERT_TRUE(
+            testsupport::waitUntil([this] { return shown<QWidget>(u"quoteTermsEditor"_s); }));
+        click(u"quoteTermsEditorPaid"_s);
+        click(u"quoteTermsEditorSave"_s);
+        ASSERT_TRUE(testsupport::waitUntil([this] { return fetchQuote()["deposit_paid"] == true; }))
+            << notice().toStdString();
+    }
+
+    /// The texts of the labels inside the shown widget `name`.
+    QStringList textsIn(const QString &name) const
+    {
+        QStringList texts;
+        if (auto *widget = shown<QWidget>(name))
+            for (const QLabel *label : widget->findChildren<QLabel *>())
+                texts << label->text();
+        return texts;
+    }
+
+    QString labelText(const QString &name) const
+    {
+        const auto *label = shown<QLabel>(name);
+        return label ? label->text() : QString();
+    }
+
+    /// Records on the invoice page what the invoice still asks, by check.
+    void payTheRestOnTheInvoice()
+    {
+        // The shop's payment methods are set up on the stand-in: the program has no page for
+        // them yet, and a new company starts with none.
+        post(u"/payment-methods"_s, Json { { "name", "Check" }, { "is_active", true } });
+        click(u"invoiceRecordPaymentButton"_s);
+        ASSERT_TRUE(testsupport::waitUntil([this] {
+            auto *method = shown<PaymentMethodSelectorField>(u"paymentMethod"_s);
+            auto *amount = shown<ui::TextField>(u"paymentAmount"_s);
+            return method && method->value().has_value() && amount && !amount->text().isEmpty();
+        }));
+        click(u"paymentScreenSave"_s);
+        ASSERT_TRUE(testsupport::waitUntil([this] {
+            return location().startsWith(u"/invoices/detail/"_s);
+        })) << location().toStdString()
+            << " " << notice().toStdString();
+    }
+
+    static QString dollars(double amount)
+    {
+        return u"$"_s + QLocale(QLocale::English, QLocale::UnitedStates).toString(amount, 'f', 2);
+    }
+};
+
+TEST_F(OfficeDay, FromTheQuoteToTheLastPaymentEveryPageTellsTheSameFigures)
+{
+    ASSERT_NO_FATAL_FAILURE(signUpAndSetUpTheCompany());
+    ASSERT_NO_FATAL_FAILURE(makeTheAccountClientAndProject(u"Cedar Ridge Builders"_s,
+        u"Jordan Ellis"_s, u"jordan@cedarridge.com"_s, u"Ellis kitchen"_s));
+    ASSERT_NO_FATAL_FAILURE(makeTheKitchenQuote());
+    // 4,169.97 of cabinets, 417.00 off, and 8.25 % on the 4,169.97, as the company does not take
+    // the discount off what it taxes; 30 % of the 3,752.97 before tax down.
+    const Json quote = fetchQuote();
+    EXPECT_NEAR(quote["discount_amount"].get<double>(), 417.00, 0.001) << quote.dump();
+    EXPECT_NEAR(quote["tax"].get<double>(), 344.02, 0.001) << quote.dump();
+    EXPECT_NEAR(quote["total"].get<double>(), 4096.99, 0.001) << quote.dump();
+    EXPECT_NEAR(quote["deposit_amount"].get<double>(), 1125.89, 0.001) << quote.dump();
+    const double total = quote["total"].get<double>();
+
+    ASSERT_NO_FATAL_FAILURE(verifyTheAddressOnTheFirstMail());
+    ASSERT_NO_FATAL_FAILURE(sendTheQuote());
+    const QString link = approvalLink(lastMailTo(u"jordan@cedarridge.com"_s));
+    ASSERT_FALSE(link.isEmpty()) << backend->log().toStdString();
+    ASSERT_NO_FATAL_FAILURE(approveThroughTheMailedLink(link, u"Jordan Ellis"_s));
+    ASSERT_NO_FATAL_FAILURE(recordTheDeposit());
+
+    // The order, made on the quote's page, opens with its invoice.
+    openQuote();
+    clickCard(u"quoteAction_createOrder"_s);
+    click(u"createOrderConfirm"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        return location().startsWith(u"/orders/detail/"_s);
+    })) << location().toStdString()
+        << " " << notice().toStdString();
+    const QString orderId = location().section(u'/', -1);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"orderInvoiceItem"_s); }));
+    QTest::mouseClick(shown<QWidget>(u"orderInvoiceItem"_s), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        return location().startsWith(u"/invoices/detail/"_s);
+    })) << location().toStdString();
+    const QString invoiceId = location().section(u'/', -1);
+    ASSERT_NO_FATAL_FAILURE(payTheRestOnTheInvoice());
+
+    // What the stand-in holds: the order and its invoices paid, each payment once.
+    const Json order = get(u"/orders/"_s + orderId);
+    const Json invoice = get(u"/invoices/"_s + invoiceId);
+    const Json payments = get(u"/payments"_s);
+    double paid = 0;
+    for (const Json &payment : payments)
+        paid += payment["amount"].get<double>();
+    EXPECT_NEAR(paid, total, 0.001) << payments.dump();
+    EXPECT_NEAR(order["total"].get<double>(), total, 0.001) << order.dump();
+    EXPECT_NEAR(order["amount_paid"].get<double>(), total, 0.001) << order.dump();
+    EXPECT_NEAR(order["balance_due"].get<double>(), 0, 0.001) << order.dump();
+    EXPECT_EQ(order["payment_status"], "paid") << order.dump();
+    EXPECT_NEAR(invoice["total"].get<double>(), total, 0.001) << invoice.dump();
+    EXPECT_EQ(invoice["status"], "paid") << invoice.dump();
+
+    // The invoice page: billed to the account, each line at its quantity, all paid.
+    ASSERT_TRUE(
+        testsupport::waitUntil([this] { return shown<QAbstractButton>(u"invoicePayerRow"_s); }));
+    EXPECT_EQ(shown<QAbstractButton>(u"invoicePayerRow"_s)->text(), u"Cedar Ridge Builders"_s);
+    QStringList lines;
+    for (auto *group : window->findChildren<InvoiceLineRows *>()) {
+        for (int i = 0; i < group->rowCount(); ++i) {
+            const InvoiceLineRow &row = group->row(i);
+            lines << row.description + u" | "_s + row.quantity + u" x "_s + row.price + u" = "_s
+                    + row.amount;
+        }
+    }
+    EXPECT_EQ(lines,
+        (QStringList { u"Base cabinet B24 | 6 x $450.00 = $2,700.00"_s,
+            u"Base cabinet B24 | 2 x $450.00 = $900.00"_s,
+            u"Wall cabinet W3030 | 3 x $189.99 = $569.97"_s }));
+    const QStringList summary = textsIn(u"invoiceSummaryCard"_s);
+    for (const QString &figure :
+        { u"$4,169.97"_s, u"-$417.00"_s, u"$344.02"_s, dollars(total), u"$0.00"_s })
+        EXPECT_TRUE(summary.contains(figure))
+            << figure.toStdString() << " in " << summary.join(u'|').toStdString();
+    EXPECT_TRUE(textsIn(u"invoicePaidRow"_s).contains(dollars(total)))
+        << textsIn(u"invoicePaidRow"_s).join(u'|').toStdString();
+    EXPECT_FALSE(shown<QWidget>(u"invoiceRecordPaymentButton"_s));
+
+    // The order page: paid whole, nothing owed, no payment offered.
+    appRouter->go(u"/orders/detail/"_s + orderId);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return !labelText(u"orderTotal"_s).isEmpty(); }));
+    EXPECT_EQ(labelText(u"orderSubtotal"_s), u"$4,169.97"_s);
+    EXPECT_EQ(labelText(u"orderDiscount"_s), u"- $417.00"_s);
+    EXPECT_EQ(labelText(u"orderTax"_s), u"$344.02"_s);
+    EXPECT_EQ(labelText(u"orderTotal"_s), dollars(total));
+    EXPECT_EQ(labelText(u"orderPaid"_s), dollars(total));
+    EXPECT_EQ(labelText(u"orderBalance"_s), u"$0.00"_s);
+    EXPECT_EQ(labelText(u"orderPaymentStatus"_s), u"Paid"_s);
+    EXPECT_FALSE(shown<QWidget>(u"orderRecordPayment"_s));
+
+    // The payments list: each payment at its amount, with the client and the project by name.
+    appRouter->go(u"/payments"_s);
+    VirtualTable *table = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        table = window->findChild<VirtualTable *>(u"paymentsTable"_s);
+        return table && table->builtRows().size() == int(payments.size());
+    }));
+    QStringList listed;
+    for (int row = 0; row < int(payments.size()); ++row) {
+        ASSERT_TRUE(testsupport::waitUntil([&] { return table->rowWidget(row) != nullptr; }));
+        QStringList texts;
+        for (const QLabel *label : table->rowWidget(row)->findChildren<QLabel *>())
+            texts << label->text();
+        EXPECT_TRUE(texts.contains(u"Jordan Ellis"_s)) << texts.join(u'|').toStdString();
+        EXPECT_TRUE(texts.contains(u"Ellis kitchen"_s)) << texts.join(u'|').toStdString();
+        for (const QString &amount : { u"$1,125.89"_s, u"$2,971.10"_s })
+            if (texts.contains(amount))
+                listed << amount;
+    }
+    // The deposit and the rest, each once.
+    listed.sort();
+    EXPECT_EQ(listed, (QStringList { u"$1,125.89"_s, u"$2,971.10"_s }));
+
+    // The project's billing tree: the order and its invoice paid, all of it counted once. The
+    // card is made once scrolled to.
+    appRouter->go(u"/projects/detail/"_s + projectId);
+    QWidget *billing = nullptr;
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return (billing = shown<QWidget>(u"lazy_billing"_s)); }));
+    for (QWidget *up = billing->parentWidget(); up; up = up->parentWidget())
+        if (auto *scroll = qobject_cast<QScrollArea *>(up)) {
+            scroll->ensureWidgetVisible(billing);
+            break;
+        }
+    const auto billingRow = [this](const QString &key) {
+        QWidget *item = nullptr;
+        testsupport::waitUntil([&] {
+            QWidget *row = shown<QWidget>(u"billingRow_"_s + key);
+            return (item = row ? row->findChild<QWidget *>(u"billingDocument"_s) : nullptr);
+        });
+        return item ? item->accessibleName() : QString();
+    };
+    const QString orderRow = billingRow(u"order:"_s + orderId);
+    const QString invoiceRow = billingRow(u"invoice:"_s + invoiceId);
+    EXPECT_TRUE(orderRow.contains(u" · Paid · "_s)) << orderRow.toStdString();
+    EXPECT_TRUE(invoiceRow.contains(u" · Paid · "_s)) << invoiceRow.toStdString();
+    EXPECT_EQ(labelText(u"billingPaid"_s), dollars(total));
+}
+
+} // namespace newshoproadtest
