@@ -7,6 +7,7 @@
 #include "presentation/features/layout/editor/opening_dialog.h"
 #include "presentation/features/layout/editor/wall_length_dialog.h"
 
+#include "support/cut_labels.h"
 #include "support/when_shown.h"
 
 #include "ui/buttons/chip.h"
@@ -311,6 +312,20 @@ TEST_F(LayoutEditorScreenTest, ASaveThatFailsOnLeavingAsksAndTheUserStays)
     appRouter->go(u"/dashboard"_s);
     EXPECT_TRUE(askedAgain);
     EXPECT_TRUE(waitUntil([&] { return appRouter->currentPage() != screen; }));
+}
+
+// Where the bar's buttons take the room of its title, the title ends in an ellipsis and the whole
+// of it stays in its tooltip.
+TEST_F(LayoutEditorScreenTest, TheBarsTitleGivesWayToItsButtonsWithAnEllipsis)
+{
+    ASSERT_TRUE(openEditor(projectId, QSize(1280, 720), QLocale(u"pt_BR"_s)));
+    auto *bar = find<QWidget>("layoutAppBar");
+    ASSERT_TRUE(bar);
+    // A bar whose buttons leave the title less room than its text.
+    bar->setMaximumWidth(460);
+    testsupport::settleWindow(*window);
+    EXPECT_EQ(testsupport::cutLabels(bar), QStringList());
+    EXPECT_EQ(find<QLabel>("layoutTitle")->toolTip(), u"Layout da cozinha"_s);
 }
 
 struct Look {
