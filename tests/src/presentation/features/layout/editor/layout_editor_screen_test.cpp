@@ -2,6 +2,8 @@
 
 #include "features/layout/domain/layout_planner.h"
 #include "features/layout/drawing/elevation_geometry.h"
+#include "l10n/app_localizations.h"
+#include "l10n/texts/layout_price_notice.h"
 #include "presentation/features/layout/editor/elevation_canvas.h"
 #include "presentation/features/layout/editor/layout_editor_screen.h"
 #include "presentation/features/layout/editor/opening_dialog.h"
@@ -12,6 +14,7 @@
 
 #include "ui/buttons/chip.h"
 #include "ui/buttons/segmented_button.h"
+#include "ui/dropdown.h"
 #include "ui/text_field.h"
 
 #include <QLabel>
@@ -350,6 +353,11 @@ TEST_P(LayoutEditorLooks, ReadsInEveryLanguageAndWidth)
     // The workspace's sidebar and the page's own animations end before each picture.
     ASSERT_TRUE(testsupport::finishAnimations(*window));
     render(u"layout-editor-empty-"_s + QString::fromLatin1(look.name));
+    // The starter line reads in the user's language, as the service names it in English.
+    const auto *line = find<ui::Dropdown>("layoutLine");
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->currentText(),
+        texts::starterLineLabel(AppLocalizations(QLocale(QString::fromLatin1(look.language)))));
     press(Qt::Key_Y, Qt::ControlModifier);
     LayoutEditorState &state = screen->state();
     state.selectArea(state.doc().walls().first().id);
