@@ -438,6 +438,13 @@ TEST_F(OfficePagesLayout, TheOfficePagesOfASoldKitchenFitAndCutNothingInEachLang
                 const auto *buttons = window->findChild<QWidget *>(u"setupButtons"_s);
                 if (page.route == u"/company/setup"_s && !(buttons && buttons->isVisible()))
                     faults << where + u"the buttons stand on a phone's bar"_s;
+                // And its logo is clicked, not tapped.
+                const auto *logo = window->findChild<QLabel *>(u"setupLogoCaption"_s);
+                if (page.route == u"/company/setup"_s
+                    && !(logo
+                        && logo->text() == texts::clickToAddLogo(AppLocalizations::of(window))))
+                    faults << where + u"the logo picker says \""_s
+                            + (logo ? logo->text() : QString()) + u'"';
             }
         }
     }
