@@ -1,6 +1,8 @@
 #include "presentation/common/catalog/catalog_lines.h"
 
 #include "core/utils/json/opaque_json.h"
+#include "l10n/app_localizations.h"
+#include "l10n/texts/layout_price_notice.h"
 
 #include <nlohmann/json.hpp>
 
@@ -47,8 +49,10 @@ QList<layout::CatalogItem> layoutItemsOf(const QList<CatalogItem> &items)
     return converted;
 }
 
-QString lineLabel(const CatalogLine &line)
+QString lineLabel(const CatalogLine &line, const AppLocalizations &l10n)
 {
+    if (line.isStarter)
+        return texts::starterLineLabel(l10n);
     if (line.manufacturer && !line.manufacturer->name.isEmpty())
         return line.manufacturer->name + u" · "_s + line.name;
     return line.name;

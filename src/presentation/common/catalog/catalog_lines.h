@@ -8,6 +8,8 @@
 
 #include <optional>
 
+class AppLocalizations;
+
 /// The line new drawings and quotes start from: the first of the company's own lines that is not
 /// a starter line (a public library line is not the company's), else the first starter line,
 /// else the first line; none without lines.
@@ -21,5 +23,6 @@ QList<layout::CatalogItem> layoutItemsOf(const QList<CatalogItem> &items);
 /// own prices.
 bool hasOwnPriceList(const QList<CatalogLine> &lines);
 
-/// "Maker · Line", or the line's name alone when it names no maker.
-QString lineLabel(const CatalogLine &line);
+/// "Maker · Line", or the line's name alone when it names no maker; the starter line in the
+/// user's language, as the service names it in English.
+QString lineLabel(const CatalogLine &line, const AppLocalizations &l10n);

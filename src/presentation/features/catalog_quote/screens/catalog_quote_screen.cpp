@@ -446,9 +446,10 @@ void CatalogQuoteScreen::chooseLine()
     });
     if (!known)
         _lineId = defaultLineId(*_lines);
+    const AppLocalizations l10n = pageTexts(this);
     QList<DropdownItem> items;
     for (const CatalogLine &line : *_lines)
-        items.append(DropdownItem { .value = line.id, .text = lineLabel(line) });
+        items.append(DropdownItem { .value = line.id, .text = lineLabel(line, l10n) });
     _linePicker->setItems(std::move(items));
     _linePicker->setValue(_lineId ? QVariant(*_lineId) : QVariant());
 }

@@ -160,16 +160,17 @@ void EditorControls::setCompact(bool compact)
 
 void EditorControls::refreshLines()
 {
+    const AppLocalizations l10n = pageTexts(this);
     QStringList shown;
     for (const CatalogLine &line : _state.lines())
-        shown.append(line.id + u'|' + lineLabel(line));
+        shown.append(line.id + u'|' + lineLabel(line, l10n));
     const QString key = shown.join(u'\n');
     if (key != _shownLines) {
         _shownLines = key;
         const QSignalBlocker quiet(_line);
         _line->clear();
         for (const CatalogLine &line : _state.lines())
-            _line->addItem(lineLabel(line), line.id);
+            _line->addItem(lineLabel(line, l10n), line.id);
     }
     const QSignalBlocker quiet(_line);
     _line->setCurrentIndex(_line->comboBox()->findData(_state.lineId().value_or(QString())));

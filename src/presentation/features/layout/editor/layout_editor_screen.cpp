@@ -18,6 +18,7 @@
 #include "l10n/texts/layout_editor.h"
 #include "l10n/texts/layout_editor_panels.h"
 #include "l10n/texts/project_page.h"
+#include "presentation/common/audit/elided_line.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/layout/layout_holder.h"
@@ -120,7 +121,7 @@ LayoutEditorScreen::LayoutEditorScreen(
     , _state(new LayoutEditorState(scope.read(layoutHolderProvider),
           scope.read(layoutPricingProvider), scope.read(appClockProvider), _args.projectId, this))
     , _back(nullptr)
-    , _title(new QLabel(this))
+    , _title(new ElidedLine({}, 1, this))
     , _undo(nullptr)
     , _redo(nullptr)
     , _exportSlot(new QWidget(this))
@@ -197,9 +198,8 @@ QWidget *LayoutEditorScreen::buildAppBar()
     _title->setParent(bar);
     _title->setObjectName(u"layoutTitle"_s);
     _title->setFont(ui::theme().font(ui::theme().text.titleLarge));
-    // The title gives way to the bar's buttons, so that the window can narrow to where the bar
-    // folds them into its menu.
-    _title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // The title gives way to the bar's buttons, ending in an ellipsis, so that the window can
+    // narrow to where the bar folds them into its menu.
     _exportSlot->setParent(bar);
     _exportSlot->setObjectName(u"layoutExportSlot"_s);
     auto *exportLayout = new QHBoxLayout(_exportSlot);
@@ -369,7 +369,7 @@ void LayoutEditorScreen::refreshAppBar()
     const AppLocalizations l10n = pageTexts(this);
     const bool narrow = width() < kNarrowWindow;
     _back->setToolTip(texts::back(l10n));
-    _title->setText(narrow ? texts::layTitleShort(l10n) : texts::layTitle(l10n));
+    _title->setFullText(narrow ? texts::layTitleShort(l10n) : texts::layTitle(l10n));
     _undo->setToolTip(texts::layUndo(l10n));
     _undo->setEnabled(_state->canUndo());
     _redo->setToolTip(texts::layRedo(l10n));

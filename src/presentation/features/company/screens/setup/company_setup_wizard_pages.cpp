@@ -211,7 +211,9 @@ QWidget *CompanySetupWizardScreen::buildLogoPicker(QWidget *parent)
         ui::theme().colors.primary.name()));
     badge->move(2 * kBasicLogoRadius - badgeSize, 2 * kBasicLogoRadius - badgeSize);
     column->addWidget(avatar, 0, Qt::AlignHCenter);
-    auto *caption = smallSecondary(texts::tapToAddLogo(l10n), picker);
+    auto *caption = smallSecondary(
+        onPhone() ? texts::tapToAddLogo(l10n) : texts::clickToAddLogo(l10n), picker);
+    caption->setObjectName(u"setupLogoCaption"_s);
     caption->setAlignment(Qt::AlignHCenter);
     column->addWidget(caption);
     new TapWatch(picker, [this] { pickLogo(); });

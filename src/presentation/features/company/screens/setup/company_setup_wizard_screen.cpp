@@ -58,9 +58,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Below this window width the wizard is on a phone.
-constexpr int kPhoneWidthBelow = 600;
-
 std::optional<AuthUser> setupSessionUser(state::Scope &scope)
 {
     return scope.read(authProvider).user;
@@ -241,7 +238,7 @@ void CompanySetupWizardScreen::finishLoading()
     row->addWidget(_mainButton);
     // A phone's buttons stand on the bar at the foot of its screen; a desktop window's under the
     // page, as wide as it, not on a band across the whole window.
-    if (window()->width() < kPhoneWidthBelow) {
+    if (onPhone()) {
         column->addWidget(new GlassBar(buttons, true, false, QMargins(16, 10, 16, 10), wizard));
     } else {
         auto *foot = new QWidget(wizard);
@@ -262,6 +259,11 @@ void CompanySetupWizardScreen::finishLoading()
     _body->setCurrentWidget(wizard);
     showStep();
     loadInvitations();
+}
+
+bool CompanySetupWizardScreen::onPhone() const
+{
+    return window()->width() < kPhoneWidthBelow;
 }
 
 void CompanySetupWizardScreen::loadExistingData()

@@ -81,6 +81,11 @@ protected:
 private:
     /// The widest a page stands, centred in a wider window; its buttons stand as wide below it.
     static constexpr int kPageMaxWidth = 600;
+    /// Below this window width the wizard is on a phone.
+    static constexpr int kPhoneWidthBelow = 600;
+
+    /// Whether the wizard stands in a phone's window, tapped rather than clicked.
+    [[nodiscard]] bool onPhone() const;
 
     // Pages (company_setup_wizard_pages.cpp)
     QWidget *buildFirstCompanyPage();

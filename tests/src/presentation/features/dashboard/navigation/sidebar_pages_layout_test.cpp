@@ -365,20 +365,18 @@ protected:
 TEST_F(OfficePagesLayout, TheOfficePagesOfASoldKitchenFitAndCutNothingInEachLanguage)
 {
     const SoldKitchen sold = sellTheKitchen();
-    // Each page with the name of its pictures, whether its list shows its texts whole at 1280,
-    // the title its tab takes when it is not the list's, and whether its labels are looked at
-    // for cuts (the quote page is here for its client's phone).
+    // Each page with the name of its pictures, whether its list shows its texts whole at 1280
+    // and the title its tab takes when it is not the list's.
     struct Page {
         QString route;
         QString picture;
         bool list = false;
         QString (*tab)(const AppLocalizations &) = nullptr;
-        bool cutsLookedAt = true;
     };
     const Page pages[] { { u"/orders"_s, u"orders"_s, true },
         { u"/invoices"_s, u"invoices"_s, true }, { u"/payments"_s, u"payments"_s, true },
         { u"/invoices/detail/"_s + sold.invoice, u"invoice-page"_s },
-        { u"/quotes/detail/"_s + sold.quote, u"quote-page"_s, false, nullptr, false },
+        { u"/quotes/detail/"_s + sold.quote, u"quote-page"_s },
         { u"/orders/detail/"_s + sold.order, u"order-page"_s },
         { u"/payment/"_s + sold.invoice, u"record-payment"_s, false, texts::recordPayment },
         { u"/company/edit"_s, u"company-edit"_s, false, texts::editCompany },
@@ -413,14 +411,6 @@ TEST_F(OfficePagesLayout, TheOfficePagesOfASoldKitchenFitAndCutNothingInEachLang
                 if (!read)
                     faults << where + u"still loading"_s;
                 if (window->width() > width)
-                    for (QWidget *w : window->findChildren<QWidget *>())
-                        if (w->isVisible()
-                            && std::max(w->minimumSizeHint().width(), w->minimumWidth()) > 600)
-                            std::cerr << "DEBUG " << w->metaObject()->className() << " "
-                                      << w->objectName().toStdString() << " "
-                                      << w->minimumSizeHint().width() << " " << w->minimumWidth()
-                                      << " " << w->width() << "\n";
-                if (window->width() > width)
                     faults << where + u"the page holds the window "_s
                             + QString::number(window->width()) + u" wide: "_s
                             + testsupport::widerthanwindow::widestChain(window, width);
@@ -428,8 +418,7 @@ TEST_F(OfficePagesLayout, TheOfficePagesOfASoldKitchenFitAndCutNothingInEachLang
                     faults << where + u"failed read "_s + failed;
                 for (const QString &wide : testsupport::widerThanWindow(window))
                     faults << where + wide;
-                for (const QString &cut :
-                    page.cutsLookedAt ? testsupport::cutLabels(window) : QStringList())
+                for (const QString &cut : testsupport::cutLabels(window))
                     faults << where + cut;
                 for (const QString &broken : brokenDates(window))
                     faults << where + broken;
@@ -449,6 +438,13 @@ TEST_F(OfficePagesLayout, TheOfficePagesOfASoldKitchenFitAndCutNothingInEachLang
                 const auto *buttons = window->findChild<QWidget *>(u"setupButtons"_s);
                 if (page.route == u"/company/setup"_s && !(buttons && buttons->isVisible()))
                     faults << where + u"the buttons stand on a phone's bar"_s;
+                // And its logo is clicked, not tapped.
+                const auto *logo = window->findChild<QLabel *>(u"setupLogoCaption"_s);
+                if (page.route == u"/company/setup"_s
+                    && !(logo
+                        && logo->text() == texts::clickToAddLogo(AppLocalizations::of(window))))
+                    faults << where + u"the logo picker says \""_s
+                            + (logo ? logo->text() : QString()) + u'"';
             }
         }
     }

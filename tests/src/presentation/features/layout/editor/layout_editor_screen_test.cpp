@@ -2,15 +2,19 @@
 
 #include "features/layout/domain/layout_planner.h"
 #include "features/layout/drawing/elevation_geometry.h"
+#include "l10n/app_localizations.h"
+#include "l10n/texts/layout_price_notice.h"
 #include "presentation/features/layout/editor/elevation_canvas.h"
 #include "presentation/features/layout/editor/layout_editor_screen.h"
 #include "presentation/features/layout/editor/opening_dialog.h"
 #include "presentation/features/layout/editor/wall_length_dialog.h"
 
+#include "support/cut_labels.h"
 #include "support/when_shown.h"
 
 #include "ui/buttons/chip.h"
 #include "ui/buttons/segmented_button.h"
+#include "ui/dropdown.h"
 #include "ui/text_field.h"
 
 #include <QLabel>
@@ -313,6 +317,20 @@ TEST_F(LayoutEditorScreenTest, ASaveThatFailsOnLeavingAsksAndTheUserStays)
     EXPECT_TRUE(waitUntil([&] { return appRouter->currentPage() != screen; }));
 }
 
+// Where the bar's buttons take the room of its title, the title ends in an ellipsis and the whole
+// of it stays in its tooltip.
+TEST_F(LayoutEditorScreenTest, TheBarsTitleGivesWayToItsButtonsWithAnEllipsis)
+{
+    ASSERT_TRUE(openEditor(projectId, QSize(1280, 720), QLocale(u"pt_BR"_s)));
+    auto *bar = find<QWidget>("layoutAppBar");
+    ASSERT_TRUE(bar);
+    // A bar whose buttons leave the title less room than its text.
+    bar->setMaximumWidth(460);
+    testsupport::settleWindow(*window);
+    EXPECT_EQ(testsupport::cutLabels(bar), QStringList());
+    EXPECT_EQ(find<QLabel>("layoutTitle")->toolTip(), u"Layout da cozinha"_s);
+}
+
 struct Look {
     const char *name;
     const char *language;
@@ -335,6 +353,11 @@ TEST_P(LayoutEditorLooks, ReadsInEveryLanguageAndWidth)
     // The workspace's sidebar and the page's own animations end before each picture.
     ASSERT_TRUE(testsupport::finishAnimations(*window));
     render(u"layout-editor-empty-"_s + QString::fromLatin1(look.name));
+    // The starter line reads in the user's language, as the service names it in English.
+    const auto *line = find<ui::Dropdown>("layoutLine");
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->currentText(),
+        texts::starterLineLabel(AppLocalizations(QLocale(QString::fromLatin1(look.language)))));
     press(Qt::Key_Y, Qt::ControlModifier);
     LayoutEditorState &state = screen->state();
     state.selectArea(state.doc().walls().first().id);
