@@ -147,18 +147,7 @@ TEST_P(NewShopAcceptRoad, AUsShopsQuoteFromTheWizardToTheAccept)
     appRouter->go(u"/clients/create"_s);
     type(u"clientName"_s, u"Ann Lee"_s);
     type(u"clientEmail"_s, u"ann@lee.com"_s);
-    auto *street = shown<AddressAutocompleteField>(u"clientStreet"_s);
-    ASSERT_NE(street, nullptr);
-    QTest::mouseClick(street->textField()->lineEdit(), Qt::LeftButton);
-    QTest::keyClicks(street->textField()->lineEdit(), u"120 Main"_s);
-    QAbstractButton *suggestion = nullptr;
-    ASSERT_TRUE(testsupport::waitUntil([&] {
-        suggestion = street->layer()
-            ? street->layer()->findChild<QAbstractButton *>(u"us-main-120"_s)
-            : nullptr;
-        return suggestion && suggestion->isVisible();
-    }));
-    QTest::mouseClick(suggestion, Qt::LeftButton);
+    ASSERT_NO_FATAL_FAILURE(pickAddress(u"clientStreet"_s, u"120 Main"_s, u"us-main-120"_s));
     ASSERT_TRUE(testsupport::waitUntil(
         [this] { return shown<ui::TextField>(u"clientCity"_s)->text() == u"Ames"_s; }));
     QWidget *picker = nullptr;

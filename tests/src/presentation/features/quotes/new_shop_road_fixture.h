@@ -42,6 +42,23 @@ protected:
         return testsupport::awaitTask(container.read(apiClientProvider)->get(path)).data["data"];
     }
 
+    /// Types `typed` into the address field named `field` and clicks the suggestion named
+    /// `suggestion` once it shows.
+    void pickAddress(const QString &field, const QString &typed, const QString &suggestion)
+    {
+        auto *address = shown<AddressAutocompleteField>(field);
+        ASSERT_NE(address, nullptr);
+        QTest::mouseClick(address->textField()->lineEdit(), Qt::LeftButton);
+        QTest::keyClicks(address->textField()->lineEdit(), typed);
+        QAbstractButton *offered = nullptr;
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            offered = address->layer() ? address->layer()->findChild<QAbstractButton *>(suggestion)
+                                       : nullptr;
+            return offered && offered->isVisible();
+        }));
+        QTest::mouseClick(offered, Qt::LeftButton);
+    }
+
     /// Signs up as Rita with the mouse and sets up Oak Kitchens at 1585 Broadway, New York, NY
     /// 10036, the address chosen from the suggestions.
     void signUpAndSetUpTheCompany()
@@ -55,18 +72,8 @@ protected:
         ASSERT_TRUE(testsupport::waitUntil([this] { return location() == u"/company/setup"_s; }))
             << location().toStdString();
         type(u"setupNameField"_s, u"Oak Kitchens"_s);
-        auto *address = shown<AddressAutocompleteField>(u"setupAddressField"_s);
-        ASSERT_NE(address, nullptr);
-        QTest::mouseClick(address->textField()->lineEdit(), Qt::LeftButton);
-        QTest::keyClicks(address->textField()->lineEdit(), u"1585 Broadway"_s);
-        QAbstractButton *suggestion = nullptr;
-        ASSERT_TRUE(testsupport::waitUntil([&] {
-            suggestion = address->layer()
-                ? address->layer()->findChild<QAbstractButton *>(u"us-broadway-1585"_s)
-                : nullptr;
-            return suggestion && suggestion->isVisible();
-        }));
-        QTest::mouseClick(suggestion, Qt::LeftButton);
+        ASSERT_NO_FATAL_FAILURE(
+            pickAddress(u"setupAddressField"_s, u"1585 Broadway"_s, u"us-broadway-1585"_s));
         ASSERT_TRUE(testsupport::waitUntil(
             [this] { return shown<ui::TextField>(u"setupCityField"_s)->text() == u"New York"_s; }));
         for (int step = 0; step < 8 && location().startsWith(u"/company/setup"_s); ++step) {
