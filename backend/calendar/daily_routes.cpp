@@ -1,6 +1,7 @@
 #include "backend/calendar/daily_routes.h"
 
 #include "backend/calendar/activity_people.h"
+#include "backend/calendar/activity_view.h"
 #include "backend/calendar/daily_route_view.h"
 #include "backend/geocoding/geocoding.h"
 #include "backend/quotes/sales_support.h"
@@ -263,7 +264,8 @@ Response DailyRoutes::available(std::int64_t companyId, const Request &request)
             continue;
         if (!assignee.empty() && !worksOn(activity, assignee))
             continue;
-        listed.push_back(activity);
+        // With its project, as every view of an activity shows it.
+        listed.push_back(shownActivity(_db, _records, companyId, activity));
     }
     return Response::ok(listed);
 }

@@ -119,6 +119,29 @@ TEST(DailyRoutes, CreatingWithAutoPopulateTakesTheCrewsAddressedUnroutedActiviti
                   s.ann)
               .data();
     EXPECT_EQ(open.size(), 3u); // the unaddressed, the excluded and someone else's
+
+    // An open activity is listed with its project and the project's client, as the calendar
+    // shows it: the Add Stops sheet names the project by it.
+    const QString client
+        = idOf(s.backend.json("POST", u"/clients"_s, Json { { "name", "Jordan Ellis" } }, s.ann));
+    const QString kitchen = idOf(s.backend.json("POST", u"/projects"_s,
+        Json { { "title", "Ellis kitchen" }, { "client_id", client.toStdString() } }, s.ann));
+    const std::string visit
+        = s.activity(s.at(-23.5, -46.6, s.annId, Json { { "project_id", kitchen.toStdString() } }));
+    int shown = 0;
+    for (const Json &listed :
+        s.backend
+            .get(u"/daily-routes/available-activities?date=%1"_s.arg(QString::fromLatin1(kDay)),
+                s.ann)
+            .data()) {
+        const Json &id = listed["id"];
+        if ((id.is_string() ? id.get<std::string>() : id.dump()) == visit) {
+            ++shown;
+            EXPECT_EQ(listed["project"]["title"], "Ellis kitchen") << listed.dump();
+            EXPECT_EQ(listed["project"]["client"]["name"], "Jordan Ellis") << listed.dump();
+        }
+    }
+    EXPECT_EQ(shown, 1);
 }
 
 // Ben's job names him only as its participant; Cleo has one of her own; Dee has none yet.

@@ -4,6 +4,7 @@
 
 #include "core/errors/error_messages.h"
 #include "core/tasks/run_for_owner.h"
+#include "data/labels/calendar_labels.h"
 #include "data/models/calendar/route_stop.h"
 #include "data/models/calendar/scheduled_activity_type_style.h"
 #include "l10n/app_localizations.h"
@@ -187,7 +188,7 @@ QWidget *AddStopsSheet::buildList(const QList<ScheduledActivity> &activities)
                 addStopsMutedLine(activity.project->client->name, u"addStopsClient"_s));
         auto *facts = new QHBoxLayout;
         facts->addWidget(new InfoChip(
-            { .label = activityTypeEnglishName(activity.type), .color = color, .compact = true }));
+            { .label = activityTypeLabel(l10n, activity.type), .color = color, .compact = true }));
         if (activity.scheduledTime)
             facts->addWidget(addStopsMutedLine(*activity.scheduledTime, u"addStopsTime"_s));
         facts->addStretch(1);

@@ -39,6 +39,8 @@ protected:
     void signIn()
     {
         ASSERT_TRUE(useBackend());
+        if (standInNow)
+            ASSERT_TRUE(backend->setClock(*standInNow));
         ASSERT_LT(postToBackend(u"/auth/register"_s,
                       Json { { "name", "Ana Souza" }, { "email", "ana@shop.com" },
                           { "password", "correct horse" },
@@ -237,6 +239,8 @@ protected:
     }
 
     CalendarScreen *screen = nullptr;
+    /// The moment the stand-in stamps everything with from its start, when set before signIn.
+    std::optional<QDateTime> standInNow;
     QString companyId;
     QString project;
     QDate monday = calendarWeekStart(QDate::currentDate());

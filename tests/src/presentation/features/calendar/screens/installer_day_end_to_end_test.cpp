@@ -55,6 +55,7 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QTimeZone>
 
 namespace installerdayendtoendtest {
 
@@ -62,8 +63,22 @@ using authtest::Json;
 using calendarscreentest::text;
 using namespace Qt::StringLiterals;
 
+// The day is lived at a Wednesday noon in Chicago, whatever the time these tests run at: the
+// owner's clock starts there, the stand-in's stands ten minutes ahead.
+inline QDateTime pinnedMoment()
+{
+    return QDateTime(
+        QDate(2027, 1, 6), QTime(12, 0), QTimeZone(QByteArrayLiteral("America/Chicago")));
+}
+
 class InstallerDay : public calendarscreentest::CalendarScreenTest {
 protected:
+    InstallerDay()
+    {
+        clock->moveAhead(QDateTime::currentDateTime().msecsTo(pinnedMoment()));
+        standInNow = pinnedMoment().addSecs(600);
+    }
+
     void drawFourteenBoxes()
     {
         Json placements = Json::array();
@@ -738,7 +753,8 @@ using namespace Qt::StringLiterals;
 // A second copy of the program, on the installer's computer: its own settings, clock, session
 // and window, over the same stand-in as the owner's.
 struct OtherInstance {
-    explicit OtherInstance(const QString &baseUrl)
+    OtherInstance(const QString &baseUrl, const QDateTime &now)
+        : clock(std::make_shared<ManualClock>(now))
     {
         container.overrideWithValue(appClockProvider, std::shared_ptr<const AppClock>(clock));
         container.overrideWithValue(preferencesSourceProvider,
@@ -806,10 +822,8 @@ struct OtherInstance {
 
     testsupport::TemporaryDataFolder folder;
     prefs::Preferences preferences { folder.filePath(u"prefs.ini"_s) };
-    // The crew's device clock, ten minutes behind the stand-in's and moved by the test: the steps
-    // keep the moments it gives, none of them ahead of the stand-in's.
-    std::shared_ptr<ManualClock> clock
-        = std::make_shared<ManualClock>(QDateTime::currentDateTimeUtc().addSecs(-600));
+    // The crew's device clock, moved by the test: the steps keep the moments it gives.
+    std::shared_ptr<ManualClock> clock;
     state::Container container;
     QPointer<QWidget> window;
     std::unique_ptr<router::Router> router;
@@ -822,7 +836,10 @@ protected:
     void SetUp() override
     {
         ShopDay::SetUp();
-        marco = std::make_unique<OtherInstance>(backend->baseUrl());
+        // His device shows the owner's moment, ten minutes behind the stand-in's: none of his
+        // steps is ahead of it.
+        marco = std::make_unique<OtherInstance>(
+            backend->baseUrl(), installerdayendtoendtest::pinnedMoment());
         marco->container.overrideWithValue(
             positionSourceProvider, std::shared_ptr<PositionSource>(new AtTheKitchen));
         marco->container.overrideWithValue(

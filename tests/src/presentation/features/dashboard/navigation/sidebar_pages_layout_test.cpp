@@ -17,9 +17,14 @@
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/shell/workspace_tab_chip.h"
 #include "presentation/common/team/participant_picker_sheet.h"
+#include "presentation/common/widgets/fields/searchable_bottom_sheet.h"
+#include "presentation/common/widgets/fields/searchable_dropdown_field.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/error_state.h"
 #include "presentation/features/dashboard/navigation/sidebar_menu.h"
+#include "presentation/features/layout/editor/layout_editor_screen.h"
+#include "presentation/features/layout/shop/layout_export_menu.h"
+#include "presentation/features/scheduling/widgets/add_stops_sheet.h"
 
 #include "../../auth/screens/auth_screen_fixture.h"
 
@@ -27,6 +32,8 @@
 #include "support/elided_texts.h"
 #include "support/when_shown.h"
 #include "support/wider_than_window.h"
+
+#include <QListWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -238,13 +245,17 @@ TEST_F(SidebarPagesLayout, TheShopsFirstPagesCutNoLabelWithoutAnEllipsis)
 // Jordan Ellis, his project, the accepted quote of six lines with a discount and the sales tax,
 // its order, the order's invoice and half of it paid.
 struct SoldKitchen {
+    QString kitchen;
     QString quote;
     QString order;
     QString invoice;
+    QString route;
 };
 
 class OfficePagesLayout : public SidebarPagesLayout {
 protected:
+    static constexpr const char *kVisitDay = "2027-01-05";
+
     SoldKitchen sellTheKitchen()
     {
         const std::string account = idOf(post(u"/accounts"_s,
@@ -270,6 +281,7 @@ protected:
         const QString quotePath = u"/quotes/"_s + QString::fromStdString(quote);
         post(quotePath + u"/mark-accepted"_s, Json::object());
         SoldKitchen sold;
+        sold.kitchen = QString::fromStdString(kitchen);
         sold.quote = QString::fromStdString(quote);
         sold.order = QString::fromStdString(
             idOf(post(u"/orders/from-quote/"_s + QString::fromStdString(quote),
@@ -294,6 +306,23 @@ protected:
         post(u"/payments"_s,
             Json { { "invoice_id", sold.invoice.toStdString() }, { "amount", 5105.48 },
                 { "payment_method", "check" }, { "payment_date", "2027-01-02" } });
+        // The kitchen's visits of one day, none in a route yet, and the owner's route of that day.
+        const qint64 owner = container.read(authProvider).user->id.toLongLong();
+        for (const auto &[type, time] :
+            { std::pair { "measurement", "08:00" }, { "delivery", "09:30" }, { "install", "11:00" },
+                { "repair", "14:00" }, { "inspection", "15:30" }, { "install", "16:30" } }) {
+            post(u"/activities"_s,
+                Json { { "type", type }, { "project_id", kitchen }, { "scheduled_date", kVisitDay },
+                    { "scheduled_time", time }, { "duration_minutes", 60 },
+                    { "participant_ids", Json::array({ owner }) },
+                    { "address", "4120 Cedar Ridge Road, Des Moines, IA 50310" },
+                    { "force_schedule", true } });
+        }
+        sold.route = QString::fromStdString(idOf(post(u"/daily-routes"_s,
+            Json { { "route_date", kVisitDay }, { "assigned_to", owner },
+                { "auto_populate", false } })));
+        // The starter catalogue, so the kitchen's drawing opens in the editor.
+        post(u"/catalog/starter"_s, Json::object());
         return sold;
     }
 
@@ -344,6 +373,105 @@ protected:
         sheet->reject();
         testsupport::waitUntil(
             [] { return testsupport::shownTopLevel<ParticipantPickerSheet>() == nullptr; });
+        return faults;
+    }
+
+    /// The sheet or menu `shown` open over the window: it and what it holds stand inside the
+    /// window and it cuts no label; its pictures are office-sheet-<picture>-<width>-<language>.
+    QStringList overTheWindow(const QString &where, QWidget *shown, const QString &picture,
+        int width, const char *language)
+    {
+        if (!shown)
+            return { where + u"no "_s + picture };
+        testsupport::settleWindow(*shown);
+        QStringList faults;
+        for (const QString &outside : testsupport::popupsOutsideWindow(window))
+            faults << where + outside;
+        for (const QString &cut : testsupport::cutLabels(shown))
+            faults << where + picture + u": "_s + cut;
+        render(u"office-sheet-"_s + picture + u'-' + QString::number(width) + u'-'
+                + QString::fromLatin1(language),
+            shown);
+        return faults;
+    }
+
+    /// The Select Project sheet of the new quote's project field, once it lists the projects.
+    QStringList selectedProject(const QString &where, int width, const char *language)
+    {
+        show(u"/quotes/create"_s, width);
+        auto *project = window->findChild<QWidget *>(u"quoteFormProject"_s);
+        auto *field = project ? project->findChild<SearchableDropdownField *>() : nullptr;
+        if (!field)
+            return { where + u"no project field on the new quote"_s };
+        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(field->width() / 2, 12));
+        SearchableBottomSheet *sheet = nullptr;
+        testsupport::waitUntil([&] {
+            sheet = testsupport::shownTopLevel<SearchableBottomSheet>();
+            const auto *list = sheet ? sheet->findChild<QListWidget *>(u"sheetList"_s) : nullptr;
+            return list && list->count() > 0;
+        });
+        QStringList faults = overTheWindow(where, sheet, u"select-project"_s, width, language);
+        if (sheet)
+            sheet->reject();
+        testsupport::waitUntil(
+            [] { return testsupport::shownTopLevel<SearchableBottomSheet>() == nullptr; });
+        return faults;
+    }
+
+    /// The Add Stops sheet of the owner's empty route, once it lists the kitchen's visits.
+    QStringList addedStops(
+        const QString &where, const SoldKitchen &sold, int width, const char *language)
+    {
+        show(u"/daily-routes/detail/"_s + sold.route, width);
+        auto *add = window->findChild<QAbstractButton *>(u"emptyStateAction"_s);
+        if (!add || !add->isVisible())
+            return { where + u"no Add Stops on the empty route"_s };
+        QTest::mouseClick(add, Qt::LeftButton);
+        AddStopsSheet *stops = nullptr;
+        testsupport::waitUntil([&] {
+            for (QWidget *top : QApplication::topLevelWidgets())
+                if (auto *found = top->findChild<AddStopsSheet *>(); found && found->isVisible())
+                    stops = found;
+            return stops && stops->findChildren<QWidget *>(u"addStopsActivity"_s).size() == 6;
+        });
+        QStringList faults = overTheWindow(
+            where, stops ? stops->window() : nullptr, u"add-stops"_s, width, language);
+        if (stops)
+            stops->window()->close();
+        testsupport::waitUntil([] {
+            for (QWidget *top : QApplication::topLevelWidgets())
+                if (top->isVisible() && top->findChild<AddStopsSheet *>())
+                    return false;
+            return true;
+        });
+        return faults;
+    }
+
+    /// The layout editor's file menu over the kitchen's drawing.
+    QStringList exportMenu(
+        const QString &where, const SoldKitchen &sold, int width, const char *language)
+    {
+        show(u"/layout?projectId="_s + sold.kitchen, width);
+        LayoutExportMenu *menu = nullptr;
+        testsupport::waitUntil([&] {
+            menu = window->findChild<LayoutExportMenu *>(u"layoutExportMenu"_s);
+            return menu && menu->isVisible();
+        });
+        if (!menu)
+            return { where + u"no file menu in the layout editor"_s };
+        testsupport::settleWindow(*window);
+        QStringList faults { where + u"the file menu never opened"_s };
+        QMetaObject::invokeMethod(
+            menu,
+            [&] {
+                QWidget *popup = QApplication::activePopupWidget();
+                if (!popup)
+                    return;
+                faults = overTheWindow(where, popup, u"layout-export"_s, width, language);
+                popup->close();
+            },
+            Qt::QueuedConnection);
+        QTest::mouseClick(menu, Qt::LeftButton);
         return faults;
     }
 
@@ -433,6 +561,9 @@ TEST_F(OfficePagesLayout, TheOfficePagesOfASoldKitchenFitAndCutNothingInEachLang
                 if (page.route == u"/orders"_s) {
                     faults += filteredOrders(where, width, language);
                     faults += pickedParticipants(where, width, language);
+                    faults += selectedProject(where, width, language);
+                    faults += addedStops(where, sold, width, language);
+                    faults += exportMenu(where, sold, width, language);
                 }
                 // A desktop window's setup has its buttons under the page, not on a phone's bar.
                 const auto *buttons = window->findChild<QWidget *>(u"setupButtons"_s);
