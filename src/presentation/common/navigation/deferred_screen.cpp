@@ -1,20 +1,18 @@
 #include "presentation/common/navigation/deferred_screen.h"
 
+#include "core/errors/error_messages.h"
 #include "core/navigation/router_of.h"
 #include "core/tasks/run_for_owner.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
-#include "l10n/texts/common_actions.h"
 #include "l10n/texts/routing.h"
+#include "presentation/common/widgets/status/error_state.h"
 
 #include "router/router.h"
-#include "ui/buttons/button.h"
 #include "ui/buttons/icon_button.h"
-#include "ui/icons.h"
 #include "ui/progress/circular_progress.h"
 #include "ui/theme.h"
 
-#include <QLabel>
 #include <QPointer>
 #include <QStackedLayout>
 #include <QVBoxLayout>
@@ -24,15 +22,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kLoaderSize = 40;
-constexpr int kErrorIconSize = 64;
-
-QLabel *iconLabel(const QString &name, const QColor &color, int size)
-{
-    auto *label = new QLabel;
-    label->setPixmap(ui::icon(name, color, size).pixmap(size, size));
-    label->setAlignment(Qt::AlignCenter);
-    return label;
-}
 
 } // namespace
 
@@ -70,8 +59,8 @@ void DeferredScreen::startLoad()
             if (self)
                 self->showScreen();
         },
-        // Whatever the cause, the user can only go back or try again.
-        [this](std::exception_ptr) { showReload(); });
+        // Whatever the cause, the user can only go back, or try again when it may pass.
+        [this](std::exception_ptr failure) { showReload(failure); });
 }
 
 void DeferredScreen::showScreen()
@@ -83,19 +72,23 @@ void DeferredScreen::showScreen()
     _stack->setCurrentWidget(_screen);
 }
 
-void DeferredScreen::showReload()
+void DeferredScreen::showReload(const std::exception_ptr &failure)
 {
     if (!_reload) {
         _reload = makeReloadPage();
         _stack->addWidget(_reload);
     }
+    const AppLocalizations l10n = pageTexts(this);
+    _failure->setOptions({ .title
+        = isRefusal(failure) ? apiErrorUserMessage(failure, l10n) : texts::screenNeedsReload(l10n),
+        .onRetry = [this] { startLoad(); },
+        .failure = failure });
     updateBackButton();
     _stack->setCurrentWidget(_reload);
 }
 
 QWidget *DeferredScreen::makeReloadPage()
 {
-    const AppLocalizations l10n = pageTexts(this);
     auto *page = new QWidget;
     page->setObjectName(u"reloadPage"_s);
     auto *layout = new QVBoxLayout(page);
@@ -110,19 +103,8 @@ QWidget *DeferredScreen::makeReloadPage()
             router->pop();
     });
 
-    layout->addStretch();
-    layout->addWidget(iconLabel(u"error_outline"_s, ui::theme().colors.error, kErrorIconSize));
-    auto *title = new QLabel(texts::screenNeedsReload(l10n));
-    title->setObjectName(u"reloadTitle"_s);
-    title->setAlignment(Qt::AlignCenter);
-    title->setWordWrap(true);
-    layout->addWidget(title);
-    auto *retry = new ui::Button(texts::tryAgain(l10n));
-    retry->setObjectName(u"reloadRetry"_s);
-    retry->setIconName(u"refresh"_s);
-    layout->addWidget(retry, 0, Qt::AlignCenter);
-    layout->addStretch();
-    connect(retry, &ui::Button::clicked, this, [this] { startLoad(); });
+    _failure = new ErrorState({});
+    layout->addWidget(_failure, 1);
     return page;
 }
 

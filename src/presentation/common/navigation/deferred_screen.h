@@ -4,12 +4,15 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <exception>
 #include <functional>
 
+class ErrorState;
 class QStackedLayout;
 
 /// Stands in for a screen whose code is made ready on first use: shows the loading page while
-/// the load runs, then the screen, or a reload page with "Try again" when the load failed.
+/// the load runs, then the screen, or a reload page when the load failed, with "Try again"
+/// unless the failure is a refusal of the user's rights.
 class DeferredScreen : public QWidget {
     Q_OBJECT
 
@@ -28,7 +31,7 @@ protected:
 private:
     void startLoad();
     void showScreen();
-    void showReload();
+    void showReload(const std::exception_ptr &failure);
     QWidget *makeReloadPage();
     void updateBackButton();
 
@@ -37,6 +40,7 @@ private:
     QStackedLayout *_stack;
     QWidget *_loading;
     QWidget *_reload = nullptr;
+    ErrorState *_failure = nullptr;
     QWidget *_back = nullptr;
     QWidget *_screen = nullptr;
 };

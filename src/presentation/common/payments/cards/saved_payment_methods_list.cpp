@@ -1,5 +1,6 @@
 #include "presentation/common/payments/cards/saved_payment_methods_list.h"
 
+#include "core/errors/error_messages.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/theme/argb.h"
 #include "core/theme/partner_colors.h"
@@ -127,11 +128,14 @@ void SavedPaymentMethodsList::render()
         QLabel *text = methodDetailLine(texts::errorLoadingPaymentMethods(l10n), QString());
         text->setAlignment(Qt::AlignCenter);
         failed->contentLayout()->addWidget(text);
-        auto *retry = new ui::Button(texts::tryAgain(l10n), ui::Button::Variant::Text);
-        retry->setObjectName(u"savedMethodsRetry"_s);
-        connect(retry, &ui::Button::clicked, this,
-            [this] { _scope.invalidate(qbPaymentMethodsProvider(_clientId)); });
-        failed->contentLayout()->addWidget(retry, 0, Qt::AlignHCenter);
+        // Asking again cannot lift a refusal of the user's rights.
+        if (!isRefusal(methods.error())) {
+            auto *retry = new ui::Button(texts::tryAgain(l10n), ui::Button::Variant::Text);
+            retry->setObjectName(u"savedMethodsRetry"_s);
+            connect(retry, &ui::Button::clicked, this,
+                [this] { _scope.invalidate(qbPaymentMethodsProvider(_clientId)); });
+            failed->contentLayout()->addWidget(retry, 0, Qt::AlignHCenter);
+        }
         _body->addWidget(failed);
         return;
     }

@@ -46,6 +46,9 @@ StatItem::StatItem(StatItemOptions options, QWidget *parent)
     auto *value = new FittedLabel(
         options.value, theme.font(theme.text.headlineSmall.withWeight(700)), color);
     value->setObjectName(u"statValue"_s);
+    // The item asks for the figure's whole width, so a flow gives it its full size where there
+    // is room; the figure still shrinks to any narrower width it is given.
+    value->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     column->addWidget(value);
     auto *label = new QLabel(options.label);
     label->setObjectName(u"statLabel"_s);

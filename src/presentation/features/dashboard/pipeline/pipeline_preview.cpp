@@ -190,9 +190,13 @@ void PipelinePreview::setShape(Shape shape)
         _content = box;
         break;
     }
-    case Shape::failed:
-        _content = new ProjectLoadError([this] { retryLoad(); });
+    case Shape::failed: {
+        // The failed read: the board's grouping, else its stages.
+        const auto grouping = _scope.read(projectsByKanbanStageProvider);
+        _content = new ProjectLoadError([this] { retryLoad(); },
+            grouping.hasError() ? grouping.error() : _scope.read(kanbanStagesListProvider).error());
         break;
+    }
     case Shape::empty:
         _emptyBoard = new EmptyProjectBoard(
             _busy, [this] { runForOwner(this, [this] { return drawFirstKitchen(); }); },

@@ -50,7 +50,7 @@ void PipelineProjectsList::render()
     } else if (page.hasError() && !page.isLoading()) {
         // Its retry asks for the pages again.
         setContent(new ProjectLoadError(
-            [scope = &_scope] { scope->invalidate(paginatedProjectsListProvider); }));
+            [scope = &_scope] { scope->invalidate(paginatedProjectsListProvider); }, page.error()));
     } else if (page.hasValue()) {
         setContent(buildRows());
     }

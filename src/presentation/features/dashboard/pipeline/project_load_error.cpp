@@ -1,5 +1,6 @@
 #include "presentation/features/dashboard/pipeline/project_load_error.h"
 
+#include "core/errors/error_messages.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/clients_quotes_billing_tasks.h"
@@ -15,13 +16,12 @@
 
 using namespace Qt::StringLiterals;
 
-ProjectLoadError::ProjectLoadError(std::function<void()> onRetry, QWidget *parent)
+ProjectLoadError::ProjectLoadError(
+    std::function<void()> onRetry, std::exception_ptr failure, QWidget *parent)
     : QWidget(parent)
     , _message(new QLabel(this))
-    , _retry(new ui::Button(QString(), ui::Button::Variant::Text, this))
 {
     setObjectName(u"projectLoadError"_s);
-    _retry->setObjectName(u"projects-try-again"_s);
     _message->setAlignment(Qt::AlignCenter);
     _message->setWordWrap(true);
     keepMutedText(_message);
@@ -29,8 +29,14 @@ ProjectLoadError::ProjectLoadError(std::function<void()> onRetry, QWidget *paren
     layout->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.xl,
         ui::theme().spacing.lg, ui::theme().spacing.xl);
     layout->addWidget(_message);
-    layout->addWidget(_retry, 0, Qt::AlignHCenter);
-    connect(_retry, &QAbstractButton::clicked, this, [onRetry = std::move(onRetry)] { onRetry(); });
+    // Asking again cannot lift a refusal of the user's rights.
+    if (!isRefusal(failure)) {
+        _retry = new ui::Button(QString(), ui::Button::Variant::Text, this);
+        _retry->setObjectName(u"projects-try-again"_s);
+        layout->addWidget(_retry, 0, Qt::AlignHCenter);
+        connect(
+            _retry, &QAbstractButton::clicked, this, [onRetry = std::move(onRetry)] { onRetry(); });
+    }
     localize();
 }
 
@@ -38,7 +44,8 @@ void ProjectLoadError::localize()
 {
     const AppLocalizations l10n = pageTexts(this);
     _message->setText(texts::errorLoadingProjects(l10n));
-    _retry->setText(texts::tryAgain(l10n));
+    if (_retry)
+        _retry->setText(texts::tryAgain(l10n));
 }
 
 void ProjectLoadError::changeEvent(QEvent *event)

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include <exception>
 #include <functional>
 
 class QLabel;
@@ -9,12 +10,13 @@ namespace ui {
 class Button;
 }
 
-/// "Error loading projects" with a try-again button, in the place of the pipeline preview's
-/// board or list.
+/// "Error loading projects", in the place of the pipeline preview's board or list, with a
+/// try-again button unless the failure is a refusal of the user's rights.
 class ProjectLoadError : public QWidget {
     Q_OBJECT
 public:
-    explicit ProjectLoadError(std::function<void()> onRetry, QWidget *parent = nullptr);
+    ProjectLoadError(
+        std::function<void()> onRetry, std::exception_ptr failure, QWidget *parent = nullptr);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -23,5 +25,5 @@ private:
     void localize();
 
     QLabel *_message;
-    ui::Button *_retry;
+    ui::Button *_retry = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "presentation/features/dashboard/search/global_search_results_screen.h"
 
+#include "core/errors/error_messages.h"
 #include "core/navigation/push_page.h"
 #include "core/navigation/router_of.h"
 #include "core/utils/numbers/currency_formatter.h"
@@ -12,6 +13,7 @@
 #include "presentation/common/widgets/stacked_page.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/empty_state.h"
+#include "presentation/common/widgets/status/error_state.h"
 #include "presentation/features/dashboard/search/global_search_provider.h"
 #include "presentation/features/dashboard/search/search_result_formats.h"
 #include "presentation/features/dashboard/search/search_result_section.h"
@@ -19,7 +21,6 @@
 #include "router/router.h"
 #include "state/container.h"
 #include "state/widgets.h"
-#include "ui/buttons/button.h"
 #include "ui/buttons/icon_button.h"
 #include "ui/theme.h"
 
@@ -142,24 +143,21 @@ QWidget *GlobalSearchResultsScreen::buildEmpty(
     return empty;
 }
 
-QWidget *GlobalSearchResultsScreen::buildError()
+QWidget *GlobalSearchResultsScreen::buildError(const std::exception_ptr &failure)
 {
-    auto *error = new QWidget(this);
+    // A refusal says so: asking again cannot lift it.
+    auto *error = new ErrorState(
+        { .message = isRefusal(failure) ? apiErrorUserMessage(failure, _l10n)
+                                        : texts::globalSearchError(_l10n),
+            .onRetry =
+                [this] {
+                    _scope.invalidate(
+                        enhancedGlobalSearchResultsProvider({ _currentQuery, kSearchLimit }));
+                },
+            .compact = true,
+            .failure = failure },
+        this);
     error->setObjectName(u"globalSearchErrorView"_s);
-    auto *column = new QVBoxLayout(error);
-    column->addStretch();
-    auto *text = new QLabel(texts::globalSearchError(_l10n), error);
-    text->setAlignment(Qt::AlignCenter);
-    keepTextColor(text, [] { return ui::theme().colors.error; });
-    column->addWidget(text);
-    auto *retry = new ui::Button(texts::tryAgain(_l10n), ui::Button::Variant::Text, error);
-    retry->setObjectName(u"globalSearchRetry"_s);
-    retry->setIconName(u"refresh"_s);
-    connect(retry, &ui::Button::clicked, this, [this] {
-        _scope.invalidate(enhancedGlobalSearchResultsProvider({ _currentQuery, kSearchLimit }));
-    });
-    column->addWidget(retry, 0, Qt::AlignCenter);
-    column->addStretch();
     return error;
 }
 
@@ -174,7 +172,7 @@ void GlobalSearchResultsScreen::render(const state::AsyncValue<GlobalSearchResul
         return;
     }
     if (result.hasError()) {
-        showBody(buildError());
+        showBody(buildError(result.error()));
         return;
     }
     const GlobalSearchResult found = result.valueOr({});

@@ -8,6 +8,8 @@
 
 #include <QWidget>
 
+#include <exception>
+
 class QLineEdit;
 class QStackedLayout;
 class QTimer;
@@ -41,7 +43,7 @@ private:
     void render(const state::AsyncValue<GlobalSearchResult> &result);
     void showBody(QWidget *body);
     QWidget *buildEmpty(const QString &icon, const QString &title, const QString &message = {});
-    QWidget *buildError();
+    QWidget *buildError(const std::exception_ptr &failure);
     QWidget *buildResults(const GlobalSearchResult &result);
 
     state::Scope &_scope;

@@ -91,11 +91,11 @@ TEST(DeferredScreen, FailedLoadOffersTryAgainWhichLoadsAgain)
     DeferredScreen screen(load.loader(), screenNamed(&builds));
     load.finish(true);
     ASSERT_EQ(currentOf(screen)->objectName(), u"reloadPage"_s);
-    EXPECT_EQ(screen.findChild<QLabel *>(u"reloadTitle"_s)->text(),
+    EXPECT_EQ(screen.findChild<QLabel *>(u"errorStateTitle"_s)->text(),
         u"Torvanel was updated. Try again to open this screen."_s);
     EXPECT_EQ(builds, 0);
 
-    screen.findChild<QAbstractButton *>(u"reloadRetry"_s)->click();
+    screen.findChild<QAbstractButton *>(u"errorStateRetry"_s)->click();
     EXPECT_EQ(load.calls, 2);
     EXPECT_EQ(currentOf(screen)->objectName(), u"loadingPage"_s);
     load.finish(false);

@@ -227,7 +227,7 @@ TEST_F(SupportSidebarShellTest, ThePanelIsMadeReadyOnFirstUseWithALoaderAndARetr
     ASSERT_TRUE(testsupport::waitUntil([&] { return shown() == u"reloadPage"_s; }));
 
     failing = false;
-    QTest::mouseClick(shell->panel()->findChild<QWidget *>(u"reloadRetry"_s), Qt::LeftButton);
+    QTest::mouseClick(shell->panel()->findChild<QWidget *>(u"errorStateRetry"_s), Qt::LeftButton);
     EXPECT_EQ(shown(), u"loadingPage"_s);
     ASSERT_TRUE(testsupport::waitUntil([&] { return shown() == u"supportSidebarPanel"_s; }));
     EXPECT_EQ(loads, 2);

@@ -4,6 +4,7 @@
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/cards/stat_item.h"
 #include "presentation/common/widgets/cards/stats_summary_card.h"
+#include "presentation/common/widgets/labels/fitted_label.h"
 
 #include "core/utils/color_blend.h"
 #include "core/utils/readable_color.h"
@@ -15,6 +16,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLayout>
 #include <QScrollArea>
@@ -283,6 +285,43 @@ TEST(StatsCard, ChildrenAreSpreadAroundTheirLineAndCentredOnIt)
     EXPECT_EQ(boxes[1]->geometry(), QRect(12 + 100 + 12 + 24, 0, 100, 40));
     // A line of one child centres it; lines are 16 apart.
     EXPECT_EQ(boxes[2]->geometry(), QRect(80, 40 + 16, 100, 20));
+}
+
+// A received amount beside a short label: with room the figure is drawn at its font's size;
+// in a narrow card it shrinks, whole, to the width the item is given.
+TEST(StatsCard, AFigureKeepsItsSizeWhereThereIsRoomAndShrinksWholeWhereNot)
+{
+    for (const int cardWidth : { 1000, 200 }) {
+        QWidget host;
+        auto *amount = new StatItem({ .value = u"$12,345,678.90"_s, .label = u"Received"_s });
+        auto *count = new StatItem({ .value = u"14"_s, .label = u"Payments"_s });
+        auto *card = new StatsSummaryCard({ amount, count }, &host);
+        card->setGeometry(0, 0, cardWidth, 300);
+        host.show();
+        ASSERT_TRUE(testsupport::waitUntil([&] { return amount->isVisible(); }));
+        card->layout()->activate();
+        QWidget *flow = amount->parentWidget();
+        flow->layout()->setGeometry(flow->rect());
+        amount->layout()->activate();
+        auto *value = amount->findChild<FittedLabel *>(u"statValue"_s);
+        const QFont font = ui::theme().font(ui::theme().text.headlineSmall.withWeight(700));
+        const qreal fontSize = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF();
+        SCOPED_TRACE(cardWidth);
+        if (cardWidth == 1000) {
+            EXPECT_EQ(value->fittedPixelSize(), fontSize);
+        } else {
+            EXPECT_LT(value->fittedPixelSize(), fontSize);
+            EXPECT_GT(value->width(), 0);
+            // Drawn whole: the shrunken text fits the width it has.
+            QFont shrunk = font;
+            if (font.pixelSize() > 0)
+                shrunk.setPixelSize(qMax(1, int(value->fittedPixelSize())));
+            else
+                shrunk.setPointSizeF(value->fittedPixelSize());
+            EXPECT_LE(QFontMetricsF(shrunk).horizontalAdvance(value->text()), value->width());
+            EXPECT_LE(amount->geometry().right(), flow->width());
+        }
+    }
 }
 
 TEST(StatItemLayouts, CompactShowsNeitherLabelNorSublabel)
