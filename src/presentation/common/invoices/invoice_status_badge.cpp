@@ -17,7 +17,8 @@ QString invoiceStatusLabel(const AppLocalizations &l10n, InvoiceStatus status)
     case InvoiceStatus::PartiallyPaid:
         return texts::invoiceStatusPartiallyPaid(l10n);
     case InvoiceStatus::Paid:
-        return texts::paymentStatusPaid(l10n);
+        // An invoice's word, as its page writes it ("Paga", not the payment's "Pago").
+        return texts::commissionPaid(l10n);
     case InvoiceStatus::Overdue:
         return texts::invoiceStatusOverdue(l10n);
     case InvoiceStatus::Cancelled:

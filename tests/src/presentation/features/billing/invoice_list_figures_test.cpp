@@ -1,3 +1,7 @@
+#include "data/labels/billing_labels.h"
+#include "l10n/app_localizations.h"
+#include "presentation/common/invoices/invoice_status_badge.h"
+#include "presentation/common/widgets/status/status_badge.h"
 #include "presentation/features/billing/invoice_list/invoice_list_figures.h"
 #include "presentation/features/billing/invoice_list/invoice_list_formats.h"
 #include "presentation/features/billing/invoice_list/invoices_csv.h"
@@ -147,6 +151,20 @@ TEST(StatusTiles, MissingFiguresCountAsZero)
     EXPECT_EQ(tiles[7], (StatusTileFigures { u"overdue"_s, 0, 0 }));
     EXPECT_EQ(
         statusTileFigures(Json::object())[3], (StatusTileFigures { u"partially_paid"_s, 0, 0 }));
+}
+
+// The list names a paid invoice with the word its page and the project's billing use; the
+// languages that give the word a gender once wrote the payment's ("Pago" for "Paga").
+TEST(InvoiceListStatus, APaidInvoiceIsNamedAsOnItsPageInEachLanguage)
+{
+    const Invoice paid = invoice("INV-7", 1250.4, 95.4, 1250.4, InvoiceStatus::Paid);
+    for (const char *language : { "en", "pt", "es" }) {
+        const AppLocalizations l10n { QString::fromLatin1(language) };
+        const std::unique_ptr<QWidget> badge(invoiceStatusBadge(l10n, paid));
+        ASSERT_NE(qobject_cast<StatusBadge *>(badge.get()), nullptr);
+        EXPECT_EQ(static_cast<StatusBadge *>(badge.get())->text(), invoiceStatusLabel(paid, l10n))
+            << language;
+    }
 }
 
 } // namespace invoicelistfigurestest

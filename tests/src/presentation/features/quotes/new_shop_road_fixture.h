@@ -9,11 +9,17 @@
 #include "presentation/common/maps/address_suggestions_layer.h"
 
 #include "presentation/common/projects/stage_move/stage_move_notice.h"
+#include "presentation/common/providers/locale_provider.h"
+#include "presentation/common/settings/user_settings_provider.h"
+#include "presentation/common/widgets/dialogs/choice_dialog.h"
+
+#include "l10n/localization_scope.h"
 
 #include "quote_page/quote_page_fixture.h"
 
 #include "support/outside_program.h"
 #include "support/temporary_data_folder.h"
+#include "support/when_shown.h"
 #include "ui/buttons/checkbox.h"
 #include "ui/dropdown.h"
 
@@ -88,6 +94,34 @@ protected:
             return session.user && session.user->company;
         }));
     }
+
+    /// Chooses the language `code` ("pt-BR") on the preferences page, as the user does; the
+    /// window takes it as the program's root view does.
+    void chooseTheLanguage(const QString &code)
+    {
+        appRouter->go(u"/settings/preferences"_s);
+        QWidget *row = nullptr;
+        ASSERT_TRUE(testsupport::waitUntil(
+            [&] { return (row = shown<QWidget>(u"preferencesLanguageRow"_s)); }));
+        testsupport::whenShown<ChoiceDialog>([code](ChoiceDialog *dialog) {
+            auto *choice = dialog->findChild<QAbstractButton *>(u"choice_"_s + code);
+            ASSERT_NE(choice, nullptr) << code.toStdString();
+            QTest::mouseClick(choice, Qt::LeftButton);
+        });
+        QTest::mouseClick(row, Qt::LeftButton, {}, row->rect().center());
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            const auto settings = container.read(userSettingsProvider).valueOrNull();
+            return settings && settings->locale == code
+                && container.read(localeProvider).locale == LocaleCode::parse(code);
+        })) << code.toStdString();
+        LocalizationScope::find(window)->setLocale(language());
+    }
+
+    /// The language the user chose, which the window shows.
+    QLocale language() { return container.read(localeProvider).locale.toQLocale(); }
+
+    /// The quote's page in a window of 1280 by 720 in the user's language.
+    void openQuote() { QuoteDetailScreens::openQuote(1280, 720, language()); }
 
     /// The account `account` (Lee Builders) made in the account form from the list of accounts;
     /// the client `client` (Ann Lee) in the client form, billed through that account; and from the

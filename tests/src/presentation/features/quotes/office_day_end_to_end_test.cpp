@@ -3,13 +3,20 @@
 // the editor with two lines of one cabinet, a fractional price, 10 % off, tax and a deposit,
 // mailed and approved through the mailed link, the deposit recorded, the order and its invoice,
 // and the rest paid on the invoice; the order, invoice, payments and project pages then tell the
-// same figures as the stand-in holds.
+// same figures as the stand-in holds, in each of the program's languages as the user chooses it
+// in the preferences: money in that language's form of dollars, dates and states in its words.
 
 #include "new_shop_road_fixture.h"
 
+#include "core/utils/numbers/currency_formatter.h"
+#include "l10n/texts/commissions_invoice_documents.h"
+#include "l10n/texts/common_labels.h"
+#include "presentation/common/orders/order_payment_tile.h"
 #include "presentation/common/payments/payment_method_selector_field.h"
 #include "presentation/common/widgets/tables/virtual_table.h"
 #include "presentation/features/billing/invoice_page/invoice_line_rows.h"
+#include "presentation/features/billing/invoice_page/invoice_page_formats.h"
+#include "presentation/features/orders/order_page/order_page_formats.h"
 #include "ui/bottom_sheet.h"
 #include "ui/buttons/switch.h"
 
@@ -17,7 +24,13 @@
 
 namespace newshoproadtest {
 
-class OfficeDay : public NewShopRoad {
+struct OfficeDayLanguage {
+    const char *name;
+    const char *code; // chosen in the preferences
+    const char16_t *subtotal; // the cabinets' 4,169.97 as the language writes dollars
+};
+
+class OfficeDay : public NewShopRoad, public testing::WithParamInterface<OfficeDayLanguage> {
 protected:
     /// The quote Kitchen made in the editor of the project's new quote: six and two B24 bases at
     /// 450.00 and three W3030 walls at 189.99, 10 % off, taxed at 8.25 %, with 30 % down.
@@ -123,15 +136,21 @@ protected:
             << " " << notice().toStdString();
     }
 
+    /// Dollars as the case's language writes them.
     static QString dollars(double amount)
     {
-        return u"$"_s + QLocale(QLocale::English, QLocale::UnitedStates).toString(amount, 'f', 2);
+        return CurrencyFormatter::format(
+            AppCurrency::usd, LocaleCode::parse(QString::fromLatin1(GetParam().code)), amount);
     }
 };
 
-TEST_F(OfficeDay, FromTheQuoteToTheLastPaymentEveryPageTellsTheSameFigures)
+TEST_P(OfficeDay, FromTheQuoteToTheLastPaymentEveryPageTellsTheSameFigures)
 {
+    const QString code = QString::fromLatin1(GetParam().code);
     ASSERT_NO_FATAL_FAILURE(signUpAndSetUpTheCompany());
+    ASSERT_NO_FATAL_FAILURE(chooseTheLanguage(code));
+    const AppLocalizations l10n(language());
+    ASSERT_EQ(dollars(4169.97), QString::fromUtf16(GetParam().subtotal));
     ASSERT_NO_FATAL_FAILURE(makeTheAccountClientAndProject(u"Cedar Ridge Builders"_s,
         u"Jordan Ellis"_s, u"jordan@cedarridge.com"_s, u"Ellis kitchen"_s));
     ASSERT_NO_FATAL_FAILURE(makeTheKitchenQuote());
@@ -196,29 +215,76 @@ TEST_F(OfficeDay, FromTheQuoteToTheLastPaymentEveryPageTellsTheSameFigures)
         }
     }
     EXPECT_EQ(lines,
-        (QStringList { u"Base cabinet B24 | 6 x $450.00 = $2,700.00"_s,
-            u"Base cabinet B24 | 2 x $450.00 = $900.00"_s,
-            u"Wall cabinet W3030 | 3 x $189.99 = $569.97"_s }));
+        (QStringList { u"Base cabinet B24 | 6 x "_s + dollars(450) + u" = "_s + dollars(2700),
+            u"Base cabinet B24 | 2 x "_s + dollars(450) + u" = "_s + dollars(900),
+            u"Wall cabinet W3030 | 3 x "_s + dollars(189.99) + u" = "_s + dollars(569.97) }));
     const QStringList summary = textsIn(u"invoiceSummaryCard"_s);
     for (const QString &figure :
-        { u"$4,169.97"_s, u"-$417.00"_s, u"$344.02"_s, dollars(total), u"$0.00"_s })
+        { dollars(4169.97), u"-"_s + dollars(417), dollars(344.02), dollars(total), dollars(0) })
         EXPECT_TRUE(summary.contains(figure))
             << figure.toStdString() << " in " << summary.join(u'|').toStdString();
     EXPECT_TRUE(textsIn(u"invoicePaidRow"_s).contains(dollars(total)))
         << textsIn(u"invoicePaidRow"_s).join(u'|').toStdString();
     EXPECT_FALSE(shown<QWidget>(u"invoiceRecordPaymentButton"_s));
+    const auto *badge = shown<StatusBadge>(u"invoiceStatusBadge"_s);
+    ASSERT_NE(badge, nullptr);
+    const QString invoicePaid = badge->text();
+    // Its days in the language's words, in the user's zone.
+    const LocaleCode locale = LocaleCode::parse(code);
+    const QTimeZone zone(container.read(userSettingsProvider).valueOrNull()->timezone.toUtf8());
+    const InvoicePageFormats invoiceDays { .money = { AppCurrency::usd, locale }, .zone = zone };
+    const auto day = [](const Json &text) {
+        return *DateTime::parse(QString::fromStdString(text.get<std::string>()));
+    };
+    const auto spaced = [](QString text) { return text.replace(QChar(0x00A0), u' '); };
+    EXPECT_EQ(spaced(labelText(u"invoiceIssueDate"_s)),
+        spaced(texts::issueDate(l10n, invoiceDays.date(day(invoice["issue_date"])))));
+    EXPECT_EQ(spaced(labelText(u"invoiceDueDate"_s)),
+        spaced(texts::dueDateWithValue(l10n, invoiceDays.date(day(invoice["due_date"])))));
 
     // The order page: paid whole, nothing owed, no payment offered.
     appRouter->go(u"/orders/detail/"_s + orderId);
     ASSERT_TRUE(testsupport::waitUntil([this] { return !labelText(u"orderTotal"_s).isEmpty(); }));
-    EXPECT_EQ(labelText(u"orderSubtotal"_s), u"$4,169.97"_s);
-    EXPECT_EQ(labelText(u"orderDiscount"_s), u"- $417.00"_s);
-    EXPECT_EQ(labelText(u"orderTax"_s), u"$344.02"_s);
+    EXPECT_EQ(labelText(u"orderSubtotal"_s), dollars(4169.97));
+    EXPECT_EQ(labelText(u"orderDiscount"_s), u"- "_s + dollars(417));
+    EXPECT_EQ(labelText(u"orderTax"_s), dollars(344.02));
     EXPECT_EQ(labelText(u"orderTotal"_s), dollars(total));
     EXPECT_EQ(labelText(u"orderPaid"_s), dollars(total));
-    EXPECT_EQ(labelText(u"orderBalance"_s), u"$0.00"_s);
-    EXPECT_EQ(labelText(u"orderPaymentStatus"_s), u"Paid"_s);
+    EXPECT_EQ(labelText(u"orderBalance"_s), dollars(0));
+    EXPECT_EQ(labelText(u"orderPaymentStatus"_s), texts::paymentStatusPaid(l10n));
     EXPECT_FALSE(shown<QWidget>(u"orderRecordPayment"_s));
+    // Its payment history: each payment on its day and at its amount, in the language's form.
+    const OrderPageFormats orderDays { .money = { AppCurrency::usd, locale }, .zone = zone };
+    QStringList history;
+    const QWidget *paymentsCard = shown<QWidget>(u"orderPaymentsCard"_s);
+    ASSERT_NE(paymentsCard, nullptr);
+    for (const auto *rows : paymentsCard->findChildren<OrderPaymentRows *>())
+        for (int i = 0; rows->isVisible() && i < rows->rowCount(); ++i)
+            history << rows->dateText(i) + u" | "_s + rows->amountText(i);
+    QStringList paidOnTheirDays;
+    for (const Json &payment : payments)
+        paidOnTheirDays << orderDays.dayText(
+                               QString::fromStdString(payment["payment_date"].get<std::string>()))
+                + u" | "_s + dollars(payment["amount"].get<double>());
+    history.sort();
+    paidOnTheirDays.sort();
+    EXPECT_EQ(history, paidOnTheirDays);
+
+    // The invoices list: the invoice at its total, in the state its page gives it.
+    appRouter->go(u"/invoices"_s);
+    VirtualTable *invoices = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        invoices = window->findChild<VirtualTable *>(u"invoicesTable"_s);
+        return invoices && invoices->builtRows().size() == 1 && invoices->rowWidget(0);
+    }));
+    QStringList invoiceListed;
+    for (const QLabel *label : invoices->rowWidget(0)->findChildren<QLabel *>())
+        invoiceListed << label->text();
+    for (const StatusBadge *state : invoices->rowWidget(0)->findChildren<StatusBadge *>())
+        invoiceListed << state->text();
+    for (const QString &shownThere : { dollars(total), invoicePaid })
+        EXPECT_TRUE(invoiceListed.contains(shownThere))
+            << shownThere.toStdString() << " in " << invoiceListed.join(u'|').toStdString();
 
     // The payments list: each payment at its amount, with the client and the project by name.
     appRouter->go(u"/payments"_s);
@@ -235,13 +301,15 @@ TEST_F(OfficeDay, FromTheQuoteToTheLastPaymentEveryPageTellsTheSameFigures)
             texts << label->text();
         EXPECT_TRUE(texts.contains(u"Jordan Ellis"_s)) << texts.join(u'|').toStdString();
         EXPECT_TRUE(texts.contains(u"Ellis kitchen"_s)) << texts.join(u'|').toStdString();
-        for (const QString &amount : { u"$1,125.89"_s, u"$2,971.10"_s })
+        for (const QString &amount : { dollars(1125.89), dollars(2971.10) })
             if (texts.contains(amount))
                 listed << amount;
     }
     // The deposit and the rest, each once.
     listed.sort();
-    EXPECT_EQ(listed, (QStringList { u"$1,125.89"_s, u"$2,971.10"_s }));
+    QStringList both { dollars(1125.89), dollars(2971.10) };
+    both.sort();
+    EXPECT_EQ(listed, both);
 
     // The project's billing tree: the order and its invoice paid, all of it counted once. The
     // card is made once scrolled to.
@@ -264,9 +332,16 @@ TEST_F(OfficeDay, FromTheQuoteToTheLastPaymentEveryPageTellsTheSameFigures)
     };
     const QString orderRow = billingRow(u"order:"_s + orderId);
     const QString invoiceRow = billingRow(u"invoice:"_s + invoiceId);
-    EXPECT_TRUE(orderRow.contains(u" · Paid · "_s)) << orderRow.toStdString();
-    EXPECT_TRUE(invoiceRow.contains(u" · Paid · "_s)) << invoiceRow.toStdString();
+    EXPECT_TRUE(orderRow.contains(u" · "_s + texts::paymentStatusPaid(l10n) + u" · "_s))
+        << orderRow.toStdString();
+    EXPECT_TRUE(invoiceRow.contains(u" · "_s + invoicePaid + u" · "_s)) << invoiceRow.toStdString();
     EXPECT_EQ(labelText(u"billingPaid"_s), dollars(total));
 }
+
+INSTANTIATE_TEST_SUITE_P(InEachLanguage, OfficeDay,
+    testing::Values(OfficeDayLanguage { "English", "en-US", u"$4,169.97" },
+        OfficeDayLanguage { "Portuguese", "pt-BR", u"US$\u00A04.169,97" },
+        OfficeDayLanguage { "Spanish", "es-ES", u"4.169,97\u00A0US$" }),
+    [](const testing::TestParamInfo<OfficeDayLanguage> &info) { return info.param.name; });
 
 } // namespace newshoproadtest
