@@ -187,17 +187,7 @@ TEST_P(NewShopAcceptRoad, AUsShopsQuoteFromTheWizardToTheAccept)
 
     // The project and its quote, 10 % off 1,200.00.
     appRouter->go(u"/projects/create?clientId="_s + clientId);
-    type(u"projectFormTitleInput"_s, u"Lee kitchen remodel"_s);
-    type(u"projectTypesInput"_s, u"Kitchen remodel"_s);
-    click(u"projectTypesAdd"_s);
-    click(u"projectTypeSave"_s);
-    ASSERT_TRUE(testsupport::waitUntil(
-        [this] { return shown<ui::TextField>(u"projectTypesInput"_s)->text().isEmpty(); }));
-    click(u"saveButton"_s);
-    click(u"nextStepViewProject"_s);
-    ASSERT_TRUE(testsupport::waitUntil([this] {
-        return location().startsWith(u"/projects/detail/"_s);
-    })) << location().toStdString();
+    ASSERT_NO_FATAL_FAILURE(saveTheFirstProject(u"Lee kitchen remodel"_s));
     projectId = location().section(u'/', -1);
     ASSERT_NO_FATAL_FAILURE(makeTheQuote(u"10"_s, 1080));
 

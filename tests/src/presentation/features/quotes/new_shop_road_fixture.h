@@ -48,6 +48,23 @@ protected:
         return testsupport::awaitTask(container.read(apiClientProvider)->get(path)).data["data"];
     }
 
+    /// Fills the open project form with `title` and the shop's first project type, made on the
+    /// spot, saves it and opens the project's page.
+    void saveTheFirstProject(const QString &title)
+    {
+        type(u"projectFormTitleInput"_s, title);
+        type(u"projectTypesInput"_s, u"Kitchen remodel"_s);
+        click(u"projectTypesAdd"_s);
+        click(u"projectTypeSave"_s);
+        ASSERT_TRUE(testsupport::waitUntil(
+            [this] { return shown<ui::TextField>(u"projectTypesInput"_s)->text().isEmpty(); }));
+        click(u"saveButton"_s);
+        click(u"nextStepViewProject"_s);
+        ASSERT_TRUE(testsupport::waitUntil([this] {
+            return location().startsWith(u"/projects/detail/"_s);
+        })) << location().toStdString();
+    }
+
     /// Types `typed` into the address field named `field` and clicks the suggestion named
     /// `suggestion` once it shows.
     void pickAddress(const QString &field, const QString &typed, const QString &suggestion)
@@ -160,18 +177,7 @@ protected:
         ASSERT_TRUE(testsupport::waitUntil([this] {
             return location().startsWith(u"/projects/create"_s);
         })) << location().toStdString();
-        type(u"projectFormTitleInput"_s, title);
-        // The shop's first project brings its first project type, made on the spot.
-        type(u"projectTypesInput"_s, u"Kitchen remodel"_s);
-        click(u"projectTypesAdd"_s);
-        click(u"projectTypeSave"_s);
-        ASSERT_TRUE(testsupport::waitUntil(
-            [this] { return shown<ui::TextField>(u"projectTypesInput"_s)->text().isEmpty(); }));
-        click(u"saveButton"_s);
-        click(u"nextStepViewProject"_s);
-        ASSERT_TRUE(testsupport::waitUntil([this] {
-            return location().startsWith(u"/projects/detail/"_s);
-        })) << location().toStdString();
+        ASSERT_NO_FATAL_FAILURE(saveTheFirstProject(title));
         const Json projects = get(u"/projects"_s);
         ASSERT_EQ(projects.size(), 1u);
         projectId = idText(projects[0]);
