@@ -3,6 +3,7 @@
 #include "backend/billing/billed_parties.h"
 #include "backend/billing/invoice_payment_links.h"
 #include "backend/projects/job_header_pdf.h"
+#include "backend/quotes/currency_signs.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/company_documents.h"
 #include "backend/server/json_text.h"
@@ -41,23 +42,6 @@ std::string htmlText(const std::string &text)
     return toStd(QString::fromStdString(text).toHtmlEscaped());
 }
 
-// The symbols of the currencies the company may price in, for a locale whose own currency is
-// another; a currency not listed is written with its code.
-const std::pair<const char *, const char16_t *> kCurrencySymbols[]
-    = { { "USD", u"US$" }, { "BRL", u"R$" }, { "EUR", u"€" }, { "GBP", u"£" }, { "CAD", u"CA$" },
-          { "MXN", u"MX$" }, { "AUD", u"A$" } };
-
-QString currencySymbol(const QString &code, const QLocale &locale)
-{
-    if (locale.currencySymbol(QLocale::CurrencyIsoCode) == code)
-        return locale.currencySymbol(QLocale::CurrencySymbol);
-    for (const auto &[listed, symbol] : kCurrencySymbols) {
-        if (code == QLatin1String(listed))
-            return QString::fromUtf16(symbol);
-    }
-    return code;
-}
-
 // The locale the invoice's reader writes in: the bill-to account's or the client's, else the
 // company's, else American English.
 QLocale mailLocale(Database &db, Records &records, std::int64_t companyId, const Json &invoice)
@@ -77,7 +61,7 @@ QLocale mailLocale(Database &db, Records &records, std::int64_t companyId, const
 std::string moneyText(double amount, const QString &currency, const QLocale &locale)
 {
     const double cents = documentfigures::fromCents(documentfigures::toCents(amount));
-    return toStd(locale.toCurrencyString(cents, currencySymbol(currency, locale), 2));
+    return toStd(locale.toCurrencyString(cents, currencySign(currency, locale), 2));
 }
 
 // The day in the locale's long form without the weekday ("January 31, 2027", "31 de janeiro de

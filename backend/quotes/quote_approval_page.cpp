@@ -1,4 +1,5 @@
 #include "backend/quotes/quote_approval_page.h"
+#include "backend/quotes/currency_signs.h"
 
 #include "backend/quotes/quote_figures.h"
 #include "backend/quotes/sales_support.h"
@@ -75,25 +76,11 @@ const PageWords &wordsFor(const std::string &locale)
     return kEnglish;
 }
 
-// The sign of a currency as the language writes it: its own currency's sign, else the sign
-// that tells the currency apart, else its code.
-QString currencySign(const std::string &code, const QLocale &locale)
-{
-    const QString iso = QString::fromStdString(code).toUpper();
-    if (iso == locale.currencySymbol(QLocale::CurrencyIsoCode))
-        return locale.currencySymbol(QLocale::CurrencySymbol);
-    static const std::pair<const char *, const char *> kSigns[] = { { "USD", "US$" },
-        { "BRL", "R$" }, { "EUR", "€" }, { "GBP", "£" }, { "CAD", "CA$" }, { "MXN", "MX$" } };
-    for (const auto &[known, sign] : kSigns) {
-        if (iso == QLatin1String(known))
-            return QString::fromUtf8(sign);
-    }
-    return iso;
-}
-
 std::string money(double amount, const std::string &currency, const PageWords &words)
 {
-    return escapeHtml(words.locale.toCurrencyString(amount, currencySign(currency, words.locale), 2)
+    return escapeHtml(words.locale
+                          .toCurrencyString(amount,
+                              currencySign(QString::fromStdString(currency), words.locale), 2)
                           .toStdString());
 }
 
