@@ -213,12 +213,8 @@ void settleAfterPayment(Records &records, std::int64_t companyId, const Json &pa
 {
     if (const auto invoiceId = idOf(payment, "invoice_id");
         invoiceId && records.find(scopeOf(companyId, "invoices"), *invoiceId))
-        settleInvoice(records, companyId, *invoiceId);
+        settleOrderOf(records, companyId, settleInvoice(records, companyId, *invoiceId));
     settleOrderOf(records, companyId, payment);
-    if (const auto invoiceId = idOf(payment, "invoice_id")) {
-        if (const auto invoice = records.find(scopeOf(companyId, "invoices"), *invoiceId))
-            settleOrderOf(records, companyId, *invoice);
-    }
     if (const auto quoteId = idOf(payment, "quote_id")) {
         for (const Json &order : recordsWhere(
                  records, scopeOf(companyId, "orders"), "quote_id", std::to_string(*quoteId)))
