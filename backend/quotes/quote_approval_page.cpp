@@ -3,6 +3,7 @@
 
 #include "backend/quotes/quote_figures.h"
 #include "backend/quotes/sales_support.h"
+#include "backend/server/html_page.h"
 #include "backend/server/html_text.h"
 
 #include <QDate>
@@ -160,21 +161,6 @@ std::string decisionForm(
         + "<button type=submit>" + label + "</button></form>";
 }
 
-Response htmlPage(
-    int status, const PageWords &words, const std::string &title, const std::string &body)
-{
-    Response response;
-    response.status = status;
-    response.rawType = "text/html; charset=utf-8";
-    // The client's browser shows the page; a download would leave them nothing to approve.
-    response.shownInline = true;
-    response.raw = QByteArray::fromStdString(std::string("<!DOCTYPE html><html lang=") + words.lang
-        + "><head><meta charset=utf-8><meta name=viewport content=\"width=device-width\"><title>"
-        + escapeHtml(title) + "</title><style>" + kStyle + "</style></head><body>" + body
-        + "</body></html>");
-    return response;
-}
-
 } // namespace
 
 Response QuoteApprovalPage::render() const
@@ -207,11 +193,11 @@ Response QuoteApprovalPage::render() const
     if (status == "accepted" || status == "rejected") {
         body += std::string("<p>") + (status == "accepted" ? words.wasApproved : words.wasDeclined)
             + "</p>";
-        return htmlPage(200, words, title, body);
+        return htmlPage(200, words.lang, title, kStyle, body);
     }
     body += decisionForm(actionBase + "/approve", words.approve, false, words);
     body += decisionForm(actionBase + "/decline", words.decline, true, words);
-    return htmlPage(200, words, title, body);
+    return htmlPage(200, words.lang, title, kStyle, body);
 }
 
 Response quoteDecisionPage(
@@ -219,7 +205,7 @@ Response quoteDecisionPage(
 {
     const PageWords &words = wordsFor(locale);
     const auto page = [&words](int status, const char *title, const char *text) {
-        return htmlPage(status, words, title,
+        return htmlPage(status, words.lang, title, kStyle,
             "<h1>" + escapeHtml(title) + "</h1><p>" + escapeHtml(text) + "</p>");
     };
     switch (outcome) {

@@ -3,6 +3,7 @@
 
 #include "backend/server/company_documents.h"
 #include "backend/server/deferred_answer.h"
+#include "backend/server/html_page.h"
 #include "backend/server/html_text.h"
 #include "backend/server/json_text.h"
 #include "backend/server/password_hasher.h"
@@ -20,27 +21,14 @@ namespace {
 constexpr std::size_t kShortestInviteePassword = 8;
 constexpr std::size_t kLongestInviteePassword = 1024;
 
+// How the invitation's page looks in the invitee's browser.
+const char *const kInvitationStyle
+    = "body{font-family:sans-serif;max-width:640px;margin:2em auto;padding:0 1em;color:#222}";
+
 Json invitationText(const Json &object, const char *key)
 {
     const auto found = object.find(key);
     return found != object.end() && found->is_string() ? *found : Json();
-}
-
-Response invitationPage(int status, const std::string &title, const std::string &body)
-{
-    Response response;
-    response.status = status;
-    response.rawType = "text/html; charset=utf-8";
-    // A mail reader's browser shows it; a download would tell the invitee nothing.
-    response.shownInline = true;
-    response.raw
-        = QByteArray::fromStdString("<!DOCTYPE html><html><head><meta charset=utf-8>"
-                                    "<meta name=viewport content=\"width=device-width\"><title>"
-            + escapeHtml(title)
-            + "</title><style>body{font-family:sans-serif;max-width:640px;margin:2em auto;"
-              "padding:0 1em;color:#222}</style></head><body>"
-            + body + "</body></html>");
-    return response;
 }
 
 } // namespace
@@ -96,8 +84,8 @@ Response InvitationLinks::page(const QString &token)
     try {
         found = usable(token);
     } catch (const ApiError &refused) {
-        return invitationPage(
-            refused.status(), "Invitation", "<p>" + escapeHtml(refused.what()) + "</p>");
+        return htmlPage(refused.status(), "", "Invitation", kInvitationStyle,
+            "<p>" + escapeHtml(refused.what()) + "</p>");
     }
     const std::string company = companyName(_db, found.companyId);
     const auto inviter = findPerson(_db, found.invitedBy);
@@ -109,7 +97,7 @@ Response InvitationLinks::page(const QString &token)
           " <a href=\""
         + escapeHtml(appLink) + "\">Open in Torvanel</a>. There you sign in with "
         + escapeHtml(found.email) + ", or create your account for it.</p>";
-    return invitationPage(200, "Join " + company, body);
+    return htmlPage(200, "", "Join " + company, kInvitationStyle, body);
 }
 
 void InvitationLinks::acceptWithRegistration(
