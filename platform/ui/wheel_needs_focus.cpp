@@ -19,6 +19,29 @@ bool isChoice(const QWidget *widget)
             && !qobject_cast<const QScrollBar *>(widget));
 }
 
+// Hands the wheel to the scroll areas around the choice, the nearest first, until one scrolls;
+// outside every scroll area the choice keeps it.
+bool scrollPage(QWidget *choice, QWheelEvent *wheel)
+{
+    bool inScrollArea = false;
+    for (QWidget *above = choice->parentWidget(); above; above = above->parentWidget()) {
+        auto *area = qobject_cast<QAbstractScrollArea *>(above);
+        if (!area)
+            continue;
+        inScrollArea = true;
+        QWidget *viewport = area->viewport();
+        QWheelEvent forwarded(viewport->mapFromGlobal(wheel->globalPosition()),
+            wheel->globalPosition(), wheel->pixelDelta(), wheel->angleDelta(), wheel->buttons(),
+            wheel->modifiers(), wheel->phase(), wheel->inverted(), wheel->source(),
+            wheel->pointingDevice());
+        forwarded.setAccepted(false);
+        QCoreApplication::sendEvent(viewport, &forwarded);
+        if (forwarded.isAccepted())
+            break;
+    }
+    return inScrollArea;
+}
+
 } // namespace
 
 WheelNeedsFocus::WheelNeedsFocus(QCoreApplication *application)
@@ -41,29 +64,6 @@ bool WheelNeedsFocus::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
     return !widget->hasFocus() && scrollPage(widget, static_cast<QWheelEvent *>(event));
-}
-
-// Hands the wheel to the scroll areas around the choice, the nearest first, until one scrolls;
-// outside every scroll area the choice keeps it.
-bool WheelNeedsFocus::scrollPage(QWidget *choice, QWheelEvent *wheel)
-{
-    bool inScrollArea = false;
-    for (QWidget *above = choice->parentWidget(); above; above = above->parentWidget()) {
-        auto *area = qobject_cast<QAbstractScrollArea *>(above);
-        if (!area)
-            continue;
-        inScrollArea = true;
-        QWidget *viewport = area->viewport();
-        QWheelEvent forwarded(viewport->mapFromGlobal(wheel->globalPosition()),
-            wheel->globalPosition(), wheel->pixelDelta(), wheel->angleDelta(), wheel->buttons(),
-            wheel->modifiers(), wheel->phase(), wheel->inverted(), wheel->source(),
-            wheel->pointingDevice());
-        forwarded.setAccepted(false);
-        QCoreApplication::sendEvent(viewport, &forwarded);
-        if (forwarded.isAccepted())
-            break;
-    }
-    return inScrollArea;
 }
 
 } // namespace ui

@@ -3,7 +3,6 @@
 #include <QObject>
 
 class QCoreApplication;
-class QWheelEvent;
 
 namespace ui {
 
@@ -17,9 +16,6 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    static bool scrollPage(QWidget *choice, QWheelEvent *wheel);
 };
 
 } // namespace ui

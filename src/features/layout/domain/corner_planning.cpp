@@ -107,21 +107,15 @@ LayoutDocument withPullFillers(const LayoutPlanner &planner, const LayoutDocumen
             });
             if (!partner || !(reach - depth > kReachIn) || position < 0)
                 continue;
-            double x = position;
+            const BoxPlacement strip { .wallId = other,
+                .xIn = position,
+                .bottomIn = box.bottomIn,
+                .widthIn = reach - depth,
+                .heightIn = box.heightIn };
             LayoutDocument withPieces = current;
             bool fits = true;
-            for (const LayoutPlanner::FillerPiece &piece :
-                LayoutPlanner::fillerPieces(fillerItems, reach - depth, planner.tolerance())) {
-                const BoxPlacement filler { .id = u"filler-pull-"_s + QString::number(n),
-                    .wallId = other,
-                    .catalogItemId = piece.stock->id,
-                    .kind = u"filler"_s,
-                    .xIn = x,
-                    .bottomIn = box.bottomIn,
-                    .widthIn = piece.widthIn,
-                    .heightIn = box.heightIn };
-                ++n;
-                x += piece.widthIn;
+            for (const BoxPlacement &filler : LayoutPlanner::fillerBoxes(
+                     fillerItems, strip, planner.tolerance(), u"filler-pull-"_s, n)) {
                 try {
                     withPieces = planner.engine().place(withPieces, filler);
                 } catch (const LayoutGeometryException &) {

@@ -91,6 +91,26 @@ QList<LayoutPlanner::FillerPiece> LayoutPlanner::fillerPieces(
     return pieces;
 }
 
+QList<BoxPlacement> LayoutPlanner::fillerBoxes(const QList<const CatalogItem *> &fillerItems,
+    const BoxPlacement &strip, double tolerance, const QString &idPrefix, int &counter)
+{
+    QList<BoxPlacement> boxes;
+    double x = strip.xIn;
+    for (const FillerPiece &piece : fillerPieces(fillerItems, strip.widthIn, tolerance)) {
+        boxes.append({ .id = idPrefix + QString::number(counter),
+            .wallId = strip.wallId,
+            .catalogItemId = piece.stock->id,
+            .kind = u"filler"_s,
+            .xIn = x,
+            .bottomIn = strip.bottomIn,
+            .widthIn = piece.widthIn,
+            .heightIn = strip.heightIn });
+        x += piece.widthIn;
+        ++counter;
+    }
+    return boxes;
+}
+
 LayoutDocument LayoutPlanner::withFillers(
     const LayoutDocument &doc, const QList<CatalogItem> &items, double wallHeight) const
 {
@@ -138,21 +158,14 @@ LayoutDocument LayoutPlanner::withFillers(
                 if (touchesBathFixture(current, wall.id, candidate.span, tol)
                     || !besideABox(current, wall.id, band, candidate.span, tol))
                     continue;
-                double x = candidate.span.startIn;
-                for (const FillerPiece &piece :
-                    fillerPieces(fillerItems, candidate.span.widthIn(), tol)) {
-                    const BoxPlacement filler { .id = u"filler-"_s + QString::number(counter),
-                        .wallId = wall.id,
-                        .catalogItemId = piece.stock->id,
-                        .kind = u"filler"_s,
-                        .xIn = x,
-                        .bottomIn = band.bottomIn,
-                        .widthIn = piece.widthIn,
-                        .heightIn = band.heightIn };
+                const BoxPlacement strip { .wallId = wall.id,
+                    .xIn = candidate.span.startIn,
+                    .bottomIn = band.bottomIn,
+                    .widthIn = candidate.span.widthIn(),
+                    .heightIn = band.heightIn };
+                for (const BoxPlacement &filler :
+                    fillerBoxes(fillerItems, strip, tol, u"filler-"_s, counter))
                     current = _engine.place(current, filler);
-                    x += piece.widthIn;
-                    ++counter;
-                }
             }
         }
     }

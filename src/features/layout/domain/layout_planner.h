@@ -79,6 +79,10 @@ public:
     };
     static QList<FillerPiece> fillerPieces(
         const QList<const CatalogItem *> &fillerItems, double widthIn, double tolerance);
+    // The filler boxes that fill `strip` (its wall, left edge, bottom, width and height), one per
+    // piece of fillerPieces, left to right; each is named `idPrefix` and the next `counter`.
+    static QList<BoxPlacement> fillerBoxes(const QList<const CatalogItem *> &fillerItems,
+        const BoxPlacement &strip, double tolerance, const QString &idPrefix, int &counter);
     static LayoutDocument withoutFillers(const LayoutDocument &doc);
     [[nodiscard]] LayoutDocument withFillers(
         const LayoutDocument &doc, const QList<CatalogItem> &items, double wallHeight = 30) const;
