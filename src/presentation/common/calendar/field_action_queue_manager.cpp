@@ -30,6 +30,7 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -42,36 +43,34 @@ constexpr auto kMadeTasksKey = "made_follow_up_tasks";
 
 const QString kTypePrefix = u"activity."_s;
 
+// The queued type each kind of action other than a life-cycle step is kept under.
+struct NamedKind {
+    FieldAction::Kind kind;
+    QLatin1StringView name;
+};
+
+constexpr std::array kNamedKinds {
+    NamedKind { FieldAction::Kind::ChecklistTick, "checklist-tick"_L1 },
+    NamedKind { FieldAction::Kind::Notes, "notes"_L1 },
+    NamedKind { FieldAction::Kind::Photo, "photo"_L1 },
+    NamedKind { FieldAction::Kind::FollowUpTask, "follow-up-task"_L1 },
+    NamedKind { FieldAction::Kind::ReturnVisit, "return-visit"_L1 },
+    NamedKind { FieldAction::Kind::Paperwork, "paperwork-release"_L1 },
+    NamedKind { FieldAction::Kind::InternalNote, "internal-note"_L1 },
+};
+
 QString typeOf(const FieldAction &action)
 {
-    switch (action.kind) {
-    case FieldAction::Kind::ChecklistTick:
-        return kTypePrefix + u"checklist-tick"_s;
-    case FieldAction::Kind::Notes:
-        return kTypePrefix + u"notes"_s;
-    case FieldAction::Kind::Photo:
-        return kTypePrefix + u"photo"_s;
-    case FieldAction::Kind::FollowUpTask:
-        return kTypePrefix + u"follow-up-task"_s;
-    case FieldAction::Kind::ReturnVisit:
-        return kTypePrefix + u"return-visit"_s;
-    case FieldAction::Kind::Paperwork:
-        return kTypePrefix + u"paperwork-release"_s;
-    case FieldAction::Kind::InternalNote:
-        return kTypePrefix + u"internal-note"_s;
-    case FieldAction::Kind::Step:
-        break;
-    }
-    return kTypePrefix + action.step;
+    const auto named = std::ranges::find(kNamedKinds, action.kind, &NamedKind::kind);
+    return kTypePrefix + (named != kNamedKinds.end() ? QString(named->name) : action.step);
 }
 
 const QStringList &queuedTypes()
 {
     static const QStringList types = [] {
-        QStringList all { kTypePrefix + u"checklist-tick"_s, kTypePrefix + u"notes"_s,
-            kTypePrefix + u"photo"_s, kTypePrefix + u"follow-up-task"_s,
-            kTypePrefix + u"return-visit"_s, kTypePrefix + u"paperwork-release"_s,
-            kTypePrefix + u"internal-note"_s };
+        QStringList all;
+        for (const NamedKind &each : kNamedKinds)
+            all.append(kTypePrefix + QString(each.name));
         for (const char *step :
             { "start", "travel", "check-in", "pause", "resume", "check-out", "complete" })
             all.append(kTypePrefix + QString::fromLatin1(step));
@@ -197,20 +196,9 @@ FieldAction FieldAction::fromOperation(const PendingOperation &operation)
     const Json &data = operation.data.json();
     FieldAction action;
     const QString type = operation.type.mid(kTypePrefix.size());
-    if (type == u"checklist-tick"_s)
-        action.kind = Kind::ChecklistTick;
-    else if (type == u"notes"_s)
-        action.kind = Kind::Notes;
-    else if (type == u"photo"_s)
-        action.kind = Kind::Photo;
-    else if (type == u"follow-up-task"_s)
-        action.kind = Kind::FollowUpTask;
-    else if (type == u"return-visit"_s)
-        action.kind = Kind::ReturnVisit;
-    else if (type == u"paperwork-release"_s)
-        action.kind = Kind::Paperwork;
-    else if (type == u"internal-note"_s)
-        action.kind = Kind::InternalNote;
+    const auto named = std::ranges::find(kNamedKinds, type, &NamedKind::name);
+    if (named != kNamedKinds.end())
+        action.kind = named->kind;
     else
         action.step = type;
     action.activityId = queuedText(data, "activity_id");
