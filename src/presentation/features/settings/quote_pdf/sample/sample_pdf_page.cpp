@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -45,7 +46,7 @@ SamplePdfPage::SamplePdfPage(QWidget *parent)
     setSizePolicy(policy);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(kSheetMargin, kSheetMargin, kSheetMargin, kSheetMargin);
-    rebuild();
+    rebuild(std::nullopt);
 }
 
 qreal SamplePdfPage::aspectRatio(const QString &pageFormat)
@@ -55,21 +56,24 @@ qreal SamplePdfPage::aspectRatio(const QString &pageFormat)
 
 void SamplePdfPage::showInputs(const SamplePageInputs &inputs)
 {
-    _inputs = inputs;
+    const std::optional<QString> shownSelection = std::exchange(_inputs, inputs).selectedElement;
     _aspect = aspectRatio(inputs.settings.pageFormat);
-    rebuild();
+    rebuild(shownSelection);
 }
 
-void SamplePdfPage::rebuild()
+void SamplePdfPage::rebuild(const std::optional<QString> &shownSelection)
 {
     auto *sheet = new SampleSheet;
-    sheet->layout()->addWidget(buildSamplePageContent(_inputs, pageTexts(this)));
+    sheet->layout()->addWidget(buildSamplePageContent(_inputs, shownSelection, pageTexts(this)));
     if (_sheet) {
         layout()->replaceWidget(_sheet, sheet);
         delete _sheet;
     } else
         layout()->addWidget(sheet);
     _sheet = sheet;
+    // Shown at once, not on the next turn of the event loop, so that the page's height counts
+    // the new content from now on.
+    sheet->show();
     updateGeometry();
 }
 
@@ -107,6 +111,6 @@ void SamplePdfPage::paintEvent(QPaintEvent *)
 void SamplePdfPage::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange || event->type() == QEvent::LocaleChange)
-        rebuild();
+        rebuild(_inputs.selectedElement);
     QWidget::changeEvent(event);
 }

@@ -27,7 +27,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void rebuild();
+    void rebuild(const std::optional<QString> &shownSelection);
 
     SamplePageInputs _inputs;
     qreal _aspect;
