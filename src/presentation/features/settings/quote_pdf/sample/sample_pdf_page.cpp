@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -74,7 +75,21 @@ void SamplePdfPage::rebuild(const std::optional<QString> &shownSelection)
     // Shown at once, not on the next turn of the event loop, so that the page's height counts
     // the new content from now on.
     sheet->show();
+    keepPageHeight();
+}
+
+void SamplePdfPage::keepPageHeight()
+{
+    // Whatever holds the page, it is never shorter than its width asks for.
+    setMinimumHeight(heightForWidth(width()));
     updateGeometry();
+}
+
+void SamplePdfPage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (event->oldSize().width() != width())
+        keepPageHeight();
 }
 
 int SamplePdfPage::heightForWidth(int width) const

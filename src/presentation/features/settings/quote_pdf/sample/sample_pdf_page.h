@@ -25,8 +25,10 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void keepPageHeight();
     void rebuild(const std::optional<QString> &shownSelection);
 
     SamplePageInputs _inputs;

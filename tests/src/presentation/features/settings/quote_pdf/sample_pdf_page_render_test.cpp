@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -91,7 +92,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         page->showInputs(shopInputs());
         page->setMinimumWidth(std::min(520, size.width() - 60));
-        QApplication::processEvents();
+        ASSERT_TRUE(testsupport::settleWindow(window));
     }
 
     QString file(const QString &what) const
@@ -125,7 +126,14 @@ TEST_P(SamplePageRender, StyleEditorOpen)
         ASSERT_TRUE(testsupport::waitUntil([sheet] { return sheet->isVisible(); }));
         QApplication::processEvents();
         ASSERT_TRUE(sheet->grab().toImage().save(file(u"editor-"_s + key)));
-        const QStringList unreadable = testsupport::unreadableTexts(sheet->surface());
+        QStringList unreadable = testsupport::unreadableTexts(sheet->surface());
+        // The sheet's lower half: the font controls and Save.
+        if (auto *scroll = sheet->findChild<QScrollArea *>()) {
+            scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+            QApplication::processEvents();
+            ASSERT_TRUE(sheet->grab().toImage().save(file(u"editor-"_s + key + u"-end"_s)));
+            unreadable << testsupport::unreadableTexts(sheet->surface());
+        }
         EXPECT_TRUE(unreadable.isEmpty()) << unreadable.join(u'\n').toStdString();
         delete sheet;
     }
