@@ -1,3 +1,4 @@
+#include "presentation/common/widgets/images/tv_network_image.h"
 #include "presentation/features/settings/quote_pdf/sample/pdf_font_family.h"
 #include "presentation/features/settings/quote_pdf/sample/sample_element_styles.h"
 #include "presentation/features/settings/quote_pdf/sample/sample_pdf_page.h"
@@ -6,6 +7,8 @@
 
 #include "support/wait.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -408,6 +411,74 @@ TEST_F(SamplePage, MissingCompanyDetailsShowTheSampleValues)
     EXPECT_NE(text(u"Company Name"_s), nullptr);
     EXPECT_NE(text(u"(555) 123-4567"_s), nullptr);
     EXPECT_NE(text(u"123 Street, City, ST 00000"_s), nullptr);
+}
+
+// ---- the logo ----
+
+struct LogoCase {
+    const char *name;
+    bool loading;
+    QByteArray bytes;
+    const char *url;
+    const char *shown;
+};
+
+void PrintTo(const LogoCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+QByteArray pngBytes()
+{
+    QImage image(40, 20, QImage::Format_ARGB32);
+    image.fill(QColor(0x1F, 0x4E, 0x79));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+class SampleLogo : public SamplePage, public testing::WithParamInterface<LogoCase> { };
+
+TEST_P(SampleLogo, TheLogoBoxShowsWhatTheFormHasOfTheLogo)
+{
+    const LogoCase &c = GetParam();
+    SamplePageInputs inputs = shopInputs();
+    inputs.settings.logoWidth = 120;
+    inputs.settings.logoHeight = 60;
+    inputs.isLoadingLogo = c.loading;
+    if (!c.bytes.isNull())
+        inputs.logoBytes = c.bytes;
+    if (*c.url != '\0')
+        inputs.logoUrl = QString::fromLatin1(c.url);
+    show(inputs);
+    QWidget *logo = block(u"logo"_s);
+    ASSERT_NE(logo, nullptr);
+    QWidget *shown = logo->findChild<QWidget *>(QString::fromLatin1(c.shown));
+    ASSERT_NE(shown, nullptr) << c.shown;
+    EXPECT_EQ(shown->size(), QSize(60, 30));
+    // None of these is fetched from an address.
+    EXPECT_EQ(logo->findChild<TvNetworkImage *>(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, SampleLogo,
+    testing::Values(LogoCase { "Loading", true, pngBytes(), "", "sampleLogoLoader" },
+        LogoCase { "Bytes", false, pngBytes(), "", "sampleLogoPicture" },
+        LogoCase { "BytesThatAreNoPicture", false, QByteArray("not a picture"), "",
+            "sampleLogoPlaceholder" },
+        LogoCase { "None", false, QByteArray(), "", "sampleLogoPlaceholder" },
+        // Only a web address is fetched.
+        LogoCase {
+            "LocalFile", false, QByteArray(), "file:///etc/hostname", "sampleLogoPlaceholder" }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(SamplePage, WithoutTheLogoSwitchThereIsNoLogoBox)
+{
+    QuotePdfSettings settings = shopSettings();
+    settings.showLogo = false;
+    show(shopInputs(settings));
+    EXPECT_EQ(block(u"logo"_s), nullptr);
 }
 
 // ---- the page frame ----
