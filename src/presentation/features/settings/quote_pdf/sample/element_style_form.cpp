@@ -127,6 +127,8 @@ ElementStyleForm::ElementStyleForm(state::Scope &scope, const QString &key,
         _customText->setHelperMaxLines(2);
         _customText->setLabelOnFirstLine(true);
         _customText->setText(_style.textOverride.value_or(QString()));
+        // The clear button stands at the field's end while it holds text.
+        _customText->setSuffixIcon(_style.textOverride ? u"close"_s : QString());
         connect(_customText, &ui::TextArea::textChanged, this, [this](const QString &typed) {
             _customText->setSuffixIcon(typed.isEmpty() ? QString() : u"close"_s);
             updateStyle([&typed](PdfElementStyle &style) {
