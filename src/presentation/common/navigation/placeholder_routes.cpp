@@ -101,7 +101,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(
         placeholder(routeids::invoiceSettings),
         placeholder(routeids::emailTemplateSettings),
         placeholder(routeids::smsSettings),
-        placeholder(routeids::documentNumberingSettings),
         placeholder(routeids::facilitySettings),
         keyedPlaceholder(routeids::workflowDesigner, true),
         placeholder(routeids::workflowEmailTemplates),
