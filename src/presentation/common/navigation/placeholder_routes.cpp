@@ -110,7 +110,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(
         placeholder(routeids::paymentMethodSettings),
         placeholder(routeids::paymentGatewaySettings),
         placeholder(routeids::taxRateSettings),
-        placeholder(routeids::discountPresetSettings),
         placeholder(routeids::auditLog),
         placeholder(routeids::trash),
         placeholder(routeids::apiSettings),

@@ -9,6 +9,7 @@
 #include "presentation/features/settings/company/lead_sources/lead_sources_screen.h"
 #include "presentation/features/settings/company/modules/company_modules_settings_screen.h"
 #include "presentation/features/settings/company/portal/client_portal_settings_screen.h"
+#include "presentation/features/settings/discount_presets/discount_presets_screen.h"
 #include "presentation/features/settings/kanban_card_designer/kanban_card_designer_screen.h"
 #include "presentation/features/settings/numbering/document_numbering_settings_screen.h"
 #include "presentation/features/settings/project_table_columns/project_table_columns_screen.h"
@@ -54,6 +55,8 @@ std::vector<router::Route> settingsRoutes(state::Container &container)
             [scope](const router::RouteState &) {
                 return new DocumentNumberingSettingsScreen(*scope);
             }),
+        routes::page(routeids::discountPresetSettings,
+            [scope](const router::RouteState &) { return new DiscountPresetsScreen(*scope); }),
         routes::page(routeids::moduleSettings,
             [scope](
                 const router::RouteState &) { return new CompanyModulesSettingsScreen(*scope); }),
