@@ -69,7 +69,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(
         placeholder(routeids::clientContactImport),
         placeholder(routeids::clientContactImportPreview),
         placeholder(routeids::documentTemplateEditor),
-        placeholder(routeids::documentTemplateSettings),
         placeholder(routeids::facilityForm),
         guarded(placeholder(routeids::serviceAreas), pagerules::serviceAreasNeedFacility),
         placeholder(routeids::reviews),
