@@ -98,10 +98,11 @@ DocumentNumberingSettingsScreen::DocumentNumberingSettingsScreen(
 
     const auto retry = [this] { _scope.invalidate(nextDocumentNumbersProvider); };
     connect(_loadError, &ui::InlineMessage::actionTriggered, this, retry);
-    if (mayEditNumbering(scope.read(authProvider)))
-        _numbers = state::watch(
-            scope, nextDocumentNumbersProvider, this, [this](const auto &) { showNext(); });
-    showNext();
+    // Without the right the page loads nothing: the wall is all it shows. A session found out
+    // after the page opened fills the form once it grants the right.
+    _session = state::listen(scope, authProvider, this,
+        [this](const std::optional<AuthState> &, const AuthState &next) { start(next); });
+    start(scope.read(authProvider));
 }
 
 QWidget *DocumentNumberingSettingsScreen::buildForm(int year)
@@ -182,6 +183,22 @@ QWidget *DocumentNumberingSettingsScreen::buildForm(int year)
     centred->addWidget(form);
     centred->addStretch();
     return page;
+}
+
+void DocumentNumberingSettingsScreen::start(const AuthState &session)
+{
+    if (_numbers.active() || !mayEditNumbering(session))
+        return;
+    _stored = numberingOf(session);
+    _quote->field()->setText(QString::number(_stored.quoteStart));
+    _order->field()->setText(QString::number(_stored.orderStart));
+    _invoice->field()->setText(QString::number(_stored.invoiceStart));
+    _payment->field()->setText(QString::number(_stored.paymentStart));
+    _prefix->setText(keptProjectPrefix(_stored.projectPrefix));
+    _projectStart->setText(QString::number(_stored.projectStart));
+    _numbers = state::watch(
+        _scope, nextDocumentNumbersProvider, this, [this](const auto &) { showNext(); });
+    showNext();
 }
 
 void DocumentNumberingSettingsScreen::showNext()

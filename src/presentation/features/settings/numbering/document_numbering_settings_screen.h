@@ -8,6 +8,7 @@
 
 class NumberingField;
 class SaveButtonBar;
+struct AuthState;
 
 namespace state {
 class Container;
@@ -27,6 +28,9 @@ public:
 
 private:
     QWidget *buildForm(int year);
+    // Fills the form from the session's company and loads the next numbers, once, when the
+    // session grants the right to edit the company.
+    void start(const AuthState &session);
     void showNext();
     [[nodiscard]] DocumentNumbering typed() const;
     // Shows each field's refusal under it; true when none is refused.
@@ -46,4 +50,5 @@ private:
     ui::InlineMessage *_loadError = nullptr;
     SaveButtonBar *_saveBar = nullptr;
     state::Subscription _numbers;
+    state::Subscription _session;
 };
