@@ -373,9 +373,30 @@ std::vector<Route<SignedInCall>> Api::companyRoutes()
         companyPath({}, u"/companies/:id/settings/:section"_s).takes(BodyShape::none()),
         companyPath("POST", u"/companies/:id/tax-rates"_s).takes(newTaxRateBody()),
         companyPath({}, u"/companies/:id/tax-rates/:rate"_s).takes(taxRateChangesBody()),
-        companyPath("POST", u"/companies/:id/document-templates"_s).takes(documentTemplateBody()),
-        companyPath({}, u"/companies/:id/document-templates/:template"_s)
+        answerById("POST", u"/companies/:id/document-templates"_s,
+            need("company.edit").inPathCompany(),
+            [this](const SignedInCall &call, std::int64_t company) {
+                return _documentTemplates.create(company, call.request);
+            })
             .takes(documentTemplateBody()),
+        answer("PUT", u"/companies/:id/document-templates/:template"_s,
+            need("company.edit").inPathCompany(),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _documentTemplates.change(
+                    requireId(path), requireId(path, u"template"_s), call.request);
+            })
+            .takes(documentTemplateBody()),
+        answer("POST", u"/companies/:id/document-templates/:template/default"_s,
+            need("company.edit").inPathCompany(),
+            [this](const SignedInCall &, const PathMatch &path) {
+                return _documentTemplates.makeDefault(
+                    requireId(path), requireId(path, u"template"_s));
+            })
+            .takes(BodyShape::none()),
+        companyPath("GET", u"/companies/:id/document-templates/:template"_s),
+        companyPath("DELETE", u"/companies/:id/document-templates/:template"_s)
+            .takes(BodyShape::none()),
+        refuseOtherMethods(u"/companies/:id/document-templates/:template"_s),
         companyPath({}, u"/companies/:id/roles/:role"_s).takes(BodyShape::none()),
         companyPath({}, u"/companies/:id/media/:media"_s).takes(BodyShape::none()),
         { {}, u"/companies/*"_s, signedIn(),

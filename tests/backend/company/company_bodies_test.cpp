@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CompanyBodies,
             nullptr },
         BodyCase { "QuotePdfSettings", "PUT", "/companies/{company}/settings/quote-pdf",
             R"({"page_format":"letter","header_font_size":18,"logo_width":"120.5",)"
-            R"("show_logo":true,"terms_text":null,"element_styles":{"title":{"bold":true}}})",
+            R"("show_logo":true,"terms_text":null,"element_styles":{"title":{"is_bold":true}}})",
             nullptr },
         BodyCase { "InvoiceSettings", "PUT", "/companies/{company}/settings/invoice",
             R"({"default_due_days":30,"defer_invoice_until_completion":false,)"
