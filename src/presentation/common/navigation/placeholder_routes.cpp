@@ -109,7 +109,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(
         placeholder(routeids::smsTemplates),
         placeholder(routeids::smsTemplateForm),
         placeholder(routeids::paymentMethodSettings),
-        placeholder(routeids::paymentGatewaySettings),
         placeholder(routeids::taxRateSettings),
         placeholder(routeids::discountPresetSettings),
         placeholder(routeids::auditLog),
