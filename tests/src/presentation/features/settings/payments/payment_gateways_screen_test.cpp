@@ -15,11 +15,13 @@
 #include "presentation/features/settings/payments/gateways/gateway_credential_field.h"
 #include "presentation/features/settings/payments/gateways/payment_gateways_screen.h"
 
+#include "support/cut_labels.h"
 #include "support/wait.h"
 #include "support/wider_than_window.h"
 
 #include "ui/buttons/switch.h"
 #include "ui/field_frame.h"
+#include "ui/snack_bar.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -159,7 +161,8 @@ TEST_F(PaymentGatewaysTest, TheStripeSandboxIsConfiguredMadeTheDefaultTestedAndD
     auto *publishable = sheet->findChild<ui::TextField *>(u"gatewayCredential_publishable_key"_s);
     publishable->setText(QString(2100, u'k'));
     click(sheet, u"gatewaySheetSave"_s);
-    ASSERT_TRUE(waitUntil([&] { return !notice().isEmpty(); }));
+    // The failure shows over the sheet, where the user is.
+    ASSERT_TRUE(waitUntil([&] { return ui::SnackBar::current(sheet->window()) != nullptr; }));
     ASSERT_TRUE(waitUntil(
         [&] { return sheet->findChild<QAbstractButton *>(u"gatewaySheetSave"_s)->isEnabled(); }));
     EXPECT_TRUE(sheet->isVisible());
@@ -232,10 +235,13 @@ TEST_F(PaymentGatewaysTest, ThePageAndTheSheetRenderReadably)
                 locale.name().left(2), QString::number(size.width()));
             testsupport::settleLayouts();
             EXPECT_EQ(testsupport::widerThanWindow(window), QStringList()) << picture.toStdString();
+            EXPECT_EQ(testsupport::cutLabels(window), QStringList()) << picture.toStdString();
             render(picture);
             GatewayConfigSheet *sheet = openSheet(u"fluidpay"_s);
             ASSERT_NE(sheet, nullptr);
             testsupport::settleLayouts();
+            EXPECT_EQ(testsupport::cutLabels(sheet->window()), QStringList())
+                << picture.toStdString();
             render(picture + u"-sheet"_s, sheet->window());
             // Its lower part: the keys and the webhook steps.
             for (auto *scroll : sheet->window()->findChildren<QScrollArea *>())
@@ -246,6 +252,32 @@ TEST_F(PaymentGatewaysTest, ThePageAndTheSheetRenderReadably)
                 waitUntil([this] { return window->findChild<GatewayConfigSheet *>() == nullptr; }));
         }
     }
+}
+
+// A list that does not load is a failure with its retry, never an empty page; the retry reads
+// it again.
+TEST_F(PaymentGatewaysTest, AFailedListShowsItsErrorAndRetries)
+{
+    signInScripted();
+    server.script("GET", u"/api/v1/payment-gateways"_s,
+        testsupport::ScriptedReply::json(
+            500, Json { { "success", false }, { "message", "Down" } }));
+    open(u"/settings/payment-gateways"_s);
+    QAbstractButton *retry = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        auto *failure = window->findChild<QWidget *>(u"paymentGatewaysError"_s);
+        retry = failure ? failure->findChild<QAbstractButton *>(u"errorStateRetry"_s) : nullptr;
+        return retry && retry->isVisible();
+    }));
+    EXPECT_EQ(window->findChildren<GatewayCard *>().size(), 0);
+    server.script("GET", u"/api/v1/payment-gateways"_s,
+        testsupport::ScriptedReply::json(200,
+            Json { { "success", true },
+                { "data",
+                    Json::array({ { { "gateway", "stripe" }, { "is_configured", true },
+                        { "is_active", true } } }) } }));
+    QTest::mouseClick(retry, Qt::LeftButton, {}, retry->rect().center());
+    EXPECT_TRUE(waitUntil([this] { return card(u"stripe"_s) != nullptr; }));
 }
 
 } // namespace paymentgatewaysscreentest
