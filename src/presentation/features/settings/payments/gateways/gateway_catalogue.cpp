@@ -46,7 +46,7 @@ const QList<std::pair<QString, QList<GatewayCredentialField>>> kFields = {
             { u"api_key"_s, u"Private API Key"_s, u"api_..."_s, true },
             { u"public_key"_s, u"Public API Key"_s, u"pub_..."_s, false },
             { u"webhook_signing_key"_s, u"Webhook Signature Key"_s, {}, true },
-            { u"api_url"_s, u"Gateway URL (optional)"_s, u"https://app.fluidpay.com"_s, false },
+            { u"api_url"_s, u"Gateway URL"_s, u"https://app.fluidpay.com"_s, false },
         } },
 };
 
@@ -107,6 +107,11 @@ QList<GatewayCredentialField> gatewayCredentialFields(const QString &gateway)
             return fields;
     }
     return {};
+}
+
+QString gatewayCredentialLabel(const AppLocalizations &l10n, const GatewayCredentialField &field)
+{
+    return field.key == u"api_url"_s ? texts::gatewayApiUrlLabel(l10n) : field.label;
 }
 
 QString gatewayCredentialHelp(const AppLocalizations &l10n, const QString &key)

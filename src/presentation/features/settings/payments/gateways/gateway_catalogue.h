@@ -28,6 +28,9 @@ struct GatewayCredentialsLink {
 /// The credential fields of `gateway` in the order shown; none for a gateway that signs in its
 /// own way (QuickBooks) or that the catalogue does not know.
 QList<GatewayCredentialField> gatewayCredentialFields(const QString &gateway);
+/// The label above a credential field: the gateway's own name for the key, but for the optional
+/// gateway address, which is the shop's to name in its language.
+QString gatewayCredentialLabel(const AppLocalizations &l10n, const GatewayCredentialField &field);
 /// The help under a credential field, by its key; empty for those without one.
 QString gatewayCredentialHelp(const AppLocalizations &l10n, const QString &key);
 std::optional<GatewayCredentialsLink> gatewayCredentialsLink(

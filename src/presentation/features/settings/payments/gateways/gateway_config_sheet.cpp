@@ -342,8 +342,8 @@ QWidget *GatewayConfigSheet::buildCredentials()
         const QString storedHint = stored != hints.end() && stored->is_string()
             ? QString::fromStdString(stored->get<std::string>())
             : QString();
-        auto *credential
-            = new CredentialField(field, gatewayCredentialHelp(l10n, field.key), storedHint);
+        auto *credential = new CredentialField(field, gatewayCredentialLabel(l10n, field),
+            gatewayCredentialHelp(l10n, field.key), storedHint);
         _credentials.append(credential);
         parts.append(credential);
     }

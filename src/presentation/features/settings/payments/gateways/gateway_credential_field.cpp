@@ -6,9 +6,9 @@
 
 using namespace Qt::StringLiterals;
 
-CredentialField::CredentialField(const GatewayCredentialField &field, const QString &help,
-    const QString &storedHint, QWidget *parent)
-    : ui::TextField(field.label, parent)
+CredentialField::CredentialField(const GatewayCredentialField &field, const QString &label,
+    const QString &help, const QString &storedHint, QWidget *parent)
+    : ui::TextField(label, parent)
     , _key(field.key)
     , _holdsStored(!storedHint.isEmpty())
 {

@@ -10,7 +10,7 @@
 class CredentialField : public ui::TextField {
     Q_OBJECT
 public:
-    CredentialField(const GatewayCredentialField &field, const QString &help,
+    CredentialField(const GatewayCredentialField &field, const QString &label, const QString &help,
         const QString &storedHint, QWidget *parent = nullptr);
 
     [[nodiscard]] QString key() const { return _key; }

@@ -69,6 +69,16 @@ TEST(GatewayCatalogue, SecretsAreHiddenAndOnlyCataloguedGatewaysAskForKeys)
     EXPECT_TRUE(gatewayWebhookPage(u"bitpay"_s, u"sandbox"_s).isEmpty());
 }
 
+// The keys keep the names the gateways' dashboards give them; the optional address is ours.
+TEST(GatewayCatalogue, KeysKeepTheGatewaysNamesInEveryLanguage)
+{
+    const AppLocalizations portuguese(u"pt"_s, u"BR"_s);
+    const QList<GatewayCredentialField> fluidPay = gatewayCredentialFields(u"fluidpay"_s);
+    ASSERT_EQ(fluidPay.size(), 4);
+    EXPECT_EQ(gatewayCredentialLabel(portuguese, fluidPay.first()), u"Private API Key"_s);
+    EXPECT_EQ(gatewayCredentialLabel(portuguese, fluidPay.last()), u"URL do gateway (opcional)"_s);
+}
+
 PaymentGatewayConfig record(const char *key, bool configured, bool active)
 {
     PaymentGatewayConfig config;
