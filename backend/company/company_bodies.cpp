@@ -481,14 +481,45 @@ const BodyShape &webhookBody()
     return shape;
 }
 
+namespace {
+
+// A gateway's credentials by name: texts only, a few of them.
+FieldShape gatewayCredentials()
+{
+    return Shape::object(BodyShape::mapOf(Shape::text(kNote), 20));
+}
+
+FieldShape gatewayEnvironment()
+{
+    return Shape::choice({ "sandbox", "production" });
+}
+
+} // namespace
+
 const BodyShape &paymentGatewayBody()
 {
+    // A card fee program charges at most 3 %.
     static const BodyShape shape {
-        optional("credentials", Shape::document()),
-        optional("environment", Shape::text(32)),
+        optional("credentials", gatewayCredentials()),
+        optional("environment", gatewayEnvironment()),
         optional("is_active", Shape::boolean()),
         optional("is_default", Shape::boolean()),
-        optional("settings", Shape::document()),
+        optional("settings",
+            Shape::object({
+                optional("ach_enabled", Shape::boolean()),
+                optional("surcharge_enabled", Shape::boolean()),
+                optional("surcharge_rate", Shape::number(0, 3)),
+                optional("surcharge_mode", Shape::choice({ "surcharge", "dual_pricing" })),
+            })),
+    };
+    return shape;
+}
+
+const BodyShape &paymentGatewayTestBody()
+{
+    static const BodyShape shape {
+        optional("credentials", gatewayCredentials()),
+        optional("environment", gatewayEnvironment()),
     };
     return shape;
 }

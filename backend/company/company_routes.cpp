@@ -199,8 +199,12 @@ std::vector<Route<SignedInCall>> Api::companyRoutes()
                 _secrets.requireGateway(call.session, path.parameter(u"gateway"_s));
                 return false;
             } },
-        { "POST", u"/payment-gateways/:gateway/test"_s, need("company.edit"),
-            [](const SignedInCall &, const PathMatch &) -> bool { Secrets::refuseGatewayTest(); } },
+        answer("POST", u"/payment-gateways/:gateway/test"_s, need("company.edit"),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _secrets.testGateway(
+                    requireCompany(call.session), path.parameter(u"gateway"_s), call.request);
+            })
+            .takes(paymentGatewayTestBody()),
         { {}, u"/payment-gateways/:gateway/:action/*"_s, anyMember(), notFound },
         answer("DELETE", u"/payment-gateways/:gateway"_s, need("company.edit"),
             [this](const SignedInCall &call, const PathMatch &path) {

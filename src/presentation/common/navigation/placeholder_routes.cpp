@@ -107,7 +107,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(
         placeholder(routeids::smsTemplates),
         placeholder(routeids::smsTemplateForm),
         placeholder(routeids::paymentMethodSettings),
-        placeholder(routeids::paymentGatewaySettings),
         placeholder(routeids::taxRateSettings),
         placeholder(routeids::auditLog),
         placeholder(routeids::trash),

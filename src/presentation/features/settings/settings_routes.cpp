@@ -13,6 +13,7 @@
 #include "presentation/features/settings/document_templates/document_template_list_screen.h"
 #include "presentation/features/settings/kanban_card_designer/kanban_card_designer_screen.h"
 #include "presentation/features/settings/numbering/document_numbering_settings_screen.h"
+#include "presentation/features/settings/payments/gateways/payment_gateways_screen.h"
 #include "presentation/features/settings/project_table_columns/project_table_columns_screen.h"
 #include "presentation/features/settings/providers/profile_image_picker_provider.h"
 #include "presentation/features/settings/screens/change_password_screen.h"
@@ -60,6 +61,8 @@ std::vector<router::Route> settingsRoutes(state::Container &container)
             }),
         routes::page(routeids::discountPresetSettings,
             [scope](const router::RouteState &) { return new DiscountPresetsScreen(*scope); }),
+        routes::page(routeids::paymentGatewaySettings,
+            [scope](const router::RouteState &) { return new PaymentGatewaysScreen(*scope); }),
         routes::page(routeids::moduleSettings,
             [scope](
                 const router::RouteState &) { return new CompanyModulesSettingsScreen(*scope); }),
