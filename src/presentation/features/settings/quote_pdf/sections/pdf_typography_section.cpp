@@ -6,6 +6,7 @@
 #include "l10n/texts/quote_pdf_settings_hub.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
 #include "presentation/common/widgets/page/form_page.h"
+#include "presentation/features/settings/quote_pdf/sample/pdf_font_family.h"
 #include "presentation/features/settings/quote_pdf/sections/font_size_row.h"
 
 #include <QVBoxLayout>
@@ -38,7 +39,9 @@ PdfTypographySection::PdfTypographySection(
     _family->setObjectName(u"typographyFontFamily"_s);
     QList<DropdownItem> families;
     for (const QString &family : { u"helvetica"_s, u"times"_s, u"courier"_s })
-        families.append({ .value = family, .text = family.toUpper() });
+        families.append({ .value = family,
+            .text = family.toUpper(),
+            .fontFamily = onScreenFontFamily(family) });
     _family->setItems(families);
     _family->setOnChanged([this](const QVariant &value) {
         if (value.isValid())
