@@ -36,29 +36,34 @@ TEST_P(PdfSectionsRender, EveryCardIntoPngFilesWithReadableUncutTexts)
 {
     const RenderCase &c = GetParam();
     testsupport::applyAppTheme(c.dark);
-    PdfSectionsForm form(
-        shopSettings(), QLocale(QString::fromLatin1(c.language)), QSize(c.width, 720));
-    // Tall enough for every card at once, so that the checks see them all painted.
-    auto *scroll = form.window.findChild<QScrollArea *>();
-    form.window.resize(c.width, scroll->widget()->sizeHint().height() + 80);
-    ASSERT_TRUE(testsupport::waitUntil(
-        [&] { return scroll->viewport()->height() >= scroll->widget()->sizeHint().height(); }));
-    testsupport::finishAnimations(form.window);
-    const QList<std::pair<const char *, QWidget *>> cards { { "colors", form.colors },
-        { "typography", form.typography }, { "layout", form.layout }, { "sections", form.switches },
-        { "defaults", form.defaults }, { "texts", form.texts } };
-    for (const auto &[name, card] : cards) {
-        SCOPED_TRACE(name);
-        const QString file = u"quote-pdf-card-%1-%2-%3-%4.png"_s.arg(QString::fromLatin1(name))
-                                 .arg(c.width)
-                                 .arg(QString::fromLatin1(c.language))
-                                 .arg(c.dark ? u"dark"_s : u"light"_s);
-        ASSERT_TRUE(card->grab().toImage().save(testsupport::renderFolder() + u'/' + file));
+    // A shop's look, and that of a company that stored none, whose empty texts show their hints.
+    for (const auto &[look, settings] :
+        { std::pair { "shop", shopSettings() }, std::pair { "new", QuotePdfSettings {} } }) {
+        SCOPED_TRACE(look);
+        PdfSectionsForm form(
+            settings, QLocale(QString::fromLatin1(c.language)), QSize(c.width, 720));
+        // Tall enough for every card at once, so that the checks see them all painted.
+        auto *scroll = form.window.findChild<QScrollArea *>();
+        form.window.resize(c.width, scroll->widget()->sizeHint().height() + 80);
+        ASSERT_TRUE(testsupport::waitUntil(
+            [&] { return scroll->viewport()->height() >= scroll->widget()->sizeHint().height(); }));
+        testsupport::finishAnimations(form.window);
+        const QList<std::pair<const char *, QWidget *>> cards { { "colors", form.colors },
+            { "typography", form.typography }, { "layout", form.layout },
+            { "sections", form.switches }, { "defaults", form.defaults }, { "texts", form.texts } };
+        for (const auto &[name, card] : cards) {
+            const QString file = u"quote-pdf-card-%1-%2-%3-%4-%5.png"_s
+                                     .arg(QString::fromLatin1(name), QString::fromLatin1(look))
+                                     .arg(c.width)
+                                     .arg(QString::fromLatin1(c.language))
+                                     .arg(c.dark ? u"dark"_s : u"light"_s);
+            ASSERT_TRUE(card->grab().toImage().save(testsupport::renderFolder() + u'/' + file));
+        }
+        const QStringList unreadable = testsupport::unreadableTexts(&form.window);
+        EXPECT_TRUE(unreadable.isEmpty()) << unreadable.join(u'\n').toStdString();
+        const QStringList cut = testsupport::cutLabels(&form.window);
+        EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
     }
-    const QStringList unreadable = testsupport::unreadableTexts(&form.window);
-    EXPECT_TRUE(unreadable.isEmpty()) << unreadable.join(u'\n').toStdString();
-    const QStringList cut = testsupport::cutLabels(&form.window);
-    EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, PdfSectionsRender,
