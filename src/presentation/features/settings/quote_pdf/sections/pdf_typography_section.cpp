@@ -9,6 +9,9 @@
 #include "presentation/features/settings/quote_pdf/sample/pdf_font_family.h"
 #include "presentation/features/settings/quote_pdf/sections/font_size_row.h"
 
+#include "ui/box_layouts.h"
+#include "ui/theme.h"
+
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -58,8 +61,11 @@ PdfTypographySection::PdfTypographySection(
         _sizes.append({ field, row });
         return row;
     };
+    // The family stands a little apart from the sizes under it.
+    auto *family = new QWidget;
+    ui::column(family, 0, { _family })->setContentsMargins(0, 0, 0, ui::theme().spacing.xs);
     const QList<QWidget *> rows {
-        _family,
+        family,
         size(u"typographyHeaderSize"_s, texts::headerSize(l10n), 14, 28,
             &QuotePdfSettings::headerFontSize),
         size(
