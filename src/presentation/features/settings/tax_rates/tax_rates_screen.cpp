@@ -1,9 +1,13 @@
 #include "presentation/features/settings/tax_rates/tax_rates_screen.h"
 
+#include "core/errors/error_messages.h"
 #include "core/tasks/run_for_owner.h"
+#include "core/utils/provider_future.h"
 #include "data/models/identity/permission_dependencies.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
+#include "l10n/texts/chat_team_settings_templates.h"
+#include "l10n/texts/clients_accounts.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/message_templates_tax_rates_stage_actions.h"
 #include "l10n/texts/payment_methods_settings.h"
@@ -12,10 +16,13 @@
 #include "presentation/common/company/current_company_id_provider.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/payments/quickbooks_connection_provider.h"
+#include "presentation/common/payments/tax/quickbooks_tax_rates_provider.h"
 #include "presentation/common/payments/tax/state_base_rate_offer.h"
 #include "presentation/common/permissions/access_denied_wall.h"
 #include "presentation/common/permissions/permission_guard.h"
 #include "presentation/common/session/auth_provider.h"
+#include "presentation/common/widgets/dialogs/choice_dialog.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/common/widgets/page/list_page_header.h"
@@ -34,7 +41,9 @@
 #include "ui/theme.h"
 
 #include <QPointer>
+
 #include <QVBoxLayout>
+#include <nlohmann/json.hpp>
 
 using namespace Qt::StringLiterals;
 
@@ -60,6 +69,10 @@ TaxRatesScreen::TaxRatesScreen(state::Scope &scope, QWidget *parent)
     auto *header = new ListPageHeader(
         u"taxRates"_s, new SettingsScopeTitle(texts::taxRates, SettingsScope::company, this));
     header->layout()->setContentsMargins({});
+    _import = header->addAction(
+        u"cloud_download"_s, u"taxRatesImport"_s, texts::importFromQuickBooks(l10n));
+    _import->hide();
+    connect(_import, &ui::IconButton::clicked, this, &TaxRatesScreen::confirmImport);
     ui::IconButton *refresh
         = header->addAction(u"refresh"_s, u"taxRatesRefresh"_s, texts::refresh(l10n));
     connect(refresh, &ui::IconButton::clicked, this, &TaxRatesScreen::reload);
@@ -83,6 +96,30 @@ TaxRatesScreen::TaxRatesScreen(state::Scope &scope, QWidget *parent)
     _body->showLoading();
     _company = state::watch(scope, currentCompanyIdProvider, this,
         [this](const std::optional<QString> &companyId) { follow(companyId); });
+    _connection = state::watch(
+        scope, quickBooksConnectionProvider, this, [this](const auto &) { followQuickBooks(); });
+}
+
+// With a connection, whatever its status, the page offers the import and shows each rate's
+// link, and keeps the QuickBooks rates loaded for linking.
+void TaxRatesScreen::followQuickBooks()
+{
+    const auto connection = _scope.read(quickBooksConnectionProvider);
+    const bool connected = connection.hasValue() && connection.value().has_value();
+    _import->setVisible(connected);
+    if (connected == _quickBooks)
+        return;
+    _quickBooks = connected;
+    if (connected) {
+        _links = state::watch(
+            _scope, taxRateMappingsProvider, this, [this](const auto &) { render(); });
+        _quickBooksRates
+            = state::watch(_scope, quickBooksTaxRatesProvider, this, [](const auto &) {});
+    } else {
+        _links = {};
+        _quickBooksRates = {};
+    }
+    render();
 }
 
 void TaxRatesScreen::follow(const std::optional<QString> &companyId)
@@ -102,6 +139,8 @@ void TaxRatesScreen::reload()
 
 void TaxRatesScreen::render()
 {
+    if (!_companyId)
+        return;
     const auto value = _scope.read(companyTaxRatesProvider(*_companyId));
     _body->show<QList<TaxRate>>(
         value, [this] { reload(); }, [](const QList<TaxRate> &rates) { return rates.isEmpty(); },
@@ -116,7 +155,13 @@ QWidget *TaxRatesScreen::buildList(const QList<TaxRate> &rates)
     auto *list = new QWidget;
     list->setObjectName(u"taxRatesList"_s);
     auto *banner = new InfoBanner({ .message = texts::taxRatesEmptyDescription(l10n) });
-    auto *table = new TaxRatesTable(rates, this);
+    // While the links have no value they count as none.
+    std::optional<QList<QuickBooksTaxRateMapping>> links;
+    if (_quickBooks)
+        links = _scope.read(taxRateMappingsProvider).valueOr({});
+    auto *table = new TaxRatesTable(rates, links, this);
+    connect(table, &TaxRatesTable::linkRequested, this, &TaxRatesScreen::linkToQuickBooks);
+    connect(table, &TaxRatesTable::unlinkRequested, this, &TaxRatesScreen::confirmUnlink);
     connect(table, &TaxRatesTable::editRequested, this,
         [this](const TaxRate &rate) { showTaxRateDialog(rate); });
     connect(table, &TaxRatesTable::toggleRequested, this, &TaxRatesScreen::toggle);
@@ -188,4 +233,88 @@ void TaxRatesScreen::confirmDelete(const TaxRate &rate)
                 SnackBarHelper::showSuccess(this, texts::taxRateDeletedSuccess(pageTexts(this)));
             } });
     });
+}
+
+void TaxRatesScreen::linkToQuickBooks(const TaxRate &rate)
+{
+    const AppLocalizations l10n = pageTexts(this);
+    QPointer<TaxRatesScreen> self(this);
+    runForOwner(this, [this, self, rate, l10n]() -> QCoro::Task<> {
+        QList<QuickBooksTaxRate> offered;
+        try {
+            auto reading = readProviderFuture(_scope, quickBooksTaxRatesProvider);
+            offered = co_await std::move(reading);
+        } catch (...) {
+            if (self)
+                SnackBarHelper::showError(this,
+                    texts::failedToLoadQbTaxRates(l10n) + u": "_s
+                        + friendlyErrorMessage(std::current_exception()));
+            co_return;
+        }
+        if (!self)
+            co_return;
+        QList<ChoiceOption> options;
+        for (const QuickBooksTaxRate &each : offered) {
+            if (!each.active || each.isMapped)
+                continue;
+            QString percent = formatTaxPercent(each.rateValue);
+            if (!percent.contains(u'.'))
+                percent += u".0"_s;
+            options.append({ each.id, each.name + u"  ·  "_s + texts::ratePercent(l10n, percent) });
+        }
+        if (options.isEmpty()) {
+            SnackBarHelper::showError(this, texts::noAvailableQbTaxRates(l10n));
+            co_return;
+        }
+        const std::optional<QString> chosen = ChoiceDialog::choose(
+            this, texts::linkTaxRateToQuickbooks(l10n, rate.name), options, QString());
+        if (!self || !chosen)
+            co_return;
+        const auto links = _scope.notifier(taxRateMappingsProvider);
+        runAction(this,
+            [links, id = rate.id, quickBooksId = *chosen] {
+                return links->linkTaxRate(id, quickBooksId);
+            },
+            { .done = [this] {
+                SnackBarHelper::showSuccess(this, texts::taxRateLinked(pageTexts(this)));
+            } });
+    });
+}
+
+void TaxRatesScreen::confirmUnlink(const TaxRate &, const QuickBooksTaxRateMapping &link)
+{
+    const AppLocalizations l10n = pageTexts(this);
+    const QString ours = link.taxRate ? link.taxRate->name : link.quickbooksName;
+    ConfirmationDialog::askThen(this, texts::unlinkFromQuickBooks(l10n),
+        texts::unlinkTaxRateConfirm(l10n, ours, link.quickbooksName),
+        { .confirmLabel = texts::unlinkLabel(l10n), .type = ConfirmationDialogType::destructive },
+        [this, id = link.id] {
+            const auto links = _scope.notifier(taxRateMappingsProvider);
+            runAction(this, [links, id] { return links->unlinkTaxRate(id); }, { .done = [this] {
+                SnackBarHelper::showSuccess(this, texts::taxRateUnlinked(pageTexts(this)));
+            } });
+        });
+}
+
+void TaxRatesScreen::confirmImport()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    ConfirmationDialog::askThen(this, texts::importTaxRatesFromQuickbooks(l10n),
+        texts::importTaxRatesDescription(l10n), { .confirmLabel = texts::importLabel(l10n) },
+        [this] {
+            const auto links = _scope.notifier(taxRateMappingsProvider);
+            runAction<nlohmann::ordered_json>(
+                this, [links] { return links->importFromQuickBooks(); },
+                [this](const nlohmann::ordered_json &counts) {
+                    const auto count = [&](const char *key) {
+                        const auto found = counts.is_object() ? counts.find(key) : counts.end();
+                        return found != counts.end() && found->is_number_integer()
+                            ? found->get<int>()
+                            : 0;
+                    };
+                    SnackBarHelper::showSuccess(this,
+                        texts::importedMatchedUpdated(pageTexts(this), count("imported"),
+                            count("matched"), count("updated")));
+                });
+        });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/models/accounting/quickbooks_tax_mappings.h"
 #include "data/models/billing/tax_rate.h"
 #include "presentation/features/settings/tax_rates/tax_rate_form_rules.h"
 
@@ -38,11 +39,20 @@ private:
     void toggle(const TaxRate &rate);
     void confirmDelete(const TaxRate &rate);
     void reload();
+    void followQuickBooks();
+    void linkToQuickBooks(const TaxRate &rate);
+    void confirmUnlink(const TaxRate &rate, const QuickBooksTaxRateMapping &link);
+    void confirmImport();
 
     state::Scope &_scope;
     HolderArea *_body;
     ui::IconButton *_add = nullptr;
+    ui::IconButton *_import = nullptr;
+    bool _quickBooks = false;
     std::optional<QString> _companyId;
     state::Subscription _company;
     state::Subscription _rates;
+    state::Subscription _connection;
+    state::Subscription _links;
+    state::Subscription _quickBooksRates;
 };

@@ -2,10 +2,12 @@
 
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
+#include "l10n/texts/clients_accounts.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/invoices_payments_plans.h"
 #include "l10n/texts/message_templates_tax_rates_stage_actions.h"
+#include "l10n/texts/payment_methods_settings.h"
 #include "presentation/common/tables/crm_table_cells.h"
 #include "presentation/common/widgets/status/status_badge.h"
 #include "presentation/common/widgets/tables/virtual_table.h"
@@ -19,6 +21,7 @@
 #include <QLocale>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -29,6 +32,7 @@ constexpr int kNumberColumn = 110;
 constexpr int kStateColumn = 90;
 constexpr int kStatusColumn = 120;
 constexpr int kActionsColumn = 112;
+constexpr int kQuickBooksLeast = 160;
 
 // The status chip: a badge that is pressed as a whole.
 class StatusToggle : public QAbstractButton {
@@ -74,9 +78,11 @@ QLabel *rateNumberCell(const QString &text, bool semiBold = false)
 
 } // namespace
 
-TaxRatesTable::TaxRatesTable(QList<TaxRate> rates, QWidget *parent)
+TaxRatesTable::TaxRatesTable(QList<TaxRate> rates,
+    std::optional<QList<QuickBooksTaxRateMapping>> quickBooksLinks, QWidget *parent)
     : QWidget(parent)
     , _rates(std::move(rates))
+    , _links(std::move(quickBooksLinks))
 {
     setObjectName(u"taxRatesTable"_s);
     const AppLocalizations l10n = pageTexts(parent ? parent : this);
@@ -87,6 +93,9 @@ TaxRatesTable::TaxRatesTable(QList<TaxRate> rates, QWidget *parent)
         { tableHeaderText(texts::state(l10n)), kStateColumn, 0, 0, 1 },
         { tableHeaderText(texts::status(l10n)), kStatusColumn, 0 },
         { tableHeaderText(texts::actions(l10n), Qt::AlignRight), kActionsColumn, 0 } };
+    if (_links)
+        options.columns.insert(options.columns.size() - 1,
+            { tableHeaderText(u"QuickBooks"_s), std::nullopt, 2, kQuickBooksLeast });
     options.rowCount = int(_rates.size());
     options.cellsBuilder = [this](int row) { return cells(row); };
     options.onRowTap = [this](int row) {
@@ -127,7 +136,39 @@ QList<QWidget *> TaxRatesTable::cells(int row)
     buttons->addStretch(1);
     buttons->addWidget(edit);
     buttons->addWidget(remove);
-    return { name, rateNumberCell(QString::number(rate.sequence)),
+    QList<QWidget *> shown { name, rateNumberCell(QString::number(rate.sequence)),
         rateNumberCell(percentText(QLocale(l10n.languageCode()), rate.taxPercentage)),
-        tableCellText(rate.state.value_or(u"—"_s)), status, actions };
+        tableCellText(rate.state.value_or(u"—"_s)), status };
+    if (_links)
+        shown.append(quickBooksCell(rate));
+    shown.append(actions);
+    return shown;
+}
+
+// Linked: the QuickBooks rate's name in a green chip and the unlink button; else the link
+// button.
+QWidget *TaxRatesTable::quickBooksCell(const TaxRate &rate)
+{
+    const AppLocalizations l10n = pageTexts(this);
+    const auto link = std::find_if(_links->begin(), _links->end(),
+        [&](const QuickBooksTaxRateMapping &each) { return each.taxRateId == rate.id; });
+    if (link == _links->end()) {
+        auto *add = new ui::IconButton(u"link"_s);
+        add->setObjectName(u"taxRateLink"_s);
+        add->setToolTip(texts::linkToQuickBooks(l10n));
+        connect(add, &QAbstractButton::clicked, this, [this, rate] { emit linkRequested(rate); });
+        return tableCellRow({ add }, -1);
+    }
+    auto *chip = new StatusBadge({ .label = link->quickbooksName,
+        .variant = BadgeVariant::success,
+        .icon = u"cloud_done"_s });
+    chip->setObjectName(u"taxRateLinkedTo"_s);
+    chip->setToolTip(texts::linkedToName(l10n, link->quickbooksName));
+    auto *unlink = new ui::IconButton(u"link_off"_s);
+    unlink->setObjectName(u"taxRateUnlink"_s);
+    unlink->setToolTip(texts::unlinkFromQuickBooks(l10n));
+    unlink->setContentColor(ui::theme().colors.error);
+    connect(unlink, &QAbstractButton::clicked, this,
+        [this, rate, mapping = *link] { emit unlinkRequested(rate, mapping); });
+    return tableCellRow({ chip, unlink }, -1);
 }
