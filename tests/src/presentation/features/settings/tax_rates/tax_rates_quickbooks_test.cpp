@@ -1,5 +1,8 @@
 #include "../settings_screen_fixture.h"
 
+#include "core/errors/app_exception.h"
+#include "core/errors/error_messages.h"
+#include "presentation/common/company/company_tax_rates_provider.h"
 #include "presentation/common/payments/tax/quickbooks_tax_rates_provider.h"
 #include "presentation/common/widgets/dialogs/choice_dialog.h"
 #include "presentation/common/widgets/tables/virtual_table.h"
@@ -161,6 +164,41 @@ TEST_F(TaxRatesQuickBooks, WithEveryQuickBooksRateTakenTheLinkOnlySaysSo)
     ASSERT_TRUE(waitForNoticeContaining(u"No available QuickBooks tax rates to link."_s))
         << notice().toStdString();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// A failed read shows the failure in the user's words with a retry, never an empty list; the
+// retry loads the rates.
+class TaxRatesLoad : public settingstest::SettingsScreenTest { };
+
+TEST_F(TaxRatesLoad, AFailedLoadShowsTheFriendlyMessageAndItsRetryLoadsTheRates)
+{
+    signInScripted();
+    server.script("GET", u"/api/v1/companies/3/tax-rates"_s,
+        ScriptedReply::json(500, Json { { "success", false }, { "message", "Database is down" } }));
+    open(u"/settings/tax-rates"_s, QLocale(QLocale::English), QSize(1280, 720));
+    QWidget *error = nullptr;
+    QLabel *title = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        error = window->findChild<QWidget *>(u"taxRatesError"_s);
+        title = error ? error->findChild<QLabel *>(u"errorStateTitle"_s) : nullptr;
+        return title != nullptr;
+    }));
+    EXPECT_EQ(title->text(),
+        friendlyErrorMessage(std::make_exception_ptr(AppException(u"Database is down"_s))));
+    EXPECT_FALSE(title->text().contains(u"500"_s)) << title->text().toStdString();
+    EXPECT_EQ(window->findChild<QWidget *>(u"taxRatesEmpty"_s), nullptr);
+
+    server.script("GET", u"/api/v1/companies/3/tax-rates"_s,
+        ScriptedReply::json(200,
+            Json { { "success", true },
+                { "data",
+                    Json::array({ Json { { "id", "t1" }, { "company_id", "3" },
+                        { "name", "MA Sales Tax" }, { "tax_percentage", 6.25 } } }) } }));
+    auto *retry = error->findChild<QAbstractButton *>(u"errorStateRetry"_s);
+    ASSERT_NE(retry, nullptr);
+    QTest::mouseClick(retry, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([this] { return window->findChild<TaxRatesTable *>() != nullptr; }))
+        << requestsFor(u"/companies/3/tax-rates"_s);
 }
 
 } // namespace taxratesquickbookstest
