@@ -327,8 +327,8 @@ const BodyShape &invoiceSettingsBody()
         optional("default_payment_info", Shape::text(kLongText).orNull()),
         optional("default_due_days", whole(3650)),
         optional("auto_attach_project_files", Shape::boolean()),
-        optional("tax_allocation_strategy", Shape::text(32)),
-        optional("invoice_display_mode", Shape::text(32)),
+        optional("tax_allocation_strategy", Shape::choice({ "proportional", "last_invoice" })),
+        optional("invoice_display_mode", Shape::choice({ "simple", "gross_with_credit" })),
         optional("defer_invoice_until_completion", Shape::boolean()),
         optional("tax_all_line_items", Shape::boolean()),
         optional("tax_material_line_items", Shape::boolean()),
@@ -428,9 +428,9 @@ const BodyShape &pricingSettingsBody()
 const BodyShape &newTaxRateBody()
 {
     static const BodyShape shape {
-        required("name", Shape::text()),
+        required("name", Shape::filledText()),
         required("tax_percentage", Shape::percent()),
-        optional("state", Shape::text(64).orNull()),
+        optional("state", Shape::letterCode(2).orNull()),
         optional("description", Shape::text(kNote).orNull()),
         optional("is_active", Shape::boolean()),
     };
@@ -440,9 +440,9 @@ const BodyShape &newTaxRateBody()
 const BodyShape &taxRateChangesBody()
 {
     static const BodyShape shape {
-        optional("name", Shape::text()),
+        optional("name", Shape::filledText()),
         optional("tax_percentage", Shape::percent()),
-        optional("state", Shape::text(64).orNull()),
+        optional("state", Shape::letterCode(2).orNull()),
         optional("description", Shape::text(kNote).orNull()),
         optional("is_active", Shape::boolean()),
     };

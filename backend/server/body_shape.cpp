@@ -7,7 +7,6 @@
 #include <QString>
 
 #include <algorithm>
-
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -50,6 +49,20 @@ FieldShape FieldShape::text(std::size_t maxLength)
 {
     FieldShape shape(Kind::Text);
     shape._maxLength = maxLength;
+    return shape;
+}
+
+FieldShape FieldShape::filledText(std::size_t maxLength)
+{
+    FieldShape shape = text(maxLength);
+    shape._filled = true;
+    return shape;
+}
+
+FieldShape FieldShape::letterCode(std::size_t length)
+{
+    FieldShape shape = text(length);
+    shape._letters = length;
     return shape;
 }
 
@@ -164,13 +177,24 @@ void FieldShape::check(const Json &value, const std::string &where, FieldErrors 
         return;
     }
     switch (_kind) {
-    case Kind::Text:
-        if (!value.is_string())
+    case Kind::Text: {
+        if (!value.is_string()) {
             refuse("text");
-        else if (QString::fromStdString(value.get<std::string>()).toUcs4().size()
-            > qsizetype(_maxLength))
+            return;
+        }
+        const QString text = QString::fromStdString(value.get<std::string>());
+        if (_letters > 0) {
+            const bool letters = std::all_of(text.begin(), text.end(),
+                [](QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); });
+            if (!letters || text.size() != qsizetype(_letters))
+                refuse(std::to_string(_letters) + " letters");
+        } else if (text.toUcs4().size() > qsizetype(_maxLength)) {
             refuse("at most " + std::to_string(_maxLength) + " characters");
+        } else if (_filled && text.trimmed().isEmpty()) {
+            refuse("filled in");
+        }
         return;
+    }
     case Kind::Integer: {
         // Unsigned first: a count above the signed range would wrap when read as signed.
         bool inRange = false;
@@ -252,6 +276,10 @@ Json FieldShape::schema() const
     switch (_kind) {
     case Kind::Text:
         schema = { { "type", "string" }, { "maxLength", _maxLength } };
+        if (_letters > 0)
+            schema["pattern"] = "^[A-Za-z]{" + std::to_string(_letters) + "}$";
+        else if (_filled)
+            schema["pattern"] = "\\S";
         break;
     case Kind::Integer:
         schema = { { "type", "integer" }, { "minimum", _minInteger }, { "maximum", _maxInteger } };

@@ -28,6 +28,11 @@ public:
     static FieldShape text(std::size_t maxLength = 255);
     /// A name, a title or a code: text of at most 255 characters.
     static FieldShape shortText() { return text(255); }
+    /// Text of at most `maxLength` characters that holds more than blanks: a name the record
+    /// is known by.
+    static FieldShape filledText(std::size_t maxLength = 255);
+    /// A code of exactly `length` Latin letters, either case: a state or a country.
+    static FieldShape letterCode(std::size_t length);
     /// A whole number in [min, max].
     static FieldShape integer(std::int64_t min, std::int64_t max);
     /// A finite number from min to max, both included; a number written as decimal text is taken
@@ -77,6 +82,8 @@ private:
     Kind _kind;
     bool _nullable = false;
     std::size_t _maxLength = 0;
+    bool _filled = false;
+    std::size_t _letters = 0;
     std::int64_t _minInteger = 0;
     std::int64_t _maxInteger = 0;
     double _minNumber = 0;

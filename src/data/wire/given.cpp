@@ -3,6 +3,17 @@
 #include "data/wire/given.h"
 namespace given {
 
+Json changedMembers(const Json &body, const Json &before)
+{
+    Json changed = Json::object();
+    for (const auto &[key, value] : body.items()) {
+        const auto was = before.find(key);
+        if (was == before.end() || *was != value)
+            changed[key] = value;
+    }
+    return changed;
+}
+
 void put(http::Query &query, const QString &key, const std::optional<QString> &value)
 {
     if (value)

@@ -77,6 +77,10 @@ void clearOrPut(Json &body, const char *key, const std::optional<T> &value, bool
         body[key] = wireForm(*value);
 }
 
+// The members of `body` that are missing from `before` or differ from it: an edit sends only
+// what the user changed, so that it never overwrites what somebody else changed meanwhile.
+Json changedMembers(const Json &body, const Json &before);
+
 void put(http::Query &query, const QString &key, const std::optional<QString> &value);
 // Sent only when given and not empty.
 void putNonEmpty(http::Query &query, const QString &key, const std::optional<QString> &value);

@@ -103,19 +103,6 @@ void putAccountCommission(Json &body, const AccountFields &fields)
     put(body, "default_commission_fixed_amount", fields.defaultCommissionFixedAmount);
 }
 
-// The members of `body` that are missing from `before` or differ from it: an edit sends only
-// what the user changed, so that it never overwrites what somebody else changed meanwhile.
-Json changedMembers(const Json &body, const Json &before)
-{
-    Json changed = Json::object();
-    for (const auto &[key, value] : body.items()) {
-        const auto was = before.find(key);
-        if (was == before.end() || *was != value)
-            changed[key] = value;
-    }
-    return changed;
-}
-
 // Removes `key` from `body`, answering whether it was there.
 bool take(Json &body, const char *key)
 {
@@ -202,7 +189,7 @@ Json clientUpdate(const ClientUpdate &update)
     // The record's own key: the picture is read back from `avatar_url`.
     putOrClear(body, "avatar_url", fields.avatarUrl, update.clearAvatar);
     putClientCommission(body, fields);
-    return update.opened ? changedMembers(body, clientUpdate(*update.opened)) : body;
+    return update.opened ? given::changedMembers(body, clientUpdate(*update.opened)) : body;
 }
 
 Json newAccount(const NewAccount &account)
@@ -260,7 +247,7 @@ Json accountUpdate(const AccountUpdate &update)
     putOrClear(body, "credit_limit", fields.creditLimit, update.clearCreditLimit);
     put(body, "credit_limit_notes", fields.creditLimitNotes);
     putAccountCommission(body, fields);
-    return update.opened ? changedMembers(body, accountUpdate(*update.opened)) : body;
+    return update.opened ? given::changedMembers(body, accountUpdate(*update.opened)) : body;
 }
 
 Json accountContact(const AccountContactFields &contact)

@@ -73,7 +73,9 @@ public:
         QString companyId, QuotePdfSettings settings);
     QCoro::Task<> updateQuoteWorkflowSettings(QString companyId, QuoteWorkflowSettings settings);
     QCoro::Task<> updateCrmWorkflowSettings(QString companyId, CrmWorkflowSettings settings);
-    QCoro::Task<InvoiceSettings> updateInvoiceSettings(QString companyId, InvoiceSettings settings);
+    /// Sends only `changes`, the members of the invoice settings that the user changed; gives
+    /// the whole record the backend stored.
+    QCoro::Task<InvoiceSettings> updateInvoiceSettings(QString companyId, Json changes);
     QCoro::Task<> updateCompanyNotificationDefaults(QString companyId, Json body);
     QCoro::Task<> updatePaymentReceivedNotification(
         QString companyId, bool enabled, QStringList recipients);

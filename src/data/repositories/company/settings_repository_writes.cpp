@@ -155,10 +155,10 @@ QCoro::Task<> SettingsRepository::updateCrmWorkflowSettings(
 }
 
 QCoro::Task<InvoiceSettings> SettingsRepository::updateInvoiceSettings(
-    QString companyId, InvoiceSettings settings)
+    QString companyId, Json changes)
 {
     auto saving = saveSection<InvoiceSettings>(
-        [&] { return _datasource->putSection(companyId, u"invoice"_s, settings.toJson()); },
+        [&] { return _datasource->putSection(companyId, u"invoice"_s, changes); },
         replyshape::readRecord<InvoiceSettings>, u"Failed to update invoice settings: "_s);
     co_return co_await std::move(saving);
 }

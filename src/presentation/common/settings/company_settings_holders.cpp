@@ -2,6 +2,7 @@
 
 #include "core/utils/provider_registry.h"
 #include "data/repositories/company/settings_repository.h"
+#include "data/wire/given.h"
 
 #include <nlohmann/json.hpp>
 
@@ -80,10 +81,14 @@ QCoro::Task<InvoiceSettings> InvoiceSection::load(SettingsRepository &settings, 
     co_return co_await settings.getInvoiceSettings(std::move(companyId));
 }
 
-QCoro::Task<InvoiceSettings> InvoiceSection::store(
-    SettingsRepository &settings, QString companyId, InvoiceSettings value)
+QCoro::Task<InvoiceSettings> InvoiceSection::store(SettingsRepository &settings, QString companyId,
+    InvoiceSettings value, std::optional<InvoiceSettings> before)
 {
-    co_return co_await settings.updateInvoiceSettings(std::move(companyId), std::move(value));
+    const Json changes
+        = given::changedMembers(value.toJson(), before ? before->toJson() : Json::object());
+    if (changes.empty())
+        co_return value;
+    co_return co_await settings.updateInvoiceSettings(std::move(companyId), changes);
 }
 
 QCoro::Task<PaymentReceivedNotificationConfig> PaymentReceivedNotificationSection::load(

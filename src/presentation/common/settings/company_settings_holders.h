@@ -17,6 +17,8 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <optional>
+
 /// Whether the company is told of every payment received, and whom it tells.
 struct PaymentReceivedNotificationConfig {
     bool enabled = false;
@@ -50,10 +52,12 @@ struct QuoteWorkflowSection {
     static QCoro::Task<Value> store(SettingsRepository &settings, QString companyId, Value value);
 };
 
+/// Sends only the keys that differ from `before`, and nothing when none does.
 struct InvoiceSection {
     using Value = InvoiceSettings;
     static QCoro::Task<Value> load(SettingsRepository &settings, QString companyId);
-    static QCoro::Task<Value> store(SettingsRepository &settings, QString companyId, Value value);
+    static QCoro::Task<Value> store(
+        SettingsRepository &settings, QString companyId, Value value, std::optional<Value> before);
 };
 
 /// Stores only the payment-received group of the notification settings.
@@ -74,7 +78,7 @@ inline const auto quotePdfSettingsProvider
     = state::asyncNotifierProvider<SettingsSectionHolder<QuotePdfSection>>();
 inline const auto quoteWorkflowSettingsProvider
     = state::asyncNotifierProvider<SettingsSectionHolder<QuoteWorkflowSection>>();
-inline const auto invoiceSettingsProvider
-    = state::asyncNotifierProvider<SettingsSectionHolder<InvoiceSection>>();
+using InvoiceSettingsNotifier = SettingsSectionHolder<InvoiceSection>;
+inline const auto invoiceSettingsProvider = state::asyncNotifierProvider<InvoiceSettingsNotifier>();
 inline const auto paymentReceivedNotificationProvider
     = state::asyncNotifierProvider<SettingsSectionHolder<PaymentReceivedNotificationSection>>();

@@ -49,6 +49,9 @@ template <typename Section> auto readSource(state::Ref &ref)
 ///         static QCoro::Task<Value> store(SettingsRepository &, QString companyId, Value);
 ///     };
 ///
+/// A section whose `store` also takes the value shown before (`std::optional<Value>`, none while
+/// nothing was shown) sends only what changed.
+///
 /// A section stored elsewhere than the company's settings says what it goes through with
 /// `static std::shared_ptr<Source> watchSource(state::Ref &)` and `readSource`, the same that
 /// its `load` and `store` then take.
@@ -79,13 +82,30 @@ public:
         this->setState(before.asLoading());
         try {
             const auto source = settingssection::readSource<Section>(this->ref());
-            Value stored = co_await Section::store(*source, *companyId, std::move(value));
+            Value stored = co_await storeIn(*source, *companyId, std::move(value), before);
             if (this->mounted())
                 this->setData(std::move(stored));
         } catch (...) {
             if (this->mounted())
                 this->setState(before);
             throw;
+        }
+    }
+
+private:
+    // A section that sends only what changed is given the value shown before the save.
+    template <typename Source>
+    static QCoro::Task<Value> storeIn(
+        Source &source, QString companyId, Value value, state::AsyncValue<Value> before)
+    {
+        if constexpr (requires {
+                          Section::store(source, companyId, value, before.valueOrNull());
+                      }) {
+            std::optional<Value> previous = before.valueOrNull();
+            co_return co_await Section::store(
+                source, std::move(companyId), std::move(value), std::move(previous));
+        } else {
+            co_return co_await Section::store(source, std::move(companyId), std::move(value));
         }
     }
 };

@@ -11,6 +11,7 @@
 #include "presentation/features/settings/company/portal/client_portal_settings_screen.h"
 #include "presentation/features/settings/discount_presets/discount_presets_screen.h"
 #include "presentation/features/settings/document_templates/document_template_list_screen.h"
+#include "presentation/features/settings/invoice/invoice_settings_screen.h"
 #include "presentation/features/settings/kanban_card_designer/kanban_card_designer_screen.h"
 #include "presentation/features/settings/numbering/document_numbering_settings_screen.h"
 #include "presentation/features/settings/payments/gateways/payment_gateways_screen.h"
@@ -20,6 +21,7 @@
 #include "presentation/features/settings/screens/preferences_screen.h"
 #include "presentation/features/settings/screens/profile_edit_screen.h"
 #include "presentation/features/settings/screens/settings_screen.h"
+#include "presentation/features/settings/tax_rates/tax_rates_screen.h"
 
 #include "state/container.h"
 
@@ -63,6 +65,10 @@ std::vector<router::Route> settingsRoutes(state::Container &container)
             [scope](const router::RouteState &) { return new DiscountPresetsScreen(*scope); }),
         routes::page(routeids::paymentGatewaySettings,
             [scope](const router::RouteState &) { return new PaymentGatewaysScreen(*scope); }),
+        routes::page(routeids::taxRateSettings,
+            [scope](const router::RouteState &) { return new TaxRatesScreen(*scope); }),
+        routes::page(routeids::invoiceSettings,
+            [scope](const router::RouteState &) { return new InvoiceSettingsScreen(*scope); }),
         routes::page(routeids::moduleSettings,
             [scope](
                 const router::RouteState &) { return new CompanyModulesSettingsScreen(*scope); }),

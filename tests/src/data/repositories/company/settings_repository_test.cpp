@@ -133,7 +133,9 @@ const SectionCase kSections[] = {
         [](auto &r) { awaitTask(r.updateCrmWorkflowSettings(kCompany, {})); },
         "Failed to update CRM workflow settings: ", false },
     { "saveInvoice", "PUT", "invoice",
-        [](auto &r) { awaitTask(r.updateInvoiceSettings(kCompany, {})); },
+        [](auto &r) {
+            awaitTask(r.updateInvoiceSettings(kCompany, Json { { "default_due_days", 45 } }));
+        },
         "Failed to update invoice settings: ", false },
     { "saveNotificationDefaults", "PUT", "notifications",
         [](auto &r) { awaitTask(r.updateCompanyNotificationDefaults(kCompany, Json::object())); },

@@ -117,6 +117,34 @@ TEST_F(CompanySettingsHolders, ARefusedInvoiceSavePutsTheStateBackAndThrows)
     EXPECT_FALSE(container.read(invoiceSettingsProvider).hasError());
 }
 
+// A save sends what differs from the settings shown, so that it never overwrites a key somebody
+// else changed meanwhile; the reply is the whole record stored.
+TEST_F(CompanySettingsHolders, AnInvoiceSaveSendsOnlyWhatChangedAndNothingWithoutAChange)
+{
+    server.script("GET", kSettings + u"invoice"_s,
+        ScriptedReply::json(200,
+            Json { { "data",
+                Json { { "default_due_days", 45 }, { "default_notes", "Net 45, thank you" } } } }));
+    server.script("PUT", kSettings + u"invoice"_s,
+        ScriptedReply::json(200,
+            Json { { "data",
+                Json { { "default_due_days", 45 }, { "default_notes", nullptr },
+                    { "tax_allocation_strategy", "last_invoice" } } } }));
+    InvoiceSettings changed = *settled(invoiceSettingsProvider).valueOrNull();
+    const auto settings = container.notifier(invoiceSettingsProvider);
+    awaitTask(settings->save(changed));
+    EXPECT_EQ(server.requests().size(), 1) << "an unchanged save sends nothing";
+
+    changed.defaultNotes.reset();
+    changed.taxAllocationStrategy = u"last_invoice"_s;
+    awaitTask(settings->save(changed));
+    ASSERT_EQ(server.requests().size(), 2);
+    EXPECT_EQ(Json::parse(server.requests().back().body),
+        (Json { { "default_notes", nullptr }, { "tax_allocation_strategy", "last_invoice" } }));
+    EXPECT_EQ(container.read(invoiceSettingsProvider).valueOrNull()->taxAllocationStrategy,
+        u"last_invoice"_s);
+}
+
 // Every section saves alike: a refusal reaches the caller, and no error stays in the section.
 TEST_F(CompanySettingsHolders, ARefusedJobWorkflowSavePutsTheStateBackAndThrows)
 {

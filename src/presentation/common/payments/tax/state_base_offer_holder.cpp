@@ -1,4 +1,4 @@
-#include "presentation/common/catalog/state_base_offer_holder.h"
+#include "presentation/common/payments/tax/state_base_offer_holder.h"
 
 #include "core/network/backend_resources.h"
 #include "data/datasources/billing/tax_rate_datasource_provider.h"

@@ -1,10 +1,10 @@
-#include "presentation/common/catalog/state_base_rate_offer.h"
+#include "presentation/common/payments/tax/state_base_rate_offer.h"
 
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/catalog_texts.h"
-#include "presentation/common/catalog/state_base_offer_holder.h"
 #include "presentation/common/feedback/run_action.h"
+#include "presentation/common/payments/tax/state_base_offer_holder.h"
 #include "presentation/common/widgets/labels/plain_text_label.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 

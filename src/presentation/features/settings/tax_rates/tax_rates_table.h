@@ -1,0 +1,39 @@
+#pragma once
+
+#include "data/models/accounting/quickbooks_tax_mappings.h"
+#include "data/models/billing/tax_rate.h"
+
+#include <QList>
+#include <QWidget>
+
+#include <optional>
+
+class VirtualTable;
+
+/// The company's tax rates as a table in the order the backend gave them: name, sequence,
+/// percentage, state, a status chip that switches the rate on or off, and edit and delete
+/// buttons; with the links of a QuickBooks connection, a column of them too. Only the rows in
+/// view are built, so a long list shows at once.
+class TaxRatesTable : public QWidget {
+    Q_OBJECT
+public:
+    TaxRatesTable(QList<TaxRate> rates,
+        std::optional<QList<QuickBooksTaxRateMapping>> quickBooksLinks, QWidget *parent = nullptr);
+
+    [[nodiscard]] VirtualTable *table() const { return _table; }
+
+signals:
+    void editRequested(const TaxRate &rate);
+    void deleteRequested(const TaxRate &rate);
+    void toggleRequested(const TaxRate &rate);
+    void linkRequested(const TaxRate &rate);
+    void unlinkRequested(const TaxRate &rate, const QuickBooksTaxRateMapping &link);
+
+private:
+    [[nodiscard]] QList<QWidget *> cells(int row);
+    [[nodiscard]] QWidget *quickBooksCell(const TaxRate &rate);
+
+    QList<TaxRate> _rates;
+    std::optional<QList<QuickBooksTaxRateMapping>> _links;
+    VirtualTable *_table;
+};
