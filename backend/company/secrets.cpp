@@ -264,8 +264,8 @@ Json Secrets::gatewayConfig(std::int64_t companyId, const QString &gateway)
 {
     const auto stored = document(companyId, "gateways/" + toStd(gateway));
     const Json hints = stored ? stored->value("credential_hints", Json::object()) : Json::object();
-    return Json { { "gateway", toStd(gateway) }, { "display_name", toStd(gateway) },
-        { "is_configured", stored.has_value() },
+    return Json { { "id", toStd(gateway) }, { "gateway", toStd(gateway) },
+        { "display_name", toStd(gateway) }, { "is_configured", stored.has_value() },
         { "is_active", stored && stored->value("is_active", true) == true },
         { "is_default", stored && stored->value("is_default", false) == true },
         { "supports_surcharge", kSurchargeGateways.contains(gateway) },
@@ -281,6 +281,11 @@ Response Secrets::gatewayList(std::int64_t companyId)
     for (const QString &gateway : kGateways)
         list.push_back(gatewayConfig(companyId, gateway));
     return Response::ok(list);
+}
+
+bool Secrets::gatewayConfigured(std::int64_t companyId, const std::string &gateway)
+{
+    return kGateways.contains(fromStd(gateway)) && document(companyId, "gateways/" + gateway);
 }
 
 void Secrets::requireGateway(const Session &session, const QString &gateway)

@@ -65,6 +65,7 @@ public:
     [[noreturn]] static void refuseGatewayTest();
     Response disconnectGateway(std::int64_t companyId, const QString &gateway);
     Response saveGateway(std::int64_t companyId, const QString &gateway, const Request &request);
+    [[nodiscard]] bool gatewayConfigured(std::int64_t companyId, const std::string &gateway);
 
     /// /calendar-feed: the session's feed (GET, POST for a new one, DELETE). Its address is
     /// answered only when a feed is made (GET without one, POST); later reads tell that it is
