@@ -52,27 +52,6 @@ QCoro::Task<QList<PaymentGatewayConfig>> loadPaymentGateways(state::Ref &ref)
     co_return co_await std::move(fetching);
 }
 
-QCoro::Task<QList<PaymentMethod>> loadPaymentMethods(state::Ref &ref)
-{
-    ref.reads({ backendresource::companyPaymentMethods });
-    ref.watch(paymentGatewaysProvider);
-    const auto datasource = ref.read(paymentGatewayDatasourceProvider);
-    auto fetching = datasource->getPaymentMethods();
-    QList<PaymentMethod> methods = co_await std::move(fetching);
-    std::stable_sort(methods.begin(), methods.end(),
-        [](const PaymentMethod &a, const PaymentMethod &b) { return a.sequence < b.sequence; });
-    co_return methods;
-}
-
-QCoro::Task<QList<PaymentMethod>> loadActivePaymentMethods(state::Ref &ref)
-{
-    const QList<PaymentMethod> methods = co_await ref.watchFuture(paymentMethodsListProvider);
-    QList<PaymentMethod> active;
-    std::copy_if(methods.cbegin(), methods.cend(), std::back_inserter(active),
-        [](const PaymentMethod &method) { return method.isActive; });
-    co_return active;
-}
-
 std::optional<CardFeeDefault> readCompanyCardFeeDefault(state::Ref &ref)
 {
     const auto gateways = ref.watch(paymentGatewaysProvider);

@@ -76,5 +76,8 @@ inline const auto quoteWorkflowSettingsProvider
     = state::asyncNotifierProvider<SettingsSectionHolder<QuoteWorkflowSection>>();
 inline const auto invoiceSettingsProvider
     = state::asyncNotifierProvider<SettingsSectionHolder<InvoiceSection>>();
+/// Who hears of every payment received, and whether they do.
+using PaymentReceivedNotificationNotifier
+    = SettingsSectionHolder<PaymentReceivedNotificationSection>;
 inline const auto paymentReceivedNotificationProvider
-    = state::asyncNotifierProvider<SettingsSectionHolder<PaymentReceivedNotificationSection>>();
+    = state::asyncNotifierProvider<PaymentReceivedNotificationNotifier>();

@@ -6,7 +6,7 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/clients_quotes_billing_tasks.h"
 #include "l10n/texts/common_actions.h"
-#include "presentation/common/payments/payment_settings_provider.h"
+#include "presentation/common/payments/methods/payment_methods_notifier.h"
 
 #include "router/router.h"
 #include "state/container.h"
