@@ -108,7 +108,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(
         placeholder(routeids::workflowEmailTemplateForm),
         placeholder(routeids::smsTemplates),
         placeholder(routeids::smsTemplateForm),
-        placeholder(routeids::paymentMethodSettings),
         placeholder(routeids::paymentGatewaySettings),
         placeholder(routeids::taxRateSettings),
         placeholder(routeids::discountPresetSettings),
