@@ -1,5 +1,6 @@
 #include "../settings_screen_fixture.h"
 
+#include "presentation/features/settings/home/settings_row_list.h"
 #include "presentation/features/settings/payments/methods/payment_method_form_dialog.h"
 #include "presentation/features/settings/payments/methods/payment_method_row.h"
 #include "presentation/features/settings/payments/methods/payment_methods_screen.h"
@@ -212,6 +213,37 @@ TEST_F(PaymentMethodsScreenTest, TheShopKeepsItsMethodsWithTheMouse)
     ASSERT_TRUE(waitForNoticeContaining(u"Payment methods reset to defaults"_s));
     ASSERT_TRUE(showsNames({ "Cash", "Check", "Credit Card", "ACH" }));
     EXPECT_EQ(storedNames(), (std::vector<std::string> { "Cash", "Check", "Credit Card", "ACH" }));
+}
+
+TEST_F(PaymentMethodsScreenTest, TheSettingsHomeOpensThePage)
+{
+    signInToBackend(true);
+    open(u"/settings"_s, QLocale(QLocale::English), QSize(1280, 900));
+    auto *field = window->findChild<ui::TextField *>(u"settingsSearchField"_s);
+    ASSERT_TRUE(waitUntil([&field, this] {
+        return (field = window->findChild<ui::TextField *>(u"settingsSearchField"_s)) != nullptr;
+    }));
+    field->lineEdit()->setFocus();
+    QTest::keyClicks(field->lineEdit(), u"payment methods"_s);
+    SettingsRowList *list = nullptr;
+    int index = -1;
+    ASSERT_TRUE(waitUntil([&] {
+        for (auto *each : window->findChildren<SettingsRowList *>()) {
+            index = each->shownIndexOf(u"Payment Methods"_s);
+            if (each->isVisible() && index >= 0) {
+                list = each;
+                return true;
+            }
+        }
+        return false;
+    }));
+    QTest::mouseClick(list, Qt::LeftButton, {}, list->rowRect(index).center());
+    ASSERT_TRUE(waitUntil([this] { return location() == u"/settings/payment-methods"_s; }))
+        << location().toStdString();
+    EXPECT_TRUE(waitUntil([this] {
+        auto *screen = window->findChild<PaymentMethodsScreen *>();
+        return screen && screen->isVisible();
+    }));
 }
 
 TEST_F(PaymentMethodsScreenTest, TheRecipientsAreTypedOrTakenFromTheTeamAndSaved)
