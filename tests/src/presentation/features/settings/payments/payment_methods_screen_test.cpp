@@ -276,6 +276,10 @@ TEST_F(PaymentMethodsScreenTest, TheRecipientsAreTypedOrTakenFromTheTeamAndSaved
     QLineEdit *address = dialog->addressField()->lineEdit();
     QTest::keyClicks(address, u"office@oak"_s);
     QTest::keyClick(address, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([dialog] {
+        const ui::SnackBar *bar = ui::SnackBar::current(dialog);
+        return bar && bar->message() == u"Please enter a valid email"_s;
+    }));
     EXPECT_EQ(dialog->addressField()->text(), u"office@oak"_s);
     EXPECT_TRUE(dialog->recipients().isEmpty());
     address->selectAll();
@@ -307,6 +311,41 @@ TEST_F(PaymentMethodsScreenTest, TheRecipientsAreTypedOrTakenFromTheTeamAndSaved
                     { "office@oakcabinets.com", "ana@shop.com", "billing@oakcabinets.com" }) } }))
         << stored.dump();
     ASSERT_TRUE(waitUntil([tile] { return tile->subtitle() == u"3 recipients"_s; }));
+}
+
+// The stand-in takes no address past 255 characters: its refusal keeps the dialog with the edits.
+TEST_F(PaymentMethodsScreenTest, ARefusedRecipientsSaveKeepsTheDialogAndItsEdits)
+{
+    signInToBackend(true);
+    testsupport::awaitTask(container.read(apiClientProvider)
+                               ->post(u"/payment-methods"_s, Json { { "name", "Check" } }));
+    openMethods();
+    ui::ListTile *tile = nullptr;
+    ASSERT_TRUE(waitUntil([&tile, this] {
+        tile = window->findChild<ui::ListTile *>(u"paymentNotificationsTile"_s);
+        return tile && tile->subtitle() == u"Disabled"_s;
+    }));
+    QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
+    auto *dialog = waitForShown<PaymentNotificationsDialog>();
+    ASSERT_NE(dialog, nullptr);
+    clickIn(dialog, u"paymentNotificationsEnabled"_s);
+    const QString tooLong = QString(260, u'a') + u"@oakcabinets.com"_s;
+    QTest::keyClicks(dialog->addressField()->lineEdit(), tooLong);
+    clickIn(dialog, u"paymentNotificationsSave"_s);
+    ASSERT_TRUE(waitUntil([dialog] {
+        return dialog->findChild<QAbstractButton *>(u"paymentNotificationsSave"_s)->isEnabled()
+            && ui::SnackBar::current(dialog);
+    }));
+    // The refusal in words, not the transport's.
+    EXPECT_FALSE(ui::SnackBar::current(dialog)->message().contains(u"HttpFailure"_s))
+        << ui::SnackBar::current(dialog)->message().toStdString();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->recipients(), QStringList { tooLong });
+    EXPECT_EQ(tile->subtitle(), u"Disabled"_s);
+    const QString company = container.read(authProvider).user->company->id;
+    EXPECT_FALSE(get(u"/companies/"_s + company + u"/settings/notifications"_s)
+                     .value("payment_received", Json::object())
+                     .value("enabled", false));
 }
 
 TEST_F(PaymentMethodsScreenTest, RendersInEveryLanguageAndWidth)
