@@ -123,6 +123,14 @@ const BodyShape &paymentMethodBody()
     return shape;
 }
 
+const BodyShape &paymentMethodOrderBody()
+{
+    static const BodyShape shape {
+        required("method_ids", FieldShape::arrayOf(FieldShape::reference())),
+    };
+    return shape;
+}
+
 const BodyShape &paymentPlanBody()
 {
     static const BodyShape shape {

@@ -15,6 +15,8 @@ const BodyShape &paymentBody();
 /// A way of being paid the company offers, made or changed (POST /payment-methods, PUT
 /// /payment-methods/{id}).
 const BodyShape &paymentMethodBody();
+/// The company's methods in their new order (POST /payment-methods/reorder).
+const BodyShape &paymentMethodOrderBody();
 /// A new payment plan of an invoice (POST /payment-plans).
 const BodyShape &paymentPlanBody();
 /// The instalments of a plan as its editor lists them, or the parts of a split instalment.

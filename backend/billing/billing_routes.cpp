@@ -57,6 +57,10 @@ std::vector<Route<SignedInCall>> Api::billingRoutes()
         return _paymentPlans.change(
             requireCompany(call.session), installment, parseObjectBody(call.request.body));
     };
+    const auto changeMethod = [this](const SignedInCall &call, std::int64_t method) {
+        return _paymentMethods.update(
+            requireCompany(call.session), method, parseObjectBody(call.request.body));
+    };
     const auto sendInvoice = [this](const SignedInCall &call, const PathMatch &path) {
         return _sending.sendDocument(call.session, "invoices", requireId(path), call.request);
     };
@@ -272,13 +276,36 @@ std::vector<Route<SignedInCall>> Api::billingRoutes()
             .takes(commissionBody()),
         storedRecords(_resources, "DELETE", u"/commissions/:id"_s, need("commissions.manage"))
             .takes(BodyShape::none()),
-        storedRecords(_resources, "POST", u"/payment-methods"_s, anyMember())
+        needCompany(u"/payment-methods/*"_s),
+        answer("GET", u"/payment-methods"_s, anyMember(),
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _paymentMethods.list(requireCompany(call.session));
+            }),
+        answer("POST", u"/payment-methods"_s, need("company.edit"),
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _paymentMethods.create(
+                    requireCompany(call.session), parseObjectBody(call.request.body));
+            })
             .takes(paymentMethodBody()),
-        storedRecords(_resources, "PUT", u"/payment-methods/:id"_s, anyMember())
+        answer("POST", u"/payment-methods/reorder"_s, need("company.edit"),
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _paymentMethods.reorder(
+                    requireCompany(call.session), parseObjectBody(call.request.body));
+            })
+            .takes(paymentMethodOrderBody()),
+        answer("POST", u"/payment-methods/reset-defaults"_s, need("company.edit"),
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _paymentMethods.resetDefaults(requireCompany(call.session));
+            })
+            .takes(BodyShape::none()),
+        answerById("PUT", u"/payment-methods/:id"_s, need("company.edit"), changeMethod)
             .takes(paymentMethodBody()),
-        storedRecords(_resources, "PATCH", u"/payment-methods/:id"_s, anyMember())
+        answerById("PATCH", u"/payment-methods/:id"_s, need("company.edit"), changeMethod)
             .takes(paymentMethodBody()),
-        storedRecords(_resources, "DELETE", u"/payment-methods/:id"_s, anyMember())
+        answerById("DELETE", u"/payment-methods/:id"_s, need("company.edit"),
+            [this](const SignedInCall &call, std::int64_t method) {
+                return _paymentMethods.remove(requireCompany(call.session), method);
+            })
             .takes(BodyShape::none()),
     };
 }

@@ -321,7 +321,7 @@ Json Secrets::gatewayConfig(std::int64_t companyId, const GatewayKind &kind)
 {
     const auto stored = document(companyId, std::string("gateways/") + kind.key);
     const Json hints = stored ? stored->value("credential_hints", Json::object()) : Json::object();
-    return Json { { "gateway", kind.key }, { "display_name", kind.name },
+    return Json { { "id", kind.key }, { "gateway", kind.key }, { "display_name", kind.name },
         { "ach_opt_in", kind.ach }, { "supports_surcharge", kind.surcharge },
         { "is_configured", stored.has_value() },
         { "is_active", stored && stored->value("is_active", true) == true },
@@ -338,6 +338,11 @@ Response Secrets::gatewayList(std::int64_t companyId)
     for (const GatewayKind &kind : kGateways)
         list.push_back(gatewayConfig(companyId, kind));
     return Response::ok(list);
+}
+
+bool Secrets::gatewayConfigured(std::int64_t companyId, const std::string &gateway)
+{
+    return gatewayKind(fromStd(gateway)) && document(companyId, "gateways/" + gateway);
 }
 
 void Secrets::requireGateway(const Session &session, const QString &gateway)

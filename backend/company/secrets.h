@@ -67,6 +67,7 @@ public:
     Response testGateway(std::int64_t companyId, const QString &gateway, const Request &request);
     Response disconnectGateway(std::int64_t companyId, const QString &gateway);
     Response saveGateway(std::int64_t companyId, const QString &gateway, const Request &request);
+    [[nodiscard]] bool gatewayConfigured(std::int64_t companyId, const std::string &gateway);
 
     /// /calendar-feed: the session's feed (GET, POST for a new one, DELETE). Its address is
     /// answered only when a feed is made (GET without one, POST); later reads tell that it is

@@ -76,6 +76,10 @@ Api::Api(const QString &dataFolder, Log log, HashCost hashCost)
     , _dashboardSummary(_db, _records)
     , _tasks(_db, _records, _resources)
     , _secrets(_db, _records, _outbox, _box)
+    , _paymentMethods(_records,
+          [this](std::int64_t companyId, const std::string &gateway) {
+              return _secrets.gatewayConfigured(companyId, gateway);
+          })
     , _sending(_db, _records, _outbox, _quoteDelivery, _invoicePaymentLinks, _log)
     , _messageTemplates(_records, _outbox)
     , _punchList(_records, _uploads)

@@ -7,6 +7,7 @@
 #include "backend/billing/invoice_delivery.h"
 #include "backend/billing/invoice_payment_links.h"
 #include "backend/billing/invoices.h"
+#include "backend/billing/payment_methods.h"
 #include "backend/billing/payment_plans.h"
 #include "backend/billing/payments.h"
 #include "backend/calendar/calendar.h"
@@ -246,6 +247,7 @@ private:
     DashboardSummary _dashboardSummary;
     Tasks _tasks;
     Secrets _secrets;
+    PaymentMethods _paymentMethods;
     Sending _sending;
     MessageTemplates _messageTemplates;
     PunchList _punchList;

@@ -2549,3 +2549,18 @@ QString ApiConstants::paymentMethods()
 {
     return u"/payment-methods"_s;
 }
+
+QString ApiConstants::paymentMethod(const QString &id)
+{
+    return paymentMethods() + u'/' + id;
+}
+
+QString ApiConstants::paymentMethodsReorder()
+{
+    return paymentMethods() + u"/reorder"_s;
+}
+
+QString ApiConstants::paymentMethodsResetDefaults()
+{
+    return paymentMethods() + u"/reset-defaults"_s;
+}

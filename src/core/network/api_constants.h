@@ -367,6 +367,9 @@ public:
     static QString invoiceDefaults();
     static QString payments();
     static QString paymentMethods();
+    static QString paymentMethod(const QString &id);
+    static QString paymentMethodsReorder();
+    static QString paymentMethodsResetDefaults();
     static QString invoiceStats();
     static QString paymentStats();
     static QString qbPaymentsStatus();

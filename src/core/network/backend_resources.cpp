@@ -145,6 +145,11 @@ const std::vector<PathResources> &table()
         { { u"payment-gateways"_s }, { res::paymentGateways } },
         // Testing a gateway's credentials stores nothing.
         { { u"payment-gateways"_s, u"*"_s, u"test"_s }, {} },
+        { { u"quickbooks"_s, u"mappings"_s, u"payment-methods"_s },
+            { res::quickBooksPaymentMethodLinks } },
+        // The import makes the missing methods and links them all by name.
+        { { u"quickbooks"_s, u"import-payment-methods"_s },
+            { res::quickBooksPaymentMethodLinks, res::companyPaymentMethods } },
         { { u"quickbooks"_s, u"disconnect"_s }, { res::quickBooksConnection } },
         { { u"quickbooks"_s, u"settings"_s }, { res::quickBooksConnection } },
         { { u"catalog"_s }, { res::catalog } },

@@ -58,6 +58,10 @@ inline const QString emailLogs = QStringLiteral("email-logs");
 // The company's own payment methods (cash, check, card...), not a client's saved cards.
 inline const QString companyPaymentMethods = QStringLiteral("company-payment-methods");
 inline const QString paymentGateways = QStringLiteral("payment-gateways");
+// The links of the company's payment methods with those of its QuickBooks company, and which
+// QuickBooks methods are linked.
+inline const QString quickBooksPaymentMethodLinks
+    = QStringLiteral("quickbooks-payment-method-links");
 // Whether the company is connected to QuickBooks, and how.
 inline const QString quickBooksConnection = QStringLiteral("quickbooks-connection");
 // The company's catalog: its lines, items, manufacturers and rates.

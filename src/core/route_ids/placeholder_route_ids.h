@@ -28,7 +28,6 @@ inline constexpr RouteId scheduleTemplates { u"/settings/schedule-templates" };
 inline constexpr RouteId workHoursSettings { u"/settings/work-hours" };
 inline constexpr RouteId companyFormSettings { u"/settings/company-forms" };
 inline constexpr RouteId kanbanCardDesigner { u"/settings/kanban-card-designer" };
-inline constexpr RouteId paymentMethodSettings { u"/settings/payment-methods" };
 inline constexpr RouteId auditLog { u"/settings/audit-log" };
 
 } // namespace routeids

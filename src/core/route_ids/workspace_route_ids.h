@@ -147,6 +147,7 @@ inline constexpr RouteId paymentGatewaySettings { u"/settings/payment-gateways" 
 inline constexpr RouteId taxRateSettings { u"/settings/tax-rates" };
 inline constexpr RouteId discountPresetSettings { u"/settings/discount-presets" };
 inline constexpr RouteId departmentSettings { u"/settings/departments" };
+inline constexpr RouteId paymentMethodSettings { u"/settings/payment-methods" };
 inline constexpr RouteId apiSettings { u"/settings/api" };
 inline constexpr RouteId contractTemplateForm { u"/settings/contract-templates/form" };
 inline constexpr RouteId installSignOffTemplates { u"/settings/install-sign-off-templates" };

@@ -24,10 +24,18 @@ TEST_P(PaymentMethodBodies, AreTakenAsTheShopWritesThemOrRefusedNamingTheMember)
 }
 
 INSTANTIATE_TEST_SUITE_P(Backend, PaymentMethodBodies,
-    testing::Values(BodyCase { "AMethodOfAGateway", "POST", "/payment-methods",
+    testing::Values(BodyCase { "AMethodOfNoGateway", "POST", "/payment-methods",
                         R"({"name":"Cartão de crédito","icon":"credit_card","is_active":true,
-                "sequence":2,"payment_gateway_id":"quickbooks","gateway_name":"QuickBooks"})",
+                "sequence":2,"payment_gateway_id":null})",
                         nullptr },
+        BodyCase { "AGatewayNotConfigured", "POST", "/payment-methods",
+            R"({"name":"Cartão","payment_gateway_id":"quickbooks"})", "payment_gateway_id" },
+        BodyCase { "AnOrderAsText", "POST", "/payment-methods/reorder",
+            R"({"method_ids":"{method}"})", "method_ids" },
+        BodyCase { "AnOrderWithAPlace", "POST", "/payment-methods/reorder",
+            R"({"method_ids":["{method}"],"sequence":0})", "sequence" },
+        BodyCase { "AResetWithABody", "POST", "/payment-methods/reset-defaults", R"({"keep":true})",
+            "keep" },
         BodyCase {
             "SwitchedOff", "PUT", "/payment-methods/{method}", R"({"is_active":false})", nullptr },
         BodyCase {

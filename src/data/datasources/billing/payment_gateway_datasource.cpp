@@ -96,13 +96,3 @@ QCoro::Task<> PaymentGatewayDatasource::sendSettings(bool replace, QString gatew
         std::rethrow_exception(withoutEchoedSecrets(std::current_exception(), secrets));
     }
 }
-
-QCoro::Task<QList<PaymentMethod>> PaymentGatewayDatasource::getPaymentMethods()
-{
-    auto call = apiCall([this]() -> QCoro::Task<QList<PaymentMethod>> {
-        auto fetching = _client->get(ApiConstants::paymentMethods());
-        const http::Response response = co_await std::move(fetching);
-        co_return replyshape::readRecordList<PaymentMethod>(response.data);
-    });
-    co_return co_await std::move(call);
-}

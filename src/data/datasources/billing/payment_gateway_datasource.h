@@ -2,7 +2,6 @@
 
 #include "data/datasources/base_datasource.h"
 #include "data/models/billing/payment_gateway_config.h"
-#include "data/models/billing/payment_method.h"
 
 #include <QList>
 #include <QString>
@@ -31,8 +30,6 @@ public:
     QCoro::Task<Json> testGateway(
         QString gateway, std::optional<Json> credentials, QString environment);
     QCoro::Task<> disconnectGateway(QString gateway);
-    /// The company's payment methods, as the backend orders them.
-    QCoro::Task<QList<PaymentMethod>> getPaymentMethods();
 
 private:
     /// PUT when `replace`, else POST.

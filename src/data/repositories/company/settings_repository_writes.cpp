@@ -183,7 +183,8 @@ QCoro::Task<> SettingsRepository::updatePaymentReceivedNotification(
             return _datasource->putSection(
                 companyId, u"notifications"_s, Json { { "payment_received", entry } });
         },
-        ignoreReply, u"Failed to update payment notification settings: "_s);
+        ignoreReply, u"Failed to update payment notification settings: "_s,
+        RefusalText::BodyMessage);
     co_await std::move(saving);
 }
 

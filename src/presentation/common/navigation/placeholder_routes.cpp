@@ -105,7 +105,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(
         placeholder(routeids::workflowEmailTemplateForm),
         placeholder(routeids::smsTemplates),
         placeholder(routeids::smsTemplateForm),
-        placeholder(routeids::paymentMethodSettings),
         placeholder(routeids::auditLog),
         placeholder(routeids::trash),
         placeholder(routeids::apiSettings),

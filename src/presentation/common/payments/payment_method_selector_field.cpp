@@ -4,9 +4,9 @@
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/invoices_field_completion_app_shell.h"
 #include "l10n/texts/invoices_payments_plans.h"
+#include "presentation/common/payments/methods/payment_methods_notifier.h"
 #include "presentation/common/payments/payment_method_field_box.h"
 #include "presentation/common/payments/payment_method_picker_sheet.h"
-#include "presentation/common/payments/payment_settings_provider.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
 
 #include "state/widgets.h"

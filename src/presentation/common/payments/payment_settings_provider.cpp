@@ -1,9 +1,5 @@
 #include "presentation/common/payments/payment_settings_provider.h"
 
-#include "core/network/backend_resources.h"
-#include "data/datasources/billing/payment_gateway_datasource_provider.h"
-#include "data/wire/reply_shapes.h"
-
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -42,27 +38,6 @@ std::optional<CardFeeDefault> cardFeeDefaultOf(const QList<PaymentGatewayConfig>
     const auto chosen = std::find_if(capable.cbegin(), capable.cend(),
         [](const PaymentGatewayConfig &gateway) { return gateway.isDefault; });
     return feeOfSettings((chosen != capable.cend() ? *chosen : capable.first()).settings);
-}
-
-QCoro::Task<QList<PaymentMethod>> loadPaymentMethods(state::Ref &ref)
-{
-    ref.reads({ backendresource::companyPaymentMethods });
-    ref.watch(paymentGatewaysProvider);
-    const auto datasource = ref.read(paymentGatewayDatasourceProvider);
-    auto fetching = datasource->getPaymentMethods();
-    QList<PaymentMethod> methods = co_await std::move(fetching);
-    std::stable_sort(methods.begin(), methods.end(),
-        [](const PaymentMethod &a, const PaymentMethod &b) { return a.sequence < b.sequence; });
-    co_return methods;
-}
-
-QCoro::Task<QList<PaymentMethod>> loadActivePaymentMethods(state::Ref &ref)
-{
-    const QList<PaymentMethod> methods = co_await ref.watchFuture(paymentMethodsListProvider);
-    QList<PaymentMethod> active;
-    std::copy_if(methods.cbegin(), methods.cend(), std::back_inserter(active),
-        [](const PaymentMethod &method) { return method.isActive; });
-    co_return active;
 }
 
 std::optional<CardFeeDefault> readCompanyCardFeeDefault(state::Ref &ref)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "data/models/billing/payment_gateway_config.h"
-#include "data/models/billing/payment_method.h"
 #include "presentation/common/payments/gateways/payment_gateway_notifier.h"
 
 #include "state/state.h"
@@ -28,11 +27,6 @@ struct CardFeeDefault {
 /// active (the first of them when none is the default); none without such a gateway.
 std::optional<CardFeeDefault> cardFeeDefaultOf(const QList<PaymentGatewayConfig> &gateways);
 
-/// Every method of the company, by `sequence`; fetched again when the gateways change.
-QCoro::Task<QList<PaymentMethod>> loadPaymentMethods(state::Ref &ref);
-QCoro::Task<QList<PaymentMethod>> loadActivePaymentMethods(state::Ref &ref);
 std::optional<CardFeeDefault> readCompanyCardFeeDefault(state::Ref &ref);
 
-inline const auto paymentMethodsListProvider = state::futureProvider(loadPaymentMethods);
-inline const auto activePaymentMethodsProvider = state::futureProvider(loadActivePaymentMethods);
 inline const auto companyCardFeeDefaultProvider = state::provider(readCompanyCardFeeDefault);

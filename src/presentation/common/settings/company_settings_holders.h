@@ -80,5 +80,8 @@ inline const auto quoteWorkflowSettingsProvider
     = state::asyncNotifierProvider<SettingsSectionHolder<QuoteWorkflowSection>>();
 using InvoiceSettingsNotifier = SettingsSectionHolder<InvoiceSection>;
 inline const auto invoiceSettingsProvider = state::asyncNotifierProvider<InvoiceSettingsNotifier>();
+/// Who hears of every payment received, and whether they do.
+using PaymentReceivedNotificationNotifier
+    = SettingsSectionHolder<PaymentReceivedNotificationSection>;
 inline const auto paymentReceivedNotificationProvider
-    = state::asyncNotifierProvider<SettingsSectionHolder<PaymentReceivedNotificationSection>>();
+    = state::asyncNotifierProvider<PaymentReceivedNotificationNotifier>();

@@ -15,6 +15,7 @@
 #include "presentation/features/settings/kanban_card_designer/kanban_card_designer_screen.h"
 #include "presentation/features/settings/numbering/document_numbering_settings_screen.h"
 #include "presentation/features/settings/payments/gateways/payment_gateways_screen.h"
+#include "presentation/features/settings/payments/methods/payment_methods_screen.h"
 #include "presentation/features/settings/project_table_columns/project_table_columns_screen.h"
 #include "presentation/features/settings/providers/profile_image_picker_provider.h"
 #include "presentation/features/settings/screens/change_password_screen.h"
@@ -69,6 +70,8 @@ std::vector<router::Route> settingsRoutes(state::Container &container)
             [scope](const router::RouteState &) { return new TaxRatesScreen(*scope); }),
         routes::page(routeids::invoiceSettings,
             [scope](const router::RouteState &) { return new InvoiceSettingsScreen(*scope); }),
+        routes::page(routeids::paymentMethodSettings,
+            [scope](const router::RouteState &) { return new PaymentMethodsScreen(*scope); }),
         routes::page(routeids::moduleSettings,
             [scope](
                 const router::RouteState &) { return new CompanyModulesSettingsScreen(*scope); }),

@@ -1,12 +1,12 @@
 #include "presentation/features/billing/shared/payment_form_steps.h"
 
 #include "core/navigation/router_of.h"
-#include "core/route_ids/placeholder_route_ids.h"
+#include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/clients_quotes_billing_tasks.h"
 #include "l10n/texts/common_actions.h"
-#include "presentation/common/payments/payment_settings_provider.h"
+#include "presentation/common/payments/methods/payment_methods_notifier.h"
 
 #include "router/router.h"
 #include "state/container.h"

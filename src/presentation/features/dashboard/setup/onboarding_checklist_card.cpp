@@ -15,7 +15,7 @@
 #include "presentation/common/company/company_details_provider.h"
 #include "presentation/common/company/facilities_list_provider.h"
 #include "presentation/common/feedback/run_action.h"
-#include "presentation/common/payments/payment_settings_provider.h"
+#include "presentation/common/payments/methods/payment_methods_notifier.h"
 #include "presentation/common/projects/first_kitchen.h"
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/team/team_members_provider.h"

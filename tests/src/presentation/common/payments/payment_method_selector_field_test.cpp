@@ -1,9 +1,9 @@
 #include "presentation/common/payments/payment_method_selector_field.h"
 
+#include "presentation/common/payments/methods/payment_methods_notifier.h"
 #include "presentation/common/payments/payment_method_field_box.h"
 #include "presentation/common/payments/payment_method_icons.h"
 #include "presentation/common/payments/payment_method_picker_sheet.h"
-#include "presentation/common/payments/payment_settings_provider.h"
 #include "presentation/common/widgets/fields/search_field.h"
 
 #include "payment_fixture.h"

@@ -1,4 +1,4 @@
-#include "presentation/common/payments/payment_settings_provider.h"
+#include "presentation/common/payments/methods/payment_methods_notifier.h"
 
 #include "payment_fixture.h"
 

@@ -76,9 +76,12 @@ protected:
         container.overrideWithValue(qbPaymentsRepositoryProvider,
             std::make_shared<QbPaymentsRepository>(live, tokenizer, 5s, u"tokens.sandbox.test"_s));
         clientId = call("POST", u"/clients"_s, Json { { "name", "Marta Lima" } })["id"];
+        // A method is tied only to a gateway the company has configured.
+        call("PUT", u"/payment-gateways/quickbooks"_s,
+            Json { { "credentials", { { "client_id", "qb-sandbox-client" } } } });
         call("POST", u"/payment-methods"_s,
             Json { { "name", "Card" }, { "is_active", true }, { "sequence", 1 },
-                { "payment_gateway_id", "quickbooks" }, { "gateway_name", "QuickBooks" } });
+                { "payment_gateway_id", "quickbooks" } });
         call("POST", u"/payment-methods"_s,
             Json { { "name", "Cash" }, { "is_active", true }, { "sequence", 2 } });
     }
@@ -88,6 +91,8 @@ protected:
         const auto api = container.read(apiClientProvider);
         if (QByteArrayView(method) == "POST")
             return testsupport::awaitTask(api->post(path, body)).data["data"];
+        if (QByteArrayView(method) == "PUT")
+            return testsupport::awaitTask(api->put(path, body)).data["data"];
         return testsupport::awaitTask(api->get(path)).data["data"];
     }
 

@@ -1,0 +1,129 @@
+#include "backend/billing/payment_methods.h"
+
+#include "backend/quotes/sales_support.h"
+
+#include <algorithm>
+
+namespace backend {
+
+namespace {
+
+constexpr const char *kMethodCollection = "payment-methods";
+
+struct DefaultMethod {
+    const char *name;
+    const char *icon;
+};
+
+// The set a company starts over with.
+const DefaultMethod kDefaultMethods[] = {
+    { "Cash", "payments" },
+    { "Check", "fact_check" },
+    { "Credit Card", "credit_card" },
+    { "ACH", "account_balance" },
+};
+
+std::int64_t sequenceOf(const Json &method)
+{
+    const auto found = method.find("sequence");
+    return found != method.end() && found->is_number_integer() ? found->get<std::int64_t>() : 0;
+}
+
+} // namespace
+
+std::vector<Json> PaymentMethods::methods(std::int64_t companyId)
+{
+    std::vector<Json> found
+        = _records.list(scopeOf(companyId, kMethodCollection), wholeCollection()).items;
+    std::stable_sort(found.begin(), found.end(),
+        [](const Json &a, const Json &b) { return sequenceOf(a) < sequenceOf(b); });
+    return found;
+}
+
+Json PaymentMethods::withGateway(std::int64_t companyId, Json body)
+{
+    body.erase("gateway_name");
+    const auto gateway = body.find("payment_gateway_id");
+    if (gateway == body.end())
+        return body;
+    if (gateway->is_null()) {
+        body["gateway_name"] = nullptr;
+        return body;
+    }
+    const std::string key = gateway->get<std::string>();
+    if (!_configured(companyId, key))
+        throw refusal("payment_gateway_id", "The gateway must be one the company has configured.");
+    body["gateway_name"] = key;
+    return body;
+}
+
+Response PaymentMethods::list(std::int64_t companyId)
+{
+    return Response::ok(Json(methods(companyId)));
+}
+
+Response PaymentMethods::create(std::int64_t companyId, const Json &body)
+{
+    if (!body.contains("name"))
+        throw refusal("name", "A payment method needs a name.");
+    Json fields = withGateway(companyId, body);
+    if (!fields.contains("sequence")) {
+        const std::vector<Json> current = methods(companyId);
+        fields["sequence"] = current.empty() ? 0 : sequenceOf(current.back()) + 1;
+    }
+    return Response::ok(_records.insert(scopeOf(companyId, kMethodCollection), fields), 201);
+}
+
+Response PaymentMethods::update(std::int64_t companyId, std::int64_t id, const Json &body)
+{
+    const RecordScope scope = scopeOf(companyId, kMethodCollection);
+    requireRecord(_records, scope, id);
+    return Response::ok(*_records.update(scope, id, withGateway(companyId, body)));
+}
+
+Response PaymentMethods::remove(std::int64_t companyId, std::int64_t id)
+{
+    const RecordScope scope = scopeOf(companyId, kMethodCollection);
+    requireRecord(_records, scope, id);
+    _records.remove(scope, id);
+    return Response::message(QStringLiteral("Payment method deleted"));
+}
+
+Response PaymentMethods::reorder(std::int64_t companyId, const Json &body)
+{
+    const Json &ids = body.at("method_ids");
+    const std::vector<Json> current = methods(companyId);
+    std::vector<std::int64_t> order;
+    for (const Json &given : ids) {
+        const auto id = idOf(Json { { "id", given } }, "id");
+        const bool known = id
+            && std::any_of(current.begin(), current.end(),
+                [&id](const Json &method) { return recordId(method) == *id; });
+        if (!known || std::find(order.begin(), order.end(), *id) != order.end())
+            throw refusal("method_ids", "Each id must name one of the company's methods, once.");
+        order.push_back(*id);
+    }
+    if (order.size() != current.size())
+        throw refusal("method_ids", "The list must hold every one of the company's methods.");
+    const RecordScope scope = scopeOf(companyId, kMethodCollection);
+    for (std::size_t index = 0; index < order.size(); ++index)
+        _records.update(scope, order[index], Json { { "sequence", std::int64_t(index) } });
+    return Response::ok(Json(methods(companyId)));
+}
+
+Response PaymentMethods::resetDefaults(std::int64_t companyId)
+{
+    const RecordScope scope = scopeOf(companyId, kMethodCollection);
+    for (const Json &method : methods(companyId))
+        _records.remove(scope, recordId(method));
+    std::int64_t sequence = 0;
+    for (const DefaultMethod &method : kDefaultMethods) {
+        _records.insert(scope,
+            Json { { "name", method.name }, { "icon", method.icon }, { "is_active", true },
+                { "sequence", sequence++ }, { "payment_gateway_id", nullptr },
+                { "gateway_name", nullptr } });
+    }
+    return Response::ok(Json(methods(companyId)));
+}
+
+} // namespace backend

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/providers/dio_provider.h"
+#include "data/datasources/billing/payment_method_datasource.h"
+
+#include "state/providers.h"
+
+#include <memory>
+
+inline const auto paymentMethodDatasourceProvider = state::provider(
+    [](state::Ref &ref) {
+        return std::make_shared<PaymentMethodDatasource>(ref.watch(apiClientProvider));
+    },
+    state::Lifetime::KeepAlive);
