@@ -28,6 +28,13 @@ constexpr std::int64_t kDefaultPageSize = 15;
 constexpr std::int64_t kMaxPageSize = 100;
 // The store's limit for no limit at all.
 constexpr std::int64_t kNoLimit = -1;
+// The company's own lists of settings and what lies under one record, which the client reads
+// with no page asked and takes as the whole list: asked so, each comes in one page.
+const std::set<std::string> kWholeUnlessPaged = { "catalog/labor-rates", "catalog/multipliers",
+    "clients/addresses", "companies/document-templates", "companies/roles", "companies/tax-rates",
+    "company-activity-types", "discount-presets", "facilities", "facilities/service-areas",
+    "payment-methods", "project-types", "projects/phases", "widget-blocks",
+    "workflow-email-templates" };
 
 const QRegularExpression kCollectionName(u"^[a-z][a-z0-9_-]{0,63}$"_s);
 const QRegularExpression kFieldName(u"^[a-z][a-z0-9_]{0,63}$"_s);
@@ -265,7 +272,9 @@ Response Resources::collection(const RecordScope &scope, const Request &request)
     std::int64_t perPage = std::clamp<std::int64_t>(
         queryNumber(request, u"per_page"_s, kDefaultPageSize), 1, kMaxPageSize);
     // A list asked for whole comes in one page however long it is.
-    const bool whole = queryFlag(request, u"all"_s) && !request.query.hasQueryItem(u"per_page"_s);
+    const bool askedWhole = queryFlag(request, u"all"_s)
+        || (kWholeUnlessPaged.contains(scope.collection) && !request.query.hasQueryItem(u"page"_s));
+    const bool whole = askedWhole && !request.query.hasQueryItem(u"per_page"_s);
     if (whole)
         page = 1;
     // A list in the order of creation is paged by the store, which keeps its records in that

@@ -42,21 +42,16 @@ public:
     QString addRecord(const QString &companyId, const char *collection, const Json &record,
         const QDateTime &created = QDateTime::currentDateTimeUtc())
     {
-        const std::string text = record.dump();
-        const std::string at = created.toUTC().toString(Qt::ISODateWithMs).toStdString();
-        sqlite3_stmt *insert = nullptr;
-        sqlite3_prepare_v2(_db,
-            "INSERT INTO records (company_id, collection, parent_id, data, created_at, "
-            "updated_at) VALUES (?, ?, NULL, ?, ?, ?)",
-            -1, &insert, nullptr);
-        sqlite3_bind_int64(insert, 1, companyId.toLongLong());
-        sqlite3_bind_text(insert, 2, collection, -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(insert, 3, text.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(insert, 4, at.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(insert, 5, at.c_str(), -1, SQLITE_TRANSIENT);
-        EXPECT_EQ(sqlite3_step(insert), SQLITE_DONE);
-        sqlite3_finalize(insert);
-        return QString::number(sqlite3_last_insert_rowid(_db));
+        return insertRecord(companyId, collection, QString(), record, created);
+    }
+
+    /// Stores `record` in `collection` under the record `parentId` (for the company's own lists,
+    /// the company's id) as `addRecord` does. Returns its id.
+    QString addNestedRecord(const QString &companyId, const char *collection,
+        const QString &parentId, const Json &record)
+    {
+        return insertRecord(
+            companyId, collection, parentId, record, QDateTime::currentDateTimeUtc());
     }
 
     /// Sets a member of a stored record as an older run may have kept it.
@@ -112,6 +107,30 @@ public:
     }
 
 private:
+    QString insertRecord(const QString &companyId, const char *collection, const QString &parentId,
+        const Json &record, const QDateTime &created)
+    {
+        const std::string text = record.dump();
+        const std::string at = created.toUTC().toString(Qt::ISODateWithMs).toStdString();
+        sqlite3_stmt *insert = nullptr;
+        sqlite3_prepare_v2(_db,
+            "INSERT INTO records (company_id, collection, parent_id, data, created_at, "
+            "updated_at) VALUES (?, ?, ?, ?, ?, ?)",
+            -1, &insert, nullptr);
+        sqlite3_bind_int64(insert, 1, companyId.toLongLong());
+        sqlite3_bind_text(insert, 2, collection, -1, SQLITE_TRANSIENT);
+        if (parentId.isEmpty())
+            sqlite3_bind_null(insert, 3);
+        else
+            sqlite3_bind_int64(insert, 3, parentId.toLongLong());
+        sqlite3_bind_text(insert, 4, text.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 5, at.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 6, at.c_str(), -1, SQLITE_TRANSIENT);
+        EXPECT_EQ(sqlite3_step(insert), SQLITE_DONE);
+        sqlite3_finalize(insert);
+        return QString::number(sqlite3_last_insert_rowid(_db));
+    }
+
     sqlite3 *_db = nullptr;
 };
 
