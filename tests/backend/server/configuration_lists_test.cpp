@@ -32,6 +32,8 @@ struct ListCase {
     const char *stem;
     // The member of `data` the list stands under, when not `data` itself.
     const char *member = nullptr;
+    // False for a list its own route answers whole, with no paging of the shared list.
+    bool paged = true;
 };
 
 void PrintTo(const ListCase &c, std::ostream *out)
@@ -92,7 +94,8 @@ TEST_P(ConfigurationLists, ComeWholeWithNoPageAskedAndPageWhenOneIs)
     QString parentId;
     const QString path = pathOf(c, parentId);
     // The ones a new company starts with (its built-in roles).
-    const int before = backend->get(path + u"?per_page=1"_s, token).json["meta"]["total"];
+    const Reply first = backend->get(path, token);
+    const int before = int((c.member ? first.data()[c.member] : first.data()).size());
     seed(c, parentId);
     const int total = before + kRecords;
 
@@ -106,6 +109,8 @@ TEST_P(ConfigurationLists, ComeWholeWithNoPageAskedAndPageWhenOneIs)
     EXPECT_EQ(listed.size(), std::size_t(total));
     for (int i = 1; i <= kRecords; ++i)
         EXPECT_TRUE(names.contains(std::string(c.stem) + " " + std::to_string(i))) << i;
+    if (!c.paged)
+        return;
     const Json &meta = whole.json["meta"];
     EXPECT_EQ(meta["current_page"], 1);
     EXPECT_EQ(meta["last_page"], 1);
@@ -123,8 +128,8 @@ TEST_P(ConfigurationLists, ComeWholeWithNoPageAskedAndPageWhenOneIs)
 }
 
 INSTANTIATE_TEST_SUITE_P(Backend, ConfigurationLists,
-    testing::Values(
-        ListCase { "PaymentMethods", "/payment-methods", "payment-methods", nullptr, "Card" },
+    testing::Values(ListCase { "PaymentMethods", "/payment-methods", "payment-methods", nullptr,
+                        "Card", nullptr, false },
         ListCase {
             "DiscountPresets", "/discount-presets", "discount-presets", nullptr, "Spring promo" },
         ListCase { "ProjectTypes", "/project-types", "project-types", nullptr, "Kitchen remodel" },
@@ -133,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(Backend, ConfigurationLists,
         ListCase { "Facilities", "/facilities", "facilities", nullptr, "Shop floor" },
         ListCase { "WidgetBlocks", "/widget-blocks", "widget-blocks", nullptr, "Hours" },
         ListCase { "WorkflowEmailTemplates", "/workflow-email-templates",
-            "workflow-email-templates", nullptr, "Install booked" },
+            "workflow-email-templates", nullptr, "Install booked", nullptr, false },
         ListCase { "LaborRates", "/catalog/labor-rates", "catalog/labor-rates", nullptr,
             "Crown moulding" },
         ListCase {
