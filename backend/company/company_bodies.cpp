@@ -26,6 +26,15 @@ FieldShape colour()
     return Shape::text(32);
 }
 
+// Points of type on a PDF page, and the largest logo box and margin that still leave a page.
+FieldShape fontSize()
+{
+    return Shape::integer(4, 96);
+}
+
+constexpr double kMaxLogoSide = 1000;
+constexpr double kMaxPageMargin = 200;
+
 FieldShape numberStart()
 {
     return Shape::integer(1, kHighestNumberStart);
@@ -291,21 +300,21 @@ const BodyShape &jobWorkflowBody()
 const BodyShape &quotePdfBody()
 {
     static const BodyShape shape = withStamps({
-        optional("primary_color", colour()),
-        optional("accent_color", colour()),
-        optional("text_color", colour()),
-        optional("header_bg_color", colour()),
-        optional("table_header_color", colour()),
-        optional("border_color", colour()),
+        optional("primary_color", Shape::colour()),
+        optional("accent_color", Shape::colour()),
+        optional("text_color", Shape::colour()),
+        optional("header_bg_color", Shape::colour()),
+        optional("table_header_color", Shape::colour()),
+        optional("border_color", Shape::colour()),
         optional("font_family", Shape::text(64)),
-        optional("header_font_size", Shape::integer(1, 200)),
-        optional("body_font_size", Shape::integer(1, 200)),
-        optional("footer_font_size", Shape::integer(1, 200)),
-        optional("logo_width", Shape::number(0, 10000)),
-        optional("logo_height", Shape::number(0, 10000)),
-        optional("logo_position", Shape::text(32)),
-        optional("margin_size", Shape::number(0, 1000)),
-        optional("page_format", Shape::text(32)),
+        optional("header_font_size", fontSize()),
+        optional("body_font_size", fontSize()),
+        optional("footer_font_size", fontSize()),
+        optional("logo_width", Shape::number(0, kMaxLogoSide)),
+        optional("logo_height", Shape::number(0, kMaxLogoSide)),
+        optional("logo_position", Shape::choice({ "left", "center", "right" })),
+        optional("margin_size", Shape::number(0, kMaxPageMargin)),
+        optional("page_format", Shape::choice({ "a4", "letter" })),
         optional("show_logo", Shape::boolean()),
         optional("show_company_address", Shape::boolean()),
         optional("show_company_contacts", Shape::boolean()),
@@ -324,7 +333,7 @@ const BodyShape &quotePdfBody()
         optional("show_salesperson", Shape::boolean()),
         optional("show_assigned_user", Shape::boolean()),
         optional("show_purchase_order", Shape::boolean()),
-        optional("default_pricing_mode", Shape::text(32)),
+        optional("default_pricing_mode", Shape::choice({ "detailed", "total_only", "per_area" })),
         optional("default_show_drawing", Shape::boolean()),
         optional("default_show_cabinet_layout", Shape::boolean()),
         optional("default_show_price_details", Shape::boolean()),
@@ -332,7 +341,7 @@ const BodyShape &quotePdfBody()
         optional("cutout_line_detail", Shape::text(32)),
         optional("show_zero_price_cutouts", Shape::boolean()),
         optional("cutout_line_names_cut_type", Shape::boolean()),
-        optional("drawing_dimension_font_scale", Shape::number(0, 100)),
+        optional("drawing_dimension_font_scale", Shape::number(0.1, 10)),
         optional("default_edge_finish_id", Shape::text()),
         optional("hide_exports_in_files", Shape::boolean()),
         optional("piece_label_prefix", Shape::text(32)),
@@ -342,7 +351,7 @@ const BodyShape &quotePdfBody()
         optional("header_title", Shape::text().orNull()),
         optional("header_address_text", Shape::text(kNote).orNull()),
         optional("header_custom_text", Shape::text(kNote).orNull()),
-        optional("header_custom_text_font_size", Shape::integer(1, 200).orNull()),
+        optional("header_custom_text_font_size", fontSize().orNull()),
         optional("header_custom_text_justify", Shape::boolean()),
         optional("assigned_user_label", Shape::text().orNull()),
         optional("pdf_logo_url", Shape::text(kNote).orNull()),

@@ -39,6 +39,14 @@ std::optional<double> numberIn(const Json &value)
     return number;
 }
 
+constexpr const char *kColourPattern = "^#[0-9A-Fa-f]{6}$";
+
+const QRegularExpression &colourText()
+{
+    static const QRegularExpression pattern(QString::fromLatin1(kColourPattern));
+    return pattern;
+}
+
 std::string boundText(double bound)
 {
     return QString::number(bound, 'g', 15).toStdString();
@@ -50,6 +58,13 @@ FieldShape FieldShape::text(std::size_t maxLength)
 {
     FieldShape shape(Kind::Text);
     shape._maxLength = maxLength;
+    return shape;
+}
+
+FieldShape FieldShape::colour()
+{
+    FieldShape shape = text(7);
+    shape._colour = true;
     return shape;
 }
 
@@ -170,6 +185,9 @@ void FieldShape::check(const Json &value, const std::string &where, FieldErrors 
         else if (QString::fromStdString(value.get<std::string>()).toUcs4().size()
             > qsizetype(_maxLength))
             refuse("at most " + std::to_string(_maxLength) + " characters");
+        else if (_colour
+            && !colourText().match(QString::fromStdString(value.get<std::string>())).hasMatch())
+            refuse("a colour written as #RRGGBB");
         return;
     case Kind::Integer: {
         // Unsigned first: a count above the signed range would wrap when read as signed.
@@ -252,6 +270,8 @@ Json FieldShape::schema() const
     switch (_kind) {
     case Kind::Text:
         schema = { { "type", "string" }, { "maxLength", _maxLength } };
+        if (_colour)
+            schema["pattern"] = kColourPattern;
         break;
     case Kind::Integer:
         schema = { { "type", "integer" }, { "minimum", _minInteger }, { "maximum", _maxInteger } };
