@@ -12,6 +12,7 @@
 #include "presentation/features/settings/kanban_card_designer/kanban_card_designer_screen.h"
 #include "presentation/features/settings/project_table_columns/project_table_columns_screen.h"
 #include "presentation/features/settings/providers/profile_image_picker_provider.h"
+#include "presentation/features/settings/quote_pdf/customizer/quote_pdf_customizer_screen.h"
 #include "presentation/features/settings/screens/change_password_screen.h"
 #include "presentation/features/settings/screens/preferences_screen.h"
 #include "presentation/features/settings/screens/profile_edit_screen.h"
@@ -49,6 +50,17 @@ std::vector<router::Route> settingsRoutes(state::Container &container)
             [scope](const router::RouteState &) { return new KanbanCardDesignerScreen(*scope); }),
         routes::page(routeids::projectTableColumns,
             [scope](const router::RouteState &) { return new ProjectTableColumnsScreen(*scope); }),
+        routes::page(routeids::quotePdfSettings,
+            [scope](const router::RouteState &) {
+                return new QuotePdfCustomizerScreen(*scope, std::nullopt);
+            }),
+        routes::page(routeids::documentTemplateEditor,
+            [scope](const router::RouteState &state) {
+                std::optional<DocumentTemplate> edited;
+                if (state.extra.canConvert<DocumentTemplate>())
+                    edited = state.extra.value<DocumentTemplate>();
+                return new QuotePdfCustomizerScreen(*scope, std::move(edited));
+            }),
         routes::page(routeids::moduleSettings,
             [scope](
                 const router::RouteState &) { return new CompanyModulesSettingsScreen(*scope); }),
