@@ -1,0 +1,591 @@
+#include "presentation/features/settings/quote_pdf/sample/sample_page_content.h"
+
+#include "core/utils/phone_formatter.h"
+#include "l10n/app_localizations.h"
+#include "l10n/texts/chat_route_backoffice_settings_texts.h"
+#include "l10n/texts/commissions_invoice_documents.h"
+#include "l10n/texts/quote_form_list_stage_move.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/features/settings/quote_pdf/sample/sample_box.h"
+#include "presentation/features/settings/quote_pdf/sample/sample_element_styles.h"
+#include "presentation/features/settings/quote_pdf/sample/sample_logo.h"
+#include "presentation/features/settings/quote_pdf/sample/sample_text.h"
+#include "presentation/features/settings/quote_pdf/sample/selectable_block.h"
+
+#include "ui/theme.h"
+
+#include <QBoxLayout>
+#include <QPainter>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The sample quote's own texts, the same in every language.
+const QString kClientName = u"Emily Carter"_s;
+const QString kAssignedUserName = u"Daniel Brooks"_s;
+const QString kClientEmail = u"emily.carter@example.com"_s;
+const QString kCompanyEmail = u"hello@yourcompany.example"_s;
+const QString kCompanyPhone = u"(555) 123-4567"_s;
+const QString kCompanyAddress = u"123 Street, City, ST 00000"_s;
+const QString kCompanyName = u"Company Name"_s;
+constexpr int kTermsShown = 60;
+
+const QColor kDrawingBlue(0x03, 0xA9, 0xF4);
+const QColor kBadgeFill(0xFF, 0xF8, 0xE1);
+const QColor kBadgeAmber(0xFF, 0x6F, 0x00);
+
+QColor faded(const QColor &color, qreal opacity)
+{
+    QColor faded = color;
+    faded.setAlphaF(float(color.alphaF() * opacity));
+    return faded;
+}
+
+QBoxLayout *column(QWidget *owner)
+{
+    auto *layout = new QVBoxLayout(owner);
+    layout->setContentsMargins({});
+    layout->setSpacing(0);
+    return layout;
+}
+
+/// A thin rule across its row.
+class SampleRule : public QWidget {
+public:
+    SampleRule(QColor color, qreal thickness, int height)
+        : _color(std::move(color))
+        , _thickness(thickness)
+    {
+        setFixedHeight(height);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setPen(QPen(_color, _thickness));
+        const qreal y = height() / 2.0;
+        painter.drawLine(QPointF(0, y), QPointF(width(), y));
+    }
+
+private:
+    QColor _color;
+    qreal _thickness;
+};
+
+class Builder {
+public:
+    Builder(const SamplePageInputs &inputs, const AppLocalizations &l10n)
+        : _in(inputs)
+        , _s(inputs.settings)
+        , _styles(inputs.settings)
+        , _l10n(l10n)
+        , _primary(samplePageColor(_s.primaryColor))
+        , _accent(samplePageColor(_s.accentColor))
+        , _text(samplePageColor(_s.textColor))
+        , _headerBg(samplePageColor(_s.headerBgColor))
+        , _tableHeader(samplePageColor(_s.tableHeaderColor))
+        , _border(samplePageColor(_s.borderColor))
+        , _body(qreal(_s.bodyFontSize))
+    { }
+
+    QWidget *page()
+    {
+        auto *content = new QWidget;
+        content->setObjectName(u"samplePageContent"_s);
+        QBoxLayout *blocks = column(content);
+        const int margin = qRound(_s.marginSize / 4);
+        blocks->setContentsMargins(margin, margin, margin, margin);
+        blocks->addWidget(header());
+        if (_s.headerCustomText && !_s.headerCustomText->isEmpty()) {
+            blocks->addWidget(headerCustomText());
+            blocks->addSpacing(4);
+        }
+        if (_s.showClientInfo && _styles.isVisible(u"bill_to"_s)) {
+            blocks->addWidget(billTo());
+            blocks->addSpacing(8);
+        }
+        blocks->addWidget(drawing());
+        blocks->addSpacing(8);
+        tableArea(blocks);
+        if (_s.showNotes && _styles.isVisible(u"notes"_s)) {
+            blocks->addSpacing(4);
+            blocks->addWidget(notes());
+        }
+        if (_s.showValidUntil && _styles.isVisible(u"valid_until"_s)) {
+            blocks->addSpacing(4);
+            blocks->addWidget(validity(), 0, Qt::AlignLeft);
+        }
+        if (_s.termsText && !_s.termsText->isEmpty() && _styles.isVisible(u"terms"_s)) {
+            blocks->addSpacing(4);
+            blocks->addWidget(terms(), 0, Qt::AlignLeft);
+        }
+        if (_s.thankYouMessage && !_s.thankYouMessage->isEmpty()
+            && _styles.isVisible(u"thank_you"_s)) {
+            blocks->addSpacing(4);
+            blocks->addWidget(thankYou());
+        }
+        if (_s.showFooter && _styles.isVisible(u"footer"_s)) {
+            blocks->addSpacing(6);
+            footer(blocks);
+        }
+        return content;
+    }
+
+private:
+    SelectableBlock *selectable(const QString &key)
+    {
+        return new SelectableBlock(key, _in.selectedElement == key, _in.onElementTap);
+    }
+
+    SampleText *text(
+        const QString &shown, const SampleTextLook &look, Qt::Alignment alignment = Qt::AlignLeft)
+    {
+        return new SampleText(shown, look, alignment);
+    }
+
+    // A text styled as the element `key`.
+    SampleText *styled(const QString &key, const QString &shown, const QColor &color, qreal size,
+        int weight, bool italic, Qt::Alignment alignment = Qt::AlignLeft)
+    {
+        return text(shown, _styles.text(key, color, size, weight, italic), alignment);
+    }
+
+    // A text of the element `key` whose weight stays regular.
+    SampleText *regular(const QString &key, const QString &shown, const QColor &color, qreal size,
+        bool italic = false, Qt::Alignment alignment = Qt::AlignLeft)
+    {
+        SampleTextLook look = _styles.text(key, color, size, QFont::Normal, italic);
+        look.weight = QFont::Normal;
+        return text(shown, look, alignment);
+    }
+
+    // A text of the element `key`, upright unless the element sets its slant.
+    SampleText *upright(const QString &key, const QString &shown, const QColor &color, qreal size,
+        int weight, Qt::Alignment alignment = Qt::AlignLeft)
+    {
+        return styled(key, shown, color, size, weight, false, alignment);
+    }
+
+    SampleBox *box(SampleBox::Look look, QMargins inset, Qt::Orientation orientation = Qt::Vertical)
+    {
+        return new SampleBox(std::move(look), inset, orientation);
+    }
+
+    // ---- header ----
+
+    QWidget *header()
+    {
+        auto *header = new QWidget;
+        QBoxLayout *layout = column(header);
+        const bool logo = _s.showLogo;
+        if (_s.logoPosition == u"center" && logo) {
+            layout->addWidget(logoBlock(), 0, Qt::AlignHCenter);
+            layout->addSpacing(4);
+            auto *row = new QHBoxLayout;
+            row->setSpacing(0);
+            row->addWidget(companyColumn(Qt::AlignLeft), 1, Qt::AlignTop);
+            row->addWidget(quoteInfoBox(), 0, Qt::AlignTop);
+            layout->addLayout(row);
+        } else if (_s.logoPosition == u"right") {
+            auto *row = new QHBoxLayout;
+            row->setSpacing(0);
+            row->addWidget(quoteInfoBox(), 0, Qt::AlignTop);
+            row->addSpacing(8);
+            row->addWidget(companyColumn(Qt::AlignRight), 1, Qt::AlignTop);
+            if (logo) {
+                row->addSpacing(6);
+                row->addWidget(logoBlock(), 0, Qt::AlignTop);
+            }
+            layout->addLayout(row);
+        } else {
+            auto *row = new QHBoxLayout;
+            row->setSpacing(0);
+            if (logo) {
+                row->addWidget(logoBlock(), 0, Qt::AlignTop);
+                row->addSpacing(6);
+            }
+            row->addWidget(companyColumn(Qt::AlignLeft), 1, Qt::AlignTop);
+            row->addWidget(quoteInfoBox(), 0, Qt::AlignTop);
+            layout->addLayout(row);
+        }
+        layout->addSpacing(4);
+        layout->addWidget(new SampleRule(_border, 0.5, 1));
+        layout->addSpacing(8);
+        return header;
+    }
+
+    QWidget *logoBlock()
+    {
+        SelectableBlock *block = selectable(u"logo"_s);
+        block->content()->addWidget(buildSampleLogo(_in));
+        return block;
+    }
+
+    QWidget *companyColumn(Qt::Alignment align)
+    {
+        auto *company = new QWidget;
+        QBoxLayout *lines = column(company);
+        const QString name = _styles.textOverride(u"company_name"_s)
+                                 .value_or(_in.companyName.value_or(kCompanyName));
+        SelectableBlock *nameBlock = selectable(u"company_name"_s);
+        nameBlock->content()->addWidget(
+            upright(u"company_name"_s, name, _text, 18, QFont::Bold, align));
+        lines->addWidget(nameBlock);
+        if (_s.showCompanyContacts && _styles.isVisible(u"company_info"_s))
+            lines->addWidget(contactBlock(align));
+        const SampleTextLook fixed { ui::theme().fontFamily, 9, _text, QFont::Normal, false };
+        if (_s.showSalesperson) {
+            lines->addSpacing(2);
+            lines->addWidget(text(u"Salesperson: "_s + kClientName, fixed, align));
+        }
+        if (_s.showAssignedUser) {
+            lines->addSpacing(2);
+            lines->addWidget(text(_s.assignedUserLabel.value_or(u"Responsible / Project Manager"_s)
+                    + u": "_s + kAssignedUserName,
+                fixed, align));
+        }
+        return company;
+    }
+
+    QWidget *contactBlock(Qt::Alignment align)
+    {
+        const QString key = u"company_info"_s;
+        SelectableBlock *block = selectable(key);
+        std::optional<QString> blockText = _styles.textOverride(key);
+        if (!blockText && _s.headerAddressText && !_s.headerAddressText->trimmed().isEmpty())
+            blockText = _s.headerAddressText->trimmed();
+        if (blockText) {
+            block->content()->addWidget(upright(key, *blockText, _text, 9, QFont::Normal, align));
+            return block;
+        }
+        block->content()->addWidget(
+            upright(key, _in.companyName.value_or(kCompanyName), _text, 10, QFont::Normal, align));
+        block->content()->addSpacing(1);
+        if (_s.showCompanyPhone) {
+            const QString phone
+                = _in.companyPhone ? PhoneFormatter::format(_in.companyPhone) : kCompanyPhone;
+            block->content()->addWidget(upright(key, phone, _text, 9, QFont::Normal, align));
+        }
+        if (_s.showCompanyEmail) {
+            block->content()->addWidget(upright(
+                key, _in.companyEmail.value_or(kCompanyEmail), _text, 9, QFont::Normal, align));
+        }
+        return block;
+    }
+
+    QWidget *quoteInfoBox()
+    {
+        const QString key = u"quote_badge"_s;
+        SelectableBlock *block = selectable(key);
+        SampleBox *info = box({ .fill = _headerBg }, QMargins(4, 4, 4, 4));
+        const QString title
+            = _styles.textOverride(key).value_or(_s.headerTitle.value_or(u"QUOTE"_s));
+        info->content()->addWidget(
+            upright(key, title, _primary, qreal(_s.headerFontSize), QFont::Bold, Qt::AlignRight));
+        info->content()->addWidget(
+            upright(key, u"# Q-2026-00005"_s, _text, 12, QFont::Bold, Qt::AlignRight));
+        info->content()->addWidget(
+            regular(key, u"Feb 20, 2026"_s, _text, 10, false, Qt::AlignRight));
+        if (_s.showPurchaseOrder) {
+            info->content()->addSpacing(2);
+            info->content()->addWidget(
+                regular(key, u"PO Number: PO-2026-001"_s, _text, 9, false, Qt::AlignRight));
+        }
+        for (SampleText *line : info->findChildren<SampleText *>())
+            line->setHugsText();
+        block->content()->addWidget(info);
+        return block;
+    }
+
+    QWidget *headerCustomText()
+    {
+        SampleBox *frame = box({ .border = faded(_border, 0.4) }, QMargins(4, 4, 4, 4));
+        const qreal size = qreal(_s.headerCustomTextFontSize.value_or(_s.bodyFontSize)) / 2;
+        frame->content()->addWidget(text(*_s.headerCustomText,
+            { _styles.documentFamily(), size, _text, QFont::Normal, false },
+            _s.headerCustomTextJustify ? Qt::AlignJustify : Qt::AlignLeft));
+        return frame;
+    }
+
+    // ---- bill to ----
+
+    QWidget *billTo()
+    {
+        const QString key = u"bill_to"_s;
+        SelectableBlock *block = selectable(key);
+        SampleBox *frame = box({ .fill = _headerBg }, QMargins(6, 6, 6, 6), Qt::Horizontal);
+        auto *client = new QWidget;
+        QBoxLayout *lines = column(client);
+        lines->addWidget(upright(key, u"Bill To:"_s, _accent, _body, QFont::Bold));
+        lines->addSpacing(2);
+        lines->addWidget(upright(key, kClientName, _text, 11, QFont::Bold));
+        for (const QString &line : { u"123 Main St, City"_s, kClientEmail, u"+1 555-0123"_s })
+            lines->addWidget(regular(key, line, _text, _body));
+        frame->content()->addWidget(client, 1, Qt::AlignTop);
+        if (_s.showProjectInfo && _styles.isVisible(u"project_info"_s))
+            frame->content()->addWidget(projectInfo(), 1, Qt::AlignTop);
+        else
+            frame->content()->addStretch(1);
+        block->content()->addWidget(frame);
+        return block;
+    }
+
+    QWidget *projectInfo()
+    {
+        const QString key = u"project_info"_s;
+        SelectableBlock *block = selectable(key);
+        QBoxLayout *lines = block->content();
+        lines->addWidget(upright(key, u"Project"_s, _accent, _body, QFont::Bold));
+        lines->addSpacing(2);
+        lines->addWidget(upright(key, u"Kitchen Cabinets"_s, _text, 11, QFont::Bold));
+        if (_s.showProjectAddress) {
+            const QString family = _styles.family(key);
+            lines->addSpacing(2);
+            lines->addWidget(
+                text(texts::jobSiteAddress(_l10n), { family, 7, _accent, QFont::Bold, false }));
+            lines->addWidget(
+                text(u"456 Oak Ave, Springfield"_s, { family, 8, _text, QFont::Normal, false }));
+        }
+        return block;
+    }
+
+    // ---- drawing ----
+
+    QWidget *drawing()
+    {
+        SelectableBlock *block = selectable(u"drawing"_s);
+        SampleBox *frame = box({ .border = _border }, QMargins(4, 4, 4, 4));
+        frame->content()->addWidget(text(u"Include Drawing"_s,
+            { _styles.documentFamily(), _body / 2, _accent, QFont::Bold, false }));
+        frame->content()->addSpacing(4);
+        SampleBox *tile = box({ .fill = faded(kDrawingBlue, 0.15),
+                                  .border = faded(kDrawingBlue, 0.4),
+                                  .borderWidth = 1 },
+            QMargins());
+        tile->setFixedSize(120, 60);
+        tile->content()->addWidget(
+            new IconView(u"architecture"_s, 20, faded(kDrawingBlue, 0.5)), 0, Qt::AlignCenter);
+        frame->content()->addWidget(tile, 0, Qt::AlignHCenter);
+        frame->content()->addSpacing(4);
+        block->content()->addWidget(frame);
+        return block;
+    }
+
+    // ---- table ----
+
+    QWidget *columns(const QList<SampleText *> &cells, const QMargins &inset, const QColor &fill,
+        std::optional<QColor> rule = std::nullopt)
+    {
+        auto *row = new QWidget;
+        QBoxLayout *stack = column(row);
+        SampleBox *line = box({ .fill = fill, .radius = 0 }, inset, Qt::Horizontal);
+        const int shares[] { 3, 1, 1, 1 };
+        for (int i = 0; i < cells.size(); ++i)
+            line->content()->addWidget(cells[i], shares[i]);
+        stack->addWidget(line);
+        if (rule)
+            stack->addWidget(new SampleRule(*rule, 1, 1));
+        return row;
+    }
+
+    void tableArea(QBoxLayout *blocks)
+    {
+        const QString headerKey = u"table_header"_s;
+        SelectableBlock *heading = selectable(headerKey);
+        SampleBox *title = box({ .border = _border, .topCornersOnly = true }, QMargins(4, 3, 4, 3));
+        title->content()->addWidget(
+            upright(headerKey, texts::professionalDocument(_l10n), _text, _body, QFont::Bold));
+        heading->content()->addWidget(title);
+        const auto headingCell = [&](const QString &shown, Qt::Alignment alignment) {
+            return upright(headerKey, shown, _text, _body, QFont::Bold, alignment);
+        };
+        heading->content()->addWidget(columns(
+            { headingCell(u"Description"_s, Qt::AlignLeft), headingCell(u"Qty"_s, Qt::AlignHCenter),
+                headingCell(u"Unit Price"_s, Qt::AlignRight),
+                headingCell(u"Total"_s, Qt::AlignRight) },
+            QMargins(4, 2, 4, 2), _tableHeader));
+        blocks->addWidget(heading);
+
+        const QString itemsKey = u"table_items"_s;
+        if (_styles.isVisible(itemsKey)) {
+            SelectableBlock *items = selectable(itemsKey);
+            SampleBox *area = box({ .fill = _headerBg, .radius = 0 }, QMargins(4, 2, 4, 2));
+            area->content()->addWidget(
+                upright(itemsKey, u"Area 1"_s, _primary, _body, QFont::Bold));
+            items->content()->addWidget(area);
+            const QColor rowColor = _styles.color(itemsKey, _text);
+            const SampleTextLook cell { _styles.documentFamily(), 5, rowColor, QFont::Normal,
+                false };
+            const std::pair<const char16_t *, const char16_t *> rows[] {
+                { u"  Base cabinets (B24, SB36)", u"800" },
+                { u"  Wall cabinets (W3030)", u"450" },
+                { u"  Installation", u"350" },
+                { u"  Finished Edge", u"120" },
+            };
+            for (const auto &[description, amount] : rows) {
+                const QString money = _in.currencySymbol + QString::fromUtf16(amount);
+                items->content()->addWidget(columns(
+                    { text(QString::fromUtf16(description), cell, Qt::AlignLeft),
+                        text(u"1"_s, cell, Qt::AlignHCenter), text(money, cell, Qt::AlignRight),
+                        text(money, cell, Qt::AlignRight) },
+                    QMargins(4, 2, 4, 2), QColor(), faded(rowColor, 0.1)));
+            }
+            blocks->addWidget(items);
+        }
+        blocks->addStretch(1);
+        const QString totalsKey = u"totals"_s;
+        if (_styles.isVisible(totalsKey))
+            blocks->addWidget(totals(), 0, Qt::AlignRight);
+    }
+
+    QWidget *totals()
+    {
+        const QString key = u"totals"_s;
+        SelectableBlock *block = selectable(key);
+        SampleBox *frame = box({ .border = _border }, QMargins(4, 4, 4, 4));
+        frame->setFixedWidth(120);
+        const auto line = [&](SampleText *label, SampleText *amount) {
+            auto *row = new QHBoxLayout;
+            row->setSpacing(0);
+            row->addWidget(label, 1);
+            amount->setHugsText();
+            row->addWidget(amount);
+            frame->content()->addLayout(row);
+        };
+        line(regular(key, u"Subtotal:"_s, _text, _body),
+            regular(key, _in.currencySymbol + u"1,720"_s, _text, _body, false, Qt::AlignRight));
+        frame->content()->addSpacing(1);
+        line(regular(key, u"Tax:"_s, _text, _body),
+            regular(key, _in.currencySymbol + u"86"_s, _text, _body, false, Qt::AlignRight));
+        frame->content()->addWidget(new SampleRule(_border, 1, 4));
+        line(upright(key, u"Total:"_s, _text, 12, QFont::Bold),
+            upright(
+                key, _in.currencySymbol + u"1,806"_s, _accent, 12, QFont::Bold, Qt::AlignRight));
+        block->content()->addWidget(frame);
+        return block;
+    }
+
+    // ---- closing blocks ----
+
+    QWidget *notes()
+    {
+        const QString key = u"notes"_s;
+        SelectableBlock *block = selectable(key);
+        SampleBox *frame = box({ .border = _border }, QMargins(4, 4, 4, 4));
+        frame->content()->addWidget(upright(key, u"Notes"_s, _primary, _body, QFont::Bold));
+        frame->content()->addWidget(
+            regular(key, _styles.textOverride(key).value_or(texts::sampleNotesPlaceholder(_l10n)),
+                _text, _body, true));
+        block->content()->addWidget(frame);
+        return block;
+    }
+
+    QWidget *validity()
+    {
+        const QString key = u"valid_until"_s;
+        SelectableBlock *block = selectable(key);
+        SampleBox *badge = box({ .fill = kBadgeFill }, QMargins(4, 2, 4, 2));
+        SampleText *shown = upright(key,
+            _styles.textOverride(key).value_or(texts::validUntil(_l10n) + u": Mar 22, 2026"_s),
+            kBadgeAmber, _body, QFont::Bold);
+        shown->setHugsText();
+        badge->content()->addWidget(shown);
+        block->content()->addWidget(badge);
+        return block;
+    }
+
+    static QString shortTerms(const QString &terms)
+    {
+        return terms.size() <= kTermsShown ? terms : terms.left(kTermsShown) + u"..."_s;
+    }
+
+    QWidget *terms()
+    {
+        const QString key = u"terms"_s;
+        SelectableBlock *block = selectable(key);
+        SampleBox *frame = box({ .border = _border }, QMargins(4, 4, 4, 4));
+        SampleText *heading = upright(key, u"Terms & Conditions"_s, _primary, _body, QFont::Bold);
+        heading->setHugsText();
+        frame->content()->addWidget(heading);
+        SampleText *body = regular(
+            key, _styles.textOverride(key).value_or(shortTerms(*_s.termsText)), _text, _body);
+        body->setHugsText();
+        body->setMaxLines(2);
+        frame->content()->addWidget(body);
+        block->content()->addWidget(frame);
+        return block;
+    }
+
+    QWidget *thankYou()
+    {
+        const QString key = u"thank_you"_s;
+        SelectableBlock *block = selectable(key);
+        block->content()->addWidget(
+            styled(key, _styles.textOverride(key).value_or(*_s.thankYouMessage), _accent, _body,
+                QFont::Normal, true, Qt::AlignHCenter));
+        return block;
+    }
+
+    void footer(QBoxLayout *blocks)
+    {
+        const QString key = u"footer"_s;
+        const std::optional<QString> override = _styles.textOverride(key);
+        const qreal size = qreal(_s.footerFontSize);
+        if (_s.footerText && !_s.footerText->trimmed().isEmpty() && !override) {
+            blocks->addWidget(regular(key, *_s.footerText, _text, size, true));
+            blocks->addSpacing(4);
+        }
+        SelectableBlock *bar = selectable(key);
+        bar->content()->addWidget(new SampleRule(_border, 0.5, 1));
+        bar->content()->addSpacing(4);
+        auto *row = new QHBoxLayout;
+        row->setSpacing(0);
+        auto *company = new QWidget;
+        QBoxLayout *lines = column(company);
+        if (override)
+            lines->addWidget(regular(key, *override, _text, size));
+        else {
+            if (_s.showCompanyAddress) {
+                lines->addWidget(
+                    regular(key, _in.companyAddress.value_or(kCompanyAddress), _text, size));
+            }
+            if (_s.showCompanyContacts) {
+                lines->addWidget(regular(key,
+                    _in.companyPhone.value_or(kCompanyPhone) + u" | "_s
+                        + _in.companyEmail.value_or(kCompanyEmail),
+                    _text, size));
+            }
+        }
+        row->addWidget(company, 1, Qt::AlignBottom);
+        if (_s.showPortalQrCode) {
+            row->addSpacing(8);
+            row->addWidget(new IconView(u"qr_code"_s, 28, faded(_text, 0.5)), 0, Qt::AlignBottom);
+        }
+        if (_s.showPageNumbers) {
+            SampleText *pages = text(u"1 / 2"_s,
+                { _styles.family(key), _styles.fontSize(key, size + 0.5), _styles.color(key, _text),
+                    QFont::Normal, false });
+            pages->setHugsText();
+            row->addWidget(pages, 0, Qt::AlignBottom);
+        }
+        bar->content()->addLayout(row);
+        blocks->addWidget(bar);
+    }
+
+    const SamplePageInputs &_in;
+    const QuotePdfSettings &_s;
+    SampleElementStyles _styles;
+    const AppLocalizations &_l10n;
+    QColor _primary, _accent, _text, _headerBg, _tableHeader, _border;
+    qreal _body;
+};
+
+} // namespace
+
+QWidget *buildSamplePageContent(const SamplePageInputs &inputs, const AppLocalizations &l10n)
+{
+    return Builder(inputs, l10n).page();
+}
