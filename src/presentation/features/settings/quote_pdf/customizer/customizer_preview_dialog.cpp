@@ -9,6 +9,7 @@
 #include "ui/buttons/segmented_button.h"
 #include "ui/surface_frame.h"
 #include "ui/theme.h"
+#include "ui/theme_controller.h"
 
 #include <QHBoxLayout>
 #include <QScrollArea>
@@ -36,7 +37,11 @@ CustomizerPreviewDialog::CustomizerPreviewDialog(QuotePdfCustomizerForm &form, Q
     setObjectName(u"quotePdfPreviewDialog"_s);
     const ui::Theme &theme = ui::theme();
     auto *frame = new ui::SurfaceFrame(surface());
-    frame->setColors(theme.colors.surface, Qt::transparent);
+    const auto paintFrame
+        = [frame] { frame->setColors(ui::theme().colors.surface, Qt::transparent); };
+    paintFrame();
+    connect(
+        &ui::ThemeController::instance(), &ui::ThemeController::themeChanged, frame, paintFrame);
     frame->setRadius(kDialogRadius);
     auto *fill = new QVBoxLayout(surface());
     fill->setContentsMargins(0, 0, 0, 0);
@@ -46,7 +51,8 @@ CustomizerPreviewDialog::CustomizerPreviewDialog(QuotePdfCustomizerForm &form, Q
     header->setContentsMargins(
         theme.spacing.lg, theme.spacing.lg, theme.spacing.lg, theme.spacing.lg);
     header->setSpacing(theme.spacing.sm);
-    header->addWidget(new IconView(u"preview"_s, kDialogHeaderIcon, theme.colors.primary));
+    header->addWidget(IconView::themed(
+        u"preview"_s, kDialogHeaderIcon, [] { return ui::theme().colors.primary; }));
     header->addWidget(
         previewModeToggle(&form, _mode, [this](const QString &mode) { setMode(mode); }), 1);
     auto *close = new ui::IconButton(u"close"_s);

@@ -14,6 +14,7 @@
 #include "ui/buttons/segmented_button.h"
 #include "ui/surface_frame.h"
 #include "ui/theme.h"
+#include "ui/theme_controller.h"
 
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
@@ -50,10 +51,15 @@ CustomizerPreviewPanel::CustomizerPreviewPanel(QuotePdfCustomizerForm &form, QWi
     , _zoomButtons(new QWidget)
 {
     setObjectName(u"quotePdfPreviewPanel"_s);
+    // The panel takes the room the settings leave it; its labels shorten to fit.
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     const AppLocalizations l10n = pageTexts(&form);
     const ui::Theme &theme = ui::theme();
     auto *box = new ui::SurfaceFrame;
-    box->setColors(theme.colors.surfaceContainerHighest, Qt::transparent);
+    const auto paintBox
+        = [box] { box->setColors(ui::theme().colors.surfaceContainerHighest, Qt::transparent); };
+    paintBox();
+    connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, box, paintBox);
     box->setRadius(kPanelRadius);
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(kPanelMargin, kPanelMargin, kPanelMargin, kPanelMargin);
@@ -63,10 +69,11 @@ CustomizerPreviewPanel::CustomizerPreviewPanel(QuotePdfCustomizerForm &form, QWi
     header->setContentsMargins(
         theme.spacing.lg, theme.spacing.lg, theme.spacing.lg, theme.spacing.lg);
     header->setSpacing(theme.spacing.sm);
-    header->addWidget(new IconView(u"preview"_s, kPanelHeaderIcon, theme.colors.primary));
-    header->addWidget(previewModeToggle(&form, _form.previewMode(),
-                          [this](const QString &mode) { _form.setPreviewMode(mode); }),
-        1);
+    header->addWidget(IconView::themed(
+        u"preview"_s, kPanelHeaderIcon, [] { return ui::theme().colors.primary; }));
+    _modeToggle = previewModeToggle(
+        &form, _form.previewMode(), [this](const QString &mode) { _form.setPreviewMode(mode); });
+    header->addWidget(_modeToggle, 1);
     auto *zoomRow = new QHBoxLayout(_zoomButtons);
     zoomRow->setContentsMargins(0, 0, 0, 0);
     auto *zoomIn = zoomButton(u"zoom_in"_s, u"quotePdfZoomIn"_s, texts::zoomIn(l10n));
@@ -105,6 +112,7 @@ CustomizerPreviewPanel::CustomizerPreviewPanel(QuotePdfCustomizerForm &form, QWi
 void CustomizerPreviewPanel::refresh()
 {
     const bool real = _form.previewMode() == u"real"_s;
+    _modeToggle->setSelected({ real ? 1 : 0 });
     _zoomButtons->setVisible(!real);
     if (real) {
         if (!_real) {
@@ -135,8 +143,12 @@ void CustomizerPreviewPanel::applyZoom()
 void CustomizerPreviewPanel::fitSample()
 {
     const int room = _viewer->viewport()->width() - 2 * ui::theme().spacing.lg;
+    const QSize before = _sample->size();
     _sample->fitWidth(std::max(room, 1));
     _viewer->setSceneRect(_viewer->scene()->itemsBoundingRect());
+    // A page of a new size is shown from its top.
+    if (_sample->size() != before)
+        _viewer->ensureVisible(QRectF(_viewer->sceneRect().topLeft(), QSizeF(1, 1)), 0, 0);
 }
 
 void CustomizerPreviewPanel::resizeEvent(QResizeEvent *event)

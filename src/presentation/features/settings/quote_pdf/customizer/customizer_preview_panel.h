@@ -9,7 +9,7 @@ class RealPdfPreview;
 class SamplePageFrame;
 
 namespace ui {
-class IconButton;
+class SegmentedButton;
 }
 
 /// The preview beside the settings of a wide window: the mode switch, the zoom buttons of the
@@ -41,4 +41,5 @@ private:
     SamplePageFrame *_sample;
     RealPdfPreview *_real = nullptr;
     QWidget *_zoomButtons;
+    ui::SegmentedButton *_modeToggle;
 };

@@ -22,11 +22,6 @@ double zoomedOut(double zoom)
     return std::clamp(zoom / kZoomStep, kMinZoom, kMaxZoom);
 }
 
-double pageAspect(const QString &pageFormat)
-{
-    return pageFormat == u"letter"_s ? 8.5 / 11.0 : 210.0 / 297.0;
-}
-
 std::optional<QString> selectionAfterTap(const std::optional<QString> &selected, const QString &key)
 {
     if (selected == key)

@@ -24,6 +24,7 @@
 #include "ui/progress/circular_progress.h"
 #include "ui/surface_frame.h"
 #include "ui/theme.h"
+#include "ui/theme_controller.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -55,7 +56,8 @@ PdfLogoBlock::PdfLogoBlock(QuotePdfCustomizerForm &form, QWidget *parent)
     : QWidget(parent)
     , _form(form)
     , _thumbnail(new QLabel)
-    , _placeholder(new IconView(u"image"_s, kPlaceholderIcon, ui::theme().colors.onSurfaceVariant))
+    , _placeholder(IconView::themed(
+          u"image"_s, kPlaceholderIcon, [] { return ui::theme().colors.onSurfaceVariant; }))
     , _upload(new ui::Button(QString(), ui::Button::Variant::Outlined))
     , _uploading(new ui::CircularProgress)
     , _remove(new ui::Button(QString(), ui::Button::Variant::Text))
@@ -65,6 +67,7 @@ PdfLogoBlock::PdfLogoBlock(QuotePdfCustomizerForm &form, QWidget *parent)
     const ui::Theme &theme = ui::theme();
     auto *title = new QLabel(texts::pdfLogo(l10n));
     title->setFont(theme.font(theme.text.titleSmall));
+    keepTextColor(title, [] { return ui::theme().colors.onSurface; });
     auto *description = new QLabel(texts::pdfLogoDescription(l10n));
     description->setWordWrap(true);
     description->setFont(theme.font(theme.text.bodySmall));
@@ -72,7 +75,11 @@ PdfLogoBlock::PdfLogoBlock(QuotePdfCustomizerForm &form, QWidget *parent)
 
     auto *box = new ui::SurfaceFrame;
     box->setObjectName(u"pdfLogoThumbnail"_s);
-    box->setColors(theme.colors.surfaceContainerLowest, theme.colors.outline);
+    const auto paintBox = [box] {
+        box->setColors(ui::theme().colors.surfaceContainerLowest, ui::theme().colors.outline);
+    };
+    paintBox();
+    connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, box, paintBox);
     box->setRadius(kThumbRadius);
     box->setMinimumSize(kThumbMinSide, kThumbMinSide);
     box->setMaximumSize(kThumbMaxWidth, kThumbMaxHeight);

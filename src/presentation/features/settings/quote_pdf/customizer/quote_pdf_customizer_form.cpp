@@ -21,6 +21,13 @@
 #include "presentation/features/settings/quote_pdf/customizer/customizer_view_rules.h"
 #include "presentation/features/settings/quote_pdf/customizer/pdf_logo_block.h"
 #include "presentation/features/settings/quote_pdf/customizer/print_template_writes_holder.h"
+#include "presentation/features/settings/quote_pdf/sample/element_style_editor.h"
+#include "presentation/features/settings/quote_pdf/sections/pdf_colors_section.h"
+#include "presentation/features/settings/quote_pdf/sections/pdf_custom_texts_section.h"
+#include "presentation/features/settings/quote_pdf/sections/pdf_document_defaults_section.h"
+#include "presentation/features/settings/quote_pdf/sections/pdf_page_layout_section.h"
+#include "presentation/features/settings/quote_pdf/sections/pdf_section_switches_section.h"
+#include "presentation/features/settings/quote_pdf/sections/pdf_typography_section.h"
 
 #include "state/container.h"
 #include "ui/buttons/floating_action_button.h"
@@ -30,6 +37,7 @@
 #include <QHBoxLayout>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -99,6 +107,9 @@ QuotePdfCustomizerForm::QuotePdfCustomizerForm(state::Scope &scope, QuotePdfSett
     _settingsPanel->setFrameShape(QFrame::NoFrame);
     _settingsPanel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     _settingsPanel->setWidget(buildSettingsPanel());
+    // The cards are never cut: the preview beside them gives way.
+    _settingsPanel->setMinimumWidth(_settingsPanel->widget()->minimumSizeHint().width()
+        + _settingsPanel->verticalScrollBar()->sizeHint().width());
     _previewPanel = new CustomizerPreviewPanel(*this);
 
     auto *row = new QHBoxLayout;
@@ -106,7 +117,6 @@ QuotePdfCustomizerForm::QuotePdfCustomizerForm(state::Scope &scope, QuotePdfSett
     row->setSpacing(0);
     row->addWidget(_settingsPanel, kSettingsFlex);
     row->addWidget(_previewPanel, kPreviewFlex);
-    row->setAlignment(_previewPanel, Qt::AlignTop);
     _saveBar = new SaveButtonBar([this] { saveSettings(); }, false);
     _saveBar->setObjectName(u"quotePdfSaveBar"_s);
     auto *column = new QVBoxLayout(this);
@@ -127,7 +137,8 @@ QuotePdfCustomizerForm::QuotePdfCustomizerForm(state::Scope &scope, QuotePdfSett
 QuotePdfCustomizerForm::~QuotePdfCustomizerForm()
 {
     // Unsaved edits are saved on the way out, for the company they were made for only.
-    if (!_hasChanges || _isSaving || _scope.read(currentCompanyIdProvider) != _companyId)
+    if (!_hasChanges || _isSaving || !_companyId
+        || _scope.read(currentCompanyIdProvider) != _companyId)
         return;
     runForOwner(
         QCoreApplication::instance(), [store = _store, settings = _settings]() -> QCoro::Task<> {
@@ -144,12 +155,23 @@ QWidget *QuotePdfCustomizerForm::buildSettingsPanel()
     column->setContentsMargins(
         theme.spacing.lg, theme.spacing.lg, theme.spacing.lg, theme.spacing.lg);
     column->setSpacing(kSectionGap);
-    _sections = buildCustomizerSections(
-        _settings, [this](const QuotePdfSettings &next) { updateSettings(next); }, _logoBlock);
-    for (const CustomizerSection &section : _sections)
-        column->addWidget(section.card);
-    if (!_logoBlock->parentWidget())
-        column->insertWidget(0, _logoBlock);
+    const UpdateQuotePdfSettings update
+        = [this](const QuotePdfSettings &next) { updateSettings(next); };
+    auto *colors = new PdfColorsSection(_scope, _settings, update);
+    auto *typography = new PdfTypographySection(_settings, update);
+    auto *pageLayout = new PdfPageLayoutSection(_settings, update);
+    pageLayout->setLogoBlock(_logoBlock);
+    auto *switches = new PdfSectionSwitchesSection(_settings, update);
+    auto *defaults = new PdfDocumentDefaultsSection(_settings, update);
+    auto *customTexts = new PdfCustomTextsSection(_settings, update);
+    const auto shown = [](auto *card) {
+        return [card](const QuotePdfSettings &current) { card->showSettings(current); };
+    };
+    _sections = { shown(colors), shown(typography), shown(pageLayout), shown(switches),
+        shown(defaults), shown(customTexts) };
+    for (QWidget *card : std::initializer_list<QWidget *> {
+             colors, typography, pageLayout, switches, defaults, customTexts })
+        column->addWidget(card);
     column->addSpacing(kPanelEndSpace);
     column->addStretch();
     return panel;
@@ -180,10 +202,8 @@ void QuotePdfCustomizerForm::setSampleData(const CustomizerSampleData &data)
 
 void QuotePdfCustomizerForm::showChanges()
 {
-    for (const CustomizerSection &section : _sections) {
-        if (section.showSettings)
-            section.showSettings(_settings);
-    }
+    for (const auto &showSettings : _sections)
+        showSettings(_settings);
     _logoBlock->refresh();
     _previewPanel->refresh();
     if (_dialog)
@@ -268,8 +288,8 @@ void QuotePdfCustomizerForm::onElementTap(const QString &key)
     if (!_selectedElement)
         return;
     QPointer<QuotePdfCustomizerForm> self(this);
-    openElementStyleEditor(
-        this, *_selectedElement, _settings,
+    showElementStyleEditor(
+        _scope, this, *_selectedElement, _settings,
         [self](const QuotePdfSettings &next) {
             if (self)
                 self->updateSettings(next);

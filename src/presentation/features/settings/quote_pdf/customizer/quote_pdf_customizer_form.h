@@ -2,7 +2,7 @@
 
 #include "data/models/quotes/document_template.h"
 #include "data/models/quotes/quote_pdf_settings.h"
-#include "presentation/features/settings/quote_pdf/customizer/customizer_bindings.h"
+#include "presentation/features/settings/quote_pdf/customizer/customizer_sample_data.h"
 
 #include <QPointer>
 #include <QString>
@@ -108,7 +108,8 @@ private:
     std::optional<QString> _selectedElement;
     CustomizerSampleData _sample;
 
-    std::vector<CustomizerSection> _sections;
+    // Each card, told the settings after every change.
+    std::vector<std::function<void(const QuotePdfSettings &)>> _sections;
     PdfLogoBlock *_logoBlock = nullptr;
     QScrollArea *_settingsPanel = nullptr;
     CustomizerPreviewPanel *_previewPanel = nullptr;

@@ -6,6 +6,7 @@
 #include "l10n/texts/quote_pdf_settings_hub.h"
 #include "presentation/common/company/current_company_id_provider.h"
 #include "presentation/common/settings/company_settings_holders.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/common/widgets/settings_scope_chip.h"
 #include "presentation/features/settings/quote_pdf/customizer/quote_pdf_customizer_form.h"
@@ -42,6 +43,7 @@ QuotePdfCustomizerScreen::QuotePdfCustomizerScreen(
         title->setObjectName(u"quotePdfTemplateTitle"_s);
         title->setTextFormat(Qt::PlainText);
         title->setFont(theme.font(theme.text.titleLarge));
+        keepTextColor(title, [] { return ui::theme().colors.onSurface; });
         header->addWidget(title, 1);
         _form = new QuotePdfCustomizerForm(
             scope, documentTemplate->settings, std::move(documentTemplate), this);

@@ -9,6 +9,7 @@
 #include "presentation/common/quotes/pdf/live_pdf_preview.h"
 #include "presentation/common/quotes/pdf/quote_pdf_generator.h"
 #include "presentation/common/quotes/quote_lookups_provider.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/page/holder_area.h"
 
 #include "state/container.h"
@@ -147,6 +148,7 @@ QWidget *RealPdfPreview::content(const QList<Quote> &quotes)
     header->setSpacing(theme.spacing.sm);
     auto *label = new QLabel(texts::quote(l10n) + u":"_s);
     label->setFont(theme.font(theme.text.labelLarge));
+    keepTextColor(label, [] { return ui::theme().colors.onSurface; });
     header->addWidget(label);
     _chooser = new ui::Dropdown;
     _chooser->setObjectName(u"realPdfQuoteChooser"_s);

@@ -4,76 +4,52 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/email_look_mail_server_calendar_sync.h"
 #include "l10n/texts/quote_pdf_settings_hub.h"
-#include "presentation/features/settings/quote_pdf/customizer/customizer_bindings.h"
-#include "presentation/features/settings/quote_pdf/customizer/customizer_view_rules.h"
 #include "presentation/features/settings/quote_pdf/customizer/quote_pdf_customizer_form.h"
+#include "presentation/features/settings/quote_pdf/sample/sample_page_inputs.h"
+#include "presentation/features/settings/quote_pdf/sample/sample_pdf_page.h"
 
 #include "ui/buttons/segmented_button.h"
-#include "ui/theme.h"
 
-#include <QGraphicsDropShadowEffect>
 #include <QVBoxLayout>
 
-#include <cmath>
-
 using namespace Qt::StringLiterals;
-
-namespace {
-
-constexpr int kPageMargin = 16;
-constexpr qreal kShadowBlur = 10;
-constexpr qreal kShadowOffset = 4;
-constexpr qreal kShadowOpacity = 0.2;
-
-} // namespace
 
 SamplePageFrame::SamplePageFrame(QuotePdfCustomizerForm &form, QWidget *parent)
     : QWidget(parent)
     , _form(form)
+    , _page(new SamplePdfPage)
 {
     setObjectName(u"samplePageFrame"_s);
-    auto *sheet = new QWidget;
-    sheet->setObjectName(u"samplePageSheet"_s);
-    sheet->setAttribute(Qt::WA_StyledBackground);
-    // The sample is a sheet of paper: white in the dark theme too.
-    sheet->setStyleSheet(u"#samplePageSheet { background: %1; }"_s.arg(QColor(Qt::white).name()));
-    auto *shadow = new QGraphicsDropShadowEffect(sheet);
-    QColor shade(Qt::black);
-    shade.setAlphaF(kShadowOpacity);
-    shadow->setColor(shade);
-    shadow->setBlurRadius(kShadowBlur);
-    shadow->setOffset(0, kShadowOffset);
-    sheet->setGraphicsEffect(shadow);
-    _page = buildSamplePage([this](const QString &key) { _form.onElementTap(key); });
-    auto *inside = new QVBoxLayout(sheet);
-    inside->setContentsMargins(kPageMargin, kPageMargin, kPageMargin, kPageMargin);
-    inside->addWidget(_page);
-    auto *outside = new QVBoxLayout(this);
-    outside->setContentsMargins(0, 0, 0, 0);
-    outside->addWidget(sheet);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(_page);
     refresh();
-}
-
-double SamplePageFrame::aspect() const
-{
-    return customizerview::pageAspect(_form.settings().pageFormat);
-}
-
-int SamplePageFrame::heightForWidth(int width) const
-{
-    return int(std::lround(std::min(width, kMaxWidth) / aspect()));
 }
 
 void SamplePageFrame::fitWidth(int width)
 {
-    const int side = std::min(width, kMaxWidth);
-    setFixedSize(side, heightForWidth(side));
+    const int side = std::clamp(width, 1, kMaxWidth);
+    setFixedSize(side, _page->heightForWidth(side));
 }
 
 void SamplePageFrame::refresh()
 {
-    showSamplePage(_page, _form.settings(), _form.selectedElement(), _form.sampleData());
-    if (width() > 0)
+    const CustomizerSampleData &data = _form.sampleData();
+    QuotePdfCustomizerForm *form = &_form;
+    _page->showInputs(SamplePageInputs {
+        .settings = _form.settings(),
+        .companyName = data.companyName,
+        .companyAddress = data.companyAddress,
+        .companyPhone = data.companyPhone,
+        .companyEmail = data.companyEmail,
+        .logoBytes = data.logoBytes,
+        .logoUrl = data.logoUrl,
+        .isLoadingLogo = data.isLoadingLogo,
+        .currencySymbol = data.currencySymbol,
+        .selectedElement = _form.selectedElement(),
+        .onElementTap = [form](const QString &key) { form->onElementTap(key); },
+    });
+    if (width() > 1)
         fitWidth(width());
 }
 

@@ -6,13 +6,14 @@
 #include <functional>
 
 class QuotePdfCustomizerForm;
+class SamplePdfPage;
 
 namespace ui {
 class SegmentedButton;
 }
 
-/// The page of the sample preview: a white sheet with a margin and a shadow, as wide as it may
-/// be up to 520 pixels and as tall as the page format makes it, showing the form's sample page.
+/// The sample page of the form's settings and data, as wide as it may be up to 520 pixels and
+/// as tall as the page format (or its content) makes it; its elements' taps go to the form.
 class SamplePageFrame : public QWidget {
     Q_OBJECT
 public:
@@ -24,14 +25,11 @@ public:
     void refresh();
     /// The frame at `width` (at most kMaxWidth), with the page format's height.
     void fitWidth(int width);
-    [[nodiscard]] double aspect() const;
-
-    [[nodiscard]] bool hasHeightForWidth() const override { return true; }
-    [[nodiscard]] int heightForWidth(int width) const override;
+    [[nodiscard]] SamplePdfPage *page() const { return _page; }
 
 private:
     QuotePdfCustomizerForm &_form;
-    QWidget *_page;
+    SamplePdfPage *_page;
 };
 
 /// The switch between the sample page ("editor") and the live document ("real").
