@@ -30,6 +30,7 @@ void showElementStyleEditor(state::Scope &scope, QWidget *owner, const QString &
     auto *save = new ui::Button(texts::save(pageTexts(owner)));
     save->setObjectName(u"elementStyleSave"_s);
     save->setIconName(u"save"_s);
+    save->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     auto *saveRow = new QVBoxLayout;
     saveRow->setContentsMargins(ui::theme().spacing.lg, 0, ui::theme().spacing.lg, 0);
     saveRow->addWidget(save);

@@ -89,7 +89,7 @@ ElementStyleForm::ElementStyleForm(state::Scope &scope, const QString &key,
     title->addWidget(heading, 1);
     _reset->setObjectName(u"elementStyleReset"_s);
     _reset->setIconName(u"restore"_s);
-    _reset->setContentColor(theme.colors.error);
+    _reset->setContentColor(readableAccent(theme.colors.error));
     connect(_reset, &ui::Button::clicked, this, [this] { resetStyle(); });
     title->addWidget(_reset);
     column->addLayout(title);

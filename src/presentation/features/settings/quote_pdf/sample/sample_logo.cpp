@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QUrl>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -25,12 +26,16 @@ QWidget *centred(QWidget *child)
 
 QWidget *placeholder()
 {
-    return centred(new IconView(u"business"_s, 14, kPlaceholderGrey));
+    QWidget *box = centred(new IconView(u"business"_s, 14, kPlaceholderGrey));
+    box->setObjectName(u"sampleLogoPlaceholder"_s);
+    return box;
 }
 
 QWidget *loader()
 {
-    return centred(new AppLoader(10));
+    QWidget *box = centred(new AppLoader(10));
+    box->setObjectName(u"sampleLogoLoader"_s);
+    return box;
 }
 
 /// A decoded picture fitted into its box, keeping its proportions.
@@ -57,6 +62,14 @@ private:
     QImage _image;
 };
 
+// Only a web address is fetched; a local file or any other scheme shows the placeholder.
+bool isWebAddress(const QString &address)
+{
+    const QUrl url(address);
+    return url.isValid() && (url.scheme() == u"http" || url.scheme() == u"https")
+        && !url.host().isEmpty();
+}
+
 QWidget *logoPicture(const SamplePageInputs &inputs)
 {
     if (inputs.isLoadingLogo)
@@ -65,7 +78,7 @@ QWidget *logoPicture(const SamplePageInputs &inputs)
         const QImage image = QImage::fromData(*inputs.logoBytes);
         return image.isNull() ? placeholder() : new FittedPicture(image);
     }
-    if (inputs.logoUrl && !inputs.logoUrl->isEmpty()) {
+    if (inputs.logoUrl && isWebAddress(*inputs.logoUrl)) {
         return new TvNetworkImage({ .imageUrl = *inputs.logoUrl,
             .fit = Qt::KeepAspectRatio,
             .placeholder = loader(),

@@ -77,8 +77,10 @@ private:
 
 class Builder {
 public:
-    Builder(const SamplePageInputs &inputs, const AppLocalizations &l10n)
+    Builder(const SamplePageInputs &inputs, const std::optional<QString> &shownSelection,
+        const AppLocalizations &l10n)
         : _in(inputs)
+        , _shownSelection(shownSelection)
         , _s(inputs.settings)
         , _styles(inputs.settings)
         , _l10n(l10n)
@@ -137,7 +139,8 @@ public:
 private:
     SelectableBlock *selectable(const QString &key)
     {
-        return new SelectableBlock(key, _in.selectedElement == key, _in.onElementTap);
+        return new SelectableBlock(
+            key, _in.selectedElement == key, _shownSelection == key, _in.onElementTap);
     }
 
     SampleText *text(
@@ -294,8 +297,11 @@ private:
             info->content()->addWidget(
                 regular(key, u"PO Number: PO-2026-001"_s, _text, 9, false, Qt::AlignRight));
         }
-        for (SampleText *line : info->findChildren<SampleText *>())
+        // The box is as wide as its widest line, its lines flush right.
+        for (SampleText *line : info->findChildren<SampleText *>()) {
             line->setHugsText();
+            info->content()->setAlignment(line, Qt::AlignRight);
+        }
         block->content()->addWidget(info);
         return block;
     }
@@ -576,6 +582,7 @@ private:
     }
 
     const SamplePageInputs &_in;
+    const std::optional<QString> &_shownSelection;
     const QuotePdfSettings &_s;
     SampleElementStyles _styles;
     const AppLocalizations &_l10n;
@@ -585,7 +592,8 @@ private:
 
 } // namespace
 
-QWidget *buildSamplePageContent(const SamplePageInputs &inputs, const AppLocalizations &l10n)
+QWidget *buildSamplePageContent(const SamplePageInputs &inputs,
+    const std::optional<QString> &shownSelection, const AppLocalizations &l10n)
 {
-    return Builder(inputs, l10n).page();
+    return Builder(inputs, shownSelection, l10n).page();
 }

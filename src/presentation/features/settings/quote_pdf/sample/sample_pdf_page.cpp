@@ -7,9 +7,11 @@
 #include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -45,7 +47,7 @@ SamplePdfPage::SamplePdfPage(QWidget *parent)
     setSizePolicy(policy);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(kSheetMargin, kSheetMargin, kSheetMargin, kSheetMargin);
-    rebuild();
+    rebuild(std::nullopt);
 }
 
 qreal SamplePdfPage::aspectRatio(const QString &pageFormat)
@@ -55,22 +57,39 @@ qreal SamplePdfPage::aspectRatio(const QString &pageFormat)
 
 void SamplePdfPage::showInputs(const SamplePageInputs &inputs)
 {
-    _inputs = inputs;
+    const std::optional<QString> shownSelection = std::exchange(_inputs, inputs).selectedElement;
     _aspect = aspectRatio(inputs.settings.pageFormat);
-    rebuild();
+    rebuild(shownSelection);
 }
 
-void SamplePdfPage::rebuild()
+void SamplePdfPage::rebuild(const std::optional<QString> &shownSelection)
 {
     auto *sheet = new SampleSheet;
-    sheet->layout()->addWidget(buildSamplePageContent(_inputs, pageTexts(this)));
+    sheet->layout()->addWidget(buildSamplePageContent(_inputs, shownSelection, pageTexts(this)));
     if (_sheet) {
         layout()->replaceWidget(_sheet, sheet);
         delete _sheet;
     } else
         layout()->addWidget(sheet);
     _sheet = sheet;
+    // Shown at once, not on the next turn of the event loop, so that the page's height counts
+    // the new content from now on.
+    sheet->show();
+    keepPageHeight();
+}
+
+void SamplePdfPage::keepPageHeight()
+{
+    // Whatever holds the page, it is never shorter than its width asks for.
+    setMinimumHeight(heightForWidth(width()));
     updateGeometry();
+}
+
+void SamplePdfPage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (event->oldSize().width() != width())
+        keepPageHeight();
 }
 
 int SamplePdfPage::heightForWidth(int width) const
@@ -107,6 +126,6 @@ void SamplePdfPage::paintEvent(QPaintEvent *)
 void SamplePdfPage::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange || event->type() == QEvent::LocaleChange)
-        rebuild();
+        rebuild(_inputs.selectedElement);
     QWidget::changeEvent(event);
 }

@@ -25,9 +25,11 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void rebuild();
+    void keepPageHeight();
+    void rebuild(const std::optional<QString> &shownSelection);
 
     SamplePageInputs _inputs;
     qreal _aspect;

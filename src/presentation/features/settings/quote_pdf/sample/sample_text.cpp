@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 SampleText::SampleText(
     const QString &text, const SampleTextLook &look, Qt::Alignment alignment, QWidget *parent)
     : QWidget(parent)
@@ -32,35 +34,27 @@ void SampleText::setHugsText()
     setSizePolicy(policy);
 }
 
-QStringList SampleText::lines(qreal width) const
+int SampleText::lineCount(qreal width) const
 {
-    const QFontMetricsF metrics(_font);
-    QStringList shown;
+    int count = 0;
     for (const QString &paragraph : _text.split(u'\n')) {
         QTextLayout layout(paragraph, _font);
         QTextOption option;
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         layout.setTextOption(option);
         layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
             line.setLineWidth(std::max<qreal>(width, 1));
-            shown.append(paragraph.mid(line.textStart(), line.textLength()));
-        }
         layout.endLayout();
-        if (paragraph.isEmpty())
-            shown.append(QString());
+        count += std::max(layout.lineCount(), 1);
     }
-    if (_maxLines > 0 && shown.size() > _maxLines) {
-        shown.resize(_maxLines);
-        shown.last()
-            = metrics.elidedText(shown.last() + QStringLiteral("…"), Qt::ElideRight, width);
-    }
-    return shown;
+    return count;
 }
 
 int SampleText::heightForWidth(int width) const
 {
-    return int(std::ceil(lines(width).size() * QFontMetricsF(_font).height()));
+    const int shown = _maxLines > 0 ? std::min(_maxLines, lineCount(width)) : lineCount(width);
+    return int(std::ceil(shown * QFontMetricsF(_font).height()));
 }
 
 QSize SampleText::sizeHint() const
@@ -83,12 +77,37 @@ void SampleText::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setFont(_font);
     painter.setPen(_look.color);
-    const qreal lineHeight = QFontMetricsF(_font).height();
-    qreal y = 0;
-    const Qt::Alignment horizontal = _alignment & Qt::AlignHorizontal_Mask;
-    for (const QString &line : lines(width())) {
-        painter.drawText(QRectF(0, y, width(), lineHeight), int(horizontal | Qt::AlignVCenter),
-            line.endsWith(u' ') && horizontal != Qt::AlignLeft ? line.trimmed() : line);
-        y += lineHeight;
+    const QFontMetricsF metrics(_font);
+    const int total = lineCount(width());
+    QTextOption option(_alignment & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    int drawn = 0;
+    for (const QString &paragraph : _text.split(u'\n')) {
+        QTextLayout layout(paragraph, _font);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(std::max(width(), 1));
+            line.setPosition(QPointF(0, drawn * metrics.height()));
+            ++drawn;
+        }
+        layout.endLayout();
+        drawn += layout.lineCount() == 0 ? 1 : 0;
+        const int first = drawn - std::max(layout.lineCount(), 1);
+        for (int i = 0; i < layout.lineCount(); ++i) {
+            const int index = first + i;
+            if (_maxLines > 0 && index + 1 == _maxLines && total > _maxLines) {
+                // The last line shown: the rest of the text, cut with an ellipsis.
+                const QString rest = paragraph.mid(layout.lineAt(i).textStart());
+                painter.drawText(QRectF(0, index * metrics.height(), width(), metrics.height()),
+                    int((_alignment & Qt::AlignHorizontal_Mask & ~Qt::AlignJustify)
+                        | Qt::AlignVCenter),
+                    metrics.elidedText(rest + u"\u2026"_s, Qt::ElideRight, width()));
+                return;
+            }
+            layout.lineAt(i).draw(&painter, QPointF());
+        }
+        if (_maxLines > 0 && drawn >= _maxLines)
+            return;
     }
 }

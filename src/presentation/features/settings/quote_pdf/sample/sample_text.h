@@ -27,7 +27,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    [[nodiscard]] QStringList lines(qreal width) const;
+    [[nodiscard]] int lineCount(qreal width) const;
 
     QString _text;
     SampleTextLook _look;

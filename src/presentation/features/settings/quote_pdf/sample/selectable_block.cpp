@@ -3,19 +3,22 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 #include <cmath>
 
 namespace {
 constexpr qreal kFrameWidth = 1.5;
+constexpr int kFadeMs = 150;
 const QColor kSelectionBlue(0x21, 0x96, 0xF3);
 } // namespace
 
-SelectableBlock::SelectableBlock(
-    const QString &key, bool selected, std::function<void(const QString &)> onTap, QWidget *parent)
+SelectableBlock::SelectableBlock(const QString &key, bool selected, bool wasSelected,
+    std::function<void(const QString &)> onTap, QWidget *parent)
     : QWidget(parent)
     , _key(key)
     , _selected(selected)
+    , _emphasis(selected ? 1 : 0)
     , _onTap(std::move(onTap))
     , _content(new QVBoxLayout(this))
 {
@@ -25,18 +28,30 @@ SelectableBlock::SelectableBlock(
     const int frame = int(std::ceil(kFrameWidth));
     _content->setContentsMargins(frame, frame, frame, frame);
     _content->setSpacing(0);
+    if (selected != wasSelected) {
+        auto *fade = new QVariantAnimation(this);
+        fade->setDuration(kFadeMs);
+        fade->setStartValue(selected ? 0.0 : 1.0);
+        fade->setEndValue(selected ? 1.0 : 0.0);
+        _emphasis = selected ? 0 : 1;
+        connect(fade, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+            _emphasis = value.toReal();
+            update();
+        });
+        fade->start(QAbstractAnimation::DeleteWhenStopped);
+    }
 }
 
 void SelectableBlock::paintEvent(QPaintEvent *)
 {
-    if (!_selected)
+    if (_emphasis <= 0)
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QColor fill = kSelectionBlue;
-    fill.setAlphaF(0.04f);
+    fill.setAlphaF(float(0.04 * _emphasis));
     QColor frame = kSelectionBlue;
-    frame.setAlphaF(0.6f);
+    frame.setAlphaF(float(0.6 * _emphasis));
     const qreal half = kFrameWidth / 2;
     const QRectF box = QRectF(rect()).adjusted(half, half, -half, -half);
     painter.setBrush(fill);

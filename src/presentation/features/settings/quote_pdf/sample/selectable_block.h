@@ -8,13 +8,14 @@
 class QVBoxLayout;
 
 /// An element of the sample page: a click anywhere on it, its empty parts included, hands its
-/// key on; while selected it is tinted and framed in blue. A block inside another takes the
-/// clicks on it for itself.
+/// key on; while selected it is tinted and framed in blue, the frame fading in or out over
+/// 150 ms when the block was drawn the other way before. A block inside another takes the clicks
+/// on it for itself.
 class SelectableBlock : public QWidget {
     Q_OBJECT
 public:
-    SelectableBlock(const QString &key, bool selected, std::function<void(const QString &)> onTap,
-        QWidget *parent = nullptr);
+    SelectableBlock(const QString &key, bool selected, bool wasSelected,
+        std::function<void(const QString &)> onTap, QWidget *parent = nullptr);
 
     [[nodiscard]] QString key() const { return _key; }
     [[nodiscard]] bool isSelected() const { return _selected; }
@@ -28,6 +29,8 @@ protected:
 private:
     QString _key;
     bool _selected;
+    // How much of the selection's tint and frame is drawn, from 0 to 1.
+    qreal _emphasis;
     std::function<void(const QString &)> _onTap;
     QVBoxLayout *_content;
 };

@@ -4,7 +4,7 @@
 
 ToggleChip::ToggleChip(const QString &label, const QString &icon, bool selected,
     std::function<void(bool)> onSelected, QWidget *parent)
-    : ui::Chip(label, ui::Chip::Kind::Filter, parent)
+    : ui::Chip(label, ui::Chip::Kind::Choice, parent)
 {
     setIconName(icon);
     setSelected(selected);
