@@ -76,12 +76,17 @@ protected:
     {
         ann = backend.ownerWithCompany(u"ann@example.com"_s, u"Oak"_s);
         oak = backend.companyId(ann);
-        bob = backend.registerUser(u"bob@example.com"_s);
-        backend.json("POST", u"/companies/"_s + oak + u"/team"_s,
-            Json { { "email", "bob@example.com" }, { "role", "member" } }, ann);
-        backend.send("POST",
-            u"/invitations/"_s + backend.invitationToken(u"bob@example.com"_s) + u"/accept"_s, {},
-            bob);
+        const auto created
+            = backend.json("POST", u"/companies/"_s + oak + u"/team/create-with-user"_s,
+                Json { { "name", "Bob" }, { "email", "bob@example.com" },
+                    { "password", "bob-secret-1" }, { "role", "member" },
+                    { "facility_ids", Json::array() } },
+                ann);
+        ASSERT_EQ(created.status, 201) << created.bytes.toStdString();
+        const auto login = backend.json("POST", u"/auth/login"_s,
+            Json { { "email", "bob@example.com" }, { "password", "bob-secret-1" } });
+        ASSERT_EQ(login.status, 200);
+        bob = QString::fromStdString(login.data()["token"].get<std::string>());
         carl = backend.ownerWithCompany(u"carl@example.com"_s, u"Elm"_s);
     }
 
@@ -97,11 +102,11 @@ protected:
 TEST_F(QuotePdfSettingsRights, AMemberReadsThemAndOnlyOneWhoMayEditTheCompanyWritesThem)
 {
     const QByteArray body = R"({"header_title":"Proposal"})";
-    EXPECT_EQ(backend.get(settingsOf(oak), bob).status, 200);
     const auto refused = backend.send("PUT", settingsOf(oak), body, bob);
     EXPECT_EQ(refused.status, 403);
     EXPECT_EQ(refused.json.value("required_permission", std::string()), "company.edit");
-    EXPECT_TRUE(backend.get(settingsOf(oak), ann).data()["header_title"].is_null());
+    // Nothing was stored: the shop's settings are still none of its own.
+    EXPECT_EQ(backend.get(settingsOf(oak), ann).status, 404);
     EXPECT_EQ(backend.send("PUT", settingsOf(oak), body, ann).status, 200);
     EXPECT_EQ(backend.get(settingsOf(oak), bob).data()["header_title"], "Proposal");
 }
@@ -110,7 +115,7 @@ TEST_F(QuotePdfSettingsRights, AnotherCompanysSettingsAreNotThere)
 {
     EXPECT_EQ(backend.get(settingsOf(oak), carl).status, 404);
     EXPECT_EQ(backend.send("PUT", settingsOf(oak), R"({"header_title":"Elm"})", carl).status, 404);
-    EXPECT_TRUE(backend.get(settingsOf(oak), ann).data()["header_title"].is_null());
+    EXPECT_EQ(backend.get(settingsOf(oak), ann).status, 404);
 }
 
 } // namespace quotepdfsettingsrulestest

@@ -25,7 +25,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr auto kLogoTimeout = std::chrono::seconds(15);
+constexpr auto kSampleLogoTimeout = std::chrono::seconds(15);
 
 std::optional<QString> joinedAddress(const Company &company)
 {
@@ -73,7 +73,7 @@ QCoro::Task<> loadLogo(QPointer<QuotePdfCustomizerForm> form, QString url)
     form->setSampleData(loading);
     std::optional<QByteArray> bytes;
     try {
-        auto fetching = fetchPdfAsset(address, kLogoTimeout);
+        auto fetching = fetchPdfAsset(address, kSampleLogoTimeout);
         bytes = co_await std::move(fetching);
     } catch (...) {
         debugLog(u"Failed to load logo: "_s + friendlyErrorMessage(std::current_exception()));

@@ -20,9 +20,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kDialogWidth = 560;
-constexpr double kDialogHeightShare = 0.85;
-constexpr int kDialogRadius = 16;
+constexpr int kPreviewDialogWidth = 560;
+constexpr double kPreviewDialogHeightShare = 0.85;
+constexpr int kPreviewDialogRadius = 16;
 constexpr int kDialogHeaderIcon = 20;
 
 } // namespace
@@ -42,7 +42,7 @@ CustomizerPreviewDialog::CustomizerPreviewDialog(QuotePdfCustomizerForm &form, Q
     paintFrame();
     connect(
         &ui::ThemeController::instance(), &ui::ThemeController::themeChanged, frame, paintFrame);
-    frame->setRadius(kDialogRadius);
+    frame->setRadius(kPreviewDialogRadius);
     auto *fill = new QVBoxLayout(surface());
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(frame);
@@ -86,8 +86,8 @@ CustomizerPreviewDialog::CustomizerPreviewDialog(QuotePdfCustomizerForm &form, Q
 
 QRect CustomizerPreviewDialog::surfaceGeometry(const QSize &overlay) const
 {
-    const int width = std::min(kDialogWidth, overlay.width());
-    const int height = int(overlay.height() * kDialogHeightShare);
+    const int width = std::min(kPreviewDialogWidth, overlay.width());
+    const int height = int(overlay.height() * kPreviewDialogHeightShare);
     return { (overlay.width() - width) / 2, (overlay.height() - height) / 2, width, height };
 }
 

@@ -28,8 +28,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kPanelRadius = 12;
-constexpr int kPanelMargin = 16;
+constexpr int kPreviewPanelRadius = 12;
+constexpr int kPreviewPanelMargin = 16;
 constexpr int kPanelHeaderIcon = 20;
 constexpr double kWheelStep = 1.1;
 
@@ -60,9 +60,10 @@ CustomizerPreviewPanel::CustomizerPreviewPanel(QuotePdfCustomizerForm &form, QWi
         = [box] { box->setColors(ui::theme().colors.surfaceContainerHighest, Qt::transparent); };
     paintBox();
     connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, box, paintBox);
-    box->setRadius(kPanelRadius);
+    box->setRadius(kPreviewPanelRadius);
     auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(kPanelMargin, kPanelMargin, kPanelMargin, kPanelMargin);
+    outer->setContentsMargins(
+        kPreviewPanelMargin, kPreviewPanelMargin, kPreviewPanelMargin, kPreviewPanelMargin);
     outer->addWidget(box);
 
     auto *header = new QHBoxLayout;
@@ -93,6 +94,9 @@ CustomizerPreviewPanel::CustomizerPreviewPanel(QuotePdfCustomizerForm &form, QWi
     _viewer->setScene(scene);
     _viewer->setFrameShape(QFrame::NoFrame);
     _viewer->setDragMode(QGraphicsView::ScrollHandDrag);
+    // Dragging pans the page sideways; the page fits the width until it is zoomed.
+    _viewer->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    _viewer->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     _viewer->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     _viewer->setBackgroundBrush(Qt::NoBrush);
     _viewer->setStyleSheet(u"background: transparent;"_s);

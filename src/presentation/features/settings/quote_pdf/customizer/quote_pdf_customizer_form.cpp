@@ -44,8 +44,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kSectionGap = 24;
-constexpr int kPanelEndSpace = 80;
+constexpr int kCustomizerCardGap = 24;
+constexpr int kCustomizerEndSpace = 80;
 constexpr int kSettingsFlex = 2;
 constexpr int kPreviewFlex = 3;
 
@@ -154,7 +154,7 @@ QWidget *QuotePdfCustomizerForm::buildSettingsPanel()
     auto *column = new QVBoxLayout(panel);
     column->setContentsMargins(
         theme.spacing.lg, theme.spacing.lg, theme.spacing.lg, theme.spacing.lg);
-    column->setSpacing(kSectionGap);
+    column->setSpacing(kCustomizerCardGap);
     const UpdateQuotePdfSettings update
         = [this](const QuotePdfSettings &next) { updateSettings(next); };
     auto *colors = new PdfColorsSection(_scope, _settings, update);
@@ -172,7 +172,7 @@ QWidget *QuotePdfCustomizerForm::buildSettingsPanel()
     for (QWidget *card : std::initializer_list<QWidget *> {
              colors, typography, pageLayout, switches, defaults, customTexts })
         column->addWidget(card);
-    column->addSpacing(kPanelEndSpace);
+    column->addSpacing(kCustomizerEndSpace);
     column->addStretch();
     return panel;
 }

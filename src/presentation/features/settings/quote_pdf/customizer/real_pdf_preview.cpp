@@ -36,7 +36,7 @@ struct LoadedPreviewQuote {
 namespace {
 
 constexpr auto kSettingsPause = 500ms;
-constexpr qsizetype kShortIdLength = 8;
+constexpr qsizetype kQuoteIdShownLength = 8;
 
 // Reads the chosen quote once per choice, then writes it with the edited settings.
 QCoro::Task<std::optional<QByteArray>> writeQuoteDocument(state::Scope *scope,
@@ -66,7 +66,7 @@ QCoro::Task<std::optional<QByteArray>> writeQuoteDocument(state::Scope *scope,
 QString quoteChoiceLabel(const Quote &quote)
 {
     QString label = quote.number && !quote.number->isEmpty() ? u"#"_s + *quote.number
-                                                             : quote.id.left(kShortIdLength);
+                                                             : quote.id.left(kQuoteIdShownLength);
     if (quote.project && quote.project->client && !quote.project->client->name.isEmpty())
         label += u" — "_s + quote.project->client->name;
     return label;
@@ -113,6 +113,11 @@ void RealPdfPreview::selectQuote(const QString &id)
         _live->rebuildNow();
 }
 
+LivePdfPreview *RealPdfPreview::document() const
+{
+    return _live.data();
+}
+
 void RealPdfPreview::render()
 {
     const auto quotes = _scope.read(quotesListProvider(QuotesListKey {}));
@@ -127,8 +132,6 @@ void RealPdfPreview::render()
             _selectedQuoteId = list.at(drawn).id;
         }
     }
-    _chooser = nullptr;
-    _live = nullptr;
     _area->show<QList<Quote>>(
         quotes, retry, [](const QList<Quote> &list) { return list.isEmpty(); },
         [this](const QList<Quote> &list) { return content(list); });

@@ -5,6 +5,7 @@
 
 #include "state/subscription.h"
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -42,7 +43,7 @@ public:
 
     [[nodiscard]] const std::optional<QString> &selectedQuoteId() const { return _selectedQuoteId; }
     /// The document's view, once a quote is chosen.
-    [[nodiscard]] LivePdfPreview *document() const { return _live; }
+    [[nodiscard]] LivePdfPreview *document() const;
 
 private:
     void render();
@@ -54,7 +55,8 @@ private:
     // The full quote last read for rendering, shared with the builds that outlive this view.
     std::shared_ptr<LoadedPreviewQuote> _loaded;
     HolderArea *_area;
-    ui::Dropdown *_chooser = nullptr;
-    LivePdfPreview *_live = nullptr;
+    // Both go with the content that holds them.
+    QPointer<ui::Dropdown> _chooser;
+    QPointer<LivePdfPreview> _live;
     state::Subscription _quotes;
 };

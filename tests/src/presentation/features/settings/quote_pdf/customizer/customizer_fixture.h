@@ -9,6 +9,8 @@
 #include "support/sent_request_log.h"
 #include "support/wait.h"
 
+#include "http/failure.h"
+
 #include <QAbstractButton>
 #include <QTest>
 
@@ -61,13 +63,20 @@ protected:
         return QStringLiteral("/companies/") + container.read(authProvider).user->company->id;
     }
 
-    /// The company's settings as the stand-in holds them.
+    /// The company's settings as the stand-in holds them; none (null) while it holds none of
+    /// the company's own.
     Json storedPdfSettings()
     {
-        return testsupport::awaitTask(
-            container.read(apiClientProvider)
-                ->get(companyPath() + QStringLiteral("/settings/quote-pdf")))
-            .data["data"];
+        try {
+            return testsupport::awaitTask(
+                container.read(apiClientProvider)
+                    ->get(companyPath() + QStringLiteral("/settings/quote-pdf")))
+                .data["data"];
+        } catch (const http::Failure &failure) {
+            EXPECT_EQ(failure.response() ? failure.response()->statusCode : 0, 404)
+                << failure.what();
+            return Json();
+        }
     }
 
     void click(const QString &name)
@@ -85,6 +94,20 @@ protected:
         appRouter->go(QStringLiteral("/settings"));
         ASSERT_TRUE(testsupport::waitUntil(
             [this] { return window->findChild<QuotePdfCustomizerForm *>() == nullptr; }));
+    }
+
+    /// A form left with edits would save them on its way out, after the test's container is
+    /// gone: they are saved here, and every save ends, before it goes.
+    void TearDown() override
+    {
+        auto *form = window ? window->findChild<QuotePdfCustomizerForm *>() : nullptr;
+        if (!form)
+            return;
+        EXPECT_TRUE(testsupport::waitUntil([form] { return !form->isSaving(); }));
+        if (!form->hasChanges())
+            return;
+        form->saveSettings();
+        EXPECT_TRUE(testsupport::waitUntil([form] { return !form->isSaving(); }));
     }
 
     std::shared_ptr<testsupport::SentRequestLog> log;

@@ -2,6 +2,7 @@
 
 #include "data/models/quotes/document_template.h"
 #include "presentation/common/settings/company_settings_holders.h"
+#include "presentation/features/settings/home/settings_row_list.h"
 #include "presentation/features/settings/quote_pdf/customizer/customizer_preview_dialog.h"
 #include "presentation/features/settings/quote_pdf/customizer/customizer_preview_panel.h"
 #include "presentation/features/settings/quote_pdf/customizer/sample_page_frame.h"
@@ -227,6 +228,54 @@ INSTANTIATE_TEST_SUITE_P(Cases, CustomizerLeaving,
         LeaveCase { "Edited", true, false, 1 }, LeaveCase { "WhileSaving", true, true, 1 }),
     [](const auto &info) { return std::string(info.param.name); });
 
+// The style editor's Save while the save bar's runs starts no second write.
+TEST_F(CustomizerTest, NoSecondSaveStartsWhileOneRuns)
+{
+    signInToBackend(true);
+    QuotePdfCustomizerForm *form = openCustomizer();
+    ASSERT_NE(form, nullptr);
+    logRequests();
+    QTest::keyClicks(find<ui::TextField>("customTextHeaderTitle")->lineEdit(), u"Proposal"_s);
+    click(u"saveButton"_s);
+    EXPECT_TRUE(form->isSaving());
+    form->saveSettings();
+    ASSERT_TRUE(waitUntil([this] { return notice() == u"Settings saved successfully"_s; }));
+    EXPECT_EQ(settingsWrites().size(), 1);
+    EXPECT_FALSE(form->hasChanges());
+    EXPECT_EQ(storedPdfSettings()["header_title"], "Proposal");
+}
+
+// Another user signs in to another company on this machine while edits are unsaved: they are
+// dropped, stored neither for the company they were made for nor for the new one.
+TEST_F(CustomizerTest, EditsAreNeverSavedForAnotherCompany)
+{
+    signInToBackend(true);
+    QPointer<QuotePdfCustomizerForm> form = openCustomizer();
+    ASSERT_NE(form, nullptr);
+    logRequests();
+    QTest::keyClicks(find<ui::TextField>("customTextHeaderTitle")->lineEdit(), u"Oak proposal"_s);
+    ASSERT_TRUE(form->hasChanges());
+
+    ASSERT_LT(
+        postToBackend(u"/auth/register"_s,
+            Json { { "name", "Carl Reyes" }, { "email", "carl@elm.test" },
+                { "password", "elm-secret-1" }, { "password_confirmation", "elm-secret-1" } }),
+        300);
+    const auto notifier = container.notifier(authProvider);
+    ASSERT_TRUE(testsupport::awaitTask(notifier->login(u"carl@elm.test"_s, u"elm-secret-1"_s)));
+    testsupport::awaitTask(container.read(apiClientProvider)
+                               ->post(u"/companies"_s, Json { { "name", "Elm Cabinets" } }));
+    testsupport::awaitTask(notifier->refreshUserSilently());
+    ASSERT_TRUE(waitUntil([&] {
+        auto *shown = window->findChild<QuotePdfCustomizerForm *>();
+        return !form && shown
+            && shown->companyId() == container.read(authProvider).user->company->id;
+    }));
+    EXPECT_FALSE(window->findChild<QuotePdfCustomizerForm *>()->hasChanges());
+    EXPECT_TRUE(settingsWrites().isEmpty());
+    EXPECT_TRUE(storedPdfSettings().is_null());
+}
+
 // Without a company nothing can be stored: the save says so and keeps the edits.
 TEST_F(CustomizerTest, ASaveWithoutACompanyFailsAndKeepsTheEdits)
 {
@@ -353,6 +402,27 @@ TEST_F(CustomizerTest, ATemplateIsCreatedOnItsFirstSaveAndChangedAfter)
     EXPECT_EQ(stored[0]["settings"]["header_title"], "Quotes");
     EXPECT_EQ(stored[0]["settings"]["page_format"], "letter");
     EXPECT_TRUE(settingsWrites().isEmpty());
+}
+
+TEST_F(CustomizerTest, TheSettingsHomeOpensTheCustomizer)
+{
+    signInScripted();
+    open(u"/settings"_s, QLocale(QLocale::English), QSize(1280, 720));
+    SettingsRowList *list = nullptr;
+    int index = -1;
+    ASSERT_TRUE(waitUntil([&] {
+        for (auto *each : window->findChildren<SettingsRowList *>()) {
+            index = each->shownIndexOf(u"PDF Settings"_s);
+            if (index >= 0) {
+                list = each;
+                return true;
+            }
+        }
+        return false;
+    }));
+    QTest::mouseClick(list, Qt::LeftButton, {}, list->rowRect(index).center());
+    ASSERT_NE(waitForForm(), nullptr);
+    EXPECT_EQ(location(), u"/settings/quote-pdf"_s);
 }
 
 // Without a template the editor route edits the company's settings.
