@@ -6,6 +6,7 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/quote_page_project_form.h"
+#include "presentation/common/media/pdf_page_view.h"
 #include "presentation/common/quotes/pdf/live_pdf_preview.h"
 #include "presentation/common/quotes/pdf/quote_pdf_generator.h"
 #include "presentation/common/quotes/quote_lookups_provider.h"
@@ -37,6 +38,8 @@ namespace {
 
 constexpr auto kSettingsPause = 500ms;
 constexpr qsizetype kQuoteIdShownLength = 8;
+// Room the document's view keeps around its pages and for its scroll bar.
+constexpr int kPagesRoom = 40;
 
 // Reads the chosen quote once per choice, then writes it with the edited settings.
 QCoro::Task<std::optional<QByteArray>> writeQuoteDocument(state::Scope *scope,
@@ -113,6 +116,19 @@ void RealPdfPreview::selectQuote(const QString &id)
         _live->rebuildNow();
 }
 
+void RealPdfPreview::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    fitPages();
+}
+
+void RealPdfPreview::fitPages()
+{
+    auto *pages = _live ? _live->findChild<PdfPageView *>(u"realPdfPages"_s) : nullptr;
+    if (pages)
+        pages->fitPagesInto(QSize(std::max(_live->width() - kPagesRoom, 1), QWIDGETSIZE_MAX));
+}
+
 LivePdfPreview *RealPdfPreview::document() const
 {
     return _live.data();
@@ -172,7 +188,8 @@ QWidget *RealPdfPreview::content(const QList<Quote> &quotes)
             return writeQuoteDocument(
                 scope, pageTexts(this), _selectedQuoteId.value_or(QString()), _settings, _loaded);
         },
-        u"realPdfPages"_s, {}, kSettingsPause);
+        u"realPdfPages"_s, [this](const std::optional<QByteArray> &) { fitPages(); },
+        kSettingsPause);
     column->addWidget(_live, 1);
     return box;
 }

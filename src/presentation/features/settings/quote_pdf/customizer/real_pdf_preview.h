@@ -45,8 +45,13 @@ public:
     /// The document's view, once a quote is chosen.
     [[nodiscard]] LivePdfPreview *document() const;
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void render();
+    /// Lays the document's pages out as wide as the view.
+    void fitPages();
     QWidget *content(const QList<Quote> &quotes);
 
     state::Scope &_scope;

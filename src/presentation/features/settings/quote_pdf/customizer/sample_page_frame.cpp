@@ -62,6 +62,8 @@ ui::SegmentedButton *previewModeToggle(
     toggle->addSegment(texts::sampleData(l10n), u"edit"_s);
     toggle->addSegment(texts::livePreview(l10n), u"picture_as_pdf"_s);
     toggle->setShowsSelectedIcon(false);
+    // As wide as its row lets it be; the labels shorten when that is too narrow.
+    toggle->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     toggle->setSelected({ mode == u"real"_s ? 1 : 0 });
     QObject::connect(toggle, &ui::SegmentedButton::selectionChanged, toggle,
         [choose = std::move(choose)](const QSet<int> &selected) {
