@@ -104,6 +104,9 @@ Response Payments::create(std::int64_t companyId, Json body)
                 fields[key] = invoice->value(key, Json());
         }
     }
+    const DocumentNumber number = nextDocumentNumber(_db, companyId, kPaymentNumbers);
+    fields["payment_number"] = number.text;
+    fields["sequence_number"] = number.sequence;
     const Json payment = _records.insert(scopeOf(companyId, kPayments), fields);
     settleAfterPayment(_records, companyId, payment);
     Response response = Response::ok(payment, 201);

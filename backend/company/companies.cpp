@@ -5,6 +5,7 @@
 #include "backend/company/company_bodies.h"
 #include "backend/company/settings_defaults.h"
 #include "backend/company/subdomains.h"
+#include "backend/quotes/sales_support.h"
 #include "backend/server/clock.h"
 #include "backend/server/company_documents.h"
 #include "backend/server/json_text.h"
@@ -226,6 +227,7 @@ Response Companies::update(const Session &session, std::int64_t companyId, const
     }
     const Json changes = readFields(request, companyChangesBody());
     requireFreeSubdomain(_db, changes, companyId);
+    refuseStartsPassedOver(changes, companyId);
     auto read = _db.prepare("SELECT data FROM companies WHERE id = ?");
     read.bind(1, companyId);
     read.step();
@@ -247,6 +249,26 @@ Response Companies::update(const Session &session, std::int64_t companyId, const
     }
     save(companyId, data);
     return Response::ok(*load(companyId));
+}
+
+void Companies::refuseStartsPassedOver(const Json &changes, std::int64_t companyId)
+{
+    // A start below what this year's documents reached would never be given out; the project
+    // codes follow their prefix and are left as set.
+    FieldErrors errors;
+    for (const DocumentKind *kind :
+        { &kQuoteNumbers, &kOrderNumbers, &kInvoiceNumbers, &kPaymentNumbers }) {
+        const auto start = changes.find(kind->startKey);
+        if (start == changes.end() || !start->is_number())
+            continue;
+        const std::int64_t next = nextNumberOfDocuments(_db, companyId, *kind);
+        if (start->get<double>() < double(next))
+            errors.emplace_back(kind->startKey,
+                "The starting number cannot be less than the next number, " + std::to_string(next)
+                    + ".");
+    }
+    if (!errors.empty())
+        throw ApiError::validation(std::move(errors));
 }
 
 Json Companies::readFields(const Request &request, const BodyShape &shape)

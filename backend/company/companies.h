@@ -39,6 +39,8 @@ private:
     /// The members of a JSON body, or of a form read as the kinds `shape` declares and checked
     /// against it.
     Json readFields(const Request &request, const BodyShape &shape);
+    // Refuses (422) a document kind's start below the number its documents have reached.
+    void refuseStartsPassedOver(const Json &changes, std::int64_t companyId);
     std::optional<Json> load(std::int64_t companyId);
     void save(std::int64_t companyId, const Json &data);
     std::vector<std::pair<std::int64_t, QString>> companiesOf(std::int64_t userId);

@@ -1,5 +1,7 @@
 #include "backend/company/company_bodies.h"
 
+#include "backend/company/quote_pdf_settings_check.h"
+
 namespace backend {
 
 namespace {
@@ -25,15 +27,6 @@ FieldShape colour()
 {
     return Shape::text(32);
 }
-
-// Points of type on a PDF page, and the largest logo box and margin that still leave a page.
-FieldShape fontSize()
-{
-    return Shape::integer(4, 96);
-}
-
-constexpr double kMaxLogoSide = 1000;
-constexpr double kMaxPageMargin = 200;
 
 FieldShape numberStart()
 {
@@ -299,74 +292,7 @@ const BodyShape &jobWorkflowBody()
 
 const BodyShape &quotePdfBody()
 {
-    static const BodyShape shape = withStamps({
-        optional("primary_color", Shape::colour()),
-        optional("accent_color", Shape::colour()),
-        optional("text_color", Shape::colour()),
-        optional("header_bg_color", Shape::colour()),
-        optional("table_header_color", Shape::colour()),
-        optional("border_color", Shape::colour()),
-        optional("font_family", Shape::text(64)),
-        optional("header_font_size", fontSize()),
-        optional("body_font_size", fontSize()),
-        optional("footer_font_size", fontSize()),
-        optional("logo_width", Shape::number(0, kMaxLogoSide)),
-        optional("logo_height", Shape::number(0, kMaxLogoSide)),
-        optional("logo_position", Shape::choice({ "left", "center", "right" })),
-        optional("margin_size", Shape::number(0, kMaxPageMargin)),
-        optional("page_format", Shape::choice({ "a4", "letter" })),
-        optional("show_logo", Shape::boolean()),
-        optional("show_company_address", Shape::boolean()),
-        optional("show_company_contacts", Shape::boolean()),
-        optional("show_company_phone", Shape::boolean()),
-        optional("show_company_email", Shape::boolean()),
-        optional("show_client_info", Shape::boolean()),
-        optional("show_project_info", Shape::boolean()),
-        optional("show_project_address", Shape::boolean()),
-        optional("show_project_description", Shape::boolean()),
-        optional("project_description_in_notes_box", Shape::boolean()),
-        optional("show_notes", Shape::boolean()),
-        optional("show_valid_until", Shape::boolean()),
-        optional("show_footer", Shape::boolean()),
-        optional("show_page_numbers", Shape::boolean()),
-        optional("show_portal_qr_code", Shape::boolean()),
-        optional("show_salesperson", Shape::boolean()),
-        optional("show_assigned_user", Shape::boolean()),
-        optional("show_purchase_order", Shape::boolean()),
-        optional("default_pricing_mode", Shape::choice({ "detailed", "total_only", "per_area" })),
-        optional("default_show_drawing", Shape::boolean()),
-        optional("default_show_cabinet_layout", Shape::boolean()),
-        optional("default_show_price_details", Shape::boolean()),
-        optional("default_group_cutout_line_items", Shape::boolean()),
-        optional("cutout_line_detail", Shape::text(32)),
-        optional("show_zero_price_cutouts", Shape::boolean()),
-        optional("cutout_line_names_cut_type", Shape::boolean()),
-        optional("drawing_dimension_font_scale", Shape::number(0.1, 10)),
-        optional("default_edge_finish_id", Shape::text()),
-        optional("hide_exports_in_files", Shape::boolean()),
-        optional("piece_label_prefix", Shape::text(32)),
-        optional("material_options_under_area", Shape::boolean()),
-        optional("material_options_as_versions", Shape::boolean()),
-        optional("items_as_table", Shape::boolean()),
-        optional("header_title", Shape::text().orNull()),
-        optional("header_address_text", Shape::text(kNote).orNull()),
-        optional("header_custom_text", Shape::text(kNote).orNull()),
-        optional("header_custom_text_font_size", fontSize().orNull()),
-        optional("header_custom_text_justify", Shape::boolean()),
-        optional("assigned_user_label", Shape::text().orNull()),
-        optional("pdf_logo_url", Shape::text(kNote).orNull()),
-        optional("footer_text", Shape::text(kLongText).orNull()),
-        optional("terms_text", Shape::text(kLongText).orNull()),
-        optional("thank_you_message", Shape::text(kNote).orNull()),
-        optional("element_styles", Shape::document().orNull()),
-        optional("show_quantities", Shape::boolean()),
-        optional("show_signature", Shape::boolean()),
-        optional("show_dimensions", Shape::boolean()),
-        optional("include_attachments", Shape::boolean()),
-        optional("document_title", Shape::text().orNull()),
-        optional("preset_group", Shape::text(64)),
-    });
-    return shape;
+    return quotePdfSettingsShape();
 }
 
 const BodyShape &quoteWorkflowBody()
@@ -526,11 +452,11 @@ const BodyShape &taxRateChangesBody()
 const BodyShape &documentTemplateBody()
 {
     static const BodyShape shape = withStamps({
-        optional("doc_type", Shape::text(64)),
+        optional("doc_type", Shape::choice({ "quote", "invoice" })),
         optional("name", Shape::text()),
         optional("is_default", Shape::boolean()),
         optional("sort_order", whole(100000)),
-        optional("settings", Shape::document()),
+        optional("settings", Shape::object(quotePdfSettingsShape())),
     });
     return shape;
 }
@@ -555,14 +481,45 @@ const BodyShape &webhookBody()
     return shape;
 }
 
+namespace {
+
+// A gateway's credentials by name: texts only, a few of them.
+FieldShape gatewayCredentials()
+{
+    return Shape::object(BodyShape::mapOf(Shape::text(kNote), 20));
+}
+
+FieldShape gatewayEnvironment()
+{
+    return Shape::choice({ "sandbox", "production" });
+}
+
+} // namespace
+
 const BodyShape &paymentGatewayBody()
 {
+    // A card fee program charges at most 3 %.
     static const BodyShape shape {
-        optional("credentials", Shape::document()),
-        optional("environment", Shape::text(32)),
+        optional("credentials", gatewayCredentials()),
+        optional("environment", gatewayEnvironment()),
         optional("is_active", Shape::boolean()),
         optional("is_default", Shape::boolean()),
-        optional("settings", Shape::document()),
+        optional("settings",
+            Shape::object({
+                optional("ach_enabled", Shape::boolean()),
+                optional("surcharge_enabled", Shape::boolean()),
+                optional("surcharge_rate", Shape::number(0, 3)),
+                optional("surcharge_mode", Shape::choice({ "surcharge", "dual_pricing" })),
+            })),
+    };
+    return shape;
+}
+
+const BodyShape &paymentGatewayTestBody()
+{
+    static const BodyShape shape {
+        optional("credentials", gatewayCredentials()),
+        optional("environment", gatewayEnvironment()),
     };
     return shape;
 }

@@ -55,6 +55,8 @@ const BodyShape &apiTokenBody();
 const BodyShape &webhookBody();
 /// POST and PUT /payment-gateways/{gateway}: the gateway's keys and settings.
 const BodyShape &paymentGatewayBody();
+/// POST /payment-gateways/{gateway}/test: the keys to try, or none for the stored ones.
+const BodyShape &paymentGatewayTestBody();
 /// POST /support/tickets, as JSON or as a form with attachments.
 const BodyShape &supportTicketBody();
 /// POST /departments, PUT /departments/{id}.

@@ -203,8 +203,12 @@ std::vector<Route<SignedInCall>> Api::companyRoutes()
                 _secrets.requireGateway(call.session, path.parameter(u"gateway"_s));
                 return false;
             } },
-        { "POST", u"/payment-gateways/:gateway/test"_s, need("company.edit"),
-            [](const SignedInCall &, const PathMatch &) -> bool { Secrets::refuseGatewayTest(); } },
+        answer("POST", u"/payment-gateways/:gateway/test"_s, need("company.edit"),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _secrets.testGateway(
+                    requireCompany(call.session), path.parameter(u"gateway"_s), call.request);
+            })
+            .takes(paymentGatewayTestBody()),
         { {}, u"/payment-gateways/:gateway/:action/*"_s, anyMember(), notFound },
         answer("DELETE", u"/payment-gateways/:gateway"_s, need("company.edit"),
             [this](const SignedInCall &call, const PathMatch &path) {
@@ -380,9 +384,30 @@ std::vector<Route<SignedInCall>> Api::companyRoutes()
         companyPath({}, u"/companies/:id/settings/:section"_s).takes(BodyShape::none()),
         companyPath("POST", u"/companies/:id/tax-rates"_s).takes(newTaxRateBody()),
         companyPath({}, u"/companies/:id/tax-rates/:rate"_s).takes(taxRateChangesBody()),
-        companyPath("POST", u"/companies/:id/document-templates"_s).takes(documentTemplateBody()),
-        companyPath({}, u"/companies/:id/document-templates/:template"_s)
+        answerById("POST", u"/companies/:id/document-templates"_s,
+            need("company.edit").inPathCompany(),
+            [this](const SignedInCall &call, std::int64_t company) {
+                return _documentTemplates.create(company, call.request);
+            })
             .takes(documentTemplateBody()),
+        answer("PUT", u"/companies/:id/document-templates/:template"_s,
+            need("company.edit").inPathCompany(),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _documentTemplates.change(
+                    requireId(path), requireId(path, u"template"_s), call.request);
+            })
+            .takes(documentTemplateBody()),
+        answer("POST", u"/companies/:id/document-templates/:template/default"_s,
+            need("company.edit").inPathCompany(),
+            [this](const SignedInCall &, const PathMatch &path) {
+                return _documentTemplates.makeDefault(
+                    requireId(path), requireId(path, u"template"_s));
+            })
+            .takes(BodyShape::none()),
+        companyPath("GET", u"/companies/:id/document-templates/:template"_s),
+        companyPath("DELETE", u"/companies/:id/document-templates/:template"_s)
+            .takes(BodyShape::none()),
+        refuseOtherMethods(u"/companies/:id/document-templates/:template"_s),
         companyPath({}, u"/companies/:id/roles/:role"_s).takes(BodyShape::none()),
         companyPath({}, u"/companies/:id/media/:media"_s).takes(BodyShape::none()),
         { {}, u"/companies/*"_s, signedIn(),

@@ -18,6 +18,15 @@ using namespace Qt::StringLiterals;
 
 namespace backend {
 
+struct GatewayKind {
+    const char *key;
+    const char *name;
+    // Can add a card fee (surcharge or dual pricing) to card payments.
+    bool surcharge;
+    // Can take bank payments (ACH) once the provider approves them.
+    bool ach;
+};
+
 namespace {
 
 constexpr std::int64_t kDay = 24 * 3600;
@@ -50,10 +59,58 @@ const Described kEvents[] = {
     { "payment.received", "A payment was recorded" },
 };
 
-const QStringList kGateways = { u"stripe"_s, u"square"_s, u"paypal"_s, u"helcim"_s, u"finix"_s,
-    u"fluidpay"_s, u"quickbooks"_s };
-// The gateways that can add a card fee (surcharge or dual pricing) to card payments.
-const QStringList kSurchargeGateways = { u"stripe"_s, u"helcim"_s, u"finix"_s, u"fluidpay"_s };
+const GatewayKind kGateways[] = {
+    { "stripe", "Stripe", true, true },
+    { "square", "Square", false, false },
+    { "paypal", "PayPal", false, false },
+    { "helcim", "Helcim", true, false },
+    { "finix", "Finix", true, false },
+    { "fluidpay", "Fluid Pay", true, true },
+    { "quickbooks", "QuickBooks Payments", false, false },
+};
+
+const GatewayKind *gatewayKind(const QString &key)
+{
+    const auto found = std::find_if(std::begin(kGateways), std::end(kGateways),
+        [&](const GatewayKind &kind) { return key == QLatin1String(kind.key); });
+    return found == std::end(kGateways) ? nullptr : found;
+}
+
+// What a reply may tell of a stored credential: its last four characters, when it is long
+// enough that they give nothing of it away.
+std::string credentialHint(const Json &value)
+{
+    const std::string text = value.is_string() ? value.get<std::string>() : std::string();
+    return text.size() >= 12 ? "••••" + text.substr(text.size() - 4) : "••••";
+}
+
+// The stand-in reaches no gateway: a test passes by a fixed rule on the keys, so that the
+// client's success and failure paths can both be driven. There must be keys, each at least 8
+// characters, and Stripe's keys must be of the environment tested (`sk_test_`/`pk_test_` in
+// the sandbox, `sk_live_`/`pk_live_` in production).
+Json gatewayTestResult(const QString &gateway, const Json &credentials, const std::string &env)
+{
+    const auto answer = [](bool passed, const std::string &message) {
+        return Json { { "is_configured", passed }, { "message", message } };
+    };
+    if (!credentials.is_object() || credentials.empty())
+        return answer(false, "No credentials to test.");
+    for (const auto &[key, value] : credentials.items()) {
+        if (!value.is_string() || value.get<std::string>().size() < 8)
+            return answer(false, "The " + key + " is too short.");
+    }
+    if (gateway == u"stripe"_s) {
+        const std::string mode = env == "production" ? "_live_" : "_test_";
+        for (const auto &[key, prefix] :
+            { std::pair { "secret_key", "sk" }, std::pair { "publishable_key", "pk" } }) {
+            const auto value = credentials.find(key);
+            if (value != credentials.end()
+                && !value->get<std::string>().starts_with(std::string(prefix) + mode))
+                return answer(false, std::string("The ") + key + " is not a " + env + " key.");
+        }
+    }
+    return answer(true, "Credentials accepted by the local check; no gateway was called.");
+}
 
 std::string expiryText(std::int64_t seconds)
 {
@@ -260,16 +317,16 @@ void Secrets::refuseWebhookTest()
         "The local backend does not call outside addresses, so it sends no test event.");
 }
 
-Json Secrets::gatewayConfig(std::int64_t companyId, const QString &gateway)
+Json Secrets::gatewayConfig(std::int64_t companyId, const GatewayKind &kind)
 {
-    const auto stored = document(companyId, "gateways/" + toStd(gateway));
+    const auto stored = document(companyId, std::string("gateways/") + kind.key);
     const Json hints = stored ? stored->value("credential_hints", Json::object()) : Json::object();
-    return Json { { "gateway", toStd(gateway) }, { "display_name", toStd(gateway) },
+    return Json { { "gateway", kind.key }, { "display_name", kind.name },
+        { "ach_opt_in", kind.ach }, { "supports_surcharge", kind.surcharge },
         { "is_configured", stored.has_value() },
         { "is_active", stored && stored->value("is_active", true) == true },
         { "is_default", stored && stored->value("is_default", false) == true },
-        { "supports_surcharge", kSurchargeGateways.contains(gateway) },
-        { "has_credentials", stored.has_value() },
+        { "has_credentials", !hints.empty() },
         { "environment", stored ? stored->value("environment", Json("sandbox")) : Json() },
         { "credential_hints", hints },
         { "settings", stored ? stored->value("settings", Json::object()) : Json::object() } };
@@ -278,22 +335,33 @@ Json Secrets::gatewayConfig(std::int64_t companyId, const QString &gateway)
 Response Secrets::gatewayList(std::int64_t companyId)
 {
     Json list = Json::array();
-    for (const QString &gateway : kGateways)
-        list.push_back(gatewayConfig(companyId, gateway));
+    for (const GatewayKind &kind : kGateways)
+        list.push_back(gatewayConfig(companyId, kind));
     return Response::ok(list);
 }
 
 void Secrets::requireGateway(const Session &session, const QString &gateway)
 {
-    if (!kGateways.contains(gateway))
+    if (!gatewayKind(gateway))
         throw ApiError::notFound();
     requirePermission(session, "company.edit");
 }
 
-void Secrets::refuseGatewayTest()
+Response Secrets::testGateway(
+    std::int64_t companyId, const QString &gateway, const Request &request)
 {
-    throw ApiError(501, "not_implemented",
-        "The local backend does not reach card gateways, so it cannot test them.");
+    const Json body
+        = request.body.trimmed().isEmpty() ? Json::object() : parseObjectBody(request.body);
+    const auto stored = document(companyId, "gateways/" + toStd(gateway));
+    Json credentials = body.value("credentials", Json::object());
+    if (credentials.empty() && stored && stored->contains("credentials")) {
+        const auto clear = _box.open(stored->at("credentials").get<std::string>());
+        if (clear)
+            credentials = Json::parse(*clear, nullptr, false);
+    }
+    const std::string environment = body.value("environment",
+        stored ? stored->value("environment", std::string("sandbox")) : std::string("sandbox"));
+    return Response::ok(gatewayTestResult(gateway, credentials, environment));
 }
 
 Response Secrets::disconnectGateway(std::int64_t companyId, const QString &gateway)
@@ -309,21 +377,47 @@ Response Secrets::saveGateway(
     const Json body = parseObjectBody(request.body);
     Json stored = document(companyId, name).value_or(Json::object());
     Json hints = stored.value("credential_hints", Json::object());
-    // Credentials are kept for the gateway's use; replies only tell which ones are set.
+    // Credentials are kept for the gateway's use; replies only tell which ones are set. Keys
+    // not sent keep their stored value.
     if (const auto credentials = body.find("credentials"); credentials != body.end()) {
-        if (!credentials->is_object())
-            throw ApiError::validation({ { "credentials", "The credentials must be an object." } });
-        for (const auto &[key, value] : credentials->items())
-            hints[key] = "********";
-        stored["credentials"] = _box.seal(credentials->dump());
+        Json kept = Json::object();
+        if (const auto sealed = stored.find("credentials"); sealed != stored.end()) {
+            if (const auto clear = _box.open(sealed->get<std::string>()))
+                kept = Json::parse(*clear, nullptr, false);
+        }
+        for (const auto &[key, value] : credentials->items()) {
+            kept[key] = value;
+            hints[key] = credentialHint(value);
+        }
+        stored["credentials"] = _box.seal(kept.dump());
     }
     stored["credential_hints"] = hints;
     for (const char *key : { "environment", "is_active", "is_default", "settings" }) {
         if (body.contains(key))
             stored[key] = body[key];
     }
+    // The rate may come as decimal text; it is kept as the number it reads as.
+    if (auto settings = stored.find("settings");
+        settings != stored.end() && settings->is_object()) {
+        if (auto rate = settings->find("surcharge_rate");
+            rate != settings->end() && rate->is_string())
+            *rate = std::stod(rate->get<std::string>());
+    }
     storeDocument(companyId, name, stored);
-    return Response::ok(gatewayConfig(companyId, gateway));
+    // One gateway is the company's default: making one the default takes it from the others.
+    if (body.value("is_default", false) == true) {
+        for (const GatewayKind &other : kGateways) {
+            const std::string otherName = std::string("gateways/") + other.key;
+            if (otherName == name)
+                continue;
+            auto document = this->document(companyId, otherName);
+            if (document && document->value("is_default", false) == true) {
+                (*document)["is_default"] = false;
+                storeDocument(companyId, otherName, *document);
+            }
+        }
+    }
+    return Response::ok(gatewayConfig(companyId, *gatewayKind(gateway)));
 }
 
 std::int64_t Secrets::editedCompany(const Session &session, const QString &companyId)

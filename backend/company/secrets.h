@@ -12,6 +12,7 @@
 namespace backend {
 
 struct Session;
+struct GatewayKind;
 
 /// Everything that hands out or keeps a secret: API tokens and webhook signing secrets (random,
 /// shown once, kept only as hashes); magic, share, preview and feed links (random, expiring);
@@ -59,10 +60,11 @@ public:
     [[noreturn]] static void refuseWebhookTest();
 
     /// GET /payment-gateways, and DELETE, POST or PUT and POST .../test of
-    /// /payment-gateways/{gateway}, a known gateway, with the right to edit the company.
+    /// /payment-gateways/{gateway}, a known gateway, with the right to edit the company. A test
+    /// calls no gateway: it judges the keys given, or else the stored ones, by a fixed rule.
     Response gatewayList(std::int64_t companyId);
     void requireGateway(const Session &session, const QString &gateway);
-    [[noreturn]] static void refuseGatewayTest();
+    Response testGateway(std::int64_t companyId, const QString &gateway, const Request &request);
     Response disconnectGateway(std::int64_t companyId, const QString &gateway);
     Response saveGateway(std::int64_t companyId, const QString &gateway, const Request &request);
 
@@ -84,7 +86,7 @@ public:
 private:
     void hashClearFeeds();
     static Json webhookFields(const Json &body);
-    Json gatewayConfig(std::int64_t companyId, const QString &gateway);
+    Json gatewayConfig(std::int64_t companyId, const GatewayKind &kind);
 
     /// A new random secret with `prefix`, kept as a hash under (kind, recordId) in place of
     /// any earlier one; it expires after `seconds` when that is positive.

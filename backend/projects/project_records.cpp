@@ -91,13 +91,9 @@ void ProjectRecords::checkCode(
     }
 }
 
-Response ProjectRecords::generateCode(std::int64_t companyId, std::int64_t projectId)
+DocumentNumber nextProjectCode(Database &db, std::int64_t companyId)
 {
-    const RecordScope scope = scopeOf(companyId, kProjects);
-    const Json project = requireRecord(_records, scope, projectId);
-    if (!textOf(project, "code").empty())
-        throw refusal("code", "The project already has a code.");
-    QString prefix = QString::fromStdString(companyText(_db, companyId, "$.project_code_prefix"))
+    QString prefix = QString::fromStdString(companyText(db, companyId, "$.project_code_prefix"))
                          .trimmed()
                          .toUpper()
                          .remove(u'-');
@@ -105,12 +101,11 @@ Response ProjectRecords::generateCode(std::int64_t companyId, std::int64_t proje
         prefix = u"P"_s;
     const QRegularExpression pattern(u"^"_s + QRegularExpression::escape(prefix) + u"-(\\d+)$"_s,
         QRegularExpression::CaseInsensitiveOption);
-    std::int64_t next = std::max<qlonglong>(1,
-        QString::fromStdString(companyText(_db, companyId, "$.project_code_start")).toLongLong());
+    std::int64_t next = std::max<qlonglong>(
+        1, QString::fromStdString(companyText(db, companyId, "$.project_code_start")).toLongLong());
     // Every code of the company counts, deleted projects' too, so a code is never given twice.
-    auto codes
-        = _db.prepare("SELECT json_extract(data, '$.code') FROM records WHERE company_id = ? "
-                      "AND collection = 'projects' AND parent_id IS NULL");
+    auto codes = db.prepare("SELECT json_extract(data, '$.code') FROM records WHERE company_id = ? "
+                            "AND collection = 'projects' AND parent_id IS NULL");
     codes.bind(1, companyId);
     while (codes.step()) {
         const auto match = pattern.match(codes.text(0));
@@ -118,8 +113,17 @@ Response ProjectRecords::generateCode(std::int64_t companyId, std::int64_t proje
             next = std::max<std::int64_t>(next, match.captured(1).toLongLong() + 1);
     }
     const QString code = prefix + u'-' + QString::number(next).rightJustified(kCodeWidth, u'0');
-    return Response::ok(
-        *_records.update(scope, projectId, Json { { "code", code.toStdString() } }));
+    return DocumentNumber { next, code.toStdString() };
+}
+
+Response ProjectRecords::generateCode(std::int64_t companyId, std::int64_t projectId)
+{
+    const RecordScope scope = scopeOf(companyId, kProjects);
+    const Json project = requireRecord(_records, scope, projectId);
+    if (!textOf(project, "code").empty())
+        throw refusal("code", "The project already has a code.");
+    const std::string code = nextProjectCode(_db, companyId).text;
+    return Response::ok(*_records.update(scope, projectId, Json { { "code", code } }));
 }
 
 Response ProjectRecords::addNote(const Session &session, std::int64_t projectId, const Json &body)

@@ -9,11 +9,18 @@
 
 namespace backend {
 
+struct DocumentNumber;
+
 struct Session;
 
 /// A project's phases in their order, as the project's own record and its details bundle carry
 /// them.
 Json projectPhaseList(Records &records, std::int64_t companyId, std::int64_t projectId);
+
+/// The code the company's next project is given: its prefix (upper case, no dashes, "P" when
+/// none), a dash and five digits, above every code of that prefix given before and never below
+/// the configured start.
+DocumentNumber nextProjectCode(Database &db, std::int64_t companyId);
 
 /// What a project carries beyond its stored fields: a code unique within the company (given
 /// or generated from the company's prefix), notes written with their activity-log entry, the

@@ -299,11 +299,17 @@ std::vector<Route<SignedInCall>> Api::quoteRoutes()
         storedRecords(
             _resources, {}, u"/orders/:id/*"_s, need("orders.view").toWrite("orders.edit"))
             .takes(BodyShape::none()),
-        storedRecords(_resources, "POST", u"/discount-presets"_s, anyMember())
+        answer("POST", u"/discount-presets"_s, need("company.edit"),
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _discountPresets.create(requireCompany(call.session), call.request);
+            })
             .takes(discountPresetBody()),
-        storedRecords(_resources, "PUT", u"/discount-presets/:id"_s, anyMember())
+        answerById("PUT", u"/discount-presets/:id"_s, need("company.edit"),
+            [this](const SignedInCall &call, std::int64_t preset) {
+                return _discountPresets.change(requireCompany(call.session), preset, call.request);
+            })
             .takes(discountPresetBody()),
-        storedRecords(_resources, "DELETE", u"/discount-presets/:id"_s, anyMember())
+        storedRecords(_resources, "DELETE", u"/discount-presets/:id"_s, need("company.edit"))
             .takes(BodyShape::none()),
     };
 }

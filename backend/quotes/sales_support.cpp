@@ -259,7 +259,7 @@ std::string userName(Database &db, std::int64_t userId)
     return name;
 }
 
-DocumentNumber nextDocumentNumber(Database &db, std::int64_t companyId, const DocumentKind &kind)
+std::int64_t nextNumberOfDocuments(Database &db, std::int64_t companyId, const DocumentKind &kind)
 {
     // The year of the records' own stamps, which the stand-in's clock gives.
     const std::string year = std::to_string(clockNow().date().year());
@@ -273,7 +273,13 @@ DocumentNumber nextDocumentNumber(Database &db, std::int64_t companyId, const Do
     if (highest.step() && !highest.isNull(0))
         next = highest.integer(0) + 1;
     highest.run();
+    return next;
+}
 
+DocumentNumber nextDocumentNumber(Database &db, std::int64_t companyId, const DocumentKind &kind)
+{
+    const std::string year = std::to_string(clockNow().date().year());
+    std::int64_t next = nextNumberOfDocuments(db, companyId, kind);
     auto start = db.prepare("SELECT CAST(json_extract(data, ?) AS INTEGER) FROM companies "
                             "WHERE id = ?");
     start.bind(1, std::string("$.") + kind.startKey).bind(2, companyId);

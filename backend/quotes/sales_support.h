@@ -90,7 +90,7 @@ std::optional<bool> depositPaidAfterChange(Records &records, std::int64_t compan
 /// The user's display name, empty when unknown.
 std::string userName(Database &db, std::int64_t userId);
 
-/// A numbered kind of document: "Q-2026-00001", "O-2026-0001", "INV-2026-0001".
+/// A numbered kind of document: "Q-2026-00001", "O-2026-0001", "INV-2026-0001", "PAY-2026-0001".
 struct DocumentKind {
     const char *collection;
     const char *prefix;
@@ -100,6 +100,7 @@ struct DocumentKind {
 inline constexpr DocumentKind kQuoteNumbers { "quotes", "Q-", 5, "quote_number_start" };
 inline constexpr DocumentKind kOrderNumbers { "orders", "O-", 4, "order_number_start" };
 inline constexpr DocumentKind kInvoiceNumbers { "invoices", "INV-", 4, "invoice_number_start" };
+inline constexpr DocumentKind kPaymentNumbers { "payments", "PAY-", 4, "payment_number_start" };
 
 struct DocumentNumber {
     std::int64_t sequence = 0;
@@ -109,6 +110,9 @@ struct DocumentNumber {
 /// year (deleted documents included, so a number is never given twice), and never below the
 /// configured start. Runs inside the request's transaction, so two requests never share one.
 DocumentNumber nextDocumentNumber(Database &db, std::int64_t companyId, const DocumentKind &kind);
+/// The number that follows the company's documents of this year, whatever start is configured:
+/// a start below it would be passed over.
+std::int64_t nextNumberOfDocuments(Database &db, std::int64_t companyId, const DocumentKind &kind);
 
 /// One page of `items` as the collections answer it: `page` and `per_page` from the query
 /// (15 a page unless asked, at most 100), with `meta`.

@@ -34,6 +34,7 @@
 #include "backend/company/chat_widget.h"
 #include "backend/company/companies.h"
 #include "backend/company/departments.h"
+#include "backend/company/document_templates.h"
 #include "backend/company/outside_services.h"
 #include "backend/company/secrets.h"
 #include "backend/company/settings.h"
@@ -66,6 +67,7 @@
 #include "backend/projects/stage_preview.h"
 #include "backend/projects/stage_requirements.h"
 #include "backend/projects/visualizer_sessions.h"
+#include "backend/quotes/discount_presets.h"
 #include "backend/quotes/order_deliveries.h"
 #include "backend/quotes/order_fulfillment.h"
 #include "backend/quotes/orders.h"
@@ -274,6 +276,8 @@ private:
     LineSwatches _lineSwatches;
     LinePricing _linePricing;
     StateBaseRates _stateBaseRates;
+    DocumentTemplates _documentTemplates;
+    DiscountPresets _discountPresets;
     CompanyFiles _companyFiles;
     PeerReviews _peerReviews;
     DesignTimes _designTimes;

@@ -1,6 +1,7 @@
 #include "backend/team/team.h"
 #include "backend/server/clock.h"
 
+#include "backend/projects/project_records.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/company_documents.h"
 #include "backend/server/json_text.h"
@@ -707,14 +708,16 @@ Response Team::changeRole(std::int64_t companyId, std::int64_t roleId, const Req
 
 Response Team::nextNumbers(std::int64_t companyId)
 {
-    // The numbers the quotes, orders and invoices being created next will get.
+    // The numbers the documents and the project made next will get, as they will be printed.
+    const auto entry = [](const DocumentNumber &next) {
+        return Json { { "next_number", next.sequence }, { "formatted", next.text } };
+    };
     Json numbers = Json::object();
-    for (const auto &[name, kind] : { std::pair { "quote", &kQuoteNumbers },
-             std::pair { "order", &kOrderNumbers }, std::pair { "invoice", &kInvoiceNumbers } }) {
-        const DocumentNumber next = nextDocumentNumber(_db, companyId, *kind);
-        numbers[std::string("next_") + name + "_number"] = next.sequence;
-        numbers[std::string("next_") + name + "_reference"] = next.text;
-    }
+    for (const auto &[name, kind] :
+        { std::pair { "quote", &kQuoteNumbers }, std::pair { "order", &kOrderNumbers },
+            std::pair { "invoice", &kInvoiceNumbers }, std::pair { "payment", &kPaymentNumbers } })
+        numbers[name] = entry(nextDocumentNumber(_db, companyId, *kind));
+    numbers["project"] = entry(nextProjectCode(_db, companyId));
     return Response::ok(numbers);
 }
 

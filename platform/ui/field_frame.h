@@ -27,6 +27,7 @@ public:
     [[nodiscard]] bool hasError() const { return !_error.isEmpty(); }
     void setPrefixText(const QString &text);
     void setSuffixText(const QString &text);
+    [[nodiscard]] QString suffixText() const { return _suffixText; }
     void setPrefixIcon(const QString &iconName);
     void setSuffixIcon(const QString &iconName);
     /// The compact look: less room around the text, for fields set close together.

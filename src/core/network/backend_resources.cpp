@@ -142,6 +142,7 @@ const std::vector<PathResources> &table()
         { { u"quickbooks"_s, u"disconnect"_s }, { res::quickBooksConnection } },
         { { u"quickbooks"_s, u"settings"_s }, { res::quickBooksConnection } },
         { { u"catalog"_s }, { res::catalog } },
+        { { u"discount-presets"_s }, { res::discountPresets } },
         { { u"webhooks"_s }, { res::webhooks } },
         { { u"facilities"_s }, { res::facilities } },
         { { u"client-reviews"_s }, { res::reviews } },

@@ -38,6 +38,8 @@ inline const QString files = QStringLiteral("files");
 inline const QString companyForms = QStringLiteral("company-forms");
 // The company's departments, and the members placed in them.
 inline const QString departments = QStringLiteral("departments");
+// The discounts the company keeps at hand for its quotes.
+inline const QString discountPresets = QStringLiteral("discount-presets");
 // The company's inbound lead endpoints.
 inline const QString leadSources = QStringLiteral("lead-sources");
 // Projects' production checklists.

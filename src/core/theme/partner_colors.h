@@ -21,6 +21,9 @@ inline constexpr QRgb kQuickBooksGreen = 0xFF2CA01C;
 inline constexpr QRgb kStripePurple = 0xFF635BFF;
 inline constexpr QRgb kPayPalBlue = 0xFF003087;
 inline constexpr QRgb kSquareBlue = 0xFF006AFF;
+inline constexpr QRgb kHelcimTeal = 0xFF0AB39C;
+inline constexpr QRgb kFinixBlue = 0xFF0052E5;
+inline constexpr QRgb kFluidPayBlue = 0xFF00A9E0;
 inline constexpr QRgb kPixTeal = 0xFF32BCAD;
 
 // Payment-card pictures: each network's gradient from top left to bottom right, and the chip.

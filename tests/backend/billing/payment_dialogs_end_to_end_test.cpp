@@ -190,12 +190,12 @@ TEST_F(PaymentDialogsEndToEnd, CardFeeComesFromTheDefaultSurchargeGateway)
     const auto gateways = container.read(paymentGatewayDatasourceProvider);
     awaitTask(gateways->configureGateway(u"stripe"_s,
         Json { { "credentials", { { "secret_key", "sk" } } },
-            { "settings", { { "surcharge_enabled", true }, { "surcharge_rate", "x" } } } }));
+            { "settings", { { "surcharge_enabled", true }, { "surcharge_rate", 1.5 } } } }));
     awaitTask(gateways->configureGateway(u"finix"_s,
         Json { { "credentials", { { "api_key", "k" } } }, { "is_default", true },
             { "settings",
                 { { "surcharge_enabled", true }, { "surcharge_mode", "dual_pricing" },
-                    { "surcharge_rate", 3.5 } } } }));
+                    { "surcharge_rate", 2.75 } } } }));
     container.invalidate(paymentGatewaysProvider);
     // Each write's notice reloads the gateways too: the default shows once the last one has.
     ASSERT_TRUE(testsupport::waitUntil([&] {
@@ -205,7 +205,7 @@ TEST_F(PaymentDialogsEndToEnd, CardFeeComesFromTheDefaultSurchargeGateway)
     const CardFeeDefault fee = *container.read(companyCardFeeDefaultProvider);
     EXPECT_TRUE(fee.enabled);
     EXPECT_EQ(fee.mode, u"dual_pricing"_s);
-    EXPECT_EQ(fee.rate, 3.5);
+    EXPECT_EQ(fee.rate, 2.75);
 }
 
 TEST_F(PaymentDialogsEndToEnd, DeletingReportsQuickBooksAsNotReached)

@@ -158,8 +158,10 @@ TEST_F(Secrets, MailServerPasswordsAndGatewayCredentialsAreNeverGivenBack)
     const QByteArray listed = backend.get(u"/payment-gateways"_s, ann).bytes;
     EXPECT_FALSE(listed.contains(QByteArray::fromStdString(key)));
     EXPECT_FALSE(listed.contains("SECRET"));
-    EXPECT_EQ(
-        backend.json("POST", u"/payment-gateways/stripe/test"_s, Json::object(), ann).status, 501);
+    const Reply tested
+        = backend.json("POST", u"/payment-gateways/stripe/test"_s, Json::object(), ann);
+    EXPECT_EQ(tested.status, 200);
+    EXPECT_FALSE(tested.bytes.contains("SECRET"));
     EXPECT_EQ(backend.json("POST", u"/payment-gateways/bitpay"_s, Json::object(), ann).status, 404);
 }
 

@@ -115,7 +115,6 @@ TEST_F(ApiDescription, EveryWriteDeclaresItsBody)
 {
     const std::set<std::string> takingNone = {
         "post /webhooks/{id}/test",
-        "post /payment-gateways/{gateway}/test",
         "post /orders/{id}/{action}",
         "post /project-estimates/{id}/{action}",
     };

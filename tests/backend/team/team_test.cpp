@@ -277,14 +277,14 @@ TEST_F(Team, TheCatalogueAndTheNextNumbersComeFromTheCompany)
     backend.json("POST", u"/quotes"_s, Json { { "title", "B" } }, ann);
     const Json numbers
         = backend.get(u"/companies/"_s + oak + u"/next-document-numbers"_s, ann).data();
-    EXPECT_EQ(numbers["next_quote_number"], 3);
-    EXPECT_EQ(numbers["next_invoice_number"], 1);
+    EXPECT_EQ(numbers["quote"]["next_number"], 3);
+    EXPECT_EQ(numbers["invoice"]["next_number"], 1);
     // What is announced is what the next document gets.
     EXPECT_EQ(backend.json("POST", u"/quotes"_s, Json { { "title", "C" } }, ann).data()["number"],
-        numbers["next_quote_reference"]);
+        numbers["quote"]["formatted"]);
     backend.json("PUT", u"/companies/"_s + oak, Json { { "invoice_number_start", 500 } }, ann);
     EXPECT_EQ(backend.get(u"/companies/"_s + oak + u"/next-document-numbers"_s, ann)
-                  .data()["next_invoice_number"],
+                  .data()["invoice"]["next_number"],
         500);
     EXPECT_EQ(backend.get(u"/companies/"_s + oak + u"/next-document-numbers"_s, cat).status, 404);
 }

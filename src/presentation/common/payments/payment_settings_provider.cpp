@@ -44,14 +44,6 @@ std::optional<CardFeeDefault> cardFeeDefaultOf(const QList<PaymentGatewayConfig>
     return feeOfSettings((chosen != capable.cend() ? *chosen : capable.first()).settings);
 }
 
-QCoro::Task<QList<PaymentGatewayConfig>> loadPaymentGateways(state::Ref &ref)
-{
-    ref.reads({ backendresource::paymentGateways });
-    const auto datasource = ref.watch(paymentGatewayDatasourceProvider);
-    auto fetching = datasource->getGateways();
-    co_return co_await std::move(fetching);
-}
-
 QCoro::Task<QList<PaymentMethod>> loadPaymentMethods(state::Ref &ref)
 {
     ref.reads({ backendresource::companyPaymentMethods });

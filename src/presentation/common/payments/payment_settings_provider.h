@@ -2,6 +2,7 @@
 
 #include "data/models/billing/payment_gateway_config.h"
 #include "data/models/billing/payment_method.h"
+#include "presentation/common/payments/gateways/payment_gateway_notifier.h"
 
 #include "state/state.h"
 
@@ -27,13 +28,11 @@ struct CardFeeDefault {
 /// active (the first of them when none is the default); none without such a gateway.
 std::optional<CardFeeDefault> cardFeeDefaultOf(const QList<PaymentGatewayConfig> &gateways);
 
-QCoro::Task<QList<PaymentGatewayConfig>> loadPaymentGateways(state::Ref &ref);
 /// Every method of the company, by `sequence`; fetched again when the gateways change.
 QCoro::Task<QList<PaymentMethod>> loadPaymentMethods(state::Ref &ref);
 QCoro::Task<QList<PaymentMethod>> loadActivePaymentMethods(state::Ref &ref);
 std::optional<CardFeeDefault> readCompanyCardFeeDefault(state::Ref &ref);
 
-inline const auto paymentGatewaysProvider = state::futureProvider(loadPaymentGateways);
 inline const auto paymentMethodsListProvider = state::futureProvider(loadPaymentMethods);
 inline const auto activePaymentMethodsProvider = state::futureProvider(loadActivePaymentMethods);
 inline const auto companyCardFeeDefaultProvider = state::provider(readCompanyCardFeeDefault);

@@ -9,7 +9,11 @@
 #include "presentation/features/settings/company/lead_sources/lead_sources_screen.h"
 #include "presentation/features/settings/company/modules/company_modules_settings_screen.h"
 #include "presentation/features/settings/company/portal/client_portal_settings_screen.h"
+#include "presentation/features/settings/discount_presets/discount_presets_screen.h"
+#include "presentation/features/settings/document_templates/document_template_list_screen.h"
 #include "presentation/features/settings/kanban_card_designer/kanban_card_designer_screen.h"
+#include "presentation/features/settings/numbering/document_numbering_settings_screen.h"
+#include "presentation/features/settings/payments/gateways/payment_gateways_screen.h"
 #include "presentation/features/settings/project_table_columns/project_table_columns_screen.h"
 #include "presentation/features/settings/providers/profile_image_picker_provider.h"
 #include "presentation/features/settings/quote_pdf/customizer/quote_pdf_customizer_screen.h"
@@ -61,6 +65,16 @@ std::vector<router::Route> settingsRoutes(state::Container &container)
                     edited = state.extra.value<DocumentTemplate>();
                 return new QuotePdfCustomizerScreen(*scope, std::move(edited));
             }),
+        routes::page(routeids::documentTemplateSettings,
+            [scope](const router::RouteState &) { return new DocumentTemplateListScreen(*scope); }),
+        routes::page(routeids::documentNumberingSettings,
+            [scope](const router::RouteState &) {
+                return new DocumentNumberingSettingsScreen(*scope);
+            }),
+        routes::page(routeids::discountPresetSettings,
+            [scope](const router::RouteState &) { return new DiscountPresetsScreen(*scope); }),
+        routes::page(routeids::paymentGatewaySettings,
+            [scope](const router::RouteState &) { return new PaymentGatewaysScreen(*scope); }),
         routes::page(routeids::moduleSettings,
             [scope](
                 const router::RouteState &) { return new CompanyModulesSettingsScreen(*scope); }),

@@ -58,6 +58,8 @@ TEST(BackendResources, AWritesPathNamesWhatItChanged)
         { "/clients/3/contacts", { res::contacts } },
         { "/accounts/3/contacts/9", { res::contacts } },
         { "/companies/1", { res::company } },
+        { "/companies/1/document-templates/3/default", { res::company } },
+        { "/discount-presets/4", { res::discountPresets } },
         { "/companies/1/media", {} },
         { "/companies/1/team/4/block", { res::team } },
         { "/companies/1/team/create-with-user", { res::team } },

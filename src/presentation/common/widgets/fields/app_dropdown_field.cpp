@@ -42,6 +42,7 @@ AppDropdownField::AppDropdownField(
     _text->setObjectName(u"dropdownText"_s);
     const ui::Theme &theme = ui::theme();
     _text->setFont(theme.font(theme.text.bodyLarge));
+    _text->installEventFilter(this);
     setLabel(label);
     setSuffixIcon(u"arrow_drop_down"_s);
     setEnabled(false);
@@ -158,15 +159,33 @@ void AppDropdownField::updateDisplay()
     if (withIcon)
         _icon->setPixmap(ui::icon(selected->iconName, selected->iconColor, 18).pixmap(18, 18));
     _text->setText(selected ? selected->text : _hint);
-    QFont font = _text->font();
-    font.setItalic(selected && selected->italic);
-    _text->setFont(font);
+    _text->setFont(displayFont());
     QPalette palette = _text->palette();
     palette.setColor(QPalette::WindowText,
         !selected                                               ? theme.colors.onSurfaceVariant
             : selected->italic && selected->textColor.isValid() ? selected->textColor
                                                                 : theme.colors.onSurface);
     _text->setPalette(palette);
+}
+
+QFont AppDropdownField::displayFont() const
+{
+    const auto selected = selectedItem();
+    const ui::Theme &theme = ui::theme();
+    QFont font = theme.font(theme.text.bodyLarge);
+    font.setItalic(selected && selected->italic);
+    if (selected && !selected->fontFamily.isEmpty())
+        font.setFamily(selected->fontFamily);
+    return font;
+}
+
+bool AppDropdownField::eventFilter(QObject *watched, QEvent *event)
+{
+    // Moved into another window, the text takes the family of the frame and of the style sheet
+    // around it; an entry's own family is given back.
+    if (watched == _text && event->type() == QEvent::FontChange && _text->font() != displayFont())
+        _text->setFont(displayFont());
+    return FieldFrame::eventFilter(watched, event);
 }
 
 DropdownOverlay *AppDropdownField::overlay() const

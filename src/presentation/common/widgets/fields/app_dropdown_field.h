@@ -48,10 +48,13 @@ protected:
     [[nodiscard]] bool hasValue() const override;
     void showHint(const QString &hint) override;
     void mousePressEvent(QMouseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void showSelection();
     void updateDisplay();
+    /// The font the shown entry's text is written in.
+    [[nodiscard]] QFont displayFont() const;
 
     AppLocalizations _l10n;
     QWidget *_display;

@@ -23,6 +23,8 @@ struct DropdownItem {
     QColor textColor = {};
     /// The text in italics, in the menu and in the field.
     bool italic = false;
+    /// The family the text is written in, in the menu and in the field; the theme's when empty.
+    QString fontFamily = {};
 };
 
 /// The entries whose text or value contains `query`, ignoring case only (blanks count); all of

@@ -66,6 +66,8 @@ QWidget *menuRow(const DropdownItem &item, bool selected, QWidget *parent)
     if (selected)
         font.setWeight(QFont::DemiBold);
     font.setItalic(item.italic);
+    if (!item.fontFamily.isEmpty())
+        font.setFamily(item.fontFamily);
     const QColor color = selected  ? theme.colors.primary
         : item.textColor.isValid() ? item.textColor
                                    : theme.colors.onSurface;

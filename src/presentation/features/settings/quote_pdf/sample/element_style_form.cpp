@@ -21,6 +21,7 @@
 #include "ui/theme_controller.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -110,13 +111,16 @@ ElementStyleForm::ElementStyleForm(state::Scope &scope, const QString &key,
         _logoWidth = new ui::Slider;
         _logoWidth->setObjectName(u"elementStyleLogoWidth"_s);
         _logoWidthValue = valueText();
-        column->addWidget(logoSizeRow(texts::logoWidth(l10n), _logoWidth, _logoWidthValue,
-            [this](double width) { setLogoSize(width, _settings.logoHeight); }));
+        auto *sizes = new QGridLayout;
+        sizes->setColumnStretch(1, 1);
+        column->addLayout(sizes);
+        addLogoSizeRow(sizes, texts::logoWidth(l10n), _logoWidth, _logoWidthValue,
+            [this](double width) { setLogoSize(width, _settings.logoHeight); });
         _logoHeight = new ui::Slider;
         _logoHeight->setObjectName(u"elementStyleLogoHeight"_s);
         _logoHeightValue = valueText();
-        column->addWidget(logoSizeRow(texts::logoHeight(l10n), _logoHeight, _logoHeightValue,
-            [this](double height) { setLogoSize(_settings.logoWidth, height); }));
+        addLogoSizeRow(sizes, texts::logoHeight(l10n), _logoHeight, _logoHeightValue,
+            [this](double height) { setLogoSize(_settings.logoWidth, height); });
     }
 
     if (takesCustomText(key)) {
@@ -128,6 +132,8 @@ ElementStyleForm::ElementStyleForm(state::Scope &scope, const QString &key,
         _customText->setHelperMaxLines(2);
         _customText->setLabelOnFirstLine(true);
         _customText->setText(_style.textOverride.value_or(QString()));
+        // The clear button stands at the field's end while it holds text.
+        _customText->setSuffixIcon(_style.textOverride ? u"close"_s : QString());
         connect(_customText, &ui::TextArea::textChanged, this, [this](const QString &typed) {
             _customText->setSuffixIcon(typed.isEmpty() ? QString() : u"close"_s);
             updateStyle([&typed](PdfElementStyle &style) {
@@ -193,19 +199,16 @@ ElementStyleForm::ElementStyleForm(state::Scope &scope, const QString &key,
     showStyle();
 }
 
-QWidget *ElementStyleForm::logoSizeRow(
-    const QString &label, ui::Slider *slider, QLabel *value, std::function<void(double)> change)
+void ElementStyleForm::addLogoSizeRow(QGridLayout *rows, const QString &label, ui::Slider *slider,
+    QLabel *value, std::function<void(double)> change)
 {
-    auto *row = new QWidget;
-    auto *line = new QHBoxLayout(row);
-    line->setContentsMargins({});
-    line->addWidget(new QLabel(label));
+    const int row = rows->rowCount();
+    rows->addWidget(new QLabel(label), row, 0);
     slider->setRange(kLogoMin / kLogoStep, kLogoMax / kLogoStep);
     connect(slider, &QAbstractSlider::valueChanged, this,
         [change = std::move(change)](int steps) { change(double(steps * kLogoStep)); });
-    line->addWidget(slider, 1);
-    line->addWidget(value);
-    return row;
+    rows->addWidget(slider, row, 1);
+    rows->addWidget(value, row, 2);
 }
 
 void ElementStyleForm::showStyle()

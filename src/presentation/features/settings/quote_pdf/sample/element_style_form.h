@@ -7,6 +7,7 @@
 #include <functional>
 
 class ColorPickerTile;
+class QGridLayout;
 class QLabel;
 class ToggleChip;
 
@@ -58,7 +59,7 @@ private:
     void resetStyle();
     void setLogoSize(double width, double height);
     void showStyle();
-    QWidget *logoSizeRow(const QString &label, ui::Slider *slider, QLabel *value,
+    void addLogoSizeRow(QGridLayout *rows, const QString &label, ui::Slider *slider, QLabel *value,
         std::function<void(double)> change);
 
     QString _key;

@@ -2,6 +2,9 @@
 
 #include "presentation/features/settings/quote_pdf/sample/pdf_font_family.h"
 
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
+
 using namespace Qt::StringLiterals;
 
 QColor samplePageColor(const QString &text)
@@ -12,7 +15,7 @@ QColor samplePageColor(const QString &text)
     bool read = false;
     const quint64 value = digits.toULongLong(&read, 16);
     if (!read || digits.isEmpty())
-        return QColor(0x9E, 0x9E, 0x9E);
+        return argb(fixedcolors::kGrey500);
     return QColor::fromRgba(quint32(value & 0xffffffffu));
 }
 

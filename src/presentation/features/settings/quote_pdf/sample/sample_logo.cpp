@@ -1,5 +1,8 @@
 #include "presentation/features/settings/quote_pdf/sample/sample_logo.h"
 
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
+
 #include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/common/widgets/images/tv_network_image.h"
 #include "presentation/common/widgets/status/app_loader.h"
@@ -13,9 +16,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QColor kPlaceholderGrey(0xBD, 0xBD, 0xBD);
-
-QWidget *centred(QWidget *child)
+QWidget *centredInLogoBox(QWidget *child)
 {
     auto *box = new QWidget;
     auto *layout = new QVBoxLayout(box);
@@ -24,16 +25,16 @@ QWidget *centred(QWidget *child)
     return box;
 }
 
-QWidget *placeholder()
+QWidget *logoPlaceholder()
 {
-    QWidget *box = centred(new IconView(u"business"_s, 14, kPlaceholderGrey));
+    QWidget *box = centredInLogoBox(new IconView(u"business"_s, 14, argb(fixedcolors::kGrey400)));
     box->setObjectName(u"sampleLogoPlaceholder"_s);
     return box;
 }
 
-QWidget *loader()
+QWidget *logoLoader()
 {
-    QWidget *box = centred(new AppLoader(10));
+    QWidget *box = centredInLogoBox(new AppLoader(10));
     box->setObjectName(u"sampleLogoLoader"_s);
     return box;
 }
@@ -73,18 +74,18 @@ bool isWebAddress(const QString &address)
 QWidget *logoPicture(const SamplePageInputs &inputs)
 {
     if (inputs.isLoadingLogo)
-        return loader();
+        return logoLoader();
     if (inputs.logoBytes) {
         const QImage image = QImage::fromData(*inputs.logoBytes);
-        return image.isNull() ? placeholder() : new FittedPicture(image);
+        return image.isNull() ? logoPlaceholder() : new FittedPicture(image);
     }
     if (inputs.logoUrl && isWebAddress(*inputs.logoUrl)) {
         return new TvNetworkImage({ .imageUrl = *inputs.logoUrl,
             .fit = Qt::KeepAspectRatio,
-            .placeholder = loader(),
-            .errorView = placeholder() });
+            .placeholder = logoLoader(),
+            .errorView = logoPlaceholder() });
     }
-    return placeholder();
+    return logoPlaceholder();
 }
 
 } // namespace

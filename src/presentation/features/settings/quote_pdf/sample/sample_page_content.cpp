@@ -1,5 +1,7 @@
 #include "presentation/features/settings/quote_pdf/sample/sample_page_content.h"
 
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
 #include "core/utils/phone_formatter.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/chat_route_backoffice_settings_texts.h"
@@ -31,9 +33,17 @@ const QString kCompanyAddress = u"123 Street, City, ST 00000"_s;
 const QString kCompanyName = u"Company Name"_s;
 constexpr int kTermsShown = 60;
 
-const QColor kDrawingBlue(0x03, 0xA9, 0xF4);
-const QColor kBadgeFill(0xFF, 0xF8, 0xE1);
-const QColor kBadgeAmber(0xFF, 0x6F, 0x00);
+const QColor kDrawingBlue = argb(fixedcolors::kLightBlue500);
+const QColor kBadgeFill = argb(fixedcolors::kAmber50);
+const QColor kBadgeAmber = argb(fixedcolors::kAmber900);
+
+// The document's own distances, at the page's half scale.
+constexpr int kSampleHairGap = 1;
+constexpr int kSampleLineGap = 2;
+constexpr int kSampleBlockGap = 4;
+constexpr int kSampleLogoGap = 6;
+constexpr int kSampleFooterGap = 6;
+constexpr int kSampleSectionGap = 8;
 
 QColor faded(const QColor &color, qreal opacity)
 {
@@ -103,34 +113,34 @@ public:
         blocks->addWidget(header());
         if (_s.headerCustomText && !_s.headerCustomText->isEmpty()) {
             blocks->addWidget(headerCustomText());
-            blocks->addSpacing(4);
+            blocks->addSpacing(kSampleBlockGap);
         }
         if (_s.showClientInfo && _styles.isVisible(u"bill_to"_s)) {
             blocks->addWidget(billTo());
-            blocks->addSpacing(8);
+            blocks->addSpacing(kSampleSectionGap);
         }
         blocks->addWidget(drawing());
-        blocks->addSpacing(8);
+        blocks->addSpacing(kSampleSectionGap);
         tableArea(blocks);
         if (_s.showNotes && _styles.isVisible(u"notes"_s)) {
-            blocks->addSpacing(4);
+            blocks->addSpacing(kSampleBlockGap);
             blocks->addWidget(notes());
         }
         if (_s.showValidUntil && _styles.isVisible(u"valid_until"_s)) {
-            blocks->addSpacing(4);
+            blocks->addSpacing(kSampleBlockGap);
             blocks->addWidget(validity(), 0, Qt::AlignLeft);
         }
         if (_s.termsText && !_s.termsText->isEmpty() && _styles.isVisible(u"terms"_s)) {
-            blocks->addSpacing(4);
+            blocks->addSpacing(kSampleBlockGap);
             blocks->addWidget(terms(), 0, Qt::AlignLeft);
         }
         if (_s.thankYouMessage && !_s.thankYouMessage->isEmpty()
             && _styles.isVisible(u"thank_you"_s)) {
-            blocks->addSpacing(4);
+            blocks->addSpacing(kSampleBlockGap);
             blocks->addWidget(thankYou());
         }
         if (_s.showFooter && _styles.isVisible(u"footer"_s)) {
-            blocks->addSpacing(6);
+            blocks->addSpacing(kSampleFooterGap);
             footer(blocks);
         }
         return content;
@@ -186,7 +196,7 @@ private:
         const bool logo = _s.showLogo;
         if (_s.logoPosition == u"center" && logo) {
             layout->addWidget(logoBlock(), 0, Qt::AlignHCenter);
-            layout->addSpacing(4);
+            layout->addSpacing(kSampleBlockGap);
             auto *row = new QHBoxLayout;
             row->setSpacing(0);
             row->addWidget(companyColumn(Qt::AlignLeft), 1, Qt::AlignTop);
@@ -196,10 +206,10 @@ private:
             auto *row = new QHBoxLayout;
             row->setSpacing(0);
             row->addWidget(quoteInfoBox(), 0, Qt::AlignTop);
-            row->addSpacing(8);
+            row->addSpacing(kSampleSectionGap);
             row->addWidget(companyColumn(Qt::AlignRight), 1, Qt::AlignTop);
             if (logo) {
-                row->addSpacing(6);
+                row->addSpacing(kSampleLogoGap);
                 row->addWidget(logoBlock(), 0, Qt::AlignTop);
             }
             layout->addLayout(row);
@@ -208,15 +218,15 @@ private:
             row->setSpacing(0);
             if (logo) {
                 row->addWidget(logoBlock(), 0, Qt::AlignTop);
-                row->addSpacing(6);
+                row->addSpacing(kSampleLogoGap);
             }
             row->addWidget(companyColumn(Qt::AlignLeft), 1, Qt::AlignTop);
             row->addWidget(quoteInfoBox(), 0, Qt::AlignTop);
             layout->addLayout(row);
         }
-        layout->addSpacing(4);
+        layout->addSpacing(kSampleBlockGap);
         layout->addWidget(new SampleRule(_border, 0.5, 1));
-        layout->addSpacing(8);
+        layout->addSpacing(kSampleSectionGap);
         return header;
     }
 
@@ -241,11 +251,11 @@ private:
             lines->addWidget(contactBlock(align));
         const SampleTextLook fixed { ui::theme().fontFamily, 9, _text, QFont::Normal, false };
         if (_s.showSalesperson) {
-            lines->addSpacing(2);
+            lines->addSpacing(kSampleLineGap);
             lines->addWidget(text(u"Salesperson: "_s + kClientName, fixed, align));
         }
         if (_s.showAssignedUser) {
-            lines->addSpacing(2);
+            lines->addSpacing(kSampleLineGap);
             lines->addWidget(text(_s.assignedUserLabel.value_or(u"Responsible / Project Manager"_s)
                     + u": "_s + kAssignedUserName,
                 fixed, align));
@@ -266,7 +276,7 @@ private:
         }
         block->content()->addWidget(
             upright(key, _in.companyName.value_or(kCompanyName), _text, 10, QFont::Normal, align));
-        block->content()->addSpacing(1);
+        block->content()->addSpacing(kSampleHairGap);
         if (_s.showCompanyPhone) {
             const QString phone
                 = _in.companyPhone ? PhoneFormatter::format(_in.companyPhone) : kCompanyPhone;
@@ -293,7 +303,7 @@ private:
         info->content()->addWidget(
             regular(key, u"Feb 20, 2026"_s, _text, 10, false, Qt::AlignRight));
         if (_s.showPurchaseOrder) {
-            info->content()->addSpacing(2);
+            info->content()->addSpacing(kSampleLineGap);
             info->content()->addWidget(
                 regular(key, u"PO Number: PO-2026-001"_s, _text, 9, false, Qt::AlignRight));
         }
@@ -326,7 +336,7 @@ private:
         auto *client = new QWidget;
         QBoxLayout *lines = column(client);
         lines->addWidget(upright(key, u"Bill To:"_s, _accent, _body, QFont::Bold));
-        lines->addSpacing(2);
+        lines->addSpacing(kSampleLineGap);
         lines->addWidget(upright(key, kClientName, _text, 11, QFont::Bold));
         for (const QString &line : { u"123 Main St, City"_s, kClientEmail, u"+1 555-0123"_s })
             lines->addWidget(regular(key, line, _text, _body));
@@ -345,11 +355,11 @@ private:
         SelectableBlock *block = selectable(key);
         QBoxLayout *lines = block->content();
         lines->addWidget(upright(key, u"Project"_s, _accent, _body, QFont::Bold));
-        lines->addSpacing(2);
+        lines->addSpacing(kSampleLineGap);
         lines->addWidget(upright(key, u"Kitchen Cabinets"_s, _text, 11, QFont::Bold));
         if (_s.showProjectAddress) {
             const QString family = _styles.family(key);
-            lines->addSpacing(2);
+            lines->addSpacing(kSampleLineGap);
             lines->addWidget(
                 text(texts::jobSiteAddress(_l10n), { family, 7, _accent, QFont::Bold, false }));
             lines->addWidget(
@@ -366,7 +376,7 @@ private:
         SampleBox *frame = box({ .border = _border }, QMargins(4, 4, 4, 4));
         frame->content()->addWidget(text(u"Include Drawing"_s,
             { _styles.documentFamily(), _body / 2, _accent, QFont::Bold, false }));
-        frame->content()->addSpacing(4);
+        frame->content()->addSpacing(kSampleBlockGap);
         SampleBox *tile = box({ .fill = faded(kDrawingBlue, 0.15),
                                   .border = faded(kDrawingBlue, 0.4),
                                   .borderWidth = 1 },
@@ -375,7 +385,7 @@ private:
         tile->content()->addWidget(
             new IconView(u"architecture"_s, 20, faded(kDrawingBlue, 0.5)), 0, Qt::AlignCenter);
         frame->content()->addWidget(tile, 0, Qt::AlignHCenter);
-        frame->content()->addSpacing(4);
+        frame->content()->addSpacing(kSampleBlockGap);
         block->content()->addWidget(frame);
         return block;
     }
@@ -463,7 +473,7 @@ private:
         };
         line(regular(key, u"Subtotal:"_s, _text, _body),
             regular(key, _in.currencySymbol + u"1,720"_s, _text, _body, false, Qt::AlignRight));
-        frame->content()->addSpacing(1);
+        frame->content()->addSpacing(kSampleHairGap);
         line(regular(key, u"Tax:"_s, _text, _body),
             regular(key, _in.currencySymbol + u"86"_s, _text, _body, false, Qt::AlignRight));
         frame->content()->addWidget(new SampleRule(_border, 1, 4));
@@ -542,11 +552,11 @@ private:
         const qreal size = qreal(_s.footerFontSize);
         if (_s.footerText && !_s.footerText->trimmed().isEmpty() && !override) {
             blocks->addWidget(regular(key, *_s.footerText, _text, size, true));
-            blocks->addSpacing(4);
+            blocks->addSpacing(kSampleBlockGap);
         }
         SelectableBlock *bar = selectable(key);
         bar->content()->addWidget(new SampleRule(_border, 0.5, 1));
-        bar->content()->addSpacing(4);
+        bar->content()->addSpacing(kSampleBlockGap);
         auto *row = new QHBoxLayout;
         row->setSpacing(0);
         auto *company = new QWidget;
@@ -567,7 +577,7 @@ private:
         }
         row->addWidget(company, 1, Qt::AlignBottom);
         if (_s.showPortalQrCode) {
-            row->addSpacing(8);
+            row->addSpacing(kSampleSectionGap);
             row->addWidget(new IconView(u"qr_code"_s, 28, faded(_text, 0.5)), 0, Qt::AlignBottom);
         }
         if (_s.showPageNumbers) {

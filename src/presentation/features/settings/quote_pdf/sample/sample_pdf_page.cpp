@@ -1,5 +1,7 @@
 #include "presentation/features/settings/quote_pdf/sample/sample_pdf_page.h"
 
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "presentation/features/settings/quote_pdf/sample/sample_page_content.h"
@@ -32,7 +34,10 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), Qt::white); }
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter(this).fillRect(rect(), argb(fixedcolors::kPage));
+    }
 };
 
 } // namespace
@@ -114,7 +119,7 @@ void SamplePdfPage::paintEvent(QPaintEvent *)
     const QRectF sheet = QRectF(_sheet->geometry()).translated(0, 4);
     constexpr int kBlur = 10;
     for (int step = kBlur; step > 0; --step) {
-        QColor shade(0, 0, 0);
+        QColor shade = argb(fixedcolors::kBlack);
         shade.setAlphaF(0.2f / kBlur * float(kBlur - step + 1) / 2);
         QPainterPath path;
         path.addRoundedRect(sheet.adjusted(-step / 2.0, -step / 2.0, step / 2.0, step / 2.0),

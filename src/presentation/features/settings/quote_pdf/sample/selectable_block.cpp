@@ -1,5 +1,8 @@
 #include "presentation/features/settings/quote_pdf/sample/selectable_block.h"
 
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -9,8 +12,8 @@
 
 namespace {
 constexpr qreal kFrameWidth = 1.5;
-constexpr int kFadeMs = 150;
-const QColor kSelectionBlue(0x21, 0x96, 0xF3);
+constexpr int kSelectionFadeMs = 150;
+const QColor kSelectionBlue = argb(fixedcolors::kBlue500);
 } // namespace
 
 SelectableBlock::SelectableBlock(const QString &key, bool selected, bool wasSelected,
@@ -30,7 +33,7 @@ SelectableBlock::SelectableBlock(const QString &key, bool selected, bool wasSele
     _content->setSpacing(0);
     if (selected != wasSelected) {
         auto *fade = new QVariantAnimation(this);
-        fade->setDuration(kFadeMs);
+        fade->setDuration(kSelectionFadeMs);
         fade->setStartValue(selected ? 0.0 : 1.0);
         fade->setEndValue(selected ? 1.0 : 0.0);
         _emphasis = selected ? 0 : 1;

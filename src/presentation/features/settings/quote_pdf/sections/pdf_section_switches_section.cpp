@@ -57,6 +57,11 @@ PdfSectionSwitchesSection::PdfSectionSwitchesSection(
                    QuotePdfSettings &s) { s.assignedUserLabel = caption; });
     });
 
+    // The caption stands under its row, in line with the rows' titles.
+    _captionRow = new QWidget;
+    ui::column(_captionRow, 0, { _caption })
+        ->setContentsMargins(ui::theme().spacing.lg, 0, ui::theme().spacing.lg, 0);
+
     const QList<QWidget *> rows {
         row(u"sectionShowLogo"_s, texts::showLogo(l10n), &QuotePdfSettings::showLogo),
         row(u"sectionShowCompanyAddress"_s, texts::showCompanyAddress(l10n),
@@ -88,7 +93,7 @@ PdfSectionSwitchesSection::PdfSectionSwitchesSection(
             &QuotePdfSettings::showSalesperson),
         row(u"sectionShowAssignedUser"_s, texts::showResponsibleProjectManager(l10n),
             &QuotePdfSettings::showAssignedUser),
-        _caption,
+        _captionRow,
         row(u"sectionShowPurchaseOrder"_s, texts::showPurchaseOrderNumber(l10n),
             &QuotePdfSettings::showPurchaseOrder),
     };
@@ -114,7 +119,7 @@ void PdfSectionSwitchesSection::showSettings(const QuotePdfSettings &current)
         _caption->setText(current.assignedUserLabel.value_or(QString()));
     }
     _captionShown = current.showAssignedUser;
-    _caption->setVisible(_captionShown);
+    _captionRow->setVisible(_captionShown);
 }
 
 void PdfSectionSwitchesSection::change(const std::function<void(QuotePdfSettings &)> &edit)

@@ -34,5 +34,6 @@ private:
     QWidget *_contactLines;
     QWidget *_descriptionInBox;
     ui::TextField *_caption;
+    QWidget *_captionRow;
     bool _captionShown = false;
 };

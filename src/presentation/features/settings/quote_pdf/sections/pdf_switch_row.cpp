@@ -3,10 +3,13 @@
 #include "presentation/features/settings/widgets/settings_switch_row.h"
 
 #include "ui/buttons/switch.h"
+#include "ui/list_tile.h"
 
 #include <QMouseEvent>
 
 namespace {
+
+constexpr int kSwitchDescriptionLines = 4;
 
 // Hands a click on the row to its switch, which reports it as its own.
 class RowClickFlipsSwitch final : public QObject {
@@ -42,6 +45,8 @@ private:
 QWidget *pdfSwitchRow(const QString &title, const QString &description, ui::Switch *toggle)
 {
     QWidget *row = settingsSwitchRow(title, description, toggle);
+    // The descriptions are sentences that must be read whole, in narrow windows too.
+    row->findChild<ui::ListTile *>()->setSubtitleLines(kSwitchDescriptionLines);
     new RowClickFlipsSwitch(row, toggle);
     return row;
 }

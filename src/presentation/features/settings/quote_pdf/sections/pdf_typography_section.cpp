@@ -6,7 +6,11 @@
 #include "l10n/texts/quote_pdf_settings_hub.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
 #include "presentation/common/widgets/page/form_page.h"
+#include "presentation/features/settings/quote_pdf/sample/pdf_font_family.h"
 #include "presentation/features/settings/quote_pdf/sections/font_size_row.h"
+
+#include "ui/box_layouts.h"
+#include "ui/theme.h"
 
 #include <QVBoxLayout>
 
@@ -38,7 +42,9 @@ PdfTypographySection::PdfTypographySection(
     _family->setObjectName(u"typographyFontFamily"_s);
     QList<DropdownItem> families;
     for (const QString &family : { u"helvetica"_s, u"times"_s, u"courier"_s })
-        families.append({ .value = family, .text = family.toUpper() });
+        families.append({ .value = family,
+            .text = family.toUpper(),
+            .fontFamily = onScreenFontFamily(family) });
     _family->setItems(families);
     _family->setOnChanged([this](const QVariant &value) {
         if (value.isValid())
@@ -55,8 +61,11 @@ PdfTypographySection::PdfTypographySection(
         _sizes.append({ field, row });
         return row;
     };
+    // The family stands a little apart from the sizes under it.
+    auto *family = new QWidget;
+    ui::column(family, 0, { _family })->setContentsMargins(0, 0, 0, ui::theme().spacing.xs);
     const QList<QWidget *> rows {
-        _family,
+        family,
         size(u"typographyHeaderSize"_s, texts::headerSize(l10n), 14, 28,
             &QuotePdfSettings::headerFontSize),
         size(

@@ -49,7 +49,10 @@ SamplePageInputs shopInputs()
     settings.footerText = u"Licensed and insured, CSLB #1048823"_s;
     settings.elementStyles = TextKeyMap<PdfElementStyle>(
         { { u"totals"_s, { .fontColor = u"#1F4E79"_s, .isBold = true } },
-            { u"thank_you"_s, { .fontFamily = u"times"_s, .fontSize = 12.0 } } });
+            { u"thank_you"_s,
+                { .fontFamily = u"times"_s,
+                    .fontSize = 12.0,
+                    .textOverride = u"Thank you for letting us build your kitchen!"_s } } });
     inputs.companyName = u"Oakridge Cabinetry"_s;
     inputs.companyAddress = u"88 Mill Rd, Eugene, OR, 97402"_s;
     inputs.companyPhone = u"+15415550188"_s;
@@ -118,7 +121,7 @@ TEST_P(SamplePageRender, WideAndNarrowPages)
 TEST_P(SamplePageRender, StyleEditorOpen)
 {
     showAt({ 1280, 720 });
-    for (const QString &key : { u"footer"_s, u"logo"_s }) {
+    for (const QString &key : { u"thank_you"_s, u"logo"_s }) {
         showElementStyleEditor(
             container, page, key, shopInputs().settings, [](const QuotePdfSettings &) {}, [] {});
         auto *sheet = window.findChild<ui::BottomSheet *>(u"elementStyleSheet"_s);
