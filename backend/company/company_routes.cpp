@@ -54,12 +54,16 @@ std::vector<Route<SignedInCall>> Api::companyRoutes()
             requireCompany(call.session), path.parameter(u"gateway"_s), call.request);
     };
     // A row of the company's own paths, which the company answers as it answers the rest.
-    const auto companyPath = [this](QByteArray method, const QString &pattern) -> Row {
-        return { std::move(method), pattern, signedIn(),
+    const auto companyPathWith
+        = [this](QByteArray method, const QString &pattern, RouteRight right) -> Row {
+        return { std::move(method), pattern, std::move(right),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond,
                     _companies.handle(call.session, call.request, call.request.segments.mid(1)));
             } };
+    };
+    const auto companyPath = [companyPathWith](QByteArray method, const QString &pattern) -> Row {
+        return companyPathWith(std::move(method), pattern, signedIn());
     };
     return {
         { "GET", u"/companies/:id/settings/chat-widget"_s, anyMember().inPathCompany(),
@@ -362,7 +366,10 @@ std::vector<Route<SignedInCall>> Api::companyRoutes()
         companyPath({}, u"/companies/:id/settings/activity-colors"_s)
             .takes(BodyShape { optional("colors", FieldShape::document()) }),
         companyPath({}, u"/companies/:id/settings/job-workflow"_s).takes(jobWorkflowBody()),
-        companyPath({}, u"/companies/:id/settings/quote-pdf"_s).takes(quotePdfBody()),
+        companyPath("GET", u"/companies/:id/settings/quote-pdf"_s),
+        companyPathWith(
+            "PUT", u"/companies/:id/settings/quote-pdf"_s, need("company.edit").inPathCompany())
+            .takes(quotePdfBody()),
         companyPath({}, u"/companies/:id/settings/quote-workflow"_s).takes(quoteWorkflowBody()),
         companyPath({}, u"/companies/:id/settings/crm-workflow"_s).takes(crmWorkflowBody()),
         companyPath({}, u"/companies/:id/settings/invoice"_s).takes(invoiceSettingsBody()),

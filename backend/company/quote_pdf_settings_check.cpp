@@ -1,7 +1,5 @@
 #include "backend/company/quote_pdf_settings_check.h"
 
-#include <cctype>
-
 namespace backend {
 
 namespace {
@@ -11,32 +9,16 @@ using Shape = FieldShape;
 constexpr std::size_t kPdfNote = 2000;
 constexpr std::size_t kPdfLongText = 20000;
 
-const char *const kColourKeys[] = { "primary_color", "accent_color", "text_color",
-    "header_bg_color", "table_header_color", "border_color" };
-
 Shape pdfFontFamily()
 {
     return Shape::choice({ "helvetica", "times", "courier" });
 }
 
-// A colour is checked for its form apart, as a shape knows no patterns.
-Shape pdfColour()
+// Points of type any page prints: wider than the customizer's sliders, so that a size stored
+// by another client goes back unchanged with the rest of the settings.
+Shape typeSize()
 {
-    return Shape::text(7);
-}
-
-bool isHexColour(const Json &value)
-{
-    if (!value.is_string())
-        return false;
-    const std::string text = value.get<std::string>();
-    if (text.size() != 7 || text[0] != '#')
-        return false;
-    for (std::size_t i = 1; i < text.size(); ++i) {
-        if (!std::isxdigit(static_cast<unsigned char>(text[i])))
-            return false;
-    }
-    return true;
+    return Shape::integer(4, 48);
 }
 
 const BodyShape &elementStyleShape()
@@ -44,7 +26,7 @@ const BodyShape &elementStyleShape()
     static const BodyShape shape {
         optional("font_family", pdfFontFamily().orNull()),
         optional("font_size", Shape::number(6, 32).orNull()),
-        optional("font_color", pdfColour().orNull()),
+        optional("font_color", Shape::colour().orNull()),
         optional("is_bold", Shape::boolean().orNull()),
         optional("is_italic", Shape::boolean().orNull()),
         optional("visible", Shape::boolean()),
@@ -64,20 +46,20 @@ const BodyShape &elementStylesShape()
 const BodyShape &quotePdfSettingsShape()
 {
     static const BodyShape shape {
-        optional("primary_color", pdfColour()),
-        optional("accent_color", pdfColour()),
-        optional("text_color", pdfColour()),
-        optional("header_bg_color", pdfColour()),
-        optional("table_header_color", pdfColour()),
-        optional("border_color", pdfColour()),
+        optional("primary_color", Shape::colour()),
+        optional("accent_color", Shape::colour()),
+        optional("text_color", Shape::colour()),
+        optional("header_bg_color", Shape::colour()),
+        optional("table_header_color", Shape::colour()),
+        optional("border_color", Shape::colour()),
         optional("font_family", pdfFontFamily()),
-        optional("header_font_size", Shape::integer(14, 28)),
-        optional("body_font_size", Shape::integer(8, 14)),
-        optional("footer_font_size", Shape::integer(6, 12)),
-        optional("logo_width", Shape::number(20, 200)),
-        optional("logo_height", Shape::number(20, 200)),
+        optional("header_font_size", typeSize()),
+        optional("body_font_size", typeSize()),
+        optional("footer_font_size", typeSize()),
+        optional("logo_width", Shape::number(1, 1000)),
+        optional("logo_height", Shape::number(1, 1000)),
         optional("logo_position", Shape::choice({ "left", "center", "right" })),
-        optional("margin_size", Shape::number(20, 60)),
+        optional("margin_size", Shape::number(1, 200)),
         optional("page_format", Shape::choice({ "a4", "letter" })),
         optional("show_logo", Shape::boolean()),
         optional("show_company_address", Shape::boolean()),
@@ -115,7 +97,7 @@ const BodyShape &quotePdfSettingsShape()
         optional("header_title", Shape::text().orNull()),
         optional("header_address_text", Shape::text(kPdfNote).orNull()),
         optional("header_custom_text", Shape::text(kPdfNote).orNull()),
-        optional("header_custom_text_font_size", Shape::integer(6, 14).orNull()),
+        optional("header_custom_text_font_size", typeSize().orNull()),
         optional("header_custom_text_justify", Shape::boolean()),
         optional("assigned_user_label", Shape::text().orNull()),
         optional("pdf_logo_url", Shape::text(kPdfNote).orNull()),
@@ -141,23 +123,7 @@ void checkQuotePdfSettings(const Json &settings, const std::string &prefix, Fiel
         errors.emplace_back(prefix.substr(0, prefix.size() - 1), "The settings are an object.");
         return;
     }
-    const std::size_t before = errors.size();
     quotePdfSettingsShape().checkObject(settings, prefix, errors);
-    if (errors.size() != before)
-        return;
-    for (const char *key : kColourKeys) {
-        if (settings.contains(key) && !isHexColour(settings[key]))
-            errors.emplace_back(prefix + key, "The colour is # and six hexadecimal digits.");
-    }
-    const auto styles = settings.find("element_styles");
-    if (styles == settings.end() || !styles->is_object())
-        return;
-    for (const auto &[element, style] : styles->items()) {
-        const auto color = style.find("font_color");
-        if (color != style.end() && !color->is_null() && !isHexColour(*color))
-            errors.emplace_back(prefix + "element_styles." + element + ".font_color",
-                "The colour is # and six hexadecimal digits.");
-    }
 }
 
 } // namespace backend

@@ -38,6 +38,14 @@ std::optional<double> numberIn(const Json &value)
     return number;
 }
 
+constexpr const char *kColourPattern = "^#[0-9A-Fa-f]{6}$";
+
+const QRegularExpression &colourText()
+{
+    static const QRegularExpression pattern(QString::fromLatin1(kColourPattern));
+    return pattern;
+}
+
 std::string boundText(double bound)
 {
     return QString::number(bound, 'g', 15).toStdString();
@@ -63,6 +71,13 @@ FieldShape FieldShape::letterCode(std::size_t length)
 {
     FieldShape shape = text(length);
     shape._letters = length;
+    return shape;
+}
+
+FieldShape FieldShape::colour()
+{
+    FieldShape shape = text(7);
+    shape._colour = true;
     return shape;
 }
 
@@ -192,6 +207,8 @@ void FieldShape::check(const Json &value, const std::string &where, FieldErrors 
             refuse("at most " + std::to_string(_maxLength) + " characters");
         } else if (_filled && text.trimmed().isEmpty()) {
             refuse("filled in");
+        } else if (_colour && !colourText().match(text).hasMatch()) {
+            refuse("a colour written as #RRGGBB");
         }
         return;
     }
@@ -280,6 +297,8 @@ Json FieldShape::schema() const
             schema["pattern"] = "^[A-Za-z]{" + std::to_string(_letters) + "}$";
         else if (_filled)
             schema["pattern"] = "\\S";
+        else if (_colour)
+            schema["pattern"] = kColourPattern;
         break;
     case Kind::Integer:
         schema = { { "type", "integer" }, { "minimum", _minInteger }, { "maximum", _maxInteger } };

@@ -26,6 +26,8 @@ public:
 
     /// Text of at most `maxLength` characters (code points).
     static FieldShape text(std::size_t maxLength = 255);
+    /// A colour written as "#" and six hexadecimal digits.
+    static FieldShape colour();
     /// A name, a title or a code: text of at most 255 characters.
     static FieldShape shortText() { return text(255); }
     /// Text of at most `maxLength` characters that holds more than blanks: a name the record
@@ -89,6 +91,7 @@ private:
     double _minNumber = 0;
     double _maxNumber = 0;
     bool _maxExclusive = false;
+    bool _colour = false;
     std::vector<std::string> _words;
     std::shared_ptr<const BodyShape> _members;
     std::shared_ptr<const FieldShape> _item;

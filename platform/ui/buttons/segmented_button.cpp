@@ -112,7 +112,11 @@ void SegmentedButton::paintItem(QPainter &painter, int index, qreal stateOpacity
     paintStateLayer(painter, path, content, stateOpacity);
     const QString iconName = on && _showsSelectedIcon ? u"check"_s : item(index).iconName;
     painter.setFont(t.font(t.text.labelLarge));
-    const int textWidth = QFontMetrics(painter.font()).horizontalAdvance(item(index).label);
+    // A label longer than its segment ends in an ellipsis.
+    const QFontMetrics metrics(painter.font());
+    const int room = qMax(0, int(area.width()) - 24 - (iconName.isEmpty() ? 0 : 26));
+    const QString label = metrics.elidedText(item(index).label, Qt::ElideRight, room);
+    const int textWidth = metrics.horizontalAdvance(label);
     const int total = textWidth + (iconName.isEmpty() ? 0 : 26);
     qreal x = area.center().x() - total / 2.0;
     if (!iconName.isEmpty()) {
@@ -121,7 +125,7 @@ void SegmentedButton::paintItem(QPainter &painter, int index, qreal stateOpacity
     }
     painter.setPen(content);
     painter.drawText(QRectF(x, area.top(), textWidth + 2, area.height()),
-        Qt::AlignVCenter | Qt::AlignLeft, item(index).label);
+        Qt::AlignVCenter | Qt::AlignLeft, label);
     if (focusRing)
         paintFocusRing(painter, area.adjusted(2, 2, -2, -2), first || last ? r : 2, t);
 }

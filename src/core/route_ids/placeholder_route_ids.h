@@ -19,7 +19,6 @@ inline constexpr RouteId supportTicketDetail { u"/support-tickets/:id",
     u"/support-tickets/detail" };
 
 inline constexpr RouteId changePassword { u"/settings/profile/change-password" };
-inline constexpr RouteId documentTemplateEditor { u"/settings/document-template-editor" };
 inline constexpr RouteId facilityForm { u"/settings/facilities/form" };
 inline constexpr RouteId serviceAreas { u"/settings/facilities/service-areas" };
 inline constexpr RouteId companyNotificationSettings { u"/settings/notifications/company" };

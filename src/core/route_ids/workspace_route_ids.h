@@ -135,6 +135,9 @@ inline constexpr RouteId calendarFeedSettings { u"/settings/calendar-feed" };
 inline constexpr RouteId companyCamSettings { u"/settings/companycam" };
 inline constexpr RouteId holidayMessageSettings { u"/settings/holiday-messages" };
 inline constexpr RouteId quotePdfSettings { u"/settings/quote-pdf" };
+// Takes the print template to edit as the navigation's extra value; without one it edits the
+// company's settings.
+inline constexpr RouteId documentTemplateEditor { u"/settings/document-template-editor" };
 inline constexpr RouteId invoiceSettings { u"/settings/invoice" };
 inline constexpr RouteId emailTemplateSettings { u"/settings/email-template" };
 inline constexpr RouteId documentNumberingSettings { u"/settings/document-numbering" };

@@ -57,7 +57,7 @@ template <typename Section> auto readSource(state::Ref &ref)
 /// its `load` and `store` then take.
 ///
 /// A save shows what the backend stored; a refused one puts the previous state back and throws
-/// the failure on. Without a company a save sends nothing.
+/// the failure on. Without a company a save (and a reset) sends nothing.
 template <typename Section>
 class SettingsSectionHolder final : public state::AsyncNotifier<typename Section::Value> {
 public:
@@ -90,6 +90,14 @@ public:
                 this->setState(before);
             throw;
         }
+    }
+
+    /// Stores the section's default, as `save` stores any value.
+    QCoro::Task<void> resetToDefaults()
+    {
+        Value defaults;
+        auto saving = save(std::move(defaults));
+        co_await std::move(saving);
     }
 
 private:

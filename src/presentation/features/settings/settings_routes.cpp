@@ -18,6 +18,7 @@
 #include "presentation/features/settings/payments/methods/payment_methods_screen.h"
 #include "presentation/features/settings/project_table_columns/project_table_columns_screen.h"
 #include "presentation/features/settings/providers/profile_image_picker_provider.h"
+#include "presentation/features/settings/quote_pdf/customizer/quote_pdf_customizer_screen.h"
 #include "presentation/features/settings/screens/change_password_screen.h"
 #include "presentation/features/settings/screens/preferences_screen.h"
 #include "presentation/features/settings/screens/profile_edit_screen.h"
@@ -56,6 +57,17 @@ std::vector<router::Route> settingsRoutes(state::Container &container)
             [scope](const router::RouteState &) { return new KanbanCardDesignerScreen(*scope); }),
         routes::page(routeids::projectTableColumns,
             [scope](const router::RouteState &) { return new ProjectTableColumnsScreen(*scope); }),
+        routes::page(routeids::quotePdfSettings,
+            [scope](const router::RouteState &) {
+                return new QuotePdfCustomizerScreen(*scope, std::nullopt);
+            }),
+        routes::page(routeids::documentTemplateEditor,
+            [scope](const router::RouteState &state) {
+                std::optional<DocumentTemplate> edited;
+                if (state.extra.canConvert<DocumentTemplate>())
+                    edited = state.extra.value<DocumentTemplate>();
+                return new QuotePdfCustomizerScreen(*scope, std::move(edited));
+            }),
         routes::page(routeids::documentTemplateSettings,
             [scope](const router::RouteState &) { return new DocumentTemplateListScreen(*scope); }),
         routes::page(routeids::documentNumberingSettings,

@@ -111,6 +111,12 @@ void LivePdfPreview::inputsChanged()
     _timer->start(_debounce);
 }
 
+void LivePdfPreview::rebuildNow()
+{
+    _timer->stop();
+    runForOwner(this, [this] { return rebuild(); });
+}
+
 QCoro::Task<> LivePdfPreview::rebuild()
 {
     if (_building) {

@@ -35,6 +35,8 @@ public:
 
     /// The owner's inputs changed to an unequal value: rebuild once the pause has passed.
     void inputsChanged();
+    /// Rebuild now: a waiting pause is dropped, and a running build is followed by one more.
+    void rebuildNow();
 
     [[nodiscard]] const std::optional<QByteArray> &bytes() const { return _bytes; }
     [[nodiscard]] bool building() const { return _building; }

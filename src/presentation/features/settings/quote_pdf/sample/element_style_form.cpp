@@ -18,6 +18,7 @@
 #include "ui/slider.h"
 #include "ui/text_area.h"
 #include "ui/theme.h"
+#include "ui/theme_controller.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -90,7 +91,11 @@ ElementStyleForm::ElementStyleForm(state::Scope &scope, const QString &key,
     title->addWidget(heading, 1);
     _reset->setObjectName(u"elementStyleReset"_s);
     _reset->setIconName(u"restore"_s);
-    _reset->setContentColor(readableAccent(theme.colors.error));
+    const auto paintReset
+        = [this] { _reset->setContentColor(readableAccent(ui::theme().colors.error)); };
+    paintReset();
+    connect(
+        &ui::ThemeController::instance(), &ui::ThemeController::themeChanged, _reset, paintReset);
     connect(_reset, &ui::Button::clicked, this, [this] { resetStyle(); });
     title->addWidget(_reset);
     column->addLayout(title);
