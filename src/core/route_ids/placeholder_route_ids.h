@@ -22,7 +22,6 @@ inline constexpr RouteId changePassword { u"/settings/profile/change-password" }
 inline constexpr RouteId documentTemplateEditor { u"/settings/document-template-editor" };
 inline constexpr RouteId facilityForm { u"/settings/facilities/form" };
 inline constexpr RouteId serviceAreas { u"/settings/facilities/service-areas" };
-inline constexpr RouteId companyNotificationSettings { u"/settings/notifications/company" };
 inline constexpr RouteId projectTableColumns { u"/settings/project-table-columns" };
 inline constexpr RouteId scheduleTemplates { u"/settings/schedule-templates" };
 inline constexpr RouteId workHoursSettings { u"/settings/work-hours" };

@@ -12,6 +12,8 @@
 #include "presentation/features/settings/discount_presets/discount_presets_screen.h"
 #include "presentation/features/settings/document_templates/document_template_list_screen.h"
 #include "presentation/features/settings/kanban_card_designer/kanban_card_designer_screen.h"
+#include "presentation/features/settings/notifications/company_notification_settings_screen.h"
+#include "presentation/features/settings/notifications/notification_settings_screen.h"
 #include "presentation/features/settings/numbering/document_numbering_settings_screen.h"
 #include "presentation/features/settings/project_table_columns/project_table_columns_screen.h"
 #include "presentation/features/settings/providers/profile_image_picker_provider.h"
@@ -19,6 +21,7 @@
 #include "presentation/features/settings/screens/preferences_screen.h"
 #include "presentation/features/settings/screens/profile_edit_screen.h"
 #include "presentation/features/settings/screens/settings_screen.h"
+#include "presentation/features/settings/sms/sms_settings_screen.h"
 
 #include "state/container.h"
 
@@ -60,6 +63,14 @@ std::vector<router::Route> settingsRoutes(state::Container &container)
             }),
         routes::page(routeids::discountPresetSettings,
             [scope](const router::RouteState &) { return new DiscountPresetsScreen(*scope); }),
+        routes::page(routeids::notificationSettings,
+            [scope](const router::RouteState &) { return new NotificationSettingsScreen(*scope); }),
+        routes::page(routeids::companyNotificationSettings,
+            [scope](const router::RouteState &) {
+                return new CompanyNotificationSettingsScreen(*scope);
+            }),
+        routes::page(routeids::smsSettings,
+            [scope](const router::RouteState &) { return new SmsSettingsScreen(*scope); }),
         routes::page(routeids::moduleSettings,
             [scope](
                 const router::RouteState &) { return new CompanyModulesSettingsScreen(*scope); }),
