@@ -3,6 +3,7 @@
 #include "backend/company/settings_defaults.h"
 #include "backend/server/json_text.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -15,19 +16,30 @@ namespace {
 const char *const kNotifications = "settings/notifications";
 const char *const kSms = "settings/sms";
 
-// The events a text message to the client can follow, with the label the settings show.
-constexpr std::array<std::pair<const char *, const char *>, 11> kSmsEvents { {
-    { "project_stage_changed", "Project stage changed" },
-    { "quote_sent", "Quote sent" },
-    { "quote_follow_up", "Quote follow-up" },
-    { "invoice_sent", "Invoice sent" },
-    { "payment_reminder", "Payment reminder" },
-    { "payment_received", "Payment received" },
-    { "contract_sent", "Contract sent" },
-    { "contract_reminder", "Contract reminder" },
-    { "appointment_reminder", "Appointment reminder" },
-    { "review_invitation", "Review invitation" },
-    { "deadline_reminder", "Deadline reminder" },
+// The events a text message to the client can follow, with the label the settings show in
+// English, Portuguese and Spanish.
+struct SmsEvent {
+    const char *key;
+    const char *english;
+    const char *portuguese;
+    const char *spanish;
+};
+constexpr std::array<SmsEvent, 11> kSmsEvents { {
+    { "project_stage_changed", "Project stage changed", "Etapa do projeto alterada",
+        "Etapa del proyecto cambiada" },
+    { "quote_sent", "Quote sent", "Orçamento enviado", "Presupuesto enviado" },
+    { "quote_follow_up", "Quote follow-up", "Acompanhamento de orçamento",
+        "Seguimiento de presupuesto" },
+    { "invoice_sent", "Invoice sent", "Fatura enviada", "Factura enviada" },
+    { "payment_reminder", "Payment reminder", "Lembrete de pagamento", "Recordatorio de pago" },
+    { "payment_received", "Payment received", "Pagamento recebido", "Pago recibido" },
+    { "contract_sent", "Contract sent", "Contrato enviado", "Contrato enviado" },
+    { "contract_reminder", "Contract reminder", "Lembrete de contrato",
+        "Recordatorio de contrato" },
+    { "appointment_reminder", "Appointment reminder", "Lembrete de agendamento",
+        "Recordatorio de cita" },
+    { "review_invitation", "Review invitation", "Convite para avaliação", "Invitación a reseña" },
+    { "deadline_reminder", "Deadline reminder", "Lembrete de prazo", "Recordatorio de plazo" },
 } };
 
 // Objects merge member by member, as deep as they go; anything else replaces what was stored.
@@ -43,18 +55,19 @@ void mergeInto(Json &stored, const Json &change)
 
 bool isSmsEvent(const Json &key)
 {
-    for (const auto &[event, label] : kSmsEvents) {
-        if (key == event)
-            return true;
-    }
-    return false;
+    return std::any_of(kSmsEvents.begin(), kSmsEvents.end(),
+        [&key](const SmsEvent &event) { return key == event.key; });
 }
 
-Json smsAnswer(const Json &stored)
+Json smsAnswer(const Json &stored, const Request &request)
 {
+    const QByteArray language = request.header("accept-language").trimmed().toLower();
     Json available = Json::object();
-    for (const auto &[event, label] : kSmsEvents)
-        available[event] = label;
+    for (const SmsEvent &event : kSmsEvents) {
+        available[event.key] = language.startsWith("pt") ? event.portuguese
+            : language.startsWith("es")                  ? event.spanish
+                                                         : event.english;
+    }
     // The stand-in delivers no text message: it stays in the sandbox, where only the verified
     // numbers would receive one.
     const Json settings { { "enabled", stored.value("enabled", false) },
@@ -82,7 +95,7 @@ Response Settings::sms(std::int64_t companyId, const Request &request)
 {
     Json stored = load(companyId, kSms).value_or(Json::object());
     if (request.method == "GET")
-        return Response::ok(smsAnswer(stored));
+        return Response::ok(smsAnswer(stored, request));
     if (request.method != "PUT" && request.method != "PATCH")
         throw ApiError(405, "method_not_allowed", "This method is not allowed on this path.");
     const Json body = parseObjectBody(request.body);
@@ -98,7 +111,7 @@ Response Settings::sms(std::int64_t companyId, const Request &request)
             stored[key] = body[key];
     }
     store(companyId, kSms, stored);
-    return Response::ok(smsAnswer(stored));
+    return Response::ok(smsAnswer(stored, request));
 }
 
 } // namespace backend

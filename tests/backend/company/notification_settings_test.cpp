@@ -91,6 +91,11 @@ TEST_F(NotificationSettings, TextSettingsOfferTheirEventsAndKeepTheVerifiedNumbe
     EXPECT_EQ(fresh["settings"]["is_sandbox"], true);
     EXPECT_EQ(fresh["available_events"]["project_stage_changed"], "Project stage changed");
     EXPECT_EQ(fresh["available_events"].size(), 11u);
+    const Json inPortuguese
+        = backend
+              .json("GET", path, Json::object(), ann, { { "Accept-Language", "pt-BR,pt;q=0.9" } })
+              .data();
+    EXPECT_EQ(inPortuguese["available_events"]["quote_sent"], "Orçamento enviado");
 
     const Json phone { { "phone", "+351912345678" } };
     ASSERT_EQ(

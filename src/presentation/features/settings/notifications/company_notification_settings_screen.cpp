@@ -23,6 +23,7 @@
 #include "ui/buttons/chip.h"
 #include "ui/buttons/switch.h"
 #include "ui/flow_layout.h"
+#include "ui/list_tile.h"
 #include "ui/theme.h"
 
 #include <QLabel>
@@ -47,6 +48,14 @@ QLabel *hint(const QString &text)
 QString keyName(const rules::TypeKey &key)
 {
     return key.type.isEmpty() ? key.group : key.type;
+}
+
+// A switch row whose explanation wraps over the lines it needs.
+QWidget *explainedSwitchRow(const QString &title, const QString &explanation, ui::Switch *toggle)
+{
+    QWidget *row = settingsSwitchRow(title, explanation, toggle);
+    row->findChild<ui::ListTile *>()->setSubtitleLines(4);
+    return row;
 }
 
 // A row of chips that wraps to the width it has.
@@ -175,7 +184,7 @@ QWidget *CompanyNotificationSettingsScreen::clientCard(const Json &document)
     connect(reminders, &ui::Switch::clicked, this,
         [this](bool on) { save(rules::clientRemindersChange(on)); });
     return new SettingsCard(texts::notifClientSection(l10n), u"person"_s,
-        { settingsSwitchRow(texts::notifClientActivityReminders(l10n),
+        { explainedSwitchRow(texts::notifClientActivityReminders(l10n),
               texts::notifClientActivityRemindersDesc(l10n), reminders),
             schedule(document, rules::quoteFollowUps, texts::notifClientQuoteFollowUps(l10n),
                 texts::notifClientQuoteFollowUpsDesc(l10n), { 1, 2, 3, 5, 7, 10, 14, 21, 30 }),
@@ -198,7 +207,7 @@ QWidget *CompanyNotificationSettingsScreen::schedule(const Json &document, const
     auto *block = new QWidget;
     auto *column = new QVBoxLayout(block);
     column->setContentsMargins({});
-    column->addWidget(settingsSwitchRow(title, description, toggle));
+    column->addWidget(explainedSwitchRow(title, description, toggle));
     if (!stored.enabled)
         return block;
     const bool invoices = key == rules::invoiceReminders;

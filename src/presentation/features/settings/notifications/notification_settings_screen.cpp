@@ -159,6 +159,7 @@ QWidget *NotificationSettingsScreen::build(const UserSettings &settings)
         company->setObjectName(u"companyNotificationsRow"_s);
         company->setLeadingIcon(u"apartment"_s);
         company->setTrailingIcon(u"chevron_right"_s);
+        company->setSubtitleLines(2);
         connect(company, &ui::ListTile::clicked, this, [this] {
             if (router::Router *router = routerOf(this))
                 pushPage(*router, locationOf(routeids::companyNotificationSettings));

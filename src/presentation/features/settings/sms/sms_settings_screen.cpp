@@ -194,7 +194,9 @@ QWidget *SmsSettingsScreen::eventRows(const SmsSettingsState &settings)
         connect(toggle, &ui::Switch::clicked, this, [this, notifier, key](bool on) {
             runForOwner(this, [notifier, key, on] { return notifier->toggleEvent(key, on); });
         });
-        column->addWidget(settingsSwitchRow(label, look.description, toggle, look.icon));
+        QWidget *row = settingsSwitchRow(label, look.description, toggle, look.icon);
+        row->findChild<ui::ListTile *>()->setSubtitleLines(2);
+        column->addWidget(row);
         if (index + 1 < settings.availableEvents.size())
             column->addWidget(new ui::Divider);
     }
