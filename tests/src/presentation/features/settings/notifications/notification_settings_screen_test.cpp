@@ -1,6 +1,7 @@
 #include "../home_row_click.h"
 #include "../settings_screen_fixture.h"
 
+#include "presentation/common/feedback/auto_save_feedback.h"
 #include "presentation/common/shell/notification_bell.h"
 #include "presentation/features/settings/sms/sandbox_verification_dialog.h"
 #include "presentation/features/settings/sms/sms_settings_notifier.h"
@@ -181,13 +182,16 @@ TEST_F(NotificationSettingsTest, ALateReplyNeverBringsBackWhatALaterToggleReplac
     server.script("PUT", path, ScriptedReply::json(500, Json { { "message", "Storage is full" } }));
     open(u"/settings/sms"_s, QLocale(QLocale::English), QSize(1280, 720));
 
-    click(u"smsEvent_quote_sent"_s);
-    click(u"smsEvent_invoice_sent"_s);
     const auto saves = [this] {
         return std::count_if(server.requests().begin(), server.requests().end(),
             [](const testsupport::RecordedRequest &r) { return r.method == "PUT"; });
     };
+    click(u"smsEvent_quote_sent"_s);
+    ASSERT_TRUE(waitUntil([&] { return saves() == 1; }));
+    click(u"smsEvent_invoice_sent"_s);
     ASSERT_TRUE(waitUntil([&] { return saves() == 2; }));
+    // The second save is answered and told as saved while the first is still held.
+    ASSERT_TRUE(waitUntil([this] { return container.read(autoSaveFeedbackProvider).has_value(); }));
     gate->open();
     ASSERT_TRUE(
         waitUntil([this] { return !container.read(smsSettingsProvider).value().isSaving; }));
