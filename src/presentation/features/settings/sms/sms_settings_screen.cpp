@@ -23,6 +23,7 @@
 #include "presentation/common/widgets/status/info_banner.h"
 #include "presentation/features/settings/sms/sandbox_verification_dialog.h"
 #include "presentation/features/settings/sms/sms_settings_notifier.h"
+#include "presentation/features/settings/sms/test_sms_dialog.h"
 #include "presentation/features/settings/widgets/settings_switch_row.h"
 
 #include "router/router.h"
@@ -87,12 +88,21 @@ SmsSettingsScreen::SmsSettingsScreen(state::Scope &scope, QWidget *parent)
             ->setStretchFactor(wall, 1);
         return;
     }
+    auto *header = new QWidget;
+    auto *headerRow = new QHBoxLayout(header);
+    headerRow->setContentsMargins({});
+    headerRow->addWidget(title, 1);
+    auto *testSms = new ui::IconButton(u"send"_s);
+    testSms->setObjectName(u"smsSendTest"_s);
+    testSms->setToolTip(texts::sendTestSms(l10n));
+    connect(testSms, &ui::IconButton::clicked, this, &SmsSettingsScreen::sendTestSms);
+    headerRow->addWidget(testSms);
     _body = new HolderArea(u"smsSettings"_s);
     auto *scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(_body);
-    ui::column(this, theme.spacing.sm, { title, scroll }, theme.spacing.page)
+    ui::column(this, theme.spacing.sm, { header, scroll }, theme.spacing.page)
         ->setStretchFactor(scroll, 1);
     _settings = state::watch(scope, smsSettingsProvider, this, [this](const auto &) { render(); });
 }
@@ -257,6 +267,30 @@ QWidget *SmsSettingsScreen::sandboxSection(const SmsSettingsState &settings)
     }
     column->addWidget(cardOf(numbers));
     return section;
+}
+
+void SmsSettingsScreen::sendTestSms()
+{
+    const auto notifier = _scope.notifier(smsSettingsProvider);
+    notifier->clearError();
+    auto *dialog = new TestSmsDialog(_scope, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, notifier, dialog] {
+        const QString phone = dialog->phone();
+        if (phone.isEmpty())
+            return;
+        runForOwner(this, [self = QPointer(this), notifier, phone]() -> QCoro::Task<void> {
+            const std::optional<QString> refused = co_await notifier->sendTestSms(phone);
+            if (!self)
+                co_return;
+            const AppLocalizations l10n = pageTexts(self);
+            if (refused)
+                SnackBarHelper::showError(self, texts::smsFailedError(l10n, *refused));
+            else
+                SnackBarHelper::showSuccess(self, texts::testSmsSentTo(l10n, phone));
+        });
+    });
+    dialog->open();
 }
 
 void SmsSettingsScreen::removeNumber(const QString &phone)

@@ -26,6 +26,7 @@ private:
     QWidget *sandboxSection(const SmsSettingsState &settings);
     QWidget *eventRows(const SmsSettingsState &settings);
     void removeNumber(const QString &phone);
+    void sendTestSms();
 
     state::Scope &_scope;
     HolderArea *_body = nullptr;

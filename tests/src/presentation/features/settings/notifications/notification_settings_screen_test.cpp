@@ -162,6 +162,35 @@ TEST_F(NotificationSettingsTest, TwoQuickTogglesKeepTheLast)
     EXPECT_EQ(settings["events"], Json::array());
 }
 
+// The stand-in delivers no text message and says so: the page tells the failure, and a dialog
+// sent without a number sends nothing.
+TEST_F(NotificationSettingsTest, ATestSmsTellsWhatTheBackendAnswered)
+{
+    signInToBackend(true);
+    open(u"/settings/sms"_s, QLocale(QLocale::English), QSize(1280, 720));
+    const auto sendFromDialog = [this](const QString &digits) {
+        click(u"smsSendTest"_s);
+        QWidget *dialog = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            dialog = window->findChild<QWidget *>(u"testSmsDialog"_s);
+            return dialog && dialog->isVisible();
+        }));
+        EXPECT_TRUE(
+            dialog->findChild<QLabel *>(u"testSmsPreview"_s)->text().startsWith(u"Oak & Co: "_s));
+        if (digits.isEmpty())
+            return QTest::mouseClick(
+                dialog->findChild<QAbstractButton *>(u"testSmsSend"_s), Qt::LeftButton);
+        typeInto(dialog, u"phoneNumberField"_s, digits);
+        render(u"notifications-sms-test-dialog-en"_s, dialog);
+        QTest::mouseClick(dialog->findChild<QAbstractButton *>(u"testSmsSend"_s), Qt::LeftButton);
+    };
+    sendFromDialog({});
+    sendFromDialog(u"2025550143"_s);
+    EXPECT_TRUE(waitForNoticeContaining(u"SMS failed: "_s)) << notice().toStdString();
+    EXPECT_EQ(backend->log().count(u"not delivered (local backend), test to +12025550143"_s), 1);
+    EXPECT_EQ(backend->log().count(u", test to "_s), 1) << "the dialog sent empty sent nothing";
+}
+
 // The backend answers the first of two toggles after the second: the second's values stay; a
 // refused save then puts back what the backend last stored, with the failure.
 TEST_F(NotificationSettingsTest, ALateReplyNeverBringsBackWhatALaterToggleReplaced)
