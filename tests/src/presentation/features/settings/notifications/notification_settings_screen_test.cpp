@@ -93,6 +93,36 @@ TEST_F(NotificationSettingsTest, UntickingInAppForOneTypeKeepsTheOthers)
     EXPECT_TRUE(checked(u"channel_activity_assigned_in_app"_s));
 }
 
+// While a change is on its way every control waits; a refused one is told and the box shows the
+// stored value again.
+TEST_F(NotificationSettingsTest, ARefusedChangeIsToldAndTheBoxShowsTheStoredValue)
+{
+    signInScripted();
+    const QString path = u"/api/v1/companies/3/settings/notifications"_s;
+    server.script("GET", path, ScriptedReply::json(200, Json { { "data", Json::object() } }));
+    const auto gate = std::make_shared<ReplyGate>();
+    server.script("PUT", path,
+        ScriptedReply::json(422, Json { { "message", "Storage is full" } }).heldBy(gate));
+    open(u"/settings/notifications/company"_s, QLocale(QLocale::English), QSize(1280, 720));
+
+    click(u"channel_stage_changed_email"_s);
+    ASSERT_TRUE(waitUntil([this] {
+        return std::ranges::any_of(
+            server.requests(), [](const auto &r) { return r.method == "PUT"; });
+    }));
+    EXPECT_FALSE(window->findChild<QAbstractButton *>(u"deadlineDay_14"_s)->isEnabled());
+    EXPECT_FALSE(window->findChild<QAbstractButton *>(u"clientActivityReminders"_s)->isEnabled());
+    gate->open();
+    EXPECT_TRUE(waitForNoticeContaining(u"Failed to update company notification settings"_s))
+        << notice().toStdString();
+    ASSERT_TRUE(waitUntil([this] {
+        auto *box = window->findChild<QAbstractButton *>(u"channel_stage_changed_email"_s);
+        return box && box->isEnabled();
+    }));
+    EXPECT_FALSE(checked(u"channel_stage_changed_email"_s));
+    EXPECT_TRUE(checked(u"channel_stage_changed_push"_s));
+}
+
 TEST_F(NotificationSettingsTest, ATestPushReachesTheBell)
 {
     signInToBackend(true);
