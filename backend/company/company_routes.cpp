@@ -373,12 +373,23 @@ std::vector<Route<SignedInCall>> Api::companyRoutes()
         companyPath({}, u"/companies/:id/settings/quote-workflow"_s).takes(quoteWorkflowBody()),
         companyPath({}, u"/companies/:id/settings/crm-workflow"_s).takes(crmWorkflowBody()),
         companyPath({}, u"/companies/:id/settings/invoice"_s).takes(invoiceSettingsBody()),
-        companyPath({}, u"/companies/:id/settings/notifications"_s)
+        answer({}, u"/companies/:id/settings/notifications"_s,
+            anyMember().toWrite("company.edit").inPathCompany(),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _settings.notifications(
+                    _settings.memberCompany(call.session, path.parameter(u"id"_s)), call.request);
+            })
             .takes(companyNotificationsBody()),
         companyPath({}, u"/companies/:id/settings/quote-widget"_s).takes(quoteWidgetBody()),
         companyPath({}, u"/companies/:id/settings/onboarding"_s).takes(onboardingBody()),
         companyPath({}, u"/companies/:id/settings/email-template"_s).takes(emailTemplateBody()),
-        companyPath({}, u"/companies/:id/settings/sms"_s).takes(smsSettingsBody()),
+        answer({}, u"/companies/:id/settings/sms"_s,
+            anyMember().toWrite("company.edit").inPathCompany(),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _settings.sms(
+                    _settings.memberCompany(call.session, path.parameter(u"id"_s)), call.request);
+            })
+            .takes(smsSettingsBody()),
         companyPath({}, u"/companies/:id/settings/pricing"_s).takes(pricingSettingsBody()),
         // The settings of no page take nothing.
         companyPath({}, u"/companies/:id/settings/:section"_s).takes(BodyShape::none()),

@@ -47,6 +47,14 @@ public:
     /// stock goes back to the defaults.
     Response shop(std::int64_t companyId, const Request &request);
     Response dismissItem(std::int64_t companyId, const Request &request);
+    /// /companies/{id}/settings/notifications: the company's notification defaults, read as the
+    /// defaults until saved. A change names only what changed: its objects merge into the stored
+    /// ones at every depth, so one type's entry leaves the group's other types as they were.
+    Response notifications(std::int64_t companyId, const Request &request);
+    /// /companies/{id}/settings/sms: `settings` (the switch, the chosen events, the sandbox and
+    /// its verified numbers) beside `available_events`, the events a text message can follow;
+    /// a change may choose only among those.
+    Response sms(std::int64_t companyId, const Request &request);
     Response emailWrapper(std::int64_t companyId);
     /// /clients/{id}/addresses and /clients/{id}/addresses/{address} (`addressId`): the stored
     /// collection, read under `addresses`, whose written address keeps its flags.

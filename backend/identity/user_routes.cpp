@@ -5,6 +5,7 @@
 #include "backend/server/json_text.h"
 #include "backend/server/resources.h"
 #include "backend/server/route_rows.h"
+#include "backend/server/session.h"
 
 using namespace Qt::StringLiterals;
 
@@ -135,6 +136,11 @@ std::vector<Route<OpenCall>> Api::userOpenRoutes()
             .takes(BodyShape::none()),
         now("POST", u"/auth/cancel-deletion"_s, signedIn(),
             std::bind_front(&Accounts::cancelDeletion, accounts))
+            .takes(BodyShape::none()),
+        Row { "POST", u"/auth/test-push"_s, signedIn(),
+            [this](const OpenCall &call, const PathMatch &) {
+                return reply(call.respond, _messages.testPush(requireSession(_db, call.request)));
+            } }
             .takes(BodyShape::none()),
         unknownIn(u"/auth"_s),
         now("GET", u"/email/verification-status"_s, signedIn(),

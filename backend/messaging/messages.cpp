@@ -522,6 +522,15 @@ Response Messages::notifications(const Session &session)
     return Response::ok(Json(items));
 }
 
+Response Messages::testPush(const Session &session)
+{
+    notify(requireCompany(session), session.userId, "test_push", "Test notification",
+        "Notifications reach you.", Json::object());
+    Response response = Response::ok(Json { { "device_platform", "desktop" } });
+    response.body["message"] = "Test notification sent";
+    return response;
+}
+
 Response Messages::readAllNotifications(const Session &session)
 {
     const RecordScope scope = notificationScope(requireCompany(session));

@@ -76,6 +76,9 @@ public:
     /// The session's own notifications, newest first.
     Response notifications(const Session &session);
     Response readAllNotifications(const Session &session);
+    /// POST /auth/test-push: a test notification in the session's own list, where the bell
+    /// finds it; the desktop is the only device it reaches.
+    Response testPush(const Session &session);
     /// The id of the session's notification `id`; another user's is absent.
     std::int64_t requireNotification(const Session &session, const QString &id);
     Response readNotification(const Session &session, std::int64_t id);

@@ -1,5 +1,7 @@
 #include "support/http_message.h"
 
+#include <utility>
+
 namespace testsupport {
 
 QByteArray headerValue(const HeaderList &headers, QByteArrayView name)
@@ -51,6 +53,28 @@ ScriptedReply ScriptedReply::withDelay(int milliseconds) const
     ScriptedReply copy = *this;
     copy.delayMs = milliseconds;
     return copy;
+}
+
+ScriptedReply ScriptedReply::heldBy(std::shared_ptr<ReplyGate> gate) const
+{
+    ScriptedReply copy = *this;
+    copy.gate = std::move(gate);
+    return copy;
+}
+
+void ReplyGate::hold(std::function<void()> answer)
+{
+    if (_open)
+        answer();
+    else
+        _held.push_back(std::move(answer));
+}
+
+void ReplyGate::open()
+{
+    _open = true;
+    for (const auto &answer : std::exchange(_held, {}))
+        answer();
 }
 
 ScriptedReply ScriptedReply::withHeader(QByteArray name, QByteArray value) const

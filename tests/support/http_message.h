@@ -8,6 +8,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 namespace testsupport {
 
 using HeaderList = QList<QPair<QByteArray, QByteArray>>;
@@ -43,6 +47,18 @@ struct RecordedRequest {
     [[nodiscard]] const MultipartPart *part(const QString &name) const;
 };
 
+/// Keeps the replies given to it until the test opens it, then sends them in the order they
+/// came: the test decides when a request is answered, whatever came after it.
+class ReplyGate {
+public:
+    void hold(std::function<void()> answer);
+    void open();
+
+private:
+    bool _open = false;
+    std::vector<std::function<void()>> _held;
+};
+
 /// What the scripted server answers to one request.
 struct ScriptedReply {
     int status = 200;
@@ -50,12 +66,14 @@ struct ScriptedReply {
     QByteArray body;
     int delayMs = 0;
     bool dropConnection = false; // close the connection without answering
+    std::shared_ptr<ReplyGate> gate; // none: answered at once (or after the delay)
 
     static ScriptedReply json(int status, const nlohmann::ordered_json &body);
     static ScriptedReply bytes(int status, QByteArray body, QByteArray contentType);
     static ScriptedReply drop();
 
     [[nodiscard]] ScriptedReply withDelay(int milliseconds) const;
+    [[nodiscard]] ScriptedReply heldBy(std::shared_ptr<ReplyGate> gate) const;
     [[nodiscard]] ScriptedReply withHeader(QByteArray name, QByteArray value) const;
 };
 

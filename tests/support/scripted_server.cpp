@@ -2,6 +2,7 @@
 
 #include "support/wait.h"
 
+#include <QPointer>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -106,7 +107,12 @@ void ScriptedServer::onReadyRead(QTcpSocket *socket)
         _requests.append(*request);
         emit requestReceived(*request);
         const ScriptedReply reply = takeReply(*request);
-        if (reply.delayMs > 0) {
+        if (reply.gate) {
+            reply.gate->hold([socket = QPointer(socket), reply] {
+                if (socket)
+                    answer(socket, reply);
+            });
+        } else if (reply.delayMs > 0) {
             QTimer::singleShot(reply.delayMs, socket, [socket, reply] { answer(socket, reply); });
         } else {
             answer(socket, reply);

@@ -1954,6 +1954,11 @@ QString ApiConstants::authSettings()
     return u"/auth/settings"_s;
 }
 
+QString ApiConstants::authTestPush()
+{
+    return u"/auth/test-push"_s;
+}
+
 QString ApiConstants::authLogin()
 {
     return u"/auth/login"_s;

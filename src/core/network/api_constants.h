@@ -455,6 +455,7 @@ public:
     static QString catalogStarter();
     static QString authUser();
     static QString authSettings();
+    static QString authTestPush();
     static QString authLogin();
     static QString authRegister();
     static QString authSocialLogin();

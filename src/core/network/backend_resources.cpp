@@ -106,6 +106,8 @@ const std::vector<PathResources> &table()
         { { u"company-form-documents"_s }, { res::companyForms } },
         { { u"lead-sources"_s }, { res::leadSources } },
         { { u"notifications"_s }, { res::notifications } },
+        // A test notification lands in the user's own list.
+        { { u"auth"_s, u"test-push"_s }, { res::notifications } },
         { { u"access-requests"_s }, { res::notifications } },
         { { u"activities"_s }, { res::activities } },
         { { u"company-activity-types"_s }, { res::companyActivityTypes } },

@@ -21,7 +21,6 @@ inline constexpr RouteId supportTicketDetail { u"/support-tickets/:id",
 inline constexpr RouteId changePassword { u"/settings/profile/change-password" };
 inline constexpr RouteId facilityForm { u"/settings/facilities/form" };
 inline constexpr RouteId serviceAreas { u"/settings/facilities/service-areas" };
-inline constexpr RouteId companyNotificationSettings { u"/settings/notifications/company" };
 inline constexpr RouteId projectTableColumns { u"/settings/project-table-columns" };
 inline constexpr RouteId scheduleTemplates { u"/settings/schedule-templates" };
 inline constexpr RouteId workHoursSettings { u"/settings/work-hours" };

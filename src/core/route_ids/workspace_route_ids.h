@@ -129,6 +129,7 @@ inline constexpr RouteId webhookSettings { u"/settings/webhooks" };
 inline constexpr RouteId profileSettings { u"/settings/profile" };
 inline constexpr RouteId preferenceSettings { u"/settings/preferences" };
 inline constexpr RouteId notificationSettings { u"/settings/notifications" };
+inline constexpr RouteId companyNotificationSettings { u"/settings/notifications/company" };
 inline constexpr RouteId accountTypeSettings { u"/settings/account-types" };
 inline constexpr RouteId trash { u"/settings/trash" };
 inline constexpr RouteId calendarFeedSettings { u"/settings/calendar-feed" };

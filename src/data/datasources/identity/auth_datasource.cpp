@@ -158,6 +158,15 @@ QCoro::Task<Json> AuthDataSource::updateSettings(Json settings)
     co_return co_await std::move(call);
 }
 
+QCoro::Task<BaseDataSource::Json> AuthDataSource::sendTestPush()
+{
+    auto call = apiCall([this]() -> QCoro::Task<Json> {
+        const http::Response response = co_await _client->post(ApiConstants::authTestPush());
+        co_return jsonio::requireObject(response.data, "test push reply");
+    });
+    co_return co_await std::move(call);
+}
+
 QCoro::Task<AuthResponse> AuthDataSource::login(QString email, QString password)
 {
     try {

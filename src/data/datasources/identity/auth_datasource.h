@@ -74,6 +74,8 @@ public:
     /// The reply's `data` object, empty when there is none.
     QCoro::Task<Json> requestAccountDeletion();
     QCoro::Task<> cancelAccountDeletion();
+    /// Asks for a test notification to the signed-in user; the reply's body, an object.
+    QCoro::Task<Json> sendTestPush();
 
 private:
     QCoro::Task<AuthResponse> loginRequest(QString email, QString password);

@@ -13,6 +13,8 @@
 #include "presentation/features/settings/document_templates/document_template_list_screen.h"
 #include "presentation/features/settings/invoice/invoice_settings_screen.h"
 #include "presentation/features/settings/kanban_card_designer/kanban_card_designer_screen.h"
+#include "presentation/features/settings/notifications/company_notification_settings_screen.h"
+#include "presentation/features/settings/notifications/notification_settings_screen.h"
 #include "presentation/features/settings/numbering/document_numbering_settings_screen.h"
 #include "presentation/features/settings/payments/gateways/payment_gateways_screen.h"
 #include "presentation/features/settings/payments/methods/payment_methods_screen.h"
@@ -23,6 +25,7 @@
 #include "presentation/features/settings/screens/preferences_screen.h"
 #include "presentation/features/settings/screens/profile_edit_screen.h"
 #include "presentation/features/settings/screens/settings_screen.h"
+#include "presentation/features/settings/sms/sms_settings_screen.h"
 #include "presentation/features/settings/tax_rates/tax_rates_screen.h"
 
 #include "state/container.h"
@@ -84,6 +87,14 @@ std::vector<router::Route> settingsRoutes(state::Container &container)
             [scope](const router::RouteState &) { return new InvoiceSettingsScreen(*scope); }),
         routes::page(routeids::paymentMethodSettings,
             [scope](const router::RouteState &) { return new PaymentMethodsScreen(*scope); }),
+        routes::page(routeids::notificationSettings,
+            [scope](const router::RouteState &) { return new NotificationSettingsScreen(*scope); }),
+        routes::page(routeids::companyNotificationSettings,
+            [scope](const router::RouteState &) {
+                return new CompanyNotificationSettingsScreen(*scope);
+            }),
+        routes::page(routeids::smsSettings,
+            [scope](const router::RouteState &) { return new SmsSettingsScreen(*scope); }),
         routes::page(routeids::moduleSettings,
             [scope](
                 const router::RouteState &) { return new CompanyModulesSettingsScreen(*scope); }),
