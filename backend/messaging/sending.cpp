@@ -4,6 +4,7 @@
 #include "backend/billing/invoice_payment_links.h"
 #include "backend/quotes/quote_delivery.h"
 #include "backend/quotes/sales_support.h"
+#include "backend/server/address_checks.h"
 #include "backend/server/clock.h"
 #include "backend/server/company_documents.h"
 #include "backend/server/json_text.h"
@@ -26,13 +27,6 @@ constexpr int kCodeAttempts = 5;
 const char *const kNotDelivered
     = "The local backend delivers no mail or text messages: the message was written to its log "
       "and to the e-mail log only.";
-
-bool looksLikeEmail(const std::string &text)
-{
-    const auto at = text.find('@');
-    return at != std::string::npos && at > 0 && at + 1 < text.size()
-        && text.find_first_of(" \t\r\n<>") == std::string::npos;
-}
 
 std::string textField(const Json &record, const char *key)
 {

@@ -34,6 +34,7 @@
 #include "backend/company/chat_widget.h"
 #include "backend/company/companies.h"
 #include "backend/company/departments.h"
+#include "backend/company/email_look.h"
 #include "backend/company/outside_services.h"
 #include "backend/company/secrets.h"
 #include "backend/company/settings.h"
@@ -209,6 +210,7 @@ private:
     Calendar _calendar;
     CalendarImport _calendarImport;
     Settings _settings;
+    EmailLook _emailLook;
     Messages _messages;
     ChangelogInteractions _changelogInteractions;
     StageAutomation _stageAutomation;
