@@ -99,7 +99,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(
         placeholder(routeids::workHoursSettings),
         placeholder(routeids::quotePdfSettings),
         placeholder(routeids::invoiceSettings),
-        placeholder(routeids::emailTemplateSettings),
         placeholder(routeids::smsSettings),
         placeholder(routeids::documentNumberingSettings),
         placeholder(routeids::facilitySettings),

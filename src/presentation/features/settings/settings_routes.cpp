@@ -9,6 +9,7 @@
 #include "presentation/features/settings/company/lead_sources/lead_sources_screen.h"
 #include "presentation/features/settings/company/modules/company_modules_settings_screen.h"
 #include "presentation/features/settings/company/portal/client_portal_settings_screen.h"
+#include "presentation/features/settings/email_look/email_template_settings_screen.h"
 #include "presentation/features/settings/kanban_card_designer/kanban_card_designer_screen.h"
 #include "presentation/features/settings/project_table_columns/project_table_columns_screen.h"
 #include "presentation/features/settings/providers/profile_image_picker_provider.h"
@@ -49,6 +50,9 @@ std::vector<router::Route> settingsRoutes(state::Container &container)
             [scope](const router::RouteState &) { return new KanbanCardDesignerScreen(*scope); }),
         routes::page(routeids::projectTableColumns,
             [scope](const router::RouteState &) { return new ProjectTableColumnsScreen(*scope); }),
+        routes::page(routeids::emailTemplateSettings,
+            [scope](
+                const router::RouteState &) { return new EmailTemplateSettingsScreen(*scope); }),
         routes::page(routeids::moduleSettings,
             [scope](
                 const router::RouteState &) { return new CompanyModulesSettingsScreen(*scope); }),

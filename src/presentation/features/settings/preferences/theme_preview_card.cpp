@@ -1,4 +1,5 @@
 #include "presentation/features/settings/preferences/theme_preview_card.h"
+#include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/settings_home_dashboard.h"
 
