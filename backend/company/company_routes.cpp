@@ -342,6 +342,13 @@ std::vector<Route<SignedInCall>> Api::companyRoutes()
                     _settings.memberCompany(call.session, path.parameter(u"id"_s)));
             })
             .takes(BodyShape::none()),
+        answer("POST", u"/companies/:id/settings/email-template/upload-logo"_s,
+            need("company.edit").inPathCompany(),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _emailLook.uploadLogo(
+                    _settings.memberCompany(call.session, path.parameter(u"id"_s)), call.request);
+            })
+            .takes(BodyShape::form()),
         answer("DELETE", u"/companies/:id/settings/email-template/logo"_s,
             need("company.edit").inPathCompany(),
             [this](const SignedInCall &call, const PathMatch &path) {

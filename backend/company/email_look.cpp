@@ -20,6 +20,7 @@ const char *const kMailServer = "smtp";
 const char *const kLogo = "header_logo_url";
 const char *const kColours[] = { "header_background_color", "header_text_color",
     "button_background_color", "button_text_color" };
+constexpr qsizetype kLargestLogo = 2 * 1024 * 1024;
 const char *const kLinks[] = { "facebook", "instagram", "linkedin", "twitter" };
 const char *const kLinkNames[] = { "Facebook", "Instagram", "LinkedIn", "X" };
 
@@ -245,6 +246,28 @@ Response EmailLook::reset(std::int64_t companyId)
     }
     store(companyId, data);
     return Response::ok(Json { { "settings", look(companyId) } });
+}
+
+Response EmailLook::uploadLogo(std::int64_t companyId, const Request &request)
+{
+    const FormPart *logo = nullptr;
+    if (request.form) {
+        for (const FormPart &part : *request.form) {
+            if (part.name == u"logo"_s && part.fileName)
+                logo = &part;
+        }
+    }
+    if (!logo)
+        throw ApiError::validation({ { "logo", "Choose a picture to upload." } });
+    if (!pictureTypeOf(logo->data))
+        throw ApiError::validation({ { "logo", "The logo must be a PNG, JPEG or WebP picture." } });
+    if (logo->data.size() > kLargestLogo)
+        throw ApiError::validation({ { "logo", "The logo is larger than 2 MB." } });
+    const Json url = _uploads.store(companyId, *logo, u"email_logos"_s)["url"];
+    Json data = stored(companyId);
+    data[kLogo] = url;
+    store(companyId, data);
+    return Response::ok(Json { { "url", url } });
 }
 
 Response EmailLook::removeLogo(std::int64_t companyId)

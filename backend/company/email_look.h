@@ -2,6 +2,7 @@
 
 #include "backend/server/database.h"
 #include "backend/server/http_types.h"
+#include "backend/server/uploads.h"
 
 #include <cstdint>
 #include <string>
@@ -13,8 +14,9 @@ namespace backend {
 /// server, and the frame every e-mail of the company is sent in.
 class EmailLook {
 public:
-    explicit EmailLook(Database &db)
+    EmailLook(Database &db, Uploads &uploads)
         : _db(db)
+        , _uploads(uploads)
     { }
 
     /// GET, PUT and PATCH /companies/{id}/settings/email-template: the stored look over the
@@ -31,6 +33,9 @@ public:
     Response wrapper(std::int64_t companyId);
     /// POST .../reset: the look back to the defaults; the logo and the mail server stay.
     Response reset(std::int64_t companyId);
+    /// POST .../upload-logo: the form's "logo" part, a PNG, JPEG or WebP picture by its bytes
+    /// of at most 2 MB, becomes the header's logo.
+    Response uploadLogo(std::int64_t companyId, const Request &request);
     /// DELETE .../logo.
     Response removeLogo(std::int64_t companyId);
     /// POST .../smtp/test: nothing is connected to; a saved server passes unless its host is at
@@ -47,6 +52,7 @@ private:
     void store(std::int64_t companyId, const Json &data);
 
     Database &_db;
+    Uploads &_uploads;
 };
 
 /// The look's keys as the company's e-mails read them, with their defaults.

@@ -161,6 +161,42 @@ TEST_F(EmailLook, TheMailServerIsTestedByItsHostAndNeverShowsItsPassword)
     EXPECT_EQ(backend.get(base, ann).data()["smtp"]["configured"], false);
 }
 
+TEST_F(EmailLook, ALogoIsAPictureByItsBytesOfAtMostTwoMegabytes)
+{
+    const QByteArray png = QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(64, 'p');
+    const QString upload = base + u"/upload-logo"_s;
+    struct Refused {
+        const char *name;
+        backendtest::FilePart part;
+    };
+    const Refused refused[] {
+        { "TextNamedAsPicture", { u"logo"_s, u"logo.png"_s, "image/png", "not a picture" } },
+        { "TooLarge",
+            { u"logo"_s, u"logo.png"_s, "image/png", png + QByteArray(2 * 1024 * 1024, 'p') } },
+        { "OtherPart", { u"picture"_s, u"logo.png"_s, "image/png", png } },
+    };
+    for (const Refused &one : refused)
+        EXPECT_EQ(backend.form(upload, {}, { one.part }, ann).status, 422) << one.name;
+    EXPECT_EQ(
+        backend.form(upload, {}, { { u"logo"_s, u"logo.png"_s, "image/png", png } }, bob).status,
+        403);
+
+    const QByteArray webp = QByteArray("RIFF\x10\0\0\0WEBPVP8 ", 16) + QByteArray(32, 'w');
+    const Reply uploaded = backend.form(
+        upload, {}, { { u"logo"_s, u"mark.webp"_s, "application/octet-stream", webp } }, ann);
+    ASSERT_EQ(uploaded.status, 200) << uploaded.bytes.toStdString();
+    const Json url = uploaded.data()["url"];
+    EXPECT_EQ(backend.get(base, ann).data()["email_logo_url"], url);
+    EXPECT_NE(html(backend.get(base + u"/wrapper"_s, ann)).find(url.get<std::string>()),
+        std::string::npos);
+    // A saved look and a reset keep the logo; only its removal drops it.
+    ASSERT_EQ(backend.json("PUT", base, Json { { "reply_to_mode", "sender" } }, ann).status, 200);
+    ASSERT_EQ(backend.send("POST", base + u"/reset"_s, {}, ann).status, 200);
+    EXPECT_EQ(backend.get(base, ann).data()["email_logo_url"], url);
+    ASSERT_EQ(backend.send("DELETE", base + u"/logo"_s, {}, ann).status, 200);
+    EXPECT_TRUE(backend.get(base, ann).data()["email_logo_url"].is_null());
+}
+
 TEST_F(EmailLook, OnlyEditorsWriteAndOnlyMembersRead)
 {
     EXPECT_EQ(backend.get(base, bob).status, 200);
