@@ -292,6 +292,21 @@ Response EmailLook::testMailServer(std::int64_t companyId)
         u"The mail server's settings are complete; the local backend connects to no server."_s);
 }
 
+DressedMail EmailLook::dress(std::int64_t companyId, const OutgoingMail &mail)
+{
+    const Json shown = look(companyId);
+    const std::string mode = lookText(shown, "reply_to_mode");
+    std::string replyTo = mode == "custom" ? lookText(shown, "reply_to_email")
+        : mode == "sender"                 ? mail.senderEmail
+                                           : std::string();
+    if (replyTo.empty())
+        replyTo = companyEmail(_db, companyId);
+    std::string name = lookText(shown, "footer_company_name");
+    if (name.empty())
+        name = companyName(_db, companyId);
+    return DressedMail { frame(companyId, shown, mail.body), name, replyTo };
+}
+
 std::string EmailLook::frame(std::int64_t companyId, const Json &look, const std::string &bodyHtml)
 {
     std::string company = lookText(look, "footer_company_name");

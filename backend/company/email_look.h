@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/messaging/outbox.h"
 #include "backend/server/database.h"
 #include "backend/server/http_types.h"
 #include "backend/server/uploads.h"
@@ -42,6 +43,10 @@ public:
     /// a ".invalid" domain, which can never exist.
     Response testMailServer(std::int64_t companyId);
 
+    /// `mail` as the company sends it: in its frame, under its name, replies going to the
+    /// company's address, the custom address or the member who sent it, as its rule says (the
+    /// company's address when the rule's own is missing).
+    DressedMail dress(std::int64_t companyId, const OutgoingMail &mail);
     /// The company's look as stored over the defaults.
     Json look(std::int64_t companyId);
     /// `bodyHtml` inside the frame of `look`.

@@ -28,6 +28,18 @@ const char *const kNotDelivered
     = "The local backend delivers no mail or text messages: the message was written to its log "
       "and to the e-mail log only.";
 
+// The address of the member who sends a mail by hand, where its replies may go.
+std::string senderAddress(Database &db, std::int64_t userId)
+{
+    auto read = db.prepare("SELECT email FROM users WHERE id = ?");
+    read.bind(1, userId);
+    std::string address;
+    if (read.step())
+        address = read.text(0).toStdString();
+    read.run();
+    return address;
+}
+
 std::string textField(const Json &record, const char *key)
 {
     const auto found = record.find(key);
@@ -280,7 +292,8 @@ Response Sending::custom(const Session &session, const Request &request)
         { "sent_by_user_name", userName(_db, session.userId) } };
     Json entry = _outbox.send(companyId,
         OutgoingMail { "custom", *recipient, *subject, *text, body.value("project_id", Json()),
-            body.value("client_id", Json()), ids, cc, metadata });
+            body.value("client_id", Json()), ids, cc, metadata,
+            senderAddress(_db, session.userId) });
     Response response = Response::ok(entry, 201);
     response.body["message"] = kNotDelivered;
     return response;

@@ -35,7 +35,10 @@ Api::Api(const QString &dataFolder, Log log, HashCost hashCost)
     , _accounts(_db, _hasher, _companies, _log)
     , _emailVerification(_db, _log)
     , _admin(_db)
-    , _outbox(_records, _log)
+    , _outbox(_records, _log, QDir(dataFolder).filePath(u"outbox"_s),
+          [this](std::int64_t companyId, const OutgoingMail &mail) {
+              return _emailLook.dress(companyId, mail);
+          })
     , _team(_db, _records, _outbox, _uploads)
     , _accessRequests(_db, _records)
     , _memberAccounts(_db, _hasher, _team)
