@@ -489,7 +489,8 @@ void EmailTemplateSettingsScreen::resizeEvent(QResizeEvent *event)
 
 void EmailTemplateSettingsScreen::arrange()
 {
-    const bool wide = width() >= kSideBySideWidth;
+    // The window's width decides, the sidebar beside the page included.
+    const bool wide = window()->width() >= kSideBySideWidth;
     _tabs->setVisible(!wide);
     _divider->setVisible(wide);
     _editor->setVisible(wide || _tabs->currentIndex() == 0);

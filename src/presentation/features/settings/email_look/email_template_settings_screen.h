@@ -42,7 +42,7 @@ class TextField;
 class EmailTemplateSettingsScreen : public QWidget {
     Q_OBJECT
 public:
-    /// Side by side from this width; below it, the editor and the preview are two tabs.
+    /// Side by side from this window width; below it, the editor and the preview are two tabs.
     static constexpr int kSideBySideWidth = 900;
 
     explicit EmailTemplateSettingsScreen(state::Scope &scope, QWidget *parent = nullptr);

@@ -179,11 +179,19 @@ TEST_F(EmailLookScreen, AMalformedTestAddressIsRefusedAndAGoodOneIsSent)
 
     QTest::keyClicks(address, u".com"_s);
     QTest::mouseClick(dialog->findChild<QAbstractButton *>(u"testEmailSend"_s), Qt::LeftButton);
-    ASSERT_TRUE(waitUntil([this] {
-        return std::any_of(log->sent.begin(), log->sent.end(), [](const auto &s) {
-            return s.encodedPath.endsWith(u"/send-test"_s) && s.json["email"] == "ana@shop.com";
-        });
-    }));
+    // The stand-in logged one test message, to the corrected address; the file its outbox
+    // writes is read in the stand-in's own tests.
+    const auto tests = [this] {
+        Json found = Json::array();
+        const Json reply = awaitTask(container.read(apiClientProvider)->get(u"/email-logs"_s)).data;
+        for (const Json &entry : reply["data"]) {
+            if (entry.value("type", "") == "test")
+                found.push_back(entry["recipient_email"]);
+        }
+        return found;
+    };
+    ASSERT_TRUE(waitUntil([&] { return !tests().empty(); }));
+    EXPECT_EQ(tests(), Json::array({ "ana@shop.com" }));
 }
 
 TEST_F(EmailLookScreen, AMailServerIsSavedWithoutItsPasswordComingBackTestedAndRemoved)
@@ -214,6 +222,17 @@ TEST_F(EmailLookScreen, AMailServerIsSavedWithoutItsPasswordComingBackTestedAndR
     EXPECT_EQ(find<ui::TextField>("mailServerPort")->text(), u"587"_s);
     EXPECT_FALSE(stored()["smtp"]["configured"].get<bool>());
     EXPECT_FALSE(find<QWidget>("mailServerRemove")->isVisibleTo(window));
+}
+
+TEST_F(EmailLookScreen, TheEditorAndThePreviewStandSideBySideFromAWindow900Wide)
+{
+    openLook(QLocale(QLocale::English), QSize(900, 720));
+    EXPECT_FALSE(find<QWidget>("emailLookTabs")->isVisibleTo(window));
+    EXPECT_TRUE(find<QWidget>("emailLookPreviewPanel")->isVisibleTo(window));
+    window->resize(899, 720);
+    ASSERT_TRUE(waitUntil([this] { return find<QWidget>("emailLookTabs")->isVisibleTo(window); }));
+    EXPECT_FALSE(find<QWidget>("emailLookPreviewPanel")->isVisibleTo(window));
+    EXPECT_TRUE(find<QWidget>("emailLookEditor")->isVisibleTo(window));
 }
 
 struct ShotCase {
