@@ -5,6 +5,8 @@
 #include "core/navigation/router_of.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/route_ids/workspace_route_ids.h"
+#include "core/services/image_picker_service.h"
+#include "core/tasks/run_for_owner.h"
 #include "core/utils/email_rule.h"
 #include "core/utils/time/clock_timer.h"
 #include "data/models/identity/permission_dependencies.h"
@@ -36,6 +38,7 @@
 #include "presentation/features/settings/email_look/email_settings_notifier.h"
 #include "presentation/features/settings/email_look/mail_server_card.h"
 #include "presentation/features/settings/email_look/test_email_dialog.h"
+#include "presentation/features/settings/providers/profile_image_picker_provider.h"
 #include "presentation/features/settings/widgets/color_picker_tile.h"
 
 #include "state/container.h"
@@ -51,10 +54,15 @@
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
+#include <QPointer>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QUrl>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -63,6 +71,7 @@ namespace {
 
 constexpr auto kPreviewPause = std::chrono::milliseconds(500);
 constexpr int kLogoSizeStep = 5;
+constexpr QSize kLogoBox(280, 120);
 enum ContentPage { kLoading, kFailed, kEditor };
 enum PreviewPage { kShown, kWaiting, kPreviewFailed };
 
@@ -240,7 +249,105 @@ QWidget *EmailTemplateSettingsScreen::buildHeaderCard()
                           &EmailLookForm::headerBackgroundColor, "emailLookHeaderColour"),
               colourTile(texts::textColor(l10n), &EmailLookForm::headerTextColor,
                   "emailLookHeaderTextColour")),
-            lookHint(texts::emailLogoDescription(l10n)), sizeRow, _logoSize });
+            buildLogoSection(), sizeRow, _logoSize });
+}
+
+QWidget *EmailTemplateSettingsScreen::buildLogoSection()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    auto *title = new QLabel(texts::emailLogo(l10n));
+    QFont semiBold = title->font();
+    semiBold.setWeight(QFont::DemiBold);
+    title->setFont(semiBold);
+    _logoBox = new QPushButton;
+    _logoBox->setObjectName(u"emailLogoBox"_s);
+    _logoBox->setFlat(true);
+    _logoBox->setMaximumSize(kLogoBox);
+    _logoBox->setMinimumHeight(kLogoBox.height() * 2 / 3);
+    _logoBox->setIconSize(kLogoBox);
+    connect(_logoBox, &QPushButton::clicked, this, &EmailTemplateSettingsScreen::pickLogo);
+    _removeLogo = new ui::Button(texts::removeEmailLogo(l10n), ui::Button::Variant::Text);
+    _removeLogo->setObjectName(u"emailLogoRemove"_s);
+    _removeLogo->setIconName(u"delete"_s);
+    _removeLogo->setDestructive(true);
+    connect(_removeLogo, &ui::Button::clicked, this, &EmailTemplateSettingsScreen::removeLogo);
+    auto *box = new QWidget;
+    auto *centred = new QHBoxLayout(box);
+    centred->setContentsMargins(0, 0, 0, 0);
+    centred->addStretch();
+    centred->addWidget(_logoBox, 1);
+    centred->addStretch();
+    showLogo();
+    return lookColumn({ title, lookHint(texts::emailLogoDescription(l10n)), box, _removeLogo });
+}
+
+// The picture picked here, else the stored logo's address, else the placeholder.
+void EmailTemplateSettingsScreen::showLogo()
+{
+    QPixmap picture;
+    if (!_pickedLogo.isEmpty())
+        picture.loadFromData(_pickedLogo);
+    if (!picture.isNull()) {
+        _logoBox->setIcon(
+            QIcon(picture.scaled(kLogoBox, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        _logoBox->setText(QString());
+    } else {
+        _logoBox->setIcon(QIcon());
+        _logoBox->setText(_logoUrl && !_logoUrl->isEmpty()
+                ? QUrl(*_logoUrl).fileName()
+                : u"+ "_s + texts::emailLogo(pageTexts(this)));
+    }
+    _removeLogo->setVisible(!_pickedLogo.isEmpty() || (_logoUrl && !_logoUrl->isEmpty()));
+}
+
+void EmailTemplateSettingsScreen::pickLogo()
+{
+    runForOwner(this, [this] { return uploadPickedLogo(); });
+}
+
+QCoro::Task<> EmailTemplateSettingsScreen::uploadPickedLogo()
+{
+    QPointer<EmailTemplateSettingsScreen> self(this);
+    const auto picker = _scope.read(profileImagePickerProvider);
+    std::optional<PickedImage> picked;
+    try {
+        picked = co_await picker->pickImageAsBytes();
+    } catch (...) {
+        if (self) {
+            SnackBarHelper::showError(this,
+                texts::errorSelectingImage(
+                    pageTexts(this), friendlyErrorMessage(std::current_exception())));
+        }
+        co_return;
+    }
+    if (!self || !picked)
+        co_return;
+    _pickedLogo = picked->bytes;
+    showLogo();
+    const auto holder = _scope.notifier(emailSettingsProvider);
+    const std::optional<QString> url = co_await holder->uploadLogo(picked->bytes, picked->name);
+    if (!self || !url)
+        co_return;
+    SnackBarHelper::showSuccess(this, texts::logoUploadedSuccessfully(pageTexts(this)));
+    co_await holder->refreshPreview();
+}
+
+void EmailTemplateSettingsScreen::removeLogo()
+{
+    const auto holder = _scope.notifier(emailSettingsProvider);
+    runAction<bool>(
+        this, [holder] { return holder->removeLogo(); },
+        [this, holder](bool removed) {
+            const AppLocalizations l10n = pageTexts(this);
+            if (!removed) {
+                SnackBarHelper::showError(this, texts::errorRemovingLogo(l10n));
+                return;
+            }
+            _pickedLogo.clear();
+            showLogo();
+            SnackBarHelper::showSuccess(this, texts::logoRemovedSuccessfully(l10n));
+            runAction(this, [holder] { return holder->refreshPreview(); });
+        });
 }
 
 QWidget *EmailTemplateSettingsScreen::buildFooterCard()
@@ -429,6 +536,8 @@ void EmailTemplateSettingsScreen::render(const state::AsyncValue<EmailSettingsEd
     _content->setCurrentIndex(kEditor);
     _saveBar->setSaving(state.isSaving);
     _mailServer->showServer(state.smtp);
+    _logoUrl = state.emailLogoUrl;
+    showLogo();
     if (state.settings && !_filled) {
         fillForm(*state.settings);
         if (state.smtp)

@@ -6,10 +6,14 @@
 #include "state/async_value.h"
 #include "state/subscription.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QWidget>
 
+#include <qcoro/qcorotask.h>
+
 #include <functional>
+#include <optional>
 
 class ClockTimer;
 class ColorPickerTile;
@@ -18,6 +22,7 @@ class HtmlPreviewWidget;
 class MailServerCard;
 class AppDropdownField;
 class QLabel;
+class QPushButton;
 class QScrollArea;
 class QStackedWidget;
 class SaveButtonBar;
@@ -28,6 +33,7 @@ using Scope = Container;
 } // namespace state
 
 namespace ui {
+class Button;
 class Slider;
 class TabBar;
 class TextArea;
@@ -56,6 +62,11 @@ protected:
 private:
     QWidget *buildEditor();
     QWidget *buildHeaderCard();
+    QWidget *buildLogoSection();
+    void showLogo();
+    void pickLogo();
+    QCoro::Task<> uploadPickedLogo();
+    void removeLogo();
     QWidget *buildFooterCard();
     QWidget *buildReplyToCard();
     QWidget *buildSocialCard();
@@ -96,6 +107,11 @@ private:
     MailServerCard *_mailServer = nullptr;
     // Each puts one control back to what the form holds.
     QList<std::function<void()>> _refills;
+    // The picture chosen on this screen, shown before and whatever its upload gives.
+    QByteArray _pickedLogo;
+    std::optional<QString> _logoUrl;
+    QPushButton *_logoBox = nullptr;
+    ui::Button *_removeLogo = nullptr;
     ui::Slider *_logoSize = nullptr;
     QLabel *_logoSizeText = nullptr;
     AppDropdownField *_replyToMode = nullptr;

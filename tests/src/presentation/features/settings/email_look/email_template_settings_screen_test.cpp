@@ -9,15 +9,18 @@
 #include "presentation/features/settings/email_look/email_settings_notifier.h"
 #include "presentation/features/settings/email_look/email_template_settings_screen.h"
 #include "presentation/features/settings/email_look/test_email_dialog.h"
+#include "presentation/features/settings/providers/profile_image_picker_provider.h"
 #include "presentation/features/settings/widgets/color_picker_tile.h"
 
 #include "support/sent_request_log.h"
+#include "support/temporary_data_folder.h"
 #include "support/wait.h"
 
 #include "ui/buttons/button.h"
 #include "ui/text_field.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollArea>
@@ -28,6 +31,18 @@
 using namespace Qt::StringLiterals;
 
 namespace emaillooktest {
+
+// Gives the picture the test wrote, as the file dialog would.
+class LogoChooser final : public ImagePickingFacility {
+public:
+    QString path;
+    [[nodiscard]] bool hasCamera() const override { return false; }
+    QCoro::Task<QStringList> pickMultiple(PickLimits, int) override { co_return QStringList {}; }
+    QCoro::Task<std::optional<QString>> pickSingle(ImageSource, PickLimits) override
+    {
+        co_return path;
+    }
+};
 
 using settingstest::Json;
 using testsupport::awaitTask;
@@ -233,6 +248,33 @@ TEST_F(EmailLookScreen, TheEditorAndThePreviewStandSideBySideFromAWindow900Wide)
     ASSERT_TRUE(waitUntil([this] { return find<QWidget>("emailLookTabs")->isVisibleTo(window); }));
     EXPECT_FALSE(find<QWidget>("emailLookPreviewPanel")->isVisibleTo(window));
     EXPECT_TRUE(find<QWidget>("emailLookEditor")->isVisibleTo(window));
+}
+
+TEST_F(EmailLookScreen, APickedLogoIsUploadedShownAndRemoved)
+{
+    testsupport::TemporaryDataFolder folder;
+    auto chooser = std::make_shared<LogoChooser>();
+    chooser->path = folder.filePath(u"oak-logo.png"_s);
+    QImage image(60, 30, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    ASSERT_TRUE(image.save(chooser->path, "PNG"));
+    container.overrideWithValue(
+        profileImagePickerProvider, std::make_shared<ImagePickerService>(chooser));
+    openLook();
+    EXPECT_FALSE(find<QWidget>("emailLogoRemove")->isVisibleTo(window));
+
+    QTest::mouseClick(find<QAbstractButton>("emailLogoBox"), Qt::LeftButton);
+    ASSERT_TRUE(waitForNoticeContaining(u"Logo uploaded successfully"_s)) << notice().toStdString();
+    EXPECT_TRUE(find<QWidget>("emailLogoRemove")->isVisibleTo(window));
+    EXPECT_FALSE(find<QAbstractButton>("emailLogoBox")->icon().isNull());
+    const Json logo = stored()["email_logo_url"];
+    ASSERT_TRUE(logo.is_string());
+    ASSERT_TRUE(waitUntil([&] { return previewHtml().contains(QString::fromStdString(logo)); }));
+
+    QTest::mouseClick(find<QAbstractButton>("emailLogoRemove"), Qt::LeftButton);
+    ASSERT_TRUE(waitForNoticeContaining(u"Logo removed successfully"_s)) << notice().toStdString();
+    EXPECT_TRUE(stored()["email_logo_url"].is_null());
+    EXPECT_FALSE(find<QWidget>("emailLogoRemove")->isVisibleTo(window));
 }
 
 struct ShotCase {
