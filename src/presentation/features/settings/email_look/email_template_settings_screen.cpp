@@ -20,6 +20,7 @@
 #include "l10n/texts/email_look_mail_server_calendar_sync.h"
 #include "l10n/texts/invoices_payments_plans.h"
 #include "l10n/texts/password_chat_widget_client_portal.h"
+#include "presentation/common/company/company_details_provider.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/html/html_preview_widget.h"
@@ -180,9 +181,15 @@ EmailTemplateSettingsScreen::EmailTemplateSettingsScreen(state::Scope &scope, QW
     layout->addWidget(new PermissionGuard(scope, mayEditLook, _content, wall, this), 1);
     connect(_previewTimer, &ClockTimer::timeout, this, &EmailTemplateSettingsScreen::sendPreview);
     arrange();
-    if (mayEditLook(scope.read(authProvider))) {
+    const AuthState &session = scope.read(authProvider);
+    if (mayEditLook(session)) {
         _look = state::watch(scope, emailSettingsProvider, this,
             [this](const state::AsyncValue<EmailSettingsEditorState> &value) { render(value); });
+        _company = state::watch(scope, companyDetailsProvider(session.user->company->id), this,
+            [this](const state::AsyncValue<Company> &company) {
+                showReplyToChoices(
+                    company.hasValue() ? company.value().email : std::optional<QString>());
+            });
     }
 }
 
@@ -383,10 +390,7 @@ QWidget *EmailTemplateSettingsScreen::buildReplyToCard()
     const AppLocalizations l10n = pageTexts(this);
     _replyToMode = new AppDropdownField(l10n, QString());
     _replyToMode->setObjectName(u"emailLookReplyToMode"_s);
-    _replyToMode->setItems({ DropdownItem { u"company"_s, texts::replyToCompanyEmail(l10n) },
-        DropdownItem { u"custom"_s, texts::replyToCustomEmail(l10n) },
-        DropdownItem { u"sender"_s, texts::replyToSender(l10n) } });
-    _replyToMode->setValue(_form.replyToMode);
+    showReplyToChoices(std::nullopt);
     _replyToEmail = lookField(
         texts::replyToEmail(l10n), &EmailLookForm::replyToEmail, "emailLookReplyToEmail");
     _replyToEmail->setHint(u"replies@yourcompany.com"_s);
@@ -406,6 +410,19 @@ QWidget *EmailTemplateSettingsScreen::buildReplyToCard()
     });
     return lookCard(texts::replyTo(l10n), u"reply"_s,
         { lookHint(texts::replyToDescription(l10n)), _replyToMode, _replyToEmail });
+}
+
+// The company's own address follows its choice once the company's details have loaded.
+void EmailTemplateSettingsScreen::showReplyToChoices(const std::optional<QString> &companyEmail)
+{
+    const AppLocalizations l10n = pageTexts(this);
+    QString company = texts::replyToCompanyEmail(l10n);
+    if (companyEmail && !companyEmail->isEmpty())
+        company += u" ("_s + *companyEmail + u")"_s;
+    _replyToMode->setItems({ DropdownItem { u"company"_s, company },
+        DropdownItem { u"custom"_s, texts::replyToCustomEmail(l10n) },
+        DropdownItem { u"sender"_s, texts::replyToSender(l10n) } });
+    _replyToMode->setValue(_form.replyToMode);
 }
 
 QWidget *EmailTemplateSettingsScreen::buildSocialCard()

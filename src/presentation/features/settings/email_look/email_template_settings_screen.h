@@ -70,6 +70,7 @@ private:
     QWidget *buildFooterCard();
     QWidget *buildReplyToCard();
     QWidget *buildSocialCard();
+    void showReplyToChoices(const std::optional<QString> &companyEmail);
     QWidget *buildPreviewPanel();
     ui::TextField *lookField(const QString &label, QString EmailLookForm::*field, const char *name);
     ui::TextArea *lookArea(
@@ -119,4 +120,5 @@ private:
     ui::TextField *_footerEmail = nullptr;
     SaveButtonBar *_saveBar = nullptr;
     state::Subscription _look;
+    state::Subscription _company;
 };

@@ -162,6 +162,19 @@ TEST_F(EmailLookScreen, AColourAndACustomReplyToArePreviewedOnceThenSaved)
     EXPECT_EQ(stored()["settings"]["reply_to_email"], "quotes@oak.example");
 }
 
+TEST_F(EmailLookScreen, TheCompanyRuleNamesTheCompanysAddressOnceItsDetailsHaveLoaded)
+{
+    openLook();
+    auto *mode = find<AppDropdownField>("emailLookReplyToMode");
+    EXPECT_EQ(mode->displayText(), u"Company Email"_s);
+    awaitTask(container.read(apiClientProvider)
+                  ->put(u"/companies/"_s + container.read(authProvider).user->company->id,
+                      Json { { "email", "office@oak.example" } }));
+    ASSERT_TRUE(waitUntil([mode] {
+        return mode->displayText() == u"Company Email (office@oak.example)"_s;
+    })) << mode->displayText().toStdString();
+}
+
 TEST_F(EmailLookScreen, AnInvalidWebsiteOrAddressStopsTheSaveAndStaysOutOfThePreview)
 {
     openLook();
