@@ -26,6 +26,7 @@
 #include "presentation/common/html/html_preview_widget.h"
 #include "presentation/common/permissions/access_denied_wall.h"
 #include "presentation/common/permissions/permission_guard.h"
+#include "presentation/common/phone/phone_input_field.h"
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
@@ -378,11 +379,25 @@ QWidget *EmailTemplateSettingsScreen::buildFooterCard()
         = lookArea(texts::footerText(l10n), 3, &EmailLookForm::footerText, "emailLookFooterText");
     note->setHint(texts::customDisclaimerText(l10n));
     return lookCard(texts::footerInformation(l10n), u"notes"_s,
-        { company, address,
-            new PairRow(
-                lookField(texts::phone(l10n), &EmailLookForm::footerPhone, "emailLookPhone"),
-                _footerEmail),
-            website, note });
+        { company, address, new PairRow(phoneField(), _footerEmail), website, note });
+}
+
+// The shared phone field, started with the footer's phone; each change goes to the footer.
+QWidget *EmailTemplateSettingsScreen::phoneField()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    auto *phone = new PhoneInputField(l10n,
+        { .label = texts::phone(l10n),
+            .companyCountry = PhoneInputField::companyCountryOf(_scope.read(authProvider)) });
+    phone->setObjectName(u"emailLookPhone"_s);
+    connect(phone, &PhoneInputField::changed, this, [this](const QString &number) {
+        if (_filling)
+            return;
+        _form.footerPhone = number;
+        schedulePreview();
+    });
+    _refills.append([this, phone] { phone->setInitialValue(_form.footerPhone); });
+    return phone;
 }
 
 QWidget *EmailTemplateSettingsScreen::buildReplyToCard()

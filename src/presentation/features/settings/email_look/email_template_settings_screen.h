@@ -69,6 +69,7 @@ private:
     void removeLogo();
     QWidget *buildFooterCard();
     QWidget *buildReplyToCard();
+    QWidget *phoneField();
     QWidget *buildSocialCard();
     void showReplyToChoices(const std::optional<QString> &companyEmail);
     QWidget *buildPreviewPanel();

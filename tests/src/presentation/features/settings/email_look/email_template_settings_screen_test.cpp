@@ -2,6 +2,7 @@
 
 #include "presentation/common/company/unified_color_picker_dialog.h"
 #include "presentation/common/html/html_preview_widget.h"
+#include "presentation/common/phone/phone_input_field.h"
 #include "presentation/common/widgets/colors/color_swatch_tile.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
 #include "presentation/common/widgets/fields/dropdown_overlay.h"
@@ -178,6 +179,12 @@ TEST_F(EmailLookScreen, TheCompanyRuleNamesTheCompanysAddressOnceItsDetailsHaveL
 TEST_F(EmailLookScreen, AnInvalidWebsiteOrAddressStopsTheSaveAndStaysOutOfThePreview)
 {
     openLook();
+    // The footer phone is the shared phone field, kept in international form.
+    QLineEdit *phone = find<PhoneInputField>("emailLookPhone")->textField()->lineEdit();
+    QTest::mouseClick(phone, Qt::LeftButton);
+    QTest::keyClicks(phone, u"2025550143"_s);
+    EXPECT_EQ(find<EmailTemplateSettingsScreen>("emailTemplateSettingsScreen")->form().footerPhone,
+        u"+12025550143"_s);
     type("emailLookWebsite", u"www.oak.example"_s);
     clickSave();
     EXPECT_TRUE(waitForNoticeContaining(u"Website: Invalid URL"_s)) << notice().toStdString();
