@@ -178,7 +178,7 @@ const BodyShape &emailTemplateBody()
 {
     static const BodyShape shape {
         optional("header_logo_url", Shape::text(kNote).orNull()),
-        optional("header_logo_size", whole(2000)),
+        optional("header_logo_size", Shape::integer(20, 120)),
         optional("header_background_color", colour()),
         optional("header_text_color", colour()),
         optional("footer_company_name", Shape::text().orNull()),
@@ -187,7 +187,12 @@ const BodyShape &emailTemplateBody()
         optional("footer_email", Shape::text().orNull()),
         optional("footer_website", Shape::text(kNote).orNull()),
         optional("footer_text", Shape::text(kNote).orNull()),
-        optional("footer_social_links", Shape::document().orNull()),
+        optional("footer_social_links",
+            Shape::object({ optional("facebook", Shape::text(kNote).orNull()),
+                              optional("instagram", Shape::text(kNote).orNull()),
+                              optional("linkedin", Shape::text(kNote).orNull()),
+                              optional("twitter", Shape::text(kNote).orNull()) })
+                .orNull()),
         optional("button_background_color", colour()),
         optional("button_text_color", colour()),
         optional("custom_css", Shape::text(kLongText).orNull()),
@@ -195,7 +200,7 @@ const BodyShape &emailTemplateBody()
         optional("default_mail_account_id", Shape::text().orNull()),
         optional("force_own_mailbox", Shape::boolean()),
         optional("mail_routing", Shape::document().orNull()),
-        optional("reply_to_mode", Shape::text(32)),
+        optional("reply_to_mode", Shape::choice({ "company", "custom", "sender" })),
         optional("reply_to_email", Shape::text().orNull()),
         optional("reply_to_routing", Shape::document().orNull()),
     };

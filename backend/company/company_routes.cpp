@@ -322,12 +322,55 @@ std::vector<Route<SignedInCall>> Api::companyRoutes()
                     _settings.memberCompany(call.session, path.parameter(u"id"_s)), call.request);
             })
             .takes(BodyShape { required("item_key", FieldShape::text(100)) }),
+        answer({}, u"/companies/:id/settings/email-template"_s,
+            anyMember().toWrite("company.edit").inPathCompany(),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _emailLook.settings(
+                    _settings.memberCompany(call.session, path.parameter(u"id"_s)), call.request);
+            })
+            .takes(emailTemplateBody()),
         answer("GET", u"/companies/:id/settings/email-template/wrapper"_s,
             anyMember().inPathCompany(),
             [this](const SignedInCall &call, const PathMatch &path) {
-                return _settings.emailWrapper(
+                return _emailLook.wrapper(
                     _settings.memberCompany(call.session, path.parameter(u"id"_s)));
             }),
+        answer("POST", u"/companies/:id/settings/email-template/preview"_s,
+            need("company.edit").inPathCompany(),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _emailLook.preview(
+                    _settings.memberCompany(call.session, path.parameter(u"id"_s)), call.request);
+            })
+            .takes(BodyShape {
+                optional("settings", FieldShape::object(emailTemplateBody()).orNull()) }),
+        answer("POST", u"/companies/:id/settings/email-template/reset"_s,
+            need("company.edit").inPathCompany(),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _emailLook.reset(
+                    _settings.memberCompany(call.session, path.parameter(u"id"_s)));
+            })
+            .takes(BodyShape::none()),
+        answer("POST", u"/companies/:id/settings/email-template/upload-logo"_s,
+            need("company.edit").inPathCompany(),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _emailLook.uploadLogo(
+                    _settings.memberCompany(call.session, path.parameter(u"id"_s)), call.request);
+            })
+            .takes(BodyShape::form()),
+        answer("DELETE", u"/companies/:id/settings/email-template/logo"_s,
+            need("company.edit").inPathCompany(),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _emailLook.removeLogo(
+                    _settings.memberCompany(call.session, path.parameter(u"id"_s)));
+            })
+            .takes(BodyShape::none()),
+        answer("POST", u"/companies/:id/settings/email-template/smtp/test"_s,
+            need("company.edit").inPathCompany(),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _emailLook.testMailServer(
+                    _settings.memberCompany(call.session, path.parameter(u"id"_s)));
+            })
+            .takes(BodyShape::none()),
         Row { "POST", u"/support/tickets"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _supportTickets.create(call.session, call.request));
@@ -382,7 +425,6 @@ std::vector<Route<SignedInCall>> Api::companyRoutes()
             .takes(companyNotificationsBody()),
         companyPath({}, u"/companies/:id/settings/quote-widget"_s).takes(quoteWidgetBody()),
         companyPath({}, u"/companies/:id/settings/onboarding"_s).takes(onboardingBody()),
-        companyPath({}, u"/companies/:id/settings/email-template"_s).takes(emailTemplateBody()),
         answer({}, u"/companies/:id/settings/sms"_s,
             anyMember().toWrite("company.edit").inPathCompany(),
             [this](const SignedInCall &call, const PathMatch &path) {

@@ -1,5 +1,6 @@
 #include "backend/company/secrets.h"
 
+#include "backend/server/address_checks.h"
 #include "backend/server/clock.h"
 #include "backend/server/company_documents.h"
 #include "backend/server/json_text.h"
@@ -138,16 +139,6 @@ template <std::size_t N> Json listOf(const Described (&table)[N], const char *ke
 std::int64_t idOfRecord(const Json &record)
 {
     return std::stoll(record["id"].get<std::string>());
-}
-
-// A webhook's address must be an absolute web address.
-bool isWebAddress(const Json &value)
-{
-    if (!value.is_string())
-        return false;
-    const QUrl url(fromStd(value.get<std::string>()), QUrl::StrictMode);
-    return url.isValid() && (url.scheme() == u"https" || url.scheme() == u"http")
-        && !url.host().isEmpty();
 }
 
 } // namespace
@@ -483,7 +474,8 @@ Response Secrets::smtp(std::int64_t companyId, const Request &request)
     smtp["password_set"] = document(companyId, secretName).has_value();
     settings["smtp"] = smtp;
     storeDocument(companyId, "settings/email-template", settings);
-    return Response::ok(smtp);
+    smtp["configured"] = true;
+    return Response::ok(Json { { "smtp", smtp } });
 }
 
 void Secrets::sealClearSecrets()

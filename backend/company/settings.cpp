@@ -30,33 +30,6 @@ std::int64_t Settings::memberCompany(const Session &session, const QString &comp
     return *id;
 }
 
-Response Settings::emailWrapper(std::int64_t companyId)
-{
-    auto read = _db.prepare("SELECT data FROM companies WHERE id = ?");
-    read.bind(1, companyId);
-    std::string name;
-    if (read.step()) {
-        const Json company = parseStored(read.bytes(0));
-        if (const auto found = company.find("name"); found != company.end() && found->is_string())
-            name = found->get<std::string>();
-    }
-    read.run();
-    const std::string escaped = QString::fromStdString(name).toHtmlEscaped().toStdString();
-    // The shape the compose dialog's strips rely on: a 600-wide card whose first row is the
-    // header and last row the footer, and the legal lines in a table of their own below it.
-    const std::string html = "<html><head><meta charset=\"utf-8\"></head><body>"
-                             "<table width=\"100%\"><tr><td align=\"center\">"
-                             "<table width=\"600\"><tr><td><h2>"
-        + escaped
-        + "</h2></td></tr><tr><td>__EMAIL_BODY_PLACEHOLDER__</td></tr>"
-          "<tr><td style=\"padding-bottom: 20px\">"
-        + escaped
-        + "</td></tr></table>"
-          "<table style=\"margin-top: 20px\"><tr><td>Sent with Torvanel</td></tr></table>"
-          "</td></tr></table></body></html>";
-    return Response::ok(Json { { "html", html } });
-}
-
 std::optional<Json> Settings::load(std::int64_t companyId, const std::string &name)
 {
     return loadCompanyDocument(_db, companyId, name);

@@ -37,9 +37,7 @@ public:
     /// as the others are and then refused: 405 on the holidays, 501 elsewhere.
     [[noreturn]] void refuseCalendar(
         std::int64_t companyId, const Request &request, const QStringList &rest);
-    /// /companies/{id}/settings/kanban-card-styles, POST .../onboarding/dismiss-item and GET
-    /// .../email-template/wrapper: the company's e-mail design, its name in the header, with the
-    /// body's marker.
+    /// /companies/{id}/settings/kanban-card-styles and POST .../onboarding/dismiss-item.
     Response cardStyles(std::int64_t companyId, const Request &request);
     /// /companies/{id}/settings/shop: the shop's capacity and shifts, and the boards every user
     /// of the company cuts from, answered whole: the members the company chose over the defaults
@@ -55,7 +53,6 @@ public:
     /// its verified numbers) beside `available_events`, the events a text message can follow;
     /// a change may choose only among those.
     Response sms(std::int64_t companyId, const Request &request);
-    Response emailWrapper(std::int64_t companyId);
     /// /clients/{id}/addresses and /clients/{id}/addresses/{address} (`addressId`): the stored
     /// collection, read under `addresses`, whose written address keeps its flags.
     Response address(const Session &session, std::int64_t clientId, const Request &request,

@@ -1,7 +1,11 @@
 #include "backend/messaging/outbox.h"
 
+#include "backend/server/clock.h"
 #include "backend/server/json_text.h"
 #include "backend/server/token_masking.h"
+
+#include <QDir>
+#include <QFile>
 
 using namespace Qt::StringLiterals;
 
@@ -28,6 +32,15 @@ void checkHeaders(const OutgoingMail &mail)
     if (!errors.empty())
         throw ApiError::validation(std::move(errors));
 }
+
+// A header text as RFC 2047 words, so that any language stands in it.
+QByteArray encodedWord(const std::string &text)
+{
+    return "=?UTF-8?B?" + QByteArray::fromStdString(text).toBase64() + "?=";
+}
+
+// The stand-in's own sending address: its domain can never exist, so nothing reaches anybody.
+constexpr const char *kFromAddress = "mail@torvanel.invalid";
 
 } // namespace
 
@@ -61,7 +74,44 @@ Json Outbox::send(std::int64_t companyId, const OutgoingMail &mail)
         entry["attachment_ids"] = mail.attachmentIds;
     if (!mail.cc.empty())
         entry["cc"] = mail.cc;
-    return _records.insert({ companyId, "email-logs", std::nullopt }, entry);
+    const Json logged = _records.insert({ companyId, "email-logs", std::nullopt }, entry);
+    if (!_folder.isEmpty() && _dress)
+        writeFile(companyId, mail, logged);
+    return logged;
+}
+
+void Outbox::writeFile(std::int64_t companyId, const OutgoingMail &mail, const Json &entry)
+{
+    const DressedMail dressed = _dress(companyId, mail);
+    QByteArray message;
+    message += "From: " + encodedWord(dressed.fromName) + " <" + kFromAddress + ">\r\n";
+    message += "To: <" + QByteArray::fromStdString(mail.recipient) + ">\r\n";
+    if (!mail.cc.empty()) {
+        QByteArrayList copies;
+        for (const Json &copy : mail.cc)
+            copies << "<" + QByteArray::fromStdString(copy.get<std::string>()) + ">";
+        message += "Cc: " + copies.join(", ") + "\r\n";
+    }
+    // The reply-to address comes from the company's settings or a member's account; a line
+    // break in it would start a header of its own.
+    if (!dressed.replyTo.empty() && !headerFault(dressed.replyTo, true))
+        message += "Reply-To: <" + QByteArray::fromStdString(dressed.replyTo) + ">\r\n";
+    message += "Subject: " + encodedWord(mail.subject) + "\r\n";
+    message += "Date: " + clockNow().toUTC().toString(Qt::RFC2822Date).toLatin1() + "\r\n";
+    message += "Message-ID: <" + QByteArray::fromStdString(entry["id"].get<std::string>())
+        + "@torvanel.invalid>\r\n";
+    message += "MIME-Version: 1.0\r\n";
+    message += "Content-Type: text/html; charset=utf-8\r\n";
+    message += "Content-Transfer-Encoding: base64\r\n\r\n";
+    const QByteArray body = QByteArray::fromStdString(dressed.html).toBase64();
+    for (qsizetype at = 0; at < body.size(); at += 76)
+        message += body.mid(at, 76) + "\r\n";
+    QDir().mkpath(_folder);
+    QFile file(
+        QDir(_folder).filePath(QString::fromStdString(entry["id"].get<std::string>()) + u".eml"_s));
+    if (!file.open(QIODevice::WriteOnly) || file.write(message) != message.size())
+        _log(u"the outbox file of mail "_s + fromStd(entry["id"].get<std::string>())
+            + u" could not be written"_s);
 }
 
 } // namespace backend

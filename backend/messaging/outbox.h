@@ -23,6 +23,15 @@ struct OutgoingMail {
     Json attachmentIds = Json::array(); // ids of the project's files sent with it
     Json cc = Json::array(); // the copies' addresses, kept with the entry
     Json metadata = Json::object(); // what the log shows of it: attachments, the sender
+    std::string senderEmail = {}; // the member who sent it by hand; empty for an automatic one
+};
+
+/// How one of the company's mails goes out: its body in the company's frame, the name it is
+/// sent under and where replies go.
+struct DressedMail {
+    std::string html;
+    std::string fromName;
+    std::string replyTo;
 };
 
 /// The most people one mail goes to, its copies included.
@@ -33,17 +42,22 @@ inline constexpr std::size_t kMostRecipients = 50;
 /// Nothing when it can.
 std::optional<std::string> headerFault(std::string_view text, bool address);
 
-/// Where the stand-in's outgoing mail goes instead of a mail server: one line in the log and one
+/// Where the stand-in's outgoing mail goes instead of a mail server: one line in the log, one
 /// entry in the company's e-mail log, whose status stays "queued" with no sending time, because
-/// nothing was delivered to anybody. A recipient at a ".invalid" domain, which can never exist,
-/// is logged "failed" with the reason, so that failures and resends can be tried here.
+/// nothing was delivered to anybody, and, given a folder, the message as a mail program would
+/// read it (RFC 5322, named by the log entry's id) dressed in the company's look. A recipient at a
+/// ".invalid" domain, which can never exist, is logged "failed" with the reason, so that failures
+/// and resends can be tried here.
 class Outbox {
 public:
     using Log = std::function<void(const QString &)>;
+    using Dress = std::function<DressedMail(std::int64_t companyId, const OutgoingMail &mail)>;
 
-    Outbox(Records &records, Log log)
+    Outbox(Records &records, Log log, QString folder = {}, Dress dress = {})
         : _records(records)
         , _log(std::move(log))
+        , _folder(std::move(folder))
+        , _dress(std::move(dress))
     { }
 
     /// Logs the message and adds its e-mail log entry; gives the entry. Refuses (422) a mail
@@ -52,8 +66,12 @@ public:
     Json send(std::int64_t companyId, const OutgoingMail &mail);
 
 private:
+    void writeFile(std::int64_t companyId, const OutgoingMail &mail, const Json &entry);
+
     Records &_records;
     Log _log;
+    QString _folder;
+    Dress _dress;
 };
 
 } // namespace backend

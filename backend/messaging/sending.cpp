@@ -4,6 +4,7 @@
 #include "backend/billing/invoice_payment_links.h"
 #include "backend/quotes/quote_delivery.h"
 #include "backend/quotes/sales_support.h"
+#include "backend/server/address_checks.h"
 #include "backend/server/clock.h"
 #include "backend/server/company_documents.h"
 #include "backend/server/json_text.h"
@@ -27,11 +28,16 @@ const char *const kNotDelivered
     = "The local backend delivers no mail or text messages: the message was written to its log "
       "and to the e-mail log only.";
 
-bool looksLikeEmail(const std::string &text)
+// The address of the member who sends a mail by hand, where its replies may go.
+std::string senderAddress(Database &db, std::int64_t userId)
 {
-    const auto at = text.find('@');
-    return at != std::string::npos && at > 0 && at + 1 < text.size()
-        && text.find_first_of(" \t\r\n<>") == std::string::npos;
+    auto read = db.prepare("SELECT email FROM users WHERE id = ?");
+    read.bind(1, userId);
+    std::string address;
+    if (read.step())
+        address = read.text(0).toStdString();
+    read.run();
+    return address;
 }
 
 std::string textField(const Json &record, const char *key)
@@ -286,7 +292,8 @@ Response Sending::custom(const Session &session, const Request &request)
         { "sent_by_user_name", userName(_db, session.userId) } };
     Json entry = _outbox.send(companyId,
         OutgoingMail { "custom", *recipient, *subject, *text, body.value("project_id", Json()),
-            body.value("client_id", Json()), ids, cc, metadata });
+            body.value("client_id", Json()), ids, cc, metadata,
+            senderAddress(_db, session.userId) });
     Response response = Response::ok(entry, 201);
     response.body["message"] = kNotDelivered;
     return response;

@@ -36,6 +36,7 @@
 #include "backend/company/companies.h"
 #include "backend/company/departments.h"
 #include "backend/company/document_templates.h"
+#include "backend/company/email_look.h"
 #include "backend/company/outside_services.h"
 #include "backend/company/secrets.h"
 #include "backend/company/settings.h"
@@ -216,6 +217,7 @@ private:
     Calendar _calendar;
     CalendarImport _calendarImport;
     Settings _settings;
+    EmailLook _emailLook;
     Messages _messages;
     ChangelogInteractions _changelogInteractions;
     StageAutomation _stageAutomation;

@@ -60,6 +60,11 @@ std::string companyName(Database &db, std::int64_t companyId)
     return companyRecordText(db, companyId, "$.name");
 }
 
+std::string companyEmail(Database &db, std::int64_t companyId)
+{
+    return companyRecordText(db, companyId, "$.email");
+}
+
 std::string companyLocale(Database &db, std::int64_t companyId)
 {
     return companyRecordText(db, companyId, "$.locale");

@@ -48,8 +48,16 @@ QByteArray servedType(const QByteArray &stored)
     return kAllowed.contains(type) ? type : QByteArray("application/octet-stream");
 }
 
-// The picture kinds a file's first bytes name, whatever type the sender declared: clients
-// that send a file without its type still get their pictures back as pictures.
+QByteArray storedType(const FormPart &file)
+{
+    if (std::optional<QByteArray> picture = pictureTypeOf(file.data))
+        return *picture;
+    return file.contentType.isEmpty() ? QByteArray("application/octet-stream")
+                                      : file.contentType.left(200);
+}
+
+} // namespace
+
 std::optional<QByteArray> pictureTypeOf(const QByteArray &bytes)
 {
     if (bytes.startsWith("\xff\xd8\xff"))
@@ -60,16 +68,6 @@ std::optional<QByteArray> pictureTypeOf(const QByteArray &bytes)
         return QByteArray("image/webp");
     return std::nullopt;
 }
-
-QByteArray storedType(const FormPart &file)
-{
-    if (std::optional<QByteArray> picture = pictureTypeOf(file.data))
-        return *picture;
-    return file.contentType.isEmpty() ? QByteArray("application/octet-stream")
-                                      : file.contentType.left(200);
-}
-
-} // namespace
 
 Uploads::Uploads(Database &db, QString folder)
     : _db(db)

@@ -7,8 +7,13 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 namespace backend {
+
+/// The picture kind (JPEG, PNG or WebP) that a file's first bytes name, whatever type its
+/// sender declared; none for anything else.
+std::optional<QByteArray> pictureTypeOf(const QByteArray &bytes);
 
 /// Uploaded files: stored under the data folder's "uploads" folder with generated names, and
 /// served back to the company that uploaded them. A name or folder that a request gives is only

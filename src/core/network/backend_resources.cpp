@@ -95,6 +95,12 @@ const std::vector<PathResources> &table()
         // A company's files are refreshed by the media writes themselves, for that company only.
         { { u"companies"_s, u"*"_s, u"media"_s }, {} },
         { { u"companies"_s, u"*"_s, u"files"_s }, {} },
+        // A rendered preview and a mail server's test change nothing; a test e-mail is logged.
+        { { u"companies"_s, u"*"_s, u"settings"_s, u"email-template"_s, u"preview"_s }, {} },
+        { { u"companies"_s, u"*"_s, u"settings"_s, u"email-template"_s, u"smtp"_s, u"test"_s },
+            {} },
+        { { u"companies"_s, u"*"_s, u"settings"_s, u"email-template"_s, u"send-test"_s },
+            { res::emailLogs } },
         // Adding to the team may send an invitation instead.
         { { u"companies"_s, u"*"_s, u"team"_s }, { res::team, res::teamInvitations } },
         { { u"companies"_s, u"*"_s, u"team"_s, u"*"_s }, { res::team } },

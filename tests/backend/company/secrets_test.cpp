@@ -139,7 +139,7 @@ TEST_F(Secrets, MailServerPasswordsAndGatewayCredentialsAreNeverGivenBack)
                 { "password", password } },
             ann);
     ASSERT_EQ(saved.status, 200);
-    EXPECT_EQ(saved.data()["password_set"], true);
+    EXPECT_EQ(saved.data()["smtp"]["password_set"], true);
     EXPECT_FALSE(saved.bytes.contains(QByteArray::fromStdString(password)));
     EXPECT_FALSE(backend.get(u"/companies/"_s + oak + u"/settings/email-template"_s, ann)
                      .bytes.contains(QByteArray::fromStdString(password)));

@@ -93,7 +93,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(
         placeholder(routeids::companyCamSettings),
         placeholder(routeids::holidayMessageSettings),
         placeholder(routeids::workHoursSettings),
-        placeholder(routeids::emailTemplateSettings),
         placeholder(routeids::facilitySettings),
         keyedPlaceholder(routeids::workflowDesigner, true),
         placeholder(routeids::workflowEmailTemplates),

@@ -12,5 +12,9 @@ inline constexpr QRgb kDefaultThemeSeed = 0xFF22384F;
 inline constexpr QRgb kPortalDefaultPrimary = 0xFF22384F;
 inline constexpr QRgb kPortalDefaultAccent = 0xFF3B6E4D;
 inline constexpr QRgb kPortalDefaultBackground = 0xFFF9FAFB;
+/// The e-mail look's header and button colours, and their texts, until the company's look
+/// has loaded.
+inline constexpr QRgb kEmailLookDefaultFill = 0xFF22384F;
+inline constexpr QRgb kEmailLookDefaultText = 0xFFFFFFFF;
 /// The website chat widget's colour until the company chooses one.
 inline constexpr QRgb kChatWidgetDefaultColor = 0xFF2563EB;

@@ -11,6 +11,7 @@
 #include "presentation/features/settings/company/portal/client_portal_settings_screen.h"
 #include "presentation/features/settings/discount_presets/discount_presets_screen.h"
 #include "presentation/features/settings/document_templates/document_template_list_screen.h"
+#include "presentation/features/settings/email_look/email_template_settings_screen.h"
 #include "presentation/features/settings/invoice/invoice_settings_screen.h"
 #include "presentation/features/settings/kanban_card_designer/kanban_card_designer_screen.h"
 #include "presentation/features/settings/notifications/company_notification_settings_screen.h"
@@ -95,6 +96,9 @@ std::vector<router::Route> settingsRoutes(state::Container &container)
             }),
         routes::page(routeids::smsSettings,
             [scope](const router::RouteState &) { return new SmsSettingsScreen(*scope); }),
+        routes::page(routeids::emailTemplateSettings,
+            [scope](
+                const router::RouteState &) { return new EmailTemplateSettingsScreen(*scope); }),
         routes::page(routeids::moduleSettings,
             [scope](
                 const router::RouteState &) { return new CompanyModulesSettingsScreen(*scope); }),

@@ -1,0 +1,337 @@
+#include "backend/company/email_look.h"
+
+#include "backend/server/address_checks.h"
+#include "backend/server/clock.h"
+#include "backend/server/company_documents.h"
+#include "backend/server/json_text.h"
+
+#include <QRegularExpression>
+#include <QString>
+
+using namespace Qt::StringLiterals;
+
+namespace backend {
+
+namespace {
+
+const char *const kDocument = "settings/email-template";
+// Kept in the same document, but not part of the look.
+const char *const kMailServer = "smtp";
+const char *const kLogo = "header_logo_url";
+const char *const kColours[] = { "header_background_color", "header_text_color",
+    "button_background_color", "button_text_color" };
+constexpr qsizetype kLargestLogo = 2 * 1024 * 1024;
+const char *const kLinks[] = { "facebook", "instagram", "linkedin", "twitter" };
+const char *const kLinkNames[] = { "Facebook", "Instagram", "LinkedIn", "X" };
+
+bool isColour(const Json &value)
+{
+    static const QRegularExpression hex(u"^#[0-9A-Fa-f]{6}$"_s);
+    return value.is_string() && hex.match(fromStd(value.get<std::string>())).hasMatch();
+}
+
+bool givesText(const Json &value)
+{
+    return value.is_string() && !value.get<std::string>().empty();
+}
+
+std::string lookText(const Json &look, const char *key)
+{
+    const auto found = look.find(key);
+    return found != look.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+std::string escaped(const std::string &value)
+{
+    return fromStd(value).toHtmlEscaped().toStdString();
+}
+
+// What of a look cannot be stored or drawn; the body's shape has already been checked.
+FieldErrors faults(const Json &look)
+{
+    FieldErrors errors;
+    for (const char *key : kColours) {
+        if (const auto found = look.find(key); found != look.end() && !isColour(*found))
+            errors.emplace_back(key, "The colour must be written as #RRGGBB.");
+    }
+    for (const char *key : { "footer_email", "reply_to_email" }) {
+        if (const auto found = look.find(key); found != look.end() && givesText(*found)
+            && !looksLikeEmail(found->get<std::string>())) {
+            errors.emplace_back(key, "The address is not valid.");
+        }
+    }
+    if (const auto website = look.find("footer_website");
+        website != look.end() && givesText(*website) && !isWebAddress(*website)) {
+        errors.emplace_back("footer_website", "The address must start with http:// or https://.");
+    }
+    if (const auto links = look.find("footer_social_links");
+        links != look.end() && links->is_object()) {
+        for (const char *key : kLinks) {
+            if (const auto link = links->find(key);
+                link != links->end() && givesText(*link) && !isWebAddress(*link)) {
+                errors.emplace_back(std::string("footer_social_links.") + key,
+                    "The address must start with http:// or https://.");
+            }
+        }
+    }
+    return errors;
+}
+
+Json checked(const Json &look)
+{
+    if (FieldErrors errors = faults(look); !errors.empty())
+        throw ApiError::validation(std::move(errors));
+    return look;
+}
+
+std::string lookColour(const Json &look, const char *key)
+{
+    const auto found = look.find(key);
+    return found != look.end() && isColour(*found) ? found->get<std::string>()
+                                                   : emailLookDefaults()[key].get<std::string>();
+}
+
+std::string footerHtml(const Json &look, const std::string &company)
+{
+    std::string footer = "<strong>" + escaped(company) + "</strong>";
+    for (const char *key : { "footer_address", "footer_phone" }) {
+        if (const std::string value = lookText(look, key); !value.empty())
+            footer += "<br>" + escaped(value);
+    }
+    if (const std::string email = lookText(look, "footer_email"); !email.empty())
+        footer += "<br><a href=\"mailto:" + escaped(email) + "\">" + escaped(email) + "</a>";
+    if (const auto website = look.find("footer_website");
+        website != look.end() && isWebAddress(*website)) {
+        const std::string address = escaped(website->get<std::string>());
+        footer += "<br><a href=\"" + address + "\">" + address + "</a>";
+    }
+    std::string links;
+    if (const auto social = look.find("footer_social_links");
+        social != look.end() && social->is_object()) {
+        for (std::size_t i = 0; i < std::size(kLinks); ++i) {
+            if (const auto link = social->find(kLinks[i]);
+                link != social->end() && isWebAddress(*link)) {
+                links += (links.empty() ? "" : " · ") + std::string("<a href=\"")
+                    + escaped(link->get<std::string>()) + "\">" + kLinkNames[i] + "</a>";
+            }
+        }
+    }
+    if (!links.empty())
+        footer += "<br>" + links;
+    if (const std::string note = lookText(look, "footer_text"); !note.empty())
+        footer += "<br><small>" + escaped(note) + "</small>";
+    return footer;
+}
+
+// A message as a client would get it, with a button in the look's button colours.
+std::string sampleBody(const Json &look)
+{
+    return "<p>Hello Maria Souza,</p><p>Your quote Q-1042 for the kitchen cabinets is ready: "
+           "12 base units and 8 wall units, $18,430.50 after the 5% discount.</p>"
+           "<p><a style=\"display: inline-block; padding: 12px 24px; border-radius: 4px; "
+           "text-decoration: none; background: "
+        + lookColour(look, "button_background_color")
+        + "; color: " + lookColour(look, "button_text_color")
+        + "\" href=\"https://example.com/quote\">View quote</a></p>";
+}
+
+} // namespace
+
+const Json &emailLookDefaults()
+{
+    static const Json defaults { { "header_logo_url", nullptr }, { "header_logo_size", 50 },
+        { "header_background_color", "#586F7D" }, { "header_text_color", "#FFFFFF" },
+        { "footer_company_name", nullptr }, { "footer_address", nullptr },
+        { "footer_phone", nullptr }, { "footer_email", nullptr }, { "footer_website", nullptr },
+        { "footer_text", nullptr }, { "footer_social_links", nullptr },
+        { "button_background_color", "#586F7D" }, { "button_text_color", "#FFFFFF" },
+        { "custom_css", nullptr }, { "send_from_mailbox", false },
+        { "default_mail_account_id", nullptr }, { "force_own_mailbox", false },
+        { "mail_routing", Json::object() }, { "reply_to_mode", "company" },
+        { "reply_to_email", nullptr }, { "reply_to_routing", Json::object() } };
+    return defaults;
+}
+
+Json EmailLook::stored(std::int64_t companyId)
+{
+    Json data = loadCompanyDocument(_db, companyId, kDocument).value_or(Json::object());
+    return data.is_object() ? data : Json::object();
+}
+
+void EmailLook::store(std::int64_t companyId, const Json &data)
+{
+    auto write = _db.prepare(
+        "INSERT OR REPLACE INTO documents (company_id, user_id, name, data, updated_at) "
+        "VALUES (?, 0, ?, ?, ?)");
+    write.bind(1, companyId)
+        .bind(2, std::string(kDocument))
+        .bind(3, dumpJson(data))
+        .bind(4, nowText())
+        .run();
+}
+
+Json EmailLook::look(std::int64_t companyId)
+{
+    Json look = emailLookDefaults();
+    const Json data = stored(companyId);
+    for (const auto &[key, value] : data.items()) {
+        if (look.contains(key))
+            look[key] = value;
+    }
+    return look;
+}
+
+Response EmailLook::settings(std::int64_t companyId, const Request &request)
+{
+    if (request.method == "PUT" || request.method == "PATCH") {
+        const Json body = checked(parseObjectBody(request.body));
+        Json data = stored(companyId);
+        if (request.method == "PUT") {
+            for (const auto &[key, value] : emailLookDefaults().items()) {
+                if (key != kLogo)
+                    data.erase(key);
+            }
+        }
+        for (const auto &[key, value] : body.items())
+            data[key] = value;
+        store(companyId, data);
+        return Response::ok(Json { { "settings", look(companyId) } });
+    }
+    if (request.method != "GET")
+        throw ApiError(405, "method_not_allowed", "This method is not allowed on this path.");
+    const Json data = stored(companyId);
+    bool custom = false;
+    for (const auto &[key, value] : emailLookDefaults().items())
+        custom = custom || (key != kLogo && data.contains(key));
+    Json smtp = Json { { "configured", false }, { "port", 587 }, { "encryption", "tls" } };
+    if (const auto server = data.find(kMailServer); server != data.end() && server->is_object()) {
+        for (const auto &[key, value] : server->items())
+            smtp[key] = value;
+        smtp["configured"] = true;
+    }
+    const Json logo = data.value(kLogo, Json());
+    return Response::ok(Json { { "settings", look(companyId) }, { "defaults", emailLookDefaults() },
+        { "has_custom_settings", custom },
+        { "available_variables",
+            { { "company_name", "The company's name" }, { "client_name", "The client's name" },
+                { "email_body", "The message itself" } } },
+        { "email_logo_url", logo }, { "smtp", smtp } });
+}
+
+Response EmailLook::preview(std::int64_t companyId, const Request &request)
+{
+    const Json body = parseObjectBody(request.body);
+    Json shown = look(companyId);
+    if (const auto given = body.find("settings"); given != body.end() && given->is_object()) {
+        shown = emailLookDefaults();
+        const Json override = checked(*given);
+        for (const auto &[key, value] : override.items())
+            shown[key] = value;
+    }
+    return Response::ok(Json { { "html", frame(companyId, shown, sampleBody(shown)) } });
+}
+
+Response EmailLook::wrapper(std::int64_t companyId)
+{
+    return Response::ok(
+        Json { { "html", frame(companyId, look(companyId), "__EMAIL_BODY_PLACEHOLDER__") } });
+}
+
+Response EmailLook::reset(std::int64_t companyId)
+{
+    Json data = stored(companyId);
+    for (const auto &[key, value] : emailLookDefaults().items()) {
+        if (key != kLogo)
+            data.erase(key);
+    }
+    store(companyId, data);
+    return Response::ok(Json { { "settings", look(companyId) } });
+}
+
+Response EmailLook::uploadLogo(std::int64_t companyId, const Request &request)
+{
+    const FormPart *logo = nullptr;
+    if (request.form) {
+        for (const FormPart &part : *request.form) {
+            if (part.name == u"logo"_s && part.fileName)
+                logo = &part;
+        }
+    }
+    if (!logo)
+        throw ApiError::validation({ { "logo", "Choose a picture to upload." } });
+    if (!pictureTypeOf(logo->data))
+        throw ApiError::validation({ { "logo", "The logo must be a PNG, JPEG or WebP picture." } });
+    if (logo->data.size() > kLargestLogo)
+        throw ApiError::validation({ { "logo", "The logo is larger than 2 MB." } });
+    const Json url = _uploads.store(companyId, *logo, u"email_logos"_s)["url"];
+    Json data = stored(companyId);
+    data[kLogo] = url;
+    store(companyId, data);
+    return Response::ok(Json { { "url", url } });
+}
+
+Response EmailLook::removeLogo(std::int64_t companyId)
+{
+    Json data = stored(companyId);
+    data.erase(kLogo);
+    store(companyId, data);
+    return Response::message(u"Logo removed"_s);
+}
+
+Response EmailLook::testMailServer(std::int64_t companyId)
+{
+    const Json data = stored(companyId);
+    const auto server = data.find(kMailServer);
+    if (server == data.end() || !server->is_object())
+        throw ApiError(422, "no_mail_server", "No outgoing mail server is saved.");
+    if (QString::fromStdString(lookText(*server, "host"))
+            .endsWith(u".invalid"_s, Qt::CaseInsensitive))
+        throw ApiError(
+            422, "mail_server_unreachable", "The outgoing mail server cannot be reached.");
+    return Response::message(
+        u"The mail server's settings are complete; the local backend connects to no server."_s);
+}
+
+DressedMail EmailLook::dress(std::int64_t companyId, const OutgoingMail &mail)
+{
+    const Json shown = look(companyId);
+    const std::string mode = lookText(shown, "reply_to_mode");
+    std::string replyTo = mode == "custom" ? lookText(shown, "reply_to_email")
+        : mode == "sender"                 ? mail.senderEmail
+                                           : std::string();
+    if (replyTo.empty())
+        replyTo = companyEmail(_db, companyId);
+    std::string name = lookText(shown, "footer_company_name");
+    if (name.empty())
+        name = companyName(_db, companyId);
+    return DressedMail { frame(companyId, shown, mail.body), name, replyTo };
+}
+
+std::string EmailLook::frame(std::int64_t companyId, const Json &look, const std::string &bodyHtml)
+{
+    std::string company = lookText(look, "footer_company_name");
+    if (company.empty())
+        company = companyName(_db, companyId);
+    const std::string headerText = lookColour(look, "header_text_color");
+    std::string logo;
+    if (const auto url = look.find(kLogo); url != look.end() && isWebAddress(*url)) {
+        const auto size = look.value("header_logo_size", Json(50));
+        logo = "<img src=\"" + escaped(url->get<std::string>()) + "\" height=\""
+            + std::to_string(size.is_number_integer() ? size.get<std::int64_t>() : 50)
+            + "\" alt=\"\"><br>";
+    }
+    // The shape the compose dialog's strips rely on: a 600-wide card whose first row is the
+    // header and last row the footer, and the legal lines in a table of their own below it.
+    return "<html><head><meta charset=\"utf-8\"></head><body>"
+           "<table width=\"100%\"><tr><td align=\"center\">"
+           "<table width=\"600\"><tr><td align=\"center\" style=\"padding: 20px; background: "
+        + lookColour(look, "header_background_color") + "; color: " + headerText + "\">" + logo
+        + "<h2 style=\"margin: 0; color: " + headerText + "\">" + escaped(company)
+        + "</h2></td></tr><tr><td>" + bodyHtml + "</td></tr><tr><td style=\"padding-bottom: 20px\">"
+        + footerHtml(look, company)
+        + "</td></tr></table>"
+          "<table style=\"margin-top: 20px\"><tr><td>Sent with Torvanel</td></tr></table>"
+          "</td></tr></table></body></html>";
+}
+
+} // namespace backend

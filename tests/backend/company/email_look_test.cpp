@@ -1,0 +1,216 @@
+#include "backend_process.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using backendtest::BackendProcess;
+using backendtest::Json;
+using backendtest::Reply;
+
+namespace {
+
+// Ann owns "Oak Cabinetry" with Bob as a plain member; Cat owns "Elm".
+class EmailLook : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ann = backend.ownerWithCompany(u"ann@example.com"_s, u"Oak Cabinetry"_s);
+        bob = backend.memberOf(ann, u"bob@example.com"_s, u"member"_s);
+        cat = backend.ownerWithCompany(u"cat@example.com"_s, u"Elm"_s);
+        base = u"/companies/"_s + backend.companyId(ann) + u"/settings/email-template"_s;
+    }
+
+    std::string html(const Reply &reply) { return reply.data()["html"].get<std::string>(); }
+
+    BackendProcess backend;
+    QString ann, bob, cat, base;
+};
+
+struct RefusedLook {
+    const char *name;
+    Json body;
+    const char *field;
+};
+
+class EmailLookRefusals : public EmailLook, public testing::WithParamInterface<RefusedLook> { };
+
+TEST_P(EmailLookRefusals, AreNotStoredNorRendered)
+{
+    const RefusedLook &look = GetParam();
+    const Reply saved = backend.json("PUT", base, look.body, ann);
+    EXPECT_EQ(saved.status, 422) << saved.bytes.toStdString();
+    EXPECT_TRUE(saved.bytes.contains(look.field)) << saved.bytes.toStdString();
+    EXPECT_EQ(
+        backend.json("POST", base + u"/preview"_s, Json { { "settings", look.body } }, ann).status,
+        422);
+    EXPECT_EQ(backend.get(base, ann).data()["has_custom_settings"], false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, EmailLookRefusals,
+    testing::Values(RefusedLook { "ShortColour", Json { { "header_background_color", "#FFF" } },
+                        "header_background_color" },
+        RefusedLook {
+            "ColourWithoutHash", Json { { "button_text_color", "22384F" } }, "button_text_color" },
+        RefusedLook { "StyleInAColour",
+            Json { { "button_background_color", "red;background:url(x)" } },
+            "button_background_color" },
+        RefusedLook { "LogoTooSmall", Json { { "header_logo_size", 19 } }, "header_logo_size" },
+        RefusedLook { "LogoTooLarge", Json { { "header_logo_size", 121 } }, "header_logo_size" },
+        RefusedLook { "FtpLink",
+            Json { { "footer_social_links", { { "facebook", "ftp://oak.example/page" } } } },
+            "footer_social_links.facebook" },
+        RefusedLook { "SchemeOnlyLink",
+            Json { { "footer_social_links", { { "twitter", "https://" } } } },
+            "footer_social_links.twitter" },
+        RefusedLook { "UnknownNetwork",
+            Json { { "footer_social_links", { { "myspace", "https://myspace.com/oak" } } } },
+            "myspace" },
+        RefusedLook { "WebsiteWithoutScheme", Json { { "footer_website", "www.oak.example" } },
+            "footer_website" },
+        RefusedLook { "FooterEmail", Json { { "footer_email", "sales@" } }, "footer_email" },
+        RefusedLook { "ReplyToEmail",
+            Json { { "reply_to_mode", "custom" }, { "reply_to_email", "ann at oak" } },
+            "reply_to_email" },
+        RefusedLook { "ReplyToMode", Json { { "reply_to_mode", "boss" } }, "reply_to_mode" }),
+    [](const testing::TestParamInfo<RefusedLook> &info) { return std::string(info.param.name); });
+
+TEST_F(EmailLook, APutReplacesTheLookAndAResetGoesBackToTheDefaults)
+{
+    const Json look { { "header_background_color", "#A63A2B" }, { "header_logo_size", 80 },
+        { "footer_email", "sales@oak.example" }, { "footer_website", "https://oak.example" },
+        { "footer_social_links",
+            { { "facebook", "https://facebook.com/oak" }, { "instagram", nullptr },
+                { "linkedin", nullptr }, { "twitter", nullptr } } },
+        { "reply_to_mode", "custom" }, { "reply_to_email", "quotes@oak.example" } };
+    const Reply saved = backend.json("PUT", base, look, ann);
+    ASSERT_EQ(saved.status, 200) << saved.bytes.toStdString();
+    EXPECT_EQ(saved.data()["settings"]["header_background_color"], "#A63A2B");
+    EXPECT_EQ(saved.data()["settings"]["button_background_color"], "#586F7D");
+    const Json read = backend.get(base, ann).data();
+    EXPECT_EQ(read["has_custom_settings"], true);
+    EXPECT_EQ(read["settings"]["reply_to_email"], "quotes@oak.example");
+    EXPECT_EQ(read["defaults"]["header_background_color"], "#586F7D");
+
+    // The client leaves a value equal to its default out, so a colour picked back to the
+    // default must not keep the earlier one.
+    ASSERT_EQ(backend.json("PUT", base, Json { { "reply_to_mode", "company" } }, ann).status, 200);
+    EXPECT_EQ(backend.get(base, ann).data()["settings"]["header_background_color"], "#586F7D");
+
+    ASSERT_EQ(
+        backend.json("PATCH", base, Json { { "header_text_color", "#22384F" } }, ann).status, 200);
+    const Reply reset = backend.send("POST", base + u"/reset"_s, {}, ann);
+    ASSERT_EQ(reset.status, 200) << reset.bytes.toStdString();
+    EXPECT_EQ(reset.data()["settings"]["header_text_color"], "#FFFFFF");
+    EXPECT_EQ(backend.get(base, ann).data()["has_custom_settings"], false);
+}
+
+TEST_F(EmailLook, ThePreviewAndTheFrameDrawTheLookEscaped)
+{
+    const Json look { { "header_background_color", "#A63A2B" },
+        { "button_background_color", "#22384F" },
+        { "footer_text", "Prices <b>exclude</b> install & tax" },
+        { "footer_company_name", "Oak & Sons" },
+        { "footer_social_links", { { "linkedin", "https://linkedin.com/company/oak" } } } };
+    const std::string preview
+        = html(backend.json("POST", base + u"/preview"_s, Json { { "settings", look } }, ann));
+    EXPECT_NE(preview.find("#A63A2B"), std::string::npos);
+    EXPECT_NE(preview.find("#22384F"), std::string::npos);
+    EXPECT_NE(
+        preview.find("Prices &lt;b&gt;exclude&lt;/b&gt; install &amp; tax"), std::string::npos);
+    EXPECT_NE(preview.find("Oak &amp; Sons"), std::string::npos);
+    EXPECT_NE(preview.find("https://linkedin.com/company/oak"), std::string::npos);
+    EXPECT_EQ(preview.find("<b>exclude"), std::string::npos);
+    // The preview of an unsaved look stores nothing: the stored frame still has the defaults.
+    const std::string stored = html(backend.get(base + u"/wrapper"_s, ann));
+    EXPECT_EQ(stored.find("#A63A2B"), std::string::npos);
+    EXPECT_NE(stored.find("Oak Cabinetry"), std::string::npos);
+
+    ASSERT_EQ(backend.json("PUT", base, look, ann).status, 200);
+    const std::string frame = html(backend.get(base + u"/wrapper"_s, ann));
+    EXPECT_NE(frame.find("#A63A2B"), std::string::npos);
+    EXPECT_NE(frame.find("__EMAIL_BODY_PLACEHOLDER__"), std::string::npos);
+    EXPECT_NE(html(backend.send("POST", base + u"/preview"_s, {}, ann)).find("#A63A2B"),
+        std::string::npos);
+}
+
+TEST_F(EmailLook, TheMailServerIsTestedByItsHostAndNeverShowsItsPassword)
+{
+    EXPECT_EQ(backend.get(base, ann).data()["smtp"]["configured"], false);
+    EXPECT_EQ(backend.send("POST", base + u"/smtp/test"_s, {}, ann).status, 422);
+    const Json server { { "host", "smtp.oak.example" }, { "port", 465 }, { "encryption", "ssl" },
+        { "username", "mailer" }, { "password", "Oak-Mail-771" },
+        { "from_email", "office@oak.example" }, { "from_name", "Oak Cabinetry" } };
+    const Reply saved = backend.json("PUT", base + u"/smtp"_s, server, ann);
+    ASSERT_EQ(saved.status, 200) << saved.bytes.toStdString();
+    EXPECT_EQ(saved.data()["smtp"]["configured"], true);
+    const Reply read = backend.get(base, ann);
+    EXPECT_EQ(read.data()["smtp"]["host"], "smtp.oak.example");
+    EXPECT_EQ(read.data()["smtp"]["port"], 465);
+    EXPECT_FALSE(read.bytes.contains("Oak-Mail-771"));
+    EXPECT_FALSE(saved.bytes.contains("Oak-Mail-771"));
+    EXPECT_EQ(backend.send("POST", base + u"/smtp/test"_s, {}, ann).status, 200);
+
+    ASSERT_EQ(
+        backend.json("PUT", base + u"/smtp"_s, Json { { "host", "mail.oak.invalid" } }, ann).status,
+        200);
+    EXPECT_EQ(backend.send("POST", base + u"/smtp/test"_s, {}, ann).status, 422);
+    // A saved look keeps the server.
+    ASSERT_EQ(backend.json("PUT", base, Json { { "reply_to_mode", "sender" } }, ann).status, 200);
+    EXPECT_EQ(backend.get(base, ann).data()["smtp"]["configured"], true);
+    ASSERT_EQ(backend.send("DELETE", base + u"/smtp"_s, {}, ann).status, 200);
+    EXPECT_EQ(backend.get(base, ann).data()["smtp"]["configured"], false);
+}
+
+TEST_F(EmailLook, ALogoIsAPictureByItsBytesOfAtMostTwoMegabytes)
+{
+    const QByteArray png = QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(64, 'p');
+    const QString upload = base + u"/upload-logo"_s;
+    struct Refused {
+        const char *name;
+        backendtest::FilePart part;
+    };
+    const Refused refused[] {
+        { "TextNamedAsPicture", { u"logo"_s, u"logo.png"_s, "image/png", "not a picture" } },
+        { "TooLarge",
+            { u"logo"_s, u"logo.png"_s, "image/png", png + QByteArray(2 * 1024 * 1024, 'p') } },
+        { "OtherPart", { u"picture"_s, u"logo.png"_s, "image/png", png } },
+    };
+    for (const Refused &one : refused)
+        EXPECT_EQ(backend.form(upload, {}, { one.part }, ann).status, 422) << one.name;
+    EXPECT_EQ(
+        backend.form(upload, {}, { { u"logo"_s, u"logo.png"_s, "image/png", png } }, bob).status,
+        403);
+
+    const QByteArray webp = QByteArray("RIFF\x10\0\0\0WEBPVP8 ", 16) + QByteArray(32, 'w');
+    const Reply uploaded = backend.form(
+        upload, {}, { { u"logo"_s, u"mark.webp"_s, "application/octet-stream", webp } }, ann);
+    ASSERT_EQ(uploaded.status, 200) << uploaded.bytes.toStdString();
+    const Json url = uploaded.data()["url"];
+    EXPECT_EQ(backend.get(base, ann).data()["email_logo_url"], url);
+    EXPECT_NE(html(backend.get(base + u"/wrapper"_s, ann)).find(url.get<std::string>()),
+        std::string::npos);
+    // A saved look and a reset keep the logo; only its removal drops it.
+    ASSERT_EQ(backend.json("PUT", base, Json { { "reply_to_mode", "sender" } }, ann).status, 200);
+    ASSERT_EQ(backend.send("POST", base + u"/reset"_s, {}, ann).status, 200);
+    EXPECT_EQ(backend.get(base, ann).data()["email_logo_url"], url);
+    ASSERT_EQ(backend.send("DELETE", base + u"/logo"_s, {}, ann).status, 200);
+    EXPECT_TRUE(backend.get(base, ann).data()["email_logo_url"].is_null());
+}
+
+TEST_F(EmailLook, OnlyEditorsWriteAndOnlyMembersRead)
+{
+    EXPECT_EQ(backend.get(base, bob).status, 200);
+    EXPECT_EQ(backend.get(base + u"/wrapper"_s, bob).status, 200);
+    EXPECT_EQ(backend.get(base, cat).status, 404);
+    EXPECT_EQ(backend.get(base + u"/wrapper"_s, cat).status, 404);
+    const std::vector<std::pair<QByteArray, QString>> writes { { "PUT", base },
+        { "POST", base + u"/preview"_s }, { "POST", base + u"/reset"_s },
+        { "DELETE", base + u"/logo"_s }, { "POST", base + u"/smtp/test"_s },
+        { "PUT", base + u"/smtp"_s }, { "DELETE", base + u"/smtp"_s } };
+    for (const auto &[method, path] : writes) {
+        EXPECT_EQ(backend.send(method, path, {}, bob).status, 403) << path.toStdString();
+        EXPECT_EQ(backend.send(method, path, {}, cat).status, 404) << path.toStdString();
+    }
+}
+
+} // namespace

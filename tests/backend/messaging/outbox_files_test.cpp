@@ -1,0 +1,109 @@
+#include "backend_process.h"
+
+#include "support/outside_program.h"
+
+#include <QDir>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using backendtest::BackendProcess;
+using backendtest::Json;
+using backendtest::Reply;
+
+namespace {
+
+// Reads one outbox file as a mail program would and prints what it found.
+const QString kReader = uR"(
+import email, json, sys
+from email import policy
+with open(sys.argv[1], 'rb') as f:
+    message = email.message_from_binary_file(f, policy=policy.default)
+print(json.dumps({'subject': str(message['subject']), 'from': str(message['from']),
+                  'reply_to': str(message['reply-to'] or ''), 'to': str(message['to']),
+                  'type': message.get_content_type(), 'html': message.get_content()}))
+)"_s;
+
+struct ReplyRule {
+    const char *name;
+    Json look;
+    bool byHand; // sent by Ann from the e-mail log, else the look's automatic test message
+    const char *replyTo;
+};
+
+class OutboxFiles : public testing::TestWithParam<ReplyRule> {
+protected:
+    void SetUp() override
+    {
+        ann = backend.ownerWithCompany(u"ann@example.com"_s, u"Oak & Co"_s);
+        company = u"/companies/"_s + backend.companyId(ann);
+        ASSERT_EQ(
+            backend.json("PUT", company, Json { { "email", "office@oak.example" } }, ann).status,
+            200);
+    }
+
+    QSet<QString> outbox() const
+    {
+        const QStringList files
+            = QDir(backend.dataFolder() + u"/outbox"_s).entryList({ u"*.eml"_s }, QDir::Files);
+        return QSet<QString>(files.begin(), files.end());
+    }
+
+    BackendProcess backend;
+    QString ann, company;
+};
+
+TEST_P(OutboxFiles, AMailProgramReadsTheSubjectTheReplyToAndTheFramedBody)
+{
+    const ReplyRule &rule = GetParam();
+    Json look = rule.look;
+    look["footer_text"] = "Prices <b>exclude</b> install & tax";
+    ASSERT_EQ(backend.json("PUT", company + u"/settings/email-template"_s, look, ann).status, 200);
+    const QSet<QString> before = outbox();
+    const Reply sent = rule.byHand
+        ? backend.json("POST", u"/email-logs/send"_s,
+            Json { { "recipient_email", "maria@client.example" },
+                { "subject", "Orçamento Q-1042 — revisado" },
+                { "body", "<p>12 base units at $1,240.50, 5% off.</p>" } },
+            ann)
+        : backend.json("POST", company + u"/settings/email-template/send-test"_s,
+            Json { { "email", "maria@client.example" } }, ann);
+    ASSERT_LT(sent.status, 300) << sent.bytes.toStdString();
+    const QSet<QString> written = outbox() - before;
+    ASSERT_EQ(written.size(), 1);
+
+    const QString path = backend.dataFolder() + u"/outbox/"_s + *written.begin();
+    const testsupport::ProgramRun read
+        = testsupport::runProgram(u"python3"_s, { u"-c"_s, kReader, path });
+    ASSERT_EQ(read.exitCode, 0) << read.err.toStdString();
+    const Json mail = Json::parse(read.out.toStdString());
+    EXPECT_EQ(mail["subject"], rule.byHand ? "Orçamento Q-1042 — revisado" : "Test e-mail");
+    EXPECT_EQ(mail["reply_to"], rule.replyTo);
+    EXPECT_EQ(mail["to"], "maria@client.example");
+    EXPECT_NE(mail["from"].get<std::string>().find("Oak & Co"), std::string::npos);
+    EXPECT_EQ(mail["type"], "text/html");
+    const std::string html = mail["html"];
+    EXPECT_NE(
+        html.find("<h2 style=\"margin: 0; color: #FFFFFF\">Oak &amp; Co</h2>"), std::string::npos)
+        << html;
+    EXPECT_NE(html.find("Prices &lt;b&gt;exclude&lt;/b&gt; install &amp; tax"), std::string::npos);
+    EXPECT_EQ(html.find("__EMAIL_BODY_PLACEHOLDER__"), std::string::npos);
+    EXPECT_NE(html.find(rule.byHand ? "<p>12 base units at $1,240.50, 5% off.</p>"
+                                    : "This is a test of the company's e-mail template."),
+        std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, OutboxFiles,
+    testing::Values(ReplyRule { "Company", Json { { "reply_to_mode", "company" } }, false,
+                        "office@oak.example" },
+        ReplyRule { "Custom",
+            Json { { "reply_to_mode", "custom" }, { "reply_to_email", "quotes@oak.example" } },
+            true, "quotes@oak.example" },
+        ReplyRule {
+            "SenderByHand", Json { { "reply_to_mode", "sender" } }, true, "ann@example.com" },
+        ReplyRule { "SenderOfAnAutomaticMail", Json { { "reply_to_mode", "sender" } }, false,
+            "office@oak.example" }),
+    [](const testing::TestParamInfo<ReplyRule> &info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,328 @@
+#include "../settings_screen_fixture.h"
+
+#include "presentation/common/company/unified_color_picker_dialog.h"
+#include "presentation/common/html/html_preview_widget.h"
+#include "presentation/common/phone/phone_input_field.h"
+#include "presentation/common/widgets/colors/color_swatch_tile.h"
+#include "presentation/common/widgets/fields/app_dropdown_field.h"
+#include "presentation/common/widgets/fields/dropdown_overlay.h"
+#include "presentation/common/widgets/fields/save_button_bar.h"
+#include "presentation/features/settings/email_look/email_settings_notifier.h"
+#include "presentation/features/settings/email_look/email_template_settings_screen.h"
+#include "presentation/features/settings/email_look/test_email_dialog.h"
+#include "presentation/features/settings/providers/profile_image_picker_provider.h"
+#include "presentation/features/settings/widgets/color_picker_tile.h"
+
+#include "support/sent_request_log.h"
+#include "support/temporary_data_folder.h"
+#include "support/wait.h"
+
+#include "ui/buttons/button.h"
+#include "ui/text_field.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBrowser>
+
+using namespace Qt::StringLiterals;
+
+namespace emaillooktest {
+
+// Gives the picture the test wrote, as the file dialog would.
+class LogoChooser final : public ImagePickingFacility {
+public:
+    QString path;
+    [[nodiscard]] bool hasCamera() const override { return false; }
+    QCoro::Task<QStringList> pickMultiple(PickLimits, int) override { co_return QStringList {}; }
+    QCoro::Task<std::optional<QString>> pickSingle(ImageSource, PickLimits) override
+    {
+        co_return path;
+    }
+};
+
+using settingstest::Json;
+using testsupport::awaitTask;
+using testsupport::waitUntil;
+
+// The look screen of Ana's company, opened through the route table over the backend stand-in.
+class EmailLookScreen : public settingstest::SettingsScreenTest {
+protected:
+    void openLook(const QLocale &locale = QLocale(QLocale::English), QSize size = QSize(1280, 720))
+    {
+        signInToBackend(true);
+        log = testsupport::SentRequestLog::attachTo(*container.read(dioProvider));
+        open(u"/settings/email-template"_s, locale, size);
+        ASSERT_TRUE(waitUntil([this] { return previewHtml().contains(u"Oak &amp; Co"_s); }));
+    }
+
+    QString previewHtml()
+    {
+        return container.read(emailSettingsProvider).value().previewHtml.value_or(QString());
+    }
+
+    qsizetype previews() const
+    {
+        return std::count_if(log->sent.begin(), log->sent.end(), [](const auto &sent) {
+            return sent.encodedPath.endsWith(u"/settings/email-template/preview"_s);
+        });
+    }
+
+    void type(const char *field, const QString &text)
+    {
+        QLineEdit *edit = find<ui::TextField>(field)->lineEdit();
+        QTest::mouseClick(edit, Qt::LeftButton);
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+
+    Json stored()
+    {
+        return awaitTask(container.read(apiClientProvider)
+                             ->get(u"/companies/"_s + container.read(authProvider).user->company->id
+                                 + u"/settings/email-template"_s))
+            .data["data"];
+    }
+
+    void clickSave()
+    {
+        ui::Button *button = find<SaveButtonBar>("emailLookSaveBar")->button();
+        ASSERT_TRUE(waitUntil([button] { return button->isEnabled(); }));
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    template <typename Dialog> Dialog *shownDialog()
+    {
+        Dialog *dialog = nullptr;
+        EXPECT_TRUE(waitUntil([&] {
+            dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
+            return dialog != nullptr;
+        }));
+        return dialog;
+    }
+
+    std::shared_ptr<testsupport::SentRequestLog> log;
+};
+
+TEST_F(EmailLookScreen, AColourAndACustomReplyToArePreviewedOnceThenSaved)
+{
+    openLook();
+    const qsizetype before = previews();
+    clock->stop();
+
+    QTest::mouseClick(find<ColorPickerTile>("emailLookHeaderColour"), Qt::LeftButton);
+    auto *picker = shownDialog<UnifiedColorPickerDialog>();
+    ASSERT_NE(picker, nullptr);
+    QTest::mouseClick(picker->presetTiles()[6], Qt::LeftButton);
+    for (auto *button : picker->findChildren<QAbstractButton *>()) {
+        if (button->text() == u"Confirm"_s) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            break;
+        }
+    }
+    ASSERT_EQ(find<EmailTemplateSettingsScreen>("emailTemplateSettingsScreen")
+                  ->form()
+                  .headerBackgroundColor,
+        u"#1976D2"_s);
+    clock->moveAhead(200);
+    auto *mode = find<AppDropdownField>("emailLookReplyToMode");
+    mode->showPopup();
+    ASSERT_TRUE(waitUntil([mode] { return mode->overlay() != nullptr; }));
+    QListWidget *list = mode->overlay()->list();
+    const QList<DropdownItem> items = mode->overlay()->filteredItems();
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (items.at(i).value.toString() == u"custom"_s) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                list->visualItemRect(list->item(int(i))).center());
+        }
+    }
+    ASSERT_TRUE(waitUntil([mode] { return mode->overlay() == nullptr; }));
+    clock->moveAhead(200);
+    ASSERT_TRUE(
+        waitUntil([this] { return find<ui::TextField>("emailLookReplyToEmail")->isVisible(); }));
+    type("emailLookReplyToEmail", u"quotes@oak.example"_s);
+    clock->moveAhead(200);
+    EXPECT_EQ(previews(), before) << "no preview before 500 ms have passed since the last edit";
+
+    clock->moveAhead(300);
+    ASSERT_TRUE(waitUntil([this] { return previewHtml().contains(u"#1976D2"_s); }));
+    ASSERT_TRUE(waitUntil(
+        [this] { return !container.read(emailSettingsProvider).value().isLoadingPreview; }));
+    EXPECT_EQ(previews(), before + 1);
+    EXPECT_EQ(log->sent.last().json["settings"]["reply_to_email"], "quotes@oak.example");
+
+    clickSave();
+    ASSERT_TRUE(waitForNoticeContaining(u"Email template saved successfully"_s))
+        << notice().toStdString();
+    EXPECT_EQ(stored()["settings"]["header_background_color"], "#1976D2");
+    EXPECT_EQ(stored()["settings"]["reply_to_mode"], "custom");
+    EXPECT_EQ(stored()["settings"]["reply_to_email"], "quotes@oak.example");
+}
+
+TEST_F(EmailLookScreen, TheCompanyRuleNamesTheCompanysAddressOnceItsDetailsHaveLoaded)
+{
+    openLook();
+    auto *mode = find<AppDropdownField>("emailLookReplyToMode");
+    EXPECT_EQ(mode->displayText(), u"Company Email"_s);
+    awaitTask(container.read(apiClientProvider)
+                  ->put(u"/companies/"_s + container.read(authProvider).user->company->id,
+                      Json { { "email", "office@oak.example" } }));
+    ASSERT_TRUE(waitUntil([mode] {
+        return mode->displayText() == u"Company Email (office@oak.example)"_s;
+    })) << mode->displayText().toStdString();
+}
+
+TEST_F(EmailLookScreen, AnInvalidWebsiteOrAddressStopsTheSaveAndStaysOutOfThePreview)
+{
+    openLook();
+    // The footer phone is the shared phone field, kept in international form.
+    QLineEdit *phone = find<PhoneInputField>("emailLookPhone")->textField()->lineEdit();
+    QTest::mouseClick(phone, Qt::LeftButton);
+    QTest::keyClicks(phone, u"2025550143"_s);
+    EXPECT_EQ(find<EmailTemplateSettingsScreen>("emailTemplateSettingsScreen")->form().footerPhone,
+        u"+12025550143"_s);
+    type("emailLookWebsite", u"www.oak.example"_s);
+    clickSave();
+    EXPECT_TRUE(waitForNoticeContaining(u"Website: Invalid URL"_s)) << notice().toStdString();
+    type("emailLookWebsite", u"https://oak.example"_s);
+    type("emailLookFooterEmail", u"sales@oak"_s);
+    EXPECT_EQ(
+        find<ui::TextField>("emailLookFooterEmail")->errorText(), u"Please enter a valid email"_s);
+    clickSave();
+    EXPECT_TRUE(waitForNoticeContaining(u"Please enter a valid email"_s));
+    EXPECT_FALSE(stored()["has_custom_settings"].get<bool>());
+}
+
+TEST_F(EmailLookScreen, AMalformedTestAddressIsRefusedAndAGoodOneIsSent)
+{
+    openLook();
+    QTest::mouseClick(find<QAbstractButton>("emailLookSendTest"), Qt::LeftButton);
+    auto *dialog = shownDialog<TestEmailDialog>();
+    ASSERT_NE(dialog, nullptr);
+    QLineEdit *address = dialog->findChild<ui::TextField *>(u"testEmailAddress"_s)->lineEdit();
+    EXPECT_EQ(address->text(), u"ana@shop.com"_s);
+    address->selectAll();
+    QTest::keyClicks(address, u"ana@shop"_s);
+    const qsizetype sent = log->sent.size();
+    QTest::mouseClick(dialog->findChild<QAbstractButton *>(u"testEmailSend"_s), Qt::LeftButton);
+    EXPECT_TRUE(dialog->isVisible()) << "a malformed address keeps the dialog open";
+    EXPECT_EQ(log->sent.size(), sent);
+
+    QTest::keyClicks(address, u".com"_s);
+    QTest::mouseClick(dialog->findChild<QAbstractButton *>(u"testEmailSend"_s), Qt::LeftButton);
+    // The stand-in logged one test message, to the corrected address; the file its outbox
+    // writes is read in the stand-in's own tests.
+    const auto tests = [this] {
+        Json found = Json::array();
+        const Json reply = awaitTask(container.read(apiClientProvider)->get(u"/email-logs"_s)).data;
+        for (const Json &entry : reply["data"]) {
+            if (entry.value("type", "") == "test")
+                found.push_back(entry["recipient_email"]);
+        }
+        return found;
+    };
+    ASSERT_TRUE(waitUntil([&] { return !tests().empty(); }));
+    EXPECT_EQ(tests(), Json::array({ "ana@shop.com" }));
+}
+
+TEST_F(EmailLookScreen, AMailServerIsSavedWithoutItsPasswordComingBackTestedAndRemoved)
+{
+    openLook();
+    EXPECT_FALSE(find<QAbstractButton>("mailServerTest")->isEnabled());
+    EXPECT_FALSE(find<QWidget>("mailServerRemove")->isVisibleTo(window));
+    type("mailServerHost", u" smtp.oak.example "_s);
+    type("mailServerPort", u"465"_s);
+    type("mailServerUsername", u"mailer"_s);
+    type("mailServerPassword", u"Oak Mail 771"_s);
+    type("mailServerFromEmail", u"office@oak.example"_s);
+    type("mailServerFromName", u"Oak & Co"_s);
+    clickWhenEnabled("mailServerSave");
+    ASSERT_TRUE(waitForNoticeContaining(u"Outgoing server saved"_s)) << notice().toStdString();
+    EXPECT_TRUE(find<ui::TextField>("mailServerPassword")->text().isEmpty());
+    const Json server = stored()["smtp"];
+    EXPECT_EQ(server["host"], "smtp.oak.example");
+    EXPECT_FALSE(QString::fromStdString(stored().dump()).contains(u"Oak Mail 771"_s));
+
+    clickWhenEnabled("mailServerTest");
+    ASSERT_TRUE(waitForNoticeContaining(u"Connected to your outgoing server"_s))
+        << notice().toStdString();
+
+    confirm([this] { clickWhenEnabled("mailServerRemove"); }, true);
+    ASSERT_TRUE(
+        waitUntil([this] { return find<ui::TextField>("mailServerHost")->text().isEmpty(); }));
+    EXPECT_EQ(find<ui::TextField>("mailServerPort")->text(), u"587"_s);
+    EXPECT_FALSE(stored()["smtp"]["configured"].get<bool>());
+    EXPECT_FALSE(find<QWidget>("mailServerRemove")->isVisibleTo(window));
+}
+
+TEST_F(EmailLookScreen, TheEditorAndThePreviewStandSideBySideFromAWindow900Wide)
+{
+    openLook(QLocale(QLocale::English), QSize(900, 720));
+    EXPECT_FALSE(find<QWidget>("emailLookTabs")->isVisibleTo(window));
+    EXPECT_TRUE(find<QWidget>("emailLookPreviewPanel")->isVisibleTo(window));
+    window->resize(899, 720);
+    ASSERT_TRUE(waitUntil([this] { return find<QWidget>("emailLookTabs")->isVisibleTo(window); }));
+    EXPECT_FALSE(find<QWidget>("emailLookPreviewPanel")->isVisibleTo(window));
+    EXPECT_TRUE(find<QWidget>("emailLookEditor")->isVisibleTo(window));
+}
+
+TEST_F(EmailLookScreen, APickedLogoIsUploadedShownAndRemoved)
+{
+    testsupport::TemporaryDataFolder folder;
+    auto chooser = std::make_shared<LogoChooser>();
+    chooser->path = folder.filePath(u"oak-logo.png"_s);
+    QImage image(60, 30, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    ASSERT_TRUE(image.save(chooser->path, "PNG"));
+    container.overrideWithValue(
+        profileImagePickerProvider, std::make_shared<ImagePickerService>(chooser));
+    openLook();
+    EXPECT_FALSE(find<QWidget>("emailLogoRemove")->isVisibleTo(window));
+
+    QTest::mouseClick(find<QAbstractButton>("emailLogoBox"), Qt::LeftButton);
+    ASSERT_TRUE(waitForNoticeContaining(u"Logo uploaded successfully"_s)) << notice().toStdString();
+    EXPECT_TRUE(find<QWidget>("emailLogoRemove")->isVisibleTo(window));
+    EXPECT_FALSE(find<QAbstractButton>("emailLogoBox")->icon().isNull());
+    const Json logo = stored()["email_logo_url"];
+    ASSERT_TRUE(logo.is_string());
+    ASSERT_TRUE(waitUntil([&] { return previewHtml().contains(QString::fromStdString(logo)); }));
+
+    QTest::mouseClick(find<QAbstractButton>("emailLogoRemove"), Qt::LeftButton);
+    ASSERT_TRUE(waitForNoticeContaining(u"Logo removed successfully"_s)) << notice().toStdString();
+    EXPECT_TRUE(stored()["email_logo_url"].is_null());
+    EXPECT_FALSE(find<QWidget>("emailLogoRemove")->isVisibleTo(window));
+}
+
+struct ShotCase {
+    const char *name;
+    QLocale locale;
+    int width;
+};
+
+class EmailLookPictures : public EmailLookScreen, public testing::WithParamInterface<ShotCase> { };
+
+TEST_P(EmailLookPictures, AreReadableInEachLanguageAndWidth)
+{
+    openLook(GetParam().locale, QSize(GetParam().width, 720));
+    render(u"email-look-"_s + QString::fromLatin1(GetParam().name));
+    auto *editor = find<QScrollArea>("emailLookEditor");
+    editor->verticalScrollBar()->setValue(find<QWidget>("mailServerCard")->y());
+    render(u"email-look-mail-server-"_s + QString::fromLatin1(GetParam().name));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shots, EmailLookPictures,
+    testing::Values(ShotCase { "en-1280", QLocale(QLocale::English), 1280 },
+        ShotCase { "en-800", QLocale(QLocale::English), 800 },
+        ShotCase { "pt-BR-1280", QLocale(QLocale::Portuguese, QLocale::Brazil), 1280 },
+        ShotCase { "pt-BR-800", QLocale(QLocale::Portuguese, QLocale::Brazil), 800 },
+        ShotCase { "es-1280", QLocale(QLocale::Spanish), 1280 },
+        ShotCase { "es-800", QLocale(QLocale::Spanish), 800 }),
+    [](const testing::TestParamInfo<ShotCase> &info) {
+        return QString::fromLatin1(info.param.name).replace(u'-', u'_').toStdString();
+    });
+
+} // namespace emaillooktest
