@@ -20,8 +20,25 @@
 #include "presentation/features/settings/screens/preferences_screen.h"
 #include "presentation/features/settings/screens/profile_edit_screen.h"
 #include "presentation/features/settings/screens/settings_screen.h"
+#include "presentation/features/settings/templates/documents/document_template_form_screens.h"
+#include "presentation/features/settings/templates/sms/sms_template_form_screen.h"
 
 #include "state/container.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The template a form route edits; none for a new one.
+std::optional<QString> templateIdOf(const router::RouteState &state)
+{
+    const auto id = state.queryParameters.constFind(u"id"_s);
+    if (id == state.queryParameters.cend() || id->isEmpty())
+        return std::nullopt;
+    return *id;
+}
+
+} // namespace
 
 std::vector<router::Route> settingsRoutes(state::Container &container)
 {
@@ -55,6 +72,18 @@ std::vector<router::Route> settingsRoutes(state::Container &container)
             [scope](const router::RouteState &) { return new ProjectTableColumnsScreen(*scope); }),
         routes::page(routeids::documentTemplateSettings,
             [scope](const router::RouteState &) { return new DocumentTemplateListScreen(*scope); }),
+        routes::page(routeids::smsTemplateForm,
+            [scope](const router::RouteState &state) {
+                return new SmsTemplateFormScreen(*scope, templateIdOf(state));
+            }),
+        routes::page(routeids::contractTemplateForm,
+            [scope](const router::RouteState &state) {
+                return contractTemplateFormScreen(*scope, templateIdOf(state));
+            }),
+        routes::page(routeids::installSignOffTemplateForm,
+            [scope](const router::RouteState &state) {
+                return installSignOffTemplateFormScreen(*scope, templateIdOf(state));
+            }),
         routes::page(routeids::documentNumberingSettings,
             [scope](const router::RouteState &) {
                 return new DocumentNumberingSettingsScreen(*scope);
