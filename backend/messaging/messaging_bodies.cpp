@@ -22,7 +22,7 @@ const BodyShape &workflowEmailTemplateBody()
 {
     using Shape = FieldShape;
     static const BodyShape shape {
-        required("name", Shape::shortText()),
+        optional("name", Shape::shortText()),
         optional("slug", Shape::text(64)),
         optional("subject", Shape::text()),
         optional("body_html", Shape::text(200000)),
@@ -31,8 +31,73 @@ const BodyShape &workflowEmailTemplateBody()
         optional("trigger_event", Shape::text(64)),
         optional("is_active", Shape::boolean()),
         optional("sort_order", Shape::integer(0, 1000000)),
-        optional("reply_to_mode", Shape::text(32).orNull()),
+        optional("reply_to_mode", Shape::choice({ "company", "custom", "sender" }).orNull()),
         optional("reply_to_email", Shape::text().orNull()),
+    };
+    return shape;
+}
+
+const BodyShape &smsTemplateBody()
+{
+    using Shape = FieldShape;
+    static const BodyShape shape {
+        optional("name", Shape::shortText()),
+        optional("slug", Shape::text(64)),
+        optional("body", Shape::text(2000)),
+        optional("trigger_event", Shape::text(64)),
+        optional("is_active", Shape::boolean()),
+        optional("sort_order", Shape::integer(0, 1000000)),
+    };
+    return shape;
+}
+
+const BodyShape &installSignOffTemplateBody()
+{
+    using Shape = FieldShape;
+    static const BodyShape shape {
+        optional("name", Shape::shortText()),
+        optional("slug", Shape::text(100)),
+        optional("body_html", Shape::text(200000)),
+        optional("is_active", Shape::boolean()),
+        optional("sort_order", Shape::integer(0, 1000000)),
+    };
+    return shape;
+}
+
+const BodyShape &emailTemplatePreviewBody()
+{
+    using Shape = FieldShape;
+    static const BodyShape shape {
+        optional("subject", Shape::text()),
+        optional("body_html", Shape::text(200000)),
+        optional("trigger_event", Shape::text(64)),
+    };
+    return shape;
+}
+
+const BodyShape &smsTemplatePreviewBody()
+{
+    using Shape = FieldShape;
+    static const BodyShape shape {
+        optional("body", Shape::text(2000)),
+        optional("trigger_event", Shape::text(64)),
+    };
+    return shape;
+}
+
+const BodyShape &documentTemplatePreviewBody()
+{
+    static const BodyShape shape { optional("body_html", FieldShape::text(200000)) };
+    return shape;
+}
+
+const BodyShape &templateSendBody()
+{
+    using Shape = FieldShape;
+    static const BodyShape shape {
+        required("recipient_email", Shape::text()),
+        optional("recipient_name", Shape::shortText()),
+        optional("custom_message", Shape::text(5000)),
     };
     return shape;
 }

@@ -3,6 +3,7 @@
 #include "backend/messaging/messages.h"
 #include "backend/messaging/messaging_bodies.h"
 #include "backend/messaging/work_messages_bodies.h"
+#include "backend/projects/projects_bodies.h"
 #include "backend/server/route_rows.h"
 
 using namespace Qt::StringLiterals;
@@ -22,6 +23,77 @@ namespace {
 
 } // namespace
 
+std::vector<Route<SignedInCall>> Api::messageTemplateRows(
+    const TemplateKind &kind, const BodyShape &body, const BodyShape &previewBody)
+{
+    using Row = Route<SignedInCall>;
+    const QString base = u'/' + QString::fromStdString(kind.collection);
+    // Any member reads and previews the templates; changing them is a change of the company's
+    // settings.
+    const RouteRight edit = need("company.edit");
+    std::vector<Row> rows {
+        answer("GET", base, anyMember(),
+            [this, &kind](const SignedInCall &call, const PathMatch &) {
+                return _messageTemplates.list(call.session, kind);
+            }),
+        answer("POST", base, edit,
+            [this, &kind](const SignedInCall &call, const PathMatch &) {
+                return _messageTemplates.create(call.session, kind, call.request);
+            })
+            .takes(body),
+        answer("POST", base + u"/preview"_s, anyMember(),
+            [this, &kind](const SignedInCall &call, const PathMatch &) {
+                return _messageTemplates.preview(kind, call.request);
+            })
+            .takes(previewBody),
+    };
+    if (kind.triggered()) {
+        rows.push_back(answer("GET", base + u"/trigger-events"_s, anyMember(),
+            [this, &kind](const SignedInCall &, const PathMatch &) {
+                return _messageTemplates.triggerEvents(kind);
+            }));
+        rows.push_back(answer("POST", base + u"/seed-defaults"_s, edit,
+            [this, &kind](const SignedInCall &call, const PathMatch &) {
+                return _messageTemplates.seedDefaults(call.session, kind);
+            }).takes(BodyShape::none()));
+        rows.push_back(answer("POST", base + u"/restore-defaults"_s, edit,
+            [this, &kind](const SignedInCall &call, const PathMatch &) {
+                return _messageTemplates.restoreDefaults(call.session, kind);
+            }).takes(BodyShape::none()));
+    } else {
+        rows.push_back(answer("GET", base + u"/variables"_s, anyMember(),
+            [this, &kind](const SignedInCall &, const PathMatch &) {
+                return _messageTemplates.variables(kind);
+            }));
+    }
+    rows.push_back(answer("GET", base + u"/:id"_s, anyMember(),
+        [this, &kind](const SignedInCall &call, const PathMatch &path) {
+            return _messageTemplates.show(call.session, kind, requireId(path));
+        }));
+    rows.push_back(answer("PUT", base + u"/:id"_s, edit,
+        [this, &kind](const SignedInCall &call, const PathMatch &path) {
+            return _messageTemplates.change(call.session, kind, requireId(path), call.request);
+        }).takes(body));
+    rows.push_back(answer("DELETE", base + u"/:id"_s, edit,
+        [this, &kind](const SignedInCall &call, const PathMatch &path) {
+            return _messageTemplates.remove(call.session, kind, requireId(path));
+        }).takes(BodyShape::none()));
+    rows.push_back(answer("POST", base + u"/:id/duplicate"_s, edit,
+        [this, &kind](const SignedInCall &call, const PathMatch &path) {
+            return _messageTemplates.duplicate(call.session, kind, requireId(path));
+        }).takes(BodyShape::none()));
+    if (kind.body == TemplateKind::Body::email) {
+        rows.push_back(answer("POST", base + u"/:id/send"_s, need("messages.send"),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _messageTemplates.send(call.session, requireId(path), call.request);
+            }).takes(templateSendBody()));
+    }
+    rows.push_back(refuseOtherMethods(base));
+    rows.push_back(refuseOtherMethods(base + u"/:id"_s));
+    rows.push_back(unknownAction(base + u"/*"_s));
+    return rows;
+}
+
 std::vector<Route<SignedInCall>> Api::messagingRoutes()
 {
     using Row = Route<SignedInCall>;
@@ -39,7 +111,7 @@ std::vector<Route<SignedInCall>> Api::messagingRoutes()
         return [this, archived](const SignedInCall &call, const Messages::Conversation &c,
                    const PathMatch &) { return _messages.archive(call.session, c, archived); };
     };
-    return {
+    std::vector<Row> rows {
         answer("POST", u"/email-logs/send"_s, need("messages.send"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _sending.custom(call.session, call.request);
@@ -169,9 +241,15 @@ std::vector<Route<SignedInCall>> Api::messagingRoutes()
                         call.session, path.parameter(u"version"_s), "comment", call.request));
             } }
             .takes(BodyShape { required("comment", FieldShape::text(2000).orNull()) }),
-        storedRecords(_resources, "POST", u"/workflow-email-templates"_s, anyMember())
-            .takes(workflowEmailTemplateBody()),
     };
+    return joinedTables(std::move(rows),
+        messageTemplateRows(
+            TemplateKind::workflowEmail(), workflowEmailTemplateBody(), emailTemplatePreviewBody()),
+        messageTemplateRows(TemplateKind::sms(), smsTemplateBody(), smsTemplatePreviewBody()),
+        messageTemplateRows(
+            TemplateKind::contract(), contractTemplateBody(), documentTemplatePreviewBody()),
+        messageTemplateRows(TemplateKind::installSignOff(), installSignOffTemplateBody(),
+            documentTemplatePreviewBody()));
 }
 
 } // namespace backend

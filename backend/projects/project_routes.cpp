@@ -678,14 +678,6 @@ std::vector<Route<SignedInCall>> Api::projectRoutes()
                 .takes(materialPricesBody()),
             storedRecords(_resources, {}, u"/projects/:id/*"_s,
                 need("projects.view").toWrite("projects.edit")),
-            storedRecords(_resources, "POST", u"/contract-templates"_s, anyMember())
-                .takes(contractTemplateBody()),
-            storedRecords(_resources, "PUT", u"/contract-templates/:id"_s, anyMember())
-                .takes(contractTemplateBody()),
-            storedRecords(_resources, "PATCH", u"/contract-templates/:id"_s, anyMember())
-                .takes(contractTemplateBody()),
-            storedRecords(_resources, "DELETE", u"/contract-templates/:id"_s, anyMember())
-                .takes(BodyShape::none()),
             storedRecords(_resources, "PUT", u"/contracts/:id"_s, anyMember())
                 .takes(contractChangesBody()),
             storedRecords(_resources, "DELETE", u"/contracts/:id"_s, anyMember())

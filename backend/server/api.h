@@ -52,6 +52,7 @@
 #include "backend/layout/layout_shares.h"
 #include "backend/layout/project_layouts.h"
 #include "backend/messaging/changelog_interactions.h"
+#include "backend/messaging/message_templates.h"
 #include "backend/messaging/messages.h"
 #include "backend/messaging/outbox.h"
 #include "backend/messaging/sending.h"
@@ -179,6 +180,9 @@ private:
     std::vector<Route<SignedInCall>> quoteRoutes();
     std::vector<Route<SignedInCall>> billingRoutes();
     std::vector<Route<SignedInCall>> messagingRoutes();
+    /// The rows of one kind of message template.
+    std::vector<Route<SignedInCall>> messageTemplateRows(
+        const TemplateKind &kind, const BodyShape &body, const BodyShape &previewBody);
     std::vector<Route<SignedInCall>> projectRoutes();
     std::vector<Route<SignedInCall>> reportRoutes();
     std::vector<Route<SignedInCall>> trashRoutes();
@@ -243,6 +247,7 @@ private:
     Tasks _tasks;
     Secrets _secrets;
     Sending _sending;
+    MessageTemplates _messageTemplates;
     PunchList _punchList;
     DailyRoutes _dailyRoutes;
     TeamLocations _teamLocations;

@@ -2269,6 +2269,37 @@ QString ApiConstants::workflowEmailTemplates()
     return u"/workflow-email-templates"_s;
 }
 
+QString ApiConstants::smsTemplates()
+{
+    return u"/sms-templates"_s;
+}
+
+QString ApiConstants::companyContractTemplates()
+{
+    return u"/contract-templates"_s;
+}
+
+QString ApiConstants::installSignOffTemplates()
+{
+    return u"/install-sign-off-templates"_s;
+}
+
+QString ApiConstants::messageTemplate(const QString &base, const QString &templateId)
+{
+    return base + u'/' + pathSegment(templateId);
+}
+
+QString ApiConstants::messageTemplateAction(
+    const QString &base, const QString &templateId, const QString &action)
+{
+    return messageTemplate(base, templateId) + u'/' + action;
+}
+
+QString ApiConstants::messageTemplateKindAction(const QString &base, const QString &action)
+{
+    return base + u'/' + action;
+}
+
 QString ApiConstants::notifications()
 {
     return u"/notifications"_s;

@@ -515,6 +515,15 @@ public:
     static QString companyCamProjects();
     static QString changelogInteractions();
     static QString workflowEmailTemplates();
+    static QString smsTemplates();
+    static QString companyContractTemplates();
+    static QString installSignOffTemplates();
+    /// One template under a template kind's base path, or an action on it (`duplicate`).
+    static QString messageTemplate(const QString &base, const QString &templateId);
+    static QString messageTemplateAction(
+        const QString &base, const QString &templateId, const QString &action);
+    /// An action on the kind as a whole (`preview`, `seed-defaults`, `variables`, ...).
+    static QString messageTemplateKindAction(const QString &base, const QString &action);
     static QString notifications();
     static QString notificationsMarkAllRead();
     static QString widgetBlocks();

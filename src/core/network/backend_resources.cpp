@@ -111,6 +111,12 @@ const std::vector<PathResources> &table()
         { { u"company-activity-types"_s }, { res::companyActivityTypes } },
         { { u"tasks"_s }, { res::tasks } },
         { { u"schedule-templates"_s }, { res::scheduleTemplates } },
+        { { u"workflow-email-templates"_s }, { res::workflowEmailTemplates } },
+        // A template mailed by hand is logged with the e-mails sent.
+        { { u"workflow-email-templates"_s, u"*"_s, u"send"_s }, { res::emailLogs } },
+        { { u"sms-templates"_s }, { res::smsTemplates } },
+        { { u"contract-templates"_s }, { res::contractTemplates } },
+        { { u"install-sign-off-templates"_s }, { res::installSignOffTemplates } },
         // Reading an imported calendar stores nothing; its import books activities.
         { { u"imports"_s, u"calendar"_s, u"commit"_s }, { res::activities } },
         { { u"reminders"_s }, { res::reminders } },

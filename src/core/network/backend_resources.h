@@ -29,6 +29,11 @@ inline const QString companyActivityTypes = QStringLiteral("company-activity-typ
 inline const QString tasks = QStringLiteral("tasks");
 // The company's schedule templates.
 inline const QString scheduleTemplates = QStringLiteral("schedule-templates");
+// The company's message templates, one kind each.
+inline const QString workflowEmailTemplates = QStringLiteral("workflow-email-templates");
+inline const QString smsTemplates = QStringLiteral("sms-templates");
+inline const QString contractTemplates = QStringLiteral("contract-templates");
+inline const QString installSignOffTemplates = QStringLiteral("install-sign-off-templates");
 inline const QString reminders = QStringLiteral("reminders");
 // The crews' daily routes and their stops.
 inline const QString dailyRoutes = QStringLiteral("daily-routes");

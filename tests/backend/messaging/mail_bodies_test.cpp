@@ -29,10 +29,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, MailBodies,
                         nullptr },
         BodyCase { "WorkflowTemplateAsTheComposerReadsIt", "POST", "/workflow-email-templates",
             R"({"name":"Boas-vindas","subject":"Olá {{client_first_name}}",)"
-            R"("body_html":"<p>Caro {{client_name}}</p>","trigger_event":"manual"})",
+            R"("body_html":"<p>Caro {{client_name}}</p>","trigger_event":"custom"})",
             nullptr },
         BodyCase { "WorkflowTemplateAsTheStagePreviewReadsIt", "POST", "/workflow-email-templates",
-            R"({"slug":"moved","name":"Moved","trigger_event":"stage",)"
+            R"({"slug":"moved","name":"Moved","trigger_event":"stage_changed",)"
             R"("subject":"{{project_name}} moved","body":"<p>{{project_name}}</p>"})",
             nullptr },
         BodyCase { "WorkflowTemplateWithoutAName", "POST", "/workflow-email-templates",

@@ -445,13 +445,13 @@ TEST(StageMovesStandIn, TheNotificationPreviewEscapesTheProjectsValues)
     Shop shop(u"notify@moves.example.com"_s);
     const QString project = shop.project("<b>Bad & \"bold\"</b>");
     shop.send("POST", u"/workflow-email-templates"_s,
-        Json { { "slug", "moved" }, { "name", "Moved" }, { "trigger_event", "stage" },
+        Json { { "slug", "moved" }, { "name", "Moved" }, { "trigger_event", "stage_changed" },
             { "subject", "{{project_name}} moved" },
             { "body", "<p>{{project_name}} is in {{stage_name}}</p>" } });
     const Json options = shop.send("GET", u"/kanban-stages/workflow-email-templates"_s).data();
     ASSERT_EQ(options.size(), 1u);
     EXPECT_EQ(options[0]["slug"], "moved");
-    EXPECT_EQ(options[0]["trigger_event"], "stage");
+    EXPECT_EQ(options[0]["trigger_event"], "stage_changed");
 
     const Reply reply = shop.send("POST",
         u"/kanban-stages/"_s + shop.stageId("design") + u"/notification-preview"_s,

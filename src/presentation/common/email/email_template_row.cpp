@@ -4,7 +4,7 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/email_compose.h"
 #include "presentation/common/email/email_body_wrapping.h"
-#include "presentation/common/email/workflow_email_template_list_provider.h"
+#include "presentation/common/templates/workflow_email_template_provider.h"
 #include "presentation/common/widgets/images/icon_view.h"
 
 #include "state/container.h"

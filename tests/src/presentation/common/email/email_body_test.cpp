@@ -3,9 +3,9 @@
 #include "presentation/common/email/email_editor_desk.h"
 #include "presentation/common/email/email_template_row.h"
 #include "presentation/common/email/email_wrapper_provider.h"
-#include "presentation/common/email/workflow_email_template_list_provider.h"
 #include "presentation/common/html/html_editor_widget.h"
 #include "presentation/common/html/html_preview_widget.h"
+#include "presentation/common/templates/workflow_email_template_provider.h"
 
 #include "l10n/localization_scope.h"
 

@@ -288,7 +288,7 @@ TEST_F(EmailLogEndToEnd, TheComposeDialogReadsInBothThemesAndEachLanguage)
 {
     post(u"/workflow-email-templates"_s,
         Json { { "name", "Welcome" }, { "subject", "Hi {{client_first_name}}" },
-            { "body_html", "<p>Dear {{client_name}}</p>" }, { "trigger_event", "manual" } });
+            { "body_html", "<p>Dear {{client_name}}</p>" }, { "trigger_event", "custom" } });
     // Each picture is of a dialog opened in its theme, as the user opens it.
     for (const char *language : { "en", "pt_BR", "es" }) {
         for (const bool dark : { false, true }) {

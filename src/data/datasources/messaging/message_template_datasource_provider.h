@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/network/api_constants.h"
+#include "core/providers/dio_provider.h"
+#include "data/datasources/messaging/message_template_datasource.h"
+#include "data/models/messaging/sms_template.h"
+#include "data/models/messaging/workflow_email_template.h"
+#include "data/models/projects/contract_template.h"
+#include "data/models/projects/install_sign_off_template.h"
+
+#include "state/providers.h"
+
+#include <memory>
+
+inline const auto workflowEmailTemplateDataSourceProvider = state::provider(
+    [](state::Ref &ref) {
+        return std::make_shared<MessageTemplateDataSource<WorkflowEmailTemplate>>(
+            ref.watch(apiClientProvider), ApiConstants::workflowEmailTemplates());
+    },
+    state::Lifetime::KeepAlive);
+
+inline const auto smsTemplateDataSourceProvider = state::provider(
+    [](state::Ref &ref) {
+        return std::make_shared<MessageTemplateDataSource<SmsTemplate>>(
+            ref.watch(apiClientProvider), ApiConstants::smsTemplates());
+    },
+    state::Lifetime::KeepAlive);
+
+inline const auto contractTemplateDataSourceProvider = state::provider(
+    [](state::Ref &ref) {
+        return std::make_shared<MessageTemplateDataSource<ContractTemplate>>(
+            ref.watch(apiClientProvider), ApiConstants::companyContractTemplates());
+    },
+    state::Lifetime::KeepAlive);
+
+inline const auto installSignOffTemplateDataSourceProvider = state::provider(
+    [](state::Ref &ref) {
+        return std::make_shared<MessageTemplateDataSource<InstallSignOffTemplate>>(
+            ref.watch(apiClientProvider), ApiConstants::installSignOffTemplates());
+    },
+    state::Lifetime::KeepAlive);
