@@ -111,8 +111,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(
         placeholder(routeids::trash),
         placeholder(routeids::apiSettings),
         placeholder(routeids::webhookSettings),
-        placeholder(routeids::contractTemplateSettings),
-        placeholder(routeids::installSignOffTemplates),
         placeholder(routeids::visualizerSettings),
         placeholder(routeids::clientReviews),
         placeholder(routeids::clientReviewSettings),

@@ -21,6 +21,7 @@
 #include "presentation/features/settings/screens/profile_edit_screen.h"
 #include "presentation/features/settings/screens/settings_screen.h"
 #include "presentation/features/settings/templates/documents/document_template_form_screens.h"
+#include "presentation/features/settings/templates/documents/document_template_lists.h"
 #include "presentation/features/settings/templates/sms/sms_template_form_screen.h"
 
 #include "state/container.h"
@@ -76,6 +77,11 @@ std::vector<router::Route> settingsRoutes(state::Container &container)
             [scope](const router::RouteState &state) {
                 return new SmsTemplateFormScreen(*scope, templateIdOf(state));
             }),
+        routes::page(routeids::contractTemplateSettings,
+            [scope](const router::RouteState &) { return new ContractTemplatesScreen(*scope); }),
+        routes::page(routeids::installSignOffTemplates,
+            [scope](
+                const router::RouteState &) { return new InstallSignOffTemplatesScreen(*scope); }),
         routes::page(routeids::contractTemplateForm,
             [scope](const router::RouteState &state) {
                 return contractTemplateFormScreen(*scope, templateIdOf(state));
