@@ -104,7 +104,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(
         keyedPlaceholder(routeids::workflowDesigner, true),
         placeholder(routeids::workflowEmailTemplates),
         placeholder(routeids::workflowEmailTemplateForm),
-        placeholder(routeids::smsTemplates),
         placeholder(routeids::paymentMethodSettings),
         placeholder(routeids::taxRateSettings),
         placeholder(routeids::auditLog),

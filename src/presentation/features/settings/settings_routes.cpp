@@ -23,6 +23,7 @@
 #include "presentation/features/settings/templates/documents/document_template_form_screens.h"
 #include "presentation/features/settings/templates/documents/document_template_lists.h"
 #include "presentation/features/settings/templates/sms/sms_template_form_screen.h"
+#include "presentation/features/settings/templates/sms/sms_templates_screen.h"
 
 #include "state/container.h"
 
@@ -73,6 +74,8 @@ std::vector<router::Route> settingsRoutes(state::Container &container)
             [scope](const router::RouteState &) { return new ProjectTableColumnsScreen(*scope); }),
         routes::page(routeids::documentTemplateSettings,
             [scope](const router::RouteState &) { return new DocumentTemplateListScreen(*scope); }),
+        routes::page(routeids::smsTemplates,
+            [scope](const router::RouteState &) { return new SmsTemplatesScreen(*scope); }),
         routes::page(routeids::smsTemplateForm,
             [scope](const router::RouteState &state) {
                 return new SmsTemplateFormScreen(*scope, templateIdOf(state));
