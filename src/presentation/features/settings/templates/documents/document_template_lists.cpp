@@ -76,6 +76,7 @@ QScrollArea *scrollingList(QWidget *content)
     auto *scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(content);
     return scroll;
 }
@@ -263,6 +264,7 @@ void InstallSignOffTemplatesScreen::render()
                 column->addWidget(new SectionCard({ .child = row, .padding = QMargins() }));
             }
             column->addSpacing(kListRoomBelow);
+            column->addStretch(1);
             auto *holder = new QWidget;
             ui::column(holder, 0, { content })
                 ->setContentsMargins(spacing.lg, spacing.md, spacing.lg, 0);

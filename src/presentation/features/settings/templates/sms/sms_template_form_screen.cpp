@@ -106,12 +106,18 @@ SmsTemplateFormScreen::SmsTemplateFormScreen(
     _formScroll->setObjectName(u"smsTemplateFormScroll"_s);
     _formScroll->setWidgetResizable(true);
     _formScroll->setFrameShape(QFrame::NoFrame);
+    _formScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     _formScroll->setWidget(form);
 
     _side = new QWidget;
     _side->setObjectName(u"smsTemplateSidePane"_s);
     _sideVariables = buildVariables(false);
-    ui::row(_side, 0, { new ui::Divider(Qt::Vertical) })->addWidget(_sideVariables, 1);
+    QHBoxLayout *sideRow = ui::row(_side, 0, { new ui::Divider(Qt::Vertical) });
+    auto *sideColumn = new QWidget;
+    QVBoxLayout *sideLines = ui::column(sideColumn, 0, { _sideVariables });
+    sideLines->setContentsMargins(spacing.lg, spacing.lg, spacing.lg, spacing.lg);
+    sideLines->addStretch(1);
+    sideRow->addWidget(sideColumn, 1);
 
     auto *views = new QWidget;
     QHBoxLayout *row = ui::row(views, 0);
@@ -225,15 +231,15 @@ QWidget *SmsTemplateFormScreen::buildBodyCard()
     row->addSpacing(ui::theme().spacing.lg);
     row->addWidget(_segmentsIcon);
     row->addWidget(_segments);
-    row->addSpacing(ui::theme().spacing.lg);
-    row->addWidget(_alphabet, 1);
+    row->addStretch(1);
+    _alphabet->setWordWrap(true);
     _warning = new QLabel;
     _warning->setObjectName(u"smsTemplateSegmentsWarning"_s);
     _warning->setWordWrap(true);
     keepTextColor(_warning, [] { return ui::theme().colors.error; });
 
     auto *content = new QWidget;
-    ui::column(content, ui::theme().spacing.sm, { _body, counts, _warning });
+    ui::column(content, ui::theme().spacing.sm, { _body, counts, _alphabet, _warning });
     auto *card
         = new SectionCard({ .child = content, .title = texts::smsBody(l10n), .icon = u"sms"_s });
     card->setObjectName(u"smsTemplateBodyCard"_s);

@@ -126,6 +126,8 @@ public:
         body->setText(body->fontMetrics().elidedText(
             QString(shown.body).replace(u'\n', u' '), Qt::ElideRight, kSmsRowBodyWidth));
         keepMutedText(body);
+        // Narrower rows cut the line rather than widen the list.
+        body->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         const SmsLength length = SmsLength::of(shown.body);
         auto *marks = new QWidget;
         QHBoxLayout *marksRow = ui::row(marks, theme.spacing.md,
@@ -244,6 +246,7 @@ void SmsTemplatesScreen::render()
             auto *scroll = new QScrollArea;
             scroll->setWidgetResizable(true);
             scroll->setFrameShape(QFrame::NoFrame);
+            scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             scroll->setWidget(list);
             return scroll;
         });
