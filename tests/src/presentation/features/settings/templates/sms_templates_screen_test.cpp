@@ -109,4 +109,28 @@ TEST_F(SmsTemplatesEndToEnd, TheDefaultsAreLoadedAndATemplateOpensInItsForm)
     EXPECT_EQ(location(), u"/settings/sms-templates/form?id="_s + id);
 }
 
+// Each row's length is measured against what one message holds in the body's alphabet.
+TEST_F(SmsTemplatesEndToEnd, EachRowShowsItsLengthAgainstOneMessage)
+{
+    const struct {
+        std::string body;
+        QString shown;
+    } rows[] { { std::string(160, 'a'), u"160/160"_s }, { std::string(161, 'a'), u"161/160"_s },
+        { "Olá " + std::string(67, 'a'), u"71/70"_s } };
+    QStringList ids;
+    for (const auto &row : rows)
+        ids << postedId(u"/sms-templates"_s,
+            Json {
+                { "name", "Reminder" }, { "body", row.body }, { "trigger_event", "quote_sent" } });
+    open(u"/settings/sms-templates"_s, QLocale(QLocale::English), { 1280, 720 });
+    ASSERT_TRUE(waitUntil([this] { return window->findChild<QWidget *>(u"smsTemplatesList"_s); }));
+    for (qsizetype at = 0; at < ids.size(); ++at) {
+        QWidget *row = window->findChild<QWidget *>(u"smsTemplateRow_"_s + ids.at(at));
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->findChild<QLabel *>(u"smsTemplateLength"_s)->text(), rows[at].shown);
+    }
+    EXPECT_EQ(window->findChildren<QWidget *>(u"smsTemplateInEffect"_s).size(), 1)
+        << "one template sent for the event";
+}
+
 } // namespace smstemplatesscreentest
