@@ -28,8 +28,27 @@
 #include "presentation/features/settings/screens/settings_screen.h"
 #include "presentation/features/settings/sms/sms_settings_screen.h"
 #include "presentation/features/settings/tax_rates/tax_rates_screen.h"
+#include "presentation/features/settings/templates/documents/document_template_form_screens.h"
+#include "presentation/features/settings/templates/documents/document_template_lists.h"
+#include "presentation/features/settings/templates/sms/sms_template_form_screen.h"
+#include "presentation/features/settings/templates/sms/sms_templates_screen.h"
 
 #include "state/container.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The template a form route edits; none for a new one.
+std::optional<QString> templateIdOf(const router::RouteState &state)
+{
+    const auto id = state.queryParameters.constFind(u"id"_s);
+    if (id == state.queryParameters.cend() || id->isEmpty())
+        return std::nullopt;
+    return *id;
+}
+
+} // namespace
 
 std::vector<router::Route> settingsRoutes(state::Container &container)
 {
@@ -74,6 +93,25 @@ std::vector<router::Route> settingsRoutes(state::Container &container)
             }),
         routes::page(routeids::documentTemplateSettings,
             [scope](const router::RouteState &) { return new DocumentTemplateListScreen(*scope); }),
+        routes::page(routeids::smsTemplates,
+            [scope](const router::RouteState &) { return new SmsTemplatesScreen(*scope); }),
+        routes::page(routeids::smsTemplateForm,
+            [scope](const router::RouteState &state) {
+                return new SmsTemplateFormScreen(*scope, templateIdOf(state));
+            }),
+        routes::page(routeids::contractTemplateSettings,
+            [scope](const router::RouteState &) { return new ContractTemplatesScreen(*scope); }),
+        routes::page(routeids::installSignOffTemplates,
+            [scope](
+                const router::RouteState &) { return new InstallSignOffTemplatesScreen(*scope); }),
+        routes::page(routeids::contractTemplateForm,
+            [scope](const router::RouteState &state) {
+                return contractTemplateFormScreen(*scope, templateIdOf(state));
+            }),
+        routes::page(routeids::installSignOffTemplateForm,
+            [scope](const router::RouteState &state) {
+                return installSignOffTemplateFormScreen(*scope, templateIdOf(state));
+            }),
         routes::page(routeids::documentNumberingSettings,
             [scope](const router::RouteState &) {
                 return new DocumentNumberingSettingsScreen(*scope);
