@@ -24,6 +24,7 @@ using namespace Qt::StringLiterals;
 namespace paymentmethodsscreentest {
 
 using settingstest::Json;
+using testsupport::ScriptedReply;
 using testsupport::shownTopLevel;
 using testsupport::waitUntil;
 
@@ -346,6 +347,54 @@ TEST_F(PaymentMethodsScreenTest, ARefusedRecipientsSaveKeepsTheDialogAndItsEdits
     EXPECT_FALSE(get(u"/companies/"_s + company + u"/settings/notifications"_s)
                      .value("payment_received", Json::object())
                      .value("enabled", false));
+}
+
+// A failed read of the setting is shown on the card and in the dialog, each with its retry,
+// never as a switched-off setting nobody receives.
+TEST_F(PaymentMethodsScreenTest, AFailedReadOfTheRecipientsShowsItsErrorWithARetry)
+{
+    signInScripted();
+    const auto answer = [this](const QString &path, const Json &data) {
+        server.script("GET", u"/api/v1"_s + path,
+            ScriptedReply::json(200, Json { { "success", true }, { "data", data } }));
+    };
+    answer(u"/payment-gateways"_s, Json::array());
+    answer(u"/payment-methods"_s,
+        Json::array({ { { "id", "1" }, { "name", "Check" }, { "sequence", 0 } } }));
+    answer(u"/companies/3/team"_s, Json::array());
+    server.script("GET", u"/api/v1/companies/3/settings/notifications"_s,
+        ScriptedReply::json(500, Json { { "message", "Server Error" } }));
+    server.script("GET", u"/api/v1/companies/3/settings/notifications"_s,
+        ScriptedReply::json(200,
+            Json { { "success", true },
+                { "data",
+                    { { "payment_received",
+                        { { "enabled", true },
+                            { "recipients", Json::array({ "office@oakcabinets.com" }) } } } } } }));
+    openMethods();
+    QWidget *cardError = nullptr;
+    ASSERT_TRUE(waitUntil([&cardError, this] {
+        cardError = window->findChild<QWidget *>(u"paymentNotificationsError"_s);
+        return cardError && cardError->isVisible()
+            && cardError->findChild<QAbstractButton *>(u"errorStateRetry"_s);
+    }));
+    auto *tile = window->findChild<ui::ListTile *>(u"paymentNotificationsTile"_s);
+    EXPECT_NE(tile->subtitle(), u"Disabled"_s);
+
+    QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
+    auto *dialog = waitForShown<PaymentNotificationsDialog>();
+    ASSERT_NE(dialog, nullptr);
+    auto *dialogError = dialog->findChild<QWidget *>(u"paymentNotificationsDialogError"_s);
+    ASSERT_NE(dialogError, nullptr);
+    ASSERT_TRUE(waitUntil([dialogError] { return dialogError->isVisible(); }));
+    EXPECT_FALSE(dialog->findChild<QAbstractButton *>(u"paymentNotificationsSave"_s)->isEnabled());
+
+    clickIn(dialogError, u"errorStateRetry"_s);
+    ASSERT_TRUE(waitUntil([dialog] { return dialog->recipients().size() == 1; }));
+    EXPECT_FALSE(dialogError->isVisible());
+    EXPECT_TRUE(dialog->findChild<QAbstractButton *>(u"paymentNotificationsSave"_s)->isEnabled());
+    EXPECT_TRUE(waitUntil([tile] { return tile->subtitle() == u"1 recipient"_s; }));
+    EXPECT_FALSE(window->findChild<QWidget *>(u"paymentNotificationsError"_s)->isVisible());
 }
 
 TEST_F(PaymentMethodsScreenTest, RendersInEveryLanguageAndWidth)
