@@ -1,5 +1,6 @@
 #include "../settings_screen_fixture.h"
 
+#include "presentation/common/widgets/fields/app_dropdown_field.h"
 #include "presentation/features/settings/home/settings_row_list.h"
 #include "presentation/features/settings/payments/methods/payment_method_form_dialog.h"
 #include "presentation/features/settings/payments/methods/payment_method_row.h"
@@ -214,6 +215,44 @@ TEST_F(PaymentMethodsScreenTest, TheShopKeepsItsMethodsWithTheMouse)
     ASSERT_TRUE(waitForNoticeContaining(u"Payment methods reset to defaults"_s));
     ASSERT_TRUE(showsNames({ "Cash", "Check", "Credit Card", "ACH" }));
     EXPECT_EQ(storedNames(), (std::vector<std::string> { "Cash", "Check", "Credit Card", "ACH" }));
+}
+
+// A failed read of the gateways shows in the form with a retry, rather than a form that looks
+// as if the shop had no gateway to tie the method to.
+TEST_F(PaymentMethodsScreenTest, AFailedReadOfTheGatewaysShowsInTheFormWithARetry)
+{
+    signInScripted();
+    server.script("GET", u"/api/v1/payment-gateways"_s,
+        ScriptedReply::json(500, Json { { "message", "Server Error" } }));
+    server.script("GET", u"/api/v1/payment-gateways"_s,
+        ScriptedReply::json(200,
+            Json { { "success", true },
+                { "data",
+                    Json::array({ { { "id", "stripe" }, { "gateway", "stripe" },
+                        { "display_name", "Stripe" }, { "is_configured", true },
+                        { "is_active", true } } }) } }));
+    server.script("GET", u"/api/v1/payment-methods"_s,
+        ScriptedReply::json(200,
+            Json { { "success", true },
+                { "data",
+                    Json::array(
+                        { { { "id", "1" }, { "name", "Credit Card" }, { "sequence", 0 } } }) } }));
+    openMethods();
+    ASSERT_TRUE(showsNames({ "Credit Card" }));
+    clickIn(row("Credit Card"), u"paymentMethodEdit"_s);
+    auto *form = waitForShown<PaymentMethodFormDialog>();
+    ASSERT_NE(form, nullptr);
+    auto *failure = form->findChild<QWidget *>(u"paymentMethodGatewayError"_s);
+    ASSERT_NE(failure, nullptr);
+    ASSERT_TRUE(waitUntil([failure] { return failure->isVisible(); }));
+    EXPECT_FALSE(form->gatewayField()->isVisible());
+
+    clickIn(failure, u"errorStateRetry"_s);
+    AppDropdownField *choice = form->gatewayField();
+    ASSERT_TRUE(waitUntil([choice] { return choice->isVisible(); }));
+    EXPECT_FALSE(failure->isVisible());
+    ASSERT_EQ(choice->items().size(), 2);
+    EXPECT_EQ(choice->items().at(1).text, u"Stripe"_s);
 }
 
 TEST_F(PaymentMethodsScreenTest, TheSettingsHomeOpensThePage)
