@@ -1,6 +1,7 @@
 #include "../settings_screen_fixture.h"
 
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
+#include "presentation/common/widgets/fields/dropdown_overlay.h"
 #include "presentation/features/settings/home/settings_row_list.h"
 #include "presentation/features/settings/payments/methods/payment_method_form_dialog.h"
 #include "presentation/features/settings/payments/methods/payment_method_row.h"
@@ -18,6 +19,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -215,6 +217,59 @@ TEST_F(PaymentMethodsScreenTest, TheShopKeepsItsMethodsWithTheMouse)
     ASSERT_TRUE(waitForNoticeContaining(u"Payment methods reset to defaults"_s));
     ASSERT_TRUE(showsNames({ "Cash", "Check", "Credit Card", "ACH" }));
     EXPECT_EQ(storedNames(), (std::vector<std::string> { "Cash", "Check", "Credit Card", "ACH" }));
+}
+
+// The form offers the gateways the shop configured, by their names; the tie is stored by the
+// gateway's key and shown on the row, and "None" unties it.
+TEST_F(PaymentMethodsScreenTest, AMethodIsTiedToAConfiguredGatewayChosenByItsName)
+{
+    signInToBackend(true);
+    const auto api = container.read(apiClientProvider);
+    testsupport::awaitTask(api->post(u"/payment-methods/reset-defaults"_s));
+    testsupport::awaitTask(api->put(u"/payment-gateways/stripe"_s,
+        Json { { "credentials", { { "secret_key", "sk_test_4242" } } } }));
+    openMethods();
+    ASSERT_TRUE(showsNames({ "Cash", "Check", "Credit Card", "ACH" }));
+
+    const auto chooseGateway = [this](const QString &text) {
+        clickIn(row("Credit Card"), u"paymentMethodEdit"_s);
+        auto *form = waitForShown<PaymentMethodFormDialog>();
+        ASSERT_NE(form, nullptr);
+        AppDropdownField *choice = form->gatewayField();
+        ASSERT_TRUE(waitUntil([choice] { return choice->isVisible(); }));
+        QStringList offered;
+        for (const DropdownItem &item : choice->items())
+            offered.append(item.text);
+        // Only the configured gateway, by its name rather than its key.
+        EXPECT_EQ(offered, (QStringList { u"None"_s, u"Stripe"_s }));
+        QTest::mouseClick(choice, Qt::LeftButton, {}, QPoint(40, 20));
+        ASSERT_TRUE(waitUntil([choice] { return choice->overlay() != nullptr; }));
+        QListWidget *entries = choice->overlay()->list();
+        const int index = int(offered.indexOf(text));
+        ASSERT_GE(index, 0);
+        QTest::mouseClick(entries->viewport(), Qt::LeftButton, {},
+            entries->visualItemRect(entries->item(index)).center());
+        clickIn(form, u"paymentMethodSave"_s);
+        // The form closes once the backend has the change.
+        ASSERT_TRUE(waitUntil([] { return !shownTopLevel<PaymentMethodFormDialog>(); }));
+    };
+
+    chooseGateway(u"Stripe"_s);
+    EXPECT_EQ(get(u"/payment-methods"_s)[2]["payment_gateway_id"], "stripe");
+    ASSERT_TRUE(waitUntil([this] {
+        auto *chip = row("Credit Card")
+            ? row("Credit Card")->findChild<QWidget *>(u"paymentMethodGateway"_s)
+            : nullptr;
+        auto *label = chip ? chip->findChild<QLabel *>() : nullptr;
+        return label && label->text() == u"Stripe"_s;
+    }));
+
+    chooseGateway(u"None"_s);
+    EXPECT_TRUE(get(u"/payment-methods"_s)[2]["payment_gateway_id"].is_null());
+    ASSERT_TRUE(waitUntil([this] {
+        return row("Credit Card")
+            && !row("Credit Card")->findChild<QWidget *>(u"paymentMethodGateway"_s);
+    }));
 }
 
 // A failed read of the gateways shows in the form with a retry, rather than a form that looks
