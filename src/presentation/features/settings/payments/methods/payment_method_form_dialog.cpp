@@ -8,7 +8,7 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/payment_methods_settings.h"
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
-#include "presentation/common/payments/payment_settings_provider.h"
+#include "presentation/common/payments/gateways/payment_gateway_notifier.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/error_state.h"
