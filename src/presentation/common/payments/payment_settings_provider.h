@@ -8,8 +8,6 @@
 #include <QList>
 #include <QString>
 
-#include <qcoro/qcorotask.h>
-
 #include <optional>
 
 /// The card fee the company's online payments carry unless a record overrides it.

@@ -3,7 +3,7 @@
 #include "core/network/backend_resources.h"
 #include "core/utils/provider_registry.h"
 #include "data/datasources/billing/payment_method_datasource_provider.h"
-#include "presentation/common/payments/payment_settings_provider.h"
+#include "presentation/common/payments/gateways/payment_gateway_notifier.h"
 
 #include <algorithm>
 

@@ -27,7 +27,6 @@
 #include "presentation/common/payments/display_currency.h"
 #include "presentation/common/payments/financial_visibility_provider.h"
 #include "presentation/common/payments/payment_method_selector_field.h"
-#include "presentation/common/payments/payment_settings_provider.h"
 #include "presentation/common/payments/payment_sheet_parts.h"
 #include "presentation/common/payments/payment_writes_holder.h"
 #include "presentation/common/projects/project_selector_field.h"

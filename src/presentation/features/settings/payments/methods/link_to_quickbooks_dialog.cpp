@@ -9,7 +9,9 @@
 #include "l10n/texts/payment_methods_settings.h"
 #include "presentation/common/quickbooks/payment_method_mappings_notifier.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/app_loader.h"
+#include "presentation/common/widgets/status/error_state.h"
 #include "presentation/features/settings/payments/methods/dialog_width.h"
 
 #include "state/container.h"
@@ -47,6 +49,7 @@ LinkToQuickBooksDialog::LinkToQuickBooksDialog(
     , _scope(scope)
     , _loader(new AppLoader)
     , _message(new QLabel)
+    , _failure(new ErrorState({}))
     , _prompt(new QLabel(texts::selectQbMethodToLink(pageTexts(parent))))
     , _choice(new AppDropdownField(pageTexts(parent), texts::qbPaymentMethod(pageTexts(parent))))
 {
@@ -57,6 +60,8 @@ LinkToQuickBooksDialog::LinkToQuickBooksDialog(
     _message->setWordWrap(true);
     _message->setTextFormat(Qt::PlainText);
     _message->setAlignment(Qt::AlignCenter);
+    keepMutedText(_message);
+    _failure->setObjectName(u"linkToQuickBooksError"_s);
     _prompt->setWordWrap(true);
     _choice->setObjectName(u"linkToQuickBooksChoice"_s);
     _choice->setPrefixIcon(u"payment"_s);
@@ -65,8 +70,9 @@ LinkToQuickBooksDialog::LinkToQuickBooksDialog(
         _choice->setValue(value);
         _link->setEnabled(!_linking);
     });
-    for (QWidget *part : { _loader, static_cast<QWidget *>(_message),
-             static_cast<QWidget *>(_prompt), static_cast<QWidget *>(_choice) })
+    for (QWidget *part :
+        { _loader, static_cast<QWidget *>(_message), static_cast<QWidget *>(_failure),
+            static_cast<QWidget *>(_prompt), static_cast<QWidget *>(_choice) })
         contentLayout()->addWidget(part);
     auto *cancel = addAction(texts::cancel(l10n), ActionRole::Secondary, QDialog::Rejected);
     cancel->setObjectName(u"linkToQuickBooksCancel"_s);
@@ -94,16 +100,16 @@ void LinkToQuickBooksDialog::render()
     QList<QuickBooksPaymentMethod> candidates;
     if (methods.hasValue())
         candidates = linkCandidates(methods.value());
-    QPalette palette = _message->palette();
-    palette.setColor(QPalette::WindowText,
-        failed ? ui::theme().colors.error : ui::theme().colors.onSurfaceVariant);
-    _message->setPalette(palette);
-    if (failed)
-        _message->setText(
-            texts::errorLoadingQbMethods(l10n) + u": "_s + friendlyErrorMessage(methods.error()));
-    else
-        _message->setText(texts::noAvailableQbMethods(l10n));
-    _message->setVisible(failed || (methods.hasValue() && candidates.isEmpty()));
+    if (failed) {
+        _failure->setOptions({ .message
+            = texts::errorLoadingQbMethods(l10n) + u": "_s + friendlyErrorMessage(methods.error()),
+            .onRetry = [this] { _scope.invalidate(quickBooksPaymentMethodsProvider); },
+            .compact = true,
+            .failure = methods.error() });
+    }
+    _failure->setVisible(failed);
+    _message->setText(texts::noAvailableQbMethods(l10n));
+    _message->setVisible(methods.hasValue() && candidates.isEmpty());
     _prompt->setVisible(!candidates.isEmpty());
     _choice->setVisible(!candidates.isEmpty());
     QList<DropdownItem> items;

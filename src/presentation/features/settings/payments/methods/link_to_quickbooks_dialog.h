@@ -11,6 +11,7 @@
 #include <optional>
 
 class AppDropdownField;
+class ErrorState;
 class QLabel;
 
 namespace state {
@@ -27,7 +28,8 @@ class Button;
 QList<QuickBooksPaymentMethod> linkCandidates(const QList<QuickBooksPaymentMethod> &methods);
 
 /// Chooses the QuickBooks payment method that one of the company's methods is linked to. Link
-/// hands the choice to the page, which closes the dialog and makes the link.
+/// hands the choice to the page, which closes the dialog and makes the link. A failed read of the
+/// QuickBooks methods is shown with a retry.
 class LinkToQuickBooksDialog : public ui::Dialog {
     Q_OBJECT
 public:
@@ -49,6 +51,7 @@ private:
     state::Scope &_scope;
     QWidget *_loader;
     QLabel *_message;
+    ErrorState *_failure;
     QLabel *_prompt;
     AppDropdownField *_choice;
     std::optional<QString> _chosen;

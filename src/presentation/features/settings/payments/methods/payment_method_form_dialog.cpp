@@ -1,5 +1,6 @@
 #include "presentation/features/settings/payments/methods/payment_method_form_dialog.h"
 
+#include "core/errors/error_messages.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/clients_accounts.h"
@@ -7,9 +8,10 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/payment_methods_settings.h"
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
-#include "presentation/common/payments/payment_settings_provider.h"
+#include "presentation/common/payments/gateways/payment_gateway_notifier.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
 #include "presentation/common/widgets/labels/theme_text.h"
+#include "presentation/common/widgets/status/error_state.h"
 #include "presentation/features/settings/payments/methods/dialog_width.h"
 #include "presentation/features/settings/payments/methods/payment_method_marks.h"
 
@@ -98,6 +100,7 @@ PaymentMethodFormDialog::PaymentMethodFormDialog(
     , _scope(scope)
     , _name(new ui::TextField)
     , _gateway(new AppDropdownField(pageTexts(parent), texts::paymentGateway(pageTexts(parent))))
+    , _gatewayFailure(new ErrorState({}))
 {
     setObjectName(u"paymentMethodFormDialog"_s);
     const AppLocalizations l10n = pageTexts(parent);
@@ -125,12 +128,15 @@ PaymentMethodFormDialog::PaymentMethodFormDialog(
         _gateway->setValue(value);
     });
     _gateway->setVisible(false);
+    _gatewayFailure->setObjectName(u"paymentMethodGatewayError"_s);
+    _gatewayFailure->setVisible(false);
 
     auto *iconHeading = new QLabel(texts::icon(l10n));
     iconHeading->setFont(theme.font(theme.text.titleSmall));
     auto *content = new QWidget;
     ui::column(content, theme.spacing.md,
-        { _name, _gateway, iconHeading, formHelper(texts::pmIconHelper(l10n)), buildIconGrid() });
+        { _name, _gateway, _gatewayFailure, iconHeading, formHelper(texts::pmIconHelper(l10n)),
+            buildIconGrid() });
     contentLayout()->addWidget(content);
     _cancel = addAction(texts::cancel(l10n), ActionRole::Secondary, QDialog::Rejected);
     _cancel->setObjectName(u"paymentMethodCancel"_s);
@@ -185,8 +191,17 @@ void PaymentMethodFormDialog::chooseIcon(const QString &name)
 void PaymentMethodFormDialog::showGateways()
 {
     const auto gateways = _scope.read(paymentGatewaysProvider);
-    const QList<PaymentGatewayConfig> linkable
-        = gateways.hasValue() ? linkableGateways(gateways.value()) : QList<PaymentGatewayConfig>();
+    const bool failed = gateways.hasError() && !gateways.isLoading();
+    if (failed) {
+        _gatewayFailure->setOptions({ .message = friendlyErrorMessage(gateways.error()),
+            .onRetry = [this] { _scope.invalidate(paymentGatewaysProvider); },
+            .compact = true,
+            .failure = gateways.error() });
+    }
+    _gatewayFailure->setVisible(failed);
+    const QList<PaymentGatewayConfig> linkable = gateways.hasValue() && !failed
+        ? linkableGateways(gateways.value())
+        : QList<PaymentGatewayConfig>();
     _gateway->setVisible(!linkable.isEmpty());
     if (linkable.isEmpty())
         return;

@@ -11,6 +11,7 @@
 #include <optional>
 
 class AppDropdownField;
+class ErrorState;
 class QAbstractButton;
 
 namespace state {
@@ -34,7 +35,8 @@ struct PaymentMethodFormValues {
 
 /// Adds or edits one payment method: its name, a gateway it is tied to, and its icon. Save hands
 /// the values to the page, which writes them; the dialog stays as it is, Save disabled, until the
-/// page closes it, or gives the form back with what was typed when the write is refused.
+/// page closes it, or gives the form back with what was typed when the write is refused. A failed
+/// read of the gateways is shown in place of the gateway choice, with a retry.
 class PaymentMethodFormDialog : public ui::Dialog {
     Q_OBJECT
 public:
@@ -64,6 +66,7 @@ private:
     state::Scope &_scope;
     ui::TextField *_name;
     AppDropdownField *_gateway;
+    ErrorState *_gatewayFailure;
     std::optional<QString> _icon;
     std::optional<QString> _gatewayId;
     QList<QAbstractButton *> _tiles;

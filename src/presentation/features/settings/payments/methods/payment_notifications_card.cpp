@@ -1,5 +1,6 @@
 #include "presentation/features/settings/payments/methods/payment_notifications_card.h"
 
+#include "core/errors/error_messages.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/company_roles_schedules.h"
@@ -7,6 +8,7 @@
 #include "l10n/texts/payment_methods_settings.h"
 #include "presentation/common/settings/company_settings_holders.h"
 #include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/status/error_state.h"
 #include "presentation/features/settings/payments/methods/payment_notifications_dialog.h"
 
 #include "state/container.h"
@@ -23,6 +25,7 @@ PaymentNotificationsCard::PaymentNotificationsCard(state::Scope &scope, QWidget 
     , _scope(scope)
     , _tile(new ui::ListTile(texts::paymentNotifications(pageTexts(parent))))
     , _icon(new IconView(u"mark_email_read"_s, 24, ui::theme().colors.onSurfaceVariant))
+    , _failure(new ErrorState({}))
 {
     setObjectName(u"paymentNotificationsCard"_s);
     _tile->setObjectName(u"paymentNotificationsTile"_s);
@@ -30,6 +33,9 @@ PaymentNotificationsCard::PaymentNotificationsCard(state::Scope &scope, QWidget 
     _tile->setTrailingIcon(u"chevron_right"_s);
     contentLayout()->setContentsMargins({});
     contentLayout()->addWidget(_tile);
+    _failure->setObjectName(u"paymentNotificationsError"_s);
+    _failure->setVisible(false);
+    contentLayout()->addWidget(_failure);
     connect(_tile, &QAbstractButton::clicked, this, &PaymentNotificationsCard::openDialog);
     _setting = state::watch(
         scope, paymentReceivedNotificationProvider, this, [this](const auto &) { render(); });
@@ -42,7 +48,15 @@ void PaymentNotificationsCard::render()
     const ui::Theme &theme = ui::theme();
     const bool enabled = setting.hasValue() && setting.value().enabled;
     _icon->setColor(enabled ? theme.colors.primary : theme.colors.onSurfaceVariant);
-    if (!setting.hasValue())
+    const bool failed = setting.hasError() && !setting.isLoading();
+    if (failed) {
+        _failure->setOptions({ .message = friendlyErrorMessage(setting.error()),
+            .onRetry = [this] { _scope.invalidate(paymentReceivedNotificationProvider); },
+            .compact = true,
+            .failure = setting.error() });
+    }
+    _failure->setVisible(failed);
+    if (!setting.hasValue() || failed)
         _tile->setSubtitle(u"…"_s);
     else if (!enabled)
         _tile->setSubtitle(texts::disabled(l10n));

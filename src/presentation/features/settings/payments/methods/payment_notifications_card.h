@@ -12,10 +12,11 @@ namespace ui {
 class ListTile;
 } // namespace ui
 
+class ErrorState;
 class IconView;
 
 /// Whether the company hears of every payment received, and how many people do; a click opens
-/// the recipients dialog.
+/// the recipients dialog. A failed read of the setting is shown with a retry.
 class PaymentNotificationsCard : public ui::Card {
     Q_OBJECT
 public:
@@ -30,5 +31,6 @@ private:
     state::Scope &_scope;
     ui::ListTile *_tile;
     IconView *_icon;
+    ErrorState *_failure;
     state::Subscription _setting;
 };

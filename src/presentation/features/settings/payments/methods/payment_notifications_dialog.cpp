@@ -1,5 +1,6 @@
 #include "presentation/features/settings/payments/methods/payment_notifications_dialog.h"
 
+#include "core/errors/error_messages.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
@@ -13,6 +14,7 @@
 #include "presentation/common/team/team_members_provider.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/app_loader.h"
+#include "presentation/common/widgets/status/error_state.h"
 #include "presentation/features/settings/payments/methods/dialog_width.h"
 #include "presentation/features/settings/payments/methods/payment_recipient_rules.h"
 #include "presentation/features/settings/widgets/settings_switch_row.h"
@@ -62,6 +64,7 @@ PaymentNotificationsDialog::PaymentNotificationsDialog(state::Scope &scope, QWid
     : ui::Dialog(texts::paymentNotifications(pageTexts(parent)), parent)
     , _scope(scope)
     , _loader(new AppLoader)
+    , _failure(new ErrorState({}))
     , _editor(new QWidget)
     , _switch(new ui::Switch)
     , _chips(new QWidget)
@@ -103,6 +106,8 @@ PaymentNotificationsDialog::PaymentNotificationsDialog(state::Scope &scope, QWid
     scroll->viewport()->setAutoFillBackground(false);
     _editor->setAutoFillBackground(false);
     contentLayout()->addWidget(_loader);
+    _failure->setObjectName(u"paymentNotificationsDialogError"_s);
+    contentLayout()->addWidget(_failure);
     contentLayout()->addWidget(scroll);
     _editor->setVisible(false);
     _cancel = addAction(texts::cancel(l10n), ActionRole::Secondary, QDialog::Rejected);
@@ -129,7 +134,15 @@ void PaymentNotificationsDialog::takeCopy()
         _switch->setChecked(_enabled);
         render();
     }
-    _loader->setVisible(!_copied);
+    const bool failed = !_copied && setting.hasError() && !setting.isLoading();
+    if (failed) {
+        _failure->setOptions({ .message = friendlyErrorMessage(setting.error()),
+            .onRetry = [this] { _scope.invalidate(paymentReceivedNotificationProvider); },
+            .compact = true,
+            .failure = setting.error() });
+    }
+    _failure->setVisible(failed);
+    _loader->setVisible(!_copied && !failed);
     _editor->setVisible(_copied);
     setSaving(_saving);
 }

@@ -7,6 +7,7 @@
 
 #include <optional>
 
+class ErrorState;
 class QVBoxLayout;
 
 namespace state {
@@ -22,7 +23,8 @@ class TextField;
 
 /// Switches the payment-received e-mail on or off and keeps its recipients, typed or taken from
 /// the team. It edits a copy of the setting taken once; Save sends it, and a refused save keeps
-/// the dialog open with the edits.
+/// the dialog open with the edits. Until the setting is read it shows the loader, or the failed
+/// read with a retry.
 class PaymentNotificationsDialog : public ui::Dialog {
     Q_OBJECT
 public:
@@ -50,6 +52,7 @@ private:
     bool _enabled = false;
     QStringList _recipients;
     QWidget *_loader;
+    ErrorState *_failure;
     QWidget *_editor;
     ui::Switch *_switch;
     QWidget *_chips;

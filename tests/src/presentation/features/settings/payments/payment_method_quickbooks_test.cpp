@@ -1,5 +1,6 @@
 #include "../settings_screen_fixture.h"
 
+#include "presentation/common/quickbooks/payment_method_mappings_notifier.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
 #include "presentation/common/widgets/fields/dropdown_overlay.h"
 #include "presentation/features/settings/payments/methods/link_to_quickbooks_dialog.h"
@@ -164,6 +165,47 @@ TEST_F(PaymentMethodQuickBooks, UnlinkingDropsOnlyTheLinkAndAnImportCountsWhatIt
         true);
     ASSERT_TRUE(waitForNoticeContaining(u"Imported: 2, Updated: 0, Matched: 0"_s))
         << notice().toStdString();
+}
+
+// A failed read of the QuickBooks methods is shown in the link dialog with a retry; Link waits.
+TEST_F(PaymentMethodQuickBooks, AFailedReadOfTheQuickBooksMethodsIsShownWithARetry)
+{
+    const auto openLinkDialog = [this]() -> LinkToQuickBooksDialog * {
+        testsupport::whenShown<ui::PopupMenu>([](ui::PopupMenu *menu) {
+            QTest::mouseClick(
+                menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions().first()).center());
+        });
+        QTest::mouseClick(
+            rowOf(u"Card"_s)->findChild<QAbstractButton *>(u"paymentMethodQuickBooks"_s),
+            Qt::LeftButton);
+        LinkToQuickBooksDialog *dialog = nullptr;
+        waitUntil(
+            [&dialog] { return (dialog = shownTopLevel<LinkToQuickBooksDialog>()) != nullptr; });
+        return dialog;
+    };
+    // The first opening takes the list scripted for the others; the next read fails once.
+    LinkToQuickBooksDialog *dialog = openLinkDialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(waitUntil([dialog] { return dialog->choiceField()->items().size() == 1; }));
+    server.script("GET", u"/api/v1/quickbooks/payment-methods"_s,
+        ScriptedReply::json(500, Json { { "message", "Server Error" } }));
+    answer("GET", u"/quickbooks/payment-methods"_s,
+        Json::array({ { { "id", "q3" }, { "name", "Visa" } } }));
+    dialog->reject();
+    ASSERT_TRUE(waitUntil([] { return !shownTopLevel<LinkToQuickBooksDialog>(); }));
+    container.invalidate(quickBooksPaymentMethodsProvider);
+
+    dialog = openLinkDialog();
+    ASSERT_NE(dialog, nullptr);
+    auto *failure = dialog->findChild<QWidget *>(u"linkToQuickBooksError"_s);
+    ASSERT_NE(failure, nullptr);
+    ASSERT_TRUE(waitUntil([failure] { return failure->isVisible(); }));
+    EXPECT_FALSE(dialog->linkButton()->isEnabled());
+    auto *retry = failure->findChild<QAbstractButton *>(u"errorStateRetry"_s);
+    ASSERT_NE(retry, nullptr);
+    QTest::mouseClick(retry, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([dialog] { return dialog->choiceField()->items().size() == 1; }));
+    EXPECT_FALSE(failure->isVisible());
 }
 
 } // namespace paymentmethodquickbookstest

@@ -1,5 +1,7 @@
 #include "../settings_screen_fixture.h"
 
+#include "presentation/common/widgets/fields/app_dropdown_field.h"
+#include "presentation/common/widgets/fields/dropdown_overlay.h"
 #include "presentation/features/settings/home/settings_row_list.h"
 #include "presentation/features/settings/payments/methods/payment_method_form_dialog.h"
 #include "presentation/features/settings/payments/methods/payment_method_row.h"
@@ -17,6 +19,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -24,6 +27,7 @@ using namespace Qt::StringLiterals;
 namespace paymentmethodsscreentest {
 
 using settingstest::Json;
+using testsupport::ScriptedReply;
 using testsupport::shownTopLevel;
 using testsupport::waitUntil;
 
@@ -215,6 +219,97 @@ TEST_F(PaymentMethodsScreenTest, TheShopKeepsItsMethodsWithTheMouse)
     EXPECT_EQ(storedNames(), (std::vector<std::string> { "Cash", "Check", "Credit Card", "ACH" }));
 }
 
+// The form offers the gateways the shop configured, by their names; the tie is stored by the
+// gateway's key and shown on the row, and "None" unties it.
+TEST_F(PaymentMethodsScreenTest, AMethodIsTiedToAConfiguredGatewayChosenByItsName)
+{
+    signInToBackend(true);
+    const auto api = container.read(apiClientProvider);
+    testsupport::awaitTask(api->post(u"/payment-methods/reset-defaults"_s));
+    testsupport::awaitTask(api->put(u"/payment-gateways/stripe"_s,
+        Json { { "credentials", { { "secret_key", "sk_test_4242" } } } }));
+    openMethods();
+    ASSERT_TRUE(showsNames({ "Cash", "Check", "Credit Card", "ACH" }));
+
+    const auto chooseGateway = [this](const QString &text) {
+        clickIn(row("Credit Card"), u"paymentMethodEdit"_s);
+        auto *form = waitForShown<PaymentMethodFormDialog>();
+        ASSERT_NE(form, nullptr);
+        AppDropdownField *choice = form->gatewayField();
+        ASSERT_TRUE(waitUntil([choice] { return choice->isVisible(); }));
+        QStringList offered;
+        for (const DropdownItem &item : choice->items())
+            offered.append(item.text);
+        // Only the configured gateway, by its name rather than its key.
+        EXPECT_EQ(offered, (QStringList { u"None"_s, u"Stripe"_s }));
+        QTest::mouseClick(choice, Qt::LeftButton, {}, QPoint(40, 20));
+        ASSERT_TRUE(waitUntil([choice] { return choice->overlay() != nullptr; }));
+        QListWidget *entries = choice->overlay()->list();
+        const int index = int(offered.indexOf(text));
+        ASSERT_GE(index, 0);
+        QTest::mouseClick(entries->viewport(), Qt::LeftButton, {},
+            entries->visualItemRect(entries->item(index)).center());
+        clickIn(form, u"paymentMethodSave"_s);
+        // The form closes once the backend has the change.
+        ASSERT_TRUE(waitUntil([] { return !shownTopLevel<PaymentMethodFormDialog>(); }));
+    };
+
+    chooseGateway(u"Stripe"_s);
+    EXPECT_EQ(get(u"/payment-methods"_s)[2]["payment_gateway_id"], "stripe");
+    ASSERT_TRUE(waitUntil([this] {
+        auto *chip = row("Credit Card")
+            ? row("Credit Card")->findChild<QWidget *>(u"paymentMethodGateway"_s)
+            : nullptr;
+        auto *label = chip ? chip->findChild<QLabel *>() : nullptr;
+        return label && label->text() == u"Stripe"_s;
+    }));
+
+    chooseGateway(u"None"_s);
+    EXPECT_TRUE(get(u"/payment-methods"_s)[2]["payment_gateway_id"].is_null());
+    ASSERT_TRUE(waitUntil([this] {
+        return row("Credit Card")
+            && !row("Credit Card")->findChild<QWidget *>(u"paymentMethodGateway"_s);
+    }));
+}
+
+// A failed read of the gateways shows in the form with a retry, rather than a form that looks
+// as if the shop had no gateway to tie the method to.
+TEST_F(PaymentMethodsScreenTest, AFailedReadOfTheGatewaysShowsInTheFormWithARetry)
+{
+    signInScripted();
+    server.script("GET", u"/api/v1/payment-gateways"_s,
+        ScriptedReply::json(500, Json { { "message", "Server Error" } }));
+    server.script("GET", u"/api/v1/payment-gateways"_s,
+        ScriptedReply::json(200,
+            Json { { "success", true },
+                { "data",
+                    Json::array({ { { "id", "stripe" }, { "gateway", "stripe" },
+                        { "display_name", "Stripe" }, { "is_configured", true },
+                        { "is_active", true } } }) } }));
+    server.script("GET", u"/api/v1/payment-methods"_s,
+        ScriptedReply::json(200,
+            Json { { "success", true },
+                { "data",
+                    Json::array(
+                        { { { "id", "1" }, { "name", "Credit Card" }, { "sequence", 0 } } }) } }));
+    openMethods();
+    ASSERT_TRUE(showsNames({ "Credit Card" }));
+    clickIn(row("Credit Card"), u"paymentMethodEdit"_s);
+    auto *form = waitForShown<PaymentMethodFormDialog>();
+    ASSERT_NE(form, nullptr);
+    auto *failure = form->findChild<QWidget *>(u"paymentMethodGatewayError"_s);
+    ASSERT_NE(failure, nullptr);
+    ASSERT_TRUE(waitUntil([failure] { return failure->isVisible(); }));
+    EXPECT_FALSE(form->gatewayField()->isVisible());
+
+    clickIn(failure, u"errorStateRetry"_s);
+    AppDropdownField *choice = form->gatewayField();
+    ASSERT_TRUE(waitUntil([choice] { return choice->isVisible(); }));
+    EXPECT_FALSE(failure->isVisible());
+    ASSERT_EQ(choice->items().size(), 2);
+    EXPECT_EQ(choice->items().at(1).text, u"Stripe"_s);
+}
+
 TEST_F(PaymentMethodsScreenTest, TheSettingsHomeOpensThePage)
 {
     signInToBackend(true);
@@ -346,6 +441,54 @@ TEST_F(PaymentMethodsScreenTest, ARefusedRecipientsSaveKeepsTheDialogAndItsEdits
     EXPECT_FALSE(get(u"/companies/"_s + company + u"/settings/notifications"_s)
                      .value("payment_received", Json::object())
                      .value("enabled", false));
+}
+
+// A failed read of the setting is shown on the card and in the dialog, each with its retry,
+// never as a switched-off setting nobody receives.
+TEST_F(PaymentMethodsScreenTest, AFailedReadOfTheRecipientsShowsItsErrorWithARetry)
+{
+    signInScripted();
+    const auto answer = [this](const QString &path, const Json &data) {
+        server.script("GET", u"/api/v1"_s + path,
+            ScriptedReply::json(200, Json { { "success", true }, { "data", data } }));
+    };
+    answer(u"/payment-gateways"_s, Json::array());
+    answer(u"/payment-methods"_s,
+        Json::array({ { { "id", "1" }, { "name", "Check" }, { "sequence", 0 } } }));
+    answer(u"/companies/3/team"_s, Json::array());
+    server.script("GET", u"/api/v1/companies/3/settings/notifications"_s,
+        ScriptedReply::json(500, Json { { "message", "Server Error" } }));
+    server.script("GET", u"/api/v1/companies/3/settings/notifications"_s,
+        ScriptedReply::json(200,
+            Json { { "success", true },
+                { "data",
+                    { { "payment_received",
+                        { { "enabled", true },
+                            { "recipients", Json::array({ "office@oakcabinets.com" }) } } } } } }));
+    openMethods();
+    QWidget *cardError = nullptr;
+    ASSERT_TRUE(waitUntil([&cardError, this] {
+        cardError = window->findChild<QWidget *>(u"paymentNotificationsError"_s);
+        return cardError && cardError->isVisible()
+            && cardError->findChild<QAbstractButton *>(u"errorStateRetry"_s);
+    }));
+    auto *tile = window->findChild<ui::ListTile *>(u"paymentNotificationsTile"_s);
+    EXPECT_NE(tile->subtitle(), u"Disabled"_s);
+
+    QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
+    auto *dialog = waitForShown<PaymentNotificationsDialog>();
+    ASSERT_NE(dialog, nullptr);
+    auto *dialogError = dialog->findChild<QWidget *>(u"paymentNotificationsDialogError"_s);
+    ASSERT_NE(dialogError, nullptr);
+    ASSERT_TRUE(waitUntil([dialogError] { return dialogError->isVisible(); }));
+    EXPECT_FALSE(dialog->findChild<QAbstractButton *>(u"paymentNotificationsSave"_s)->isEnabled());
+
+    clickIn(dialogError, u"errorStateRetry"_s);
+    ASSERT_TRUE(waitUntil([dialog] { return dialog->recipients().size() == 1; }));
+    EXPECT_FALSE(dialogError->isVisible());
+    EXPECT_TRUE(dialog->findChild<QAbstractButton *>(u"paymentNotificationsSave"_s)->isEnabled());
+    EXPECT_TRUE(waitUntil([tile] { return tile->subtitle() == u"1 recipient"_s; }));
+    EXPECT_FALSE(window->findChild<QWidget *>(u"paymentNotificationsError"_s)->isVisible());
 }
 
 TEST_F(PaymentMethodsScreenTest, RendersInEveryLanguageAndWidth)
