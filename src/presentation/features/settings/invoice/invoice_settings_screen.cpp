@@ -93,14 +93,6 @@ ui::TextArea *textPanelField(
     return area;
 }
 
-ui::Switch *settingSwitch(const QString &name, bool on)
-{
-    auto *toggle = new ui::Switch;
-    toggle->setObjectName(name);
-    toggle->setChecked(on);
-    return toggle;
-}
-
 // A switch whose description is read whole: it says what the setting does to invoices.
 QWidget *invoiceSwitchRow(const QString &title, const QString &description, ui::Switch *toggle)
 {

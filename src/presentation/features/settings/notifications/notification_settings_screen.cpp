@@ -63,15 +63,6 @@ bool showsCompanyRow(const AuthState &session)
         || session.user->company->hasPermission(u"company.edit"_s, dependencies);
 }
 
-ui::Switch *settingSwitch(const QString &name, bool on, bool enabled)
-{
-    auto *toggle = new ui::Switch;
-    toggle->setObjectName(name);
-    toggle->setChecked(on);
-    toggle->setEnabled(enabled);
-    return toggle;
-}
-
 } // namespace
 
 NotificationSettingsScreen::NotificationSettingsScreen(state::Scope &scope, QWidget *parent)

@@ -19,3 +19,12 @@ QWidget *settingsSwitchRow(const QString &title, const QString &subtitle, ui::Sw
     line->addWidget(toggle);
     return row;
 }
+
+ui::Switch *settingSwitch(const QString &name, bool on, bool enabled)
+{
+    auto *toggle = new ui::Switch;
+    toggle->setObjectName(name);
+    toggle->setChecked(on);
+    toggle->setEnabled(enabled);
+    return toggle;
+}
