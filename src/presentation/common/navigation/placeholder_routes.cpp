@@ -102,8 +102,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(
         placeholder(routeids::smsSettings),
         placeholder(routeids::facilitySettings),
         keyedPlaceholder(routeids::workflowDesigner, true),
-        placeholder(routeids::workflowEmailTemplates),
-        placeholder(routeids::workflowEmailTemplateForm),
         placeholder(routeids::smsTemplates),
         placeholder(routeids::smsTemplateForm),
         placeholder(routeids::paymentMethodSettings),

@@ -3,6 +3,7 @@
 #include "core/route_ids/placeholder_route_ids.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/router/route_kinds.h"
+#include "core/router/route_query.h"
 #include "presentation/features/settings/company/chat_widget/chat_widget_settings_screen.h"
 #include "presentation/features/settings/company/departments/departments_screen.h"
 #include "presentation/features/settings/company/forms/company_forms_settings_screen.h"
@@ -20,6 +21,8 @@
 #include "presentation/features/settings/screens/preferences_screen.h"
 #include "presentation/features/settings/screens/profile_edit_screen.h"
 #include "presentation/features/settings/screens/settings_screen.h"
+#include "presentation/features/settings/workflow_emails/workflow_email_template_form_screen.h"
+#include "presentation/features/settings/workflow_emails/workflow_email_templates_screen.h"
 
 #include "state/container.h"
 
@@ -66,5 +69,13 @@ std::vector<router::Route> settingsRoutes(state::Container &container)
         routes::page(routeids::moduleSettings,
             [scope](
                 const router::RouteState &) { return new CompanyModulesSettingsScreen(*scope); }),
+        routes::page(routeids::workflowEmailTemplates,
+            [scope](
+                const router::RouteState &) { return new WorkflowEmailTemplatesScreen(*scope); }),
+        routes::page(routeids::workflowEmailTemplateForm,
+            [scope](const router::RouteState &state) {
+                return new WorkflowEmailTemplateFormScreen(
+                    *scope, queryValue(queryParametersOf(state.uri), QStringLiteral("id")));
+            }),
     };
 }
