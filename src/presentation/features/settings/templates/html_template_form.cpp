@@ -176,7 +176,6 @@ QWidget *HtmlTemplateForm::buildDetailsCard()
              return text.trimmed().isEmpty() ? required : QString();
          } });
     _name->setObjectName(u"htmlTemplateName"_s);
-    _name->lineEdit()->setInputMethodHints(Qt::ImhNoPredictiveText);
     connect(_name, &ui::TextField::textChanged, this, [this] {
         if (!_filling)
             _flow->markChanged();
@@ -335,27 +334,30 @@ void HtmlTemplateForm::load()
 {
     _scaffold->showLoading();
     const QString id = *_config.templateId;
-    runForOwner(this, [this, self = QPointer<HtmlTemplateForm>(this), id]() -> QCoro::Task<void> {
-        try {
-            auto loading = _config.loadTemplate(_scope, id);
-            const HtmlTemplateFormValues values = co_await std::move(loading);
-            if (!self)
-                co_return;
-            // What the template holds fills the form; it is no change of the user's.
-            _filling = true;
-            _name->setText(values.name);
-            _isActive = values.isActive;
-            _active->setChecked(values.isActive);
-            _bodyHtml = values.bodyHtml;
-            _editor->setHtml(values.bodyHtml);
-            _filling = false;
-            refreshPreview();
-            _scaffold->showForm();
-        } catch (...) {
-            if (self)
-                _scaffold->showLoadFailure(std::current_exception());
-        }
-    });
+    // The page's functions go with the work: their answer may come after the form is gone.
+    runForOwner(this,
+        [this, self = QPointer<HtmlTemplateForm>(this), id,
+            loadTemplate = _config.loadTemplate]() -> QCoro::Task<void> {
+            try {
+                auto loading = loadTemplate(_scope, id);
+                const HtmlTemplateFormValues values = co_await std::move(loading);
+                if (!self)
+                    co_return;
+                // What the template holds fills the form; it is no change of the user's.
+                _filling = true;
+                _name->setText(values.name);
+                _isActive = values.isActive;
+                _active->setChecked(values.isActive);
+                _bodyHtml = values.bodyHtml;
+                _editor->setHtml(values.bodyHtml);
+                _filling = false;
+                refreshPreview();
+                _scaffold->showForm();
+            } catch (...) {
+                if (self)
+                    _scaffold->showLoadFailure(std::current_exception());
+            }
+        });
 }
 
 void HtmlTemplateForm::save()
@@ -372,8 +374,8 @@ void HtmlTemplateForm::save()
     const std::optional<QString> id = _config.templateId;
     const QString saved = id ? texts::templateUpdated(l10n) : texts::templateCreated(l10n);
     runAction(this,
-        [this, id, values]() -> QCoro::Task<void> {
-            auto saving = _config.saveTemplate(_scope, id, values);
+        [&scope = _scope, id, values, saveTemplate = _config.saveTemplate]() -> QCoro::Task<void> {
+            auto saving = saveTemplate(scope, id, values);
             co_await std::move(saving);
         },
         { .done =
@@ -389,8 +391,8 @@ void HtmlTemplateForm::preview()
     if (!_config.openPreview)
         return;
     const QString body = _bodyHtml;
-    runForOwner(this, [this, self = QPointer<HtmlTemplateForm>(this), body]() -> QCoro::Task<void> {
-        auto showing = _config.openPreview(this, _scope, body);
+    runForOwner(this, [this, body, openPreview = _config.openPreview]() -> QCoro::Task<void> {
+        auto showing = openPreview(this, _scope, body);
         co_await std::move(showing);
     });
 }

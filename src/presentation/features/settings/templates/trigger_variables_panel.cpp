@@ -131,10 +131,26 @@ void TriggerVariablesPanel::changeEvent(QEvent *event)
         render();
 }
 
+void TriggerVariablesPanel::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    fitScrollToCard();
+}
+
+void TriggerVariablesPanel::fitScrollToCard()
+{
+    if (!_scroll || width() <= 0)
+        return;
+    if (const int height = _scrolled->heightForWidth(width()); height > 0)
+        _scroll->setMaximumHeight(height);
+}
+
 void TriggerVariablesPanel::render()
 {
     // A chip's press renders on the next turn, so that no view is deleted inside its signal.
     delete std::exchange(_shown, nullptr);
+    _scroll = nullptr;
+    _scrolled = nullptr;
     if (_variables.isLoading() && (!_variables.hasValue() || _variables.hasError())) {
         auto *loader = new AppLoader(triggervariables::kPanelLoaderSize);
         loader->setObjectName(u"triggerVariablesLoading"_s);
@@ -220,5 +236,8 @@ QWidget *TriggerVariablesPanel::buildCard(const TemplateVariableList &variables,
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(inner);
+    _scroll = scroll;
+    _scrolled = inner;
+    fitScrollToCard();
     return scroll;
 }

@@ -52,9 +52,13 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void render();
+    /// Keeps the panel's own scrolling area no taller than the card at the panel's width, so
+    /// that what stands below it in a pane takes the rest.
+    void fitScrollToCard();
     QWidget *buildCard(const TemplateVariableList &variables, int shown);
 
     Args _args;
@@ -63,4 +67,7 @@ private:
     int _selectedGroup = 0;
     QVBoxLayout *_column;
     QWidget *_shown = nullptr;
+    // Out of a form: the scrolling area and what it scrolls.
+    QWidget *_scroll = nullptr;
+    QWidget *_scrolled = nullptr;
 };

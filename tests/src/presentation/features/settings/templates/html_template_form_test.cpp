@@ -297,6 +297,13 @@ TEST_F(PieceWindow, ANewTemplateNeedsANameAndABody)
     EXPECT_EQ(saves.first().name, u"Welcome"_s);
     EXPECT_EQ(saves.first().bodyHtml, u"<p></p>"_s);
     EXPECT_FALSE(saves.first().isActive);
+    // The keyboard's save saves as the bar does.
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QLineEdit *name = form->findChild<ui::TextField *>(u"htmlTemplateName"_s)->lineEdit();
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return saves.size() == 2; }));
 
     auto *toggle = form->findChild<QAbstractButton *>(u"htmlTemplatePreviewToggle"_s);
     QWidget *preview = form->findChild<QWidget *>(u"htmlTemplateInlinePreview"_s);
@@ -486,6 +493,8 @@ TEST_F(HtmlTemplateFormEndToEnd, AFailedLoadShowsTheFailureAndARetryAndNoSave)
     EXPECT_FALSE(form->findChild<SaveButtonBar *>(u"templateFormSaveBar"_s)->isVisible());
     EXPECT_FALSE(form->findChild<QWidget *>(u"templateFormPreview"_s)->isVisible());
     // The save shortcut saves nothing either.
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     QTest::keyClick(
         form->findChild<QWidget *>(u"templateFormError"_s), Qt::Key_S, Qt::ControlModifier);
     testsupport::settleLayouts();
@@ -500,6 +509,17 @@ TEST_F(HtmlTemplateFormEndToEnd, AFailedLoadShowsTheFailureAndARetryAndNoSave)
     }));
     ASSERT_TRUE(waitUntil(
         [&] { return form->findChild<ErrorState *>(u"templateFormError"_s)->isVisible(); }));
+    EXPECT_EQ(stored(id)["name"], "Stage update");
+}
+
+TEST_F(HtmlTemplateFormEndToEnd, APageClosedWhileItsTemplateLoadsTakesNoAnswer)
+{
+    const QString id = storedTemplate();
+    const QString read = u"GET /api/v1/workflow-email-templates/"_s + id + u' ';
+    ASSERT_TRUE(openForm(id));
+    ASSERT_TRUE(waitUntil([&] { return backend->log().contains(read); }));
+    delete window;
+    testsupport::settleLayouts();
     EXPECT_EQ(stored(id)["name"], "Stage update");
 }
 
@@ -524,7 +544,10 @@ TEST_F(HtmlTemplateFormEndToEnd, TheFormAndThePreviewReadInEachLanguageThemeAndW
             if (auto *narrow = form->findChild<QScrollArea *>(u"htmlTemplateNarrowScroll"_s);
                 narrow->isVisible()) {
                 // The variables and the preview under the form's cards.
-                narrow->verticalScrollBar()->setValue(narrow->verticalScrollBar()->maximum());
+                for (TriggerVariablesPanel *panel : form->findChildren<TriggerVariablesPanel *>())
+                    if (panel->isVisible())
+                        narrow->ensureWidgetVisible(panel, 0, 0);
+                testsupport::settleLayouts();
                 render(name + u"-end"_s);
             }
             TemplatePreviewDialog *dialog = nullptr;
