@@ -33,6 +33,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -42,6 +44,7 @@ namespace workflowemailtemplatestest {
 
 using settingstest::Json;
 using testsupport::awaitTask;
+using testsupport::ScriptedReply;
 using testsupport::waitUntil;
 
 const QLocale kEnglish(QLocale::English);
@@ -476,8 +479,48 @@ TEST_F(WorkflowEmailsTest, TheListAndTheFormRenderReadably)
             testsupport::settleLayouts();
             EXPECT_EQ(testsupport::cutLabels(window), QStringList()) << picture.toStdString();
             render(picture + u"-form"_s);
+            // Its lower part: the reply-to card, and the variables on a narrow page.
+            for (auto *scroll : window->findChildren<QScrollArea *>()) {
+                if (scroll->objectName().startsWith(u"htmlTemplate"_s))
+                    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+            }
+            testsupport::settleLayouts();
+            EXPECT_EQ(testsupport::cutLabels(window), QStringList()) << picture.toStdString();
+            render(picture + u"-form-end"_s);
         }
     }
+}
+
+// A list that fails to load is no empty list: the failure shows with its retry, and the add
+// button and the page's menu stay.
+class WorkflowEmailsScripted : public settingstest::SettingsScreenTest { };
+
+TEST_F(WorkflowEmailsScripted, AFailedListShowsItsRetryAndKeepsTheAddButton)
+{
+    ASSERT_NO_FATAL_FAILURE(signInScripted());
+    server.script("GET", u"/api/v1/workflow-email-templates"_s,
+        ScriptedReply::json(500, Json { { "message", "The database is down" } }));
+    open(u"/settings/workflow-email-templates"_s, kEnglish, QSize(1280, 720));
+    QAbstractButton *retry = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        retry = window->findChild<QAbstractButton *>(u"errorStateRetry"_s);
+        return retry && retry->isVisible();
+    }));
+    EXPECT_TRUE(window->findChild<QWidget *>(u"workflowEmailTemplatesAdd"_s)->isVisible());
+    EXPECT_TRUE(window->findChild<QWidget *>(u"workflowEmailTemplatesMore"_s)->isVisible());
+    EXPECT_EQ(window->findChild<QWidget *>(u"workflowEmailTemplatesEmpty"_s), nullptr);
+
+    server.script("GET", u"/api/v1/workflow-email-templates"_s,
+        ScriptedReply::json(200,
+            Json { { "data",
+                Json::array({ Json { { "id", "4" }, { "name", "Invoice out" },
+                    { "slug", "invoice-out" }, { "subject", "Invoice {{invoice_number}}" },
+                    { "body_html", "<p>Hi</p>" }, { "trigger_event", "invoice_sent" },
+                    { "is_active", true }, { "is_system", false }, { "sort_order", 2 } } }) } }));
+    QTest::mouseClick(retry, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([this] {
+        return window->findChild<WorkflowTemplateTile *>(u"workflowTemplate-4"_s) != nullptr;
+    }));
 }
 
 } // namespace workflowemailtemplatestest
