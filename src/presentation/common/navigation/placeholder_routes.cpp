@@ -95,8 +95,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(
         placeholder(routeids::workHoursSettings),
         placeholder(routeids::facilitySettings),
         keyedPlaceholder(routeids::workflowDesigner, true),
-        placeholder(routeids::workflowEmailTemplates),
-        placeholder(routeids::workflowEmailTemplateForm),
         placeholder(routeids::auditLog),
         placeholder(routeids::trash),
         placeholder(routeids::apiSettings),

@@ -3,6 +3,7 @@
 #include "core/route_ids/placeholder_route_ids.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/router/route_kinds.h"
+#include "core/router/route_query.h"
 #include "presentation/features/settings/company/chat_widget/chat_widget_settings_screen.h"
 #include "presentation/features/settings/company/departments/departments_screen.h"
 #include "presentation/features/settings/company/forms/company_forms_settings_screen.h"
@@ -32,6 +33,8 @@
 #include "presentation/features/settings/templates/documents/document_template_lists.h"
 #include "presentation/features/settings/templates/sms/sms_template_form_screen.h"
 #include "presentation/features/settings/templates/sms/sms_templates_screen.h"
+#include "presentation/features/settings/workflow_emails/workflow_email_template_form_screen.h"
+#include "presentation/features/settings/workflow_emails/workflow_email_templates_screen.h"
 
 #include "state/container.h"
 
@@ -140,5 +143,13 @@ std::vector<router::Route> settingsRoutes(state::Container &container)
         routes::page(routeids::moduleSettings,
             [scope](
                 const router::RouteState &) { return new CompanyModulesSettingsScreen(*scope); }),
+        routes::page(routeids::workflowEmailTemplates,
+            [scope](
+                const router::RouteState &) { return new WorkflowEmailTemplatesScreen(*scope); }),
+        routes::page(routeids::workflowEmailTemplateForm,
+            [scope](const router::RouteState &state) {
+                return new WorkflowEmailTemplateFormScreen(
+                    *scope, queryValue(queryParametersOf(state.uri), QStringLiteral("id")));
+            }),
     };
 }

@@ -12,6 +12,7 @@
 #include "presentation/common/widgets/status/glass_alert.h"
 
 #include "ui/box_layouts.h"
+#include "ui/buttons/button.h"
 #include "ui/icons.h"
 #include "ui/theme.h"
 
@@ -134,6 +135,8 @@ RestoreDefaultsDialog::RestoreDefaultsDialog(QWidget *parent)
     auto *line = new QWidget;
     ui::row(line, theme.spacing.sm, { icon, warning })->setStretchFactor(warning, 1);
     contentLayout()->addWidget(new GlassAlert(line, theme.colors.error, AlertTone::danger));
-    addAction(texts::cancel(l10n), ActionRole::Secondary, QDialog::Rejected);
-    addAction(texts::restore(l10n), ActionRole::Destructive, kRestore);
+    addAction(texts::cancel(l10n), ActionRole::Secondary, QDialog::Rejected)
+        ->setObjectName(u"restoreDefaultsCancel"_s);
+    addAction(texts::restore(l10n), ActionRole::Destructive, kRestore)
+        ->setObjectName(u"restoreDefaultsConfirm"_s);
 }

@@ -152,7 +152,11 @@ HtmlTemplateForm::HtmlTemplateForm(
             .preview = [this] { preview(); },
             .retry = [this] { load(); } });
     ui::column(this, 0, { _scaffold });
-    _flow = new FormSaveFlow(*this, *_scaffold->saveBar(), [this] { return _name->validate(); });
+    _flow = new FormSaveFlow(*this, *_scaffold->saveBar(), [this] {
+        // Every field shows its message, not only the first that fails.
+        const bool named = _name->validate();
+        return (!_config.validate || _config.validate()) && named;
+    });
 
     arrange(width());
     refreshPreview();

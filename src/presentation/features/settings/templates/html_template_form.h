@@ -65,6 +65,8 @@ struct HtmlTemplateFormConfig {
     std::function<std::optional<QString>(const QString &)> previewDocument;
     /// On wide pages the body card takes the rest of the height.
     bool expandEditor = false;
+    /// The page's own fields checked on save, besides the name; false stops the save.
+    std::function<bool()> validate;
     std::function<QCoro::Task<HtmlTemplateFormValues>(state::Scope &, QString)> loadTemplate;
     /// Creates (no id) or updates the template; throws `AppException` when refused.
     std::function<QCoro::Task<void>(state::Scope &, std::optional<QString>, HtmlTemplateFormValues)>
@@ -94,6 +96,8 @@ public:
     void setInlineVariables(const state::AsyncValue<TemplateVariableList> &variables);
     /// Inserts `{{name}}` at the editor's caret.
     void insertVariable(const QString &name);
+    /// Draws the live preview again, after the page changed what `previewDocument` gives.
+    void refreshPreview();
 
     [[nodiscard]] HtmlEditorWidget *editor() const { return _editor; }
     [[nodiscard]] QString bodyHtml() const { return _bodyHtml; }
@@ -112,7 +116,6 @@ private:
     void load();
     void save();
     void preview();
-    void refreshPreview();
     [[nodiscard]] QString previewDocument() const;
 
     state::Scope &_scope;

@@ -122,7 +122,7 @@ TEST(SearchCatalogue, LocksTheCompanyEntriesWithoutACompanyAndCarriesNoChips)
 {
     const QList<SettingsEntry> entries
         = searchCatalogue({ .signedIn = true, .supportAllowed = true }, kEnglish);
-    EXPECT_EQ(entries.size(), 47 - 1) << "CompanyCam only with the integration";
+    EXPECT_EQ(entries.size(), 48 - 1) << "CompanyCam only with the integration";
     EXPECT_FALSE(find(entries, u"Preferences"_s)->locked);
     EXPECT_TRUE(find(entries, u"Audit Log"_s)->locked);
     EXPECT_TRUE(find(entries, u"Create new company"_s)->locked);
