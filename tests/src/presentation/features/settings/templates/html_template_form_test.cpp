@@ -27,6 +27,7 @@
 
 #include "state/widgets.h"
 #include "ui/box_layouts.h"
+#include "ui/buttons/button.h"
 #include "ui/buttons/chip.h"
 #include "ui/buttons/switch.h"
 #include "ui/text_field.h"
