@@ -62,7 +62,7 @@ QWidget *statusCell(const TaxRate &rate, const AppLocalizations &l10n)
 }
 
 // The percentage in the reader's decimals, with at most four of them: "6,25%" in Portuguese.
-QString percentText(const QLocale &locale, double percentage)
+QString ratePercentText(const QLocale &locale, double percentage)
 {
     return locale.toString(
                std::round(percentage * 10000) / 10000, 'f', QLocale::FloatingPointShortest)
@@ -137,7 +137,7 @@ QList<QWidget *> TaxRatesTable::cells(int row)
     buttons->addWidget(edit);
     buttons->addWidget(remove);
     QList<QWidget *> shown { name, rateNumberCell(QString::number(rate.sequence)),
-        rateNumberCell(percentText(QLocale(l10n.languageCode()), rate.taxPercentage)),
+        rateNumberCell(ratePercentText(QLocale(l10n.languageCode()), rate.taxPercentage)),
         tableCellText(rate.state.value_or(u"—"_s)), status };
     if (_links)
         shown.append(quickBooksCell(rate));
