@@ -59,10 +59,9 @@ DiscountPresetDialog::DiscountPresetDialog(
              _name, _type, _value, settingsSwitchRow(texts::active(l10n), QString(), _active) })
         contentLayout()->addWidget(field);
     addAction(texts::cancel(l10n), ActionRole::Secondary, QDialog::Rejected);
-    auto *submitButton
-        = addAction(preset ? texts::save(l10n) : texts::add(l10n), ActionRole::Primary);
-    submitButton->setObjectName(u"discountPresetSubmit"_s);
-    connect(submitButton, &QAbstractButton::clicked, this, &DiscountPresetDialog::submit);
+    _submit = addAction(preset ? texts::save(l10n) : texts::add(l10n), ActionRole::Primary);
+    _submit->setObjectName(u"discountPresetSubmit"_s);
+    connect(_submit, &QAbstractButton::clicked, this, &DiscountPresetDialog::submit);
     _name->lineEdit()->setFocus();
 }
 
@@ -82,12 +81,18 @@ void DiscountPresetDialog::showType()
 
 void DiscountPresetDialog::submit()
 {
+    if (!_submit->isEnabled())
+        return;
     const PresetCheck check = checkPresetInput(
         pageTexts(this), _name->text(), type(), _value->text(), _active->isChecked());
     _name->setErrorText(check.nameError.value_or(QString()));
     _value->setErrorText(check.valueError.value_or(QString()));
     if (!check.input)
         return;
-    _result = check.input;
-    accept();
+    emit submitted(*check.input);
+}
+
+void DiscountPresetDialog::setSaving(bool saving)
+{
+    _submit->setEnabled(!saving);
 }

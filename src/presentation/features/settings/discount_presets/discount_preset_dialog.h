@@ -8,14 +8,16 @@
 #include <optional>
 
 namespace ui {
+class Button;
 class SegmentedButton;
 class Switch;
 class TextField;
 } // namespace ui
 
 /// Describes a discount preset: name, fixed amount or percentage, value and whether it is
-/// offered. It sends nothing: a valid Add or Save closes it with the values; a refused one keeps
-/// it open with the reason under the field.
+/// offered. It sends nothing: a valid Add or Save hands the values over and the dialog stays,
+/// with what was typed, until its owner closes it after the write; a refused one shows the
+/// reason under the field.
 class DiscountPresetDialog : public ui::Dialog {
     Q_OBJECT
 public:
@@ -23,9 +25,12 @@ public:
     DiscountPresetDialog(
         std::optional<DiscountPreset> preset, QString currencySymbol, QWidget *parent = nullptr);
 
-    /// The values of a valid submit; none after Cancel or a dismissal.
-    [[nodiscard]] const std::optional<PresetInput> &result() const { return _result; }
     void submit();
+    /// While a write of the values runs, the submit button is off, so that none is sent twice.
+    void setSaving(bool saving);
+
+signals:
+    void submitted(const PresetInput &values);
 
 private:
     [[nodiscard]] QString type() const;
@@ -36,5 +41,5 @@ private:
     ui::SegmentedButton *_type;
     ui::TextField *_value;
     ui::Switch *_active;
-    std::optional<PresetInput> _result;
+    ui::Button *_submit;
 };

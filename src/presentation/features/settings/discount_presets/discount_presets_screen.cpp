@@ -199,19 +199,26 @@ void DiscountPresetsScreen::showPresetDialog(const std::optional<DiscountPreset>
     const AppLocalizations l10n = pageTexts(this);
     auto *dialog
         = new DiscountPresetDialog(preset, moneyOf(_scope, l10n).currency.symbol(), window());
-    connect(dialog, &QDialog::finished, this, [this, dialog, preset](int) {
-        dialog->deleteLater();
-        const std::optional<PresetInput> values = dialog->result();
-        if (!values)
-            return;
-        const auto manager = _scope.notifier(discountPresetManagerProvider);
-        if (preset)
-            runAction(this, [manager, before = *preset, after = *values] {
-                return manager->update(before, after);
-            });
-        else
-            runAction(this, [manager, made = *values] { return manager->create(made); });
-    });
+    connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
+    // The dialog stays open over the write: a refused one is told over it and keeps what was
+    // typed for another try; a stored one closes it.
+    connect(dialog, &DiscountPresetDialog::submitted, this,
+        [this, dialog, preset](const PresetInput &values) {
+            const auto manager = _scope.notifier(discountPresetManagerProvider);
+            dialog->setSaving(true);
+            runAction(dialog,
+                [manager, preset, values]() -> QCoro::Task<void> {
+                    if (preset) {
+                        auto updating = manager->update(*preset, values);
+                        co_await std::move(updating);
+                    } else {
+                        auto creating = manager->create(values);
+                        co_await std::move(creating);
+                    }
+                },
+                { .done = [dialog] { dialog->accept(); },
+                    .failed = [dialog](const std::exception_ptr &) { dialog->setSaving(false); } });
+        });
     dialog->open();
 }
 

@@ -87,14 +87,16 @@ TaxRateDialog::TaxRateDialog(const std::optional<TaxRate> &rate, QWidget *parent
         settingsSwitchRow(texts::active(l10n), texts::inactiveTaxRatesNotApplied(l10n), _active));
     addAction(texts::cancel(l10n), ActionRole::Secondary, QDialog::Rejected)
         ->setObjectName(u"taxRateCancel"_s);
-    auto *save = addAction(rate ? texts::save(l10n) : texts::add(l10n), ActionRole::Primary);
-    save->setObjectName(u"taxRateSave"_s);
-    connect(save, &QAbstractButton::clicked, this, &TaxRateDialog::save);
+    _save = addAction(rate ? texts::save(l10n) : texts::add(l10n), ActionRole::Primary);
+    _save->setObjectName(u"taxRateSave"_s);
+    connect(_save, &QAbstractButton::clicked, this, &TaxRateDialog::save);
     _name->lineEdit()->setFocus();
 }
 
 void TaxRateDialog::save()
 {
+    if (!_save->isEnabled())
+        return;
     const TaxRateFormCheck check = checkTaxRateForm(pageTexts(this),
         { .name = _name->text(),
             .percentage = _percentage->text(),
@@ -107,6 +109,10 @@ void TaxRateDialog::save()
         SnackBarHelper::showError(this, check.message);
         return;
     }
-    _result = check.rate;
-    accept();
+    emit submitted(*check.rate);
+}
+
+void TaxRateDialog::setSaving(bool saving)
+{
+    _save->setEnabled(!saving);
 }

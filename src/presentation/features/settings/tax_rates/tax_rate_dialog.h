@@ -9,21 +9,26 @@
 struct TaxRate;
 
 namespace ui {
+class Button;
 class Switch;
 class TextField;
 } // namespace ui
 
 /// Describes a tax rate: name, percentage, state, description and whether it applies. It sends
-/// nothing: a valid save closes it with the values; a refused one names the field and stays.
+/// nothing: a valid save hands the values over and the dialog stays, with what was typed, until
+/// its owner closes it after the write; a refused one names the field.
 class TaxRateDialog : public ui::Dialog {
     Q_OBJECT
 public:
     /// Creates a rate without `rate`, else edits it.
     explicit TaxRateDialog(const std::optional<TaxRate> &rate, QWidget *parent = nullptr);
 
-    /// The values of a valid save; none after Cancel or a dismissal.
-    [[nodiscard]] const std::optional<TaxRateInput> &result() const { return _result; }
     void save();
+    /// While a write of the values runs, Save is off, so that none is sent twice.
+    void setSaving(bool saving);
+
+signals:
+    void submitted(const TaxRateInput &values);
 
 private:
     ui::TextField *_name;
@@ -31,5 +36,5 @@ private:
     ui::TextField *_state;
     ui::TextField *_description;
     ui::Switch *_active;
-    std::optional<TaxRateInput> _result;
+    ui::Button *_save;
 };

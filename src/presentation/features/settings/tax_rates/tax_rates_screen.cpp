@@ -173,21 +173,23 @@ QWidget *TaxRatesScreen::buildList(const QList<TaxRate> &rates)
 void TaxRatesScreen::showTaxRateDialog(const std::optional<TaxRate> &rate)
 {
     auto *dialog = new TaxRateDialog(rate, window());
-    connect(dialog, &QDialog::finished, this, [this, dialog, rate](int) {
-        dialog->deleteLater();
-        if (const std::optional<TaxRateInput> values = dialog->result())
-            store(rate, *values);
-    });
+    connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
+    connect(dialog, &TaxRateDialog::submitted, this,
+        [this, dialog, rate](const TaxRateInput &values) { store(dialog, rate, values); });
     dialog->open();
 }
 
-void TaxRatesScreen::store(const std::optional<TaxRate> &rate, TaxRateInput values)
+// The dialog stays open over the write: a refused one is told over it and keeps what was typed
+// for another try; a stored one closes it.
+void TaxRatesScreen::store(
+    TaxRateDialog *dialog, const std::optional<TaxRate> &rate, TaxRateInput values)
 {
     if (!_companyId)
         return;
     const auto manager = _scope.notifier(taxRateManagerProvider);
     const std::optional<QString> id = rate ? std::optional(rate->id) : std::nullopt;
-    runAction(this,
+    dialog->setSaving(true);
+    runAction(dialog,
         [manager, companyId = *_companyId, id, values = std::move(values)]() -> QCoro::Task<void> {
             if (id) {
                 auto updating = manager->update(companyId, *id, values);
@@ -197,11 +199,17 @@ void TaxRatesScreen::store(const std::optional<TaxRate> &rate, TaxRateInput valu
                 co_await std::move(creating);
             }
         },
-        { .done = [this, updated = id.has_value()] {
-            const AppLocalizations l10n = pageTexts(this);
-            SnackBarHelper::showSuccess(this,
-                updated ? texts::taxRateUpdatedSuccess(l10n) : texts::taxRateCreatedSuccess(l10n));
-        } });
+        { .done =
+                [self = QPointer(this), dialog, updated = id.has_value()] {
+                    dialog->accept();
+                    if (!self)
+                        return;
+                    const AppLocalizations l10n = pageTexts(self);
+                    SnackBarHelper::showSuccess(self,
+                        updated ? texts::taxRateUpdatedSuccess(l10n)
+                                : texts::taxRateCreatedSuccess(l10n));
+                },
+            .failed = [dialog](const std::exception_ptr &) { dialog->setSaving(false); } });
 }
 
 void TaxRatesScreen::toggle(const TaxRate &rate)

@@ -12,6 +12,7 @@
 #include <optional>
 
 class HolderArea;
+class TaxRateDialog;
 
 namespace state {
 class Container;
@@ -35,7 +36,7 @@ private:
     void follow(const std::optional<QString> &companyId);
     void render();
     QWidget *buildList(const QList<TaxRate> &rates);
-    void store(const std::optional<TaxRate> &rate, TaxRateInput values);
+    void store(TaxRateDialog *dialog, const std::optional<TaxRate> &rate, TaxRateInput values);
     void toggle(const TaxRate &rate);
     void confirmDelete(const TaxRate &rate);
     void reload();

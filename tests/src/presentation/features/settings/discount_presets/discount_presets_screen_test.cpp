@@ -9,10 +9,12 @@
 #include "support/wider_than_window.h"
 
 #include "ui/buttons/floating_action_button.h"
+#include "ui/snack_bar.h"
 #include "ui/text_field.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -143,6 +145,45 @@ TEST_F(DiscountPresetsTest, APresetIsAddedEditedSwitchedOffAndDeleted)
     ASSERT_TRUE(waitUntil([this] { return storedPresets().empty(); }));
     ASSERT_TRUE(
         waitUntil([this] { return window->findChild<QWidget *>(u"discountPresetsEmpty"_s); }));
+}
+
+// A colleague deletes the preset while it is being edited: the refusal is told over the dialog,
+// which stays with what was typed for another try.
+TEST_F(DiscountPresetsTest, ARefusedSaveIsToldOverTheDialogThatKeepsWhatWasTyped)
+{
+    signInToBackend(true);
+    const Json made
+        = testsupport::awaitTask(container.read(apiClientProvider)
+                                     ->post(u"/discount-presets"_s,
+                                         Json { { "name", "Builder" }, { "type", "fixed" },
+                                             { "value", 250.0 }, { "is_active", true } }))
+              .data["data"];
+    const QString id = QString::fromStdString(made["id"].dump()).remove(u'"');
+    open(u"/settings/discount-presets"_s, QLocale(QLocale::English), QSize(1280, 720));
+    ASSERT_TRUE(
+        waitUntil([&] { return window->findChild<QWidget *>(u"discountPresetName-"_s + id); }));
+    sendElsewhere("DELETE", u"/discount-presets/"_s + id);
+
+    QPointer<DiscountPresetDialog> shown;
+    withDialog([&] { click(window, u"discountPresetName-"_s + id); },
+        [&](DiscountPresetDialog *dialog) {
+            retype(dialog, u"discountPresetName"_s, u"Builder 2027"_s);
+            retype(dialog, u"discountPresetValue"_s, u"275.5"_s);
+            click(dialog, u"discountPresetSubmit"_s);
+            shown = dialog;
+        });
+    ASSERT_TRUE(waitUntil([&] {
+        const ui::SnackBar *bar = shown ? ui::SnackBar::current(shown->window()) : nullptr;
+        return bar && !bar->message().isEmpty();
+    }));
+    ASSERT_TRUE(shown && shown->isVisible());
+    EXPECT_EQ(
+        shown->findChild<ui::TextField *>(u"discountPresetName"_s)->text(), u"Builder 2027"_s);
+    EXPECT_EQ(shown->findChild<ui::TextField *>(u"discountPresetValue"_s)->text(), u"275.5"_s);
+    EXPECT_TRUE(waitUntil([&] {
+        return shown->findChild<QAbstractButton *>(u"discountPresetSubmit"_s)->isEnabled();
+    }));
+    shown->reject();
 }
 
 TEST_F(DiscountPresetsTest, TheDiscountPagesRenderReadably)

@@ -11,10 +11,12 @@
 #include "support/wait.h"
 #include "support/when_shown.h"
 
+#include "ui/snack_bar.h"
 #include "ui/text_field.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScrollArea>
 #include <QTest>
 
@@ -161,6 +163,40 @@ TEST_F(TaxRatesTest, ARateIsAddedEditedSwitchedOffAndDeletedWithTheMouse)
         << notice().toStdString();
     EXPECT_TRUE(storedRates().empty());
     ASSERT_TRUE(waitUntil([this] { return window->findChild<QWidget *>(u"taxRatesEmpty"_s); }));
+}
+
+// A colleague deletes the rate while it is being edited: the refusal is told over the dialog,
+// which stays with what was typed for another try.
+TEST_F(TaxRatesTest, ARefusedSaveIsToldOverTheDialogThatKeepsWhatWasTyped)
+{
+    signInToBackend(true);
+    const Json made = call("POST", companyPath() + u"/tax-rates"_s,
+        Json { { "name", "MA Sales Tax" }, { "tax_percentage", 6.25 }, { "state", "MA" },
+            { "is_active", true } });
+    open(u"/settings/tax-rates"_s, QLocale(QLocale::English), QSize(1280, 720));
+    ASSERT_TRUE(waitUntil([this] { return rowOf(u"MA Sales Tax"_s) != nullptr; }));
+    sendElsewhere("DELETE",
+        companyPath() + u"/tax-rates/"_s + QString::fromStdString(made["id"].dump()).remove(u'"'));
+
+    QPointer<TaxRateDialog> shown;
+    testsupport::whenShown<TaxRateDialog>([&](TaxRateDialog *dialog) {
+        type(dialog, "taxRateName", u"MA State Sales Tax"_s);
+        type(dialog, "taxRatePercentage", u"6.35"_s);
+        clickIn(dialog, u"taxRateSave"_s);
+        shown = dialog;
+    });
+    clickIn(rowOf(u"MA Sales Tax"_s), u"taxRateEdit"_s);
+    ASSERT_TRUE(waitUntil([&] {
+        const ui::SnackBar *bar = shown ? ui::SnackBar::current(shown->window()) : nullptr;
+        return bar && !bar->message().isEmpty();
+    }));
+    ASSERT_TRUE(shown && shown->isVisible());
+    EXPECT_EQ(shown->findChild<ui::TextField *>(u"taxRateName"_s)->text(), u"MA State Sales Tax"_s);
+    EXPECT_EQ(shown->findChild<ui::TextField *>(u"taxRatePercentage"_s)->text(), u"6.35"_s);
+    EXPECT_TRUE(waitUntil(
+        [&] { return shown->findChild<QAbstractButton *>(u"taxRateSave"_s)->isEnabled(); }));
+    EXPECT_NE(notice(), u"Tax rate updated successfully"_s);
+    shown->reject();
 }
 
 TEST_F(TaxRatesTest, ARateTypedWithADecimalCommaIsStoredInPortuguese)
