@@ -16,8 +16,11 @@
 #include "router/router.h"
 #include "ui/buttons/chip.h"
 #include "ui/popup_menu.h"
+#include "ui/text_field.h"
 
+#include <QAbstractButton>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -112,9 +115,17 @@ TEST_F(DocumentTemplatesTest, AStarterIsSavedMadeDefaultDuplicatedDeletedAndOffe
     EXPECT_EQ(starter.name, name);
     EXPECT_TRUE(storedTemplates().empty());
 
-    // The customizer's first save stores it (its template mode is built apart).
-    testsupport::awaitTask(
-        container.read(documentTemplateRepositoryProvider)->save(companyId(), starter));
+    // The customizer, titled with the starter's name, stores it on its first save.
+    ASSERT_TRUE(
+        waitUntil([this] { return window->findChild<QLabel *>(u"quotePdfTemplateTitle"_s); }));
+    EXPECT_EQ(find<QLabel>("quotePdfTemplateTitle")->text(), name);
+    auto *title = find<ui::TextField>("customTextHeaderTitle");
+    QTest::keyClicks(title->lineEdit(), u"Agreement"_s);
+    QTest::mouseClick(find<QAbstractButton>("saveButton"), Qt::LeftButton);
+    ASSERT_TRUE(waitForNoticeContaining(u"Settings saved successfully"_s))
+        << notice().toStdString();
+    ASSERT_EQ(storedTemplates().size(), 1U);
+    EXPECT_EQ(storedTemplates()[0]["settings"]["header_title"], "Agreement");
     appRouter->pop();
     ASSERT_TRUE(waitUntil([&] { return tile(name) != nullptr; }));
     EXPECT_TRUE(find<QWidget>("documentTemplatesAdd")->isVisible());
@@ -142,6 +153,18 @@ TEST_F(DocumentTemplatesTest, AStarterIsSavedMadeDefaultDuplicatedDeletedAndOffe
     EXPECT_EQ(stored[1]["name"], copyName.toStdString());
     EXPECT_EQ(stored[1]["is_default"], false);
     EXPECT_EQ(stored[1]["settings"], stored[0]["settings"]);
+
+    // Edit opens the customizer on the stored template.
+    const QString copyId = tile(copyName)->documentTemplate().id;
+    ASSERT_FALSE(copyId.isEmpty());
+    chooseFromMenu(copyName, DocumentTemplateTile::kEdit);
+    ASSERT_TRUE(waitUntil([this] { return location() == u"/settings/document-template-editor"; }));
+    ASSERT_TRUE(
+        waitUntil([this] { return window->findChild<QLabel *>(u"quotePdfTemplateTitle"_s); }));
+    EXPECT_EQ(find<QLabel>("quotePdfTemplateTitle")->text(), copyName);
+    EXPECT_EQ(appRouter->state().extra.value<DocumentTemplate>().id, copyId);
+    appRouter->pop();
+    ASSERT_TRUE(waitUntil([&] { return tile(copyName) != nullptr; }));
 
     // Deleting asks first; Cancel keeps the template.
     confirm([&] { chooseFromMenu(copyName, DocumentTemplateTile::kDelete); }, false);

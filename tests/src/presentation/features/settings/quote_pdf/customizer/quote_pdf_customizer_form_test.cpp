@@ -245,6 +245,24 @@ TEST_F(CustomizerTest, NoSecondSaveStartsWhileOneRuns)
     EXPECT_EQ(storedPdfSettings()["header_title"], "Proposal");
 }
 
+// What is typed while a save runs stays in the form, still to be saved, when the stored record
+// comes back.
+TEST_F(CustomizerTest, EditsMadeWhileASaveRunsStayInTheForm)
+{
+    signInToBackend(true);
+    QuotePdfCustomizerForm *form = openCustomizer();
+    ASSERT_NE(form, nullptr);
+    QLineEdit *title = find<ui::TextField>("customTextHeaderTitle")->lineEdit();
+    QTest::keyClicks(title, u"Proposal"_s);
+    click(u"saveButton"_s);
+    ASSERT_TRUE(form->isSaving());
+    QTest::keyClicks(title, u" for Oak & Co"_s);
+    ASSERT_TRUE(waitUntil([this] { return notice() == u"Settings saved successfully"_s; }));
+    EXPECT_EQ(storedPdfSettings()["header_title"], "Proposal");
+    EXPECT_EQ(form->settings().headerTitle, u"Proposal for Oak & Co"_s);
+    EXPECT_TRUE(form->hasChanges());
+}
+
 // Another user signs in to another company on this machine while edits are unsaved: they are
 // dropped, stored neither for the company they were made for nor for the new one.
 TEST_F(CustomizerTest, EditsAreNeverSavedForAnotherCompany)
