@@ -976,6 +976,11 @@ QString ApiConstants::paymentGatewayTest(const QString &gatewayId)
     return u"/payment-gateways/"_s + pathSegment(gatewayId) + u"/test"_s;
 }
 
+QString ApiConstants::paymentGatewayWebhook(const QString &word)
+{
+    return webhooks() + u'/' + pathSegment(word);
+}
+
 QString ApiConstants::activityAction(const QString &activityId, const QString &action)
 {
     return u"/activities/"_s + pathSegment(activityId) + u'/' + action;

@@ -235,6 +235,8 @@ public:
     static QString commissionMarkPaid(const QString &commissionId);
     static QString paymentGatewayById(const QString &gatewayId);
     static QString paymentGatewayTest(const QString &gatewayId);
+    /// Where a gateway posts its events, under the word it is known by.
+    static QString paymentGatewayWebhook(const QString &word);
 
     // QuickBooks and QuickBooks Payments
     static QString quickBooksCustomerSync(const QString &clientId);

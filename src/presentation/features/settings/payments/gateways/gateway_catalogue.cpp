@@ -1,5 +1,6 @@
 #include "presentation/features/settings/payments/gateways/gateway_catalogue.h"
 
+#include "core/network/api_constants.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/payment_gateways.h"
 
@@ -203,7 +204,7 @@ QString gatewayWebhookEndpoint(const QString &apiBase, const QString &gateway)
 {
     // Helcim's events arrive under a path word of their own.
     const QString word = gateway == u"helcim"_s ? u"hc"_s : gateway;
-    return apiBase + u"/webhooks/"_s + word;
+    return apiBase + ApiConstants::paymentGatewayWebhook(word);
 }
 
 QString gatewayWebhookSecretLabel(const QString &gateway)
