@@ -99,21 +99,9 @@ void CustomizerPreviewDialog::setMode(const QString &mode)
 
 void CustomizerPreviewDialog::refresh()
 {
-    if (_mode == u"real"_s) {
-        if (!_real) {
-            _real = new RealPdfPreview(_form.scope(), _form.settings(), this);
-            _stack->addWidget(_real);
-        }
-        _real->setSettings(_form.settings());
-        _stack->setCurrentWidget(_real);
+    if (switchLivePreview(
+            _mode == u"real"_s, _real, _stack, _scroll, _form.scope(), _form.settings(), this))
         return;
-    }
-    if (_real) {
-        _stack->removeWidget(_real);
-        _real->deleteLater();
-        _real = nullptr;
-    }
-    _stack->setCurrentWidget(_scroll);
     _sample->refresh();
     _sample->fitWidth(_scroll->viewport()->width() - 2 * ui::theme().spacing.lg);
 }

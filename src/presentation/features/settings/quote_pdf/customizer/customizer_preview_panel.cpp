@@ -118,21 +118,8 @@ void CustomizerPreviewPanel::refresh()
     const bool real = _form.previewMode() == u"real"_s;
     _modeToggle->setSelected({ real ? 1 : 0 });
     _zoomButtons->setVisible(!real);
-    if (real) {
-        if (!_real) {
-            _real = new RealPdfPreview(_form.scope(), _form.settings(), this);
-            _stack->addWidget(_real);
-        }
-        _real->setSettings(_form.settings());
-        _stack->setCurrentWidget(_real);
+    if (switchLivePreview(real, _real, _stack, _viewer, _form.scope(), _form.settings(), this))
         return;
-    }
-    if (_real) {
-        _stack->removeWidget(_real);
-        _real->deleteLater();
-        _real = nullptr;
-    }
-    _stack->setCurrentWidget(_viewer);
     _sample->refresh();
     fitSample();
 }

@@ -22,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRandomGenerator>
+#include <QStackedLayout>
 #include <QVBoxLayout>
 
 #include <chrono>
@@ -192,4 +193,25 @@ QWidget *RealPdfPreview::content(const QList<Quote> &quotes)
         kSettingsPause);
     column->addWidget(_live, 1);
     return box;
+}
+
+bool switchLivePreview(bool live, RealPdfPreview *&preview, QStackedLayout *stack, QWidget *other,
+    state::Scope &scope, const QuotePdfSettings &settings, QWidget *owner)
+{
+    if (live) {
+        if (!preview) {
+            preview = new RealPdfPreview(scope, settings, owner);
+            stack->addWidget(preview);
+        }
+        preview->setSettings(settings);
+        stack->setCurrentWidget(preview);
+        return true;
+    }
+    if (preview) {
+        stack->removeWidget(preview);
+        preview->deleteLater();
+        preview = nullptr;
+    }
+    stack->setCurrentWidget(other);
+    return false;
 }

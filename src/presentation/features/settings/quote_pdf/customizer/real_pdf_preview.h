@@ -13,6 +13,7 @@
 #include <optional>
 
 class HolderArea;
+class QStackedLayout;
 class LivePdfPreview;
 struct LoadedPreviewQuote;
 
@@ -65,3 +66,8 @@ private:
     QPointer<LivePdfPreview> _live;
     state::Subscription _quotes;
 };
+
+/// Shows in `stack` the live document of `settings` when `live`, made the first time it is
+/// shown; otherwise drops it and shows `other`. Answers whether the live document is shown.
+bool switchLivePreview(bool live, RealPdfPreview *&preview, QStackedLayout *stack, QWidget *other,
+    state::Scope &scope, const QuotePdfSettings &settings, QWidget *owner);
