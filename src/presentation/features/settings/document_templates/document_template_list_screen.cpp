@@ -2,7 +2,6 @@
 
 #include "core/navigation/push_page.h"
 #include "core/navigation/router_of.h"
-#include "core/route_ids/placeholder_route_ids.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
 #include "l10n/app_localizations.h"
