@@ -1,0 +1,5 @@
+#include "quote_approval_section.h"
+
+QuoteApprovalSection::QuoteApprovalSection(state::Scope &, QWidget *parent)
+    : QWidget(parent)
+{ }
