@@ -1,5 +1,6 @@
 #include "backend/company/chat_widget.h"
 
+#include "backend/server/company_documents.h"
 #include "backend/server/json_text.h"
 #include "backend/server/session.h"
 
@@ -64,6 +65,25 @@ Json ChatWidget::withSnippet(std::int64_t companyId, const Json &settings)
         { "embed_snippet",
             "<script src=\"https://widget.torvanel.test/chat.js\"" + attributes
                 + " async></script>" } };
+}
+
+void ChatWidget::requireOpen(const QString &companyId, const Request &request)
+{
+    const auto id = parseId(companyId);
+    if (!id || companyName(_db, *id).empty() || stored(*id).value("enabled", false) != true)
+        throw ApiError::notFound();
+    const Json visitor = parseObjectBody(request.body).value("visitor", Json::object());
+    const QString email = fromStd(visitor.value("visitor_email", std::string())).trimmed();
+    if (email.isEmpty())
+        return;
+    auto blocked
+        = _db.prepare("SELECT 1 FROM records WHERE company_id = ? AND collection = 'widget-blocks' "
+                      "AND deleted_at IS NULL AND lower(json_extract(data, '$.email')) = ?");
+    blocked.bind(1, *id).bind(2, toStd(email.toLower()));
+    const bool refused = blocked.step();
+    blocked.run();
+    if (refused)
+        throw ApiError(403, "forbidden", "This address may not write to the chat.");
 }
 
 Response ChatWidget::show(const Session &session, const QString &companyId)

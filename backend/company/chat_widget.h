@@ -21,6 +21,9 @@ public:
 
     Response show(const Session &session, const QString &companyId);
     Response save(const Session &session, const QString &companyId, const Request &request);
+    /// A visitor's message through the company's website chat: 404 while the chat is off (or
+    /// for no company), 403 for an address the company blocked.
+    void requireOpen(const QString &companyId, const Request &request);
 
 private:
     std::int64_t companyOf(const Session &session, const QString &companyId);

@@ -582,22 +582,29 @@ Response Secrets::portal(const Request &request, const QStringList &rest)
         throw ApiError::notFound();
     if (request.method != "GET")
         throw ApiError(405, "method_not_allowed", "This method is not allowed on this path.");
+    const PortalClient client = portalClient(rest.at(1));
+    return Response::ok(Json { { "client",
+        Json { { "id", std::to_string(client.clientId) },
+            { "name", client.record.value("name", Json()) } } } });
+}
+
+Secrets::PortalClient Secrets::portalClient(const QString &token)
+{
     auto find = _db.prepare(
         "SELECT company_id, record_id, expires_at FROM secrets WHERE kind = ? AND hash = ?");
-    find.bind(1, std::string("client-magic-link")).bindBlob(2, tokenHash(rest.at(1).toUtf8()));
+    find.bind(1, std::string("client-magic-link")).bindBlob(2, tokenHash(token.toUtf8()));
     if (!find.step())
         throw ApiError(404, "not_found", "This link is not valid.");
     const std::int64_t companyId = find.integer(0);
     const std::int64_t clientId = find.integer(1);
     if (!find.isNull(2) && find.integer(2) <= QDateTime::currentSecsSinceEpoch())
         throw ApiError(410, "link_expired", "This link has expired. Ask for a new one.");
-    const auto client = _records.find({ companyId, "clients", std::nullopt }, clientId);
+    auto client = _records.find({ companyId, "clients", std::nullopt }, clientId);
     // A client without portal access, or no longer active, has no portal to open.
     if (!client || client->value("portal_enabled", true) == false
         || client->value("is_active", true) == false)
         throw ApiError(404, "not_found", "This link is not valid.");
-    return Response::ok(Json { { "client",
-        Json { { "id", std::to_string(clientId) }, { "name", client->value("name", Json()) } } } });
+    return { companyId, clientId, std::move(*client) };
 }
 
 Response Secrets::previewToken(std::int64_t companyId)

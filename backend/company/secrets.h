@@ -83,6 +83,13 @@ public:
     /// What a client's portal link opens, for anyone who holds it (`rest` follows "portal"):
     /// the client and its company while the link lasts, 410 once it has expired.
     Response portal(const Request &request, const QStringList &rest);
+    /// The client a portal link `token` opens, while the link lasts (404, 410 as `portal`).
+    struct PortalClient {
+        std::int64_t companyId;
+        std::int64_t clientId;
+        Json record;
+    };
+    PortalClient portalClient(const QString &token);
 
 private:
     void hashClearFeeds();

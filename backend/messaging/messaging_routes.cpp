@@ -137,14 +137,15 @@ std::vector<Route<SignedInCall>> Api::messagingRoutes()
             })
             .takes(groupConversationBody()),
         conversation("GET", u"/messages"_s, need("messages.view"),
-            [this](const SignedInCall &, const Messages::Conversation &c, const PathMatch &) {
-                return _messages.messagesOf(c);
+            [this](const SignedInCall &call, const Messages::Conversation &c, const PathMatch &) {
+                return _messages.messagesOf(call.session, c);
             }),
+        // A text as JSON, or a picture or voice note as a form.
         conversation("POST", u"/messages"_s, need("messages.send"),
             [this](const SignedInCall &call, const Messages::Conversation &c, const PathMatch &) {
                 return _messages.postTo(call.session, c, call.request);
             })
-            .takes(conversationMessageBody()),
+            .takes(conversationMessageBody().orForm()),
         conversation("POST", u"/mark-read"_s, need("messages.send"),
             [this](const SignedInCall &call, const Messages::Conversation &c, const PathMatch &) {
                 return _messages.markRead(call.session, c);
@@ -180,6 +181,14 @@ std::vector<Route<SignedInCall>> Api::messagingRoutes()
                 return _messages.removeParticipant(call.session, c, path.parameter(u"user"_s));
             })
             .takes(BodyShape::none()),
+        // A group's new name (JSON or form) or photo (the form's file `avatar`).
+        conversation("POST", u"/group"_s, need("messages.send"),
+            [this](const SignedInCall &call, const Messages::Conversation &c, const PathMatch &) {
+                if (!c.isGroup())
+                    refuseUnknownConversationPath(call.request, c);
+                return _messages.changeGroup(call.session, c, call.request);
+            })
+            .takes(BodyShape { optional("name", FieldShape::text(255)) }.orForm()),
         conversation({}, u"/participants/*"_s, need("messages.view").toWrite("messages.send"),
             [](const SignedInCall &call, const Messages::Conversation &c,
                 const PathMatch &) -> Response {
@@ -250,6 +259,31 @@ std::vector<Route<SignedInCall>> Api::messagingRoutes()
             TemplateKind::contract(), contractTemplateBody(), documentTemplatePreviewBody()),
         messageTemplateRows(TemplateKind::installSignOff(), installSignOffTemplateBody(),
             documentTemplatePreviewBody()));
+}
+
+std::vector<Route<OpenCall>> Api::messagingOpenRoutes()
+{
+    using Row = Route<OpenCall>;
+    return {
+        // A client writes by its portal link into the client channel of one of its projects.
+        Row { "POST", u"/portal/magic/:token/messages"_s, publicRow(),
+            [this](const OpenCall &call, const PathMatch &path) {
+                const Secrets::PortalClient client
+                    = _secrets.portalClient(path.parameter(u"token"_s));
+                return reply(call.respond,
+                    _messages.postFromClient(
+                        client.companyId, client.clientId, client.record, call.request));
+            } }
+            .takes(portalMessageBody()),
+        // A visitor writes through the company's website chat while it is turned on.
+        Row { "POST", u"/chat-widget/:company/messages"_s, publicRow(),
+            [this](const OpenCall &call, const PathMatch &path) {
+                const QString company = path.parameter(u"company"_s);
+                _chatWidget.requireOpen(company, call.request);
+                return reply(call.respond, _messages.postFromVisitor(company, call.request));
+            } }
+            .takes(visitorMessageBody()),
+    };
 }
 
 } // namespace backend

@@ -12,5 +12,9 @@ const BodyShape &groupConversationBody();
 const BodyShape &conversationMessageBody();
 /// A message written in a project's channel (POST /projects/{id}/messages).
 const BodyShape &projectMessageBody();
+/// A client's message by its portal link (POST /portal/magic/{token}/messages).
+const BodyShape &portalMessageBody();
+/// A website visitor's message through the chat (POST /chat-widget/{company}/messages).
+const BodyShape &visitorMessageBody();
 
 } // namespace backend

@@ -70,8 +70,9 @@ std::vector<Route<SignedInCall>> Api::projectRoutes()
         return _messages.unreadCounts(call.session, c);
     };
     const auto markChannelRead = [this](const SignedInCall &call, const Messages::Channel &c) {
-        return _messages.markRead(call.session, c);
+        return _messages.markRead(call.session, c, call.request);
     };
+    const BodyShape markReadBody { optional("is_internal", FieldShape::boolean()) };
     // A row of a project's checklist: the project is the company's; a session with no company
     // leaves the request to the rows below.
     const auto onChecklist = [this](auto action) {
@@ -124,18 +125,18 @@ std::vector<Route<SignedInCall>> Api::projectRoutes()
             channel("GET", u"/messages/unread-count"_s, need("messages.view"), channelUnreadCounts),
             channel("GET", u"/typing/unread-count"_s, need("messages.view"), channelUnreadCounts),
             channel("POST", u"/messages/mark-read"_s, need("messages.send"), markChannelRead)
-                .takes(BodyShape::none()),
+                .takes(markReadBody),
             channel("POST", u"/typing/mark-read"_s, need("messages.send"), markChannelRead)
-                .takes(BodyShape::none()),
+                .takes(markReadBody),
             channel("GET", u"/messages"_s, need("messages.view"),
                 [this](const SignedInCall &call, const Messages::Channel &c) {
-                    return _messages.messagesOf(c, call.request);
+                    return _messages.messagesOf(call.session, c, call.request);
                 }),
             channel("POST", u"/messages"_s, need("messages.send"),
                 [this](const SignedInCall &call, const Messages::Channel &c) {
                     return _messages.postTo(call.session, c, call.request);
                 })
-                .takes(projectMessageBody()),
+                .takes(projectMessageBody().orForm()),
             channel({}, u"/messages"_s, need("messages.view").toWrite("messages.send"),
                 [](const SignedInCall &, const Messages::Channel &) -> Response {
                     refuseMethod();

@@ -157,6 +157,7 @@ private:
     std::vector<Route<OpenCall>> paymentOpenRoutes();
     std::vector<Route<OpenCall>> userOpenRoutes();
     std::vector<Route<OpenCall>> companyOpenRoutes();
+    std::vector<Route<OpenCall>> messagingOpenRoutes();
     std::vector<Route<OpenCall>> layoutOpenRoutes();
     std::vector<Route<OpenCall>> quoteOpenRoutes();
     std::vector<Route<OpenCall>> billingOpenRoutes();

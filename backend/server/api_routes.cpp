@@ -32,9 +32,9 @@ std::vector<Route<OpenCall>> Api::openRoutes()
             } },
     };
     return joinedTables(std::move(serverRows), paymentOpenRoutes(), userOpenRoutes(),
-        companyOpenRoutes(), layoutOpenRoutes(), quoteOpenRoutes(), billingOpenRoutes(),
-        fileOpenRoutes(), clientOpenRoutes(), geocodingOpenRoutes(), teamOpenRoutes(),
-        adminOpenRoutes(), std::move(signedInRows));
+        messagingOpenRoutes(), companyOpenRoutes(), layoutOpenRoutes(), quoteOpenRoutes(),
+        billingOpenRoutes(), fileOpenRoutes(), clientOpenRoutes(), geocodingOpenRoutes(),
+        teamOpenRoutes(), adminOpenRoutes(), std::move(signedInRows));
 }
 
 std::vector<Route<SignedInCall>> Api::signedInRoutes()

@@ -400,6 +400,11 @@ BEGIN
     DELETE FROM conversation_people WHERE conversation_id = OLD.id;
 END;
 )sql",
+    // A person's conversations are found whichever company keeps them: one with another company
+    // is kept by the company that began it.
+    R"sql(
+CREATE INDEX IF NOT EXISTS conversation_people_user ON conversation_people(user_id);
+)sql",
 };
 
 } // namespace

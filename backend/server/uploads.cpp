@@ -39,8 +39,8 @@ QString generatedName(const QString &originalName)
 QByteArray servedType(const QByteArray &stored)
 {
     static const QList<QByteArray> kAllowed = { "image/jpeg", "image/png", "image/gif",
-        "image/webp", "application/pdf", "text/plain", "audio/mpeg", "audio/wav", "video/mp4",
-        "video/quicktime", "application/json", "application/msword",
+        "image/webp", "application/pdf", "text/plain", "audio/mpeg", "audio/mp4", "audio/wav",
+        "video/mp4", "video/quicktime", "application/json", "application/msword",
         "application/vnd.openxmlformats-officedocument.wordprocessingml.document",
         "application/vnd.ms-excel",
         "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet" };

@@ -220,10 +220,10 @@ TEST_F(Messages, TheUnreadCountFollowsWhoTakesPartAndTheKindAsked)
 {
     const auto counts = [this](const QString &token) {
         std::vector<int> each;
-        for (const QString &query : { QString(), u"?type=direct"_s, u"?type=group"_s })
+        for (const QString &query : { QString(), u"?type=internal"_s, u"?type=group"_s })
             each.push_back(
                 backend.get(u"/messages/unread-count"_s + query, token).data()["count"].get<int>());
-        return each; // all, direct, group
+        return each; // all, the team's (the groups among them), group
     };
     const Reply group = backend.json("POST", u"/conversations/group"_s,
         Json { { "user_ids", Json::array({ backend.userId(bob).toStdString() }) },
@@ -242,14 +242,14 @@ TEST_F(Messages, TheUnreadCountFollowsWhoTakesPartAndTheKindAsked)
         EXPECT_EQ(counts(dan), step.dan) << step.after;
         EXPECT_EQ(counts(cat), step.cat) << step.after;
     };
-    check({ "the group is started", { 2, 1, 1 }, { 0, 0, 0 }, { 0, 0, 0 } });
+    check({ "the group is started", { 2, 2, 1 }, { 0, 0, 0 }, { 0, 0, 0 } });
     ASSERT_EQ(
         backend.json("POST", people, Json { { "user_id", backend.userId(dan).toStdString() } }, ann)
             .status,
         200);
-    check({ "Dan is added", { 2, 1, 1 }, { 1, 0, 1 }, { 0, 0, 0 } });
+    check({ "Dan is added", { 2, 2, 1 }, { 1, 1, 1 }, { 0, 0, 0 } });
     ASSERT_EQ(backend.send("DELETE", people + u'/' + backend.userId(bob), {}, ann).status, 200);
-    check({ "Bob is removed", { 1, 1, 0 }, { 1, 0, 1 }, { 0, 0, 0 } });
+    check({ "Bob is removed", { 1, 1, 0 }, { 1, 1, 1 }, { 0, 0, 0 } });
 }
 
 } // namespace

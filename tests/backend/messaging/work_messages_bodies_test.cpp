@@ -62,7 +62,21 @@ INSTANTIATE_TEST_SUITE_P(Messages, MessageBodies,
         BodyCase { "ChannelMentionsOfTrue", "POST", "/projects/{project}/messages",
             R"({"content":"Look","mentioned_user_ids":[true]})", "mentioned_user_ids.0" },
         BodyCase {
-            "TypingItsText", "POST", "/projects/{project}/typing", R"({"text":"hel"})", "text" }),
+            "TypingItsText", "POST", "/projects/{project}/typing", R"({"text":"hel"})", "text" },
+        BodyCase { "ConversationWithASupplier", "POST", "/conversations",
+            R"({"type":"external","company_id":[],"message":"Hi"})", "company_id" },
+        BodyCase { "GroupRenamed", "POST", "/conversations/{group}/group",
+            R"({"name":"Install crew"})", nullptr },
+        BodyCase { "GroupRenamedAsANumber", "POST", "/conversations/{group}/group", R"({"name":5})",
+            "name" },
+        BodyCase { "ChannelReadForTheTeam", "POST", "/projects/{project}/messages/mark-read",
+            R"({"is_internal":true})", nullptr },
+        BodyCase { "ChannelReadInWords", "POST", "/projects/{project}/messages/mark-read",
+            R"({"is_internal":"yes"})", "is_internal" },
+        BodyCase { "PortalMessageOfNoProject", "POST", "/portal/magic/any/messages",
+            R"({"content":"When?"})", "project_id" },
+        BodyCase { "VisitorWithAShoeSize", "POST", "/chat-widget/1/messages",
+            R"({"content":"Hi","visitor":{"shoe_size":"9"}})", "visitor.shoe_size" }),
     backendtest::bodyCaseName);
 
 } // namespace workmessagesbodiestest

@@ -114,7 +114,7 @@ std::vector<QString> readsAroundPages(const ShopRecords &made)
         u"/tasks?page=1&created_by_me=true"_s,
         u"/tasks?page=1&project_id="_s + made.project,
         u"/messages/unread-count"_s,
-        u"/messages/unread-count?type=direct"_s,
+        u"/messages/unread-count?type=internal"_s,
     };
 }
 
