@@ -42,7 +42,7 @@ std::optional<std::int64_t> idFrom(const Json &value)
     return value.is_string() ? parseId(fromStd(value.get<std::string>())) : std::nullopt;
 }
 
-std::int64_t idOf(const Json &record)
+std::int64_t recordNumber(const Json &record)
 {
     return std::stoll(record["id"].get<std::string>());
 }
@@ -155,7 +155,7 @@ Json Messages::messageJson(std::int64_t viewer, const Json &message, const Recor
     const Marks &marks, const std::string &conversationId)
 {
     Json json = message;
-    const std::int64_t id = idOf(message);
+    const std::int64_t id = recordNumber(message);
     const std::string sender = textOf(message, "sender_id");
     const bool mine = sender == std::to_string(viewer);
     Json seen = Json::array();
@@ -337,7 +337,7 @@ Response Messages::unreadCount(const Session &session, const Request &request)
     for (const Json &c : conversationsOfSession(session)) {
         if (contains(c["archived_by"], me) || !ofType(typeOf(c), type))
             continue;
-        const Conversation conversation { std::stoll(idText(c["company_id"])), idOf(c), c };
+        const Conversation conversation { std::stoll(idText(c["company_id"])), recordNumber(c), c };
         count += unread(session.userId, conversation.messages(), conversation.thread());
     }
     return Response::ok(Json { { "count", count } });
@@ -347,7 +347,7 @@ Json Messages::conversationJson(const Session &session, const Json &conversation
 {
     const std::int64_t companyId = *session.companyId;
     const std::int64_t owner = std::stoll(idText(conversation["company_id"]));
-    const std::int64_t id = idOf(conversation);
+    const std::int64_t id = recordNumber(conversation);
     const Conversation c { owner, id, conversation };
     Json json = conversation;
     json["type"] = typeOf(conversation);
@@ -468,7 +468,8 @@ Response Messages::start(const Session &session, const Request &request, bool gr
             fields["other_company_id"] = std::to_string(*otherCompany);
         found = _records.insert(conversationScope(companyId), fields);
     }
-    const Conversation c { std::stoll(idText((*found)["company_id"])), idOf(*found), *found };
+    const Conversation c { std::stoll(idText((*found)["company_id"])), recordNumber(*found),
+        *found };
     post(memberWriter(session), c.messages(), c.thread(), Json { { "content", *message } },
         c.record["participant_ids"], c.sharedWith());
     return Response::ok(Json { { "conversation", conversationJson(session, *found) } }, 201);
@@ -932,7 +933,7 @@ Response Messages::postFromVisitor(const QString &companyText, const Request &re
                 { "archived_by", Json::array() },
                 { "visitor_token_digest", tokenDigest(issued) } });
     }
-    const Conversation c { *companyId, idOf(*chat), *chat };
+    const Conversation c { *companyId, recordNumber(*chat), *chat };
     const Json metadata = chat->value("visitor_metadata", Json::object());
     const std::string key = "visitor-" + std::to_string(c.id);
     const Writer writer { key,

@@ -12,14 +12,14 @@ using backendtest::Reply;
 
 namespace {
 
-std::string text(const Json &value)
+std::string wireText(const Json &value)
 {
     return value.is_string() ? value.get<std::string>() : value.dump();
 }
 
-QString q(const Json &value)
+QString qText(const Json &value)
 {
-    return QString::fromStdString(text(value));
+    return QString::fromStdString(wireText(value));
 }
 
 // Ann owns the cabinet shop "Oak" with Bob and Dan; Cat owns the supplier "Elm". Ann wrote to
@@ -37,12 +37,12 @@ protected:
                 { "type", "internal" } },
             ann);
         ASSERT_EQ(started.status, 201) << started.bytes.toStdString();
-        conversation = u"/conversations/"_s + q(started.data()["conversation"]["id"]);
-        ash = q(backend
-                    .json("POST", u"/clients"_s,
-                        Json { { "name", "Ash Moreno" }, { "email", "ash@client.test" } }, ann)
-                    .data()["id"]);
-        project = q(
+        conversation = u"/conversations/"_s + qText(started.data()["conversation"]["id"]);
+        ash = qText(backend
+                        .json("POST", u"/clients"_s,
+                            Json { { "name", "Ash Moreno" }, { "email", "ash@client.test" } }, ann)
+                        .data()["id"]);
+        project = qText(
             backend
                 .json("POST", u"/projects"_s,
                     Json { { "title", "Moreno kitchen" }, { "client_id", ash.toStdString() } }, ann)
@@ -126,7 +126,7 @@ TEST_F(Chats, EachListHoldsTheKindsItsQueryNames)
     const auto kinds = [&](const QString &query) {
         std::multiset<std::string> found;
         for (const Json &c : backend.get(u"/conversations"_s + query, ann).data())
-            found.insert(text(c["type"]) + "/" + c.value("source", std::string())
+            found.insert(wireText(c["type"]) + "/" + c.value("source", std::string())
                 + c.value("project_message_channel", std::string()));
         return found;
     };
@@ -167,7 +167,7 @@ TEST_F(Chats, AConversationWithAnotherCompanyIsSharedWithItsPeopleOnly)
             { "user_id", id(cat) }, { "message", "12 oak doors by the 14th?" } },
         ann);
     ASSERT_EQ(started.status, 201) << started.bytes.toStdString();
-    const QString shared = u"/conversations/"_s + q(started.data()["conversation"]["id"]);
+    const QString shared = u"/conversations/"_s + qText(started.data()["conversation"]["id"]);
     const Json seen = backend.get(u"/conversations?type=external"_s, cat).data().at(0);
     EXPECT_EQ(seen["other_company"]["name"], "Oak");
     EXPECT_EQ(seen["other_company_id"], backend.companyId(ann).toStdString());
@@ -209,7 +209,7 @@ TEST_F(Chats, AMessageCarriesItsReadersItsReplyAndItsMentions)
     EXPECT_EQ(first["is_read"], false);
     EXPECT_EQ(first["sender_user_id"], id(ann));
     EXPECT_EQ(first["sender_user"]["email"], "ann@example.com");
-    EXPECT_EQ(u"/conversations/"_s + q(first["conversation_id"]), conversation);
+    EXPECT_EQ(u"/conversations/"_s + qText(first["conversation_id"]), conversation);
     ASSERT_EQ(backend.send("POST", conversation + u"/mark-read"_s, {}, bob).status, 200);
     const Json read = firstMessageOf(conversation, ann);
     EXPECT_EQ(read["is_read"], true);
@@ -242,10 +242,10 @@ TEST_F(Chats, EveryReferenceMustBeOfTheCompanyAndTheConversation)
     const Reply other = backend.json("POST", u"/conversations"_s,
         Json { { "user_id", id(dan) }, { "message", "Dan, the van?" } }, ann);
     const Json elsewhere
-        = firstMessageOf(u"/conversations/"_s + q(other.data()["conversation"]["id"]), ann);
+        = firstMessageOf(u"/conversations/"_s + qText(other.data()["conversation"]["id"]), ann);
     const Reply group = backend.json("POST", u"/conversations/group"_s,
         Json { { "user_ids", { id(bob) } }, { "message", "Crew" } }, ann);
-    const QString crew = u"/conversations/"_s + q(group.data()["conversation"]["id"]);
+    const QString crew = u"/conversations/"_s + qText(group.data()["conversation"]["id"]);
     struct Case {
         const char *name;
         QString path;
@@ -283,7 +283,7 @@ TEST_F(Chats, RightsGuardEveryPath)
     const Reply group = backend.json("POST", u"/conversations/group"_s,
         Json { { "user_ids", { id(bob), id(dan) } }, { "message", "Crew" }, { "name", "Crew" } },
         ann);
-    const QString crew = u"/conversations/"_s + q(group.data()["conversation"]["id"]);
+    const QString crew = u"/conversations/"_s + qText(group.data()["conversation"]["id"]);
     const QString channel = u"/projects/"_s + project;
     EXPECT_EQ(
         backend.json("POST", crew + u"/group"_s, Json { { "name", "Fitters" } }, bob).status, 403);
@@ -415,7 +415,7 @@ TEST_F(Chats, PicturesAndVoiceNotesAreToldByTheirBytes)
         EXPECT_EQ(message["type"], c.type) << c.name;
         EXPECT_EQ(message["content"], "") << c.name;
         EXPECT_EQ(message["file_size"], c.file.bytes.size()) << c.name;
-        const Reply served = backend.getUrl(q(message["media_url"]), ann);
+        const Reply served = backend.getUrl(qText(message["media_url"]), ann);
         EXPECT_EQ(served.bytes, c.file.bytes) << c.name;
     }
     const Json voice = backend.get(conversation + u"/messages"_s, bob).data().back();
@@ -429,8 +429,8 @@ TEST_F(Chats, ClientsAndVisitorsWriteFromOutside)
 {
     const QString portal = u"/portal/magic/"_s + portalToken() + u"/messages"_s;
     const QString other
-        = q(backend.json("POST", u"/projects"_s, Json { { "title", "Lee bathroom" } }, ann)
-                .data()["id"]);
+        = qText(backend.json("POST", u"/projects"_s, Json { { "title", "Lee bathroom" } }, ann)
+                    .data()["id"]);
     EXPECT_EQ(backend
                   .json("POST", portal,
                       Json { { "project_id", other.toStdString() }, { "content", "Hi" } })
@@ -485,7 +485,7 @@ TEST_F(Chats, ClientsAndVisitorsWriteFromOutside)
     EXPECT_FALSE(chat.contains("visitor_token_digest"));
     EXPECT_EQ(chat["latest_message"]["sender_client"]["name"], "Lee");
     ASSERT_EQ(
-        say(u"/conversations/"_s + q(chat["id"]), Json { { "content", "We do!" } }, dan).status,
+        say(u"/conversations/"_s + qText(chat["id"]), Json { { "content", "We do!" } }, dan).status,
         201);
 }
 
