@@ -119,12 +119,14 @@ TEST_F(StageAutomation, TheCompanysOwnRulesHoldWhereItHasThem)
 
 TEST_F(StageAutomation, ARuleThatCannotMoveLeavesTheProjectAndTheWriteStands)
 {
-    storeRules(Json {
-        { "quote_created",
-            Json { { "enabled", true }, { "from_slug", "lead" }, { "to_slug", "no-such-stage" } } },
-        { "quote_accepted_internally",
-            Json { { "enabled", true }, { "from_slug", nullptr }, { "to_slug", "approved" },
-                { "require_confirmation", true } } } });
+    storeRules(
+        Json { { "quote_created",
+                   Json { { "enabled", true }, { "from_slug", "lead" }, { "to_slug", "layout" } } },
+            { "quote_accepted_internally",
+                Json { { "enabled", true }, { "from_slug", nullptr }, { "to_slug", "approved" },
+                    { "require_confirmation", true } } } });
+    // The rule's target stage is deleted after the rule was stored.
+    expectDone(send("DELETE", u"/kanban-stages/"_s + QString::fromStdString(stageId("layout"))));
     const QString quote = newQuote();
     EXPECT_EQ(stage(), "lead");
     expectDone(send("POST", u"/quotes/"_s + quote + u"/mark-accepted"_s));
