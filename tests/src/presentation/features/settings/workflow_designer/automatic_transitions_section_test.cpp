@@ -207,8 +207,19 @@ TEST_F(AutomaticTransitionsSection, EditsFollowTheSwitchAndOutliveASaveInFlight)
     EXPECT_EQ(rules["repair_scheduled"]["enabled"], true);
 }
 
+// Pictured with findings: the acceptance rules point apart, and the contract rule's target
+// stage was deleted after it was saved.
 TEST_F(AutomaticTransitionsSection, PicturedInEachLanguageAndWidth)
 {
+    Json rules = dataOf(api("GET", companyPath()))["automatic_transitions"];
+    rules["quote_accepted_by_client"]["to_slug"] = "template";
+    rules["contract_signed"]["to_slug"] = "layout";
+    api("PUT", companyPath(), Json { { "automatic_transitions", rules } });
+    for (const KanbanStage &stage : stages()) {
+        if (stage.slug == u"layout")
+            testsupport::awaitTask(
+                container.read(apiClientProvider)->deleteRequest(u"/kanban-stages/"_s + stage.id));
+    }
     for (const auto &[locale, tag] :
         std::vector<std::pair<QLocale, const char *>> { { QLocale(QLocale::English), "en" },
             { QLocale(QLocale::Portuguese, QLocale::Brazil), "pt-BR" },
