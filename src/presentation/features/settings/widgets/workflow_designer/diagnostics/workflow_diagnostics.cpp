@@ -41,7 +41,7 @@ bool actionIsOn(const nlohmann::ordered_json &action)
     return enabled == action.end() || !enabled->is_boolean() || enabled->get<bool>();
 }
 
-QString textAt(const nlohmann::ordered_json &action, const char *key)
+QString actionText(const nlohmann::ordered_json &action, const char *key)
 {
     const auto value = action.find(key);
     return value != action.end() && value->is_string()
@@ -53,7 +53,7 @@ bool sendsContracts(const KanbanStage &stage)
 {
     for (const OpaqueJson &action : stage.autoActions.value_or(QList<OpaqueJson>())) {
         const auto &json = action.json();
-        if (json.is_object() && actionIsOn(json) && textAt(json, "type") == "send_contract"_L1)
+        if (json.is_object() && actionIsOn(json) && actionText(json, "type") == "send_contract"_L1)
             return true;
     }
     return false;
@@ -178,13 +178,13 @@ private:
                 if (!json.is_object() || !actionIsOn(json) || !json.contains("type")
                     || !json.at("type").is_string())
                     continue;
-                const QString type = textAt(json, "type");
+                const QString type = actionText(json, "type");
                 append(byType, type, stage->name);
                 if (type != "send_email"_L1 && type != "notify_client"_L1)
                     continue;
                 const QString slug = json.contains("template_slug")
-                    ? textAt(json, "template_slug")
-                    : textAt(json, "email_template_slug");
+                    ? actionText(json, "template_slug")
+                    : actionText(json, "email_template_slug");
                 if (!slug.isEmpty())
                     append(byTemplate, slug, stage->name);
             }

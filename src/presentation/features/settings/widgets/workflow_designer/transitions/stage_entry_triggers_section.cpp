@@ -34,7 +34,7 @@ namespace {
 // The loader that stands in for the Save button's icon while the save runs.
 constexpr int kSavingLoaderSize = 16;
 
-QWidget *groupTitle(const QString &title)
+QWidget *transitionGroupTitle(const QString &title)
 {
     QLabel *label = styledLabel(title.toUpper(), ui::theme().text.labelMedium);
     label->setTextFormat(Qt::PlainText);
@@ -90,8 +90,8 @@ void StageEntryTriggersSection::showSettings()
 {
     const auto settings = _scope.read(crmWorkflowSettingsProvider);
     if (settings.hasError()) {
-        _area->showError(
-            settings.error(), [this] { _scope.invalidate(crmWorkflowSettingsProvider); });
+        const auto retry = [this] { _scope.invalidate(crmWorkflowSettingsProvider); };
+        _area->showError(settings.error(), retry);
         return;
     }
     if (!settings.hasValue()) {
@@ -173,7 +173,7 @@ void StageEntryTriggersSection::renderRules()
         auto *boxColumn = new QVBoxLayout(box);
         boxColumn->setContentsMargins({});
         boxColumn->setSpacing(theme.spacing.sm);
-        boxColumn->addWidget(groupTitle(group.title));
+        boxColumn->addWidget(transitionGroupTitle(group.title));
         auto *grid = new QGridLayout;
         grid->setSpacing(theme.spacing.sm);
         for (int c = 0; c < _columns; ++c)
