@@ -82,22 +82,7 @@ const BuiltInTransition kBuiltInTransitions[] = {
         texts::allActivitiesCompletedTrigger, "task_alt", "", "completed" },
 };
 
-const char *const kScheduledEvents[]
-    = { "template_scheduled", "measurement_scheduled", "layout_scheduled", "fabrication_scheduled",
-          "delivery_scheduled", "installation_scheduled", "repair_scheduled" };
-const char *const kCompletedEvents[] = { "template_completed", "measurement_completed",
-    "layout_completed", "fabrication_completed", "delivery_completed", "installation_completed",
-    "inspection_completed", "repair_completed", "all_activities_completed" };
-
 QStringList latinList(std::initializer_list<const char *> events)
-{
-    QStringList list;
-    for (const char *event : events)
-        list.append(QString::fromLatin1(event));
-    return list;
-}
-
-template <std::size_t N> QStringList latinList(const char *const (&events)[N])
 {
     QStringList list;
     for (const char *event : events)
@@ -148,9 +133,15 @@ QList<TransitionRuleGroup> transitionRuleGroups(
         { texts::transitionGroupPayments(l10n),
             latinList({ "order_created", "deposit_paid", "invoice_created", "invoice_paid" }) },
         { texts::transitionGroupActivitiesScheduled(l10n),
-            customScheduled + latinList(kScheduledEvents) },
+            customScheduled
+                + latinList({ "template_scheduled", "measurement_scheduled", "layout_scheduled",
+                    "fabrication_scheduled", "delivery_scheduled", "installation_scheduled",
+                    "repair_scheduled" }) },
         { texts::transitionGroupActivitiesCompleted(l10n),
-            customCompleted + latinList(kCompletedEvents) },
+            customCompleted
+                + latinList({ "template_completed", "measurement_completed", "layout_completed",
+                    "fabrication_completed", "delivery_completed", "installation_completed",
+                    "inspection_completed", "repair_completed", "all_activities_completed" }) },
     };
     QList<TransitionRuleGroup> groups;
     QStringList grouped;
