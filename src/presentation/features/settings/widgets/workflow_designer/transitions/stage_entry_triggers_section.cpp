@@ -21,6 +21,7 @@
 #include "state/container.h"
 #include "ui/buttons/button.h"
 #include "ui/theme.h"
+#include "ui/theme_controller.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -61,6 +62,9 @@ StageEntryTriggersSection::StageEntryTriggersSection(state::Scope &scope, QWidge
         scope, crmWorkflowSettingsProvider, this, [this](const auto &) { showSettings(); });
     _types = state::watch(
         scope, activeCompanyActivityTypesProvider, this, [this](const auto &) { renderRules(); });
+    // The cards paint their stages' colours for the theme they were built in.
+    connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, this,
+        &StageEntryTriggersSection::renderRules);
     showSettings();
 }
 
