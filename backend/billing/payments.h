@@ -10,16 +10,18 @@
 namespace backend {
 
 struct Session;
+class StageAutomation;
 class Uploads;
 
 /// Payments received from clients: recording, correcting and deleting one settles what it
 /// counts toward (its invoice, its order); refunds; the payment statistics.
 class Payments {
 public:
-    Payments(Database &db, Records &records, Uploads &uploads)
+    Payments(Database &db, Records &records, Uploads &uploads, StageAutomation &automation)
         : _db(db)
         , _records(records)
         , _uploads(uploads)
+        , _automation(automation)
     { }
 
     /// The payment actions under /payments.
@@ -43,6 +45,7 @@ private:
     Database &_db;
     Records &_records;
     Uploads &_uploads;
+    StageAutomation &_automation;
 };
 
 } // namespace backend

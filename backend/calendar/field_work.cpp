@@ -2,6 +2,7 @@
 
 #include "backend/calendar/activity_people.h"
 #include "backend/calendar/linked_activities.h"
+#include "backend/projects/stage_automation.h"
 #include "backend/projects/stage_moves.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/clock.h"
@@ -317,7 +318,10 @@ Response FieldWork::action(
         changes["last_step_at"] = now;
     changes["last_changed_at"] = clock.toString(Qt::ISODateWithMs).toStdString();
     changes["last_changed_by"] = session.userId;
-    return Response::ok(saveChange(session, id, word.toStdString(), current, changes));
+    const Json saved = saveChange(session, id, word.toStdString(), current, changes);
+    if (word == u"complete" || word == u"confirm")
+        _automation.onActivityEvent(companyId, saved, word == u"complete", true);
+    return Response::ok(saved);
 }
 
 void FieldWork::requireInstallSignOff(
@@ -543,6 +547,7 @@ Response FieldWork::book(
         return Response::ok(saveChange(session, *id, "updated", activity(companyId, *id), fields));
     Json created = _records.insert(activities(companyId), fields);
     recordAudit(session, idOf(created), "created", Json::object(), created);
+    _automation.onActivityEvent(companyId, created, false);
     Json createdLinked = Json::array();
     for (Json entry : linked) {
         for (const char *shared : { "project_id", "client_id" }) {

@@ -11,6 +11,7 @@ namespace backend {
 
 struct Session;
 class Resources;
+class StageAutomation;
 class Uploads;
 
 /// The calendar's activities in the field: the crew's actions (start, travel, check-in, pause,
@@ -19,11 +20,13 @@ class Uploads;
 /// warnings, the cascade of a project's following activities, and install sign-offs.
 class FieldWork {
 public:
-    FieldWork(Database &db, Records &records, Resources &resources, Uploads &uploads)
+    FieldWork(Database &db, Records &records, Resources &resources, Uploads &uploads,
+        StageAutomation &automation)
         : _db(db)
         , _records(records)
         , _resources(resources)
         , _uploads(uploads)
+        , _automation(automation)
     { }
 
     /// POST /activities/{id}/start, /undo-start, /travel, /check-in, /pause, /resume,
@@ -102,6 +105,7 @@ private:
     Records &_records;
     Resources &_resources;
     Uploads &_uploads;
+    StageAutomation &_automation;
 };
 
 } // namespace backend

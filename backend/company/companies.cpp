@@ -5,6 +5,7 @@
 #include "backend/company/company_bodies.h"
 #include "backend/company/settings_defaults.h"
 #include "backend/company/subdomains.h"
+#include "backend/company/transition_rules_check.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/clock.h"
 #include "backend/server/company_documents.h"
@@ -154,6 +155,8 @@ Response Companies::handle(const Session &session, const Request &request, const
         // The pricing settings carry the company's default terms and its order rules.
         if (section == "settings/pricing" && request.method != "GET")
             requirePermission(memberSession(_db, session, *companyId), "pricing.manage_settings");
+        if (section == "settings/crm-workflow" && request.method != "GET")
+            checkTransitionRules(_records, *companyId, parseObjectBody(request.body));
         const Json defaults = section == "settings/quote-pdf"
             ? quotePdfDefaults(companyCountry(_db, *companyId))
             : settingsDefaults(section);

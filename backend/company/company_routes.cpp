@@ -408,13 +408,19 @@ std::vector<Route<SignedInCall>> Api::companyRoutes()
         companyPath("POST", u"/companies/:id/resubmit"_s).takes(BodyShape::none()),
         companyPath({}, u"/companies/:id/settings/activity-colors"_s)
             .takes(BodyShape { optional("colors", FieldShape::document()) }),
-        companyPath({}, u"/companies/:id/settings/job-workflow"_s).takes(jobWorkflowBody()),
+        companyPathWith({}, u"/companies/:id/settings/job-workflow"_s,
+            anyMember().toWrite("company.edit").inPathCompany())
+            .takes(jobWorkflowBody()),
         companyPath("GET", u"/companies/:id/settings/quote-pdf"_s),
         companyPathWith(
             "PUT", u"/companies/:id/settings/quote-pdf"_s, need("company.edit").inPathCompany())
             .takes(quotePdfBody()),
-        companyPath({}, u"/companies/:id/settings/quote-workflow"_s).takes(quoteWorkflowBody()),
-        companyPath({}, u"/companies/:id/settings/crm-workflow"_s).takes(crmWorkflowBody()),
+        companyPathWith({}, u"/companies/:id/settings/quote-workflow"_s,
+            anyMember().toWrite("company.edit").inPathCompany())
+            .takes(quoteWorkflowBody()),
+        companyPathWith({}, u"/companies/:id/settings/crm-workflow"_s,
+            anyMember().toWrite("company.edit").inPathCompany())
+            .takes(crmWorkflowBody()),
         companyPath({}, u"/companies/:id/settings/invoice"_s).takes(invoiceSettingsBody()),
         answer({}, u"/companies/:id/settings/notifications"_s,
             anyMember().toWrite("company.edit").inPathCompany(),

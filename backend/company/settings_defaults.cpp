@@ -92,6 +92,14 @@ Json rule(bool enabled, const char *from, const char *to)
 }
 
 // The transitions a company runs until it stores its own, in the workflow designer's order.
+// No approval asked; owners and admins approve when it is, told by push and e-mail.
+Json quoteWorkflow()
+{
+    return Json { { "approval_required", false }, { "approver_roles", { "owner", "admin" } },
+        { "min_amount_for_approval", nullptr }, { "notify_channels", { "push", "email" } },
+        { "auto_approve_below", nullptr }, { "auto_create_order_on_acceptance", false } };
+}
+
 Json crmWorkflow()
 {
     Json transitions = Json::object();
@@ -173,6 +181,8 @@ Json settingsDefaults(std::string_view section)
         return onboarding();
     if (section == "settings/crm-workflow")
         return crmWorkflow();
+    if (section == "settings/quote-workflow")
+        return quoteWorkflow();
     return nullptr;
 }
 

@@ -8,8 +8,8 @@ namespace backend {
 
 /// What a company's settings section (`settings/calendar`, ...) reads as until the company
 /// saves it, and what its first partial save is merged into: the calendar, job workflow, shop,
-/// kanban card styles, notifications and onboarding sections. Null for any other section,
-/// which is not found until first saved.
+/// kanban card styles, notifications, onboarding, CRM workflow and quote workflow sections. Null
+/// for any other section, which is not found until first saved.
 Json settingsDefaults(std::string_view section);
 
 /// Whether a company of that country (its ISO code, empty when it names none) measures in

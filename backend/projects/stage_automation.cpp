@@ -74,14 +74,39 @@ std::string StageAutomation::currentSlug(std::int64_t companyId, const Json &pro
 void StageAutomation::onEvent(std::int64_t companyId, std::optional<std::int64_t> projectId,
     std::string_view event, const Json &choices)
 {
+    run(companyId, projectId, event, choices, std::nullopt);
+}
+
+void StageAutomation::onActivityEvent(
+    std::int64_t companyId, const Json &activity, bool completed, bool confirmed)
+{
+    std::string type = textOf(activity, "type");
+    if (type.empty())
+        return;
+    // The built-in events name the installation in full.
+    if (type == "install")
+        type = "installation";
+    run(companyId, idOf(activity, "project_id"), type + (completed ? "_completed" : "_scheduled"),
+        Json::object(), completed ? std::nullopt : std::optional(confirmed));
+}
+
+void StageAutomation::run(std::int64_t companyId, std::optional<std::int64_t> projectId,
+    std::string_view event, const Json &choices, std::optional<bool> confirmed)
+{
     if (!projectId)
         return;
     const std::optional<Json> rule = ruleFor(companyId, event);
     const std::optional<Json> project = _records.find(scopeOf(companyId, "projects"), *projectId);
     if (!rule || !project)
         return;
+    stagetransition::Rule transition = transitionOf(*rule);
+    if (confirmed) {
+        if (transition.requireConfirmation != *confirmed)
+            return;
+        transition.requireConfirmation = false;
+    }
     const std::optional<std::string> to
-        = stagetransition::targetOf(transitionOf(*rule), currentSlug(companyId, *project));
+        = stagetransition::targetOf(transition, currentSlug(companyId, *project));
     if (!to)
         return;
     try {

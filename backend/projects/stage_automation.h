@@ -33,8 +33,15 @@ public:
     /// The same for the project a quote belongs to.
     void onQuoteEvent(std::int64_t companyId, const Json &quote, std::string_view event,
         const Json &choices = Json::object());
+    /// The rule of an activity's type (`<type>_scheduled`, or `<type>_completed` when
+    /// `completed`) for its project. A scheduling rule that waits for a confirmation runs only
+    /// when `confirmed`, and one that does not runs only when not, so each moves once.
+    void onActivityEvent(
+        std::int64_t companyId, const Json &activity, bool completed, bool confirmed = false);
 
 private:
+    void run(std::int64_t companyId, std::optional<std::int64_t> projectId, std::string_view event,
+        const Json &choices, std::optional<bool> confirmed);
     /// The rule the company runs for `event`: its own, else the default one; none for an
     /// unknown event.
     std::optional<Json> ruleFor(std::int64_t companyId, std::string_view event);

@@ -415,7 +415,10 @@ Response Quotes::recordDeposit(const Session &session, std::int64_t quoteId, con
     Json changes { { "deposit_paid", depositCovered(paid, required) },
         { "deposit_paid_at", date->substr(0, 10) }, { "deposit_payment_method", *method },
         { "deposit_payment_reference", body.value("reference_number", Json()) } };
-    return Response::ok(Json { { "quote", update(companyId, quoteId, changes) } });
+    const Json updated = update(companyId, quoteId, changes);
+    if (!flagOf(quote, "deposit_paid") && flagOf(updated, "deposit_paid"))
+        _automation.onQuoteEvent(companyId, updated, "deposit_paid");
+    return Response::ok(Json { { "quote", updated } });
 }
 
 void Quotes::log(const Session &session, std::int64_t quoteId, const char *action,

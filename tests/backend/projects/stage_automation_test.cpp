@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 using backendtest::BackendProcess;
@@ -119,12 +122,14 @@ TEST_F(StageAutomation, TheCompanysOwnRulesHoldWhereItHasThem)
 
 TEST_F(StageAutomation, ARuleThatCannotMoveLeavesTheProjectAndTheWriteStands)
 {
-    storeRules(Json {
-        { "quote_created",
-            Json { { "enabled", true }, { "from_slug", "lead" }, { "to_slug", "no-such-stage" } } },
-        { "quote_accepted_internally",
-            Json { { "enabled", true }, { "from_slug", nullptr }, { "to_slug", "approved" },
-                { "require_confirmation", true } } } });
+    storeRules(
+        Json { { "quote_created",
+                   Json { { "enabled", true }, { "from_slug", "lead" }, { "to_slug", "layout" } } },
+            { "quote_accepted_internally",
+                Json { { "enabled", true }, { "from_slug", nullptr }, { "to_slug", "approved" },
+                    { "require_confirmation", true } } } });
+    // The rule's target stage is deleted after the rule was stored.
+    expectDone(send("DELETE", u"/kanban-stages/"_s + QString::fromStdString(stageId("layout"))));
     const QString quote = newQuote();
     EXPECT_EQ(stage(), "lead");
     expectDone(send("POST", u"/quotes/"_s + quote + u"/mark-accepted"_s));
@@ -211,5 +216,135 @@ INSTANTIATE_TEST_SUITE_P(StandIn, StageFollowsBoard,
     [](const testing::TestParamInfo<StageFollowsCase> &info) {
         return std::string(info.param.name);
     });
+
+} // namespace stageautomationtest
+
+namespace stageautomationtest {
+
+// One business event and the rule for it: the project moves from any stage to Ordered, whose
+// task is made on the way in.
+class StageAutomationEvents;
+
+struct EventCase {
+    const char *name;
+    const char *event;
+    bool requireConfirmation;
+    // Makes the event happen to the test's project.
+    std::function<void(StageAutomationEvents &)> happen;
+    // Whether the project is in Ordered after it.
+    bool moved = true;
+    // The tasks Ordered made; one exactly when it moved, unless given.
+    std::optional<std::size_t> tasks = std::nullopt;
+};
+
+void PrintTo(const EventCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class StageAutomationEvents : public StageAutomation,
+                              public testing::WithParamInterface<EventCase> {
+public:
+    using StageAutomation::expectDone;
+    using StageAutomation::newQuote;
+    using StageAutomation::project;
+    using StageAutomation::send;
+
+    QString newActivity(const char *type)
+    {
+        const Reply made = send("POST", u"/activities"_s,
+            Json { { "project_id", project.toStdString() }, { "type", type },
+                { "status", "scheduled" }, { "scheduled_date", "2027-03-08" },
+                { "scheduled_time", "09:00" } });
+        EXPECT_LT(made.status, 300) << made.bytes.toStdString();
+        return textId(made.data());
+    }
+
+    QString newInvoice(double total)
+    {
+        const Reply made = send("POST", u"/invoices"_s,
+            Json { { "project_id", project.toStdString() }, { "client_id", client.toStdString() },
+                { "status", "sent" }, { "subtotal", total }, { "total", total } });
+        EXPECT_LT(made.status, 300) << made.bytes.toStdString();
+        return textId(made.data());
+    }
+
+    Json payment(double amount)
+    {
+        return Json { { "amount", amount }, { "payment_method", "check" },
+            { "payment_date", "2027-03-08" } };
+    }
+};
+
+TEST_P(StageAutomationEvents, MoveTheProjectAndRunTheTargetsActions)
+{
+    const EventCase &c = GetParam();
+    expectDone(send("PATCH", u"/kanban-stages/"_s + QString::fromStdString(stageId("production")),
+        Json { { "auto_actions",
+            Json::array({ Json { { "type", "create_task" }, { "enabled", true },
+                { "title", "Book the delivery truck" }, { "due_days", 2 } } }) } }));
+    storeRules(Json { { c.event,
+        Json { { "enabled", true }, { "from_slug", nullptr }, { "to_slug", "production" },
+            { "require_confirmation", c.requireConfirmation } } } });
+    c.happen(*this);
+    EXPECT_EQ(boardStage(), c.moved ? "production" : "lead");
+    const Json tasks = send("GET", u"/tasks?all=true&project_id="_s + project).data();
+    EXPECT_EQ(tasks.size(), c.tasks.value_or(c.moved ? 1u : 0u)) << tasks.dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, StageAutomationEvents,
+    testing::Values(EventCase { "invoicePaidInFull", "invoice_paid", false,
+                        [](StageAutomationEvents &self) {
+                            const QString invoice = self.newInvoice(1842.37);
+                            Json paid = self.payment(1842.37);
+                            paid["invoice_id"] = invoice.toStdString();
+                            self.expectDone(self.send("POST", u"/payments"_s, paid));
+                        } },
+        EventCase { "invoicePaidInPart", "invoice_paid", false,
+            [](StageAutomationEvents &self) {
+                const QString invoice = self.newInvoice(1842.37);
+                Json part = self.payment(500.25);
+                part["invoice_id"] = invoice.toStdString();
+                self.expectDone(self.send("POST", u"/payments"_s, part));
+            },
+            false },
+        EventCase { "depositPaidAsAPayment", "deposit_paid", false,
+            [](StageAutomationEvents &self) {
+                Json deposit = self.payment(612.5);
+                deposit["project_id"] = self.project.toStdString();
+                deposit["is_deposit"] = true;
+                self.expectDone(self.send("POST", u"/payments"_s, deposit));
+            } },
+        EventCase { "depositRecordedOnTheQuote", "deposit_paid", false,
+            [](StageAutomationEvents &self) {
+                const QString quote = self.newQuote();
+                self.expectDone(self.send("POST", u"/quotes/"_s + quote + u"/record-deposit"_s,
+                    Json { { "amount", 500 }, { "payment_method", "check" },
+                        { "payment_date", "2027-03-08" } }));
+            } },
+        EventCase { "activityScheduled", "layout_scheduled", false,
+            [](StageAutomationEvents &self) { self.newActivity("layout"); } },
+        EventCase { "activityScheduledAwaitingConfirmation", "layout_scheduled", true,
+            [](StageAutomationEvents &self) { self.newActivity("layout"); }, false },
+        EventCase { "activityConfirmed", "layout_scheduled", true,
+            [](StageAutomationEvents &self) {
+                const QString activity = self.newActivity("layout");
+                self.expectDone(self.send("POST", u"/activities/"_s + activity + u"/confirm"_s));
+            } },
+        // Moved when scheduled, the confirmation does not move it again.
+        EventCase { "activityConfirmedAfterItsMove", "installation_scheduled", false,
+            [](StageAutomationEvents &self) {
+                const QString activity = self.newActivity("install");
+                self.expectDone(self.send("PATCH", u"/projects/"_s + self.project + u"/stage"_s,
+                    Json { { "stage", "lead" } }));
+                self.expectDone(self.send("POST", u"/activities/"_s + activity + u"/confirm"_s));
+            },
+            false, 1 },
+        EventCase { "activityCompleted", "template_completed", false,
+            [](StageAutomationEvents &self) {
+                const QString activity = self.newActivity("template");
+                self.expectDone(self.send("POST", u"/activities/"_s + activity + u"/complete"_s));
+            } }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace stageautomationtest

@@ -2,9 +2,13 @@
 
 #include "data/models/projects/kanban_stage.h"
 
+#include "state/widgets.h"
+
 #include <QList>
 #include <QString>
 #include <QWidget>
+
+class QVBoxLayout;
 
 namespace state {
 class Container;
@@ -17,4 +21,15 @@ class WorkflowDiagnosticsSection : public QWidget {
 public:
     explicit WorkflowDiagnosticsSection(state::Scope &scope, QWidget *parent = nullptr);
     void setStages(const QList<KanbanStage> &stages);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void render();
+
+    state::Scope &_scope;
+    QList<KanbanStage> _stages;
+    QVBoxLayout *_layout;
+    state::Subscription _settings;
 };

@@ -1,10 +1,22 @@
 #pragma once
 
 #include "data/models/projects/kanban_stage.h"
+#include "transition_rules_draft.h"
+
+#include "state/widgets.h"
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
+
+class HolderArea;
+class QGridLayout;
+class QVBoxLayout;
+class SearchField;
+namespace ui {
+class Button;
+}
 
 namespace state {
 class Container;
@@ -21,4 +33,34 @@ public:
 signals:
     /// Open `stageId` at its automatic actions, bringing `actionType` forward (empty for none).
     void navigateToStage(const QString &stageId, const QString &actionType);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void showSettings();
+    QWidget *buildEditor();
+    void renderRules();
+    void edited();
+    void save();
+    void askStage(const QString &event, bool isSource);
+
+    state::Scope &_scope;
+    QList<KanbanStage> _stages;
+    HolderArea *_area;
+    state::Subscription _settings;
+    state::Subscription _types;
+    // The settings the rules were first read from; a save keeps their other members.
+    std::optional<CrmWorkflowSettings> _base;
+    TransitionRulesDraft _draft;
+    QString _search;
+    // Edits since the start, and the count the last successful save held.
+    int _edits = 0;
+    int _savedEdits = 0;
+    bool _saving = false;
+    int _columns = 0;
+    QPointer<QWidget> _editor;
+    QPointer<QVBoxLayout> _groups;
+    QPointer<ui::Button> _saveButton;
 };
