@@ -1,3 +1,4 @@
+#include "../home_row_click.h"
 #include "../settings_screen_fixture.h"
 
 #include "presentation/features/settings/screens/kanban_workflow_designer_screen.h"
@@ -192,6 +193,17 @@ TEST_F(WorkflowDesignerTest, AStageIsEditedDeletedRestoredAndTheStagesReset)
     EXPECT_TRUE(designer->selectedStageId().isEmpty());
     EXPECT_EQ(stageOf("design")["name"], "Design");
     EXPECT_FALSE(panel());
+}
+
+TEST_F(WorkflowDesignerTest, TheSettingsHomeTileOpensTheDesigner)
+{
+    signInToBackend(true);
+    open(u"/settings"_s, QLocale(QLocale::English), QSize(1280, 900));
+    settingstest::clickHomeRow(window, u"Workflow Designer"_s);
+    ASSERT_TRUE(waitUntil([this] {
+        return window->findChild<KanbanWorkflowDesignerScreen *>() != nullptr && panel();
+    })) << location().toStdString();
+    EXPECT_EQ(location(), u"/settings/kanban-workflow-designer"_s);
 }
 
 struct LayoutCase {
