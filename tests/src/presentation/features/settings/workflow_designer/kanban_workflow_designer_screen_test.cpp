@@ -17,6 +17,7 @@
 #include "ui/text_field.h"
 
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -233,15 +234,43 @@ INSTANTIATE_TEST_SUITE_P(WorkflowDesigner, DesignerBodies,
 TEST_F(WorkflowDesignerTest, RendersInThreeLanguagesWideAndNarrow)
 {
     signInToBackend(true);
+    const auto client = container.read(apiClientProvider);
+    testsupport::awaitTask(client->deleteRequest(u"/kanban-stages/"_s + idOf("production")));
+    testsupport::awaitTask(client->patch(u"/kanban-stages/"_s + idOf("design"),
+        Json { { "wip_limit", 4 }, { "is_visible_on_board", false },
+            { "allowed_transitions", Json::array({ idOf("quoted").toStdString() }) } }));
     for (const QLocale &locale : { QLocale(QLocale::English),
              QLocale(QLocale::Portuguese, QLocale::Brazil), QLocale(QLocale::Spanish) }) {
+        const QString language = locale.name().left(2);
         for (const QSize size : { QSize(1280, 720), QSize(800, 720) }) {
             openDesigner(size, locale);
-            ASSERT_TRUE(waitUntil([this] { return panel() != nullptr; }));
+            selectOnFlow(idOf("design"));
             testsupport::finishAnimations(*window);
-            render(u"workflow-designer-"_s + locale.name().left(2) + u"-"_s
-                + QString::number(size.width()));
+            render(u"workflow-designer-"_s + language + u"-"_s + QString::number(size.width()));
         }
+        // Every section of the panel open, then the dialogs it and the screen open.
+        for (auto *tile : panel()->findChildren<ui::ExpansionTile *>())
+            tile->setExpanded(true);
+        testsupport::finishAnimations(*window);
+        render(u"workflow-designer-panel-"_s + language, panel());
+        testsupport::whenShown<ui::Dialog>([this, language](ui::Dialog *dialog) {
+            testsupport::finishAnimations(*dialog);
+            render(u"workflow-designer-colour-"_s + language, dialog);
+            dialog->reject();
+        });
+        click(panel(), u"stageColorButton"_s);
+        ASSERT_TRUE(waitUntil([] { return QApplication::activeModalWidget() == nullptr; }));
+        testsupport::whenShown<RestoreStagesDialog>([this, language](RestoreStagesDialog *dialog) {
+            ASSERT_TRUE(waitUntil([dialog] {
+                return !dialog->findChildren<QWidget *>(QRegularExpression(u"^restoreStage_"_s))
+                            .isEmpty();
+            }));
+            testsupport::finishAnimations(*dialog);
+            render(u"workflow-designer-restore-"_s + language, dialog);
+            dialog->reject();
+        });
+        chooseInMenu(u"restore"_s);
+        ASSERT_TRUE(waitUntil([] { return QApplication::activeModalWidget() == nullptr; }));
     }
 }
 

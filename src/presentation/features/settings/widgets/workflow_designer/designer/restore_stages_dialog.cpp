@@ -36,6 +36,8 @@ RestoreStagesDialog::RestoreStagesDialog(state::Scope &scope, QWidget *parent)
     _area->setEmpty({ .icon = u"restore_from_trash"_s,
         .title = texts::noDeletedStages(l10n),
         .compact = true });
+    // Wide enough for a name, its slug and the button side by side.
+    _area->setMinimumWidth(parent && parent->window()->width() >= 600 ? 520 : 400);
     contentLayout()->addWidget(_area);
     addAction(texts::close(l10n), ActionRole::Secondary, QDialog::Rejected)
         ->setObjectName(u"restoreStagesClose"_s);

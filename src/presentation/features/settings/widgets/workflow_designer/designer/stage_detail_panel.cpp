@@ -14,6 +14,7 @@
 #include "l10n/texts/workflow_designer_support_chat_texts.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/projects/kanban_stages_provider.h"
+#include "presentation/common/widgets/colors/color_swatch_tile.h"
 #include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/layout_clearing.h"
@@ -93,39 +94,6 @@ ui::Card *panelSection(const QString &objectName, const QString &icon, const QSt
     return card;
 }
 
-// One colour to pick: a disc of it, ringed and ticked when it is the stage's.
-class StageColorDisc : public QAbstractButton {
-public:
-    StageColorDisc(const QColor &color, bool selected)
-        : _color(color)
-        , _selected(selected)
-    {
-        setFixedSize(40, 40);
-        setCursor(Qt::PointingHandCursor);
-        if (selected) {
-            auto *check = new IconView(u"check"_s, 18, argb(fixedcolors::kWhite), this);
-            check->setGeometry(11, 11, 18, 18);
-        }
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setBrush(_color);
-        if (_selected)
-            painter.setPen(QPen(ui::theme().colors.primary, 3));
-        else
-            painter.setPen(Qt::NoPen);
-        painter.drawEllipse(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
-    }
-
-private:
-    QColor _color;
-    bool _selected;
-};
-
 // The fifteen stage colours as discs; a click closes the dialog with the disc's colour.
 class StageColorDialog : public ui::Dialog {
 public:
@@ -136,7 +104,8 @@ public:
         auto *discs = new QWidget;
         auto *flow = new ui::FlowLayout(discs, ui::theme().spacing.md);
         for (const QString &hex : kanbanStageColorChoices()) {
-            auto *disc = new StageColorDisc(stageColorOfHex(hex), hex == selected);
+            auto *disc = new ColorSwatchTile(stageColorOfHex(hex), hex == selected, 40,
+                ColorSwatchTile::Shape::circle, ui::theme().colors.primary);
             disc->setObjectName(u"stageColor_"_s + hex.mid(1));
             connect(disc, &QAbstractButton::clicked, this, [this, hex] {
                 _chosen = hex;

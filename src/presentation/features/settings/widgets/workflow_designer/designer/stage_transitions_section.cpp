@@ -10,6 +10,7 @@
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/projects/kanban_stages_provider.h"
+#include "presentation/common/widgets/colors/color_swatch_tile.h"
 #include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 
@@ -21,37 +22,9 @@
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QPointer>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// The small disc of a target stage's colour.
-class StageColorDot : public QWidget {
-public:
-    explicit StageColorDot(const QColor &color)
-        : _color(color)
-    {
-        setFixedSize(10, 10);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(_color);
-        painter.drawEllipse(rect());
-    }
-
-private:
-    QColor _color;
-};
-
-} // namespace
 
 StageTransitionsSection::StageTransitionsSection(state::Scope &scope, const KanbanStage &stage,
     const QList<KanbanStage> &stages, QWidget *parent)
@@ -136,8 +109,11 @@ void StageTransitionsSection::showTargets()
         name->setFont(theme.font(theme.text.bodyMedium));
         name->setMinimumWidth(0);
         name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        auto *line = ui::row(row, theme.spacing.xs,
-            { tick, new StageColorDot(color), new IconView(target.icon(), 16, color), name });
+        auto *dot = new ColorSwatchTile(color, false, 10, ColorSwatchTile::Shape::circle);
+        dot->setAttribute(Qt::WA_TransparentForMouseEvents);
+        dot->setFocusPolicy(Qt::NoFocus);
+        auto *line = ui::row(
+            row, theme.spacing.xs, { tick, dot, new IconView(target.icon(), 16, color), name });
         line->setStretch(3, 1);
         connect(tick, &ui::Checkbox::clicked, this, [this, id = target.id](bool on) {
             _edit.tick(_targets, id, on);
