@@ -196,6 +196,25 @@ TEST_F(WorkflowDesignerTest, AStageIsEditedDeletedRestoredAndTheStagesReset)
     EXPECT_FALSE(panel());
 }
 
+TEST_F(WorkflowDesignerTest, ARefusedSaveKeepsTheEditsAndTheSaveButton)
+{
+    signInToBackend(true);
+    const QString design = idOf("design");
+    openDesigner();
+    selectOnFlow(design);
+    click(panel(), u"stagePropertiesFinal"_s);
+    auto *wip = panel()->findChild<ui::TextField *>(u"stagePropertiesWip"_s);
+    QTest::keyClicks(wip->lineEdit(), u"250000"_s); // above what the stand-in takes
+    click(panel(), u"stagePropertiesSave"_s);
+    ASSERT_TRUE(waitUntil([this] { return !notice().isEmpty(); }));
+    auto *save = panel()->findChild<QWidget *>(u"stagePropertiesSave"_s);
+    ASSERT_TRUE(waitUntil([save] { return save->isEnabled(); }));
+    EXPECT_TRUE(save->isVisible());
+    EXPECT_EQ(wip->text(), u"250000"_s);
+    EXPECT_TRUE(panel()->findChild<ui::Chip *>(u"stagePropertiesFinal"_s)->isChecked());
+    EXPECT_EQ(stageOf("design")["is_final"], false);
+}
+
 TEST_F(WorkflowDesignerTest, TheSettingsHomeTileOpensTheDesigner)
 {
     signInToBackend(true);
