@@ -117,8 +117,8 @@ void checkWipLimit(const Json &body)
     const auto found = body.find("wip_limit");
     if (found == body.end() || found->is_null())
         return;
-    if (!found->is_number_integer() || found->get<std::int64_t>() < 1)
-        throw refusal("wip_limit", "The WIP limit must be a whole number of at least 1.");
+    if (!found->is_number_integer() || found->get<std::int64_t>() < 0)
+        throw refusal("wip_limit", "The WIP limit must be a whole number of at least 0.");
 }
 
 void checkAutoActions(const Json &body)
@@ -147,6 +147,9 @@ Json writableMembers(const Json &body)
         if (const auto found = body.find(key); found != body.end())
             changes[key] = *found;
     }
+    // A limit of 0 is no limit, stored as such so that every reader sees one meaning.
+    if (const auto limit = changes.find("wip_limit"); limit != changes.end() && *limit == 0)
+        *limit = nullptr;
     return changes;
 }
 

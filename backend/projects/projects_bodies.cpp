@@ -384,7 +384,7 @@ const BodyShape &kanbanStageBody()
         optional("is_cancelled", Field::boolean()),
         optional("is_active", Field::boolean()),
         optional("is_visible_on_board", Field::boolean()),
-        optional("wip_limit", Field::integer(1, 100'000).orNull()),
+        optional("wip_limit", Field::integer(0, 100'000).orNull()),
         optional("stage_role", Field::text(64).orNull()),
         optional("allowed_transitions", ids().orNull()),
         // Each action keeps the settings of its kind, which the stage's editor sets whole.

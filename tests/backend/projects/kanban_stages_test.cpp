@@ -91,6 +91,7 @@ struct StageWriteCase {
     Json body;
     int status;
     const char *refusedField; // when refused
+    Json stored = nullptr; // what is kept, when it is not the body itself
 };
 
 class StageWrites : public testing::TestWithParam<StageWriteCase> { };
@@ -109,7 +110,8 @@ TEST_P(StageWrites, SetsTheMembersGivenOrRefusesTheBody)
         EXPECT_EQ(after, before);
         return;
     }
-    for (const auto &[key, value] : c.body.items()) {
+    const Json &stored = c.stored.is_null() ? c.body : c.stored;
+    for (const auto &[key, value] : stored.items()) {
         if (key != "slug") {
             EXPECT_EQ(after[key], value) << key;
         }
@@ -134,7 +136,9 @@ INSTANTIATE_TEST_SUITE_P(KanbanStagesStandIn, StageWrites,
         StageWriteCase { "empty_name", Json { { "name", "" } }, 422, "name" },
         StageWriteCase {
             "colour_without_hash", Json { { "color_hex", "5C6BC0" } }, 422, "color_hex" },
-        StageWriteCase { "zero_limit", Json { { "wip_limit", 0 } }, 422, "wip_limit" },
+        StageWriteCase { "zero_limit_is_no_limit", Json { { "wip_limit", 0 } }, 200, "",
+            Json { { "wip_limit", nullptr } } },
+        StageWriteCase { "negative_limit", Json { { "wip_limit", -1 } }, 422, "wip_limit" },
         StageWriteCase { "limit_as_text", Json { { "wip_limit", "4" } }, 422, "wip_limit" },
         StageWriteCase { "flag_as_text", Json { { "is_final", "yes" } }, 422, "is_final" },
         StageWriteCase { "transition_to_unknown_stage",
@@ -218,6 +222,42 @@ TEST(KanbanStagesStandIn, AnotherCompanysStageCannotBeReadChangedOrDeleted)
         404);
     EXPECT_EQ(backend.json("DELETE", u"/kanban-stages/"_s + lead, Json::object(), bob).status, 404);
     EXPECT_EQ(company.stages()[0]["name"], "Lead");
+}
+
+TEST(KanbanStagesStandIn, EveryStageWriteNeedsTheManageStagesRight)
+{
+    StageCompany company("rights@example.com");
+    auto &backend = sharedShop().backend;
+    const QString member = backend.memberOf(company.owner, u"mia@example.com"_s, u"fabricator"_s);
+    const QString design = company.idOfSlug("design");
+    const QString lead = company.idOfSlug("lead");
+    const auto slugs = company.slugs();
+    ASSERT_EQ(company.send("DELETE", u"/kanban-stages/"_s + lead).status, 200);
+    const struct {
+        QByteArray method;
+        QString path;
+        Json body;
+    } writes[] {
+        { "POST", u"/kanban-stages"_s, Json { { "name", "Site survey" } } },
+        { "PATCH", u"/kanban-stages/"_s + design, Json { { "wip_limit", 3 } } },
+        { "PUT", u"/kanban-stages/"_s + design, Json { { "name", "Drafting" } } },
+        { "DELETE", u"/kanban-stages/"_s + design, Json::object() },
+        { "POST", u"/kanban-stages/"_s + lead + u"/restore"_s, Json::object() },
+        { "POST", u"/kanban-stages/reorder"_s,
+            Json { { "stage_ids", Json::array({ design.toStdString() }) } } },
+        { "POST", u"/kanban-stages/reset-defaults"_s, Json::object() },
+    };
+    for (const auto &write : writes) {
+        SCOPED_TRACE(write.method.toStdString() + " " + write.path.toStdString());
+        EXPECT_EQ(backend.json(write.method, write.path, write.body, member).status, 403);
+    }
+    EXPECT_EQ(backend.get(u"/kanban-stages"_s, member).status, 200) << "reading stays open";
+    EXPECT_EQ(company.idOfSlug("lead"), QString()) << "the refused restore left it deleted";
+    ASSERT_EQ(company.send("POST", u"/kanban-stages/"_s + lead + u"/restore"_s).status, 200);
+    EXPECT_EQ(company.slugs(), slugs) << "nothing was created, deleted, reordered or reset";
+    const Json kept = company.send("GET", u"/kanban-stages/"_s + design).data();
+    EXPECT_EQ(kept["name"], "Design");
+    EXPECT_TRUE(kept["wip_limit"].is_null());
 }
 
 TEST(KanbanStagesStandIn, ResetBringsBackTheDefaultStages)

@@ -139,6 +139,21 @@ QString kanbanStageIconName(const QString &name, const QString &fallback)
     return known ? name : fallback;
 }
 
+QStringList kanbanStageIconNames()
+{
+    QStringList names;
+    for (std::u16string_view entry : kStageIconNames)
+        names.append(QString::fromUtf16(entry.data(), qsizetype(entry.size())));
+    return names;
+}
+
+QStringList kanbanStageColorChoices()
+{
+    return { u"#2196F3"_s, u"#4CAF50"_s, u"#FF9800"_s, u"#F44336"_s, u"#9C27B0"_s, u"#00BCD4"_s,
+        u"#795548"_s, u"#607D8B"_s, u"#E91E63"_s, u"#3F51B5"_s, u"#009688"_s, u"#FFEB3B"_s,
+        u"#FF5722"_s, u"#673AB7"_s, u"#8BC34A"_s };
+}
+
 KanbanStage::KanbanStage() = default;
 KanbanStage::KanbanStage(const KanbanStage &) = default;
 KanbanStage::KanbanStage(KanbanStage &&) noexcept = default;

@@ -62,3 +62,7 @@ std::size_t qHash(const KanbanStage &value, std::size_t seed = 0);
 // The icon of a stage icon name: the name itself when the stage icon table holds it, else the
 // fallback.
 QString kanbanStageIconName(const QString &name, const QString &fallback);
+// The stage icon table, in its order.
+QStringList kanbanStageIconNames();
+// The colours a stage is given a choice of, as "#RRGGBB".
+QStringList kanbanStageColorChoices();

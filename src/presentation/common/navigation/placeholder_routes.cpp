@@ -94,7 +94,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(
         placeholder(routeids::holidayMessageSettings),
         placeholder(routeids::workHoursSettings),
         placeholder(routeids::facilitySettings),
-        keyedPlaceholder(routeids::workflowDesigner, true),
         placeholder(routeids::auditLog),
         placeholder(routeids::trash),
         placeholder(routeids::apiSettings),

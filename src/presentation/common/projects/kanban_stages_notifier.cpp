@@ -26,7 +26,9 @@ Json stageChangesBody(const KanbanStageChanges &changes)
         body["is_final"] = *changes.isFinal;
     if (changes.isCancelled)
         body["is_cancelled"] = *changes.isCancelled;
-    if (changes.wipLimit)
+    if (changes.clearWipLimit)
+        body["wip_limit"] = nullptr;
+    else if (changes.wipLimit)
         body["wip_limit"] = *changes.wipLimit;
     if (changes.clearStageRole)
         body["stage_role"] = nullptr;

@@ -25,7 +25,7 @@ struct NewKanbanStage {
 };
 
 /// The values an update sends: only those given. A value left empty is not sent, so it cannot
-/// be cleared; only the stage role can, with `clearStageRole`.
+/// be cleared; only the stage role and the WIP limit can, with their `clear` flags.
 struct KanbanStageChanges {
     std::optional<QString> name;
     std::optional<QString> colorHex;
@@ -37,6 +37,7 @@ struct KanbanStageChanges {
     std::optional<QString> stageRole;
     std::optional<bool> isVisibleOnBoard;
     bool clearStageRole = false;
+    bool clearWipLimit = false;
 };
 
 /// Mirrors the company's stage list and carries every write to the stages. A write throws

@@ -24,6 +24,7 @@
 #include "presentation/features/settings/providers/profile_image_picker_provider.h"
 #include "presentation/features/settings/quote_pdf/customizer/quote_pdf_customizer_screen.h"
 #include "presentation/features/settings/screens/change_password_screen.h"
+#include "presentation/features/settings/screens/kanban_workflow_designer_screen.h"
 #include "presentation/features/settings/screens/preferences_screen.h"
 #include "presentation/features/settings/screens/profile_edit_screen.h"
 #include "presentation/features/settings/screens/settings_screen.h"
@@ -79,6 +80,9 @@ std::vector<router::Route> settingsRoutes(state::Container &container)
             [scope](const router::RouteState &) { return new DepartmentsScreen(*scope); }),
         routes::page(routeids::leadSourceSettings,
             [scope](const router::RouteState &) { return new LeadSourcesScreen(*scope); }),
+        routes::page(routeids::workflowDesigner,
+            [scope](
+                const router::RouteState &) { return new KanbanWorkflowDesignerScreen(*scope); }),
         routes::page(routeids::kanbanCardDesigner,
             [scope](const router::RouteState &) { return new KanbanCardDesignerScreen(*scope); }),
         routes::page(routeids::projectTableColumns,
