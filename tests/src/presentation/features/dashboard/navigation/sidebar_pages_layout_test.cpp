@@ -477,6 +477,25 @@ protected:
         return faults;
     }
 
+    /// What keeps the page shown at `width` from reading whole: still loading (`read` false),
+    /// holding the window wider, a failed read, something wider than the window, a label cut.
+    QStringList unfitPage(const QString &where, int width, bool read) const
+    {
+        QStringList faults;
+        if (!read)
+            faults << where + u"still loading"_s;
+        if (window->width() > width)
+            faults << where + u"the page holds the window "_s + QString::number(window->width())
+                    + u" wide: "_s + testsupport::widerthanwindow::widestChain(window, width);
+        for (const QString &failed : failedReads(window))
+            faults << where + u"failed read "_s + failed;
+        for (const QString &wide : testsupport::widerThanWindow(window))
+            faults << where + wide;
+        for (const QString &cut : testsupport::cutLabels(window))
+            faults << where + cut;
+        return faults;
+    }
+
     /// The user's language and currency, as the figures, dates and what the backend words
     /// follow them; the window's language is `open`'s.
     void useLanguage(const char *language, const char *currency)
@@ -543,18 +562,7 @@ TEST_F(OfficePagesLayout, TheOfficePagesOfASoldKitchenFitAndCutNothingInEachLang
                 const auto *tab = window->findChild<WorkspaceTabChip *>(u"workspaceMainChip"_s);
                 if (page.tab && (!tab || tab->label() != page.tab(AppLocalizations::of(window))))
                     faults << where + u"the tab is titled "_s + (tab ? tab->label() : QString());
-                if (!read)
-                    faults << where + u"still loading"_s;
-                if (window->width() > width)
-                    faults << where + u"the page holds the window "_s
-                            + QString::number(window->width()) + u" wide: "_s
-                            + testsupport::widerthanwindow::widestChain(window, width);
-                for (const QString &failed : failedReads(window))
-                    faults << where + u"failed read "_s + failed;
-                for (const QString &wide : testsupport::widerThanWindow(window))
-                    faults << where + wide;
-                for (const QString &cut : testsupport::cutLabels(window))
-                    faults << where + cut;
+                faults += unfitPage(where, width, read);
                 for (const QString &broken : brokenDates(window))
                     faults << where + broken;
                 for (const QString &raw : rawPhones(window))
@@ -636,18 +644,7 @@ TEST_F(OfficePagesLayout, TheMessagePagesFitAndCutNothingInEachLanguage)
                                           .arg(QString::fromLatin1(language));
                 if (location() != route)
                     faults << where + u"opened "_s + location();
-                if (!read)
-                    faults << where + u"still loading"_s;
-                if (window->width() > width)
-                    faults << where + u"the page holds the window "_s
-                            + QString::number(window->width()) + u" wide: "_s
-                            + testsupport::widerthanwindow::widestChain(window, width);
-                for (const QString &failed : failedReads(window))
-                    faults << where + u"failed read "_s + failed;
-                for (const QString &wide : testsupport::widerThanWindow(window))
-                    faults << where + wide;
-                for (const QString &cut : testsupport::cutLabels(window))
-                    faults << where + cut;
+                faults += unfitPage(where, width, read);
                 render(u"message-page-"_s + picture + u'-' + QString::number(width) + u'-'
                     + QString::fromLatin1(language));
             }
