@@ -167,7 +167,7 @@ QCoro::Task<> SettingsRepository::updateCompanyNotificationDefaults(QString comp
 {
     auto saving = saveSection<IgnoredReply>(
         [&] { return _datasource->putSection(companyId, u"notifications"_s, body); }, ignoreReply,
-        u"Failed to update company notification settings: "_s);
+        u"Failed to update company notification settings: "_s, RefusalText::FieldMessages);
     co_await std::move(saving);
 }
 

@@ -389,6 +389,15 @@ INSTANTIATE_TEST_SUITE_P(Replies, SaveRefusal,
             "Failed to update quote PDF settings: " },
         RefusalCase { "coloursMessage", kSaveColours, "activity-colors",
             { { "message", "Unknown activity type." } }, "Unknown activity type." },
+        RefusalCase { "notificationDefaultsFieldMessages",
+            [](SettingsRepository &r) {
+                awaitTask(r.updateCompanyNotificationDefaults(kCompany, Json::object()));
+            },
+            "notifications",
+            { { "message", "invalid" },
+                { "errors",
+                    { { "client_activity_reminders.enabled", "Must be true or false." } } } },
+            "Must be true or false." },
         RefusalCase { "calendarHasNoReasons",
             [](SettingsRepository &r) {
                 awaitTask(

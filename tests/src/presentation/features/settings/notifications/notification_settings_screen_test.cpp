@@ -113,8 +113,8 @@ TEST_F(NotificationSettingsTest, ARefusedChangeIsToldAndTheBoxShowsTheStoredValu
     EXPECT_FALSE(window->findChild<QAbstractButton *>(u"deadlineDay_14"_s)->isEnabled());
     EXPECT_FALSE(window->findChild<QAbstractButton *>(u"clientActivityReminders"_s)->isEnabled());
     gate->open();
-    EXPECT_TRUE(waitForNoticeContaining(u"Failed to update company notification settings"_s))
-        << notice().toStdString();
+    EXPECT_TRUE(waitForNoticeContaining(u"Storage is full"_s)) << notice().toStdString();
+    EXPECT_FALSE(notice().contains(u"HttpFailure"_s)) << notice().toStdString();
     ASSERT_TRUE(waitUntil([this] {
         auto *box = window->findChild<QAbstractButton *>(u"channel_stage_changed_email"_s);
         return box && box->isEnabled();
