@@ -13,6 +13,7 @@
 #include "l10n/texts/import_dashboard_onboarding_facilities.h"
 #include "l10n/texts/message_templates_tax_rates_stage_actions.h"
 #include "l10n/texts/notification_gateway_sms_webhook_texts.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/permissions/access_denied_wall.h"
 #include "presentation/common/session/auth_provider.h"
@@ -279,16 +280,10 @@ void SmsSettingsScreen::sendTestSms()
         const QString phone = dialog->phone();
         if (phone.isEmpty())
             return;
-        runForOwner(this, [self = QPointer(this), notifier, phone]() -> QCoro::Task<void> {
-            const std::optional<QString> refused = co_await notifier->sendTestSms(phone);
-            if (!self)
-                co_return;
-            const AppLocalizations l10n = pageTexts(self);
-            if (refused)
-                SnackBarHelper::showError(self, texts::smsFailedError(l10n, *refused));
-            else
-                SnackBarHelper::showSuccess(self, texts::testSmsSentTo(l10n, phone));
-        });
+        runAction(this, [notifier, phone] { return notifier->sendTestSms(phone); },
+            { .done = [this, phone] {
+                SnackBarHelper::showSuccess(this, texts::testSmsSentTo(pageTexts(this), phone));
+            } });
     });
     dialog->open();
 }
@@ -301,11 +296,7 @@ void SmsSettingsScreen::removeNumber(const QString &phone)
     ConfirmationDialog::askThen(this, texts::smsSandboxRemoveNumberTitle(l10n),
         texts::smsSandboxRemoveNumberConfirm(l10n, phone), options, [this, phone] {
             const auto notifier = _scope.notifier(smsSettingsProvider);
-            runForOwner(this, [self = QPointer(this), notifier, phone]() -> QCoro::Task<void> {
-                const std::optional<QString> refused
-                    = co_await notifier->removeSandboxVerifiedNumber(phone);
-                if (self && refused)
-                    SnackBarHelper::showError(self, *refused);
-            });
+            runAction(
+                this, [notifier, phone] { return notifier->removeSandboxVerifiedNumber(phone); });
         });
 }

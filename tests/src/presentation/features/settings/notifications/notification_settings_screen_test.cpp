@@ -10,6 +10,7 @@
 
 #include "ui/buttons/checkbox.h"
 #include "ui/buttons/switch.h"
+#include "ui/snack_bar.h"
 #include "ui/text_field.h"
 
 #include <QLabel>
@@ -158,8 +159,21 @@ TEST_F(NotificationSettingsTest, ASandboxNumberIsVerifiedWithTheCodeTheBackendLo
         code = match.hasMatch() ? match.captured(1) : QString();
         return !code.isEmpty();
     }));
-    typeInto(dialog, u"sandboxCode"_s, u"a"_s + code.left(5));
+    // A wrong code is refused with the backend's reason and stays typed for another try.
+    const QString wrong = code == u"123456"_s ? u"654321"_s : u"123456"_s;
+    typeInto(dialog, u"sandboxCode"_s, wrong);
     auto *confirm = dialog->findChild<QAbstractButton *>(u"sandboxNext"_s);
+    QTest::mouseClick(confirm, Qt::LeftButton);
+    EXPECT_TRUE(waitUntil([dialog] {
+        const ui::SnackBar *told = ui::SnackBar::current(dialog);
+        return told && told->message() == u"The code is not correct."_s;
+    }));
+    ASSERT_TRUE(waitUntil([confirm] { return confirm->isEnabled(); }));
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->findChild<ui::TextField *>(u"sandboxCode"_s)->text(), wrong);
+    dialog->findChild<ui::TextField *>(u"sandboxCode"_s)->lineEdit()->clear();
+
+    typeInto(dialog, u"sandboxCode"_s, u"a"_s + code.left(5));
     EXPECT_FALSE(confirm->isEnabled()) << "a letter is not typed, so five digits stand";
     auto *field = dialog->findChild<ui::TextField *>(u"sandboxCode"_s);
     QTest::keyClicks(field->lineEdit(), code.mid(5));
