@@ -17,7 +17,9 @@
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/permissions/access_denied_wall.h"
 #include "presentation/common/session/auth_provider.h"
+#include "presentation/common/templates/sms_template_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/common/widgets/labels/icon_text_label.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/common/widgets/settings_scope_chip.h"
@@ -25,6 +27,7 @@
 #include "presentation/features/settings/sms/sandbox_verification_dialog.h"
 #include "presentation/features/settings/sms/sms_settings_notifier.h"
 #include "presentation/features/settings/sms/test_sms_dialog.h"
+#include "presentation/features/settings/templates/sms/sms_template_groups.h"
 #include "presentation/features/settings/widgets/settings_switch_row.h"
 
 #include "router/router.h"
@@ -106,6 +109,8 @@ SmsSettingsScreen::SmsSettingsScreen(state::Scope &scope, QWidget *parent)
     ui::column(this, theme.spacing.sm, { header, scroll }, theme.spacing.page)
         ->setStretchFactor(scroll, 1);
     _settings = state::watch(scope, smsSettingsProvider, this, [this](const auto &) { render(); });
+    _templates
+        = state::watch(scope, smsTemplateListProvider, this, [this](const auto &) { render(); });
 }
 
 void SmsSettingsScreen::render()
@@ -191,6 +196,9 @@ QWidget *SmsSettingsScreen::eventRows(const SmsSettingsState &settings)
 {
     const AppLocalizations l10n = pageTexts(this);
     const auto notifier = _scope.notifier(smsSettingsProvider);
+    // While the templates load, or when they cannot, the rows name none.
+    const QList<SmsTemplate> templates
+        = _scope.read(smsTemplateListProvider).valueOrNull().value_or(QList<SmsTemplate> {});
     auto *rows = new QWidget;
     auto *column = new QVBoxLayout(rows);
     column->setContentsMargins({});
@@ -208,6 +216,8 @@ QWidget *SmsSettingsScreen::eventRows(const SmsSettingsState &settings)
         QWidget *row = settingsSwitchRow(label, look.description, toggle, look.icon);
         row->findChild<ui::ListTile *>()->setSubtitleLines(2);
         column->addWidget(row);
+        if (const auto sent = smsTemplateInEffect(templates, look.trigger))
+            column->addWidget(templateLine(key, sent->name));
         if (index + 1 < settings.availableEvents.size())
             column->addWidget(new ui::Divider);
     }
@@ -268,6 +278,24 @@ QWidget *SmsSettingsScreen::sandboxSection(const SmsSettingsState &settings)
     }
     column->addWidget(cardOf(numbers));
     return section;
+}
+
+// The name of the template an event's message is made from, under the event's description.
+QWidget *SmsSettingsScreen::templateLine(const QString &key, const QString &name)
+{
+    const ui::Theme &theme = ui::theme();
+    auto *line = new IconTextLabel(u"article"_s, 16, theme.colors.primary);
+    line->setObjectName(u"smsEventTemplate_"_s + key);
+    line->setTextFormat(Qt::PlainText);
+    line->setText(name);
+    keepTextColor(line, [] { return ui::theme().colors.primary; });
+    auto *indented = new QWidget;
+    auto *layout = new QHBoxLayout(indented);
+    // Below the row's texts, which start after the tile's icon and the gap beside it.
+    layout->setContentsMargins(
+        theme.components.listTile.padding.left() + theme.spacing.xl + theme.spacing.lg, 0, 0, 0);
+    layout->addWidget(line);
+    return indented;
 }
 
 void SmsSettingsScreen::sendTestSms()

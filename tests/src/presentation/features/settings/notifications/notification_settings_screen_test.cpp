@@ -23,6 +23,7 @@ using namespace Qt::StringLiterals;
 namespace notificationsettingsscreentest {
 
 using settingstest::Json;
+using testsupport::awaitTask;
 using testsupport::ReplyGate;
 using testsupport::ScriptedReply;
 using testsupport::waitUntil;
@@ -204,6 +205,34 @@ TEST_F(NotificationSettingsTest, TwoQuickTogglesKeepTheLast)
     const Json settings = stored(u"/settings/sms"_s)["settings"];
     EXPECT_EQ(settings["enabled"], true);
     EXPECT_EQ(settings["events"], Json::array());
+}
+
+// Under each event the page names the template its message is made from: the company's own
+// active one before the system's, an inactive one never, looked up under the event's trigger.
+TEST_F(NotificationSettingsTest, EachEventNamesTheTemplateItsMessageIsMadeFrom)
+{
+    signInToBackend(true);
+    const auto client = container.read(apiClientProvider);
+    awaitTask(client->post(u"/sms-templates/seed-defaults"_s, Json::object()));
+    const auto made = [&](const char *name, const char *trigger, bool active) {
+        awaitTask(client->post(u"/sms-templates"_s,
+            Json { { "name", name }, { "trigger_event", trigger }, { "is_active", active },
+                { "body", "Hi {{client_first_name}}, a note from {{company_name}}." } }));
+    };
+    made("Stage news", "stage_changed", true);
+    made("Old reminder", "appointment_reminder", false);
+    made("Review please", "review_request", true);
+    open(u"/settings/sms"_s, QLocale(QLocale::English), QSize(1280, 720));
+
+    const auto named = [this](const QString &event) {
+        auto *line = window->findChild<QLabel *>(u"smsEventTemplate_"_s + event);
+        return line ? line->text() : QString();
+    };
+    ASSERT_TRUE(waitUntil([&] { return !named(u"project_stage_changed"_s).isEmpty(); }));
+    EXPECT_EQ(named(u"project_stage_changed"_s), u"Stage news"_s);
+    EXPECT_EQ(named(u"appointment_reminder"_s), u"Appointment reminder"_s);
+    EXPECT_EQ(named(u"review_invitation"_s), u"Review please"_s);
+    EXPECT_EQ(named(u"quote_sent"_s), QString()) << "no template, no line";
 }
 
 // The stand-in delivers no text message and says so: the page tells the failure, and a dialog
