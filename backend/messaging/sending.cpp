@@ -392,10 +392,14 @@ Response Sending::testMail(std::int64_t companyId, const Request &request)
     reader.throwIfFailed();
     if (!looksLikeEmail(*email))
         throw ApiError::validation({ { "email", "The address is not valid." } });
-    _outbox.send(companyId,
+    const Json entry = _outbox.send(companyId,
         OutgoingMail { "test", *email, "Test e-mail",
             "This is a test of the company's e-mail template.", nullptr, nullptr });
-    return notDeliveredTest();
+    // The outbox is where this stand-in's mail goes: a message written there was sent, one to
+    // an address that cannot exist or that no file holds was not.
+    if (entry["status"] == "failed" || !_outbox.holdsFileOf(entry))
+        return notDeliveredTest();
+    return Response::message(u"The test e-mail was written to the outbox."_s);
 }
 
 Response Sending::testText(std::int64_t companyId, const Request &request)
