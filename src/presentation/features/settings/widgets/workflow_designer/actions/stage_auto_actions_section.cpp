@@ -80,9 +80,9 @@ QWidget *StageAutoActionsSection::anchor() const
 void StageAutoActionsSection::render()
 {
     const auto catalogue = _scope.read(autoActionTypesProvider);
+    const auto retry = [this] { _scope.invalidate(autoActionTypesProvider); };
     _area->show<QList<AutoActionType>>(
-        catalogue, [this] { _scope.invalidate(autoActionTypesProvider); },
-        [](const QList<AutoActionType> &) { return false; },
+        catalogue, retry, [](const QList<AutoActionType> &) { return false; },
         [this](const QList<AutoActionType> &types) { return buildContent(types); });
 }
 
