@@ -41,12 +41,6 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-QString actionText(const Json &action, const char *key, const QString &fallback = {})
-{
-    const auto found = action.find(key);
-    return found != action.end() && found->is_string() ? found->get<QString>() : fallback;
-}
-
 // The column an editor fills top to bottom.
 struct EditorColumn {
     QWidget *widget = new QWidget;
@@ -114,7 +108,7 @@ template <typename Field>
 Field *boundActionText(ActionEditHost &host, const QString &type, const char *key,
     bool nullWhenEmpty, Field *field, const Json &action)
 {
-    field->setText(actionText(action, key));
+    field->setText(settingText(action, key));
     QObject::connect(
         field, &Field::textChanged, field, [&host, type, key, nullWhenEmpty](const QString &text) {
             host.setField(
@@ -136,7 +130,7 @@ QWidget *notifyClientEditor(ActionEditHost &host, const QString &type, const Jso
     edit->setObjectName(u"editTemplate"_s);
     edit->setIconName(u"edit"_s);
     QObject::connect(edit, &ui::Button::clicked, edit, [&host, type] {
-        openEmailTemplates(host, actionText(host.actionOf(type), "template_slug"));
+        openEmailTemplates(host, settingText(host.actionOf(type), "template_slug"));
     });
     column.add(
         editorButtonRow({ previewButton(host, type, texts::previewNotification(l10n)), edit }));
@@ -171,7 +165,7 @@ QWidget *updateFieldEditor(ActionEditHost &host, const QString &type, const Json
 {
     const AppLocalizations l10n = host.l10n();
     EditorColumn column(u"updateFieldEditor"_s);
-    QString field = actionText(action, "field", u"priority"_s);
+    QString field = settingText(action, "field", u"priority"_s);
     if (field == u"notes")
         field = u"internal_notes"_s;
     else if (field == u"estimated_completion_date")
@@ -209,7 +203,7 @@ QWidget *updateFieldEditor(ActionEditHost &host, const QString &type, const Json
                     .iconColor = QColor::fromRgba(projectStageColor(entry.value)) });
         }
         value->setItems(items);
-        value->setValue(actionText(action, "value"));
+        value->setValue(settingText(action, "value"));
         value->setOnChanged(
             [storeValue](const QVariant &chosen) { storeValue(chosen.toString()); });
         column.add(value);
@@ -218,7 +212,7 @@ QWidget *updateFieldEditor(ActionEditHost &host, const QString &type, const Json
     } else {
         auto *value = new ui::TextField(texts::fieldValue(l10n));
         value->setObjectName(u"updateFieldValue"_s);
-        value->setText(actionText(action, "value"));
+        value->setText(settingText(action, "value"));
         QObject::connect(value, &ui::TextField::textChanged, value,
             [&host, type](const QString &text) { host.setField(type, "value", text, false); });
         column.add(value);
@@ -231,7 +225,7 @@ QWidget *sendEmailEditor(ActionEditHost &host, const QString &type, const Json &
     const AppLocalizations l10n = host.l10n();
     EditorColumn column(u"sendEmailEditor"_s);
     column.add(emailTemplateSelector(host, type, EmailSelector::sendEmail, action));
-    const QString recipient = actionText(action, "recipient", u"client"_s);
+    const QString recipient = settingText(action, "recipient", u"client"_s);
     auto *choice = new AppDropdownField(l10n, texts::selectRecipient(l10n));
     choice->setObjectName(u"sendEmailRecipient"_s);
     choice->setItems({ { .value = u"client"_s, .text = texts::client(l10n) },
@@ -262,7 +256,7 @@ QWidget *sendContractEditor(ActionEditHost &host, const QString &type, const Jso
     EditorColumn column(u"sendContractEditor"_s);
     column.add(contractTemplateSelector(host, type, action));
     column.add(emailTemplateSelector(host, type, EmailSelector::sendContract, action));
-    const QString contract = actionText(action, "contract_template_id");
+    const QString contract = settingText(action, "contract_template_id");
     ui::Button *preview = previewButton(host, type, texts::previewContract(l10n));
     preview->setEnabled(!contract.isEmpty());
     ui::Button *edit = nullptr;
@@ -367,7 +361,7 @@ QWidget *createTaskEditor(ActionEditHost &host, const QString &type, const Json 
         { .value = u"medium"_s, .text = texts::medium(l10n) },
         { .value = u"high"_s, .text = texts::high(l10n) },
         { .value = u"urgent"_s, .text = texts::urgent(l10n) } });
-    priority->setValue(actionText(action, "priority", u"medium"_s));
+    priority->setValue(settingText(action, "priority", u"medium"_s));
     priority->setOnChanged([&host, type](const QVariant &value) {
         host.setField(type, "priority", value.toString(), true);
     });
@@ -383,7 +377,7 @@ QWidget *createTaskEditor(ActionEditHost &host, const QString &type, const Json 
     });
     row->addWidget(days, 1);
     column.add(halves);
-    const QString assignee = actionText(action, "assign_to", u"project_owner"_s);
+    const QString assignee = settingText(action, "assign_to", u"project_owner"_s);
     auto *assign = new AppDropdownField(l10n, texts::assignTo(l10n));
     assign->setObjectName(u"taskAssignTo"_s);
     assign->setItems({ { .value = u"project_owner"_s, .text = texts::projectOwner(l10n) },

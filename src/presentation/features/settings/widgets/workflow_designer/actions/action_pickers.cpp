@@ -37,13 +37,6 @@ QLabel *pickerLoadFailed(const AppLocalizations &l10n)
     return label;
 }
 
-QString pickedIdText(const Json &stored)
-{
-    return stored.is_string()        ? stored.get<QString>()
-        : stored.is_number_integer() ? QString::number(stored.get<qint64>())
-                                     : QString();
-}
-
 QWidget *headedChips(const QString &heading, QWidget *chips)
 {
     auto *column = new QWidget;
@@ -138,7 +131,7 @@ QWidget *memberDropdown(ActionEditHost &host, const Json &stored, StoreValue sto
                             .radius = 14 });
                     } });
             field->setItems(items);
-            field->setValue(pickedIdText(stored));
+            field->setValue(settingIdText(stored));
             field->setOnChanged([store](const QVariant &value) { store(value.toString()); });
             return field;
         },
@@ -173,7 +166,7 @@ QWidget *departmentDropdown(ActionEditHost &host, const Json &stored, StoreValue
             auto *field = new AppDropdownField(l10n, texts::selectDepartment(l10n));
             field->setObjectName(u"taskDepartmentPicker"_s);
             field->setItems(items);
-            field->setValue(pickedIdText(stored));
+            field->setValue(settingIdText(stored));
             field->setOnChanged([store](const QVariant &value) { store(value.toString()); });
             return field;
         },
@@ -217,7 +210,7 @@ QWidget *relativeDateField(
     for (const QString &value : { u"+0"_s, u"+1"_s, u"+3"_s, u"+5"_s, u"+7"_s, u"+14"_s, u"+30"_s })
         items.append({ .value = value, .text = relativeDaysLabel(l10n, value) });
     field->setItems(items);
-    field->setValue(pickedIdText(stored));
+    field->setValue(settingIdText(stored));
     field->setOnChanged([store](const QVariant &value) { store(value.toString()); });
     return field;
 }

@@ -38,12 +38,6 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-QString activityText(const Json &entry, const char *key, const QString &fallback = {})
-{
-    const auto found = entry.find(key);
-    return found != entry.end() && found->is_string() ? found->get<QString>() : fallback;
-}
-
 int activityNumber(const Json &entry, const char *key, int fallback)
 {
     const auto found = entry.find(key);
@@ -123,7 +117,7 @@ QWidget *confirmationBlock(ActionEditHost &host, const QString &type, int index,
     status->setItems(
         { { .value = u"unconfirmed"_s, .text = texts::activityInitialStatusUnconfirmed(l10n) },
             { .value = u"confirmed"_s, .text = texts::activityInitialStatusConfirmed(l10n) } });
-    status->setValue(activityText(entry, "initial_status", u"unconfirmed"_s));
+    status->setValue(settingText(entry, "initial_status", u"unconfirmed"_s));
     status->setOnChanged([&host, type, index](const QVariant &value) {
         host.setActivityField(type, index, "initial_status", value.toString(), true);
     });
@@ -143,7 +137,7 @@ QWidget *confirmationBlock(ActionEditHost &host, const QString &type, int index,
     row->setSpacing(theme.spacing.md);
     row->addWidget(
         activityTimeButton(host, u"activityBumpCheckTime"_s, texts::activityBumpCheckTime(l10n),
-            activityText(entry, "bump_check_time", u"03:00"_s), 3, false,
+            settingText(entry, "bump_check_time", u"03:00"_s), 3, false,
             [&host, type, index](const Json &value) {
                 host.setActivityField(type, index, "bump_check_time", value, true);
             }),
@@ -171,7 +165,7 @@ QWidget *assigneeBlock(ActionEditHost &host, const QString &type, int index, con
     assign->setItems({ { .value = u"project_owner"_s, .text = texts::projectOwner(l10n) },
         { .value = u"current_user"_s, .text = texts::currentUser(l10n) },
         { .value = u"specific_members"_s, .text = texts::specificMembers(l10n) } });
-    const QString mode = activityText(entry, "assign_to", u"project_owner"_s);
+    const QString mode = settingText(entry, "assign_to", u"project_owner"_s);
     assign->setValue(mode);
     assign->setOnChanged([&host, type, index](const QVariant &value) {
         const QString chosen = value.toString();
@@ -199,7 +193,7 @@ QWidget *activityCard(
     card->setObjectName(u"activityCard%1"_s.arg(index));
     QVBoxLayout *layout = card->contentLayout();
     layout->setSpacing(theme.spacing.md);
-    const QString activityType = activityText(entry, "activity_type", u"appointment"_s);
+    const QString activityType = settingText(entry, "activity_type", u"appointment"_s);
     const QList<CompanyActivityType> companyTypes = host.companyActivityTypes();
 
     auto *header = new QHBoxLayout;
@@ -230,14 +224,14 @@ QWidget *activityCard(
         activityType, [&host, type, index](const QString &chosen) {
             // The title as it stands now, typed since this card was built included.
             const Json current = AutoActionList::activitiesOf(host.actionOf(type)).value(index);
-            if (host.isAutomaticTitle(activityText(current, "title")))
+            if (host.isAutomaticTitle(settingText(current, "title")))
                 host.setActivityField(type, index, "title", host.automaticTitle(chosen), false);
             host.setActivityField(type, index, "activity_type", chosen, true);
         }));
 
     auto *title = new ui::TextField(texts::activityTitle(l10n), card);
     title->setObjectName(u"activityTitle"_s);
-    const QString storedTitle = activityText(entry, "title");
+    const QString storedTitle = settingText(entry, "title");
     title->setText(storedTitle.isEmpty() ? host.automaticTitle(activityType) : storedTitle);
     markFocus(title->lineEdit());
     QObject::connect(
@@ -259,7 +253,7 @@ QWidget *activityCard(
         });
     when->addWidget(days, 1, Qt::AlignBottom);
     when->addWidget(activityTimeButton(host, u"activityTime"_s, texts::activityTime(l10n),
-                        activityText(entry, "time"), 9, true,
+                        settingText(entry, "time"), 9, true,
                         [&host, type, index](const Json &value) {
                             host.setActivityField(type, index, "time", value, true);
                         }),

@@ -14,12 +14,6 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-QString actionKeyText(const Json &object, const char *key, const QString &fallback)
-{
-    const auto found = object.find(key);
-    return found != object.end() && found->is_string() ? found->get<QString>() : fallback;
-}
-
 Json defaultActivity(const AutoActionList::TitleOf &titleOf)
 {
     return Json { { "activity_type", "appointment" }, { "title", titleOf(u"appointment"_s) },
@@ -43,7 +37,7 @@ AutoActionList::AutoActionList(QList<Json> actions)
 int AutoActionList::indexOf(const QString &type) const
 {
     for (int i = 0; i < _actions.size(); ++i) {
-        if (actionKeyText(_actions[i], "type", {}) == type)
+        if (settingText(_actions[i], "type", {}) == type)
             return i;
     }
     return -1;
@@ -136,10 +130,10 @@ QList<Json> AutoActionList::activitiesOf(const Json &action)
         }
         return activities;
     }
-    Json single { { "activity_type", actionKeyText(action, "activity_type", u"appointment"_s) },
-        { "title", actionKeyText(action, "title", {}) },
+    Json single { { "activity_type", settingText(action, "activity_type", u"appointment"_s) },
+        { "title", settingText(action, "title", {}) },
         { "days_from_now", action.value("days_from_now", Json(1)) },
-        { "assign_to", actionKeyText(action, "assign_to", u"project_owner"_s) } };
+        { "assign_to", settingText(action, "assign_to", u"project_owner"_s) } };
     for (const char *key : { "time", "member_ids" }) {
         if (action.contains(key))
             single[key] = action[key];
@@ -191,19 +185,32 @@ bool AutoActionList::setActivityField(
 void AutoActionList::fillBlankActivityTitles(const TitleOf &titleOf)
 {
     for (Json &action : _actions) {
-        if (actionKeyText(action, "type", {}) != u"create_activity")
+        if (settingText(action, "type", {}) != u"create_activity")
             continue;
         QList<Json> activities = activitiesOf(action);
         bool filled = false;
         for (Json &activity : activities) {
-            if (!actionKeyText(activity, "title", {}).trimmed().isEmpty())
+            if (!settingText(activity, "title", {}).trimmed().isEmpty())
                 continue;
-            activity["title"] = titleOf(actionKeyText(activity, "activity_type", u"appointment"_s));
+            activity["title"] = titleOf(settingText(activity, "activity_type", u"appointment"_s));
             filled = true;
         }
         if (filled)
             action["activities"] = asArray(activities);
     }
+}
+
+QString settingText(const Json &entry, const char *key, const QString &fallback)
+{
+    const auto found = entry.find(key);
+    return found != entry.end() && found->is_string() ? found->get<QString>() : fallback;
+}
+
+QString settingIdText(const Json &value)
+{
+    if (value.is_string())
+        return value.get<QString>();
+    return value.is_number_integer() ? QString::number(value.get<qint64>()) : QString();
 }
 
 InsertedVariable insertVariable(

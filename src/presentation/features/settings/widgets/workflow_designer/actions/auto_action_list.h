@@ -52,6 +52,12 @@ private:
     QList<Json> _actions;
 };
 
+/// The text under the key, or the fallback when the key is absent or holds no text.
+QString settingText(
+    const nlohmann::ordered_json &entry, const char *key, const QString &fallback = {});
+/// An id as text, whether stored as a text or a whole number; empty otherwise.
+QString settingIdText(const nlohmann::ordered_json &value);
+
 /// A text with a variable put in place of its selection (or at the cursor); a selection that is
 /// not valid, as in a field that never had focus, appends it.
 struct InsertedVariable {

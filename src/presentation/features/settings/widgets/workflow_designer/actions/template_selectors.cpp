@@ -62,16 +62,6 @@ SelectorShape shapeOf(EmailSelector which)
     return {};
 }
 
-QString storedTemplateValue(const Json &action, const char *key)
-{
-    const auto found = action.find(key);
-    if (found == action.end())
-        return {};
-    return found->is_string()        ? found->get<QString>()
-        : found->is_number_integer() ? QString::number(found->get<qint64>())
-                                     : QString();
-}
-
 // Goes to `location`; once the user comes back, `reload` reads the edited list again.
 void openAndReload(ActionEditHost &host, const QString &location, std::function<void()> reload)
 {
@@ -127,7 +117,7 @@ QWidget *emailTemplateSelector(
 {
     const AppLocalizations l10n = host.l10n();
     const SelectorShape shape = shapeOf(which);
-    const QString stored = storedTemplateValue(action, shape.key);
+    const QString stored = settingIdText(action.value(shape.key, Json()));
     auto *slot = new WatchedSlot;
     slot->setObjectName(shape.name);
     slot->watch<decltype(workflowEmailTemplatesProvider), QList<WorkflowEmailTemplateOption>>(
@@ -206,7 +196,7 @@ QWidget *emailTemplateSelector(
 QWidget *smsTemplateSelector(ActionEditHost &host, const QString &type, const Json &action)
 {
     const AppLocalizations l10n = host.l10n();
-    const QString stored = storedTemplateValue(action, "sms_template_slug");
+    const QString stored = settingIdText(action.value("sms_template_slug", Json()));
     auto *slot = new WatchedSlot;
     slot->setObjectName(u"notifyClientSmsTemplate"_s);
     slot->watch<decltype(smsTemplateListProvider), QList<SmsTemplate>>(host.scope(),
@@ -248,7 +238,7 @@ QWidget *smsTemplateSelector(ActionEditHost &host, const QString &type, const Js
 QWidget *contractTemplateSelector(ActionEditHost &host, const QString &type, const Json &action)
 {
     const AppLocalizations l10n = host.l10n();
-    const QString stored = storedTemplateValue(action, "contract_template_id");
+    const QString stored = settingIdText(action.value("contract_template_id", Json()));
     auto *slot = new WatchedSlot;
     slot->setObjectName(u"contractTemplate"_s);
     slot->watch<decltype(contractTemplateOptionsProvider), QList<ContractTemplateOption>>(
