@@ -102,8 +102,11 @@ void ActionTypeCard::setOpen(bool open)
 
 void ActionTypeCard::setEditor(QWidget *editor)
 {
-    if (_editor)
+    // Later: the old editor may be the one whose signal asked for the new one.
+    if (_editor) {
+        _editor->hide();
         _editor->deleteLater();
+    }
     _editor = editor;
     _editorLayout->addWidget(editor);
 }

@@ -18,8 +18,10 @@ void WatchedSlot::showLoading()
 
 void WatchedSlot::place(QWidget *view)
 {
-    if (_view)
+    if (_view) {
+        _view->hide();
         _view->deleteLater();
+    }
     _view = view;
     setVisible(view != nullptr);
     if (view)
