@@ -10,6 +10,7 @@
 #include "ui/buttons/button.h"
 #include "ui/buttons/icon_button.h"
 #include "ui/icons.h"
+#include "ui/page_scroll.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
 
@@ -81,7 +82,7 @@ IconPickerDialog::IconPickerDialog(const std::optional<QString> &current, QWidge
     , _selected(current)
     , _search(new ui::TextField)
     , _grid(new QWidget)
-    , _scroll(new QScrollArea)
+    , _scroll(ui::surfaceScroll(_grid))
     , _cells(new QGridLayout(_grid))
     , _noResults(new QLabel)
     , _remove(new ui::IconButton(u"delete"_s))
@@ -108,9 +109,6 @@ IconPickerDialog::IconPickerDialog(const std::optional<QString> &current, QWidge
     _noResults->setObjectName(u"iconPickerNoResults"_s);
     _noResults->setText(texts::noResultsFound(l10n));
     _noResults->setAlignment(Qt::AlignCenter);
-    _scroll->setWidgetResizable(true);
-    _scroll->setFrameShape(QFrame::NoFrame);
-    _scroll->setWidget(_grid);
     auto *body = new QWidget;
     body->setFixedSize(kPickerWidth, kPickerHeight);
     auto *column = ui::column(body, ui::theme().spacing.lg, { _search, _scroll, _noResults });

@@ -15,6 +15,7 @@
 #include "ui/buttons/checkbox.h"
 #include "ui/flow_layout.h"
 #include "ui/icons.h"
+#include "ui/page_scroll.h"
 #include "ui/progress/circular_progress.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
@@ -159,11 +160,7 @@ AddStageDialog::AddStageDialog(QWidget *parent)
     auto *content = new QWidget;
     ui::column(
         content, ui::theme().spacing.xl, { _name, colorGroup, iconGroup, optionGroup, _wipLimit });
-    auto *scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(content);
-    contentLayout()->addWidget(scroll);
+    contentLayout()->addWidget(ui::surfaceScroll(content));
 
     _cancel = addAction(texts::cancel(l10n), ActionRole::Secondary, QDialog::Rejected);
     _cancel->setObjectName(u"addStageCancel"_s);
@@ -243,12 +240,10 @@ QWidget *AddStageDialog::buildIcons()
         grid->addWidget(choice, index / kStageIconColumns, index % kStageIconColumns);
     }
     chooseIcon(_icon);
-    auto *box = new QScrollArea;
+    QScrollArea *box = ui::surfaceScroll(_icons);
     box->setObjectName(u"addStageIcons"_s);
-    box->setWidgetResizable(true);
     box->setFixedHeight(kIconBoxHeight);
     box->setFrameShape(QFrame::StyledPanel);
-    box->setWidget(_icons);
     return box;
 }
 

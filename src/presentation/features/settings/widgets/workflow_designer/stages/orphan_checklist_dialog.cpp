@@ -26,6 +26,7 @@
 #include "ui/card.h"
 #include "ui/flow_layout.h"
 #include "ui/icons.h"
+#include "ui/page_scroll.h"
 #include "ui/progress/linear_progress.h"
 #include "ui/theme.h"
 
@@ -140,11 +141,7 @@ QWidget *OrphanChecklistDialog::buildContent(const QList<KanbanStage> &stages)
     for (const QString &key : unassigned)
         column->addWidget(buildTile(key, false, stages));
     column->addStretch(1);
-    auto *scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(content);
-    return scroll;
+    return ui::surfaceScroll(content);
 }
 
 QWidget *OrphanChecklistDialog::buildTile(

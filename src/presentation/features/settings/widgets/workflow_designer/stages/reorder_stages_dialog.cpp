@@ -11,6 +11,7 @@
 #include "ui/box_layouts.h"
 #include "ui/buttons/button.h"
 #include "ui/buttons/icon_button.h"
+#include "ui/page_scroll.h"
 #include "ui/progress/circular_progress.h"
 #include "ui/theme.h"
 
@@ -52,10 +53,7 @@ ReorderStagesDialog::ReorderStagesDialog(const QList<KanbanStage> &stages, QWidg
     const AppLocalizations l10n = pageTexts(parent);
     ui::column(_holder, 0);
     static_cast<QVBoxLayout *>(_holder->layout())->addStretch(1);
-    auto *scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(_holder);
+    QScrollArea *scroll = ui::surfaceScroll(_holder);
     scroll->setFixedSize(kReorderWidth, kReorderHeight);
     contentLayout()->addWidget(scroll, 0, Qt::AlignHCenter);
     _cancel = addAction(texts::cancel(l10n), ActionRole::Secondary, QDialog::Rejected);
