@@ -80,9 +80,9 @@ void QuoteApprovalSection::render()
     // Once taken, the section keeps its own values: a reload after a save changes nothing here.
     if (_loaded && !value.hasError())
         return;
+    const auto retry = [this] { _scope.invalidate(quoteWorkflowSettingsProvider); };
     _area->show<QuoteWorkflowSettings>(
-        value, [this] { _scope.invalidate(quoteWorkflowSettingsProvider); },
-        [](const QuoteWorkflowSettings &) { return false; },
+        value, retry, [](const QuoteWorkflowSettings &) { return false; },
         [this](const QuoteWorkflowSettings &settings) {
             load(settings);
             return buildPanel();

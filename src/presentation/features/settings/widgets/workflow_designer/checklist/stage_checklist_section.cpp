@@ -97,9 +97,9 @@ void StageChecklistSection::render()
         _area->showContent(buildContent());
         return;
     }
+    const auto retry = [this] { _scope.invalidate(jobWorkflowSettingsProvider); };
     _area->show<JobWorkflowSettings>(
-        value, [this] { _scope.invalidate(jobWorkflowSettingsProvider); },
-        [](const JobWorkflowSettings &) { return false; },
+        value, retry, [](const JobWorkflowSettings &) { return false; },
         [this](const JobWorkflowSettings &) { return buildContent(); });
 }
 

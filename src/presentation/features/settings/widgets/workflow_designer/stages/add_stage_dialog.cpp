@@ -1,6 +1,8 @@
 #include "presentation/features/settings/widgets/workflow_designer/stages/add_stage_dialog.h"
 
+#include "core/theme/fixed_colors.h"
 #include "core/theme/hex_color.h"
+#include "core/theme/theme_presets.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/chat_team_settings_templates.h"
@@ -103,9 +105,15 @@ int addStageDialogWidth(int windowWidth)
 
 const QStringList &AddStageDialog::colorChoices()
 {
-    static const QStringList colors { u"#2196F3"_s, u"#4CAF50"_s, u"#FF9800"_s, u"#F44336"_s,
-        u"#9C27B0"_s, u"#00BCD4"_s, u"#795548"_s, u"#607D8B"_s, u"#E91E63"_s, u"#3F51B5"_s,
-        u"#009688"_s, u"#FFEB3B"_s, u"#FF5722"_s, u"#673AB7"_s, u"#8BC34A"_s };
+    using namespace fixedcolors;
+    static const QStringList colors = [] {
+        QStringList texts;
+        for (const QRgb rgb : { kBlue500, kGreen500, kOrange500, kRed500, kPurple500, kCyan500,
+                 kBrown500, kBlueGrey500, kPink500, kIndigo500, kTeal500, kYellow500,
+                 kDeepOrange500, kDeepPurple500, kLightGreen500 })
+            texts.append(colorToHex(QColor::fromRgba(rgb)));
+        return texts;
+    }();
     return colors;
 }
 
@@ -116,7 +124,7 @@ AddStageDialog::AddStageDialog(QWidget *parent)
     , _default(new ui::Checkbox)
     , _final(new ui::Checkbox)
     , _cancelled(new ui::Checkbox)
-    , _color(u"#2196F3"_s)
+    , _color(colorChoices().first())
     , _icon(u"folder"_s)
     , _saving(new ui::CircularProgress)
 {
