@@ -5,11 +5,11 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/clients_quote_terms_print_settings.h"
 #include "l10n/texts/common_actions.h"
+#include "presentation/common/widgets/colors/tinted_icon_tile.h"
 
 #include "ui/box_layouts.h"
 #include "ui/buttons/button.h"
 #include "ui/buttons/icon_button.h"
-#include "ui/icons.h"
 #include "ui/page_scroll.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
@@ -18,7 +18,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QScrollArea>
 
 using namespace Qt::StringLiterals;
@@ -26,54 +25,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kIconColumns = 6;
-constexpr int kPickerCell = 48;
-constexpr int kPickerIcon = 24;
 constexpr int kPickerWidth = 340;
 constexpr int kPickerHeight = 400;
-
-// One square of the grid: the icon, framed in the primary colour while chosen.
-class IconPickerCell : public QAbstractButton {
-public:
-    IconPickerCell(const QString &name, bool chosen, QWidget *parent)
-        : QAbstractButton(parent)
-        , _name(name)
-        , _chosen(chosen)
-    {
-        setObjectName(u"iconPickerCell_"_s + name);
-        setToolTip(QString(name).replace(u'_', u' '));
-        setCursor(Qt::PointingHandCursor);
-        setFixedSize(kPickerCell, kPickerCell);
-    }
-
-    void setChosen(bool chosen)
-    {
-        _chosen = chosen;
-        update();
-    }
-    [[nodiscard]] const QString &name() const { return _name; }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        const auto &colors = ui::theme().colors;
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const QRectF box = QRectF(rect()).adjusted(1, 1, -1, -1);
-        if (_chosen) {
-            painter.setPen(QPen(colors.primary, 2));
-            painter.setBrush(colors.primaryContainer);
-            painter.drawRoundedRect(box, ui::theme().spacing.sm, ui::theme().spacing.sm);
-        }
-        const QRectF glyph((width() - kPickerIcon) / 2.0, (height() - kPickerIcon) / 2.0,
-            kPickerIcon, kPickerIcon);
-        ui::paintIcon(painter, glyph, getIconFromName(_name),
-            _chosen ? colors.primary : colors.onSurfaceVariant);
-    }
-
-private:
-    QString _name;
-    bool _chosen;
-};
 
 } // namespace
 
@@ -155,7 +108,11 @@ void IconPickerDialog::showMatches(const QString &search)
     }
     const QStringList names = matching(search);
     for (int index = 0; index < names.size(); ++index) {
-        auto *cell = new IconPickerCell(names[index], names[index] == _selected, _grid);
+        auto *cell = new TintedIconTile(getIconFromName(names[index]), _grid);
+        cell->setObjectName(u"iconPickerCell_"_s + names[index]);
+        cell->setToolTip(QString(names[index]).replace(u'_', u' '));
+        cell->setTint(ui::theme().colors.primary);
+        cell->setChecked(names[index] == _selected);
         connect(
             cell, &QAbstractButton::clicked, this, [this, name = names[index]] { choose(name); });
         _cells->addWidget(cell, index / kIconColumns, index % kIconColumns);
@@ -168,8 +125,6 @@ void IconPickerDialog::choose(const QString &name)
 {
     _selected = name;
     _remove->setVisible(true);
-    for (auto *cell : _grid->findChildren<QAbstractButton *>()) {
-        auto *iconCell = static_cast<IconPickerCell *>(cell);
-        iconCell->setChosen(iconCell->name() == name);
-    }
+    for (auto *cell : _grid->findChildren<TintedIconTile *>())
+        cell->setChecked(cell->objectName() == u"iconPickerCell_"_s + name);
 }

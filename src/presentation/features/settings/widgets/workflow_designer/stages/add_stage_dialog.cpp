@@ -11,12 +11,12 @@
 #include "l10n/texts/invoice_defaults_workflow_designer.h"
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
 #include "presentation/common/widgets/colors/color_swatch_tile.h"
+#include "presentation/common/widgets/colors/tinted_icon_tile.h"
 
 #include "ui/box_layouts.h"
 #include "ui/buttons/button.h"
 #include "ui/buttons/checkbox.h"
 #include "ui/flow_layout.h"
-#include "ui/icons.h"
 #include "ui/page_scroll.h"
 #include "ui/progress/circular_progress.h"
 #include "ui/text_field.h"
@@ -27,7 +27,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
 
@@ -37,57 +36,8 @@ namespace {
 
 constexpr int kStageSwatchSize = 36;
 constexpr int kStageIconColumns = 6;
-constexpr int kStageIconCell = 40;
-constexpr int kStageIconGlyph = 22;
 constexpr int kIconBoxHeight = 150;
 constexpr int kSaveLoader = 20;
-
-// One icon choice, drawn in the stage colour on a light wash of it while chosen.
-class StageIconChoice : public QAbstractButton {
-public:
-    StageIconChoice(const QString &name, QWidget *parent)
-        : QAbstractButton(parent)
-        , _name(name)
-    {
-        setObjectName(u"addStageIcon_"_s + name);
-        setToolTip(QString(name).replace(u'_', u' '));
-        setCursor(Qt::PointingHandCursor);
-        setFixedSize(kStageIconCell, kStageIconCell);
-    }
-
-    void show(bool chosen, const QColor &color)
-    {
-        _chosen = chosen;
-        _color = color;
-        update();
-    }
-    [[nodiscard]] const QString &name() const { return _name; }
-    [[nodiscard]] bool chosen() const { return _chosen; }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        if (_chosen) {
-            QColor wash = _color;
-            wash.setAlphaF(0.2);
-            painter.setPen(QPen(_color, 1));
-            painter.setBrush(wash);
-            painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5),
-                ui::theme().spacing.sm, ui::theme().spacing.sm);
-        }
-        const QRectF glyph((width() - kStageIconGlyph) / 2.0, (height() - kStageIconGlyph) / 2.0,
-            kStageIconGlyph, kStageIconGlyph);
-        ui::paintIcon(
-            painter, glyph, _name, _chosen ? _color : ui::theme().colors.onSurfaceVariant);
-    }
-
-private:
-    QString _name;
-    bool _chosen = false;
-    QColor _color;
-};
 
 QLabel *addStageHeading(const QString &text)
 {
@@ -242,7 +192,9 @@ QWidget *AddStageDialog::buildIcons()
     grid->setSpacing(ui::theme().spacing.xs);
     const QStringList &names = kanbanStageIconNames();
     for (int index = 0; index < names.size(); ++index) {
-        auto *choice = new StageIconChoice(names[index], _icons);
+        auto *choice = new TintedIconTile(names[index], _icons);
+        choice->setObjectName(u"addStageIcon_"_s + names[index]);
+        choice->setToolTip(QString(names[index]).replace(u'_', u' '));
         connect(choice, &QAbstractButton::clicked, this,
             [this, name = names[index]] { chooseIcon(name); });
         grid->addWidget(choice, index / kStageIconColumns, index % kStageIconColumns);
@@ -267,8 +219,8 @@ void AddStageDialog::chooseIcon(const QString &name)
 {
     _icon = name;
     const QColor color = colorFromHex(_color);
-    for (auto *button : _icons->findChildren<QAbstractButton *>()) {
-        auto *choice = static_cast<StageIconChoice *>(button);
-        choice->show(choice->name() == name, color);
+    for (auto *choice : _icons->findChildren<TintedIconTile *>()) {
+        choice->setChecked(choice->glyph() == name);
+        choice->setTint(color);
     }
 }
