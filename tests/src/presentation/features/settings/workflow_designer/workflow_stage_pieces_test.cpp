@@ -227,6 +227,50 @@ TEST_F(WorkflowStagePieces, SavesACategoryWithItemsAndAnswerOptionsOnAStage)
         Json::array({ "All there", "Missing" }));
 }
 
+// The section on Design has an unsaved category while the orphan dialog puts "touch_up" on
+// Design and saves; the section's save must keep that assignment.
+TEST_F(WorkflowStagePieces, AnOrphanAssignedMeanwhileSurvivesTheSectionsSave)
+{
+    const Json design = *stageNamed("Design");
+    const QString designId = idOf(design);
+    testsupport::awaitTask(
+        container.read(apiClientProvider)
+            ->put(companyPath(u"/settings/job-workflow"_s),
+                Json { { "checklist_templates",
+                           { { "touch_up", { "Paint exposed edges", "Fill screw holes" } } } },
+                    { "checklist_category_order", { "touch_up" } } }));
+    auto *section = new StageChecklistSection(container, KanbanStage::fromJson(design), host);
+    host->layout()->addWidget(section);
+    ASSERT_TRUE(waitUntil(
+        [section] { return section->findChild<QAbstractButton *>(u"checklistAddCategory"_s); }));
+    click(section, u"checklistAddCategory"_s);
+    auto *add = shown<AddChecklistCategoryDialog>();
+    ASSERT_NE(add, nullptr);
+    type(add, u"checklistCategoryName"_s, u"Site visit"_s);
+    click(add, u"checklistCategoryAdd"_s);
+    ASSERT_TRUE(
+        waitUntil([section] { return section->findChild<QAbstractButton *>(u"checklistSave"_s); }));
+
+    openOrphanChecklistDialog(container, {}, host);
+    ASSERT_TRUE(waitUntil(
+        [this] { return window->findChild<QAbstractButton *>(u"orphanAssign_touch_up"_s); }));
+    testsupport::clickWhenShown(window, u"orphanStageOption_"_s + designId);
+    click(window, u"orphanAssign_touch_up"_s);
+    ASSERT_TRUE(
+        waitUntil([this] { return window->findChild<QWidget *>(u"orphanChecklistNone"_s); }));
+    testsupport::shownTopLevel<ui::Dialog>()->reject();
+
+    click(section, u"checklistSave"_s);
+    ASSERT_TRUE(waitUntil(
+        [section] { return !section->findChild<QAbstractButton *>(u"checklistSave"_s); }));
+    const Json stored = get(companyPath(u"/settings/job-workflow"_s));
+    EXPECT_EQ(stored["checklist_category_stages"]["touch_up"], Json(designId.toStdString()));
+    EXPECT_EQ(stored["checklist_category_stages"]["site_visit"], Json(designId.toStdString()));
+    EXPECT_EQ(stored["checklist_category_order"], Json::array({ "touch_up", "site_visit" }));
+    EXPECT_EQ(stored["checklist_templates"]["touch_up"],
+        Json::array({ "Paint exposed edges", "Fill screw holes" }));
+}
+
 TEST_F(WorkflowStagePieces, ApprovalFromOneThousandHoldsBackALargerQuote)
 {
     auto *section = new QuoteApprovalSection(container, host);
