@@ -160,6 +160,33 @@ TEST_F(WorkflowStagePieces, AddsSiteSurveyWithColourAndIconThenMovesItAfterDesig
         << stored.join(u',').toStdString();
 }
 
+// The stand-in takes names of up to 100 characters: a longer one is refused, and the dialog
+// stays with what was typed for another try.
+TEST_F(WorkflowStagePieces, ARefusedCreateKeepsTheDialogAndItsInput)
+{
+    openAddStageDialog(container, host);
+    auto *dialog = shown<AddStageDialog>();
+    ASSERT_NE(dialog, nullptr);
+    const QString tooLong = u"Site survey "_s.repeated(9);
+    type(dialog, u"addStageName"_s, tooLong);
+    click(dialog, u"addStageColor_FF9800"_s);
+    click(dialog, u"addStageSave"_s);
+    auto *save = dialog->findChild<QAbstractButton *>(u"addStageSave"_s);
+    ASSERT_TRUE(waitUntil([&] { return !notice().isEmpty() && save->isEnabled(); }))
+        << notice().toStdString();
+    EXPECT_FALSE(notice().contains(u"Stage created"_s));
+    ASSERT_EQ(testsupport::shownTopLevel<AddStageDialog>(), dialog);
+    EXPECT_EQ(dialog->nameField()->text(), tooLong);
+    EXPECT_EQ(dialog->stage()->colorHex, u"#FF9800"_s);
+    EXPECT_FALSE(stageNamed("Site survey").has_value());
+
+    dialog->nameField()->lineEdit()->selectAll();
+    QTest::keyClicks(dialog->nameField()->lineEdit(), u"Site survey"_s);
+    click(dialog, u"addStageSave"_s);
+    ASSERT_TRUE(waitForNoticeContaining(u"Stage created"_s)) << notice().toStdString();
+    EXPECT_EQ((*stageNamed("Site survey"))["color_hex"], "#FF9800");
+}
+
 TEST_F(WorkflowStagePieces, SavesACategoryWithItemsAndAnswerOptionsOnAStage)
 {
     const Json design = *stageNamed("Design");
