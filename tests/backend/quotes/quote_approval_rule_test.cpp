@@ -12,6 +12,37 @@ using backendtest::Reply;
 
 namespace quoteapprovalruletest {
 
+// Ann's shop with its quote workflow as a case stores it, and her client Tom.
+class QuoteWorkflowShop {
+protected:
+    void openShop(const Json &workflow)
+    {
+        ann = backend.ownerWithCompany(u"ann@example.com"_s, u"Oak Cabinets"_s);
+        const Reply stored = backend.json("PUT",
+            u"/companies/"_s + backend.companyId(ann) + u"/settings/quote-workflow"_s, workflow,
+            ann);
+        ASSERT_EQ(stored.status, 200) << stored.bytes.toStdString();
+        client = backend
+                     .json("POST", u"/clients"_s,
+                         Json { { "name", "Tom Hill" }, { "email", "tom@example.com" } }, ann)
+                     .data();
+    }
+
+    QString quoteOf(const Json &line, double subtotal, double tax, double total)
+    {
+        const Reply made = backend.json("POST", u"/quotes"_s,
+            Json { { "client_id", client["id"] }, { "line_items", Json::array({ line }) },
+                { "subtotal", subtotal }, { "tax", tax }, { "total", total } },
+            ann);
+        EXPECT_EQ(made.status, 201) << made.bytes.toStdString();
+        return QString::fromStdString(made.data().value("id", std::string()));
+    }
+
+    BackendProcess backend;
+    QString ann;
+    Json client;
+};
+
 struct SendCase {
     const char *name;
     bool approvalRequired;
@@ -21,36 +52,18 @@ struct SendCase {
     int status;
 };
 
-class QuoteSendingUnderApproval : public testing::TestWithParam<SendCase> {
-protected:
-    BackendProcess backend;
-};
+class QuoteSendingUnderApproval : public QuoteWorkflowShop,
+                                  public testing::TestWithParam<SendCase> { };
 
 // A kitchen quote of two wall cabinets, whose total the case decides, sent by mail to its client.
 TEST_P(QuoteSendingUnderApproval, SendsOnlyWhatTheRuleLetsThrough)
 {
     const SendCase &c = GetParam();
-    const QString ann = backend.ownerWithCompany(u"ann@example.com"_s, u"Oak Cabinets"_s);
-    const QString company = backend.companyId(ann);
-    Json workflow { { "approval_required", c.approvalRequired },
-        { "min_amount_for_approval", c.minimum ? Json(*c.minimum) : Json() } };
-    const Reply stored = backend.json(
-        "PUT", u"/companies/"_s + company + u"/settings/quote-workflow"_s, workflow, ann);
-    ASSERT_EQ(stored.status, 200) << stored.bytes.toStdString();
-    const Json client
-        = backend
-              .json("POST", u"/clients"_s,
-                  Json { { "name", "Tom Hill" }, { "email", "tom@example.com" } }, ann)
-              .data();
-    const Reply made = backend.json("POST", u"/quotes"_s,
-        Json { { "client_id", client["id"] },
-            { "line_items",
-                Json::array({ Json { { "name", "Wall cabinet W3030" }, { "qty", 2 },
-                    { "unit_price", c.total / 2 }, { "total", c.total } } }) },
-            { "subtotal", c.total }, { "tax", 0 }, { "total", c.total } },
-        ann);
-    ASSERT_EQ(made.status, 201) << made.bytes.toStdString();
-    const QString quote = QString::fromStdString(made.data()["id"].get<std::string>());
+    ASSERT_NO_FATAL_FAILURE(openShop(Json { { "approval_required", c.approvalRequired },
+        { "min_amount_for_approval", c.minimum ? Json(*c.minimum) : Json() } }));
+    const QString quote = quoteOf(Json { { "name", "Wall cabinet W3030" }, { "qty", 2 },
+                                      { "unit_price", c.total / 2 }, { "total", c.total } },
+        c.total, 0, c.total);
     if (c.approvedFirst) {
         // Whoever submits a quote cannot approve it: a second admin does.
         const QString carla = backend.memberOf(ann, u"carla@example.com"_s, u"admin"_s);
@@ -85,10 +98,6 @@ INSTANTIATE_TEST_SUITE_P(Rule, QuoteSendingUnderApproval,
         SendCase { "approvedAboveTheMinimum", true, 1000.0, 1500.0, true, 200 }),
     [](const auto &info) { return std::string(info.param.name); });
 
-} // namespace quoteapprovalruletest
-
-namespace quoteapprovalruletest {
-
 struct AcceptanceCase {
     const char *name;
     bool ordersOnAcceptance;
@@ -96,35 +105,17 @@ struct AcceptanceCase {
     std::size_t orders;
 };
 
-class OrderOnAcceptance : public testing::TestWithParam<AcceptanceCase> {
-protected:
-    BackendProcess backend;
-};
+class OrderOnAcceptance : public QuoteWorkflowShop,
+                          public testing::TestWithParam<AcceptanceCase> { };
 
 TEST_P(OrderOnAcceptance, MakesTheOrderOnlyWhenTheCompanyAsks)
 {
     const AcceptanceCase &c = GetParam();
-    const QString ann = backend.ownerWithCompany(u"ann@example.com"_s, u"Oak Cabinets"_s);
-    const Reply stored = backend.json("PUT",
-        u"/companies/"_s + backend.companyId(ann) + u"/settings/quote-workflow"_s,
-        Json { { "auto_create_order_on_acceptance", c.ordersOnAcceptance } }, ann);
-    ASSERT_EQ(stored.status, 200) << stored.bytes.toStdString();
-    const Json client
-        = backend
-              .json("POST", u"/clients"_s,
-                  Json { { "name", "Tom Hill" }, { "email", "tom@example.com" } }, ann)
-              .data();
-    const QString quote = QString::fromStdString(
-        backend
-            .json("POST", u"/quotes"_s,
-                Json { { "client_id", client["id"] },
-                    { "line_items",
-                        Json::array({ Json { { "name", "Base cabinet B36" }, { "qty", 3 },
-                            { "unit_price", 415.30 }, { "total", 1245.90 } } }) },
-                    { "subtotal", 1245.90 }, { "tax", 99.67 }, { "total", 1345.57 } },
-                ann)
-            .data()["id"]
-            .get<std::string>());
+    ASSERT_NO_FATAL_FAILURE(
+        openShop(Json { { "auto_create_order_on_acceptance", c.ordersOnAcceptance } }));
+    const QString quote = quoteOf(Json { { "name", "Base cabinet B36" }, { "qty", 3 },
+                                      { "unit_price", 415.30 }, { "total", 1245.90 } },
+        1245.90, 99.67, 1345.57);
     ASSERT_EQ(backend
                   .json("POST", u"/quotes/"_s + quote + u"/send"_s,
                       Json { { "send_pdf", false }, { "send_link", true } }, ann)

@@ -26,6 +26,7 @@ using namespace Qt::StringLiterals;
 namespace workflowstagepiecestest {
 
 using settingstest::Json;
+using settingstest::ScriptedReply;
 using testsupport::waitUntil;
 
 // The designer's stage pieces over Ana's shop on the backend stand-in, each shown in the window
@@ -342,6 +343,53 @@ TEST_F(WorkflowStagePieces, ApprovalFromOneThousandHoldsBackALargerQuote)
     EXPECT_EQ(refused->statusCode, 422);
     EXPECT_EQ(refused->data.value("error_code", std::string()), "approval_required");
     EXPECT_EQ(get(u"/quotes/"_s + idOf(quote))["status"], "draft");
+}
+
+class WorkflowSavesInFlight : public settingstest::SettingsScreenTest { };
+
+// The Brazilian shop's approval rule is saved while Ana already turns on the automatic order;
+// that second change is not what went out, so it stays unsaved once the first save succeeds.
+TEST_F(WorkflowSavesInFlight, AnEditDuringTheSaveStaysUnsaved)
+{
+    signInScripted();
+    const QString path = u"/api/v1/companies/3/settings/quote-workflow"_s;
+    const Json stored { { "approval_required", true }, { "approver_roles", { "owner", "admin" } },
+        { "min_amount_for_approval", 1500.0 }, { "notify_channels", { "push", "email" } },
+        { "auto_approve_below", 250.75 }, { "auto_create_order_on_acceptance", false } };
+    server.script("GET", path, ScriptedReply::json(200, authtest::envelope(stored)));
+    const auto gate = std::make_shared<testsupport::ReplyGate>();
+    server.script("PUT", path, ScriptedReply::json(200, authtest::envelope(stored)).heldBy(gate));
+    open(u"/settings"_s, QLocale(u"pt_BR"_s), QSize(1280, 720));
+    appRouter->view()->hide();
+    auto *section = new QuoteApprovalSection(container, window);
+    window->layout()->addWidget(section);
+    ASSERT_TRUE(waitUntil(
+        [section] { return section->findChild<ui::TextField *>(u"quoteApprovalMinimum"_s); }));
+    EXPECT_EQ(
+        section->findChild<ui::TextField *>(u"quoteApprovalMinimum"_s)->text(), u"1.500,00"_s);
+
+    QTest::mouseClick(
+        section->findChild<QAbstractButton *>(u"quoteApproverRole_owner"_s), Qt::LeftButton);
+    QTest::mouseClick(
+        section->findChild<QAbstractButton *>(u"quoteApprovalSave"_s), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([this] {
+        return std::ranges::any_of(
+            server.requests(), [](const auto &r) { return r.method == "PUT"; });
+    }));
+    QTest::mouseClick(
+        section->findChild<QAbstractButton *>(u"quoteAutoCreateOrder"_s), Qt::LeftButton);
+    gate->open();
+    ASSERT_TRUE(waitForNoticeContaining(u"sucesso"_s)) << notice().toStdString();
+
+    const auto put
+        = std::ranges::find_if(server.requests(), [](const auto &r) { return r.method == "PUT"; });
+    const Json sent = put->json();
+    EXPECT_EQ(sent["approver_roles"], Json::array({ "admin" }));
+    EXPECT_EQ(sent["min_amount_for_approval"], 1500.0);
+    EXPECT_EQ(sent["auto_approve_below"], 250.75);
+    EXPECT_EQ(sent["auto_create_order_on_acceptance"], false);
+    auto *save = section->findChild<QAbstractButton *>(u"quoteApprovalSave"_s);
+    EXPECT_TRUE(save->isVisible() && save->isEnabled());
 }
 
 struct LookCase {
