@@ -2,6 +2,7 @@
 
 #include "backend/billing/invoice_delivery.h"
 #include "backend/billing/invoice_payment_links.h"
+#include "backend/quotes/quote_approval_rule.h"
 #include "backend/quotes/quote_delivery.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/address_checks.h"
@@ -122,6 +123,8 @@ Response Sending::sendDocument(
     const auto document = _records.find({ companyId, kind, std::nullopt }, id);
     if (!document)
         throw ApiError::notFound();
+    if (kind == "quotes")
+        requireApprovedForSending(_db, companyId, *document);
     const Json body = parseObjectBody(request.body);
     checkHeaderFields(body);
     std::string recipient = textField(body, "email");
