@@ -55,6 +55,11 @@ IncomingMessage IncomingMessage::of(const Conversation &conversation, const Mess
     return incoming;
 }
 
+std::function<void()> buildMessageChime(state::Ref &)
+{
+    return [] { playNotificationChime(); };
+}
+
 std::chrono::milliseconds nextMessagePollInterval(std::chrono::milliseconds current, bool news)
 {
     if (news)
@@ -175,7 +180,8 @@ void NewMessageNotifier::announce(IncomingMessage message)
     const bool visitor = message.conversationSource == ConversationSource::WidgetChat;
     if (visitor) {
         HapticService::impact(HapticImpact::heavy);
-        playNotificationChime();
+        if (mounted())
+            read(messageChimeProvider)();
     }
     if (state().shown)
         return;

@@ -2,6 +2,7 @@
 
 #include "data/models/messaging/conversation.h"
 
+#include "state/providers.h"
 #include "state/state.h"
 
 #include <QHash>
@@ -11,6 +12,7 @@
 #include <qcoro/qcorotask.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -36,6 +38,11 @@ struct NewMessageState {
     bool shown = false;
     bool operator==(const NewMessageState &) const = default;
 };
+
+/// What sounds for a website visitor's message: the notification chime; a test gives its own.
+std::function<void()> buildMessageChime(state::Ref &ref);
+inline const auto messageChimeProvider
+    = state::provider(buildMessageChime, state::Lifetime::KeepAlive);
 
 /// The gap before the next check for new messages: 10 s after news, else half as long again as
 /// the last, at most 30 s.

@@ -39,7 +39,7 @@ const Message *lastConfirmed(const QList<Message> &messages)
 }
 
 // Whether a poll's list is to replace the held one: only a change at its end counts.
-bool endChanged(const QList<Message> &merged, const QList<Message> &held)
+bool threadEndChanged(const QList<Message> &merged, const QList<Message> &held)
 {
     if (merged.size() != held.size())
         return true;
@@ -191,7 +191,7 @@ QCoro::Task<> ChatThreadNotifier::poll(quint64 generation)
         co_return;
     const ChatThread held = state();
     QList<Message> merged = withPending(std::move(fetched), held.messages);
-    if (!endChanged(merged, held.messages))
+    if (!threadEndChanged(merged, held.messages))
         co_return;
     ChatThread next = held;
     next.messages = std::move(merged);

@@ -10,7 +10,7 @@
 namespace chatstatetest {
 namespace {
 
-QStringList idsOf(const ChatThread &thread)
+QStringList threadIds(const ChatThread &thread)
 {
     QStringList ids;
     for (const Message &message : thread.messages)
@@ -76,7 +76,7 @@ TEST_F(ChatThreadTest, APollReplacesTheThreadOnlyWhenItsEndChanged)
     };
     thread(Json::array({ m1, m2 }));
     const ChatThread first = loaded(chatMessagesProvider(u"c1"_s));
-    EXPECT_EQ(idsOf(first), (QStringList { u"m1"_s, u"m2"_s }));
+    EXPECT_EQ(threadIds(first), (QStringList { u"m1"_s, u"m2"_s }));
     qsizetype asked = requestsTo(u"/conversations/c1/messages"_s);
     for (const Step &step : steps) {
         thread(step.answer);
@@ -106,7 +106,7 @@ TEST_F(ChatThreadTest, ASendShowsAtOnceAndTheStoredRecordReplacesIt)
     quoted.content = u"Drawer fronts for order m1"_s;
     auto sending = thread->sendMessage(u"Fronts ship Friday, 14 pieces"_s, { 12 }, quoted, u"m1"_s);
     ChatThread shown = container.read(chatMessagesProvider(u"c1"_s));
-    ASSERT_EQ(idsOf(shown), (QStringList { u"m1"_s, u"pending"_s }));
+    ASSERT_EQ(threadIds(shown), (QStringList { u"m1"_s, u"pending"_s }));
     EXPECT_EQ(shown.messages.at(1).sendStatus, MessageSendStatus::Sending);
     EXPECT_EQ(shown.messages.at(1).repliedTo, quoted);
     EXPECT_TRUE(shown.messages.at(1).isMine);
@@ -114,7 +114,7 @@ TEST_F(ChatThreadTest, ASendShowsAtOnceAndTheStoredRecordReplacesIt)
     gate->open();
     testsupport::awaitTask(std::move(sending));
     shown = container.read(chatMessagesProvider(u"c1"_s));
-    EXPECT_EQ(idsOf(shown), (QStringList { u"m1"_s, u"m9"_s }));
+    EXPECT_EQ(threadIds(shown), (QStringList { u"m1"_s, u"m9"_s }));
     EXPECT_EQ(shown.messages.at(1).sendStatus, MessageSendStatus::Sent);
     const Json body = server.requests().last().json();
     EXPECT_EQ(body,
@@ -142,7 +142,7 @@ TEST_F(ChatThreadTest, AFailedTextStaysAndItsRetryKeepsTheReplyAndMentions)
             201, Json { { "data", messageJson(u"m5"_s, u"2026-03-02T09:30:00Z"_s, true) } }));
     testsupport::awaitTask(thread->retryMessage(shown.messages.at(0).id));
     shown = container.read(chatMessagesProvider(u"c1"_s));
-    EXPECT_EQ(idsOf(shown), (QStringList { u"m5"_s, u"pending"_s }));
+    EXPECT_EQ(threadIds(shown), (QStringList { u"m5"_s, u"pending"_s }));
     EXPECT_EQ(shown.messages.at(1).sendStatus, MessageSendStatus::Failed);
     EXPECT_EQ(server.requests().last().json(),
         (Json { { "content", "Quote 2291 approved" }, { "replied_to_id", "m1" },
@@ -197,7 +197,7 @@ TEST_F(ChatThreadTest, TheTeamChatTellsWhyItsLoadFailedAndRefreshClearsIt)
     testsupport::awaitTask(container.notifier(projectChatMessagesProvider(u"p9"_s))->refresh());
     const ChatThread refreshed = container.read(projectChatMessagesProvider(u"p9"_s));
     EXPECT_EQ(refreshed.loadError, std::nullopt);
-    EXPECT_EQ(idsOf(refreshed), QStringList { u"m1"_s });
+    EXPECT_EQ(threadIds(refreshed), QStringList { u"m1"_s });
 
     // A failed conversation load stays silent and keeps the loader.
     reply("GET", u"/conversations/c1/messages"_s, 500, Json { { "message", "down" } });

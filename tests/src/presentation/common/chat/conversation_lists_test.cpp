@@ -8,7 +8,7 @@
 namespace chatstatetest {
 namespace {
 
-QStringList idsOf(const QList<Conversation> &list)
+QStringList listIds(const QList<Conversation> &list)
 {
     QStringList ids;
     for (const Conversation &c : list)
@@ -52,12 +52,12 @@ TEST_F(ConversationListsTest, LiveChatsJoinBothListsAndSurviveOneFailing)
             conversationJson(u"maker"_s, "external") }));
     const auto chats = hold(liveChatConversationsProvider);
     ASSERT_TRUE(chats.hasValue());
-    EXPECT_EQ(idsOf(chats.value()), (QStringList { u"w2"_s, u"w1"_s }));
+    EXPECT_EQ(listIds(chats.value()), (QStringList { u"w2"_s, u"w1"_s }));
     EXPECT_EQ(chats.value().at(1).unreadCount, 4);
 
     // The external list never holds a website chat.
     const auto external = hold(externalConversationsProvider);
-    EXPECT_EQ(idsOf(external.value()), QStringList { u"maker"_s });
+    EXPECT_EQ(listIds(external.value()), QStringList { u"maker"_s });
 
     reply("GET", u"/conversations?type=internal"_s, 500, Json { { "message", "down" } });
     // Identical reads within half a second share one answer: the next one comes later.
@@ -68,7 +68,7 @@ TEST_F(ConversationListsTest, LiveChatsJoinBothListsAndSurviveOneFailing)
         testsupport::waitUntil([&] { return requestsTo(u"/conversations"_s) == before + 2; }));
     const auto afterFailure = hold(liveChatConversationsProvider);
     ASSERT_TRUE(afterFailure.hasValue());
-    EXPECT_EQ(idsOf(afterFailure.value()), QStringList { u"w1"_s });
+    EXPECT_EQ(listIds(afterFailure.value()), QStringList { u"w1"_s });
 }
 
 TEST_F(ConversationListsTest, TeamListKeepsProjectChatsOnlyWhileTheirLatestIsInternal)
@@ -81,7 +81,7 @@ TEST_F(ConversationListsTest, TeamListKeepsProjectChatsOnlyWhileTheirLatestIsInt
             conversationJson(u"p-client"_s, "project", messageJson(u"m2"_s)),
             conversationJson(u"p-empty"_s, "project") }));
     const auto team = hold(teamConversationsProvider);
-    EXPECT_EQ(idsOf(team.value()), (QStringList { u"one"_s, u"crew"_s, u"p-team"_s }));
+    EXPECT_EQ(listIds(team.value()), (QStringList { u"one"_s, u"crew"_s, u"p-team"_s }));
 }
 
 TEST_F(ConversationListsTest, MarkingReadZeroesLoadedListsAndTheirSumsWithoutARequest)

@@ -6,7 +6,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-DateTime at(int hour)
+DateTime hourAt(int hour)
 {
     return *DateTime::parse(u"2026-03-02T%1:00:00Z"_s.arg(hour, 2, 10, QChar(u'0')));
 }
@@ -16,11 +16,11 @@ Message messageAt(std::optional<int> hour)
     Message message;
     message.id = u"m"_s;
     if (hour)
-        message.createdAt = at(*hour);
+        message.createdAt = hourAt(*hour);
     return message;
 }
 
-Conversation conversation(const QString &id, qint64 unread = 0)
+Conversation orderedConversation(const QString &id, qint64 unread = 0)
 {
     Conversation c;
     c.id = id;
@@ -28,7 +28,7 @@ Conversation conversation(const QString &id, qint64 unread = 0)
     return c;
 }
 
-QStringList idsOf(const QList<Conversation> &list)
+QStringList orderedIds(const QList<Conversation> &list)
 {
     QStringList ids;
     for (const Conversation &c : list)
@@ -47,15 +47,16 @@ TEST(ConversationOrder, ActivityTimeFallsBackFromTheLatestMessageToTheConversati
         std::optional<DateTime> expected;
     };
     const Case cases[] = {
-        { "latest", messageAt(9), messageAt(8), at(7), at(6), at(9) },
-        { "last_without_latest", std::nullopt, messageAt(8), at(7), at(6), at(8) },
+        { "latest", messageAt(9), messageAt(8), hourAt(7), hourAt(6), hourAt(9) },
+        { "last_without_latest", std::nullopt, messageAt(8), hourAt(7), hourAt(6), hourAt(8) },
         // A latest message without a time does not consult the last one.
-        { "latest_untimed", messageAt(std::nullopt), messageAt(8), at(7), at(6), at(7) },
-        { "no_messages", std::nullopt, std::nullopt, std::nullopt, at(6), at(6) },
+        { "latest_untimed", messageAt(std::nullopt), messageAt(8), hourAt(7), hourAt(6),
+            hourAt(7) },
+        { "no_messages", std::nullopt, std::nullopt, std::nullopt, hourAt(6), hourAt(6) },
         { "nothing", std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt },
     };
     for (const Case &c : cases) {
-        Conversation item = conversation(u"c"_s);
+        Conversation item = orderedConversation(u"c"_s);
         item.latestMessage = c.latest;
         item.lastMessage = c.last;
         item.lastMessageAt = c.lastMessageAt;
@@ -66,41 +67,42 @@ TEST(ConversationOrder, ActivityTimeFallsBackFromTheLatestMessageToTheConversati
 
 TEST(ConversationOrder, MergeKeepsTheFirstPlaceAndTheLaterRecord)
 {
-    Conversation internalCopy = conversation(u"w"_s, 1);
-    Conversation externalCopy = conversation(u"w"_s, 4);
-    const QList<Conversation> merged = mergedById(
-        { { conversation(u"a"_s), internalCopy }, { conversation(u"b"_s), externalCopy } });
-    EXPECT_EQ(idsOf(merged), (QStringList { u"a"_s, u"w"_s, u"b"_s }));
+    Conversation internalCopy = orderedConversation(u"w"_s, 1);
+    Conversation externalCopy = orderedConversation(u"w"_s, 4);
+    const QList<Conversation> merged = mergedById({ { orderedConversation(u"a"_s), internalCopy },
+        { orderedConversation(u"b"_s), externalCopy } });
+    EXPECT_EQ(orderedIds(merged), (QStringList { u"a"_s, u"w"_s, u"b"_s }));
     EXPECT_EQ(merged.at(1).unreadCount, 4);
 }
 
 TEST(ConversationOrder, SortsPutTheNewestFirstAndTheUntimedLast)
 {
-    Conversation byMessage = conversation(u"message"_s);
+    Conversation byMessage = orderedConversation(u"message"_s);
     byMessage.latestMessage = messageAt(8);
-    Conversation byLastMessageAt = conversation(u"lastAt"_s);
-    byLastMessageAt.lastMessageAt = at(9);
-    Conversation byUpdate = conversation(u"updated"_s);
-    byUpdate.updatedAt = at(7);
-    const Conversation untimed = conversation(u"none"_s);
+    Conversation byLastMessageAt = orderedConversation(u"lastAt"_s);
+    byLastMessageAt.lastMessageAt = hourAt(9);
+    Conversation byUpdate = orderedConversation(u"updated"_s);
+    byUpdate.updatedAt = hourAt(7);
+    const Conversation untimed = orderedConversation(u"none"_s);
 
     QList<Conversation> all { untimed, byUpdate, byMessage, byLastMessageAt };
     sortByActivity(all);
-    EXPECT_EQ(idsOf(all), (QStringList { u"lastAt"_s, u"message"_s, u"updated"_s, u"none"_s }));
+    EXPECT_EQ(
+        orderedIds(all), (QStringList { u"lastAt"_s, u"message"_s, u"updated"_s, u"none"_s }));
 
     // Live chats go by their latest message only.
     QList<Conversation> chats { byLastMessageAt, untimed, byMessage };
     sortByLatestMessage(chats);
-    EXPECT_EQ(idsOf(chats).first(), u"message"_s);
+    EXPECT_EQ(orderedIds(chats).first(), u"message"_s);
 }
 
 TEST(ConversationOrder, ZeroingTouchesOnlyWhatItNames)
 {
-    Conversation kitchen = conversation(u"c1"_s, 3);
+    Conversation kitchen = orderedConversation(u"c1"_s, 3);
     kitchen.projectId = u"p9"_s;
-    Conversation kitchenClient = conversation(u"c2"_s, 2);
+    Conversation kitchenClient = orderedConversation(u"c2"_s, 2);
     kitchenClient.projectId = u"p9"_s;
-    const Conversation other = conversation(u"c3"_s, 5);
+    const Conversation other = orderedConversation(u"c3"_s, 5);
     const QList<Conversation> list { kitchen, kitchenClient, other };
 
     struct Case {
@@ -122,7 +124,7 @@ TEST(ConversationOrder, ZeroingTouchesOnlyWhatItNames)
         EXPECT_EQ(unread, c.unread) << c.what;
     }
     EXPECT_EQ(unreadSum(zeroUnread(list)), 0);
-    EXPECT_EQ(idsOf(zeroUnread(list)), idsOf(list));
+    EXPECT_EQ(orderedIds(zeroUnread(list)), orderedIds(list));
 }
 
 } // namespace

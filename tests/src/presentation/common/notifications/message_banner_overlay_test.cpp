@@ -128,6 +128,7 @@ protected:
     {
         container.overrideWith(
             inAppNotificationProvider, [] { return std::make_shared<HeldNotifications>(); });
+        container.overrideWithValue(messageChimeProvider, std::function<void()>([] {}));
         page.resize(720, 480);
         new LocalizationScope(&page, QLocale(QLocale::English));
         overlay = new MessageBannerOverlay(container, &page, clock);
