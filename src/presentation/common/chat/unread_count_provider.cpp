@@ -12,6 +12,7 @@
 #include <QDebug>
 
 #include <algorithm>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -23,6 +24,18 @@ bool mayReadMessages(const AuthCompany &company)
 {
     static const PermissionDependencies dependencies;
     return !company.userPermissions || company.hasPermission(u"messages.view"_s, dependencies);
+}
+
+// The overall count, or none when it fails to arrive (logged).
+QCoro::Task<std::optional<qint64>> readUnreadCount(std::shared_ptr<MessageDataSource> dataSource)
+{
+    try {
+        co_return co_await dataSource->getUnreadCount();
+    } catch (...) {
+        qWarning().noquote() << u"UnreadCount: Error fetching count: "_s
+                + describeFailure(std::current_exception());
+        co_return std::nullopt;
+    }
 }
 
 } // namespace
@@ -39,32 +52,19 @@ QCoro::Task<qint64> UnreadCount::build()
     _poll = foregroundPeriodic(read(appStateTrackerProvider), read(appClockProvider), kPollPeriod,
         [this, generation] { poll(generation); });
     onDispose([this] { _poll.reset(); });
-    try {
-        co_return co_await dataSource->getUnreadCount();
-    } catch (...) {
-        qWarning().noquote() << u"UnreadCount: Error fetching count: "_s
-                + describeFailure(std::current_exception());
-        co_return 0;
-    }
+    const std::optional<qint64> count = co_await readUnreadCount(dataSource);
+    co_return count.value_or(0);
 }
 
 // A tick: the new count replaces the held one when it differs; a failed read keeps it.
 QCoro::Task<> UnreadCount::poll(quint64 generation)
 {
     const auto self = shared_from_this();
-    const auto dataSource = read(messageDataSourceProvider);
-    qint64 count = 0;
-    try {
-        count = co_await dataSource->getUnreadCount();
-    } catch (...) {
-        qWarning().noquote() << u"UnreadCount: Error fetching count: "_s
-                + describeFailure(std::current_exception());
-        co_return;
-    }
-    if (!mounted() || generation != _generation)
+    const std::optional<qint64> count = co_await readUnreadCount(read(messageDataSourceProvider));
+    if (!count || !mounted() || generation != _generation)
         co_return;
     if (state().valueOrNull() != count)
-        setData(count);
+        setData(*count);
 }
 
 QCoro::Task<> UnreadCount::refresh()
@@ -74,17 +74,11 @@ QCoro::Task<> UnreadCount::refresh()
         co_return;
     const quint64 generation = _generation;
     const auto dataSource = read(messageDataSourceProvider);
+    const qint64 held = state().valueOr(0);
     setState(state().asLoading());
-    qint64 count = 0;
-    try {
-        count = co_await dataSource->getUnreadCount();
-    } catch (...) {
-        qWarning().noquote() << u"UnreadCount: Error fetching count: "_s
-                + describeFailure(std::current_exception());
-        count = state().valueOr(0);
-    }
+    const std::optional<qint64> count = co_await readUnreadCount(dataSource);
     if (mounted() && generation == _generation)
-        setData(count);
+        setData(count.value_or(held));
 }
 
 void UnreadCount::decrementBy(qint64 n)

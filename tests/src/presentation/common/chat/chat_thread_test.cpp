@@ -45,6 +45,17 @@ protected:
         });
     }
 
+    /// The backend stores the next message as `id`, answering once the gate opens.
+    std::shared_ptr<testsupport::ReplyGate> storedWhenOpened(const QString &id)
+    {
+        auto gate = std::make_shared<testsupport::ReplyGate>();
+        server.script("POST", u"/api/v1/conversations/c1/messages"_s,
+            testsupport::ScriptedReply::json(
+                201, Json { { "data", messageJson(id, u"2026-03-02T09:30:00Z"_s, true) } })
+                .heldBy(gate));
+        return gate;
+    }
+
     void thread(const Json &messages)
     {
         reply("GET", u"/conversations/c1/messages"_s, 200, listOf(messages));
@@ -95,11 +106,7 @@ TEST_F(ChatThreadTest, ASendShowsAtOnceAndTheStoredRecordReplacesIt)
 {
     thread(Json::array({ messageJson(u"m1"_s) }));
     loaded(chatMessagesProvider(u"c1"_s));
-    auto gate = std::make_shared<testsupport::ReplyGate>();
-    server.script("POST", u"/api/v1/conversations/c1/messages"_s,
-        testsupport::ScriptedReply::json(
-            201, Json { { "data", messageJson(u"m9"_s, u"2026-03-02T09:30:00Z"_s, true) } })
-            .heldBy(gate));
+    const auto gate = storedWhenOpened(u"m9"_s);
     const auto thread = container.notifier(chatMessagesProvider(u"c1"_s));
     RepliedMessage quoted;
     quoted.id = u"m1"_s;
@@ -212,11 +219,7 @@ TEST_F(ChatThreadTest, ClosingTheChatDropsTheAnswerOfASendInFlight)
 {
     thread(Json::array());
     loaded(chatMessagesProvider(u"c1"_s));
-    auto gate = std::make_shared<testsupport::ReplyGate>();
-    server.script("POST", u"/api/v1/conversations/c1/messages"_s,
-        testsupport::ScriptedReply::json(
-            201, Json { { "data", messageJson(u"m9"_s, u"2026-03-02T09:30:00Z"_s, true) } })
-            .heldBy(gate));
+    const auto gate = storedWhenOpened(u"m9"_s);
     auto sending = container.notifier(chatMessagesProvider(u"c1"_s))->sendMessage(u"Soffit trim"_s);
     ASSERT_TRUE(
         testsupport::waitUntil([&] { return requestsTo(u"/conversations/c1/messages"_s) == 2; }));
