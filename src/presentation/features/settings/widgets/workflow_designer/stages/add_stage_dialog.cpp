@@ -1,6 +1,5 @@
 #include "presentation/features/settings/widgets/workflow_designer/stages/add_stage_dialog.h"
 
-#include "core/theme/fixed_colors.h"
 #include "core/theme/hex_color.h"
 #include "core/theme/theme_presets.h"
 #include "l10n/app_localizations.h"
@@ -53,20 +52,6 @@ int addStageDialogWidth(int windowWidth)
     return std::clamp(int(windowWidth * 0.85), 320, 450);
 }
 
-const QStringList &AddStageDialog::colorChoices()
-{
-    using namespace fixedcolors;
-    static const QStringList colors = [] {
-        QStringList texts;
-        for (const QRgb rgb : { kBlue500, kGreen500, kOrange500, kRed500, kPurple500, kCyan500,
-                 kBrown500, kBlueGrey500, kPink500, kIndigo500, kTeal500, kYellow500,
-                 kDeepOrange500, kDeepPurple500, kLightGreen500 })
-            texts.append(colorToHex(QColor::fromRgba(rgb)));
-        return texts;
-    }();
-    return colors;
-}
-
 AddStageDialog::AddStageDialog(QWidget *parent)
     : ui::Dialog(texts::addStage(pageTexts(parent)), parent)
     , _name(new ui::TextField)
@@ -74,7 +59,7 @@ AddStageDialog::AddStageDialog(QWidget *parent)
     , _default(new ui::Checkbox)
     , _final(new ui::Checkbox)
     , _cancelled(new ui::Checkbox)
-    , _color(colorChoices().first())
+    , _color(kanbanStageColorChoices().first())
     , _icon(u"folder"_s)
     , _saving(new ui::CircularProgress)
 {
@@ -173,7 +158,7 @@ QWidget *AddStageDialog::buildColors()
 {
     _colors = new QWidget;
     auto *flow = new ui::FlowLayout(_colors, ui::theme().spacing.sm);
-    for (const QString &hex : colorChoices()) {
+    for (const QString &hex : kanbanStageColorChoices()) {
         auto *swatch = new ColorSwatchTile(colorFromHex(hex), hex == _color, kStageSwatchSize,
             ColorSwatchTile::Shape::circle, ui::theme().colors.primary);
         swatch->setObjectName(u"addStageColor_"_s + hex.mid(1));

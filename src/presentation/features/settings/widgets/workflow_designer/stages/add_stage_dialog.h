@@ -24,8 +24,6 @@ class TextField;
 class AddStageDialog : public ui::Dialog {
     Q_OBJECT
 public:
-    static const QStringList &colorChoices();
-
     explicit AddStageDialog(QWidget *parent);
 
     [[nodiscard]] ui::TextField *nameField() const { return _name; }
