@@ -1,5 +1,7 @@
 #include "presentation/common/widgets/rows/swipe_to_delete_row.h"
 #include "presentation/common/widgets/status/pulsing_unread_badge.h"
+#include "presentation/features/dashboard/navigation/dashboard_drawer.h"
+#include "presentation/features/dashboard/navigation/sidebar_menu_tile.h"
 #include "presentation/features/messages/conversations/conversations_screen.h"
 #include "presentation/features/messages/list/conversation_tile.h"
 #include "presentation/features/messages/list/conversations_list.h"
@@ -313,6 +315,39 @@ TEST_F(ConversationsScreenTest, TwoMembersPickedStartANamedGroup)
     const std::string text = stored.dump();
     EXPECT_NE(text.find("Moreno install"), std::string::npos) << text;
     EXPECT_NE(text.find("\"group\""), std::string::npos) << text;
+}
+
+// The sidebar's Messages entry opens the page, and so does the drawer's on a narrow window.
+TEST_F(ConversationsScreenTest, TheSidebarAndTheDrawerOpenIt)
+{
+    open(u"/dashboard"_s, QLocale(QLocale::English), QSize(1280, 720));
+    SidebarMenuTile *entry = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        entry = window->findChild<SidebarMenuTile *>(u"sidebarTile:/messages"_s);
+        return entry && entry->isVisible();
+    }));
+    QTest::mouseClick(entry, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([this] { return window->findChild<ConversationsScreen *>(); }));
+    EXPECT_EQ(location(), u"/messages"_s);
+
+    open(u"/dashboard"_s, QLocale(QLocale::English), QSize(500, 900));
+    QWidget *menu = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        menu = window->findChild<QWidget *>(u"mobileMenuButton"_s);
+        return menu && menu->isVisible();
+    }));
+    testsupport::settleLayouts();
+    QTest::mouseClick(menu, Qt::LeftButton);
+    auto *drawer = window->findChild<DashboardDrawer *>(u"dashboardDrawer"_s);
+    ASSERT_NE(drawer, nullptr);
+    ASSERT_TRUE(waitUntil([&] {
+        entry = drawer->findChild<SidebarMenuTile *>(u"sidebarTile:/messages"_s);
+        return entry && entry->isVisible();
+    }));
+    QTest::mouseClick(entry, Qt::LeftButton);
+    EXPECT_TRUE(waitUntil([this] { return location() == u"/messages"_s; }))
+        << location().toStdString();
+    EXPECT_TRUE(waitUntil([this] { return window->findChild<ConversationsScreen *>(); }));
 }
 
 // The page and the new conversation sheet in each language, light and dark, wide and narrow;
