@@ -317,6 +317,31 @@ TEST_F(ConversationsScreenTest, TwoMembersPickedStartANamedGroup)
     EXPECT_NE(text.find("\"group\""), std::string::npos) << text;
 }
 
+// Marking the Team tab read zeroes its chats at once, tells the backend each one, and the button
+// goes once nothing there is unread.
+TEST_F(ConversationsScreenTest, MarkingATabReadClearsItsChatsHereAndOnTheBackend)
+{
+    seedTeamChats();
+    openMessages(QSize(1280, 720));
+    clickTab(2);
+    auto *markAll = find<QWidget>("conversationsMarkAll");
+    ASSERT_TRUE(waitUntil([&] { return shownTitles().size() == 2 && markAll->isVisible(); }));
+    QTest::mouseClick(qobject_cast<QAbstractButton *>(markAll), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return notice() == u"Mark all as read"_s; }))
+        << notice().toStdString();
+    EXPECT_TRUE(waitUntil([&] {
+        const auto tiles = shownTiles();
+        return !markAll->isVisible() && tiles.size() == 2
+            && std::none_of(tiles.begin(), tiles.end(), [](ConversationTile *tile) {
+                   return tile->findChild<QWidget *>(u"conversationTileUnread"_s);
+               });
+    }));
+    const Json reply
+        = awaitTask(container.read(apiClientProvider)->get(u"/messages/unread-count"_s)).data;
+    const Json &count = reply.contains("data") ? reply["data"] : reply;
+    EXPECT_EQ(count.value("count", -1), 0) << reply.dump();
+}
+
 // The sidebar's Messages entry opens the page, and so does the drawer's on a narrow window.
 TEST_F(ConversationsScreenTest, TheSidebarAndTheDrawerOpenIt)
 {
