@@ -1,6 +1,5 @@
 #include "presentation/features/messages/conversations/archived_conversations_sheet.h"
 
-#include "core/tasks/run_for_owner.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/chat_team_settings_templates.h"
@@ -17,6 +16,7 @@
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/features/messages/list/conversation_display.h"
+#include "presentation/features/messages/shared/rows_scroll.h"
 
 #include "state/container.h"
 #include "state/widgets.h"
@@ -27,7 +27,6 @@
 #include "ui/theme.h"
 
 #include <QLabel>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -139,12 +138,7 @@ QWidget *ArchivedConversationsSheet::buildRows(const QList<Conversation> &conver
         column->addWidget(row);
     }
     column->addStretch(1);
-    auto *scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(rows);
-    return scroll;
+    return scrolledRows(rows);
 }
 
 // The write's change notice reloads the archive and the lists.

@@ -18,6 +18,7 @@
 #include "presentation/common/widgets/rows/swipe_to_delete_row.h"
 #include "presentation/features/messages/list/conversation_display.h"
 #include "presentation/features/messages/list/conversation_tile.h"
+#include "presentation/features/messages/shared/rows_scroll.h"
 
 #include "state/container.h"
 #include "state/widgets.h"
@@ -26,7 +27,6 @@
 
 #include <QLabel>
 #include <QPointer>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -158,12 +158,7 @@ QWidget *ConversationsList::buildRows(const QList<Conversation> &conversations)
     } else {
         column->addStretch(1);
     }
-    auto *scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(rows);
-    return scroll;
+    return scrolledRows(rows);
 }
 
 // The archive's change notice reloads the lists and the archive; Undo puts it back the same way.

@@ -22,6 +22,7 @@
 #include "presentation/common/widgets/status/status_badge.h"
 #include "presentation/features/messages/new_conversation/team_conversation_writes_holder.h"
 #include "presentation/features/messages/shared/open_conversation.h"
+#include "presentation/features/messages/shared/rows_scroll.h"
 
 #include "state/container.h"
 #include "state/widgets.h"
@@ -40,7 +41,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -262,12 +262,7 @@ QWidget *NewTeamConversationSheet::buildMembers(const QList<TeamMember> &members
         column->addWidget(row);
     }
     column->addStretch(1);
-    auto *scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(rows);
-    return scroll;
+    return scrolledRows(rows);
 }
 
 void NewTeamConversationSheet::toggle(const TeamMember &member)
