@@ -4,6 +4,7 @@
 #include "presentation/common/chat/bubble/bubble_texts.h"
 #include "presentation/common/chat/bubble/voice_playback.h"
 #include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "ui/buttons/icon_button.h"
 #include "ui/progress/linear_progress.h"
@@ -47,9 +48,7 @@ AudioMessageContent::AudioMessageContent(
     _bar->setColor(ink);
     for (QLabel *label : { _positionText, _durationText }) {
         label->setFont(theme.font(theme.text.labelSmall));
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, ink);
-        label->setPalette(palette);
+        setTextColor(label, ink);
     }
     _positionText->setObjectName(u"audioMessagePosition"_s);
     _durationText->setObjectName(u"audioMessageDuration"_s);

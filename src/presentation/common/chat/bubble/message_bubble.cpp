@@ -12,6 +12,7 @@
 #include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/common/widgets/images/network_image_cache.h"
 #include "presentation/common/widgets/images/user_avatar.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "ui/network_picture.h"
 #include "ui/popup_menu.h"
@@ -48,9 +49,7 @@ QLabel *bubbleLabel(const QString &text, const QColor &color, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
+    setTextColor(label, color);
     return label;
 }
 
@@ -293,7 +292,8 @@ void MessageBubble::buildRow()
         line->setSpacing(theme.spacing.xs);
         line->addStretch(1);
         line->addWidget(new IconView(u"error_outline"_s, 14, theme.colors.error, retry));
-        QLabel *text = bubbleLabel(texts::tapToRetry(_l10n), theme.colors.error, retry);
+        QLabel *text
+            = bubbleLabel(texts::tapToRetry(_l10n), readableAccent(theme.colors.error), retry);
         text->setFont(theme.font(theme.text.labelSmall));
         line->addWidget(text);
         retry->installEventFilter(this);
@@ -414,8 +414,9 @@ QWidget *MessageBubble::buildTimeLine()
     const ui::Theme &theme = ui::theme();
     const Message &message = *_args.message;
     const bool failed = message.sendStatus == MessageSendStatus::Failed;
-    const QColor ink = failed ? ui::withAlpha(theme.colors.onErrorContainer, 0.7)
-        : _args.isMe          ? ui::withAlpha(theme.colors.onPrimary, 0.7)
+    // Full strength: at 70% the stamp falls below readable contrast on the dark theme's bubbles.
+    const QColor ink = failed ? theme.colors.onErrorContainer
+        : _args.isMe          ? theme.colors.onPrimary
                               : theme.colors.onSurfaceVariant;
     auto *line = new QWidget(_bubble);
     line->setObjectName(u"messageTimeLine"_s);

@@ -10,6 +10,7 @@
 #include "presentation/common/chat/input/reply_banner.h"
 #include "presentation/common/media/dictation_recorder.h"
 #include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "ui/buttons/icon_button.h"
 #include "ui/popup_menu.h"
@@ -184,7 +185,10 @@ void ChatInput::restore(const QString &text, const std::optional<QList<qint64>> 
 void ChatInput::onTextChanged()
 {
     const int lines = std::clamp(_field->textEdit()->document()->blockCount(), 1, kMaxFieldLines);
-    _field->setEditorLines(lines);
+    if (lines != _fieldLines) {
+        _fieldLines = lines;
+        _field->setEditorLines(lines);
+    }
     refreshTrailingButton();
     if (_args.onTextChanged)
         _args.onTextChanged();
@@ -411,14 +415,9 @@ void ChatInput::refreshRecordingBar()
     if (!_isRecording)
         return;
     _elapsed->setText(formatDuration(recordedSeconds()));
-    QPalette elapsed = _elapsed->palette();
-    elapsed.setColor(
-        QPalette::WindowText, ui::withAlpha(theme.colors.error, _isCancelling ? 0.3 : 1));
-    _elapsed->setPalette(elapsed);
-    QPalette hint = _slideHint->palette();
-    hint.setColor(QPalette::WindowText,
+    setTextColor(_elapsed, ui::withAlpha(theme.colors.error, _isCancelling ? 0.3 : 1));
+    setTextColor(_slideHint,
         _isCancelling ? theme.colors.error : ui::withAlpha(theme.colors.onSurfaceVariant, 0.6));
-    _slideHint->setPalette(hint);
     const int shift = std::clamp(_dragOffset, -kCancelDistance, 0);
     _recordingShifted->setGeometry(shift, 0, _recordingBar->width(), _recordingBar->height());
 }

@@ -128,6 +128,7 @@ private:
     bool _startingRecording = false;
     bool _stopWhenStarted = false;
     int _dragOffset = 0;
+    int _fieldLines = 1;
     int _dragStartX = 0;
     QString _recordingPath;
     QDateTime _recordingStart;

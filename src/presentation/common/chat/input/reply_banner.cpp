@@ -4,6 +4,7 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/order_payment_plan_report_texts.h"
 #include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "ui/buttons/icon_button.h"
 #include "ui/theme.h"
@@ -69,9 +70,7 @@ ReplyBanner::ReplyBanner(const Message &message, const AppLocalizations &l10n,
     QFont nameFont = theme.font(theme.text.labelSmall);
     nameFont.setWeight(QFont::DemiBold);
     name->setFont(nameFont);
-    QPalette namePalette = name->palette();
-    namePalette.setColor(QPalette::WindowText, theme.colors.primary);
-    name->setPalette(namePalette);
+    setTextColor(name, theme.colors.primary);
     column->addWidget(name);
     auto *preview = new QLabel(this);
     preview->setObjectName(u"replyBannerPreview"_s);

@@ -7,6 +7,7 @@
 #include "l10n/texts/team_members_contacts_accounts.h"
 #include "presentation/common/chat/sheet/chat_search.h"
 #include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/app_loader.h"
 
 #include "ui/buttons/button.h"
@@ -42,9 +43,7 @@ QLabel *stateLabel(const QString &text, const QColor &color, QWidget *parent)
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
+    setTextColor(label, color);
     return label;
 }
 
