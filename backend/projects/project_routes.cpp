@@ -679,12 +679,12 @@ std::vector<Route<SignedInCall>> Api::projectRoutes()
                 .takes(materialPricesBody()),
             storedRecords(_resources, {}, u"/projects/:id/*"_s,
                 need("projects.view").toWrite("projects.edit")),
-            answerById("PUT", u"/contracts/:id"_s, anyMember(),
+            answerById("PUT", u"/contracts/:id"_s, need("projects.edit"),
                 [this](const SignedInCall &call, std::int64_t contract) {
                     return _contracts.update(call.session, contract, call.request);
                 })
                 .takes(contractChangesBody()),
-            storedRecords(_resources, "DELETE", u"/contracts/:id"_s, anyMember())
+            storedRecords(_resources, "DELETE", u"/contracts/:id"_s, need("projects.edit"))
                 .takes(BodyShape::none()),
             storedRecords(_resources, "POST", u"/project-types"_s, anyMember())
                 .takes(projectTypeBody()),

@@ -153,4 +153,21 @@ TEST_F(Contracts, TheSignedPdfExistsOnlyForASignedContract)
     EXPECT_EQ(s.backend.get(pdf, s.bob).status, 404);
 }
 
+TEST_F(Contracts, ChangingOrDeletingOneNeedsTheRightToEditProjects)
+{
+    const QString contract
+        = salestest::idOf(create(templateWith("<p>Hi</p>"), projectOf(client(Json::object()))));
+    const QString path = u"/contracts/"_s + contract;
+    const Json signing { { "status", "signed" }, { "signed_by_name", "Ana" } };
+    // Sam sells: he reads projects but may not change them.
+    EXPECT_EQ(s.backend.get(path, s.sam).status, 200);
+    EXPECT_EQ(s.backend.json("PUT", path, signing, s.sam).status, 403);
+    EXPECT_EQ(s.backend.send("DELETE", path, {}, s.sam).status, 403);
+    EXPECT_EQ(s.backend.json("PUT", path, signing, s.bob).status, 404);
+    EXPECT_EQ(s.backend.send("DELETE", path, {}, s.bob).status, 404);
+    EXPECT_EQ(s.backend.get(path, s.ann).data()["status"], "draft");
+    EXPECT_EQ(s.backend.json("PUT", path, signing, s.ann).status, 200);
+    EXPECT_EQ(s.backend.send("DELETE", path, {}, s.ann).status, 200);
+}
+
 } // namespace contractstest
