@@ -308,6 +308,29 @@ TEST(StageMovesStandIn, TheStagesActionsAreCarriedOutOrReportedAsNotSent)
     EXPECT_EQ(stored["kanban_stage"]["slug"], "design");
 }
 
+// The activity editor keeps its chosen people as `assign_to` "specific_members" with their ids.
+TEST(StageMovesStandIn, AnActivityForChosenMembersIsAssignedToTheFirstWithAllTakingPart)
+{
+    Shop shop(u"members@moves.example.com"_s);
+    const Json owner = shop.send("GET", u"/auth/user"_s).json["data"]["user"]["id"];
+    ASSERT_FALSE(owner.is_null());
+    shop.setStage("design",
+        Json { { "auto_actions",
+            Json::array({ Json { { "type", "create_activity" }, { "enabled", true },
+                { "activities",
+                    Json::array({ Json { { "title", "Site survey" }, { "days_from_now", 2 },
+                        { "time", "09:00" }, { "assign_to", "specific_members" },
+                        { "member_ids", Json::array({ owner }) } } }) } } }) } });
+    const QString project = shop.project("Pantry");
+    ASSERT_EQ(shop.move(project, "design").status, 200);
+    const Json activities
+        = shop.send("GET", u"/activities?all=true&project_id="_s + project).data();
+    ASSERT_EQ(activities.size(), 1u);
+    EXPECT_EQ(activities[0]["assigned_to"], owner);
+    EXPECT_EQ(activities[0]["participant_ids"], Json::array({ owner }));
+    EXPECT_EQ(activities[0]["scheduled_time"], "09:00");
+}
+
 TEST(StageMovesStandIn, ActivityOverridesReplaceTheStagesOwnAndTasksAreCreated)
 {
     Shop shop(u"overrides@moves.example.com"_s);
