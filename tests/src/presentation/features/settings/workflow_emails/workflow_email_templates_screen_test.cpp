@@ -2,6 +2,7 @@
 #include "../settings_screen_fixture.h"
 
 #include "l10n/app_localizations.h"
+#include "presentation/common/html/html_editor_widget.h"
 #include "presentation/common/html/html_preview_widget.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
 #include "presentation/common/widgets/fields/dropdown_overlay.h"
