@@ -157,6 +157,9 @@ Response Companies::handle(const Session &session, const Request &request, const
             requirePermission(memberSession(_db, session, *companyId), "pricing.manage_settings");
         if (section == "settings/crm-workflow" && request.method != "GET")
             checkTransitionRules(_records, *companyId, parseObjectBody(request.body));
+        if (section == "settings/job-workflow"
+            && (request.method == "PUT" || request.method == "PATCH"))
+            requireChecklistStages(*companyId, parseObjectBody(request.body));
         const Json defaults = section == "settings/quote-pdf"
             ? quotePdfDefaults(companyCountry(_db, *companyId))
             : settingsDefaults(section);
@@ -170,6 +173,30 @@ Response Companies::handle(const Session &session, const Request &request, const
             return _resources.item(scope, *id, request, session.userId);
     }
     throw ApiError::notImplemented(QString::fromLatin1(request.method), fullPath);
+}
+
+void Companies::requireChecklistStages(std::int64_t companyId, const Json &body)
+{
+    const auto stages = body.find("checklist_category_stages");
+    if (stages == body.end() || !stages->is_object())
+        return;
+    const Json stored = loadCompanyDocument(_db, companyId, "settings/job-workflow")
+                            .value_or(Json::object())
+                            .value("checklist_category_stages", Json::object());
+    FieldErrors errors;
+    for (const auto &[key, stage] : stages->items()) {
+        if (!stage.is_string() || stage.get<std::string>().empty())
+            continue;
+        // A category kept on a stage since deleted is sent back as it was stored.
+        if (stored.is_object() && stored.value(key, Json()) == stage)
+            continue;
+        const auto id = parseId(QString::fromStdString(stage.get<std::string>()));
+        if (!id || !_records.find({ companyId, "kanban-stages", std::nullopt }, *id))
+            errors.emplace_back(
+                "checklist_category_stages." + key, "Choose one of the company's stages.");
+    }
+    if (!errors.empty())
+        throw ApiError::validation(std::move(errors));
 }
 
 Response Companies::create(const Session &session, const Request &request)

@@ -41,6 +41,9 @@ private:
     Json readFields(const Request &request, const BodyShape &shape);
     // Refuses (422) a document kind's start below the number its documents have reached.
     void refuseStartsPassedOver(const Json &changes, std::int64_t companyId);
+    // Refuses (422) a checklist category put on a stage the company does not have; one kept
+    // where it was stored passes.
+    void requireChecklistStages(std::int64_t companyId, const Json &body);
     std::optional<Json> load(std::int64_t companyId);
     void save(std::int64_t companyId, const Json &data);
     std::vector<std::pair<std::int64_t, QString>> companiesOf(std::int64_t userId);

@@ -285,12 +285,17 @@ const BodyShape &jobWorkflowBody()
         optional("custom_stages", Shape::arrayOf(Shape::document(), 200)),
         optional("auto_schedule_rules", Shape::document()),
         optional("checklist_settings", Shape::document()),
-        optional("checklist_templates", Shape::document()),
+        optional("checklist_templates",
+            Shape::object(BodyShape::mapOf(Shape::arrayOf(Shape::text(500), 500), 200))),
         optional("checklist_category_order", texts()),
-        optional("checklist_category_stages", Shape::document()),
-        optional("checklist_category_icons", Shape::document()),
-        optional("checklist_category_colors", Shape::document()),
-        optional("checklist_item_styles", Shape::document()),
+        optional(
+            "checklist_category_stages", Shape::object(BodyShape::mapOf(Shape::text(64), 200))),
+        optional("checklist_category_icons", Shape::object(BodyShape::mapOf(Shape::text(64), 200))),
+        optional(
+            "checklist_category_colors", Shape::object(BodyShape::mapOf(Shape::text(16), 200))),
+        optional("checklist_item_styles",
+            Shape::object(
+                BodyShape::mapOf(Shape::object(BodyShape::mapOf(Shape::document(), 500)), 200))),
     };
     return shape;
 }

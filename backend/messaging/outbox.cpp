@@ -80,6 +80,13 @@ Json Outbox::send(std::int64_t companyId, const OutgoingMail &mail)
     return logged;
 }
 
+bool Outbox::holdsFileOf(const Json &entry) const
+{
+    return !_folder.isEmpty()
+        && QFile::exists(QDir(_folder).filePath(
+            QString::fromStdString(entry["id"].get<std::string>()) + u".eml"_s));
+}
+
 void Outbox::writeFile(std::int64_t companyId, const OutgoingMail &mail, const Json &entry)
 {
     const DressedMail dressed = _dress(companyId, mail);

@@ -64,6 +64,9 @@ public:
     /// whose recipient, copies or subject cannot stand in its headers, whatever a sender made
     /// them from, or that goes to more than kMostRecipients people.
     Json send(std::int64_t companyId, const OutgoingMail &mail);
+    /// Whether the message of the e-mail log entry `entry` that `send` gave lies in the folder:
+    /// it went as far as this stand-in sends mail.
+    [[nodiscard]] bool holdsFileOf(const Json &entry) const;
 
 private:
     void writeFile(std::int64_t companyId, const OutgoingMail &mail, const Json &entry);

@@ -2,6 +2,7 @@
 
 #include "backend/billing/invoice_delivery.h"
 #include "backend/billing/invoice_payment_links.h"
+#include "backend/quotes/quote_approval_rule.h"
 #include "backend/quotes/quote_delivery.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/address_checks.h"
@@ -122,6 +123,8 @@ Response Sending::sendDocument(
     const auto document = _records.find({ companyId, kind, std::nullopt }, id);
     if (!document)
         throw ApiError::notFound();
+    if (kind == "quotes")
+        requireApprovedForSending(_db, companyId, *document);
     const Json body = parseObjectBody(request.body);
     checkHeaderFields(body);
     std::string recipient = textField(body, "email");
@@ -392,10 +395,14 @@ Response Sending::testMail(std::int64_t companyId, const Request &request)
     reader.throwIfFailed();
     if (!looksLikeEmail(*email))
         throw ApiError::validation({ { "email", "The address is not valid." } });
-    _outbox.send(companyId,
+    const Json entry = _outbox.send(companyId,
         OutgoingMail { "test", *email, "Test e-mail",
             "This is a test of the company's e-mail template.", nullptr, nullptr });
-    return notDeliveredTest();
+    // The outbox is where this stand-in's mail goes: a message written there was sent, one to
+    // an address that cannot exist or that no file holds was not.
+    if (entry["status"] == "failed" || !_outbox.holdsFileOf(entry))
+        return notDeliveredTest();
+    return Response::message(u"The test e-mail was written to the outbox."_s);
 }
 
 Response Sending::testText(std::int64_t companyId, const Request &request)

@@ -1,5 +1,6 @@
 #include "backend/projects/kanban_stages.h"
 
+#include "backend/projects/stage_action_checks.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/json_text.h"
 #include "backend/server/session.h"
@@ -226,6 +227,8 @@ void KanbanStages::checkStageFields(std::int64_t companyId, const Json &body)
         checkFlag(body, flag);
     checkWipLimit(body);
     checkAutoActions(body);
+    if (const auto actions = body.find("auto_actions"); actions != body.end())
+        checkActionSettings(_db, _records, companyId, *actions);
     const auto transitions = body.find("allowed_transitions");
     if (transitions == body.end() || transitions->is_null())
         return;

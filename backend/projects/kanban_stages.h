@@ -16,8 +16,9 @@ struct Session;
 /// company's stages; a stage that still holds projects cannot be deleted.
 class KanbanStages {
 public:
-    explicit KanbanStages(Records &records)
-        : _records(records)
+    KanbanStages(Database &db, Records &records)
+        : _db(db)
+        , _records(records)
     { }
 
     /// GET and POST /kanban-stages.
@@ -47,6 +48,7 @@ private:
     /// Checks the writable members of a stage; refuses the first that is malformed.
     void checkStageFields(std::int64_t companyId, const Json &body);
 
+    Database &_db;
     Records &_records;
 };
 

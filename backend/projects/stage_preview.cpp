@@ -18,6 +18,8 @@ const char *const kDefaultSubject = "Your project {{project_name}} is now in {{s
 const char *const kDefaultBody = "<p>Hello {{client_name}},</p><p>Your project "
                                  "<strong>{{project_name}}</strong> has moved to "
                                  "{{stage_name}}.</p>";
+const char *const kSampleProject = "Walnut kitchen remodel";
+const char *const kSampleClient = "Alex Sample";
 
 std::string previewProjectName(const Json &project)
 {
@@ -224,10 +226,14 @@ Response StagePreview::notification(std::int64_t companyId, std::int64_t stageId
     FieldReader reader(body);
     const auto type = reader.requiredText("action_type", 64);
     reader.throwIfFailed();
-    Json project = Json::object();
-    if (const auto projectId = idOf(body, "project_id"))
+    const auto projectId = idOf(body, "project_id");
+    // Without a project the texts are filled with sample values, and the reply says so.
+    Json project = Json { { "name", kSampleProject } };
+    Json client = Json { { "name", kSampleClient } };
+    if (projectId) {
         project = requireRecord(_records, scopeOf(companyId, "projects"), *projectId);
-    const Json client = clientOf(_records, companyId, project);
+        client = clientOf(_records, companyId, project);
+    }
     const Json stored = templateOf(companyId, body);
     const std::vector<std::pair<std::string, std::string>> values {
         { "project_name", previewProjectName(project) },
@@ -241,7 +247,7 @@ Response StagePreview::notification(std::int64_t companyId, std::int64_t stageId
             ? textOf(stored, "body")
             : kDefaultBody,
         values, true);
-    return Response::ok(Json { { "type", *type },
+    return Response::ok(Json { { "type", *type }, { "sample_data", !projectId.has_value() },
         { "template_id", stored.is_object() ? stored.value("id", Json()) : Json() },
         { "previews",
             Json { { "email", Json { { "subject", subject }, { "html", html } } },

@@ -5,6 +5,7 @@
 #include "backend/billing/invoices.h"
 #include "backend/projects/stage_automation.h"
 #include "backend/quotes/order_boxes.h"
+#include "backend/quotes/quote_approval_rule.h"
 #include "backend/quotes/quote_figures.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/clock.h"
@@ -158,6 +159,21 @@ Response Orders::fromQuote(const Session &session, std::int64_t quoteId, const J
         response.body["invoice"] = invoiced.body["data"];
     }
     return response;
+}
+
+void Orders::orderOnAcceptance(std::int64_t companyId, std::int64_t quoteId, std::int64_t userId)
+{
+    if (!ordersOnAcceptance(_db, companyId) || liveOrderOf(companyId, quoteId))
+        return;
+    Session session;
+    session.userId = userId;
+    session.companyId = companyId;
+    try {
+        fromQuote(session, quoteId, Json::object());
+    } catch (const ApiError &) {
+        // What the shop asks of an order (a purchase order, a deposit, room under the credit
+        // limit) still holds: the quote stays accepted and its order is made by hand.
+    }
 }
 
 std::optional<Json> Orders::liveOrderOf(std::int64_t companyId, std::int64_t quoteId)

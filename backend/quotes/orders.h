@@ -37,6 +37,9 @@ public:
     /// PUT and PATCH /orders/{id}: the notes and the payment due date.
     Response update(std::int64_t companyId, std::int64_t orderId, Json changes);
     Response fromQuote(const Session &session, std::int64_t quoteId, const Json &body);
+    /// The order of a quote just accepted, when the company's quote workflow makes one and the
+    /// quote has none; made for `userId` as `fromQuote` makes it.
+    void orderOnAcceptance(std::int64_t companyId, std::int64_t quoteId, std::int64_t userId);
     Response recordPayment(std::int64_t companyId, std::int64_t orderId, const Json &body);
     Response cancel(std::int64_t companyId, std::int64_t orderId);
     /// Refuses (409 quote_has_order) catalog pricing saved onto a quote that has an order not

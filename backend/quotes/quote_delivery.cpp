@@ -5,6 +5,7 @@
 #include "backend/server/html_text.h"
 
 #include "backend/projects/stage_automation.h"
+#include "backend/quotes/orders.h"
 #include "backend/quotes/quotes.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/clock.h"
@@ -332,6 +333,13 @@ Response QuoteDelivery::decideOnLink(const Link &link, const Request &request, b
         setProjectValue(_records, link.companyId, updated, true);
     _automation.onQuoteEvent(
         link.companyId, updated, approve ? "quote_accepted_by_client" : "quote_rejected");
+    // A client's acceptance has no member of its own: the order is the sender's.
+    if (approve)
+        Orders(_db, _records, _automation)
+            .orderOnAcceptance(link.companyId, quoteId,
+                parseId(
+                    QString::fromStdString(_quotes.memberWhoLast(link.companyId, quoteId, "sent")))
+                    .value_or(0));
     return quoteDecisionPage(
         approve ? QuoteDecisionOutcome::approved : QuoteDecisionOutcome::declined, locale);
 }

@@ -2,6 +2,7 @@
 
 #include "backend/billing/balances.h"
 #include "backend/projects/stage_automation.h"
+#include "backend/quotes/orders.h"
 #include "backend/quotes/quote_figures.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/clock.h"
@@ -187,11 +188,16 @@ Response Quotes::replace(const Session &session, const QString &quoteId, const R
 
 std::string Quotes::submitterOf(std::int64_t companyId, std::int64_t quoteId)
 {
+    return memberWhoLast(companyId, quoteId, "submitted");
+}
+
+std::string Quotes::memberWhoLast(std::int64_t companyId, std::int64_t quoteId, const char *action)
+{
     ListQuery query;
     query.limit = 1000;
     const auto page = _records.list(RecordScope { companyId, kHistory, quoteId }, query);
     for (auto entry = page.items.rbegin(); entry != page.items.rend(); ++entry) {
-        if (textOf(*entry, "action") == "submitted")
+        if (textOf(*entry, "action") == action)
             return textOf(*entry, "user_id");
     }
     return {};
@@ -302,6 +308,7 @@ Response Quotes::accept(const Session &session, std::int64_t quoteId, const Json
     log(session, quoteId, "accepted_by_client", body.value("notes", Json()), "Marked as accepted");
     setProjectValue(_records, companyId, updated, true);
     _automation.onQuoteEvent(companyId, updated, "quote_accepted_internally", body);
+    Orders(_db, _records, _automation).orderOnAcceptance(companyId, quoteId, session.userId);
     return Response::ok(std::move(updated));
 }
 

@@ -45,6 +45,9 @@ public:
     /// Adds an entry to the quote's history, as the member of the session.
     void log(const Session &session, std::int64_t quoteId, const char *action, const Json &comment,
         const std::string &label = {}, Json metadata = nullptr);
+    /// The member whose entry of `action` ("submitted", "sent") is the quote's latest; empty
+    /// when nobody's is.
+    std::string memberWhoLast(std::int64_t companyId, std::int64_t quoteId, const char *action);
 
 private:
     /// The member who last submitted the quote for approval; empty when nobody did.

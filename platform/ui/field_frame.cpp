@@ -112,6 +112,12 @@ void FieldFrame::setPrefixIcon(const QString &iconName)
     placeEditor();
 }
 
+void FieldFrame::setPrefixPicture(const QImage &picture)
+{
+    _prefixPicture = picture;
+    placeEditor();
+}
+
 void FieldFrame::setSuffixIcon(const QString &iconName)
 {
     _suffixIcon = iconName;
@@ -263,7 +269,7 @@ void FieldFrame::placeEditor()
     const QRectF box = boxRect();
     int left = pad.left();
     int right = pad.right();
-    if (!_prefixIcon.isEmpty())
+    if (!_prefixIcon.isEmpty() || !_prefixPicture.isNull())
         left = 12 + kFieldIconSize + 16;
     if (!_suffixIcon.isEmpty())
         right = 12 + kFieldIconSize + 16;
@@ -391,6 +397,12 @@ void FieldFrame::paintEvent(QPaintEvent *)
             QRectF(box.left() + 12, box.center().y() - kFieldIconSize / 2.0, kFieldIconSize,
                 kFieldIconSize),
             _prefixIcon, muted);
+    }
+    if (!_prefixPicture.isNull()) {
+        const QSizeF size = _prefixPicture.deviceIndependentSize();
+        painter.drawImage(QPointF(box.left() + 12 + (kFieldIconSize - size.width()) / 2.0,
+                              box.center().y() - size.height() / 2.0),
+            _prefixPicture);
     }
     if (!_suffixIcon.isEmpty())
         paintIcon(

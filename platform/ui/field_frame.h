@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QStringList>
 #include <QWidget>
 
@@ -29,6 +30,9 @@ public:
     void setSuffixText(const QString &text);
     [[nodiscard]] QString suffixText() const { return _suffixText; }
     void setPrefixIcon(const QString &iconName);
+    /// A picture (a brand's mark, say) in the prefix icon's place, at its own size.
+    void setPrefixPicture(const QImage &picture);
+    [[nodiscard]] const QImage &prefixPicture() const { return _prefixPicture; }
     void setSuffixIcon(const QString &iconName);
     /// The compact look: less room around the text, for fields set close together.
     void setCompact(bool compact);
@@ -97,6 +101,7 @@ private:
     QMetaObject::Connection _focusWatch;
     QString _label, _hint, _helper, _error;
     QString _prefixText, _suffixText, _prefixIcon, _suffixIcon;
+    QImage _prefixPicture;
 };
 
 } // namespace ui

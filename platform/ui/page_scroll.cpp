@@ -13,4 +13,15 @@ void setScrolledPage(QScrollArea *scroll, QWidget *page)
     scroll->setWidget(page);
 }
 
+QScrollArea *surfaceScroll(QWidget *content)
+{
+    auto *scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(content);
+    scroll->viewport()->setAutoFillBackground(false);
+    content->setAutoFillBackground(false);
+    return scroll;
+}
+
 } // namespace ui

@@ -10,4 +10,8 @@ namespace ui {
 /// layout allows, squeezing text boxes and inner lists until their contents overlap.
 void setScrolledPage(QScrollArea *scroll, QWidget *page);
 
+/// A frameless, resizable scroll area over `content` that shows the surface it stands on (a
+/// dialog's card), where a plain one paints its own window colour.
+QScrollArea *surfaceScroll(QWidget *content);
+
 } // namespace ui

@@ -249,6 +249,7 @@ void TorvanelApp::onLifecycleChanged(AppLifecycleState state)
         shareLocation(false);
         break;
     case AppLifecycleState::Inactive:
+        _appState->markInactive();
         break;
     }
 }

@@ -126,7 +126,12 @@ void ScriptedServer::onReadyRead(QTcpSocket *socket)
 
 ScriptedReply ScriptedServer::takeReply(const RecordedRequest &request)
 {
-    auto route = _routes.find(routeKey(request.method, request.path));
+    auto route = _routes.end();
+    if (!request.query.isEmpty())
+        route = _routes.find(routeKey(
+            request.method, request.path + u'?' + request.query.toString(QUrl::FullyDecoded)));
+    if (route == _routes.end())
+        route = _routes.find(routeKey(request.method, request.path));
     if (route == _routes.end()) {
         // The longest matching pattern wins.
         qsizetype longest = -1;

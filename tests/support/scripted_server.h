@@ -20,7 +20,9 @@ namespace testsupport {
 ///
 /// Replies scripted for one method and path are used in order; the last one keeps answering.
 /// A path ending in "*" matches every path that starts with what stands before it; an exact path
-/// wins over a pattern. An unscripted request gets 404 with a JSON message.
+/// wins over a pattern. A path scripted with its query ("/items?type=a", in the order the client
+/// sends it) wins over the bare path for a request with that query. An unscripted request gets
+/// 404 with a JSON message.
 class ScriptedServer : public QObject {
     Q_OBJECT
 

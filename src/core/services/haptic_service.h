@@ -19,7 +19,6 @@ public:
 
     /// Replaces the platform's facility (tests record the impacts); an empty one does nothing.
     static void setFacility(Facility facility);
-
-private:
+    /// One impact of the given strength (a new chat message's notice).
     static void impact(HapticImpact strength);
 };

@@ -1,6 +1,6 @@
 #include "backend_process.h"
 
-#include "support/outside_program.h"
+#include "support/mail_file.h"
 
 #include <QDir>
 #include <QSet>
@@ -13,17 +13,6 @@ using backendtest::Json;
 using backendtest::Reply;
 
 namespace {
-
-// Reads one outbox file as a mail program would and prints what it found.
-const QString kReader = uR"(
-import email, json, sys
-from email import policy
-with open(sys.argv[1], 'rb') as f:
-    message = email.message_from_binary_file(f, policy=policy.default)
-print(json.dumps({'subject': str(message['subject']), 'from': str(message['from']),
-                  'reply_to': str(message['reply-to'] or ''), 'to': str(message['to']),
-                  'type': message.get_content_type(), 'html': message.get_content()}))
-)"_s;
 
 struct ReplyRule {
     const char *name;
@@ -74,8 +63,7 @@ TEST_P(OutboxFiles, AMailProgramReadsTheSubjectTheReplyToAndTheFramedBody)
     ASSERT_EQ(written.size(), 1);
 
     const QString path = backend.dataFolder() + u"/outbox/"_s + *written.begin();
-    const testsupport::ProgramRun read
-        = testsupport::runProgram(u"python3"_s, { u"-c"_s, kReader, path });
+    const testsupport::ProgramRun read = testsupport::readMailFile(path);
     ASSERT_EQ(read.exitCode, 0) << read.err.toStdString();
     const Json mail = Json::parse(read.out.toStdString());
     EXPECT_EQ(mail["subject"], rule.byHand ? "Orçamento Q-1042 — revisado" : "Test e-mail");

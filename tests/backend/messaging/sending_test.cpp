@@ -1,5 +1,7 @@
 #include "backend_process.h"
 
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -297,13 +299,36 @@ TEST_F(Sending, TheEmailDesignMarksWhereTheBodyGoes)
         404);
 }
 
-TEST_F(Sending, ATestMessageSaysItWasNotDelivered)
+// A test e-mail went when its message is in the outbox, the stand-in's mail server; one the
+// outbox could not take, or to an address that cannot exist, did not. No text message goes.
+TEST_F(Sending, ATestMessageSucceedsOnlyWhenTheOutboxHoldsIt)
 {
     const QString settings = u"/companies/"_s + backend.companyId(ann) + u"/settings/"_s;
-    const Reply mail = backend.json("POST", settings + u"email-template/send-test"_s,
-        Json { { "email", "ann@example.com" } }, ann);
-    EXPECT_EQ(mail.json["success"], false);
-    EXPECT_EQ(emailLog(ann)[0]["type"], "test");
+    const auto sendTest = [&](const char *address) {
+        return backend.json(
+            "POST", settings + u"email-template/send-test"_s, Json { { "email", address } }, ann);
+    };
+    const Reply mail = sendTest("ann@example.com");
+    ASSERT_EQ(mail.status, 200) << mail.bytes.toStdString();
+    EXPECT_EQ(mail.json["success"], true);
+    const Json logged = emailLog(ann)[0];
+    EXPECT_EQ(logged["type"], "test");
+    EXPECT_TRUE(QFile::exists(
+        QDir(backend.dataFolder())
+            .filePath(u"outbox/"_s + QString::fromStdString(logged["id"].get<std::string>())
+                + u".eml"_s)));
+
+    EXPECT_EQ(sendTest("ann@oak.invalid").json["success"], false);
+    EXPECT_EQ(sendTest("not an address").status, 422);
+    // An outbox that cannot be written takes no mail.
+    QDir(backend.dataFolder() + u"/outbox"_s).removeRecursively();
+    QFile blocking(backend.dataFolder() + u"/outbox"_s);
+    ASSERT_TRUE(blocking.open(QIODevice::WriteOnly));
+    blocking.close();
+    const Reply unwritten = sendTest("ann@example.com");
+    EXPECT_EQ(unwritten.status, 200);
+    EXPECT_EQ(unwritten.json["success"], false);
+
     const Reply text = backend.json(
         "POST", settings + u"sms/send-test"_s, Json { { "phone", "+351 912 345 678" } }, ann);
     EXPECT_EQ(text.json["success"], false);

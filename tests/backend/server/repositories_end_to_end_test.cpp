@@ -85,7 +85,8 @@ TEST_F(RepositoriesEndToEnd, SettingsAreSavedAndReadBack)
 
     CalendarSettings calendar = CalendarSettings::defaults();
     calendar.timeSlotDuration = 45;
-    const CalendarSettings stored = awaitTask(settings.updateCalendarSettings(companyId, calendar));
+    const CalendarSettings stored
+        = awaitTask(settings.updateCalendarSettings(companyId, calendar.toJson()));
     EXPECT_EQ(stored.timeSlotDuration, 45);
     EXPECT_EQ(awaitTask(settings.getCalendarSettings(companyId)).timeSlotDuration, 45);
 

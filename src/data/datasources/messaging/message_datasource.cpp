@@ -211,21 +211,21 @@ QCoro::Task<> MessageDataSource::markProjectAsRead(QString projectId, bool inter
     co_await std::move(call);
 }
 
-QCoro::Task<TypingStatus> MessageDataSource::getTypingStatus(QString conversationId)
+QCoro::Task<TypingState> MessageDataSource::getTypingStatus(QString conversationId)
 {
     const QString path = ApiConstants::conversationTyping(conversationId);
     auto pending = readTyping(path, u"Error getting typing status: "_s, false);
     co_return co_await std::move(pending);
 }
 
-QCoro::Task<TypingStatus> MessageDataSource::getProjectTypingStatus(QString projectId)
+QCoro::Task<TypingState> MessageDataSource::getProjectTypingStatus(QString projectId)
 {
     const QString path = ApiConstants::projectTyping(projectId);
     auto pending = readTyping(path, u"Error getting project typing status: "_s, true);
     co_return co_await std::move(pending);
 }
 
-QCoro::Task<TypingStatus> MessageDataSource::readTyping(
+QCoro::Task<TypingState> MessageDataSource::readTyping(
     QString path, QString failureLine, bool projectShape)
 {
     http::Response response;
@@ -233,7 +233,7 @@ QCoro::Task<TypingStatus> MessageDataSource::readTyping(
         response = co_await _client->get(path);
     } catch (const http::Failure &failure) {
         debugLog(failureLine + failure.message());
-        co_return TypingStatus {};
+        co_return TypingState {};
     }
     const Json &status = replyshape::dataOrBody(response.data);
     const Json *users = projectShape ? jsonio::find(status, "typing_users") : nullptr;
@@ -241,10 +241,10 @@ QCoro::Task<TypingStatus> MessageDataSource::readTyping(
         jsonio::failType("typing_users", "a list");
     if (users && !users->empty()) {
         const Json &first = jsonio::requireObject(users->front(), "typing user");
-        co_return TypingStatus { .isTyping = true,
+        co_return TypingState { .isTyping = true,
             .userName = jsonio::readOptionalString(first, "name") };
     }
-    co_return TypingStatus {
+    co_return TypingState {
         .isTyping = jsonio::readBoolOr(status, "is_typing", false),
         .userName = projectShape ? std::nullopt : jsonio::readOptionalString(status, "user_name"),
     };

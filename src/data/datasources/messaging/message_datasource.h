@@ -15,9 +15,10 @@
 class ApiClient;
 
 /// Who is typing in a conversation, as the typing reads give it.
-struct TypingStatus {
+struct TypingState {
     bool isTyping = false;
     std::optional<QString> userName;
+    bool operator==(const TypingState &) const = default;
 };
 
 /// The unread messages of a project's chat, in all and per channel.
@@ -66,8 +67,8 @@ public:
     virtual QCoro::Task<> markProjectAsRead(QString projectId, bool internal);
 
     /// A typing read that fails in transport gives "not typing" instead of a failure.
-    QCoro::Task<TypingStatus> getTypingStatus(QString conversationId);
-    QCoro::Task<TypingStatus> getProjectTypingStatus(QString projectId);
+    QCoro::Task<TypingState> getTypingStatus(QString conversationId);
+    QCoro::Task<TypingState> getProjectTypingStatus(QString projectId);
     /// A typing send that fails in transport completes normally.
     QCoro::Task<> sendTypingStatus(QString conversationId);
     QCoro::Task<> sendProjectTypingStatus(QString projectId);
@@ -93,7 +94,7 @@ public:
 
 private:
     QCoro::Task<Message> postMessage(QString path, http::Body body);
-    QCoro::Task<TypingStatus> readTyping(QString path, QString failureLine, bool projectShape);
+    QCoro::Task<TypingState> readTyping(QString path, QString failureLine, bool projectShape);
     QCoro::Task<> sendTyping(QString path);
 
     std::shared_ptr<ApiClient> _client;

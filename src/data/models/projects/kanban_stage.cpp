@@ -132,6 +132,17 @@ QString KanbanStage::icon() const
     return kanbanStageIconName(iconName, u"folder"_s);
 }
 
+const QStringList &kanbanStageIconNames()
+{
+    static const QStringList names = [] {
+        QStringList texts;
+        for (std::u16string_view entry : kStageIconNames)
+            texts.append(QStringView(entry).toString());
+        return texts;
+    }();
+    return names;
+}
+
 QString kanbanStageIconName(const QString &name, const QString &fallback)
 {
     const bool known = std::any_of(kStageIconNames.cbegin(), kStageIconNames.cend(),

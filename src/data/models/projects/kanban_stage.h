@@ -59,6 +59,9 @@ struct KanbanStage {
 
 std::size_t qHash(const KanbanStage &value, std::size_t seed = 0);
 
+// The names a stage may store in `icon_name`, in the order the stage form offers them.
+const QStringList &kanbanStageIconNames();
+
 // The icon of a stage icon name: the name itself when the stage icon table holds it, else the
 // fallback.
 QString kanbanStageIconName(const QString &name, const QString &fallback);

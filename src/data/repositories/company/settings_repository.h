@@ -59,8 +59,9 @@ public:
         QString companyId, ActivityColorSettings settings);
     QCoro::Task<TextKeyMap<KanbanFieldStyle>> updateKanbanCardStyles(
         QString companyId, TextKeyMap<KanbanFieldStyle> styles);
-    QCoro::Task<CalendarSettings> updateCalendarSettings(QString companyId,
-        CalendarSettings settings, std::optional<QString> facilityId = std::nullopt);
+    /// Sends only the members `changes` names; answers the calendar settings as stored.
+    QCoro::Task<CalendarSettings> updateCalendarSettings(
+        QString companyId, Json changes, std::optional<QString> facilityId = std::nullopt);
     QCoro::Task<> addHoliday(
         QString companyId, Holiday holiday, std::optional<QString> facilityId = std::nullopt);
     QCoro::Task<> removeHoliday(

@@ -76,12 +76,12 @@ QCoro::Task<TextKeyMap<KanbanFieldStyle>> SettingsRepository::updateKanbanCardSt
 }
 
 QCoro::Task<CalendarSettings> SettingsRepository::updateCalendarSettings(
-    QString companyId, CalendarSettings settings, std::optional<QString> facilityId)
+    QString companyId, Json changes, std::optional<QString> facilityId)
 {
     auto saving = saveSection<CalendarSettings>(
         [&] {
             return _datasource->putSection(
-                companyId, u"calendar"_s, withFacility(settings.toJson(), facilityId));
+                companyId, u"calendar"_s, withFacility(changes, facilityId));
         },
         replyshape::readRecord<CalendarSettings>, u"Failed to update calendar settings: "_s);
     co_return co_await std::move(saving);
@@ -167,7 +167,7 @@ QCoro::Task<> SettingsRepository::updateCompanyNotificationDefaults(QString comp
 {
     auto saving = saveSection<IgnoredReply>(
         [&] { return _datasource->putSection(companyId, u"notifications"_s, body); }, ignoreReply,
-        u"Failed to update company notification settings: "_s);
+        u"Failed to update company notification settings: "_s, RefusalText::FieldMessages);
     co_await std::move(saving);
 }
 

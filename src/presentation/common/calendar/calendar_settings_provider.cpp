@@ -4,6 +4,7 @@
 #include "core/utils/provider_registry.h"
 #include "data/repositories/company/settings_repository.h"
 #include "data/repositories/company/settings_repository_provider.h"
+#include "data/wire/given.h"
 #include "presentation/common/company/current_company_id_provider.h"
 
 using namespace Qt::StringLiterals;
@@ -39,11 +40,16 @@ QCoro::Task<void> CalendarSettingsNotifier::save(CalendarSettings settings)
     if (!companyId)
         co_return;
     const state::AsyncValue<CalendarSettings> before = state();
+    // Only what changed of the settings shown goes, so that a save never writes back what
+    // somebody else changed meanwhile.
+    const nlohmann::ordered_json changes = before.hasValue()
+        ? given::changedMembers(settings.toJson(), before.value().toJson())
+        : settings.toJson();
     setState(before.asLoading());
     try {
         const auto repository = read(settingsRepositoryProvider);
         CalendarSettings stored
-            = co_await repository->updateCalendarSettings(*companyId, settings, facility());
+            = co_await repository->updateCalendarSettings(*companyId, changes, facility());
         if (mounted())
             setData(std::move(stored));
     } catch (...) {

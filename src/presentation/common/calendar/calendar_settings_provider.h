@@ -20,7 +20,8 @@ public:
     { }
 
     QCoro::Task<CalendarSettings> build() override;
-    /// The state becomes the stored settings; a refused save puts the previous state back and
+    /// Sends what `settings` changes of the settings shown (all of them when none are); the
+    /// state becomes the stored settings; a refused save puts the previous state back and
     /// throws the failure on.
     QCoro::Task<void> save(CalendarSettings settings);
     /// Writes, then loads the settings again; a failure reaches the caller and keeps the state.

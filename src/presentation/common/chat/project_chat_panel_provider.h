@@ -1,7 +1,6 @@
 #pragma once
 
-#include "data/datasources/messaging/message_datasource.h"
-#include "data/datasources/messaging/message_datasource_provider.h"
+#include "presentation/common/chat/unread_count_provider.h"
 
 #include "state/state.h"
 
@@ -16,17 +15,6 @@ namespace state {
 class Container;
 using Scope = Container;
 } // namespace state
-
-/// The unread counts of a project's chats; all 0 while nobody is signed in.
-// Kept: no reads(...): a project's chat sends no change notice (its writes change nothing a
-// project view shows), so no notice could rebuild the counts; they are read again each time a
-// project's chat is shown.
-inline const auto projectUnreadCountProvider = state::futureProviderFamily<QString>(
-    [](state::Ref &ref, QString projectId) -> QCoro::Task<ProjectUnreadCounts> {
-        const auto dataSource = ref.watch(messageDataSourceProvider);
-        auto pending = dataSource->getProjectUnreadCount(projectId);
-        co_return co_await std::move(pending);
-    });
 
 /// Makes a project's chat (its team and client tabs) for a request.
 using ProjectChatPanelFactory = std::function<QWidget *(

@@ -2,9 +2,9 @@
 
 #include "core/navigation/push_page.h"
 #include "core/route_ids/workspace_route_ids.h"
+#include "presentation/common/chat/state/conversation_lists_provider.h"
 #include "presentation/common/navigation/chat_sheets.h"
 #include "presentation/common/navigation/chat_sheets_provider.h"
-#include "presentation/common/navigation/conversation_lists.h"
 
 #include "router/router.h"
 

@@ -17,6 +17,8 @@ public:
 
 private:
     void render(const state::AsyncValue<NotificationPreview> &preview);
+    /// The channels, and under them the note on sample data when no project fills them.
+    QWidget *answeredView(const NotificationPreview &preview);
     QWidget *channelsView(const NotificationPreview &preview);
     void editTemplate();
 

@@ -69,6 +69,8 @@ QCoro::Task<void> KanbanStagesNotifier::reorderStages(QStringList stageIds)
 {
     const auto source = read(kanbanStagesDataSourceProvider);
     co_await source->reorderStages(std::move(stageIds));
+    // The designer closes its reorder dialog over the list in its new order.
+    co_await readersSettled(backendresource::kanbanStages);
 }
 
 QCoro::Task<KanbanStage> KanbanStagesNotifier::createStage(NewKanbanStage stage)

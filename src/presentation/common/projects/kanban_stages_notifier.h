@@ -47,6 +47,7 @@ class KanbanStagesNotifier final : public state::AsyncNotifier<QList<KanbanStage
 public:
     QCoro::Task<QList<KanbanStage>> build() override;
 
+    /// Ends once the lists that show the stages have their new order.
     QCoro::Task<void> reorderStages(QStringList stageIds);
     QCoro::Task<KanbanStage> createStage(NewKanbanStage stage);
     QCoro::Task<void> updateStage(QString stageId, KanbanStageChanges changes);

@@ -10,12 +10,12 @@
 #include "l10n/app_localizations.h"
 #include "l10n/texts/shared_view_invoice_field_work_texts.h"
 #include "l10n/texts/workspace_shell_shared_views.h"
-#include "presentation/common/navigation/conversation_lists.h"
+#include "presentation/common/chat/new_message_provider.h"
+#include "presentation/common/chat/state/conversation_lists_provider.h"
 #include "presentation/common/session/signed_in_auth_user_provider.h"
 #include "presentation/common/support/live_chat_bubble.h"
 #include "presentation/common/support/live_chat_conversation.h"
 #include "presentation/common/support/live_chat_list.h"
-#include "presentation/common/support/live_chat_messages_provider.h"
 #include "presentation/common/support/live_chat_moderation.h"
 #include "presentation/common/support/live_chat_writes_holder.h"
 #include "presentation/common/support/visitor_info_sheet.h"
@@ -289,7 +289,7 @@ void FloatingNewChatButton::openChat(const QString &conversationId)
 
 void FloatingNewChatButton::markRead(const QString &conversationId)
 {
-    _scope.set(activeConversationIdProvider, std::optional(conversationId));
+    _scope.notifier(newMessageProvider)->activeConversationId = conversationId;
     const auto writes = _scope.notifier(liveChatWritesProvider);
     // Failures are let pass: the counts simply stay as they were. Once read, the change notice
     // reloads the unread counts.
@@ -310,14 +310,14 @@ void FloatingNewChatButton::backToList()
 {
     _openId.reset();
     render();
-    _scope.set(activeConversationIdProvider, std::optional<QString>());
+    _scope.notifier(newMessageProvider)->activeConversationId.reset();
 }
 
 void FloatingNewChatButton::minimize()
 {
     _expanded = false;
     render();
-    _scope.set(activeConversationIdProvider, std::optional<QString>());
+    _scope.notifier(newMessageProvider)->activeConversationId.reset();
 }
 
 void FloatingNewChatButton::dragBubble(QPointF delta)

@@ -6,9 +6,9 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/invoices_payments_plans.h"
 #include "l10n/texts/workspace_shell_shared_views.h"
+#include "presentation/common/chat/state/chat_thread_notifier.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/support/live_chat_header.h"
-#include "presentation/common/support/live_chat_messages_provider.h"
 #include "presentation/common/support/live_chat_rules.h"
 #include "presentation/common/support/live_chat_writes_holder.h"
 #include "presentation/common/widgets/status/app_loader.h"
@@ -31,7 +31,6 @@ namespace {
 
 constexpr int kLiveChatConversationScrollDelayMs = 100;
 constexpr int kLiveChatConversationScrollMs = 200;
-constexpr std::chrono::seconds kLiveChatConversationPoll { 10 };
 
 QLabel *liveChatConversationMessageLabel(
     const Message &message, bool own, const QString &sender, bool startsRun)
@@ -100,30 +99,21 @@ LiveChatConversation::LiveChatConversation(state::Scope &scope, const Conversati
     connect(_input, &QLineEdit::returnPressed, this, &LiveChatConversation::send);
     inputRow->addWidget(sendButton);
     column->addLayout(inputRow);
-    // The visitor's answers arrive by polling while the conversation is shown; a failed load
-    // keeps the loader until a later poll succeeds.
-    auto *poll = new QTimer(this);
-    poll->setInterval(kLiveChatConversationPoll);
-    connect(poll, &QTimer::timeout, this, [this] {
-        // Kept: the visitor writes from the chat widget, outside this application, so no
-        // change notice announces the answers; the poll reads them again.
-        _scope.invalidate(chatMessagesProvider(_chat.id));
-    });
-    poll->start();
+    // The visitor's answers arrive by the thread's poll while the conversation is shown; a
+    // failed load keeps the loader until a later read succeeds.
     _messages = state::watch(_scope, chatMessagesProvider(chat.id), this,
-        [this](const state::AsyncValue<QList<Message>> &messages) { render(messages); });
+        [this](const ChatThread &thread) { render(thread); });
 }
 
-void LiveChatConversation::render(const state::AsyncValue<QList<Message>> &messages)
+void LiveChatConversation::render(const ChatThread &thread)
 {
-    const QList<Message> list = messages.valueOr({});
-    if (!list.isEmpty()) {
-        showMessages(list);
+    if (!thread.messages.isEmpty()) {
+        showMessages(thread.messages);
         return;
     }
     _shown = 0;
     // The loader stays until a load succeeds; then an empty chat invites the first message.
-    if (!messages.hasValue()) {
+    if (!thread.isLoaded) {
         showPlaceholder(new AppLoader(40));
         return;
     }

@@ -10,6 +10,7 @@
 
 #include <optional>
 
+struct ChatThread;
 class QLineEdit;
 class QScrollArea;
 class QVBoxLayout;
@@ -41,7 +42,7 @@ signals:
     void minimizeRequested();
 
 private:
-    void render(const state::AsyncValue<QList<Message>> &messages);
+    void render(const ChatThread &thread);
     void showMessages(const QList<Message> &messages);
     void showPlaceholder(QWidget *placeholder);
     void send();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/errors/app_exception.h"
+#include "data/wire/given.h"
 
 #include "state/state.h"
 
@@ -67,10 +68,14 @@ public:
         co_await this->readersSettled(Kind::resource());
         co_return created;
     }
-    QCoro::Task<Record> updateTemplate(QString id, typename Kind::Fields fields)
+    /// Sends only what `fields` changes of `loaded`, the template as its form read it, so that
+    /// a save never writes back what somebody else changed meanwhile.
+    QCoro::Task<Record> updateTemplate(
+        QString id, typename Kind::Fields fields, typename Kind::Fields loaded)
     {
         const auto source = this->read(Kind::source());
-        Record stored = co_await source->updateTemplate(std::move(id), fields.toJson());
+        Record stored = co_await source->updateTemplate(
+            std::move(id), given::changedMembers(fields.toJson(), loaded.toJson()));
         co_await this->readersSettled(Kind::resource());
         co_return stored;
     }

@@ -1,5 +1,7 @@
 #include "presentation/common/quotes/pdf/pdf_asset_fetch.h"
 
+#include "core/config/env_config.h"
+
 #include "http/cancel_token.h"
 #include "http/connection_pool.h"
 #include "http/request_options.h"
@@ -10,6 +12,13 @@
 #include <qcoro/qcorotask.h>
 
 using namespace Qt::StringLiterals;
+
+QString backendWebOrigin(const QString &apiBaseUrl)
+{
+    QString origin = apiBaseUrl;
+    origin.remove(EnvConfig::apiPath());
+    return origin;
+}
 
 QString pdfAssetAddress(const QString &address, const QString &webOrigin)
 {

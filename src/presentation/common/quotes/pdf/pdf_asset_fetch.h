@@ -11,6 +11,9 @@
 /// The largest picture a document fetches; a bigger one is left out.
 inline constexpr qint64 kPdfAssetMaxBytes = 20 * 1024 * 1024;
 
+/// The service's web origin: its API address without the API's path.
+QString backendWebOrigin(const QString &apiBaseUrl);
+
 /// The address of a document's picture: as given when it begins with "http", else below the
 /// service's web origin.
 QString pdfAssetAddress(const QString &address, const QString &webOrigin);

@@ -1,10 +1,10 @@
 #include "presentation/features/dashboard/hero/connect_chip.h"
 
+#include "presentation/common/widgets/images/tinted_svg.h"
+
 #include "ui/theme.h"
 
-#include <QImage>
 #include <QPainter>
-#include <QSvgRenderer>
 
 using namespace Qt::StringLiterals;
 
@@ -47,17 +47,8 @@ QSize ConnectChip::sizeHint() const
 
 void ConnectChip::paintIcon(QPainter &painter, const QRectF &box) const
 {
-    // The icon's own colour is ignored: its shape is filled with the tint.
-    const qreal ratio = devicePixelRatioF();
-    QImage shape(box.size().toSize() * ratio, QImage::Format_ARGB32_Premultiplied);
-    shape.setDevicePixelRatio(ratio);
-    shape.fill(Qt::transparent);
-    QPainter onShape(&shape);
-    QSvgRenderer(u":/"_s + _iconAsset).render(&onShape, QRectF(QPointF(), box.size()));
-    onShape.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    onShape.fillRect(QRectF(QPointF(), box.size()), _tint);
-    onShape.end();
-    painter.drawImage(box.topLeft(), shape);
+    painter.drawImage(box.topLeft(),
+        tintedSvg(u":/"_s + _iconAsset, box.size().toSize(), devicePixelRatioF(), _tint));
 }
 
 void ConnectChip::paintEvent(QPaintEvent *)

@@ -8,6 +8,7 @@
 #include "l10n/texts/invoices_payments_plans.h"
 #include "l10n/texts/pipeline_project_page.h"
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
+#include "presentation/common/widgets/colors/tinted_icon_tile.h"
 #include "presentation/common/widgets/dialogs/dialog_answer.h"
 
 #include "ui/buttons/button.h"
@@ -63,47 +64,6 @@ protected:
 
 private:
     QColor _color;
-};
-
-/// A square tile of one icon: outlined, or tinted with the chosen colour while chosen.
-class TypeIconTile : public QAbstractButton {
-public:
-    explicit TypeIconTile(QString glyph)
-        : _glyph(std::move(glyph))
-    {
-        setCheckable(true);
-        setFixedSize(40, 40);
-        setCursor(Qt::PointingHandCursor);
-        setFocusPolicy(Qt::StrongFocus);
-    }
-
-    void setTint(const QColor &tint)
-    {
-        _tint = tint;
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        const auto &colors = ui::theme().colors;
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const QRectF box = QRectF(rect()).adjusted(1, 1, -1, -1);
-        QColor fill = _tint;
-        fill.setAlphaF(0.2);
-        painter.setPen(isChecked() ? QPen(_tint, 2)
-                : hasFocus()       ? QPen(colors.primary, 2)
-                                   : QPen(colors.outlineVariant, 1));
-        painter.setBrush(isChecked() ? QBrush(fill) : QBrush(Qt::NoBrush));
-        painter.drawRoundedRect(box, 8, 8);
-        ui::paintIcon(painter, box.adjusted(9, 9, -9, -9), _glyph,
-            isChecked() ? _tint : colors.onSurfaceVariant);
-    }
-
-private:
-    QString _glyph;
-    QColor _tint;
 };
 
 /// The type as its chip will show it: the icon and the name in white on the colour.
@@ -193,7 +153,7 @@ public:
         auto *icons = new QWidget;
         auto *iconFlow = new ui::FlowLayout(icons, 8);
         for (const QString &key : projectTypeIconKeys()) {
-            auto *tile = new TypeIconTile(projectTypeIconOf(key).name);
+            auto *tile = new TintedIconTile(projectTypeIconOf(key).name);
             tile->setObjectName(u"projectTypeIcon_"_s + key);
             tile->setToolTip(key);
             QObject::connect(tile, &QAbstractButton::clicked, this, [this, key] {
@@ -230,7 +190,7 @@ private:
     TypeLookPreview *_preview;
     ui::TextField *_name;
     QList<std::pair<QString, TypeColorSwatch *>> _swatches;
-    QList<std::pair<QString, TypeIconTile *>> _tiles;
+    QList<std::pair<QString, TintedIconTile *>> _tiles;
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "presentation/features/settings/email_look/email_settings_notifier.h"
 
+#include "core/errors/app_exception.h"
 #include "core/errors/error_messages.h"
 #include "data/datasources/messaging/settings_datasource_provider.h"
 #include "presentation/common/company/current_company_id_provider.h"
@@ -158,46 +159,33 @@ QCoro::Task<bool> EmailSettingsNotifier::sendTestEmail(QString email)
     }
 }
 
-QCoro::Task<std::optional<QString>> EmailSettingsNotifier::saveSmtp(Json server)
+QString EmailSettingsNotifier::companyOrThrow()
 {
     const std::optional<QString> company = companyId();
     if (!company)
-        co_return kNoCompany;
-    try {
-        const SmtpSettings saved = co_await read(settingsDataSourceProvider)
-                                       ->updateSmtpSettings(*company, std::move(server));
-        change([&](EmailSettingsEditorState &s) { s.smtp = saved; });
-        co_return std::nullopt;
-    } catch (...) {
-        co_return friendlyErrorMessage(std::current_exception());
-    }
+        throw AppException(kNoCompany);
+    return *company;
 }
 
-QCoro::Task<std::optional<QString>> EmailSettingsNotifier::testSmtp()
+QCoro::Task<void> EmailSettingsNotifier::saveSmtp(Json server)
 {
-    const std::optional<QString> company = companyId();
-    if (!company)
-        co_return kNoCompany;
-    try {
-        co_await read(settingsDataSourceProvider)->testSmtpSettings(*company);
-        co_return std::nullopt;
-    } catch (...) {
-        co_return friendlyErrorMessage(std::current_exception());
-    }
+    const QString company = companyOrThrow();
+    const SmtpSettings saved
+        = co_await read(settingsDataSourceProvider)->updateSmtpSettings(company, std::move(server));
+    change([&](EmailSettingsEditorState &s) { s.smtp = saved; });
 }
 
-QCoro::Task<std::optional<QString>> EmailSettingsNotifier::removeSmtp()
+QCoro::Task<void> EmailSettingsNotifier::testSmtp()
 {
-    const std::optional<QString> company = companyId();
-    if (!company)
-        co_return kNoCompany;
-    try {
-        co_await read(settingsDataSourceProvider)->deleteSmtpSettings(*company);
-        change([](EmailSettingsEditorState &s) { s.smtp = SmtpSettings {}; });
-        co_return std::nullopt;
-    } catch (...) {
-        co_return friendlyErrorMessage(std::current_exception());
-    }
+    const QString company = companyOrThrow();
+    co_await read(settingsDataSourceProvider)->testSmtpSettings(company);
+}
+
+QCoro::Task<void> EmailSettingsNotifier::removeSmtp()
+{
+    const QString company = companyOrThrow();
+    co_await read(settingsDataSourceProvider)->deleteSmtpSettings(company);
+    change([](EmailSettingsEditorState &s) { s.smtp = SmtpSettings {}; });
 }
 
 QCoro::Task<bool> EmailSettingsNotifier::saveSettings(EmailSettings settings)

@@ -16,9 +16,9 @@
 #include <optional>
 
 /// The company's e-mail look as the look screen edits it. The load turns a failure into a state
-/// with `error`; the writes never throw: the look, logo and test e-mail operations keep the
-/// failure's text in `error` and answer false or nothing, the mail server operations answer the
-/// text itself. Without a company nothing is sent. Each result is applied to the state as it
+/// with `error`; the look, logo and test e-mail operations keep the failure's text in `error`
+/// and answer false or nothing, the mail server operations throw `AppException`. Without a
+/// company nothing is sent. Each result is applied to the state as it
 /// stands when the reply arrives, and a preview reply that an earlier request was overtaken by
 /// is dropped, so the last preview asked for is the one shown.
 class EmailSettingsNotifier final : public state::AsyncNotifier<EmailSettingsEditorState> {
@@ -34,16 +34,17 @@ public:
     QCoro::Task<std::optional<QString>> uploadLogo(QByteArray bytes, QString fileName);
     QCoro::Task<bool> removeLogo();
     QCoro::Task<bool> sendTestEmail(QString email);
-    /// Nothing on success, else the failure's text.
-    QCoro::Task<std::optional<QString>> saveSmtp(nlohmann::ordered_json server);
-    QCoro::Task<std::optional<QString>> testSmtp();
-    QCoro::Task<std::optional<QString>> removeSmtp();
+    /// Each throws `AppException` when refused.
+    QCoro::Task<void> saveSmtp(nlohmann::ordered_json server);
+    QCoro::Task<void> testSmtp();
+    QCoro::Task<void> removeSmtp();
     QCoro::Task<bool> saveSettings(EmailSettings settings);
     /// Answers after the preview of the reset look has come back.
     QCoro::Task<bool> resetSettings();
 
 private:
     std::optional<QString> companyId();
+    QString companyOrThrow();
     bool holdsState() const { return state().hasValue(); }
     void change(const std::function<void(EmailSettingsEditorState &)> &edit);
     void keepError(const std::exception_ptr &failure);

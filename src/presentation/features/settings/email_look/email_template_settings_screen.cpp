@@ -3,10 +3,12 @@
 #include "core/errors/error_messages.h"
 #include "core/navigation/push_page.h"
 #include "core/navigation/router_of.h"
+#include "core/providers/dio_provider.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/services/image_picker_service.h"
 #include "core/tasks/run_for_owner.h"
+#include "core/utils/debug_log.h"
 #include "core/utils/email_rule.h"
 #include "core/utils/time/clock_timer.h"
 #include "data/models/identity/permission_dependencies.h"
@@ -27,11 +29,13 @@
 #include "presentation/common/permissions/access_denied_wall.h"
 #include "presentation/common/permissions/permission_guard.h"
 #include "presentation/common/phone/phone_input_field.h"
+#include "presentation/common/quotes/pdf/pdf_asset_fetch.h"
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
 #include "presentation/common/widgets/fields/save_button_bar.h"
+#include "presentation/common/widgets/images/tinted_svg.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/page/form_page.h"
 #include "presentation/common/widgets/settings_scope_chip.h"
@@ -43,6 +47,7 @@
 #include "presentation/features/settings/providers/profile_image_picker_provider.h"
 #include "presentation/features/settings/widgets/color_picker_tile.h"
 
+#include "http/client.h"
 #include "state/container.h"
 #include "state/widgets.h"
 #include "ui/buttons/button.h"
@@ -54,6 +59,7 @@
 #include "ui/text_area.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
+#include "ui/theme_controller.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -64,7 +70,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
-#include <QUrl>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -74,6 +79,8 @@ namespace {
 constexpr auto kPreviewPause = std::chrono::milliseconds(500);
 constexpr int kLogoSizeStep = 5;
 constexpr QSize kLogoBox(280, 120);
+constexpr QSize kSocialMark(20, 20);
+constexpr auto kStoredLogoTimeout = std::chrono::seconds(15);
 enum ContentPage { kLoading, kFailed, kEditor };
 enum PreviewPage { kShown, kWaiting, kPreviewFailed };
 
@@ -284,28 +291,66 @@ QWidget *EmailTemplateSettingsScreen::buildLogoSection()
     centred->setContentsMargins(0, 0, 0, 0);
     centred->addStretch();
     centred->addWidget(_logoBox, 1);
+    _logoLoader = new AppLoader(16);
+    _logoLoader->setObjectName(u"emailLogoLoading"_s);
+    _logoLoader->setVisible(false);
+    centred->addWidget(_logoLoader);
     centred->addStretch();
     showLogo();
     return lookColumn({ title, lookHint(texts::emailLogoDescription(l10n)), box, _removeLogo });
 }
 
-// The picture picked here, else the stored logo's address, else the placeholder.
+// The picture picked here, else the stored logo once it has come, else the placeholder.
 void EmailTemplateSettingsScreen::showLogo()
 {
     QPixmap picture;
     if (!_pickedLogo.isEmpty())
         picture.loadFromData(_pickedLogo);
+    else if (!_storedLogo.isEmpty())
+        picture.loadFromData(_storedLogo);
     if (!picture.isNull()) {
         _logoBox->setIcon(
             QIcon(picture.scaled(kLogoBox, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
         _logoBox->setText(QString());
     } else {
         _logoBox->setIcon(QIcon());
-        _logoBox->setText(_logoUrl && !_logoUrl->isEmpty()
-                ? QUrl(*_logoUrl).fileName()
-                : u"+ "_s + texts::emailLogo(pageTexts(this)));
+        _logoBox->setText(u"+ "_s + texts::emailLogo(pageTexts(this)));
     }
+    _logoLoader->setVisible(_pickedLogo.isEmpty() && !_fetchedLogo.isEmpty() && _loadingLogo);
     _removeLogo->setVisible(!_pickedLogo.isEmpty() || (_logoUrl && !_logoUrl->isEmpty()));
+}
+
+// Fetches the stored logo once per address; a logo that cannot be fetched leaves the
+// placeholder.
+void EmailTemplateSettingsScreen::fetchStoredLogo()
+{
+    const QString url = _logoUrl.value_or(QString());
+    if (url == _fetchedLogo)
+        return;
+    _fetchedLogo = url;
+    _storedLogo.clear();
+    _loadingLogo = !url.isEmpty();
+    if (_loadingLogo)
+        runForOwner(this, [this, url] { return loadStoredLogo(url); });
+}
+
+QCoro::Task<> EmailTemplateSettingsScreen::loadStoredLogo(QString url)
+{
+    QPointer<EmailTemplateSettingsScreen> self(this);
+    const QString address
+        = pdfAssetAddress(url, backendWebOrigin(_scope.read(dioProvider)->options().baseUrl));
+    std::optional<QByteArray> bytes;
+    try {
+        bytes = co_await fetchPdfAsset(address, kStoredLogoTimeout);
+    } catch (...) {
+        debugLog(
+            u"Failed to load the e-mail logo: "_s + friendlyErrorMessage(std::current_exception()));
+    }
+    if (!self || url != _fetchedLogo)
+        co_return;
+    _loadingLogo = false;
+    _storedLogo = bytes.value_or(QByteArray());
+    showLogo();
 }
 
 void EmailTemplateSettingsScreen::pickLogo()
@@ -444,15 +489,36 @@ QWidget *EmailTemplateSettingsScreen::buildSocialCard()
 {
     const AppLocalizations l10n = pageTexts(this);
     QList<QWidget *> rows;
-    const std::tuple<QString, QString EmailLookForm::*, const char *> links[] {
-        { u"Facebook URL"_s, &EmailLookForm::facebook, "emailLookFacebook" },
-        { u"Instagram URL"_s, &EmailLookForm::instagram, "emailLookInstagram" },
-        { u"LinkedIn URL"_s, &EmailLookForm::linkedin, "emailLookLinkedIn" },
-        { texts::xTwitterUrl(l10n), &EmailLookForm::twitter, "emailLookTwitter" },
+    // Each network's mark, or an icon where the app has no mark of it.
+    struct Link {
+        QString label;
+        QString EmailLookForm::*field;
+        const char *name;
+        QString mark;
+        QString icon;
     };
-    for (const auto &[label, field, name] : links) {
-        ui::TextField *link = lookField(label, field, name);
-        link->setPrefixIcon(u"link"_s);
+    const Link links[] {
+        { u"Facebook URL"_s, &EmailLookForm::facebook, "emailLookFacebook", u"011-facebook.svg"_s,
+            {} },
+        { u"Instagram URL"_s, &EmailLookForm::instagram, "emailLookInstagram",
+            u"022-instagram.svg"_s, {} },
+        { u"LinkedIn URL"_s, &EmailLookForm::linkedin, "emailLookLinkedIn", {}, u"business"_s },
+        { texts::xTwitterUrl(l10n), &EmailLookForm::twitter, "emailLookTwitter",
+            u"041-twitter.svg"_s, {} },
+    };
+    for (const Link &each : links) {
+        ui::TextField *link = lookField(each.label, each.field, each.name);
+        if (each.mark.isEmpty()) {
+            link->setPrefixIcon(each.icon);
+        } else {
+            const auto showMark = [link, mark = each.mark] {
+                link->setPrefixPicture(tintedSvg(u":/assets/icons/social/"_s + mark, kSocialMark,
+                    link->devicePixelRatioF(), ui::theme().colors.onSurfaceVariant));
+            };
+            showMark();
+            connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, link,
+                showMark);
+        }
         link->lineEdit()->setInputMethodHints(Qt::ImhUrlCharactersOnly);
         rows.append(link);
     }
@@ -569,6 +635,7 @@ void EmailTemplateSettingsScreen::render(const state::AsyncValue<EmailSettingsEd
     _saveBar->setSaving(state.isSaving);
     _mailServer->showServer(state.smtp);
     _logoUrl = state.emailLogoUrl;
+    fetchStoredLogo();
     showLogo();
     if (state.settings && !_filled) {
         fillForm(*state.settings);
@@ -672,8 +739,10 @@ void EmailTemplateSettingsScreen::reset()
                 [this, holder](bool reset) {
                     if (!reset)
                         return;
-                    if (const auto &settings = holder->state().value().settings)
-                        fillForm(*settings);
+                    // A copy: the state is handed out by value.
+                    const state::AsyncValue<EmailSettingsEditorState> after = holder->state();
+                    if (after.hasValue() && after.value().settings)
+                        fillForm(*after.value().settings);
                     SnackBarHelper::showSuccess(
                         this, texts::emailTemplateResetSuccess(pageTexts(this)));
                 });

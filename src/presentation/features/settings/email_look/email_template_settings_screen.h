@@ -64,6 +64,8 @@ private:
     QWidget *buildHeaderCard();
     QWidget *buildLogoSection();
     void showLogo();
+    void fetchStoredLogo();
+    QCoro::Task<> loadStoredLogo(QString url);
     void pickLogo();
     QCoro::Task<> uploadPickedLogo();
     void removeLogo();
@@ -112,6 +114,11 @@ private:
     // The picture chosen on this screen, shown before and whatever its upload gives.
     QByteArray _pickedLogo;
     std::optional<QString> _logoUrl;
+    // The stored logo's picture, and the address it was fetched from.
+    QByteArray _storedLogo;
+    QString _fetchedLogo;
+    bool _loadingLogo = false;
+    QWidget *_logoLoader = nullptr;
     QPushButton *_logoBox = nullptr;
     ui::Button *_removeLogo = nullptr;
     ui::Slider *_logoSize = nullptr;

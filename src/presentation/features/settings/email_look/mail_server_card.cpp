@@ -154,32 +154,28 @@ void MailServerCard::save()
     }
     setBusy(true);
     const auto holder = _scope.notifier(emailSettingsProvider);
-    runAction<std::optional<QString>>(
-        this, [holder, body = typed.body()] { return holder->saveSmtp(body); },
-        [this](const std::optional<QString> &failure) {
-            setBusy(false);
-            if (failure) {
-                SnackBarHelper::showError(this, *failure);
-                return;
-            }
-            _password->setText(QString());
-            SnackBarHelper::showSuccess(this, texts::smtpSaved(pageTexts(this)));
-        });
+    runAction(this, [holder, body = typed.body()] { return holder->saveSmtp(body); },
+        { .done =
+                [this] {
+                    setBusy(false);
+                    _password->setText(QString());
+                    SnackBarHelper::showSuccess(this, texts::smtpSaved(pageTexts(this)));
+                },
+            // Everything typed stays, the password too, for another try.
+            .failed = [this](std::exception_ptr) { setBusy(false); } });
 }
 
 void MailServerCard::test()
 {
     setBusy(true);
     const auto holder = _scope.notifier(emailSettingsProvider);
-    runAction<std::optional<QString>>(
-        this, [holder] { return holder->testSmtp(); },
-        [this](const std::optional<QString> &failure) {
-            setBusy(false);
-            if (failure)
-                SnackBarHelper::showError(this, *failure);
-            else
-                SnackBarHelper::showSuccess(this, texts::smtpConnectionOk(pageTexts(this)));
-        });
+    runAction(this, [holder] { return holder->testSmtp(); },
+        { .done =
+                [this] {
+                    setBusy(false);
+                    SnackBarHelper::showSuccess(this, texts::smtpConnectionOk(pageTexts(this)));
+                },
+            .failed = [this](std::exception_ptr) { setBusy(false); } });
 }
 
 void MailServerCard::remove()
@@ -189,15 +185,12 @@ void MailServerCard::remove()
         { .type = ConfirmationDialogType::destructive, .iconName = u"delete"_s }, [this] {
             setBusy(true);
             const auto holder = _scope.notifier(emailSettingsProvider);
-            runAction<std::optional<QString>>(
-                this, [holder] { return holder->removeSmtp(); },
-                [this](const std::optional<QString> &failure) {
-                    setBusy(false);
-                    if (failure) {
-                        SnackBarHelper::showError(this, *failure);
-                        return;
-                    }
-                    showForm(MailServerForm {});
-                });
+            runAction(this, [holder] { return holder->removeSmtp(); },
+                { .done =
+                        [this] {
+                            setBusy(false);
+                            showForm(MailServerForm {});
+                        },
+                    .failed = [this](std::exception_ptr) { setBusy(false); } });
         });
 }

@@ -1,10 +1,10 @@
 #include "presentation/features/settings/sms/sandbox_verification_dialog.h"
 
-#include "core/tasks/run_for_owner.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/notification_gateway_sms_webhook_texts.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/phone/phone_input_field.h"
 #include "presentation/common/session/auth_provider.h"
@@ -17,7 +17,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
@@ -70,16 +69,14 @@ void SandboxVerificationDialog::sendCode()
         return;
     setRunning(true);
     const auto notifier = _scope.notifier(smsSettingsProvider);
-    runForOwner(this, [self = QPointer(this), notifier, phone = _phone]() -> QCoro::Task<void> {
-        const std::optional<QString> refused = co_await notifier->requestSandboxVerification(phone);
-        if (!self)
-            co_return;
-        self->setRunning(false);
-        if (refused)
-            SnackBarHelper::showError(self, *refused);
-        else
-            self->showCodeStep();
-    });
+    runAction(this,
+        [notifier, phone = _phone] { return notifier->requestSandboxVerification(phone); },
+        { .done =
+                [this] {
+                    setRunning(false);
+                    showCodeStep();
+                },
+            .failed = [this](std::exception_ptr) { setRunning(false); } });
 }
 
 void SandboxVerificationDialog::showCodeStep()
@@ -111,23 +108,22 @@ void SandboxVerificationDialog::confirm()
         return;
     setRunning(true);
     const auto notifier = _scope.notifier(smsSettingsProvider);
-    runForOwner(this,
-        [self = QPointer(this), notifier, phone = _phone,
-            code = _code->text()]() -> QCoro::Task<void> {
-            const std::optional<QString> refused
-                = co_await notifier->confirmSandboxVerification(phone, code);
-            if (!self)
-                co_return;
-            self->setRunning(false);
-            if (refused) {
-                SnackBarHelper::showError(self, *refused);
-                co_return;
-            }
-            QWidget *page = self->parentWidget();
-            self->accept();
-            if (page)
-                SnackBarHelper::showSuccess(page, texts::smsSandboxNumberVerified(pageTexts(page)));
-        });
+    runAction(this,
+        [notifier, phone = _phone, code = _code->text()] {
+            return notifier->confirmSandboxVerification(phone, code);
+        },
+        { .done =
+                [this] {
+                    setRunning(false);
+                    QWidget *page = parentWidget();
+                    accept();
+                    if (page) {
+                        SnackBarHelper::showSuccess(
+                            page, texts::smsSandboxNumberVerified(pageTexts(page)));
+                    }
+                },
+            // The code stays typed for another try.
+            .failed = [this](std::exception_ptr) { setRunning(false); } });
 }
 
 void SandboxVerificationDialog::setRunning(bool running)

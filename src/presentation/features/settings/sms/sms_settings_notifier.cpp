@@ -1,5 +1,6 @@
 #include "presentation/features/settings/sms/sms_settings_notifier.h"
 
+#include "core/errors/app_exception.h"
 #include "core/errors/error_messages.h"
 #include "data/datasources/messaging/settings_datasource.h"
 #include "data/datasources/messaging/settings_datasource_provider.h"
@@ -18,6 +19,15 @@ QString noCompany()
 {
     const auto l10n = AppLocalizations::current();
     return l10n ? texts::noCompanyFound(*l10n) : u"No company found"_s;
+}
+
+// A failed test says it was the SMS that failed, and why when the backend told.
+QString testSmsFailure(const QString &reason)
+{
+    const auto l10n = AppLocalizations::current();
+    if (reason.isEmpty())
+        return l10n ? texts::failedToSendTestSms(*l10n) : u"Failed to send test SMS"_s;
+    return l10n ? texts::smsFailedError(*l10n, reason) : u"SMS failed: "_s + reason;
 }
 
 } // namespace
@@ -111,69 +121,46 @@ void SmsSettingsNotifier::clearError()
     publish([](SmsSettingsState &shown) { shown.error.reset(); });
 }
 
-QCoro::Task<std::optional<QString>> SmsSettingsNotifier::requestSandboxVerification(QString phone)
+QString SmsSettingsNotifier::companyOrThrow()
 {
     const std::optional<QString> companyId = read(currentCompanyIdProvider);
     if (!companyId)
-        co_return noCompany();
-    const auto source = read(settingsDataSourceProvider);
-    try {
-        co_await source->requestSandboxVerification(*companyId, phone);
-    } catch (...) {
-        co_return friendlyErrorMessage(std::current_exception());
-    }
-    co_return std::nullopt;
+        throw AppException(noCompany());
+    return *companyId;
 }
 
-QCoro::Task<std::optional<QString>> SmsSettingsNotifier::confirmSandboxVerification(
-    QString phone, QString code)
+QCoro::Task<void> SmsSettingsNotifier::requestSandboxVerification(QString phone)
 {
-    const std::optional<QString> companyId = read(currentCompanyIdProvider);
-    if (!companyId)
-        co_return noCompany();
+    const QString companyId = companyOrThrow();
     const auto source = read(settingsDataSourceProvider);
-    QStringList numbers;
-    try {
-        numbers = co_await source->confirmSandboxVerification(*companyId, phone, code);
-    } catch (...) {
-        co_return friendlyErrorMessage(std::current_exception());
-    }
+    co_await source->requestSandboxVerification(companyId, phone);
+}
+
+QCoro::Task<void> SmsSettingsNotifier::confirmSandboxVerification(QString phone, QString code)
+{
+    const QString companyId = companyOrThrow();
+    const auto source = read(settingsDataSourceProvider);
+    const QStringList numbers = co_await source->confirmSandboxVerification(companyId, phone, code);
     if (mounted())
         publish([&](SmsSettingsState &shown) { shown.sandboxVerifiedNumbers = numbers; });
-    co_return std::nullopt;
 }
 
-QCoro::Task<std::optional<QString>> SmsSettingsNotifier::removeSandboxVerifiedNumber(QString phone)
+QCoro::Task<void> SmsSettingsNotifier::removeSandboxVerifiedNumber(QString phone)
 {
-    const std::optional<QString> companyId = read(currentCompanyIdProvider);
-    if (!companyId)
-        co_return noCompany();
+    const QString companyId = companyOrThrow();
     const auto source = read(settingsDataSourceProvider);
-    QStringList numbers;
-    try {
-        numbers = co_await source->removeSandboxVerifiedNumber(*companyId, phone);
-    } catch (...) {
-        co_return friendlyErrorMessage(std::current_exception());
-    }
+    const QStringList numbers = co_await source->removeSandboxVerifiedNumber(companyId, phone);
     if (mounted())
         publish([&](SmsSettingsState &shown) { shown.sandboxVerifiedNumbers = numbers; });
-    co_return std::nullopt;
 }
 
-QCoro::Task<std::optional<QString>> SmsSettingsNotifier::sendTestSms(QString phone)
+QCoro::Task<void> SmsSettingsNotifier::sendTestSms(QString phone)
 {
-    const std::optional<QString> companyId = read(currentCompanyIdProvider);
-    if (!companyId)
-        co_return noCompany();
+    const QString companyId = companyOrThrow();
     const auto source = read(settingsDataSourceProvider);
     try {
-        co_await source->sendTestSms(*companyId, phone);
+        co_await source->sendTestSms(companyId, phone);
     } catch (...) {
-        const QString message = friendlyErrorMessage(std::current_exception());
-        if (!message.isEmpty())
-            co_return message;
-        const auto l10n = AppLocalizations::current();
-        co_return l10n ? texts::failedToSendTestSms(*l10n) : u"Failed to send test SMS"_s;
+        throw AppException(testSmsFailure(friendlyErrorMessage(std::current_exception())));
     }
-    co_return std::nullopt;
 }

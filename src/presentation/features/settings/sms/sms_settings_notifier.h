@@ -12,7 +12,7 @@
 /// The signed-in company's SMS settings. A toggle shows at once and saves at once, each save on
 /// its own; the last toggle wins: a reply to an earlier save never brings back values a later
 /// toggle replaced, and a refused latest save puts back what the backend last stored, with the
-/// failure. The number checks answer none on success, else the failure in words.
+/// failure.
 class SmsSettingsNotifier final : public state::AsyncNotifier<SmsSettingsState> {
 public:
     QCoro::Task<SmsSettingsState> build() override;
@@ -21,12 +21,14 @@ public:
     QCoro::Task<> toggleEnabled(bool on);
     QCoro::Task<> toggleEvent(QString key, bool on);
     void clearError();
-    QCoro::Task<std::optional<QString>> requestSandboxVerification(QString phone);
-    QCoro::Task<std::optional<QString>> confirmSandboxVerification(QString phone, QString code);
-    QCoro::Task<std::optional<QString>> removeSandboxVerifiedNumber(QString phone);
-    QCoro::Task<std::optional<QString>> sendTestSms(QString phone);
+    /// Each throws `AppException` when refused.
+    QCoro::Task<void> requestSandboxVerification(QString phone);
+    QCoro::Task<void> confirmSandboxVerification(QString phone, QString code);
+    QCoro::Task<void> removeSandboxVerifiedNumber(QString phone);
+    QCoro::Task<void> sendTestSms(QString phone);
 
 private:
+    QString companyOrThrow();
     QCoro::Task<> publishAndSave(SmsSettingsState changed);
     void publish(const std::function<void(SmsSettingsState &)> &change);
 

@@ -13,10 +13,13 @@
 #include "l10n/texts/import_dashboard_onboarding_facilities.h"
 #include "l10n/texts/message_templates_tax_rates_stage_actions.h"
 #include "l10n/texts/notification_gateway_sms_webhook_texts.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/permissions/access_denied_wall.h"
 #include "presentation/common/session/auth_provider.h"
+#include "presentation/common/templates/sms_template_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/common/widgets/labels/icon_text_label.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/common/widgets/settings_scope_chip.h"
@@ -24,6 +27,7 @@
 #include "presentation/features/settings/sms/sandbox_verification_dialog.h"
 #include "presentation/features/settings/sms/sms_settings_notifier.h"
 #include "presentation/features/settings/sms/test_sms_dialog.h"
+#include "presentation/features/settings/templates/sms/sms_template_groups.h"
 #include "presentation/features/settings/widgets/settings_switch_row.h"
 
 #include "router/router.h"
@@ -105,6 +109,8 @@ SmsSettingsScreen::SmsSettingsScreen(state::Scope &scope, QWidget *parent)
     ui::column(this, theme.spacing.sm, { header, scroll }, theme.spacing.page)
         ->setStretchFactor(scroll, 1);
     _settings = state::watch(scope, smsSettingsProvider, this, [this](const auto &) { render(); });
+    _templates
+        = state::watch(scope, smsTemplateListProvider, this, [this](const auto &) { render(); });
 }
 
 void SmsSettingsScreen::render()
@@ -190,6 +196,9 @@ QWidget *SmsSettingsScreen::eventRows(const SmsSettingsState &settings)
 {
     const AppLocalizations l10n = pageTexts(this);
     const auto notifier = _scope.notifier(smsSettingsProvider);
+    // While the templates load, or when they cannot, the rows name none.
+    const QList<SmsTemplate> templates
+        = _scope.read(smsTemplateListProvider).valueOrNull().value_or(QList<SmsTemplate> {});
     auto *rows = new QWidget;
     auto *column = new QVBoxLayout(rows);
     column->setContentsMargins({});
@@ -207,6 +216,8 @@ QWidget *SmsSettingsScreen::eventRows(const SmsSettingsState &settings)
         QWidget *row = settingsSwitchRow(label, look.description, toggle, look.icon);
         row->findChild<ui::ListTile *>()->setSubtitleLines(2);
         column->addWidget(row);
+        if (const auto sent = smsTemplateInEffect(templates, look.trigger))
+            column->addWidget(templateLine(key, sent->name));
         if (index + 1 < settings.availableEvents.size())
             column->addWidget(new ui::Divider);
     }
@@ -269,6 +280,24 @@ QWidget *SmsSettingsScreen::sandboxSection(const SmsSettingsState &settings)
     return section;
 }
 
+// The name of the template an event's message is made from, under the event's description.
+QWidget *SmsSettingsScreen::templateLine(const QString &key, const QString &name)
+{
+    const ui::Theme &theme = ui::theme();
+    auto *line = new IconTextLabel(u"article"_s, 16, theme.colors.primary);
+    line->setObjectName(u"smsEventTemplate_"_s + key);
+    line->setTextFormat(Qt::PlainText);
+    line->setText(name);
+    keepTextColor(line, [] { return ui::theme().colors.primary; });
+    auto *indented = new QWidget;
+    auto *layout = new QHBoxLayout(indented);
+    // Below the row's texts, which start after the tile's icon and the gap beside it.
+    layout->setContentsMargins(
+        theme.components.listTile.padding.left() + theme.spacing.xl + theme.spacing.lg, 0, 0, 0);
+    layout->addWidget(line);
+    return indented;
+}
+
 void SmsSettingsScreen::sendTestSms()
 {
     const auto notifier = _scope.notifier(smsSettingsProvider);
@@ -279,16 +308,10 @@ void SmsSettingsScreen::sendTestSms()
         const QString phone = dialog->phone();
         if (phone.isEmpty())
             return;
-        runForOwner(this, [self = QPointer(this), notifier, phone]() -> QCoro::Task<void> {
-            const std::optional<QString> refused = co_await notifier->sendTestSms(phone);
-            if (!self)
-                co_return;
-            const AppLocalizations l10n = pageTexts(self);
-            if (refused)
-                SnackBarHelper::showError(self, texts::smsFailedError(l10n, *refused));
-            else
-                SnackBarHelper::showSuccess(self, texts::testSmsSentTo(l10n, phone));
-        });
+        runAction(this, [notifier, phone] { return notifier->sendTestSms(phone); },
+            { .done = [this, phone] {
+                SnackBarHelper::showSuccess(this, texts::testSmsSentTo(pageTexts(this), phone));
+            } });
     });
     dialog->open();
 }
@@ -301,11 +324,7 @@ void SmsSettingsScreen::removeNumber(const QString &phone)
     ConfirmationDialog::askThen(this, texts::smsSandboxRemoveNumberTitle(l10n),
         texts::smsSandboxRemoveNumberConfirm(l10n, phone), options, [this, phone] {
             const auto notifier = _scope.notifier(smsSettingsProvider);
-            runForOwner(this, [self = QPointer(this), notifier, phone]() -> QCoro::Task<void> {
-                const std::optional<QString> refused
-                    = co_await notifier->removeSandboxVerifiedNumber(phone);
-                if (self && refused)
-                    SnackBarHelper::showError(self, *refused);
-            });
+            runAction(
+                this, [notifier, phone] { return notifier->removeSandboxVerifiedNumber(phone); });
         });
 }

@@ -25,10 +25,12 @@ private:
     QWidget *build(const SmsSettingsState &settings);
     QWidget *sandboxSection(const SmsSettingsState &settings);
     QWidget *eventRows(const SmsSettingsState &settings);
+    QWidget *templateLine(const QString &key, const QString &name);
     void removeNumber(const QString &phone);
     void sendTestSms();
 
     state::Scope &_scope;
     HolderArea *_body = nullptr;
     state::Subscription _settings;
+    state::Subscription _templates;
 };

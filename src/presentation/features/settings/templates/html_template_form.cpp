@@ -24,6 +24,7 @@
 #include "ui/divider.h"
 #include "ui/surface_frame.h"
 #include "ui/theme.h"
+#include "ui/theme_controller.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -41,6 +42,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kEditorHeight = 400;
+// The least an editor that takes the rest of the height keeps, lines enough to write in.
+constexpr int kExpandedEditorLeast = 240;
 constexpr int kInlinePreviewHeight = 480;
 constexpr int kTemplateBoxRadius = 8;
 constexpr int kTemplateBoxInset = 1;
@@ -58,9 +61,12 @@ QScrollArea *scrollingColumn(QWidget *content, const QString &name)
 // A rounded box with the outline colour's border around `child`.
 QWidget *outlinedBox(QWidget *child)
 {
-    const ui::Theme &theme = ui::theme();
     auto *box = new ui::SurfaceFrame;
-    box->setColors(theme.colors.surface, theme.colors.outlineVariant);
+    const auto paint
+        = [box] { box->setColors(ui::theme().colors.surface, ui::theme().colors.outlineVariant); };
+    paint();
+    QObject::connect(
+        &ui::ThemeController::instance(), &ui::ThemeController::themeChanged, box, paint);
     box->setRadius(kTemplateBoxRadius);
     ui::column(box, 0, { child })
         ->setContentsMargins(
@@ -113,9 +119,9 @@ HtmlTemplateForm::HtmlTemplateForm(
     _wide = new QWidget;
     _wide->setObjectName(u"htmlTemplateWide"_s);
     QHBoxLayout *wideRow = ui::row(_wide, 0);
-    wideRow->addWidget(
-        _config.expandEditor ? wideForm : scrollingColumn(wideForm, u"htmlTemplateFormScroll"_s),
-        1);
+    // Scrolling even when the editor takes the rest of the height: a window too low for the
+    // cards and the editor's least height scrolls the form instead of cutting it.
+    wideRow->addWidget(scrollingColumn(wideForm, u"htmlTemplateFormScroll"_s), 1);
     wideRow->addWidget(new ui::Divider(Qt::Vertical));
     wideRow->addWidget(_sidePane);
 
@@ -276,7 +282,7 @@ void HtmlTemplateForm::arrange(int width)
     _twoColumns = twoColumns;
     const bool expanded = twoColumns && _config.expandEditor;
     if (expanded) {
-        _editor->setMinimumHeight(0);
+        _editor->setMinimumHeight(kExpandedEditorLeast);
         _editor->setMaximumHeight(QWIDGETSIZE_MAX);
     } else {
         _editor->setFixedHeight(kEditorHeight);

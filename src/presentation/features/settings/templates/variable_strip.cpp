@@ -11,12 +11,11 @@
 #include "ui/flow_layout.h"
 #include "ui/surface_frame.h"
 #include "ui/theme.h"
+#include "ui/theme_controller.h"
 
 #include <QFontDatabase>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -70,6 +69,9 @@ VariableStrip::VariableStrip(
     , _column(ui::column(this, 0))
 {
     setObjectName(u"variableStrip"_s);
+    // The frame and the chips take the theme's colours as they are built.
+    connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, this,
+        &VariableStrip::render);
     render();
 }
 
@@ -104,8 +106,11 @@ QWidget *VariableStrip::buildStrip(const TemplateVariableList &variables)
     frame->setRadius(kStripRadius);
     QVBoxLayout *column = ui::column(frame, 0);
 
+    // The tabs wrap over lines where the card is too narrow for them all, so none is hidden.
     auto *tabs = new QWidget;
-    QHBoxLayout *tabRow = ui::row(tabs, 0);
+    tabs->setObjectName(u"variableTabs"_s);
+    auto *tabRow = new ui::FlowLayout(tabs, 0);
+    tabRow->setContentsMargins({});
     for (int index = 0; index < _groups.size(); ++index) {
         auto *tab = new VariableTab(_groups.at(index).first, index == _selected);
         tab->setObjectName(u"variableTab-"_s + QString::number(index));
@@ -116,15 +121,7 @@ QWidget *VariableStrip::buildStrip(const TemplateVariableList &variables)
         });
         tabRow->addWidget(tab);
     }
-    tabRow->addStretch(1);
-    auto *tabScroll = new QScrollArea;
-    tabScroll->setObjectName(u"variableTabs"_s);
-    tabScroll->setFrameShape(QFrame::NoFrame);
-    tabScroll->setWidgetResizable(true);
-    tabScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    tabScroll->setWidget(tabs);
-    tabScroll->setFixedHeight(tabs->sizeHint().height());
-    column->addWidget(tabScroll);
+    column->addWidget(tabs);
     column->addWidget(new ui::Divider);
 
     const QString prefix = _groups.value(_selected).second;

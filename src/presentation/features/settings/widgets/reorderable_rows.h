@@ -38,3 +38,13 @@ private:
     QWidget *_marker;
     int _dragging = -1;
 };
+
+/// Applies a move as `ReorderableRows::moved` reports it; a place out of range changes nothing.
+template <typename T> void applyRowMove(QList<T> &list, int oldIndex, int newIndex)
+{
+    if (oldIndex < 0 || oldIndex >= list.size() || newIndex < 0 || newIndex > list.size())
+        return;
+    if (oldIndex < newIndex)
+        --newIndex;
+    list.move(oldIndex, newIndex);
+}

@@ -89,25 +89,19 @@ WorkflowEmailTemplateFormScreen::WorkflowEmailTemplateFormScreen(
         const QPointer<WorkflowEmailTemplateFormScreen> self(this);
         const WorkflowEmailTemplate loaded
             = co_await readProviderFuture(scope, workflowEmailTemplateByIdProvider(templateId));
-        if (self)
+        const HtmlTemplateFormValues values { loaded.name, loaded.bodyHtml, loaded.isActive };
+        if (self) {
             fill(loaded);
-        co_return HtmlTemplateFormValues { loaded.name, loaded.bodyHtml, loaded.isActive };
+            _loaded = shownFields(values);
+        }
+        co_return values;
     };
     config.saveTemplate = [this](state::Scope &scope, std::optional<QString> templateId,
                               HtmlTemplateFormValues values) -> QCoro::Task<void> {
-        WorkflowEmailTemplateFields fields { .name = values.name,
-            .subject = _subject->text(),
-            .bodyHtml = values.bodyHtml,
-            .triggerEvent = _triggerEvent,
-            .isActive = values.isActive };
-        if (!_replyToMode.isEmpty())
-            fields.replyToMode = _replyToMode;
-        // A hidden address stays in its field and is not sent.
-        if (_replyToMode == kCustomReplyToMode)
-            fields.replyToEmail = _replyAddress->text();
+        WorkflowEmailTemplateFields fields = shownFields(values);
         const auto store = scope.notifier(workflowEmailTemplateProvider);
         if (templateId)
-            co_await store->updateTemplate(*templateId, std::move(fields));
+            co_await store->updateTemplate(*templateId, std::move(fields), _loaded);
         else
             co_await store->createTemplate(std::move(fields));
         // Kept: the stage automations' choice of templates comes from a path of the stages,
@@ -248,6 +242,22 @@ void WorkflowEmailTemplateFormScreen::setReplyToMode(const QString &mode)
     _replyToMode = mode;
     _replyMode->setValue(mode);
     _replyAddress->setVisible(mode == kCustomReplyToMode);
+}
+
+WorkflowEmailTemplateFields WorkflowEmailTemplateFormScreen::shownFields(
+    const HtmlTemplateFormValues &values) const
+{
+    WorkflowEmailTemplateFields fields { .name = values.name,
+        .subject = _subject->text(),
+        .bodyHtml = values.bodyHtml,
+        .triggerEvent = _triggerEvent,
+        .isActive = values.isActive };
+    if (!_replyToMode.isEmpty())
+        fields.replyToMode = _replyToMode;
+    // A hidden address stays in its field and is not sent.
+    if (_replyToMode == kCustomReplyToMode)
+        fields.replyToEmail = _replyAddress->text();
+    return fields;
 }
 
 void WorkflowEmailTemplateFormScreen::fill(const WorkflowEmailTemplate &loaded)

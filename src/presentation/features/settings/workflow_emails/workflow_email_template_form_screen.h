@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/models/messaging/template_requests.h"
 #include "data/models/messaging/workflow_email_template.h"
 
 #include "state/subscription.h"
@@ -11,6 +12,7 @@
 #include <optional>
 
 class AppDropdownField;
+struct HtmlTemplateFormValues;
 class AppFormField;
 class HtmlTemplateForm;
 class TriggerVariablesPanel;
@@ -44,6 +46,9 @@ private:
     void setTriggerEvent(const QString &triggerEvent);
     void setReplyToMode(const QString &mode);
     void fill(const WorkflowEmailTemplate &loaded);
+    // What the form shows now, as a save sends it.
+    [[nodiscard]] WorkflowEmailTemplateFields shownFields(
+        const HtmlTemplateFormValues &values) const;
     [[nodiscard]] bool validate();
     [[nodiscard]] QString previewDocument(const QString &body) const;
     QCoro::Task<void> openPreview(QWidget *context, QString body);
@@ -53,6 +58,8 @@ private:
     // Empty: the company's default.
     QString _replyToMode;
     std::optional<QString> _wrapper;
+    // The template as it was read; a save sends what the form changed of it.
+    WorkflowEmailTemplateFields _loaded;
     AppDropdownField *_trigger = nullptr;
     AppFormField *_subject = nullptr;
     AppDropdownField *_replyMode = nullptr;

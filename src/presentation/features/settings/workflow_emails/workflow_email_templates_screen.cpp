@@ -76,22 +76,36 @@ QWidget *WorkflowEmailTemplatesScreen::buildTabs(const QList<WorkflowEmailTempla
         .onDelete = [this](const WorkflowEmailTemplate &each) { remove(each); },
         .onSend = [this](const WorkflowEmailTemplate &each) { send(each); },
     };
-    pages->addWidget(new WorkflowTemplateTab({ .name = u"workflowEmailTemplatesClientTab"_s,
-        .description = texts::externalTemplatesDescription(l10n),
-        .icon = u"person"_s,
-        .templates = templatesFor(templates, TemplateAudience::client),
-        .actions = actions }));
-    pages->addWidget(new WorkflowTemplateTab({ .name = u"workflowEmailTemplatesTeamTab"_s,
-        .description = texts::internalTemplatesDescription(l10n),
-        .icon = u"group"_s,
-        .templates = templatesFor(templates, TemplateAudience::team),
-        .actions = actions }));
+    // A tab's rows are built when it first shows: a long list paints its first tab without
+    // waiting for the other's rows.
+    const auto tabAt = [l10n, templates, actions](int index) -> QWidget * {
+        const bool client = index == 0;
+        return new WorkflowTemplateTab({ .name
+            = client ? u"workflowEmailTemplatesClientTab"_s : u"workflowEmailTemplatesTeamTab"_s,
+            .description = client ? texts::externalTemplatesDescription(l10n)
+                                  : texts::internalTemplatesDescription(l10n),
+            .icon = client ? u"person"_s : u"group"_s,
+            .templates
+            = templatesFor(templates, client ? TemplateAudience::client : TemplateAudience::team),
+            .actions = actions });
+    };
+    const auto show = [pages, tabAt](int index) {
+        while (pages->count() <= index)
+            pages->addWidget(new QWidget);
+        if (pages->widget(index)->objectName().isEmpty()) {
+            QWidget *placeholder = pages->widget(index);
+            pages->insertWidget(index, tabAt(index));
+            pages->removeWidget(placeholder);
+            placeholder->deleteLater();
+        }
+        pages->setCurrentIndex(index);
+    };
     // A reload keeps the tab the user is on.
     tabBar->setCurrentIndex(_tab);
-    pages->setCurrentIndex(_tab);
-    connect(tabBar, &ui::TabBar::currentChanged, pages, [this, pages](int index) {
+    show(_tab);
+    connect(tabBar, &ui::TabBar::currentChanged, pages, [this, show](int index) {
         _tab = index;
-        pages->setCurrentIndex(index);
+        show(index);
     });
     return new TabbedListCard(tabBar, pages);
 }

@@ -461,7 +461,7 @@ TEST_P(TypingRead, NamesWhoIsTyping)
     const QString path
         = c.project ? u"/api/v1/projects/p1/typing"_s : u"/api/v1/conversations/c1/typing"_s;
     server.script("GET", path, ScriptedReply::bytes(200, c.body, "application/json"));
-    const TypingStatus status = awaitTask(
+    const TypingState status = awaitTask(
         c.project ? source.getProjectTypingStatus(u"p1"_s) : source.getTypingStatus(u"c1"_s));
     EXPECT_EQ(status.isTyping, c.typing);
     EXPECT_EQ(status.userName, c.userName);

@@ -111,7 +111,7 @@ const SectionCase kSections[] = {
         "Failed to update kanban card styles: ", false },
     { "saveCalendar", "PUT", "calendar",
         [](auto &r) {
-            awaitTask(r.updateCalendarSettings(kCompany, CalendarSettings::defaults()));
+            awaitTask(r.updateCalendarSettings(kCompany, CalendarSettings::defaults().toJson()));
         },
         "Failed to update calendar settings: ", false },
     { "addHoliday", "POST", "calendar/holidays",
@@ -224,8 +224,9 @@ TEST_F(SettingsRepositoryTest, TheFacilityTravelsOnlyWhenGiven)
     awaitTask(repository.getCalendarSettings(kCompany, u"f9"_s));
     awaitTask(repository.removeHoliday(kCompany, u"2025-12-25"_s));
     awaitTask(repository.removeHoliday(kCompany, u"2025-12-25"_s, u"f9"_s));
-    awaitTask(repository.updateCalendarSettings(kCompany, CalendarSettings::defaults()));
-    awaitTask(repository.updateCalendarSettings(kCompany, CalendarSettings::defaults(), u"f9"_s));
+    awaitTask(repository.updateCalendarSettings(kCompany, CalendarSettings::defaults().toJson()));
+    awaitTask(repository.updateCalendarSettings(
+        kCompany, CalendarSettings::defaults().toJson(), u"f9"_s));
     awaitTask(repository.addHoliday(kCompany, christmas(), u"f9"_s));
 
     const auto &requests = server.requests();
@@ -388,9 +389,19 @@ INSTANTIATE_TEST_SUITE_P(Replies, SaveRefusal,
             "Failed to update quote PDF settings: " },
         RefusalCase { "coloursMessage", kSaveColours, "activity-colors",
             { { "message", "Unknown activity type." } }, "Unknown activity type." },
+        RefusalCase { "notificationDefaultsFieldMessages",
+            [](SettingsRepository &r) {
+                awaitTask(r.updateCompanyNotificationDefaults(kCompany, Json::object()));
+            },
+            "notifications",
+            { { "message", "invalid" },
+                { "errors",
+                    { { "client_activity_reminders.enabled", "Must be true or false." } } } },
+            "Must be true or false." },
         RefusalCase { "calendarHasNoReasons",
             [](SettingsRepository &r) {
-                awaitTask(r.updateCalendarSettings(kCompany, CalendarSettings::defaults()));
+                awaitTask(
+                    r.updateCalendarSettings(kCompany, CalendarSettings::defaults().toJson()));
             },
             "calendar", { { "message", "Bad hours." } }, "Failed to update calendar settings: " }),
     [](const auto &info) { return std::string(info.param.name); });

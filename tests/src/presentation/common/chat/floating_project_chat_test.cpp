@@ -8,6 +8,7 @@
 #include "presentation/common/session/signed_in_auth_user_provider.h"
 
 #include "state/container.h"
+#include "support/fixed_holder.h"
 #include "support/record_with.h"
 #include "ui/buttons/icon_button.h"
 
@@ -69,11 +70,14 @@ protected:
     {
         container.overrideWith(signedInAuthUserProvider, [this](state::Ref &) { return signedIn; });
         container.overrideWith(projectUnreadCountProvider(u"p1"_s),
-            [this](state::Ref &) -> QCoro::Task<ProjectUnreadCounts> {
-                co_return ProjectUnreadCounts(unread);
-            });
+            testsupport::fixedHolder<ProjectUnreadCount, QCoro::Task<ProjectUnreadCounts>>(
+                [this](state::Ref &) -> QCoro::Task<ProjectUnreadCounts> {
+                    co_return ProjectUnreadCounts(unread);
+                },
+                u"p1"_s));
         container.overrideWith(projectUnreadCountProvider(u"p2"_s),
-            [](state::Ref &) -> QCoro::Task<ProjectUnreadCounts> { co_return {}; });
+            testsupport::fixedHolder<ProjectUnreadCount, QCoro::Task<ProjectUnreadCounts>>(
+                [](state::Ref &) -> QCoro::Task<ProjectUnreadCounts> { co_return {}; }, u"p2"_s));
         host.resize(1280, 720);
         chatHost = new FloatingProjectChatHost(container, &host);
         host.show();

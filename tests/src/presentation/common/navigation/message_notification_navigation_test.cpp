@@ -1,11 +1,12 @@
 #include "presentation/common/navigation/message_notification_navigation.h"
 
+#include "presentation/common/chat/state/conversation_lists_provider.h"
 #include "presentation/common/navigation/chat_sheets.h"
 #include "presentation/common/navigation/chat_sheets_provider.h"
-#include "presentation/common/navigation/conversation_lists.h"
 
 #include "recording_chat_sheets.h"
 #include "router/router.h"
+#include "support/fixed_holder.h"
 #include "support/wait.h"
 
 #include <QLabel>
@@ -52,10 +53,16 @@ protected:
         container.overrideWithValue(chatSheetsProvider, std::shared_ptr<ChatSheets>(sheets));
         container.overrideWithValue(internalConversationsProvider,
             QList<Conversation> { conversation(kProjectChat), conversation(kGroup) });
-        container.overrideWithValue(externalConversationsProvider,
-            QList<Conversation> { conversation(kWidgetProjectChat) });
-        container.overrideWithValue(
-            liveChatConversationsProvider, QList<Conversation> { conversation(kWidgetChat) });
+        container.overrideWith(externalConversationsProvider,
+            testsupport::fixedHolder<ExternalConversations, QCoro::Task<QList<Conversation>>>(
+                [](state::Ref &) -> QCoro::Task<QList<Conversation>> {
+                    co_return QList<Conversation> { conversation(kWidgetProjectChat) };
+                }));
+        container.overrideWith(liveChatConversationsProvider,
+            testsupport::fixedHolder<LiveChatConversations, QCoro::Task<QList<Conversation>>>(
+                [](state::Ref &) -> QCoro::Task<QList<Conversation>> {
+                    co_return QList<Conversation> { conversation(kWidgetChat) };
+                }));
     }
 
     // The chat screens hold the lists while they are on screen.

@@ -1,8 +1,8 @@
 #include "presentation/common/navigation/notification_tap_navigation.h"
 
+#include "presentation/common/chat/state/conversation_lists_provider.h"
 #include "presentation/common/navigation/chat_sheets.h"
 #include "presentation/common/navigation/chat_sheets_provider.h"
-#include "presentation/common/navigation/conversation_lists.h"
 #include "presentation/common/navigation/message_notification_navigation.h"
 #include "presentation/common/notifications/notifications_provider.h"
 

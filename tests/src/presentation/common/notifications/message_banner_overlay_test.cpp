@@ -128,6 +128,7 @@ protected:
     {
         container.overrideWith(
             inAppNotificationProvider, [] { return std::make_shared<HeldNotifications>(); });
+        container.overrideWithValue(messageChimeProvider, std::function<void()>([] {}));
         page.resize(720, 480);
         new LocalizationScope(&page, QLocale(QLocale::English));
         overlay = new MessageBannerOverlay(container, &page, clock);
@@ -225,12 +226,14 @@ TEST_F(Banners, AMessageGoesFirstAndTheNotificationFollowsItIfStillToBeShown)
         [this] { return page.findChildren<SlideDownBanner *>().size() == 1; }));
 }
 
-TEST_F(Banners, ANewMessageWhileUpChangesTheCardWithoutRestartingItsTime)
+// The first message stays on the card, as typed, until it goes; one that comes meanwhile is not
+// shown.
+TEST_F(Banners, ASecondMessageWhileUpKeepsTheFirstCardAndItsTime)
 {
-    announceMessage(messageFrom(u"Ana"_s, u"Hi"_s));
+    announceMessage(messageFrom(u"<b>Bob</b>"_s, u"<i>Call me</i>"_s));
     SlideDownBanner *first = overlay->card();
     advance(5000ms);
-    announceMessage(messageFrom(u"<b>Bob</b>"_s, u"<i>Call me</i>"_s));
+    announceMessage(messageFrom(u"Ana"_s, u"Hi"_s));
     EXPECT_EQ(overlay->card(), first);
     EXPECT_EQ(cardTitle(), u"<b>Bob</b>"_s);
     auto *text = first->findChild<QLabel *>(u"slideDownBannerMessage"_s);

@@ -11,10 +11,10 @@
 #include "presentation/common/chat/floating_project_chat_host.h"
 #include "presentation/common/chat/floating_project_chat_provider.h"
 #include "presentation/common/chat/project_chat_panel_provider.h"
-#include "presentation/common/navigation/conversation_lists.h"
+#include "presentation/common/chat/state/chat_thread_notifier.h"
+#include "presentation/common/chat/state/conversation_lists_provider.h"
 #include "presentation/common/session/signed_in_auth_user_provider.h"
 #include "presentation/common/support/floating_new_chat_button.h"
-#include "presentation/common/support/live_chat_messages_provider.h"
 #include "presentation/common/support/support_sidebar_provider.h"
 #include "presentation/common/support/support_sidebar_shell.h"
 #include "presentation/common/timers/active_activities_provider.h"
@@ -22,6 +22,7 @@
 #include "presentation/common/timers/floating_activity_timer.h"
 
 #include "../../../core/theme/app_theme_for_tests.h"
+#include "support/fixed_holder.h"
 #include "support/record_with.h"
 #include "support/render_folder.h"
 #include "ui/theme_controller.h"
@@ -132,21 +133,26 @@ protected:
                 co_return runningActivities();
             });
         container.overrideWith(liveChatConversationsProvider,
-            [](state::Ref &) -> QCoro::Task<QList<Conversation>> { co_return liveChats(); });
-        container.overrideWith(
-            chatMessagesProvider(u"c1"_s), [](state::Ref &) -> QCoro::Task<QList<Message>> {
-                Message first;
-                first.id = u"m1"_s;
-                first.content = u"Do you make quartz islands?"_s;
-                first.senderUserId = u"visitor"_s;
-                Message reply;
-                reply.id = u"m2"_s;
-                reply.content = u"Yes! What size is your kitchen?"_s;
-                reply.senderUserId = u"u1"_s;
-                co_return QList<Message> { first, reply };
-            });
+            testsupport::fixedHolder<LiveChatConversations, QCoro::Task<QList<Conversation>>>(
+                [](state::Ref &) -> QCoro::Task<QList<Conversation>> { co_return liveChats(); }));
+        container.overrideWith(chatMessagesProvider(u"c1"_s),
+            testsupport::fixedHolder<ChatMessages, ChatThread>(
+                [](state::Ref &) {
+                    Message first;
+                    first.id = u"m1"_s;
+                    first.content = u"Do you make quartz islands?"_s;
+                    first.senderUserId = u"visitor"_s;
+                    Message reply;
+                    reply.id = u"m2"_s;
+                    reply.content = u"Yes! What size is your kitchen?"_s;
+                    reply.senderUserId = u"u1"_s;
+                    return ChatThread { .messages = { first, reply }, .isLoaded = true };
+                },
+                u"c1"_s));
         container.overrideWith(projectUnreadCountProvider(u"p1"_s),
-            [](state::Ref &) -> QCoro::Task<ProjectUnreadCounts> { co_return { .total = 3 }; });
+            testsupport::fixedHolder<ProjectUnreadCount, QCoro::Task<ProjectUnreadCounts>>(
+                [](state::Ref &) -> QCoro::Task<ProjectUnreadCounts> { co_return { .total = 3 }; },
+                u"p1"_s));
         window.setAutoFillBackground(true);
         QPalette palette = window.palette();
         palette.setColor(QPalette::Window, TvColors::of(ui::theme())[u"ground"]);

@@ -5,19 +5,21 @@
 #include "data/datasources/messaging/widget_block_datasource_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/localization_scope.h"
-#include "presentation/common/navigation/conversation_lists.h"
+#include "presentation/common/chat/new_message_provider.h"
+#include "presentation/common/chat/state/chat_thread_notifier.h"
+#include "presentation/common/chat/state/conversation_lists_provider.h"
 #include "presentation/common/session/signed_in_auth_user_provider.h"
 #include "presentation/common/support/floating_new_chat_button.h"
 #include "presentation/common/support/live_chat_blocks_provider.h"
 #include "presentation/common/support/live_chat_bubble.h"
 #include "presentation/common/support/live_chat_conversation.h"
 #include "presentation/common/support/live_chat_list.h"
-#include "presentation/common/support/live_chat_messages_provider.h"
 #include "presentation/common/support/live_chat_moderation.h"
 #include "presentation/common/support/live_chat_rules.h"
 #include "presentation/common/support/visitor_info_sheet.h"
 
 #include "support/case_call.h"
+#include "support/fixed_holder.h"
 #include "support/record_with.h"
 #include "support/wait.h"
 #include "ui/buttons/button.h"
@@ -191,9 +193,14 @@ protected:
                 user.name = u"Staff"_s;
             })));
         container.overrideWith(liveChatConversationsProvider,
-            [this](state::Ref &) -> QCoro::Task<QList<Conversation>> {
-                co_return QList<Conversation>(chats);
-            });
+            testsupport::fixedHolder<LiveChatConversations, QCoro::Task<QList<Conversation>>>(
+                [this](state::Ref &) -> QCoro::Task<QList<Conversation>> {
+                    co_return QList<Conversation>(chats);
+                }));
+        // The banner's own check of the conversations stays out of the requests seen here.
+        container.overrideWith(newMessageProvider,
+            testsupport::fixedHolder<NewMessageNotifier, NewMessageState>(
+                [](state::Ref &) { return NewMessageState {}; }));
         container.overrideWith(widgetBlocksProvider,
             [this](state::Ref &) -> QCoro::Task<Json> { co_return Json(blocks); });
         host.resize(1280, 720);
@@ -257,10 +264,13 @@ TEST_F(FloatingLiveChatTest, NoActiveChatDrawsNothing)
 TEST_F(FloatingLiveChatTest, OneActiveChatOpensDirectlyAndIsMarkedRead)
 {
     reply("POST", u"/conversations/c1/mark-read"_s, 200, Json::object());
-    container.overrideWith(
-        chatMessagesProvider(u"c1"_s), [](state::Ref &) -> QCoro::Task<QList<Message>> {
-            co_return QList<Message> { message(u"m1"_s), message(u"m2"_s, true) };
-        });
+    container.overrideWith(chatMessagesProvider(u"c1"_s),
+        testsupport::fixedHolder<ChatMessages, ChatThread>(
+            [](state::Ref &) {
+                return ChatThread { .messages = { message(u"m1"_s), message(u"m2"_s, true) },
+                    .isLoaded = true };
+            },
+            u"c1"_s));
     Conversation archived = activeChat(u"c0"_s, u"Old"_s, 4);
     archived.archivedAt = secondsAgo(5);
     setChats({ activeChat(u"c1"_s, u"Ana"_s, 2), archived });
@@ -280,7 +290,7 @@ TEST_F(FloatingLiveChatTest, OneActiveChatOpensDirectlyAndIsMarkedRead)
     EXPECT_EQ(overlay->conversation()->shownMessages(), 2);
     ASSERT_TRUE(server.waitForRequests(1));
     EXPECT_EQ(requestLines(), QStringList { u"POST /api/v1/conversations/c1/mark-read"_s });
-    EXPECT_EQ(container.read(activeConversationIdProvider), u"c1"_s);
+    EXPECT_EQ(container.notifier(newMessageProvider)->activeConversationId, u"c1"_s);
 }
 
 TEST_F(FloatingLiveChatTest, SeveralChatsOpenTheListAndMinimisingForgetsTheConversation)
@@ -303,7 +313,7 @@ TEST_F(FloatingLiveChatTest, SeveralChatsOpenTheListAndMinimisingForgetsTheConve
     QTest::mouseClick(back, Qt::LeftButton);
     settle();
     EXPECT_NE(overlay->list(), nullptr);
-    EXPECT_EQ(container.read(activeConversationIdProvider), std::nullopt);
+    EXPECT_EQ(container.notifier(newMessageProvider)->activeConversationId, std::nullopt);
 
     overlay->openChat(u"c2"_s);
     settle();
@@ -443,7 +453,8 @@ TEST_F(FloatingLiveChatTest, AFailedCloseIsShownAndNotTakenForSuccess)
 TEST_F(FloatingLiveChatTest, ARefusedAnswerIsShownAndPutBackInTheField)
 {
     container.overrideWith(chatMessagesProvider(u"c1"_s),
-        [](state::Ref &) -> QCoro::Task<QList<Message>> { co_return QList<Message> {}; });
+        testsupport::fixedHolder<ChatMessages, ChatThread>(
+            [](state::Ref &) { return ChatThread { .isLoaded = true }; }, u"c1"_s));
     reply("POST", u"/conversations/c1/messages"_s, 500, Json { { "message", "boom" } });
     host.show();
     auto *conversation = new LiveChatConversation(

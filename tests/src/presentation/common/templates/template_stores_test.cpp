@@ -7,6 +7,7 @@
 #include "presentation/common/templates/sms_template_provider.h"
 #include "presentation/common/templates/workflow_email_template_provider.h"
 
+#include "support/sent_request_log.h"
 #include "support/wait.h"
 
 #include <QRegularExpression>
@@ -74,17 +75,30 @@ TEST_F(TemplateStores, WorkflowEmailsFollowEachWriteAndNoFailedOne)
     EXPECT_EQ(names(workflowEmailTemplateListProvider),
         (QStringList { u"Welcome"_s, u"Welcome (Copy)"_s }));
 
+    // An update sends only what changed of the template as it was read.
+    const auto sent = testsupport::SentRequestLog::attachTo(*container.read(dioProvider));
+    const WorkflowEmailTemplateFields read = welcome;
     welcome.name = u"Welcome aboard"_s;
     welcome.replyToMode = u"custom"_s;
     welcome.replyToEmail = u"office@oak.example"_s;
-    const WorkflowEmailTemplate updated = awaitTask(store->updateTemplate(created.id, welcome));
+    const WorkflowEmailTemplate updated
+        = awaitTask(store->updateTemplate(created.id, welcome, read));
     EXPECT_EQ(updated.replyToEmail.value_or(QString()), u"office@oak.example"_s);
+    EXPECT_EQ(updated.subject, u"Hello {{client_first_name}}"_s);
     EXPECT_EQ(names(workflowEmailTemplateListProvider).first(), u"Welcome aboard"_s);
+    const auto put = std::ranges::find(
+        sent->sent, QByteArray("PUT"), &testsupport::SentRequestLog::Sent::method);
+    ASSERT_NE(put, sent->sent.end());
+    EXPECT_EQ(put->json,
+        (Json { { "name", "Welcome aboard" }, { "reply_to_mode", "custom" },
+            { "reply_to_email", "office@oak.example" } }));
 
-    // A refused write throws its failure and reads nothing again.
+    // A refused write throws its failure and reads nothing again; the change is checked
+    // against the whole stored template.
     const qsizetype readsBefore = listReads(path);
+    const WorkflowEmailTemplateFields stored = welcome;
     welcome.replyToEmail = u"not an address"_s;
-    EXPECT_THROW(awaitTask(store->updateTemplate(created.id, welcome)), AppException);
+    EXPECT_THROW(awaitTask(store->updateTemplate(created.id, welcome, stored)), AppException);
     EXPECT_THROW(awaitTask(store->deleteTemplate(u"999999"_s)), AppException);
     container.settle();
     EXPECT_EQ(listReads(path), readsBefore);

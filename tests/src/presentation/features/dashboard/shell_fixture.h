@@ -15,6 +15,8 @@
 
 #include "../../../core/network/network_fixture.h"
 
+#include "support/fixed_holder.h"
+
 #include "router/router.h"
 
 #include <QLabel>
@@ -67,12 +69,14 @@ protected:
         container.overrideWith(
             sessionUserProvider, [](state::Ref &ref) { return ref.watch(shellUser); });
         // A negative count stands for a failed request.
-        container.overrideWith(unreadCountProvider, [](state::Ref &ref) -> QCoro::Task<qint64> {
-            const qint64 unread = ref.watch(shellUnread);
-            if (unread < 0)
-                throw std::runtime_error("unread count unavailable");
-            co_return unread;
-        });
+        container.overrideWith(unreadCountProvider,
+            testsupport::fixedHolder<UnreadCount, QCoro::Task<qint64>>(
+                [](state::Ref &ref) -> QCoro::Task<qint64> {
+                    const qint64 unread = ref.watch(shellUnread);
+                    if (unread < 0)
+                        throw std::runtime_error("unread count unavailable");
+                    co_return unread;
+                }));
         container.overrideWithValue(
             quickBooksConnectionProvider, std::optional<QuickBooksConnection>());
         container.overrideWith(workspaceTabsOwnerProvider, [](state::Ref &ref) {

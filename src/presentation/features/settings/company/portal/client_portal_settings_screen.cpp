@@ -1,6 +1,5 @@
 #include "presentation/features/settings/company/portal/client_portal_settings_screen.h"
 
-#include "core/config/env_config.h"
 #include "core/config/outside_services.h"
 #include "core/errors/error_messages.h"
 #include "core/providers/dio_provider.h"
@@ -121,13 +120,6 @@ PortalFeatureTexts portalFeatureTexts(qsizetype index, const AppLocalizations &l
     default:
         return { texts::quoteRequest(l10n), texts::requestQuotesThroughPortal(l10n) };
     }
-}
-
-QString backendOrigin(const QString &baseUrl)
-{
-    QString origin = baseUrl;
-    origin.remove(EnvConfig::apiPath());
-    return origin;
 }
 
 // The stored logo's name: the company, what it is for and the picked file's extension.
@@ -595,7 +587,7 @@ QCoro::Task<> ClientPortalSettingsScreen::fetchLogo(QString url)
     _logo.loading = true;
     refresh();
     const QString address
-        = pdfAssetAddress(url, backendOrigin(_scope.read(dioProvider)->options().baseUrl));
+        = pdfAssetAddress(url, backendWebOrigin(_scope.read(dioProvider)->options().baseUrl));
     std::optional<QByteArray> bytes;
     try {
         bytes = co_await fetchPdfAsset(address, kPortalLogoTimeout, kPdfAssetMaxBytes);

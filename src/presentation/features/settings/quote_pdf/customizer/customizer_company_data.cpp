@@ -1,6 +1,5 @@
 #include "presentation/features/settings/quote_pdf/customizer/customizer_company_data.h"
 
-#include "core/config/env_config.h"
 #include "core/errors/error_messages.h"
 #include "core/providers/dio_provider.h"
 #include "core/tasks/run_for_owner.h"
@@ -63,8 +62,7 @@ QCoro::Task<> loadFullCompanyData(QPointer<QuotePdfCustomizerForm> form)
 
 QCoro::Task<> loadLogo(QPointer<QuotePdfCustomizerForm> form, QString url)
 {
-    QString origin = form->scope().read(dioProvider)->options().baseUrl;
-    origin.remove(EnvConfig::apiPath());
+    const QString origin = backendWebOrigin(form->scope().read(dioProvider)->options().baseUrl);
     const bool absolute = url.startsWith(u"http://"_s) || url.startsWith(u"https://"_s);
     const QString address = absolute ? url : pdfAssetAddress(url, origin);
     CustomizerSampleData loading = form->sampleData();

@@ -14,6 +14,8 @@
 
 #include <QPointer>
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -44,18 +46,21 @@ QWidget *documentForm(state::Scope &scope, std::optional<QString> id, HtmlTempla
     config.templateId = std::move(id);
     config.variables = VariablesInline { groups };
     config.expandEditor = true;
+    // The template as it was read; a save sends what the form changed of it.
+    const auto loaded = std::make_shared<typename Kind::Fields>();
     config.loadTemplate
-        = [&byId](state::Scope &scope, QString id) -> QCoro::Task<HtmlTemplateFormValues> {
+        = [&byId, loaded](state::Scope &scope, QString id) -> QCoro::Task<HtmlTemplateFormValues> {
         auto reading = readProviderFuture(scope, byId(id));
         const typename Kind::Record found = co_await std::move(reading);
+        *loaded = { found.name, found.bodyHtml, found.isActive };
         co_return HtmlTemplateFormValues { found.name, found.bodyHtml, found.isActive };
     };
-    config.saveTemplate = [&store](state::Scope &scope, std::optional<QString> id,
+    config.saveTemplate = [&store, loaded](state::Scope &scope, std::optional<QString> id,
                               HtmlTemplateFormValues values) -> QCoro::Task<void> {
         const auto notifier = scope.notifier(store);
         const typename Kind::Fields fields { values.name, values.bodyHtml, values.isActive };
         if (id)
-            co_await notifier->updateTemplate(*id, fields);
+            co_await notifier->updateTemplate(*id, fields, *loaded);
         else
             co_await notifier->createTemplate(fields);
     };

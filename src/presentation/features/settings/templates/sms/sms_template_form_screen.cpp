@@ -352,14 +352,15 @@ void SmsTemplateFormScreen::save()
     const AppLocalizations l10n = pageTexts(this);
     const SmsTemplateFields fields { _name->text(), _body->text(), _state.triggerEvent,
         _state.isActive };
-    const std::optional<QString> updated
-        = _state.updates(_id) ? std::optional<QString>(_state.loaded->id) : std::nullopt;
+    const std::optional<SmsTemplate> updated
+        = _state.updates(_id) ? _state.loaded : std::optional<SmsTemplate>();
     const QString saved = updated ? texts::templateUpdated(l10n) : texts::templateCreated(l10n);
     runAction(this,
         [&scope = _scope, updated, fields]() -> QCoro::Task<void> {
             const auto store = scope.notifier(smsTemplateProvider);
             if (updated)
-                co_await store->updateTemplate(*updated, fields);
+                co_await store->updateTemplate(updated->id, fields,
+                    { updated->name, updated->body, updated->triggerEvent, updated->isActive });
             else
                 co_await store->createTemplate(fields);
         },

@@ -13,21 +13,29 @@ QList<SmsTemplateGroup> smsTemplateGroups(const QList<SmsTemplate> &templates)
     return groups;
 }
 
+std::optional<SmsTemplate> smsTemplateInEffect(
+    const QList<SmsTemplate> &templates, const QString &triggerEvent)
+{
+    const SmsTemplate *own = nullptr;
+    const SmsTemplate *system = nullptr;
+    for (const SmsTemplate &each : templates) {
+        if (!each.isActive || each.triggerEvent != triggerEvent)
+            continue;
+        if (!each.isSystem && !own)
+            own = &each;
+        if (each.isSystem && !system)
+            system = &each;
+    }
+    if (const SmsTemplate *chosen = own ? own : system)
+        return *chosen;
+    return std::nullopt;
+}
+
 QSet<QString> smsTemplatesInEffect(const QList<SmsTemplateGroup> &groups)
 {
     QSet<QString> inEffect;
     for (const SmsTemplateGroup &group : groups) {
-        const SmsTemplate *own = nullptr;
-        const SmsTemplate *system = nullptr;
-        for (const SmsTemplate &each : group.templates) {
-            if (!each.isActive)
-                continue;
-            if (!each.isSystem && !own)
-                own = &each;
-            if (each.isSystem && !system)
-                system = &each;
-        }
-        if (const SmsTemplate *chosen = own ? own : system)
+        if (const auto chosen = smsTemplateInEffect(group.templates, group.triggerEvent))
             inEffect.insert(chosen->id);
     }
     return inEffect;

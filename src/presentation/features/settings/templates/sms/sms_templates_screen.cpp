@@ -9,6 +9,7 @@
 #include "l10n/texts/message_templates_tax_rates_stage_actions.h"
 #include "l10n/texts/preferences_profile.h"
 #include "l10n/texts/quote_page_project_form.h"
+#include "presentation/common/audit/elided_line.h"
 #include "presentation/common/templates/sms_template_provider.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/info_banner.h"
@@ -39,7 +40,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kSmsRowIconSize = 24;
-constexpr int kSmsRowBodyWidth = 600;
 constexpr int kSmsRowMarkSize = 14;
 constexpr int kSmsListRoomBelow = 80;
 
@@ -121,13 +121,9 @@ public:
         if (shown.isSystem)
             titleRow->addWidget(new StatusBadge({ .label = texts::themeSystem(l10n) }));
         titleRow->addStretch(1);
-        auto *body = new QLabel;
-        body->setTextFormat(Qt::PlainText);
-        body->setText(body->fontMetrics().elidedText(
-            QString(shown.body).replace(u'\n', u' '), Qt::ElideRight, kSmsRowBodyWidth));
+        // One line cut with an ellipsis to the row's width, rather than widening the list.
+        auto *body = new ElidedLine(QString(shown.body).replace(u'\n', u' '));
         keepMutedText(body);
-        // Narrower rows cut the line rather than widen the list.
-        body->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         const SmsLength length = SmsLength::of(shown.body);
         auto *marks = new QWidget;
         QHBoxLayout *marksRow = ui::row(marks, theme.spacing.md,

@@ -77,6 +77,8 @@ public:
 
     [[nodiscard]] QString baseUrl() const { return _baseUrl; }
     [[nodiscard]] QString failure() const { return _failure; }
+    /// The folder the stand-in keeps its data in, its outbox of sent mail among it.
+    [[nodiscard]] QString dataFolder() const { return _folder.path(); }
     /// Everything the program wrote to its log so far.
     QString log()
     {

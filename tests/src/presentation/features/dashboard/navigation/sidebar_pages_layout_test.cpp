@@ -8,7 +8,9 @@
 // payments lists, the quote, order and invoice pages, the payment form, the company's pages) cut
 // none either, break no date, show phones in their national form and their lists' numbers,
 // clients and amounts whole beside the sidebar at 1280; nothing scrolls sideways and no menu or
-// sheet opened on them stands outside the window. build/ui-renders/office-page-*.png.
+// sheet opened on them stands outside the window. build/ui-renders/office-page-*.png. The
+// message template, e-mail look and notification pages cut none and fit 1280 x 720 and 800 wide.
+// build/ui-renders/message-page-*.png.
 #include "l10n/app_localizations.h"
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/company_roles_schedules.h"
@@ -475,13 +477,46 @@ protected:
         return faults;
     }
 
-    /// Shows `route` in the window at `width`, once read.
-    bool show(const QString &route, int width)
+    /// What keeps the page shown at `width` from reading whole: still loading (`read` false),
+    /// holding the window wider, a failed read, something wider than the window, a label cut.
+    QStringList unfitPage(const QString &where, int width, bool read) const
+    {
+        QStringList faults;
+        if (!read)
+            faults << where + u"still loading"_s;
+        if (window->width() > width)
+            faults << where + u"the page holds the window "_s + QString::number(window->width())
+                    + u" wide: "_s + testsupport::widerthanwindow::widestChain(window, width);
+        for (const QString &failed : failedReads(window))
+            faults << where + u"failed read "_s + failed;
+        for (const QString &wide : testsupport::widerThanWindow(window))
+            faults << where + wide;
+        for (const QString &cut : testsupport::cutLabels(window))
+            faults << where + cut;
+        return faults;
+    }
+
+    /// The user's language and currency, as the figures, dates and what the backend words
+    /// follow them; the window's language is `open`'s.
+    void useLanguage(const char *language, const char *currency)
+    {
+        const QString code = QString::fromLatin1(language).replace(u'_', u'-');
+        testsupport::awaitTask(
+            container.read(apiClientProvider)
+                ->put(u"/auth/settings"_s,
+                    Json { { "locale", code.toStdString() }, { "currency", currency } }));
+        testsupport::awaitTask(container.notifier(userSettingsProvider)->refresh());
+        testsupport::awaitTask(
+            container.notifier(localeProvider)->setLocale(LocaleCode::parse(code)));
+    }
+
+    /// Shows `route` in the window at `width` by `height`, once read.
+    bool show(const QString &route, int width, int height = 800)
     {
         if (location() != route)
             appRouter->go(route);
         for (int again = 0; again < 2; ++again) {
-            window->resize(width, 800);
+            window->resize(width, height);
             testsupport::settleWindow(*window);
         }
         const bool read = testsupport::waitUntil([this] { return !loading(window); });
@@ -513,16 +548,7 @@ TEST_F(OfficePagesLayout, TheOfficePagesOfASoldKitchenFitAndCutNothingInEachLang
     // A Brazilian shop in reais, a Spanish-speaking one in dollars: the widest figures.
     for (const auto &[language, currency] :
         { std::pair { "en_US", "USD" }, { "pt_BR", "BRL" }, { "es_ES", "USD" } }) {
-        // The user's language and currency, as the figures and dates follow them, and the
-        // window's language.
-        const QString code = QString::fromLatin1(language).replace(u'_', u'-');
-        testsupport::awaitTask(
-            container.read(apiClientProvider)
-                ->put(u"/auth/settings"_s,
-                    Json { { "locale", code.toStdString() }, { "currency", currency } }));
-        testsupport::awaitTask(container.notifier(userSettingsProvider)->refresh());
-        testsupport::awaitTask(
-            container.notifier(localeProvider)->setLocale(LocaleCode::parse(code)));
+        useLanguage(language, currency);
         open(pages[0].route, QLocale(QString::fromLatin1(language)), QSize(1280, 800));
         for (const Page &page : pages) {
             for (const int width : { 1280, 800 }) {
@@ -536,18 +562,7 @@ TEST_F(OfficePagesLayout, TheOfficePagesOfASoldKitchenFitAndCutNothingInEachLang
                 const auto *tab = window->findChild<WorkspaceTabChip *>(u"workspaceMainChip"_s);
                 if (page.tab && (!tab || tab->label() != page.tab(AppLocalizations::of(window))))
                     faults << where + u"the tab is titled "_s + (tab ? tab->label() : QString());
-                if (!read)
-                    faults << where + u"still loading"_s;
-                if (window->width() > width)
-                    faults << where + u"the page holds the window "_s
-                            + QString::number(window->width()) + u" wide: "_s
-                            + testsupport::widerthanwindow::widestChain(window, width);
-                for (const QString &failed : failedReads(window))
-                    faults << where + u"failed read "_s + failed;
-                for (const QString &wide : testsupport::widerThanWindow(window))
-                    faults << where + wide;
-                for (const QString &cut : testsupport::cutLabels(window))
-                    faults << where + cut;
+                faults += unfitPage(where, width, read);
                 for (const QString &broken : brokenDates(window))
                     faults << where + broken;
                 for (const QString &raw : rawPhones(window))
@@ -576,6 +591,62 @@ TEST_F(OfficePagesLayout, TheOfficePagesOfASoldKitchenFitAndCutNothingInEachLang
                         && logo->text() == texts::clickToAddLogo(AppLocalizations::of(window))))
                     faults << where + u"the logo picker says \""_s
                             + (logo ? logo->text() : QString()) + u'"';
+            }
+        }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+// The company's message templates, the e-mail look and the notification pages, with the shop's
+// own templates among the defaults, each list and form opened on a stored template.
+TEST_F(OfficePagesLayout, TheMessagePagesFitAndCutNothingInEachLanguage)
+{
+    post(u"/workflow-email-templates/seed-defaults"_s, Json::object());
+    post(u"/sms-templates/seed-defaults"_s, Json::object());
+    const std::string email = idOf(post(u"/workflow-email-templates"_s,
+        Json { { "name", "Cabinet delivery window confirmed for the Albuquerque kitchen" },
+            { "subject", "Your cabinets arrive {{due_date}}: 14 boxes, 2 pallets" },
+            { "body_html", "<p>Hello {{client_first_name}}, the walnut cabinets arrive soon.</p>" },
+            { "trigger_event", "stage_changed" } }));
+    const std::string sms = idOf(post(u"/sms-templates"_s,
+        Json { { "name", "Install day reminder" }, { "trigger_event", "appointment_reminder" },
+            { "body", "Hi {{client_first_name}}, our crew arrives {{appointment_time}}." } }));
+    const std::string contract = idOf(post(u"/contract-templates"_s,
+        Json { { "name", "Kitchen remodel agreement with 30% deposit" },
+            { "body_html", "<p>{{client_name}} agrees to a deposit of 30% on signing.</p>" } }));
+    const std::string signOff = idOf(post(u"/install-sign-off-templates"_s,
+        Json { { "name", "Install sign-off with punch list" },
+            { "body_html", "<p>{{client_name}} accepts the install of {{project_name}}.</p>" } }));
+    const auto form = [](const char *list, const std::string &id) {
+        return QString::fromLatin1(list) + u"/form?id="_s + QString::fromStdString(id);
+    };
+    const std::pair<QString, QString> pages[] { { u"/settings/email-template"_s, u"email-look"_s },
+        { u"/settings/workflow-email-templates"_s, u"workflow-emails"_s },
+        { form("/settings/workflow-email-templates", email), u"workflow-email-form"_s },
+        { u"/settings/sms-templates"_s, u"sms-templates"_s },
+        { form("/settings/sms-templates", sms), u"sms-template-form"_s },
+        { u"/settings/contract-templates"_s, u"contract-templates"_s },
+        { form("/settings/contract-templates", contract), u"contract-template-form"_s },
+        { u"/settings/install-sign-off-templates"_s, u"sign-off-templates"_s },
+        { form("/settings/install-sign-off-templates", signOff), u"sign-off-template-form"_s },
+        { u"/settings/sms"_s, u"sms"_s }, { u"/settings/notifications"_s, u"notifications"_s },
+        { u"/settings/notifications/company"_s, u"company-notifications"_s } };
+    QStringList faults;
+    for (const char *language : { "en_US", "pt_BR", "es_ES" }) {
+        useLanguage(language, "USD");
+        open(pages[0].first, QLocale(QString::fromLatin1(language)), QSize(1280, 720));
+        for (const auto &[route, picture] : pages) {
+            for (const int width : { 1280, 800 }) {
+                const bool read = show(route, width, 720);
+                const QString where = QStringLiteral("%1 at %2 in %3: ")
+                                          .arg(route)
+                                          .arg(width)
+                                          .arg(QString::fromLatin1(language));
+                if (location() != route)
+                    faults << where + u"opened "_s + location();
+                faults += unfitPage(where, width, read);
+                render(u"message-page-"_s + picture + u'-' + QString::number(width) + u'-'
+                    + QString::fromLatin1(language));
             }
         }
     }

@@ -1,5 +1,6 @@
 #include "../settings_screen_fixture.h"
 
+#include "core/errors/app_exception.h"
 #include "core/utils/provider_future.h"
 #include "presentation/common/email/email_wrapper_provider.h"
 #include "presentation/features/settings/email_look/email_settings_notifier.h"
@@ -39,6 +40,17 @@ protected:
     state::Subscription keep;
 };
 
+// The message of the `AppException` that `write` throws; empty when it throws none.
+QString failureOf(const std::function<void()> &write)
+{
+    try {
+        write();
+    } catch (const AppException &failure) {
+        return failure.message();
+    }
+    return QString();
+}
+
 TEST_F(EmailSettingsHolder, WithoutACompanyNothingIsAskedAndEveryWriteRefuses)
 {
     signIn(false);
@@ -51,8 +63,8 @@ TEST_F(EmailSettingsHolder, WithoutACompanyNothingIsAskedAndEveryWriteRefuses)
     EXPECT_FALSE(awaitTask(holder()->sendTestEmail(u"ana@shop.com"_s)));
     EXPECT_EQ(awaitTask(holder()->uploadLogo("png", u"logo.png"_s)), std::nullopt);
     for (auto write : { &EmailSettingsNotifier::testSmtp, &EmailSettingsNotifier::removeSmtp })
-        EXPECT_EQ(awaitTask((holder().get()->*write)()), u"No company"_s);
-    EXPECT_EQ(awaitTask(holder()->saveSmtp(Json::object())), u"No company"_s);
+        EXPECT_EQ(failureOf([&] { awaitTask((holder().get()->*write)()); }), u"No company"_s);
+    EXPECT_EQ(failureOf([&] { awaitTask(holder()->saveSmtp(Json::object())); }), u"No company"_s);
     EXPECT_EQ(current(), EmailSettingsEditorState {});
     EXPECT_EQ(awaitTask(readProviderFuture(container, emailWrapperProvider)), QString());
 }
@@ -115,19 +127,18 @@ TEST_F(EmailSettingsHolder, TheMailServerIsKeptWithoutItsPasswordAndRemovedToThe
     signIn(true);
     ASSERT_TRUE(current().smtp.has_value());
     EXPECT_FALSE(current().smtp->configured);
-    EXPECT_TRUE(awaitTask(holder()->testSmtp()).has_value()) << "no server saved yet";
+    EXPECT_FALSE(failureOf([&] { awaitTask(holder()->testSmtp()); }).isEmpty())
+        << "no server saved yet";
 
-    const std::optional<QString> saved
-        = awaitTask(holder()->saveSmtp(Json { { "host", "smtp.oak.example" }, { "port", 465 },
-            { "encryption", "ssl" }, { "username", "mailer" }, { "password", " Oak Mail 771 " },
-            { "from_email", "office@oak.example" }, { "from_name", "Oak Cabinetry" } }));
-    ASSERT_EQ(saved, std::nullopt);
+    awaitTask(holder()->saveSmtp(Json { { "host", "smtp.oak.example" }, { "port", 465 },
+        { "encryption", "ssl" }, { "username", "mailer" }, { "password", " Oak Mail 771 " },
+        { "from_email", "office@oak.example" }, { "from_name", "Oak Cabinetry" } }));
     EXPECT_TRUE(current().smtp->configured);
     EXPECT_EQ(current().smtp->port, 465);
     EXPECT_FALSE(current().toText().contains(u"Oak Mail 771"_s));
-    EXPECT_EQ(awaitTask(holder()->testSmtp()), std::nullopt);
+    awaitTask(holder()->testSmtp());
 
-    EXPECT_EQ(awaitTask(holder()->removeSmtp()), std::nullopt);
+    awaitTask(holder()->removeSmtp());
     EXPECT_EQ(current().smtp, SmtpSettings {});
     EXPECT_FALSE(stored()["smtp"]["configured"].get<bool>());
 }

@@ -1,5 +1,6 @@
 #include "../settings_screen_fixture.h"
 
+#include "data/datasources/messaging/settings_datasource_provider.h"
 #include "presentation/common/company/unified_color_picker_dialog.h"
 #include "presentation/common/html/html_preview_widget.h"
 #include "presentation/common/phone/phone_input_field.h"
@@ -16,11 +17,14 @@
 #include "support/sent_request_log.h"
 #include "support/temporary_data_folder.h"
 #include "support/wait.h"
+#include "support/when_shown.h"
 
 #include "ui/buttons/button.h"
+#include "ui/popup_menu.h"
 #include "ui/text_field.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
@@ -47,6 +51,7 @@ public:
 
 using settingstest::Json;
 using testsupport::awaitTask;
+using testsupport::ScriptedReply;
 using testsupport::waitUntil;
 
 // The look screen of Ana's company, opened through the route table over the backend stand-in.
@@ -227,6 +232,8 @@ TEST_F(EmailLookScreen, AMalformedTestAddressIsRefusedAndAGoodOneIsSent)
     };
     ASSERT_TRUE(waitUntil([&] { return !tests().empty(); }));
     EXPECT_EQ(tests(), Json::array({ "ana@shop.com" }));
+    EXPECT_TRUE(waitForNoticeContaining(u"Test email sent to ana@shop.com"_s))
+        << notice().toStdString();
 }
 
 TEST_F(EmailLookScreen, AMailServerIsSavedWithoutItsPasswordComingBackTestedAndRemoved)
@@ -295,6 +302,113 @@ TEST_F(EmailLookScreen, APickedLogoIsUploadedShownAndRemoved)
     ASSERT_TRUE(waitForNoticeContaining(u"Logo removed successfully"_s)) << notice().toStdString();
     EXPECT_TRUE(stored()["email_logo_url"].is_null());
     EXPECT_FALSE(find<QWidget>("emailLogoRemove")->isVisibleTo(window));
+}
+
+// A logo stored before the screen opened is fetched from its web address and shown in its
+// box; an address of any other kind is never fetched, and the box shows the placeholder.
+TEST_F(EmailLookScreen, AStoredLogoIsFetchedIntoItsBoxOnlyFromTheWeb)
+{
+    QImage image(60, 30, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QByteArray png;
+    QBuffer buffer(&png);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG"));
+    // The picture lies where the service keeps pictures: at an address of its own.
+    server.script("GET", u"/logos/oak.png"_s, ScriptedReply::bytes(200, png, "image/png"));
+    testsupport::TemporaryDataFolder folder;
+    ASSERT_TRUE(image.save(folder.filePath(u"oak.png"_s), "PNG"));
+    signInToBackend(true);
+    const auto storeLogo = [this](const QString &address) {
+        awaitTask(container.read(apiClientProvider)
+                      ->put(u"/companies/"_s + container.read(authProvider).user->company->id
+                              + u"/settings/email-template"_s,
+                          Json { { "header_logo_url", address.toStdString() } }));
+    };
+
+    storeLogo(QUrl::fromLocalFile(folder.filePath(u"oak.png"_s)).toString());
+    open(u"/settings/email-template"_s, QLocale(QLocale::English), QSize(1280, 720));
+    auto *box = find<QAbstractButton>("emailLogoBox");
+    ASSERT_TRUE(waitUntil([this] {
+        return find<QWidget>("emailLogoRemove")->isVisibleTo(window)
+            && !find<QWidget>("emailLogoLoading")->isVisibleTo(window);
+    }));
+    EXPECT_TRUE(box->icon().isNull());
+    EXPECT_EQ(box->text(), u"+ Email Logo"_s);
+    EXPECT_TRUE(find<QWidget>("emailLogoRemove")->isVisibleTo(window));
+
+    storeLogo(server.url(u"/logos/oak.png"_s).toString());
+    container.invalidate(emailSettingsProvider);
+    ASSERT_TRUE(waitUntil([box] { return !box->icon().isNull(); }));
+    EXPECT_EQ(box->text(), QString()) << "the picture, not its file name";
+    const QImage shown = box->icon().pixmap(box->iconSize()).toImage();
+    EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(Qt::darkGreen));
+    EXPECT_FALSE(find<QWidget>("emailLogoLoading")->isVisibleTo(window));
+}
+
+// The social links show their network's mark; LinkedIn, which has none here, an icon.
+TEST_F(EmailLookScreen, EachSocialLinkShowsItsNetworksMark)
+{
+    openLook();
+    const auto inked = [](const QImage &picture) {
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                if (picture.pixelColor(x, y).alpha() > 0)
+                    return true;
+            }
+        }
+        return false;
+    };
+    for (const char *field : { "emailLookFacebook", "emailLookInstagram", "emailLookTwitter" })
+        EXPECT_TRUE(inked(find<ui::TextField>(field)->prefixPicture())) << field;
+    EXPECT_TRUE(find<ui::TextField>("emailLookLinkedIn")->prefixPicture().isNull());
+}
+
+// Reset from the menu, by the mouse: a cancelled one changes nothing; a confirmed one puts the
+// defaults back in the store and in the form.
+TEST_F(EmailLookScreen, ResetFromTheMenuPutsTheDefaultsBackInTheForm)
+{
+    signInToBackend(true);
+    awaitTask(container.read(apiClientProvider)
+                  ->put(u"/companies/"_s + container.read(authProvider).user->company->id
+                          + u"/settings/email-template"_s,
+                      Json { { "header_background_color", "#2E7D32" },
+                          { "footer_company_name", "Oak & Co Cabinetry" } }));
+    log = testsupport::SentRequestLog::attachTo(*container.read(dioProvider));
+    open(u"/settings/email-template"_s, QLocale(QLocale::English), QSize(1280, 720));
+    auto *company = find<ui::TextField>("emailLookCompany");
+    ASSERT_TRUE(waitUntil([company] { return company->text() == u"Oak & Co Cabinetry"_s; }));
+    const auto resetFromMenu = [this](bool answer) {
+        testsupport::whenShown<ui::PopupMenu>([](ui::PopupMenu *menu) {
+            for (QAction *action : menu->actions()) {
+                if (action->data().toString() == u"reset"_s)
+                    QTest::mouseClick(
+                        menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+            }
+        });
+        confirm(
+            [this] { QTest::mouseClick(find<QAbstractButton>("emailLookMore"), Qt::LeftButton); },
+            answer);
+    };
+    const auto resets = [this] {
+        return std::count_if(log->sent.begin(), log->sent.end(), [](const auto &sent) {
+            return sent.encodedPath.endsWith(u"/settings/email-template/reset"_s);
+        });
+    };
+
+    resetFromMenu(false);
+    container.settle();
+    EXPECT_EQ(resets(), 0);
+    EXPECT_EQ(company->text(), u"Oak & Co Cabinetry"_s);
+
+    resetFromMenu(true);
+    ASSERT_TRUE(waitForNoticeContaining(u"Email template reset to defaults"_s))
+        << notice().toStdString();
+    EXPECT_EQ(resets(), 1);
+    EXPECT_EQ(company->text(), QString());
+    const EmailLookForm &form
+        = find<EmailTemplateSettingsScreen>("emailTemplateSettingsScreen")->form();
+    EXPECT_EQ(form.headerBackgroundColor, u"#586F7D"_s);
+    EXPECT_FALSE(stored()["has_custom_settings"].get<bool>());
 }
 
 struct ShotCase {

@@ -10,6 +10,7 @@
 
 #include "ui/buttons/checkbox.h"
 #include "ui/buttons/switch.h"
+#include "ui/snack_bar.h"
 #include "ui/text_field.h"
 
 #include <QLabel>
@@ -22,6 +23,7 @@ using namespace Qt::StringLiterals;
 namespace notificationsettingsscreentest {
 
 using settingstest::Json;
+using testsupport::awaitTask;
 using testsupport::ReplyGate;
 using testsupport::ScriptedReply;
 using testsupport::waitUntil;
@@ -113,8 +115,8 @@ TEST_F(NotificationSettingsTest, ARefusedChangeIsToldAndTheBoxShowsTheStoredValu
     EXPECT_FALSE(window->findChild<QAbstractButton *>(u"deadlineDay_14"_s)->isEnabled());
     EXPECT_FALSE(window->findChild<QAbstractButton *>(u"clientActivityReminders"_s)->isEnabled());
     gate->open();
-    EXPECT_TRUE(waitForNoticeContaining(u"Failed to update company notification settings"_s))
-        << notice().toStdString();
+    EXPECT_TRUE(waitForNoticeContaining(u"Storage is full"_s)) << notice().toStdString();
+    EXPECT_FALSE(notice().contains(u"HttpFailure"_s)) << notice().toStdString();
     ASSERT_TRUE(waitUntil([this] {
         auto *box = window->findChild<QAbstractButton *>(u"channel_stage_changed_email"_s);
         return box && box->isEnabled();
@@ -158,8 +160,21 @@ TEST_F(NotificationSettingsTest, ASandboxNumberIsVerifiedWithTheCodeTheBackendLo
         code = match.hasMatch() ? match.captured(1) : QString();
         return !code.isEmpty();
     }));
-    typeInto(dialog, u"sandboxCode"_s, u"a"_s + code.left(5));
+    // A wrong code is refused with the backend's reason and stays typed for another try.
+    const QString wrong = code == u"123456"_s ? u"654321"_s : u"123456"_s;
+    typeInto(dialog, u"sandboxCode"_s, wrong);
     auto *confirm = dialog->findChild<QAbstractButton *>(u"sandboxNext"_s);
+    QTest::mouseClick(confirm, Qt::LeftButton);
+    EXPECT_TRUE(waitUntil([dialog] {
+        const ui::SnackBar *told = ui::SnackBar::current(dialog);
+        return told && told->message() == u"The code is not correct."_s;
+    }));
+    ASSERT_TRUE(waitUntil([confirm] { return confirm->isEnabled(); }));
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->findChild<ui::TextField *>(u"sandboxCode"_s)->text(), wrong);
+    dialog->findChild<ui::TextField *>(u"sandboxCode"_s)->lineEdit()->clear();
+
+    typeInto(dialog, u"sandboxCode"_s, u"a"_s + code.left(5));
     EXPECT_FALSE(confirm->isEnabled()) << "a letter is not typed, so five digits stand";
     auto *field = dialog->findChild<ui::TextField *>(u"sandboxCode"_s);
     QTest::keyClicks(field->lineEdit(), code.mid(5));
@@ -190,6 +205,34 @@ TEST_F(NotificationSettingsTest, TwoQuickTogglesKeepTheLast)
     const Json settings = stored(u"/settings/sms"_s)["settings"];
     EXPECT_EQ(settings["enabled"], true);
     EXPECT_EQ(settings["events"], Json::array());
+}
+
+// Under each event the page names the template its message is made from: the company's own
+// active one before the system's, an inactive one never, looked up under the event's trigger.
+TEST_F(NotificationSettingsTest, EachEventNamesTheTemplateItsMessageIsMadeFrom)
+{
+    signInToBackend(true);
+    const auto client = container.read(apiClientProvider);
+    awaitTask(client->post(u"/sms-templates/seed-defaults"_s, Json::object()));
+    const auto made = [&](const char *name, const char *trigger, bool active) {
+        awaitTask(client->post(u"/sms-templates"_s,
+            Json { { "name", name }, { "trigger_event", trigger }, { "is_active", active },
+                { "body", "Hi {{client_first_name}}, a note from {{company_name}}." } }));
+    };
+    made("Stage news", "stage_changed", true);
+    made("Old reminder", "appointment_reminder", false);
+    made("Review please", "review_request", true);
+    open(u"/settings/sms"_s, QLocale(QLocale::English), QSize(1280, 720));
+
+    const auto named = [this](const QString &event) {
+        auto *line = window->findChild<QLabel *>(u"smsEventTemplate_"_s + event);
+        return line ? line->text() : QString();
+    };
+    ASSERT_TRUE(waitUntil([&] { return !named(u"project_stage_changed"_s).isEmpty(); }));
+    EXPECT_EQ(named(u"project_stage_changed"_s), u"Stage news"_s);
+    EXPECT_EQ(named(u"appointment_reminder"_s), u"Appointment reminder"_s);
+    EXPECT_EQ(named(u"review_invitation"_s), u"Review please"_s);
+    EXPECT_EQ(named(u"quote_sent"_s), QString()) << "no template, no line";
 }
 
 // The stand-in delivers no text message and says so: the page tells the failure, and a dialog

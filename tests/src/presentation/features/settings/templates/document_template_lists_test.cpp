@@ -9,6 +9,7 @@
 #include "presentation/features/settings/templates/html_template_form.h"
 #include "presentation/features/settings/templates/template_preview_dialog.h"
 
+#include "support/sent_request_log.h"
 #include "support/wait.h"
 #include "support/when_shown.h"
 
@@ -154,6 +155,7 @@ TEST_F(DocumentTemplateListsEndToEnd, RequiringTheSignOffIsStoredInTheCalendarSe
                     ->isAncestorOf(inUse.first()));
     EXPECT_FALSE(window->findChild<QWidget *>(u"installSignOffNoActiveTemplate"_s));
 
+    const auto sent = testsupport::SentRequestLog::attachTo(*container.read(dioProvider));
     QTest::mouseClick(require, Qt::LeftButton);
     EXPECT_FALSE(require->isEnabled()) << "one save at a time";
     ASSERT_TRUE(waitForNoticeContaining(u"Settings saved successfully"_s))
@@ -161,6 +163,13 @@ TEST_F(DocumentTemplateListsEndToEnd, RequiringTheSignOffIsStoredInTheCalendarSe
     ASSERT_TRUE(waitUntil([&] { return require->isEnabled(); }));
     EXPECT_TRUE(require->isChecked());
     EXPECT_EQ(calendarSettings()["require_install_sign_off"], true);
+    // The switch sends itself only, never the rest of the calendar settings.
+    QList<Json> puts;
+    for (const auto &request : sent->sent) {
+        if (request.method == "PUT")
+            puts.append(request.json);
+    }
+    EXPECT_EQ(puts, QList<Json> { (Json { { "require_install_sign_off", true } }) });
 }
 
 TEST_F(DocumentTemplateListsEndToEnd, ASignOffListWithNoActiveTemplateSaysSoAndAddsFromItsButton)

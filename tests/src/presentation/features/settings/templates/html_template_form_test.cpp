@@ -347,7 +347,12 @@ HtmlTemplateFormConfig workflowEmailForm(state::Scope &scope, std::optional<QStr
                 .subject = loaded->subject,
                 .bodyHtml = values.bodyHtml,
                 .triggerEvent = loaded->triggerEvent,
-                .isActive = values.isActive });
+                .isActive = values.isActive },
+            { .name = loaded->name,
+                .subject = loaded->subject,
+                .bodyHtml = loaded->bodyHtml,
+                .triggerEvent = loaded->triggerEvent,
+                .isActive = loaded->isActive });
     };
     config.openPreview
         = [loaded](QWidget *context, state::Scope &scope, QString body) -> QCoro::Task<void> {

@@ -18,6 +18,7 @@
 #include "presentation/features/settings/workflow_emails/workflow_template_tile.h"
 
 #include "support/cut_labels.h"
+#include "support/mail_file.h"
 #include "support/wait.h"
 #include "support/when_shown.h"
 
@@ -318,6 +319,22 @@ TEST_F(WorkflowEmailsTest, EndToEndLoadsTheDefaultsDuplicatesOneEditsPreviewsAnd
         [](const Json &e) { return e.value("recipient_email", "") == "tom@example.com"; });
     ASSERT_NE(entry, logged.end()) << logged.dump();
     EXPECT_NE(entry->dump().find("Doors arrive Monday"), std::string::npos) << entry->dump();
+
+    // The mail as a mail program reads it from the outbox: the filled template in the frame.
+    const QString file = backend->dataFolder() + u"/outbox/"_s
+        + QString::fromStdString((*entry)["id"].get<std::string>()) + u".eml"_s;
+    const testsupport::ProgramRun read = testsupport::readMailFile(file);
+    ASSERT_EQ(read.exitCode, 0) << read.err.toStdString();
+    const Json mail = Json::parse(read.out.toStdString());
+    EXPECT_EQ(mail["subject"], (*entry)["subject"]);
+    EXPECT_EQ(mail["to"], "tom@example.com");
+    EXPECT_NE(mail["from"].get<std::string>().find("Oak & Co"), std::string::npos) << mail.dump();
+    EXPECT_EQ(mail["type"], "text/html");
+    const std::string html = mail["html"];
+    EXPECT_NE(html.find("Doors arrive Monday"), std::string::npos) << html;
+    EXPECT_NE(html.find(">Oak &amp; Co</h2>"), std::string::npos) << html;
+    EXPECT_EQ(html.find("{{"), std::string::npos) << "every variable is filled: " << html;
+    EXPECT_EQ(html.find("__EMAIL_BODY_PLACEHOLDER__"), std::string::npos) << html;
 }
 
 TEST_F(WorkflowEmailsTest, DeleteAsksWithTheNameAndRestoreNeedsTheRedButton)

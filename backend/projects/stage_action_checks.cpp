@@ -1,0 +1,156 @@
+#include "backend/projects/stage_action_checks.h"
+
+#include "backend/quotes/sales_support.h"
+#include "backend/server/json_text.h"
+#include "backend/server/session.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+
+using namespace Qt::StringLiterals;
+
+namespace backend {
+
+namespace {
+
+[[noreturn]] void refuseAction(const std::string &type, const std::string &message)
+{
+    throw refusal("auto_actions", "The action " + type + ": " + message);
+}
+
+bool isKnownSetting(const Json &value, std::initializer_list<const char *> known)
+{
+    return value.is_string() && std::any_of(known.begin(), known.end(), [&value](const char *key) {
+        return value.get<std::string>() == key;
+    });
+}
+
+// A list of known keys; null or absent passes.
+void checkKeyList(const Json &action, const char *key, std::initializer_list<const char *> known,
+    const std::string &type)
+{
+    const Json value = action.value(key, Json());
+    if (value.is_null())
+        return;
+    if (!value.is_array() || !std::all_of(value.begin(), value.end(), [known](const Json &item) {
+            return isKnownSetting(item, known);
+        }))
+        refuseAction(type, std::string(key) + " holds an unknown value.");
+}
+
+void checkDays(const Json &entry, const std::string &type)
+{
+    const Json days = entry.value("days_from_now", Json());
+    if (!days.is_null() && (!days.is_number_integer() || days.get<std::int64_t>() < 0))
+        refuseAction(type, "days_from_now must be a whole number of 0 or more.");
+}
+
+void checkTime(const Json &entry, const char *key, const std::string &type)
+{
+    static const QRegularExpression kTime(u"^([01][0-9]|2[0-3]):[0-5][0-9]$"_s);
+    const Json time = entry.value(key, Json());
+    if (time.is_null() || (time.is_string() && time.get<std::string>().empty()))
+        return;
+    if (!time.is_string()
+        || !kTime.match(QString::fromStdString(time.get<std::string>())).hasMatch())
+        refuseAction(type, std::string(key) + " must be a time given as HH:MM.");
+}
+
+class SettingsCheck {
+public:
+    SettingsCheck(Database &db, Records &records, std::int64_t companyId)
+        : _db(db)
+        , _records(records)
+        , _companyId(companyId)
+    { }
+
+    void check(const Json &action) const
+    {
+        const std::string type = textOf(action, "type");
+        for (const char *key : { "template_slug", "email_template_slug" })
+            checkSlug(action, key, "workflow-email-templates", type);
+        checkSlug(action, "sms_template_slug", "sms-templates", type);
+        checkContractTemplate(action, type);
+        checkMembers(action, type);
+        checkKeyList(action, "roles", { "owner", "admin", "member" }, type);
+        if (type == "notify_team")
+            checkKeyList(action, "channels", { "in_app", "email", "sms" }, type);
+        else
+            checkKeyList(action, "channels", { "email", "sms" }, type);
+        if (type == "create_task")
+            checkDays(action, type);
+        if (type != "create_activity")
+            return;
+        const Json activities = action.value("activities", Json::array());
+        for (const Json &activity : activities.is_array() ? activities : Json::array()) {
+            if (!activity.is_object())
+                refuseAction(type, "each activity must be an object.");
+            checkDays(activity, type);
+            checkTime(activity, "time", type);
+            checkTime(activity, "bump_check_time", type);
+            checkMembers(activity, type);
+        }
+    }
+
+private:
+    void checkSlug(
+        const Json &action, const char *key, const char *collection, const std::string &type) const
+    {
+        const Json slug = action.value(key, Json());
+        if (slug.is_null())
+            return;
+        if (!slug.is_string()
+            || recordsWhere(
+                _records, scopeOf(_companyId, collection), "slug", slug.get<std::string>())
+                   .empty())
+            refuseAction(type, std::string(key) + " names no template of the company.");
+    }
+
+    void checkContractTemplate(const Json &action, const std::string &type) const
+    {
+        const Json id = action.value("contract_template_id", Json());
+        if (id.is_null())
+            return;
+        const auto parsed = parseId(QString::fromStdString(idText(id)));
+        if (!parsed || !_records.find(scopeOf(_companyId, "contract-templates"), *parsed))
+            refuseAction(type, "contract_template_id names no contract template of the company.");
+    }
+
+    bool isMember(const Json &id) const
+    {
+        const auto userId = parseId(QString::fromStdString(idText(id)));
+        return userId && membershipOf(_db, *userId, _companyId).has_value();
+    }
+
+    void checkMembers(const Json &entry, const std::string &type) const
+    {
+        const Json members = entry.value("member_ids", Json());
+        if (!members.is_null()
+            && (!members.is_array()
+                || !std::all_of(members.begin(), members.end(),
+                    [this](const Json &id) { return isMember(id); })))
+            refuseAction(type, "member_ids must name members of the company.");
+        const Json user = entry.value("assign_to_user_id", Json());
+        if (!user.is_null() && !isMember(user))
+            refuseAction(type, "assign_to_user_id must name a member of the company.");
+    }
+
+    Database &_db;
+    Records &_records;
+    std::int64_t _companyId;
+};
+
+} // namespace
+
+void checkActionSettings(
+    Database &db, Records &records, std::int64_t companyId, const Json &actions)
+{
+    const SettingsCheck check(db, records, companyId);
+    for (const Json &action : actions)
+        check.check(action);
+}
+
+} // namespace backend

@@ -1,0 +1,361 @@
+#include "presentation/common/chat/state/chat_thread_notifier.h"
+
+#include "core/errors/app_exception.h"
+#include "core/errors/error_messages.h"
+#include "core/network/app_state_tracker.h"
+#include "core/network/backend_resources.h"
+#include "core/providers/shared_state_providers.h"
+#include "core/tasks/next_turn.h"
+#include "core/utils/time/app_clock.h"
+#include "data/datasources/messaging/message_datasource.h"
+#include "data/datasources/messaging/message_datasource_provider.h"
+#include "l10n/app_localizations.h"
+#include "l10n/texts/chat_team_settings_templates.h"
+#include "presentation/common/session/signed_in_auth_user_provider.h"
+
+#include <QDebug>
+
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kPendingPrefix = u"temp_"_s;
+
+qsizetype confirmedCount(const QList<Message> &messages)
+{
+    return std::count_if(messages.cbegin(), messages.cend(),
+        [](const Message &message) { return !isPendingMessage(message); });
+}
+
+const Message *lastConfirmed(const QList<Message> &messages)
+{
+    for (auto it = messages.crbegin(); it != messages.crend(); ++it) {
+        if (!isPendingMessage(*it))
+            return &*it;
+    }
+    return nullptr;
+}
+
+// Whether a poll's list is to replace the held one: only a change at its end counts.
+bool threadEndChanged(const QList<Message> &merged, const QList<Message> &held)
+{
+    if (merged.size() != held.size())
+        return true;
+    if (!merged.isEmpty() && confirmedCount(merged) != confirmedCount(held))
+        return true;
+    const Message *next = lastConfirmed(merged);
+    const Message *last = lastConfirmed(held);
+    if (!next || !last)
+        return false;
+    return next->id != last->id || next->isRead != last->isRead;
+}
+
+// The fetched messages followed by the pending ones held now.
+QList<Message> withPending(QList<Message> fetched, const QList<Message> &held)
+{
+    for (const Message &message : held) {
+        if (isPendingMessage(message))
+            fetched.append(message);
+    }
+    return fetched;
+}
+
+QString signedOutSendText()
+{
+    const auto l10n = AppLocalizations::current();
+    return l10n ? texts::mustBeAuthenticatedSendMessages(*l10n)
+                : u"You must be authenticated to send messages"_s;
+}
+
+QString signedOutReadText()
+{
+    const auto l10n = AppLocalizations::current();
+    return l10n ? texts::mustBeAuthenticatedMessages(*l10n)
+                : u"You must be authenticated to access messages"_s;
+}
+
+QString notAuthenticatedText()
+{
+    const auto l10n = AppLocalizations::current();
+    return l10n ? texts::chatNotAuthenticated(*l10n) : u"Not authenticated"_s;
+}
+
+} // namespace
+
+bool isPendingMessage(const Message &message)
+{
+    return message.id.startsWith(kPendingPrefix);
+}
+
+// What one send puts on the wire: a text or a file.
+struct ChatThreadNotifier::Attempt {
+    std::optional<OutgoingMessage> text;
+    std::optional<OutgoingMedia> media;
+};
+
+ChatThread ChatThreadNotifier::build()
+{
+    reads({ backendresource::conversations });
+    const quint64 generation = ++_generation;
+    watch(signedInAuthUserProvider);
+    watch(messageDataSourceProvider);
+    load(generation);
+    _poll = foregroundPeriodic(
+        read(appStateTrackerProvider), read(appClockProvider), kPollPeriod, [this, generation] {
+            if (current(generation))
+                poll(generation);
+        });
+    onDispose([this] { _poll.reset(); });
+    return {};
+}
+
+bool ChatThreadNotifier::current(quint64 generation) const
+{
+    return mounted() && generation == _generation;
+}
+
+QCoro::Task<QList<Message>> ChatThreadNotifier::fetch(
+    std::shared_ptr<MessageDataSource> dataSource) const
+{
+    switch (_channel) {
+    case Channel::Conversation:
+        co_return co_await dataSource->getMessages(_key);
+    case Channel::ProjectTeam:
+        co_return co_await dataSource->getProjectMessages(_key, true);
+    case Channel::ProjectClient:
+        co_return co_await dataSource->getProjectMessages(_key, false);
+    }
+    co_return {};
+}
+
+QCoro::Task<> ChatThreadNotifier::load(quint64 generation)
+{
+    const bool team = _channel == Channel::ProjectTeam;
+    const auto self = shared_from_this();
+    // The build has not published its state yet: the load starts on the next turn.
+    co_await nextTurn();
+    if (!current(generation))
+        co_return;
+    if (!read(signedInAuthUserProvider)) {
+        if (team) {
+            ChatThread next = state();
+            next.loadError = notAuthenticatedText();
+            setState(std::move(next));
+        }
+        co_return;
+    }
+    if (team)
+        qDebug().noquote() << u"📱 ProjectChatMessages: Loading messages for project %1..."_s.arg(
+            _key);
+    try {
+        const QList<Message> fetched = co_await fetch(read(messageDataSourceProvider));
+        if (!current(generation))
+            co_return;
+        if (team)
+            qDebug().noquote() << u"✅ ProjectChatMessages: Loaded %1 messages"_s.arg(
+                fetched.size());
+        const ChatThread held = state();
+        setState({ withPending(fetched, held.messages), true, std::nullopt });
+    } catch (...) {
+        const QString reason = friendlyErrorMessage(std::current_exception());
+        if (!team) {
+            qDebug().noquote() << u"Chat messages: load failed: "_s + reason;
+            co_return;
+        }
+        qDebug().noquote() << u"❌ ProjectChatMessages: Failed to load messages: "_s + reason;
+        if (!current(generation))
+            co_return;
+        ChatThread next = state();
+        next.isLoaded = true;
+        next.loadError = reason;
+        setState(std::move(next));
+    }
+}
+
+QCoro::Task<> ChatThreadNotifier::poll(quint64 generation)
+{
+    const auto self = shared_from_this();
+    if (!read(signedInAuthUserProvider))
+        co_return;
+    QList<Message> fetched;
+    try {
+        fetched = co_await fetch(read(messageDataSourceProvider));
+    } catch (...) {
+        qDebug().noquote() << u"Chat messages: poll failed: "_s
+                + friendlyErrorMessage(std::current_exception());
+        co_return;
+    }
+    if (!current(generation))
+        co_return;
+    const ChatThread held = state();
+    QList<Message> merged = withPending(std::move(fetched), held.messages);
+    if (!threadEndChanged(merged, held.messages))
+        co_return;
+    ChatThread next = held;
+    next.messages = std::move(merged);
+    setState(std::move(next));
+}
+
+QCoro::Task<> ChatThreadNotifier::reload()
+{
+    const auto self = shared_from_this();
+    if (!mounted())
+        co_return;
+    if (!read(signedInAuthUserProvider))
+        throw UnauthorizedException(signedOutReadText());
+    const quint64 generation = _generation;
+    ChatThread cleared = state();
+    cleared.loadError.reset();
+    setState(cleared);
+    const QList<Message> fetched = co_await fetch(read(messageDataSourceProvider));
+    if (!current(generation))
+        co_return;
+    setState({ withPending(fetched, state().messages), true, std::nullopt });
+}
+
+Message ChatThreadNotifier::pendingMessage(const QString &content, MessageType type) const
+{
+    const QDateTime now = ref().read(appClockProvider)->now();
+    Message message;
+    message.id = kPendingPrefix + QString::number(now.toMSecsSinceEpoch()) + u'_'
+        + QString::number(const_cast<ChatThreadNotifier *>(this)->_pendingCount++);
+    message.conversationId = _channel == Channel::Conversation ? _key : QString();
+    const std::optional<AuthUser> user = ref().read(signedInAuthUserProvider);
+    message.senderUserId = user ? user->id : QString();
+    message.content = content;
+    message.type = type;
+    message.isMine = true;
+    message.createdAt = DateTime::fromQDateTime(now).toLocal();
+    message.sendStatus = MessageSendStatus::Sending;
+    return message;
+}
+
+QCoro::Task<> ChatThreadNotifier::sendMessage(QString content, QList<qint64> mentionedUserIds,
+    std::optional<RepliedMessage> repliedTo, std::optional<QString> repliedToId)
+{
+    if (!mounted() || !read(signedInAuthUserProvider))
+        throw UnauthorizedException(signedOutSendText());
+    Message pending = pendingMessage(content, MessageType::Text);
+    pending.repliedToId = repliedToId;
+    pending.repliedTo = std::move(repliedTo);
+    if (!mentionedUserIds.isEmpty())
+        pending.mentionedUserIds = mentionedUserIds;
+    OutgoingMessage text { .content = std::move(content),
+        .mentionedUserIds = std::move(mentionedUserIds),
+        .repliedToId = std::move(repliedToId) };
+    co_await send(std::move(pending), { .text = std::move(text) });
+}
+
+QCoro::Task<> ChatThreadNotifier::sendImageMessage(QString imagePath)
+{
+    if (!mounted() || !read(signedInAuthUserProvider))
+        throw UnauthorizedException(signedOutSendText());
+    Message pending = pendingMessage({}, MessageType::Image);
+    pending.localMediaPath = imagePath;
+    co_await send(std::move(pending),
+        { .media = OutgoingMedia { .filePath = std::move(imagePath), .type = u"image"_s } });
+}
+
+QCoro::Task<> ChatThreadNotifier::sendAudioMessage(QString audioPath, qint64 durationSeconds)
+{
+    if (!mounted() || !read(signedInAuthUserProvider))
+        throw UnauthorizedException(signedOutSendText());
+    Message pending = pendingMessage({}, MessageType::Audio);
+    pending.localMediaPath = audioPath;
+    pending.mediaDuration = durationSeconds;
+    co_await send(std::move(pending),
+        { .media = OutgoingMedia { .filePath = std::move(audioPath),
+              .type = u"audio"_s,
+              .durationSeconds = durationSeconds } });
+}
+
+QCoro::Task<> ChatThreadNotifier::retryMessage(QString messageId)
+{
+    const auto self = shared_from_this();
+    const QList<Message> held = state().messages;
+    const auto found = std::find_if(held.cbegin(), held.cend(),
+        [&messageId](const Message &message) { return message.id == messageId; });
+    if (found == held.cend())
+        throw std::logic_error("Message not found");
+    const Message failed = *found;
+    if (failed.type != MessageType::Text && !failed.localMediaPath) {
+        replaceAll(messageId, [](QList<Message> &list, qsizetype at) { list.removeAt(at); });
+        co_return;
+    }
+    Attempt attempt;
+    if (failed.type == MessageType::Text) {
+        attempt.text = OutgoingMessage { .content = failed.content,
+            .mentionedUserIds = failed.mentionedUserIds.value_or(QList<qint64>()),
+            .repliedToId = failed.repliedToId };
+    } else {
+        attempt.media = OutgoingMedia { .filePath = *failed.localMediaPath,
+            .type = failed.type == MessageType::Image ? u"image"_s : u"audio"_s,
+            .content = failed.content.isEmpty() ? std::nullopt : std::optional(failed.content),
+            .durationSeconds = failed.mediaDuration };
+    }
+    co_await send(failed, std::move(attempt));
+}
+
+// Shows `pending` as sending (appended when new), sends it, and puts the backend's record or
+// the failed mark in its place.
+QCoro::Task<> ChatThreadNotifier::send(Message pending, Attempt attempt)
+{
+    const auto self = shared_from_this();
+    const quint64 generation = _generation;
+    const QString id = pending.id;
+    pending.sendStatus = MessageSendStatus::Sending;
+    ChatThread shown = state();
+    bool held = false;
+    for (Message &message : shown.messages) {
+        if (message.id == id) {
+            message.sendStatus = MessageSendStatus::Sending;
+            held = true;
+        }
+    }
+    if (!held)
+        shown.messages.append(pending);
+    setState(std::move(shown));
+    if (_channel == Channel::ProjectClient) {
+        if (attempt.text)
+            attempt.text->isInternal = false;
+        if (attempt.media)
+            attempt.media->isInternal = false;
+    }
+    const auto dataSource = read(messageDataSourceProvider);
+    std::optional<Message> stored;
+    try {
+        const bool conversation = _channel == Channel::Conversation;
+        if (attempt.text) {
+            stored = conversation ? co_await dataSource->sendMessage(_key, *attempt.text)
+                                  : co_await dataSource->sendProjectMessage(_key, *attempt.text);
+        } else {
+            stored = conversation
+                ? co_await dataSource->sendMediaMessage(_key, *attempt.media)
+                : co_await dataSource->sendProjectMediaMessage(_key, *attempt.media);
+        }
+    } catch (...) {
+        qDebug().noquote() << u"Chat messages: send failed: "_s
+                + friendlyErrorMessage(std::current_exception());
+    }
+    if (!current(generation))
+        co_return;
+    replaceAll(id, [&stored](QList<Message> &list, qsizetype at) {
+        if (stored)
+            list[at] = *stored;
+        else
+            list[at].sendStatus = MessageSendStatus::Failed;
+    });
+}
+
+void ChatThreadNotifier::replaceAll(
+    const QString &id, const std::function<void(QList<Message> &, qsizetype)> &edit)
+{
+    ChatThread next = state();
+    for (qsizetype at = next.messages.size() - 1; at >= 0; --at) {
+        if (next.messages.at(at).id == id)
+            edit(next.messages, at);
+    }
+    setState(std::move(next));
+}

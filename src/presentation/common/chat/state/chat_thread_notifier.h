@@ -1,0 +1,118 @@
+#pragma once
+
+#include "data/models/messaging/conversation.h"
+
+#include "state/providers.h"
+#include "state/state.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class MessageDataSource;
+struct OutgoingMedia;
+struct OutgoingMessage;
+
+/// A chat's messages as a view shows them: the backend's, in its order, then the ones sent from
+/// here and not yet confirmed (their ids start with "temp_"), in the order they were sent.
+struct ChatThread {
+    QList<Message> messages;
+    /// A load has put its answer in; a view shows a loader until then.
+    bool isLoaded = false;
+    /// Why the last load failed; only a project's team chat tells it.
+    std::optional<QString> loadError;
+    bool operator==(const ChatThread &) const = default;
+};
+
+/// One chat's thread: loaded when first watched, read again whole every 10 s in the foreground
+/// (taken over only when its end changed), with sends shown at once as pending messages that the
+/// backend's record replaces or that stay as failed, to be retried. Answers that come after the
+/// holder was disposed or rebuilt are dropped.
+class ChatThreadNotifier : public state::Notifier<ChatThread>,
+                           public std::enable_shared_from_this<ChatThreadNotifier> {
+public:
+    static constexpr std::chrono::seconds kPollPeriod { 10 };
+
+    enum class Channel { Conversation, ProjectTeam, ProjectClient };
+
+    ChatThreadNotifier(Channel channel, QString key)
+        : _channel(channel)
+        , _key(std::move(key))
+    { }
+
+    ChatThread build() override;
+
+    /// Throws `UnauthorizedException` signed out; a failed send leaves the message as failed.
+    QCoro::Task<> sendMessage(QString content, QList<qint64> mentionedUserIds = {},
+        std::optional<RepliedMessage> repliedTo = std::nullopt,
+        std::optional<QString> repliedToId = std::nullopt);
+    QCoro::Task<> sendImageMessage(QString imagePath);
+    QCoro::Task<> sendAudioMessage(QString audioPath, qint64 durationSeconds);
+    /// Sends a failed message again, a text with its reply and mentions. Throws
+    /// `std::logic_error` ("Message not found") for an id the thread lacks; a picture or
+    /// recording whose file is gone leaves the thread.
+    QCoro::Task<> retryMessage(QString messageId);
+
+protected:
+    /// Loads again, the failure passed on; the project team chat's retry.
+    QCoro::Task<> reload();
+
+private:
+    struct Attempt;
+
+    QCoro::Task<> load(quint64 generation);
+    QCoro::Task<> poll(quint64 generation);
+    QCoro::Task<QList<Message>> fetch(std::shared_ptr<MessageDataSource> dataSource) const;
+    QCoro::Task<> send(Message pending, Attempt attempt);
+    Message pendingMessage(const QString &content, MessageType type) const;
+    [[nodiscard]] bool current(quint64 generation) const;
+    void replaceAll(
+        const QString &id, const std::function<void(QList<Message> &, qsizetype)> &edit);
+
+    Channel _channel;
+    QString _key;
+    std::unique_ptr<QObject> _poll;
+    quint64 _generation = 0;
+    quint64 _pendingCount = 0;
+};
+
+class ChatMessages : public ChatThreadNotifier {
+public:
+    explicit ChatMessages(QString conversationId)
+        : ChatThreadNotifier(Channel::Conversation, std::move(conversationId))
+    { }
+};
+
+/// A project's team chat; a failed load is told in `loadError`, and `refresh` tries again.
+class ProjectChatMessages : public ChatThreadNotifier {
+public:
+    explicit ProjectChatMessages(QString projectId)
+        : ChatThreadNotifier(Channel::ProjectTeam, std::move(projectId))
+    { }
+
+    QCoro::Task<> refresh() { return reload(); }
+};
+
+/// A project's chat with its client.
+class ClientChatMessages : public ChatThreadNotifier {
+public:
+    explicit ClientChatMessages(QString projectId)
+        : ChatThreadNotifier(Channel::ProjectClient, std::move(projectId))
+    { }
+};
+
+inline const auto chatMessagesProvider = state::notifierProviderFamily<ChatMessages, QString>();
+inline const auto projectChatMessagesProvider
+    = state::notifierProviderFamily<ProjectChatMessages, QString>();
+inline const auto clientChatMessagesProvider
+    = state::notifierProviderFamily<ClientChatMessages, QString>();
+
+/// Whether the message was made here and the backend has not confirmed it yet.
+[[nodiscard]] bool isPendingMessage(const Message &message);

@@ -1,0 +1,251 @@
+#include "chat_state_fixture.h"
+
+#include "core/errors/app_exception.h"
+#include "presentation/common/chat/state/chat_thread_notifier.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace chatstatetest {
+namespace {
+
+QStringList threadIds(const ChatThread &thread)
+{
+    QStringList ids;
+    for (const Message &message : thread.messages)
+        ids.append(isPendingMessage(message) ? u"pending"_s : message.id);
+    return ids;
+}
+
+class ChatThreadTest : public ChatStateTest {
+protected:
+    template <typename P> void open(const P &provider)
+    {
+        held.push_back(container.listen(provider, [this](auto, auto) { ++changes; }));
+    }
+
+    template <typename P> ChatThread loaded(const P &provider)
+    {
+        open(provider);
+        EXPECT_TRUE(testsupport::waitUntil([&] {
+            container.settle();
+            const ChatThread thread = container.read(provider);
+            return thread.isLoaded;
+        }));
+        return container.read(provider);
+    }
+
+    template <typename P>
+    bool waitFor(const P &provider, std::function<bool(const ChatThread &)> holds)
+    {
+        return testsupport::waitUntil([&] {
+            container.settle();
+            return holds(container.read(provider));
+        });
+    }
+
+    /// The backend stores the next message as `id`, answering once the gate opens.
+    std::shared_ptr<testsupport::ReplyGate> storedWhenOpened(const QString &id)
+    {
+        auto gate = std::make_shared<testsupport::ReplyGate>();
+        server.script("POST", u"/api/v1/conversations/c1/messages"_s,
+            testsupport::ScriptedReply::json(
+                201, Json { { "data", messageJson(id, u"2026-03-02T09:30:00Z"_s, true) } })
+                .heldBy(gate));
+        return gate;
+    }
+
+    void thread(const Json &messages)
+    {
+        reply("GET", u"/conversations/c1/messages"_s, 200, listOf(messages));
+    }
+
+    std::vector<state::Subscription> held;
+    int changes = 0;
+};
+
+TEST_F(ChatThreadTest, APollReplacesTheThreadOnlyWhenItsEndChanged)
+{
+    const Json m1 = messageJson(u"m1"_s);
+    const Json m2 = messageJson(u"m2"_s);
+    Json m2Read = m2;
+    m2Read["is_read"] = true;
+    Json m1Edited = m1;
+    m1Edited["content"] = "Hinges changed to soft close";
+    struct Step {
+        const char *what;
+        Json answer;
+        bool replaced;
+    };
+    const Step steps[] = {
+        { "same_answer", Json::array({ m1, m2 }), false },
+        { "an_earlier_message_edited", Json::array({ m1Edited, m2 }), false },
+        { "last_read", Json::array({ m1, m2Read }), true },
+        { "one_more", Json::array({ m1, m2Read, messageJson(u"m3"_s) }), true },
+        { "other_last", Json::array({ m1, m2, messageJson(u"m4"_s) }), true },
+    };
+    thread(Json::array({ m1, m2 }));
+    const ChatThread first = loaded(chatMessagesProvider(u"c1"_s));
+    EXPECT_EQ(threadIds(first), (QStringList { u"m1"_s, u"m2"_s }));
+    qsizetype asked = requestsTo(u"/conversations/c1/messages"_s);
+    for (const Step &step : steps) {
+        thread(step.answer);
+        const ChatThread before = container.read(chatMessagesProvider(u"c1"_s));
+        const int changesBefore = changes;
+        advance(10s);
+        ASSERT_TRUE(server.waitForRequests(++asked + 0)) << step.what;
+        container.settle();
+        const ChatThread after = container.read(chatMessagesProvider(u"c1"_s));
+        EXPECT_EQ(changes != changesBefore, step.replaced) << step.what;
+        EXPECT_EQ(after.messages != before.messages, step.replaced) << step.what;
+    }
+}
+
+TEST_F(ChatThreadTest, ASendShowsAtOnceAndTheStoredRecordReplacesIt)
+{
+    thread(Json::array({ messageJson(u"m1"_s) }));
+    loaded(chatMessagesProvider(u"c1"_s));
+    const auto gate = storedWhenOpened(u"m9"_s);
+    const auto thread = container.notifier(chatMessagesProvider(u"c1"_s));
+    RepliedMessage quoted;
+    quoted.id = u"m1"_s;
+    quoted.content = u"Drawer fronts for order m1"_s;
+    auto sending = thread->sendMessage(u"Fronts ship Friday, 14 pieces"_s, { 12 }, quoted, u"m1"_s);
+    ChatThread shown = container.read(chatMessagesProvider(u"c1"_s));
+    ASSERT_EQ(threadIds(shown), (QStringList { u"m1"_s, u"pending"_s }));
+    EXPECT_EQ(shown.messages.at(1).sendStatus, MessageSendStatus::Sending);
+    EXPECT_EQ(shown.messages.at(1).repliedTo, quoted);
+    EXPECT_TRUE(shown.messages.at(1).isMine);
+
+    gate->open();
+    testsupport::awaitTask(std::move(sending));
+    shown = container.read(chatMessagesProvider(u"c1"_s));
+    EXPECT_EQ(threadIds(shown), (QStringList { u"m1"_s, u"m9"_s }));
+    EXPECT_EQ(shown.messages.at(1).sendStatus, MessageSendStatus::Sent);
+    const Json body = server.requests().last().json();
+    EXPECT_EQ(body,
+        (Json { { "content", "Fronts ship Friday, 14 pieces" }, { "replied_to_id", "m1" },
+            { "mentioned_user_ids", { 12 } } }));
+}
+
+TEST_F(ChatThreadTest, AFailedTextStaysAndItsRetryKeepsTheReplyAndMentions)
+{
+    thread(Json::array());
+    loaded(chatMessagesProvider(u"c1"_s));
+    const auto thread = container.notifier(chatMessagesProvider(u"c1"_s));
+    server.script("POST", u"/api/v1/conversations/c1/messages"_s,
+        testsupport::ScriptedReply::json(503, Json { { "message", "down" } }));
+    testsupport::awaitTask(thread->sendMessage(u"Quote 2291 approved"_s, { 12, 15 }, {}, u"m1"_s));
+    testsupport::awaitTask(thread->sendMessage(u"Quote 2291 approved"_s));
+    ChatThread shown = container.read(chatMessagesProvider(u"c1"_s));
+    ASSERT_EQ(shown.messages.size(), 2);
+    // Two sends in the same millisecond still get ids of their own.
+    EXPECT_NE(shown.messages.at(0).id, shown.messages.at(1).id);
+    EXPECT_EQ(shown.messages.at(0).sendStatus, MessageSendStatus::Failed);
+
+    server.script("POST", u"/api/v1/conversations/c1/messages"_s,
+        testsupport::ScriptedReply::json(
+            201, Json { { "data", messageJson(u"m5"_s, u"2026-03-02T09:30:00Z"_s, true) } }));
+    testsupport::awaitTask(thread->retryMessage(shown.messages.at(0).id));
+    shown = container.read(chatMessagesProvider(u"c1"_s));
+    EXPECT_EQ(threadIds(shown), (QStringList { u"m5"_s, u"pending"_s }));
+    EXPECT_EQ(shown.messages.at(1).sendStatus, MessageSendStatus::Failed);
+    EXPECT_EQ(server.requests().last().json(),
+        (Json { { "content", "Quote 2291 approved" }, { "replied_to_id", "m1" },
+            { "mentioned_user_ids", { 12, 15 } } }));
+
+    EXPECT_THROW(testsupport::awaitTask(thread->retryMessage(u"m404"_s)), std::logic_error);
+}
+
+TEST_F(ChatThreadTest, ARetriedPictureWhoseFileIsGoneFailsAgain)
+{
+    thread(Json::array());
+    loaded(chatMessagesProvider(u"c1"_s));
+    const auto thread = container.notifier(chatMessagesProvider(u"c1"_s));
+    // The file is gone before the send reads it: the send fails.
+    testsupport::awaitTask(thread->sendImageMessage(u"/nonexistent/cabinet-photo.jpg"_s));
+    const Message failed = container.read(chatMessagesProvider(u"c1"_s)).messages.at(0);
+    ASSERT_EQ(failed.sendStatus, MessageSendStatus::Failed);
+    EXPECT_EQ(failed.type, MessageType::Image);
+    testsupport::awaitTask(thread->retryMessage(failed.id));
+    // The file path is kept, so the retry tries it again and fails again.
+    EXPECT_EQ(container.read(chatMessagesProvider(u"c1"_s)).messages.size(), 1);
+}
+
+TEST_F(ChatThreadTest, ProjectChatsSendTheirChannel)
+{
+    reply("GET", u"/projects/p9/messages"_s, 200, listOf(Json::array()));
+    server.script("POST", u"/api/v1/projects/p9/messages"_s,
+        testsupport::ScriptedReply::json(
+            201, Json { { "data", messageJson(u"m7"_s, u"2026-03-02T09:30:00Z"_s, true) } }));
+    loaded(projectChatMessagesProvider(u"p9"_s));
+    loaded(clientChatMessagesProvider(u"p9"_s));
+    testsupport::awaitTask(
+        container.notifier(projectChatMessagesProvider(u"p9"_s))->sendMessage(u"Install at 8"_s));
+    EXPECT_FALSE(server.requests().last().json().contains("is_internal"));
+    testsupport::awaitTask(
+        container.notifier(clientChatMessagesProvider(u"p9"_s))->sendMessage(u"Install at 8"_s));
+    EXPECT_EQ(server.requests().last().json().at("is_internal"), false);
+    QStringList internalFlags;
+    for (const auto &request : server.requests()) {
+        if (request.method == "GET")
+            internalFlags.append(request.query.queryItemValue(u"is_internal"_s));
+    }
+    EXPECT_EQ(internalFlags, (QStringList { u"1"_s, u"0"_s }));
+}
+
+TEST_F(ChatThreadTest, TheTeamChatTellsWhyItsLoadFailedAndRefreshClearsIt)
+{
+    reply("GET", u"/projects/p9/messages"_s, 500, Json { { "message", "down" } });
+    const ChatThread failed = loaded(projectChatMessagesProvider(u"p9"_s));
+    ASSERT_TRUE(failed.loadError.has_value());
+    reply("GET", u"/projects/p9/messages"_s, 200, listOf(Json::array({ messageJson(u"m1"_s) })));
+    testsupport::awaitTask(container.notifier(projectChatMessagesProvider(u"p9"_s))->refresh());
+    const ChatThread refreshed = container.read(projectChatMessagesProvider(u"p9"_s));
+    EXPECT_EQ(refreshed.loadError, std::nullopt);
+    EXPECT_EQ(threadIds(refreshed), QStringList { u"m1"_s });
+
+    // A failed conversation load stays silent and keeps the loader.
+    reply("GET", u"/conversations/c1/messages"_s, 500, Json { { "message", "down" } });
+    open(chatMessagesProvider(u"c1"_s));
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return requestsTo(u"/conversations/c1/messages"_s) == 1; }));
+    container.settle();
+    EXPECT_FALSE(container.read(chatMessagesProvider(u"c1"_s)).isLoaded);
+}
+
+TEST_F(ChatThreadTest, ClosingTheChatDropsTheAnswerOfASendInFlight)
+{
+    thread(Json::array());
+    loaded(chatMessagesProvider(u"c1"_s));
+    const auto gate = storedWhenOpened(u"m9"_s);
+    auto sending = container.notifier(chatMessagesProvider(u"c1"_s))->sendMessage(u"Soffit trim"_s);
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return requestsTo(u"/conversations/c1/messages"_s) == 2; }));
+    held.clear();
+    container.settle();
+    EXPECT_FALSE(container.contains(chatMessagesProvider(u"c1"_s)));
+    gate->open();
+    EXPECT_NO_THROW(testsupport::awaitTask(std::move(sending)));
+    EXPECT_FALSE(container.contains(chatMessagesProvider(u"c1"_s)));
+}
+
+TEST_F(ChatThreadTest, SignedOutNothingLoadsAndASendIsRefused)
+{
+    container.overrideWithValue(signedInAuthUserProvider, std::optional<AuthUser>());
+    open(chatMessagesProvider(u"c1"_s));
+    open(projectChatMessagesProvider(u"p9"_s));
+    ASSERT_TRUE(waitFor(projectChatMessagesProvider(u"p9"_s),
+        [](const ChatThread &thread) { return thread.loadError.has_value(); }));
+    EXPECT_EQ(
+        container.read(projectChatMessagesProvider(u"p9"_s)).loadError, u"Not authenticated"_s);
+    EXPECT_FALSE(container.read(projectChatMessagesProvider(u"p9"_s)).isLoaded);
+    const auto thread = container.notifier(chatMessagesProvider(u"c1"_s));
+    EXPECT_THROW(testsupport::awaitTask(thread->sendMessage(u"Hello"_s)), UnauthorizedException);
+    EXPECT_TRUE(container.read(chatMessagesProvider(u"c1"_s)).messages.isEmpty());
+    EXPECT_TRUE(server.requests().isEmpty());
+}
+
+} // namespace
+} // namespace chatstatetest
