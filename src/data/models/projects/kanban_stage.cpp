@@ -150,14 +150,6 @@ QString kanbanStageIconName(const QString &name, const QString &fallback)
     return known ? name : fallback;
 }
 
-QStringList kanbanStageIconNames()
-{
-    QStringList names;
-    for (std::u16string_view entry : kStageIconNames)
-        names.append(QString::fromUtf16(entry.data(), qsizetype(entry.size())));
-    return names;
-}
-
 QStringList kanbanStageColorChoices()
 {
     return { u"#2196F3"_s, u"#4CAF50"_s, u"#FF9800"_s, u"#F44336"_s, u"#9C27B0"_s, u"#00BCD4"_s,

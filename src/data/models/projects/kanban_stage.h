@@ -65,7 +65,5 @@ const QStringList &kanbanStageIconNames();
 // The icon of a stage icon name: the name itself when the stage icon table holds it, else the
 // fallback.
 QString kanbanStageIconName(const QString &name, const QString &fallback);
-// The stage icon table, in its order.
-QStringList kanbanStageIconNames();
 // The colours a stage is given a choice of, as "#RRGGBB".
 QStringList kanbanStageColorChoices();
