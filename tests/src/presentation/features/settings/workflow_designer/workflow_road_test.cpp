@@ -4,16 +4,29 @@
 #include "data/models/projects/kanban_stage.h"
 #include "http/failure.h"
 #include "l10n/app_localizations.h"
+#include "presentation/common/notifications/notification_preview_dialog.h"
+#include "presentation/common/widgets/dialogs/text_prompt_dialog.h"
+#include "presentation/common/widgets/fields/app_dropdown_field.h"
+#include "presentation/common/widgets/fields/dropdown_overlay.h"
+#include "presentation/features/settings/widgets/workflow_designer/checklist/add_checklist_category_dialog.h"
 #include "presentation/features/settings/widgets/workflow_designer/designer/restore_stages_dialog.h"
 #include "presentation/features/settings/widgets/workflow_designer/diagnostics/workflow_diagnostics.h"
+#include "presentation/features/settings/widgets/workflow_designer/stages/add_stage_dialog.h"
+#include "presentation/features/settings/widgets/workflow_designer/stages/reorder_stages_dialog.h"
 
+#include "ui/buttons/checkbox.h"
 #include "ui/buttons/chip.h"
 #include "ui/expansion_tile.h"
 #include "ui/list_tile.h"
+#include "ui/pickers/time_picker.h"
+#include "ui/text_field.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPlainTextEdit>
 #include <QTimeZone>
 
 #include <iostream>
@@ -114,6 +127,89 @@ protected:
         QTest::mouseClick(row, Qt::LeftButton);
     }
 
+    // The dialog of type T once it shows (named `name` when given).
+    template <typename T> static T *shownDialog(const QString &name = {})
+    {
+        T *found = nullptr;
+        waitUntil([&] {
+            found = testsupport::shownTopLevel<T>();
+            return found && (name.isEmpty() || found->objectName() == name);
+        });
+        return found;
+    }
+
+    // The widget of that name under `root` once it is shown and laid out.
+    template <typename T> static T *child(QWidget *root, const QString &name)
+    {
+        T *found = nullptr;
+        waitUntil([&] {
+            for (T *candidate : root->findChildren<T *>(name)) {
+                if (candidate->isVisible() && candidate->height() > 0) {
+                    found = candidate;
+                    return true;
+                }
+            }
+            return false;
+        });
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+
+    static void typeInto(QWidget *root, const QString &name, const QString &text)
+    {
+        auto *field = child<ui::TextField>(root, name);
+        ASSERT_NE(field, nullptr);
+        QTest::mouseClick(field->lineEdit(), Qt::LeftButton);
+        field->lineEdit()->selectAll();
+        QTest::keyClicks(field->lineEdit(), text);
+    }
+
+    // Picks `value` in the drop-down `name` under `root`.
+    static void choose(QWidget *root, const QString &name, const QString &value)
+    {
+        auto *field = child<AppDropdownField>(root, name);
+        ASSERT_NE(field, nullptr);
+        QTest::mouseClick(field, Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([field] { return field->overlay() != nullptr; }));
+        QListWidget *list = field->overlay()->list();
+        const QList<DropdownItem> items = field->overlay()->filteredItems();
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            if (items.at(i).value.toString() == value)
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                    list->visualItemRect(list->item(int(i))).center());
+        }
+        ASSERT_TRUE(waitUntil([field] { return field->overlay() == nullptr; }));
+    }
+
+    // Drags a row of `list` by its handle onto the upper half of the row `onto`.
+    static void dragRow(QWidget *list, QWidget *handle, QWidget *onto)
+    {
+        const QPoint end = handle->mapFrom(list, onto->mapTo(list, QPoint(10, onto->height() / 4)));
+        const QPoint start = handle->rect().center();
+        QTest::mousePress(handle, Qt::LeftButton, {}, start);
+        QTest::mouseMove(handle, (start + end) / 2);
+        QTest::mouseMove(handle, end);
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, end);
+    }
+
+    void openPanelSection(const QString &tile)
+    {
+        auto *section = panel()->findChild<ui::ExpansionTile *>(tile);
+        ASSERT_NE(section, nullptr) << tile.toStdString();
+        if (!section->isExpanded())
+            QTest::mouseClick(section->header(), Qt::LeftButton);
+    }
+
+    // Opens the action card of `type` by its header's arrow.
+    void openCard(QWidget *section, const QString &type)
+    {
+        auto *card = child<QWidget>(section, u"actionCard_"_s + type);
+        ASSERT_NE(card, nullptr);
+        auto *header = card->findChild<ui::ListTile *>();
+        QTest::mouseClick(
+            header, Qt::LeftButton, {}, QPoint(header->width() - 20, header->height() / 2));
+    }
+
     QString projectStage(const QString &project)
     {
         return QString::fromStdString(
@@ -155,42 +251,50 @@ TEST_F(WorkflowRoad, AStageOfItsOwnTakesTheAcceptedQuotesProjectWithWhatItDoes)
             { "subject", "Your site survey for {{project_name}}" },
             { "body_html", "<p>Hello {{client_name}}, we will measure on site.</p>" } });
 
-    // The stage, its place after Design, its actions and its checklist.
-    const Json survey = api("POST", u"/kanban-stages"_s,
-        Json { { "name", "Site survey" }, { "slug", "site_survey" }, { "color_hex", "#009688" },
-            { "icon_name", "straighten" }, { "sort_order", 2 } });
-    const QString surveyId = idText(survey);
-    Json order = Json::array();
-    for (const Json &stage : stages()) {
-        if (idText(stage) != surveyId)
-            order.push_back(stage["id"]);
-        if (stage["slug"] == "design")
-            order.push_back(survey["id"]);
-    }
-    api("POST", u"/kanban-stages/reorder"_s, Json { { "stage_ids", order } });
-    api("PATCH", u"/kanban-stages/"_s + surveyId,
-        Json { { "auto_actions",
-            Json::array({ Json { { "type", "create_activity" }, { "enabled", true },
-                              { "activities",
-                                  Json::array({ Json { { "activity_type", "appointment" },
-                                      { "title", "Site survey - :project" }, { "days_from_now", 2 },
-                                      { "time", "09:00" }, { "assign_to", "specific_members" },
-                                      { "member_ids", Json::array({ rui }) },
-                                      { "initial_status", "unconfirmed" } } }) } },
-                Json { { "type", "notify_client" }, { "enabled", true },
-                    { "template_slug", "survey-booked" },
-                    { "channels", Json::array({ "email" }) } } }) } });
-
     KanbanWorkflowDesignerScreen *designer = openDesigner();
     ASSERT_TRUE(waitUntil([&] { return panel() != nullptr; }));
     ASSERT_TRUE(diagnosticsFollow());
+
+    // Site survey, teal with a ruler, added at the end of the flow and moved after Design.
+    click(window, u"stageFlowAddStage"_s);
+    auto *add = shownDialog<AddStageDialog>();
+    ASSERT_NE(add, nullptr);
+    typeInto(add, u"addStageName"_s, u"Site survey"_s);
+    click(add, u"addStageColor_009688"_s);
+    click(add, u"addStageIcon_square_foot"_s);
+    click(add, u"addStageSave"_s);
+    ASSERT_TRUE(waitForNoticeContaining(u"Stage created"_s)) << notice().toStdString();
+    const Json survey = stageOf("site_survey");
+    ASSERT_FALSE(survey.is_null());
+    EXPECT_EQ(survey["color_hex"], "#009688");
+    EXPECT_EQ(survey["icon_name"], "square_foot");
+    const QString surveyId = idText(survey);
+    ASSERT_TRUE(diagnosticsFollow());
+    click(window, u"workflowDesignerReorder"_s);
+    auto *reorder = shownDialog<ReorderStagesDialog>();
+    ASSERT_NE(reorder, nullptr);
+    const QStringList before = reorder->order();
+    const qsizetype design = before.indexOf(idOf("design"));
+    ASSERT_GE(design, 0);
+    dragRow(reorder->findChild<QWidget *>(u"reorderStagesRows"_s),
+        reorder->findChild<QWidget *>(u"reorderStageHandle_"_s + surveyId),
+        reorder->findChild<QWidget *>(u"reorderStage_"_s + before.at(design + 1)));
+    ASSERT_TRUE(waitUntil([&] { return reorder->order().indexOf(surveyId) == design + 1; }))
+        << reorder->order().join(u',').toStdString();
+    click(reorder, u"reorderStagesSave"_s);
+    ASSERT_TRUE(waitForNoticeContaining(u"Stages reordered"_s)) << notice().toStdString();
+    QStringList working;
+    for (const Json &stage : stages()) {
+        if (stage["is_active"] == true && stage["is_cancelled"] != true)
+            working.append(idText(stage));
+    }
+    EXPECT_EQ(working.indexOf(surveyId), working.indexOf(idOf("design")) + 1);
 
     // Site survey may go on to two stages only: the board refuses a move anywhere else.
     const QString quoted = idOf("quoted");
     const QString lost = idOf("lost");
     selectOnFlow(surveyId);
-    auto *transitions = panel()->findChild<ui::ExpansionTile *>(u"stagePanelTransitionsTile"_s);
-    QTest::mouseClick(transitions->header(), Qt::LeftButton);
+    openPanelSection(u"stagePanelTransitionsTile"_s);
     for (const Json &stage : stages()) {
         const QString id = idText(stage);
         if (id != surveyId && id != quoted && id != lost && stage["is_active"] == true)
@@ -210,6 +314,52 @@ TEST_F(WorkflowRoad, AStageOfItsOwnTakesTheAcceptedQuotesProjectWithWhatItDoes)
     api("PATCH", u"/projects/"_s + pantry + u"/stage"_s, Json { { "stage", "quoted" } });
     EXPECT_EQ(projectStage(pantry), u"quoted"_s);
 
+    // On entering Site survey: Rui's survey two days on at 09:00, and the client told from a
+    // template, previewed with sample values since no project is at hand.
+    openPanelSection(u"stagePanelActionsTile"_s);
+    QWidget *actions = panel()->findChild<QWidget *>(u"stageAutoActionsSection"_s);
+    ASSERT_NE(actions, nullptr);
+    ASSERT_TRUE(
+        waitUntil([&] { return actions->findChild<QWidget *>(u"actionCard_create_activity"_s); }));
+    QTest::mouseClick(
+        child<ui::Checkbox>(actions, u"actionSwitch_create_activity"_s), Qt::LeftButton);
+    openCard(actions, u"create_activity"_s);
+    typeInto(actions, u"activityDaysFromNow"_s, u"2"_s);
+    testsupport::detail::actOnceFound(
+        [this]() -> QObject * {
+            auto *picker = window->findChild<ui::TimePicker *>();
+            return picker && picker->isVisible() ? picker : nullptr;
+        },
+        [](QObject *found) {
+            auto *picker = static_cast<ui::TimePicker *>(found);
+            picker->hourBox()->setValue(9);
+            picker->minuteBox()->setValue(0);
+            picker->accept();
+        });
+    QTest::mouseClick(child<QWidget>(actions, u"activityTime"_s), Qt::LeftButton);
+    ASSERT_NO_FATAL_FAILURE(choose(actions, u"activityAssignTo"_s, u"specific_members"_s));
+    QTest::mouseClick(child<ui::Chip>(actions,
+                          u"memberChip_"_s + QString::fromStdString(rui.dump()).remove(u'"')),
+        Qt::LeftButton);
+    QTest::mouseClick(
+        child<ui::Checkbox>(actions, u"actionSwitch_notify_client"_s), Qt::LeftButton);
+    openCard(actions, u"notify_client"_s);
+    ASSERT_NO_FATAL_FAILURE(choose(actions, u"notifyClientTemplateField"_s, u"survey-booked"_s));
+    QTest::mouseClick(child<QWidget>(actions, u"previewNotification"_s), Qt::LeftButton);
+    auto *preview = child<NotificationPreviewDialog>(window, u"notificationPreviewDialog"_s);
+    ASSERT_NE(preview, nullptr);
+    ASSERT_TRUE(
+        waitUntil([preview] { return preview->findChild<QWidget *>(u"sampleDataNote"_s); }));
+    preview->reject();
+    click(actions, u"saveAutoActions"_s);
+    ASSERT_TRUE(waitForNoticeContaining(u"Auto actions updated successfully"_s))
+        << notice().toStdString();
+    const Json stored = stageOf("site_survey")["auto_actions"];
+    ASSERT_EQ(stored.size(), 2u) << stored.dump();
+    EXPECT_EQ(stored[0]["activities"][0]["member_ids"], Json::array({ rui }));
+    EXPECT_EQ(stored[1]["template_slug"], "survey-booked");
+    ASSERT_TRUE(diagnosticsFollow());
+
     // A quote the client accepts brings its project to Site survey.
     ASSERT_NO_FATAL_FAILURE(chooseRuleTarget("quote_accepted_by_client", u"site_survey"_s));
     click(window, u"automaticTransitionsSave"_s);
@@ -221,6 +371,53 @@ TEST_F(WorkflowRoad, AStageOfItsOwnTakesTheAcceptedQuotesProjectWithWhatItDoes)
         "site_survey");
     ASSERT_TRUE(diagnosticsFollow());
     EXPECT_TRUE(shownFindings().contains(u"Conflicting acceptance destinations"_s));
+
+    // The stage's checklist: a survey category of two items, the first with answers.
+    openPanelSection(u"stagePanelChecklistTile"_s);
+    QWidget *checklist = panel()->findChild<QWidget *>(u"stageChecklistSection"_s);
+    ASSERT_NE(checklist, nullptr);
+    click(checklist, u"checklistAddCategory"_s);
+    auto *category = shownDialog<AddChecklistCategoryDialog>();
+    ASSERT_NE(category, nullptr);
+    typeInto(category, u"checklistCategoryName"_s, u"Survey check"_s);
+    click(category, u"checklistCategoryAdd"_s);
+    for (const QString &item : { u"Wall lengths"_s, u"Water and power points"_s }) {
+        click(checklist, u"checklistAddItem_survey_check"_s);
+        auto *prompt = shownDialog<TextPromptDialog>(u"checklistAddItemDialog"_s);
+        ASSERT_NE(prompt, nullptr);
+        typeInto(prompt, u"textPromptField"_s, item);
+        click(prompt, u"textPromptConfirm"_s);
+        ASSERT_TRUE(waitUntil([] { return !testsupport::shownTopLevel<TextPromptDialog>(); }));
+    }
+    click(checklist, u"checklistItemOptions_survey_check-0"_s);
+    auto *answers = shownDialog<TextPromptDialog>(u"checklistItemOptionsDialog"_s);
+    ASSERT_NE(answers, nullptr);
+    auto *lines = answers->findChild<QPlainTextEdit *>(u"textPromptLines"_s);
+    QTest::mouseClick(lines->viewport(), Qt::LeftButton);
+    QTest::keyClicks(lines, u"Measured"_s);
+    QTest::keyClick(lines, Qt::Key_Return);
+    QTest::keyClicks(lines, u"Needs a second visit"_s);
+    click(answers, u"textPromptConfirm"_s);
+    click(checklist, u"checklistSave"_s);
+    ASSERT_TRUE(waitForNoticeContaining(u"Settings saved successfully"_s))
+        << notice().toStdString();
+    const Json jobs = api("GET", companyPath("job-workflow"));
+    EXPECT_EQ(jobs["checklist_templates"]["survey_check"],
+        Json::array({ "Wall lengths", "Water and power points" }));
+    EXPECT_EQ(jobs["checklist_category_stages"]["survey_check"], survey["id"]);
+    EXPECT_EQ(jobs["checklist_item_styles"]["survey_check"]["Wall lengths"]["options"],
+        Json::array({ "Measured", "Needs a second visit" }));
+
+    // Quotes from 1,000 wait for approval.
+    QWidget *approval = window->findChild<QWidget *>(u"quoteApprovalSection"_s);
+    ASSERT_NE(approval, nullptr);
+    click(approval, u"quoteApprovalRequired"_s);
+    typeInto(approval, u"quoteApprovalMinimum"_s, u"100000"_s);
+    EXPECT_EQ(
+        approval->findChild<ui::TextField *>(u"quoteApprovalMinimum"_s)->text(), u"1,000.00"_s);
+    click(approval, u"quoteApprovalSave"_s);
+    ASSERT_TRUE(waitForNoticeContaining(u"Workflow settings saved successfully"_s))
+        << notice().toStdString();
 
     // Hill's kitchen, quoted at 1,500.00 with a discount and tax.
     const QString client = idText(api(
@@ -241,16 +438,32 @@ TEST_F(WorkflowRoad, AStageOfItsOwnTakesTheAcceptedQuotesProjectWithWhatItDoes)
         return api("POST", u"/quotes/"_s + quote + u"/send"_s,
             Json { { "send_pdf", false }, { "send_link", true } });
     };
+    EXPECT_THROW(send(), std::exception);
+    EXPECT_EQ(api("GET", u"/quotes/"_s + quote)["status"], "draft");
+    api("POST", u"/quotes/"_s + quote + u"/submit-for-approval"_s);
+    const Json approved = sendToBackend("POST", u"/quotes/"_s + quote + u"/approve"_s,
+        Json::object(), QString::fromStdString(signedIn["data"]["token"].get<std::string>()));
+    ASSERT_EQ(approved.value("success", false), true) << approved.dump();
     send();
     ASSERT_EQ(projectStage(kitchen), u"quoted"_s);
     ASSERT_NO_FATAL_FAILURE(acceptByLink(quote));
     EXPECT_EQ(projectStage(kitchen), u"site_survey"_s);
     const Json activities = api("GET", u"/activities?all=true&project_id="_s + kitchen);
     ASSERT_EQ(activities.size(), 1u) << activities.dump();
-    EXPECT_EQ(activities[0]["title"], "Site survey - :project");
+    EXPECT_EQ(activities[0]["title"], "Appointment - Hill kitchen");
     EXPECT_EQ(activities[0]["scheduled_date"], "2026-03-12");
     EXPECT_EQ(activities[0]["scheduled_time"], "09:00");
     EXPECT_EQ(activities[0]["assigned_to"], rui);
+    // The client's e-mail is in the company's log, and not sent: this server delivers none.
+    Json surveyMails = Json::array();
+    for (const Json &mail : api("GET", u"/email-logs?all=true&project_id="_s + kitchen)) {
+        if (mail["subject"] == "Your site survey for Hill kitchen")
+            surveyMails.push_back(mail);
+    }
+    ASSERT_EQ(surveyMails.size(), 1u);
+    EXPECT_EQ(surveyMails[0]["recipient_email"], "tom@example.com");
+    EXPECT_EQ(surveyMails[0]["status"], "queued");
+    EXPECT_TRUE(surveyMails[0]["sent_at"].is_null());
 
     // A stage holding a project stays, with the stand-in's reason.
     selectOnFlow(surveyId);
