@@ -4,6 +4,9 @@
 #include "data/models/projects/kanban_stage.h"
 #include "http/failure.h"
 #include "l10n/app_localizations.h"
+#include "l10n/localization_scope.h"
+#include "presentation/common/checklist/checklist_template_dialog.h"
+#include "presentation/common/checklist/project_checklist_card.h"
 #include "presentation/common/notifications/notification_preview_dialog.h"
 #include "presentation/common/widgets/dialogs/text_prompt_dialog.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
@@ -28,6 +31,7 @@
 #include <QNetworkReply>
 #include <QPlainTextEdit>
 #include <QTimeZone>
+#include <QVBoxLayout>
 
 #include <iostream>
 
@@ -289,6 +293,7 @@ TEST_F(WorkflowRoad, AStageOfItsOwnTakesTheAcceptedQuotesProjectWithWhatItDoes)
             working.append(idText(stage));
     }
     EXPECT_EQ(working.indexOf(surveyId), working.indexOf(idOf("design")) + 1);
+    ASSERT_TRUE(diagnosticsFollow());
 
     // Site survey may go on to two stages only: the board refuses a move anywhere else.
     const QString quoted = idOf("quoted");
@@ -464,6 +469,36 @@ TEST_F(WorkflowRoad, AStageOfItsOwnTakesTheAcceptedQuotesProjectWithWhatItDoes)
     EXPECT_EQ(surveyMails[0]["recipient_email"], "tom@example.com");
     EXPECT_EQ(surveyMails[0]["status"], "queued");
     EXPECT_TRUE(surveyMails[0]["sent_at"].is_null());
+
+    // The project's checklist, as its page shows it: made, the company's categories applied,
+    // the survey's open, since the project stands in Site survey.
+    QWidget page;
+    new LocalizationScope(&page, QLocale(QLocale::English));
+    page.resize(800, 700);
+    (new QVBoxLayout(&page))->addWidget(new ProjectChecklistCard(container, kitchen));
+    page.show();
+    click(&page, u"emptyStateAction"_s);
+    click(&page, u"emptyChecklistApplyDefault"_s);
+    auto *offer = shownDialog<ChecklistTemplateDialog>();
+    ASSERT_NE(offer, nullptr);
+    click(offer, u"checklistTemplateApply"_s);
+    ASSERT_TRUE(waitUntil([&] {
+        auto *chip = page.findChild<QAbstractButton *>(u"checklistCategory_survey_check"_s);
+        return chip && chip->isChecked();
+    }));
+    const auto surveyItems = [&] {
+        QStringList names;
+        const Json checklist = api("GET", u"/projects/"_s + kitchen + u"/checklist"_s);
+        for (const Json &item : checklist["custom_items"]) {
+            if (item["category"] == "survey_check")
+                names.append(QString::fromStdString(item["name"].get<std::string>()));
+        }
+        return names;
+    };
+    EXPECT_TRUE(waitUntil([&] {
+        return surveyItems() == QStringList({ u"Wall lengths"_s, u"Water and power points"_s });
+    })) << surveyItems().join(u", "_s).toStdString();
+    page.hide();
 
     // A stage holding a project stays, with the stand-in's reason.
     selectOnFlow(surveyId);
