@@ -1,3 +1,4 @@
+#include "designer_driving.h"
 #include "designer_screen_fixture.h"
 
 #include "data/models/projects/crm_workflow_settings.h"
@@ -9,8 +10,6 @@
 #include "presentation/common/checklist/project_checklist_card.h"
 #include "presentation/common/notifications/notification_preview_dialog.h"
 #include "presentation/common/widgets/dialogs/text_prompt_dialog.h"
-#include "presentation/common/widgets/fields/app_dropdown_field.h"
-#include "presentation/common/widgets/fields/dropdown_overlay.h"
 #include "presentation/features/settings/widgets/workflow_designer/checklist/add_checklist_category_dialog.h"
 #include "presentation/features/settings/widgets/workflow_designer/designer/restore_stages_dialog.h"
 #include "presentation/features/settings/widgets/workflow_designer/diagnostics/workflow_diagnostics.h"
@@ -26,7 +25,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPlainTextEdit>
@@ -36,6 +34,11 @@
 #include <iostream>
 
 namespace workflowdesignertest {
+
+using designerdriving::dragRow;
+using designerdriving::shownChild;
+using designerdriving::shownDialog;
+using designerdriving::typeInto;
 
 // The whole road of a shop's workflow: a stage of its own with its moves, actions, checklist and
 // the rule that brings accepted quotes to it, then a quote held for approval, accepted by the
@@ -121,79 +124,7 @@ protected:
             card = window->findChild<QWidget *>(u"transitionRule_"_s + QString::fromLatin1(event));
             return card && card->isVisible();
         }));
-        QTest::mouseClick(card->findChild<ui::Chip *>(u"ruleTarget"_s), Qt::LeftButton);
-        ui::ListTile *row = nullptr;
-        ASSERT_TRUE(waitUntil([&] {
-            QWidget *sheet = QApplication::activeModalWidget();
-            row = sheet ? sheet->findChild<ui::ListTile *>(u"stageChoice_"_s + slug) : nullptr;
-            return row && row->isVisible();
-        }));
-        QTest::mouseClick(row, Qt::LeftButton);
-    }
-
-    // The dialog of type T once it shows (named `name` when given).
-    template <typename T> static T *shownDialog(const QString &name = {})
-    {
-        T *found = nullptr;
-        waitUntil([&] {
-            found = testsupport::shownTopLevel<T>();
-            return found && (name.isEmpty() || found->objectName() == name);
-        });
-        return found;
-    }
-
-    // The widget of that name under `root` once it is shown and laid out.
-    template <typename T> static T *child(QWidget *root, const QString &name)
-    {
-        T *found = nullptr;
-        waitUntil([&] {
-            for (T *candidate : root->findChildren<T *>(name)) {
-                if (candidate->isVisible() && candidate->height() > 0) {
-                    found = candidate;
-                    return true;
-                }
-            }
-            return false;
-        });
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
-    }
-
-    static void typeInto(QWidget *root, const QString &name, const QString &text)
-    {
-        auto *field = child<ui::TextField>(root, name);
-        ASSERT_NE(field, nullptr);
-        QTest::mouseClick(field->lineEdit(), Qt::LeftButton);
-        field->lineEdit()->selectAll();
-        QTest::keyClicks(field->lineEdit(), text);
-    }
-
-    // Picks `value` in the drop-down `name` under `root`.
-    static void choose(QWidget *root, const QString &name, const QString &value)
-    {
-        auto *field = child<AppDropdownField>(root, name);
-        ASSERT_NE(field, nullptr);
-        QTest::mouseClick(field, Qt::LeftButton);
-        ASSERT_TRUE(waitUntil([field] { return field->overlay() != nullptr; }));
-        QListWidget *list = field->overlay()->list();
-        const QList<DropdownItem> items = field->overlay()->filteredItems();
-        for (qsizetype i = 0; i < items.size(); ++i) {
-            if (items.at(i).value.toString() == value)
-                QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                    list->visualItemRect(list->item(int(i))).center());
-        }
-        ASSERT_TRUE(waitUntil([field] { return field->overlay() == nullptr; }));
-    }
-
-    // Drags a row of `list` by its handle onto the upper half of the row `onto`.
-    static void dragRow(QWidget *list, QWidget *handle, QWidget *onto)
-    {
-        const QPoint end = handle->mapFrom(list, onto->mapTo(list, QPoint(10, onto->height() / 4)));
-        const QPoint start = handle->rect().center();
-        QTest::mousePress(handle, Qt::LeftButton, {}, start);
-        QTest::mouseMove(handle, (start + end) / 2);
-        QTest::mouseMove(handle, end);
-        QTest::mouseRelease(handle, Qt::LeftButton, {}, end);
+        designerdriving::pickStageInSheet(card->findChild<ui::Chip *>(u"ruleTarget"_s), slug);
     }
 
     void openPanelSection(const QString &tile)
@@ -202,16 +133,6 @@ protected:
         ASSERT_NE(section, nullptr) << tile.toStdString();
         if (!section->isExpanded())
             QTest::mouseClick(section->header(), Qt::LeftButton);
-    }
-
-    // Opens the action card of `type` by its header's arrow.
-    void openCard(QWidget *section, const QString &type)
-    {
-        auto *card = child<QWidget>(section, u"actionCard_"_s + type);
-        ASSERT_NE(card, nullptr);
-        auto *header = card->findChild<ui::ListTile *>();
-        QTest::mouseClick(
-            header, Qt::LeftButton, {}, QPoint(header->width() - 20, header->height() / 2));
     }
 
     QString projectStage(const QString &project)
@@ -327,8 +248,8 @@ TEST_F(WorkflowRoad, AStageOfItsOwnTakesTheAcceptedQuotesProjectWithWhatItDoes)
     ASSERT_TRUE(
         waitUntil([&] { return actions->findChild<QWidget *>(u"actionCard_create_activity"_s); }));
     QTest::mouseClick(
-        child<ui::Checkbox>(actions, u"actionSwitch_create_activity"_s), Qt::LeftButton);
-    openCard(actions, u"create_activity"_s);
+        shownChild<ui::Checkbox>(actions, u"actionSwitch_create_activity"_s), Qt::LeftButton);
+    designerdriving::openActionCard(actions, u"create_activity"_s);
     typeInto(actions, u"activityDaysFromNow"_s, u"2"_s);
     testsupport::detail::actOnceFound(
         [this]() -> QObject * {
@@ -341,17 +262,19 @@ TEST_F(WorkflowRoad, AStageOfItsOwnTakesTheAcceptedQuotesProjectWithWhatItDoes)
             picker->minuteBox()->setValue(0);
             picker->accept();
         });
-    QTest::mouseClick(child<QWidget>(actions, u"activityTime"_s), Qt::LeftButton);
-    ASSERT_NO_FATAL_FAILURE(choose(actions, u"activityAssignTo"_s, u"specific_members"_s));
-    QTest::mouseClick(child<ui::Chip>(actions,
+    QTest::mouseClick(shownChild<QWidget>(actions, u"activityTime"_s), Qt::LeftButton);
+    ASSERT_NO_FATAL_FAILURE(
+        designerdriving::choose(actions, u"activityAssignTo"_s, u"specific_members"_s));
+    QTest::mouseClick(shownChild<ui::Chip>(actions,
                           u"memberChip_"_s + QString::fromStdString(rui.dump()).remove(u'"')),
         Qt::LeftButton);
     QTest::mouseClick(
-        child<ui::Checkbox>(actions, u"actionSwitch_notify_client"_s), Qt::LeftButton);
-    openCard(actions, u"notify_client"_s);
-    ASSERT_NO_FATAL_FAILURE(choose(actions, u"notifyClientTemplateField"_s, u"survey-booked"_s));
-    QTest::mouseClick(child<QWidget>(actions, u"previewNotification"_s), Qt::LeftButton);
-    auto *preview = child<NotificationPreviewDialog>(window, u"notificationPreviewDialog"_s);
+        shownChild<ui::Checkbox>(actions, u"actionSwitch_notify_client"_s), Qt::LeftButton);
+    designerdriving::openActionCard(actions, u"notify_client"_s);
+    ASSERT_NO_FATAL_FAILURE(
+        designerdriving::choose(actions, u"notifyClientTemplateField"_s, u"survey-booked"_s));
+    QTest::mouseClick(shownChild<QWidget>(actions, u"previewNotification"_s), Qt::LeftButton);
+    auto *preview = shownChild<NotificationPreviewDialog>(window, u"notificationPreviewDialog"_s);
     ASSERT_NE(preview, nullptr);
     ASSERT_TRUE(
         waitUntil([preview] { return preview->findChild<QWidget *>(u"sampleDataNote"_s); }));
