@@ -361,8 +361,8 @@ void FieldWork::moveProjectOnCompletion(
     const auto projectId = idOf(activity, "project_id");
     if (!projectId)
         return;
-    StageMoves(_db, _records, _resources)
-        .move(requireCompany(session), *projectId, Json { { "stage", *stage } }, false);
+    _automation.moves().move(
+        requireCompany(session), *projectId, Json { { "stage", *stage } }, false);
 }
 
 Json FieldWork::saveChange(const Session &session, std::int64_t id, const std::string &event,

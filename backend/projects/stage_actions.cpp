@@ -5,8 +5,11 @@
 #include "backend/server/records.h"
 
 #include <QDate>
+#include <QString>
 
 #include <array>
+
+using namespace Qt::StringLiterals;
 
 namespace backend {
 
@@ -115,11 +118,11 @@ Json StageActions::run(
     Json results = Json::array();
     bool activitiesDone = false;
     for (const Json &action : enabledActions(stage))
-        results.push_back(runOne(companyId, project, action, body, activitiesDone));
+        results.push_back(runOne(companyId, project, stage, action, body, activitiesDone));
     if (const auto extra = body.find("additional_actions");
         extra != body.end() && extra->is_array()) {
         for (const Json &action : *extra)
-            results.push_back(runOne(companyId, project, action, body, activitiesDone));
+            results.push_back(runOne(companyId, project, stage, action, body, activitiesDone));
     }
     const auto overrides = body.find("activity_overrides");
     if (!activitiesDone && overrides != body.end() && overrides->is_array() && !overrides->empty()
@@ -128,8 +131,8 @@ Json StageActions::run(
     return results;
 }
 
-Json StageActions::runOne(std::int64_t companyId, const Json &project, const Json &action,
-    const Json &body, bool &activitiesDone)
+Json StageActions::runOne(std::int64_t companyId, const Json &project, const Json &stage,
+    const Json &action, const Json &body, bool &activitiesDone)
 {
     const std::string type = textOf(action, "type");
     const StageActionKind *kind = stageActionKindOf(type);
@@ -137,8 +140,13 @@ Json StageActions::runOne(std::int64_t companyId, const Json &project, const Jso
         return actionResult(type, "error", "Unknown action.");
     if (flagOf(body, kind->skipFlag))
         return actionResult(type, "skipped", "Skipped for this move.");
-    if (kind->notSent)
+    if (kind->notSent) {
+        if (type == "notify_client"
+            || (type == "send_email"
+                && action.value("recipient", Json("client")) == Json("client")))
+            logClientMail(companyId, project, stage, action);
         return actionResult(type, "skipped", kind->notSent);
+    }
     if (type == "create_activity") {
         if (activitiesDone)
             return actionResult(type, "skipped", "The activities were already scheduled.");
@@ -148,6 +156,27 @@ Json StageActions::runOne(std::int64_t companyId, const Json &project, const Jso
     if (type == "create_task")
         return createTasks(companyId, project, action);
     return updateField(companyId, project, action);
+}
+
+void StageActions::logClientMail(
+    std::int64_t companyId, const Json &project, const Json &stage, const Json &action)
+{
+    const Json client = clientOf(_records, companyId, project);
+    const std::string email = client.is_object() ? textOf(client, "email") : std::string();
+    if (email.empty())
+        return;
+    const auto [subject, html] = _preview.mailOf(companyId, stage, project, action);
+    try {
+        _outbox.send(companyId,
+            OutgoingMail { .type = textOf(action, "type"),
+                .recipient = email,
+                .subject = subject,
+                .body = html,
+                .projectId = project.value("id", Json()),
+                .clientId = project.value("client_id", Json()) });
+    } catch (const ApiError &) {
+        // A subject the template made unfit for a header: the move stands, reported as unsent.
+    }
 }
 
 Json StageActions::createActivities(
@@ -168,8 +197,13 @@ Json StageActions::createActivities(
         planned = plannedActivities(action, today);
     }
     const std::string projectId = textOf(project, "id");
+    const QString projectName = QString::fromStdString(textOf(project, "title"));
     for (const Json &activity : planned) {
-        Json fields { { "title", textOf(activity, "title") },
+        // A stage's titles name the project they are made for as ":project".
+        const std::string title = QString::fromStdString(textOf(activity, "title"))
+                                      .replace(u":project"_s, projectName)
+                                      .toStdString();
+        Json fields { { "title", title },
             { "activity_type", activity.value("activity_type", Json("appointment")) },
             { "scheduled_date", textOf(activity, "scheduled_date").substr(0, 10) },
             { "scheduled_time", activityTimeOf(activity) },

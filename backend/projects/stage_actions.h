@@ -1,5 +1,7 @@
 #pragma once
 
+#include "backend/messaging/outbox.h"
+#include "backend/projects/stage_preview.h"
 #include "backend/server/database.h"
 #include "backend/server/http_types.h"
 #include "backend/server/records.h"
@@ -11,12 +13,15 @@ namespace backend {
 /// Carries out, for a project that has just entered a stage, the stage's enabled automatic
 /// actions and the move's additional ones, as the move's body allows. Activities, tasks and
 /// field updates are made for real; e-mails, team notices, contracts, review and deposit
-/// requests are reported as not sent, since this server sends nothing.
+/// requests are reported as not sent, since this server sends nothing. The client's e-mails go
+/// to the outbox, whose log keeps them as not sent.
 class StageActions {
 public:
-    StageActions(Database &db, Records &records)
+    StageActions(Database &db, Records &records, Outbox &outbox)
         : _db(db)
         , _records(records)
+        , _outbox(outbox)
+        , _preview(db, records)
     { }
 
     /// One result (`type`, `status`, `message`) per action, in the stage's order and then the
@@ -27,15 +32,20 @@ public:
     static void checkBody(const Json &body);
 
 private:
-    Json runOne(std::int64_t companyId, const Json &project, const Json &action, const Json &body,
-        bool &activitiesDone);
+    Json runOne(std::int64_t companyId, const Json &project, const Json &stage, const Json &action,
+        const Json &body, bool &activitiesDone);
     Json createActivities(
         std::int64_t companyId, const Json &project, const Json &action, const Json &body);
     Json createTasks(std::int64_t companyId, const Json &project, const Json &action);
     Json updateField(std::int64_t companyId, const Json &project, const Json &action);
+    /// Logs the client's mail of a notify_client or send_email action in the outbox.
+    void logClientMail(
+        std::int64_t companyId, const Json &project, const Json &stage, const Json &action);
 
     Database &_db;
     Records &_records;
+    Outbox &_outbox;
+    StagePreview _preview;
 };
 
 } // namespace backend

@@ -20,11 +20,14 @@ class Resources;
 /// checks refuse moves nothing; the event's own write stands in every case.
 class StageAutomation {
 public:
-    StageAutomation(Database &db, Records &records, Resources &resources)
+    StageAutomation(Database &db, Records &records, Resources &resources, Outbox &outbox)
         : _db(db)
         , _records(records)
-        , _moves(db, records, resources)
+        , _moves(db, records, resources, outbox)
     { }
+
+    /// The moves the rules make, for a move asked for by another record's write.
+    StageMoves &moves() { return _moves; }
 
     /// Runs the rule of `event` for the project, when there is one; the move keeps the user's
     /// `choices` of its automatic actions (the `skip_*` flags and the overrides a move takes).

@@ -21,11 +21,11 @@ struct Session;
 /// anew, and the target stage's automatic actions are carried out and reported.
 class StageMoves {
 public:
-    StageMoves(Database &db, Records &records, Resources &resources)
+    StageMoves(Database &db, Records &records, Resources &resources, Outbox &outbox)
         : _records(records)
         , _resources(resources)
         , _rules(db, records)
-        , _actions(db, records)
+        , _actions(db, records, outbox)
     { }
 
     /// PATCH or PUT /projects/{id}/stage, and /projects/{id}/reorder when `reorder`.

@@ -76,6 +76,13 @@ std::vector<Json> plannedActivities(const Json &action, QDate today)
             activity["title"] = "";
         if (!activity.contains("activity_type") || !activity["activity_type"].is_string())
             activity["activity_type"] = "appointment";
+        // The members the stage names take the activity: the first is the one it is assigned to.
+        const auto members = activity.find("member_ids");
+        if (textOf(activity, "assign_to") == "specific_members" && members != activity.end()
+            && members->is_array() && !members->empty()) {
+            activity["assigned_to"] = members->front();
+            activity["participant_ids"] = *members;
+        }
         planned.push_back(std::move(activity));
     }
     return planned;

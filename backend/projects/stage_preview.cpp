@@ -214,6 +214,31 @@ Json StagePreview::templateOf(std::int64_t companyId, const Json &body)
     return nullptr;
 }
 
+std::pair<std::string, std::string> StagePreview::filledMail(
+    const Json &stored, const Json &stage, const Json &project, const Json &client)
+{
+    const std::vector<std::pair<std::string, std::string>> values {
+        { "project_name", previewProjectName(project) },
+        { "client_name", previewClientName(client) }, { "stage_name", textOf(stage, "name") }
+    };
+    const std::string subject = filledTemplate(
+        stored.is_object() && !textOf(stored, "subject").empty() ? textOf(stored, "subject")
+                                                                 : kDefaultSubject,
+        values, false);
+    // The app keeps a template's body as "body_html"; "body" is the older name.
+    std::string body = stored.is_object() ? textOf(stored, "body_html") : std::string();
+    if (body.empty() && stored.is_object())
+        body = textOf(stored, "body");
+    return { subject, filledTemplate(body.empty() ? kDefaultBody : body, values, true) };
+}
+
+std::pair<std::string, std::string> StagePreview::mailOf(
+    std::int64_t companyId, const Json &stage, const Json &project, const Json &action)
+{
+    return filledMail(
+        templateOf(companyId, action), stage, project, clientOf(_records, companyId, project));
+}
+
 Response StagePreview::travelInfo(std::int64_t companyId, std::int64_t projectId)
 {
     requireRecord(_records, scopeOf(companyId, "projects"), projectId);
@@ -235,18 +260,7 @@ Response StagePreview::notification(std::int64_t companyId, std::int64_t stageId
         client = clientOf(_records, companyId, project);
     }
     const Json stored = templateOf(companyId, body);
-    const std::vector<std::pair<std::string, std::string>> values {
-        { "project_name", previewProjectName(project) },
-        { "client_name", previewClientName(client) }, { "stage_name", textOf(stage, "name") }
-    };
-    const std::string subject = filledTemplate(
-        stored.is_object() && !textOf(stored, "subject").empty() ? textOf(stored, "subject")
-                                                                 : kDefaultSubject,
-        values, false);
-    const std::string html = filledTemplate(stored.is_object() && !textOf(stored, "body").empty()
-            ? textOf(stored, "body")
-            : kDefaultBody,
-        values, true);
+    const auto [subject, html] = filledMail(stored, stage, project, client);
     return Response::ok(Json { { "type", *type }, { "sample_data", !projectId.has_value() },
         { "template_id", stored.is_object() ? stored.value("id", Json()) : Json() },
         { "previews",

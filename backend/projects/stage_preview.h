@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <utility>
 
 namespace backend {
 
@@ -30,6 +32,10 @@ public:
     Response travelInfo(std::int64_t companyId, std::int64_t projectId);
     /// POST /kanban-stages/{id}/notification-preview.
     Response notification(std::int64_t companyId, std::int64_t stageId, const Json &body);
+    /// The subject and HTML of the mail that `action` (naming its template by id or slug, else
+    /// the default one) sends for the project as it enters `stage`.
+    std::pair<std::string, std::string> mailOf(
+        std::int64_t companyId, const Json &stage, const Json &project, const Json &action);
 
 private:
     /// The client's address (preselected) and its contacts' addresses.
@@ -38,6 +44,9 @@ private:
     Json teamRecipients(std::int64_t companyId, const Json &action);
     /// The stored workflow template of that id or slug, or null.
     Json templateOf(std::int64_t companyId, const Json &body);
+    /// The template's subject and HTML (the default ones where it has none) for the project.
+    static std::pair<std::string, std::string> filledMail(
+        const Json &stored, const Json &stage, const Json &project, const Json &client);
 
     Database &_db;
     Records &_records;

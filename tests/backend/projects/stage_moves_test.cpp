@@ -308,6 +308,68 @@ TEST(StageMovesStandIn, TheStagesActionsAreCarriedOutOrReportedAsNotSent)
     EXPECT_EQ(stored["kanban_stage"]["slug"], "design");
 }
 
+// The activity editor keeps its chosen people as `assign_to` "specific_members" with their ids,
+// and names the project in a title as ":project".
+TEST(StageMovesStandIn, AnActivityForChosenMembersIsAssignedToTheFirstWithAllTakingPart)
+{
+    Shop shop(u"members@moves.example.com"_s);
+    const Json owner = shop.send("GET", u"/auth/user"_s).json["data"]["user"]["id"];
+    ASSERT_FALSE(owner.is_null());
+    shop.setStage("design",
+        Json { { "auto_actions",
+            Json::array({ Json { { "type", "create_activity" }, { "enabled", true },
+                { "activities",
+                    Json::array({ Json { { "title", "Survey - :project" }, { "days_from_now", 2 },
+                        { "time", "09:00" }, { "assign_to", "specific_members" },
+                        { "member_ids", Json::array({ owner }) } } }) } } }) } });
+    const QString project = shop.project("Pantry");
+    ASSERT_EQ(shop.move(project, "design").status, 200);
+    const Json activities
+        = shop.send("GET", u"/activities?all=true&project_id="_s + project).data();
+    ASSERT_EQ(activities.size(), 1u);
+    EXPECT_EQ(activities[0]["assigned_to"], owner);
+    EXPECT_EQ(activities[0]["participant_ids"], Json::array({ owner }));
+    EXPECT_EQ(activities[0]["scheduled_time"], "09:00");
+    EXPECT_EQ(activities[0]["title"], "Survey - Pantry");
+}
+
+// The stand-in delivers no mail: the client's e-mail of a stage goes to the company's e-mail
+// log, queued and never sent, in the words of the stage's template; mail to the team does not.
+TEST(StageMovesStandIn, TheClientsStageMailIsLoggedAsNotSent)
+{
+    Shop shop(u"mail@moves.example.com"_s);
+    ASSERT_EQ(shop.send("POST", u"/workflow-email-templates"_s,
+                      Json { { "name", "Design started" }, { "slug", "design-started" },
+                          { "trigger_event", "stage_changed" },
+                          { "subject", "{{project_name}} is in {{stage_name}}" },
+                          { "body_html", "<p>Hello {{client_name}}</p>" } })
+                  .status,
+        201);
+    shop.setStage("design",
+        Json { { "auto_actions",
+            Json::array({ Json { { "type", "notify_client" }, { "enabled", true },
+                              { "template_slug", "design-started" } },
+                Json { { "type", "send_email" }, { "enabled", true },
+                    { "recipient", "owner" } } }) } });
+    const QString client
+        = textId(shop.send("POST", u"/clients"_s,
+                         Json { { "name", "Lia Moss" }, { "email", "lia@example.com" } })
+                     .data());
+    const QString project = shop.project("Pantry", Json { { "client_id", client.toStdString() } });
+    const Reply moved = shop.move(project, "design");
+    ASSERT_EQ(moved.status, 200) << moved.bytes.toStdString();
+    for (const Json &result : moved.data()["action_results"])
+        EXPECT_EQ(result["status"], "skipped") << result.dump();
+
+    const Json mails = shop.send("GET", u"/email-logs?all=true&project_id="_s + project).data();
+    ASSERT_EQ(mails.size(), 1u) << mails.dump();
+    EXPECT_EQ(mails[0]["recipient_email"], "lia@example.com");
+    EXPECT_EQ(mails[0]["subject"], "Pantry is in Design");
+    EXPECT_EQ(mails[0]["body_html"], "<p>Hello Lia Moss</p>");
+    EXPECT_EQ(mails[0]["status"], "queued");
+    EXPECT_TRUE(mails[0]["sent_at"].is_null());
+}
+
 TEST(StageMovesStandIn, ActivityOverridesReplaceTheStagesOwnAndTasksAreCreated)
 {
     Shop shop(u"overrides@moves.example.com"_s);

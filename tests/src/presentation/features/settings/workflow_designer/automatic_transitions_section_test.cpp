@@ -1,4 +1,5 @@
 #include "../settings_screen_fixture.h"
+#include "designer_driving.h"
 
 #include "data/models/projects/kanban_stage.h"
 #include "presentation/features/settings/widgets/workflow_designer/diagnostics/workflow_diagnostics_section.h"
@@ -95,16 +96,7 @@ protected:
 
     void chooseTarget(const char *event, const QString &slug)
     {
-        auto *chip = inCard<ui::Chip>(event, "ruleTarget");
-        ASSERT_NE(chip, nullptr);
-        QTest::mouseClick(chip, Qt::LeftButton);
-        ui::ListTile *row = nullptr;
-        ASSERT_TRUE(waitUntil([&] {
-            QWidget *sheet = QApplication::activeModalWidget();
-            row = sheet ? sheet->findChild<ui::ListTile *>(u"stageChoice_"_s + slug) : nullptr;
-            return row && row->isVisible();
-        }));
-        QTest::mouseClick(row, Qt::LeftButton);
+        designerdriving::pickStageInSheet(inCard<ui::Chip>(event, "ruleTarget"), slug);
     }
 
     QPointer<WorkflowDiagnosticsSection> diagnostics;

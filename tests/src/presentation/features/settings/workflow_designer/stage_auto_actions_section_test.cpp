@@ -1,4 +1,5 @@
 #include "../settings_screen_fixture.h"
+#include "designer_driving.h"
 
 #include "core/utils/provider_future.h"
 #include "l10n/localization_scope.h"
@@ -28,6 +29,8 @@ using namespace Qt::StringLiterals;
 
 namespace stageautoactionstest {
 
+using designerdriving::shownChild;
+using designerdriving::typeInto;
 using settingstest::Json;
 using testsupport::waitUntil;
 
@@ -116,63 +119,11 @@ protected:
         return section;
     }
 
-    template <typename T> T *child(QWidget *root, const QString &name)
-    {
-        T *found = nullptr;
-        waitUntil([&] {
-            for (T *candidate : root->findChildren<T *>(name)) {
-                // Shown and laid out: an opening card grows to its height over a few frames.
-                if (candidate->isVisible() && candidate->height() > 0) {
-                    found = candidate;
-                    return true;
-                }
-            }
-            return false;
-        });
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
-    }
-
-    void openCard(QWidget *section, const QString &type)
-    {
-        auto *card = child<QWidget>(section, u"actionCard_"_s + type);
-        ASSERT_NE(card, nullptr);
-        auto *header = card->findChild<ui::ListTile *>();
-        ASSERT_NE(header, nullptr);
-        QTest::mouseClick(
-            header, Qt::LeftButton, {}, QPoint(header->width() - 20, header->height() / 2));
-    }
-
-    void choose(QWidget *root, const QString &fieldName, const QString &value)
-    {
-        auto *field = child<AppDropdownField>(root, fieldName);
-        ASSERT_NE(field, nullptr);
-        QTest::mouseClick(field, Qt::LeftButton);
-        ASSERT_TRUE(waitUntil([field] { return field->overlay() != nullptr; }));
-        QListWidget *list = field->overlay()->list();
-        const QList<DropdownItem> items = field->overlay()->filteredItems();
-        for (qsizetype i = 0; i < items.size(); ++i) {
-            if (items.at(i).value.toString() == value)
-                QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                    list->visualItemRect(list->item(int(i))).center());
-        }
-        ASSERT_TRUE(waitUntil([field] { return field->overlay() == nullptr; }));
-    }
-
-    void typeInto(QWidget *root, const QString &fieldName, const QString &text)
-    {
-        auto *field = child<ui::TextField>(root, fieldName);
-        ASSERT_NE(field, nullptr);
-        QTest::mouseClick(field->lineEdit(), Qt::LeftButton);
-        field->lineEdit()->selectAll();
-        QTest::keyClicks(field->lineEdit(), text);
-    }
-
     void renderPreview(QWidget *section, const QString &name)
     {
-        QTest::mouseClick(child<QWidget>(section, u"previewNotification"_s), Qt::LeftButton);
+        QTest::mouseClick(shownChild<QWidget>(section, u"previewNotification"_s), Qt::LeftButton);
         auto *dialog
-            = child<NotificationPreviewDialog>(sectionWindow, u"notificationPreviewDialog"_s);
+            = shownChild<NotificationPreviewDialog>(sectionWindow, u"notificationPreviewDialog"_s);
         ASSERT_NE(dialog, nullptr);
         ASSERT_TRUE(
             waitUntil([dialog] { return dialog->findChild<QWidget *>(u"sampleDataNote"_s); }));
@@ -202,8 +153,8 @@ TEST_F(StageAutoActionsTest, AnActivityTwoDaysOnAndAClientNoticeArePreviewedAndS
     EXPECT_TRUE(!unsaved || !unsaved->isVisible());
 
     QTest::mouseClick(
-        child<ui::Checkbox>(section, u"actionSwitch_create_activity"_s), Qt::LeftButton);
-    openCard(section, u"create_activity"_s);
+        shownChild<ui::Checkbox>(section, u"actionSwitch_create_activity"_s), Qt::LeftButton);
+    designerdriving::openActionCard(section, u"create_activity"_s);
     typeInto(section, u"activityDaysFromNow"_s, u"2"_s);
     // The picker covers the window it was opened over, and holds the click until it closes.
     testsupport::detail::actOnceFound(
@@ -217,23 +168,24 @@ TEST_F(StageAutoActionsTest, AnActivityTwoDaysOnAndAClientNoticeArePreviewedAndS
             picker->minuteBox()->setValue(0);
             picker->accept();
         });
-    QTest::mouseClick(child<QWidget>(section, u"activityTime"_s), Qt::LeftButton);
+    QTest::mouseClick(shownChild<QWidget>(section, u"activityTime"_s), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([section] {
         return AutoActionList::activitiesOf(section->workingActions().value(0))
                    .value(0)
                    .value("time", Json())
             == "09:00";
     })) << Json(section->workingActions()).dump();
-    choose(section, u"activityAssignTo"_s, u"specific_members"_s);
-    QTest::mouseClick(child<ui::Chip>(section, u"memberChip_"_s + memberId), Qt::LeftButton);
+    designerdriving::choose(section, u"activityAssignTo"_s, u"specific_members"_s);
+    QTest::mouseClick(shownChild<ui::Chip>(section, u"memberChip_"_s + memberId), Qt::LeftButton);
 
     QTest::mouseClick(
-        child<ui::Checkbox>(section, u"actionSwitch_notify_client"_s), Qt::LeftButton);
-    openCard(section, u"notify_client"_s);
-    choose(section, u"notifyClientTemplateField"_s, u"stage-moved"_s);
+        shownChild<ui::Checkbox>(section, u"actionSwitch_notify_client"_s), Qt::LeftButton);
+    designerdriving::openActionCard(section, u"notify_client"_s);
+    designerdriving::choose(section, u"notifyClientTemplateField"_s, u"stage-moved"_s);
 
-    QTest::mouseClick(child<QWidget>(section, u"previewNotification"_s), Qt::LeftButton);
-    auto *dialog = child<NotificationPreviewDialog>(sectionWindow, u"notificationPreviewDialog"_s);
+    QTest::mouseClick(shownChild<QWidget>(section, u"previewNotification"_s), Qt::LeftButton);
+    auto *dialog
+        = shownChild<NotificationPreviewDialog>(sectionWindow, u"notificationPreviewDialog"_s);
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(waitUntil([dialog] { return dialog->findChild<QWidget *>(u"sampleDataNote"_s); }));
     auto *subject = dialog->findChild<QLabel *>(u"emailSubject"_s);
@@ -243,7 +195,7 @@ TEST_F(StageAutoActionsTest, AnActivityTwoDaysOnAndAClientNoticeArePreviewedAndS
     dialog->reject();
     ASSERT_TRUE(waitUntil([dialog = QPointer(dialog)] { return !dialog || !dialog->isVisible(); }));
 
-    QTest::mouseClick(child<ui::Button>(section, u"saveAutoActions"_s), Qt::LeftButton);
+    QTest::mouseClick(shownChild<ui::Button>(section, u"saveAutoActions"_s), Qt::LeftButton);
     ASSERT_TRUE(sectionNotice(u"Auto actions updated successfully"_s));
     EXPECT_FALSE(section->hasChanges());
 
@@ -265,16 +217,18 @@ TEST_F(StageAutoActionsTest, AnEditMadeWhileTheSaveRunsStaysToBeSaved)
     const KanbanStage design = stage("design");
     StageAutoActionsSection *section
         = showSection(design, QLocale(QLocale::English), QSize(1280, 720));
-    QTest::mouseClick(child<ui::Checkbox>(section, u"actionSwitch_create_task"_s), Qt::LeftButton);
-    openCard(section, u"create_task"_s);
+    QTest::mouseClick(
+        shownChild<ui::Checkbox>(section, u"actionSwitch_create_task"_s), Qt::LeftButton);
+    designerdriving::openActionCard(section, u"create_task"_s);
     typeInto(section, u"taskTitle"_s, u"Collect deposit"_s);
-    QTest::mouseClick(child<ui::Button>(section, u"saveAutoActions"_s), Qt::LeftButton);
+    QTest::mouseClick(shownChild<ui::Button>(section, u"saveAutoActions"_s), Qt::LeftButton);
     // Typed before the answer comes: not in the request that is running.
-    QTest::keyClicks(child<ui::TextField>(section, u"taskTitle"_s)->lineEdit(), u" for :project"_s);
+    QTest::keyClicks(
+        shownChild<ui::TextField>(section, u"taskTitle"_s)->lineEdit(), u" for :project"_s);
     ASSERT_TRUE(sectionNotice(u"Auto actions updated successfully"_s));
     EXPECT_TRUE(section->hasChanges());
     EXPECT_EQ(storedActions(design.id)[0]["title"], "Collect deposit");
-    auto *save = child<ui::Button>(section, u"saveAutoActions"_s);
+    auto *save = shownChild<ui::Button>(section, u"saveAutoActions"_s);
     ASSERT_NE(save, nullptr);
     EXPECT_TRUE(save->isEnabled());
 }
@@ -285,20 +239,20 @@ TEST_F(StageAutoActionsTest, ARefusedSaveKeepsTheEditsForAnotherTry)
     StageAutoActionsSection *section
         = showSection(design, QLocale(QLocale::English), QSize(1280, 720));
     QTest::mouseClick(
-        child<ui::Checkbox>(section, u"actionSwitch_notify_client"_s), Qt::LeftButton);
-    openCard(section, u"notify_client"_s);
-    choose(section, u"notifyClientTemplateField"_s, u"stage-moved"_s);
+        shownChild<ui::Checkbox>(section, u"actionSwitch_notify_client"_s), Qt::LeftButton);
+    designerdriving::openActionCard(section, u"notify_client"_s);
+    designerdriving::choose(section, u"notifyClientTemplateField"_s, u"stage-moved"_s);
     // Removed in another session: the stand-in refuses a template the company no longer has.
     testsupport::awaitTask(container.read(apiClientProvider)
                                ->deleteRequest(u"/workflow-email-templates/"_s + templateId));
-    auto *save = child<ui::Button>(section, u"saveAutoActions"_s);
+    auto *save = shownChild<ui::Button>(section, u"saveAutoActions"_s);
     QTest::mouseClick(save, Qt::LeftButton);
     ASSERT_TRUE(waitUntil([save] { return save->isEnabled(); }));
     EXPECT_TRUE(section->hasChanges());
     EXPECT_EQ(section->workingActions()[0]["template_slug"], "stage-moved");
     EXPECT_EQ(storedActions(design.id), Json::array());
-    choose(section, u"notifyClientTemplateField"_s, QString());
-    QTest::mouseClick(child<ui::Button>(section, u"saveAutoActions"_s), Qt::LeftButton);
+    designerdriving::choose(section, u"notifyClientTemplateField"_s, QString());
+    QTest::mouseClick(shownChild<ui::Button>(section, u"saveAutoActions"_s), Qt::LeftButton);
     ASSERT_TRUE(sectionNotice(u"Auto actions updated successfully"_s));
     EXPECT_EQ(storedActions(design.id)[0]["template_slug"], Json(nullptr));
 }
@@ -307,9 +261,10 @@ TEST_F(StageAutoActionsTest, TheVariableChipsPutTheirVariableAtTheCursorOrAtTheE
 {
     StageAutoActionsSection *section
         = showSection(stage("design"), QLocale(QLocale::English), QSize(1280, 720));
-    QTest::mouseClick(child<ui::Checkbox>(section, u"actionSwitch_notify_team"_s), Qt::LeftButton);
-    openCard(section, u"notify_team"_s);
-    auto *message = child<ui::TextArea>(section, u"notifyTeamMessage"_s);
+    QTest::mouseClick(
+        shownChild<ui::Checkbox>(section, u"actionSwitch_notify_team"_s), Qt::LeftButton);
+    designerdriving::openActionCard(section, u"notify_team"_s);
+    auto *message = shownChild<ui::TextArea>(section, u"notifyTeamMessage"_s);
     ASSERT_NE(message, nullptr);
     QWidget *editor = message->parentWidget();
     auto *chip = editor->findChild<ui::Chip *>(u"variableChipproject"_s);
@@ -342,16 +297,16 @@ TEST_F(StageAutoActionsTest, TheSectionAndItsEditorsReadInEveryLanguageAndWidth)
                     "send_contract", "request_review", "request_deposit", "create_task" }) {
                 const QString key = QString::fromLatin1(type);
                 QTest::mouseClick(
-                    child<ui::Checkbox>(section, u"actionSwitch_"_s + key), Qt::LeftButton);
-                openCard(section, key);
-                auto *card = child<QWidget>(section, u"actionCard_"_s + key);
+                    shownChild<ui::Checkbox>(section, u"actionSwitch_"_s + key), Qt::LeftButton);
+                designerdriving::openActionCard(section, key);
+                auto *card = shownChild<QWidget>(section, u"actionCard_"_s + key);
                 if (auto *scroll
                     = qobject_cast<QScrollArea *>(section->parentWidget()->parentWidget()))
                     scroll->ensureWidgetVisible(card, 0, 0);
                 render(u"workflow-action-"_s + key + suffix, sectionWindow);
                 if (key == u"notify_client")
                     renderPreview(section, u"workflow-action-preview"_s + suffix);
-                openCard(section, key);
+                designerdriving::openActionCard(section, key);
             }
         }
     }

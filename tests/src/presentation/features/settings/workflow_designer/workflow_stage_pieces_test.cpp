@@ -1,4 +1,5 @@
 #include "../settings_screen_fixture.h"
+#include "designer_driving.h"
 
 #include "http/failure.h"
 #include "presentation/common/widgets/dialogs/text_prompt_dialog.h"
@@ -25,6 +26,8 @@ using namespace Qt::StringLiterals;
 
 namespace workflowstagepiecestest {
 
+using designerdriving::dragRow;
+using designerdriving::shownDialog;
 using settingstest::Json;
 using settingstest::ScriptedReply;
 using testsupport::waitUntil;
@@ -70,16 +73,6 @@ protected:
         return QString::fromStdString(record["id"].dump()).remove(u'"');
     }
 
-    template <typename T> static T *shown(const QString &name = {})
-    {
-        T *found = nullptr;
-        waitUntil([&] {
-            found = testsupport::shownTopLevel<T>();
-            return found && (name.isEmpty() || found->objectName() == name);
-        });
-        return found;
-    }
-
     static void click(QWidget *root, const QString &name)
     {
         auto *button = root->findChild<QAbstractButton *>(name);
@@ -101,25 +94,13 @@ protected:
         QTest::keyClicks(input->lineEdit(), text);
     }
 
-    // Drags a row of the rows `list` by its handle onto the row at `onto`, on its upper half.
-    static void drag(QWidget *list, QWidget *handle, QWidget *onto)
-    {
-        const QPoint target = onto->mapTo(list, QPoint(10, onto->height() / 4));
-        const QPoint start = handle->rect().center();
-        const QPoint end = handle->mapFrom(list, target);
-        QTest::mousePress(handle, Qt::LeftButton, {}, start);
-        QTest::mouseMove(handle, (start + end) / 2);
-        QTest::mouseMove(handle, end);
-        QTest::mouseRelease(handle, Qt::LeftButton, {}, end);
-    }
-
     QPointer<QWidget> host;
 };
 
 TEST_F(WorkflowStagePieces, AddsSiteSurveyWithColourAndIconThenMovesItAfterDesign)
 {
     openAddStageDialog(container, host);
-    auto *dialog = shown<AddStageDialog>();
+    auto *dialog = shownDialog<AddStageDialog>();
     ASSERT_NE(dialog, nullptr);
     type(dialog, u"addStageName"_s, u"Site survey"_s);
     click(dialog, u"addStageColor_4CAF50"_s);
@@ -137,14 +118,14 @@ TEST_F(WorkflowStagePieces, AddsSiteSurveyWithColourAndIconThenMovesItAfterDesig
     for (const Json &stage : get(u"/kanban-stages"_s))
         stages.append(KanbanStage::fromJson(stage));
     openReorderStagesDialog(container, stages, host);
-    auto *reorder = shown<ReorderStagesDialog>();
+    auto *reorder = shownDialog<ReorderStagesDialog>();
     ASSERT_NE(reorder, nullptr);
     const QString surveyId = idOf(*survey);
     const QString designId = idOf(*stageNamed("Design"));
     const QStringList before = reorder->order();
     ASSERT_EQ(before.indexOf(designId), 1);
     auto *rows = reorder->findChild<QWidget *>(u"reorderStagesRows"_s);
-    drag(rows, reorder->findChild<QWidget *>(u"reorderStageHandle_"_s + surveyId),
+    dragRow(rows, reorder->findChild<QWidget *>(u"reorderStageHandle_"_s + surveyId),
         reorder->findChild<QWidget *>(u"reorderStage_"_s + before.at(2)));
     ASSERT_TRUE(waitUntil([&] { return reorder->order().indexOf(surveyId) == 2; }))
         << reorder->order().join(u',').toStdString();
@@ -166,7 +147,7 @@ TEST_F(WorkflowStagePieces, AddsSiteSurveyWithColourAndIconThenMovesItAfterDesig
 TEST_F(WorkflowStagePieces, ARefusedCreateKeepsTheDialogAndItsInput)
 {
     openAddStageDialog(container, host);
-    auto *dialog = shown<AddStageDialog>();
+    auto *dialog = shownDialog<AddStageDialog>();
     ASSERT_NE(dialog, nullptr);
     const QString tooLong = u"Site survey "_s.repeated(9);
     type(dialog, u"addStageName"_s, tooLong);
@@ -198,11 +179,11 @@ TEST_F(WorkflowStagePieces, SavesACategoryWithItemsAndAnswerOptionsOnAStage)
         [section] { return section->findChild<QAbstractButton *>(u"checklistAddCategory"_s); }));
 
     click(section, u"checklistAddCategory"_s);
-    auto *add = shown<AddChecklistCategoryDialog>();
+    auto *add = shownDialog<AddChecklistCategoryDialog>();
     ASSERT_NE(add, nullptr);
     type(add, u"checklistCategoryName"_s, u"Delivery check"_s);
     click(add, u"checklistCategoryIcon"_s);
-    auto *picker = shown<IconPickerDialog>();
+    auto *picker = shownDialog<IconPickerDialog>();
     ASSERT_NE(picker, nullptr);
     type(picker, u"iconPickerSearch"_s, u"ship"_s);
     click(picker, u"iconPickerCell_local_shipping"_s);
@@ -216,7 +197,7 @@ TEST_F(WorkflowStagePieces, SavesACategoryWithItemsAndAnswerOptionsOnAStage)
 
     for (const QString &item : { u"Count boxes"_s, u"Check hinges"_s }) {
         click(section, u"checklistAddItem_delivery_check"_s);
-        auto *prompt = shown<TextPromptDialog>(u"checklistAddItemDialog"_s);
+        auto *prompt = shownDialog<TextPromptDialog>(u"checklistAddItemDialog"_s);
         ASSERT_NE(prompt, nullptr);
         type(prompt, u"textPromptField"_s, item);
         click(prompt, u"textPromptConfirm"_s);
@@ -226,7 +207,7 @@ TEST_F(WorkflowStagePieces, SavesACategoryWithItemsAndAnswerOptionsOnAStage)
         return section->findChild<QAbstractButton *>(u"checklistItemOptions_delivery_check-1"_s);
     }));
     click(section, u"checklistItemOptions_delivery_check-0"_s);
-    auto *options = shown<TextPromptDialog>(u"checklistItemOptionsDialog"_s);
+    auto *options = shownDialog<TextPromptDialog>(u"checklistItemOptionsDialog"_s);
     ASSERT_NE(options, nullptr);
     auto *lines = options->findChild<QPlainTextEdit *>(u"textPromptLines"_s);
     ASSERT_NE(lines, nullptr);
@@ -272,7 +253,7 @@ TEST_F(WorkflowStagePieces, AnOrphanAssignedMeanwhileSurvivesTheSectionsSave)
     ASSERT_TRUE(waitUntil(
         [section] { return section->findChild<QAbstractButton *>(u"checklistAddCategory"_s); }));
     click(section, u"checklistAddCategory"_s);
-    auto *add = shown<AddChecklistCategoryDialog>();
+    auto *add = shownDialog<AddChecklistCategoryDialog>();
     ASSERT_NE(add, nullptr);
     type(add, u"checklistCategoryName"_s, u"Site visit"_s);
     click(add, u"checklistCategoryAdd"_s);
@@ -440,14 +421,14 @@ TEST_P(WorkflowStagePiecesLook, ShowsEveryPieceReadably)
         stages.append(KanbanStage::fromJson(stage));
 
     openAddStageDialog(container, host);
-    auto *add = shown<AddStageDialog>();
+    auto *add = shownDialog<AddStageDialog>();
     ASSERT_NE(add, nullptr);
     render(picture("add-stage"), add);
     add->reject();
     ASSERT_TRUE(waitUntil([] { return !testsupport::shownTopLevel<AddStageDialog>(); }));
 
     openReorderStagesDialog(container, stages, host);
-    auto *reorder = shown<ReorderStagesDialog>();
+    auto *reorder = shownDialog<ReorderStagesDialog>();
     ASSERT_NE(reorder, nullptr);
     render(picture("reorder"), reorder);
     reorder->reject();

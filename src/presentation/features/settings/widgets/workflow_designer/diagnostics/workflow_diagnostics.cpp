@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <QHash>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -163,15 +165,27 @@ private:
 
     void repeatedActions()
     {
-        TextKeyMap<QStringList> byType;
-        TextKeyMap<QStringList> byTemplate;
-        const auto append
-            = [](TextKeyMap<QStringList> &lists, const QString &key, const QString &name) {
-                  const QStringList *known = lists.value(key);
-                  QStringList names = known ? *known : QStringList();
-                  names.append(name);
-                  lists.insert(key, names);
-              };
+        // The stages' names under each key, the keys in the order first met; appended in place,
+        // since a copy per action grows with the stages.
+        struct NamesByKey {
+            QStringList keys;
+            QHash<QString, QStringList> names;
+            [[nodiscard]] const QStringList *value(const QString &key) const
+            {
+                const auto found = names.constFind(key);
+                return found == names.cend() ? nullptr : &*found;
+            }
+        };
+        NamesByKey byType;
+        NamesByKey byTemplate;
+        const auto append = [](NamesByKey &lists, const QString &key, const QString &name) {
+            auto found = lists.names.find(key);
+            if (found == lists.names.end()) {
+                lists.keys.append(key);
+                found = lists.names.insert(key, {});
+            }
+            found->append(name);
+        };
         for (const KanbanStage *stage : std::as_const(_sets.flow)) {
             for (const OpaqueJson &action : stage->autoActions.value_or(QList<OpaqueJson>())) {
                 const auto &json = action.json();
@@ -189,18 +203,19 @@ private:
                     append(byTemplate, slug, stage->name);
             }
         }
-        const QStringList *contracts = byType.value(u"send_contract");
+        const QStringList *contracts = byType.value(u"send_contract"_s);
         if (contracts && contracts->size() > 1)
             add(DiagnosticSeverity::Error, texts::duplicateContractCreation(_l10n),
                 texts::duplicateContractCreationDescription(_l10n, contracts->join(u", "_s)),
                 "description");
-        for (const auto &[slug, names] : byTemplate.entries()) {
+        for (const QString &slug : std::as_const(byTemplate.keys)) {
+            const QStringList &names = *byTemplate.value(slug);
             if (names.size() >= 2)
                 add(DiagnosticSeverity::Warning, texts::sameEmailSentMultipleTimes(_l10n),
                     texts::sameEmailSentMultipleTimesDescription(_l10n, names.join(u", "_s)),
                     "email");
         }
-        const QStringList *notified = byType.value(u"notify_client");
+        const QStringList *notified = byType.value(u"notify_client"_s);
         if (notified && notified->size() > 4)
             add(DiagnosticSeverity::Info, texts::manyClientNotifications(_l10n),
                 texts::manyClientNotificationsDescription(
