@@ -233,7 +233,7 @@ QWidget *HtmlTemplateForm::buildBodyCard()
                    _bodyHtml = html;
                    if (!_filling)
                        _flow->markChanged();
-                   refreshPreview();
+                   schedulePreview();
                } });
     _editor->setObjectName(u"htmlTemplateEditor"_s);
     auto *content = new QWidget;
@@ -327,8 +327,25 @@ QString HtmlTemplateForm::previewDocument() const
     return wrapTemplateHtml(_bodyHtml);
 }
 
+void HtmlTemplateForm::schedulePreview()
+{
+    // Keys that come in before the loop comes round again share one drawing: it runs with the
+    // posted events, ahead of the next paint, so the preview still follows every edit.
+    if (_previewScheduled)
+        return;
+    _previewScheduled = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (_previewScheduled)
+                refreshPreview();
+        },
+        Qt::QueuedConnection);
+}
+
 void HtmlTemplateForm::refreshPreview()
 {
+    _previewScheduled = false;
     // Only the preview that shows follows the edits; the other catches up when it shows.
     if (_twoColumns.value_or(false))
         _sidePreview->setHtml(previewDocument());

@@ -116,6 +116,8 @@ private:
     void load();
     void save();
     void preview();
+    // Draws the live preview once the keys already in the queue are in.
+    void schedulePreview();
     [[nodiscard]] QString previewDocument() const;
 
     state::Scope &_scope;
@@ -142,6 +144,7 @@ private:
     HtmlPreviewWidget *_inlinePreview = nullptr;
     ui::IconButton *_previewToggle = nullptr;
     bool _previewExpanded = true;
+    bool _previewScheduled = false;
     // The loaded template is being put into the fields.
     bool _filling = false;
     bool _isActive = true;

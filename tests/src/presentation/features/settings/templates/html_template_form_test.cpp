@@ -452,11 +452,12 @@ TEST_F(HtmlTemplateFormEndToEnd, LoadsInsertsAVariableAtTheCaretPreviewsAndSaves
     QTest::mouseClick(
         form->findChild<ui::Chip *>(u"triggerVariable-client_first_name"_s), Qt::LeftButton);
     EXPECT_EQ(edit->toPlainText(), u"Hello {{client_first_name}}, your kitchen moved."_s);
-    EXPECT_TRUE(form->findChild<HtmlPreviewWidget *>(u"htmlTemplateSidePreview"_s)
-                    ->browser()
-                    ->toPlainText()
-                    .contains(u"Hello {{client_first_name}}, your kitchen"_s))
-        << "the live preview follows the edit";
+    EXPECT_TRUE(waitUntil([&] {
+        return form->findChild<HtmlPreviewWidget *>(u"htmlTemplateSidePreview"_s)
+            ->browser()
+            ->toPlainText()
+            .contains(u"Hello {{client_first_name}}, your kitchen"_s);
+    })) << "the live preview follows the edit";
 
     // The backend's rendering, with its sample values escaped, in the sanitised preview.
     TemplatePreviewDialog *dialog = nullptr;

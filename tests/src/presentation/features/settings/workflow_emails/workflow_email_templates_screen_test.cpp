@@ -271,11 +271,15 @@ TEST_F(WorkflowEmailsTest, EndToEndLoadsTheDefaultsDuplicatesOneEditsPreviewsAnd
     auto *form = window->findChild<HtmlTemplateForm *>();
     EXPECT_TRUE(form->bodyHtml().contains(u"{{custom_message}}"_s))
         << form->bodyHtml().toStdString();
-    const QString live = window->findChild<HtmlPreviewWidget *>(u"htmlTemplateSidePreview"_s)
-                             ->browser()
-                             ->toPlainText();
+    QString live;
+    EXPECT_TRUE(waitUntil([&] {
+        live = window->findChild<HtmlPreviewWidget *>(u"htmlTemplateSidePreview"_s)
+                   ->browser()
+                   ->toPlainText();
+        return live.contains(u"I need new cabinets for my kitchen."_s);
+    })) << "the live preview follows the edit: "
+        << live.toStdString();
     EXPECT_TRUE(live.contains(u"Oak & Co"_s)) << live.toStdString();
-    EXPECT_TRUE(live.contains(u"I need new cabinets for my kitchen."_s)) << live.toStdString();
 
     TemplatePreviewDialog *dialog = nullptr;
     testsupport::whenShown<TemplatePreviewDialog>(
