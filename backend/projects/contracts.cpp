@@ -4,9 +4,11 @@
 #include "backend/server/company_documents.h"
 
 #include "backend/projects/job_header_pdf.h"
+#include "backend/projects/stage_automation.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/html_text.h"
 #include "backend/server/json_text.h"
+#include "backend/server/resources.h"
 #include "backend/server/session.h"
 
 using namespace Qt::StringLiterals;
@@ -140,6 +142,20 @@ Response Contracts::signedPdf(std::int64_t companyId, std::int64_t id)
     Response response;
     response.raw = jobHeaderPdf(lines);
     response.rawType = "application/pdf";
+    return response;
+}
+
+Response Contracts::update(const Session &session, std::int64_t id, const Request &request)
+{
+    const std::int64_t companyId = requireCompany(session);
+    const RecordScope scope = contractsOf(companyId);
+    const bool wasSigned = textOf(requireRecord(_records, scope, id), "status") == "signed";
+    Response response = _resources.handle(session, request, request.segments);
+    if (wasSigned || response.status >= 300)
+        return response;
+    const std::optional<Json> contract = _records.find(scope, id);
+    if (contract && textOf(*contract, "status") == "signed")
+        _automation.onEvent(companyId, idOf(*contract, "project_id"), "contract_signed");
     return response;
 }
 

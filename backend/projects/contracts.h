@@ -10,18 +10,24 @@
 
 namespace backend {
 
+class Resources;
+class StageAutomation;
 struct Session;
 
 /// A project's contracts: generated from one of the company's contract templates, whose
 /// `{{name}}` variables are filled with the project's, client's and company's values, escaped;
 /// sent and resent to the client through the outbox. Signing happens on the client's side,
-/// which this stand-in does not serve: a contract holds a signed PDF only when it was stored so.
+/// which this stand-in does not serve: a contract is signed, and holds a signed PDF, when a
+/// change stores it so.
 class Contracts {
 public:
-    Contracts(Database &db, Records &records, Outbox &outbox)
+    Contracts(Database &db, Records &records, Resources &resources, Outbox &outbox,
+        StageAutomation &automation)
         : _db(db)
         , _records(records)
+        , _resources(resources)
         , _outbox(outbox)
+        , _automation(automation)
     { }
 
     /// GET /projects/{id}/contracts.
@@ -32,6 +38,9 @@ public:
     /// POST /contracts/{id}/send, or /resend when `again`, and GET /contracts/{id}/signed-pdf.
     Response send(std::int64_t companyId, std::int64_t id, const Request &request, bool again);
     Response signedPdf(std::int64_t companyId, std::int64_t id);
+    /// PUT /contracts/{id}: stores the given members; the change that makes the contract
+    /// "signed" runs the company's contract_signed transition for its project.
+    Response update(const Session &session, std::int64_t id, const Request &request);
 
 private:
     /// The stored contract with its client's `name` and `email` as they are now.
@@ -39,7 +48,9 @@ private:
 
     Database &_db;
     Records &_records;
+    Resources &_resources;
     Outbox &_outbox;
+    StageAutomation &_automation;
 };
 
 } // namespace backend

@@ -679,7 +679,10 @@ std::vector<Route<SignedInCall>> Api::projectRoutes()
                 .takes(materialPricesBody()),
             storedRecords(_resources, {}, u"/projects/:id/*"_s,
                 need("projects.view").toWrite("projects.edit")),
-            storedRecords(_resources, "PUT", u"/contracts/:id"_s, anyMember())
+            answerById("PUT", u"/contracts/:id"_s, anyMember(),
+                [this](const SignedInCall &call, std::int64_t contract) {
+                    return _contracts.update(call.session, contract, call.request);
+                })
                 .takes(contractChangesBody()),
             storedRecords(_resources, "DELETE", u"/contracts/:id"_s, anyMember())
                 .takes(BodyShape::none()),

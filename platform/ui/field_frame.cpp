@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -277,8 +278,11 @@ void FieldFrame::placeEditor()
         left += metrics.horizontalAdvance(_prefixText) + 2;
     if (!_suffixText.isEmpty())
         right += metrics.horizontalAdvance(_suffixText) + 2;
-    const int editorHeight
-        = _lines > 1 ? linesHeight() : qMax(metrics.height() + 4, _editor->sizeHint().height());
+    // A one-line text area is as tall as its line, not as its scroll area's default height.
+    const bool lineEditor = qobject_cast<QLineEdit *>(_editor) != nullptr;
+    const int editorHeight = _lines > 1 || !lineEditor
+        ? linesHeight()
+        : qMax(metrics.height() + 4, _editor->sizeHint().height());
     _editor->setGeometry(int(box.left()) + left, int(box.center().y() - editorHeight / 2.0),
         qMax(10, int(box.width()) - left - right), editorHeight);
     const QFont font = t.font(t.text.bodyLarge);

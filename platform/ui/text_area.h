@@ -15,6 +15,8 @@ public:
     [[nodiscard]] QPlainTextEdit *textEdit() const { return _edit; }
     [[nodiscard]] QString text() const;
     void setText(const QString &text);
+    /// A box that grows with its text sets its height for this many lines.
+    using FieldFrame::setEditorLines;
 
 signals:
     void textChanged(const QString &text);

@@ -95,7 +95,7 @@ bool MultimediaDictationRecorder::hasInputDevice() const
     return !_inputs().isEmpty();
 }
 
-void MultimediaDictationRecorder::start(const QString &path)
+void MultimediaDictationRecorder::start(const QString &path, int channels)
 {
     const QList<QAudioDevice> inputs = _inputs();
     if (inputs.isEmpty())
@@ -112,7 +112,7 @@ void MultimediaDictationRecorder::start(const QString &path)
     _recorder->setEncodingMode(QMediaRecorder::ConstantBitRateEncoding);
     _recorder->setAudioBitRate(kBitRate);
     _recorder->setAudioSampleRate(kSampleRate);
-    _recorder->setAudioChannelCount(1);
+    _recorder->setAudioChannelCount(channels);
     _recorder->setOutputLocation(QUrl::fromLocalFile(path));
     _failed = false;
     _recorder->record();

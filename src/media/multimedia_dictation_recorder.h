@@ -16,7 +16,7 @@ class QMediaCaptureSession;
 class QMediaRecorder;
 
 /// The dictation recorder on the system's audio input: the default microphone (or the first one)
-/// is recorded as AAC-LC at 128 kbit/s, 44.1 kHz, one channel, into an MPEG-4 audio file that
+/// is recorded as AAC-LC at 128 kbit/s, 44.1 kHz, mono or stereo, into an MPEG-4 audio file that
 /// only the user can read, while a second reader of the same input gives its level.
 class MultimediaDictationRecorder final : public QObject, public DictationRecorder {
     Q_OBJECT
@@ -30,7 +30,7 @@ public:
     /// The desktop asks no permission of its own for the microphone: a present input is usable.
     QCoro::Task<bool> hasPermission() override;
     [[nodiscard]] bool hasInputDevice() const override;
-    void start(const QString &path) override;
+    void start(const QString &path, int channels) override;
     QCoro::Task<std::optional<QString>> stop() override;
     QCoro::Task<double> amplitudeDbfs() override;
 

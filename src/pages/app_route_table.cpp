@@ -22,6 +22,7 @@
 #include "presentation/features/layout/layout_routes.h"
 #include "presentation/features/layout/three_d/layout_3d_routes.h"
 #include "presentation/features/location_tracking/location_tracking_routes.h"
+#include "presentation/features/messages/messages_routes.h"
 #include "presentation/features/notifications/notification_routes.h"
 #include "presentation/features/onboarding/onboarding_routes.h"
 #include "presentation/features/orders/order_page/order_page_routes.h"
@@ -58,6 +59,7 @@ std::vector<router::Route> buildAppRoutes(state::Container &container, OperatorC
     append(workspace, notificationRoutes(container));
     append(workspace, dashboardRoutes(container));
     append(workspace, changelogRoutes(container));
+    append(workspace, messagesRoutes(container));
     append(workspace, clientsRoutes(container));
     append(workspace, projectsRoutes(container));
     append(workspace, quotesRoutes(container));

@@ -1,9 +1,15 @@
 #include "backend_process.h"
 
+#include "support/temporary_data_folder.h"
+
+#include <QDateTime>
+#include <QTimeZone>
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -19,10 +25,12 @@ QString textId(const Json &record)
 }
 
 // A shop with a client and a project in the Lead stage; the project's stage follows its quote.
+// The stand-in's time is the test's.
 class StageAutomation : public testing::Test {
 protected:
     StageAutomation()
     {
+        setDay(1);
         owner = backend.ownerWithCompany(u"ann@example.com"_s, u"Oak"_s);
         company = QString::fromStdString(
             backend.get(u"/auth/user"_s, owner).data()["user"]["company"]["id"]);
@@ -72,6 +80,27 @@ protected:
         return textId(made.data());
     }
 
+    /// A draft contract of the test's project, from a template of the shop's.
+    QString newContract()
+    {
+        const Reply templ = send("POST", u"/contract-templates"_s,
+            Json { { "name", "Cabinet installation" },
+                { "body_html", "<p>{{client_name}} agrees to {{project_title}}.</p>" } });
+        EXPECT_LT(templ.status, 300) << templ.bytes.toStdString();
+        const Reply made = send("POST", u"/contracts"_s,
+            Json { { "contract_template_id", textId(templ.data()).toStdString() },
+                { "project_id", project.toStdString() } });
+        EXPECT_LT(made.status, 300) << made.bytes.toStdString();
+        return textId(made.data());
+    }
+
+    Reply sign(const QString &contract)
+    {
+        return send("PUT", u"/contracts/"_s + contract,
+            Json { { "status", "signed" }, { "signed_at", "2027-03-08T14:05:00Z" },
+                { "signed_by_name", "Tom Hill" } });
+    }
+
     void expectDone(const Reply &reply)
     {
         EXPECT_LT(reply.status, 300) << reply.bytes.toStdString();
@@ -83,7 +112,20 @@ protected:
             Json { { "automatic_transitions", transitions } }));
     }
 
-    BackendProcess backend;
+    /// Sets the stand-in's time to 9 in the morning UTC of `day` March 2027; the shop starts on
+    /// the 1st.
+    void setDay(int day)
+    {
+        clockFolder.write(u"now"_s,
+            QDateTime(QDate(2027, 3, day), QTime(9, 0), QTimeZone::utc())
+                    .toString(Qt::ISODate)
+                    .toUtf8()
+                + '\n');
+    }
+
+    testsupport::TemporaryDataFolder clockFolder;
+    BackendProcess backend { QString(),
+        QStringList { u"--clock-file"_s, clockFolder.filePath(u"now"_s) } };
     QString owner, company, client, project;
 };
 
@@ -246,9 +288,11 @@ class StageAutomationEvents : public StageAutomation,
                               public testing::WithParamInterface<EventCase> {
 public:
     using StageAutomation::expectDone;
+    using StageAutomation::newContract;
     using StageAutomation::newQuote;
     using StageAutomation::project;
     using StageAutomation::send;
+    using StageAutomation::sign;
 
     QString newActivity(const char *type)
     {
@@ -340,11 +384,66 @@ INSTANTIATE_TEST_SUITE_P(Events, StageAutomationEvents,
                 self.expectDone(self.send("POST", u"/activities/"_s + activity + u"/confirm"_s));
             },
             false, 1 },
+        EventCase { "contractSigned", "contract_signed", false,
+            [](StageAutomationEvents &self) { self.expectDone(self.sign(self.newContract())); } },
+        EventCase { "contractViewed", "contract_signed", false,
+            [](StageAutomationEvents &self) {
+                self.expectDone(self.send(
+                    "PUT", u"/contracts/"_s + self.newContract(), Json { { "status", "viewed" } }));
+            },
+            false },
+        EventCase { "contractSignatureRefused", "contract_signed", false,
+            [](StageAutomationEvents &self) {
+                const Reply refused = self.send("PUT", u"/contracts/"_s + self.newContract(),
+                    Json { { "status", "signed" }, { "has_signed_pdf", "yes" } });
+                EXPECT_EQ(refused.status, 422) << refused.bytes.toStdString();
+            },
+            false },
+        // Its signed PDF stored later is a change of a signed contract, not a second signature.
+        EventCase { "contractChangedOnceSigned", "contract_signed", false,
+            [](StageAutomationEvents &self) {
+                const QString contract = self.newContract();
+                self.expectDone(self.sign(contract));
+                self.expectDone(self.send("PATCH", u"/projects/"_s + self.project + u"/stage"_s,
+                    Json { { "stage", "lead" } }));
+                self.expectDone(self.send("PUT", u"/contracts/"_s + contract,
+                    Json { { "status", "signed" }, { "has_signed_pdf", true } }));
+            },
+            false, 1 },
         EventCase { "activityCompleted", "template_completed", false,
             [](StageAutomationEvents &self) {
                 const QString activity = self.newActivity("template");
                 self.expectDone(self.send("POST", u"/activities/"_s + activity + u"/complete"_s));
             } }),
     [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace stageautomationtest
+
+namespace stageautomationtest {
+
+// A move made by a rule enters the stage as a move by hand does: the project is stamped with
+// the time it entered, from which its days in the stage count.
+TEST_F(StageAutomation, AMoveByARuleIsStampedAsAMoveByHand)
+{
+    storeRules(Json { { "contract_signed",
+        Json { { "enabled", true }, { "from_slug", nullptr }, { "to_slug", "production" } } } });
+    const auto entered = [this] {
+        const Json read = backend.get(u"/projects/"_s + project, owner).data();
+        return std::pair(QDateTime::fromString(
+                             QString::fromStdString(read["stage_changed_at"]), Qt::ISODateWithMs),
+            read["days_in_stage"].get<int>());
+    };
+    const QDateTime ninth(QDate(2027, 3, 9), QTime(9, 0), QTimeZone::utc());
+    const QDateTime twelfth(QDate(2027, 3, 12), QTime(9, 0), QTimeZone::utc());
+    setDay(9);
+    expectDone(
+        send("PATCH", u"/projects/"_s + project + u"/stage"_s, Json { { "stage", "quoted" } }));
+    EXPECT_EQ(entered(), std::pair(ninth, 0));
+    setDay(12);
+    EXPECT_EQ(entered(), std::pair(ninth, 3));
+    expectDone(sign(newContract()));
+    EXPECT_EQ(boardStage(), "production");
+    EXPECT_EQ(entered(), std::pair(twelfth, 0));
+}
 
 } // namespace stageautomationtest

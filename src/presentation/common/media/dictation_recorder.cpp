@@ -30,12 +30,12 @@ public:
         return recorder && recorder->hasInputDevice();
     }
 
-    void start(const QString &path) override
+    void start(const QString &path, int channels) override
     {
         DictationRecorder *recorder = systemRecorder();
         if (!recorder)
             throw std::runtime_error("audio recording is not available");
-        recorder->start(path);
+        recorder->start(path, channels);
     }
 
     QCoro::Task<std::optional<QString>> stop() override

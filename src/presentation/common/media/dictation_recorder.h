@@ -7,8 +7,8 @@
 #include <memory>
 #include <optional>
 
-/// The microphone recorder behind the dictation button: AAC-LC at 128 kbit/s, 44.1 kHz, one
-/// channel, into an MPEG-4 audio file.
+/// The microphone recorder behind the dictation button and the chat's voice notes: AAC-LC at
+/// 128 kbit/s, 44.1 kHz, into an MPEG-4 audio file.
 class DictationRecorder {
 public:
     virtual ~DictationRecorder() = default;
@@ -17,8 +17,8 @@ public:
     virtual QCoro::Task<bool> hasPermission() = 0;
     /// Whether there is any audio input to record from.
     [[nodiscard]] virtual bool hasInputDevice() const = 0;
-    /// Starts recording into `path`; throws when recording cannot start.
-    virtual void start(const QString &path) = 0;
+    /// Starts recording `channels` channels into `path`; throws when recording cannot start.
+    virtual void start(const QString &path, int channels) = 0;
     /// Stops and answers the recorded file's path, none when nothing was recorded.
     virtual QCoro::Task<std::optional<QString>> stop() = 0;
     /// The current input level in dBFS.

@@ -35,6 +35,8 @@ namespace {
 constexpr auto kLongestRecording = 300s;
 constexpr auto kLevelPoll = 70ms;
 constexpr int kDictationButtonSize = 40;
+// Speech for transcription needs one channel.
+constexpr int kDictationChannels = 1;
 
 } // namespace
 
@@ -171,7 +173,7 @@ void VoiceDictationButton::start()
             const QString path = QDir(_services.folder())
                                      .filePath(u"dictation_%1.m4a"_s.arg(
                                          _services.clock->now().toMSecsSinceEpoch()));
-            recorder->start(path);
+            recorder->start(path, kDictationChannels);
             _stopTimer->start(kLongestRecording);
             setState(State::recording);
             _meter = new DictationLevelMeter(_button);

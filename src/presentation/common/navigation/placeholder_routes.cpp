@@ -63,7 +63,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(
     state::Container &, OperatorCheck isOperator)
 {
     return {
-        placeholder(routeids::messages),
         placeholder(routeids::analytics),
         keyedPlaceholder(routeids::quickbooks, true),
         placeholder(routeids::clientContactImport),

@@ -7,7 +7,7 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/clients_quote_terms_print_settings.h"
 #include "l10n/texts/common_actions.h"
-#include "presentation/common/chat/chat_input.h"
+#include "presentation/common/chat/input/chat_input.h"
 #include "presentation/common/company/current_company_id_provider.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
@@ -44,14 +44,25 @@ namespace {
 
 constexpr qreal kDiscussionHeight = 0.6;
 
-QList<MentionCandidate> mentionCandidates(const QList<TeamMember> &members)
+// Comments name the people they mention by their ids as text.
+std::optional<QStringList> idTexts(const std::optional<QList<qint64>> &ids)
 {
-    QList<MentionCandidate> candidates;
-    for (const TeamMember &member : members) {
-        if (member.user && !member.user->name.isEmpty())
-            candidates.append({ member.userId, member.user->name });
-    }
-    return candidates;
+    if (!ids)
+        return std::nullopt;
+    QStringList texts;
+    for (const qint64 id : *ids)
+        texts.append(QString::number(id));
+    return texts;
+}
+
+std::optional<QList<qint64>> idNumbers(const std::optional<QStringList> &ids)
+{
+    if (!ids)
+        return std::nullopt;
+    QList<qint64> numbers;
+    for (const QString &id : *ids)
+        numbers.append(id.toLongLong());
+    return numbers;
 }
 
 } // namespace
@@ -66,11 +77,13 @@ TaskDiscussionSheet::TaskDiscussionSheet(state::Scope &scope, Task task, QWidget
     , _scroll(new QScrollArea(this))
     , _list(new QWidget)
     , _input(new ChatInput(
-          { .hint = texts::writeAComment(_l10n),
+          { .onSendText
+              = [this](const QString &text,
+                    const std::optional<QList<qint64>> &ids) { sendComment(text, idTexts(ids)); },
+              .enableMentions = true,
               .currentUserId = _userId,
-              .onSend = [this](const QString &text,
-                            const std::optional<QStringList> &ids) { sendComment(text, ids); } },
-          this))
+              .hintText = texts::writeAComment(_l10n) },
+          _l10n, {}, this))
 {
     setObjectName(u"taskDiscussionSheet"_s);
     auto *column = new QVBoxLayout(this);
@@ -147,7 +160,7 @@ void TaskDiscussionSheet::loadMembers()
         [this](const state::AsyncValue<QList<TeamMember>> &members) {
             // Read once: a failure leaves the list empty and mentions off.
             if (members.hasValue())
-                _input->setMembers(mentionCandidates(members.value()));
+                _input->setMentionMembers(members.value());
         });
 }
 
@@ -212,7 +225,7 @@ void TaskDiscussionSheet::sendComment(
         [this, text, mentionedIds](std::exception_ptr) {
             _sending = false;
             // What the user wrote is not lost: it goes back into the field.
-            _input->restore(text, mentionedIds);
+            _input->restore(text, idNumbers(mentionedIds));
         });
 }
 

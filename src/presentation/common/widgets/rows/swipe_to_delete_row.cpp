@@ -104,6 +104,14 @@ void SwipeToDeleteRow::springBack()
     show();
 }
 
+void SwipeToDeleteRow::setBehind(const QString &icon, const QString &label, const QColor &colour)
+{
+    _icon = icon;
+    _label = label;
+    _colour = colour;
+    update();
+}
+
 void SwipeToDeleteRow::setOffset(int offset)
 {
     _offset = offset;
@@ -123,10 +131,20 @@ void SwipeToDeleteRow::paintEvent(QPaintEvent *)
     if (_offset == 0)
         return;
     QPainter painter(this);
-    painter.fillRect(rect(), ui::theme().colors.error);
+    painter.fillRect(rect(), _colour.isValid() ? _colour : ui::theme().colors.error);
     const bool rtl = layoutDirection() == Qt::RightToLeft;
     const int margin = ui::theme().spacing.xl;
-    const int x = rtl ? margin : width() - margin - kSwipeIconSize;
-    const QRectF box(x, (height() - kSwipeIconSize) / 2.0, kSwipeIconSize, kSwipeIconSize);
-    ui::paintIcon(painter, box, u"delete_outline"_s, argb(fixedcolors::kWhite));
+    const QColor white = argb(fixedcolors::kWhite);
+    const int labelHeight = _label.isEmpty() ? 0 : painter.fontMetrics().height();
+    const int labelWidth = _label.isEmpty() ? 0 : painter.fontMetrics().horizontalAdvance(_label);
+    const int column = std::max(kSwipeIconSize, labelWidth);
+    const int left = rtl ? margin : width() - margin - column;
+    const qreal top = (height() - kSwipeIconSize - labelHeight) / 2.0;
+    const QRectF box(left + (column - kSwipeIconSize) / 2.0, top, kSwipeIconSize, kSwipeIconSize);
+    ui::paintIcon(painter, box, _icon, white);
+    if (!_label.isEmpty()) {
+        painter.setPen(white);
+        painter.drawText(QRectF(left, top + kSwipeIconSize, column, labelHeight),
+            Qt::AlignCenter | Qt::TextSingleLine, _label);
+    }
 }

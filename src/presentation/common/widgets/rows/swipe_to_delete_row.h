@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QWidget>
 
 /// Holds one row that the user swipes away from end to start to delete it; behind the row the
@@ -19,6 +20,8 @@ public:
     [[nodiscard]] int heightForWidth(int width) const override;
     /// Puts a dismissed row back in its place, for a deletion the user declined.
     void springBack();
+    /// What shows behind the row in place of the delete icon: `icon` above `label`, on `colour`.
+    void setBehind(const QString &icon, const QString &label, const QColor &colour);
 
 signals:
     void dismissed();
@@ -33,6 +36,9 @@ private:
     [[nodiscard]] int towardsStart(int dx) const;
 
     QWidget *_content;
+    QString _icon = QStringLiteral("delete_outline");
+    QString _label;
+    QColor _colour;
     int _pressX = 0;
     int _offset = 0;
     bool _pressed = false;

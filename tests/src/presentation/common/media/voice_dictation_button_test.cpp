@@ -37,7 +37,7 @@ class FakeRecorder final : public DictationRecorder {
 public:
     QCoro::Task<bool> hasPermission() override { co_return allowed; }
     bool hasInputDevice() const override { return true; }
-    void start(const QString &path) override
+    void start(const QString &path, int) override
     {
         if (failsToStart)
             throw std::runtime_error("no microphone");
@@ -263,7 +263,7 @@ TEST(MultimediaRecorder, WithoutAnInputDeviceTheButtonSaysSoAndNothingStarts)
         = std::make_shared<MultimediaDictationRecorder>([] { return QList<QAudioDevice>(); });
     const QTemporaryDir folder;
     EXPECT_FALSE(recorder->hasInputDevice());
-    EXPECT_THROW(recorder->start(folder.filePath(u"dictation_1.m4a"_s)), std::runtime_error);
+    EXPECT_THROW(recorder->start(folder.filePath(u"dictation_1.m4a"_s), 1), std::runtime_error);
     EXPECT_EQ(testsupport::awaitTask(recorder->stop()), std::nullopt);
 
     const AppLocalizations l10n(u"es"_s, u"ES"_s);
@@ -301,7 +301,7 @@ TEST(MultimediaRecorder, RecordsASecondFromTheSystemInputIntoAPrivateFile)
     const QString path = folder.filePath(u"dictation_2.m4a"_s);
     ASSERT_TRUE(recorder.hasInputDevice());
 
-    recorder.start(path);
+    recorder.start(path, 1);
     ASSERT_TRUE(waitUntil([&] { return recorder.recordedMilliseconds() >= 1000; }, 20s));
     const double level = testsupport::awaitTask(recorder.amplitudeDbfs());
     const std::optional<QString> recorded = testsupport::awaitTask(recorder.stop(), 20s);

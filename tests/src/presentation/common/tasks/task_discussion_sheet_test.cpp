@@ -2,12 +2,16 @@
 
 #include "core/providers/dio_provider.h"
 #include "l10n/localization_scope.h"
-#include "presentation/common/chat/chat_input.h"
+#include "presentation/common/chat/input/chat_input.h"
+#include "presentation/common/chat/input/mention_overlay.h"
 #include "presentation/common/session/signed_in_user_provider.h"
 #include "presentation/common/tasks/task_discussion_sheet.h"
 
 #include "ui/snack_bar.h"
-#include "ui/text_field.h"
+#include "ui/text_area.h"
+
+#include <QListWidget>
+#include <QPlainTextEdit>
 
 using namespace Qt::StringLiterals;
 
@@ -54,8 +58,26 @@ protected:
     static void type(TaskDiscussionSheet *sheet, const QString &text)
     {
         auto *field = sheet->input()->field();
-        field->lineEdit()->setFocus();
-        QTest::keyClicks(field->lineEdit(), text);
+        field->textEdit()->setFocus();
+        QTest::keyClicks(field->textEdit(), text);
+    }
+
+    static QStringList offered(TaskDiscussionSheet *sheet)
+    {
+        QStringList names;
+        for (const TeamMember &member : sheet->input()->mentionOverlay()->shown())
+            names.append(member.user->name);
+        return names;
+    }
+
+    // Clicks the picker's row of `name`.
+    static void pick(TaskDiscussionSheet *sheet, const QString &name)
+    {
+        QListWidget *list = sheet->input()->mentionOverlay()->list();
+        const int row = int(offered(sheet).indexOf(name));
+        ASSERT_GE(row, 0);
+        QTest::mouseClick(
+            list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
     }
 
     QList<Json> posted() const
@@ -78,12 +100,13 @@ TEST_F(TaskDiscussionTest, TheFirstCommentReplacesTheEmptyStateAndNamesWhoWasPic
     reply("POST", u"/tasks/t1/comments"_s, comment("c1", "1", "@Sara Sales look"), 201);
 
     // Olga is the user: only Sara is offered.
-    ASSERT_TRUE(testsupport::waitUntil([&] { return !sheet->input()->members().isEmpty(); }));
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return sheet->input()->mentionMembers().has_value(); }));
     type(sheet, u"@"_s);
-    EXPECT_EQ(sheet->input()->suggestions(), QStringList { u"Sara Sales"_s });
-    sheet->input()->pickSuggestion(u"Sara Sales"_s);
+    EXPECT_EQ(offered(sheet), QStringList { u"Sara Sales"_s });
+    pick(sheet, u"Sara Sales"_s);
     type(sheet, u"look"_s);
-    QTest::keyClick(sheet->input()->field()->lineEdit(), Qt::Key_Return);
+    QTest::keyClick(sheet->input()->field()->textEdit(), Qt::Key_Return);
     ASSERT_TRUE(testsupport::waitUntil([&] { return sheet->comments().size() == 1; }));
     EXPECT_EQ(posted(),
         (QList<Json> {
@@ -96,11 +119,12 @@ TEST_F(TaskDiscussionTest, AMentionTakenOutOfTheTextIsNotSent)
 {
     TaskDiscussionSheet *sheet = open(Json::array());
     reply("POST", u"/tasks/t1/comments"_s, comment("c1", "1", "plain"), 201);
-    ASSERT_TRUE(testsupport::waitUntil([&] { return !sheet->input()->members().isEmpty(); }));
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return sheet->input()->mentionMembers().has_value(); }));
     type(sheet, u"@"_s);
-    sheet->input()->pickSuggestion(u"Sara Sales"_s);
+    pick(sheet, u"Sara Sales"_s);
     sheet->input()->field()->setText(u"plain"_s);
-    sheet->input()->send();
+    sheet->input()->sendText();
     ASSERT_TRUE(testsupport::waitUntil([&] { return sheet->comments().size() == 1; }));
     EXPECT_EQ(posted(), (QList<Json> { Json { { "body", "plain" } } }));
 }
@@ -121,7 +145,7 @@ TEST_F(TaskDiscussionTest, AFailedPostPutsTheTextBackAndTheNextSendWorks)
     TaskDiscussionSheet *sheet = open(Json::array());
     reply("POST", u"/tasks/t1/comments"_s, Json(), 500);
     type(sheet, u"Call me"_s);
-    sheet->input()->send();
+    sheet->input()->sendText();
     ASSERT_TRUE(testsupport::waitUntil(
         [&] { return sheet->input()->field()->text() == u"Call me"_s && !sheet->isSending(); }));
     EXPECT_TRUE(sheet->comments().isEmpty());

@@ -1,5 +1,5 @@
 #include "core/network/api_client.h"
-#include "presentation/common/chat/chat_input.h"
+#include "presentation/common/chat/input/chat_input.h"
 #include "presentation/common/tasks/create_task_dialog.h"
 #include "presentation/common/tasks/task_discussion_sheet.h"
 #include "presentation/common/team/team_member_selector_field.h"
@@ -15,10 +15,12 @@
 #include "ui/buttons/segmented_button.h"
 #include "ui/list_tile.h"
 #include "ui/navigation/tab_bar.h"
+#include "ui/text_area.h"
 #include "ui/text_field.h"
 
 #include <QDialog>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPointer>
 
 using namespace Qt::StringLiterals;
@@ -100,11 +102,11 @@ TEST_F(TasksScreenTest, ATaskForFayAndAMentionInItsDiscussionReachHer)
     auto *sheet = waitFor<TaskDiscussionSheet>(u"taskDiscussionSheet"_s);
     ASSERT_NE(sheet, nullptr);
     ASSERT_TRUE(testsupport::waitUntil(
-        [&] { return !sheet->isLoading() && !sheet->input()->members().isEmpty(); }));
-    QLineEdit *edit = sheet->input()->field()->lineEdit();
+        [&] { return !sheet->isLoading() && sheet->input()->mentionMembers().has_value(); }));
+    QPlainTextEdit *edit = sheet->input()->field()->textEdit();
     QTest::mouseClick(edit, Qt::LeftButton);
     QTest::keyClicks(edit, u"@F"_s);
-    QTest::mouseClick(sheet->findChild<QListWidget *>(u"chatInputSuggestions"_s)->viewport(),
+    QTest::mouseClick(sheet->findChild<QListWidget *>(u"mentionOverlayList"_s)->viewport(),
         Qt::LeftButton, {}, QPoint(20, 8));
     QTest::keyClicks(edit, u"can you?"_s);
     QTest::keyClick(edit, Qt::Key_Return);

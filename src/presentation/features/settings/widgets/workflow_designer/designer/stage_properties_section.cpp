@@ -56,7 +56,7 @@ const StageRoleChoice kStageRoleChoices[] = {
     { u"invoicing"_s, texts::invoicing },
 };
 
-constexpr int kIconColumns = 8;
+constexpr int kPropertiesIconColumns = 8;
 
 } // namespace
 
@@ -230,7 +230,7 @@ void StagePropertiesSection::paintIcons()
             markChanged();
             paintIcons();
         });
-        _icons->addWidget(cell, i / kIconColumns, i % kIconColumns);
+        _icons->addWidget(cell, i / kPropertiesIconColumns, i % kPropertiesIconColumns);
     }
 }
 

@@ -1,0 +1,54 @@
+#include "presentation/common/chat/bubble/voice_playback.h"
+
+#include <QAudioOutput>
+#include <QMediaPlayer>
+
+#include <memory>
+#include <type_traits>
+
+namespace {
+
+class MediaVoicePlayback final : public VoicePlayback {
+public:
+    MediaVoicePlayback() { _player.setAudioOutput(&_output); }
+
+    void setEvents(Events events) override
+    {
+        _events = std::move(events);
+        QObject::connect(&_player, &QMediaPlayer::playbackStateChanged, &_player,
+            [this](QMediaPlayer::PlaybackState state) {
+                if (_events.playingChanged)
+                    _events.playingChanged(state == QMediaPlayer::PlayingState);
+            });
+        QObject::connect(&_player, &QMediaPlayer::durationChanged, &_player, [this](qint64 ms) {
+            if (_events.durationChanged)
+                _events.durationChanged(ms);
+        });
+        QObject::connect(&_player, &QMediaPlayer::positionChanged, &_player, [this](qint64 ms) {
+            if (_events.positionChanged)
+                _events.positionChanged(ms);
+        });
+    }
+
+    void play(const QUrl &address) override
+    {
+        if (_player.source() != address)
+            _player.setSource(address);
+        _player.play();
+    }
+
+    void pause() override { _player.pause(); }
+
+private:
+    QAudioOutput _output;
+    QMediaPlayer _player;
+    Events _events;
+};
+
+} // namespace
+
+extern "C" Q_DECL_EXPORT VoicePlayback *torvanel_make_voice_playback()
+{
+    return new MediaVoicePlayback();
+}
+static_assert(std::is_same_v<decltype(torvanel_make_voice_playback), MakeVoicePlayback>);

@@ -1,0 +1,161 @@
+#include "presentation/features/messages/list/conversation_display.h"
+
+#include "l10n/app_localizations.h"
+#include "l10n/texts/activities_calendar_routes.h"
+#include "l10n/texts/chat_team_settings_templates.h"
+#include "l10n/texts/common_labels.h"
+#include "l10n/texts/order_payment_plan_report_texts.h"
+#include "l10n/texts/workspace_shell_shared_views.h"
+#include "presentation/common/support/live_chat_rules.h"
+
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+std::optional<QString> otherSideName(const Conversation &conversation)
+{
+    if (conversation.otherUser)
+        return conversation.otherUser->name;
+    if (conversation.otherCompany)
+        return conversation.otherCompany->name;
+    return std::nullopt;
+}
+
+std::optional<QString> otherSideAvatar(const Conversation &conversation)
+{
+    if (conversation.otherUser && conversation.otherUser->avatar)
+        return conversation.otherUser->avatar;
+    if (conversation.otherCompany)
+        return conversation.otherCompany->logo;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QString> conversationClientName(const std::optional<ConversationProject> &project)
+{
+    if (!project || !project->client)
+        return std::nullopt;
+    if (project->client->displayName)
+        return project->client->displayName;
+    return project->client->name;
+}
+
+ConversationDisplayInfo conversationDisplayInfo(
+    const Conversation &conversation, const AppLocalizations &l10n)
+{
+    if (conversation.type == ConversationType::Group)
+        return { conversation.name.value_or(texts::groupConversation(l10n)), std::nullopt };
+    if (conversation.source == ConversationSource::WidgetChat) {
+        std::optional<QString> title = conversationClientName(conversation.project);
+        if (!title)
+            title = otherSideName(conversation);
+        if (!title && conversation.project)
+            title = conversation.project->title;
+        return { title.value_or(texts::liveChat(l10n)), otherSideAvatar(conversation) };
+    }
+    if (conversation.type == ConversationType::Project && conversation.project) {
+        const QString title = conversation.project->title.trimmed();
+        if (!title.isEmpty())
+            return { title, std::nullopt };
+        return { conversationClientName(conversation.project).value_or(texts::project(l10n)),
+            std::nullopt };
+    }
+    return { otherSideName(conversation).value_or(texts::company(l10n)),
+        otherSideAvatar(conversation) };
+}
+
+QString lastMessagePreview(const std::optional<Message> &message, const AppLocalizations &l10n)
+{
+    if (!message)
+        return texts::noMessages(l10n);
+    switch (message->type) {
+    case MessageType::Image:
+        return u"📷 "_s + texts::photo(l10n);
+    case MessageType::Audio:
+        return u"🎵 "_s + texts::audioMessage(l10n);
+    case MessageType::File:
+        return u"📎 "_s + message->fileName.value_or(texts::file(l10n));
+    case MessageType::Text:
+    case MessageType::System:
+        break;
+    }
+    return message->content.isEmpty() ? texts::noMessages(l10n) : message->content;
+}
+
+bool conversationUsesClientChannel(const Conversation &conversation, bool showAll, bool projectList)
+{
+    if (!showAll)
+        return projectList;
+    if (conversation.type != ConversationType::Project)
+        return false;
+    const std::optional<Message> last = liveChatLatestMessage(conversation);
+    return !(last && last->isInternal);
+}
+
+std::optional<ProjectStage> conversationProjectStage(
+    const std::optional<ConversationProject> &project)
+{
+    if (!project || !project->stage)
+        return std::nullopt;
+    for (const auto &entry : kProjectStageNames) {
+        if (*project->stage == QLatin1StringView(entry.wire))
+            return entry.value;
+    }
+    return std::nullopt;
+}
+
+QString projectStageWord(ProjectStage stage)
+{
+    switch (stage) {
+    case ProjectStage::Lead:
+        return u"Lead"_s;
+    case ProjectStage::Design:
+        return u"Design"_s;
+    case ProjectStage::Quoted:
+        return u"Quoted"_s;
+    case ProjectStage::Approved:
+        return u"Approved"_s;
+    case ProjectStage::Production:
+        return u"Production"_s;
+    case ProjectStage::Installation:
+        return u"Installation"_s;
+    case ProjectStage::Completed:
+        return u"Completed"_s;
+    case ProjectStage::Cancelled:
+        return u"Cancelled"_s;
+    case ProjectStage::Lost:
+        return u"Lost"_s;
+    }
+    return {};
+}
+
+std::optional<QString> pageHostAndPath(const std::optional<QString> &address)
+{
+    if (!address || address->isEmpty())
+        return std::nullopt;
+    const QUrl url(*address, QUrl::StrictMode);
+    if (!url.isValid())
+        return *address;
+    if (url.host().isEmpty())
+        return std::nullopt;
+    const QString path = url.path();
+    return path.isEmpty() || path == u"/"_s ? url.host() : url.host() + path;
+}
+
+bool conversationMatchesSearch(
+    const Conversation &conversation, const QString &query, const AppLocalizations &l10n)
+{
+    if (query.isEmpty())
+        return true;
+    const auto holds = [&query](const std::optional<QString> &text) {
+        return text && text->toLower().contains(query);
+    };
+    const std::optional<Message> last = liveChatLatestMessage(conversation);
+    return holds(conversationDisplayInfo(conversation, l10n).title)
+        || holds(conversation.project ? conversation.project->code : std::nullopt)
+        || holds(conversationClientName(conversation.project))
+        || holds(last ? std::optional(last->content) : std::nullopt);
+}
