@@ -35,6 +35,7 @@
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
 #include "presentation/common/widgets/fields/save_button_bar.h"
+#include "presentation/common/widgets/images/network_image_cache.h"
 #include "presentation/common/widgets/images/tinted_svg.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/page/form_page.h"
@@ -54,6 +55,7 @@
 #include "ui/buttons/icon_button.h"
 #include "ui/divider.h"
 #include "ui/navigation/tab_bar.h"
+#include "ui/network_picture.h"
 #include "ui/popup_menu.h"
 #include "ui/slider.h"
 #include "ui/text_area.h"
@@ -80,7 +82,6 @@ constexpr auto kPreviewPause = std::chrono::milliseconds(500);
 constexpr int kLogoSizeStep = 5;
 constexpr QSize kLogoBox(280, 120);
 constexpr QSize kSocialMark(20, 20);
-constexpr auto kStoredLogoTimeout = std::chrono::seconds(15);
 enum ContentPage { kLoading, kFailed, kEditor };
 enum PreviewPage { kShown, kWaiting, kPreviewFailed };
 
@@ -128,8 +129,13 @@ EmailTemplateSettingsScreen::EmailTemplateSettingsScreen(state::Scope &scope, QW
     , _previewTimer(new ClockTimer(scope.read(appClockProvider), this))
     , _content(new QStackedWidget)
     , _failure(new ErrorState({}))
+    , _storedLogo(new ui::NetworkPicture(&networkImageCache(), this))
 {
     setObjectName(u"emailTemplateSettingsScreen"_s);
+    connect(_storedLogo, &ui::NetworkPicture::changed, this, [this] {
+        if (_logoBox)
+            showLogo();
+    });
     const AppLocalizations l10n = pageTexts(parent);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(ui::theme().spacing.page);
@@ -306,8 +312,8 @@ void EmailTemplateSettingsScreen::showLogo()
     QPixmap picture;
     if (!_pickedLogo.isEmpty())
         picture.loadFromData(_pickedLogo);
-    else if (!_storedLogo.isEmpty())
-        picture.loadFromData(_storedLogo);
+    else if (_storedLogo->state() == ui::NetworkPicture::State::Loaded)
+        picture = QPixmap::fromImage(_storedLogo->image());
     if (!picture.isNull()) {
         _logoBox->setIcon(
             QIcon(picture.scaled(kLogoBox, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
@@ -316,41 +322,22 @@ void EmailTemplateSettingsScreen::showLogo()
         _logoBox->setIcon(QIcon());
         _logoBox->setText(u"+ "_s + texts::emailLogo(pageTexts(this)));
     }
-    _logoLoader->setVisible(_pickedLogo.isEmpty() && !_fetchedLogo.isEmpty() && _loadingLogo);
+    _logoLoader->setVisible(
+        _pickedLogo.isEmpty() && _storedLogo->state() == ui::NetworkPicture::State::Loading);
     _removeLogo->setVisible(!_pickedLogo.isEmpty() || (_logoUrl && !_logoUrl->isEmpty()));
 }
 
-// Fetches the stored logo once per address; a logo that cannot be fetched leaves the
-// placeholder.
+// Follows the stored logo's address once per address, through the pictures' disk cache; a logo
+// that cannot be fetched leaves the placeholder.
 void EmailTemplateSettingsScreen::fetchStoredLogo()
 {
     const QString url = _logoUrl.value_or(QString());
     if (url == _fetchedLogo)
         return;
     _fetchedLogo = url;
-    _storedLogo.clear();
-    _loadingLogo = !url.isEmpty();
-    if (_loadingLogo)
-        runForOwner(this, [this, url] { return loadStoredLogo(url); });
-}
-
-QCoro::Task<> EmailTemplateSettingsScreen::loadStoredLogo(QString url)
-{
-    QPointer<EmailTemplateSettingsScreen> self(this);
-    const QString address
-        = pdfAssetAddress(url, backendWebOrigin(_scope.read(dioProvider)->options().baseUrl));
-    std::optional<QByteArray> bytes;
-    try {
-        bytes = co_await fetchPdfAsset(address, kStoredLogoTimeout);
-    } catch (...) {
-        debugLog(
-            u"Failed to load the e-mail logo: "_s + friendlyErrorMessage(std::current_exception()));
-    }
-    if (!self || url != _fetchedLogo)
-        co_return;
-    _loadingLogo = false;
-    _storedLogo = bytes.value_or(QByteArray());
-    showLogo();
+    _storedLogo->setUrl(url.isEmpty()
+            ? QString()
+            : pdfAssetAddress(url, backendWebOrigin(_scope.read(dioProvider)->options().baseUrl)));
 }
 
 void EmailTemplateSettingsScreen::pickLogo()

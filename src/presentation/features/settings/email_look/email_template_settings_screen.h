@@ -34,6 +34,7 @@ using Scope = Container;
 
 namespace ui {
 class Button;
+class NetworkPicture;
 class Slider;
 class TabBar;
 class TextArea;
@@ -65,7 +66,6 @@ private:
     QWidget *buildLogoSection();
     void showLogo();
     void fetchStoredLogo();
-    QCoro::Task<> loadStoredLogo(QString url);
     void pickLogo();
     QCoro::Task<> uploadPickedLogo();
     void removeLogo();
@@ -115,9 +115,8 @@ private:
     QByteArray _pickedLogo;
     std::optional<QString> _logoUrl;
     // The stored logo's picture, and the address it was fetched from.
-    QByteArray _storedLogo;
+    ui::NetworkPicture *_storedLogo = nullptr;
     QString _fetchedLogo;
-    bool _loadingLogo = false;
     QWidget *_logoLoader = nullptr;
     QPushButton *_logoBox = nullptr;
     ui::Button *_removeLogo = nullptr;
