@@ -93,6 +93,23 @@ void ListTile::setContentColor(const QColor &color)
     update();
 }
 
+QColor ListTile::subtitleColor() const
+{
+    const Theme &t = theme();
+    if (!isEnabled())
+        return t.components.listTile.subtitle.value_or(
+            withAlpha(t.colors.onSurface, kDisabledContentOpacity));
+    if (_subtitleColor.isValid())
+        return _subtitleColor;
+    return t.components.listTile.subtitle.value_or(t.colors.onSurfaceVariant);
+}
+
+void ListTile::setSubtitleColor(const QColor &color)
+{
+    _subtitleColor = color;
+    update();
+}
+
 void ListTile::setSubtitleLines(int lines)
 {
     _subtitleLines = std::max(1, lines);
@@ -244,7 +261,7 @@ void ListTile::paintEvent(QPaintEvent *)
         painter.drawText(QRect(left, top, textArea.width(), titleMetrics.height()), Qt::AlignLeft,
             titleMetrics.elidedText(text(), Qt::ElideRight, textArea.width()));
         painter.setFont(small);
-        painter.setPen(l.subtitle.value_or(muted));
+        painter.setPen(subtitleColor());
         int lineTop = top + titleMetrics.height();
         for (const QString &subtitleLine : lines) {
             painter.drawText(QRect(left, lineTop, textArea.width(), subtitleMetrics.height()),

@@ -26,6 +26,9 @@ public:
     [[nodiscard]] QColor titleColor() const;
     /// Paints the title and the leading icon in `color` (an invalid colour: the theme's).
     void setContentColor(const QColor &color);
+    [[nodiscard]] QColor subtitleColor() const;
+    /// Paints the subtitle in `color` (an invalid colour: the theme's).
+    void setSubtitleColor(const QColor &color);
     /// Wraps the subtitle over at most `lines` lines, the last cut with an ellipsis.
     void setSubtitleLines(int lines);
     /// The subtitle as painted in a tile `width` wide.
@@ -52,6 +55,7 @@ private:
     QString _trailingIcon;
     QString _trailingText;
     QColor _contentColor;
+    QColor _subtitleColor;
     int _subtitleLines = 1;
     bool _selected = false;
 };

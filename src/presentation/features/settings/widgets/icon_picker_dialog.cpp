@@ -24,7 +24,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kIconColumns = 6;
+constexpr int kPickerColumns = 6;
 constexpr int kPickerWidth = 340;
 constexpr int kPickerHeight = 400;
 
@@ -115,7 +115,7 @@ void IconPickerDialog::showMatches(const QString &search)
         cell->setChecked(names[index] == _selected);
         connect(
             cell, &QAbstractButton::clicked, this, [this, name = names[index]] { choose(name); });
-        _cells->addWidget(cell, index / kIconColumns, index % kIconColumns);
+        _cells->addWidget(cell, index / kPickerColumns, index % kPickerColumns);
     }
     _scroll->setVisible(!names.isEmpty());
     _noResults->setVisible(names.isEmpty());

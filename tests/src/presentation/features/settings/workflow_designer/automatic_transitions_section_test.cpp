@@ -9,7 +9,9 @@
 
 #include "ui/buttons/chip.h"
 #include "ui/buttons/switch.h"
+#include "ui/expansion_tile.h"
 #include "ui/list_tile.h"
+#include "ui/theme.h"
 
 #include <QApplication>
 #include <QScrollArea>
@@ -218,6 +220,13 @@ TEST_F(AutomaticTransitionsSection, PicturedInEachLanguageAndWidth)
             { QLocale(QLocale::Spanish), "es" } }) {
         for (const QSize size : { QSize(1280, 720), QSize(800, 720) }) {
             ASSERT_NO_FATAL_FAILURE(showSections(locale, size));
+            // Two broken rules are errors, so the summary under the title reads as one.
+            ui::ExpansionTile *findings = nullptr;
+            ASSERT_TRUE(waitUntil([&] {
+                findings = window->findChild<ui::ExpansionTile *>(u"workflowDiagnosticsTile"_s);
+                return findings != nullptr;
+            }));
+            EXPECT_EQ(findings->header()->subtitleColor(), ui::theme().colors.error);
             render(u"workflow-transitions-%1-%2"_s.arg(QString::fromLatin1(tag)).arg(size.width()));
         }
     }

@@ -15,9 +15,11 @@
 #include "ui/buttons/checkbox.h"
 #include "ui/buttons/chip.h"
 #include "ui/list_tile.h"
+#include "ui/navigation/tab_bar.h"
 #include "ui/pickers/time_picker.h"
 #include "ui/text_area.h"
 #include "ui/text_field.h"
+#include "ui/theme.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -128,6 +130,13 @@ protected:
         ASSERT_TRUE(
             waitUntil([dialog] { return dialog->findChild<QWidget *>(u"sampleDataNote"_s); }));
         render(name, dialog);
+        // The tabs share the bar equally; each label must fit its share.
+        auto *tabs = dialog->findChild<ui::TabBar *>(u"notificationChannels"_s);
+        ASSERT_TRUE(tabs && tabs->isVisible());
+        const QFontMetrics metrics(ui::theme().font(ui::theme().text.titleSmall));
+        for (int i = 0; i < tabs->count(); ++i)
+            EXPECT_LE(metrics.horizontalAdvance(tabs->item(i).label), tabs->itemRect(i).width())
+                << name.toStdString() << ": " << tabs->item(i).label.toStdString();
         dialog->reject();
     }
 

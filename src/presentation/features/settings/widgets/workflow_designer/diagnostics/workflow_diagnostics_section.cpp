@@ -117,6 +117,8 @@ QWidget *findingsCard(const QList<DiagnosticItem> &items, const AppLocalizations
     keepAccentText(count, accent);
     badgeRow->addWidget(count);
     tile->header()->setLeadingWidget(badge);
+    if (hasError)
+        tile->header()->setSubtitleColor(theme.colors.error);
     tile->setExpanded(hasError);
     QVBoxLayout *list = tile->contentLayout();
     list->setSpacing(theme.spacing.sm);
