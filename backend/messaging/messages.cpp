@@ -750,7 +750,7 @@ Response Messages::typed(std::int64_t userId, const std::string &thread)
         "INSERT OR REPLACE INTO typing (thread, user_id, expires_at) VALUES (?, ?, ?)");
     write.bind(1, thread)
         .bind(2, userId)
-        .bind(3, QDateTime::currentSecsSinceEpoch() + kTypingSeconds)
+        .bind(3, clockNow().toSecsSinceEpoch() + kTypingSeconds)
         .run();
     return Response::message(u"Typing"_s);
 }
@@ -995,7 +995,7 @@ Json Messages::typing(std::int64_t userId, const std::string &thread)
 {
     auto read = _db.prepare(
         "SELECT user_id FROM typing WHERE thread = ? AND user_id != ? AND expires_at > ?");
-    read.bind(1, thread).bind(2, userId).bind(3, QDateTime::currentSecsSinceEpoch());
+    read.bind(1, thread).bind(2, userId).bind(3, clockNow().toSecsSinceEpoch());
     std::vector<std::int64_t> ids;
     while (read.step())
         ids.push_back(read.integer(0));

@@ -1,7 +1,9 @@
 #include "backend_process.h"
 #include "stand_in_database.h"
+#include "support/temporary_data_folder.h"
 
-#include <QThread>
+#include <QDateTime>
+#include <QTimeZone>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +19,7 @@ class Messages : public testing::Test {
 protected:
     void SetUp() override
     {
+        setNow(kStart);
         ann = backend.ownerWithCompany(u"ann@example.com"_s, u"Oak"_s);
         bob = backend.memberOf(ann, u"bob@example.com"_s, u"member"_s);
         dan = backend.memberOf(ann, u"dan@example.com"_s, u"member"_s);
@@ -44,7 +47,16 @@ protected:
             201);
     }
 
-    BackendProcess backend;
+    /// Sets the stand-in's time; the shop starts at nine on 1 March 2027.
+    void setNow(const QDateTime &now)
+    {
+        clockFolder.write(u"now"_s, now.toString(Qt::ISODateWithMs).toUtf8() + '\n');
+    }
+
+    const QDateTime kStart { QDate(2027, 3, 1), QTime(9, 0), QTimeZone::utc() };
+    testsupport::TemporaryDataFolder clockFolder;
+    BackendProcess backend { QString(),
+        QStringList { u"--clock-file"_s, clockFolder.filePath(u"now"_s) } };
     QString ann, bob, dan, cat, conversation;
 };
 
@@ -105,12 +117,16 @@ TEST_F(Messages, ArchivingIsPerPerson)
 
 TEST_F(Messages, TypingShowsToTheOthersAndExpires)
 {
+    const QDateTime typed = kStart.addSecs(60);
+    setNow(typed);
     ASSERT_EQ(backend.send("POST", conversation + u"/typing"_s, {}, ann).status, 200);
     const Json seen = backend.get(conversation + u"/typing"_s, bob).data();
     EXPECT_EQ(seen["is_typing"], true);
     EXPECT_EQ(seen["user_name"], "Tester");
     EXPECT_EQ(backend.get(conversation + u"/typing"_s, ann).data()["is_typing"], false);
-    QThread::sleep(7);
+    setNow(typed.addSecs(5));
+    EXPECT_EQ(backend.get(conversation + u"/typing"_s, bob).data()["is_typing"], true);
+    setNow(typed.addSecs(7));
     EXPECT_EQ(backend.get(conversation + u"/typing"_s, bob).data()["is_typing"], false);
 }
 
