@@ -17,6 +17,7 @@
 #include "router/router.h"
 #include "state/widgets.h"
 #include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/card.h"
 #include "ui/divider.h"
 #include "ui/icons.h"
@@ -278,28 +279,68 @@ QWidget *sampleDataNote(const AppLocalizations &l10n, QWidget *parent)
 
 NotificationPreviewDialog::NotificationPreviewDialog(
     state::Scope &scope, NotificationPreviewKey key, QWidget *parent)
-    : ui::Dialog(texts::previewNotification(AppLocalizations::of(parent)), parent)
+    : ui::ModalOverlay(parent)
     , _scope(scope)
     , _key(std::move(key))
     , _bodyLayout(new QVBoxLayout)
+    , _tabsLayout(new QVBoxLayout)
 {
     setObjectName(u"notificationPreviewDialog"_s);
-    const AppLocalizations l10n = AppLocalizations::of(parent);
+    auto *surfaceLayout = new QVBoxLayout(surface());
+    surfaceLayout->setContentsMargins(0, 0, 0, 0);
+    auto *page
+        = new ThemedBox([](const ui::Theme &now) { return now.colors.surface; }, {}, 0, surface());
+    surfaceLayout->addWidget(page);
+    auto *column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(topBar());
+    _tabsLayout->setContentsMargins(0, 0, 0, 0);
+    column->addLayout(_tabsLayout);
+    column->addWidget(new ui::Divider(Qt::Horizontal, page));
     _bodyLayout->setContentsMargins(0, 0, 0, 0);
-    contentLayout()->addLayout(_bodyLayout);
-    addAction(texts::editTemplate(l10n), ActionRole::Secondary)
-        ->setObjectName(u"previewEditTemplate"_s);
-    connect(findChild<ui::Button *>(u"previewEditTemplate"_s), &ui::Button::clicked, this,
-        &NotificationPreviewDialog::editTemplate);
-    addAction(texts::close(l10n), ActionRole::Primary, Accepted)->setObjectName(u"previewClose"_s);
+    column->addLayout(_bodyLayout, 1);
     _preview = state::watch(scope, notificationPreviewProvider(_key), this,
         [this](const state::AsyncValue<NotificationPreview> &preview) { render(preview); });
+}
+
+QRect NotificationPreviewDialog::surfaceGeometry(const QSize &overlay) const
+{
+    return QRect(QPoint(0, 0), overlay);
+}
+
+QWidget *NotificationPreviewDialog::topBar()
+{
+    const ui::Theme &theme = ui::theme();
+    const AppLocalizations l10n = AppLocalizations::of(parentWidget());
+    auto *bar = new QWidget;
+    bar->setObjectName(u"notificationPreviewTopBar"_s);
+    auto *row = new QHBoxLayout(bar);
+    const int inside = theme.spacing.sm;
+    row->setContentsMargins(inside, inside, inside, inside);
+    row->setSpacing(theme.spacing.sm);
+    auto *close = new ui::IconButton(u"close"_s);
+    close->setObjectName(u"previewClose"_s);
+    close->setToolTip(texts::close(l10n));
+    connect(close, &QAbstractButton::clicked, this, &QDialog::reject);
+    row->addWidget(close);
+    auto *title = previewPlainText(texts::previewNotification(l10n), theme.text.titleLarge, bar);
+    title->setObjectName(u"notificationPreviewTitle"_s);
+    row->addWidget(title, 1);
+    auto *edit = new ui::Button(texts::editTemplate(l10n), ui::Button::Variant::Text);
+    edit->setObjectName(u"previewEditTemplate"_s);
+    edit->setIconName(u"edit"_s);
+    connect(edit, &ui::Button::clicked, this, &NotificationPreviewDialog::editTemplate);
+    row->addWidget(edit);
+    return bar;
 }
 
 void NotificationPreviewDialog::render(const state::AsyncValue<NotificationPreview> &preview)
 {
     if (_body)
         _body->deleteLater();
+    delete _tabs;
+    _tabs = nullptr;
     const AppLocalizations l10n = AppLocalizations::of(this);
     if (preview.isLoading() && !preview.hasValue()) {
         auto *progress = new ui::LinearProgress;
@@ -310,6 +351,8 @@ void NotificationPreviewDialog::render(const state::AsyncValue<NotificationPrevi
             = previewPlainText(texts::errorWithDetails(l10n, friendlyErrorMessage(preview.error())),
                 ui::theme().text.bodyMedium, nullptr);
         keepTextColor(error, [] { return ui::theme().colors.error; });
+        error->setAlignment(Qt::AlignCenter);
+        error->setMargin(ui::theme().spacing.xl);
         _body = error;
     } else {
         _replyTemplateId = preview.valueOrNull()->templateId;
@@ -317,7 +360,6 @@ void NotificationPreviewDialog::render(const state::AsyncValue<NotificationPrevi
     }
     _body->setObjectName(u"notificationPreviewBody"_s);
     _bodyLayout->addWidget(_body);
-    placeSurface();
 }
 
 QWidget *NotificationPreviewDialog::answeredView(const NotificationPreview &preview)
@@ -336,12 +378,9 @@ QWidget *NotificationPreviewDialog::answeredView(const NotificationPreview &prev
 QWidget *NotificationPreviewDialog::channelsView(const NotificationPreview &preview)
 {
     const AppLocalizations l10n = AppLocalizations::of(this);
-    auto *view = new QWidget;
-    auto *layout = new QVBoxLayout(view);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *tabs = new ui::TabBar(view);
+    auto *tabs = new ui::TabBar;
     tabs->setObjectName(u"notificationChannels"_s);
-    auto *pages = new QStackedWidget(view);
+    auto *pages = new QStackedWidget;
     if (preview.channel("email").is_object()) {
         pages->addWidget(emailView(l10n, preview, pages));
         tabs->addTab(texts::emailPreview(l10n));
@@ -356,19 +395,24 @@ QWidget *NotificationPreviewDialog::channelsView(const NotificationPreview &prev
             preview.channelText("push", "title"), preview.channelText("push", "body"), pages));
         tabs->addTab(texts::pushNotificationPreview(l10n));
     }
-    if (pages->count() == 0) {
-        delete view;
-        auto *none = previewPlainText(
-            texts::noPreviewAvailable(l10n), ui::theme().text.bodyMedium, nullptr);
-        none->setObjectName(u"noPreviewAvailable"_s);
-        keepTextColor(none, [] { return ui::theme().colors.error; });
-        return none;
+    if (pages->count() > 1) {
+        connect(tabs, &ui::TabBar::currentChanged, pages, &QStackedWidget::setCurrentIndex);
+        _tabsLayout->addWidget(tabs);
+        tabs->show();
+        _tabs = tabs;
+    } else {
+        delete tabs;
     }
-    tabs->setVisible(pages->count() > 1);
-    connect(tabs, &ui::TabBar::currentChanged, pages, &QStackedWidget::setCurrentIndex);
-    layout->addWidget(tabs);
-    layout->addWidget(pages, 1);
-    return view;
+    if (pages->count() > 0)
+        return pages;
+    delete pages;
+    auto *none
+        = previewPlainText(texts::noPreviewAvailable(l10n), ui::theme().text.bodyMedium, nullptr);
+    none->setObjectName(u"noPreviewAvailable"_s);
+    keepTextColor(none, [] { return ui::theme().colors.error; });
+    none->setAlignment(Qt::AlignCenter);
+    none->setMargin(ui::theme().spacing.xl);
+    return none;
 }
 
 void NotificationPreviewDialog::editTemplate()

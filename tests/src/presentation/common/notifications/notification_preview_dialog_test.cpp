@@ -89,7 +89,25 @@ TEST_P(NotificationPreviewTabs, ShowOneTabPerChannelAnsweredAndTheSampleNoteWith
     if (auto *title = dialog.findChild<QLabel *>(u"inAppTitle"_s);
         title && (!tabs || tabs->isHidden()))
         EXPECT_EQ(title->text(), u"Project Status Updated"_s);
-    dialog.reject();
+
+    // A page over the whole window: close at the start of its bar, the title, Edit Template at
+    // the end, and the channels' tabs under them; the close button ends it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    EXPECT_EQ(dialog.surface()->size(), window.size());
+    const auto left = [&dialog](const char *name) {
+        auto *widget = dialog.findChild<QWidget *>(QString::fromLatin1(name));
+        return widget && widget->isVisible() ? widget->mapTo(&dialog, QPoint()).x() : -1;
+    };
+    EXPECT_GE(left("previewClose"), 0);
+    EXPECT_LT(left("previewClose"), left("notificationPreviewTitle"));
+    EXPECT_LT(left("notificationPreviewTitle"), left("previewEditTemplate"));
+    auto *bar = dialog.findChild<QWidget *>(u"notificationPreviewTopBar"_s);
+    ASSERT_NE(bar, nullptr);
+    if (tabs)
+        EXPECT_GE(
+            tabs->mapTo(&dialog, QPoint()).y(), bar->mapTo(&dialog, bar->rect().bottomLeft()).y());
+    QTest::mouseClick(dialog.findChild<QWidget *>(u"previewClose"_s), Qt::LeftButton);
+    EXPECT_FALSE(dialog.isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(NotificationPreviewDialog, NotificationPreviewTabs,
