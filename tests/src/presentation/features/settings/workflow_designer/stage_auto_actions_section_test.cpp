@@ -7,6 +7,7 @@
 #include "presentation/common/projects/kanban_stages_provider.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
 #include "presentation/common/widgets/fields/dropdown_overlay.h"
+#include "presentation/common/widgets/images/user_avatar.h"
 #include "presentation/features/settings/widgets/workflow_designer/actions/stage_auto_actions_section.h"
 
 #include "support/when_shown.h"
@@ -185,7 +186,23 @@ TEST_F(StageAutoActionsTest, AnActivityTwoDaysOnAndAClientNoticeArePreviewedAndS
             == "09:00";
     })) << Json(section->workingActions()).dump();
     designerdriving::choose(section, u"activityAssignTo"_s, u"specific_members"_s);
-    QTest::mouseClick(shownChild<ui::Chip>(section, u"memberChip_"_s + memberId), Qt::LeftButton);
+    // The member reads by its avatar until chosen, when the check mark takes that place.
+    auto *memberChip = shownChild<ui::Chip>(section, u"memberChip_"_s + memberId);
+    ASSERT_NE(memberChip, nullptr);
+    const auto *avatar = memberChip->findChild<UserAvatar *>();
+    ASSERT_NE(avatar, nullptr);
+    EXPECT_TRUE(avatar->isVisible());
+    EXPECT_TRUE(memberChip->rect().contains(avatar->geometry()));
+    QTest::mouseClick(memberChip, Qt::LeftButton);
+    // The picker is built anew on the change; the chip that shows is the new one.
+    ASSERT_TRUE(waitUntil([section, this] {
+        for (const auto *chip : section->findChildren<ui::Chip *>(u"memberChip_"_s + memberId)) {
+            const auto *shown = chip->findChild<UserAvatar *>();
+            if (chip->isVisible())
+                return chip->isChecked() && shown && !shown->isVisible();
+        }
+        return false;
+    }));
 
     QTest::mouseClick(
         shownChild<ui::Checkbox>(section, u"actionSwitch_notify_client"_s), Qt::LeftButton);
