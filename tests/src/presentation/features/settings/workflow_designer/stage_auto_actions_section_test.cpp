@@ -15,6 +15,7 @@
 #include "ui/buttons/button.h"
 #include "ui/buttons/checkbox.h"
 #include "ui/buttons/chip.h"
+#include "ui/buttons/switch.h"
 #include "ui/list_tile.h"
 #include "ui/navigation/tab_bar.h"
 #include "ui/pickers/time_picker.h"
@@ -55,6 +56,22 @@ protected:
     }
 
     ~StageAutoActionsTest() override { delete sectionWindow; }
+
+    // Each switch carries its hint under its title, read whole in this language and width.
+    static void expectSubtitlesUnderSwitches(
+        QWidget *section, const QString &where, const QStringList &names)
+    {
+        for (const QString &name : names) {
+            auto *toggle = shownChild<ui::Switch>(section, name);
+            ASSERT_NE(toggle, nullptr) << name.toStdString();
+            const auto *tile = toggle->parentWidget()->findChild<ui::ListTile *>();
+            ASSERT_NE(tile, nullptr) << name.toStdString();
+            EXPECT_TRUE(tile->isVisible()) << name.toStdString();
+            EXPECT_FALSE(tile->subtitle().isEmpty()) << name.toStdString();
+            EXPECT_EQ(tile->subtitleLines(tile->width()).join(u' '), tile->subtitle())
+                << (name + u" in "_s + where).toStdString();
+        }
+    }
 
     Json post(const QString &path, const Json &body)
     {
@@ -332,6 +349,12 @@ TEST_F(StageAutoActionsTest, TheSectionAndItsEditorsReadInEveryLanguageAndWidth)
                 render(u"workflow-action-"_s + key + suffix, sectionWindow);
                 if (key == u"notify_client")
                     renderPreview(section, u"workflow-action-preview"_s + suffix);
+                if (key == u"create_activity")
+                    expectSubtitlesUnderSwitches(section, suffix, { u"activityBumpEnabled"_s });
+                if (key == u"request_deposit")
+                    expectSubtitlesUnderSwitches(section, suffix,
+                        { u"deposit_create_payment"_s, u"deposit_create_task"_s,
+                            u"deposit_notify_client"_s });
                 designerdriving::openActionCard(section, key);
             }
         }
