@@ -37,6 +37,26 @@ void Chip::setIconColor(const QColor &color)
     update();
 }
 
+void Chip::setLeadingWidget(QWidget *widget)
+{
+    delete _leading;
+    _leading = widget;
+    widget->setParent(this);
+    widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+    connect(this, &Chip::toggled, widget, [this] { placeLeading(); });
+    placeLeading();
+    updateGeometry();
+    update();
+}
+
+void Chip::placeLeading()
+{
+    if (!_leading)
+        return;
+    _leading->setGeometry(leadingArea().toAlignedRect());
+    _leading->setVisible(!showsCheck());
+}
+
 bool Chip::showsCheck() const
 {
     return _kind == Kind::Filter && isChecked() && theme().components.chip.showCheckmark;
@@ -72,11 +92,18 @@ QSize Chip::sizeHint() const
     const QFontMetrics metrics(
         t.font(c.labelStyle.value_or(t.text.labelLarge).withWeight(c.selectedLabelWeight)));
     int width = metrics.horizontalAdvance(text()) + c.padding.left() + c.padding.right() + 16;
-    if (!_iconName.isEmpty() || _kind == Kind::Filter)
+    if (!_iconName.isEmpty() || _leading || _kind == Kind::Filter)
         width += kChipIconSize + t.spacing.sm;
     if (_kind == Kind::Input)
         width += kChipIconSize + t.spacing.sm;
     return { width, c.height + 4 };
+}
+
+QRectF Chip::leadingArea() const
+{
+    const QRectF shape = QRectF(rect()).adjusted(2, 2, -2, -2);
+    return { shape.left() + theme().components.chip.padding.left() + 8,
+        shape.center().y() - kChipIconSize / 2.0, kChipIconSize, kChipIconSize };
 }
 
 QRectF Chip::deleteArea() const
@@ -104,14 +131,14 @@ void Chip::paintEvent(QPaintEvent *)
     const QColor label = labelColor();
     paintStateLayer(painter, path, label, stateOpacity());
 
-    qreal x = shape.left() + c.padding.left() + 8;
-    const QString leading = showsCheck() ? u"check"_s : _iconName;
+    qreal x = leadingArea().left();
+    const QString leading = showsCheck() ? u"check"_s : _leading ? QString() : _iconName;
     if (!leading.isEmpty()) {
         const QColor themed = _iconColor.isValid() ? _iconColor : c.icon.value_or(t.colors.primary);
         const QColor iconColor = showsCheck() || !isEnabled() ? label : themed;
-        paintIcon(painter,
-            QRectF(x, shape.center().y() - kChipIconSize / 2.0, kChipIconSize, kChipIconSize),
-            leading, iconColor);
+        paintIcon(painter, leadingArea(), leading, iconColor);
+    }
+    if (!leading.isEmpty() || _leading) {
         x += kChipIconSize + t.spacing.sm;
     } else if (_kind == Kind::Filter) {
         x += (kChipIconSize + t.spacing.sm) / 2.0;
@@ -137,6 +164,12 @@ void Chip::mouseReleaseEvent(QMouseEvent *event)
         return;
     }
     StateButton::mouseReleaseEvent(event);
+}
+
+void Chip::resizeEvent(QResizeEvent *event)
+{
+    StateButton::resizeEvent(event);
+    placeLeading();
 }
 
 void Chip::keyPressEvent(QKeyEvent *event)

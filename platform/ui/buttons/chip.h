@@ -19,6 +19,9 @@ public:
     /// Paints the leading icon in `color` instead of the theme's (a swatch of a chosen colour);
     /// an invalid colour gives the theme's back.
     void setIconColor(const QColor &color);
+    /// Shows `widget` (an avatar) where the leading icon goes; the chip takes it, and a selected
+    /// filter chip's check mark stands in its place.
+    void setLeadingWidget(QWidget *widget);
     [[nodiscard]] QColor containerColor() const;
     [[nodiscard]] QColor labelColor() const;
 
@@ -32,14 +35,18 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     [[nodiscard]] QRectF deleteArea() const;
+    [[nodiscard]] QRectF leadingArea() const;
+    void placeLeading();
     [[nodiscard]] bool showsCheck() const;
 
     Kind _kind;
     QString _iconName;
     QColor _iconColor;
+    QWidget *_leading = nullptr;
 };
 
 } // namespace ui

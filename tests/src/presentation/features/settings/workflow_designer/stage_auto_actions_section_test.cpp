@@ -7,6 +7,7 @@
 #include "presentation/common/projects/kanban_stages_provider.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
 #include "presentation/common/widgets/fields/dropdown_overlay.h"
+#include "presentation/common/widgets/images/user_avatar.h"
 #include "presentation/features/settings/widgets/workflow_designer/actions/stage_auto_actions_section.h"
 
 #include "support/when_shown.h"
@@ -14,6 +15,7 @@
 #include "ui/buttons/button.h"
 #include "ui/buttons/checkbox.h"
 #include "ui/buttons/chip.h"
+#include "ui/buttons/switch.h"
 #include "ui/list_tile.h"
 #include "ui/navigation/tab_bar.h"
 #include "ui/pickers/time_picker.h"
@@ -54,6 +56,22 @@ protected:
     }
 
     ~StageAutoActionsTest() override { delete sectionWindow; }
+
+    // Each switch carries its hint under its title, read whole in this language and width.
+    static void expectSubtitlesUnderSwitches(
+        QWidget *section, const QString &where, const QStringList &names)
+    {
+        for (const QString &name : names) {
+            auto *toggle = shownChild<ui::Switch>(section, name);
+            ASSERT_NE(toggle, nullptr) << name.toStdString();
+            const auto *tile = toggle->parentWidget()->findChild<ui::ListTile *>();
+            ASSERT_NE(tile, nullptr) << name.toStdString();
+            EXPECT_TRUE(tile->isVisible()) << name.toStdString();
+            EXPECT_FALSE(tile->subtitle().isEmpty()) << name.toStdString();
+            EXPECT_EQ(tile->subtitleLines(tile->width()).join(u' '), tile->subtitle())
+                << (name + u" in "_s + where).toStdString();
+        }
+    }
 
     Json post(const QString &path, const Json &body)
     {
@@ -185,7 +203,23 @@ TEST_F(StageAutoActionsTest, AnActivityTwoDaysOnAndAClientNoticeArePreviewedAndS
             == "09:00";
     })) << Json(section->workingActions()).dump();
     designerdriving::choose(section, u"activityAssignTo"_s, u"specific_members"_s);
-    QTest::mouseClick(shownChild<ui::Chip>(section, u"memberChip_"_s + memberId), Qt::LeftButton);
+    // The member reads by its avatar until chosen, when the check mark takes that place.
+    auto *memberChip = shownChild<ui::Chip>(section, u"memberChip_"_s + memberId);
+    ASSERT_NE(memberChip, nullptr);
+    const auto *avatar = memberChip->findChild<UserAvatar *>();
+    ASSERT_NE(avatar, nullptr);
+    EXPECT_TRUE(avatar->isVisible());
+    EXPECT_TRUE(memberChip->rect().contains(avatar->geometry()));
+    QTest::mouseClick(memberChip, Qt::LeftButton);
+    // The picker is built anew on the change; the chip that shows is the new one.
+    ASSERT_TRUE(waitUntil([section, this] {
+        for (const auto *chip : section->findChildren<ui::Chip *>(u"memberChip_"_s + memberId)) {
+            const auto *shown = chip->findChild<UserAvatar *>();
+            if (chip->isVisible())
+                return chip->isChecked() && shown && !shown->isVisible();
+        }
+        return false;
+    }));
 
     QTest::mouseClick(
         shownChild<ui::Checkbox>(section, u"actionSwitch_notify_client"_s), Qt::LeftButton);
@@ -315,6 +349,12 @@ TEST_F(StageAutoActionsTest, TheSectionAndItsEditorsReadInEveryLanguageAndWidth)
                 render(u"workflow-action-"_s + key + suffix, sectionWindow);
                 if (key == u"notify_client")
                     renderPreview(section, u"workflow-action-preview"_s + suffix);
+                if (key == u"create_activity")
+                    expectSubtitlesUnderSwitches(section, suffix, { u"activityBumpEnabled"_s });
+                if (key == u"request_deposit")
+                    expectSubtitlesUnderSwitches(section, suffix,
+                        { u"deposit_create_payment"_s, u"deposit_create_task"_s,
+                            u"deposit_notify_client"_s });
                 designerdriving::openActionCard(section, key);
             }
         }

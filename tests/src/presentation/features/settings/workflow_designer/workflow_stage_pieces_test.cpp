@@ -9,11 +9,13 @@
 #include "presentation/features/settings/widgets/workflow_designer/checklist/stage_checklist_section.h"
 #include "presentation/features/settings/widgets/workflow_designer/stages/add_stage_dialog.h"
 #include "presentation/features/settings/widgets/workflow_designer/stages/reorder_stages_dialog.h"
+#include "presentation/features/settings/widgets/workflow_designer/stages/stage_badge.h"
 #include "presentation/features/settings/widgets/workflow_designer/stages/stage_dialogs.h"
 
 #include "support/wait.h"
 #include "support/when_shown.h"
 
+#include "ui/list_tile.h"
 #include "ui/text_field.h"
 
 #include <QLineEdit>
@@ -263,7 +265,18 @@ TEST_F(WorkflowStagePieces, AnOrphanAssignedMeanwhileSurvivesTheSectionsSave)
     openOrphanChecklistDialog(container, {}, host);
     ASSERT_TRUE(waitUntil(
         [this] { return window->findChild<QAbstractButton *>(u"orphanAssign_touch_up"_s); }));
-    testsupport::clickWhenShown(window, u"orphanStageOption_"_s + designId);
+    // Each stage is offered on a 28 px disc of its colour, as the designer shows it.
+    testsupport::detail::actOnceFound(
+        [this, designId]() -> QObject * {
+            auto *option = window->findChild<ui::ListTile *>(u"orphanStageOption_"_s + designId);
+            return option && option->isVisible() ? option : nullptr;
+        },
+        [](QObject *found) {
+            auto *option = static_cast<ui::ListTile *>(found);
+            const auto *disc = option->findChild<StageBadge *>();
+            EXPECT_TRUE(disc && disc->isVisible() && disc->size() == QSize(28, 28));
+            QTest::mouseClick(option, Qt::LeftButton);
+        });
     click(window, u"orphanAssign_touch_up"_s);
     ASSERT_TRUE(
         waitUntil([this] { return window->findChild<QWidget *>(u"orphanChecklistNone"_s); }));

@@ -22,10 +22,12 @@
 #include "l10n/texts/quote_form_list_stage_move.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
 #include "presentation/common/widgets/labels/theme_text.h"
+#include "presentation/features/settings/widgets/settings_switch_row.h"
 
 #include "ui/buttons/button.h"
 #include "ui/buttons/switch.h"
 #include "ui/flow_layout.h"
+#include "ui/list_tile.h"
 #include "ui/text_area.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
@@ -309,18 +311,14 @@ QWidget *requestDepositEditor(ActionEditHost &host, const QString &type, const J
     };
     for (const auto &[switchKey, label] : switches) {
         const char *key = switchKey;
-        auto *toggle = new ui::Switch(label.first);
-        toggle->setObjectName(u"deposit_"_s + QString::fromLatin1(key));
-        toggle->setToolTip(label.second);
-        toggle->setChecked(action.value(key, Json(true)) != false);
+        auto *toggle = settingSwitch(
+            u"deposit_"_s + QString::fromLatin1(key), action.value(key, Json(true)) != false);
         QObject::connect(toggle, &ui::Switch::toggled, toggle,
             [&host, type, key](bool on) { host.setField(type, key, on, true); });
-        column.add(toggle);
-        auto *hint = new QLabel(label.second);
-        hint->setWordWrap(true);
-        hint->setFont(ui::theme().font(ui::theme().text.bodySmall));
-        keepMutedText(hint);
-        column.add(hint);
+        QWidget *row = settingsSwitchRow(label.first, label.second, toggle);
+        // A hint reads whole under its switch, however narrow the card.
+        row->findChild<ui::ListTile *>()->setSubtitleLines(3);
+        column.add(row);
     }
     if (action.value("notify_client", Json(true)) == false)
         return column.widget;

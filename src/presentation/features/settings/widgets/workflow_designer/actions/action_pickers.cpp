@@ -29,6 +29,10 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
+// A chip's avatar fills its leading icon's place; a dropdown row's is the full 28 px.
+constexpr qreal kMemberChipAvatarRadius = 9;
+constexpr qreal kMemberRowAvatarRadius = 14;
+
 QLabel *pickerLoadFailed(const AppLocalizations &l10n)
 {
     auto *label = new QLabel(texts::errorLoadingData(l10n));
@@ -48,6 +52,14 @@ QWidget *headedChips(const QString &heading, QWidget *chips)
     layout->addWidget(title);
     layout->addWidget(chips);
     return column;
+}
+
+/// The member's picture, or initials ("?" without a name), `radius` round.
+UserAvatar *pickerAvatar(const TeamMember &member, qreal radius)
+{
+    return new UserAvatar({ .avatarUrl = member.user->avatar.value_or(QString()),
+        .name = member.user->name.isEmpty() ? u"?"_s : member.user->name,
+        .radius = radius });
 }
 
 } // namespace
@@ -95,7 +107,7 @@ QWidget *memberChips(
             for (const TeamMember &member : choosable) {
                 auto *chip = new ui::Chip(memberLabel(member), ui::Chip::Kind::Filter, chips);
                 chip->setObjectName(u"memberChip_"_s + member.userId);
-                chip->setIconName(u"person"_s);
+                chip->setLeadingWidget(pickerAvatar(member, kMemberChipAvatarRadius));
                 chip->setChecked(chosen.contains(member.userId));
                 QObject::connect(
                     chip, &ui::Chip::toggled, chips, [stored, store, id = member.userId](bool on) {
@@ -125,11 +137,7 @@ QWidget *memberDropdown(ActionEditHost &host, const Json &stored, StoreValue sto
             for (const TeamMember &member : choosableMembers(members))
                 items.append({ .value = member.userId,
                     .text = memberLabel(member),
-                    .leading = [user = *member.user] {
-                        return new UserAvatar({ .avatarUrl = user.avatar.value_or(QString()),
-                            .name = user.name.isEmpty() ? u"?"_s : user.name,
-                            .radius = 14 });
-                    } });
+                    .leading = [member] { return pickerAvatar(member, kMemberRowAvatarRadius); } });
             field->setItems(items);
             field->setValue(settingIdText(stored));
             field->setOnChanged([store](const QVariant &value) { store(value.toString()); });

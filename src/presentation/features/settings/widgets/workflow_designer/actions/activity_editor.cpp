@@ -16,6 +16,7 @@
 #include "presentation/common/calendar/activity_type_field.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
 #include "presentation/common/widgets/labels/theme_text.h"
+#include "presentation/features/settings/widgets/settings_switch_row.h"
 
 #include "ui/buttons/button.h"
 #include "ui/buttons/icon_button.h"
@@ -123,14 +124,12 @@ QWidget *confirmationBlock(ActionEditHost &host, const QString &type, int index,
     });
     layout->addWidget(status);
     const bool bump = entry.value("bump_enabled", Json(false)) == true;
-    auto *bumpSwitch = new ui::Switch(texts::activityBumpEnabled(l10n), block);
-    bumpSwitch->setObjectName(u"activityBumpEnabled"_s);
-    bumpSwitch->setChecked(bump);
-    bumpSwitch->setToolTip(texts::activityInitialStatusUnconfirmed(l10n));
+    auto *bumpSwitch = settingSwitch(u"activityBumpEnabled"_s, bump);
     QObject::connect(bumpSwitch, &ui::Switch::toggled, block, [&host, type, index](bool on) {
         host.setActivityField(type, index, "bump_enabled", on, true);
     });
-    layout->addWidget(bumpSwitch);
+    layout->addWidget(settingsSwitchRow(texts::activityBumpEnabled(l10n),
+        texts::activityInitialStatusUnconfirmed(l10n), bumpSwitch, {}, block));
     if (!bump)
         return block;
     auto *row = new QHBoxLayout;

@@ -16,16 +16,17 @@
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/features/settings/widgets/workflow_designer/stages/reorder_stages_dialog.h"
+#include "presentation/features/settings/widgets/workflow_designer/stages/stage_badge.h"
 
 #include "state/container.h"
 #include "state/widgets.h"
 #include "ui/box_layouts.h"
-#include "ui/buttons/button.h"
 #include "ui/buttons/chip.h"
 #include "ui/buttons/icon_button.h"
 #include "ui/card.h"
 #include "ui/flow_layout.h"
 #include "ui/icons.h"
+#include "ui/list_tile.h"
 #include "ui/page_scroll.h"
 #include "ui/progress/linear_progress.h"
 #include "ui/theme.h"
@@ -42,6 +43,7 @@ namespace {
 constexpr int kWideOrphanDialog = 560;
 constexpr int kNarrowOrphanDialog = 480;
 constexpr int kOrphanStatusIcon = 12;
+constexpr int kOrphanStageDisc = 28;
 
 QLabel *orphanStatusIcon(const QString &name, const QColor &color)
 {
@@ -204,14 +206,14 @@ void OrphanChecklistDialog::pickStage(const QString &key, const QList<KanbanStag
     picker.setObjectName(u"orphanStagePicker"_s);
     QString chosen;
     for (const KanbanStage &stage : workingStages(stages)) {
-        auto *option = new ui::Button(getLocalizedName(stage, l10n), ui::Button::Variant::Text);
+        auto *option = new ui::ListTile(getLocalizedName(stage, l10n));
         option->setObjectName(u"orphanStageOption_"_s + stage.id);
-        option->setIconName(stage.icon());
+        option->setLeadingWidget(new StageBadge(stage, kOrphanStageDisc));
         connect(option, &QAbstractButton::clicked, &picker, [&picker, &chosen, id = stage.id] {
             chosen = id;
             picker.accept();
         });
-        picker.contentLayout()->addWidget(option, 0, Qt::AlignLeft);
+        picker.contentLayout()->addWidget(option);
     }
     QPointer<OrphanChecklistDialog> self(this);
     picker.exec();
