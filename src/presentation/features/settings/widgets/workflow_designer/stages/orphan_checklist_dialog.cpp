@@ -15,7 +15,7 @@
 #include "presentation/common/settings/company_settings_holders.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/page/holder_area.h"
-#include "presentation/features/settings/widgets/workflow_designer/stages/reorder_stages_dialog.h"
+#include "presentation/features/settings/widgets/workflow_designer/designer/stage_flow_rules.h"
 #include "presentation/features/settings/widgets/workflow_designer/stages/stage_badge.h"
 
 #include "state/container.h"
@@ -205,7 +205,7 @@ void OrphanChecklistDialog::pickStage(const QString &key, const QList<KanbanStag
     ui::Dialog picker(texts::reassignToStage(l10n), this);
     picker.setObjectName(u"orphanStagePicker"_s);
     QString chosen;
-    for (const KanbanStage &stage : workingStages(stages)) {
+    for (const KanbanStage &stage : stageflow::workingStages(stages)) {
         auto *option = new ui::ListTile(getLocalizedName(stage, l10n));
         option->setObjectName(u"orphanStageOption_"_s + stage.id);
         option->setLeadingWidget(new StageBadge(stage, kOrphanStageDisc));

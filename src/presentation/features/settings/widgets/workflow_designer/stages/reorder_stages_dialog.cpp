@@ -1,5 +1,7 @@
 #include "presentation/features/settings/widgets/workflow_designer/stages/reorder_stages_dialog.h"
 
+#include "presentation/features/settings/widgets/workflow_designer/designer/stage_flow_rules.h"
+
 #include "data/labels/project_labels.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
@@ -31,21 +33,9 @@ constexpr int kReorderBadge = 36;
 
 } // namespace
 
-QList<KanbanStage> workingStages(const QList<KanbanStage> &stages)
-{
-    QList<KanbanStage> working;
-    for (const KanbanStage &stage : stages) {
-        if (stage.isActive && !stage.isCancelled)
-            working.append(stage);
-    }
-    std::stable_sort(working.begin(), working.end(),
-        [](const KanbanStage &a, const KanbanStage &b) { return a.sortOrder < b.sortOrder; });
-    return working;
-}
-
 ReorderStagesDialog::ReorderStagesDialog(const QList<KanbanStage> &stages, QWidget *parent)
     : ui::Dialog(texts::reorderStages(pageTexts(parent)), parent)
-    , _stages(workingStages(stages))
+    , _stages(stageflow::workingStages(stages))
     , _holder(new QWidget)
     , _saving(new ui::CircularProgress)
 {

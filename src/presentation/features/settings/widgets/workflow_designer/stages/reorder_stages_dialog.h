@@ -14,9 +14,6 @@ class Button;
 class CircularProgress;
 } // namespace ui
 
-/// The working stages (active, not cancelled) in their order.
-[[nodiscard]] QList<KanbanStage> workingStages(const QList<KanbanStage> &stages);
-
 /// Puts the working stages in a new order by dragging; Save asks for it with `saveRequested`
 /// and stays busy until its owner closes it.
 class ReorderStagesDialog : public ui::Dialog {
