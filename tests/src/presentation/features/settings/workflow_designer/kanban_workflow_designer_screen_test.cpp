@@ -4,20 +4,28 @@
 #include "presentation/features/settings/screens/kanban_workflow_designer_screen.h"
 #include "presentation/features/settings/widgets/workflow_designer/designer/restore_stages_dialog.h"
 #include "presentation/features/settings/widgets/workflow_designer/designer/stage_detail_panel.h"
+#include "presentation/features/settings/widgets/workflow_designer/stages/reorder_stages_dialog.h"
+
+#include "core/services/haptic_service.h"
 
 #include "support/wait.h"
 #include "support/when_shown.h"
 
+#include "ui/buttons/button.h"
 #include "ui/buttons/checkbox.h"
 #include "ui/buttons/chip.h"
 #include "ui/dialog.h"
 #include "ui/expansion_tile.h"
 #include "ui/list_tile.h"
 #include "ui/popup_menu.h"
+#include "ui/progress/circular_progress.h"
 #include "ui/text_field.h"
 
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -76,6 +84,9 @@ TEST_F(WorkflowDesignerTest, AStageIsEditedDeletedRestoredAndTheStagesReset)
             click(panel(), u"stageTransition_"_s + id);
     }
     click(panel(), u"stageTransitionsSave"_s);
+    auto *saveTransitions = panel()->findChild<ui::Button *>(u"stageTransitionsSave"_s);
+    EXPECT_FALSE(saveTransitions->isEnabled());
+    EXPECT_TRUE(saveTransitions->findChild<ui::CircularProgress *>()->isVisible());
     ASSERT_TRUE(waitForNoticeContaining(u"Transitions updated"_s)) << notice().toStdString();
     EXPECT_EQ(stageOf("design")["allowed_transitions"],
         Json::array({ quoted.toStdString(), lost.toStdString() }));
@@ -135,13 +146,52 @@ TEST_F(WorkflowDesignerTest, ARefusedSaveKeepsTheEditsAndTheSaveButton)
     auto *wip = panel()->findChild<ui::TextField *>(u"stagePropertiesWip"_s);
     QTest::keyClicks(wip->lineEdit(), u"250000"_s); // above what the stand-in takes
     click(panel(), u"stagePropertiesSave"_s);
+    // While the save is out the ring stands in for the icon and the button takes no presses.
+    auto *save = panel()->findChild<ui::Button *>(u"stagePropertiesSave"_s);
+    auto *ring = save->findChild<ui::CircularProgress *>();
+    ASSERT_NE(ring, nullptr);
+    EXPECT_FALSE(save->isEnabled());
+    EXPECT_TRUE(ring->isVisible());
+    EXPECT_TRUE(save->iconName().isEmpty());
     ASSERT_TRUE(waitUntil([this] { return !notice().isEmpty(); }));
-    auto *save = panel()->findChild<QWidget *>(u"stagePropertiesSave"_s);
     ASSERT_TRUE(waitUntil([save] { return save->isEnabled(); }));
     EXPECT_TRUE(save->isVisible());
+    EXPECT_FALSE(ring->isVisible());
+    EXPECT_EQ(save->iconName(), u"save"_s);
     EXPECT_EQ(wip->text(), u"250000"_s);
     EXPECT_TRUE(panel()->findChild<ui::Chip *>(u"stagePropertiesFinal"_s)->isChecked());
     EXPECT_EQ(stageOf("design")["is_final"], false);
+}
+
+TEST_F(WorkflowDesignerTest, TheFlowGlidesToItsArrowsAndALongPressClicksBeforeReordering)
+{
+    signInToBackend(true);
+    QList<HapticImpact> impacts;
+    HapticService::setFacility([&impacts](HapticImpact impact) { impacts.append(impact); });
+    const auto uninstall = qScopeGuard([] { HapticService::setFacility({}); });
+    openDesigner(QSize(800, 800));
+    QScrollArea *chain = nullptr;
+    ASSERT_TRUE(
+        waitUntil([&] { return chain = window->findChild<QScrollArea *>(u"stageFlowChain"_s); }));
+    QScrollBar *bar = chain->horizontalScrollBar();
+    click(window, u"stageFlowScrollRight"_s);
+    EXPECT_EQ(bar->value(), 0) << "the chain glides rather than jumps";
+    const int first = std::min(200, bar->maximum());
+    ASSERT_TRUE(waitUntil([&] { return bar->value() == first; })) << bar->value();
+    click(window, u"stageFlowScrollLeft"_s);
+    ASSERT_TRUE(waitUntil([&] { return bar->value() == 0; })) << bar->value();
+
+    bool reordering = false;
+    testsupport::whenShown<ReorderStagesDialog>([&reordering](ReorderStagesDialog *dialog) {
+        reordering = true;
+        dialog->reject();
+    });
+    QWidget *node = window->findChild<QWidget *>(u"stageNode_"_s + idOf("design"));
+    ASSERT_NE(node, nullptr);
+    QTest::mousePress(node, Qt::LeftButton, {}, node->rect().center());
+    ASSERT_TRUE(waitUntil([&] { return reordering; }));
+    QTest::mouseRelease(node, Qt::LeftButton, {}, node->rect().center());
+    EXPECT_EQ(impacts, QList<HapticImpact> { HapticImpact::light });
 }
 
 TEST_F(WorkflowDesignerTest, TheSettingsHomeTileOpensTheDesigner)

@@ -1,5 +1,6 @@
 #include "presentation/features/settings/widgets/workflow_designer/designer/stage_flow_view.h"
 
+#include "core/services/haptic_service.h"
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
 #include "core/utils/readable_color.h"
@@ -24,6 +25,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPropertyAnimation>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -191,6 +193,7 @@ StageFlowView::StageFlowView(QWidget *legend, QWidget *parent)
     , _cancelledSection(new QWidget)
     , _scrollLeft(new ui::IconButton(u"chevron_left"_s, ui::IconButton::Variant::Tonal))
     , _scrollRight(new ui::IconButton(u"chevron_right"_s, ui::IconButton::Variant::Tonal))
+    , _scrollAnimation(new QPropertyAnimation(_chainScroll->horizontalScrollBar(), "value", this))
 {
     setObjectName(u"stageFlowView"_s);
     const ui::Theme &theme = ui::theme();
@@ -220,6 +223,8 @@ StageFlowView::StageFlowView(QWidget *legend, QWidget *parent)
     _scrollRight->setObjectName(u"stageFlowScrollRight"_s);
     _scrollLeft->hide();
     _scrollRight->hide();
+    _scrollAnimation->setDuration(300);
+    _scrollAnimation->setEasingCurve(QEasingCurve::InOutCubic);
     connect(_scrollLeft, &ui::IconButton::clicked, this, [this] { scrollBy(-200); });
     connect(_scrollRight, &ui::IconButton::clicked, this, [this] { scrollBy(200); });
     connect(_chainScroll->horizontalScrollBar(), &QScrollBar::valueChanged, this,
@@ -300,14 +305,20 @@ QWidget *StageFlowView::node(const KanbanStage &stage, bool inChain)
     press->setHoldEnabled(inChain);
     connect(press, &PressAndHold::tapped, this,
         [this, id = stage.id] { emit stageSelected(id == _selectedStageId ? QString() : id); });
-    connect(press, &PressAndHold::held, this, &StageFlowView::reorderRequested);
+    connect(press, &PressAndHold::held, this, [this] {
+        HapticService::impact(HapticImpact::light);
+        emit reorderRequested();
+    });
     return view;
 }
 
 void StageFlowView::scrollBy(int distance)
 {
-    QScrollBar *bar = _chainScroll->horizontalScrollBar();
-    bar->setValue(std::clamp(bar->value() + distance, 0, bar->maximum()));
+    const QScrollBar *bar = _chainScroll->horizontalScrollBar();
+    _scrollAnimation->stop();
+    _scrollAnimation->setStartValue(bar->value());
+    _scrollAnimation->setEndValue(std::clamp(bar->value() + distance, 0, bar->maximum()));
+    _scrollAnimation->start();
 }
 
 void StageFlowView::updateScrollState()

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class QHBoxLayout;
+class QPropertyAnimation;
 class QScrollArea;
 
 namespace ui {
@@ -46,4 +47,5 @@ private:
     QHBoxLayout *_cancelled;
     ui::IconButton *_scrollLeft;
     ui::IconButton *_scrollRight;
+    QPropertyAnimation *_scrollAnimation;
 };

@@ -16,6 +16,7 @@
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/projects/kanban_stages_provider.h"
 #include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/features/settings/widgets/workflow_designer/designer/saving_button.h"
 
 #include "state/container.h"
 #include "ui/box_layouts.h"
@@ -163,9 +164,8 @@ StagePropertiesSection::StagePropertiesSection(
         markChanged();
     });
 
-    _save = new ui::Button(texts::save(l10n), ui::Button::Variant::Filled);
+    _save = new SavingButton(texts::save(l10n));
     _save->setObjectName(u"stagePropertiesSave"_s);
-    _save->setIconName(u"save"_s);
     column->addWidget(_save);
     connect(_save, &ui::Button::clicked, this, [this] { save(); });
     load();
@@ -247,8 +247,7 @@ void StagePropertiesSection::save()
     if (_isSaving)
         return;
     _isSaving = true;
-    _save->setEnabled(false);
-    _save->setIconName(u"hourglass_empty"_s);
+    _save->setSaving(true);
     const auto notifier = _scope.notifier(kanbanStagesProvider);
     const QString id = _stage.id;
     const KanbanStageChanges changes = _edit.changes();
@@ -257,8 +256,7 @@ void StagePropertiesSection::save()
         if (!self)
             return;
         self->_isSaving = false;
-        self->_save->setEnabled(true);
-        self->_save->setIconName(u"save"_s);
+        self->_save->setSaving(false);
     };
     runAction(this, [notifier, id, changes] { return notifier->updateStage(id, changes); },
         { .done =

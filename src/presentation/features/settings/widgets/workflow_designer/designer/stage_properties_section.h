@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QGridLayout;
+class SavingButton;
 
 namespace state {
 class Container;
@@ -13,7 +14,6 @@ using Scope = Container;
 } // namespace state
 
 namespace ui {
-class Button;
 class Chip;
 class Dropdown;
 class Switch;
@@ -49,5 +49,5 @@ private:
     ui::Switch *_visible;
     ui::Dropdown *_role;
     ui::TextField *_wip;
-    ui::Button *_save;
+    SavingButton *_save;
 };

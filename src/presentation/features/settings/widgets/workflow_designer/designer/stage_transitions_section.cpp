@@ -13,6 +13,7 @@
 #include "presentation/common/widgets/colors/color_swatch_tile.h"
 #include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/common/widgets/labels/theme_text.h"
+#include "presentation/features/settings/widgets/workflow_designer/designer/saving_button.h"
 
 #include "state/container.h"
 #include "ui/box_layouts.h"
@@ -56,9 +57,8 @@ StageTransitionsSection::StageTransitionsSection(state::Scope &scope, const Kanb
     hint->setFont(italic);
     keepMutedText(hint);
     column->addWidget(hint);
-    _save = new ui::Button(texts::save(l10n), ui::Button::Variant::Filled);
+    _save = new SavingButton(texts::save(l10n));
     _save->setObjectName(u"stageTransitionsSave"_s);
-    _save->setIconName(u"save"_s);
     column->addSpacing(theme.spacing.sm);
     column->addWidget(_save);
     connect(_save, &ui::Button::clicked, this, [this] { save(); });
@@ -134,7 +134,7 @@ void StageTransitionsSection::save()
     if (_isSaving)
         return;
     _isSaving = true;
-    _save->setEnabled(false);
+    _save->setSaving(true);
     const auto notifier = _scope.notifier(kanbanStagesProvider);
     const QString id = _stage.id;
     const std::optional<QStringList> allowed = _edit.toSend();
@@ -143,7 +143,7 @@ void StageTransitionsSection::save()
         if (!self)
             return;
         self->_isSaving = false;
-        self->_save->setEnabled(true);
+        self->_save->setSaving(false);
     };
     runAction(this,
         [notifier, id, allowed] { return notifier->updateStageTransitions(id, allowed); },

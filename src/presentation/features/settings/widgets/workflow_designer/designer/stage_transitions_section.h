@@ -8,15 +8,12 @@
 
 class QGridLayout;
 class QLabel;
+class SavingButton;
 
 namespace state {
 class Container;
 using Scope = Container;
 } // namespace state
-
-namespace ui {
-class Button;
-}
 
 /// The stages a project may be moved to from one stage, ticked and saved with one button.
 class StageTransitionsSection : public QWidget {
@@ -41,5 +38,5 @@ private:
     bool _isSaving = false;
     QLabel *_intro;
     QGridLayout *_grid;
-    ui::Button *_save;
+    SavingButton *_save;
 };
