@@ -2,6 +2,8 @@
 
 #include "../settings_screen_fixture.h"
 
+#include "core/route_ids/workspace_route_ids.h"
+
 #include "presentation/features/settings/screens/kanban_workflow_designer_screen.h"
 #include "presentation/features/settings/widgets/workflow_designer/designer/stage_detail_panel.h"
 
@@ -25,7 +27,7 @@ protected:
     KanbanWorkflowDesignerScreen *openDesigner(
         QSize size = QSize(1280, 900), const QLocale &locale = QLocale(QLocale::English))
     {
-        open(u"/settings/kanban-workflow-designer"_s, locale, size);
+        open(routeids::workflowDesigner.path.toString(), locale, size);
         return find<KanbanWorkflowDesignerScreen>("kanbanWorkflowDesignerScreen");
     }
 

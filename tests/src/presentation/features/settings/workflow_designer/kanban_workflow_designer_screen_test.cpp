@@ -202,7 +202,7 @@ TEST_F(WorkflowDesignerTest, TheSettingsHomeTileOpensTheDesigner)
     ASSERT_TRUE(waitUntil([this] {
         return window->findChild<KanbanWorkflowDesignerScreen *>() != nullptr && panel();
     })) << location().toStdString();
-    EXPECT_EQ(location(), u"/settings/kanban-workflow-designer"_s);
+    EXPECT_EQ(location(), routeids::workflowDesigner.path.toString());
 }
 
 struct LayoutCase {

@@ -26,7 +26,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace workflowstagepiecestest {
+namespace workflowstagedialogstest {
 
 using designerdriving::dragRow;
 using designerdriving::shownDialog;
@@ -34,9 +34,9 @@ using settingstest::Json;
 using settingstest::ScriptedReply;
 using testsupport::waitUntil;
 
-// The designer's stage pieces over Ana's shop on the backend stand-in, each shown in the window
-// in place of the settings page and driven with the mouse.
-class WorkflowStagePieces : public settingstest::SettingsScreenTest {
+// The designer's stage dialogs and sections over Ana's shop on the backend stand-in, each shown in
+// the window in place of the settings page and driven with the mouse.
+class WorkflowStageDialogs : public settingstest::SettingsScreenTest {
 protected:
     void SetUp() override { ASSERT_NO_FATAL_FAILURE(showHost(QLocale(QLocale::English), 1280)); }
 
@@ -46,7 +46,7 @@ protected:
         open(u"/settings"_s, locale, QSize(width, 720));
         appRouter->view()->hide();
         host = new QWidget(window);
-        host->setObjectName(u"workflowPiecesHost"_s);
+        host->setObjectName(u"workflowStageHost"_s);
         window->layout()->addWidget(host);
         new QVBoxLayout(host);
     }
@@ -99,7 +99,7 @@ protected:
     QPointer<QWidget> host;
 };
 
-TEST_F(WorkflowStagePieces, AddsSiteSurveyWithColourAndIconThenMovesItAfterDesign)
+TEST_F(WorkflowStageDialogs, AddsSiteSurveyWithColourAndIconThenMovesItAfterDesign)
 {
     openAddStageDialog(container, host);
     auto *dialog = shownDialog<AddStageDialog>();
@@ -146,7 +146,7 @@ TEST_F(WorkflowStagePieces, AddsSiteSurveyWithColourAndIconThenMovesItAfterDesig
 
 // The stand-in takes names of up to 100 characters: a longer one is refused, and the dialog
 // stays with what was typed for another try.
-TEST_F(WorkflowStagePieces, ARefusedCreateKeepsTheDialogAndItsInput)
+TEST_F(WorkflowStageDialogs, ARefusedCreateKeepsTheDialogAndItsInput)
 {
     openAddStageDialog(container, host);
     auto *dialog = shownDialog<AddStageDialog>();
@@ -171,7 +171,7 @@ TEST_F(WorkflowStagePieces, ARefusedCreateKeepsTheDialogAndItsInput)
     EXPECT_EQ((*stageNamed("Site survey"))["color_hex"], "#FF9800");
 }
 
-TEST_F(WorkflowStagePieces, SavesACategoryWithItemsAndAnswerOptionsOnAStage)
+TEST_F(WorkflowStageDialogs, SavesACategoryWithItemsAndAnswerOptionsOnAStage)
 {
     const Json design = *stageNamed("Design");
     auto *section = new StageChecklistSection(container, KanbanStage::fromJson(design), host);
@@ -240,7 +240,7 @@ TEST_F(WorkflowStagePieces, SavesACategoryWithItemsAndAnswerOptionsOnAStage)
 
 // The section on Design has an unsaved category while the orphan dialog puts "touch_up" on
 // Design and saves; the section's save must keep that assignment.
-TEST_F(WorkflowStagePieces, AnOrphanAssignedMeanwhileSurvivesTheSectionsSave)
+TEST_F(WorkflowStageDialogs, AnOrphanAssignedMeanwhileSurvivesTheSectionsSave)
 {
     const Json design = *stageNamed("Design");
     const QString designId = idOf(design);
@@ -293,7 +293,7 @@ TEST_F(WorkflowStagePieces, AnOrphanAssignedMeanwhileSurvivesTheSectionsSave)
         Json::array({ "Paint exposed edges", "Fill screw holes" }));
 }
 
-TEST_F(WorkflowStagePieces, ApprovalFromOneThousandHoldsBackALargerQuote)
+TEST_F(WorkflowStageDialogs, ApprovalFromOneThousandHoldsBackALargerQuote)
 {
     auto *section = new QuoteApprovalSection(container, host);
     host->layout()->addWidget(section);
@@ -392,8 +392,8 @@ struct LookCase {
     int width;
 };
 
-class WorkflowStagePiecesLook : public WorkflowStagePieces,
-                                public testing::WithParamInterface<LookCase> {
+class WorkflowStageDialogsLook : public WorkflowStageDialogs,
+                                 public testing::WithParamInterface<LookCase> {
 protected:
     void SetUp() override
     {
@@ -408,9 +408,9 @@ protected:
     }
 };
 
-// Every dialog and section of the stage pieces, with a checklist that has a category on Design,
-// one on no stage and one whose stage is gone.
-TEST_P(WorkflowStagePiecesLook, ShowsEveryPieceReadably)
+// Every dialog and section of the stage dialogs and sections, with a checklist that has a category
+// on Design, one on no stage and one whose stage is gone.
+TEST_P(WorkflowStageDialogsLook, ShowsEveryPieceReadably)
 {
     const Json design = *stageNamed("Design");
     const std::string designId = idOf(design).toStdString();
@@ -481,10 +481,10 @@ TEST_P(WorkflowStagePiecesLook, ShowsEveryPieceReadably)
     render(picture("sections"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, WorkflowStagePiecesLook,
+INSTANTIATE_TEST_SUITE_P(Languages, WorkflowStageDialogsLook,
     testing::Values(LookCase { "en-1280", "en_US", 1280 }, LookCase { "en-800", "en_US", 800 },
         LookCase { "pt-1280", "pt_BR", 1280 }, LookCase { "pt-800", "pt_BR", 800 },
         LookCase { "es-1280", "es_ES", 1280 }, LookCase { "es-800", "es_ES", 800 }),
     [](const auto &info) { return std::string(info.param.name).replace(2, 1, "_"); });
 
-} // namespace workflowstagepiecestest
+} // namespace workflowstagedialogstest
