@@ -174,6 +174,10 @@ TEST_F(WorkflowDesignerTest, TheFlowGlidesToItsArrowsAndALongPressClicksBeforeRe
     ASSERT_TRUE(
         waitUntil([&] { return chain = window->findChild<QScrollArea *>(u"stageFlowChain"_s); }));
     QScrollBar *bar = chain->horizontalScrollBar();
+    // The arrow scrolls by what the laid-out chain allows: wait until it is laid out.
+    QWidget *right = window->findChild<QWidget *>(u"stageFlowScrollRight"_s);
+    ASSERT_TRUE(
+        waitUntil([&] { return bar->maximum() > 0 && right && right->isVisibleTo(window); }));
     click(window, u"stageFlowScrollRight"_s);
     EXPECT_EQ(bar->value(), 0) << "the chain glides rather than jumps";
     const int first = std::min(200, bar->maximum());
