@@ -20,8 +20,7 @@ using Scope = Container;
 using ProjectChatPanelFactory = std::function<QWidget *(
     state::Scope &scope, const FloatingProjectChatRequest &request, QWidget *parent)>;
 
-/// The project chat until the message screens provide theirs: the project's name and a field to
-/// write in.
+/// The project chat panel of the floating window, on the tab the request asks for.
 QWidget *buildProjectChatPanel(
     state::Scope &scope, const FloatingProjectChatRequest &request, QWidget *parent);
 

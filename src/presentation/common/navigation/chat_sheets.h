@@ -11,6 +11,11 @@
 
 class QWidget;
 
+namespace state {
+class Container;
+using Scope = Container;
+} // namespace state
+
 struct ProjectChatRequest {
     QString projectId;
     QString projectName;
@@ -19,6 +24,9 @@ struct ProjectChatRequest {
     std::optional<QString> projectStageLabel;
     std::optional<QString> clientId;
     std::optional<QString> clientName;
+    std::optional<QString> clientEmail;
+    std::optional<QString> clientPhone;
+    bool isProjectDeleted = false;
     std::optional<ConversationSource> conversationSource;
     bool isOverdue = false;
     std::optional<OpaqueJson> visitorMetadata;
@@ -49,15 +57,13 @@ struct ConversationChatRequest {
 class ChatSheets {
 public:
     virtual ~ChatSheets() = default;
-    virtual void showProjectChat(QWidget *context, const ProjectChatRequest &request) = 0;
-    virtual void showClientChat(QWidget *context, const ClientChatRequest &request) = 0;
-    virtual void showConversationChat(QWidget *context, const ConversationChatRequest &request) = 0;
-};
-
-/// Until the chat screens exist, each sheet shows only its title.
-class TitleOnlyChatSheets final : public ChatSheets {
-public:
-    void showProjectChat(QWidget *context, const ProjectChatRequest &request) override;
-    void showClientChat(QWidget *context, const ClientChatRequest &request) override;
-    void showConversationChat(QWidget *context, const ConversationChatRequest &request) override;
+    virtual void showProjectChat(
+        state::Scope &scope, QWidget *context, const ProjectChatRequest &request)
+        = 0;
+    virtual void showClientChat(
+        state::Scope &scope, QWidget *context, const ClientChatRequest &request)
+        = 0;
+    virtual void showConversationChat(
+        state::Scope &scope, QWidget *context, const ConversationChatRequest &request)
+        = 0;
 };

@@ -51,7 +51,7 @@ void MessageNotificationNavigation::navigateFromNotification(QWidget *context, s
     router::Router &router, const AppNotification &notification)
 {
     if (notification.type == NotificationType::MentionInChat && notification.projectId) {
-        chatSheets(scope)->showProjectChat(context,
+        chatSheets(scope)->showProjectChat(scope, context,
             { .projectId = *notification.projectId,
                 .projectName = projectNameFromTitle(notification.title) });
         return;
@@ -108,7 +108,7 @@ void MessageNotificationNavigation::navigateFromIncomingMessage(QWidget *context
         pushPage(router, chatLocation(conversationId));
         return;
     }
-    chatSheets(scope)->showConversationChat(context,
+    chatSheets(scope)->showConversationChat(scope, context,
         { .conversationId = conversation->id,
             .title = conversation->otherParticipantName(),
             .avatarUrl = conversation->avatarUrl,
@@ -140,7 +140,7 @@ void MessageNotificationNavigation::openProjectConversation(
             : project->client        ? std::optional(project->client->id)
                                      : std::nullopt;
     if (!isInternal) {
-        chatSheets(scope)->showClientChat(context,
+        chatSheets(scope)->showClientChat(scope, context,
             { .clientId = clientId,
                 .isProjectDeleted = conversation.projectDeleted,
                 .projectCode = project ? project->code : std::nullopt,
@@ -152,7 +152,7 @@ void MessageNotificationNavigation::openProjectConversation(
     if (project && project->client)
         clientName
             = project->client->displayName ? project->client->displayName : project->client->name;
-    chatSheets(scope)->showProjectChat(context,
+    chatSheets(scope)->showProjectChat(scope, context,
         { .projectId = *conversation.projectId,
             .projectName = name,
             .projectCode = project ? project->code : std::nullopt,
@@ -182,7 +182,7 @@ void MessageNotificationNavigation::openWidgetChat(
         avatar = conversation->otherUser->avatar;
     else if (conversation->otherCompany)
         avatar = conversation->otherCompany->logo;
-    chatSheets(scope)->showConversationChat(context,
+    chatSheets(scope)->showConversationChat(scope, context,
         { .conversationId = conversation->id,
             .title = conversation->otherParticipantName(),
             .avatarUrl = avatar });

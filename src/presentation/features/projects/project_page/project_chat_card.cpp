@@ -6,7 +6,7 @@
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
 #include "presentation/common/chat/floating_project_chat_provider.h"
 #include "presentation/common/chat/floating_project_chat_request.h"
-#include "presentation/common/chat/project_chat_panel.h"
+#include "presentation/common/chat/panel/project_chat_panel.h"
 #include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 
@@ -85,14 +85,14 @@ void ProjectChatCard::render()
         pop->setObjectName(u"projectChatPopOut"_s);
         pop->setToolTip(texts::popOutChat(l10n));
         connect(pop, &ui::IconButton::clicked, this, &ProjectChatCard::popOut);
-        column->addWidget(pop, 0, Qt::AlignRight);
         column->addWidget(
-            new ProjectChatPanel(
+            new ProjectChatPanel(_scope,
                 { .projectId = _project.id,
-                    .projectTitle = getLocalizedTitle(_project, l10n),
+                    .projectName = getLocalizedTitle(_project, l10n),
                     .clientId
                     = _project.clientId.isEmpty() ? std::nullopt : std::optional(_project.clientId),
-                    .projectCode = _project.code },
+                    .projectCode = _project.code,
+                    .headerActions = { pop } },
                 holder),
             1);
         _content = holder;

@@ -5,12 +5,14 @@
 #include "presentation/common/chat/floating_project_chat_window.h"
 #include "presentation/common/chat/minimized_chat_pill.h"
 #include "presentation/common/chat/project_chat_panel_provider.h"
+#include "presentation/common/chat/sheet/chat_sheet_scaffold.h"
 #include "presentation/common/session/signed_in_auth_user_provider.h"
 
 #include "state/container.h"
 #include "support/fixed_holder.h"
 #include "support/record_with.h"
 #include "ui/buttons/icon_button.h"
+#include "ui/text_field.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -151,8 +153,10 @@ TEST_F(FloatingProjectChatTest, ResizesByTheCornerGrip)
 TEST_F(FloatingProjectChatTest, MinimisingKeepsTheChatAndShowsThePill)
 {
     open(u"p1"_s);
-    auto *input = window()->chatPanel()->findChild<QLineEdit *>(u"projectChatInput"_s);
-    ASSERT_NE(input, nullptr);
+    auto *chat = window()->chatPanel()->findChild<ChatSheetScaffold *>();
+    ASSERT_NE(chat, nullptr);
+    chat->toggleSearch();
+    ui::TextField *input = chat->searchField();
     input->setText(u"half a sentence"_s);
     const QRect before = window()->geometry();
 

@@ -7,15 +7,16 @@
 // Remembers what was opened as a sheet instead of opening it.
 class RecordingChatSheets final : public ChatSheets {
 public:
-    void showProjectChat(QWidget *, const ProjectChatRequest &request) override
+    void showProjectChat(state::Scope &, QWidget *, const ProjectChatRequest &request) override
     {
         projectChats << request;
     }
-    void showClientChat(QWidget *, const ClientChatRequest &request) override
+    void showClientChat(state::Scope &, QWidget *, const ClientChatRequest &request) override
     {
         clientChats << request;
     }
-    void showConversationChat(QWidget *, const ConversationChatRequest &request) override
+    void showConversationChat(
+        state::Scope &, QWidget *, const ConversationChatRequest &request) override
     {
         conversationChats << request;
     }
