@@ -8,6 +8,7 @@
 
 #include "core/services/haptic_service.h"
 
+#include "support/cut_labels.h"
 #include "support/wait.h"
 #include "support/when_shown.h"
 
@@ -249,6 +250,8 @@ TEST_F(WorkflowDesignerTest, RendersInThreeLanguagesWideAndNarrow)
             selectOnFlow(idOf("design"));
             testsupport::finishAnimations(*window);
             render(u"workflow-designer-"_s + language + u"-"_s + QString::number(size.width()));
+            EXPECT_EQ(testsupport::cutLabels(window.data()), QStringList())
+                << language.toStdString() << " " << size.width();
         }
         // Every section of the panel open, then the dialogs it and the screen open.
         for (auto *tile : panel()->findChildren<ui::ExpansionTile *>())

@@ -54,7 +54,6 @@ public:
         const QColor iconColor = selected ? foreground : _color;
         auto *column = ui::column(this, 0, {},
             QMargins(theme.spacing.md, theme.spacing.md, theme.spacing.md, theme.spacing.md));
-        column->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         QList<QWidget *> badges;
         const auto badge = [&](const QString &icon, const QColor &color, const QString &tip) {
             auto *view = new IconView(icon, 14, selected ? foreground : color);
@@ -116,6 +115,7 @@ public:
                     .arg(theme.spacing.sm));
             column->addWidget(wip, 0, Qt::AlignHCenter);
         }
+        column->addStretch(1);
     }
 
 protected:
