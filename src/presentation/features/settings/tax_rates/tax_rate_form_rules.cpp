@@ -70,15 +70,20 @@ QString keptStateText(const QString &typed)
     return kept;
 }
 
+QString taxPercentText(double percentage, const QLocale &locale)
+{
+    QString text = formatTaxPercent(percentage);
+    if (!text.contains(u'.'))
+        text += u".0"_s;
+    if (locale.decimalPoint() == u","_s)
+        text.replace(u'.', u',');
+    return text;
+}
+
 TaxRateFormText taxRateFormText(const TaxRate &rate, const QLocale &locale)
 {
-    QString percentage = formatTaxPercent(rate.taxPercentage);
-    if (!percentage.contains(u'.'))
-        percentage += u".0"_s;
-    if (locale.decimalPoint() == u","_s)
-        percentage.replace(u'.', u',');
     return { .name = rate.name,
-        .percentage = percentage,
+        .percentage = taxPercentText(rate.taxPercentage, locale),
         .state = rate.state.value_or(QString()),
         .description = rate.description.value_or(QString()),
         .isActive = rate.isActive };

@@ -46,6 +46,10 @@ QString keptPercentText(const QString &typed);
 /// What the state field keeps of `typed`: its Latin letters, at most two.
 QString keptStateText(const QString &typed);
 
+/// A percentage as the rate's form and choices show it: in the locale's decimal mark, at most
+/// four decimals, a whole number with one ("7.0", "6,25").
+QString taxPercentText(double percentage, const QLocale &locale);
+
 /// The form that edits `rate`: the percentage in the locale's decimal mark, a whole number with
 /// one decimal ("7.0"), and none as empty text.
 TaxRateFormText taxRateFormText(const TaxRate &rate, const QLocale &locale);

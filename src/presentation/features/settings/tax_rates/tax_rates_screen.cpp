@@ -265,10 +265,10 @@ void TaxRatesScreen::linkToQuickBooks(const TaxRate &rate)
         for (const QuickBooksTaxRate &each : offered) {
             if (!each.active || each.isMapped)
                 continue;
-            QString percent = formatTaxPercent(each.rateValue);
-            if (!percent.contains(u'.'))
-                percent += u".0"_s;
-            options.append({ each.id, each.name + u"  ·  "_s + texts::ratePercent(l10n, percent) });
+            options.append({ each.id,
+                each.name + u"  ·  "_s
+                    + texts::ratePercent(
+                        l10n, taxPercentText(each.rateValue, QLocale(l10n.languageCode()))) });
         }
         if (options.isEmpty()) {
             SnackBarHelper::showError(this, texts::noAvailableQbTaxRates(l10n));
