@@ -14,7 +14,7 @@ using Field = FieldShape;
 // A moment or a day as ISO text; the record keeps it as given.
 Field moment()
 {
-    return Field::text(32).orNull();
+    return Field::moment().orNull();
 }
 
 Field count()

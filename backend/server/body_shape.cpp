@@ -3,6 +3,7 @@
 #include "backend/server/json_text.h"
 #include "backend/server/session.h"
 
+#include <QDateTime>
 #include <QRegularExpression>
 #include <QString>
 
@@ -46,6 +47,15 @@ const QRegularExpression &colourText()
     return pattern;
 }
 
+constexpr const char *kMomentPattern = "^[0-9]{4}-[0-9]{2}-[0-9]{2}";
+
+bool isMoment(const QString &text)
+{
+    if (text.size() == 10)
+        return QDate::fromString(text, Qt::ISODate).isValid();
+    return QDateTime::fromString(text, Qt::ISODateWithMs).isValid();
+}
+
 std::string boundText(double bound)
 {
     return QString::number(bound, 'g', 15).toStdString();
@@ -78,6 +88,13 @@ FieldShape FieldShape::colour()
 {
     FieldShape shape = text(7);
     shape._colour = true;
+    return shape;
+}
+
+FieldShape FieldShape::moment()
+{
+    FieldShape shape = text(40);
+    shape._moment = true;
     return shape;
 }
 
@@ -209,6 +226,8 @@ void FieldShape::check(const Json &value, const std::string &where, FieldErrors 
             refuse("filled in");
         } else if (_colour && !colourText().match(text).hasMatch()) {
             refuse("a colour written as #RRGGBB");
+        } else if (_moment && !isMoment(text)) {
+            refuse("a date or a moment in ISO 8601");
         }
         return;
     }
@@ -299,6 +318,8 @@ Json FieldShape::schema() const
             schema["pattern"] = "\\S";
         else if (_colour)
             schema["pattern"] = kColourPattern;
+        else if (_moment)
+            schema["pattern"] = kMomentPattern;
         break;
     case Kind::Integer:
         schema = { { "type", "integer" }, { "minimum", _minInteger }, { "maximum", _maxInteger } };

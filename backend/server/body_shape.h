@@ -28,6 +28,9 @@ public:
     static FieldShape text(std::size_t maxLength = 255);
     /// A colour written as "#" and six hexadecimal digits.
     static FieldShape colour();
+    /// A day or a moment written as ISO 8601: "2027-01-02", "2027-01-02T16:30:00Z", seconds,
+    /// their fractions and the offset as the writer has them.
+    static FieldShape moment();
     /// A name, a title or a code: text of at most 255 characters.
     static FieldShape shortText() { return text(255); }
     /// Text of at most `maxLength` characters that holds more than blanks: a name the record
@@ -92,6 +95,7 @@ private:
     double _maxNumber = 0;
     bool _maxExclusive = false;
     bool _colour = false;
+    bool _moment = false;
     std::vector<std::string> _words;
     std::shared_ptr<const BodyShape> _members;
     std::shared_ptr<const FieldShape> _item;

@@ -31,6 +31,7 @@ const BodyShape &lineBody()
         optional("parts",
             FieldShape::arrayOf(FieldShape::object({ required("sku", FieldShape::text(8)) }), 2)),
         optional("extra", FieldShape::document()),
+        optional("delivered_at", FieldShape::moment().orNull()),
         optional("prices", FieldShape::object(BodyShape::mapOf(FieldShape::money().orNull(), 2))),
     };
     return shape;
@@ -86,6 +87,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, Bodies,
             "ReferenceAsDigits", R"({"description":"x","quantity":1,"client_id":"42"})", nullptr },
         BodyCase { "AStoredDocument",
             R"({"description":"x","quantity":1,"extra":{"any":[1,{"b":2}]}})", nullptr },
+        BodyCase { "MomentsAsTheAppWritesThem",
+            R"({"description":"x","quantity":1,"delivered_at":"2027-01-02T16:30:00.250-03:00"})",
+            nullptr },
+        BodyCase {
+            "ADay", R"({"description":"x","quantity":1,"delivered_at":"2027-01-02"})", nullptr },
+        BodyCase { "AMomentInWords",
+            R"({"description":"x","quantity":1,"delivered_at":"yesterday"})", "delivered_at" },
+        BodyCase { "ADayThatIsNone",
+            R"({"description":"x","quantity":1,"delivered_at":"2027-02-30"})", "delivered_at" },
         BodyCase { "TextOfAccentedLettersAtItsLimit",
             R"({"description":"Armário de canto","quantity":1})", nullptr },
         BodyCase { "RequiredMemberAbsent", R"({"quantity":1})", "description" },
