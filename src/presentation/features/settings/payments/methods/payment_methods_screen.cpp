@@ -22,6 +22,7 @@
 #include "presentation/common/widgets/page/list_page_body.h"
 #include "presentation/common/widgets/page/list_page_header.h"
 #include "presentation/common/widgets/settings_scope_chip.h"
+#include "presentation/common/widgets/status/error_state.h"
 #include "presentation/features/settings/payments/methods/link_to_quickbooks_dialog.h"
 #include "presentation/features/settings/payments/methods/payment_method_changes.h"
 #include "presentation/features/settings/payments/methods/payment_method_form_dialog.h"
@@ -140,7 +141,8 @@ QWidget *PaymentMethodsScreen::buildList(const QList<PaymentMethod> &methods)
         for (const QuickBooksPaymentMethodMapping &mapping : mappings.value())
             links.insert(mapping.paymentMethodId, mapping);
     }
-    const bool connected = quickBooksConnected();
+    // Without the links no row can tell linked from not: none offers the QuickBooks menu then.
+    const bool connected = quickBooksConnected() && mappings.hasValue() && !mappings.hasError();
     auto *rows = new ReorderableRows;
     rows->setObjectName(u"paymentMethodsRows"_s);
     for (const PaymentMethod &method : methods) {
@@ -166,6 +168,15 @@ QWidget *PaymentMethodsScreen::buildList(const QList<PaymentMethod> &methods)
     auto *column = ui::column(content, theme.spacing.sm,
         { new PaymentNotificationsCard(_scope, content), rows },
         { 0, 0, theme.spacing.lg, kRoomBelowRows });
+    if (mappings.hasError()) {
+        auto *failure = new ErrorState({ .title = texts::errorLoadingQbMethods(l10n),
+            .message = friendlyErrorMessage(mappings.error()),
+            .onRetry = [this] { _scope.invalidate(paymentMethodMappingsProvider); },
+            .compact = true,
+            .failure = mappings.error() });
+        failure->setObjectName(u"paymentMethodLinksError"_s);
+        column->insertWidget(1, failure);
+    }
     column->addStretch(1);
     auto *scroll = new QScrollArea;
     scroll->setObjectName(u"paymentMethodsScroll"_s);

@@ -75,8 +75,9 @@ protected:
 
     PaymentMethodRow *rowOf(const QString &name)
     {
+        // The list drawn before a reload lingers hidden a moment.
         for (PaymentMethodRow *row : window->findChildren<PaymentMethodRow *>()) {
-            if (row->method().name == name)
+            if (row->isVisible() && row->method().name == name)
                 return row;
         }
         return nullptr;
@@ -206,6 +207,38 @@ TEST_F(PaymentMethodQuickBooks, AFailedReadOfTheQuickBooksMethodsIsShownWithARet
     QTest::mouseClick(retry, Qt::LeftButton);
     ASSERT_TRUE(waitUntil([dialog] { return dialog->choiceField()->items().size() == 1; }));
     EXPECT_FALSE(failure->isVisible());
+}
+
+// A failed read of the links shows its failure and a retry, and no row offers to link a method
+// that may be linked already; the retry brings the links back.
+TEST_F(PaymentMethodQuickBooks, FailedLinksShowTheirFailureAndNoRowOffersToLink)
+{
+    server.script("GET", u"/api/v1/quickbooks/mappings/payment-methods"_s,
+        ScriptedReply::json(500, Json { { "message", "Server Error" } }));
+    answer("GET", u"/quickbooks/mappings/payment-methods"_s,
+        Json::array({ { { "id", "m2" }, { "company_id", "3" }, { "payment_method_id", "1" },
+            { "quickbooks_payment_method_id", "q1" }, { "quickbooks_name", "Check" } } }));
+    container.invalidate(paymentMethodMappingsProvider);
+    QWidget *failure = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        failure = window->findChild<QWidget *>(u"paymentMethodLinksError"_s);
+        return failure && failure->isVisible() && rowOf(u"Check"_s);
+    }));
+    for (const QString &name : { u"Check"_s, u"Card"_s })
+        EXPECT_EQ(rowOf(name)->findChild<QWidget *>(u"paymentMethodQuickBooks"_s), nullptr)
+            << name.toStdString();
+
+    auto *retry = failure->findChild<QAbstractButton *>();
+    ASSERT_NE(retry, nullptr);
+    QTest::mouseClick(retry, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([this] {
+        PaymentMethodRow *check = rowOf(u"Check"_s);
+        return check && check->findChild<QWidget *>(u"paymentMethodQuickBooksLink"_s);
+    }));
+    EXPECT_TRUE(waitUntil([this] {
+        const auto failures = window->findChildren<QWidget *>(u"paymentMethodLinksError"_s);
+        return std::ranges::none_of(failures, &QWidget::isVisible);
+    }));
 }
 
 } // namespace paymentmethodquickbookstest
