@@ -333,7 +333,10 @@ Response Secrets::gatewayList(std::int64_t companyId)
 
 bool Secrets::gatewayConfigured(std::int64_t companyId, const std::string &gateway)
 {
-    return gatewayKind(fromStd(gateway)) && document(companyId, "gateways/" + gateway);
+    if (!gatewayKind(fromStd(gateway)))
+        return false;
+    const auto stored = document(companyId, "gateways/" + gateway);
+    return stored && stored->value("is_active", true) == true;
 }
 
 void Secrets::requireGateway(const Session &session, const QString &gateway)

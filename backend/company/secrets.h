@@ -67,6 +67,8 @@ public:
     Response testGateway(std::int64_t companyId, const QString &gateway, const Request &request);
     Response disconnectGateway(std::int64_t companyId, const QString &gateway);
     Response saveGateway(std::int64_t companyId, const QString &gateway, const Request &request);
+    /// Whether the company configured `gateway` and has it switched on: a method is tied to no
+    /// other.
     [[nodiscard]] bool gatewayConfigured(std::int64_t companyId, const std::string &gateway);
 
     /// /calendar-feed: the session's feed (GET, POST for a new one, DELETE). Its address is

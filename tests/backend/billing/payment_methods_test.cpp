@@ -124,6 +124,17 @@ TEST_F(PaymentMethods, AMethodIsTiedOnlyToAGatewayTheCompanyConfigured)
         = shop.backend.json("PATCH", path, Json { { "gateway_name", "paypal" } }, shop.ann);
     ASSERT_EQ(renamed.status, 200);
     EXPECT_EQ(renamed.data()["gateway_name"], "stripe");
+    // A gateway switched off takes no new method; the tie made before stays until undone.
+    ASSERT_EQ(
+        shop.backend
+            .json("PUT", u"/payment-gateways/stripe"_s, Json { { "is_active", false } }, shop.ann)
+            .status,
+        200);
+    EXPECT_EQ(shop.backend
+                  .json("POST", u"/payment-methods"_s,
+                      Json { { "name", "Card" }, { "payment_gateway_id", "stripe" } }, shop.ann)
+                  .status,
+        422);
     const Reply untied
         = shop.backend.json("PATCH", path, Json { { "payment_gateway_id", nullptr } }, shop.ann);
     ASSERT_EQ(untied.status, 200);
