@@ -1,5 +1,7 @@
 #include "presentation/common/session/auth_state.h"
 
+#include "data/models/identity/permission_dependencies.h"
+
 AuthState AuthState::copyWith(const Changes &changes) const
 {
     AuthState next = *this;
@@ -49,4 +51,10 @@ AuthState AuthState::starting()
 AuthState AuthState::signedOut()
 {
     return AuthState { .status = AuthStatus::unauthenticated };
+}
+
+bool AuthState::mayEditCompany() const
+{
+    static const PermissionDependencies dependencies;
+    return user && user->company && user->company->canEditCompany(dependencies);
 }

@@ -47,6 +47,9 @@ struct AuthState {
     };
     [[nodiscard]] AuthState copyWith(const Changes &changes) const;
 
+    /// Whether the signed-in user may edit their company's settings.
+    [[nodiscard]] bool mayEditCompany() const;
+
     /// While the session start runs.
     static AuthState starting();
     static AuthState signedOut();

@@ -11,7 +11,6 @@
 #include "core/utils/debug_log.h"
 #include "core/utils/email_rule.h"
 #include "core/utils/time/clock_timer.h"
-#include "data/models/identity/permission_dependencies.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/catalog_quote_changelog_reviews_invitations.h"
@@ -84,13 +83,6 @@ constexpr QSize kLogoBox(280, 120);
 constexpr QSize kSocialMark(20, 20);
 enum ContentPage { kLoading, kFailed, kEditor };
 enum PreviewPage { kShown, kWaiting, kPreviewFailed };
-
-bool mayEditLook(const AuthState &session)
-{
-    static const PermissionDependencies dependencies;
-    return session.user && session.user->company
-        && session.user->company->hasPermission(u"company.edit"_s, dependencies);
-}
 
 QWidget *lookColumn(const QList<QWidget *> &rows)
 {
@@ -192,11 +184,12 @@ EmailTemplateSettingsScreen::EmailTemplateSettingsScreen(state::Scope &scope, QW
 
     auto *wall = new AccessDeniedWall(scope);
     wall->setObjectName(u"emailLookAccessWall"_s);
-    layout->addWidget(new PermissionGuard(scope, mayEditLook, _content, wall, this), 1);
+    layout->addWidget(
+        new PermissionGuard(scope, &AuthState::mayEditCompany, _content, wall, this), 1);
     connect(_previewTimer, &ClockTimer::timeout, this, &EmailTemplateSettingsScreen::sendPreview);
     arrange();
     const AuthState &session = scope.read(authProvider);
-    if (mayEditLook(session)) {
+    if (session.mayEditCompany()) {
         _look = state::watch(scope, emailSettingsProvider, this,
             [this](const state::AsyncValue<EmailSettingsEditorState> &value) { render(value); });
         _company = state::watch(scope, companyDetailsProvider(session.user->company->id), this,

@@ -1,6 +1,5 @@
 #include "presentation/features/settings/invoice/invoice_settings_screen.h"
 
-#include "data/models/identity/permission_dependencies.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
@@ -45,13 +44,6 @@ namespace {
 
 constexpr int kDueDaysWidth = 160;
 constexpr int kDefaultDueDays = 30;
-
-bool mayEditInvoiceSettings(const AuthState &session)
-{
-    static const PermissionDependencies dependencies;
-    return session.user && session.user->company
-        && session.user->company->hasPermission(u"company.edit"_s, dependencies);
-}
 
 QLabel *panelTitle(const QString &text)
 {
@@ -123,7 +115,7 @@ InvoiceSettingsScreen::InvoiceSettingsScreen(state::Scope &scope, QWidget *paren
     ui::column(content, 0, { _body, _saveBar })->setStretchFactor(_body, 1);
     auto *wall = new AccessDeniedWall(scope, texts::invoiceSettings(l10n), u"company.edit"_s);
     wall->setObjectName(u"invoiceSettingsAccessWall"_s);
-    auto *guard = new PermissionGuard(scope, mayEditInvoiceSettings, content, wall);
+    auto *guard = new PermissionGuard(scope, &AuthState::mayEditCompany, content, wall);
     ui::column(this, theme.spacing.sm,
         { new SettingsScopeTitle(texts::invoiceSettings, SettingsScope::company, this), guard },
         theme.spacing.page)

@@ -38,13 +38,6 @@ namespace {
 
 constexpr int kNumberingFormWidth = 720;
 
-bool mayEditNumbering(const AuthState &session)
-{
-    static const PermissionDependencies dependencies;
-    return session.user && session.user->company
-        && session.user->company->hasPermission(u"company.edit"_s, dependencies);
-}
-
 DocumentNumbering numberingOf(const AuthState &session)
 {
     if (!session.user || !session.user->company)
@@ -90,7 +83,7 @@ DocumentNumberingSettingsScreen::DocumentNumberingSettingsScreen(
 
     auto *wall = new AccessDeniedWall(scope, texts::documentNumbering(l10n), u"company.edit"_s);
     wall->setObjectName(u"documentNumberingAccessWall"_s);
-    auto *guard = new PermissionGuard(scope, mayEditNumbering, body, wall);
+    auto *guard = new PermissionGuard(scope, &AuthState::mayEditCompany, body, wall);
     ui::column(this, theme.spacing.sm,
         { new SettingsScopeTitle(texts::documentNumbering, SettingsScope::company, this), guard },
         theme.spacing.page)
@@ -187,7 +180,7 @@ QWidget *DocumentNumberingSettingsScreen::buildForm(int year)
 
 void DocumentNumberingSettingsScreen::start(const AuthState &session)
 {
-    if (_numbers.active() || !mayEditNumbering(session))
+    if (_numbers.active() || !session.mayEditCompany())
         return;
     _stored = numberingOf(session);
     _quote->field()->setText(QString::number(_stored.quoteStart));

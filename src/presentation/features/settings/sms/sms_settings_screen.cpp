@@ -6,7 +6,6 @@
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/theme/fixed_colors.h"
-#include "data/models/identity/permission_dependencies.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
@@ -52,13 +51,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-bool editsSmsSettings(const AuthState &session)
-{
-    static const PermissionDependencies dependencies;
-    return session.user && session.user->company
-        && session.user->company->hasPermission(u"company.edit"_s, dependencies);
-}
-
 QLabel *smsText(const QString &text, bool muted = false)
 {
     auto *label = new QLabel(text);
@@ -86,7 +78,7 @@ SmsSettingsScreen::SmsSettingsScreen(state::Scope &scope, QWidget *parent)
     const ui::Theme &theme = ui::theme();
     const AppLocalizations l10n = pageTexts(parent);
     auto *title = new SettingsScopeTitle(texts::smsNotifications, SettingsScope::company, this);
-    if (!editsSmsSettings(scope.read(authProvider))) {
+    if (!scope.read(authProvider).mayEditCompany()) {
         auto *wall = new AccessDeniedWall(scope, texts::smsNotifications(l10n), u"company.edit"_s);
         ui::column(this, theme.spacing.sm, { title, wall }, theme.spacing.page)
             ->setStretchFactor(wall, 1);

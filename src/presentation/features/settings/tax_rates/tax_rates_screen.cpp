@@ -3,7 +3,6 @@
 #include "core/errors/error_messages.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/provider_future.h"
-#include "data/models/identity/permission_dependencies.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/chat_team_settings_templates.h"
@@ -47,16 +46,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-bool mayEditTaxRates(const AuthState &session)
-{
-    static const PermissionDependencies dependencies;
-    return session.user && session.user->company
-        && session.user->company->hasPermission(u"company.edit"_s, dependencies);
-}
-
-} // namespace
+namespace { } // namespace
 
 TaxRatesScreen::TaxRatesScreen(state::Scope &scope, QWidget *parent)
     : QWidget(parent)
@@ -84,7 +74,7 @@ TaxRatesScreen::TaxRatesScreen(state::Scope &scope, QWidget *parent)
     ui::column(content, theme.spacing.sm, { offer, _body })->setStretchFactor(_body, 1);
     auto *wall = new AccessDeniedWall(scope, texts::taxRates(l10n), u"company.edit"_s);
     wall->setObjectName(u"taxRatesAccessWall"_s);
-    auto *guard = new PermissionGuard(scope, mayEditTaxRates, content, wall);
+    auto *guard = new PermissionGuard(scope, &AuthState::mayEditCompany, content, wall);
     ui::column(this, theme.spacing.sm, { header, guard }, theme.spacing.page)
         ->setStretchFactor(guard, 1);
 

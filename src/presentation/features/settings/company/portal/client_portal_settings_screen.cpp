@@ -12,7 +12,6 @@
 #include "core/utils/debug_log.h"
 #include "core/utils/portal_url_helper.h"
 #include "core/utils/provider_future.h"
-#include "data/models/identity/permission_dependencies.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/chat_team_settings_templates.h"
@@ -69,13 +68,6 @@ constexpr auto kPortalBlurPause = std::chrono::milliseconds(100);
 constexpr auto kPortalLogoTimeout = std::chrono::seconds(15);
 constexpr int kSettingsColumnWidth = 420;
 constexpr int kPreviewFromWidth = 900;
-
-bool mayEditPortal(const AuthState &session)
-{
-    static const PermissionDependencies dependencies;
-    return session.user && session.user->company
-        && session.user->company->hasPermission(u"company.edit"_s, dependencies);
-}
 
 QLabel *portalHeading(const QString &text)
 {
@@ -175,7 +167,7 @@ ClientPortalSettingsScreen::ClientPortalSettingsScreen(state::Scope &scope, QWid
 
     auto *wall = new AccessDeniedWall(scope, texts::clientPortal(l10n), u"company.edit"_s);
     wall->setObjectName(u"clientPortalAccessWall"_s);
-    layout->addWidget(new PermissionGuard(scope, mayEditPortal, _body, wall, this), 1);
+    layout->addWidget(new PermissionGuard(scope, &AuthState::mayEditCompany, _body, wall, this), 1);
     showBody(Body::loading);
     refresh();
     arrangeColumns();
@@ -294,7 +286,7 @@ QWidget *ClientPortalSettingsScreen::buildFeaturesCard()
 
 void ClientPortalSettingsScreen::startLoading()
 {
-    if (_loading || _loaded || !mayEditPortal(_scope.read(authProvider)))
+    if (_loading || _loaded || !_scope.read(authProvider).mayEditCompany())
         return;
     runForOwner(this, [this] { return load(); });
 }

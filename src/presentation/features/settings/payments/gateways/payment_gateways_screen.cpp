@@ -2,7 +2,6 @@
 
 #include "core/errors/error_messages.h"
 #include "core/utils/debug_log.h"
-#include "data/models/identity/permission_dependencies.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/notification_gateway_sms_webhook_texts.h"
@@ -27,16 +26,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-bool mayEditGateways(const AuthState &session)
-{
-    static const PermissionDependencies dependencies;
-    return session.user && session.user->company
-        && session.user->company->hasPermission(u"company.edit"_s, dependencies);
-}
-
-} // namespace
+namespace { } // namespace
 
 PaymentGatewaysScreen::PaymentGatewaysScreen(state::Scope &scope, QWidget *parent)
     : QWidget(parent)
@@ -49,11 +39,11 @@ PaymentGatewaysScreen::PaymentGatewaysScreen(state::Scope &scope, QWidget *paren
     auto *title = new SettingsScopeTitle(texts::paymentGateways, SettingsScope::company, this);
     auto *wall = new AccessDeniedWall(scope, texts::paymentGateways(l10n), u"company.edit"_s);
     wall->setObjectName(u"paymentGatewaysAccessWall"_s);
-    auto *guard = new PermissionGuard(scope, mayEditGateways, _body, wall, this);
+    auto *guard = new PermissionGuard(scope, &AuthState::mayEditCompany, _body, wall, this);
     ui::column(this, theme.spacing.sm, { title, guard }, theme.spacing.page)
         ->setStretchFactor(guard, 1);
     // Without the right nothing is read: the backend would refuse it anyway.
-    if (!mayEditGateways(scope.read(authProvider)))
+    if (!scope.read(authProvider).mayEditCompany())
         return;
     _gateways
         = state::watch(scope, paymentGatewaysProvider, this, [this](const auto &) { render(); });

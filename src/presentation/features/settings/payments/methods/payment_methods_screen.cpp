@@ -2,7 +2,6 @@
 
 #include "core/providers/shared_state_providers.h"
 #include "core/tasks/run_for_owner.h"
-#include "data/models/identity/permission_dependencies.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/chat_team_settings_templates.h"
@@ -50,13 +49,6 @@ namespace {
 // The free room under the last row, so the floating button covers none of its actions.
 constexpr int kRoomBelowRows = 80;
 
-bool mayEditPaymentMethods(const AuthState &session)
-{
-    static const PermissionDependencies dependencies;
-    return session.user && session.user->company
-        && session.user->company->hasPermission(u"company.edit"_s, dependencies);
-}
-
 } // namespace
 
 PaymentMethodsScreen::PaymentMethodsScreen(state::Scope &scope, QWidget *parent)
@@ -70,7 +62,7 @@ PaymentMethodsScreen::PaymentMethodsScreen(state::Scope &scope, QWidget *parent)
         new SettingsScopeTitle(texts::paymentMethods(l10n), SettingsScope::company, this));
     // The page's own margins hold the header too.
     _header->layout()->setContentsMargins({});
-    if (!mayEditPaymentMethods(scope.read(authProvider))) {
+    if (!scope.read(authProvider).mayEditCompany()) {
         auto *wall = new AccessDeniedWall(scope, texts::paymentMethods(l10n), u"company.edit"_s);
         ui::column(this, theme.spacing.sm, { _header, wall }, theme.spacing.page)
             ->setStretchFactor(wall, 1);
