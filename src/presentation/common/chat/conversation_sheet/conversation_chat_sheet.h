@@ -36,6 +36,7 @@ public:
     [[nodiscard]] ChatSheetScaffold *scaffold() const { return _scaffold; }
     [[nodiscard]] ChatInput *chatInput() const { return _input; }
     [[nodiscard]] QString displayName() const { return _displayName; }
+    [[nodiscard]] QString avatarUrl() const { return _avatarUrl; }
     [[nodiscard]] const QList<ConversationUser> &participants() const { return _participants; }
     /// Whether the signed-in user made this group.
     [[nodiscard]] bool isCreator() const;

@@ -9,6 +9,7 @@
 #include "presentation/common/chat/new_message_provider.h"
 #include "presentation/common/chat/sheet/chat_sheet_scaffold.h"
 #include "presentation/common/chat/state/conversation_lists_provider.h"
+#include "presentation/common/chat/state/typing_status_notifier.h"
 #include "presentation/common/chat/unread_count_provider.h"
 #include "presentation/common/team/team_members_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
@@ -16,12 +17,15 @@
 #include "presentation/common/widgets/rows/labeled_icon_action.h"
 
 #include "support/http_message.h"
+#include "support/temporary_data_folder.h"
 #include "ui/buttons/button.h"
 #include "ui/buttons/icon_button.h"
 #include "ui/snack_bar.h"
 #include "ui/text_field.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -42,6 +46,8 @@ const QList<ConversationUser> kCrew {
     { .id = u"12"_s, .name = u"Rui Costa"_s },
     { .id = u"15"_s, .name = u"Ines Prado"_s },
 };
+
+const QStringList kCrewIds { u"7"_s, u"12"_s, u"15"_s };
 
 Json groupJson(const QStringList &participantIds)
 {
@@ -68,10 +74,27 @@ TeamMember member(const QString &userId, const QString &name)
     return member;
 }
 
+// The gallery: it gives the picture it holds, if any, and remembers what it was asked.
+class FakeGallery : public ImagePickingFacility {
+public:
+    [[nodiscard]] bool hasCamera() const override { return false; }
+    QCoro::Task<QStringList> pickMultiple(PickLimits, int) override { co_return {}; }
+    QCoro::Task<std::optional<QString>> pickSingle(ImageSource source, PickLimits limits) override
+    {
+        asked.append({ source, limits });
+        co_return picture;
+    }
+
+    std::optional<QString> picture;
+    QList<std::pair<ImageSource, PickLimits>> asked;
+};
+
 class ConversationSheetTest : public ChatStateTest {
 protected:
     ConversationSheetTest()
     {
+        container.overrideWithValue(
+            chatPicturePickerProvider, std::shared_ptr<ImagePickingFacility>(gallery));
         container.overrideWith(teamMembersProvider(u"3"_s),
             [this](state::Ref &) -> QCoro::Task<QList<TeamMember>> { co_return team; });
         reply("GET", u"/messages/unread-count"_s, 200, Json { { "count", 10 } });
@@ -153,6 +176,7 @@ protected:
 
     QList<TeamMember> team { member(u"7"_s, u"Marta Lopes"_s), member(u"12"_s, u"Rui Costa"_s),
         member(u"15"_s, u"Ines Prado"_s) };
+    std::shared_ptr<FakeGallery> gallery = std::make_shared<FakeGallery>();
     QWidget host;
     LocalizationScope scope { &host, QLocale(u"en"_s) };
     QPointer<ConversationChatSheet> sheet;
@@ -233,6 +257,7 @@ TEST_F(ConversationSheetTest, KeepsTheBannerAwayWhileShownAndLetsItGoWhenClosedB
 struct HeaderCase {
     const char *name;
     bool isGroup;
+    bool someoneTyping;
     QString subtitle;
 };
 
@@ -242,11 +267,16 @@ class ConversationSheetHeader : public ConversationSheetTest,
 TEST_P(ConversationSheetHeader, OffersTheGroupInfoOnlyForAGroup)
 {
     const HeaderCase &c = GetParam();
+    reply("GET", u"/conversations/c1/typing"_s, 200,
+        Json { { "is_typing", c.someoneTyping }, { "user_name", "Rui Costa" } });
     open({ .conversationId = u"c1"_s,
         .title = u"Install crew"_s,
         .createdBy = u"7"_s,
         .isGroup = c.isGroup,
         .participants = kCrew });
+    advance(TypingStatusNotifier::kPollPeriod);
+    ASSERT_TRUE(waitUntil([&] { return requestsTo(u"/conversations/c1/typing"_s) > 0; }));
+    settleAll();
     EXPECT_EQ(subtitle(), c.subtitle);
     EXPECT_EQ(
         sheet->findChild<LabeledIconAction *>(u"conversationGroupInfo"_s) != nullptr, c.isGroup);
@@ -256,8 +286,10 @@ TEST_P(ConversationSheetHeader, OffersTheGroupInfoOnlyForAGroup)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ConversationSheetHeader,
-    testing::Values(HeaderCase { "Group", true, u"3 participants"_s },
-        HeaderCase { "OneToOne", false, QString() }),
+    testing::Values(HeaderCase { "Group", true, false, u"3 participants"_s },
+        HeaderCase { "GroupWhileSomeoneTypes", true, true, u"typing..."_s },
+        HeaderCase { "OneToOne", false, false, QString() },
+        HeaderCase { "OneToOneWhileSomeoneTypes", false, true, u"typing..."_s }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(ConversationSheetTest, RowsNameTheSenderAndOfferRetryOnlyOnAFailedSend)
@@ -350,6 +382,10 @@ TEST_P(GroupInfoViewer, OnlyTheCreatorRemovesRenamesAndChangesThePhoto)
     EXPECT_EQ(host.findChild<TextPromptDialog *>() != nullptr, c.editable);
     if (auto *dialog = host.findChild<TextPromptDialog *>())
         dialog->reject();
+
+    QTest::mouseClick(info->findChild<QWidget *>(u"groupInfoPhoto"_s), Qt::LeftButton);
+    settleAll();
+    EXPECT_EQ(gallery->asked.size(), c.editable ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Viewers, GroupInfoViewer,
@@ -373,6 +409,39 @@ TEST_F(ConversationSheetTest, ARenameOfOnlySpacesChangesNothing)
     EXPECT_EQ(requestsTo(u"/conversations/c1/group"_s), 0);
     EXPECT_FALSE(info->isBusy());
     EXPECT_EQ(sheet->displayName(), u"Install crew"_s);
+}
+
+TEST_F(ConversationSheetTest, TheCreatorsNewPhotoIsSentAndShownInTheHeader)
+{
+    const testsupport::TemporaryDataFolder folder;
+    const QString photo = QDir(folder.path()).filePath(u"crew.jpg"_s);
+    QImage picture(16, 12, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    ASSERT_TRUE(picture.save(photo, "JPEG"));
+    gallery->picture = photo;
+    Json changed = groupJson(kCrewIds);
+    changed["conversation"]["avatar_url"] = "https://files.oak.test/groups/crew.jpg";
+    reply("POST", u"/conversations/c1/group"_s, 200, changed);
+    openCrew();
+    GroupInfoSheet *info = sheet->showGroupInfoSheet();
+
+    QTest::mouseClick(info->findChild<QWidget *>(u"groupInfoPhoto"_s), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] {
+        settleAll();
+        return sheet->avatarUrl() == u"https://files.oak.test/groups/crew.jpg"_s;
+    }));
+    ASSERT_EQ(gallery->asked.size(), 1);
+    EXPECT_EQ(gallery->asked.first().first, ImageSource::gallery);
+    EXPECT_EQ(gallery->asked.first().second.maxWidth, 512);
+    EXPECT_EQ(gallery->asked.first().second.maxHeight, 512);
+    EXPECT_EQ(gallery->asked.first().second.quality, 80);
+    const auto posted = std::find_if(server.requests().begin(), server.requests().end(),
+        [](const auto &request) { return request.path.endsWith(u"/group"_s); });
+    ASSERT_NE(posted, server.requests().end());
+    ASSERT_EQ(posted->parts.size(), 1);
+    EXPECT_EQ(posted->parts.first().name, u"avatar"_s);
+    EXPECT_EQ(sheet->displayName(), u"Install crew"_s);
+    EXPECT_FALSE(info->isBusy());
 }
 
 // Who may still join: people with a user, not the viewer, not already in the group.
