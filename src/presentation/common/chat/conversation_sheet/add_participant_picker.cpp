@@ -5,13 +5,13 @@
 #include "l10n/texts/quickbooks_chat_onboarding_orders.h"
 #include "presentation/common/widgets/images/user_avatar.h"
 #include "presentation/common/widgets/labels/theme_text.h"
+#include "presentation/common/widgets/rows/tap_area.h"
 
 #include "ui/divider.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -21,14 +21,12 @@ namespace {
 constexpr qreal kCandidateAvatarRadius = 20;
 
 // One member to pick; the whole row answers a click.
-class CandidateRow : public QWidget {
+class CandidateRow : public TapArea {
 public:
     CandidateRow(const TeamMember &member, std::function<void()> onClick, QWidget *parent)
-        : QWidget(parent)
-        , _onClick(std::move(onClick))
+        : TapArea(std::move(onClick), parent)
     {
         setObjectName(u"addParticipant_"_s + member.userId);
-        setCursor(Qt::PointingHandCursor);
         const ui::Theme &theme = ui::theme();
         auto *row = new QHBoxLayout(this);
         row->setContentsMargins(
@@ -51,16 +49,6 @@ public:
         texts->addWidget(email);
         row->addLayout(texts, 1);
     }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-            _onClick();
-    }
-
-private:
-    std::function<void()> _onClick;
 };
 
 } // namespace

@@ -25,6 +25,7 @@
 #include "presentation/common/widgets/images/user_avatar.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/rows/labeled_icon_action.h"
+#include "presentation/common/widgets/rows/tap_area.h"
 
 #include "state/container.h"
 #include "state/widgets.h"
@@ -35,7 +36,6 @@
 #include <QDebug>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -49,27 +49,6 @@ namespace {
 constexpr qreal kHeaderAvatarRadius = 18;
 constexpr SheetShares kChatShares { 0.9, 0.4, 0.95 };
 constexpr SheetShares kGroupInfoShares { 0.6, 0.3, 0.85 };
-
-// A column that runs its action on a click, for the group's title.
-class ClickableColumn : public QWidget {
-public:
-    ClickableColumn(std::function<void()> onClick, QWidget *parent)
-        : QWidget(parent)
-        , _onClick(std::move(onClick))
-    {
-        setCursor(Qt::PointingHandCursor);
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-            _onClick();
-    }
-
-private:
-    std::function<void()> _onClick;
-};
 
 // The conversation's title on one line, cut with an ellipsis where the header is too narrow.
 class OneLineTitle : public QLabel {
@@ -249,9 +228,8 @@ QWidget *ConversationChatSheet::buildHeader(QWidget *parent, std::function<void(
             { .avatarUrl = _avatarUrl, .name = _displayName, .radius = kHeaderAvatarRadius },
             _header));
 
-    QWidget *titles = _request.isGroup
-        ? new ClickableColumn([this] { showGroupInfoSheet(); }, _header)
-        : new QWidget(_header);
+    QWidget *titles = _request.isGroup ? new TapArea([this] { showGroupInfoSheet(); }, _header)
+                                       : new QWidget(_header);
     titles->setObjectName(u"conversationChatTitles"_s);
     auto *column = new QVBoxLayout(titles);
     column->setContentsMargins(0, 0, 0, 0);

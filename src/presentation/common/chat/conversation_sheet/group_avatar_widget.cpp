@@ -1,5 +1,6 @@
 #include "presentation/common/chat/conversation_sheet/group_avatar_widget.h"
 
+#include "presentation/common/widgets/images/covering_image.h"
 #include "presentation/common/widgets/images/network_image_cache.h"
 
 #include "ui/icons.h"
@@ -51,13 +52,7 @@ void GroupAvatarWidget::paintEvent(QPaintEvent *)
     clip.addEllipse(circle);
     painter.setClipPath(clip);
     if (showsPicture()) {
-        const QImage &image = _picture->image();
-        const QSizeF scaled
-            = QSizeF(image.size()).scaled(circle.size(), Qt::KeepAspectRatioByExpanding);
-        painter.drawImage(
-            QRectF(circle.center().x() - scaled.width() / 2,
-                circle.center().y() - scaled.height() / 2, scaled.width(), scaled.height()),
-            image);
+        drawCoveringImage(painter, circle, _picture->image());
         return;
     }
     const ui::Theme &theme = ui::theme();

@@ -20,6 +20,7 @@
 #include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/common/widgets/images/user_avatar.h"
 #include "presentation/common/widgets/labels/theme_text.h"
+#include "presentation/common/widgets/rows/tap_area.h"
 
 #include "state/container.h"
 #include "ui/bottom_sheet.h"
@@ -34,7 +35,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QVBoxLayout>
@@ -51,29 +51,6 @@ constexpr int kPencilIcon = 16;
 constexpr int kGroupPhotoSide = 512;
 constexpr int kGroupPhotoQuality = 80;
 constexpr SheetShares kPickerShares { 0.6, 0.4, 0.9 };
-
-// A widget that runs its action on a click: the photo and the name of the creator's group.
-class TapTarget : public QWidget {
-public:
-    TapTarget(std::function<void()> onTap, QWidget *parent)
-        : QWidget(parent)
-        , _onTap(std::move(onTap))
-    {
-        if (_onTap)
-            setCursor(Qt::PointingHandCursor);
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        if (_onTap && event->button() == Qt::LeftButton
-            && rect().contains(event->position().toPoint()))
-            _onTap();
-    }
-
-private:
-    std::function<void()> _onTap;
-};
 
 // The small round camera mark on the creator's group photo.
 class GroupPhotoCameraBadge : public QWidget {
@@ -105,7 +82,7 @@ protected:
 QWidget *groupPhoto(
     const QString &avatarUrl, bool editable, std::function<void()> onTap, QWidget *parent)
 {
-    auto *photo = new TapTarget(editable ? std::move(onTap) : std::function<void()>(), parent);
+    auto *photo = new TapArea(editable ? std::move(onTap) : std::function<void()>(), parent);
     photo->setObjectName(u"groupInfoPhoto"_s);
     const int side = int(2 * kInfoAvatarRadius);
     photo->setFixedSize(side + kBadgeOutside, side + kBadgeOutside);
@@ -158,7 +135,7 @@ GroupInfoSheet::GroupInfoSheet(
     top->addWidget(groupPhoto(
                        _group.avatarUrl, _group.isCreator, [this] { changeGroupPhoto(); }, this),
         0, Qt::AlignHCenter);
-    auto *nameLine = new TapTarget(
+    auto *nameLine = new TapArea(
         _group.isCreator ? std::function<void()>([this] { editGroupName(); }) : nullptr, this);
     nameLine->setObjectName(u"groupInfoName"_s);
     auto *nameRow = new QHBoxLayout(nameLine);
