@@ -254,6 +254,19 @@ TEST_F(ConversationSheetTest, KeepsTheBannerAwayWhileShownAndLetsItGoWhenClosedB
     EXPECT_EQ(requestsTo(u"/conversations/c1/mark-read"_s), 1);
 }
 
+TEST_F(ConversationSheetTest, InAPaneTheCloseButtonIsThePanesClose)
+{
+    int closed = 0;
+    sheet = new ConversationChatSheet(container,
+        { .conversationId = u"c1"_s, .title = u"Rui Costa"_s },
+        { .embedded = true, .onClose = [&closed] { ++closed; } }, &host);
+    sheet->setVisible(true);
+    settleAll();
+    QTest::mouseClick(
+        sheet->findChild<QAbstractButton *>(u"conversationChatClose"_s), Qt::LeftButton);
+    EXPECT_EQ(closed, 1);
+}
+
 struct HeaderCase {
     const char *name;
     bool isGroup;

@@ -2,6 +2,7 @@
 #include "presentation/common/chat/conversation_sheet/conversation_chat_sheet.h"
 #include "presentation/common/chat/conversation_sheet/group_info_sheet.h"
 #include "presentation/common/chat/input/chat_input.h"
+#include "presentation/common/chat/new_message_provider.h"
 #include "presentation/common/chat/sheet/chat_sheet_scaffold.h"
 #include "presentation/common/navigation/chat_sheets_provider.h"
 #include "presentation/common/widgets/dialogs/text_prompt_dialog.h"
@@ -154,6 +155,12 @@ TEST_F(ConversationSheetStandInTest, TheCreatorRenamesTheGroup)
         << title(sheet).toStdString();
     EXPECT_FALSE(info->isBusy());
     EXPECT_EQ(storedCrew().name, u"Fitters crew"_s);
+
+    // Closing the chat closes its sheet, and the banner may announce the group again.
+    QTest::mouseClick(
+        sheet->findChild<QAbstractButton *>(u"conversationChatClose"_s), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return window->findChild<ConversationChatSheet *>() == nullptr; }));
+    EXPECT_EQ(container.notifier(newMessageProvider)->activeConversationId, std::nullopt);
 }
 
 TEST_F(ConversationSheetStandInTest, AnotherMemberCannotRenameTheGroup)
