@@ -276,6 +276,21 @@ TEST_F(Chats, EveryReferenceMustBeOfTheCompanyAndTheConversation)
     }
 }
 
+// Anyone in a group adds people to it, not only its creator; someone outside it cannot, and
+// finds it absent.
+TEST_F(Chats, EveryoneInAGroupAddsPeopleToIt)
+{
+    const Reply group = backend.json("POST", u"/conversations/group"_s,
+        Json { { "user_ids", { id(bob) } }, { "message", "Crew" }, { "name", "Crew" } }, ann);
+    const QString people
+        = u"/conversations/"_s + qText(group.data()["conversation"]["id"]) + u"/participants"_s;
+    const Json addDan { { "user_id", id(dan) } };
+    EXPECT_EQ(backend.json("POST", people, addDan, dan).status, 404);
+    const Reply added = backend.json("POST", people, addDan, bob);
+    ASSERT_EQ(added.status, 200) << added.bytes.toStdString();
+    EXPECT_EQ(added.data()["conversation"]["participants"].size(), 3U);
+}
+
 // Reading takes messages.view, writing messages.send; a group's name, photo and people are its
 // creator's to change; a deleted project's chat is read only; another company's chat is absent.
 TEST_F(Chats, RightsGuardEveryPath)

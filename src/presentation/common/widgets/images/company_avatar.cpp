@@ -1,5 +1,6 @@
 #include "presentation/common/widgets/images/company_avatar.h"
 
+#include "presentation/common/widgets/images/covering_image.h"
 #include "presentation/common/widgets/images/network_image_cache.h"
 
 #include "ui/network_picture.h"
@@ -57,13 +58,7 @@ void CompanyAvatar::paintEvent(QPaintEvent *)
         clip.addEllipse(circle);
         painter.fillPath(clip, background);
         painter.setClipPath(clip);
-        const QImage &image = _picture->image();
-        const QSizeF scaled
-            = QSizeF(image.size()).scaled(circle.size(), Qt::KeepAspectRatioByExpanding);
-        painter.drawImage(
-            QRectF(circle.center().x() - scaled.width() / 2,
-                circle.center().y() - scaled.height() / 2, scaled.width(), scaled.height()),
-            image);
+        drawCoveringImage(painter, circle, _picture->image());
         return;
     }
     // While the logo loads or after it failed the initial sits on a square, as without a logo

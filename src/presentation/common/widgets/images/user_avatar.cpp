@@ -1,6 +1,7 @@
 #include "presentation/common/widgets/images/user_avatar.h"
 
 #include "core/theme/fixed_colors.h"
+#include "presentation/common/widgets/images/covering_image.h"
 #include "presentation/common/widgets/images/network_image_cache.h"
 
 #include "ui/network_picture.h"
@@ -162,12 +163,7 @@ void UserAvatar::paintEvent(QPaintEvent *)
     clip.addEllipse(circle);
     painter.setClipPath(clip);
     if (showsPicture()) {
-        const QImage &image = _picture->image();
-        const QSizeF scaled
-            = QSizeF(image.size()).scaled(circle.size(), Qt::KeepAspectRatioByExpanding);
-        const QRectF target(circle.center().x() - scaled.width() / 2,
-            circle.center().y() - scaled.height() / 2, scaled.width(), scaled.height());
-        painter.drawImage(target, image);
+        drawCoveringImage(painter, circle, _picture->image());
         return;
     }
     painter.fillPath(clip, _args.backgroundColor.value_or(backgroundColorOf(_args.name)));
