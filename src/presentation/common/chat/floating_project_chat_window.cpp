@@ -26,6 +26,7 @@
 #include <QVBoxLayout>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -188,7 +189,7 @@ QString FloatingProjectChatWindow::title() const
 
 void FloatingProjectChatWindow::show(const std::optional<FloatingProjectChatRequest> &request)
 {
-    _request = request;
+    const std::optional<FloatingProjectChatRequest> before = std::exchange(_request, request);
     if (!request) {
         hide();
         _pill->hide();
@@ -196,8 +197,10 @@ void FloatingProjectChatWindow::show(const std::optional<FloatingProjectChatRequ
         _panelProject.clear();
         return;
     }
-    // Another project starts a fresh chat; minimising and restoring keep the one shown.
-    if (!_panel || _panelProject != request->projectId)
+    // Another project, or the same one asked for on its other tab, starts a fresh chat;
+    // minimising and restoring keep the one shown.
+    if (!_panel || _panelProject != request->projectId
+        || (before && before->startOnClientTab != request->startOnClientTab))
         showPanel(*request);
     _titleText->setText(floatingProjectChatWindowTitleOf(*request));
     _titleText->setToolTip(floatingProjectChatWindowTitleOf(*request));
