@@ -3,17 +3,17 @@
 #include "presentation/common/chat/floating_project_chat_host.h"
 #include "presentation/common/chat/floating_project_chat_provider.h"
 #include "presentation/common/chat/floating_project_chat_window.h"
+#include "presentation/common/chat/input/chat_input.h"
 #include "presentation/common/chat/minimized_chat_pill.h"
 #include "presentation/common/chat/panel/project_chat_panel.h"
 #include "presentation/common/chat/project_chat_panel_provider.h"
-#include "presentation/common/chat/sheet/chat_sheet_scaffold.h"
 #include "presentation/common/session/signed_in_auth_user_provider.h"
 
 #include "state/container.h"
 #include "support/fixed_holder.h"
 #include "support/record_with.h"
 #include "ui/buttons/icon_button.h"
-#include "ui/text_field.h"
+#include "ui/text_area.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -154,10 +154,9 @@ TEST_F(FloatingProjectChatTest, ResizesByTheCornerGrip)
 TEST_F(FloatingProjectChatTest, MinimisingKeepsTheChatAndShowsThePill)
 {
     open(u"p1"_s);
-    auto *chat = window()->chatPanel()->findChild<ChatSheetScaffold *>();
-    ASSERT_NE(chat, nullptr);
-    chat->toggleSearch();
-    ui::TextField *input = chat->searchField();
+    auto *composer = window()->chatPanel()->findChild<ChatInput *>();
+    ASSERT_NE(composer, nullptr);
+    ui::TextArea *input = composer->field();
     input->setText(u"half a sentence"_s);
     const QRect before = window()->geometry();
 

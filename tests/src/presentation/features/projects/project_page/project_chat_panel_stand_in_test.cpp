@@ -153,6 +153,42 @@ INSTANTIATE_TEST_SUITE_P(Addresses, ProjectChatPanelOpenings,
         OpeningCase { "client_chat", "?openClientChat=true", 1, "panel_client_" }),
     [](const auto &info) { return std::string(info.param.name); });
 
+// Opening a tab reads that side: its badge drops and the stand-in counts it read, and coming
+// back to the team tab reads what Bruno wrote meanwhile.
+TEST_F(ProjectChatPanelStandIn, OpeningEachTabMarksThatSideRead)
+{
+    const auto api = container.read(apiClientProvider);
+    testsupport::awaitTask(api->post(u"/companies/"_s
+            + container.read(authProvider).user->company->id + u"/team/create-with-user"_s,
+        Json { { "name", "Bruno Lima" }, { "email", "bruno@shop.com" },
+            { "password", "long enough 1" }, { "role", "sales" } }));
+    const Json signedIn = sendToBackend("POST", u"/auth/login"_s,
+        Json { { "email", "bruno@shop.com" }, { "password", "long enough 1" } }, {});
+    const QString bruno = QString::fromStdString(signedIn["data"]["token"].get<std::string>());
+    const auto brunoWrites = [&](const char *content) {
+        sendAs(bruno, u"/projects/"_s + moreno + u"/messages"_s,
+            Json { { "content", content }, { "is_internal", true } });
+    };
+    clientWrites("Are the 24 drawer pulls brushed brass?");
+    clientWrites("And 2 more for the pantry");
+
+    ASSERT_NO_FATAL_FAILURE(openMoreno());
+    ProjectChatPanel *panel = cardPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return countsAtStandIn()["client_count"] == 2; }));
+
+    QTest::mouseClick(panel->clientChip(), Qt::LeftButton);
+    EXPECT_TRUE(waitUntil([&] { return countsAtStandIn()["client_count"] == 0; }));
+    EXPECT_TRUE(waitUntil([&] { return panel->clientChip()->badgeText().isEmpty(); }));
+
+    brunoWrites("Pulls are brushed brass, 26 in stock");
+    passAPoll();
+    ASSERT_TRUE(waitUntil([&] { return panel->teamChip()->badgeText() == u"1"_s; }));
+    QTest::mouseClick(panel->teamChip(), Qt::LeftButton);
+    EXPECT_TRUE(waitUntil([&] { return countsAtStandIn()["team_count"] == 0; }));
+    EXPECT_TRUE(waitUntil([&] { return panel->teamChip()->badgeText().isEmpty(); }));
+}
+
 // The card's chat on its team tab with a client's message waiting, and the floating window
 // popped out on the client tab, in both themes and the three languages, wide and narrow.
 TEST_F(ProjectChatPanelStandIn, Pictures)
