@@ -17,6 +17,7 @@
 #include "ui/buttons/icon_button.h"
 #include "ui/icons.h"
 #include "ui/theme.h"
+#include "ui/theme_controller.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
@@ -26,6 +27,7 @@
 #include <QVBoxLayout>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -111,9 +113,14 @@ FloatingProjectChatWindow::FloatingProjectChatWindow(state::Scope &scope, QWidge
 {
     setObjectName(QStringLiteral("floatingProjectChatWindow"));
     setAutoFillBackground(true);
-    QPalette surface = palette();
-    surface.setColor(QPalette::Window, ui::theme().colors.surface);
-    setPalette(surface);
+    const auto fillWithSurface = [this] {
+        QPalette surface = palette();
+        surface.setColor(QPalette::Window, ui::theme().colors.surface);
+        setPalette(surface);
+    };
+    fillWithSurface();
+    connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, this,
+        fillWithSurface);
     auto *shadow = new QGraphicsDropShadowEffect(this);
     shadow->setBlurRadius(24);
     shadow->setOffset(0, 6);
@@ -149,36 +156,42 @@ void FloatingProjectChatWindow::buildTitleBar()
     _titleBar->setObjectName(QStringLiteral("floatingChatTitleBar"));
     _titleBar->setCursor(Qt::SizeAllCursor);
     _titleBar->setFixedHeight(44);
-    const QColor onPrimary = ui::theme().colors.onPrimary;
     auto *row = new QHBoxLayout(_titleBar);
     row->setContentsMargins(ui::theme().spacing.md, 0, ui::theme().spacing.xs, 0);
     row->setSpacing(ui::theme().spacing.sm);
     auto *icon = new QLabel;
-    icon->setPixmap(ui::icon(QStringLiteral("forum"), onPrimary, 18).pixmap(18, 18));
     row->addWidget(icon);
     _titleText = new QLabel;
     _titleText->setObjectName(QStringLiteral("floatingChatTitle"));
     QFont font = ui::theme().font(ui::theme().text.titleSmall);
     font.setWeight(QFont::DemiBold);
     _titleText->setFont(font);
-    setTextColor(_titleText, onPrimary);
+    keepTextColor(_titleText, [] { return ui::theme().colors.onPrimary; });
     _titleText->setMinimumWidth(0);
     _titleText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     row->addWidget(_titleText, 1);
     auto *minimize = new ui::IconButton(QStringLiteral("remove"));
     minimize->setObjectName(QStringLiteral("floatingChatMinimize"));
     minimize->setToolTip(texts::minimize(l10n));
-    minimize->setContentColor(onPrimary);
     connect(minimize, &QAbstractButton::clicked, this,
         [this] { _scope.notifier(floatingProjectChatProvider)->minimize(); });
     row->addWidget(minimize);
     auto *close = new ui::IconButton(QStringLiteral("close"));
     close->setObjectName(QStringLiteral("floatingChatClose"));
     close->setToolTip(texts::close(l10n));
-    close->setContentColor(onPrimary);
     connect(close, &QAbstractButton::clicked, this,
         [this] { _scope.notifier(floatingProjectChatProvider)->close(); });
     row->addWidget(close);
+    // The bar takes the primary colour of the theme in force, and its content the colour on it.
+    const auto paintOnPrimary = [icon, minimize, close] {
+        const QColor onPrimary = ui::theme().colors.onPrimary;
+        icon->setPixmap(ui::icon(QStringLiteral("forum"), onPrimary, 18).pixmap(18, 18));
+        minimize->setContentColor(onPrimary);
+        close->setContentColor(onPrimary);
+    };
+    paintOnPrimary();
+    connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, _titleBar,
+        paintOnPrimary);
 }
 
 QString FloatingProjectChatWindow::title() const
@@ -188,7 +201,7 @@ QString FloatingProjectChatWindow::title() const
 
 void FloatingProjectChatWindow::show(const std::optional<FloatingProjectChatRequest> &request)
 {
-    _request = request;
+    const std::optional<FloatingProjectChatRequest> before = std::exchange(_request, request);
     if (!request) {
         hide();
         _pill->hide();
@@ -196,8 +209,10 @@ void FloatingProjectChatWindow::show(const std::optional<FloatingProjectChatRequ
         _panelProject.clear();
         return;
     }
-    // Another project starts a fresh chat; minimising and restoring keep the one shown.
-    if (!_panel || _panelProject != request->projectId)
+    // Another project, or the same one asked for on its other tab, starts a fresh chat;
+    // minimising and restoring keep the one shown.
+    if (!_panel || _panelProject != request->projectId
+        || (before && before->startOnClientTab != request->startOnClientTab))
         showPanel(*request);
     _titleText->setText(floatingProjectChatWindowTitleOf(*request));
     _titleText->setToolTip(floatingProjectChatWindowTitleOf(*request));

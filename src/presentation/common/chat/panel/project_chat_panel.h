@@ -1,6 +1,11 @@
 #pragma once
 
+#include "presentation/common/chat/panel/chat_tab_chip.h"
+
+#include "state/subscription.h"
+
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -33,9 +38,22 @@ public:
     ProjectChatPanel(state::Scope &scope, Args args, QWidget *parent = nullptr);
 
     [[nodiscard]] int tab() const { return _tab; }
+    /// The chat shown: the team chat's sheet on tab 0, the client chat's on tab 1.
+    [[nodiscard]] QWidget *chat() const { return _chat; }
+    [[nodiscard]] ChatTabChip *teamChip() const { return _teamChip; }
+    [[nodiscard]] ChatTabChip *clientChip() const { return _clientChip; }
 
 private:
+    void showChat();
+    void selectTab(int tab);
+    QWidget *buildTabsHeader(QWidget *parent, std::function<void()> toggleSearch);
+    void showCounts();
+
     state::Scope &_scope;
     Args _args;
     int _tab;
+    QPointer<QWidget> _chat;
+    QPointer<ChatTabChip> _teamChip;
+    QPointer<ChatTabChip> _clientChip;
+    state::Subscription _counts;
 };

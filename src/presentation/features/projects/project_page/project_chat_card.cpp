@@ -35,9 +35,19 @@ ProjectChatCard::ProjectChatCard(state::Scope &scope, Project project, QWidget *
     setObjectName(u"projectChatCard"_s);
     setFixedHeight(kChatCardHeight);
     _layout->setContentsMargins(0, 0, 0, 0);
-    _floating = state::watch(
-        scope, floatingProjectChatProvider, this, [this](const auto &) { render(); });
-    render();
+    _floating = state::watch(scope, floatingProjectChatProvider, this, [this](const auto &) {
+        // Only this project's chat moving in or out of the floating window redraws the card, so
+        // another project's window leaves the chat shown here as it is.
+        if (!_content || isPoppedOut() != _shownPoppedOut)
+            render();
+    });
+}
+
+bool ProjectChatCard::isPoppedOut() const
+{
+    const std::optional<FloatingProjectChatRequest> floating
+        = _scope.read(floatingProjectChatProvider);
+    return floating && floating->projectId == _project.id;
 }
 
 void ProjectChatCard::popOut()
@@ -47,7 +57,8 @@ void ProjectChatCard::popOut()
             .projectTitle = getLocalizedTitle(_project, pageTexts(this)),
             .clientId
             = _project.clientId.isEmpty() ? std::nullopt : std::optional(_project.clientId),
-            .projectCode = _project.code });
+            .projectCode = _project.code,
+            .startOnClientTab = _tab == 1 });
 }
 
 void ProjectChatCard::render()
@@ -59,9 +70,8 @@ void ProjectChatCard::render()
         _content->hide();
         _content->deleteLater();
     }
-    const std::optional<FloatingProjectChatRequest> floating
-        = _scope.read(floatingProjectChatProvider);
-    if (floating && floating->projectId == _project.id) {
+    _shownPoppedOut = isPoppedOut();
+    if (_shownPoppedOut) {
         auto *notice = new QWidget;
         notice->setObjectName(u"projectChatPoppedOut"_s);
         auto *column = new QVBoxLayout(notice);
@@ -92,7 +102,9 @@ void ProjectChatCard::render()
                     .clientId
                     = _project.clientId.isEmpty() ? std::nullopt : std::optional(_project.clientId),
                     .projectCode = _project.code,
-                    .headerActions = { pop } },
+                    .initialTab = _tab,
+                    .headerActions = { pop },
+                    .onTabChanged = [this](int tab) { _tab = tab; } },
                 holder),
             1);
         _content = holder;

@@ -14,7 +14,8 @@ using Scope = Container;
 } // namespace state
 
 /// The project's conversations inside the page, with a button that moves them into the floating
-/// chat window; while that window holds this project, a notice stands in their place.
+/// chat window on the tab shown; while that window holds this project, a notice stands in their
+/// place, and the chat comes back on the tab last chosen here.
 class ProjectChatCard : public QWidget {
     Q_OBJECT
 public:
@@ -24,11 +25,15 @@ public:
     void popOut();
 
 private:
+    [[nodiscard]] bool isPoppedOut() const;
     void render();
 
     state::Scope &_scope;
     Project _project;
     QVBoxLayout *_layout;
     QWidget *_content = nullptr;
+    bool _shownPoppedOut = false;
+    /// The chat's tab last chosen here: 0 the team chat, 1 the client chat.
+    int _tab = 0;
     state::Subscription _floating;
 };

@@ -3,16 +3,17 @@
 #include "presentation/common/chat/floating_project_chat_host.h"
 #include "presentation/common/chat/floating_project_chat_provider.h"
 #include "presentation/common/chat/floating_project_chat_window.h"
+#include "presentation/common/chat/input/chat_input.h"
 #include "presentation/common/chat/minimized_chat_pill.h"
+#include "presentation/common/chat/panel/project_chat_panel.h"
 #include "presentation/common/chat/project_chat_panel_provider.h"
-#include "presentation/common/chat/sheet/chat_sheet_scaffold.h"
 #include "presentation/common/session/signed_in_auth_user_provider.h"
 
 #include "state/container.h"
 #include "support/fixed_holder.h"
 #include "support/record_with.h"
 #include "ui/buttons/icon_button.h"
-#include "ui/text_field.h"
+#include "ui/text_area.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -153,10 +154,9 @@ TEST_F(FloatingProjectChatTest, ResizesByTheCornerGrip)
 TEST_F(FloatingProjectChatTest, MinimisingKeepsTheChatAndShowsThePill)
 {
     open(u"p1"_s);
-    auto *chat = window()->chatPanel()->findChild<ChatSheetScaffold *>();
-    ASSERT_NE(chat, nullptr);
-    chat->toggleSearch();
-    ui::TextField *input = chat->searchField();
+    auto *composer = window()->chatPanel()->findChild<ChatInput *>();
+    ASSERT_NE(composer, nullptr);
+    ui::TextArea *input = composer->field();
     input->setText(u"half a sentence"_s);
     const QRect before = window()->geometry();
 
@@ -189,6 +189,38 @@ TEST_F(FloatingProjectChatTest, AnotherProjectStartsAFreshChatInTheSamePlace)
     EXPECT_EQ(window()->chatPanel()->objectName(), u"floating_p2"_s);
     EXPECT_EQ(window()->title(), u"Kitchen"_s);
     EXPECT_EQ(window()->geometry(), before);
+}
+
+// Asked for again on the project's other side, the window starts a fresh chat on that tab;
+// minimising in between keeps the tab it was asked for.
+TEST_F(FloatingProjectChatTest, OpensOnTheTabAskedFor)
+{
+    const auto openOn = [this](bool clientTab) {
+        container.notifier(floatingProjectChatProvider)
+            ->open({ .projectId = u"p1"_s,
+                .projectTitle = u"Kitchen"_s,
+                .startOnClientTab = clientTab });
+        settle();
+        return qobject_cast<ProjectChatPanel *>(window()->chatPanel());
+    };
+    ProjectChatPanel *team = openOn(false);
+    ASSERT_NE(team, nullptr);
+    EXPECT_EQ(team->chat()->objectName(), u"panel_team_p1"_s);
+    EXPECT_EQ(
+        team->findChild<QWidget *>(u"projectChatTabs"_s)->findChildren<QAbstractButton *>().size(),
+        3)
+        << "the two tabs and the search, no other action";
+
+    ProjectChatPanel *client = openOn(true);
+    ASSERT_NE(client, nullptr);
+    EXPECT_NE(client, team);
+    EXPECT_EQ(client->tab(), 1);
+    EXPECT_EQ(client->chat()->objectName(), u"panel_client_p1"_s);
+
+    container.notifier(floatingProjectChatProvider)->minimize();
+    container.notifier(floatingProjectChatProvider)->restore();
+    settle();
+    EXPECT_EQ(window()->chatPanel(), client);
 }
 
 TEST_F(FloatingProjectChatTest, SigningOutClosesTheWindow)

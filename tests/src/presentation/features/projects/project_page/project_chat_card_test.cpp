@@ -3,11 +3,13 @@
 #include "l10n/localization_scope.h"
 #include "presentation/common/chat/floating_project_chat_provider.h"
 #include "presentation/common/chat/floating_project_chat_request.h"
+#include "presentation/common/chat/panel/project_chat_panel.h"
 
 #include "state/container.h"
 #include "support/wait.h"
 
 #include <QAbstractButton>
+#include <QPointer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -45,9 +47,13 @@ TEST(ProjectChatCards, PopOutIntoTheFloatingWindowAndSaySo)
         return nullptr;
     };
     const auto shown = [&](const char *name) { return visible(name) != nullptr; };
-    container.notifier(floatingProjectChatProvider)->open({ .projectId = u"p2"_s });
     ASSERT_TRUE(testsupport::waitUntil([&] { return shown("projectChatPopOut"); }));
+    const QPointer<ProjectChatPanel> chat = window.findChild<ProjectChatPanel *>();
+    container.notifier(floatingProjectChatProvider)->open({ .projectId = u"p2"_s });
+    container.settle();
+    testsupport::runQueuedWork();
     EXPECT_FALSE(shown("projectChatPoppedOut"));
+    EXPECT_EQ(window.findChild<ProjectChatPanel *>(), chat.data()) << "the chat was built anew";
 
     QTest::mouseClick(visible("projectChatPopOut"), Qt::LeftButton);
     const std::optional<FloatingProjectChatRequest> floating

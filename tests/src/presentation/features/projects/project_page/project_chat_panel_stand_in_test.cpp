@@ -1,0 +1,223 @@
+#include "project_page_fixture.h"
+
+#include "presentation/common/chat/floating_project_chat_host.h"
+#include "presentation/common/chat/floating_project_chat_provider.h"
+#include "presentation/common/chat/floating_project_chat_window.h"
+#include "presentation/common/chat/panel/chat_tab_chip.h"
+#include "presentation/common/chat/panel/project_chat_panel.h"
+#include "presentation/common/chat/unread_count_provider.h"
+#include "presentation/features/projects/project_page/project_chat_card.h"
+
+#include "support/wait.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using projectpagetest::Json;
+using testsupport::waitUntil;
+
+namespace projectchatpanelstandintest {
+
+// Ana's Moreno kitchen on the stand-in, whose client Ash writes through the portal and whose
+// fitter Bruno writes in the team chat; the workspace's floating chat stands over the page.
+class ProjectChatPanelStandIn : public projectpagetest::ProjectPageTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(ProjectPageTest::SetUp());
+        const QString ash = postedId(
+            u"/clients"_s, Json { { "name", "Ash Moreno" }, { "email", "ash@client.test" } });
+        moreno = postedId(u"/projects"_s,
+            Json { { "title", "Moreno kitchen" }, { "client_id", ash.toStdString() },
+                { "length_cm", 360 }, { "width_cm", 240 } });
+        const Json link = post(u"/clients/"_s + ash + u"/generate-magic-link"_s, Json::object());
+        portal = QString::fromStdString(link["url"].get<std::string>()).section(u'/', -1);
+    }
+
+    void openMoreno(const QString &query = {}, int width = 1280,
+        const QLocale &locale = QLocale(QLocale::English))
+    {
+        open(u"/projects/detail/"_s + moreno + query, locale);
+        window->resize(width, 720);
+        new FloatingProjectChatHost(container, window);
+        waitForReload(moreno);
+    }
+
+    void clientWrites(const char *content)
+    {
+        sendToBackend("POST", u"/portal/magic/"_s + portal + u"/messages"_s,
+            Json { { "project_id", moreno.toStdString() }, { "content", content } }, {});
+    }
+
+    /// The panel of the project page's chat card, once the card shows it.
+    ProjectChatPanel *cardPanel() const
+    {
+        ProjectChatPanel *found = nullptr;
+        waitUntil([&] {
+            QCoreApplication::sendPostedEvents();
+            auto *card = shown<ProjectChatCard>(u"projectChatCard"_s);
+            found = card ? testsupport::shownChild<ProjectChatPanel>(*card) : nullptr;
+            return found != nullptr;
+        });
+        return found;
+    }
+
+    FloatingProjectChatWindow *floatingWindow() const
+    {
+        return window->findChild<FloatingProjectChatWindow *>();
+    }
+
+    /// The unread counts of the project as the stand-in gives them to Ana.
+    Json countsAtStandIn()
+    {
+        return testsupport::awaitTask(
+            container.read(apiClientProvider)
+                ->get(u"/projects/"_s + moreno + u"/messages/unread-count"_s))
+            .data["data"];
+    }
+
+    /// Moves the clock past one poll of the project's counts.
+    void passAPoll()
+    {
+        clock->moveAhead(std::chrono::milliseconds(ProjectUnreadCount::kPollPeriod).count());
+    }
+
+    QString moreno;
+    QString portal;
+};
+
+// A client's message reaches the client tab's badge with the next poll, and the pop-out opens
+// the floating window on the tab chosen in the card.
+TEST_F(ProjectChatPanelStandIn, PortalMessageCountsOnTheClientTabAndPopsOutThere)
+{
+    ASSERT_NO_FATAL_FAILURE(openMoreno());
+    ProjectChatPanel *panel = cardPanel();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(
+        waitUntil([&] { return container.read(projectUnreadCountProvider(moreno)).hasValue(); }));
+    EXPECT_EQ(panel->clientChip()->badgeText(), QString());
+
+    clientWrites("Can the fitting move to Tuesday?");
+    passAPoll();
+    ASSERT_TRUE(waitUntil([&] { return panel->clientChip()->badgeText() == u"1"_s; }))
+        << panel->clientChip()->badgeText().toStdString();
+    EXPECT_EQ(panel->teamChip()->badgeText(), QString());
+
+    QTest::mouseClick(panel->clientChip(), Qt::LeftButton);
+    EXPECT_EQ(panel->chat()->objectName(), u"panel_client_"_s + moreno);
+
+    click(u"projectChatPopOut"_s);
+    const auto floating = container.read(floatingProjectChatProvider);
+    ASSERT_TRUE(floating.has_value());
+    EXPECT_TRUE(floating->startOnClientTab);
+    ASSERT_TRUE(waitUntil([&] { return floatingWindow() && floatingWindow()->isVisible(); }));
+    auto *floatingPanel = qobject_cast<ProjectChatPanel *>(floatingWindow()->chatPanel());
+    ASSERT_NE(floatingPanel, nullptr);
+    EXPECT_EQ(floatingPanel->tab(), 1);
+    EXPECT_EQ(floatingPanel->chat()->objectName(), u"panel_client_"_s + moreno);
+    EXPECT_TRUE(waitUntil([&] { return shown<QWidget>(u"projectChatPoppedOut"_s) != nullptr; }));
+    EXPECT_FALSE(floatingPanel->findChild<QWidget *>(u"projectChatPopOut"_s));
+
+    // Closed again, the card brings the chat back on the tab it had.
+    QTest::mouseClick(
+        floatingWindow()->findChild<QAbstractButton *>(u"floatingChatClose"_s), Qt::LeftButton);
+    ProjectChatPanel *back = cardPanel();
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->tab(), 1);
+}
+
+struct OpeningCase {
+    const char *name;
+    const char *query;
+    int tab;
+    const char *chat;
+};
+
+class ProjectChatPanelOpenings : public ProjectChatPanelStandIn,
+                                 public testing::WithParamInterface<OpeningCase> { };
+
+// A notification's address opens the floating chat over the page on the side it is about.
+TEST_P(ProjectChatPanelOpenings, OpenTheFloatingChatOnTheTabAskedFor)
+{
+    const OpeningCase &c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(openMoreno(QString::fromLatin1(c.query)));
+    ASSERT_TRUE(waitUntil([&] { return floatingWindow() && floatingWindow()->isVisible(); }));
+    auto *panel = qobject_cast<ProjectChatPanel *>(floatingWindow()->chatPanel());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->tab(), c.tab);
+    EXPECT_EQ(panel->chat()->objectName(), QString::fromLatin1(c.chat) + moreno);
+}
+
+INSTANTIATE_TEST_SUITE_P(Addresses, ProjectChatPanelOpenings,
+    testing::Values(OpeningCase { "team_chat", "?openChat=true", 0, "panel_team_" },
+        OpeningCase { "client_chat", "?openClientChat=true", 1, "panel_client_" }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// Opening a tab reads that side: its badge drops and the stand-in counts it read, and coming
+// back to the team tab reads what Bruno wrote meanwhile.
+TEST_F(ProjectChatPanelStandIn, OpeningEachTabMarksThatSideRead)
+{
+    const auto api = container.read(apiClientProvider);
+    testsupport::awaitTask(api->post(u"/companies/"_s
+            + container.read(authProvider).user->company->id + u"/team/create-with-user"_s,
+        Json { { "name", "Bruno Lima" }, { "email", "bruno@shop.com" },
+            { "password", "long enough 1" }, { "role", "sales" } }));
+    const Json signedIn = sendToBackend("POST", u"/auth/login"_s,
+        Json { { "email", "bruno@shop.com" }, { "password", "long enough 1" } }, {});
+    const QString bruno = QString::fromStdString(signedIn["data"]["token"].get<std::string>());
+    const auto brunoWrites = [&](const char *content) {
+        sendAs(bruno, u"/projects/"_s + moreno + u"/messages"_s,
+            Json { { "content", content }, { "is_internal", true } });
+    };
+    clientWrites("Are the 24 drawer pulls brushed brass?");
+    clientWrites("And 2 more for the pantry");
+
+    ASSERT_NO_FATAL_FAILURE(openMoreno());
+    ProjectChatPanel *panel = cardPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return countsAtStandIn()["client_count"] == 2; }));
+
+    QTest::mouseClick(panel->clientChip(), Qt::LeftButton);
+    EXPECT_TRUE(waitUntil([&] { return countsAtStandIn()["client_count"] == 0; }));
+    EXPECT_TRUE(waitUntil([&] { return panel->clientChip()->badgeText().isEmpty(); }));
+
+    brunoWrites("Pulls are brushed brass, 26 in stock");
+    passAPoll();
+    ASSERT_TRUE(waitUntil([&] { return panel->teamChip()->badgeText() == u"1"_s; }));
+    QTest::mouseClick(panel->teamChip(), Qt::LeftButton);
+    EXPECT_TRUE(waitUntil([&] { return countsAtStandIn()["team_count"] == 0; }));
+    EXPECT_TRUE(waitUntil([&] { return panel->teamChip()->badgeText().isEmpty(); }));
+}
+
+// The card's chat on its team tab with a client's message waiting, and the floating window
+// popped out on the client tab, in both themes and the three languages, wide and narrow.
+TEST_F(ProjectChatPanelStandIn, Pictures)
+{
+    for (const auto &[tag, locale] : { std::pair { "en", QLocale(QLocale::English) },
+             std::pair { "pt-BR", QLocale(QLocale::Portuguese, QLocale::Brazil) },
+             std::pair { "es", QLocale(QLocale::Spanish) } }) {
+        for (const int width : { 1280, 500 }) {
+            const QString name = u"project-chat-panel-%1-%2"_s.arg(QLatin1String(tag)).arg(width);
+            container.notifier(floatingProjectChatProvider)->close();
+            clientWrites("Can the fitting move to Tuesday?");
+            ASSERT_NO_FATAL_FAILURE(openMoreno({}, width, locale));
+            ProjectChatPanel *panel = cardPanel();
+            ASSERT_NE(panel, nullptr);
+            ASSERT_TRUE(waitUntil([&] { return !panel->clientChip()->badgeText().isEmpty(); }));
+            auto *card = shown<ProjectChatCard>(u"projectChatCard"_s);
+            ASSERT_NE(card, nullptr);
+            testsupport::settleLayouts();
+            render(name + u"-card"_s, card);
+
+            QTest::mouseClick(panel->clientChip(), Qt::LeftButton);
+            click(u"projectChatPopOut"_s);
+            ASSERT_TRUE(
+                waitUntil([&] { return floatingWindow() && floatingWindow()->isVisible(); }));
+            testsupport::settleLayouts();
+            render(name + u"-floating"_s, floatingWindow());
+            render(name + u"-page"_s);
+        }
+    }
+}
+
+} // namespace projectchatpanelstandintest
