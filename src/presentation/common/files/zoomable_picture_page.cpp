@@ -25,7 +25,6 @@ namespace {
 
 enum PicturePage { pictureLoadingPage, pictureFailedPage, pictureShownPage };
 
-constexpr qreal kPictureMinScale = 0.5;
 constexpr qreal kPictureMaxScale = 4.0;
 constexpr int kBrokenPictureIconSize = 64;
 
@@ -54,13 +53,20 @@ QWidget *brokenPicturePage(QWidget *parent)
 } // namespace
 
 ZoomablePicturePage::ZoomablePicturePage(
-    const QString &url, std::function<void()> onDismiss, QWidget *parent)
+    const QString &url, std::function<void()> onDismiss, QWidget *parent, qreal minScale)
     : QWidget(parent)
     , _onDismiss(std::move(onDismiss))
+    , _minScale(minScale)
     , _body(new QStackedWidget(this))
     , _picture(new ui::NetworkPicture(&networkImageCache(), this))
     , _loader(new ui::CircularProgress(_body))
 {
+    // Black around the picture in both themes; the view's own background is the theme's base.
+    QPalette black = palette();
+    black.setColor(QPalette::Window, argb(fixedcolors::kBlack));
+    black.setColor(QPalette::Base, argb(fixedcolors::kBlack));
+    setPalette(black);
+    setAutoFillBackground(true);
     _loader->setObjectName(u"imagePreviewLoader"_s);
     _loader->setColor(argb(fixedcolors::kWhite));
     auto *loadingPage = new QWidget(_body);
@@ -105,7 +111,7 @@ void ZoomablePicturePage::showPicture()
     }
     if (_body->count() <= pictureShownPage) {
         auto *zoomable = new SwipeDismissZoomable(
-            QPixmap::fromImage(_picture->image()), kPictureMinScale, [this] { _onDismiss(); },
+            QPixmap::fromImage(_picture->image()), _minScale, [this] { _onDismiss(); },
             kPictureMaxScale, _body);
         zoomable->setObjectName(u"imagePreviewPicture"_s);
         connect(zoomable, &SwipeDismissZoomable::swipeEnabledChanged, this, [this](bool enabled) {

@@ -12,12 +12,15 @@ class NetworkPicture;
 } // namespace ui
 
 /// One picture from the network on a dark page: a loader while it arrives, a broken-picture
-/// mark when it cannot be loaded, then the picture zooming between half and four times its size
-/// and closing on a vertical swipe while not zoomed in.
+/// mark when it cannot be loaded, then the picture zooming between `minScale` (half its size
+/// unless told) and four times its size and closing on a vertical swipe while not zoomed in.
 class ZoomablePicturePage : public QWidget {
     Q_OBJECT
 public:
-    ZoomablePicturePage(const QString &url, std::function<void()> onDismiss, QWidget *parent);
+    static constexpr qreal kDefaultMinScale = 0.5;
+
+    ZoomablePicturePage(const QString &url, std::function<void()> onDismiss, QWidget *parent,
+        qreal minScale = kDefaultMinScale);
 
     [[nodiscard]] bool isLoaded() const;
     [[nodiscard]] bool hasFailed() const;
@@ -31,6 +34,7 @@ private:
     void showPicture();
 
     std::function<void()> _onDismiss;
+    qreal _minScale;
     QStackedWidget *_body;
     ui::NetworkPicture *_picture;
     ui::CircularProgress *_loader;

@@ -1,21 +1,12 @@
 #include "core/utils/pdf_image.h"
 
-#include <QBuffer>
+#include "support/png_bytes.h"
 
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
 namespace pdfimagetest {
-
-QByteArray pngOf(const QImage &image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 TEST(PdfImage, JpegBytesPassThroughUntouched)
 {
@@ -30,7 +21,7 @@ TEST(PdfImage, APngBecomesRgbaPixelsOfItsSize)
     QImage source(3, 2, QImage::Format_ARGB32);
     source.fill(QColor(10, 20, 30, 128));
     source.setPixelColor(2, 1, QColor(200, 100, 50));
-    const PdfImage image = pdfImageFromBytes(pngOf(source));
+    const PdfImage image = pdfImageFromBytes(testsupport::pngBytes(source));
     ASSERT_TRUE(image.isRaw());
     EXPECT_EQ(image.pixels.size(), QSize(3, 2));
     EXPECT_EQ(image.pixels.format(), QImage::Format_RGBA8888);

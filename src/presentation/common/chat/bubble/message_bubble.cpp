@@ -8,11 +8,14 @@
 #include "l10n/texts/contracts_projects_quote_page.h"
 #include "l10n/texts/order_payment_plan_report_texts.h"
 #include "presentation/common/chat/bubble/audio_message_content.h"
+#include "presentation/common/chat/bubble/bubble_gestures.h"
 #include "presentation/common/chat/bubble/bubble_texts.h"
+#include "presentation/common/files/image_preview_screen.h"
 #include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/common/widgets/images/network_image_cache.h"
 #include "presentation/common/widgets/images/user_avatar.h"
 #include "presentation/common/widgets/labels/theme_text.h"
+#include "presentation/common/widgets/status/app_loader.h"
 
 #include "ui/network_picture.h"
 #include "ui/popup_menu.h"
@@ -40,10 +43,15 @@ constexpr int kBubbleAvatarSlot = 40;
 constexpr int kChatBubbleRadius = 16;
 constexpr int kBubbleRunCorner = 4;
 constexpr qreal kBubbleWidthShare = 0.75;
-constexpr qreal kBubbleSendingOpacity = 0.7;
+// A row being sent is dimmed; at 70% the stamp of an own message falls just below readable
+// contrast on the dark theme's bubble.
+constexpr qreal kBubbleSendingOpacity = 0.75;
 constexpr QSize kBubblePictureBox { 250, 200 };
 constexpr int kBubbleQuoteBar = 3;
 constexpr QRgb kBubbleReadBlue = 0xFF2196F3;
+constexpr int kBubblePictureLoader = 40;
+// The full-size picture is never shown smaller than it fits.
+constexpr qreal kFullImageMinScale = 1;
 
 QLabel *bubbleLabel(const QString &text, const QColor &color, QWidget *parent)
 {
@@ -99,22 +107,32 @@ private:
 };
 
 // A picture of the message in its 250 by 200 box, cropped to cover: the picked file while it is
-// being sent, the one at its address, or an image icon; veiled while sending.
+// being sent, the one at its address (the loader while it arrives, an error box when it cannot
+// be had), or an image icon; veiled while sending. A click on one with an address opens it.
 class BubblePicture final : public QWidget {
 public:
-    BubblePicture(const Message &message, QWidget *parent)
+    BubblePicture(
+        const Message &message, std::function<void(const QString &)> onOpen, QWidget *parent)
         : QWidget(parent)
         , _sending(message.sendStatus == MessageSendStatus::Sending)
         , _hasCaption(!message.content.isEmpty())
+        , _address(message.mediaUrl.value_or(message.mediaThumbnailUrl.value_or(QString())))
+        , _onOpen(std::move(onOpen))
     {
         setObjectName(u"bubblePicture"_s);
         setFixedSize(kBubblePictureBox);
-        const QString address
-            = message.mediaUrl.value_or(message.mediaThumbnailUrl.value_or(QString()));
-        if (!address.isEmpty()) {
+        if (!_address.isEmpty()) {
+            setCursor(Qt::PointingHandCursor);
+            _loader = new AppLoader(kBubblePictureLoader, {}, this);
+            _loader->setObjectName(u"bubblePictureLoader"_s);
+            _loader->setAttribute(Qt::WA_TransparentForMouseEvents);
+            QRect centred(QPoint(), _loader->sizeHint());
+            centred.moveCenter(rect().center());
+            _loader->setGeometry(centred);
             _picture = new ui::NetworkPicture(&networkImageCache(), this);
-            connect(_picture, &ui::NetworkPicture::changed, this, qOverload<>(&QWidget::update));
-            _picture->setUrl(address);
+            connect(_picture, &ui::NetworkPicture::changed, this, &BubblePicture::follow);
+            _picture->setUrl(_address);
+            follow();
         } else if (message.localMediaPath) {
             _local = QImage(*message.localMediaPath);
         }
@@ -130,9 +148,14 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         QPainterPath clip;
         clip.addRoundedRect(QRectF(rect()), kChatBubbleRadius, kChatBubbleRadius);
-        if (_hasCaption)
-            clip.addRect(QRectF(0, height() / 2.0, width(), height() / 2.0));
-        painter.setClipPath(clip.simplified());
+        // Square at the foot over a caption. United, not added: added, the overlap would be cut
+        // out of the clip by the even-odd rule.
+        if (_hasCaption) {
+            QPainterPath foot;
+            foot.addRect(QRectF(0, height() / 2.0, width(), height() / 2.0));
+            clip = clip.united(foot);
+        }
+        painter.setClipPath(clip);
         const QImage image = shown();
         const bool failed = _picture && _picture->state() == ui::NetworkPicture::State::Failed;
         if (!image.isNull()) {
@@ -143,16 +166,45 @@ protected:
         } else {
             painter.fillRect(rect(),
                 failed ? theme.colors.errorContainer : theme.colors.surfaceContainerHighest);
-            const QString icon = failed ? u"error"_s : u"image"_s;
-            painter.setPen(failed ? theme.colors.onErrorContainer : theme.colors.onSurfaceVariant);
-            painter.setFont(QFont(theme.iconFontFamily, 40));
-            painter.drawText(rect(), Qt::AlignCenter, icon);
+            // The loader stands alone in the box while the picture arrives.
+            if (!_loader || !_loader->isVisible()) {
+                const QString icon = failed ? u"error"_s : u"image"_s;
+                painter.setPen(
+                    failed ? theme.colors.onErrorContainer : theme.colors.onSurfaceVariant);
+                painter.setFont(QFont(theme.iconFontFamily, 40));
+                painter.drawText(rect(), Qt::AlignCenter, icon);
+            }
         }
         if (_sending)
             painter.fillRect(rect(), ui::withAlpha(theme.colors.scrim, 0.3));
     }
 
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())
+            && !_address.isEmpty() && _onOpen) {
+            _onOpen(_address);
+            return;
+        }
+        QWidget::mouseReleaseEvent(event);
+    }
+
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::LeftButton && !_address.isEmpty())
+            return event->accept();
+        QWidget::mousePressEvent(event);
+    }
+
 private:
+    void follow()
+    {
+        const ui::NetworkPicture::State state = _picture->state();
+        _loader->setVisible(state == ui::NetworkPicture::State::Loading
+            || state == ui::NetworkPicture::State::None);
+        update();
+    }
+
     [[nodiscard]] QImage shown() const
     {
         if (_picture && _picture->state() == ui::NetworkPicture::State::Loaded)
@@ -162,7 +214,10 @@ private:
 
     bool _sending;
     bool _hasCaption;
+    QString _address;
+    std::function<void(const QString &)> _onOpen;
     ui::NetworkPicture *_picture = nullptr;
+    AppLoader *_loader = nullptr;
     QImage _local;
 };
 
@@ -197,7 +252,7 @@ void MessageBubble::buildRow()
 {
     const ui::Theme &theme = ui::theme();
     const bool failed = _args.message && _args.message->sendStatus == MessageSendStatus::Failed;
-    auto *outer = new QVBoxLayout(this);
+    auto *outer = _outer = new QVBoxLayout(this);
     outer->setContentsMargins(
         0, _args.isFirstOfRun ? theme.spacing.xs + theme.spacing.xxs : 0, 0, theme.spacing.xxs);
     outer->setSpacing(theme.spacing.xxs);
@@ -304,6 +359,26 @@ void MessageBubble::buildRow()
         veil->setOpacity(kBubbleSendingOpacity);
         setGraphicsEffect(veil);
     }
+    if (!_args.onReply && !canCopy())
+        return;
+    _gestures = new BubbleGestures(this, _args.isMe,
+        { .onReply = _args.onReply,
+            .onLongPress = canCopy() ? std::function<void()>([this] { copyMessage(); }) : nullptr,
+            .onShift = [this](int pixels) { shiftRow(pixels); } },
+        _args.clock);
+}
+
+void MessageBubble::shiftRow(int pixels)
+{
+    const QMargins margins = _outer->contentsMargins();
+    _outer->setContentsMargins(
+        std::max(0, pixels), margins.top(), std::max(0, -pixels), margins.bottom());
+}
+
+void MessageBubble::showFullImage(const QString &address)
+{
+    if (!address.isEmpty())
+        ImagePreviewScreen::open(this, address, QString(), kFullImageMinScale);
 }
 
 QWidget *MessageBubble::buildContent()
@@ -343,7 +418,8 @@ QWidget *MessageBubble::buildContent()
         return content;
     }
     case MessageType::Image:
-        column->addWidget(new BubblePicture(message, content));
+        column->addWidget(new BubblePicture(
+            message, [this](const QString &address) { showFullImage(address); }, content));
         break;
     default:
         break;

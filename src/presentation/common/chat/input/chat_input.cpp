@@ -7,6 +7,7 @@
 #include "core/utils/time/clock_timer.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
 #include "presentation/common/chat/input/mention_overlay.h"
+#include "presentation/common/chat/input/pulsing_mic.h"
 #include "presentation/common/chat/input/reply_banner.h"
 #include "presentation/common/media/dictation_recorder.h"
 #include "presentation/common/widgets/images/icon_view.h"
@@ -58,6 +59,7 @@ ChatInput::ChatInput(Args args, const AppLocalizations &l10n, Services services,
     , _recordingShifted(new QWidget(_recordingBar))
     , _elapsed(new QLabel(_recordingShifted))
     , _slideHint(new QLabel(texts::slideToCancel(l10n), _recordingShifted))
+    , _recordingMic(new PulsingMic(_recordingShifted))
     , _attach(new ui::IconButton(u"attach_file"_s, ui::IconButton::Variant::Standard, _inputRow))
     , _field(new ui::TextArea({}, 1, _inputRow))
     , _send(new ui::IconButton(u"send"_s, ui::IconButton::Variant::Filled, this))
@@ -100,7 +102,7 @@ ChatInput::ChatInput(Args args, const AppLocalizations &l10n, Services services,
     auto *shifted = new QHBoxLayout(_recordingShifted);
     shifted->setContentsMargins(0, 0, 0, 0);
     shifted->setSpacing(theme.spacing.sm);
-    shifted->addWidget(new IconView(u"mic"_s, 20, theme.colors.error, _recordingShifted));
+    shifted->addWidget(_recordingMic);
     shifted->addWidget(_elapsed);
     shifted->addStretch(1);
     shifted->addWidget(
@@ -330,6 +332,7 @@ void ChatInput::startRecording()
         _dragOffset = 0;
         hideMentions();
         _tickTimer->start(1s);
+        _recordingMic->start();
         refreshRecordingBar();
         refreshTrailingButton();
         // A hold let go while the microphone was being asked for ends the note at once.
@@ -341,6 +344,7 @@ void ChatInput::startRecording()
 void ChatInput::stopRecording(bool cancel)
 {
     _tickTimer->stop();
+    _recordingMic->stop();
     if (!_isRecording)
         return;
     const int seconds = recordedSeconds();
@@ -415,9 +419,11 @@ void ChatInput::refreshRecordingBar()
     if (!_isRecording)
         return;
     _elapsed->setText(formatDuration(recordedSeconds()));
-    setTextColor(_elapsed, ui::withAlpha(theme.colors.error, _isCancelling ? 0.3 : 1));
-    setTextColor(_slideHint,
-        _isCancelling ? theme.colors.error : ui::withAlpha(theme.colors.onSurfaceVariant, 0.6));
+    // The error red as the dark theme's surface can show it; the hint at full strength, which
+    // at 60% falls below readable contrast on both themes.
+    const QColor red = readableAccent(theme.colors.error);
+    setTextColor(_elapsed, ui::withAlpha(red, _isCancelling ? 0.3 : 1));
+    setTextColor(_slideHint, _isCancelling ? red : theme.colors.onSurfaceVariant);
     const int shift = std::clamp(_dragOffset, -kCancelDistance, 0);
     _recordingShifted->setGeometry(shift, 0, _recordingBar->width(), _recordingBar->height());
 }

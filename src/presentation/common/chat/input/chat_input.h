@@ -18,6 +18,7 @@ class ClockTimer;
 class DictationRecorder;
 class ImagePickingFacility;
 class MentionOverlay;
+class PulsingMic;
 class QLabel;
 class ReplyBanner;
 
@@ -93,6 +94,8 @@ public:
     [[nodiscard]] MentionOverlay *mentionOverlay() const { return _overlay; }
     [[nodiscard]] ReplyBanner *replyBanner() const { return _banner; }
     [[nodiscard]] QWidget *recordingBar() const { return _recordingBar; }
+    /// The microphone that pulses while a note is recorded.
+    [[nodiscard]] PulsingMic *recordingMic() const { return _recordingMic; }
     [[nodiscard]] bool isRecording() const { return _isRecording; }
     [[nodiscard]] bool isCancelling() const { return _isCancelling; }
     [[nodiscard]] const QList<TrackedMention> &trackedMentions() const { return _tracked; }
@@ -139,6 +142,7 @@ private:
     QWidget *_recordingShifted;
     QLabel *_elapsed;
     QLabel *_slideHint;
+    PulsingMic *_recordingMic;
     ui::IconButton *_attach;
     ui::TextArea *_field;
     ui::IconButton *_send;

@@ -5,6 +5,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/workspace_shell_shared_views.h"
+#include "presentation/common/chat/input/role_badge.h"
 #include "presentation/common/support/live_chat_rules.h"
 #include "presentation/common/widgets/images/company_avatar.h"
 #include "presentation/common/widgets/images/user_avatar.h"
@@ -162,7 +163,7 @@ QWidget *ConversationTile::buildTitleLine(
         deleted->setObjectName(u"conversationTileDeleted"_s);
         layout->addWidget(deleted);
     } else if (_options.showRoleBadge && conversation.otherUserRole) {
-        layout->addWidget(new StatusBadge({ .label = *conversation.otherUserRole }));
+        layout->addWidget(new RoleBadge(*conversation.otherUserRole));
     }
     const std::optional<Message> last = liveChatLatestMessage(conversation);
     if (last && last->createdAt) {

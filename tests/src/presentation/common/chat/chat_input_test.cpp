@@ -4,6 +4,7 @@
 #include "presentation/common/chat/input/chat_input.h"
 #include "presentation/common/chat/input/mention_overlay.h"
 #include "presentation/common/chat/input/mention_text.h"
+#include "presentation/common/chat/input/pulsing_mic.h"
 #include "presentation/common/chat/input/reply_banner.h"
 #include "presentation/common/media/dictation_recorder.h"
 
@@ -24,6 +25,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVariantAnimation>
 
 #include <gtest/gtest.h>
 
@@ -398,6 +400,38 @@ TEST_F(ChatInputTest, TheRecordingBarCountsTheTimeHeld)
     ASSERT_TRUE(waitUntil([&] { return !input->isRecording(); }));
     ASSERT_EQ(audios.size(), 1);
     EXPECT_EQ(audios.first().seconds, 75);
+}
+
+TEST_F(ChatInputTest, TheMicrophonePulsesBackAndForthOnlyWhileANoteIsRecorded)
+{
+    make();
+    PulsingMic *pulsing = input->recordingMic();
+    QVariantAnimation *pulse = pulsing->pulse();
+    EXPECT_EQ(pulse->state(), QAbstractAnimation::Stopped);
+    for (const bool dropped : { false, true }) {
+        QWidget *mic = input->micButton();
+        mouse(mic, QEvent::MouseButtonPress, 10);
+        clock->advance(ChatInput::kHoldMilliseconds);
+        ASSERT_TRUE(waitUntil([&] { return input->isRecording(); }));
+        EXPECT_EQ(pulse->state(), QAbstractAnimation::Running);
+        EXPECT_EQ(pulse->loopCount(), -1);
+        // Stepped through one beat: it swells to its largest and comes back the same way.
+        const QList<std::pair<int, qreal>> beat { { 0, 1.0 }, { 500, 1.15 }, { 1000, 1.3 },
+            { 1500, 1.15 }, { 1999, 1.0 } };
+        for (const auto &[at, scale] : beat) {
+            pulse->setCurrentTime(at);
+            EXPECT_NEAR(pulsing->scale(), scale, 0.001) << at;
+        }
+        pulse->setCurrentTime(1000);
+        clock->advance(2000);
+        if (dropped)
+            mouse(mic, QEvent::MouseMove, 10 - 150);
+        mouse(mic, QEvent::MouseButtonRelease, dropped ? 10 - 150 : 10);
+        ASSERT_TRUE(waitUntil([&] { return !input->isRecording(); }));
+        EXPECT_EQ(pulse->state(), QAbstractAnimation::Stopped) << dropped;
+        EXPECT_DOUBLE_EQ(pulsing->scale(), 1.0) << dropped;
+    }
+    EXPECT_EQ(audios.size(), 1);
 }
 
 TEST(ChatInputDuration, MinutesAndSecondsRunPastAnHour)

@@ -1,27 +1,38 @@
 #include "core/services/image_picker_service.h"
 #include "core/utils/time/app_clock.h"
 #include "l10n/app_localizations.h"
+#include "l10n/localization_scope.h"
+#include "presentation/common/chat/bubble/bubble_gestures.h"
 #include "presentation/common/chat/bubble/message_bubble.h"
 #include "presentation/common/chat/input/chat_input.h"
+#include "presentation/common/chat/input/pulsing_mic.h"
 #include "presentation/common/chat/sheet/chat_sheet_scaffold.h"
+#include "presentation/common/files/image_preview_screen.h"
 #include "presentation/common/media/dictation_recorder.h"
+#include "presentation/common/media/swipe_dismiss_zoomable.h"
+#include "presentation/common/widgets/status/app_loader.h"
 
 #include "ui/text_area.h"
 #include "ui/theme.h"
 
 #include "../../../core/theme/app_theme_for_tests.h"
+#include "support/png_bytes.h"
 #include "support/render_folder.h"
+#include "support/scripted_server.h"
 #include "support/text_contrast.h"
 #include "support/wait.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QLinearGradient>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 #include <gtest/gtest.h>
 
@@ -67,6 +78,20 @@ Message message(const QString &id, const QString &sender, const QString &content
     return made;
 }
 
+// A photo-like picture of a walnut door: a warm gradient with a lighter panel.
+QByteArray doorPicture()
+{
+    QImage image(600, 800, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient wood(0, 0, 600, 800);
+    wood.setColorAt(0, QColor(0x6B, 0x44, 0x23));
+    wood.setColorAt(1, QColor(0xA0, 0x6A, 0x3C));
+    painter.fillRect(image.rect(), wood);
+    painter.fillRect(QRect(90, 120, 420, 560), QColor(0xB8, 0x84, 0x52));
+    painter.end();
+    return testsupport::pngBytes(image);
+}
+
 struct RenderCase {
     const char *name;
     const char *language;
@@ -78,7 +103,7 @@ protected:
     void TearDown() override { ui::applyTheme(ui::Theme::light()); }
 };
 
-TEST_P(ChatWidgetsRender, SheetWithBubblesReplyMentionsAndRecordingIntoPngFiles)
+TEST_P(ChatWidgetsRender, SheetWithBubblesSwipeFullImageReplyMentionsAndRecordingIntoPngFiles)
 {
     const RenderCase &c = GetParam();
     testsupport::applyAppTheme(c.dark);
@@ -109,13 +134,24 @@ TEST_P(ChatWidgetsRender, SheetWithBubblesReplyMentionsAndRecordingIntoPngFiles)
     picture.sendStatus = MessageSendStatus::Sending;
     Message joined = message(u"9"_s, u"1"_s, u"Fay joined the chat"_s);
     joined.type = MessageType::System;
+    testsupport::ScriptedServer server;
+    // Held back until the sheet was pictured with the photo's loader.
+    auto photoGate = std::make_shared<testsupport::ReplyGate>();
+    server.script("GET", u"/door.png"_s,
+        testsupport::ScriptedReply::bytes(200, doorPicture(), "image/png").heldBy(photoGate));
+    Message photo = message(u"10"_s, u"2"_s, u"Walnut, satin finish"_s);
+    photo.type = MessageType::Image;
+    photo.mediaUrl = server.url(u"/door.png"_s).toString();
     const QList<Message> thread { message(u"2"_s, u"2"_s, u"Morning! The oak samples arrived"_s),
-        answered, ownRead, failed, file, note, picture, joined };
+        answered, ownRead, failed, file, note, picture, joined, photo };
 
     auto recorder = std::make_shared<SilentRecorder>();
     auto clock = std::make_shared<ManualClock>(now);
     QTemporaryDir folder;
     QWidget page;
+    const LocalizationScope scope(&page,
+        QLocale(QString::fromLatin1(c.language) == u"pt"_s ? u"pt_BR"_s
+                                                           : QString::fromLatin1(c.language)));
     page.setAutoFillBackground(true);
     QPalette palette = page.palette();
     palette.setColor(QPalette::Window, ui::theme().colors.surface);
@@ -161,17 +197,64 @@ TEST_P(ChatWidgetsRender, SheetWithBubblesReplyMentionsAndRecordingIntoPngFiles)
         l10n, &page);
     layout->addWidget(scaffold);
     scaffold->setThread(thread, true);
-    page.resize(720, 1100);
+    page.resize(720, 1560);
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
     input->field()->textEdit()->setFocus();
     QTest::keyClicks(input->field()->textEdit(), u"Ask @"_s);
+    for (LottieLoader *loader : page.findChildren<LottieLoader *>())
+        loader->animation()->setCurrentTime(800);
     QApplication::processEvents();
 
     const QStringList unreadable = testsupport::unreadableTexts(&page);
     EXPECT_TRUE(unreadable.isEmpty()) << unreadable.join(u'\n').toStdString();
     const QString base = testsupport::renderFolder() + u"/chat-"_s + QString::fromLatin1(c.name);
     ASSERT_TRUE(page.grab().toImage().save(base + u"-sheet.png"_s));
+
+    // The first row held 70 px to the right, past the reply distance.
+    MessageBubble *first = nullptr;
+    for (MessageBubble *row : page.findChildren<MessageBubble *>())
+        if (row->args().message && row->args().message->id == u"2"_s)
+            first = row;
+    ASSERT_NE(first, nullptr);
+    auto *firstText = first->findChild<QLabel *>(u"messageText"_s);
+    // The pointer's way is on the page; the text moves under it.
+    const QPoint grip = firstText->mapTo(&page, firstText->rect().center());
+    const auto under = [&](QPoint onPage) { return firstText->mapFrom(&page, onPage); };
+    QTest::mousePress(firstText, Qt::LeftButton, {}, under(grip));
+    QTest::mouseMove(firstText, under(grip + QPoint(30, 0)));
+    QTest::mouseMove(firstText, under(grip + QPoint(70, 0)));
+    ASSERT_EQ(first->gestures()->offset(), 70);
+    ASSERT_TRUE(first->gestures()->triggered());
+    QApplication::processEvents();
+    const QStringList unreadableSwiped = testsupport::unreadableTexts(&page);
+    EXPECT_TRUE(unreadableSwiped.isEmpty()) << unreadableSwiped.join(u'\n').toStdString();
+    ASSERT_TRUE(page.grab(QRect(0, 0, page.width(), 360)).toImage().save(base + u"-swipe.png"_s));
+    QTest::mouseRelease(firstText, Qt::LeftButton, {}, under(grip + QPoint(70, 0)));
+    first->gestures()->springBack()->setCurrentTime(BubbleGestures::kSpringBackMs);
+
+    // The photo, loaded in its bubble, opened full size over the window.
+    MessageBubble *photoRow = nullptr;
+    for (MessageBubble *row : page.findChildren<MessageBubble *>())
+        if (row->args().message && row->args().message->id == u"10"_s)
+            photoRow = row;
+    ASSERT_NE(photoRow, nullptr);
+    auto *photoBox = photoRow->findChild<QWidget *>(u"bubblePicture"_s);
+    auto *photoLoader = photoBox->findChild<QWidget *>(u"bubblePictureLoader"_s);
+    photoGate->open();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !photoLoader->isVisible(); }));
+    QTest::mouseClick(photoBox, Qt::LeftButton, {}, photoBox->rect().center());
+    auto *full = page.findChild<ImagePreviewScreen *>();
+    ASSERT_NE(full, nullptr);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return full->findChild<SwipeDismissZoomable *>() != nullptr; }));
+    QApplication::processEvents();
+    const QStringList unreadableFull = testsupport::unreadableTexts(&page);
+    EXPECT_TRUE(unreadableFull.isEmpty()) << unreadableFull.join(u'\n').toStdString();
+    const QStringList unreadableFullIcons = testsupport::unreadableIcons(full);
+    EXPECT_TRUE(unreadableFullIcons.isEmpty()) << unreadableFullIcons.join(u'\n').toStdString();
+    ASSERT_TRUE(page.grab().toImage().save(base + u"-image.png"_s));
+    full->close();
 
     input->field()->setText(QString());
     QWidget *mic = input->micButton();
@@ -181,7 +264,11 @@ TEST_P(ChatWidgetsRender, SheetWithBubblesReplyMentionsAndRecordingIntoPngFiles)
     QCoreApplication::sendEvent(mic, &press);
     clock->advance(ChatInput::kHoldMilliseconds + 7000);
     ASSERT_TRUE(testsupport::waitUntil([&] { return input->isRecording(); }));
+    // The pulse at its largest.
+    input->recordingMic()->pulse()->setCurrentTime(PulsingMic::kHalfBeatMs);
     QApplication::processEvents();
+    const QStringList unreadableRecording = testsupport::unreadableTexts(&page);
+    EXPECT_TRUE(unreadableRecording.isEmpty()) << unreadableRecording.join(u'\n').toStdString();
     ASSERT_TRUE(input->grab().toImage().save(base + u"-recording.png"_s));
     QMouseEvent release(QEvent::MouseButtonRelease, at, mic->mapToGlobal(at), Qt::LeftButton,
         Qt::NoButton, Qt::NoModifier);

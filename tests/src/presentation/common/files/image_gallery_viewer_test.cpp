@@ -9,12 +9,12 @@
 #include "state/container.h"
 #include "ui/theme.h"
 
+#include "support/png_bytes.h"
 #include "support/render_folder.h"
 #include "support/scripted_server.h"
 #include "support/wait.h"
 
 #include <QAbstractButton>
-#include <QBuffer>
 #include <QGraphicsView>
 #include <QLabel>
 #include <QPointingDevice>
@@ -117,17 +117,6 @@ TEST(GalleryThumbnails, AStripWiderThanTheWindowScrollsToThePictureOnScreen)
     EXPECT_TRUE(testsupport::waitUntil(inView));
 }
 
-QByteArray png(QColor colour)
-{
-    QImage image(40, 30, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 /// Three loaded pictures from a scripted server, the gallery open on the first.
 class GallerySwipe : public testing::Test {
 protected:
@@ -138,7 +127,8 @@ protected:
         QList<ProjectFile> files;
         for (const QString &name : { u"red"_s, u"green"_s, u"blue"_s }) {
             server.script("GET", u"/"_s + name + u".png"_s,
-                testsupport::ScriptedReply::bytes(200, png(QColor(name)), "image/png"));
+                testsupport::ScriptedReply::bytes(
+                    200, testsupport::filledPng(QColor(name), QSize(40, 30)), "image/png"));
             ProjectFile file = picture(name);
             file.url = server.url(u"/"_s + name + u".png"_s).toString();
             files.append(file);

@@ -7,7 +7,8 @@
 #include "l10n/localization_scope.h"
 #include "ui/snack_bar.h"
 
-#include <QBuffer>
+#include "support/png_bytes.h"
+
 #include <QImage>
 #include <QTest>
 #include <QVBoxLayout>
@@ -22,17 +23,6 @@ namespace layout::testing_support {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-QByteArray pngOf(const QColor &colour)
-{
-    QImage image(40, 30, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 // The button over a fixture kitchen; the backend and the picture host are one scripted server.
 class PresentationPdfButtonTest : public nettest::SharedClientTest {
@@ -91,7 +81,8 @@ protected:
                         { "photos", photos } } } }));
         for (const QString &name : { u"logo.png"_s, u"1.png"_s, u"3.png"_s })
             server.script("GET", u"/pictures/"_s + name,
-                testsupport::ScriptedReply::bytes(200, pngOf(Qt::darkCyan), "image/png"));
+                testsupport::ScriptedReply::bytes(
+                    200, testsupport::filledPng(Qt::darkCyan, QSize(40, 30)), "image/png"));
         server.script(
             "GET", u"/pictures/2.png"_s, testsupport::ScriptedReply::json(404, Json::object()));
     }
