@@ -1,39 +1,285 @@
 #include "presentation/common/chat/project_sheet/project_chat_sheet.h"
 
+#include "core/errors/error_messages.h"
+#include "core/navigation/router_sharing.h"
+#include "core/providers/platform_providers.h"
+#include "core/route_ids/workspace_route_ids.h"
+#include "core/tasks/run_for_owner.h"
+#include "core/theme/argb.h"
 #include "l10n/page_texts.h"
+#include "l10n/texts/chat_team_settings_templates.h"
+#include "l10n/texts/common_labels.h"
+#include "l10n/texts/quickbooks_chat_onboarding_orders.h"
+#include "l10n/texts/quote_page_project_form.h"
+#include "presentation/common/chat/chat_project_labels.h"
+#include "presentation/common/chat/project_sheet/visitor_info_sheet.h"
+#include "presentation/common/chat/project_sheet/widget_chat_visitor_strip.h"
+#include "presentation/common/chat/sheet/chat_header_parts.h"
 #include "presentation/common/chat/sheet/chat_sheet_scaffold.h"
+#include "presentation/common/chat/state/chat_thread_notifier.h"
+#include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
 
+#include "plugins/names.h"
+#include "plugins/registry.h"
+#include "plugins/url_launcher.h"
+#include "state/container.h"
+#include "state/widgets.h"
 #include "ui/bottom_sheet.h"
+#include "ui/buttons/icon_button.h"
+#include "ui/theme.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qreal kChatSheetShare = 0.9;
+constexpr int kStageIconSize = 20;
+constexpr int kProjectDetailIconSize = 14;
+constexpr int kProjectSeparatorSize = 6;
+
+QColor projectSheetTitle()
+{
+    return ui::theme().colors.onSurface;
+}
+
+QColor projectSheetMuted()
+{
+    return ui::theme().colors.onSurfaceVariant;
+}
+
+QColor projectSheetPrimary()
+{
+    return ui::theme().colors.primary;
+}
+
+QColor projectSheetError()
+{
+    return ui::theme().colors.error;
+}
+
+QColor projectSheetTint()
+{
+    return ui::withAlpha(ui::theme().colors.primary, 0.12);
+}
+
+} // namespace
 
 ProjectChatSheet::ProjectChatSheet(
     state::Scope &scope, ProjectChatRequest request, ChatSheetHost host, QWidget *parent)
-    : QWidget(parent)
-    , _scope(scope)
+    : ProjectThreadSheet(scope, std::move(host), parent)
     , _request(std::move(request))
-    , _host(std::move(host))
-    , _scaffold(nullptr)
 {
+    setObjectName(u"projectChatSheet"_s);
     auto header = _host.headerBuilder;
-    if (!header) {
-        header = [title = _request.projectName](QWidget *, std::function<void()>) {
-            auto *label = new QLabel(title);
-            label->setTextFormat(Qt::PlainText);
-            return label;
+    if (!header)
+        header = [this](QWidget *, std::function<void()> toggleSearch) {
+            return buildHeader(std::move(toggleSearch));
         };
+    onTyping = [this](bool typing) {
+        if (_typingLine)
+            _typingLine->setVisible(typing);
+        if (_detailsLine)
+            _detailsLine->setVisible(!typing);
+    };
+    assemble(
+        {
+            .projectId = _request.projectId,
+            .internal = true,
+            .isProjectDeleted = _request.isProjectDeleted,
+            .header = std::move(header),
+            .visitorStrip = isWidgetChat() ? buildVisitorStrip() : nullptr,
+            .emptyIcon = u"forum"_s,
+            .onRetry = [this] { retryLoad(); },
+            .decorate =
+                [this](MessageBubble::Args &args, const Message &, qsizetype index, bool mine) {
+                    if (index != 0 || mine || !isWidgetChat())
+                        return;
+                    const ui::Theme &theme = ui::theme();
+                    auto *badge = new ChatPill(u"bolt"_s, u"First message"_s, theme.colors.primary,
+                        theme.text.labelSmall.withWeight(600), projectSheetTint,
+                        projectSheetPrimary);
+                    badge->setObjectName(u"firstMessageBadge"_s);
+                    args.badge = badge;
+                },
+        },
+        [this] {
+            return std::static_pointer_cast<ChatThreadNotifier>(
+                _scope.notifier(projectChatMessagesProvider(_request.projectId)));
+        });
+    keepWatching(state::watch(_scope, projectChatMessagesProvider(_request.projectId), this,
+        [this](const ChatThread &shown) { showThread(shown, true); }));
+}
+
+bool ProjectChatSheet::isWidgetChat() const
+{
+    return _request.conversationSource == ConversationSource::WidgetChat;
+}
+
+QWidget *ProjectChatSheet::buildHeader(std::function<void()> toggleSearch)
+{
+    const AppLocalizations l10n = pageTexts(this);
+    const ui::Theme &theme = ui::theme();
+    const std::optional<ProjectStage> stage = projectStageNamed(_request.projectStage);
+    const QColor stageColour = stage ? argb(projectStageColor(*stage)) : theme.colors.primary;
+
+    auto *header = new QWidget;
+    header->setObjectName(u"projectChatHeader"_s);
+    auto *row = new QHBoxLayout(header);
+    row->setContentsMargins(theme.spacing.lg, theme.spacing.md, theme.spacing.sm, theme.spacing.md);
+    row->setSpacing(theme.spacing.xs);
+    auto *column = new QVBoxLayout;
+    column->setSpacing(theme.spacing.xxs);
+    auto *label = new ChatPill(u"groups"_s, texts::teamChat(l10n), theme.colors.primary,
+        theme.text.labelSmall.withWeight(700), projectSheetTint);
+    label->setObjectName(u"projectChatLabel"_s);
+    column->addWidget(label, 0, Qt::AlignLeft);
+
+    auto *titleLine = new QHBoxLayout;
+    titleLine->setSpacing(theme.spacing.sm);
+    const QString iconName = stage ? projectStageIcon(*stage) : u"forum"_s;
+    QLabel *icon = chatHeaderIcon(iconName, kStageIconSize, stageColour);
+    icon->setObjectName(u"projectChatStageIcon"_s);
+    icon->setProperty("iconName", iconName);
+    titleLine->addWidget(icon);
+    QLabel *title = chatHeaderText(_request.projectName, theme.text.titleMedium.withWeight(600),
+        projectSheetTitle, u"projectChatTitle"_s);
+    titleLine->addWidget(title, 1);
+    if (_request.projectCode && !_request.projectCode->isEmpty()) {
+        auto *code = new ChatPill({}, *_request.projectCode, theme.colors.onSurfaceVariant,
+            theme.text.labelSmall.withWeight(600),
+            [] { return ui::theme().colors.surfaceContainerHighest; });
+        code->setObjectName(u"projectChatCode"_s);
+        code->setToolTip(texts::projectDetails(l10n));
+        if (!_request.isProjectDeleted) {
+            const QString location
+                = locationOf(routeids::projectDetail, { { u"id"_s, _request.projectId } });
+            code->setOnTap([this, location] { openPage(location); });
+        }
+        titleLine->addWidget(code);
     }
-    _scaffold = new ChatSheetScaffold({ .header = header }, pageTexts(this), this);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(_scaffold);
+    column->addLayout(titleLine);
+
+    _typingLine = chatHeaderText(
+        texts::typing(l10n), theme.text.bodySmall, projectSheetPrimary, u"projectChatTyping"_s);
+    QFont italic = _typingLine->font();
+    italic.setItalic(true);
+    _typingLine->setFont(italic);
+    _typingLine->setVisible(isTyping());
+    column->addWidget(_typingLine);
+    _detailsLine = buildDetailsLine();
+    _detailsLine->setVisible(!isTyping());
+    column->addWidget(_detailsLine);
+    row->addLayout(column, 1);
+
+    row->addWidget(searchButton(std::move(toggleSearch)));
+    if (isWidgetChat()) {
+        auto *globe = new ui::IconButton(u"public"_s);
+        globe->setObjectName(u"projectChatVisitorInfo"_s);
+        globe->setToolTip(texts::visitorInfo(l10n));
+        connect(globe, &ui::IconButton::clicked, this,
+            [this] { VisitorInfoSheet::show(this, _request.visitorMetadata); });
+        row->addWidget(globe);
+    }
+    if (!_request.isProjectDeleted)
+        row->addWidget(viewAction(u"folder_open"_s, texts::viewProject(l10n), u"chatViewProject"_s,
+            locationOf(routeids::projectDetail, { { u"id"_s, _request.projectId } })));
+    if (_request.clientId)
+        row->addWidget(viewAction(u"person"_s, texts::viewClient(l10n), u"chatViewClient"_s,
+            locationOf(routeids::clientDetail, { { u"id"_s, *_request.clientId } })));
+    row->addWidget(closeButton());
+    return header;
+}
+
+QWidget *ProjectChatSheet::buildDetailsLine()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    const ui::Theme &theme = ui::theme();
+    const std::optional<ProjectStage> stage = projectStageNamed(_request.projectStage);
+    std::optional<QString> stageLabel = _request.projectStageLabel;
+    if (!stageLabel && stage)
+        stageLabel = projectStageWord(*stage);
+    const QColor stageColour = stage ? argb(projectStageColor(*stage)) : theme.colors.primary;
+
+    auto *line = new QWidget;
+    line->setObjectName(u"projectChatDetails"_s);
+    auto *row = new QHBoxLayout(line);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(theme.spacing.xs);
+    if (stageLabel) {
+        auto *pill = new ChatPill({}, *stageLabel, stageColour, theme.text.labelSmall,
+            [stageColour] { return ui::withAlpha(stageColour, 0.15); });
+        pill->setObjectName(u"projectChatStage"_s);
+        row->addWidget(pill);
+    }
+    if (stageLabel && _request.clientName) {
+        // The "·" between the stage and the client, drawn as a dot of the muted colour.
+        QLabel *separator
+            = chatHeaderIcon(u"circle"_s, kProjectSeparatorSize, theme.colors.onSurfaceVariant);
+        separator->setObjectName(u"projectChatSeparator"_s);
+        row->addWidget(separator);
+    }
+    if (_request.clientName) {
+        row->addWidget(chatHeaderIcon(
+            u"person_outline"_s, kProjectDetailIconSize, theme.colors.onSurfaceVariant));
+        QLabel *client = chatHeaderText(
+            *_request.clientName, theme.text.bodySmall, projectSheetMuted, u"projectChatClient"_s);
+        row->addWidget(client, 1);
+    }
+    if (!stageLabel && !_request.clientName)
+        row->addWidget(chatHeaderText(texts::teamChat(l10n), theme.text.bodySmall,
+            projectSheetMuted, u"projectChatFallback"_s));
+    if (_request.isOverdue) {
+        auto *overdue = new QWidget;
+        overdue->setObjectName(u"projectChatOverdue"_s);
+        auto *warning = new QHBoxLayout(overdue);
+        warning->setContentsMargins(0, 0, 0, 0);
+        warning->setSpacing(theme.spacing.xxs);
+        warning->addWidget(
+            chatHeaderIcon(u"warning"_s, kProjectDetailIconSize, theme.colors.error));
+        warning->addWidget(
+            chatHeaderText(texts::overdue(l10n), theme.text.bodySmall, projectSheetError));
+        row->addWidget(overdue);
+    }
+    if (!_request.clientName)
+        row->addStretch(1);
+    return line;
+}
+
+QWidget *ProjectChatSheet::buildVisitorStrip()
+{
+    const plugins::Registry *registry = _scope.read(pluginRegistryProvider);
+    QPointer<plugins::UrlLauncher> launcher
+        = registry ? registry->get<plugins::UrlLauncher>(plugins::names::kUrlLauncher) : nullptr;
+    // A link the system cannot open is let be, without a word.
+    return new WidgetChatVisitorStrip(_request.clientEmail, _request.clientPhone,
+        _request.visitorMetadata, [launcher](const QUrl &link) {
+            if (launcher && launcher->canLaunch(link))
+                launcher->launch(link);
+        });
+}
+
+void ProjectChatSheet::retryLoad()
+{
+    const auto thread = _scope.notifier(projectChatMessagesProvider(_request.projectId));
+    runForOwner(
+        this, [thread] { return thread->refresh(); },
+        [this](const std::exception_ptr &failure) {
+            SnackBarHelper::showError(this, friendlyErrorMessage(failure));
+        });
 }
 
 void ProjectChatSheet::show(
     state::Scope &scope, QWidget *context, const ProjectChatRequest &request)
 {
     auto *content = new ProjectChatSheet(scope, request, {}, context);
-    AppBottomSheet::build(context, content)->open();
+    ui::BottomSheet *sheet = AppBottomSheet::build(context, content, kChatSheetShare);
+    // The sheet stands over the window: the pages it opens go to the router of its opener.
+    shareRouterOf(context, sheet);
+    sheet->open();
 }
