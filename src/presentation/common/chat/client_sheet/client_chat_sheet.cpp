@@ -1,19 +1,13 @@
 #include "presentation/common/chat/client_sheet/client_chat_sheet.h"
 
-#include "core/navigation/router_sharing.h"
-#include "core/route_ids/workspace_route_ids.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/chat_team_settings_templates.h"
-#include "l10n/texts/quickbooks_chat_onboarding_orders.h"
-#include "l10n/texts/quote_page_project_form.h"
 #include "presentation/common/chat/sheet/chat_header_parts.h"
 #include "presentation/common/chat/sheet/chat_sheet_scaffold.h"
 #include "presentation/common/chat/state/chat_thread_notifier.h"
-#include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
 
 #include "state/container.h"
 #include "state/widgets.h"
-#include "ui/bottom_sheet.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -24,18 +18,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr qreal kClientSheetShare = 0.9;
 constexpr int kClientTitleIconSize = 20;
-
-QColor clientSheetTitle()
-{
-    return ui::theme().colors.onSurface;
-}
-
-QColor clientSheetPrimary()
-{
-    return ui::theme().colors.primary;
-}
 
 QColor clientSheetTint()
 {
@@ -85,22 +68,12 @@ QWidget *ClientChatSheet::buildHeader(std::function<void()> toggleSearch)
     const ui::Theme &theme = ui::theme();
     auto *header = new QWidget;
     header->setObjectName(u"clientChatHeader"_s);
-    auto *row = new QHBoxLayout(header);
-    row->setContentsMargins(theme.spacing.lg, theme.spacing.md, theme.spacing.sm, theme.spacing.md);
-    row->setSpacing(theme.spacing.xs);
-    auto *column = new QVBoxLayout;
-    column->setSpacing(theme.spacing.xxs);
+    QVBoxLayout *column = headerColumn(header);
     auto *label = new ChatPill(u"support_agent"_s, texts::clientChat(l10n), theme.colors.tertiary,
         theme.text.labelSmall.withWeight(700), clientSheetTint);
     label->setObjectName(u"clientChatLabel"_s);
     column->addWidget(label, 0, Qt::AlignLeft);
-
-    _typingLine = chatHeaderText(
-        texts::typing(l10n), theme.text.bodyMedium, clientSheetPrimary, u"clientChatTyping"_s);
-    QFont italic = _typingLine->font();
-    italic.setItalic(true);
-    _typingLine->setFont(italic);
-    _typingLine->setVisible(isTyping());
+    _typingLine = typingLine(u"clientChatTyping"_s);
     column->addWidget(_typingLine);
 
     _titleLine = new QWidget;
@@ -109,36 +82,18 @@ QWidget *ClientChatSheet::buildHeader(std::function<void()> toggleSearch)
     titleRow->setSpacing(theme.spacing.sm);
     titleRow->addWidget(
         chatHeaderIcon(u"support_agent"_s, kClientTitleIconSize, theme.colors.tertiary));
-    QLabel *title = chatHeaderText(_request.title, theme.text.titleMedium.withWeight(600),
-        clientSheetTitle, u"clientChatTitle"_s);
-    titleRow->addWidget(title, 1);
-    if (_request.projectCode && !_request.projectCode->isEmpty()) {
-        auto *code = new ChatPill({}, *_request.projectCode, theme.colors.onSurfaceVariant,
-            theme.text.labelSmall.withWeight(600),
-            [] { return ui::theme().colors.surfaceContainerHighest; });
-        code->setObjectName(u"clientChatCode"_s);
-        titleRow->addWidget(code);
-    }
+    titleRow->addWidget(chatHeaderText(_request.title, theme.text.titleMedium.withWeight(600),
+                            chatTitleColour, u"clientChatTitle"_s),
+        1);
+    if (_request.projectCode && !_request.projectCode->isEmpty())
+        titleRow->addWidget(codeBadge(*_request.projectCode, u"clientChatCode"_s));
     _titleLine->setVisible(!isTyping());
     column->addWidget(_titleLine);
-    row->addLayout(column, 1);
-
-    row->addWidget(searchButton(std::move(toggleSearch)));
-    if (!_request.isProjectDeleted)
-        row->addWidget(viewAction(u"folder_open"_s, texts::viewProject(l10n), u"chatViewProject"_s,
-            locationOf(routeids::projectDetail, { { u"id"_s, _request.projectId } })));
-    if (_request.clientId)
-        row->addWidget(viewAction(u"person"_s, texts::viewClient(l10n), u"chatViewClient"_s,
-            locationOf(routeids::clientDetail, { { u"id"_s, *_request.clientId } })));
-    row->addWidget(closeButton());
+    addHeaderActions(header, std::move(toggleSearch), nullptr, _request.clientId);
     return header;
 }
 
 void ClientChatSheet::show(state::Scope &scope, QWidget *context, const ClientChatRequest &request)
 {
-    auto *content = new ClientChatSheet(scope, request, {}, context);
-    ui::BottomSheet *sheet = AppBottomSheet::build(context, content, kClientSheetShare);
-    // The sheet stands over the window: the pages it opens go to the router of its opener.
-    shareRouterOf(context, sheet);
-    sheet->open();
+    openModal(context, new ClientChatSheet(scope, request, {}, context));
 }

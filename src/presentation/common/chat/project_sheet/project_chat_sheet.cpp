@@ -1,16 +1,13 @@
 #include "presentation/common/chat/project_sheet/project_chat_sheet.h"
 
 #include "core/errors/error_messages.h"
-#include "core/navigation/router_sharing.h"
 #include "core/providers/platform_providers.h"
-#include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/theme/argb.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/chat_team_settings_templates.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/quickbooks_chat_onboarding_orders.h"
-#include "l10n/texts/quote_page_project_form.h"
 #include "presentation/common/chat/chat_project_labels.h"
 #include "presentation/common/chat/project_sheet/visitor_info_sheet.h"
 #include "presentation/common/chat/project_sheet/widget_chat_visitor_strip.h"
@@ -18,14 +15,13 @@
 #include "presentation/common/chat/sheet/chat_sheet_scaffold.h"
 #include "presentation/common/chat/state/chat_thread_notifier.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
-#include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "plugins/names.h"
 #include "plugins/registry.h"
 #include "plugins/url_launcher.h"
 #include "state/container.h"
 #include "state/widgets.h"
-#include "ui/bottom_sheet.h"
 #include "ui/buttons/icon_button.h"
 #include "ui/theme.h"
 
@@ -38,24 +34,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr qreal kChatSheetShare = 0.9;
 constexpr int kStageIconSize = 20;
 constexpr int kProjectDetailIconSize = 14;
 constexpr int kProjectSeparatorSize = 6;
 
-QColor projectSheetTitle()
-{
-    return ui::theme().colors.onSurface;
-}
-
 QColor projectSheetMuted()
 {
     return ui::theme().colors.onSurfaceVariant;
-}
-
-QColor projectSheetPrimary()
-{
-    return ui::theme().colors.primary;
 }
 
 QColor projectSheetError()
@@ -102,8 +87,7 @@ ProjectChatSheet::ProjectChatSheet(
                         return;
                     const ui::Theme &theme = ui::theme();
                     auto *badge = new ChatPill(u"bolt"_s, u"First message"_s, theme.colors.primary,
-                        theme.text.labelSmall.withWeight(600), projectSheetTint,
-                        projectSheetPrimary);
+                        theme.text.labelSmall.withWeight(600), projectSheetTint, chatPrimaryColour);
                     badge->setObjectName(u"firstMessageBadge"_s);
                     args.badge = badge;
                 },
@@ -130,11 +114,7 @@ QWidget *ProjectChatSheet::buildHeader(std::function<void()> toggleSearch)
 
     auto *header = new QWidget;
     header->setObjectName(u"projectChatHeader"_s);
-    auto *row = new QHBoxLayout(header);
-    row->setContentsMargins(theme.spacing.lg, theme.spacing.md, theme.spacing.sm, theme.spacing.md);
-    row->setSpacing(theme.spacing.xs);
-    auto *column = new QVBoxLayout;
-    column->setSpacing(theme.spacing.xxs);
+    QVBoxLayout *column = headerColumn(header);
     auto *label = new ChatPill(u"groups"_s, texts::teamChat(l10n), theme.colors.primary,
         theme.text.labelSmall.withWeight(700), projectSheetTint);
     label->setObjectName(u"projectChatLabel"_s);
@@ -147,52 +127,33 @@ QWidget *ProjectChatSheet::buildHeader(std::function<void()> toggleSearch)
     icon->setObjectName(u"projectChatStageIcon"_s);
     icon->setProperty("iconName", iconName);
     titleLine->addWidget(icon);
-    QLabel *title = chatHeaderText(_request.projectName, theme.text.titleMedium.withWeight(600),
-        projectSheetTitle, u"projectChatTitle"_s);
-    titleLine->addWidget(title, 1);
+    titleLine->addWidget(
+        chatHeaderText(_request.projectName, theme.text.titleMedium.withWeight(600),
+            chatTitleColour, u"projectChatTitle"_s),
+        1);
     if (_request.projectCode && !_request.projectCode->isEmpty()) {
-        auto *code = new ChatPill({}, *_request.projectCode, theme.colors.onSurfaceVariant,
-            theme.text.labelSmall.withWeight(600),
-            [] { return ui::theme().colors.surfaceContainerHighest; });
-        code->setObjectName(u"projectChatCode"_s);
+        ChatPill *code = codeBadge(*_request.projectCode, u"projectChatCode"_s);
         code->setToolTip(texts::projectDetails(l10n));
-        if (!_request.isProjectDeleted) {
-            const QString location
-                = locationOf(routeids::projectDetail, { { u"id"_s, _request.projectId } });
-            code->setOnTap([this, location] { openPage(location); });
-        }
+        if (!_request.isProjectDeleted)
+            code->setOnTap([this] { openPage(projectLocation()); });
         titleLine->addWidget(code);
     }
     column->addLayout(titleLine);
-
-    _typingLine = chatHeaderText(
-        texts::typing(l10n), theme.text.bodySmall, projectSheetPrimary, u"projectChatTyping"_s);
-    QFont italic = _typingLine->font();
-    italic.setItalic(true);
-    _typingLine->setFont(italic);
-    _typingLine->setVisible(isTyping());
+    _typingLine = typingLine(u"projectChatTyping"_s);
     column->addWidget(_typingLine);
     _detailsLine = buildDetailsLine();
     _detailsLine->setVisible(!isTyping());
     column->addWidget(_detailsLine);
-    row->addLayout(column, 1);
 
-    row->addWidget(searchButton(std::move(toggleSearch)));
+    ui::IconButton *globe = nullptr;
     if (isWidgetChat()) {
-        auto *globe = new ui::IconButton(u"public"_s);
+        globe = new ui::IconButton(u"public"_s);
         globe->setObjectName(u"projectChatVisitorInfo"_s);
         globe->setToolTip(texts::visitorInfo(l10n));
         connect(globe, &ui::IconButton::clicked, this,
             [this] { VisitorInfoSheet::show(this, _request.visitorMetadata); });
-        row->addWidget(globe);
     }
-    if (!_request.isProjectDeleted)
-        row->addWidget(viewAction(u"folder_open"_s, texts::viewProject(l10n), u"chatViewProject"_s,
-            locationOf(routeids::projectDetail, { { u"id"_s, _request.projectId } })));
-    if (_request.clientId)
-        row->addWidget(viewAction(u"person"_s, texts::viewClient(l10n), u"chatViewClient"_s,
-            locationOf(routeids::clientDetail, { { u"id"_s, *_request.clientId } })));
-    row->addWidget(closeButton());
+    addHeaderActions(header, std::move(toggleSearch), globe, _request.clientId);
     return header;
 }
 
@@ -242,8 +203,11 @@ QWidget *ProjectChatSheet::buildDetailsLine()
         warning->setSpacing(theme.spacing.xxs);
         warning->addWidget(
             chatHeaderIcon(u"warning"_s, kProjectDetailIconSize, theme.colors.error));
-        warning->addWidget(
-            chatHeaderText(texts::overdue(l10n), theme.text.bodySmall, projectSheetError));
+        // A word of warning is never cut: the client's name gives way first.
+        QLabel *word = styledLabel(texts::overdue(l10n), theme.text.bodySmall);
+        word->setTextFormat(Qt::PlainText);
+        keepTextColor(word, projectSheetError);
+        warning->addWidget(word);
         row->addWidget(overdue);
     }
     if (!_request.clientName)
@@ -277,9 +241,5 @@ void ProjectChatSheet::retryLoad()
 void ProjectChatSheet::show(
     state::Scope &scope, QWidget *context, const ProjectChatRequest &request)
 {
-    auto *content = new ProjectChatSheet(scope, request, {}, context);
-    ui::BottomSheet *sheet = AppBottomSheet::build(context, content, kChatSheetShare);
-    // The sheet stands over the window: the pages it opens go to the router of its opener.
-    shareRouterOf(context, sheet);
-    sheet->open();
+    openModal(context, new ProjectChatSheet(scope, request, {}, context));
 }

@@ -11,6 +11,16 @@
 
 using namespace Qt::StringLiterals;
 
+QColor chatTitleColour()
+{
+    return ui::theme().colors.onSurface;
+}
+
+QColor chatPrimaryColour()
+{
+    return ui::theme().colors.primary;
+}
+
 ChatElidedText::ChatElidedText(const QString &text, QWidget *parent)
     : QLabel(text, parent)
     , _full(text)

@@ -16,6 +16,9 @@ struct TextStyle;
 
 /// The colour a piece takes from the current theme.
 using ThemeColour = std::function<QColor()>;
+/// The theme's text colour, and its primary colour.
+QColor chatTitleColour();
+QColor chatPrimaryColour();
 
 /// A plain one-line text in `style` and `colour`, cut with an ellipsis when narrow.
 QLabel *chatHeaderText(

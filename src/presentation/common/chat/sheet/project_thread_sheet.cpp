@@ -2,34 +2,48 @@
 
 #include "core/navigation/push_page.h"
 #include "core/navigation/router_of.h"
+#include "core/navigation/router_sharing.h"
+#include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/json/json_io.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/quickbooks_chat_onboarding_orders.h"
+#include "l10n/texts/quote_page_project_form.h"
 #include "presentation/common/chat/client_sheet/deleted_project_composer.h"
 #include "presentation/common/chat/input/chat_image_picker_provider.h"
 #include "presentation/common/chat/input/chat_input.h"
+#include "presentation/common/chat/sheet/chat_header_parts.h"
 #include "presentation/common/chat/sheet/chat_sheet_scaffold.h"
 #include "presentation/common/chat/state/chat_thread_notifier.h"
 #include "presentation/common/chat/state/project_chat_read_holder.h"
 #include "presentation/common/chat/state/typing_status_notifier.h"
 #include "presentation/common/session/signed_in_auth_user_provider.h"
 #include "presentation/common/team/team_members_provider.h"
+#include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
 #include "presentation/common/widgets/rows/labeled_icon_action.h"
 
 #include "router/router.h"
 #include "state/container.h"
 #include "state/widgets.h"
+#include "ui/bottom_sheet.h"
 #include "ui/buttons/icon_button.h"
 #include "ui/modal_overlay.h"
 #include "ui/theme_controller.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qreal kChatSheetShare = 0.9;
+
+} // namespace
 
 namespace projectthread {
 
@@ -231,13 +245,81 @@ void ProjectThreadSheet::markRead()
     });
 }
 
-QWidget *ProjectThreadSheet::searchButton(std::function<void()> toggleSearch) const
+QVBoxLayout *ProjectThreadSheet::headerColumn(QWidget *header)
 {
-    auto *button = new ui::IconButton(u"search"_s);
-    button->setObjectName(u"chatHeaderSearch"_s);
-    button->setToolTip(texts::searchMessages(pageTexts(this)));
-    connect(button, &ui::IconButton::clicked, button, [toggleSearch] { toggleSearch(); });
-    return button;
+    const ui::Theme &theme = ui::theme();
+    auto *row = new QHBoxLayout(header);
+    row->setContentsMargins(theme.spacing.lg, theme.spacing.md, theme.spacing.sm, theme.spacing.md);
+    row->setSpacing(theme.spacing.xs);
+    auto *column = new QVBoxLayout;
+    column->setSpacing(theme.spacing.xxs);
+    row->addLayout(column, 1);
+    return column;
+}
+
+QLabel *ProjectThreadSheet::typingLine(const QString &name) const
+{
+    QLabel *line = chatHeaderText(
+        texts::typing(pageTexts(this)), ui::theme().text.bodySmall, chatPrimaryColour, name);
+    QFont italic = line->font();
+    italic.setItalic(true);
+    line->setFont(italic);
+    line->setVisible(_isTyping);
+    return line;
+}
+
+ChatPill *ProjectThreadSheet::codeBadge(const QString &code, const QString &name)
+{
+    const ui::Theme &theme = ui::theme();
+    auto *badge = new ChatPill({}, code, theme.colors.onSurfaceVariant,
+        theme.text.labelSmall.withWeight(600),
+        [] { return ui::theme().colors.surfaceContainerHighest; });
+    badge->setObjectName(name);
+    return badge;
+}
+
+void ProjectThreadSheet::addHeaderActions(QWidget *header, std::function<void()> toggleSearch,
+    QWidget *extra, const std::optional<QString> &clientId)
+{
+    const AppLocalizations l10n = pageTexts(this);
+    auto *row = static_cast<QHBoxLayout *>(header->layout());
+    auto *search = new ui::IconButton(u"search"_s);
+    search->setObjectName(u"chatHeaderSearch"_s);
+    search->setToolTip(texts::searchMessages(l10n));
+    connect(search, &ui::IconButton::clicked, search, [toggleSearch] { toggleSearch(); });
+    row->addWidget(search);
+    if (extra)
+        row->addWidget(extra);
+    if (!_frame.isProjectDeleted)
+        row->addWidget(viewAction(
+            u"folder_open"_s, texts::viewProject(l10n), u"chatViewProject"_s, projectLocation()));
+    if (clientId)
+        row->addWidget(viewAction(u"person"_s, texts::viewClient(l10n), u"chatViewClient"_s,
+            locationOf(routeids::clientDetail, { { u"id"_s, *clientId } })));
+    auto *close = new ui::IconButton(u"close"_s);
+    close->setObjectName(u"chatHeaderClose"_s);
+    close->setToolTip(texts::close(l10n));
+    connect(close, &ui::IconButton::clicked, this, [this] {
+        if (_host.onClose) {
+            _host.onClose();
+            return;
+        }
+        closeSheet();
+    });
+    row->addWidget(close);
+}
+
+QString ProjectThreadSheet::projectLocation() const
+{
+    return locationOf(routeids::projectDetail, { { u"id"_s, _frame.projectId } });
+}
+
+void ProjectThreadSheet::openModal(QWidget *context, QWidget *content)
+{
+    ui::BottomSheet *sheet = AppBottomSheet::build(context, content, kChatSheetShare);
+    // The sheet stands over the window: the pages it opens go to the router of its opener.
+    shareRouterOf(context, sheet);
+    sheet->open();
 }
 
 QWidget *ProjectThreadSheet::viewAction(
@@ -246,21 +328,6 @@ QWidget *ProjectThreadSheet::viewAction(
     auto *action = new LabeledIconAction(icon, label, [this, location] { openPage(location); });
     action->setObjectName(name);
     return action;
-}
-
-QWidget *ProjectThreadSheet::closeButton()
-{
-    auto *button = new ui::IconButton(u"close"_s);
-    button->setObjectName(u"chatHeaderClose"_s);
-    button->setToolTip(texts::close(pageTexts(this)));
-    connect(button, &ui::IconButton::clicked, this, [this] {
-        if (_host.onClose) {
-            _host.onClose();
-            return;
-        }
-        closeSheet();
-    });
-    return button;
 }
 
 void ProjectThreadSheet::closeSheet()

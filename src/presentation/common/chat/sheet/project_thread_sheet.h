@@ -15,6 +15,10 @@
 #include <optional>
 
 class ChatInput;
+class ChatPill;
+class QHBoxLayout;
+class QLabel;
+class QVBoxLayout;
 class ChatSheetScaffold;
 
 namespace state {
@@ -63,11 +67,20 @@ protected:
     /// Called whenever someone starts or stops typing.
     std::function<void(bool)> onTyping;
 
-    /// The header's search, view and close buttons.
-    QWidget *searchButton(std::function<void()> toggleSearch) const;
-    QWidget *viewAction(
-        const QString &icon, const QString &label, const QString &name, const QString &location);
-    QWidget *closeButton();
+    /// The header's row: its margins, and the column of its lines taking the free width.
+    static QVBoxLayout *headerColumn(QWidget *header);
+    /// "typing..." in italics, hidden while nobody types.
+    QLabel *typingLine(const QString &name) const;
+    /// The project's code as a small badge.
+    static ChatPill *codeBadge(const QString &code, const QString &name);
+    /// The header's buttons after its column: search, `extra` when given, View Project unless the
+    /// project was deleted, View Client when the client is known, and close.
+    void addHeaderActions(QWidget *header, std::function<void()> toggleSearch, QWidget *extra,
+        const std::optional<QString> &clientId);
+    /// Opens `content` as the modal sheet over `context`'s window.
+    static void openModal(QWidget *context, QWidget *content);
+    /// Where View Project goes.
+    [[nodiscard]] QString projectLocation() const;
     /// Closes the modal sheet (not an embedded one), then opens `location` on top.
     void openPage(const QString &location);
     void closeSheet();
@@ -77,6 +90,8 @@ protected:
     std::optional<AuthUser> _user;
 
 private:
+    QWidget *viewAction(
+        const QString &icon, const QString &label, const QString &name, const QString &location);
     QWidget *row(const Message &message, qsizetype index, bool isFirstOfRun);
     QWidget *composer();
     void sendText(const QString &text, const std::optional<QList<qint64>> &mentionedUserIds);
