@@ -33,27 +33,18 @@ ClientChatSheet::ClientChatSheet(
     , _request(std::move(request))
 {
     setObjectName(u"clientChatSheet"_s);
-    auto header = _host.headerBuilder;
-    if (!header)
-        header = [this](QWidget *, std::function<void()> toggleSearch) {
-            return buildHeader(std::move(toggleSearch));
-        };
-    onTyping = [this](bool typing) {
-        if (_typingLine)
-            _typingLine->setVisible(typing);
-        if (_titleLine)
-            _titleLine->setVisible(!typing);
-    };
-    assemble(
-        {
-            .projectId = _request.projectId,
-            .internal = false,
-            .isProjectDeleted = _request.isProjectDeleted,
-            .header = std::move(header),
-            .emptyIcon = u"support_agent"_s,
-            .decorate = [](MessageBubble::Args &args, const Message &, qsizetype,
-                            bool) { args.senderNameColor = ui::theme().colors.tertiary; },
-        },
+    assemble({
+                 .projectId = _request.projectId,
+                 .internal = false,
+                 .isProjectDeleted = _request.isProjectDeleted,
+                 .header =
+                     [this](std::function<void()> toggleSearch) {
+                         return buildHeader(std::move(toggleSearch));
+                     },
+                 .emptyIcon = u"support_agent"_s,
+                 .decorate = [](MessageBubble::Args &args, const Message &, qsizetype,
+                                 bool) { args.senderNameColor = ui::theme().colors.tertiary; },
+             },
         [this] {
             return std::static_pointer_cast<ChatThreadNotifier>(
                 _scope.notifier(clientChatMessagesProvider(_request.projectId)));
@@ -73,11 +64,9 @@ QWidget *ClientChatSheet::buildHeader(std::function<void()> toggleSearch)
         theme.text.labelSmall.withWeight(700), clientSheetTint);
     label->setObjectName(u"clientChatLabel"_s);
     column->addWidget(label, 0, Qt::AlignLeft);
-    _typingLine = typingLine(u"clientChatTyping"_s);
-    column->addWidget(_typingLine);
-
-    _titleLine = new QWidget;
-    auto *titleRow = new QHBoxLayout(_titleLine);
+    auto *titleLine = new QWidget;
+    column->addWidget(typingLine(u"clientChatTyping"_s, titleLine));
+    auto *titleRow = new QHBoxLayout(titleLine);
     titleRow->setContentsMargins(0, 0, 0, 0);
     titleRow->setSpacing(theme.spacing.sm);
     titleRow->addWidget(
@@ -87,8 +76,7 @@ QWidget *ClientChatSheet::buildHeader(std::function<void()> toggleSearch)
         1);
     if (_request.projectCode && !_request.projectCode->isEmpty())
         titleRow->addWidget(codeBadge(*_request.projectCode, u"clientChatCode"_s));
-    _titleLine->setVisible(!isTyping());
-    column->addWidget(_titleLine);
+    column->addWidget(titleLine);
     addHeaderActions(header, std::move(toggleSearch), nullptr, _request.clientId);
     return header;
 }

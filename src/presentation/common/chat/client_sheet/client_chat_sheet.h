@@ -24,6 +24,4 @@ private:
     QWidget *buildHeader(std::function<void()> toggleSearch);
 
     ClientChatRequest _request;
-    QLabel *_typingLine = nullptr;
-    QWidget *_titleLine = nullptr;
 };

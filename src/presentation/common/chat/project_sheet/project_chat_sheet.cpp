@@ -61,23 +61,15 @@ ProjectChatSheet::ProjectChatSheet(
     , _request(std::move(request))
 {
     setObjectName(u"projectChatSheet"_s);
-    auto header = _host.headerBuilder;
-    if (!header)
-        header = [this](QWidget *, std::function<void()> toggleSearch) {
-            return buildHeader(std::move(toggleSearch));
-        };
-    onTyping = [this](bool typing) {
-        if (_typingLine)
-            _typingLine->setVisible(typing);
-        if (_detailsLine)
-            _detailsLine->setVisible(!typing);
-    };
     assemble(
         {
             .projectId = _request.projectId,
             .internal = true,
             .isProjectDeleted = _request.isProjectDeleted,
-            .header = std::move(header),
+            .header =
+                [this](std::function<void()> toggleSearch) {
+                    return buildHeader(std::move(toggleSearch));
+                },
             .visitorStrip = isWidgetChat() ? buildVisitorStrip() : nullptr,
             .emptyIcon = u"forum"_s,
             .onRetry = [this] { retryLoad(); },
@@ -139,11 +131,9 @@ QWidget *ProjectChatSheet::buildHeader(std::function<void()> toggleSearch)
         titleLine->addWidget(code);
     }
     column->addLayout(titleLine);
-    _typingLine = typingLine(u"projectChatTyping"_s);
-    column->addWidget(_typingLine);
-    _detailsLine = buildDetailsLine();
-    _detailsLine->setVisible(!isTyping());
-    column->addWidget(_detailsLine);
+    QWidget *details = buildDetailsLine();
+    column->addWidget(typingLine(u"projectChatTyping"_s, details));
+    column->addWidget(details);
 
     ui::IconButton *globe = nullptr;
     if (isWidgetChat()) {

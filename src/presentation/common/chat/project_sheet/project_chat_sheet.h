@@ -29,6 +29,4 @@ private:
     void retryLoad();
 
     ProjectChatRequest _request;
-    QLabel *_typingLine = nullptr;
-    QWidget *_detailsLine = nullptr;
 };

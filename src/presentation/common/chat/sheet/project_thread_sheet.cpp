@@ -88,7 +88,12 @@ void ProjectThreadSheet::assemble(
 {
     _frame = std::move(frame);
     _thread = std::move(thread);
-    ChatSheetScaffold::Args args { .header = _frame.header,
+    auto header = _host.headerBuilder;
+    if (!header)
+        header = [own = _frame.header](QWidget *, std::function<void()> toggleSearch) {
+            return own(std::move(toggleSearch));
+        };
+    ChatSheetScaffold::Args args { .header = std::move(header),
         .visitorStrip = _frame.visitorStrip,
         .bubble = [this](const Message &message, qsizetype index,
                       bool isFirstOfRun) { return row(message, index, isFirstOfRun); },
@@ -117,8 +122,10 @@ void ProjectThreadSheet::assemble(
     _watches.push_back(state::watch(_scope, projectTypingStatusProvider(_frame.projectId), this,
         [this](const TypingState &typing) {
             _isTyping = typing.isTyping;
-            if (onTyping)
-                onTyping(_isTyping);
+            if (_typingLine)
+                _typingLine->setVisible(_isTyping);
+            if (_hiddenWhileTyping)
+                _hiddenWhileTyping->setVisible(!_isTyping);
         }));
     if (_input) {
         // The typing signal's holder lives while the chat is open, so its wait survives a pause.
@@ -257,7 +264,7 @@ QVBoxLayout *ProjectThreadSheet::headerColumn(QWidget *header)
     return column;
 }
 
-QLabel *ProjectThreadSheet::typingLine(const QString &name) const
+QLabel *ProjectThreadSheet::typingLine(const QString &name, QWidget *hidden)
 {
     QLabel *line = chatHeaderText(
         texts::typing(pageTexts(this)), ui::theme().text.bodySmall, chatPrimaryColour, name);
@@ -265,6 +272,9 @@ QLabel *ProjectThreadSheet::typingLine(const QString &name) const
     italic.setItalic(true);
     line->setFont(italic);
     line->setVisible(_isTyping);
+    hidden->setVisible(!_isTyping);
+    _typingLine = line;
+    _hiddenWhileTyping = hidden;
     return line;
 }
 

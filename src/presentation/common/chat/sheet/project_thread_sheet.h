@@ -8,6 +8,8 @@
 
 #include "state/subscription.h"
 
+#include <QLabel>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -45,7 +47,8 @@ protected:
         /// The team's chat rather than the client's.
         bool internal = true;
         bool isProjectDeleted = false;
-        std::function<QWidget *(QWidget *parent, std::function<void()> toggleSearch)> header;
+        /// The sheet's own header, which the host's stands in for when it gives one.
+        std::function<QWidget *(std::function<void()> toggleSearch)> header;
         QWidget *visitorStrip = nullptr;
         QString emptyIcon;
         /// The frame's retry after a failed load; none offers no retry.
@@ -64,13 +67,11 @@ protected:
     void keepWatching(state::Subscription subscription);
     /// Shows the thread; the sheet's watch calls it.
     void showThread(const ChatThread &thread, bool withError);
-    /// Called whenever someone starts or stops typing.
-    std::function<void(bool)> onTyping;
 
     /// The header's row: its margins, and the column of its lines taking the free width.
     static QVBoxLayout *headerColumn(QWidget *header);
-    /// "typing..." in italics, hidden while nobody types.
-    QLabel *typingLine(const QString &name) const;
+    /// "typing..." in italics, shown in place of `hidden` while someone types.
+    QLabel *typingLine(const QString &name, QWidget *hidden);
     /// The project's code as a small badge.
     static ChatPill *codeBadge(const QString &code, const QString &name);
     /// The header's buttons after its column: search, `extra` when given, View Project unless the
@@ -104,6 +105,8 @@ private:
     ChatInput *_input = nullptr;
     std::optional<Message> _replyingTo;
     bool _isTyping = false;
+    QPointer<QLabel> _typingLine;
+    QPointer<QWidget> _hiddenWhileTyping;
     std::optional<ChatThread> _shown;
     bool _shownWithError = false;
     std::vector<state::Subscription> _watches;
