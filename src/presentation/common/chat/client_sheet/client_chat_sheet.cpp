@@ -72,10 +72,10 @@ QWidget *ClientChatSheet::buildHeader(std::function<void()> toggleSearch)
     titleRow->addWidget(
         chatHeaderIcon(u"support_agent"_s, kClientTitleIconSize, theme.colors.tertiary));
     titleRow->addWidget(chatHeaderText(_request.title, theme.text.titleMedium.withWeight(600),
-                            chatTitleColour, u"clientChatTitle"_s),
-        1);
+        chatTitleColour, u"clientChatTitle"_s));
     if (_request.projectCode && !_request.projectCode->isEmpty())
         titleRow->addWidget(codeBadge(*_request.projectCode, u"clientChatCode"_s));
+    titleRow->addStretch(1);
     column->addWidget(titleLine);
     addHeaderActions(header, std::move(toggleSearch), nullptr, _request.clientId);
     return header;

@@ -1,7 +1,8 @@
 #include "presentation/common/chat/client_sheet/deleted_project_composer.h"
 
 #include "l10n/texts/chat_route_backoffice_settings_texts.h"
-#include "presentation/common/widgets/fields/selector_row_parts.h"
+#include "presentation/common/chat/sheet/chat_header_parts.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "ui/theme.h"
 
@@ -21,11 +22,13 @@ DeletedProjectComposer::DeletedProjectComposer(const AppLocalizations &l10n, QWi
     row->setContentsMargins(margin, margin, margin, margin);
     row->setSpacing(theme.spacing.sm);
     row->addStretch(1);
-    row->addWidget(rowIcon(u"lock"_s, theme.colors.onSurfaceVariant, theme.spacing.lg));
-    QLabel *text = rowText(texts::projectDeletedChatReadOnly(l10n), theme.text.bodySmall,
-        theme.colors.onSurfaceVariant);
+    row->addWidget(chatHeaderIcon(u"lock"_s, theme.spacing.lg, theme.colors.onSurfaceVariant));
+    // The whole notice shows on a narrow sheet too: it wraps, never cut.
+    QLabel *text = styledLabel(texts::projectDeletedChatReadOnly(l10n), theme.text.bodySmall);
     text->setObjectName(u"deletedProjectText"_s);
-    text->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    text->setTextFormat(Qt::PlainText);
+    text->setWordWrap(true);
+    keepMutedText(text);
     row->addWidget(text);
     row->addStretch(1);
 }

@@ -119,10 +119,8 @@ QWidget *ProjectChatSheet::buildHeader(std::function<void()> toggleSearch)
     icon->setObjectName(u"projectChatStageIcon"_s);
     icon->setProperty("iconName", iconName);
     titleLine->addWidget(icon);
-    titleLine->addWidget(
-        chatHeaderText(_request.projectName, theme.text.titleMedium.withWeight(600),
-            chatTitleColour, u"projectChatTitle"_s),
-        1);
+    titleLine->addWidget(chatHeaderText(_request.projectName,
+        theme.text.titleMedium.withWeight(600), chatTitleColour, u"projectChatTitle"_s));
     if (_request.projectCode && !_request.projectCode->isEmpty()) {
         ChatPill *code = codeBadge(*_request.projectCode, u"projectChatCode"_s);
         code->setToolTip(texts::projectDetails(l10n));
@@ -130,6 +128,7 @@ QWidget *ProjectChatSheet::buildHeader(std::function<void()> toggleSearch)
             code->setOnTap([this] { openPage(projectLocation()); });
         titleLine->addWidget(code);
     }
+    titleLine->addStretch(1);
     column->addLayout(titleLine);
     QWidget *details = buildDetailsLine();
     column->addWidget(typingLine(u"projectChatTyping"_s, details));
@@ -159,6 +158,9 @@ QWidget *ProjectChatSheet::buildDetailsLine()
 
     auto *line = new QWidget;
     line->setObjectName(u"projectChatDetails"_s);
+    // On a narrow sheet the line gives way, the client's name first, rather than push the
+    // header's buttons out of the sheet.
+    line->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto *row = new QHBoxLayout(line);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(theme.spacing.xs);
