@@ -23,6 +23,7 @@
 #include "state/container.h"
 #include "state/widgets.h"
 #include "ui/buttons/icon_button.h"
+#include "ui/flow_layout.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -158,12 +159,9 @@ QWidget *ProjectChatSheet::buildDetailsLine()
 
     auto *line = new QWidget;
     line->setObjectName(u"projectChatDetails"_s);
-    // On a narrow sheet the line gives way, the client's name first, rather than push the
-    // header's buttons out of the sheet.
-    line->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    auto *row = new QHBoxLayout(line);
+    // On a narrow sheet the line wraps rather than push the header's buttons out of the sheet.
+    auto *row = new ui::FlowLayout(line, theme.spacing.xs);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(theme.spacing.xs);
     if (stageLabel) {
         auto *pill = new ChatPill({}, *stageLabel, stageColour, theme.text.labelSmall,
             [stageColour] { return ui::withAlpha(stageColour, 0.15); });
@@ -178,11 +176,15 @@ QWidget *ProjectChatSheet::buildDetailsLine()
         row->addWidget(separator);
     }
     if (_request.clientName) {
-        row->addWidget(chatHeaderIcon(
+        auto *client = new QWidget;
+        auto *person = new QHBoxLayout(client);
+        person->setContentsMargins(0, 0, 0, 0);
+        person->setSpacing(theme.spacing.xxs);
+        person->addWidget(chatHeaderIcon(
             u"person_outline"_s, kProjectDetailIconSize, theme.colors.onSurfaceVariant));
-        QLabel *client = chatHeaderText(
-            *_request.clientName, theme.text.bodySmall, projectSheetMuted, u"projectChatClient"_s);
-        row->addWidget(client, 1);
+        person->addWidget(chatHeaderText(
+            *_request.clientName, theme.text.bodySmall, projectSheetMuted, u"projectChatClient"_s));
+        row->addWidget(client);
     }
     if (!stageLabel && !_request.clientName)
         row->addWidget(chatHeaderText(texts::teamChat(l10n), theme.text.bodySmall,
@@ -195,15 +197,13 @@ QWidget *ProjectChatSheet::buildDetailsLine()
         warning->setSpacing(theme.spacing.xxs);
         warning->addWidget(
             chatHeaderIcon(u"warning"_s, kProjectDetailIconSize, theme.colors.error));
-        // A word of warning is never cut: the client's name gives way first.
+        // A word of warning is never cut.
         QLabel *word = styledLabel(texts::overdue(l10n), theme.text.bodySmall);
         word->setTextFormat(Qt::PlainText);
         keepTextColor(word, projectSheetError);
         warning->addWidget(word);
         row->addWidget(overdue);
     }
-    if (!_request.clientName)
-        row->addStretch(1);
     return line;
 }
 
