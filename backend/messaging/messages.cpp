@@ -862,7 +862,8 @@ Response Messages::postTo(const Session &session, const Channel &channel, const 
 {
     channel.requireWritable();
     Json fields = checkedFields(requireCompany(session), channel.messages(), request);
-    fields["is_internal"] = fields.value("is_internal", false) == true;
+    // A member's message names the client's channel; without the flag it is the team's.
+    fields["is_internal"] = fields.value("is_internal", true) == true;
     return Response::ok(postToChannel(memberWriter(session), channel, fields), 201);
 }
 

@@ -345,7 +345,10 @@ TEST_F(Chats, RightsGuardEveryPath)
     EXPECT_EQ(backend.get(u"/conversations"_s, bob).status, 403);
     EXPECT_EQ(backend.get(u"/messages/unread-count"_s, bob).status, 403);
 
-    ASSERT_EQ(say(channel, Json { { "content", "Sink base is 36 in." } }, ann).status, 201);
+    ASSERT_EQ(
+        say(channel, Json { { "content", "Sink base is 36 in." }, { "is_internal", false } }, ann)
+            .status,
+        201);
     ASSERT_LT(backend.send("DELETE", u"/projects/"_s + project, {}, ann).status, 300);
     EXPECT_EQ(say(channel, Json { { "content", "Still there?" } }, ann).status, 409);
     EXPECT_EQ(backend.send("POST", channel + u"/typing"_s, {}, ann).status, 409);
@@ -377,6 +380,13 @@ TEST_F(Chats, AProjectsChannelsAreReadEachOnItsOwn)
     const Json team = firstMessageOf(channel, ann);
     EXPECT_EQ(team["conversation_id"], "project-" + project.toStdString() + "-team");
     EXPECT_EQ(team["seen_by"].size(), 1u);
+
+    // A member's message that names no channel is the team's, never the client's.
+    say(channel, Json { { "content", "Team: 14 hinges, 2 boxes" } }, ann);
+    EXPECT_EQ(counts(), (Json { { "count", 1 }, { "team_count", 1 }, { "client_count", 0 } }));
+    const Json unnamed = backend.get(channel + u"/messages?is_internal=1"_s, ann).data().back();
+    EXPECT_EQ(unnamed["content"], "Team: 14 hinges, 2 boxes");
+    EXPECT_EQ(unnamed["is_internal"], true);
 }
 
 // Pictures and voice notes are taken on both message paths, told by their bytes, at most 20 MB,

@@ -178,7 +178,8 @@ TEST_F(Messages, AProjectChannelCountsTeamAndClientMessagesApart)
                 .get<std::string>());
     backend.json("POST", project + u"/messages"_s,
         Json { { "content", "internal" }, { "is_internal", true } }, ann);
-    backend.json("POST", project + u"/messages"_s, Json { { "content", "to client" } }, ann);
+    backend.json("POST", project + u"/messages"_s,
+        Json { { "content", "to client" }, { "is_internal", false } }, ann);
     backend.json("POST", project + u"/messages"_s,
         Json { { "content", "@bob look" }, { "is_internal", true },
             { "mentioned_user_ids", { backend.userId(bob).toStdString() } } },

@@ -1,38 +1,87 @@
 #include "presentation/common/chat/client_sheet/client_chat_sheet.h"
 
 #include "l10n/page_texts.h"
+#include "l10n/texts/chat_team_settings_templates.h"
+#include "presentation/common/chat/sheet/chat_header_parts.h"
 #include "presentation/common/chat/sheet/chat_sheet_scaffold.h"
-#include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
+#include "presentation/common/chat/state/chat_thread_notifier.h"
 
-#include "ui/bottom_sheet.h"
+#include "state/container.h"
+#include "state/widgets.h"
+#include "ui/theme.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kClientTitleIconSize = 20;
+
+QColor clientSheetTint()
+{
+    return ui::withAlpha(ui::theme().colors.tertiary, 0.12);
+}
+
+} // namespace
+
 ClientChatSheet::ClientChatSheet(
     state::Scope &scope, ClientChatRequest request, ChatSheetHost host, QWidget *parent)
-    : QWidget(parent)
-    , _scope(scope)
+    : ProjectThreadSheet(scope, std::move(host), parent)
     , _request(std::move(request))
-    , _host(std::move(host))
-    , _scaffold(nullptr)
 {
-    auto header = _host.headerBuilder;
-    if (!header) {
-        header = [title = _request.title](QWidget *, std::function<void()>) {
-            auto *label = new QLabel(title);
-            label->setTextFormat(Qt::PlainText);
-            return label;
-        };
-    }
-    _scaffold = new ChatSheetScaffold({ .header = header }, pageTexts(this), this);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(_scaffold);
+    setObjectName(u"clientChatSheet"_s);
+    assemble({
+                 .projectId = _request.projectId,
+                 .internal = false,
+                 .isProjectDeleted = _request.isProjectDeleted,
+                 .header =
+                     [this](std::function<void()> toggleSearch) {
+                         return buildHeader(std::move(toggleSearch));
+                     },
+                 .emptyIcon = u"support_agent"_s,
+                 .decorate = [](MessageBubble::Args &args, const Message &, qsizetype,
+                                 bool) { args.senderNameColor = ui::theme().colors.tertiary; },
+             },
+        [this] {
+            return std::static_pointer_cast<ChatThreadNotifier>(
+                _scope.notifier(clientChatMessagesProvider(_request.projectId)));
+        });
+    keepWatching(state::watch(_scope, clientChatMessagesProvider(_request.projectId), this,
+        [this](const ChatThread &shown) { showThread(shown, false); }));
+}
+
+QWidget *ClientChatSheet::buildHeader(std::function<void()> toggleSearch)
+{
+    const AppLocalizations l10n = pageTexts(this);
+    const ui::Theme &theme = ui::theme();
+    auto *header = new QWidget;
+    header->setObjectName(u"clientChatHeader"_s);
+    QVBoxLayout *column = headerColumn(header);
+    auto *label = new ChatPill(u"support_agent"_s, texts::clientChat(l10n), theme.colors.tertiary,
+        theme.text.labelSmall.withWeight(700), clientSheetTint);
+    label->setObjectName(u"clientChatLabel"_s);
+    column->addWidget(label, 0, Qt::AlignLeft);
+    auto *titleLine = new QWidget;
+    column->addWidget(typingLine(u"clientChatTyping"_s, titleLine));
+    auto *titleRow = new QHBoxLayout(titleLine);
+    titleRow->setContentsMargins(0, 0, 0, 0);
+    titleRow->setSpacing(theme.spacing.sm);
+    titleRow->addWidget(
+        chatHeaderIcon(u"support_agent"_s, kClientTitleIconSize, theme.colors.tertiary));
+    titleRow->addWidget(chatHeaderText(_request.title, theme.text.titleMedium.withWeight(600),
+        chatTitleColour, u"clientChatTitle"_s));
+    if (_request.projectCode && !_request.projectCode->isEmpty())
+        titleRow->addWidget(codeBadge(*_request.projectCode, u"clientChatCode"_s));
+    titleRow->addStretch(1);
+    column->addWidget(titleLine);
+    addHeaderActions(header, std::move(toggleSearch), nullptr, _request.clientId);
+    return header;
 }
 
 void ClientChatSheet::show(state::Scope &scope, QWidget *context, const ClientChatRequest &request)
 {
-    auto *content = new ClientChatSheet(scope, request, {}, context);
-    AppBottomSheet::build(context, content)->open();
+    openModal(context, new ClientChatSheet(scope, request, {}, context));
 }

@@ -206,10 +206,18 @@ QCoro::Task<> ChatThreadNotifier::reload()
     if (!read(signedInAuthUserProvider))
         throw UnauthorizedException(signedOutReadText());
     const quint64 generation = _generation;
-    ChatThread cleared = state();
-    cleared.loadError.reset();
-    setState(cleared);
-    const QList<Message> fetched = co_await fetch(read(messageDataSourceProvider));
+    // The failure stays on show while the thread is read again: never an empty thread meanwhile.
+    QList<Message> fetched;
+    try {
+        fetched = co_await fetch(read(messageDataSourceProvider));
+    } catch (...) {
+        if (current(generation)) {
+            ChatThread failed = state();
+            failed.loadError = friendlyErrorMessage(std::current_exception());
+            setState(std::move(failed));
+        }
+        throw;
+    }
     if (!current(generation))
         co_return;
     setState({ withPending(fetched, state().messages), true, std::nullopt });

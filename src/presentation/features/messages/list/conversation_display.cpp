@@ -8,8 +8,6 @@
 #include "l10n/texts/workspace_shell_shared_views.h"
 #include "presentation/common/support/live_chat_rules.h"
 
-#include <QUrl>
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -98,51 +96,7 @@ bool conversationUsesClientChannel(const Conversation &conversation, bool showAl
 std::optional<ProjectStage> conversationProjectStage(
     const std::optional<ConversationProject> &project)
 {
-    if (!project || !project->stage)
-        return std::nullopt;
-    for (const auto &entry : kProjectStageNames) {
-        if (*project->stage == QLatin1StringView(entry.wire))
-            return entry.value;
-    }
-    return std::nullopt;
-}
-
-QString projectStageWord(ProjectStage stage)
-{
-    switch (stage) {
-    case ProjectStage::Lead:
-        return u"Lead"_s;
-    case ProjectStage::Design:
-        return u"Design"_s;
-    case ProjectStage::Quoted:
-        return u"Quoted"_s;
-    case ProjectStage::Approved:
-        return u"Approved"_s;
-    case ProjectStage::Production:
-        return u"Production"_s;
-    case ProjectStage::Installation:
-        return u"Installation"_s;
-    case ProjectStage::Completed:
-        return u"Completed"_s;
-    case ProjectStage::Cancelled:
-        return u"Cancelled"_s;
-    case ProjectStage::Lost:
-        return u"Lost"_s;
-    }
-    return {};
-}
-
-std::optional<QString> pageHostAndPath(const std::optional<QString> &address)
-{
-    if (!address || address->isEmpty())
-        return std::nullopt;
-    const QUrl url(*address, QUrl::StrictMode);
-    if (!url.isValid())
-        return *address;
-    if (url.host().isEmpty())
-        return std::nullopt;
-    const QString path = url.path();
-    return path.isEmpty() || path == u"/"_s ? url.host() : url.host() + path;
+    return project ? projectStageNamed(project->stage) : std::nullopt;
 }
 
 bool conversationMatchesSearch(

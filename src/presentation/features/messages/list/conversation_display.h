@@ -2,6 +2,7 @@
 
 #include "data/models/messaging/conversation.h"
 #include "data/models/projects/project.h"
+#include "presentation/common/chat/chat_project_labels.h"
 
 #include <QString>
 
@@ -33,13 +34,6 @@ bool conversationUsesClientChannel(
 /// The pipeline stage the project's stage text names exactly, or none.
 std::optional<ProjectStage> conversationProjectStage(
     const std::optional<ConversationProject> &project);
-
-/// The stage's word when the project carries no label of its own; the same in every language.
-QString projectStageWord(ProjectStage stage);
-
-/// The host and path of a visitor's page address, without query or fragment ("/" alone left
-/// out); none without a host; an address that does not parse, as it stands.
-std::optional<QString> pageHostAndPath(const std::optional<QString> &address);
 
 /// Whether the search text (already trimmed and in lower case) stands in the title, the project's
 /// code, its client's name or the last message; an empty query keeps everything.
