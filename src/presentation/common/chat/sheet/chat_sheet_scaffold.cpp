@@ -37,13 +37,14 @@ constexpr int kStateIconSize = 64;
 constexpr int kChatLoaderSize = 40;
 constexpr int kErrorLines = 3;
 
-QLabel *stateLabel(const QString &text, const QColor &color, QWidget *parent)
+// A line of the message area's states, in the colour `color` gives for the theme in force.
+QLabel *stateLabel(const QString &text, QColor (*color)(), QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
-    setTextColor(label, color);
+    keepTextColor(label, color);
     return label;
 }
 
@@ -57,7 +58,11 @@ QWidget *chatStateBox(QWidget *parent, const QList<QWidget *> &parts)
     column->addStretch(1);
     for (QWidget *part : parts) {
         part->setParent(box);
-        column->addWidget(part, 0, Qt::AlignHCenter);
+        // A line of text takes the box's width, so that it wraps there rather than being cut.
+        if (qobject_cast<QLabel *>(part))
+            column->addWidget(part);
+        else
+            column->addWidget(part, 0, Qt::AlignHCenter);
     }
     column->addStretch(1);
     return box;
@@ -114,21 +119,27 @@ ChatSheetScaffold::ChatSheetScaffold(Args args, const AppLocalizations &l10n, QW
         if (_args.onRetry)
             _args.onRetry();
     });
-    _failureText = stateLabel({}, theme.colors.error, nullptr);
+    _failureText = stateLabel(
+        {}, [] { return ui::theme().colors.error; }, nullptr);
     _failureText->setObjectName(u"chatFailureText"_s);
     _failureText->setFont(theme.font(theme.text.bodySmall));
     _failureText->setMaximumHeight(_failureText->fontMetrics().lineSpacing() * kErrorLines);
     _failure = chatStateBox(this,
         { new IconView(u"error_outline"_s, kStateIconSize, theme.colors.error),
-            stateLabel(texts::failedToLoad(_l10n), theme.colors.onSurface, nullptr), _failureText,
-            retry });
+            stateLabel(
+                texts::failedToLoad(_l10n), [] { return ui::theme().colors.onSurface; }, nullptr),
+            _failureText, retry });
     _failure->setObjectName(u"chatFailure"_s);
     _empty = chatStateBox(this,
         { new IconView(_args.emptyIcon, kStateIconSize, theme.colors.onSurfaceVariant),
-            stateLabel(texts::sendMessageToStart(_l10n), theme.colors.onSurfaceVariant, nullptr) });
+            stateLabel(
+                texts::sendMessageToStart(_l10n),
+                [] { return ui::theme().colors.onSurfaceVariant; }, nullptr) });
     _empty->setObjectName(u"chatEmpty"_s);
-    _noResults = chatStateBox(
-        this, { stateLabel(texts::noResults(_l10n), theme.colors.onSurfaceVariant, nullptr) });
+    _noResults = chatStateBox(this,
+        { stateLabel(
+            texts::noResults(_l10n), [] { return ui::theme().colors.onSurfaceVariant; },
+            nullptr) });
     _noResults->setObjectName(u"chatNoResults"_s);
 
     _scroll->setObjectName(u"chatMessageList"_s);
