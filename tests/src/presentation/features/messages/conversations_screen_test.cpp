@@ -179,9 +179,11 @@ TEST_F(ConversationsScreenTest, EachTabHoldsItsKindOfChatWithItsUnreadCount)
     seedTeamChats();
     ASSERT_NO_FATAL_FAILURE(seedOutsideChats());
     openMessages(QSize(1280, 720));
-    const QStringList everything { u"Cid Elm"_s, u"Bruno Lima"_s, u"Install crew"_s, u"Lee"_s,
+    // Each chat is named for whom it is with: the visitor's for the website's, never a
+    // colleague's.
+    const QStringList everything { u"Bruno Lima"_s, u"Cid Elm"_s, u"Install crew"_s, u"Lee"_s,
         u"Moreno kitchen"_s };
-    ASSERT_TRUE(waitUntil([&] { return shownTitles().size() == 5; }))
+    ASSERT_TRUE(waitUntil([&] { return shownTitles() == everything; }))
         << shownTitles().join(u", "_s).toStdString();
     const auto badge = [this](int tab) {
         return find<PulsingUnreadBadge>(("conversationsTabBadge_" + std::to_string(tab)).c_str());
@@ -203,7 +205,7 @@ TEST_F(ConversationsScreenTest, EachTabHoldsItsKindOfChatWithItsUnreadCount)
     ASSERT_TRUE(waitUntil([&] { return shownTitles() == QStringList { u"Moreno kitchen"_s }; }))
         << shownTitles().join(u", "_s).toStdString();
     clickTab(3);
-    ASSERT_TRUE(waitUntil([&] { return shownTitles().size() == 1; }))
+    ASSERT_TRUE(waitUntil([&] { return shownTitles() == QStringList { u"Lee"_s }; }))
         << shownTitles().join(u", "_s).toStdString();
     const QStringList chips = [&] {
         QStringList texts;
@@ -223,32 +225,49 @@ TEST_F(ConversationsScreenTest, EachTabHoldsItsKindOfChatWithItsUnreadCount)
         << shownTitles().join(u", "_s).toStdString();
 }
 
+// A swipe archives a chat of any kind, a project's among them, for the user alone; Undo brings
+// it back.
 TEST_F(ConversationsScreenTest, ASwipeArchivesAChatAndUndoBringsItBack)
 {
     seedTeamChats();
+    ASSERT_NO_FATAL_FAILURE(seedOutsideChats());
+    struct Case {
+        const char *name;
+        int tab;
+        QString title;
+    };
+    const Case cases[]
+        = { { "TeamChat", 2, u"Bruno Lima"_s }, { "ProjectChat", 1, u"Moreno kitchen"_s } };
     openMessages(QSize(800, 720));
-    clickTab(2);
-    ASSERT_TRUE(waitUntil([&] { return shownTitles().size() == 2; }));
-    ConversationTile *bruno = nullptr;
-    for (ConversationTile *tile : shownTiles()) {
-        if (tile->findChild<QLabel *>(u"conversationTileTitle"_s)->text() == u"Bruno Lima"_s)
-            bruno = tile;
-    }
-    ASSERT_NE(bruno, nullptr);
-    swipeAway(bruno);
-    ASSERT_TRUE(waitUntil([&] { return notice() == u"Conversation archived"_s; }))
-        << notice().toStdString();
-    ASSERT_TRUE(waitUntil([&] { return shownTitles() == QStringList { u"Install crew"_s }; }))
-        << shownTitles().join(u", "_s).toStdString();
-    const Json archived = awaitTask(
-        container.read(apiClientProvider)->get(u"/conversations"_s, { { u"archived"_s, u"1"_s } }))
-                              .data;
-    EXPECT_NE(archived.dump().find("Bruno Lima"), std::string::npos) << archived.dump();
+    for (const Case &c : cases) {
+        clickTab(c.tab);
+        ASSERT_TRUE(waitUntil([&] { return shownTitles().contains(c.title); }))
+            << c.name << ": " << shownTitles().join(u", "_s).toStdString();
+        const QStringList before = shownTitles();
+        ConversationTile *archived = nullptr;
+        for (ConversationTile *tile : shownTiles()) {
+            if (tile->findChild<QLabel *>(u"conversationTileTitle"_s)->text() == c.title)
+                archived = tile;
+        }
+        ASSERT_NE(archived, nullptr) << c.name;
+        swipeAway(archived);
+        ASSERT_TRUE(waitUntil([&] { return notice() == u"Conversation archived"_s; }))
+            << c.name << ": " << notice().toStdString();
+        QStringList left = before;
+        left.removeOne(c.title);
+        ASSERT_TRUE(waitUntil([&] { return shownTitles() == left; }))
+            << c.name << ": " << shownTitles().join(u", "_s).toStdString();
+        const Json stored = awaitTask(container.read(apiClientProvider)
+                                          ->get(u"/conversations"_s, { { u"archived"_s, u"1"_s } }))
+                                .data;
+        EXPECT_NE(stored.dump().find(c.title.toStdString()), std::string::npos)
+            << c.name << ": " << stored.dump();
 
-    QTest::mouseClick(find<QAbstractButton>("snackBarAction"), Qt::LeftButton);
-    EXPECT_TRUE(waitUntil([&] {
-        return shownTitles() == QStringList { u"Bruno Lima"_s, u"Install crew"_s };
-    })) << shownTitles().join(u", "_s).toStdString();
+        QTest::mouseClick(find<QAbstractButton>("snackBarAction"), Qt::LeftButton);
+        EXPECT_TRUE(waitUntil([&] { return shownTitles() == before; }))
+            << c.name << ": " << shownTitles().join(u", "_s).toStdString();
+        ASSERT_TRUE(waitUntil([&] { return notice().isEmpty(); })) << c.name;
+    }
 }
 
 TEST_F(ConversationsScreenTest, TwoMembersPickedStartANamedGroup)
