@@ -3,6 +3,8 @@
 #include "presentation/features/dashboard/navigation/dashboard_drawer.h"
 #include "presentation/features/dashboard/navigation/sidebar_menu_tile.h"
 #include "presentation/features/messages/conversations/conversations_screen.h"
+#include "presentation/features/messages/conversations/conversations_tab.h"
+#include "presentation/features/messages/conversations/conversations_tab_row.h"
 #include "presentation/features/messages/list/conversation_tile.h"
 #include "presentation/features/messages/list/conversations_list.h"
 #include "presentation/features/messages/new_conversation/new_team_conversation_sheet.h"
@@ -12,6 +14,7 @@
 
 #include "../auth/screens/auth_screen_fixture.h"
 
+#include "support/cut_labels.h"
 #include "support/wait.h"
 #include "support/when_shown.h"
 
@@ -21,6 +24,7 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -268,6 +272,73 @@ TEST_F(ConversationsScreenTest, ASwipeArchivesAChatAndUndoBringsItBack)
             << c.name << ": " << shownTitles().join(u", "_s).toStdString();
         ASSERT_TRUE(waitUntil([&] { return notice().isEmpty(); })) << c.name;
     }
+}
+
+// The four tabs with their badges stand whole in the list's width in each language: beside the
+// chat from 900 wide, where the list is 380 wide, and alone in a window of 380; no label of the
+// page is cut without an ellipsis.
+TEST_F(ConversationsScreenTest, TheTabsStandWholeInEachLanguage)
+{
+    seedTeamChats();
+    ASSERT_NO_FATAL_FAILURE(seedOutsideChats());
+    QStringList faults;
+    for (const auto &[language, locale] : { std::pair { "en", QLocale(QLocale::English) },
+             { "pt-BR", QLocale(QLocale::Portuguese, QLocale::Brazil) },
+             { "es", QLocale(QLocale::Spanish) } }) {
+        for (const int width : { 1280, 380 }) {
+            openMessages(QSize(width, 720), locale);
+            const QString where = u"%1 at %2: "_s.arg(QString::fromLatin1(language)).arg(width);
+            const auto *all = find<PulsingUnreadBadge>("conversationsTabBadge_0");
+            ASSERT_TRUE(waitUntil([&] { return all->isVisible() && all->count() == 5; }))
+                << where.toStdString();
+            testsupport::settleWindow(*window);
+            for (int index = 0; index < ConversationsScreen::kTabs; ++index) {
+                const auto *tab
+                    = find<ConversationsTab>(("conversationsTab_" + std::to_string(index)).c_str());
+                const QWidget *room = tab->parentWidget()->parentWidget();
+                const QRect shown(tab->mapTo(room, QPoint(0, 0)), tab->size());
+                if (room->rect().intersects(shown) && !room->rect().contains(shown))
+                    faults << where + tab->text() + u" is cut at "_s
+                            + QString::number(room->width());
+                const QWidget *badge = tab->badge();
+                if (!tab->rect().contains(badge->geometry()))
+                    faults << where + tab->text() + u"'s badge stands outside it"_s;
+            }
+            if (window->findChild<ConversationsTabRow *>()->horizontalScrollBar()->maximum() > 0)
+                faults << where + u"the tabs scroll sideways"_s;
+            for (const QString &cut : testsupport::cutLabels(window))
+                faults << where + cut;
+            render(u"messages-tabs-%1-%2"_s.arg(QString::fromLatin1(language)).arg(width));
+        }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+// Tabs that cannot stand whole in their row, with counts over 99, scroll sideways: at the start
+// no tab stands across the row's end, and at the end the last stands whole.
+TEST(ConversationsTabRowTest, ATabThatCannotStandWholeWaitsPastTheEnd)
+{
+    QList<ConversationsTab *> tabs;
+    for (const QString &label : { u"Todos"_s, u"Clientes"_s, u"Equipe"_s, u"Chat ao Vivo"_s }) {
+        tabs.append(new ConversationsTab(label, int(tabs.size())));
+        tabs.last()->setCount(150);
+    }
+    ConversationsTabRow row(tabs);
+    row.resize(300, row.height());
+    row.show();
+    row.fit();
+    testsupport::settleWindow(row);
+    ASSERT_GT(row.horizontalScrollBar()->maximum(), 0);
+    const auto across = [&row](const ConversationsTab *tab) {
+        const QRect shown(tab->mapTo(row.viewport(), QPoint(0, 0)), tab->size());
+        return row.viewport()->rect().intersects(shown) && !row.viewport()->rect().contains(shown);
+    };
+    for (const ConversationsTab *tab : tabs)
+        EXPECT_FALSE(across(tab)) << tab->text().toStdString();
+    row.horizontalScrollBar()->setValue(row.horizontalScrollBar()->maximum());
+    testsupport::settleWindow(row);
+    const QRect last(tabs.last()->mapTo(row.viewport(), QPoint(0, 0)), tabs.last()->size());
+    EXPECT_TRUE(row.viewport()->rect().contains(last));
 }
 
 TEST_F(ConversationsScreenTest, TwoMembersPickedStartANamedGroup)
